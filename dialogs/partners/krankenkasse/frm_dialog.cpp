@@ -220,8 +220,24 @@ const char* const VerfahrenNamen[] = {"§295 SGB V",
     "§301 Abs 4 SGB V XML",
     "ASV_TA2a"};
 
+/// The procedure numbers by name, from one read of the whole procedure table; a name the read
+/// does not hold is asked for on its own.
 qint32 verfahrensNummer(const QString& name)
 {
+    static QHash<QString, qint32> nummern;
+    static bool gelesen = false;
+    if (!gelesen) {
+        gelesen = true;
+        try {
+            const Variant t = platform::automation::getProperty(
+                D::Sitzung, QStringLiteral("StrukturTabellenListe"), {Variant(QStringLiteral("GesetzesVorlage"))});
+            for (const Variant& z : zeilen(t))
+                if (z.isArray() && z.asArray().upperBound() >= 1)
+                    nummern.insert(text(element(z, 1)), zahl(element(z, 0)));
+        } catch (const AutomationError&) { }
+    }
+    if (const auto i = nummern.constFind(name); i != nummern.cend())
+        return *i;
     const Variant zeile = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(name));
     return zeile.isArray() && zeile.asArray().upperBound() >= 0 && !zeile.asArray().at(0).isNull()
         ? zahl(zeile.asArray().at(0))
@@ -733,32 +749,39 @@ void frmDialog::ObjektInitialisieren()
         ui->cmbLeistungserbringerRouting->AddItem(QStringLiteral("<alle Leistungserbringer>"));
         ui->cmbLeistungserbringer->AddItem(KeineAuswahl);
         moLeistungserbringer.clear();
+        // The providers, and their billing columns where the server keeps them.
+        std::vector<std::vector<QString>> anbieter;
         try {
-            for (const auto& z : tabelle(QStringLiteral("Leistungserbringer"),
-                     {QStringLiteral("Nummer"),
-                         QStringLiteral("IK"),
-                         QStringLiteral("Name"),
-                         QStringLiteral("AbrechnungsCode"),
-                         QStringLiteral("TarifKennzeichen"),
-                         QStringLiteral("AbrechnungsCode105"),
-                         QStringLiteral("TarifKennzeichen105"),
-                         QStringLiteral("AbrechnungsCode300"),
-                         QStringLiteral("TarifKennzeichen300"),
-                         QStringLiteral("Bundesland"),
-                         QStringLiteral("KVBezirk")},
-                     QStringLiteral("WHERE Nummer > 0"))) {
-                if (z.size() < 3)
-                    continue;
-                QStringList zeile;
-                for (const QString& w : z)
-                    zeile << w;
-                moLeistungserbringer.insert(z[0], zeile);
-                ui->cmbLeistungserbringer->AddItem(z[1] + QStringLiteral("; ") + z[2]);
-                ui->cmbLeistungserbringer->setItemData(ui->cmbLeistungserbringer->NewIndex(), z[0].toInt());
-                ui->cmbLeistungserbringerRouting->AddItem(z[1] + QStringLiteral("; ") + z[2]);
-            }
+            anbieter = tabelle(QStringLiteral("Leistungserbringer"),
+                {QStringLiteral("Nummer"),
+                    QStringLiteral("IK"),
+                    QStringLiteral("Name"),
+                    QStringLiteral("AbrechnungsCode"),
+                    QStringLiteral("TarifKennzeichen"),
+                    QStringLiteral("AbrechnungsCode105"),
+                    QStringLiteral("TarifKennzeichen105"),
+                    QStringLiteral("AbrechnungsCode300"),
+                    QStringLiteral("TarifKennzeichen300"),
+                    QStringLiteral("Bundesland"),
+                    QStringLiteral("KVBezirk")},
+                QStringLiteral("WHERE Nummer > 0"));
         } catch (const AutomationError&) {
-            // A server without the provider's billing columns: the lists stay with their first entry.
+            anbieter = tabelle(QStringLiteral("Leistungserbringer"),
+                {QStringLiteral("Nummer"), QStringLiteral("IK"), QStringLiteral("Name")},
+                QStringLiteral("WHERE Nummer > 0"));
+        }
+        for (const auto& z : anbieter) {
+            if (z.size() < 3)
+                continue;
+            QStringList zeile;
+            for (const QString& w : z)
+                zeile << w;
+            while (zeile.size() < 11)
+                zeile << QString();
+            moLeistungserbringer.insert(z[0], zeile);
+            ui->cmbLeistungserbringer->AddItem(z[1] + QStringLiteral("; ") + z[2]);
+            ui->cmbLeistungserbringer->setItemData(ui->cmbLeistungserbringer->NewIndex(), z[0].toInt());
+            ui->cmbLeistungserbringerRouting->AddItem(z[1] + QStringLiteral("; ") + z[2]);
         }
         ui->cmbLeistungserbringer->setListIndex(0);
         ui->cmbLeistungserbringerRouting->setListIndex(0);

@@ -447,6 +447,9 @@ TEST_F(Krankenkasse, RoutingUndExport)
 {
     starten();
     ASSERT_TRUE(form);
+    EXPECT_GT(ui->cmbLeistungserbringerRouting->ListCount(), 1);
+    EXPECT_EQ(ui->cmbLeistungserbringer->ListCount(), ui->cmbLeistungserbringerRouting->ListCount());
+    EXPECT_TRUE(ui->optRoutingFür_0->isChecked());
     eintragWählen(ui->cmbGesetzesbereichRouting, QStringLiteral("2; "));
     eintragWählen(ui->cmbKrankenkasseRouting, QStringLiteral("101000015"));
     ui->cmdRoutingBerechnen->click();
