@@ -97,7 +97,24 @@ public:
     static void declareMembers(Members<Krankenkasse>& m)
     {
         m.method("KartenIKFeldLesen", &Krankenkasse::KartenIKFeldLesen, {Param("Feld"), Param("Bedingung")})
-            .method("KrankenkassenIK", &Krankenkasse::KrankenkassenIK, {Param("KartenIK")});
+            .method("KrankenkassenIK", &Krankenkasse::KrankenkassenIK, {Param("KartenIK")})
+            .method("SchlüsselBeantragen", &Krankenkasse::SchlüsselBeantragen)
+            .method("SchlüsselAbholen", &Krankenkasse::SchlüsselAbholen)
+            .method("CoCoNetSchlüsselÜbernehmen", &Krankenkasse::CoCoNetSchlüsselÜbernehmen)
+            .method("ZertifikatSchlüsselAusDateiEinlesen",
+                &Krankenkasse::ZertifikatSchlüsselAusDateiEinlesen,
+                {Param("Datei")});
+    }
+    // The key actions of the certificate part: each only stores its job for the insurer's IK.
+    void SchlüsselBeantragen() { schlüsselAuftrag(QStringLiteral("ZERTIFIKAT_BEANTRAGEN"), {}); }
+    void SchlüsselAbholen() { schlüsselAuftrag(QStringLiteral("ZERTIFIKAT_ABHOLEN"), {}); }
+    void CoCoNetSchlüsselÜbernehmen() { schlüsselAuftrag(QStringLiteral("COCONET_SCHLUESSEL_UEBERNEHMEN"), {}); }
+    void ZertifikatSchlüsselAusDateiEinlesen(const Variant& datei)
+    {
+        const QString bytes = text(datei);
+        if (bytes.isEmpty())
+            serverFehler(QStringLiteral("Dateiinhalt ist leer!"));
+        schlüsselAuftrag(QStringLiteral("ZERTIFIKAT_DATEI_EINLESEN"), {Variant(bytes)});
     }
     /// A field of the card-IK assignment ("IKKK" of the insurer) for a condition on it ("WHERE
     /// IKKarte = '…'"), read with the rights of this object's session; "" when no card IK matches.
@@ -140,6 +157,11 @@ protected:
                 return true;
             }
         }
+        if (kind == InvokeKind::PropertyLet && args.positional.size() == 1 && !bearbeitet()
+            && k == memberKey(QStringLiteral("IK"))) {
+            m_schlüssel = text(args.positional[0]).trimmed().toUpper();
+            return true;
+        }
         if (kind == InvokeKind::Method && k == memberKey(QStringLiteral("Update"))) {
             const QString ik = bearbeitet() ? text(wert(QStringLiteral("IK"))).trimmed() : QString();
             Update();
@@ -159,6 +181,20 @@ protected:
     }
 
 private:
+    void schlüsselAuftrag(const QString& service, std::vector<Variant> weitere)
+    {
+        ändernPrüfen();
+        QString ik = m_schlüssel;
+        if (ik.isEmpty() && hatAktuellenDatensatz())
+            ik = text(wert(QStringLiteral("IK"))).trimmed().toUpper();
+        if (ik.isEmpty())
+            serverFehler(QStringLiteral("Es ist kein Partner für den Auftrag angegeben."));
+        std::vector<Variant> p {Variant(ik), Variant(klasse().name)};
+        for (Variant& w : weitere)
+            p.push_back(std::move(w));
+        schlüsselAuftragSpeichern(db(), service, p);
+    }
+
     /// The column of a field: the §301 group is the table's "KrankenkassenGruppe".
     static QString spalte(const QString& feld)
     {
@@ -284,6 +320,7 @@ private:
 
     std::optional<QStringList> m_kartenIK;
     QString m_altesIK;
+    QString m_schlüssel; ///< the partner of the next key action, set as the property "IK"
 };
 
 /// The insurer's group column for a procedure number.

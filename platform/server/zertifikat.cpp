@@ -975,6 +975,11 @@ Variant zertifikatListeLesen(const std::shared_ptr<SitzungsDaten>& sitzung, Date
     return liste;
 }
 
+qint32 schlüsselAuftragSpeichern(Datenbank& db, const QString& service, const std::vector<Variant>& parameter)
+{
+    return auftragSpeichern(db, service, parameter);
+}
+
 ObjectRef zertifikatObjektErzeugen(const Klasse& k)
 {
     const QString n = Schema::schlüssel(k.name);

@@ -28,6 +28,10 @@ void zertifikatDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
 /// 1 to 21); Empty when there is none.
 platform::automation::Variant zertifikatListeLesen(
     const std::shared_ptr<SitzungsDaten>& sitzung, Datenbank& db, const QString& kennung);
+/// Stores a job of the key actions (service key, parameter lines from 1); answers its number.
+/// The partner classes with members of their own (the insurer) schedule their key actions here.
+qint32 schlüsselAuftragSpeichern(
+    Datenbank& db, const QString& service, const std::vector<platform::automation::Variant>& parameter);
 /// The text handed out for a stored responder password; written back, it keeps the stored one.
 inline constexpr char16_t ResponderPasswortGespeichert[] = u"********";
 

@@ -160,6 +160,30 @@ TEST_P(KrankenkasseSatz, OhneAenderungsrechtKeinSchreiben)
         AutomationError);
 }
 
+TEST_P(KrankenkasseSatz, SchluesselAktionenPlanenNurAuftraege)
+{
+    const auto aufträge = [] {
+        QSqlQuery q = Server::instanz().db().ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" a JOIN \"Service\" s ON s.\"Nummer\" = a.\"Service\" "
+                           "WHERE s.\"Kennung\" = 'ZERTIFIKAT_ABHOLEN'"));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    const int vorher = aufträge();
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef kk = objekt(s, QStringLiteral("Krankenkasse"));
+    letProperty(kk, QStringLiteral("IK"), Variant(QStringLiteral("101000015")));
+    callMethod(kk, QStringLiteral("SchlüsselAbholen"));
+    EXPECT_EQ(aufträge(), vorher + 1);
+    EXPECT_THROW(
+        callMethod(kk, QStringLiteral("ZertifikatSchlüsselAusDateiEinlesen"), {Variant(QString())}), AutomationError);
+    // Without the change right nothing is scheduled.
+    const ObjectRef dienst = anmelden(QStringLiteral("Service"));
+    const ObjectRef fremd = objekt(dienst, QStringLiteral("Krankenkasse"));
+    letProperty(fremd, QStringLiteral("IK"), Variant(QStringLiteral("101000015")));
+    EXPECT_THROW(callMethod(fremd, QStringLiteral("SchlüsselAbholen")), AutomationError);
+    EXPECT_EQ(aufträge(), vorher + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Backends, KrankenkasseSatz, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
 
