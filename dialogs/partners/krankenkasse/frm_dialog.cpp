@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QSaveFile>
 
 using platform::automation::AutomationError;
@@ -277,6 +278,8 @@ frmDialog::frmDialog(QWidget* parent)
         std::initializer_list<QWidget*> {ui->frmInfoLeistungserbringer, ui->fraNotizen, ui->fraHistorie, ui->fraExport})
         w->setAutoFillBackground(true);
     m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
+    ui->grdKostenträgerVerknüpfung->viewport()->installEventFilter(this);
+    ui->grdVerknüpfungSuchen->viewport()->installEventFilter(this);
     auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
     rahmen->move(0, 0);
     m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
@@ -1439,6 +1442,39 @@ void frmDialog::VerknüpfungZeileWählen(int r)
         const_cast<platform::ui::CheckBox*>(kästen[k])->setValue(
             g->TextMatrix(r, c) == QLatin1String("Falsch") ? 0 : 1);
     g->setCol(spalte);
+}
+
+bool frmDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (watched == ui->grdKostenträgerVerknüpfung->viewport())
+            DirektÜbernehmen(ui->grdKostenträgerVerknüpfung);
+        else if (watched == ui->grdVerknüpfungSuchen->viewport())
+            DirektÜbernehmen(ui->grdVerknüpfungSuchen);
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmDialog::DirektÜbernehmen(platform::ui::Grid* grid)
+{
+    const QString ik = ui->txtDirektÜbernhemen->Text().trimmed();
+    if (!m_ereignisseAktiv || ui->chkDirekttÜbernehmen->Value() != 1 || ik.isEmpty()
+        || V::Bearbeitungsmodus != V::Ändern)
+        return;
+    auto* g = ui->grdKostenträgerVerknüpfung;
+    if (grid == g) {
+        if (g->Row() >= 1 && g->Col() >= 1)
+            g->setText(ui->txtDirektÜbernhemen->Text());
+        return;
+    }
+    const int spalte = grid->Col();
+    if (grid->Row() < 1 || (spalte != 1 && spalte != 3 && spalte != 5))
+        return;
+    grid->setText(ui->txtDirektÜbernhemen->Text());
+    const int zeile = grid->TextMatrix(grid->Row(), 0).toInt();
+    if (zeile >= 1 && zeile < g->Rows())
+        g->setTextMatrix(zeile, spalte, ui->txtDirektÜbernhemen->Text());
+    grid->setCol(spalte);
 }
 
 void frmDialog::cmdVerknüpfungÜbernehmen_Click()

@@ -74,6 +74,8 @@ public:
     void cmdVerknüpfungLöschen_Click();
     void VerknüpfungZeileWählen(int zeile);
     void VerknüpfungenFiltern();
+    /// The right button on the link grid or the search result: the direct IK into the current cell.
+    void DirektÜbernehmen(platform::ui::Grid* grid);
     void cmbLeistungserbringer_Click();
     void cmbGesetzesbereichSuchen_Click();
     // The routing tab.
@@ -93,6 +95,7 @@ public:
     std::unique_ptr<Ui::frmDialog> ui;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
@@ -270,6 +271,12 @@ TEST_F(Krankenkasse, OeffnenAendernSpeichernUndWiederLesen)
     EXPECT_EQ(ui->txtHinweisText->Text(), QStringLiteral("Neu\r\n\r\nzwei Zeilen"));
     EXPECT_EQ(ui->comKostenträgerTyp->Text(), QStringLiteral("01; Kassen-IK"));
 
+    // In the display mode the right button writes nothing.
+    ui->chkDirekttÜbernehmen->setValue(1);
+    ui->txtDirektÜbernhemen->setText(QStringLiteral("109777770"));
+    const QString vorher = g->Text();
+    QTest::mouseClick(ui->grdKostenträgerVerknüpfung->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(g->Text(), vorher);
     // A link row clicked comes back into the inputs, and "&Ändern" overwrites it.
     knopf(QStringLiteral("Ändern"));
     g->setRow(4);
@@ -280,6 +287,12 @@ TEST_F(Krankenkasse, OeffnenAendernSpeichernUndWiederLesen)
     EXPECT_TRUE(ui->cmbAbrechnungsCode->Text().startsWith(QStringLiteral("22; ")));
     EXPECT_EQ(ui->chkVerschlüsselung_5->Value(), 1);
     EXPECT_EQ(ui->chkVerschlüsselung_1->Value(), 0);
+    // The direct IK by the right button, into the current cell, only while changing.
+    ui->chkDirekttÜbernehmen->setValue(1);
+    ui->txtDirektÜbernhemen->setText(QStringLiteral("109777770"));
+    QTest::mouseClick(ui->grdKostenträgerVerknüpfung->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(g->TextMatrix(4, 3), QStringLiteral("109777770"));
+    g->setTextMatrix(4, 3, QStringLiteral("109900019"));
     ui->txtPriorität->setText(QStringLiteral("49"));
     EXPECT_EQ(g->Row(), 4);
     EXPECT_EQ(ui->cmdVerknüpfungÜbernehmen->Caption(), QStringLiteral("&Ändern"));
