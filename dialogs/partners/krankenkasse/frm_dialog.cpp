@@ -502,6 +502,12 @@ void frmDialog::verbinden()
     for (ComboBox* box : {ui->cmbAbrechnungsCodeSuche, ui->cmbArtDerVerknüpfungSuche, ui->cmbBundeslandLESuche})
         connect(box, &ComboBox::Click, this, [this] { VerknüpfungenFiltern(); });
     connect(ui->cmbKVBezirkLESuche, &ComboBox::Change, this, [this] { VerknüpfungenFiltern(); });
+    for (platform::ui::TextBox* t : {ui->txtVerknüpfungSuchen_0,
+             ui->txtVerknüpfungSuchen_1,
+             ui->txtVerknüpfungSuchen_2,
+             ui->txtVerknüpfungSuchen_3,
+             ui->txtVerknüpfungSuchen_4})
+        connect(t, &platform::ui::TextBox::Change, this, [this] { VerknüpfungenFiltern(); });
     // Routing.
     connect(ui->cmdRoutingBerechnen, &CommandButton::Click, this, [this] { cmdRoutingBerechnen_Click(); });
     connect(ui->cmbLeistungserbringerRouting, &ComboBox::Click, this, [this] { cmbLeistungserbringerRouting_Click(); });
@@ -629,7 +635,7 @@ void frmDialog::ObjektReloadReferenzen()
     füllen(ui->cmbKostenträgerArtVorgabe, KeineZuordnung, typen);
     m_ereignisseAktiv = aktiv;
     // A reload after the start searches all insurers again, both filters at their first entry.
-    if (aktiv && !ui->txtVorgabe->Text().isEmpty() && D::DialogObjekt) {
+    if (aktiv && D::DialogObjekt) {
         ui->txtVorgabe->setText(QString());
         V::SucheAusführen();
     }

@@ -437,6 +437,18 @@ TEST_F(Krankenkasse, SucheFilterUndStartParameter)
     EXPECT_EQ(ui->comKennung->ListCount(), alle);
     EXPECT_EQ(ui->cmbKKGVorgabe->ListIndex(), 0);
     EXPECT_EQ(ui->cmbKostenträgerArtVorgabe->ListIndex(), 0);
+    // "&Verweise lesen" reloads the lists without doubling them and searches all insurers again.
+    eintragWählen(ui->cmbKKGVorgabe, QStringLiteral("109100014"));
+    ui->cmbKKGVorgabe->Click();
+    const int gruppen = ui->comKrankenkassengruppe302->ListCount();
+    ASSERT_EQ(ui->cmdNeu->Caption(), QStringLiteral("&Verweise lesen"));
+    meldungen.clear();
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->comKrankenkassengruppe302->ListCount(), gruppen);
+    EXPECT_EQ(ui->comKennung->ListCount(), alle);
+    EXPECT_TRUE(ui->txtVorgabe->Text().isEmpty());
+    EXPECT_EQ(ui->cmbKKGVorgabe->ListIndex(), 0);
 }
 
 TEST_F(Krankenkasse, GruppenDialogMitNummer)
