@@ -451,6 +451,17 @@ TEST_F(Krankenkasse, SucheFilterUndStartParameter)
     EXPECT_EQ(ui->cmbKKGVorgabe->ListIndex(), 0);
 }
 
+TEST_F(Krankenkasse, StartParameterAusSonderzeichenSuchtNichts)
+{
+    // Only digits are taken as the IK: a parameter with a quote finds every insurer, and nothing
+    // of it reaches the condition.
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N10\" OR IK LIKE \"%"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(ui->txtVorgabe->Text().isEmpty());
+    EXPECT_GE(ui->comKennung->ListCount(), 3);
+}
+
 TEST_F(Krankenkasse, GruppenDialogMitNummer)
 {
     starten();
