@@ -474,6 +474,29 @@ void krankenkasseKlassenErgänzen(std::vector<Klasse>& klassen)
         {"L4L5", "302", "PKV", "3014", "105", "300", "21", "DALE", "295", "ASV", "QS", "LDT", "EDIKUR", "3014XML"})
         neu.push_back(L((QByteArray("KrankenkassenGruppe") + g).constData()));
     spaltenErgänzen(*k, std::move(neu));
+    // The acceptance office's record of its dialog.
+    if (Klasse* d = klasseFinden(klassen, "DAV"))
+        spaltenErgänzen(*d,
+            {S("Kennung"),
+                S("Hinweis"),
+                S("Ansprechpartner"),
+                S("AnsprechpartnerDirektruf"),
+                S("AnsprechpartnerTelefon"),
+                S("AnsprechpartnerFax"),
+                S("AnsprechpartnerVertreter"),
+                L("AnzahlKontakte"),
+                S("ZeitberechnungFehler"),
+                L("FehlerService"),
+                S("SecurityTyp"),
+                A("NachrichtenFilter"),
+                B("IsAOKDAV"),
+                L("ZertifikatZeichencode"),
+                S("ZertifikatSatzendeKennung"),
+                B("IsAnzeige"),
+                L("ExternerVerteiler"),
+                A("HinweisText"),
+                S("DefaultRZIK"),
+                B("AktivesAbholen")});
     // The insurer groups have a kind too: the insurer dialog lists those not of kind "BST".
     if (Klasse* g = klasseFinden(klassen, "KrankenkassenGruppe"))
         spaltenErgänzen(*g, {S("Typ")});
