@@ -24,6 +24,7 @@
 #include "platform/server/demo_reha.h"
 #include "platform/server/demo_versand.h"
 #include "platform/server/demo_zaao.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/partner_satz.h"
@@ -543,6 +544,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         kanalDemoAnlegen(db);
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         zertifikatDemoFüllen(db, zeile);
+        // The insurer dialog: key tables, catalogues, insurers' groups, card IKs and links.
+        kostenträgerDemoFüllen(db, zeile);
         if (rehaklinik)
             partnerGruppenDemoFüllen(db, zeile);
 

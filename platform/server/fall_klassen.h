@@ -5,6 +5,7 @@
 
 #include "platform/automation/object.h"
 #include "platform/server/schema.h"
+#include "platform/server/termin_klassen.h"
 
 #include <functional>
 #include <vector>
@@ -104,6 +105,14 @@ void zusatzErmitteln(Datenbank& db,
 
 /// The partner classes with members of their own (partner.cpp); null for other classes.
 platform::automation::ObjectRef partnerObjektErzeugen(const Klasse& klasse);
+/// The insurer's columns of its record (groups per procedure, catalogue keys, links, notes).
+void krankenkasseKlassenErgänzen(std::vector<Klasse>& klassen);
+/// routing(procedure, billing code, provider IK, insurer IK, kind) of the insurer dialog: 4 the
+/// acceptance office's identification, 5 the insurer group's IK, 6 the paper acceptance office,
+/// 7 the date up to which the insurer's IK is valid, 8 the IK that follows it.
+platform::automation::Variant kostenträgerRouting(Datenbank& db, platform::automation::Args& args);
+/// The insurer dialog's demo: key tables, catalogues, the insurers' groups, card IKs and links.
+void kostenträgerDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
 
 /// Keeps the binding table in step with a message's `Bindungen` (the numbers of the messages bound
 /// into it, from element 1): called whenever a message's bindings are written.

@@ -303,6 +303,16 @@ Variant bindungsMember(Datenbank& db,
         return bindungsZeilen(db, filter, slot(args, 1), true);
     if (key == memberKey(QStringLiteral("NachrichtenGebundenAnAnzeigen")))
         return bindungsZeilen(db, filter, slot(args, 1), false);
+    // Two routings share the name: the insurer dialog's with five arguments, all by reference, and
+    // the messages' with seven (callers leave trailing ones out and pass values).
+    bool alleByRef = args.positional.size() == 5;
+    for (size_t i = 0; alleByRef && i < 5; ++i)
+        alleByRef = args.isByRef(i);
+    if (alleByRef) {
+        if (const Klasse* kk = Schema::instance().klasse(QStringLiteral("Krankenkasse")))
+            lesenPrüfen(*kk);
+        return kostenträgerRouting(db, args);
+    }
     return routing(db, objekt, args, lesenPrüfen);
 }
 

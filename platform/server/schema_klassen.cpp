@@ -534,6 +534,7 @@ std::vector<Klasse> deklarierteKlassen()
     kanalKlassenErgänzen(k);
     zertifikatKlassenErgänzen(k);
     partnerSatzKlassenErgänzen(k);
+    krankenkasseKlassenErgänzen(k);
     return k;
 }
 

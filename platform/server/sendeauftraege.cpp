@@ -2,6 +2,7 @@
 // Send jobs of transfer files: creating a file's send job again, sending a DAV's files now,
 // and the DAV's channel data (its record and its X.400 address).
 #include "platform/automation/coerce.h"
+#include "platform/server/benannte_argumente.h"
 #include "platform/server/datei_klassen.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
@@ -9,6 +10,11 @@
 #include "platform/server/tabellen_objekt.h"
 #include "platform/server/termin_auftrag.h"
 #include "platform/server/termin_klassen.h"
+#include "platform/server/zertifikat_klassen.h"
+
+#include <QSet>
+
+#include <optional>
 
 namespace platform::server
 {
@@ -154,6 +160,8 @@ public:
                  Param::opt("IsAnzeige")})
             .method("DateienSofortSenden", &DAV::DateienSofortSenden, {Param::opt("Art")});
     }
+    /// By position: number, identification, name, channels and the display flag. By name: the
+    /// office's record of the acceptance-office dialog (davFelder()).
     void DAVLesen(Variant& nummer, Variant& kennung, Variant& name, Variant& kommunikation, Variant& anzeige)
     {
         lesenPrüfen();
@@ -189,6 +197,194 @@ public:
         neu.dauerauftragTyp = QString();
         auftragAnlegen(db(), neu);
     }
+};
+
+/// The acceptance office's record as its dialog reads and writes it by name: 30 fields read, 28
+/// written (or the notes alone), the standing orders and responder logins stored with the record.
+/// Every save checks that no other office has the identification and that the external
+/// distributors do not lead back to the office.
+class DAVObjekt : public DAV
+{
+public:
+    using DAV::DAV;
+
+protected:
+    bool eigenerAufruf(const QString& member, InvokeKind kind, Args& args) override
+    {
+        const QString k = memberKey(member);
+        if ((kind == InvokeKind::Method || kind == InvokeKind::PropertyGet) && !args.named.empty()
+            && k == memberKey(QStringLiteral("DAVLesen"))) {
+            lesen(args);
+            return true;
+        }
+        if ((kind == InvokeKind::Method || kind == InvokeKind::PropertyGet)
+            && k == memberKey(QStringLiteral("DAVSchreiben"))) {
+            schreiben(args);
+            return true;
+        }
+        if (kind == InvokeKind::Method && k == memberKey(QStringLiteral("Update"))) {
+            if (bearbeitet())
+                prüfen();
+            Update();
+            const qint32 nr = aktuelleNummer();
+            if (m_daueraufträge)
+                partnerDaueraufträgeSchreiben(db(), QStringLiteral("DAV"), QStringLiteral("DAV"), nr, *m_daueraufträge);
+            if (m_logins)
+                partnerLoginsSchreiben(db(), QStringLiteral("DAV"), nr, *m_logins);
+            m_daueraufträge.reset();
+            m_logins.reset();
+            args.result = Variant();
+            return true;
+        }
+        if (kind == InvokeKind::Method && k == memberKey(QStringLiteral("CancelUpdate"))) {
+            m_daueraufträge.reset();
+            m_logins.reset();
+        }
+        return DAV::eigenerAufruf(member, kind, args);
+    }
+
+private:
+    static const QStringList& felder()
+    {
+        static const QStringList f {QStringLiteral("Nummer"),
+            QStringLiteral("Kennung"),
+            QStringLiteral("Name"),
+            QStringLiteral("Straße"),
+            QStringLiteral("PLZ"),
+            QStringLiteral("Ort"),
+            QStringLiteral("Telefon"),
+            QStringLiteral("Hinweis"),
+            QStringLiteral("Ansprechpartner"),
+            QStringLiteral("AnsprechpartnerDirektruf"),
+            QStringLiteral("AnsprechpartnerTelefon"),
+            QStringLiteral("AnsprechpartnerFax"),
+            QStringLiteral("AnsprechpartnerVertreter"),
+            QStringLiteral("AnzahlKontakte"),
+            QStringLiteral("ZeitberechnungFehler"),
+            QStringLiteral("FehlerService"),
+            QStringLiteral("SecurityTyp"),
+            QStringLiteral("NachrichtenFilter"),
+            QStringLiteral("Daueraufträge"),
+            QStringLiteral("Zertifikat"),
+            QStringLiteral("Bindungen"),
+            QStringLiteral("ResponderLogin"),
+            QStringLiteral("IsAOKDAV"),
+            QStringLiteral("ZertifikatZeichencode"),
+            QStringLiteral("ZertifikatSatzendeKennung"),
+            QStringLiteral("IsAnzeige"),
+            QStringLiteral("ExternerVerteiler"),
+            QStringLiteral("HinweisText"),
+            QStringLiteral("DefaultRZIK"),
+            QStringLiteral("Kommunikation"),
+            QStringLiteral("AktivesAbholen")};
+        return f;
+    }
+
+    void lesen(Args& args)
+    {
+        lesenPrüfen();
+        if (!hatAktuellenDatensatz())
+            serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
+        const qint32 nr = aktuelleNummer();
+        for (const QString& name : felder()) {
+            Variant* ziel = intern::argumentSlot(args, felder(), name);
+            if (!ziel)
+                continue;
+            if (name == QLatin1String("Nummer"))
+                *ziel = Variant(int(nr));
+            else if (name == QStringLiteral("Daueraufträge"))
+                *ziel = partnerDaueraufträgeLesen(db(), QStringLiteral("DAV"), nr);
+            else if (name == QLatin1String("ResponderLogin"))
+                *ziel = partnerLoginsLesen(db(), QStringLiteral("DAV"), nr);
+            else if (name == QLatin1String("Zertifikat"))
+                *ziel = zertifikatListeLesen(gebundeneSitzung(), db(), text(wert(QStringLiteral("Kennung"))).trimmed());
+            else if (name == QLatin1String("Bindungen"))
+                *ziel = Variant(SafeArray(0, 0));
+            else if (name == QLatin1String("HinweisText")) {
+                const Variant h = wert(name);
+                *ziel = h.isArray() ? h : Variant(SafeArray(0, 0));
+            } else {
+                const Spalte* sp = klasse().spalte(name);
+                const Variant v = sp ? wert(sp->name) : Variant();
+                if (!sp)
+                    *ziel = Variant();
+                else if (sp->typ == Spaltentyp::Long)
+                    *ziel = Variant(int(v.isNull() || v.isEmpty() ? 0 : toLong(v)));
+                else if (sp->typ == Spaltentyp::Boolean)
+                    *ziel = Variant(!fehlt(v) && !v.isNull() && toBoolean(v));
+                else if (sp->typ == Spaltentyp::Array)
+                    *ziel = v.isArray() ? v : Variant();
+                else
+                    *ziel = Variant(text(v));
+            }
+        }
+        args.result = Variant();
+    }
+
+    void schreiben(Args& args)
+    {
+        ändernPrüfen();
+        if (!bearbeitet())
+            serverFehler(QStringLiteral("Der Datensatz wird nicht bearbeitet (AddNew oder Edit fehlt)."));
+        const QStringList geschrieben = felder().mid(1);
+        for (const QString& name : geschrieben) {
+            Variant* quelle = intern::argumentSlot(args, geschrieben, name);
+            if (!quelle || quelle->isMissing() || name == QLatin1String("Zertifikat")
+                || name == QLatin1String("Bindungen"))
+                continue;
+            if (name == QStringLiteral("Daueraufträge"))
+                m_daueraufträge = *quelle;
+            else if (name == QLatin1String("ResponderLogin"))
+                m_logins = *quelle;
+            else if (name == QLatin1String("Kennung"))
+                setzen(name, Variant(text(*quelle).trimmed().toUpper().left(9)));
+            else if (name == QLatin1String("DefaultRZIK"))
+                setzen(name, Variant(text(*quelle).trimmed()));
+            else {
+                const Spalte* sp = klasse().spalte(name);
+                if (!sp)
+                    continue;
+                if (sp->typ == Spaltentyp::Long)
+                    setzen(sp->name, Variant(int(fehlt(*quelle) || quelle->isNull() ? 0 : toLong(*quelle))));
+                else if (sp->typ == Spaltentyp::Boolean)
+                    setzen(sp->name, Variant(!fehlt(*quelle) && !quelle->isNull() && toBoolean(*quelle)));
+                else if (sp->typ == Spaltentyp::Array)
+                    setzen(sp->name, quelle->isArray() ? *quelle : Variant::null());
+                else
+                    setzen(sp->name, Variant(text(*quelle)));
+            }
+        }
+        args.result = Variant();
+    }
+
+    /// The checks of every save, new offices included: a unique identification, and external
+    /// distributors that end without coming back to this office or repeating one.
+    void prüfen()
+    {
+        const qint32 nr = aktuelleNummer();
+        const QString kennung = text(wert(QStringLiteral("Kennung"))).trimmed().toUpper();
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT \"Nummer\" FROM \"DAV\" WHERE UPPER(\"Kennung\") = ? AND \"Nummer\" <> ?"),
+            {kennung, qlonglong(nr)});
+        if (!kennung.isEmpty() && q.next())
+            serverFehler(QStringLiteral(
+                "Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung."));
+        const Variant ev = wert(QStringLiteral("ExternerVerteiler"));
+        qint32 nächster = fehlt(ev) || ev.isNull() ? 0 : toLong(ev);
+        QSet<qint32> besucht {nr};
+        while (nächster != 0) {
+            if (besucht.contains(nächster))
+                serverFehler(QStringLiteral("Konfiguration würde eine Endlosschleife erzeugen"));
+            besucht.insert(nächster);
+            QSqlQuery w
+                = db().ausführen(QStringLiteral("SELECT \"ExternerVerteiler\" FROM \"DAV\" WHERE \"Nummer\" = ?"),
+                    {qlonglong(nächster)});
+            nächster = w.next() && !w.value(0).isNull() ? w.value(0).toInt() : 0;
+        }
+    }
+
+    std::optional<Variant> m_daueraufträge;
+    std::optional<Variant> m_logins;
 };
 
 /// X.400 addresses of partners.
@@ -256,7 +452,7 @@ ObjectRef terminObjektErzeugen(const Klasse& k)
     if (n == Schema::schlüssel(QStringLiteral("DateiKomPartner")))
         return std::make_shared<DateiKomPartner>(k);
     if (n == Schema::schlüssel(QStringLiteral("DAV")))
-        return std::make_shared<DAV>(k);
+        return std::make_shared<DAVObjekt>(k);
     if (n == Schema::schlüssel(QStringLiteral("X400Adresse")))
         return std::make_shared<X400Adresse>(k);
     return nullptr;

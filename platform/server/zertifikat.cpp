@@ -111,6 +111,210 @@ qint32 auftragSpeichern(Datenbank& db, const QString& service, const std::vector
     return auftragAnlegen(db, a);
 }
 
+} // namespace
+
+static QStringList dauerSpalten()
+{
+    return {QStringLiteral("Nummer"),
+        QStringLiteral("Typ"),
+        QStringLiteral("Kennung"),
+        QStringLiteral("Objekt"),
+        QStringLiteral("Bezeichnung"),
+        QStringLiteral("SperrKennzeichen"),
+        QStringLiteral("StartZeitpunkt"),
+        QStringLiteral("LetzterZeitpunkt"),
+        QStringLiteral("ZeitBerechnung"),
+        QStringLiteral("Service"),
+        QStringLiteral("Parameter"),
+        QStringLiteral("Eingeplant"),
+        QStringLiteral("TatsächlicherLetzterZeitpunkt")};
+}
+
+Variant partnerDaueraufträgeLesen(Datenbank& db, const QString& klasse, qint32 nr)
+{
+    const QStringList spalten = dauerSpalten();
+    std::vector<Variant> kopf;
+    for (const QString& s : spalten)
+        kopf.emplace_back(s);
+    std::vector<Variant> liste {Variant(SafeArray::of(kopf))};
+    QSqlQuery q = db.ausführen(
+        QStringLiteral("SELECT \"Nummer\", \"Typ\", \"Kennung\", \"ObjektNr\", \"Bezeichnung\", \"SperrKennzeichen\", "
+                       "\"StartZeitpunkt\", \"LetzterZeitpunkt\", \"ZeitBerechnung\", \"Service\", \"Parameter\", "
+                       "\"Eingeplant\", \"TatsächlicherLetzterZeitpunkt\" FROM \"Dauerauftrag\" "
+                       "WHERE \"ObjektNr\" = ? AND \"ObjektKlasse\" = ? ORDER BY \"Nummer\""),
+        {qlonglong(nr), klasse});
+    const Spaltentyp typen[] = {Spaltentyp::Long,
+        Spaltentyp::String,
+        Spaltentyp::String,
+        Spaltentyp::Long,
+        Spaltentyp::String,
+        Spaltentyp::Boolean,
+        Spaltentyp::Date,
+        Spaltentyp::Date,
+        Spaltentyp::String,
+        Spaltentyp::Long,
+        Spaltentyp::Array,
+        Spaltentyp::Boolean,
+        Spaltentyp::Date};
+    while (q.next()) {
+        std::vector<Variant> zeile;
+        for (int i = 0; i < 13; ++i) {
+            Variant v = db.lesen(q.value(i), typen[i]);
+            if (i == 10 && !v.isArray())
+                v = intern::nullListe();
+            zeile.push_back(v);
+        }
+        liste.emplace_back(SafeArray::of(zeile));
+    }
+    return SafeArray::of(liste);
+}
+
+void partnerDaueraufträgeSchreiben(
+    Datenbank& db, const QString& klasse, const QString& typ, qint32 nr, const Variant& liste)
+{
+    if (!liste.isArray())
+        return;
+    const SafeArray& a = liste.asArray();
+    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i) {
+        if (!a.at(i).isArray() || a.at(i).asArray().upperBound() < 12)
+            continue;
+        const SafeArray& z = a.at(i).asArray();
+        const auto feld = [&](int j) { return z.at(z.lowerBound() + j); };
+        const QString kennung = text(feld(2)).trimmed();
+        if (kennung.isEmpty())
+            continue;
+        const auto datum = [&](int j) { return db.schreiben(datumOderNull(feld(j)), Spaltentyp::Date); };
+        const QVariantList werte {kennung,
+            text(feld(4)),
+            !fehlt(feld(5)) && !feld(5).isNull() && toBoolean(feld(5)),
+            datum(6),
+            text(feld(8)),
+            qlonglong(fehlt(feld(9)) || feld(9).isNull() ? 0 : toLong(feld(9))),
+            db.schreiben(feld(10).isArray() ? feld(10) : intern::nullListe(), Spaltentyp::Array),
+            !fehlt(feld(11)) && !feld(11).isNull() && toBoolean(feld(11))};
+        // An order of this partner by its number, else by its key; otherwise a new one.
+        QSqlQuery vorhanden
+            = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Dauerauftrag\" WHERE \"ObjektNr\" = ? AND "
+                                          "\"ObjektKlasse\" = ? AND "
+                                          "(\"Nummer\" = ? OR \"Kennung\" = ?)"),
+                {qlonglong(nr), klasse, qlonglong(fehlt(feld(0)) || feld(0).isNull() ? 0 : toLong(feld(0))), kennung});
+        if (vorhanden.next()) {
+            QVariantList w = werte;
+            w << vorhanden.value(0);
+            db.ausführen(QStringLiteral("UPDATE \"Dauerauftrag\" SET \"Kennung\" = ?, \"Bezeichnung\" = ?, "
+                                        "\"SperrKennzeichen\" = ?, \"StartZeitpunkt\" = ?, \"ZeitBerechnung\" = ?, "
+                                        "\"Service\" = ?, \"Parameter\" = ?, \"Eingeplant\" = ? WHERE \"Nummer\" = ?"),
+                w);
+        } else {
+            QVariantList w {qlonglong(db.neueNummer(QStringLiteral("Dauerauftrag"))), typ, klasse, qlonglong(nr)};
+            w << werte;
+            db.ausführen(
+                QStringLiteral("INSERT INTO \"Dauerauftrag\" (\"Nummer\", \"Typ\", \"ObjektKlasse\", \"ObjektNr\", "
+                               "\"Kennung\", \"Bezeichnung\", \"SperrKennzeichen\", \"StartZeitpunkt\", "
+                               "\"ZeitBerechnung\", \"Service\", \"Parameter\", \"Eingeplant\") "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                w);
+        }
+    }
+}
+
+static QStringList loginSpalten()
+{
+    return {QStringLiteral("Nummer"),
+        QStringLiteral("Kennung"),
+        QStringLiteral("LoginName"),
+        QStringLiteral("LoginPasswort"),
+        QStringLiteral("LoginAccount"),
+        QStringLiteral("Verzeichnis"),
+        QStringLiteral("VerzeichnisAccess"),
+        QStringLiteral("Netzadressen"),
+        QStringLiteral("x25AbsenderTyp"),
+        QStringLiteral("x25AbsenderDaten"),
+        QStringLiteral("x25EmpfängerTyp"),
+        QStringLiteral("x25EmpfängerDaten"),
+        QStringLiteral("x25CallUserData")};
+}
+
+/// The logins; a stored password is handed out as the marker only.
+Variant partnerLoginsLesen(Datenbank& db, const QString& klasse, qint32 nr)
+{
+    const QStringList spalten = loginSpalten();
+    std::vector<Variant> kopf;
+    for (const QString& s : spalten)
+        kopf.emplace_back(s);
+    std::vector<Variant> liste {Variant(SafeArray::of(kopf))};
+    QStringList sql;
+    for (const QString& s : spalten)
+        sql << QLatin1Char('"') + s + QLatin1Char('"');
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + sql.join(QStringLiteral(", "))
+            + QStringLiteral(" FROM \"ResponderLogin\" WHERE \"PartnerKlasse\" = ? AND \"Partner\" = ? "
+                             "ORDER BY \"Nummer\""),
+        {klasse, qlonglong(nr)});
+    while (q.next()) {
+        std::vector<Variant> zeile;
+        zeile.emplace_back(q.value(0).toInt());
+        for (int i = 1; i < 13; ++i) {
+            QString w = q.value(i).toString();
+            if (i == 3 && !w.isEmpty())
+                w = QString::fromUtf16(ResponderPasswortGespeichert);
+            zeile.emplace_back(w);
+        }
+        liste.emplace_back(SafeArray::of(zeile));
+    }
+    return SafeArray::of(liste);
+}
+
+void partnerLoginsSchreiben(Datenbank& db, const QString& klasse, qint32 nr, const Variant& liste)
+{
+    // The stored passwords by login name, for rows that bring the marker back.
+    QHash<QString, QString> alt;
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"LoginName\", \"LoginPasswort\" FROM \"ResponderLogin\" "
+                                              "WHERE \"PartnerKlasse\" = ? AND \"Partner\" = ?"),
+        {klasse, qlonglong(nr)});
+    while (q.next())
+        alt.insert(q.value(0).toString(), q.value(1).toString());
+    db.ausführen(QStringLiteral("DELETE FROM \"ResponderLogin\" WHERE \"PartnerKlasse\" = ? AND \"Partner\" = ?"),
+        {klasse, qlonglong(nr)});
+    if (!liste.isArray())
+        return;
+    const SafeArray& a = liste.asArray();
+    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i) {
+        if (!a.at(i).isArray() || a.at(i).asArray().upperBound() < 12)
+            continue;
+        const SafeArray& z = a.at(i).asArray();
+        const auto feld = [&](int j) { return text(z.at(z.lowerBound() + j)); };
+        const QString name = feld(2).trimmed().toUpper().left(25);
+        if (name.isEmpty())
+            continue;
+        QString passwort = feld(3);
+        if (passwort == QString::fromUtf16(ResponderPasswortGespeichert))
+            passwort = alt.value(name);
+        db.ausführen(
+            QStringLiteral("INSERT INTO \"ResponderLogin\" (\"Nummer\", \"PartnerKlasse\", \"Partner\", \"Kennung\", "
+                           "\"LoginName\", \"LoginPasswort\", \"LoginAccount\", \"Verzeichnis\", "
+                           "\"VerzeichnisAccess\", \"Netzadressen\", \"x25AbsenderTyp\", \"x25AbsenderDaten\", "
+                           "\"x25EmpfängerTyp\", \"x25EmpfängerDaten\", \"x25CallUserData\") "
+                           "VALUES (?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {qlonglong(db.neueNummer(QStringLiteral("ResponderLogin"))),
+                klasse,
+                qlonglong(nr),
+                name,
+                passwort.left(25),
+                feld(4).trimmed().toUpper().left(20),
+                feld(5).left(250),
+                feld(6).toLower(),
+                feld(7).left(250),
+                feld(8).left(1),
+                feld(9).left(15),
+                feld(10).left(1),
+                feld(11).left(15),
+                feld(12).left(15)});
+    }
+}
+
+namespace
+{
+
 /// A private key enciphered for export: AES-256-CBC under a key derived from the password
 /// (PBKDF2-SHA256, random salt), as Base64 text with a header line.
 QByteArray schlüsselVerschlüsseln(const QByteArray& daten, const QString& passwort)
@@ -713,206 +917,15 @@ public:
     }
 
 private:
-    static QStringList dauerSpalten()
-    {
-        return {QStringLiteral("Nummer"),
-            QStringLiteral("Typ"),
-            QStringLiteral("Kennung"),
-            QStringLiteral("Objekt"),
-            QStringLiteral("Bezeichnung"),
-            QStringLiteral("SperrKennzeichen"),
-            QStringLiteral("StartZeitpunkt"),
-            QStringLiteral("LetzterZeitpunkt"),
-            QStringLiteral("ZeitBerechnung"),
-            QStringLiteral("Service"),
-            QStringLiteral("Parameter"),
-            QStringLiteral("Eingeplant"),
-            QStringLiteral("TatsächlicherLetzterZeitpunkt")};
-    }
-
-    Variant daueraufträgeLesen(qint32 nr)
-    {
-        const QStringList spalten = dauerSpalten();
-        std::vector<Variant> kopf;
-        for (const QString& s : spalten)
-            kopf.emplace_back(s);
-        std::vector<Variant> liste {Variant(SafeArray::of(kopf))};
-        QSqlQuery q = db().ausführen(
-            QStringLiteral(
-                "SELECT \"Nummer\", \"Typ\", \"Kennung\", \"ObjektNr\", \"Bezeichnung\", \"SperrKennzeichen\", "
-                "\"StartZeitpunkt\", \"LetzterZeitpunkt\", \"ZeitBerechnung\", \"Service\", \"Parameter\", "
-                "\"Eingeplant\", \"TatsächlicherLetzterZeitpunkt\" FROM \"Dauerauftrag\" "
-                "WHERE \"ObjektNr\" = ? AND \"ObjektKlasse\" = 'TrustCenter' ORDER BY \"Nummer\""),
-            {qlonglong(nr)});
-        const Spaltentyp typen[] = {Spaltentyp::Long,
-            Spaltentyp::String,
-            Spaltentyp::String,
-            Spaltentyp::Long,
-            Spaltentyp::String,
-            Spaltentyp::Boolean,
-            Spaltentyp::Date,
-            Spaltentyp::Date,
-            Spaltentyp::String,
-            Spaltentyp::Long,
-            Spaltentyp::Array,
-            Spaltentyp::Boolean,
-            Spaltentyp::Date};
-        while (q.next()) {
-            std::vector<Variant> zeile;
-            for (int i = 0; i < 13; ++i) {
-                Variant v = db().lesen(q.value(i), typen[i]);
-                if (i == 10 && !v.isArray())
-                    v = intern::nullListe();
-                zeile.push_back(v);
-            }
-            liste.emplace_back(SafeArray::of(zeile));
-        }
-        return SafeArray::of(liste);
-    }
-
+    Variant daueraufträgeLesen(qint32 nr) { return partnerDaueraufträgeLesen(db(), QStringLiteral("TrustCenter"), nr); }
     void daueraufträgeSchreiben(qint32 nr, const Variant& liste)
     {
-        if (!liste.isArray())
-            return;
-        const SafeArray& a = liste.asArray();
-        for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i) {
-            if (!a.at(i).isArray() || a.at(i).asArray().upperBound() < 12)
-                continue;
-            const SafeArray& z = a.at(i).asArray();
-            const auto feld = [&](int j) { return z.at(z.lowerBound() + j); };
-            const QString kennung = text(feld(2)).trimmed();
-            if (kennung.isEmpty())
-                continue;
-            const auto datum = [&](int j) { return db().schreiben(datumOderNull(feld(j)), Spaltentyp::Date); };
-            const QVariantList werte {kennung,
-                text(feld(4)),
-                !fehlt(feld(5)) && !feld(5).isNull() && toBoolean(feld(5)),
-                datum(6),
-                text(feld(8)),
-                qlonglong(fehlt(feld(9)) || feld(9).isNull() ? 0 : toLong(feld(9))),
-                db().schreiben(feld(10).isArray() ? feld(10) : intern::nullListe(), Spaltentyp::Array),
-                !fehlt(feld(11)) && !feld(11).isNull() && toBoolean(feld(11))};
-            // An order of this trust centre by its number, else by its key; otherwise a new one.
-            QSqlQuery vorhanden
-                = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Dauerauftrag\" WHERE \"ObjektNr\" = ? AND "
-                                                "\"ObjektKlasse\" = 'TrustCenter' AND "
-                                                "(\"Nummer\" = ? OR \"Kennung\" = ?)"),
-                    {qlonglong(nr), qlonglong(fehlt(feld(0)) || feld(0).isNull() ? 0 : toLong(feld(0))), kennung});
-            if (vorhanden.next()) {
-                QVariantList w = werte;
-                w << vorhanden.value(0);
-                db().ausführen(
-                    QStringLiteral("UPDATE \"Dauerauftrag\" SET \"Kennung\" = ?, \"Bezeichnung\" = ?, "
-                                   "\"SperrKennzeichen\" = ?, \"StartZeitpunkt\" = ?, \"ZeitBerechnung\" = ?, "
-                                   "\"Service\" = ?, \"Parameter\" = ?, \"Eingeplant\" = ? WHERE \"Nummer\" = ?"),
-                    w);
-            } else {
-                QVariantList w {qlonglong(db().neueNummer(QStringLiteral("Dauerauftrag"))), qlonglong(nr)};
-                w << werte;
-                db().ausführen(
-                    QStringLiteral("INSERT INTO \"Dauerauftrag\" (\"Nummer\", \"Typ\", \"ObjektKlasse\", \"ObjektNr\", "
-                                   "\"Kennung\", \"Bezeichnung\", \"SperrKennzeichen\", \"StartZeitpunkt\", "
-                                   "\"ZeitBerechnung\", \"Service\", \"Parameter\", \"Eingeplant\") "
-                                   "VALUES (?, 'TC', 'TrustCenter', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    w);
-            }
-        }
+        partnerDaueraufträgeSchreiben(db(), QStringLiteral("TrustCenter"), QStringLiteral("TC"), nr, liste);
     }
-
-    static QStringList loginSpalten()
-    {
-        return {QStringLiteral("Nummer"),
-            QStringLiteral("Kennung"),
-            QStringLiteral("LoginName"),
-            QStringLiteral("LoginPasswort"),
-            QStringLiteral("LoginAccount"),
-            QStringLiteral("Verzeichnis"),
-            QStringLiteral("VerzeichnisAccess"),
-            QStringLiteral("Netzadressen"),
-            QStringLiteral("x25AbsenderTyp"),
-            QStringLiteral("x25AbsenderDaten"),
-            QStringLiteral("x25EmpfängerTyp"),
-            QStringLiteral("x25EmpfängerDaten"),
-            QStringLiteral("x25CallUserData")};
-    }
-
-    /// The logins; a stored password is handed out as the marker only.
-    Variant loginsLesen(qint32 nr)
-    {
-        const QStringList spalten = loginSpalten();
-        std::vector<Variant> kopf;
-        for (const QString& s : spalten)
-            kopf.emplace_back(s);
-        std::vector<Variant> liste {Variant(SafeArray::of(kopf))};
-        QStringList sql;
-        for (const QString& s : spalten)
-            sql << QLatin1Char('"') + s + QLatin1Char('"');
-        QSqlQuery q = db().ausführen(QStringLiteral("SELECT ") + sql.join(QStringLiteral(", "))
-                + QStringLiteral(" FROM \"ResponderLogin\" WHERE \"PartnerKlasse\" = 'TrustCenter' AND \"Partner\" = ? "
-                                 "ORDER BY \"Nummer\""),
-            {qlonglong(nr)});
-        while (q.next()) {
-            std::vector<Variant> zeile;
-            zeile.emplace_back(q.value(0).toInt());
-            for (int i = 1; i < 13; ++i) {
-                QString w = q.value(i).toString();
-                if (i == 3 && !w.isEmpty())
-                    w = QString::fromUtf16(ResponderPasswortGespeichert);
-                zeile.emplace_back(w);
-            }
-            liste.emplace_back(SafeArray::of(zeile));
-        }
-        return SafeArray::of(liste);
-    }
-
+    Variant loginsLesen(qint32 nr) { return partnerLoginsLesen(db(), QStringLiteral("TrustCenter"), nr); }
     void loginsSchreiben(qint32 nr, const Variant& liste)
     {
-        // The stored passwords by login name, for rows that bring the marker back.
-        QHash<QString, QString> alt;
-        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"LoginName\", \"LoginPasswort\" FROM \"ResponderLogin\" "
-                                                    "WHERE \"PartnerKlasse\" = 'TrustCenter' AND \"Partner\" = ?"),
-            {qlonglong(nr)});
-        while (q.next())
-            alt.insert(q.value(0).toString(), q.value(1).toString());
-        db().ausführen(
-            QStringLiteral(
-                "DELETE FROM \"ResponderLogin\" WHERE \"PartnerKlasse\" = 'TrustCenter' AND \"Partner\" = ?"),
-            {qlonglong(nr)});
-        if (!liste.isArray())
-            return;
-        const SafeArray& a = liste.asArray();
-        for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i) {
-            if (!a.at(i).isArray() || a.at(i).asArray().upperBound() < 12)
-                continue;
-            const SafeArray& z = a.at(i).asArray();
-            const auto feld = [&](int j) { return text(z.at(z.lowerBound() + j)); };
-            const QString name = feld(2).trimmed().toUpper().left(25);
-            if (name.isEmpty())
-                continue;
-            QString passwort = feld(3);
-            if (passwort == QString::fromUtf16(ResponderPasswortGespeichert))
-                passwort = alt.value(name);
-            db().ausführen(
-                QStringLiteral(
-                    "INSERT INTO \"ResponderLogin\" (\"Nummer\", \"PartnerKlasse\", \"Partner\", \"Kennung\", "
-                    "\"LoginName\", \"LoginPasswort\", \"LoginAccount\", \"Verzeichnis\", "
-                    "\"VerzeichnisAccess\", \"Netzadressen\", \"x25AbsenderTyp\", \"x25AbsenderDaten\", "
-                    "\"x25EmpfängerTyp\", \"x25EmpfängerDaten\", \"x25CallUserData\") "
-                    "VALUES (?, 'TrustCenter', ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {qlonglong(db().neueNummer(QStringLiteral("ResponderLogin"))),
-                    qlonglong(nr),
-                    name,
-                    passwort.left(25),
-                    feld(4).trimmed().toUpper().left(20),
-                    feld(5).left(250),
-                    feld(6).toLower(),
-                    feld(7).left(250),
-                    feld(8).left(1),
-                    feld(9).left(15),
-                    feld(10).left(1),
-                    feld(11).left(15),
-                    feld(12).left(15)});
-        }
+        partnerLoginsSchreiben(db(), QStringLiteral("TrustCenter"), nr, liste);
     }
 
     Variant zertifikateLesen(const QString& kennung) { return zertifikatListeLesen(gebundeneSitzung(), db(), kennung); }
@@ -973,6 +986,11 @@ Variant zertifikatListeLesen(const std::shared_ptr<SitzungsDaten>& sitzung, Date
         callMethod(objekt, QStringLiteral("CloseRecordSet"));
     }
     return liste;
+}
+
+qint32 schlüsselAuftragSpeichern(Datenbank& db, const QString& service, const std::vector<Variant>& parameter)
+{
+    return auftragSpeichern(db, service, parameter);
 }
 
 ObjectRef zertifikatObjektErzeugen(const Klasse& k)

@@ -28,6 +28,22 @@ void zertifikatDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
 /// 1 to 21); Empty when there is none.
 platform::automation::Variant zertifikatListeLesen(
     const std::shared_ptr<SitzungsDaten>& sitzung, Datenbank& db, const QString& kennung);
+/// Stores a job of the key actions (service key, parameter lines from 1); answers its number.
+/// The partner classes with members of their own (the insurer) schedule their key actions here.
+qint32 schlüsselAuftragSpeichern(
+    Datenbank& db, const QString& service, const std::vector<platform::automation::Variant>& parameter);
+/// The standing orders of a partner record (class name and number), as the partner dialogs
+/// exchange them: the header row, then one row per order (13 fields).
+platform::automation::Variant partnerDaueraufträgeLesen(Datenbank& db, const QString& klasse, qint32 nr);
+/// Stores the rows of the list: an order of the partner by number or identification is changed,
+/// another added with the order type `typ`.
+void partnerDaueraufträgeSchreiben(
+    Datenbank& db, const QString& klasse, const QString& typ, qint32 nr, const platform::automation::Variant& liste);
+/// The responder logins of a partner record; a stored password is handed out as the marker only.
+platform::automation::Variant partnerLoginsLesen(Datenbank& db, const QString& klasse, qint32 nr);
+/// Replaces the logins of a partner record; a row bringing the marker keeps the stored password.
+void partnerLoginsSchreiben(
+    Datenbank& db, const QString& klasse, qint32 nr, const platform::automation::Variant& liste);
 /// The text handed out for a stored responder password; written back, it keeps the stored one.
 inline constexpr char16_t ResponderPasswortGespeichert[] = u"********";
 

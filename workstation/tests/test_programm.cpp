@@ -262,7 +262,9 @@ const struct Dialogprogramm
     {264, "ZGR_KV1"},
     {260, "MWE_RV1"},
     {263, "UNT_KV1"},
-    {246, "AMV_MV1"}};
+    {246, "AMV_MV1"},
+    // The payer-side partner dialogs.
+    {34, "Krankenkasse"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

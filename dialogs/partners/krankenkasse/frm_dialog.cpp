@@ -1,0 +1,1849 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/partners/krankenkasse/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/sitzung.h"
+#include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/common/frm_datei_suchen.h"
+#include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/krankenkasse/kk_regeln.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/hilfe.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QSaveFile>
+
+using platform::automation::AutomationError;
+using platform::automation::ObjectRef;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace K = framework::base::kalVORITesKonvertierung;
+namespace Knöpfe = framework::dialog::Knöpfe;
+namespace Nachrichten = framework::messagelist::kalVORITesDialogNachrichten;
+using framework::dialog::Meldung;
+using platform::ui::ComboBox;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString Programm = QStringLiteral("Krankenkasse");
+const QString PrüfenTitel = QStringLiteral("Krankenkasse prüfen");
+const QString KeineGruppe = QStringLiteral("<keine Krankenkassengruppe>");
+const QString KeineZuordnung = QStringLiteral("<keine Zuordnung>");
+const QString KeineAuswahl = QStringLiteral("<keine Auswahl>");
+
+QString text(const Variant& v)
+{
+    if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray())
+        return {};
+    if (v.isDate())
+        return v.asDate() == 0.0
+            ? QString()
+            : platform::automation::fromOADate(v.asDate()).date().toString(QStringLiteral("dd.MM.yyyy"));
+    if (v.isBoolean())
+        return v.asBoolean() ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
+    return platform::automation::toText(v);
+}
+
+qint32 zahl(const Variant& v)
+{
+    try {
+        return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
+    } catch (const AutomationError&) {
+        return 0;
+    }
+}
+
+/// Rows 1 … n of a server list (an empty list, Empty or a number for none).
+std::vector<Variant> zeilen(const Variant& v)
+{
+    std::vector<Variant> z;
+    if (!v.isArray())
+        return z;
+    const SafeArray& a = v.asArray();
+    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
+        z.push_back(a.at(i));
+    return z;
+}
+
+/// Element i of a row (from a row of a server list), Empty when it has none.
+Variant element(const Variant& zeile, qint32 i)
+{
+    if (!zeile.isArray())
+        return {};
+    const SafeArray& a = zeile.asArray();
+    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
+}
+
+/// The rows of `RecordSetLesen` (rows from 1, fields from 1) as texts, fields from 0.
+std::vector<std::vector<QString>> tabelle(const QString& klasse, const QStringList& felder, const QString& bedingung)
+{
+    std::vector<Variant> f {Variant::missing()};
+    for (const QString& n : felder)
+        f.emplace_back(n);
+    const Variant t = platform::automation::callMethod(D::ServerObjektErzeugen(klasse),
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of(f)), Variant(bedingung)});
+    std::vector<std::vector<QString>> ergebnis;
+    if (!t.isArray())
+        return ergebnis;
+    const SafeArray& a = t.asArray();
+    if (a.dimensions() == 2) {
+        for (qint32 r = 1; r <= a.upperBound(1); ++r) {
+            std::vector<QString> z;
+            for (qint32 c = std::max(1, a.lowerBound(2)); c <= a.upperBound(2); ++c)
+                z.push_back(text(a.at(r, c)));
+            ergebnis.push_back(std::move(z));
+        }
+        return ergebnis;
+    }
+    for (qint32 r = std::max(1, a.lowerBound()); r <= a.upperBound(); ++r) {
+        std::vector<QString> z;
+        const Variant& zeile = a.at(r);
+        if (zeile.isArray())
+            for (qint32 c = std::max(1, zeile.asArray().lowerBound()); c <= zeile.asArray().upperBound(); ++c)
+                z.push_back(text(zeile.asArray().at(c)));
+        ergebnis.push_back(std::move(z));
+    }
+    return ergebnis;
+}
+
+/// The selection list of a class (number and text per row) for a condition.
+std::vector<std::pair<qint32, QString>> auswahl(const QString& klasse, const Variant& bedingung, const QString& ordnung)
+{
+    const ObjectRef o = D::ServerObjektErzeugen(klasse);
+    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {bedingung, Variant(ordnung), Variant(true)});
+    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+    return partnerform::ListenZeilen(liste);
+}
+
+void füllen(ComboBox* box, const QString& erster, const std::vector<std::pair<qint32, QString>>& einträge)
+{
+    box->Clear();
+    box->AddItem(erster);
+    box->setItemData(0, 0);
+    for (const auto& [nummer, eintrag] : einträge) {
+        box->AddItem(eintrag);
+        box->setItemData(box->NewIndex(), nummer);
+    }
+    box->setListIndex(0);
+}
+
+/// The entries of a catalogue: upper-cased key + "; " + text, in key order.
+std::vector<std::pair<qint32, QString>> katalog(const QString& name)
+{
+    const Variant nr = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("KatalogDefinition")),
+        QStringLiteral("FeldLesen"),
+        {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(name))});
+    std::vector<std::pair<qint32, QString>> e;
+    if (zahl(nr) == 0)
+        return e;
+    for (const auto& z : tabelle(QStringLiteral("KatalogEintrag"),
+             {QStringLiteral("Schlüssel"), QStringLiteral("Bezeichnung")},
+             QStringLiteral("WHERE KatalogNummer = ") + QString::number(zahl(nr))
+                 + QStringLiteral(" ORDER BY Schlüssel")))
+        if (z.size() >= 2)
+            e.emplace_back(0, z[0].toUpper() + QStringLiteral("; ") + z[1]);
+    return e;
+}
+
+/// Selects the entry whose number is `nummer`; the first entry when none has it.
+void nummerWählen(ComboBox* box, qint32 nummer)
+{
+    box->setListIndex(box->ListCount() > 0 ? 0 : -1);
+    for (int i = 0; i < box->ListCount(); ++i)
+        if (box->ItemData(i) == nummer) {
+            box->setListIndex(i);
+            return;
+        }
+}
+
+/// Selects the catalogue entry of a key (from the second entry on, by "key;" in upper case).
+void schlüsselWählen(ComboBox* box, const QString& schlüssel)
+{
+    box->setListIndex(box->ListCount() > 0 ? 0 : -1);
+    const QString k = schlüssel.trimmed().toUpper() + QLatin1Char(';');
+    if (schlüssel.trimmed().isEmpty())
+        return;
+    for (int i = 1; i < box->ListCount(); ++i)
+        if (box->List(i).toUpper().startsWith(k)) {
+            box->setListIndex(i);
+            return;
+        }
+}
+
+struct Verfahren
+{
+    const char* name;
+};
+/// The procedures of the link and routing tabs, in the order of their lists.
+const char* const VerfahrenNamen[] = {"§295 SGB V",
+    "§300 SGB V",
+    "§301 Abs 1 SGB V",
+    "§301 Abs 4 SGB V",
+    "§302 SGB V",
+    "§105 SGB XI",
+    "Statistik BPflV",
+    "PKV 301",
+    "DALE-UV",
+    "§137 SGB V",
+    "LDT",
+    "EDIKUR",
+    "§301 Abs 4 SGB V XML",
+    "ASV_TA2a"};
+
+/// The procedure numbers by name, from one read of the whole procedure table; a name the read
+/// does not hold is asked for on its own.
+qint32 verfahrensNummer(const QString& name)
+{
+    static QHash<QString, qint32> nummern;
+    static bool gelesen = false;
+    if (!gelesen) {
+        gelesen = true;
+        try {
+            const Variant t = platform::automation::getProperty(
+                D::Sitzung, QStringLiteral("StrukturTabellenListe"), {Variant(QStringLiteral("GesetzesVorlage"))});
+            for (const Variant& z : zeilen(t))
+                if (z.isArray() && z.asArray().upperBound() >= 1)
+                    nummern.insert(text(element(z, 1)), zahl(element(z, 0)));
+        } catch (const AutomationError&) { }
+    }
+    if (const auto i = nummern.constFind(name); i != nummern.cend())
+        return *i;
+    const Variant zeile = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(name));
+    return zeile.isArray() && zeile.asArray().upperBound() >= 0 && !zeile.asArray().at(0).isNull()
+        ? zahl(zeile.asArray().at(0))
+        : 0;
+}
+
+/// The entry of the lists the user's default procedure starts on.
+int startEintrag(const QString& vorgabe)
+{
+    static const std::pair<const char*, int> tabelle[] = {{"§295 SGB V", 1},
+        {"§300 SGB V", 2},
+        {"§302 SGB V", 5},
+        {"§105 SGB XI", 6},
+        {"EDIKUR", 12},
+        {"§301 Abs 4 SGB V XML", 13}};
+    for (const auto& [name, eintrag] : tabelle)
+        if (vorgabe == QString::fromUtf8(name))
+            return eintrag;
+    return 0;
+}
+
+/// The six switches of a link row: grid column and check box (Test 0, 2, 4; Echt 1, 3, 5).
+constexpr std::pair<int, int> Schalter[] = {{11, 0}, {12, 4}, {13, 2}, {14, 1}, {15, 5}, {16, 3}};
+
+} // namespace
+
+frmDialog::frmDialog(QWidget* parent)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDialog"));
+    setFixedSize(size());
+    ui->lblHistory->raise();
+    // The pop-up frames cover what lies below them.
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {ui->frmInfoLeistungserbringer, ui->fraNotizen, ui->fraHistorie, ui->fraExport})
+        w->setAutoFillBackground(true);
+    m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
+    ui->grdKostenträgerVerknüpfung->viewport()->installEventFilter(this);
+    ui->grdVerknüpfungSuchen->viewport()->installEventFilter(this);
+    auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
+    rahmen->move(0, 0);
+    m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
+    verbinden();
+}
+
+frmDialog::~frmDialog() = default;
+
+std::vector<std::pair<ComboBox*, QString>> frmDialog::Gruppenfelder() const
+{
+    return {{ui->comKrankenkassengruppe, QStringLiteral("Krankenkassengruppe")},
+        {ui->comKrankenkassengruppe302, QStringLiteral("Krankenkassengruppe302")},
+        {ui->comKrankenkassengruppeL4L5, QStringLiteral("KrankenkassengruppeL4L5")},
+        {ui->comKrankenkassengruppePKV, QStringLiteral("KrankenkassengruppePKV")},
+        {ui->comKrankenkassengruppe301Abs4, QStringLiteral("Krankenkassengruppe3014")},
+        {ui->comKrankenkassengruppe105, QStringLiteral("KrankenkassenGruppe105")},
+        {ui->comKrankenkassengruppe300, QStringLiteral("KrankenkassenGruppe300")},
+        {ui->comKrankenkassengruppe21, QStringLiteral("KrankenkassenGruppe21")},
+        {ui->cmbKrankenkassenGruppeDALE, QStringLiteral("KrankenkassenGruppeDALE")},
+        {ui->cmbKrankenkassenGruppeQS, QStringLiteral("KrankenkassenGruppeQS")},
+        {ui->cmbKrankenkassenGruppeLDT, QStringLiteral("KrankenkassenGruppeLDT")},
+        {ui->cmbKrankenkassenGruppe295, QStringLiteral("KrankenkassenGruppe295")},
+        {ui->cmbKrankenkassenGruppeEDIKUR, QStringLiteral("KrankenkassenGruppeEDIKUR")},
+        {ui->cmbKrankenkassenGruppe3014XML, QStringLiteral("KrankenkassenGruppe3014XML")},
+        {ui->cmbKrankenkassenGruppeASV, QStringLiteral("KrankenkassenGruppeASV")}};
+}
+
+void frmDialog::verbinden()
+{
+    using platform::ui::CommandButton;
+    const QStringList suchSpalten = partnerform::Konstanten(Programm).suchSpalten;
+    const auto schnellsuche = [suchSpalten](qint16 taste) {
+        std::vector<Variant> spalten {Variant::missing()};
+        for (const QString& s : suchSpalten)
+            spalten.emplace_back(s);
+        V::SchnellsucheAusführen(taste, Variant(SafeArray::of(spalten)));
+        return taste;
+    };
+    connect(ui->cmdSuchen, &CommandButton::Click, this, [schnellsuche] { schnellsuche(13); });
+    connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [schnellsuche](int& taste) {
+        taste = schnellsuche(qint16(taste));
+    });
+    connect(ui->txtVorgabe, &platform::ui::TextBox::GotFocus, this, [] { V::VorgabeMarkieren(); });
+    connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
+    connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [this] {
+        m_ereignisseAktiv = false;
+        ui->cmbKKGVorgabe->setListIndex(0);
+        ui->cmbKostenträgerArtVorgabe->setListIndex(0);
+        m_ereignisseAktiv = true;
+        V::SucheZurücksetzen();
+    });
+    // The group filter: the group over all procedure fields, with the type when one is chosen.
+    connect(ui->cmbKKGVorgabe, &ComboBox::Click, this, [this, schnellsuche] {
+        if (!m_ereignisseAktiv)
+            return;
+        QString t;
+        const int g = ui->cmbKKGVorgabe->ListIndex();
+        if (g > 0)
+            t = krankenkasse::GruppenBedingung(ui->cmbKKGVorgabe->ItemData(g));
+        if (ui->cmbKostenträgerArtVorgabe->ListIndex() > 0) {
+            const QString typ
+                = krankenkasse::TypBedingung(krankenkasse::Schlüssel(ui->cmbKostenträgerArtVorgabe->Text()));
+            t = t.isEmpty() ? typ : t + QStringLiteral(" AND ") + typ;
+        }
+        ui->txtVorgabe->setText(t);
+        schnellsuche(13);
+    });
+    connect(ui->cmbKostenträgerArtVorgabe, &ComboBox::Click, this, [this, schnellsuche] {
+        if (!m_ereignisseAktiv)
+            return;
+        ui->txtVorgabe->setText(ui->cmbKostenträgerArtVorgabe->ListIndex() > 0
+                ? krankenkasse::TypBedingung(krankenkasse::Schlüssel(ui->cmbKostenträgerArtVorgabe->Text()))
+                : QString());
+        schnellsuche(13);
+    });
+    connect(ui->comKennung, &ComboBox::Click, this, [this] {
+        if (m_ereignisseAktiv)
+            comKennung_Click();
+    });
+    // Search-next in the selection list; a typed 9-digit IK selects its insurer.
+    connect(ui->comKennung, &ComboBox::KeyPress, this, [this](int& taste) {
+        QString& gemerkt = m_suchTexte[ui->comKennung];
+        if (partnerform::TasteAuswerten(taste, ui->comKennung->Text(), gemerkt, false)
+            != partnerform::Weitersuche::Suchen)
+            return;
+        taste = 0;
+        if (partnerform::AuswahlWeitersuchen(ui->comKennung, gemerkt, m_ereignisseAktiv))
+            comKennung_Click();
+    });
+    connect(ui->comKennung, &ComboBox::Change, this, [this] {
+        if (m_ereignisseAktiv && partnerform::IKEintragWählen(ui->comKennung, ui->comKennung->Text()))
+            comKennung_Click();
+    });
+    connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
+    connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
+    connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
+    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
+        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, msObjekt());
+    });
+    connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [this](platform::ui::ToolbarButton* knopf) {
+        V::AktionNachSchlüssel(knopf->Key());
+        if (V::Bearbeitungsmodus == V::Anlegen)
+            kartenIKGridZurücksetzen();
+    });
+    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [this] {
+        V::ModusAnlegenSetzen();
+        kartenIKGridZurücksetzen();
+    });
+    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
+    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
+    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
+    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
+    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
+    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
+    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+    connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
+    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
+    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
+    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    // History.
+    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
+        ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->fraObjekt->y());
+        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
+        ui->fraHistorie->raise();
+    });
+    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
+    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this, schnellsuche] {
+        const int i = ui->lstHistorie->ListIndex();
+        ui->fraHistorie->setVisible(false);
+        if (i < 0)
+            return;
+        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
+        schnellsuche(13);
+    });
+    // Notes.
+    connect(ui->cmdNotizen, &CommandButton::Click, this, [this] {
+        ui->fraNotizen->move((width() - ui->fraNotizen->width()) / 2, ui->fraObjekt->y());
+        ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
+        ui->fraNotizen->raise();
+    });
+    connect(ui->cmdNotizAbbrechen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
+    connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
+    connect(ui->sstObjekt, &QTabWidget::currentChanged, this, [this] { sstObjekt_Click(); });
+    // Card IKs.
+    connect(ui->btnEintragÜbernehmen, &CommandButton::Click, this, [this] { btnEintragÜbernehmen_Click(); });
+    connect(ui->txtKartenIK, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+        if (taste == 13) {
+            taste = 0;
+            btnEintragÜbernehmen_Click();
+        }
+    });
+    connect(ui->btnEintragLöschen, &CommandButton::Click, this, [this] { btnEintragLöschen_Click(); });
+    connect(ui->cmdKartenIKenÜbernehmen, &CommandButton::Click, this, [this] { cmdKartenIKenÜbernehmen_Click(); });
+    // Groups: typing a complete IK selects its group; Enter and Ctrl+W search on.
+    const std::vector<platform::ui::CommandButton*> pfeile {ui->cmdKKGAkutAnzeigen,
+        ui->cmdKKG302Anzeigen,
+        ui->cmdKKGStatistikAnzeigen,
+        ui->cmdKKGPKVAnzeigen,
+        ui->cmdKKGRehaAnzeigen,
+        ui->cmdKKG105Anzeigen,
+        ui->cmdKKG300Anzeigen,
+        ui->cmdKKG21Anzeigen,
+        ui->cmdKKGDALEAnzeigen,
+        ui->cmdKKGQSAnzeigen,
+        ui->cmdKKGLDTAnzeigen,
+        ui->cmdKKG295Anzeigen,
+        ui->cmdKKGEDIKURAnzeigen,
+        ui->cmdKKG3014XMLAnzeigen,
+        ui->cmdKKGASVAnzeigen};
+    const auto gruppen = Gruppenfelder();
+    for (size_t i = 0; i < gruppen.size(); ++i) {
+        ComboBox* box = gruppen[i].first;
+        const bool ohneÄnderung = box == ui->cmbKrankenkassenGruppeEDIKUR || box == ui->cmbKrankenkassenGruppe3014XML;
+        const bool numerisch = box == ui->comKrankenkassengruppe;
+        if (!ohneÄnderung)
+            connect(box, &ComboBox::Change, this, [this, box, numerisch] {
+                const QString t = box->Text();
+                if (!m_ereignisseAktiv || t.size() != 9)
+                    return;
+                if (numerisch && !partnerform::IKEintragWählen(box, t))
+                    return;
+                for (int j = 1; j < box->ListCount(); ++j)
+                    if (box->List(j).startsWith(t, Qt::CaseInsensitive)) {
+                        m_ereignisseAktiv = false;
+                        box->setListIndex(j);
+                        m_ereignisseAktiv = true;
+                        return;
+                    }
+            });
+        if (box != ui->cmbKrankenkassenGruppe3014XML)
+            connect(box, &ComboBox::KeyPress, this, [this, box](int& taste) {
+                QString& gemerkt = m_suchTexte[box];
+                if (partnerform::TasteAuswerten(taste, box->Text(), gemerkt, false) != partnerform::Weitersuche::Suchen)
+                    return;
+                taste = 0;
+                partnerform::AuswahlWeitersuchen(box, gemerkt, m_ereignisseAktiv);
+            });
+        connect(pfeile[i], &CommandButton::Click, this, [this, i] { GruppeAnzeigen(int(i)); });
+    }
+    connect(ui->cmdTrustCenterAnzeigen, &CommandButton::Click, this, [this] {
+        if (ui->comTrustCenter->ListIndex() > 0)
+            Nachrichten::ReferenzDialogÖffnen(
+                QStringLiteral("TrustCenter"), krankenkasse::Schlüssel(ui->comTrustCenter->Text()));
+    });
+    // Links.
+    connect(ui->cmdVerknüpfungÜbernehmen, &CommandButton::Click, this, [this] { cmdVerknüpfungÜbernehmen_Click(); });
+    connect(ui->cmdVerknüpfungLöschen, &CommandButton::Click, this, [this] { cmdVerknüpfungLöschen_Click(); });
+    connect(ui->grdKostenträgerVerknüpfung, &platform::ui::Grid::Click, this, [this] {
+        VerknüpfungZeileWählen(ui->grdKostenträgerVerknüpfung->Row());
+    });
+    connect(ui->cmdRoutingSuchen, &CommandButton::Click, this, [this] {
+        ui->frmInfoLeistungserbringer->setVisible(!ui->frmInfoLeistungserbringer->isVisible());
+        ui->frmInfoLeistungserbringer->raise();
+    });
+    connect(ui->cmdSuchenSchließen, &CommandButton::Click, this, [this] {
+        ui->frmInfoLeistungserbringer->setVisible(false);
+    });
+    connect(ui->cmbLeistungserbringer, &ComboBox::Click, this, [this] { cmbLeistungserbringer_Click(); });
+    connect(ui->cmbGesetzesbereichSuchen, &ComboBox::Click, this, [this] { cmbGesetzesbereichSuchen_Click(); });
+    for (ComboBox* box : {ui->cmbAbrechnungsCodeSuche, ui->cmbArtDerVerknüpfungSuche, ui->cmbBundeslandLESuche})
+        connect(box, &ComboBox::Click, this, [this] { VerknüpfungenFiltern(); });
+    connect(ui->cmbKVBezirkLESuche, &ComboBox::Change, this, [this] { VerknüpfungenFiltern(); });
+    for (platform::ui::TextBox* t : {ui->txtVerknüpfungSuchen_0,
+             ui->txtVerknüpfungSuchen_1,
+             ui->txtVerknüpfungSuchen_2,
+             ui->txtVerknüpfungSuchen_3,
+             ui->txtVerknüpfungSuchen_4})
+        connect(t, &platform::ui::TextBox::Change, this, [this] { VerknüpfungenFiltern(); });
+    // Routing.
+    connect(ui->cmdRoutingBerechnen, &CommandButton::Click, this, [this] { cmdRoutingBerechnen_Click(); });
+    connect(ui->cmbLeistungserbringerRouting, &ComboBox::Click, this, [this] { cmbLeistungserbringerRouting_Click(); });
+    for (ComboBox* box : {ui->cmbKrankenkasseRouting, ui->cmbRoutingFür})
+        connect(box, &ComboBox::Change, this, [this, box] {
+            if (m_ereignisseAktiv)
+                partnerform::IKEintragWählen(box, box->Text());
+        });
+    connect(ui->cmdGeheZu, &CommandButton::Click, this, [this] { cmdGeheZu_Click(); });
+    connect(ui->txtGeheZu, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+        if (taste == 13) {
+            taste = 0;
+            cmdGeheZu_Click();
+        }
+    });
+    connect(ui->cmdExportStarten, &CommandButton::Click, this, [this] { cmdExportStarten_Click(); });
+    connect(ui->cmdPfadSuchen, &CommandButton::Click, this, [this] {
+        ui->fraExport->setVisible(!ui->fraExport->isVisible());
+        ui->fraExport->raise();
+    });
+    connect(ui->cmdPfadÜbernehmen, &CommandButton::Click, this, [this] { ui->fraExport->setVisible(false); });
+}
+
+void frmDialog::Form_Load()
+{
+    ui->sstObjekt->setCurrentIndex(0);
+    if (!V::DialogLaden(*this))
+        return;
+    // The routing tab's insurer lists, from the selection list as it stands after the first search.
+    if (ui->cmbKrankenkasseRouting->ListCount() == 0) {
+        m_ereignisseAktiv = false;
+        moKassenEinträge.clear();
+        ui->cmbKrankenkasseRouting->AddItem(KeineGruppe);
+        ui->cmbRoutingFür->AddItem(QStringLiteral("<keine Annahmestelle>"));
+        for (int i = 0; i < ui->comKennung->ListCount(); ++i) {
+            const QString e = ui->comKennung->List(i);
+            moKassenEinträge.insert(e.section(QStringLiteral("; "), 0, 0), e);
+            ui->cmbKrankenkasseRouting->AddItem(e);
+            ui->cmbRoutingFür->AddItem(e);
+        }
+        ui->cmbKrankenkasseRouting->setListIndex(0);
+        ui->cmbRoutingFür->setListIndex(0);
+        m_ereignisseAktiv = true;
+    }
+    // What only shows: the server checks the right on every write.
+    if (!administration::SitzungsRecht("BerechtigungKrankenkasseÄndern")) {
+        for (QAction* a : {ui->mnuObjektÄndern, ui->mnuObjektLöschen, ui->mnuObjektAnlegen})
+            a->setVisible(false);
+        for (int i : {1, 3, 4, 5, 6, 8, 9, 11, 12, 13, 14})
+            ui->ToolObjekt->Buttons(i)->setVisible(false);
+    }
+    ui->fraNotizen->move((width() - ui->fraNotizen->width()) / 2, ui->fraObjekt->y());
+    ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->fraObjekt->y());
+    m_ereignisseAktiv = true;
+}
+
+void frmDialog::Form_Activate()
+{
+    if (kommunikation::frmDateiSuchen::geladen())
+        kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
+    if (m_einstellungGeladen)
+        return;
+    m_einstellungGeladen = true;
+    try {
+        setAppIni(
+            platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(Programm)}));
+    } catch (const AutomationError&) {
+        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+    }
+}
+
+void frmDialog::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen);
+    cancel = abbrechen;
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Krankenkasse pflegen.htm"));
+    D::VerweiseLesen = true;
+    ui->txtVorgabe->setText(krankenkasse::StartBedingung(D::StartParameter));
+    ObjektReloadReferenzen();
+    kartenIKGridZurücksetzen();
+    EintragLöschen();
+    const QString bereich = D::KonfigWert(QStringLiteral("NutzerBereich"));
+    const QString art = D::KonfigWert(QStringLiteral("NutzArt"));
+    const bool voll = (bereich == QLatin1String("KK") && art != QLatin1String("T"))
+        || (bereich == QLatin1String("KH") && art == QLatin1String("T"));
+    kalVORITesZertifikat::DialogStarten(this, !voll);
+    ui->optRoutingFür_0->setValue(true);
+    m_filter->FilterInitialisieren();
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Krankenkasse"));
+}
+
+void frmDialog::ObjektReloadReferenzen()
+{
+    const bool aktiv = m_ereignisseAktiv;
+    m_ereignisseAktiv = false;
+    std::vector<std::pair<qint32, QString>> anzeige;
+    for (const auto& z : tabelle(QStringLiteral("KrankenkassenGruppe"),
+             {QStringLiteral("Name"), QStringLiteral("IK"), QStringLiteral("Nummer")},
+             QStringLiteral("WHERE IsAnzeige")))
+        if (z.size() >= 3)
+            anzeige.emplace_back(z[2].toInt(), z[1] + QStringLiteral("; ") + z[0]);
+    füllen(ui->cmbKKGVorgabe, KeineAuswahl, anzeige);
+    const auto gruppen
+        = auswahl(QStringLiteral("KrankenkassenGruppe"), Variant(QStringLiteral("Typ IS NULL OR Typ <> 'BST'")), "IK");
+    moGruppenEinträge.clear();
+    for (const auto& [nummer, eintrag] : gruppen)
+        moGruppenEinträge.insert(eintrag.section(QStringLiteral("; "), 0, 0), eintrag);
+    for (const auto& [box, feld] : Gruppenfelder())
+        füllen(box, KeineGruppe, gruppen);
+    const QString verteiler = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK")
+        ? QStringLiteral("Krankenkassengruppe")
+        : QStringLiteral("Krankenhausgruppe");
+    füllen(ui->comInternerVerteiler,
+        QStringLiteral("<kein interner Verteiler>"),
+        auswahl(verteiler, Variant::missing(), QStringLiteral("IK")));
+    füllen(ui->comBundesland, KeineZuordnung, katalog(QStringLiteral("KTS_BUNDESLÄNDER")));
+    füllen(ui->comKostenträgerArt, KeineZuordnung, katalog(QStringLiteral("KTS_KOSTENTRÄGERART")));
+    const auto typen = katalog(QStringLiteral("KTS_KOSTENTRÄGERTYP"));
+    füllen(ui->comKostenträgerTyp, KeineZuordnung, typen);
+    füllen(ui->cmbKostenträgerArtVorgabe, KeineZuordnung, typen);
+    m_ereignisseAktiv = aktiv;
+    // A reload after the start searches all insurers again, both filters at their first entry.
+    if (aktiv && D::DialogObjekt) {
+        ui->txtVorgabe->setText(QString());
+        V::SucheAusführen();
+    }
+}
+
+void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
+{
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
+            Variant(QStringLiteral("IK")),
+            Variant(true)});
+}
+
+QString frmDialog::meldungsKopf() const
+{
+    return QStringLiteral("Sie haben die Krankenkasse ") + ui->txtName->Text().trimmed() + CRLF
+        + QStringLiteral("mit der Institutionskennung ") + ui->txtKennung->Text().trimmed().toUpper();
+}
+
+bool frmDialog::ObjektLöschenMeldung()
+{
+    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF
+            + QStringLiteral("\nWollen Sie diese Krankenkasse wirklich löschen?"),
+        QStringLiteral("Krankenkasse löschen"));
+}
+
+bool frmDialog::ObjektNichtSpeichernMeldung()
+{
+    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF
+            + QStringLiteral("\nWollen Sie die Änderungen für diese Krankenkasse verwerfen?"),
+        QStringLiteral("Krankenkasse pflegen"));
+}
+
+void frmDialog::KeinObjektMeldung()
+{
+    Meldung(QStringLiteral("Sie haben keine Krankenkasse ausgewählt!"));
+}
+
+void frmDialog::gridAnlegen(platform::ui::Grid* grid, const QStringList& titel)
+{
+    const bool breit = grid == ui->grdKostenträgerVerknüpfung || grid == ui->grdVerknüpfungSuchen
+        || grid == ui->grdKostenträgerRouting || grid == ui->grdAdressen;
+    grid->Clear();
+    grid->setFixedRows(0);
+    grid->setFixedCols(0);
+    grid->setRows(2);
+    grid->setCols(int(titel.size()) + 1);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    grid->setTextMatrix(0, 0, QStringLiteral("Nr"));
+    for (qsizetype i = 0; i < titel.size(); ++i)
+        grid->setTextMatrix(0, int(i + 1), titel[i]);
+    grid->setColWidth(0, 450);
+    // IKs, names and the link rows' long headers need more than the default width.
+    if (breit)
+        for (int c = 1; c < grid->Cols(); ++c)
+            grid->setColWidth(c, 1400);
+}
+
+void frmDialog::kartenIKGridZurücksetzen()
+{
+    auto* g = ui->grdKartenIK;
+    g->Clear();
+    g->setFixedCols(0);
+    g->setFixedRows(0);
+    g->setRows(2);
+    g->setCols(1);
+    g->setFixedRows(1);
+    g->setTextMatrix(0, 0, QStringLiteral("Karten-IK"));
+    g->setTextMatrix(1, 0, QString());
+    g->setColWidth(0, 2000);
+}
+
+void frmDialog::ObjektInitialisieren()
+{
+    const bool aktiv = m_ereignisseAktiv;
+    m_ereignisseAktiv = false;
+    m_historie->ListeLeeren();
+    ui->fraHistorie->setVisible(false);
+    ui->txtExportCSV->setText(
+        QStringLiteral("Kostenträgerinformationen ") + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+    if (ui->lblPfad->Caption().isEmpty())
+        ui->lblPfad->setCaption(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator());
+    if (!m_listenGeladen) {
+        m_listenGeladen = true;
+        D::SchlüsselListenFüllen({{QStringLiteral("KTS_ARTDERVERKNÜPFUNG"),
+                                      {ui->cmbArtDerVerknüpfung, ui->cmbArtDerVerknüpfungSuche}},
+            {QStringLiteral("KTS_ARTDERDATENLIEFERUNG"), {ui->cmbArtDerDatenLieferung}},
+            {QStringLiteral("KTS_ARTDERÜBERMITTLUNG"), {ui->cmbArtDerÜbermittlung}},
+            {QStringLiteral("302_BUNDESLAND"),
+                {ui->cmbBundeslandLE, ui->cmbBundeslandLESuche, ui->cmbBundeslandRouting}},
+            {QStringLiteral("KTS_ALLE_KVBEZIRK"), {ui->cmbKVBezirkLE, ui->cmbKVBezirkLESuche, ui->cmbKVBezirktRouting}},
+            {QStringLiteral("302_ABRECHNUNGSCODE"),
+                {ui->cmbAbrechnungsCode, ui->cmbAbrechnungsCodeSuche, ui->cmbAbrechnungscodeRouting}}});
+        QString vorgabe;
+        try {
+            vorgabe = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("DefaultGesetzesvorlage")));
+        } catch (const AutomationError&) { }
+        for (ComboBox* box : {ui->cmbGesetzesVorlage, ui->cmbGesetzesbereichSuchen, ui->cmbGesetzesbereichRouting}) {
+            box->Clear();
+            box->AddItem(
+                box == ui->cmbGesetzesbereichRouting ? QStringLiteral("<alle Gesetzesbereiche>") : KeineAuswahl);
+            for (const char* n : VerfahrenNamen) {
+                const QString name = QString::fromUtf8(n);
+                const qint32 nr = verfahrensNummer(name);
+                box->AddItem(QString::number(nr) + QStringLiteral("; ") + name);
+                box->setItemData(box->NewIndex(), nr);
+            }
+            box->setListIndex(box == ui->cmbGesetzesVorlage ? 0 : startEintrag(vorgabe));
+        }
+        for (const auto& z : tabelle(QStringLiteral("DAV"),
+                 {QStringLiteral("Kennung"), QStringLiteral("Name")},
+                 QStringLiteral("WHERE Nummer > 0")))
+            if (z.size() >= 2)
+                moDAVEinträge.insert(z[0], z[0] + QStringLiteral("; ") + z[1]);
+    }
+    if (ui->cmbLeistungserbringer->ListCount() == 0) {
+        ui->cmbLeistungserbringerRouting->Clear();
+        ui->cmbLeistungserbringerRouting->AddItem(QStringLiteral("<alle Leistungserbringer>"));
+        ui->cmbLeistungserbringer->AddItem(KeineAuswahl);
+        moLeistungserbringer.clear();
+        // The providers, and their billing columns where the server keeps them.
+        std::vector<std::vector<QString>> anbieter;
+        try {
+            anbieter = tabelle(QStringLiteral("Leistungserbringer"),
+                {QStringLiteral("Nummer"),
+                    QStringLiteral("IK"),
+                    QStringLiteral("Name"),
+                    QStringLiteral("AbrechnungsCode"),
+                    QStringLiteral("TarifKennzeichen"),
+                    QStringLiteral("AbrechnungsCode105"),
+                    QStringLiteral("TarifKennzeichen105"),
+                    QStringLiteral("AbrechnungsCode300"),
+                    QStringLiteral("TarifKennzeichen300"),
+                    QStringLiteral("Bundesland"),
+                    QStringLiteral("KVBezirk")},
+                QStringLiteral("WHERE Nummer > 0"));
+        } catch (const AutomationError&) {
+            anbieter = tabelle(QStringLiteral("Leistungserbringer"),
+                {QStringLiteral("Nummer"), QStringLiteral("IK"), QStringLiteral("Name")},
+                QStringLiteral("WHERE Nummer > 0"));
+        }
+        for (const auto& z : anbieter) {
+            if (z.size() < 3)
+                continue;
+            QStringList zeile;
+            for (const QString& w : z)
+                zeile << w;
+            while (zeile.size() < 11)
+                zeile << QString();
+            moLeistungserbringer.insert(z[0], zeile);
+            ui->cmbLeistungserbringer->AddItem(z[1] + QStringLiteral("; ") + z[2]);
+            ui->cmbLeistungserbringer->setItemData(ui->cmbLeistungserbringer->NewIndex(), z[0].toInt());
+            ui->cmbLeistungserbringerRouting->AddItem(z[1] + QStringLiteral("; ") + z[2]);
+        }
+        ui->cmbLeistungserbringer->setListIndex(0);
+        ui->cmbLeistungserbringerRouting->setListIndex(0);
+    }
+    gridAnlegen(ui->grdKostenträgerRouting,
+        {QStringLiteral("Krankenkasse"),
+            QStringLiteral("Krankassengruppe"),
+            QStringLiteral("DAV"),
+            QStringLiteral("Papierannahmestelle"),
+            QStringLiteral("PLZ"),
+            QStringLiteral("Strasse"),
+            QStringLiteral("Ort"),
+            QStringLiteral("Ansprechpartner"),
+            QStringLiteral("Telefon"),
+            QStringLiteral("Fax"),
+            QStringLiteral("Mail")});
+    verknüpfungsEingabenLeeren();
+    ui->txtIKVon->setText(QString());
+    ui->txtIKGültigBis->setText(QString());
+    for (platform::ui::TextBox* t : {ui->txtKennung,
+             ui->txtNummer,
+             ui->txtName,
+             ui->txtStraße,
+             ui->txtPLZ,
+             ui->txtOrt,
+             ui->txtTelefon,
+             ui->txtHinweis,
+             ui->txtAnsprechpartner,
+             ui->txtAnsprechpartnerRuf,
+             ui->txtAnsprechpartnerTelefon,
+             ui->txtAnsprechpartnerFax,
+             ui->txtAnsprechpartnerVertreter,
+             ui->txtHinweisText,
+             ui->txtNAM_0,
+             ui->txtNAM_1,
+             ui->txtNAM_2,
+             ui->txtNAM_3})
+        t->setText(QString());
+    for (const auto& [box, feld] : Gruppenfelder())
+        if (box->ListCount() > 0)
+            box->setListIndex(0);
+    for (ComboBox* box : {ui->comInternerVerteiler, ui->comKostenträgerArt, ui->comKostenträgerTyp, ui->comBundesland})
+        if (box->ListCount() > 0)
+            box->setListIndex(0);
+    m_gelesen.clear();
+    kartenIKGridZurücksetzen();
+    QStringList titel = krankenkasse::VerknüpfungsTitel().mid(0, 18);
+    gridAnlegen(ui->grdKostenträgerVerknüpfung, titel);
+    gridAnlegen(ui->grdVerknüpfungSuchen, titel);
+    gridAnlegen(ui->grdAdressen,
+        {QStringLiteral("GV"),
+            QStringLiteral("Anschriftart"),
+            QStringLiteral("Kurzbezeichnung"),
+            QStringLiteral("Name"),
+            QStringLiteral("Strasse"),
+            QStringLiteral("PLZ"),
+            QStringLiteral("Ort"),
+            QStringLiteral("Telefon"),
+            QStringLiteral("AC"),
+            QStringLiteral("PLZVon"),
+            QStringLiteral("PLZBis")});
+    notizenZeigen(false);
+    m_bindungen = Variant();
+    ui->sstObjekt->setTabText(4, QStringLiteral("&Nachrichten"));
+    m_filter->FilterInitialisieren();
+    kalVORITesZertifikat::Initialisieren();
+    Nachrichten::NachrichtenListeEinrichten(ui->grdNachrichten, 1);
+    moKassenDaten.clear();
+    mvLeistungserbringer.clear();
+    ui->lblTreffer->setCaption(QString());
+    m_ereignisseAktiv = true;
+    (void)aktiv;
+}
+
+void frmDialog::sperren(bool gesperrt)
+{
+    std::vector<QWidget*> eingaben {ui->txtKennung,
+        ui->txtNummer,
+        ui->txtName,
+        ui->txtStraße,
+        ui->txtPLZ,
+        ui->txtOrt,
+        ui->txtTelefon,
+        ui->txtHinweis,
+        ui->txtAnsprechpartner,
+        ui->txtAnsprechpartnerRuf,
+        ui->txtAnsprechpartnerTelefon,
+        ui->txtAnsprechpartnerFax,
+        ui->txtAnsprechpartnerVertreter,
+        ui->comInternerVerteiler,
+        ui->comBundesland,
+        ui->comKostenträgerArt,
+        ui->comKostenträgerTyp,
+        ui->txtKartenIK,
+        ui->btnEintragÜbernehmen,
+        ui->btnEintragLöschen,
+        ui->cmdKartenIKenÜbernehmen,
+        ui->txtIKVon,
+        ui->cmbArtDerVerknüpfung,
+        ui->txtIKNach,
+        ui->cmbGesetzesVorlage,
+        ui->txtAbrechnungsstelle,
+        ui->cmbArtDerDatenLieferung,
+        ui->cmbArtDerÜbermittlung,
+        ui->cmbBundeslandLE,
+        ui->cmbKVBezirkLE,
+        ui->cmbAbrechnungsCode,
+        ui->chkVerschlüsselung_0,
+        ui->chkVerschlüsselung_1,
+        ui->chkVerschlüsselung_2,
+        ui->chkVerschlüsselung_3,
+        ui->chkVerschlüsselung_4,
+        ui->chkVerschlüsselung_5,
+        ui->txtPriorität,
+        ui->txtIKGültigBis,
+        ui->cmdVerknüpfungÜbernehmen,
+        ui->cmdVerknüpfungLöschen,
+        ui->txtHinweisText,
+        ui->txtNAM_0,
+        ui->txtNAM_1,
+        ui->txtNAM_2,
+        ui->txtNAM_3};
+    for (const auto& [box, feld] : Gruppenfelder())
+        eingaben.push_back(box);
+    for (QWidget* w : eingaben)
+        w->setEnabled(!gesperrt);
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->cmbKKGVorgabe, ui->cmbKostenträgerArtVorgabe, ui->cmdSelektionLöschen, ui->grdNachrichten})
+        w->setEnabled(gesperrt);
+}
+
+void frmDialog::ObjektÖffnen()
+{
+    sperren(false);
+    m_filter->FilterÖffnen();
+    kalVORITesZertifikat::Öffnen();
+}
+
+void frmDialog::ObjektSchließen()
+{
+    sperren(true);
+    m_filter->FilterSchließen();
+    kalVORITesZertifikat::Schließen();
+}
+
+Variant frmDialog::NotizZeilen(const QString& t)
+{
+    std::vector<Variant> z {Variant()};
+    if (!t.trimmed().isEmpty()) {
+        QStringList teile = t.split(CRLF);
+        if (!teile.isEmpty() && teile.last().isEmpty())
+            teile.removeLast();
+        for (const QString& s : teile)
+            z.emplace_back(s);
+    }
+    return SafeArray::of(z);
+}
+
+void frmDialog::notizenZeigen(bool vorhanden)
+{
+    ui->lblKeineNotiz->setVisible(!vorhanden);
+    ui->lblNotizVorhanden->setVisible(vorhanden);
+}
+
+QString frmDialog::eigenesIK() const
+{
+    const int i = ui->comKennung->ListIndex();
+    return i >= 0 ? ui->comKennung->List(i).section(QStringLiteral("; "), 0, 0).trimmed() : QString();
+}
+
+void frmDialog::ObjektLesen()
+{
+    m_ereignisseAktiv = false;
+    static const QStringList felder = [] {
+        QStringList f {QStringLiteral("Nummer"),
+            QStringLiteral("IK"),
+            QStringLiteral("Name"),
+            QStringLiteral("Straße"),
+            QStringLiteral("PLZ"),
+            QStringLiteral("Ort"),
+            QStringLiteral("Telefon"),
+            QStringLiteral("Hinweis"),
+            QStringLiteral("Ansprechpartner"),
+            QStringLiteral("AnsprechpartnerDirektruf"),
+            QStringLiteral("AnsprechpartnerTelefon"),
+            QStringLiteral("AnsprechpartnerFax"),
+            QStringLiteral("AnsprechpartnerVertreter"),
+            QStringLiteral("Krankenkassengruppe"),
+            QStringLiteral("KrankenkassengruppeL4L5"),
+            QStringLiteral("Krankenkassengruppe302"),
+            QStringLiteral("KrankenkassengruppePKV"),
+            QStringLiteral("Krankenkassengruppe3014"),
+            QStringLiteral("KrankenkassenGruppe105"),
+            QStringLiteral("KrankenkassenGruppe300"),
+            QStringLiteral("KrankenkassenGruppe21"),
+            QStringLiteral("KrankenkassenGruppeDALE"),
+            QStringLiteral("KrankenkassenGruppe295"),
+            QStringLiteral("KrankenkassenGruppeASV"),
+            QStringLiteral("KrankenkassenGruppeQS"),
+            QStringLiteral("KrankenkassenGruppeLDT"),
+            QStringLiteral("KrankenkassenGruppeEDIKUR"),
+            QStringLiteral("KrankenkassenGruppe3014XML"),
+            QStringLiteral("KartenIK"),
+            QStringLiteral("NachrichtenFilter"),
+            QStringLiteral("Zertifikat"),
+            QStringLiteral("Bindungen"),
+            QStringLiteral("Verschlüsselung"),
+            QStringLiteral("Typ"),
+            QStringLiteral("InternerVerteiler"),
+            QStringLiteral("KostenträgerArt"),
+            QStringLiteral("KostenträgerTyp"),
+            QStringLiteral("Bundesland"),
+            QStringLiteral("KostenträgerVerknüpfung"),
+            QStringLiteral("HinweisText"),
+            QStringLiteral("NAM1"),
+            QStringLiteral("NAM2"),
+            QStringLiteral("NAM3"),
+            QStringLiteral("NAM4"),
+            QStringLiteral("Adressen")};
+        return f;
+    }();
+    platform::automation::Args a;
+    for (const QString& f : felder)
+        a.name(f, Variant(), true);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("KrankenkasseLesen"), platform::automation::InvokeKind::Method, a);
+    m_gelesen.clear();
+    for (const auto& n : a.named)
+        m_gelesen.insert(n.name, n.value);
+    const auto f = [this](const char* n) { return m_gelesen.value(QString::fromUtf8(n)); };
+    ui->txtNummer->setText(QString::number(zahl(f("Nummer"))));
+    ui->txtKennung->setText(text(f("IK")));
+    ui->txtName->setText(text(f("Name")));
+    ui->txtStraße->setText(text(f("Straße")));
+    ui->txtPLZ->setText(text(f("PLZ")));
+    ui->txtOrt->setText(text(f("Ort")));
+    ui->txtTelefon->setText(text(f("Telefon")));
+    ui->txtHinweis->setText(text(f("Hinweis")));
+    ui->txtAnsprechpartner->setText(text(f("Ansprechpartner")));
+    ui->txtAnsprechpartnerRuf->setText(text(f("AnsprechpartnerDirektruf")));
+    ui->txtAnsprechpartnerTelefon->setText(text(f("AnsprechpartnerTelefon")));
+    ui->txtAnsprechpartnerFax->setText(text(f("AnsprechpartnerFax")));
+    ui->txtAnsprechpartnerVertreter->setText(text(f("AnsprechpartnerVertreter")));
+    for (const auto& [box, feld] : Gruppenfelder())
+        nummerWählen(box, zahl(m_gelesen.value(feld)));
+    nummerWählen(ui->comInternerVerteiler, zahl(f("InternerVerteiler")));
+    schlüsselWählen(ui->comKostenträgerArt, text(f("KostenträgerArt")));
+    schlüsselWählen(ui->comKostenträgerTyp, text(f("KostenträgerTyp")));
+    schlüsselWählen(ui->comBundesland, text(f("Bundesland")));
+    // Card IKs.
+    kartenIKGridZurücksetzen();
+    int zeile = 0;
+    for (const Variant& k : zeilen(f("KartenIK"))) {
+        ++zeile;
+        if (zeile > 1)
+            ui->grdKartenIK->setRows(zeile + 1);
+        ui->grdKartenIK->setTextMatrix(zeile, 0, text(k).trimmed());
+    }
+    // Links.
+    gridAnlegen(ui->grdKostenträgerVerknüpfung, krankenkasse::VerknüpfungsTitel());
+    const std::vector<Variant> links = zeilen(f("KostenträgerVerknüpfung"));
+    if (links.size() > 1)
+        ui->grdKostenträgerVerknüpfung->setRows(int(links.size()) + 1);
+    for (size_t i = 0; i < links.size(); ++i) {
+        const int r = int(i) + 1;
+        ui->grdKostenträgerVerknüpfung->setTextMatrix(r, 0, QString::number(r));
+        for (int c = 1; c <= 20; ++c)
+            ui->grdKostenträgerVerknüpfung->setTextMatrix(r, c, text(element(links[i], c)));
+    }
+    m_filter->FilterFüllen(f("NachrichtenFilter"));
+    // Further addresses.
+    gridAnlegen(ui->grdAdressen,
+        {QStringLiteral("GV"),
+            QStringLiteral("Anschriftart"),
+            QStringLiteral("Kurzbezeichnung"),
+            QStringLiteral("Name"),
+            QStringLiteral("Strasse"),
+            QStringLiteral("PLZ"),
+            QStringLiteral("Ort"),
+            QStringLiteral("Telefon"),
+            QStringLiteral("AC"),
+            QStringLiteral("PLZVon"),
+            QStringLiteral("PLZBis")});
+    const std::vector<Variant> adressen = zeilen(f("Adressen"));
+    if (adressen.size() > 1)
+        ui->grdAdressen->setRows(int(adressen.size()) + 1);
+    for (size_t i = 0; i < adressen.size(); ++i) {
+        const int r = int(i) + 1;
+        const qint32 gv = zahl(element(adressen[i], 2));
+        const Variant gvZeile = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(gv));
+        ui->grdAdressen->setTextMatrix(r, 0, QString::number(r));
+        ui->grdAdressen->setTextMatrix(r, 1, QString::number(gv) + QStringLiteral("; ") + text(element(gvZeile, 1)));
+        int c = 2;
+        for (int e : {12, 6, 7, 8, 9, 10, 11, 5, 3, 4})
+            ui->grdAdressen->setTextMatrix(r, c++, text(element(adressen[i], e)));
+    }
+    // Notes.
+    QStringList notiz;
+    for (const Variant& z : zeilen(f("HinweisText")))
+        notiz << text(z);
+    ui->txtHinweisText->setText(notiz.join(CRLF));
+    notizenZeigen(!notiz.isEmpty());
+    ui->fraNotizen->setVisible(false);
+    kalVORITesZertifikat::ZertifikatFüllen(f("Zertifikat"), f("Verschlüsselung"));
+    m_bindungen = f("Bindungen");
+    ui->sstObjekt->setTabText(
+        4, zeilen(m_bindungen).empty() ? QStringLiteral("&Nachrichten") : QStringLiteral("&Nachrichten*"));
+    if (ui->sstObjekt->currentIndex() == 4)
+        Nachrichten::NachrichtenListeFüllen(ui->grdNachrichten, m_bindungen, false, 0);
+    ui->txtNAM_0->setText(text(f("NAM1")));
+    ui->txtNAM_1->setText(text(f("NAM2")));
+    ui->txtNAM_2->setText(text(f("NAM3")));
+    ui->txtNAM_3->setText(text(f("NAM4")));
+    const int i = ui->comKennung->ListIndex();
+    m_historie->HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString(), i >= 0);
+    m_ereignisseAktiv = true;
+    VerknüpfungenFiltern();
+}
+
+qint32 frmDialog::nummerZumSchreiben(ComboBox* box, const QString& feld) const
+{
+    const int i = box->ListIndex();
+    if (i > 0)
+        return box->ItemData(i);
+    // Mended: a group the list does not know was written back as 0 by any save; it is kept
+    // unless the user chose another entry.
+    const qint32 gelesen = zahl(m_gelesen.value(feld));
+    if (i == 0 && gelesen != 0)
+        for (int j = 0; j < box->ListCount(); ++j)
+            if (box->ItemData(j) == gelesen)
+                return 0;
+    return i == 0 && V::Bearbeitungsmodus == V::Ändern ? gelesen : 0;
+}
+
+QString frmDialog::schlüsselZumSchreiben(ComboBox* box, const QString& feld) const
+{
+    const int i = box->ListIndex();
+    if (i > 0)
+        return box->List(i).section(QLatin1Char(';'), 0, 0);
+    // Mended: a catalogue key missing from the catalogue was written back as empty; it is kept.
+    const QString gelesen = text(m_gelesen.value(feld)).trimmed();
+    if (gelesen.isEmpty() || V::Bearbeitungsmodus != V::Ändern)
+        return {};
+    for (int j = 1; j < box->ListCount(); ++j)
+        if (box->List(j).toUpper().startsWith(gelesen.toUpper() + QLatin1Char(';')))
+            return {};
+    return gelesen;
+}
+
+void frmDialog::ObjektSchreiben(bool anlegen)
+{
+    platform::automation::Args a;
+    const auto t
+        = [&a](const char* n, platform::ui::TextBox* box) { a.name(QString::fromUtf8(n), Variant(box->Text())); };
+    t("IK", ui->txtKennung);
+    t("Name", ui->txtName);
+    t("Straße", ui->txtStraße);
+    t("PLZ", ui->txtPLZ);
+    t("Ort", ui->txtOrt);
+    t("Telefon", ui->txtTelefon);
+    t("Hinweis", ui->txtHinweis);
+    t("Ansprechpartner", ui->txtAnsprechpartner);
+    t("AnsprechpartnerDirektruf", ui->txtAnsprechpartnerRuf);
+    t("AnsprechpartnerTelefon", ui->txtAnsprechpartnerTelefon);
+    t("AnsprechpartnerFax", ui->txtAnsprechpartnerFax);
+    t("AnsprechpartnerVertreter", ui->txtAnsprechpartnerVertreter);
+    for (const auto& [box, feld] : Gruppenfelder())
+        a.name(feld, Variant(nummerZumSchreiben(box, feld)));
+    a.name(QStringLiteral("InternerVerteiler"),
+        Variant(nummerZumSchreiben(ui->comInternerVerteiler, QStringLiteral("InternerVerteiler"))));
+    a.name(QStringLiteral("KostenträgerArt"),
+        Variant(schlüsselZumSchreiben(ui->comKostenträgerArt, QStringLiteral("KostenträgerArt"))));
+    a.name(QStringLiteral("KostenträgerTyp"),
+        Variant(schlüsselZumSchreiben(ui->comKostenträgerTyp, QStringLiteral("KostenträgerTyp"))));
+    a.name(
+        QStringLiteral("Bundesland"), Variant(schlüsselZumSchreiben(ui->comBundesland, QStringLiteral("Bundesland"))));
+    std::vector<Variant> karten {Variant(QString())};
+    for (int r = 1; r < ui->grdKartenIK->Rows(); ++r) {
+        const QString k = ui->grdKartenIK->TextMatrix(r, 0).trimmed();
+        if (!k.isEmpty())
+            karten.emplace_back(k);
+    }
+    a.name(QStringLiteral("KartenIK"), Variant(SafeArray::of(karten)));
+    a.name(QStringLiteral("NachrichtenFilter"), m_filter->FilterAuslesen(anlegen));
+    a.name(QStringLiteral("Verschlüsselung"), kalVORITesZertifikat::ZertifikatAuslesen());
+    a.name(QStringLiteral("Typ"), Variant(QStringLiteral("KK")));
+    std::vector<Variant> links {Variant()};
+    auto* g = ui->grdKostenträgerVerknüpfung;
+    for (int r = 1; r < g->Rows(); ++r) {
+        if (g->TextMatrix(r, 1).isEmpty())
+            continue;
+        SafeArray z(0, 22);
+        for (int c = 1; c <= 22; ++c) {
+            const QString zelle = c < g->Cols() ? g->TextMatrix(r, c) : QString();
+            if (c == 4)
+                z(c) = zelle.isEmpty() ? Variant(QString()) : K::ZahlAusText(zelle);
+            else if (c >= 11 && c <= 16)
+                z(c) = Variant(zelle == QLatin1String("Wahr"));
+            else if (c == 18)
+                z(c) = zelle.isEmpty() ? Variant() : K::DatumAusWert(Variant(zelle));
+            else if (c == 19 || c == 20)
+                z(c) = zelle.isEmpty() ? Variant() : Variant(zelle);
+            else if (c >= 21)
+                z(c) = Variant();
+            else
+                z(c) = Variant(zelle);
+        }
+        links.emplace_back(z);
+    }
+    a.name(QStringLiteral("KostenträgerVerknüpfung"), Variant(SafeArray::of(links)));
+    a.name(QStringLiteral("HinweisText"), NotizZeilen(ui->txtHinweisText->Text()));
+    a.name(QStringLiteral("NAM1"), Variant(ui->txtNAM_0->Text()));
+    a.name(QStringLiteral("NAM2"), Variant(ui->txtNAM_1->Text()));
+    a.name(QStringLiteral("NAM3"), Variant(ui->txtNAM_2->Text()));
+    a.name(QStringLiteral("NAM4"), Variant(ui->txtNAM_3->Text()));
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("KrankenkasseSchreiben"), platform::automation::InvokeKind::Method, a);
+}
+
+bool frmDialog::ObjektPrüfen()
+{
+    const auto fehler = [](const QString& t) {
+        Meldung(t, Knöpfe::Kritisch, PrüfenTitel);
+        return false;
+    };
+    const QString ik = ui->txtKennung->Text().trimmed().toUpper();
+    if (ik.isEmpty())
+        return fehler(QStringLiteral("Die Institutkennung muß gefüllt sein!"));
+    if (ui->txtName->Text().trimmed().isEmpty())
+        return fehler(QStringLiteral("Der Krankenkassenname muß gefüllt sein!"));
+    bool suchen = V::Bearbeitungsmodus == V::Anlegen;
+    if (V::Bearbeitungsmodus == V::Ändern && ui->comKennung->ListIndex() >= 0)
+        suchen = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper()
+            != ik;
+    if (suchen) {
+        const Variant nr = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Krankenkasse")),
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
+        if (zahl(nr) != 0)
+            return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
+                + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
+    }
+    return true;
+}
+
+void frmDialog::cmdHinweisSpeichern_Click()
+{
+    const int i = ui->comKennung->ListIndex();
+    if (ui->comKennung->ListCount() > 0 && i >= 0) {
+        const Variant zeilen = NotizZeilen(ui->txtHinweisText->Text());
+        const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Krankenkasse"));
+        platform::automation::callMethod(o,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->comKennung->ItemData(i)))});
+        platform::automation::callMethod(o, QStringLiteral("Edit"));
+        platform::automation::Args a;
+        a.name(QStringLiteral("HinweisText"), zeilen);
+        platform::automation::invoke(
+            o, QStringLiteral("KrankenkasseSchreiben"), platform::automation::InvokeKind::Method, a);
+        platform::automation::callMethod(o, QStringLiteral("Update"));
+        platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+        notizenZeigen(zeilen.asArray().upperBound() >= 1);
+    }
+    ui->fraNotizen->setVisible(false);
+}
+
+Variant frmDialog::AppIni() const
+{
+    return m_historie->AppIni(Programm);
+}
+
+void frmDialog::setAppIni(const Variant& wert)
+{
+    m_historie->setAppIni(wert, ui->StatusBar);
+}
+
+void frmDialog::sstObjekt_Click()
+{
+    if (ui->sstObjekt->currentIndex() == 4)
+        Nachrichten::NachrichtenListeFüllen(ui->grdNachrichten, m_bindungen, false, 0);
+}
+
+// ---- Card IKs ----
+
+void frmDialog::EintragLöschen()
+{
+    ui->txtKartenIK->setText(QString());
+    ui->btnEintragÜbernehmen->setCaption(QStringLiteral("Hinzuf&ügen"));
+}
+
+void frmDialog::btnEintragÜbernehmen_Click()
+{
+    const QString karte = ui->txtKartenIK->Text().trimmed();
+    if (karte.isEmpty()) {
+        Meldung(QStringLiteral("Die Karten-IK muß gefüllt sein!"), Knöpfe::Kritisch, PrüfenTitel);
+        return;
+    }
+    const Variant halter = platform::automation::callMethod(
+        D::ServerObjektErzeugen(QStringLiteral("Krankenkasse")), QStringLiteral("KrankenkassenIK"), {Variant(karte)});
+    if (halter.isArray() && text(element(halter, 1)).trimmed() != ui->txtKennung->Text().trimmed()) {
+        Meldung(QStringLiteral("Die Karten-IK ist der IK ") + text(element(halter, 1))
+                + QStringLiteral(" der Krankenkasse ") + text(element(halter, 2)) + QStringLiteral(" aus ")
+                + text(element(halter, 3)) + QLatin1Char(' ') + text(element(halter, 4))
+                + QStringLiteral(" zugeordnet!") + CRLF
+                + QStringLiteral("Die Karten-IK darf nur einer Krankenkasse zugeordnet sein!"),
+            Knöpfe::Kritisch,
+            PrüfenTitel);
+        return;
+    }
+    auto* g = ui->grdKartenIK;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 0).trimmed() == karte) {
+            Meldung(QStringLiteral("Die Karten-IK ist schon eingetragen!"), Knöpfe::Kritisch, PrüfenTitel);
+            return;
+        }
+    if (!g->TextMatrix(1, 0).isEmpty()) {
+        g->setRows(g->Rows() + 1);
+        g->setTextMatrix(g->Rows() - 1, 0, karte);
+    } else
+        g->setTextMatrix(1, 0, karte);
+    EintragLöschen();
+}
+
+void frmDialog::btnEintragLöschen_Click()
+{
+    auto* g = ui->grdKartenIK;
+    const int r = g->Row();
+    if (r < 1 || r >= g->Rows() || g->TextMatrix(r, 0).isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    EintragLöschen();
+    if (g->Rows() > 2)
+        g->RemoveItem(r);
+    else
+        g->setTextMatrix(1, 0, QString());
+}
+
+void frmDialog::cmdKartenIKenÜbernehmen_Click()
+{
+    m_ereignisseAktiv = false;
+    const int gewählt = ui->comKennung->ListIndex();
+    auto* g = ui->grdKartenIK;
+    const QString eigenes = ui->txtKennung->Text().trimmed();
+    QStringList abgelehnt;
+    for (int i = 0; i < ui->comKennung->ListCount(); ++i) {
+        const QString karte = ui->comKennung->List(i).section(QStringLiteral("; "), 0, 0).trimmed();
+        if (karte.isEmpty())
+            continue;
+        bool schonDa = false;
+        for (int r = 1; r < g->Rows(); ++r)
+            schonDa = schonDa || g->TextMatrix(r, 0).trimmed() == karte;
+        if (schonDa)
+            continue;
+        // Mended: the bulk take-over skipped the rule that a card IK belongs to one insurer only.
+        const Variant halter = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Krankenkasse")),
+            QStringLiteral("KrankenkassenIK"),
+            {Variant(karte)});
+        if (halter.isArray() && text(element(halter, 1)).trimmed() != eigenes) {
+            abgelehnt << karte + QStringLiteral(" (") + text(element(halter, 1)) + QLatin1Char(')');
+            continue;
+        }
+        if (g->TextMatrix(1, 0).isEmpty())
+            g->setTextMatrix(1, 0, karte);
+        else {
+            g->setRows(g->Rows() + 1);
+            g->setTextMatrix(g->Rows() - 1, 0, karte);
+        }
+    }
+    ui->comKennung->setListIndex(gewählt);
+    m_ereignisseAktiv = true;
+    if (!abgelehnt.isEmpty())
+        Meldung(
+            QStringLiteral("Diese Karten-IKs sind schon anderen Krankenkassen zugeordnet und wurden nicht übernommen:")
+                + CRLF + abgelehnt.join(CRLF) + CRLF
+                + QStringLiteral("Die Karten-IK darf nur einer Krankenkasse zugeordnet sein!"),
+            Knöpfe::Kritisch,
+            PrüfenTitel);
+}
+
+// ---- Groups ----
+
+void frmDialog::GruppeAnzeigen(int index)
+{
+    const auto gruppen = Gruppenfelder();
+    if (index < 0 || size_t(index) >= gruppen.size())
+        return;
+    ComboBox* box = gruppen[size_t(index)].first;
+    const int i = box->ListIndex();
+    if (i <= 0)
+        return;
+    const QString ik = krankenkasse::Schlüssel(box->List(i));
+    // Mended: the group's number went as 0, so a second group only raised the first one's dialog.
+    D::DialogAufrufen(QStringLiteral("KrankenkassenGruppe"), box->ItemData(i), QStringLiteral("-P:-N") + ik);
+}
+
+// ---- Links ----
+
+void frmDialog::verknüpfungsEingabenLeeren()
+{
+    ui->txtIKNach->setText(QString());
+    ui->txtAbrechnungsstelle->setText(QString());
+    ui->txtPriorität->setText(QString());
+    for (ComboBox* box : {ui->cmbArtDerVerknüpfung,
+             ui->cmbGesetzesVorlage,
+             ui->cmbArtDerDatenLieferung,
+             ui->cmbArtDerÜbermittlung,
+             ui->cmbBundeslandLE,
+             ui->cmbKVBezirkLE,
+             ui->cmbAbrechnungsCode})
+        if (box->ListCount() > 0)
+            box->setListIndex(0);
+    for (platform::ui::CheckBox* c : {ui->chkVerschlüsselung_0,
+             ui->chkVerschlüsselung_1,
+             ui->chkVerschlüsselung_2,
+             ui->chkVerschlüsselung_3,
+             ui->chkVerschlüsselung_4,
+             ui->chkVerschlüsselung_5})
+        c->setValue(0);
+}
+
+void frmDialog::VerknüpfungZeileWählen(int r)
+{
+    if (!m_ereignisseAktiv)
+        return;
+    auto* g = ui->grdKostenträgerVerknüpfung;
+    ui->cmdVerknüpfungÜbernehmen->setCaption(QStringLiteral("&Ändern"));
+    const int spalte = g->Col();
+    const bool ikSpalte = spalte == 1 || spalte == 3 || spalte == 5;
+    ui->chkDirekttÜbernehmen->setVisible(ikSpalte);
+    ui->txtDirektÜbernhemen->setVisible(ikSpalte);
+    if (r < 1 || r >= g->Rows() || g->TextMatrix(r, 1).isEmpty())
+        return;
+    ui->txtIKVon->setText(g->TextMatrix(r, 1));
+    ui->txtIKNach->setText(g->TextMatrix(r, 3));
+    ui->txtAbrechnungsstelle->setText(g->TextMatrix(r, 5));
+    ui->txtPriorität->setText(g->TextMatrix(r, 17));
+    ui->txtIKGültigBis->setText(g->TextMatrix(r, 18));
+    const std::pair<int, ComboBox*> listen[] = {{2, ui->cmbArtDerVerknüpfung},
+        {4, ui->cmbGesetzesVorlage},
+        {6, ui->cmbArtDerDatenLieferung},
+        {7, ui->cmbArtDerÜbermittlung},
+        {8, ui->cmbBundeslandLE},
+        {9, ui->cmbKVBezirkLE},
+        {10, ui->cmbAbrechnungsCode}};
+    for (const auto& [c, box] : listen)
+        D::ComboSchlüsselAuswählen(box, g->TextMatrix(r, c));
+    const platform::ui::CheckBox* kästen[] = {ui->chkVerschlüsselung_0,
+        ui->chkVerschlüsselung_1,
+        ui->chkVerschlüsselung_2,
+        ui->chkVerschlüsselung_3,
+        ui->chkVerschlüsselung_4,
+        ui->chkVerschlüsselung_5};
+    for (const auto& [c, k] : Schalter)
+        const_cast<platform::ui::CheckBox*>(kästen[k])->setValue(
+            g->TextMatrix(r, c) == QLatin1String("Falsch") ? 0 : 1);
+    g->setCol(spalte);
+}
+
+bool frmDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (watched == ui->grdKostenträgerVerknüpfung->viewport())
+            DirektÜbernehmen(ui->grdKostenträgerVerknüpfung);
+        else if (watched == ui->grdVerknüpfungSuchen->viewport())
+            DirektÜbernehmen(ui->grdVerknüpfungSuchen);
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmDialog::DirektÜbernehmen(platform::ui::Grid* grid)
+{
+    const QString ik = ui->txtDirektÜbernhemen->Text().trimmed();
+    if (!m_ereignisseAktiv || ui->chkDirekttÜbernehmen->Value() != 1 || ik.isEmpty()
+        || V::Bearbeitungsmodus != V::Ändern)
+        return;
+    auto* g = ui->grdKostenträgerVerknüpfung;
+    if (grid == g) {
+        if (g->Row() >= 1 && g->Col() >= 1)
+            g->setText(ui->txtDirektÜbernhemen->Text());
+        return;
+    }
+    const int spalte = grid->Col();
+    if (grid->Row() < 1 || (spalte != 1 && spalte != 3 && spalte != 5))
+        return;
+    grid->setText(ui->txtDirektÜbernhemen->Text());
+    const int zeile = grid->TextMatrix(grid->Row(), 0).toInt();
+    if (zeile >= 1 && zeile < g->Rows())
+        g->setTextMatrix(zeile, spalte, ui->txtDirektÜbernhemen->Text());
+    grid->setCol(spalte);
+}
+
+void frmDialog::cmdVerknüpfungÜbernehmen_Click()
+{
+    if (!m_ereignisseAktiv)
+        return;
+    auto* g = ui->grdKostenträgerVerknüpfung;
+    if (!ui->txtIKNach->Text().trimmed().isEmpty()) {
+        int r;
+        if (ui->cmdVerknüpfungÜbernehmen->Caption() == QStringLiteral("&Ändern") && g->Row() >= 1)
+            r = g->Row();
+        else if (g->TextMatrix(1, 1).isEmpty())
+            r = 1;
+        else {
+            g->setRows(g->Rows() + 1);
+            r = g->Rows() - 1;
+        }
+        if (ui->txtIKVon->Text().trimmed().isEmpty())
+            ui->txtIKVon->setText(eigenesIK().isEmpty() ? ui->txtKennung->Text().trimmed() : eigenesIK());
+        g->setTextMatrix(r, 0, QString::number(r));
+        g->setTextMatrix(r, 1, ui->txtIKVon->Text());
+        g->setTextMatrix(r, 3, ui->txtIKNach->Text());
+        g->setTextMatrix(r, 5, ui->txtAbrechnungsstelle->Text());
+        const std::pair<int, ComboBox*> listen[] = {{2, ui->cmbArtDerVerknüpfung},
+            {4, ui->cmbGesetzesVorlage},
+            {6, ui->cmbArtDerDatenLieferung},
+            {7, ui->cmbArtDerÜbermittlung},
+            {8, ui->cmbBundeslandLE},
+            {9, ui->cmbKVBezirkLE},
+            {10, ui->cmbAbrechnungsCode}};
+        for (const auto& [c, box] : listen)
+            g->setTextMatrix(r, c, krankenkasse::Schlüssel(box->Text()));
+        const platform::ui::CheckBox* kästen[] = {ui->chkVerschlüsselung_0,
+            ui->chkVerschlüsselung_1,
+            ui->chkVerschlüsselung_2,
+            ui->chkVerschlüsselung_3,
+            ui->chkVerschlüsselung_4,
+            ui->chkVerschlüsselung_5};
+        for (const auto& [c, k] : Schalter)
+            g->setTextMatrix(r, c, kästen[k]->Value() == 1 ? QStringLiteral("Wahr") : QStringLiteral("Falsch"));
+        ui->txtPriorität->setText(krankenkasse::Priorität(ui->txtPriorität->Text()));
+        g->setTextMatrix(r, 17, ui->txtPriorität->Text());
+        if (K::IstDatum(Variant(ui->txtIKGültigBis->Text())))
+            g->setTextMatrix(r, 18, ui->txtIKGültigBis->Text());
+        verknüpfungsEingabenLeeren();
+    }
+    VerknüpfungenFiltern();
+    ui->cmdVerknüpfungÜbernehmen->setCaption(QStringLiteral("&Übernehmen"));
+}
+
+void frmDialog::cmdVerknüpfungLöschen_Click()
+{
+    if (!m_ereignisseAktiv)
+        return;
+    auto* g = ui->grdKostenträgerVerknüpfung;
+    if (g->Rows() > 2) {
+        if (g->Row() >= 1)
+            g->RemoveItem(g->Row());
+    } else
+        for (int c = 1; c < g->Cols(); ++c)
+            g->setTextMatrix(1, c, QString());
+    for (int r = 1; r < g->Rows(); ++r)
+        g->setTextMatrix(r, 0, QString::number(r));
+    verknüpfungsEingabenLeeren();
+}
+
+void frmDialog::VerknüpfungenFiltern()
+{
+    if (!m_ereignisseAktiv)
+        return;
+    ui->lblTreffer->setCaption(QString());
+    auto* g = ui->grdKostenträgerVerknüpfung;
+    // Mended: a search over an insurer with one link showed nothing; it is searched like the rest.
+    if (g->Rows() < 2 || (g->Rows() == 2 && g->TextMatrix(1, 1).isEmpty()))
+        return;
+    krankenkasse::VerknüpfungsFilter f;
+    if (ui->cmbGesetzesbereichSuchen->ListIndex() > 0)
+        f.gesetzesVorlage
+            = QString::number(ui->cmbGesetzesbereichSuchen->ItemData(ui->cmbGesetzesbereichSuchen->ListIndex()));
+    f.bundesland = krankenkasse::Schlüssel(ui->cmbBundeslandLESuche->Text());
+    f.abrechnungsCode = krankenkasse::Schlüssel(ui->cmbAbrechnungsCodeSuche->Text());
+    f.art = krankenkasse::Schlüssel(ui->cmbArtDerVerknüpfungSuche->Text());
+    QStringList titel = krankenkasse::VerknüpfungsTitel().mid(0, 18);
+    titel << QStringLiteral("vonPLZ") << QStringLiteral("bisPLZ");
+    auto* e = ui->grdVerknüpfungSuchen;
+    gridAnlegen(e, titel);
+    int treffer = 0;
+    for (int r = 1; r < g->Rows(); ++r) {
+        QStringList zeile;
+        for (int c = 0; c < g->Cols(); ++c)
+            zeile << g->TextMatrix(r, c);
+        if (zeile.value(1).isEmpty() || !krankenkasse::VerknüpfungTrifft(zeile, f))
+            continue;
+        ++treffer;
+        if (treffer > 1)
+            e->setRows(e->Rows() + 1);
+        for (int c = 0; c < std::min(g->Cols(), e->Cols()); ++c)
+            e->setTextMatrix(treffer, c, zeile[c]);
+    }
+    ui->lblTreffer->setCaption(QString::number(treffer) + QStringLiteral(" Treffer"));
+}
+
+void frmDialog::cmbLeistungserbringer_Click()
+{
+    if (!m_ereignisseAktiv)
+        return;
+    const int i = ui->cmbLeistungserbringer->ListIndex();
+    if (i <= 0)
+        mvLeistungserbringer.clear();
+    else {
+        mvLeistungserbringer = moLeistungserbringer.value(QString::number(ui->cmbLeistungserbringer->ItemData(i)));
+        cmbGesetzesbereichSuchen_Click();
+        return;
+    }
+    VerknüpfungenFiltern();
+}
+
+void frmDialog::cmbGesetzesbereichSuchen_Click()
+{
+    if (!m_ereignisseAktiv)
+        return;
+    if (mvLeistungserbringer.size() >= 11) {
+        ui->txtVerknüpfungSuchen_2->setText(mvLeistungserbringer[9]);
+        ui->txtVerknüpfungSuchen_3->setText(mvLeistungserbringer[10]);
+        const QString name = ui->cmbGesetzesbereichSuchen->Text().section(QStringLiteral("; "), 1);
+        int code = -1;
+        if (name == QStringLiteral("§105 SGB XI"))
+            code = 5;
+        else if (name == QStringLiteral("§302 SGB V"))
+            code = 3;
+        else if (name == QStringLiteral("§300 SGB V"))
+            code = 7;
+        if (code > 0) {
+            ui->txtVerknüpfungSuchen_0->setText(mvLeistungserbringer[code]);
+            ui->txtVerknüpfungSuchen_1->setText(mvLeistungserbringer[code + 1]);
+        }
+    }
+    VerknüpfungenFiltern();
+}
+
+// ---- Routing ----
+
+void frmDialog::kassenDatenLaden()
+{
+    moKassenDaten.clear();
+    for (const auto& z : tabelle(QStringLiteral("Krankenkasse"),
+             {QStringLiteral("IK"),
+                 QStringLiteral("Name"),
+                 QStringLiteral("Straße"),
+                 QStringLiteral("PLZ"),
+                 QStringLiteral("Ort"),
+                 QStringLiteral("Ansprechpartner"),
+                 QStringLiteral("AnsprechpartnerTelefon"),
+                 QStringLiteral("AnsprechpartnerFax"),
+                 QStringLiteral("KostenträgerArt"),
+                 QStringLiteral("NAM1"),
+                 QStringLiteral("NAM2"),
+                 QStringLiteral("NAM3"),
+                 QStringLiteral("NAM4")},
+             QStringLiteral("WHERE Nummer > 0"))) {
+        QStringList zeile {QString()};
+        for (const QString& w : z)
+            zeile << w;
+        if (!z.empty())
+            moKassenDaten.insert(z[0].trimmed(), zeile);
+    }
+}
+
+QStringList frmDialog::kassenZeile(const QString& ik) const
+{
+    return moKassenDaten.value(ik.trimmed(), QStringList(8, QString()));
+}
+
+void frmDialog::cmbLeistungserbringerRouting_Click()
+{
+    const int i = ui->cmbLeistungserbringerRouting->ListIndex();
+    if (i <= 0)
+        return;
+    const QString ik = krankenkasse::Schlüssel(ui->cmbLeistungserbringerRouting->Text());
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer"));
+    const auto lesen = [&o, &ik](const char* feld) {
+        try {
+            return text(platform::automation::callMethod(o,
+                QStringLiteral("FeldLesen"),
+                {Variant(QString::fromUtf8(feld)), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))}));
+        } catch (const AutomationError&) {
+            return QString();
+        }
+    };
+    D::ComboSchlüsselAuswählen(ui->cmbAbrechnungscodeRouting, lesen("AbrechnungsCode"));
+    D::ComboSchlüsselAuswählen(ui->cmbBundeslandRouting, lesen("Bundesland"));
+    D::ComboSchlüsselAuswählen(ui->cmbKVBezirktRouting, lesen("KVBezirk"));
+}
+
+void frmDialog::routingZeile(int r, const QString& eintrag, const Variant& antwort)
+{
+    auto* g = ui->grdKostenträgerRouting;
+    const QString ik = eintrag.section(QStringLiteral("; "), 0, 0).trimmed();
+    const QStringList kasse = kassenZeile(ik);
+    const auto k = [&kasse](int i) { return kasse.value(i); };
+    g->setTextMatrix(r, 0, QString::number(r));
+    g->setTextMatrix(r, 1, ik);
+    g->setTextMatrix(r,
+        2,
+        eintrag.section(QStringLiteral("; "), 1) + QLatin1Char(' ') + k(10) + QLatin1Char(' ') + k(11)
+            + QLatin1Char(' ') + k(12) + QLatin1Char(' ') + k(13));
+    g->setTextMatrix(r, 3, text(element(antwort, 7)));
+    int c = 4;
+    for (int i : {3, 4, 5, 6, 7, 8})
+        g->setTextMatrix(r, c++, k(i));
+    g->setTextMatrix(r, 10, QString());
+    g->setTextMatrix(r, 11, moGruppenEinträge.value(text(element(antwort, 5)).trimmed()));
+    g->setTextMatrix(r, 12, moDAVEinträge.value(text(element(antwort, 4)).trimmed()));
+    const QString papier = text(element(antwort, 6)).trimmed();
+    const QStringList stelle = kassenZeile(papier);
+    g->setTextMatrix(r, 13, papier.isEmpty() ? QString() : papier + QStringLiteral("; ") + stelle.value(2));
+    if (stelle.size() >= 9) {
+        c = 14;
+        for (int i : {3, 4, 5, 6, 7, 8})
+            g->setTextMatrix(r, c++, stelle.value(i));
+        g->setTextMatrix(r, 20, QString());
+    }
+    g->setTextMatrix(r, 21, text(element(antwort, 8)));
+}
+
+void frmDialog::cmdRoutingBerechnen_Click()
+{
+    if (moKassenDaten.isEmpty())
+        kassenDatenLaden();
+    const int gvIndex = ui->cmbGesetzesbereichRouting->ListIndex();
+    const qint32 gv = gvIndex > 0 ? ui->cmbGesetzesbereichRouting->ItemData(gvIndex) : 0;
+    if (gvIndex > 0)
+        ui->txtExportCSV->setText(QStringLiteral("Kostenträgerinformationen ") + QString::number(gv) + QLatin1Char(' ')
+            + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+    gridAnlegen(ui->grdKostenträgerRouting,
+        {QStringLiteral("IK"),
+            QStringLiteral("Krankenkasse"),
+            QStringLiteral("Gültig bis"),
+            QStringLiteral("Strasse"),
+            QStringLiteral("PLZ"),
+            QStringLiteral("Ort"),
+            QStringLiteral("Ansprechpartner"),
+            QStringLiteral("Telefon"),
+            QStringLiteral("Fax"),
+            QStringLiteral("Mail"),
+            QStringLiteral("Krankassengruppe"),
+            QStringLiteral("DAV"),
+            QStringLiteral("Papierannahmestelle"),
+            QStringLiteral("Strasse"),
+            QStringLiteral("PLZ"),
+            QStringLiteral("Ort"),
+            QStringLiteral("Ansprechpartner"),
+            QStringLiteral("Telefon"),
+            QStringLiteral("Fax"),
+            QStringLiteral("Mail"),
+            QStringLiteral("Folge IK")});
+    const QString le = krankenkasse::Schlüssel(ui->cmbLeistungserbringerRouting->Text());
+    const QString code = krankenkasse::Schlüssel(ui->cmbAbrechnungscodeRouting->Text());
+    const QString name = ui->cmbGesetzesbereichRouting->Text().section(QStringLiteral("; "), 1);
+    const QString art = name == QStringLiteral("§302 SGB V") || name == QStringLiteral("§105 SGB XI")
+        ? QStringLiteral("07")
+        : QStringLiteral("08");
+    const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    const auto anfragen = [&](const QString& kasse) {
+        platform::automation::Args a {Variant(gv), Variant(code), Variant(le), Variant(kasse), Variant(art)};
+        for (size_t i = 0; i < 5; ++i)
+            a.markByRef(i);
+        return platform::automation::invoke(
+            nachricht, QStringLiteral("routing"), platform::automation::InvokeKind::Method, a);
+    };
+    auto* box = ui->cmbKrankenkasseRouting;
+    if (ui->chkKostenträgerroutingAlle->Value() == 1) {
+        // The filter of the options: the group's IK, or the paper office's IK, equal to the
+        // office chosen in the list beside them; without a choice every insurer is listed.
+        const QString für = krankenkasse::Schlüssel(ui->cmbRoutingFür->Text());
+        int r = 0;
+        const bool aktiv = m_ereignisseAktiv;
+        m_ereignisseAktiv = false;
+        for (int i = 1; i < box->ListCount(); ++i) {
+            box->setListIndex(i);
+            const QString eintrag = box->List(i);
+            const Variant antwort = anfragen(eintrag.section(QStringLiteral("; "), 0, 0).trimmed());
+            QString gruppe = moGruppenEinträge.value(text(element(antwort, 5)).trimmed());
+            if (gruppe.trimmed().isEmpty())
+                gruppe = QStringLiteral("000000000; unbekannt");
+            QString papier = text(element(antwort, 6)).trimmed();
+            if (papier.isEmpty())
+                papier = QStringLiteral("000000000; unbekannt");
+            const QString prüfen = ui->optRoutingFür_1->isChecked() ? papier : gruppe;
+            if (!für.isEmpty() && krankenkasse::Schlüssel(prüfen) != für)
+                continue;
+            ++r;
+            if (r > 1)
+                ui->grdKostenträgerRouting->setRows(ui->grdKostenträgerRouting->Rows() + 1);
+            routingZeile(r, eintrag, antwort);
+        }
+        m_ereignisseAktiv = aktiv;
+        Meldung(QStringLiteral("Es wurden ") + QString::number(r) + QStringLiteral(" Kostenträger-IKen gefunden"));
+        return;
+    }
+    if (box->ListIndex() <= 0)
+        return;
+    const QString eintrag = box->List(box->ListIndex());
+    routingZeile(1, eintrag, anfragen(eintrag.section(QStringLiteral("; "), 0, 0).trimmed()));
+}
+
+void frmDialog::cmdGeheZu_Click()
+{
+    const QString suche = ui->txtGeheZu->Text().trimmed().toUpper();
+    auto* box = ui->cmbKrankenkasseRouting;
+    if (box->ListCount() == 0)
+        return;
+    bool aktiv = m_ereignisseAktiv;
+    if (partnerform::AuswahlWeitersuchen(box, suche, aktiv))
+        ui->chkKostenträgerroutingAlle->setValue(0);
+}
+
+bool frmDialog::cmdExportStarten_Click()
+{
+    auto* g = ui->grdKostenträgerRouting;
+    const int zeile = g->Row();
+    const int spalte = g->Col();
+    QString ordner = ui->lblPfad->Caption();
+#ifndef Q_OS_WIN
+    ordner.replace(QLatin1Char('\\'), QLatin1Char('/'));
+#endif
+    const QString datei = ordner + ui->txtExportCSV->Text() + QStringLiteral(".csv");
+    const QString titel = QStringLiteral("Export");
+    // Mended: a folder that could not be made or a file that could not be written ended without
+    // a word; an existing file was overwritten unasked.
+    if (!QDir(ordner).exists() && !QDir().mkdir(ordner)) {
+        Meldung(QStringLiteral("Der Ordner ") + ordner + QStringLiteral(" kann nicht angelegt werden!"),
+            Knöpfe::Kritisch,
+            titel);
+        return false;
+    }
+    if (QFileInfo::exists(datei)
+        && Meldung(QStringLiteral("Die Datei ") + datei + QStringLiteral(" ist schon vorhanden.") + CRLF
+                   + QStringLiteral("Soll sie überschrieben werden?"),
+               Knöpfe::JaNein | Knöpfe::Frage | Knöpfe::ZweiterStandard,
+               titel)
+            != framework::dialog::Antwort::Ja)
+        return false;
+    m_ereignisseAktiv = false;
+    QSaveFile f(datei);
+    bool gut = f.open(QIODevice::WriteOnly);
+    for (int r = 0; gut && r < g->Rows(); ++r) {
+        QStringList zellen;
+        for (int c = 0; c < g->Cols(); ++c)
+            zellen << krankenkasse::CsvZelle(g->TextMatrix(r, c));
+        gut = f.write((zellen.join(QLatin1Char(';')) + CRLF).toUtf8()) >= 0;
+    }
+    gut = gut && f.commit();
+    m_ereignisseAktiv = true;
+    g->setRow(std::min(zeile, g->Rows() - 1));
+    g->setCol(std::min(spalte, g->Cols() - 1));
+    if (!gut) {
+        Meldung(
+            QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden: ") + f.errorString(),
+            Knöpfe::Kritisch,
+            titel);
+        return false;
+    }
+    Meldung(QStringLiteral("Export abgeschlossen"));
+    return true;
+}

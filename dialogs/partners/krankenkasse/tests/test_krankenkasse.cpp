@@ -1,0 +1,593 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Krankenkasse" tried through its own controls against the stand-in in this process: open an
+// insurer of the demo, change its address, groups, card IKs and links, save and read it again;
+// the checks of the card IKs and of the record; stored values the lists do not know survive a
+// save; the search filters; the routing for one and for all insurers and its CSV export; a
+// user without the right cannot write. The rules without a form are tested as tables.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/krankenkasse/frm_dialog.h"
+#include "dialogs/partners/krankenkasse/kk_regeln.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/toolbar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+/// Texts in test messages as text.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace
+{
+
+class Krankenkasse : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+{
+protected:
+    void TearDown() override
+    {
+        DialogTest::TearDown();
+        kalVORITesZertifikat::Zurücksetzen();
+    }
+    void wählen(const QString& ik)
+    {
+        for (int i = 0; i < ui->comKennung->ListCount(); ++i)
+            if (ui->comKennung->List(i).startsWith(ik)) {
+                ui->comKennung->setListIndex(i);
+                form->comKennung_Click();
+                return;
+            }
+        FAIL() << ik.toStdString();
+    }
+    static void eintragWählen(platform::ui::ComboBox* box, const QString& anfang)
+    {
+        for (int i = 0; i < box->ListCount(); ++i)
+            if (box->List(i).startsWith(anfang)) {
+                box->setListIndex(i);
+                return;
+            }
+        FAIL() << anfang.toStdString();
+    }
+    static QStringList spalte(platform::ui::Grid* g, int c, bool sortiert = false)
+    {
+        QStringList l;
+        for (int r = 1; r < g->Rows(); ++r)
+            l << g->TextMatrix(r, c);
+        if (sortiert)
+            l.sort();
+        return l;
+    }
+    static QStringList kartenIKs(const char* ik)
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"IKKarte\" FROM \"KartenIKZuordnung\" WHERE \"IKKK\" = ? ORDER BY \"IKKarte\""),
+            {QString::fromUtf8(ik)});
+        QStringList l;
+        while (q.next())
+            l << q.value(0).toString();
+        return l;
+    }
+    static QString feld(const char* spalte, const char* ik)
+    {
+        return abfrage(QStringLiteral("SELECT \"") + QString::fromUtf8(spalte)
+                + QStringLiteral("\" FROM \"Krankenkasse\" WHERE \"IK\" = ?"),
+            {QString::fromUtf8(ik)})
+            .value(0)
+            .toString();
+    }
+};
+
+} // namespace
+
+TEST(KrankenkasseRegeln, Suchbedingungen)
+{
+    const QString g = krankenkasse::GruppenBedingung(7);
+    EXPECT_TRUE(g.startsWith(QStringLiteral("(Krankenkassengruppe = 7 OR Krankenkassengruppe302 = 7")));
+    EXPECT_TRUE(g.endsWith(QStringLiteral("KrankenkassengruppeASV = 7)")));
+    EXPECT_EQ(g.count(QStringLiteral(" OR ")), 11);
+    for (const char* fehlt : {"Gruppe300", "Gruppe21 ", "GruppeQS"})
+        EXPECT_FALSE(g.contains(QString::fromUtf8(fehlt), Qt::CaseInsensitive)) << fehlt;
+    EXPECT_EQ(krankenkasse::TypBedingung(QStringLiteral("0'1")), QStringLiteral("KostenträgerTyp = '0''1'"));
+
+    const struct
+    {
+        const char* parameter;
+        const char* bedingung;
+    } fälle[] = {{"", ""},
+        {"-N1", ""},
+        {"-N10", "IK LIKE \"%10%\""},
+        {"-N101000015", "IK = \"101000015\""},
+        {"  101000015 ", "IK = \"101000015\""},
+        {"-N10\" OR 1=1 --", ""},
+        {"-NAOK", ""}};
+    for (const auto& f : fälle)
+        EXPECT_EQ(krankenkasse::StartBedingung(QString::fromUtf8(f.parameter)), QString::fromUtf8(f.bedingung))
+            << f.parameter;
+}
+
+TEST(KrankenkasseRegeln, CsvZellenUndPriorität)
+{
+    const std::pair<const char*, const char*> zellen[] = {{"a;b;", "ab"},
+        {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"},
+        {"+49 40", "'+49 40"},
+        {"-1", "'-1"},
+        {"@SUMME(A1)", "'@SUMME(A1)"},
+        {"Zeile\r\nzwei\ndrei\r", "Zeile zwei drei "},
+        {"Musterkasse Nord", "Musterkasse Nord"},
+        {"", ""}};
+    for (const auto& [ein, aus] : zellen)
+        EXPECT_EQ(krankenkasse::CsvZelle(QString::fromUtf8(ein)), QString::fromUtf8(aus)) << ein;
+    EXPECT_EQ(krankenkasse::Priorität(QString()), QStringLiteral("51"));
+    EXPECT_EQ(krankenkasse::Priorität(QStringLiteral(" 50")), QStringLiteral("51"));
+    EXPECT_EQ(krankenkasse::Priorität(QStringLiteral("49")), QStringLiteral("49"));
+}
+
+TEST(KrankenkasseRegeln, Verknüpfungssuche)
+{
+    const auto zeile = [](const char* art, const char* gv, const char* land, const char* code) {
+        QStringList z(21);
+        z[1] = QStringLiteral("101000015");
+        z[2] = QString::fromUtf8(art);
+        z[4] = QString::fromUtf8(gv);
+        z[8] = QString::fromUtf8(land);
+        z[10] = QString::fromUtf8(code);
+        return z;
+    };
+    using F = krankenkasse::VerknüpfungsFilter;
+    const struct
+    {
+        QStringList zeile;
+        F filter;
+        bool treffer;
+    } fälle[] = {{zeile("01", "2", "05", "21"), F {}, true},
+        {zeile("01", "2", "05", "21"), F {"2", "05", "", ""}, true},
+        {zeile("01", "2", "99", "21"), F {"", "05", "", ""}, true},
+        {zeile("01", "2", "03", "21"), F {"", "05", "", ""}, false},
+        {zeile("01", "7", "05", "21"), F {"2", "", "", ""}, false},
+        {zeile("01", "2", "05", "21"), F {"", "", "21", ""}, true},
+        {zeile("01", "2", "05", "00"), F {"", "", "21", ""}, true},
+        {zeile("01", "2", "05", "20"), F {"", "", "21", ""}, true},
+        {zeile("01", "2", "05", "12"), F {"", "", "21", ""}, false},
+        {zeile("09", "2", "05", "21"), F {"", "", "", "01"}, false},
+        {zeile("09", "2", "05", "21"), F {"", "", "", "09"}, true}};
+    int i = 0;
+    for (const auto& f : fälle)
+        EXPECT_EQ(krankenkasse::VerknüpfungTrifft(f.zeile, f.filter), f.treffer) << "Fall " << i++;
+}
+
+TEST_F(Krankenkasse, OeffnenAendernSpeichernUndWiederLesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Krankenkassenpflege im Tessaro Server"));
+    EXPECT_EQ(ui->sstObjekt->count(), 8);
+    wählen(QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Musterkasse Nord"));
+    EXPECT_EQ(ui->txtStraße->Text(), QStringLiteral("Hafenstraße 12"));
+    EXPECT_EQ(ui->txtAnsprechpartnerVertreter->Text(), QStringLiteral("Herr Hansen"));
+    EXPECT_EQ(ui->txtNAM_0->Text(), QStringLiteral("Die Gesundheitskasse"));
+    EXPECT_TRUE(ui->comKrankenkassengruppe302->Text().startsWith(QStringLiteral("109000093; AOK-Verbund Demo")));
+    EXPECT_TRUE(ui->comKrankenkassengruppe300->Text().startsWith(QStringLiteral("109100014")));
+    EXPECT_EQ(ui->comKrankenkassengruppeL4L5->ListIndex(), 0);
+    EXPECT_EQ(ui->comKostenträgerTyp->Text(), QStringLiteral("01; Kassen-IK"));
+    EXPECT_EQ(ui->comBundesland->Text(), QStringLiteral("HH; Hamburg"));
+    EXPECT_EQ(spalte(ui->grdKartenIK, 0, true),
+        (QStringList {QStringLiteral("101000015"), QStringLiteral("101000993"), QStringLiteral("101000994")}));
+    EXPECT_EQ(ui->grdKostenträgerVerknüpfung->Rows(), 5);
+    EXPECT_EQ(ui->grdKostenträgerVerknüpfung->Cols(), 21);
+    EXPECT_EQ(ui->grdKostenträgerVerknüpfung->TextMatrix(3, 3), QStringLiteral("109910001"));
+    EXPECT_EQ(ui->grdKostenträgerVerknüpfung->TextMatrix(1, 12), QStringLiteral("Wahr"));
+    EXPECT_EQ(ui->grdKostenträgerVerknüpfung->TextMatrix(1, 11), QStringLiteral("Falsch"));
+    EXPECT_EQ(ui->grdAdressen->TextMatrix(1, 3), QStringLiteral("MK Nord"));
+    EXPECT_TRUE(ui->grdAdressen->TextMatrix(1, 1).startsWith(QStringLiteral("2; ")));
+    EXPECT_EQ(ui->txtHinweisText->Text(), QStringLiteral("Rückfragen zur Abrechnung an Frau Jensen.\r\n"));
+    EXPECT_TRUE(ui->lblNotizVorhanden->isVisibleTo(form));
+    EXPECT_EQ(ui->lblTreffer->Caption(), QStringLiteral("4 Treffer"));
+    EXPECT_EQ(ui->lstHistorie->ListCount(), 1);
+    EXPECT_FALSE(ui->txtName->isEnabled());
+
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_TRUE(ui->txtName->isEnabled());
+    ui->txtOrt->setText(QStringLiteral("Altona"));
+    ui->txtNAM_3->setText(QStringLiteral("Vierte Zeile"));
+    eintragWählen(ui->comKrankenkassengruppeL4L5, QStringLiteral("109100014"));
+    eintragWählen(ui->comKrankenkassengruppe302, QStringLiteral("<keine"));
+    // A card IK of its own, then one it already holds.
+    ui->txtKartenIK->setText(QStringLiteral("101000995"));
+    ui->btnEintragÜbernehmen->click();
+    EXPECT_EQ(ui->grdKartenIK->TextMatrix(4, 0), QStringLiteral("101000995"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->btnEintragÜbernehmen->Caption(), QStringLiteral("Hinzuf&ügen"));
+    // An older card IK goes.
+    ui->grdKartenIK->setRow(int(spalte(ui->grdKartenIK, 0).indexOf(QStringLiteral("101000993"))) + 1);
+    ui->btnEintragLöschen->click();
+    // A new link: IK Von empty takes the insurer's own IK; priority empty becomes 51.
+    ui->txtIKNach->setText(QStringLiteral("109900019"));
+    eintragWählen(ui->cmbArtDerVerknüpfung, QStringLiteral("03"));
+    eintragWählen(ui->cmbGesetzesVorlage, QStringLiteral("7; "));
+    eintragWählen(ui->cmbAbrechnungsCode, QStringLiteral("22"));
+    ui->chkVerschlüsselung_5->setValue(1);
+    ui->txtIKGültigBis->setText(QStringLiteral("31.12.2030"));
+    ui->cmdVerknüpfungÜbernehmen->click();
+    auto* g = ui->grdKostenträgerVerknüpfung;
+    ASSERT_EQ(g->Rows(), 6);
+    EXPECT_EQ(g->TextMatrix(5, 0), QStringLiteral("5"));
+    EXPECT_EQ(g->TextMatrix(5, 1), QStringLiteral("101000015"));
+    EXPECT_EQ(g->TextMatrix(5, 2), QStringLiteral("03"));
+    EXPECT_EQ(g->TextMatrix(5, 4), QStringLiteral("7"));
+    EXPECT_EQ(g->TextMatrix(5, 10), QStringLiteral("22"));
+    EXPECT_EQ(g->TextMatrix(5, 15), QStringLiteral("Wahr"));
+    EXPECT_EQ(g->TextMatrix(5, 14), QStringLiteral("Falsch"));
+    EXPECT_EQ(g->TextMatrix(5, 17), QStringLiteral("51"));
+    EXPECT_EQ(g->TextMatrix(5, 18), QStringLiteral("31.12.2030"));
+    EXPECT_EQ(ui->txtIKVon->Text(), QStringLiteral("101000015"));
+    EXPECT_TRUE(ui->txtIKNach->Text().isEmpty());
+    EXPECT_EQ(ui->lblTreffer->Caption(), QStringLiteral("5 Treffer"));
+    // The first link goes; the others are numbered anew.
+    g->setRow(1);
+    ui->cmdVerknüpfungLöschen->click();
+    EXPECT_EQ(spalte(g, 0), (QStringList {"1", "2", "3", "4"}));
+    ui->txtHinweisText->setText(QStringLiteral("Neu\r\n\r\nzwei Zeilen\r\n"));
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+
+    EXPECT_EQ(feld("Ort", "101000015"), QStringLiteral("Altona"));
+    EXPECT_EQ(feld("NAM4", "101000015"), QStringLiteral("Vierte Zeile"));
+    EXPECT_EQ(feld("KrankenkassenGruppe302", "101000015").toInt(), 0);
+    EXPECT_EQ(kartenIKs("101000015"),
+        (QStringList {QStringLiteral("101000015"), QStringLiteral("101000994"), QStringLiteral("101000995")}));
+
+    // Read again: what was saved comes back.
+    wählen(QStringLiteral("102000026"));
+    wählen(QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtOrt->Text(), QStringLiteral("Altona"));
+    EXPECT_TRUE(ui->comKrankenkassengruppeL4L5->Text().startsWith(QStringLiteral("109100014")));
+    EXPECT_EQ(ui->comKrankenkassengruppe302->ListIndex(), 0);
+    EXPECT_EQ(spalte(ui->grdKartenIK, 0, true),
+        (QStringList {QStringLiteral("101000015"), QStringLiteral("101000994"), QStringLiteral("101000995")}));
+    EXPECT_EQ(g->Rows(), 5);
+    EXPECT_EQ(g->TextMatrix(4, 2), QStringLiteral("03"));
+    EXPECT_EQ(g->TextMatrix(4, 4), QStringLiteral("7"));
+    EXPECT_EQ(g->TextMatrix(4, 15), QStringLiteral("Wahr"));
+    EXPECT_EQ(g->TextMatrix(4, 18), QStringLiteral("31.12.2030"));
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("02"));
+    EXPECT_EQ(ui->txtHinweisText->Text(), QStringLiteral("Neu\r\n\r\nzwei Zeilen"));
+    EXPECT_EQ(ui->comKostenträgerTyp->Text(), QStringLiteral("01; Kassen-IK"));
+
+    // In the display mode the right button writes nothing.
+    ui->chkDirekttÜbernehmen->setValue(1);
+    ui->txtDirektÜbernhemen->setText(QStringLiteral("109777770"));
+    const QString vorher = g->Text();
+    QTest::mouseClick(ui->grdKostenträgerVerknüpfung->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(g->Text(), vorher);
+    // A link row clicked comes back into the inputs, and "&Ändern" overwrites it.
+    knopf(QStringLiteral("Ändern"));
+    g->setRow(4);
+    g->setCol(3);
+    form->VerknüpfungZeileWählen(4);
+    EXPECT_EQ(ui->cmdVerknüpfungÜbernehmen->Caption(), QStringLiteral("&Ändern"));
+    EXPECT_EQ(ui->txtIKNach->Text(), QStringLiteral("109900019"));
+    EXPECT_TRUE(ui->cmbAbrechnungsCode->Text().startsWith(QStringLiteral("22; ")));
+    EXPECT_EQ(ui->chkVerschlüsselung_5->Value(), 1);
+    EXPECT_EQ(ui->chkVerschlüsselung_1->Value(), 0);
+    // The direct IK by the right button, into the current cell, only while changing.
+    ui->chkDirekttÜbernehmen->setValue(1);
+    ui->txtDirektÜbernhemen->setText(QStringLiteral("109777770"));
+    QTest::mouseClick(ui->grdKostenträgerVerknüpfung->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(g->TextMatrix(4, 3), QStringLiteral("109777770"));
+    g->setTextMatrix(4, 3, QStringLiteral("109900019"));
+    ui->txtPriorität->setText(QStringLiteral("49"));
+    EXPECT_EQ(g->Row(), 4);
+    EXPECT_EQ(ui->cmdVerknüpfungÜbernehmen->Caption(), QStringLiteral("&Ändern"));
+    ui->cmdVerknüpfungÜbernehmen->click();
+    EXPECT_EQ(g->Rows(), 5);
+    EXPECT_EQ(g->TextMatrix(4, 17), QStringLiteral("49"));
+    EXPECT_EQ(ui->cmdVerknüpfungÜbernehmen->Caption(), QStringLiteral("&Übernehmen"));
+}
+
+TEST_F(Krankenkasse, KartenIKPruefungen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(QStringLiteral("101000015"));
+    knopf(QStringLiteral("Ändern"));
+    const struct
+    {
+        const char* eingabe;
+        const char* meldung; ///< start of the message, "" for a card IK taken over
+    } fälle[] = {{"  ", "Die Karten-IK muß gefüllt sein!"},
+        {"102000026",
+            "Die Karten-IK ist der IK 102000026 der Krankenkasse Betriebskrankenkasse Süd aus 80802 München "
+            "zugeordnet!"},
+        {"101000993", "Die Karten-IK ist schon eingetragen!"},
+        {"101000015", "Die Karten-IK ist schon eingetragen!"},
+        {"101777777", ""}};
+    for (const auto& f : fälle) {
+        meldungen.clear();
+        const int zeilen = ui->grdKartenIK->Rows();
+        ui->txtKartenIK->setText(QString::fromUtf8(f.eingabe));
+        ui->btnEintragÜbernehmen->click();
+        if (*f.meldung) {
+            ASSERT_EQ(meldungen.size(), 1) << f.eingabe;
+            EXPECT_TRUE(meldungen[0].startsWith(QString::fromUtf8(f.meldung))) << meldungen[0].toStdString();
+            EXPECT_EQ(ui->grdKartenIK->Rows(), zeilen);
+            EXPECT_EQ(ui->txtKartenIK->Text(), QString::fromUtf8(f.eingabe));
+        } else {
+            EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+            EXPECT_EQ(ui->grdKartenIK->Rows(), zeilen + 1);
+        }
+    }
+    // Deleting with the title row current beeps and changes nothing.
+    ui->grdKartenIK->setRow(0);
+    ui->btnEintragLöschen->click();
+    EXPECT_EQ(ui->grdKartenIK->Rows(), 5);
+    // The bulk take-over of the search result: every insurer's own IK is its own card IK, so
+    // only those no other insurer holds are taken, and the refused ones are named.
+    meldungen.clear();
+    ui->cmdKartenIKenÜbernehmen->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("102000026 (102000026)")));
+    EXPECT_TRUE(ui->comKennung->Text().startsWith(QStringLiteral("101000015")));
+    const QStringList karten = spalte(ui->grdKartenIK, 0);
+    EXPECT_FALSE(karten.contains(QStringLiteral("102000026")));
+    EXPECT_EQ(karten.count(QStringLiteral("101000015")), 1);
+    // The server keeps the rule too: a card IK of another insurer is refused on saving.
+    ui->grdKartenIK->setTextMatrix(1, 0, QStringLiteral("102000026"));
+    meldungen.clear();
+    speichern();
+    EXPECT_FALSE(meldungen.filter(QStringLiteral("102000026")).isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(kartenIKs("102000026"), QStringList {QStringLiteral("102000026")});
+}
+
+TEST_F(Krankenkasse, PruefungenUndUnbekannteWerte)
+{
+    // A catalogue key and a group the lists do not know.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Krankenkasse\" SET \"KostenträgerTyp\" = 'ZZ', \"KrankenkassenGruppeQS\" = 9999 WHERE "
+                       "\"IK\" = '102000026'"));
+    starten();
+    ASSERT_TRUE(form);
+    wählen(QStringLiteral("102000026"));
+    EXPECT_EQ(ui->comKostenträgerTyp->Text(), QStringLiteral("<keine Zuordnung>"));
+    EXPECT_EQ(ui->cmbKrankenkassenGruppeQS->Text(), QStringLiteral("<keine Krankenkassengruppe>"));
+    knopf(QStringLiteral("Ändern"));
+    ui->txtTelefon->setText(QStringLiteral("089 555"));
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(feld("Telefon", "102000026"), QStringLiteral("089 555"));
+    EXPECT_EQ(feld("KostenträgerTyp", "102000026"), QStringLiteral("ZZ"));
+    EXPECT_EQ(feld("KrankenkassenGruppeQS", "102000026").toInt(), 9999);
+
+    // The checks of the record.
+    const struct
+    {
+        const char* ik;
+        const char* name;
+        const char* meldung;
+    } fälle[] = {{" ", "Neue Kasse", "Die Institutkennung muß gefüllt sein!"},
+        {"109777777", "  ", "Der Krankenkassenname muß gefüllt sein!"},
+        {"101000015", "Neue Kasse", "Die neu gewählte Kennung ist schon vergeben. "}};
+    for (const auto& f : fälle) {
+        knopf(QStringLiteral("Anlegen"));
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+        ui->txtKennung->setText(QString::fromUtf8(f.ik));
+        ui->txtName->setText(QString::fromUtf8(f.name));
+        meldungen.clear();
+        EXPECT_FALSE(form->ObjektPrüfen());
+        ASSERT_FALSE(meldungen.isEmpty());
+        EXPECT_TRUE(meldungen[0].startsWith(QString::fromUtf8(f.meldung))) << meldungen[0].toStdString();
+        V::ModusAnzeigenSetzen(Variant(true));
+    }
+    // A new insurer with a card IK.
+    knopf(QStringLiteral("Anlegen"));
+    EXPECT_EQ(ui->grdKartenIK->Rows(), 2);
+    ui->txtKennung->setText(QStringLiteral("109777777"));
+    ui->txtName->setText(QStringLiteral("Neue Kasse"));
+    ui->txtKartenIK->setText(QStringLiteral("109777778"));
+    ui->btnEintragÜbernehmen->click();
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(feld("Name", "109777777"), QStringLiteral("Neue Kasse"));
+    EXPECT_EQ(feld("Typ", "109777777"), QStringLiteral("KK"));
+    EXPECT_EQ(kartenIKs("109777777"), QStringList {QStringLiteral("109777778")});
+}
+
+TEST_F(Krankenkasse, SucheFilterUndStartParameter)
+{
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N101000015"));
+    ASSERT_TRUE(form);
+    ASSERT_EQ(ui->comKennung->ListCount(), 1);
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Musterkasse Nord"));
+    ui->cmdSelektionLöschen->click();
+    const int alle = ui->comKennung->ListCount();
+    EXPECT_GE(alle, 3);
+    // The group filter: the insurers of the AOK group for any procedure but §300, §21 and QS.
+    eintragWählen(ui->cmbKKGVorgabe, QStringLiteral("109100014"));
+    ui->cmbKKGVorgabe->Click();
+    QStringList treffer;
+    for (int i = 0; i < ui->comKennung->ListCount(); ++i)
+        treffer << ui->comKennung->List(i).left(9);
+    EXPECT_FALSE(treffer.contains(QStringLiteral("101000015"))) << treffer.join(',').toStdString();
+    EXPECT_TRUE(treffer.contains(QStringLiteral("102000026"))) << treffer.join(',').toStdString();
+    // The type filter alone.
+    eintragWählen(ui->cmbKostenträgerArtVorgabe, QStringLiteral("03"));
+    ui->cmbKostenträgerArtVorgabe->Click();
+    ASSERT_EQ(ui->comKennung->ListCount(), 1);
+    EXPECT_TRUE(ui->comKennung->List(0).startsWith(QStringLiteral("109910001")));
+    ui->cmdSelektionLöschen->click();
+    EXPECT_EQ(ui->comKennung->ListCount(), alle);
+    EXPECT_EQ(ui->cmbKKGVorgabe->ListIndex(), 0);
+    EXPECT_EQ(ui->cmbKostenträgerArtVorgabe->ListIndex(), 0);
+    // "&Verweise lesen" reloads the lists without doubling them and searches all insurers again.
+    eintragWählen(ui->cmbKKGVorgabe, QStringLiteral("109100014"));
+    ui->cmbKKGVorgabe->Click();
+    const int gruppen = ui->comKrankenkassengruppe302->ListCount();
+    ASSERT_EQ(ui->cmdNeu->Caption(), QStringLiteral("&Verweise lesen"));
+    meldungen.clear();
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->comKrankenkassengruppe302->ListCount(), gruppen);
+    EXPECT_EQ(ui->comKennung->ListCount(), alle);
+    EXPECT_TRUE(ui->txtVorgabe->Text().isEmpty());
+    EXPECT_EQ(ui->cmbKKGVorgabe->ListIndex(), 0);
+}
+
+TEST_F(Krankenkasse, StartParameterAusSonderzeichenSuchtNichts)
+{
+    // Only digits are taken as the IK: a parameter with a quote finds every insurer, and nothing
+    // of it reaches the condition.
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N10\" OR IK LIKE \"%"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(ui->txtVorgabe->Text().isEmpty());
+    EXPECT_GE(ui->comKennung->ListCount(), 3);
+}
+
+TEST_F(Krankenkasse, GruppenDialogMitNummer)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(QStringLiteral("101000015"));
+    auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    gestartet.clear();
+    ui->cmdKKGStatistikAnzeigen->click(); // "<keine Krankenkassengruppe>": nothing
+    EXPECT_TRUE(gestartet.empty());
+    ui->cmdKKG302Anzeigen->click();
+    ui->cmdKKG300Anzeigen->click();
+    ASSERT_EQ(gestartet.size(), 2u);
+    EXPECT_EQ(gestartet[0].first, 33);
+    EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N109000093"));
+    EXPECT_EQ(gestartet[1].second, QStringLiteral("-P:-N109100014"));
+}
+
+TEST_F(Krankenkasse, RoutingUndExport)
+{
+    starten();
+    ASSERT_TRUE(form);
+    EXPECT_GT(ui->cmbLeistungserbringerRouting->ListCount(), 1);
+    EXPECT_EQ(ui->cmbLeistungserbringer->ListCount(), ui->cmbLeistungserbringerRouting->ListCount());
+    EXPECT_TRUE(ui->optRoutingFür_0->isChecked());
+    eintragWählen(ui->cmbGesetzesbereichRouting, QStringLiteral("2; "));
+    eintragWählen(ui->cmbKrankenkasseRouting, QStringLiteral("101000015"));
+    ui->cmdRoutingBerechnen->click();
+    auto* g = ui->grdKostenträgerRouting;
+    ASSERT_EQ(g->Cols(), 22);
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("101000015"));
+    EXPECT_TRUE(g->TextMatrix(1, 2).startsWith(QStringLiteral("Musterkasse Nord Die Gesundheitskasse")));
+    EXPECT_EQ(g->TextMatrix(1, 4), QStringLiteral("Hafenstraße 12"));
+    EXPECT_TRUE(g->TextMatrix(1, 11).startsWith(QStringLiteral("109000093; AOK-Verbund Demo")));
+    EXPECT_EQ(g->TextMatrix(1, 13), QStringLiteral("109910001; Papierannahmestelle Nord"));
+    EXPECT_EQ(g->TextMatrix(1, 14), QStringLiteral("Postfach 4711"));
+    EXPECT_EQ(g->TextMatrix(1, 21), QStringLiteral("101000015"));
+    EXPECT_FALSE(g->TextMatrix(1, 3).isEmpty());
+    EXPECT_TRUE(ui->txtExportCSV->Text().startsWith(QStringLiteral("Kostenträgerinformationen 2 ")));
+
+    // All insurers.
+    meldungen.clear();
+    ui->chkKostenträgerroutingAlle->setValue(1);
+    ui->cmdRoutingBerechnen->click();
+    const int kassen = ui->cmbKrankenkasseRouting->ListCount() - 1;
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0],
+        QStringLiteral("Es wurden ") + QString::number(kassen) + QStringLiteral(" Kostenträger-IKen gefunden"));
+    EXPECT_EQ(g->Rows(), kassen + 1);
+    EXPECT_EQ(g->TextMatrix(kassen, 0), QString::number(kassen));
+    EXPECT_EQ(ui->cmbKrankenkasseRouting->ListIndex(), kassen);
+    // Restricted to the insurers whose paper acceptance office is the one chosen.
+    ui->optRoutingFür_1->setValue(true);
+    eintragWählen(ui->cmbRoutingFür, QStringLiteral("109910001"));
+    meldungen.clear();
+    ui->cmdRoutingBerechnen->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Es wurden 2 Kostenträger-IKen gefunden")});
+    EXPECT_EQ(spalte(g, 1), (QStringList {QStringLiteral("101000015"), QStringLiteral("102000026")}));
+
+    // The export, hostile cells and all, into a folder of the test.
+    g->setTextMatrix(1, 2, QStringLiteral("=HYPERLINK(\"x\");\r\nzwei"));
+    const QString ordner = m_ordner.filePath(QStringLiteral("export")) + QLatin1Char('/');
+    ui->lblPfad->setCaption(ordner);
+    ui->txtExportCSV->setText(QStringLiteral("kassen"));
+    meldungen.clear();
+    EXPECT_TRUE(form->cmdExportStarten_Click());
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Export abgeschlossen")});
+    QFile f(ordner + QStringLiteral("kassen.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    f.close();
+    EXPECT_EQ(zeilen.size(), g->Rows());
+    EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("Nr;IK;Krankenkasse;Gültig bis;")));
+    EXPECT_EQ(zeilen[1].section(QLatin1Char(';'), 2, 2), QStringLiteral("'=HYPERLINK(\"x\") zwei"));
+    EXPECT_EQ(zeilen[1].count(QLatin1Char(';')), 21);
+    // Overwriting asks; No keeps the file.
+    antworten = {framework::dialog::Antwort::Nein};
+    meldungen.clear();
+    EXPECT_FALSE(form->cmdExportStarten_Click());
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("überschrieben")));
+    // A folder that cannot be made is reported.
+    ui->lblPfad->setCaption(m_ordner.filePath(QStringLiteral("fehlt/tiefer/")));
+    meldungen.clear();
+    EXPECT_FALSE(form->cmdExportStarten_Click());
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("kann nicht angelegt werden")));
+}
+
+TEST_F(Krankenkasse, OhneRechtKeinSchreiben)
+{
+    starten(QStringLiteral("Service"));
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(ui->ToolObjekt->Buttons(QStringLiteral("Ändern"))->Visible());
+    EXPECT_TRUE(ui->ToolObjekt->Buttons(QStringLiteral("Anzeigen"))->Visible());
+    EXPECT_FALSE(ui->mnuObjektÄndern->isVisible());
+    wählen(QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Musterkasse Nord"));
+    // The stand-in refuses the write whatever the form shows.
+    const auto o = D::ServerObjektErzeugen(QStringLiteral("Krankenkasse"));
+    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = '101000015'"))});
+    EXPECT_THROW(
+        {
+            platform::automation::callMethod(o, QStringLiteral("Edit"));
+            platform::automation::Args a;
+            a.name(QStringLiteral("Name"), Variant(QStringLiteral("Fremd")));
+            platform::automation::invoke(
+                o, QStringLiteral("KrankenkasseSchreiben"), platform::automation::InvokeKind::Method, a);
+            platform::automation::callMethod(o, QStringLiteral("Update"));
+        },
+        platform::automation::AutomationError);
+    EXPECT_EQ(feld("Name", "101000015"), QStringLiteral("Musterkasse Nord"));
+    // So does the notes' own save.
+    ui->txtHinweisText->setText(QStringLiteral("fremd"));
+    EXPECT_THROW(form->cmdHinweisSpeichern_Click(), platform::automation::AutomationError);
+}
+
+TEST_F(Krankenkasse, BilderDerReiter)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(QStringLiteral("101000015"));
+    for (int i = 0; i < ui->sstObjekt->count(); ++i) {
+        ui->sstObjekt->setCurrentIndex(i);
+        bild(QStringLiteral("krankenkasse_") + QString::number(i));
+    }
+    ui->sstObjekt->setCurrentIndex(6);
+    ui->frmInfoLeistungserbringer->setVisible(true);
+    bild(QStringLiteral("krankenkasse_suche"));
+}
