@@ -18,6 +18,7 @@
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_fallkk.h"
+#include "platform/server/demo_uebersichten.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/demo_versand.h"
 #include "platform/server/demo_zaao.h"
@@ -532,6 +533,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         }
         kanalDemoAnlegen(db);
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        übersichtenDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         zertifikatDemoFüllen(db, zeile);
         if (rehaklinik)
             partnerGruppenDemoFüllen(db, zeile);
