@@ -139,10 +139,8 @@ void frmDialog::aufbauen()
     beschriftung(mitte, QStringLiteral("Mandant"), lx, 56, fx - lx)->setObjectName(QStringLiteral("lblMandant"));
     cmbMandanten = neu<ComboBox>(mitte, QStringLiteral("cmbMandanten"), fx, 54, fb, 22);
     cmbMandanten->setStyle(2);
-    cmbMandanten->setSorted(true);
     cmbLeistungserbringer = neu<ComboBox>(mitte, QStringLiteral("cmbLeistungserbringer"), fx, 78, fb, 22);
     cmbLeistungserbringer->setStyle(2);
-    cmbLeistungserbringer->setSorted(true);
     cmbLeistungserbringer->hide();
     const int zeitY = istListe() ? 78 : 102;
     cmbZeitraum = neu<ComboBox>(mitte, QStringLiteral("cmbZeitraum"), fx, 102, fb, 22);
@@ -595,7 +593,12 @@ void frmDialog::MandantenLaden()
         bedingung = QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     m_mandantenNummern.clear();
-    const QList<Variant> zeilen = datensätze(klasse, feldliste({"IK", "Name", "Nummer"}), bedingung);
+    // The clients in the order of their texts, "<alle Mandanten>" before them.
+    QList<Variant> zeilen = datensätze(klasse, feldliste({"IK", "Name", "Nummer"}), bedingung);
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const Variant& a, const Variant& b) {
+        return QString::localeAwareCompare(text(element(a, 1)) + text(element(a, 2)), text(element(b, 1)) + text(element(b, 2)))
+            < 0;
+    });
     for (const Variant& z : zeilen) {
         cmbMandanten->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
         cmbMandanten->setItemData(cmbMandanten->NewIndex(), zahlVon(element(z, 3)));

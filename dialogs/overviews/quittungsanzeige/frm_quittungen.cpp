@@ -555,6 +555,18 @@ void frmDialog::ObjektInitialisieren()
     lblHinweisNachricht->setCaption(QString());
     if (m_jeSeite == 0)
         m_jeSeite = std::max(1, grdNachrichten->height() / 16 - 3);
+    gridInitialisieren();
+    txtFehlerZeile->setText(QString());
+    m_bFormLoad = true;
+}
+
+void frmDialog::gridInitialisieren()
+{
+    markenAusblenden();
+    for (int i = 0; i < Marken; ++i) {
+        imgNotizNachrichtVorhanden[size_t(i)]->hide();
+        imgNotizNachrichtNichtVorhanden[size_t(i)]->hide();
+    }
     D::GridInitialisieren(grdNachrichten,
         {QStringLiteral("Nr."),
             D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK") ? QStringLiteral("Krankenhaus")
@@ -569,8 +581,6 @@ void frmDialog::ObjektInitialisieren()
             QStringLiteral("Nach"),
             QStringLiteral("  Info")},
         1);
-    txtFehlerZeile->setText(QString());
-    m_bFormLoad = true;
 }
 
 void frmDialog::cmdSelektionLöschen_Click(int index)
@@ -649,8 +659,7 @@ void frmDialog::ÜbersichtSchreiben()
     try {
         m_listenZeilen = Variant();
         scrNachrichten->setValue(scrNachrichten->Min());
-        ObjektInitialisieren();
-        m_bFormLoad = false;
+        gridInitialisieren();
         N::NachrichtenListeEinrichten(grdNachrichten, 1);
         markenAusblenden();
         D::BeschäftigtAnzeigen(true);

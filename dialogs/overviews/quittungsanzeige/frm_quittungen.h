@@ -142,6 +142,8 @@ private:
     void comKrankenhausFüllen(const QString& ik);
     void ÜbersichtSchreiben();
     void markenAusblenden();
+    /// The empty grid with its headers, the markers hidden.
+    void gridInitialisieren();
     void grdNachrichten_RowColChange();
     bool m_bFormLoad = false;
     bool m_startFertig = false;

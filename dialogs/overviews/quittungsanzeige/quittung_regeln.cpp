@@ -74,9 +74,13 @@ QString ListenBedingung(const QString& text, const QString& typ)
 QString FelderBedingung(Suchfelder& f, const QString& typ)
 {
     QStringList teile;
-    if (const auto a = datum(f.von), b = datum(f.bis); a && b)
-        teile << QStringLiteral("(EINGELESEN BETWEEN ") + D::SQLDatum(*a) + QStringLiteral(" AND ") + D::SQLDatum(*b)
+    if (const auto a = datum(f.von), b = datum(f.bis); a && b) {
+        // A "bis" date without a time takes in the whole day: midnight would leave out every
+        // receipt read in on that day.
+        const QDateTime ende = f.bis.contains(QLatin1Char(':')) ? *b : QDateTime(b->date(), QTime(23, 59, 59));
+        teile << QStringLiteral("(EINGELESEN BETWEEN ") + D::SQLDatum(*a) + QStringLiteral(" AND ") + D::SQLDatum(ende)
                 + QLatin1Char(')');
+    }
     if (const QString n = f.aufnahme.trimmed(); !n.isEmpty())
         // A typed "%" or "_" is searched as itself.
         teile << QStringLiteral("EXISTS (SELECT * FROM SegmentInfoVersicherter I WHERE I.KHVersichertenKennzeichen ")

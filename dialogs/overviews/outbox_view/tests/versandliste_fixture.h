@@ -18,6 +18,12 @@
 #include <QDateTime>
 #include <QSqlQuery>
 
+/// Texts in the test output as texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace versandliste::test
 {
 
