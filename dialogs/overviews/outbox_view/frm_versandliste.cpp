@@ -121,6 +121,21 @@ void frmDialog::aufbauen()
     comKennung->setStyle(2);
     txtVorgabe = neu<TextBox>(fraObjekt, QStringLiteral("txtVorgabe"), 0, 0, 8, 8);
     ToolObjekt = neu<Toolbar>(mitte, QStringLiteral("ToolObjekt"), 0, 0, 10, 10);
+    // The keys of the object template, by position as the framework hides them.
+    ToolObjekt->setButtons({QStringLiteral("Anlegen|0||Nachricht anlegen|"),
+        QStringLiteral("Anzeigen|0||Nachricht anzeigen|"),
+        QStringLiteral("Ändern|0||Nachricht ändern|"),
+        QStringLiteral("Löschen|0||Nachricht löschen|"),
+        QStringLiteral("|3|||"),
+        QStringLiteral("Drucken|0||Drucken|"),
+        QStringLiteral("Export|0||Exportieren|"),
+        QStringLiteral("|3|||"),
+        QStringLiteral("Radieren|0||Felder löschen|"),
+        QStringLiteral("Rückgängig|0||Änderungen verwerfen|"),
+        QStringLiteral("Prüfen|0||Prüfen|"),
+        QStringLiteral("|3|||"),
+        QStringLiteral("Hilfe|0||Hilfe aufrufen|"),
+        QStringLiteral("|4|||")});
     ToolObjekt->hide();
 
     const int lx = 6, fx = 96, fb = 200;
@@ -515,7 +530,7 @@ void frmDialog::ObjektInitialisieren()
     MandantenLaden();
     vorsystemeLaden();
     m_standardVerfahren = zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
-    N::NachrichtenListeEinrichten(grdNachrichten, 2);
+    N::NachrichtenListeEinrichten(grdNachrichten, 1);
     for (int i = 0; i <= Seite; ++i) {
         imgNotizNachrichtVorhanden[size_t(i)]->hide();
         imgNotizNachrichtNichtVorhanden[size_t(i)]->hide();

@@ -353,7 +353,7 @@ void frmDialog::mnuNachrichtAbgrenzen_Click()
             return;
         const QString ik = text(element(satz, 1)).section(QStringLiteral("; "), 0, 0);
         const Variant weg = N::VersandwegErmitteln(ik, m_kk ? e->GruppeKK : e->Gruppe, e->DavFeld);
-        N::AbgrenzAuftragSchreiben(text(element(element(weg, 1), 3)),
+        N::AbgrenzAuftragSchreiben(text(element(element(weg, 1), 2)),
             mnuTestnachrichten->isChecked(),
             e->Abgrenzkennung,
             eine(zahlVon(element(satz, 17))));
@@ -383,7 +383,7 @@ void frmDialog::mnuNachrichtenAbgrenzen_Click()
         for (const auto& [p, nummern] : std::as_const(partner)) {
             const QString ik = p.section(QStringLiteral("; "), 0, 0);
             const Variant weg = N::VersandwegErmitteln(ik, m_kk ? e->GruppeKK : e->Gruppe, e->DavFeld);
-            const QString gruppe = text(element(element(weg, 1), 3));
+            const QString gruppe = text(element(element(weg, 1), 2));
             const QList<QList<qint32>> pakete = Abgrenzpakete(nummern);
             for (qsizetype k = 0; k < pakete.size(); ++k)
                 N::AbgrenzAuftragSchreiben(gruppe,

@@ -150,7 +150,8 @@ void frmDialog::aufbauen()
         QStringLiteral("Rückgängig|0||Änderungen verwerfen|"),
         QStringLiteral("Prüfen|0||Prüfen|"),
         QStringLiteral("|3|||"),
-        QStringLiteral("Hilfe|0||Hilfe aufrufen|")});
+        QStringLiteral("Hilfe|0||Hilfe aufrufen|"),
+        QStringLiteral("|4|||")});
     ToolObjekt->hide();
 
     QFont fett = font();

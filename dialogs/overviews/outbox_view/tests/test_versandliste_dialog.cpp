@@ -2,6 +2,7 @@
 // The dispatch list and the message list headless through their form against the stand-in.
 #include "dialogs/overviews/outbox_view/tests/versandliste_fixture.h"
 
+#include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
@@ -47,7 +48,7 @@ TEST_F(Versandliste, StartetMitAllenVerfahrenUndMandanten)
     ASSERT_TRUE(form->AktuellesVerfahren());
     // With the default procedure §301 the DGUV entry, which carries its number, comes later and
     // wins; without a default the first entry stays.
-    const qint32 standard = platform::automation::toLong(
+    const qint32 standard = listenvorlage::zahlVon(
         framework::dialog::kalVORITesDialog::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
     const QString start = standard == 1 ? Dguv : QStringLiteral("§301 Abs 1 SGB V");
     EXPECT_EQ(form->AktuellesVerfahren()->Name, start) << standard;
@@ -269,18 +270,20 @@ TEST_F(Versandliste, AlleNachrichtenAbgrenzenNurGepruefteAnKassen)
 
 TEST_F(Versandliste, NachrichtenAbgrenzenInPaketenMitEinerBestaetigung)
 {
-    const QList<qint32> zwölf = kopien(12, QDate(2003, 6, 7), 2000001);
+    const QList<qint32> zwölf = kopien(12, QDate(2003, 6, 7), 2000001, true);
     öffnen();
     suchen(QStringLiteral("§301 Abs 1 SGB V"), "07.06.2003 00:00", "07.06.2003 23:59");
     ASSERT_EQ(form->Zeilenzahl(), 12);
     const QString partner = form->Zeilendaten().asArray().at(1).asArray().at(1).asString();
+    // The insurer sends through a group of insurers.
+    const QString gruppe = wert("SELECT MIN(\"Nummer\") FROM \"KrankenkassenGruppe\" WHERE \"IK\" <> ''");
+    ASSERT_FALSE(gruppe.isEmpty());
+    abfrage("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe\" = ? WHERE \"IK\" = ?", {gruppe.toInt(), partner.left(9)});
     const qint32 vorher = anzahl("SELECT COUNT(*) FROM \"Auftrag\"");
     meldungen.clear();
     form->mnuNachrichtenAbgrenzen->trigger();
     const qint32 neu = anzahl("SELECT COUNT(*) FROM \"Auftrag\"") - vorher;
-    if (neu == 0)
-        GTEST_SKIP() << "the partner " << partner.toStdString() << " has no dispatch path in the demo";
-    EXPECT_EQ(neu, 3);
+    EXPECT_EQ(neu, 3) << partner.toStdString() << " " << alleMeldungen(meldungen).toStdString();
     EXPECT_EQ(meldungen.size(), 1) << alleMeldungen(meldungen).toStdString();
     EXPECT_TRUE(meldungen.value(0).startsWith("Der Auftrag zum Abgrenzen ausgewählter Nachrichten für die"));
     EXPECT_EQ(Abgrenzpakete(zwölf).size(), 3);
@@ -333,6 +336,7 @@ TEST_F(Versandliste, OhneRechteVerborgenUndAbgewiesen)
 {
     öffnen(Programm::Versandliste, QStringLiteral("SACHBEARBEITER"));
     ASSERT_TRUE(form);
+    EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
     for (int i : {0, 7, 8, 15, 2, 3, 9, 10})
         EXPECT_TRUE(form->lblAuswahl.value(i)->isHidden()) << i;
     EXPECT_FALSE(form->mnuNachrichtenAbgrenzen->isVisible());

@@ -6,6 +6,7 @@
 #include "dialogs/overviews/outbox_view/frm_versandliste.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/nachricht.h"
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
@@ -56,7 +57,7 @@ protected:
     static qint32 anzahl(const QString& sql, const QVariantList& werte = {}) { return abfrage(sql, werte).value(0).toInt(); }
     /// n copies of a §301 message of the demo, read in on the day, numbered from `ab` (0: the
     /// next free numbers); their numbers.
-    static QList<qint32> kopien(int n, const QDate& tag, qint32 ab = 0)
+    static QList<qint32> kopien(int n, const QDate& tag, qint32 ab = 0, bool mitSegmenten = false)
     {
         auto& db = platform::server::Server::instanz().db();
         const qint32 vorlage = wert(QStringLiteral(
@@ -65,6 +66,11 @@ protected:
             "g.\"Name\" = '§301 Abs 1 SGB V' AND n.\"Empfänger\" = 'KK' AND n.\"FallNrKK\" IS NOT NULL"))
                                    .toInt();
         QList<qint32> nummern;
+        const QStringList tabellen = wert(QStringLiteral("SELECT \"SegmentTabellen\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
+            {vorlage})
+                                         .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        const platform::automation::Variant segmente
+            = mitSegmenten ? platform::server::segmente::lesen(db, vorlage, tabellen, 1) : platform::automation::Variant();
         db.beginTrans();
         const QVariant eingelesen
             = db.schreiben(platform::automation::Variant::date(platform::automation::toOADate(QDateTime(tag, QTime(12, 0)))),
@@ -81,6 +87,12 @@ protected:
                              "\"Gelöscht\", \"FallNr\", \"FallNrKK\", 0, 0 FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
                 {qlonglong(nr), eingelesen, qlonglong(vorlage)});
             nummern << nr;
+            if (mitSegmenten) {
+                const QStringList geschrieben = platform::server::segmente::schreiben(db, nr, segmente);
+                db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
+                                            "WHERE \"Nummer\" = ?"),
+                    {geschrieben.join(QLatin1Char(';')), qlonglong(nr)});
+            }
         }
         db.commitTrans();
         return nummern;
