@@ -375,7 +375,8 @@ void frmDialog::zeilenmenüBauen()
     const std::vector<std::pair<int, const char*>> unten {{4, "<--"}, {6, "Abbrechen"}, {5, "-->"}};
     int x = 8;
     for (const auto& [index, text] : unten) {
-        auto* l = neu<Label>(frmAuswahl, QStringLiteral("lblAuswahl_%1").arg(index), x, y + 4, index == 6 ? 90 : 36, 17);
+        auto* l
+            = neu<Label>(frmAuswahl, QStringLiteral("lblAuswahl_%1").arg(index), x, y + 4, index == 6 ? 90 : 36, 17);
         l->setCaption(QString::fromUtf8(text));
         l->setAlignment(2);
         lblAuswahl.insert(index, l);
@@ -396,9 +397,11 @@ void frmDialog::rahmenBauen()
     frmBearbeitungsStatus = neu<Frame>(mitte, QStringLiteral("frmBearbeitungsStatus"), 180, 150, 440, 280);
     frmBearbeitungsStatus->setCaption(QStringLiteral("BearbeitungsStatus"));
     frmBearbeitungsStatus->setAutoFillBackground(true);
-    cmbBearbeitungsStatus = neu<ComboBox>(frmBearbeitungsStatus, QStringLiteral("cmbBearbeitungsStatus"), 10, 22, 250, 22);
+    cmbBearbeitungsStatus
+        = neu<ComboBox>(frmBearbeitungsStatus, QStringLiteral("cmbBearbeitungsStatus"), 10, 22, 250, 22);
     cmbBearbeitungsStatus->setStyle(2);
-    txtBearbeitungsStatus = neu<TextBox>(frmBearbeitungsStatus, QStringLiteral("txtBearbeitungsStatus"), 10, 50, 420, 110);
+    txtBearbeitungsStatus
+        = neu<TextBox>(frmBearbeitungsStatus, QStringLiteral("txtBearbeitungsStatus"), 10, 50, 420, 110);
     txtBearbeitungsStatus->setMultiLine(true);
     txtSystemMeldungen = neu<TextBox>(frmBearbeitungsStatus, QStringLiteral("txtSystemMeldungen"), 10, 166, 420, 74);
     txtSystemMeldungen->setMultiLine(true);
@@ -446,7 +449,8 @@ void frmDialog::rahmenBauen()
             cmdSucheÜbernehmen_Click(ordner);
     });
     txtExportCSV = neu<TextBox>(frmExportAnwahl, QStringLiteral("txtExportCSV"), 8, 44, 240, 22);
-    beschriftung(frmExportAnwahl, QStringLiteral(".csv"), 252, 46, 40)->setObjectName(QStringLiteral("lblExtensionCSV"));
+    beschriftung(frmExportAnwahl, QStringLiteral(".csv"), 252, 46, 40)
+        ->setObjectName(QStringLiteral("lblExtensionCSV"));
     cmdExportStarten = neu<CommandButton>(frmExportAnwahl, QStringLiteral("cmdExportStarten"), 300, 42, 110, 26);
     cmdExportStarten->setCaption(QStringLiteral("&Exportieren"));
     connect(cmdExportStarten, &CommandButton::Click, this, [this] { cmdExportStarten_Click(); });
@@ -512,7 +516,9 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 {
     platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant(QStringLiteral("Nummer")), Variant(true)});
+        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
+            Variant(QStringLiteral("Nummer")),
+            Variant(true)});
 }
 
 void frmDialog::ObjektInitialisieren()
@@ -558,7 +564,8 @@ void frmDialog::ObjektInitialisieren()
             QStringLiteral("Status")},
         1);
     txtExportCSV->setText(ExportName(QDateTime::currentDateTime()));
-    QString ordner = framework::base::WindowsPfade::ArbeitsVerzeichnis(D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")));
+    QString ordner
+        = framework::base::WindowsPfade::ArbeitsVerzeichnis(D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")));
     // The export never goes into the shared temporary folder, where others could read or
     // replace the file: the user's home stands in for it.
     if (ordner.isEmpty() || QDir(ordner) == QDir(QDir::tempPath()))
@@ -611,7 +618,8 @@ void frmDialog::MandantenLaden()
     // The clients in the order of their texts, "<alle Mandanten>" before them.
     QList<Variant> zeilen = datensätze(klasse, feldliste({"IK", "Name", "Nummer"}), bedingung);
     std::stable_sort(zeilen.begin(), zeilen.end(), [](const Variant& a, const Variant& b) {
-        return QString::localeAwareCompare(text(element(a, 1)) + text(element(a, 2)), text(element(b, 1)) + text(element(b, 2)))
+        return QString::localeAwareCompare(
+                   text(element(a, 1)) + text(element(a, 2)), text(element(b, 1)) + text(element(b, 2)))
             < 0;
     });
     for (const Variant& z : zeilen) {

@@ -2,7 +2,6 @@
 // The dispatch list's row menu and message actions, the cut-off orders, the notes, the number
 // lists and the export.
 #include "dialogs/overviews/outbox_view/frm_versandliste.h"
-
 #include "dialogs/overviews/outbox_view/frm_versandliste_p.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -64,7 +63,8 @@ void frmDialog::grdNachrichten_Rechtsklick(int zeile, const QPoint& ort)
     grdNachrichten->setSelStartCol(1);
     grdNachrichten->setSelEndCol(grdNachrichten->Cols() - 1);
     const QPoint p = ort.isNull() ? QPoint(grdNachrichten->x() + 40, grdNachrichten->y() + 40) : ort;
-    frmAuswahl->move(std::min(p.x(), width() - frmAuswahl->width()), std::min(p.y(), centralWidget()->height() - frmAuswahl->height()));
+    frmAuswahl->move(std::min(p.x(), width() - frmAuswahl->width()),
+        std::min(p.y(), centralWidget()->height() - frmAuswahl->height()));
     frmAuswahl->show();
     frmAuswahl->raise();
 }
@@ -102,8 +102,9 @@ qint32 frmDialog::fallNummer(qint32 nachrichtNummer, const QString& verfahren)
 QString frmDialog::fallFeld(const QString& feld, qint32 fall)
 {
     const auto o = D::ServerObjektErzeugen(QStringLiteral("FallKK"));
-    const QString wert = text(platform::automation::callMethod(
-        o, QStringLiteral("FeldLesen"), {Variant(feld), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fall))}));
+    const QString wert = text(platform::automation::callMethod(o,
+        QStringLiteral("FeldLesen"),
+        {Variant(feld), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fall))}));
     platform::automation::callMethod(o, QStringLiteral("CloseObject"));
     return wert.trimmed();
 }
@@ -205,7 +206,8 @@ void frmDialog::zeilenAktion(int index)
         }
     } catch (const platform::automation::AutomationError& e) {
         D::BeschäftigtAnzeigen(false);
-        fehler(lblAuswahl.value(index) ? lblAuswahl.value(index)->Caption() : QStringLiteral("Aktion"), e.description());
+        fehler(
+            lblAuswahl.value(index) ? lblAuswahl.value(index)->Caption() : QStringLiteral("Aktion"), e.description());
     }
     frmAuswahl->hide();
 }
@@ -338,7 +340,8 @@ void frmDialog::NachrichtenNeuPrüfen()
     D::BeschäftigtAnzeigen(false);
     Meldung(NeuPrüfenText(n, ok, fehlerhaft, ausgenommen), Knöpfe::Information);
     if (!fehlertexte.isEmpty())
-        Meldung(QString::number(nichtGeprüft) + QStringLiteral(" Nachrichten konnten nicht geprüft werden!") + fehlertexte,
+        Meldung(
+            QString::number(nichtGeprüft) + QStringLiteral(" Nachrichten konnten nicht geprüft werden!") + fehlertexte,
             Knöpfe::Ausrufezeichen);
 }
 
@@ -488,13 +491,15 @@ QString frmDialog::cmdExportStarten_Click()
 {
     if (Zeilenzahl() == 0)
         return {};
-    if (Meldung(QStringLiteral("Möchten Sie die angezeigten Nachrichten in eine EXCEL-Tabelle exportieren?"), Knöpfe::JaNein)
+    if (Meldung(QStringLiteral("Möchten Sie die angezeigten Nachrichten in eine EXCEL-Tabelle exportieren?"),
+            Knöpfe::JaNein)
         != Antwort::Ja)
         return {};
     const QString ordner = lblPfad->Caption();
     const QString datei = ordner + txtExportCSV->Text() + QStringLiteral(".csv");
     if (QFileInfo::exists(datei)
-        && Meldung(QStringLiteral("Die Datei ") + datei + QStringLiteral(" besteht schon. Wollen Sie sie überschreiben?"),
+        && Meldung(
+               QStringLiteral("Die Datei ") + datei + QStringLiteral(" besteht schon. Wollen Sie sie überschreiben?"),
                Knöpfe::JaNein | Knöpfe::Frage | Knöpfe::ZweiterStandard)
             != Antwort::Ja)
         return {};

@@ -2,7 +2,6 @@
 // The dispatch list's search, the paged grid with its markers, the click and double click and
 // the message list's refresh.
 #include "dialogs/overviews/outbox_view/frm_versandliste.h"
-
 #include "dialogs/overviews/outbox_view/frm_versandliste_p.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -323,7 +322,8 @@ void frmDialog::txtTag_KeyPress(int index, int taste)
     if (DatumAusText(box->Text()))
         return;
     box->setText(D::DatumKurzeingabe(
-        QStringLiteral("dd. mm. yyyy") + (index == 0 ? QStringLiteral(" 00:00") : QStringLiteral(" 23:59")), box->Text()));
+        QStringLiteral("dd. mm. yyyy") + (index == 0 ? QStringLiteral(" 00:00") : QStringLiteral(" 23:59")),
+        box->Text()));
 }
 
 void frmDialog::tmAktualisieren_Timer()

@@ -33,8 +33,8 @@ Mandantenfilter filterAus(const QString& t)
 Anbieterliste anbieterAus(const QString& t)
 {
     return t == QStringLiteral("füllen") ? Anbieterliste::Füllen
-        : t == QLatin1String("zeigen")  ? Anbieterliste::Zeigen
-                                        : Anbieterliste::Verborgen;
+        : t == QLatin1String("zeigen")   ? Anbieterliste::Zeigen
+                                         : Anbieterliste::Verborgen;
 }
 
 std::vector<Verfahren> tabelleLesen()
@@ -172,8 +172,7 @@ std::optional<QDateTime> DatumAusText(const QString& text)
     if (text.trimmed().isEmpty() || !framework::base::kalVORITesKonvertierung::IstDatum(wert))
         return std::nullopt;
     try {
-        return framework::dialog::DatumLesen(
-            framework::base::kalVORITesKonvertierung::DatumAusWert(wert));
+        return framework::dialog::DatumLesen(framework::base::kalVORITesKonvertierung::DatumAusWert(wert));
     } catch (const platform::automation::AutomationError&) {
         return std::nullopt;
     }
@@ -236,7 +235,8 @@ std::optional<QString> Bedingung(const Suchzustand& z)
             c += QStringLiteral(" AND Nachrichtstatus NOT IN ('S', 'V')");
         c += z.test ? QStringLiteral(" AND Testnachricht") : QStringLiteral(" AND NOT Testnachricht");
         if (z.gelöscht != z.nichtGelöscht)
-            c += z.gelöscht ? QStringLiteral(" AND Nachrichtstatus = 'L'") : QStringLiteral(" AND Nachrichtstatus <> 'L'");
+            c += z.gelöscht ? QStringLiteral(" AND Nachrichtstatus = 'L'")
+                            : QStringLiteral(" AND Nachrichtstatus <> 'L'");
     } else {
         c += QStringLiteral(" AND Nachrichtstatus <> 'L'");
     }
@@ -246,9 +246,9 @@ std::optional<QString> Bedingung(const Suchzustand& z)
     } else if (!z.vorsystemListe.isEmpty()) {
         // A message that names no source system counts as system 0, which only a user who may
         // see every system has in his list.
-        c += z.vorsystemListe.contains(0)
-            ? QStringLiteral(" AND (Vorsystem IN ") + zahlenListe(z.vorsystemListe) + QStringLiteral(" OR Vorsystem IS NULL)")
-            : QStringLiteral(" AND Vorsystem IN ") + zahlenListe(z.vorsystemListe);
+        c += z.vorsystemListe.contains(0) ? QStringLiteral(" AND (Vorsystem IN ") + zahlenListe(z.vorsystemListe)
+                + QStringLiteral(" OR Vorsystem IS NULL)")
+                                          : QStringLiteral(" AND Vorsystem IN ") + zahlenListe(z.vorsystemListe);
     }
     return c;
 }
@@ -288,8 +288,9 @@ QString ExportName(const QDateTime& zeitpunkt)
 
 QString NeuPrüfenText(qint32 geprüft, qint32 ok, qint32 fehlerhaft, qint32 ausgenommen)
 {
-    QString t = QStringLiteral("Es wurden ") + QString::number(geprüft) + QStringLiteral(" Nachrichten geprüft. Davon waren ")
-        + QString::number(ok) + QStringLiteral(" ok und ") + QString::number(fehlerhaft) + QStringLiteral(" fehlerhaft ! ");
+    QString t = QStringLiteral("Es wurden ") + QString::number(geprüft)
+        + QStringLiteral(" Nachrichten geprüft. Davon waren ") + QString::number(ok) + QStringLiteral(" ok und ")
+        + QString::number(fehlerhaft) + QStringLiteral(" fehlerhaft ! ");
     if (ausgenommen > 0)
         t += QStringLiteral("\r\n\r\nHinweis: ") + QString::number(ausgenommen)
             + QStringLiteral(" Nachrichten wurden von der Prüfung ausgenommen!");

@@ -8,8 +8,8 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
-#include "framework/dialog/meldung.h"
 #include "framework/dialog/frm_info.h"
+#include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
@@ -208,7 +208,8 @@ void frmDialog::aufbauen()
         cmdSelektionLöschen[size_t(i)]
             = neu<CommandButton>(fraObjekt, QStringLiteral("cmdSelektionLöschen_%1").arg(i), 610 + i * 30, 75, 26, 24);
         cmdSelektionLöschen[size_t(i)]->setCaption(i == 0 ? QStringLiteral("X") : QStringLiteral("D"));
-        connect(cmdSelektionLöschen[size_t(i)], &CommandButton::Click, this, [this, i] { cmdSelektionLöschen_Click(i); });
+        connect(
+            cmdSelektionLöschen[size_t(i)], &CommandButton::Click, this, [this, i] { cmdSelektionLöschen_Click(i); });
     }
     // The framework's members of the frame, hidden.
     comKennung = neu<ComboBox>(fraObjekt, QStringLiteral("comKennung"), 0, 0, 8, 8);
@@ -252,7 +253,8 @@ void frmDialog::aufbauen()
     for (int i = 0; i < Marken; ++i) {
         const int y = gy + 18 + 16 * i;
         shpNachricht[size_t(i)] = neu<Shape>(seite, QStringLiteral("shpNachricht_%1").arg(i), 2, y + 2, 9, 10);
-        lblNachrichtRichtung[size_t(i)] = neu<Label>(seite, QStringLiteral("lblNachrichtRichtung_%1").arg(i), 13, y, 24, 14);
+        lblNachrichtRichtung[size_t(i)]
+            = neu<Label>(seite, QStringLiteral("lblNachrichtRichtung_%1").arg(i), 13, y, 24, 14);
         lblNachrichtRichtung[size_t(i)]->setCaption(QStringLiteral("-->"));
         imgNotizNachrichtVorhanden[size_t(i)]
             = neu<Image>(seite, QStringLiteral("imgNotizNachrichtVorhanden_%1").arg(i), 38, y, 13, 14);
@@ -260,7 +262,8 @@ void frmDialog::aufbauen()
             style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(13, 13));
         imgNotizNachrichtNichtVorhanden[size_t(i)]
             = neu<Image>(seite, QStringLiteral("imgNotizNachrichtNichtVorhanden_%1").arg(i), 38, y, 13, 14);
-        imgNotizNachrichtNichtVorhanden[size_t(i)]->setPicture(style()->standardIcon(QStyle::SP_FileIcon).pixmap(13, 13));
+        imgNotizNachrichtNichtVorhanden[size_t(i)]->setPicture(
+            style()->standardIcon(QStyle::SP_FileIcon).pixmap(13, 13));
         connect(imgNotizNachrichtVorhanden[size_t(i)], &Image::MouseMove, this, [this, i](int, int, int, int) {
             const int r = grdNachrichten->TopRow() + i;
             lblHinweisNachricht->setCaption(N::BearbeitungsHinweisText(element(m_notizen, r)));
@@ -329,8 +332,19 @@ void frmDialog::aufbauen()
     // The control information of a receipt, read-only.
     frmSteuerung = neu<Frame>(mitte, QStringLiteral("frmSteuerung"), 420, 120, 370, 380);
     frmSteuerung->setCaption(QStringLiteral("Steuerungsinformationen"));
-    const char* kästen[] = {"Nummer", "NachrichtenTypVar.", "Empfänger", "FallNr KH", "FallNr KK", "Status",
-        "Nachricht Datum", "Eingelesen", "Geprüft", "Manipuliert", "Gedruckt", "Testnachricht", "Herkunft"};
+    const char* kästen[] = {"Nummer",
+        "NachrichtenTypVar.",
+        "Empfänger",
+        "FallNr KH",
+        "FallNr KK",
+        "Status",
+        "Nachricht Datum",
+        "Eingelesen",
+        "Geprüft",
+        "Manipuliert",
+        "Gedruckt",
+        "Testnachricht",
+        "Herkunft"};
     for (int i = 0; i < 13; ++i) {
         beschriftung(frmSteuerung, QString::fromUtf8(kästen[i]), 10, 22 + 26 * i, 130);
         auto* t = neu<TextBox>(frmSteuerung, QStringLiteral("txtSteuerung_%1").arg(i), 144, 20 + 26 * i, 210, 22);
@@ -351,7 +365,9 @@ void frmDialog::menüsBauen()
     QMenuBar* leiste = menuBar();
     QMenu* fall = leiste->addMenu(QStringLiteral("Fall &Krankenhaus"));
     fall->menuAction()->setVisible(false);
-    for (const char* t : {"Fall Krankenhaus a&nlegen", "Fall Krankenhaus &anzeigen", "Fall Krankenhaus &ändern",
+    for (const char* t : {"Fall Krankenhaus a&nlegen",
+             "Fall Krankenhaus &anzeigen",
+             "Fall Krankenhaus &ändern",
              "Fall Krankenhaus &löschen"})
         fall->addAction(QString::fromUtf8(t));
     fall->addSeparator();
@@ -453,13 +469,14 @@ void frmDialog::comKrankenhausFüllen(const QString& ik)
             static const QRegularExpression ziffern(QStringLiteral("\\d+"));
             for (auto it = ziffern.globalMatch(rechte); it.hasNext();)
                 n << QString::number(it.next().captured(0).toLongLong());
-            bedingung = QStringLiteral("WHERE Nummer IN (") + (n.isEmpty() ? QStringLiteral("0") : n.join(QStringLiteral(", ")))
-                + QLatin1Char(')');
+            bedingung = QStringLiteral("WHERE Nummer IN (")
+                + (n.isEmpty() ? QStringLiteral("0") : n.join(QStringLiteral(", "))) + QLatin1Char(')');
         }
         const auto o = D::ServerObjektErzeugen(QStringLiteral("Krankenhaus"), Variant(true));
         const Variant zeilen = platform::automation::callMethod(o,
             QStringLiteral("RecordSetLesen"),
-            {Variant(SafeArray::of({Variant(QStringLiteral("IK")), Variant(QStringLiteral("Name"))}, 1)), Variant(bedingung)});
+            {Variant(SafeArray::of({Variant(QStringLiteral("IK")), Variant(QStringLiteral("Name"))}, 1)),
+                Variant(bedingung)});
         int gewählt = 0;
         if (zeilen.isArray())
             for (qint32 r = 1; r <= zeilen.asArray().upperBound(); ++r) {
@@ -473,7 +490,8 @@ void frmDialog::comKrankenhausFüllen(const QString& ik)
             }
         if (m_krankenhäuser == 0) {
             Meldung(QStringLiteral("Sie haben keine Berechtigung Krankenhaus-Daten anzusehen!"));
-            QMetaObject::invokeMethod(this, [] { V::DialogSchließen(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [] { V::DialogSchließen(); }, Qt::QueuedConnection);
             return;
         }
         comKrankenhaus->setListIndex(m_krankenhäuser == 1 && ik.isEmpty() ? 0 : gewählt);
@@ -504,7 +522,8 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 bool frmDialog::ObjektLöschenMeldung()
 {
     const bool reha = D::KonfigWert(QStringLiteral("EinrichtungsTyp")) == QLatin1String("KL");
-    return Meldung(QStringLiteral("Sie haben den Fall zum Löschen ausgewählt.\r\n\nWollen Sie den Fall wirklich löschen?"),
+    return Meldung(
+               QStringLiteral("Sie haben den Fall zum Löschen ausgewählt.\r\n\nWollen Sie den Fall wirklich löschen?"),
                Knöpfe::JaNein | Knöpfe::Frage | Knöpfe::ZweiterStandard,
                QStringLiteral("Fall-") + (reha ? QStringLiteral("Rehaklinik") : QStringLiteral("Krankenhaus"))
                    + QStringLiteral(" löschen"))
@@ -513,7 +532,9 @@ bool frmDialog::ObjektLöschenMeldung()
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return Meldung(QStringLiteral("Sie haben den Fall nicht gespeichert.\r\n\nWollen Sie die Änderungen für diesen Fall verwerfen?"),
+    return Meldung(
+               QStringLiteral(
+                   "Sie haben den Fall nicht gespeichert.\r\n\nWollen Sie die Änderungen für diesen Fall verwerfen?"),
                Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard,
                QStringLiteral("Fall-KH pflegen"))
         == Antwort::Ja;
@@ -571,7 +592,7 @@ void frmDialog::gridInitialisieren()
     D::GridInitialisieren(grdNachrichten,
         {QStringLiteral("Nr."),
             D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK") ? QStringLiteral("Krankenhaus")
-                                                                                   : QStringLiteral("Kostenträger"),
+                                                                                  : QStringLiteral("Kostenträger"),
             QStringLiteral("angelegt/verändert"),
             QStringLiteral("Typ"),
             QStringLiteral("LfdNr"),
@@ -632,18 +653,19 @@ void frmDialog::QuittungenSuchen()
             txtSucheDOKIDBis->setText(f.dokumentBis);
         }
         const Variant felder(SafeArray::of({Variant(QStringLiteral("Nummer")),
-                                                Variant(QStringLiteral("NachrichtStatus")),
-                                                Variant(QStringLiteral("HnweisText")),
-                                                Variant(QStringLiteral("BearbeitungsStatus"))},
+                                               Variant(QStringLiteral("NachrichtStatus")),
+                                               Variant(QStringLiteral("HnweisText")),
+                                               Variant(QStringLiteral("BearbeitungsStatus"))},
             1));
-        const Variant zeilen
-            = platform::automation::callMethod(nachricht, QStringLiteral("RecordSetLesen"), {felder, Variant(m_bedingung)});
+        const Variant zeilen = platform::automation::callMethod(
+            nachricht, QStringLiteral("RecordSetLesen"), {felder, Variant(m_bedingung)});
         m_quittungen.clear();
         if (zeilen.isArray())
             for (qint32 r = 1; r <= zeilen.asArray().upperBound(); ++r)
                 m_quittungen << zeilen.asArray().at(r);
     } catch (const platform::automation::AutomationError& fehler) {
-        Meldung(QStringLiteral("Die Quittungen konnten nicht gesucht werden: ") + fehler.description(), Knöpfe::Kritisch);
+        Meldung(
+            QStringLiteral("Die Quittungen konnten nicht gesucht werden: ") + fehler.description(), Knöpfe::Kritisch);
         return;
     }
     m_bFormLoad = false;
@@ -673,7 +695,8 @@ void frmDialog::ÜbersichtSchreiben()
             const Variant& z = m_quittungen[i];
             nummern << QString::number(zahlVon(element(z, 1)));
             // [placeholder, note text, processing status] as the note texts read it.
-            notizen(qint32(i + 1)) = Variant(SafeArray::of({Variant::null(), element(z, 4), element(z, 3), Variant(0)}));
+            notizen(qint32(i + 1))
+                = Variant(SafeArray::of({Variant::null(), element(z, 4), element(z, 3), Variant(0)}));
             liste.emplace_back(zahlVon(element(z, 1)));
         }
         m_notizen = Variant(std::move(notizen));
@@ -682,7 +705,8 @@ void frmDialog::ÜbersichtSchreiben()
         if (!liste.empty()) {
             N::ListenFüllung f;
             f.beschäftigt = false;
-            m_listenZeilen = N::NachrichtenListeFüllen(grdNachrichten, Variant(SafeArray::of(std::move(liste), 1)), false, 0, f);
+            m_listenZeilen
+                = N::NachrichtenListeFüllen(grdNachrichten, Variant(SafeArray::of(std::move(liste), 1)), false, 0, f);
         }
         schritt = 4;
         for (int i = 1; i < grdNachrichten->Rows(); ++i)
@@ -703,8 +727,9 @@ void frmDialog::ÜbersichtSchreiben()
     } catch (const platform::automation::AutomationError& fehler) {
         grdNachrichten->setEnabled(true);
         D::BeschäftigtAnzeigen(false);
-        Meldung(QStringLiteral("Modul:\tFallKH:ÜbersichtSchreiben") + QString::number(schritt) + QStringLiteral("\r\nFehler:\t")
-            + QString::number(fehler.number()) + QStringLiteral("\r\n\t") + fehler.description());
+        Meldung(QStringLiteral("Modul:\tFallKH:ÜbersichtSchreiben") + QString::number(schritt)
+            + QStringLiteral("\r\nFehler:\t") + QString::number(fehler.number()) + QStringLiteral("\r\n\t")
+            + fehler.description());
     }
 }
 
@@ -790,7 +815,8 @@ QString frmDialog::mnuNeuPrüfen_Click()
 {
     Zähler z;
     const qint32 n = qint32(m_quittungen.size());
-    const auto zählerText = [n](qint32 k) { return QString::number(k) + QLatin1Char('(') + QString::number(n) + QLatin1Char(')'); };
+    const auto zählerText
+        = [n](qint32 k) { return QString::number(k) + QLatin1Char('(') + QString::number(n) + QLatin1Char(')'); };
     lblGes->setCaption(QStringLiteral("0(0)"));
     lblOK->setCaption(QStringLiteral("0(0)"));
     lblFehler->setCaption(QStringLiteral("0(0)"));
@@ -825,7 +851,8 @@ QString frmDialog::mnuNeuPrüfen_Click()
                 for (const char* f : Felder)
                     lesen.name(QString::fromUtf8(f), Variant(), true);
                 lesen.named.front().value = Variant(nummer);
-                platform::automation::invoke(o, QStringLiteral("NachrichtLesen"), platform::automation::InvokeKind::Method, lesen);
+                platform::automation::invoke(
+                    o, QStringLiteral("NachrichtLesen"), platform::automation::InvokeKind::Method, lesen);
                 QHash<QString, Variant> w;
                 for (const auto& a : lesen.named)
                     w.insert(a.name, a.value);
@@ -836,10 +863,12 @@ QString frmDialog::mnuNeuPrüfen_Click()
                     platform::automation::callMethod(o, QStringLiteral("Edit"));
                     // The pre-check gets an empty error list, so that what it hands back are the
                     // errors it found, not the ones the receipt had before.
-                    platform::automation::Args prüfung {Kopfliste(w), w.value(QStringLiteral("Segmente")), Variant(), Variant(true)};
+                    platform::automation::Args prüfung {
+                        Kopfliste(w), w.value(QStringLiteral("Segmente")), Variant(), Variant(true)};
                     for (size_t k = 0; k < 4; ++k)
                         prüfung.markByRef(k);
-                    platform::automation::invoke(o, QStringLiteral("Vorprüfung"), platform::automation::InvokeKind::Method, prüfung);
+                    platform::automation::invoke(
+                        o, QStringLiteral("Vorprüfung"), platform::automation::InvokeKind::Method, prüfung);
                     const Variant& fehler = prüfung.positional[2];
                     // A receipt the pre-check finds errors in is faulty, not ok.
                     const bool fehlerhaft = fehler.isArray() && fehler.asArray().upperBound() >= 1;
@@ -849,7 +878,8 @@ QString frmDialog::mnuNeuPrüfen_Click()
                     schreiben.name(QStringLiteral("NachrichtDatum"),
                         Variant::date(platform::automation::toOADate(QDateTime::currentDateTime())));
                     schreiben.name(QStringLiteral("NachrichtStatus"), Variant(status));
-                    platform::automation::invoke(o, QStringLiteral("NachrichtSchreiben"), platform::automation::InvokeKind::Method, schreiben);
+                    platform::automation::invoke(
+                        o, QStringLiteral("NachrichtSchreiben"), platform::automation::InvokeKind::Method, schreiben);
                     platform::automation::callMethod(o, QStringLiteral("Update"));
                     if (fehlerhaft) {
                         ++z.fehlerhaft;

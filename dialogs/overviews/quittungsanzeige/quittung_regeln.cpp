@@ -44,8 +44,8 @@ QString TypBedingung(const QList<qint32>& varianten)
     QStringList t;
     for (qint32 v : varianten)
         t << QString::number(v);
-    return QStringLiteral("NachrichtenTypVariante IN (") + (t.isEmpty() ? QStringLiteral("0") : t.join(QStringLiteral(", ")))
-        + QLatin1Char(')');
+    return QStringLiteral("NachrichtenTypVariante IN (")
+        + (t.isEmpty() ? QStringLiteral("0") : t.join(QStringLiteral(", "))) + QLatin1Char(')');
 }
 
 QStringList ListenIDs(const QString& text)
@@ -123,7 +123,8 @@ Startwerte StartParameter(const QString& parameter)
         // Only the digits of the case number enter the search text.
         static const QRegularExpression ziffern(QStringLiteral("\\d+"));
         const auto m = ziffern.match(parameter.mid(f + 1));
-        s.vorgabe = QStringLiteral("Nummer = ") + (m.hasMatch() ? QString::number(m.captured(0).toLongLong()) : QStringLiteral("0"));
+        s.vorgabe = QStringLiteral("Nummer = ")
+            + (m.hasMatch() ? QString::number(m.captured(0).toLongLong()) : QStringLiteral("0"));
     }
     return s;
 }

@@ -99,18 +99,19 @@ struct Aufbau
             QStringLiteral("SELECT \"NachrichtenKennung\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {vorlage});
         k.next();
         variante = k.value(0).toString();
-        const QVariant eingelesen = db.schreiben(
-            Variant::date(toOADate(QDateTime(Tag, QTime(12, 0)))), platform::server::Spaltentyp::Date);
+        const QVariant eingelesen
+            = db.schreiben(Variant::date(toOADate(QDateTime(Tag, QTime(12, 0)))), platform::server::Spaltentyp::Date);
         db.beginTrans();
         for (int i = 0; i < Nachrichten; ++i)
-            db.ausführen(QStringLiteral(
-                             "INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
-                             "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
-                             "\"Vorsystem\", \"NachrichtDatum\", \"Eingelesen\", \"Benutzer\", \"BearbeitungsStatus\", "
-                             "\"Gelöscht\", \"FallNr\", \"FallNrKK\", \"HinweisText\", \"SystemHinweis\") SELECT ?, "
-                             "\"NachrichtenKennung\", \"NachrichtenTypVariante\", 'C', \"Herkunft\", \"Empfänger\", "
-                             "\"TestNachricht\", \"Mandant\", \"Vorsystem\", \"NachrichtDatum\", ?, \"Benutzer\", 0, "
-                             "\"Gelöscht\", \"FallNr\", \"FallNrKK\", 0, 0 FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
+            db.ausführen(
+                QStringLiteral(
+                    "INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
+                    "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
+                    "\"Vorsystem\", \"NachrichtDatum\", \"Eingelesen\", \"Benutzer\", \"BearbeitungsStatus\", "
+                    "\"Gelöscht\", \"FallNr\", \"FallNrKK\", \"HinweisText\", \"SystemHinweis\") SELECT ?, "
+                    "\"NachrichtenKennung\", \"NachrichtenTypVariante\", 'C', \"Herkunft\", \"Empfänger\", "
+                    "\"TestNachricht\", \"Mandant\", \"Vorsystem\", \"NachrichtDatum\", ?, \"Benutzer\", 0, "
+                    "\"Gelöscht\", \"FallNr\", \"FallNrKK\", 0, 0 FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
                 {qlonglong(db.neueNummer(QStringLiteral("Nachricht"))), eingelesen, vorlage});
         db.commitTrans();
     }
@@ -150,7 +151,8 @@ void LesenUndUebersicht(benchmark::State& state)
     bool personen = false, liste = false, unfall = false;
     QString richtung;
     qint32 fehlerSpalte = 0, vorsystemSpalte = 0;
-    N::SchlüsselspaltenJeVerfahren(a.variante, a.variante, spalten, personen, liste, richtung, fehlerSpalte, unfall, vorsystemSpalte);
+    N::SchlüsselspaltenJeVerfahren(
+        a.variante, a.variante, spalten, personen, liste, richtung, fehlerSpalte, unfall, vorsystemSpalte);
     for (auto _ : state) {
         const Variant zeilen = callMethod(nachricht,
             QStringLiteral("RecordSetLesen"),

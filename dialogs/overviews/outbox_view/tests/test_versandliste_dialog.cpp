@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch list and the message list headless through their form against the stand-in.
 #include "dialogs/overviews/outbox_view/tests/versandliste_fixture.h"
-
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -22,8 +21,8 @@
 #include "platform/ui/timer.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 
 namespace
@@ -84,9 +83,10 @@ TEST_F(Versandliste, JedesVerfahrenSuchtDieDemoMitJedemMandanten)
             form->cmbMandanten->setListIndex(m);
             suchen(v->Name);
             // Every head and tail of the client filters is a condition the stand-in takes.
-            EXPECT_TRUE(meldungen.isEmpty()) << v->Name.toStdString() << " / " << form->cmbMandanten->Text().toStdString()
-                                             << ": " << alleMeldungen(meldungen).toStdString() << "\n"
-                                             << form->LetzteBedingung().toStdString();
+            EXPECT_TRUE(meldungen.isEmpty())
+                << v->Name.toStdString() << " / " << form->cmbMandanten->Text().toStdString() << ": "
+                << alleMeldungen(meldungen).toStdString() << "\n"
+                << form->LetzteBedingung().toStdString();
             if (m == 0 && !form->Treffer().isEmpty()) {
                 ++mitTreffern;
                 EXPECT_EQ(form->Zeilenzahl(), form->Treffer().size()) << v->Name.toStdString();
@@ -124,7 +124,8 @@ TEST_F(Versandliste, FuenftausendUndDieMeldung)
     suchen(QStringLiteral("§301 Abs 1 SGB V"), QStringLiteral("04.03.2001 00:00"), QStringLiteral("04.03.2001 23:59"));
     EXPECT_EQ(form->Treffer().size(), 5000);
     EXPECT_EQ(form->Zeilenzahl(), 5000);
-    EXPECT_TRUE(meldungen.contains("Anzahl der gefundenen Nachrichten auf 5000 reduziert.")) << alleMeldungen(meldungen).toStdString();
+    EXPECT_TRUE(meldungen.contains("Anzahl der gefundenen Nachrichten auf 5000 reduziert."))
+        << alleMeldungen(meldungen).toStdString();
     EXPECT_FALSE(form->scrNachrichten->isHidden());
     EXPECT_EQ(form->scrNachrichten->Max(), 5000 - 14);
 }
@@ -255,7 +256,7 @@ TEST_F(Versandliste, AlleNachrichtenAbgrenzenNurGepruefteAnKassen)
         const qint32 nr = platform::automation::toLong(satz.asArray().at(17));
         const bool mitKasse = !wert("SELECT k.\"IKKrankenkassenGruppe\" FROM \"FallKK\" k JOIN \"Nachricht\" n ON "
                                     "n.\"FallNrKK\" = CAST(k.\"Nummer\" AS TEXT) WHERE n.\"Nummer\" = ?",
-                                    {nr})
+            {nr})
                                    .isEmpty();
         if (status == "C" && (seite == "KK" || seite == "BS") && mitKasse)
             ++erwartet;
@@ -278,7 +279,8 @@ TEST_F(Versandliste, NachrichtenAbgrenzenInPaketenMitEinerBestaetigung)
     // The insurer sends through a group of insurers.
     const QString gruppe = wert("SELECT MIN(\"Nummer\") FROM \"KrankenkassenGruppe\" WHERE \"IK\" <> ''");
     ASSERT_FALSE(gruppe.isEmpty());
-    abfrage("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe\" = ? WHERE \"IK\" = ?", {gruppe.toInt(), partner.left(9)});
+    abfrage(
+        "UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe\" = ? WHERE \"IK\" = ?", {gruppe.toInt(), partner.left(9)});
     const qint32 vorher = anzahl("SELECT COUNT(*) FROM \"Auftrag\"");
     meldungen.clear();
     form->mnuNachrichtenAbgrenzen->trigger();
@@ -351,7 +353,8 @@ TEST_F(Versandliste, OhneRechteVerborgenUndAbgewiesen)
         form->grdNachrichten->setRow(1);
         form->lblAuswahl_Click(0);
         EXPECT_EQ(anzahl("SELECT COUNT(*) FROM \"Nachricht\""), vorher);
-        EXPECT_TRUE(meldungen.value(0).startsWith("Sie haben keine Berechtigung")) << alleMeldungen(meldungen).toStdString();
+        EXPECT_TRUE(meldungen.value(0).startsWith("Sie haben keine Berechtigung"))
+            << alleMeldungen(meldungen).toStdString();
     }
     // The stand-in refuses the order itself.
     EXPECT_THROW(framework::messagelist::kalVORITesDialogNachrichten::AbgrenzAuftragSchreiben(
@@ -367,8 +370,9 @@ TEST_F(Versandliste, NachrichtenlisteSuchtNachFallnummerUndName)
     EXPECT_TRUE(form->mnuOptionen->menuAction()->isVisible() == false);
     EXPECT_TRUE(form->tmAktualisieren->Enabled());
     EXPECT_EQ(form->tmAktualisieren->Interval(), 60000);
-    const QString fall = wert("SELECT h.\"FallNrKH\" FROM \"FallKH\" h WHERE EXISTS (SELECT 1 FROM \"Nachricht\" n WHERE "
-                              "n.\"FallNr\" = h.\"Nummer\" AND n.\"NachrichtStatus\" <> 'L') ORDER BY h.\"Nummer\"");
+    const QString fall
+        = wert("SELECT h.\"FallNrKH\" FROM \"FallKH\" h WHERE EXISTS (SELECT 1 FROM \"Nachricht\" n WHERE "
+               "n.\"FallNr\" = h.\"Nummer\" AND n.\"NachrichtStatus\" <> 'L') ORDER BY h.\"Nummer\"");
     ASSERT_FALSE(fall.isEmpty());
     form->txtFallNummer->setText(fall);
     // Whatever the period says, as long as both boxes hold dates.

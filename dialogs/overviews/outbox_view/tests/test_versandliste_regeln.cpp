@@ -26,8 +26,19 @@ TEST(VersandlisteTabelle, SiebzehnUndVierzehnInIhrerReihenfolge)
     for (const Verfahren& v : liste)
         namen << v.Name;
     EXPECT_EQ(namen,
-        (QStringList {"§301 Abs 1 SGB V", "§301 Abs 4 SGB V", "§302 SGB V", "§300 SGB V", "Statistik BPflV",
-            "§105 SGB XI", "PKV 301", "DALE-UV", "§295 SGB V", "ASV_TA2a", "DICM", "§137 SGB V", "EDIKUR",
+        (QStringList {"§301 Abs 1 SGB V",
+            "§301 Abs 4 SGB V",
+            "§302 SGB V",
+            "§300 SGB V",
+            "Statistik BPflV",
+            "§105 SGB XI",
+            "PKV 301",
+            "DALE-UV",
+            "§295 SGB V",
+            "ASV_TA2a",
+            "DICM",
+            "§137 SGB V",
+            "EDIKUR",
             "§301 Abs 4 SGB V XML"}));
     EXPECT_EQ(verfahren("§301 Abs 1 SGB V DGUV").Strukturname(), "§301 Abs 1 SGB V");
     EXPECT_EQ(verfahren("§115f SGB V").Abgrenzkennung, "KP_NACHRICHTEN_ABGRENZEN_115F");
@@ -95,7 +106,8 @@ TEST(VersandlisteBedingung, FilterzustaendeErgebenIhreBedingung)
                 z.gelöscht = true;
                 z.nichtGelöscht = false;
             },
-            Zeitraum + typen + " AND Nachrichtstatus NOT IN ('S', 'V') AND NOT Testnachricht AND Nachrichtstatus = 'L'"},
+            Zeitraum + typen
+                + " AND Nachrichtstatus NOT IN ('S', 'V') AND NOT Testnachricht AND Nachrichtstatus = 'L'"},
         {"DGUV",
             [](Suchzustand& z) {
                 z.verfahren = &verfahren("§301 Abs 1 SGB V DGUV");
@@ -107,7 +119,8 @@ TEST(VersandlisteBedingung, FilterzustaendeErgebenIhreBedingung)
                 + typen + rest},
         {"Mandant mit Hochkomma",
             [](Suchzustand& z) { z.mandant = "26010'012; Klinik"; },
-            Zeitraum + " AND EXISTS (SELECT * FROM FallKH F WHERE F.IKKH = '26010''012' AND Nachricht.FallNr = F.Nummer)"
+            Zeitraum
+                + " AND EXISTS (SELECT * FROM FallKH F WHERE F.IKKH = '26010''012' AND Nachricht.FallNr = F.Nummer)"
                 + typen + rest},
         {"Mandant einer Kasse",
             [](Suchzustand& z) {
@@ -147,7 +160,9 @@ TEST(VersandlisteBedingung, FilterzustaendeErgebenIhreBedingung)
         {"ohne Varianten", [](Suchzustand& z) { z.varianten.clear(); }, ""},
         {"Vorsystem gewählt", [](Suchzustand& z) { z.vorsystem = 3; }, Zeitraum + typen + rest + " AND Vorsystem = 3"},
         {"Vorsysteme mit allen",
-            [](Suchzustand& z) { z.vorsystemListe = {1, 2, 0}; },
+            [](Suchzustand& z) {
+                z.vorsystemListe = {1, 2, 0};
+            },
             Zeitraum + typen + rest + " AND (Vorsystem IN (1, 2, 0) OR Vorsystem IS NULL)"},
         {"erlaubte Vorsysteme",
             [](Suchzustand& z) { z.vorsystemListe = {2}; },
@@ -184,7 +199,8 @@ TEST(VersandlisteBedingung, NachrichtenlisteNachFallnummerUndName)
     z.vorname = "Ann_";
     EXPECT_EQ(Bedingung(z).value_or(""),
         Zeitraum
-            + " AND EXISTS (SELECT * From FallKH FKH WHERE FKH.Name LIKE '%O''Ne\\%l%' ESCAPE '\\' AND FKH.Vorname LIKE "
+            + " AND EXISTS (SELECT * From FallKH FKH WHERE FKH.Name LIKE '%O''Ne\\%l%' ESCAPE '\\' AND FKH.Vorname "
+              "LIKE "
               "'%Ann\\_%' ESCAPE '\\' AND FKH.Nummer = Nachricht.FallNr) AND NachrichtenTypVariante IN (3, 4) AND "
               "Nachrichtstatus <> 'L'");
 }
@@ -212,7 +228,8 @@ TEST(VersandlisteTexte, ExportNummernUndPruefung)
     EXPECT_EQ(NummernListe({}), "()");
     EXPECT_EQ(NeuPrüfenText(3, 2, 1, 0), "Es wurden 3 Nachrichten geprüft. Davon waren 2 ok und 1 fehlerhaft ! ");
     EXPECT_EQ(NeuPrüfenText(3, 1, 0, 2),
-        "Es wurden 3 Nachrichten geprüft. Davon waren 1 ok und 0 fehlerhaft ! \r\n\r\nHinweis: 2 Nachrichten wurden von "
+        "Es wurden 3 Nachrichten geprüft. Davon waren 1 ok und 0 fehlerhaft ! \r\n\r\nHinweis: 2 Nachrichten wurden "
+        "von "
         "der Prüfung ausgenommen!");
 }
 

@@ -43,7 +43,8 @@ TEST(QuittungRegeln, FelderErgebenIhreBedingungen)
     Suchfelder nurBis;
     nurBis.dokumentBis = " D7 ";
     EXPECT_EQ(FelderBedingung(nurBis, Typ),
-        "WHERE EXISTS (SELECT * FROM SegmentDokumentID S WHERE S.DokumentID = 'D7' AND S.Nachricht = Nachricht.Nummer) AND "
+        "WHERE EXISTS (SELECT * FROM SegmentDokumentID S WHERE S.DokumentID = 'D7' AND S.Nachricht = Nachricht.Nummer) "
+        "AND "
             + Typ);
     EXPECT_EQ(nurBis.dokumentVon, " D7 ");
     EXPECT_TRUE(nurBis.dokumentBis.isEmpty());
@@ -61,7 +62,8 @@ TEST(QuittungRegeln, FelderErgebenIhreBedingungen)
     alles.aufnahme = "A'1%";
     alles.krankenhaus = "260100013; Klinik";
     EXPECT_EQ(FelderBedingung(alles, Typ),
-        "WHERE (EINGELESEN BETWEEN {ts '2024-05-01 00:00:00'} AND {ts '2024-05-31 23:59:59'}) AND EXISTS (SELECT * FROM "
+        "WHERE (EINGELESEN BETWEEN {ts '2024-05-01 00:00:00'} AND {ts '2024-05-31 23:59:59'}) AND EXISTS (SELECT * "
+        "FROM "
         "SegmentInfoVersicherter I WHERE I.KHVersichertenKennzeichen LIKE '%A''1\\%%' ESCAPE '\\' AND I.Nachricht = "
         "Nachricht.Nummer) AND EXISTS (SELECT * FROM FallKH F WHERE F.IKKH = '260100013' AND F.Nummer = "
         "Nachricht.FallNr) AND "
@@ -121,7 +123,8 @@ protected:
     static QString wert(const QString& sql, const QVariantList& w = {}) { return abfrage(sql, w).value(0).toString(); }
     static qint32 quittung(const char* dokument)
     {
-        return abfrage("SELECT \"Nachricht\" FROM \"SegmentDokumentID\" WHERE \"DokumentID\" = ?", {QString::fromUtf8(dokument)})
+        return abfrage(
+            "SELECT \"Nachricht\" FROM \"SegmentDokumentID\" WHERE \"DokumentID\" = ?", {QString::fromUtf8(dokument)})
             .value(0)
             .toInt();
     }
@@ -144,7 +147,8 @@ TEST_F(Quittungsanzeige, SuchtNachJedemFeldUndDerListe)
 
     form->txtSucheDOKIDBis->setText("MELD-2024-0001");
     form->cmdSuchen_Click();
-    EXPECT_EQ(nummern(), QList<qint32> {erste}) << form->LetzteBedingung().toStdString() << " " << meldungen.join(QLatin1Char(10)).toStdString();
+    EXPECT_EQ(nummern(), QList<qint32> {erste})
+        << form->LetzteBedingung().toStdString() << " " << meldungen.join(QLatin1Char(10)).toStdString();
     EXPECT_EQ(form->txtSucheDOKIDVon->Text(), "MELD-2024-0001");
     EXPECT_TRUE(form->txtSucheDOKIDBis->Text().isEmpty());
     form->txtSucheDOKIDVon->setText("MELD-2024-0003");
