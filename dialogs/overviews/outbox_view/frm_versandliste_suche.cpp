@@ -157,11 +157,15 @@ bool frmDialog::NachrichtenSuchen(bool auffrischen)
         f.fehlerTexte = &m_zeilenFehler;
         f.bearbeitungsInfo = &m_zeilenHinweise;
         f.erlaubteVorsysteme = nummernliste(m_vorsystemliste);
+        // The grid is painted once when it is full, not at every pause of the fill.
+        grdNachrichten->setUpdatesEnabled(false);
         try {
             m_zeilendaten = N::NachrichtenListeFüllen(grdNachrichten, nummernliste(nummern), false, 0, f);
         } catch (const platform::automation::AutomationError& e) {
+            grdNachrichten->setUpdatesEnabled(true);
             fehler(QStringLiteral("Nachrichten eintragen"), e.description());
         }
+        grdNachrichten->setUpdatesEnabled(true);
     }
     lblAktivität->setCaption(QString::number(nummern.size()) + QStringLiteral(" Nachrichten gefunden"));
     frmAktivität->hide();

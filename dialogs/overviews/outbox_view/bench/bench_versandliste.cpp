@@ -10,8 +10,10 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/tests/local_session.h"
 #include "framework/messagelist/nachrichten_liste.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -35,6 +37,7 @@ using namespace platform::automation;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::messagelist::kalVORITesDialogNachrichten;
+namespace T = framework::dialog::DialogStrukturTabellen;
 
 namespace
 {
@@ -140,24 +143,49 @@ void SuchenUndFuellen(benchmark::State& state)
 }
 BENCHMARK(SuchenUndFuellen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-/// The reference: RecordSetLesen of the numbers and the overview list of the same numbers and
-/// the columns of their variant.
+/// The reference: RecordSetLesen of the numbers and the stand-in's overview lists of the same
+/// numbers, the common columns and the key columns of their variant.
 void LesenUndUebersicht(benchmark::State& state)
 {
     Aufbau& a = aufbau();
     const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
     const QString bedingung = a.form->LetzteBedingung();
+    const auto spalte = [](const char* tabelle, const char* feld) {
+        return Variant(SafeArray::of({Variant(QString::fromUtf8(tabelle)), Variant(QString::fromUtf8(feld))}));
+    };
+    SafeArray gemeinsam = N::GemeinsameSpalten().asArray();
+    gemeinsam.append(spalte("Nachricht", "HnweisText"));
+    gemeinsam.append(spalte("Nachricht", "BearbeitungsStatus"));
+    const Variant v = T::NachrichtenTypVarianteHolen(Variant(a.variante));
+    const QString kurzTyp = v.isArray() && v.asArray().upperBound() >= 15 ? toText(v.asArray().at(15)) : QString();
     Variant spalten = N::GemeinsameSpalten();
     bool personen = false, liste = false, unfall = false;
     QString richtung;
     qint32 fehlerSpalte = 0, vorsystemSpalte = 0;
     N::SchlüsselspaltenJeVerfahren(
-        a.variante, a.variante, spalten, personen, liste, richtung, fehlerSpalte, unfall, vorsystemSpalte);
+        a.variante, kurzTyp, spalten, personen, liste, richtung, fehlerSpalte, unfall, vorsystemSpalte);
+    SafeArray schlüssel = spalten.asArray();
+    for (auto [t, f] : {std::pair {"DateiZusatz", "*NameDV"},
+             std::pair {"NachrichtenZuordnung", "*Versandeinheitstyp"},
+             std::pair {"NachrichtenZuordnung", "*DateiNr"},
+             std::pair {"Nachricht", "Herkunft"},
+             std::pair {"Nachricht", "Empfänger"},
+             std::pair {"Nachricht", "BearbeitungsStatus"},
+             std::pair {"Nachricht", "HnweisText"},
+             std::pair {"Nachricht", "SystemHinweis"}})
+        schlüssel.append(spalte(t, f));
     for (auto _ : state) {
         const Variant zeilen = callMethod(nachricht,
             QStringLiteral("RecordSetLesen"),
             {Variant(SafeArray::of({Variant(QStringLiteral("Nummer"))}, 1)), Variant(bedingung)});
-        benchmark::DoNotOptimize(callMethod(nachricht, QStringLiteral("ÜbersichtsListe"), {zeilen, spalten}));
+        std::vector<Variant> nummern;
+        for (qint32 i = 1; zeilen.isArray() && i <= zeilen.asArray().upperBound(); ++i)
+            nummern.push_back(zeilen.asArray().at(i).asArray().at(1));
+        const Variant auswahl(SafeArray::of(std::move(nummern), 1));
+        benchmark::DoNotOptimize(
+            callMethod(nachricht, QStringLiteral("ÜbersichtsListe"), {auswahl, Variant(gemeinsam)}));
+        benchmark::DoNotOptimize(
+            callMethod(nachricht, QStringLiteral("ÜbersichtsListe"), {auswahl, Variant(schlüssel)}));
     }
 }
 BENCHMARK(LesenUndUebersicht)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
