@@ -138,7 +138,7 @@ void frmDialog::aufbauen()
         QStringLiteral("|4|||")});
     ToolObjekt->hide();
 
-    const int lx = 6, fx = 96, fb = 200;
+    const int lx = 6, fx = 104, fb = 192;
     lblGestzesVorlage = neu<Label>(mitte, QStringLiteral("lblGestzesVorlage"), lx, 6, fx + fb - lx, 20);
     lblGestzesVorlage->setCaption(QStringLiteral("Gesetzesvorlage"));
     lblGestzesVorlage->setAlignment(2);
@@ -167,14 +167,14 @@ void frmDialog::aufbauen()
     auto* von = beschriftung(mitte, istListe() ? QStringLiteral("von/bis") : QStringLiteral("von"), lx, zeitY + 28, 44);
     von->setObjectName(QStringLiteral("lblBereitstellung_0"));
     if (istListe()) {
-        txtTag[0] = neu<TextBox>(mitte, QStringLiteral("txtTag_0"), fx - 40, zeitY + 26, 118, 22);
-        txtTag[1] = neu<TextBox>(mitte, QStringLiteral("txtTag_1"), fx + 82, zeitY + 26, 118, 22);
+        txtTag[0] = neu<TextBox>(mitte, QStringLiteral("txtTag_0"), fx - 40, zeitY + 26, 114, 22);
+        txtTag[1] = neu<TextBox>(mitte, QStringLiteral("txtTag_1"), fx + 78, zeitY + 26, 114, 22);
         cmbZeitraum->hide();
         beschriftung(mitte, QStringLiteral("Fallnummer"), lx, zeitY + 54, fx - lx);
         txtFallNummer = neu<TextBox>(mitte, QStringLiteral("txtFallNummer"), fx, zeitY + 52, fb, 22);
         beschriftung(mitte, QStringLiteral("Name, Vorname"), lx, zeitY + 80, fx - lx);
-        txtName = neu<TextBox>(mitte, QStringLiteral("txtName"), fx, zeitY + 78, 98, 22);
-        txtVorname = neu<TextBox>(mitte, QStringLiteral("txtVorname"), fx + 102, zeitY + 78, 98, 22);
+        txtName = neu<TextBox>(mitte, QStringLiteral("txtName"), fx, zeitY + 78, 94, 22);
+        txtVorname = neu<TextBox>(mitte, QStringLiteral("txtVorname"), fx + 98, zeitY + 78, 94, 22);
     } else {
         txtTag[0] = neu<TextBox>(mitte, QStringLiteral("txtTag_0"), lx + 34, zeitY + 26, 114, 22);
         beschriftung(mitte, QStringLiteral("bis"), lx + 154, zeitY + 28, 24)
@@ -188,10 +188,10 @@ void frmDialog::aufbauen()
         });
         connect(txtTag[size_t(i)], &TextBox::KeyPress, this, [this, i](int& taste) { txtTag_KeyPress(i, taste); });
     }
-    chkVersendeteNachrichten = neu<CheckBox>(mitte, QStringLiteral("chkVersendeteNachrichten"), 312, 150, 170, 18);
+    chkVersendeteNachrichten = neu<CheckBox>(mitte, QStringLiteral("chkVersendeteNachrichten"), 312, 150, 178, 18);
     chkVersendeteNachrichten->setCaption(QStringLiteral("Abgegrenzte Nachrichten"));
     chkNichtVersendeteNachrichten
-        = neu<CheckBox>(mitte, QStringLiteral("chkNichtVersendeteNachrichten"), 486, 150, 196, 18);
+        = neu<CheckBox>(mitte, QStringLiteral("chkNichtVersendeteNachrichten"), 492, 150, 210, 18);
     chkNichtVersendeteNachrichten->setCaption(QStringLiteral("Nicht abgegrenzte Nachrichten"));
     chkNichtVersendeteNachrichten->setValue(1);
     connect(chkVersendeteNachrichten, &CheckBox::Click, this, [this] { AbgrenzMenüSchalten(false); });
@@ -220,14 +220,14 @@ void frmDialog::aufbauen()
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("outbox_view"));
     });
 
-    // The grid with its markers: 15 rows of 16 pixels below the header.
-    const int gx = 58, gy = 192, gb = 720;
+    // The grid with its markers: 15 rows of 18 pixels below the header.
+    const int gx = 58, gy = 192, gb = 720, gh = 18 * (Seite + 1) + 4;
     lblNachrichtenInfo = neu<Label>(mitte, QStringLiteral("lblNachrichtenInfo"), gx, gy - 20, gb, 18);
     lblNachrichtenInfo->setFrameShape(QFrame::Box);
     lblNachrichtenInfo->setFont(fett);
-    grdNachrichten = neu<Grid>(mitte, QStringLiteral("grdNachrichten"), gx, gy, gb, 16 * (Seite + 1) + 4);
+    grdNachrichten = neu<Grid>(mitte, QStringLiteral("grdNachrichten"), gx, gy, gb, gh);
     grdNachrichten->setScrollBars(1);
-    scrNachrichten = neu<ScrollBar>(mitte, QStringLiteral("scrNachrichten"), gx + gb, gy, 18, 16 * (Seite + 1) + 4);
+    scrNachrichten = neu<ScrollBar>(mitte, QStringLiteral("scrNachrichten"), gx + gb, gy, 18, gh);
     scrNachrichten->setLargeChange(15);
     scrNachrichten->hide();
     connect(scrNachrichten, &ScrollBar::Change, this, [this] { scrNachrichten_Change(); });
@@ -266,8 +266,8 @@ void frmDialog::aufbauen()
     }
     ZeilenSymboleAusblenden();
 
-    const int unten = gy + 16 * (Seite + 1) + 6;
-    txtFehlerZeile = neu<TextBox>(mitte, QStringLiteral("txtFehlerZeile"), gx, unten, gb, 38);
+    const int unten = gy + gh + 2;
+    txtFehlerZeile = neu<TextBox>(mitte, QStringLiteral("txtFehlerZeile"), gx, unten, gb, istListe() ? 20 : 30);
     txtFehlerZeile->setMultiLine(true);
     txtNachrichtenNummern = neu<TextBox>(mitte, QStringLiteral("txtNachrichtenNummern"), gx, unten - 120, gb, 120);
     txtNachrichtenNummern->setMultiLine(true);
@@ -279,7 +279,9 @@ void frmDialog::aufbauen()
             txtNachrichtenNummern->hide();
     });
     const int leiste = height() - (istListe() ? 44 : 44);
-    prgFortschritt = neu<ProgressBar>(mitte, QStringLiteral("prgFortschritt"), gx, unten + 42, gb, 10);
+    prgFortschritt
+        = neu<ProgressBar>(mitte, QStringLiteral("prgFortschritt"), gx, unten + (istListe() ? 22 : 32), gb, 8);
+    prgFortschritt->hide();
     StatusBar = neu<platform::ui::StatusBar>(mitte, QStringLiteral("StatusBar"), 0, leiste, width(), 20);
     StatusBar->setPanels({QStringLiteral("|10500|0|0|0")});
 
@@ -535,7 +537,16 @@ void frmDialog::ObjektInitialisieren()
 
     MandantenLaden();
     vorsystemeLaden();
-    m_standardVerfahren = zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
+    // The session names the default procedure by its number or by its key.
+    const Variant standard = D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage"));
+    m_standardVerfahren = zahlVon(standard);
+    if (m_standardVerfahren == 0 && !text(standard).trimmed().isEmpty()) {
+        try {
+            m_standardVerfahren = zahlVon(element(T::GesetzesVorlageHolen(Variant(text(standard).trimmed())), 0));
+        } catch (const platform::automation::AutomationError&) {
+            // A key the structure tables do not know names no procedure.
+        }
+    }
     N::NachrichtenListeEinrichten(grdNachrichten, 1);
     for (int i = 0; i <= Seite; ++i) {
         imgNotizNachrichtVorhanden[size_t(i)]->hide();

@@ -293,6 +293,7 @@ void frmDialog::alleNachrichtenAbgrenzen()
     const qint32 n = Zeilenzahl();
     prgFortschritt->setMin(0);
     prgFortschritt->setMax(n + 2);
+    prgFortschritt->show();
     for (qint32 i = 1; i <= n; ++i) {
         prgFortschritt->setValue(i);
         const Variant satz = zeile(i);
@@ -309,6 +310,7 @@ void frmDialog::alleNachrichtenAbgrenzen()
         N::AbgrenzAuftragSchreiben(partner, !text(element(satz, 10)).isEmpty(), kennung, eine(nummer), Variant(false));
     }
     prgFortschritt->setValue(prgFortschritt->Max());
+    prgFortschritt->hide();
 }
 
 void frmDialog::NachrichtenNeuPrüfen()
@@ -317,6 +319,7 @@ void frmDialog::NachrichtenNeuPrüfen()
     D::BeschäftigtAnzeigen(true);
     prgFortschritt->setMin(0);
     prgFortschritt->setMax(n + 1);
+    prgFortschritt->show();
     qint32 ok = 0, fehlerhaft = 0, ausgenommen = 0, nichtGeprüft = 0;
     QString fehlertexte;
     for (qint32 i = 1; i <= n; ++i) {
@@ -337,6 +340,7 @@ void frmDialog::NachrichtenNeuPrüfen()
             ++fehlerhaft;
     }
     prgFortschritt->setValue(prgFortschritt->Max());
+    prgFortschritt->hide();
     D::BeschäftigtAnzeigen(false);
     Meldung(NeuPrüfenText(n, ok, fehlerhaft, ausgenommen), Knöpfe::Information);
     if (!fehlertexte.isEmpty())

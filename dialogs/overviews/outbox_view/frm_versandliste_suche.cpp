@@ -225,6 +225,9 @@ void frmDialog::ZeilenSymboleAnzeigen(int oben)
             continue;
         const int mitte = kopf + grdNachrichten->rowViewportPosition(int(r) - grdNachrichten->FixedRows())
             + grdNachrichten->rowHeight(int(r) - grdNachrichten->FixedRows()) / 2;
+        // A row the grid does not show whole gets no markers.
+        if (mitte + 7 > grdNachrichten->y() + grdNachrichten->height())
+            break;
         Shape* status = shpNachricht[size_t(i)];
         Label* richtung = lblNachrichtRichtung[size_t(i)];
         status->move(status->x(), mitte - status->height() / 2);

@@ -190,8 +190,8 @@ void frmDialog::aufbauen()
                 t->setText(D::DatumKurzeingabe(QStringLiteral("dd.mm. yyyy"), t->Text()));
         });
     }
-    beschriftung(fraObjekt, QStringLiteral("Aufnahmenummer"), 284, 78, 104);
-    lblAufnahmeNummerEnthält = neu<Label>(fraObjekt, QStringLiteral("lblAufnahmeNummerEnthält"), 388, 78, 50, 18);
+    beschriftung(fraObjekt, QStringLiteral("Aufnahmenummer"), 280, 78, 116);
+    lblAufnahmeNummerEnthält = neu<Label>(fraObjekt, QStringLiteral("lblAufnahmeNummerEnthält"), 398, 78, 56, 18);
     lblAufnahmeNummerEnthält->setCaption(QStringLiteral("enthält"));
     lblAufnahmeNummerEnthält->setFont(fett);
     connect(lblAufnahmeNummerEnthält, &Label::Click, this, [this] {
@@ -199,7 +199,7 @@ void frmDialog::aufbauen()
                 ? QStringLiteral("gleich")
                 : QStringLiteral("enthält"));
     });
-    txtVorgabeFallNummer = neu<TextBox>(fraObjekt, QStringLiteral("txtVorgabeFallNummer"), 440, 76, 160, 22);
+    txtVorgabeFallNummer = neu<TextBox>(fraObjekt, QStringLiteral("txtVorgabeFallNummer"), 456, 76, 146, 22);
     connect(txtVorgabeFallNummer, &TextBox::KeyPress, this, [this](int& taste) {
         if (taste == 13)
             cmdSuchen_Click();
@@ -212,11 +212,11 @@ void frmDialog::aufbauen()
             cmdSelektionLöschen[size_t(i)], &CommandButton::Click, this, [this, i] { cmdSelektionLöschen_Click(i); });
     }
     // The framework's members of the frame, hidden.
-    comKennung = neu<ComboBox>(fraObjekt, QStringLiteral("comKennung"), 0, 0, 8, 8);
+    comKennung = neu<ComboBox>(fraObjekt, QStringLiteral("comKennung"), 0, 0, 1, 1);
     comKennung->hide();
-    txtKennung = neu<TextBox>(fraObjekt, QStringLiteral("txtKennung"), 0, 0, 8, 8);
+    txtKennung = neu<TextBox>(fraObjekt, QStringLiteral("txtKennung"), 0, 0, 1, 1);
     txtKennung->hide();
-    txtVorgabe = neu<TextBox>(fraObjekt, QStringLiteral("txtVorgabe"), 0, 0, 8, 8);
+    txtVorgabe = neu<TextBox>(fraObjekt, QStringLiteral("txtVorgabe"), 0, 0, 1, 1);
     txtVorgabe->hide();
 
     cmdSuchen = neu<CommandButton>(mitte, QStringLiteral("cmdSuchen"), 694, 10, 100, 28);
@@ -240,7 +240,7 @@ void frmDialog::aufbauen()
     auto* seite = new QWidget;
     seite->setObjectName(QStringLiteral("tabQuittungen"));
     sstObjekt->addTab(seite, QStringLiteral("&Quittungen (MELD)"));
-    const int gx = 56, gy = 6, gb = 708, gh = 22 * 16 + 4;
+    const int gx = 56, gy = 6, gb = 708, gh = 18 * 18 + 4;
     grdNachrichten = neu<Grid>(seite, QStringLiteral("grdNachrichten"), gx, gy, gb, gh);
     connect(grdNachrichten, &Grid::DblClick, this, [this] { grdNachrichten_DblClick(); });
     connect(grdNachrichten, &Grid::RowColChange, this, [this] { grdNachrichten_RowColChange(); });
@@ -251,7 +251,7 @@ void frmDialog::aufbauen()
             NachrichtenBlättern(scrNachrichten->Value());
     });
     for (int i = 0; i < Marken; ++i) {
-        const int y = gy + 18 + 16 * i;
+        const int y = gy + 18 + 18 * i;
         shpNachricht[size_t(i)] = neu<Shape>(seite, QStringLiteral("shpNachricht_%1").arg(i), 2, y + 2, 9, 10);
         lblNachrichtRichtung[size_t(i)]
             = neu<Label>(seite, QStringLiteral("lblNachrichtRichtung_%1").arg(i), 13, y, 24, 14);

@@ -47,14 +47,16 @@ TEST_F(Versandliste, StartetMitAllenVerfahrenUndMandanten)
     ASSERT_TRUE(form->AktuellesVerfahren());
     // With the default procedure §301 the DGUV entry, which carries its number, comes later and
     // wins; without a default the first entry stays.
-    const qint32 standard = listenvorlage::zahlVon(
+    const QString standard = listenvorlage::text(
         framework::dialog::kalVORITesDialog::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
-    const QString start = standard == 1 ? Dguv : QStringLiteral("§301 Abs 1 SGB V");
-    EXPECT_EQ(form->AktuellesVerfahren()->Name, start) << standard;
+    const QString start = standard == "1" || standard == "§301 Abs 1 SGB V" ? Dguv : QStringLiteral("§301 Abs 1 SGB V");
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, start) << standard.toStdString();
     EXPECT_EQ(form->lblGestzesVorlage->Caption(), start);
     EXPECT_TRUE(form->Menüeintrag(start)->isChecked());
     EXPECT_EQ(form->cmbMandanten->List(0), "<alle Mandanten>");
     EXPECT_EQ(form->cmbMandanten->ListIndex(), 0);
+    EXPECT_EQ(form->cmbMandanten->Text(), "<alle Mandanten>");
+    EXPECT_EQ(form->cmbMandanten->currentText(), "<alle Mandanten>");
     EXPECT_EQ(form->Vorsystemliste().last(), 0);
     EXPECT_EQ(form->lstNachrichtenTyp->List(0), "<alle Nachrichten-Typen>");
     EXPECT_TRUE(form->lstNachrichtenTyp->ListCount() > 1);
@@ -162,6 +164,8 @@ TEST_F(Versandliste, KlickZeigtInfoUndDoppelklickOeffnet)
     form->grdNachrichten->setRow(1);
     form->grdNachrichten_Click();
     EXPECT_TRUE(form->lblNachrichtenInfo->Caption().startsWith("Nr.:1   "));
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("outbox_view_suche"));
     form->grdNachrichten_DblClick();
     const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
     ASSERT_EQ(gestartet.size(), 1U) << alleMeldungen(meldungen).toStdString();
