@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/server/demo_uebersichten.h"
 
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
-#include "platform/server/demo_301.h"
 #include "platform/server/demo_faelle.h"
+#include "platform/server/nachricht.h"
+#include "platform/server/schema.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 
 namespace platform::server
 {
 
+using platform::automation::SafeArray;
 using platform::automation::Variant;
 
 void übersichtenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
@@ -47,15 +52,25 @@ void übersichtenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen,
     if (!nachrichten)
         return;
 
-    // Receipts between the hospital's own systems of the first insurer cases.
-    QSqlQuery q = db.ausführen(QStringLiteral(
-        "SELECT k.\"Nummer\", k.\"IKKH\" FROM \"FallKK\" k JOIN \"FallKH\" h ON h.\"Nummer\" = k.\"FallNr\" "
-        "ORDER BY k.\"Nummer\""));
-    std::vector<std::pair<qint32, QString>> fälle;
-    while (q.next() && fälle.size() < 3)
-        fälle.emplace_back(qint32(q.value(0).toLongLong()), q.value(1).toString());
-    if (fälle.empty())
+    // Receipts between the hospital's own systems, in a hospital case of their own, so that the
+    // insurer cases and their message counts stay as the rest of the demo made them.
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"IK\" FROM \"Krankenhaus\" ORDER BY \"Nummer\""));
+    if (!q.next())
         return;
+    const qint32 haus = qint32(q.value(0).toLongLong());
+    const QString ik = q.value(1).toString();
+    const QSqlQuery v
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" = 'MELD'"));
+    QSqlQuery variante = v;
+    if (!variante.next())
+        return;
+    const qlonglong meld = variante.value(0).toLongLong();
+    const qint32 fall = einfügen("FallKH",
+        {{"IKKH", Variant(ik)},
+            {"KHNr", Variant(int(haus))},
+            {"FallNrKH", Variant(QStringLiteral("Q-MELD-01"))},
+            {"Name", Variant(QStringLiteral("Quittung"))},
+            {"Vorname", Variant(QStringLiteral("Demo"))}});
     struct Quittung
     {
         const char* dokument;
@@ -69,28 +84,40 @@ void übersichtenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen,
         {"MELD-2024-0004", "C", "KK", false},
         {"MELD-2024-0005", "O", "KH", false},
         {"MELD-2024-0010", "C", "KH", true}};
+    const QDateTime jetzt = QDateTime::currentDateTime();
     int i = 0;
     for (const Quittung& z : quittungen) {
-        const auto& [fall, ik] = fälle[size_t(i) % fälle.size()];
-        // A faulty receipt names a sender IK of five digits where nine are required.
-        const Variant fkt = segmentAn("FKT",
-            {{2, QStringLiteral("10")},
-                {3, QStringLiteral("01")},
-                {4, z.fehlerhaft ? QStringLiteral("12345") : ik},
-                {5, ik}});
-        const qint32 nr = demoNachricht301Anlegen(db,
-            einfügen,
-            QStringLiteral("MELD"),
-            fall,
-            true,
-            {fkt, segmentAn("DOK", {{2, QString::fromUtf8(z.dokument)}})},
-            i);
+        const QVariant wann
+            = db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-i))), Spaltentyp::Date);
         ++i;
-        if (nr <= 0)
-            continue;
-        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Herkunft\" = 'KH', \"Empfänger\" = ?, "
-                                    "\"NachrichtStatus\" = ? WHERE \"Nummer\" = ?"),
-            {QString::fromUtf8(z.empfänger), QString::fromUtf8(z.status), qlonglong(nr)});
+        const qint32 nr = db.neueNummer(QStringLiteral("Nachricht"));
+        db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
+                                    "\"NachrichtenTypVariante\", \"NachrichtStatus\", \"Herkunft\", \"Empfänger\", "
+                                    "\"TestNachricht\", \"Mandant\", \"Vorsystem\", \"NachrichtDatum\", "
+                                    "\"Eingelesen\", \"Benutzer\", \"BearbeitungsStatus\", \"Gelöscht\", \"FallNr\") "
+                                    "VALUES (?, 'MELD', ?, ?, 'KH', ?, ?, ?, 1, ?, ?, 'ADMIN', 0, ?, ?)"),
+            {qlonglong(nr),
+                meld,
+                QString::fromUtf8(z.status),
+                QString::fromUtf8(z.empfänger),
+                db.schreiben(Variant(false), Spaltentyp::Boolean),
+                qlonglong(haus),
+                wann,
+                wann,
+                db.schreiben(Variant(false), Spaltentyp::Boolean),
+                qlonglong(fall)});
+        // A faulty receipt names a sender IK of five digits where nine are required.
+        const Variant segmente(SafeArray::of({Variant::null(),
+            segmentAn("FKT",
+                {{2, QStringLiteral("10")},
+                    {3, QStringLiteral("01")},
+                    {4, z.fehlerhaft ? QStringLiteral("12345") : ik},
+                    {5, ik}}),
+            segmentAn("DOK", {{2, QString::fromUtf8(z.dokument)}})}));
+        const QStringList tabellen = segmente::schreiben(db, nr, segmente);
+        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
+                                    "WHERE \"Nummer\" = ?"),
+            {tabellen.join(QLatin1Char(';')), qlonglong(nr)});
     }
 }
 
