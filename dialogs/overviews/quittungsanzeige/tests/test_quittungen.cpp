@@ -235,3 +235,18 @@ TEST_F(Quittungsanzeige, OhneKrankenhausrechtEndet)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Quittungsanzeige, EinErlaubtesKrankenhausSuchtSofort)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    ASSERT_EQ(form->comKrankenhaus->ListCount(), 2);
+    EXPECT_EQ(form->comKrankenhaus->ListIndex(), 1);
+    EXPECT_FALSE(form->Quittungen().isEmpty()) << form->LetzteBedingung().toStdString();
+    EXPECT_TRUE(form->LetzteBedingung().contains("F.IKKH = '"));
+}
+
+} // namespace
