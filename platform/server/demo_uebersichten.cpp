@@ -54,6 +54,10 @@ void übersichtenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen,
 
     // Receipts between the hospital's own systems, in a hospital case of their own, so that the
     // insurer cases and their message counts stay as the rest of the demo made them.
+    // Only an installation with hospital cases has receipts of them.
+    QSqlQuery fälle = db.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\""));
+    if (!fälle.next() || fälle.value(0).toInt() == 0)
+        return;
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"IK\" FROM \"Krankenhaus\" ORDER BY \"Nummer\""));
     if (!q.next())
         return;

@@ -239,6 +239,9 @@ void frmDialog::aufbauen()
         const int r = grdNachrichten->rowAt(ort.y()) + grdNachrichten->FixedRows();
         grdNachrichten_Rechtsklick(r, grdNachrichten->viewport()->mapTo(centralWidget(), ort));
     });
+    // The two note pictures, made once for every row.
+    const QPixmap mitNotiz = style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(13, 13);
+    const QPixmap ohneNotiz = style()->standardIcon(QStyle::SP_FileIcon).pixmap(13, 13);
     for (int i = 0; i <= Seite; ++i) {
         const int y = gy + 18 + 16 * (i + 1) - 12;
         shpNachricht[size_t(i)] = neu<Shape>(mitte, QStringLiteral("shpNachricht_%1").arg(i), 2, y + 2, 9, 10);
@@ -248,11 +251,9 @@ void frmDialog::aufbauen()
             = neu<Image>(mitte, QStringLiteral("imgNotizNachrichtVorhanden_%1").arg(i), 38, y, 13, 14);
         imgNotizNachrichtNichtVorhanden[size_t(i)]
             = neu<Image>(mitte, QStringLiteral("imgNotizNachrichtNichtVorhanden_%1").arg(i), 38, y, 13, 14);
-        imgNotizNachrichtVorhanden[size_t(i)]->setPicture(
-            style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(13, 13));
+        imgNotizNachrichtVorhanden[size_t(i)]->setPicture(mitNotiz);
         imgNotizNachrichtVorhanden[size_t(i)]->setStretch(true);
-        imgNotizNachrichtNichtVorhanden[size_t(i)]->setPicture(
-            style()->standardIcon(QStyle::SP_FileIcon).pixmap(13, 13));
+        imgNotizNachrichtNichtVorhanden[size_t(i)]->setPicture(ohneNotiz);
         imgNotizNachrichtNichtVorhanden[size_t(i)]->setStretch(true);
         connect(imgNotizNachrichtVorhanden[size_t(i)], &Image::MouseMove, this, [this, i](int, int, int, int) {
             imgNotizNachrichtVorhanden_MouseMove(i);
@@ -674,10 +675,19 @@ void frmDialog::verfahrenstabelleBauen()
     lstGV->Clear();
     const bool typ5 = zahlVon(D::SitzungsEigenschaft(QStringLiteral("AnzeigeTyp"))) == 5;
     const Verfahren* start = nullptr;
+    // The procedures' numbers from one read of the structure table.
+    QHash<QString, qint32> nummern;
+    const Variant tabelle = T::TabelleHolen(QStringLiteral("GesetzesVorlage"));
+    if (tabelle.isArray())
+        for (qint32 i = tabelle.asArray().lowerBound(); i <= tabelle.asArray().upperBound(); ++i) {
+            const Variant& z = tabelle.asArray().at(i);
+            if (z.isArray())
+                nummern.insert(text(element(z, 1)), zahlVon(element(z, 0)));
+        }
     for (const Verfahren& v : Verfahrenstabelle(m_programm)) {
-        qint32 nummer = 0;
-        const Variant gv = T::GesetzesVorlageHolen(Variant(v.Strukturname()));
-        nummer = zahlVon(element(gv, 0));
+        const qint32 nummer = nummern.contains(v.Strukturname())
+            ? nummern.value(v.Strukturname())
+            : zahlVon(element(T::GesetzesVorlageHolen(Variant(v.Strukturname())), 0));
         if (typ5 && (nummer == 0 || nummer != m_standardVerfahren))
             continue;
         m_menü.value(v.Name)->setVisible(true);
@@ -744,7 +754,9 @@ void frmDialog::NachrichtenTypenLaden(const QString& name)
     lstNachrichtenTyp->Clear();
     lstNachrichtenTyp->AddItem(AlleTypen);
     lstNachrichtenTyp->setItemData(0, 0);
-    const qint32 nummer = zahlVon(element(T::GesetzesVorlageHolen(Variant(name)), 0));
+    const qint32 nummer = m_verfahrensnummer.contains(name)
+        ? m_verfahrensnummer.value(name)
+        : zahlVon(element(T::GesetzesVorlageHolen(Variant(name)), 0));
     for (const Variant& z : datensätze(QStringLiteral("NachrichtenTyp"),
              feldliste({"Nummer", "Kennung", "Bezeichnung"}),
              QStringLiteral("WHERE Gesetzesvorlage = ") + D::SQLZahl(nummer))) {

@@ -250,6 +250,9 @@ void frmDialog::aufbauen()
         if (m_bFormLoad)
             NachrichtenBlättern(scrNachrichten->Value());
     });
+    // The two note pictures, made once for every row.
+    const QPixmap mitNotiz = style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(13, 13);
+    const QPixmap ohneNotiz = style()->standardIcon(QStyle::SP_FileIcon).pixmap(13, 13);
     for (int i = 0; i < Marken; ++i) {
         const int y = gy + 18 + 18 * i;
         shpNachricht[size_t(i)] = neu<Shape>(seite, QStringLiteral("shpNachricht_%1").arg(i), 2, y + 2, 9, 10);
@@ -258,12 +261,10 @@ void frmDialog::aufbauen()
         lblNachrichtRichtung[size_t(i)]->setCaption(QStringLiteral("-->"));
         imgNotizNachrichtVorhanden[size_t(i)]
             = neu<Image>(seite, QStringLiteral("imgNotizNachrichtVorhanden_%1").arg(i), 38, y, 13, 14);
-        imgNotizNachrichtVorhanden[size_t(i)]->setPicture(
-            style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(13, 13));
+        imgNotizNachrichtVorhanden[size_t(i)]->setPicture(mitNotiz);
         imgNotizNachrichtNichtVorhanden[size_t(i)]
             = neu<Image>(seite, QStringLiteral("imgNotizNachrichtNichtVorhanden_%1").arg(i), 38, y, 13, 14);
-        imgNotizNachrichtNichtVorhanden[size_t(i)]->setPicture(
-            style()->standardIcon(QStyle::SP_FileIcon).pixmap(13, 13));
+        imgNotizNachrichtNichtVorhanden[size_t(i)]->setPicture(ohneNotiz);
         connect(imgNotizNachrichtVorhanden[size_t(i)], &Image::MouseMove, this, [this, i](int, int, int, int) {
             const int r = grdNachrichten->TopRow() + i;
             lblHinweisNachricht->setCaption(N::BearbeitungsHinweisText(element(m_notizen, r)));
