@@ -421,6 +421,11 @@ void frmDialog::Form_Load()
     mnuNachrichtengrenze->setText(QStringLiteral("Nachrichtengrenze (15)"));
     sstObjekt->setTab(0);
     V::DialogLaden(*this);
+    // Without a hospital to see the program ends.
+    if (m_ohneKrankenhaus) {
+        V::DialogSchließen();
+        return;
+    }
     m_startFertig = true;
     if (D::StartParameter.trimmed().isEmpty() && comKrankenhaus->ListCount() == 2) {
         comKrankenhaus->setListIndex(1);
@@ -491,8 +496,7 @@ void frmDialog::comKrankenhausFüllen(const QString& ik)
             }
         if (m_krankenhäuser == 0) {
             Meldung(QStringLiteral("Sie haben keine Berechtigung Krankenhaus-Daten anzusehen!"));
-            QMetaObject::invokeMethod(
-                this, [] { V::DialogSchließen(); }, Qt::QueuedConnection);
+            m_ohneKrankenhaus = true;
             return;
         }
         comKrankenhaus->setListIndex(m_krankenhäuser == 1 && ik.isEmpty() ? 0 : gewählt);

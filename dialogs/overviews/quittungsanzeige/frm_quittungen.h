@@ -147,6 +147,7 @@ private:
     void grdNachrichten_RowColChange();
     bool m_bFormLoad = false;
     bool m_startFertig = false;
+    bool m_ohneKrankenhaus = false;
     QList<platform::automation::Variant> m_quittungen;
     platform::automation::Variant m_listenZeilen;
     platform::automation::Variant m_notizen;
