@@ -167,14 +167,15 @@ void frmDialog::aufbauen()
     auto* von = beschriftung(mitte, istListe() ? QStringLiteral("von/bis") : QStringLiteral("von"), lx, zeitY + 28, 44);
     von->setObjectName(QStringLiteral("lblBereitstellung_0"));
     if (istListe()) {
-        txtTag[0] = neu<TextBox>(mitte, QStringLiteral("txtTag_0"), fx - 40, zeitY + 26, 114, 22);
-        txtTag[1] = neu<TextBox>(mitte, QStringLiteral("txtTag_1"), fx + 78, zeitY + 26, 114, 22);
+        txtTag[0] = neu<TextBox>(mitte, QStringLiteral("txtTag_0"), lx + 48, zeitY + 26, 120, 22);
+        txtTag[1] = neu<TextBox>(mitte, QStringLiteral("txtTag_1"), lx + 172, zeitY + 26, 120, 22);
         cmbZeitraum->hide();
-        beschriftung(mitte, QStringLiteral("Fallnummer"), lx, zeitY + 54, fx - lx);
-        txtFallNummer = neu<TextBox>(mitte, QStringLiteral("txtFallNummer"), fx, zeitY + 52, fb, 22);
-        beschriftung(mitte, QStringLiteral("Name, Vorname"), lx, zeitY + 80, fx - lx);
-        txtName = neu<TextBox>(mitte, QStringLiteral("txtName"), fx, zeitY + 78, 94, 22);
-        txtVorname = neu<TextBox>(mitte, QStringLiteral("txtVorname"), fx + 98, zeitY + 78, 94, 22);
+        // Case number and name stand where the dispatch list has its message types.
+        beschriftung(mitte, QStringLiteral("Fallnummer"), 312, 56, 100);
+        txtFallNummer = neu<TextBox>(mitte, QStringLiteral("txtFallNummer"), 414, 54, 180, 22);
+        beschriftung(mitte, QStringLiteral("Name, Vorname"), 312, 82, 100);
+        txtName = neu<TextBox>(mitte, QStringLiteral("txtName"), 414, 80, 88, 22);
+        txtVorname = neu<TextBox>(mitte, QStringLiteral("txtVorname"), 506, 80, 88, 22);
     } else {
         txtTag[0] = neu<TextBox>(mitte, QStringLiteral("txtTag_0"), lx + 34, zeitY + 26, 114, 22);
         beschriftung(mitte, QStringLiteral("bis"), lx + 154, zeitY + 28, 24)
@@ -213,7 +214,8 @@ void frmDialog::aufbauen()
     cmdSchließen = neu<CommandButton>(mitte, QStringLiteral("cmdSchließen"), 694, 40, 100, 28);
     cmdSchließen->setCaption(QStringLiteral("&Beenden"));
     connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    cmdWartungseintrag = neu<CommandButton>(mitte, QStringLiteral("cmdWartungseintrag"), 770, 142, 24, 24);
+    cmdWartungseintrag
+        = neu<CommandButton>(mitte, QStringLiteral("cmdWartungseintrag"), 770, istListe() ? 104 : 142, 24, 24);
     cmdWartungseintrag->setCaption(QStringLiteral("W"));
     cmdWartungseintrag->setFont(fett);
     connect(cmdWartungseintrag, &CommandButton::Click, this, [] {
@@ -221,7 +223,7 @@ void frmDialog::aufbauen()
     });
 
     // The grid with its markers: 15 rows of 18 pixels below the header.
-    const int gx = 58, gy = 192, gb = 720, gh = 18 * (Seite + 1) + 4;
+    const int gx = 58, gy = istListe() ? 172 : 192, gb = 720, gh = 18 * (Seite + 1) + 4;
     lblNachrichtenInfo = neu<Label>(mitte, QStringLiteral("lblNachrichtenInfo"), gx, gy - 20, gb, 18);
     lblNachrichtenInfo->setFrameShape(QFrame::Box);
     lblNachrichtenInfo->setFont(fett);

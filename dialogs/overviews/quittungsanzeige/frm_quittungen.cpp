@@ -190,8 +190,8 @@ void frmDialog::aufbauen()
                 t->setText(D::DatumKurzeingabe(QStringLiteral("dd.mm. yyyy"), t->Text()));
         });
     }
-    beschriftung(fraObjekt, QStringLiteral("Aufnahmenummer"), 280, 78, 116);
-    lblAufnahmeNummerEnthält = neu<Label>(fraObjekt, QStringLiteral("lblAufnahmeNummerEnthält"), 398, 78, 56, 18);
+    beschriftung(fraObjekt, QStringLiteral("Aufnahmenummer"), 280, 78, 124);
+    lblAufnahmeNummerEnthält = neu<Label>(fraObjekt, QStringLiteral("lblAufnahmeNummerEnthält"), 406, 78, 52, 18);
     lblAufnahmeNummerEnthält->setCaption(QStringLiteral("enthält"));
     lblAufnahmeNummerEnthält->setFont(fett);
     connect(lblAufnahmeNummerEnthält, &Label::Click, this, [this] {
@@ -199,7 +199,7 @@ void frmDialog::aufbauen()
                 ? QStringLiteral("gleich")
                 : QStringLiteral("enthält"));
     });
-    txtVorgabeFallNummer = neu<TextBox>(fraObjekt, QStringLiteral("txtVorgabeFallNummer"), 456, 76, 146, 22);
+    txtVorgabeFallNummer = neu<TextBox>(fraObjekt, QStringLiteral("txtVorgabeFallNummer"), 460, 76, 142, 22);
     connect(txtVorgabeFallNummer, &TextBox::KeyPress, this, [this](int& taste) {
         if (taste == 13)
             cmdSuchen_Click();
