@@ -427,3 +427,29 @@ TEST_F(Versandliste, AktualisierungMitAusfallendemServer)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Versandliste, NachrichtenlisteSuchtJedesVerfahrenMitJedemMandanten)
+{
+    öffnen(Programm::Nachrichtenliste);
+    ASSERT_EQ(form->Verfahrensliste().size(), 14);
+    for (const Verfahren* v : form->Verfahrensliste())
+        for (int m = 0; m < form->cmbMandanten->ListCount(); ++m) {
+            meldungen.clear();
+            form->cmbMandanten->setListIndex(m);
+            suchen(v->Name);
+            EXPECT_TRUE(meldungen.isEmpty())
+                << v->Name.toStdString() << " / " << form->cmbMandanten->Text().toStdString() << ": "
+                << alleMeldungen(meldungen).toStdString() << "\n"
+                << form->LetzteBedingung().toStdString();
+            EXPECT_FALSE(form->LetzteBedingung().contains("Testnachricht"));
+            // A procedure without message types finds nothing and sends no condition.
+            if (!form->LetzteBedingung().isEmpty()) {
+                EXPECT_TRUE(form->LetzteBedingung().contains("Nachrichtstatus <> 'L'")) << v->Name.toStdString();
+            }
+        }
+}
+
+} // namespace
