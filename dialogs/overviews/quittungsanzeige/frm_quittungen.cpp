@@ -366,14 +366,21 @@ void frmDialog::menüsBauen()
     QMenuBar* leiste = menuBar();
     QMenu* fall = leiste->addMenu(QStringLiteral("Fall &Krankenhaus"));
     fall->menuAction()->setVisible(false);
-    for (const char* t : {"Fall Krankenhaus a&nlegen",
-             "Fall Krankenhaus &anzeigen",
-             "Fall Krankenhaus &ändern",
-             "Fall Krankenhaus &löschen"})
-        fall->addAction(QString::fromUtf8(t));
+    const auto eintrag = [this, fall](const char* text, std::function<void()> aktion) {
+        QAction* a = fall->addAction(QString::fromUtf8(text));
+        connect(a, &QAction::triggered, this, std::move(aktion));
+        return a;
+    };
+    QAction* anlegen = eintrag("Fall Krankenhaus a&nlegen", [] { V::ModusAnlegenSetzen(); });
+    anlegen->setCheckable(true);
+    anlegen->setChecked(true);
+    eintrag("Fall Krankenhaus &anzeigen", [] { V::ModusAnzeigenSetzen(); });
+    eintrag("Fall Krankenhaus &ändern", [] { V::ModusÄndernSetzen(); });
+    eintrag("Fall Krankenhaus &löschen", [] { V::ModusLöschenSetzen(); });
     fall->addSeparator();
-    fall->addAction(QStringLiteral("Fall Krankenhaus &drucken"));
-    fall->addAction(QStringLiteral("Fall Krankenhaus &exportieren"));
+    eintrag("Druckeraus&wahl", [] { V::DruckerAuswahlÖffnen(); })->setVisible(false);
+    eintrag("Fall Krankenhaus &drucken", [] { V::ObjektDrucken(); });
+    eintrag("Fall Krankenhaus &exportieren", [] { V::ObjektExportieren(); });
     fall->addSeparator();
     mnuEinstellungSpeichern = fall->addAction(QStringLiteral("Einstellung speichern"));
     mnuEinstellungSpeichern->setCheckable(true);
