@@ -143,6 +143,8 @@ TEST_F(Quittungsanzeige, SuchtNachJedemFeldUndDerListe)
     EXPECT_EQ(form->Quittungen().size(), 6) << form->LetzteBedingung().toStdString();
     EXPECT_EQ(form->grdNachrichten->Rows(), 7);
     EXPECT_EQ(form->grdNachrichten->TextMatrix(1, 0), "1");
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("quittungsanzeige_suche"));
     EXPECT_TRUE(form->txtNachrichtenNummern->Text().startsWith('('));
 
     form->txtSucheDOKIDBis->setText("MELD-2024-0001");
