@@ -22,6 +22,7 @@
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_reha.h"
+#include "platform/server/demo_uebersichten.h"
 #include "platform/server/demo_versand.h"
 #include "platform/server/demo_zaao.h"
 #include "platform/server/fall_klassen.h"
@@ -543,6 +544,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         anschlussRehaSchlüsselFüllen(db, zeile);
         kanalDemoAnlegen(db);
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        übersichtenDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         zertifikatDemoFüllen(db, zeile);
         // The insurer dialog: key tables, catalogues, insurers' groups, card IKs and links.
         kostenträgerDemoFüllen(db, zeile);

@@ -127,6 +127,10 @@ std::vector<Variant> nachrichtPrüfen(qint32 nachricht, const QString& variante,
     bool bekannt = false;
     for (const KatalogNachrichtenVariante& v : StrukturKatalog::instanz().nachrichtenVarianten())
         bekannt = bekannt || v.name == variante;
+    // The header list of a pre-check names the variant by its number.
+    bool zahl = false;
+    if (const qint32 nummer = variante.toInt(&zahl); !bekannt && zahl)
+        bekannt = StrukturKatalog::instanz().nachrichtenVariante(nummer) != nullptr;
     if (!bekannt)
         p.melden(QString(), 0, 0, QStringLiteral("Unbekannter Nachrichtentyp ") + variante + QLatin1Char('.'), "N001");
     if (segmente.isArray())

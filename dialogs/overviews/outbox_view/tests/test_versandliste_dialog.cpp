@@ -1,0 +1,455 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dispatch list and the message list headless through their form against the stand-in.
+#include "dialogs/overviews/outbox_view/tests/versandliste_fixture.h"
+#include "dialogs/shared/list_template/listen_werte.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
+#include "framework/messagelist/nachrichten_auftraege.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/server/bedingung.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/timer.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace
+{
+
+using namespace versandliste;
+using versandliste::test::Versandliste;
+namespace Antwort = framework::dialog::Antwort;
+
+QString alleMeldungen(const QStringList& m)
+{
+    return m.join(QLatin1Char('\n'));
+}
+
+TEST_F(Versandliste, StartetMitAllenVerfahrenUndMandanten)
+{
+    öffnen();
+    EXPECT_EQ(form->windowTitle(), "outbox_view im Tessaro Server");
+    EXPECT_EQ(form->size(), QSize(802, 562));
+    EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
+    ASSERT_EQ(form->Verfahrensliste().size(), 17);
+    ASSERT_TRUE(form->AktuellesVerfahren());
+    // With the default procedure §301 the DGUV entry, which carries its number, comes later and
+    // wins; without a default the first entry stays.
+    const QString standard = listenvorlage::text(
+        framework::dialog::kalVORITesDialog::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
+    const QString start = standard == "1" || standard == "§301 Abs 1 SGB V" ? Dguv : QStringLiteral("§301 Abs 1 SGB V");
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, start) << standard.toStdString();
+    EXPECT_EQ(form->lblGestzesVorlage->Caption(), start);
+    EXPECT_TRUE(form->Menüeintrag(start)->isChecked());
+    EXPECT_EQ(form->cmbMandanten->List(0), "<alle Mandanten>");
+    EXPECT_EQ(form->cmbMandanten->ListIndex(), 0);
+    EXPECT_EQ(form->cmbMandanten->Text(), "<alle Mandanten>");
+    EXPECT_EQ(form->cmbMandanten->currentText(), "<alle Mandanten>");
+    EXPECT_EQ(form->Vorsystemliste().last(), 0);
+    EXPECT_EQ(form->lstNachrichtenTyp->List(0), "<alle Nachrichten-Typen>");
+    EXPECT_TRUE(form->lstNachrichtenTyp->ListCount() > 1);
+    EXPECT_TRUE(form->txtTag[0]->Text().endsWith(" 00:00"));
+    EXPECT_EQ(form->grdNachrichten->TextMatrix(0, 1), "Int.KZ");
+    EXPECT_TRUE(form->Bereit());
+    // Left clicks run through every procedure and start again.
+    for (int i = 0; i < 17; ++i)
+        form->lblGestzesVorlage_MouseDown(1);
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, start);
+    form->lblGestzesVorlage_MouseDown(2);
+    EXPECT_FALSE(form->lstGV->isHidden());
+    form->lstGV->setListIndex(form->lstGV->ListCount() - 1);
+    form->lstGV_Click();
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "EDIKUR");
+    EXPECT_TRUE(form->lstGV->isHidden());
+}
+
+TEST_F(Versandliste, JedesVerfahrenSuchtDieDemoMitJedemMandanten)
+{
+    öffnen();
+    int mitTreffern = 0;
+    for (const Verfahren* v : form->Verfahrensliste()) {
+        for (int m = 0; m < form->cmbMandanten->ListCount(); ++m) {
+            meldungen.clear();
+            form->cmbMandanten->setListIndex(m);
+            suchen(v->Name);
+            // Every head and tail of the client filters is a condition the stand-in takes.
+            EXPECT_TRUE(meldungen.isEmpty())
+                << v->Name.toStdString() << " / " << form->cmbMandanten->Text().toStdString() << ": "
+                << alleMeldungen(meldungen).toStdString() << "\n"
+                << form->LetzteBedingung().toStdString();
+            if (m == 0 && !form->Treffer().isEmpty()) {
+                ++mitTreffern;
+                EXPECT_EQ(form->Zeilenzahl(), form->Treffer().size()) << v->Name.toStdString();
+                EXPECT_EQ(form->grdNachrichten->Rows() - 1, form->Treffer().size()) << v->Name.toStdString();
+            }
+        }
+        form->cmbMandanten->setListIndex(0);
+    }
+    EXPECT_GE(mitTreffern, 8);
+}
+
+TEST_F(Versandliste, MandantSchraenktImmerEin)
+{
+    öffnen();
+    for (const Verfahren* v : form->Verfahrensliste()) {
+        form->cmbMandanten->setListIndex(0);
+        suchen(v->Name);
+        const QList<qint32> alle = form->Treffer();
+        for (int m = 1; m < form->cmbMandanten->ListCount(); ++m) {
+            form->cmbMandanten->setListIndex(m);
+            suchen(v->Name);
+            for (qint32 n : form->Treffer())
+                EXPECT_TRUE(alle.contains(n)) << v->Name.toStdString();
+            EXPECT_LE(form->Treffer().size(), alle.size());
+        }
+    }
+}
+
+TEST_F(Versandliste, FuenftausendUndDieMeldung)
+{
+    kopien(6000, QDate(2001, 3, 4));
+    öffnen();
+    form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V"));
+    meldungen.clear();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), QStringLiteral("04.03.2001 00:00"), QStringLiteral("04.03.2001 23:59"));
+    EXPECT_EQ(form->Treffer().size(), 5000);
+    EXPECT_EQ(form->Zeilenzahl(), 5000);
+    EXPECT_TRUE(meldungen.contains("Anzahl der gefundenen Nachrichten auf 5000 reduziert."))
+        << alleMeldungen(meldungen).toStdString();
+    EXPECT_FALSE(form->scrNachrichten->isHidden());
+    EXPECT_EQ(form->scrNachrichten->Max(), 5000 - 14);
+}
+
+TEST_F(Versandliste, BlaetternBeiVierzehnFuenfzehnSechzehn)
+{
+    for (const auto& [n, tag] : {std::pair {14, 1}, std::pair {15, 2}, std::pair {16, 3}})
+        kopien(n, QDate(2002, 1, tag));
+    öffnen();
+    for (int tag = 1; tag <= 3; ++tag) {
+        const QString d = QStringLiteral("0%1.01.2002").arg(tag);
+        suchen(QStringLiteral("§301 Abs 1 SGB V"), d + " 00:00", d + " 23:59");
+        const int n = 13 + tag;
+        ASSERT_EQ(form->Zeilenzahl(), n);
+        EXPECT_EQ(form->scrNachrichten->isHidden(), n < 15) << n;
+        if (n >= 15) {
+            EXPECT_EQ(form->scrNachrichten->Min(), 1);
+            EXPECT_EQ(form->scrNachrichten->Max(), n - 14) << n;
+        }
+        int sichtbar = 0;
+        for (auto* s : form->shpNachricht)
+            sichtbar += s->isHidden() ? 0 : 1;
+        EXPECT_EQ(sichtbar, std::min(n, 15)) << n;
+    }
+    form->scrNachrichten->setValue(2);
+    EXPECT_EQ(form->grdNachrichten->TopRow(), 2);
+}
+
+TEST_F(Versandliste, KlickZeigtInfoUndDoppelklickOeffnet)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(form->Zeilenzahl(), 0);
+    form->grdNachrichten->setRow(1);
+    form->grdNachrichten_Click();
+    EXPECT_TRUE(form->lblNachrichtenInfo->Caption().startsWith("Nr.:1   "));
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("outbox_view_suche"));
+    form->grdNachrichten_DblClick();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1U) << alleMeldungen(meldungen).toStdString();
+    EXPECT_EQ(gestartet[0].second, " -P:-N" + QString::number(form->Treffer().first()));
+    // An empty row of the start grid opens nothing.
+    form->VerfahrenWählen(QStringLiteral("§302 SGB V"));
+    form->lblGestzesVorlage_MouseDown(1);
+    form->grdNachrichten->setRow(1);
+    form->grdNachrichten_DblClick();
+    EXPECT_EQ(gestartet.size(), 1U);
+}
+
+TEST_F(Versandliste, ZeilenmenueAktionen)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(form->Zeilenzahl(), 1);
+    form->grdNachrichten_Rechtsklick(1);
+    EXPECT_FALSE(form->frmAuswahl->isHidden());
+    // A right click on a label does nothing; "<--" on row 1 goes to the last row.
+    form->lblAuswahl_MouseDown(6, 2);
+    form->lblAuswahl_Click(6);
+    EXPECT_FALSE(form->frmAuswahl->isHidden());
+    form->lblAuswahl_MouseDown(4, 1);
+    form->lblAuswahl_Click(4);
+    EXPECT_EQ(form->grdNachrichten->Row(), form->grdNachrichten->Rows() - 1);
+    form->lblAuswahl_Click(5);
+    EXPECT_EQ(form->grdNachrichten->Row(), 1);
+    EXPECT_FALSE(form->frmAuswahl->isHidden());
+
+    // Copy.
+    const qint32 nummer = form->Treffer().first();
+    const qint32 vorher = anzahl("SELECT COUNT(*) FROM \"Nachricht\"");
+    antworten = {Antwort::Ja};
+    form->lblAuswahl_Click(0);
+    EXPECT_EQ(anzahl("SELECT COUNT(*) FROM \"Nachricht\""), vorher + 1) << alleMeldungen(meldungen).toStdString();
+    EXPECT_TRUE(form->frmAuswahl->isHidden());
+
+    // Delete: first logically, then physically after the question; No keeps it.
+    form->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(15);
+    EXPECT_EQ(wert("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nummer}), "L");
+    antworten = {Antwort::Nein};
+    form->lblAuswahl_Click(15);
+    EXPECT_EQ(anzahl("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nummer}), 1);
+    EXPECT_TRUE(meldungen.last().contains("wirklich physikalisch löschen?"));
+    antworten = {Antwort::Ja};
+    form->lblAuswahl_Click(15);
+    EXPECT_EQ(anzahl("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nummer}), 0);
+
+    // Cut-offs: one order per row, per insurer of all rows.
+    const qint32 aufträge = anzahl("SELECT COUNT(*) FROM \"Auftrag\"");
+    form->grdNachrichten->setRow(2);
+    meldungen.clear();
+    form->lblAuswahl_Click(2);
+    const qint32 nachEinem = anzahl("SELECT COUNT(*) FROM \"Auftrag\"");
+    EXPECT_EQ(nachEinem, aufträge + 1) << alleMeldungen(meldungen).toStdString();
+    meldungen.clear();
+    form->lblAuswahl_Click(9);
+    EXPECT_EQ(meldungen.size(), 1) << alleMeldungen(meldungen).toStdString();
+    EXPECT_EQ(meldungen.value(0), "Der Auftrag zum Abgrenzen aller Krankenkassen wurde eingeplant.");
+    const qint32 kassen = anzahl("SELECT COUNT(DISTINCT k.\"IKKrankenkassenGruppe\") FROM \"FallKK\" k WHERE "
+                                 "CAST(k.\"Nummer\" AS TEXT) IN (SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE "
+                                 "\"NachrichtStatus\" <> 'L') AND k.\"IKKrankenkassenGruppe\" <> ''");
+    EXPECT_GE(anzahl("SELECT COUNT(*) FROM \"Auftrag\""), nachEinem + 1);
+    EXPECT_LE(anzahl("SELECT COUNT(*) FROM \"Auftrag\""), nachEinem + kassen);
+
+    // Re-check of every listed message.
+    meldungen.clear();
+    form->lblAuswahl_Click(8);
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen[0].startsWith("Es wurden " + QString::number(form->Zeilenzahl()) + " Nachrichten geprüft."))
+        << meldungen[0].toStdString();
+
+    // The note editor.
+    form->grdNachrichten->setRow(2);
+    form->lblAuswahl_Click(7);
+    EXPECT_FALSE(form->frmBearbeitungsStatus->isHidden());
+    EXPECT_EQ(form->cmbBearbeitungsStatus->ListCount(), 3);
+}
+
+TEST_F(Versandliste, AlleNachrichtenAbgrenzenNurGepruefteAnKassen)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(form->Zeilenzahl(), 0);
+    qint32 erwartet = 0;
+    for (qint32 r = 1; r <= form->Zeilenzahl(); ++r) {
+        const auto satz = form->Zeilendaten().asArray().at(r);
+        const QString status = satz.asArray().at(14).asString();
+        const QString seite = satz.asArray().at(12).asString();
+        const qint32 nr = platform::automation::toLong(satz.asArray().at(17));
+        const bool mitKasse = !wert("SELECT k.\"IKKrankenkassenGruppe\" FROM \"FallKK\" k JOIN \"Nachricht\" n ON "
+                                    "n.\"FallNrKK\" = CAST(k.\"Nummer\" AS TEXT) WHERE n.\"Nummer\" = ?",
+            {nr})
+                                   .isEmpty();
+        if (status == "C" && (seite == "KK" || seite == "BS") && mitKasse)
+            ++erwartet;
+    }
+    const qint32 vorher = anzahl("SELECT COUNT(*) FROM \"Auftrag\"");
+    meldungen.clear();
+    form->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(10);
+    EXPECT_EQ(anzahl("SELECT COUNT(*) FROM \"Auftrag\""), vorher + erwartet) << alleMeldungen(meldungen).toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
+}
+
+TEST_F(Versandliste, NachrichtenAbgrenzenInPaketenMitEinerBestaetigung)
+{
+    const QList<qint32> zwölf = kopien(12, QDate(2003, 6, 7), 2000001, true);
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), "07.06.2003 00:00", "07.06.2003 23:59");
+    ASSERT_EQ(form->Zeilenzahl(), 12);
+    const QString partner = form->Zeilendaten().asArray().at(1).asArray().at(1).asString();
+    // The insurer sends through a group of insurers.
+    const QString gruppe = wert("SELECT MIN(\"Nummer\") FROM \"KrankenkassenGruppe\" WHERE \"IK\" <> ''");
+    ASSERT_FALSE(gruppe.isEmpty());
+    abfrage(
+        "UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe\" = ? WHERE \"IK\" = ?", {gruppe.toInt(), partner.left(9)});
+    const qint32 vorher = anzahl("SELECT COUNT(*) FROM \"Auftrag\"");
+    meldungen.clear();
+    form->mnuNachrichtenAbgrenzen->trigger();
+    const qint32 neu = anzahl("SELECT COUNT(*) FROM \"Auftrag\"") - vorher;
+    EXPECT_EQ(neu, 3) << partner.toStdString() << " " << alleMeldungen(meldungen).toStdString();
+    EXPECT_EQ(meldungen.size(), 1) << alleMeldungen(meldungen).toStdString();
+    EXPECT_TRUE(meldungen.value(0).startsWith("Der Auftrag zum Abgrenzen ausgewählter Nachrichten für die"));
+    EXPECT_EQ(Abgrenzpakete(zwölf).size(), 3);
+}
+
+TEST_F(Versandliste, NummernlistenUndVersandprotokoll)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(form->Zeilenzahl(), 0);
+    form->mnuNachrichtenNummern->trigger();
+    EXPECT_FALSE(form->txtNachrichtenNummern->isHidden());
+    EXPECT_EQ(form->txtNachrichtenNummern->Text(), NummernListe(form->Treffer()));
+    form->txtNachrichtenNummern_DblClick();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1U);
+    EXPECT_EQ(gestartet[0].first, 130);
+    EXPECT_EQ(gestartet[0].second, " -P:-N" + NummernListe(form->Treffer()) + " -GV1");
+    form->mnuFallnummern->trigger();
+    EXPECT_TRUE(form->txtNachrichtenNummern->Text().startsWith('('));
+}
+
+TEST_F(Versandliste, ExportSchreibtDasRasterUndFragtVorDemUeberschreiben)
+{
+    QTemporaryDir ordner;
+    öffnen();
+    // Without a search nothing is asked.
+    EXPECT_TRUE(form->cmdExportStarten_Click().isEmpty());
+    EXPECT_TRUE(meldungen.isEmpty());
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    form->cmdSucheÜbernehmen_Click(ordner.path() + "/");
+    EXPECT_EQ(form->lblPfad->Caption(), ordner.path() + "/");
+    antworten = {Antwort::Ja};
+    const QString datei = form->cmdExportStarten_Click();
+    ASSERT_FALSE(datei.isEmpty()) << alleMeldungen(meldungen).toStdString();
+    EXPECT_TRUE(QFileInfo(datei).fileName().startsWith("VL"));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_EQ(zeilen.size(), form->grdNachrichten->Rows());
+    EXPECT_TRUE(zeilen.value(0).startsWith("Nr,"));
+    // The same name again: the question, and No writes nothing.
+    antworten = {Antwort::Ja, Antwort::Nein};
+    meldungen.clear();
+    EXPECT_TRUE(form->cmdExportStarten_Click().isEmpty());
+    EXPECT_TRUE(meldungen.value(1).contains("Wollen Sie sie überschreiben?")) << alleMeldungen(meldungen).toStdString();
+}
+
+TEST_F(Versandliste, OhneRechteVerborgenUndAbgewiesen)
+{
+    öffnen(Programm::Versandliste, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
+    for (int i : {0, 7, 8, 15, 2, 3, 9, 10})
+        EXPECT_TRUE(form->lblAuswahl.value(i)->isHidden()) << i;
+    EXPECT_FALSE(form->mnuNachrichtenAbgrenzen->isVisible());
+    // A client list from the rights' digits, without "<alle Mandanten>".
+    ASSERT_GE(form->cmbMandanten->ListCount(), 1);
+    EXPECT_NE(form->cmbMandanten->List(0), "<alle Mandanten>");
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    if (form->Zeilenzahl() > 0) {
+        const qint32 vorher = anzahl("SELECT COUNT(*) FROM \"Nachricht\"");
+        meldungen.clear();
+        antworten = {Antwort::Ja};
+        form->grdNachrichten->setRow(1);
+        form->lblAuswahl_Click(0);
+        EXPECT_EQ(anzahl("SELECT COUNT(*) FROM \"Nachricht\""), vorher);
+        EXPECT_TRUE(meldungen.value(0).startsWith("Sie haben keine Berechtigung"))
+            << alleMeldungen(meldungen).toStdString();
+    }
+    // The stand-in refuses the order itself.
+    EXPECT_THROW(framework::messagelist::kalVORITesDialogNachrichten::AbgrenzAuftragSchreiben(
+                     QStringLiteral("101000015"), false, QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_DICM")),
+        platform::automation::AutomationError);
+}
+
+TEST_F(Versandliste, NachrichtenlisteSuchtNachFallnummerUndName)
+{
+    öffnen(Programm::Nachrichtenliste);
+    EXPECT_EQ(form->windowTitle(), "Nachrichtenliste im Tessaro Server");
+    EXPECT_EQ(form->Verfahrensliste().size(), 14);
+    EXPECT_TRUE(form->mnuOptionen->menuAction()->isVisible() == false);
+    EXPECT_TRUE(form->tmAktualisieren->Enabled());
+    EXPECT_EQ(form->tmAktualisieren->Interval(), 60000);
+    const QString fall
+        = wert("SELECT h.\"FallNrKH\" FROM \"FallKH\" h WHERE EXISTS (SELECT 1 FROM \"Nachricht\" n WHERE "
+               "n.\"FallNr\" = h.\"Nummer\" AND n.\"NachrichtStatus\" <> 'L') ORDER BY h.\"Nummer\"");
+    ASSERT_FALSE(fall.isEmpty());
+    form->txtFallNummer->setText(fall);
+    // Whatever the period says, as long as both boxes hold dates.
+    suchen(QStringLiteral("§301 Abs 1 SGB V"), "01.01.1990 00:00", "02.01.1990 23:59");
+    EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString() << form->LetzteBedingung().toStdString();
+    EXPECT_GT(form->Zeilenzahl(), 0) << form->LetzteBedingung().toStdString();
+    form->txtFallNummer->setText(QString());
+    // A name with a quote is searched as typed.
+    const QString nummer = wert("SELECT MIN(n.\"Nummer\") FROM \"Nachricht\" n JOIN \"FallKH\" h ON h.\"Nummer\" = "
+                                "n.\"FallNr\" WHERE n.\"NachrichtStatus\" <> 'L'");
+    abfrage("UPDATE \"FallKH\" SET \"Name\" = 'O''Brien', \"Vorname\" = 'Anna' WHERE \"Nummer\" = (SELECT \"FallNr\" "
+            "FROM \"Nachricht\" WHERE \"Nummer\" = ?)",
+        {nummer.toInt()});
+    form->txtName->setText("O'Bri");
+    form->txtVorname->setText("Ann");
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
+    EXPECT_TRUE(form->Treffer().contains(nummer.toInt())) << form->LetzteBedingung().toStdString();
+    form->txtVorname->setText(QString());
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    EXPECT_FALSE(form->LetzteBedingung().contains("FKH.Name"));
+}
+
+TEST_F(Versandliste, AktualisierungMitAusfallendemServer)
+{
+    öffnen(Programm::Nachrichtenliste);
+    // No search yet: the tick does nothing.
+    form->tmAktualisieren_Timer();
+    EXPECT_TRUE(meldungen.isEmpty());
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    const qint32 zeilen = form->Zeilenzahl();
+    ASSERT_GT(zeilen, 0);
+    kopien(1, QDate::currentDate());
+    form->tmAktualisieren_Timer();
+    EXPECT_EQ(form->Zeilenzahl(), zeilen + 1);
+    // The server fails: the list stays, one message, the timer keeps running.
+    abfrage("ALTER TABLE \"Nachricht\" RENAME TO \"NachrichtWeg\"");
+    meldungen.clear();
+    form->tmAktualisieren_Timer();
+    form->tmAktualisieren_Timer();
+    EXPECT_EQ(meldungen.size(), 1) << alleMeldungen(meldungen).toStdString();
+    EXPECT_EQ(form->Zeilenzahl(), zeilen + 1);
+    EXPECT_TRUE(form->tmAktualisieren->Enabled());
+    abfrage("ALTER TABLE \"NachrichtWeg\" RENAME TO \"Nachricht\"");
+    form->tmAktualisieren_Timer();
+    EXPECT_EQ(form->Zeilenzahl(), zeilen + 1);
+    EXPECT_EQ(meldungen.size(), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Versandliste, NachrichtenlisteSuchtJedesVerfahrenMitJedemMandanten)
+{
+    öffnen(Programm::Nachrichtenliste);
+    ASSERT_EQ(form->Verfahrensliste().size(), 14);
+    for (const Verfahren* v : form->Verfahrensliste())
+        for (int m = 0; m < form->cmbMandanten->ListCount(); ++m) {
+            meldungen.clear();
+            form->cmbMandanten->setListIndex(m);
+            suchen(v->Name);
+            EXPECT_TRUE(meldungen.isEmpty())
+                << v->Name.toStdString() << " / " << form->cmbMandanten->Text().toStdString() << ": "
+                << alleMeldungen(meldungen).toStdString() << "\n"
+                << form->LetzteBedingung().toStdString();
+            EXPECT_FALSE(form->LetzteBedingung().contains("Testnachricht"));
+            // A procedure without message types finds nothing and sends no condition.
+            if (!form->LetzteBedingung().isEmpty()) {
+                EXPECT_TRUE(form->LetzteBedingung().contains("Nachrichtstatus <> 'L'")) << v->Name.toStdString();
+            }
+        }
+}
+
+} // namespace
