@@ -25,37 +25,11 @@ using platform::automation::Variant;
 namespace
 {
 
-const char* const Klinik = "260100013";
-const char* const Kasse = "101000015";
-const char* const Rentenversicherung = "109900019";
-
-QString tag(int tage)
-{
-    return QDate::currentDate().addDays(tage).toString(QStringLiteral("yyyyMMdd"));
-}
+using namespace rehaxml;
 
 QString s(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-struct Fall
-{
-    qint32 kh = 0;
-    qint32 kk = 0;
-};
-
-Fall fall(Datenbank& db, const char* fallNr)
-{
-    Fall f;
-    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" = ?"), {s(fallNr)});
-    if (q.next())
-        f.kh = q.value(0).toInt();
-    QSqlQuery k = db.ausführen(
-        QStringLiteral("SELECT MAX(\"Nummer\") FROM \"FallKK\" WHERE \"FallNr\" = ?"), {qlonglong(f.kh)});
-    if (k.next())
-        f.kk = k.value(0).toInt();
-    return f;
 }
 
 /// The directories as (identifier, designation, [(key, text)]), in the file's order.
@@ -348,10 +322,11 @@ std::vector<Variant> assessment(int version)
 }
 
 /// The payer's occupancy enquiry; its insured person carries the year of birth in element 30.
+/// The payer's occupancy enquiry in the layout of its own dialog, whose pseudonymised person
+/// gives the year of birth.
 std::vector<Variant> anfrage()
 {
-    return {
-        Variant::null(), kopKV(false, -30), adm(), rehaXmlSegment("rxVRS_ALL", {{10, s("19620315")}, {30, s("1962")}})};
+    return rehaXmlBelegungsAnfrage("1962", 10);
 }
 
 } // namespace
@@ -388,8 +363,8 @@ void anschlussRehaSchlüsselFüllen(Datenbank& db, const DemoZeileEinfügen& ein
 
 void anschlussRehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
-    const Fall kv = fall(db, "RX-KV-1");
-    const Fall rv = fall(db, "RX-RV-1");
+    const Fall kv = fall(db, "RX-KV-1", true);
+    const Fall rv = fall(db, "RX-RV-1", true);
     if (kv.kh <= 0 || rv.kh <= 0)
         return;
     const QString m = QStringLiteral("M");

@@ -315,4 +315,25 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
     }
 }
 
+QString rehaxml::tag(int tage)
+{
+    return QDate::currentDate().addDays(tage).toString(QStringLiteral("yyyyMMdd"));
+}
+
+rehaxml::Fall rehaxml::fall(Datenbank& db, const char* fallNr, bool letzterKassenfall)
+{
+    Fall f;
+    QSqlQuery q = db.ausführen(
+        QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" = ?"), {QString::fromUtf8(fallNr)});
+    if (q.next())
+        f.kh = q.value(0).toInt();
+    QSqlQuery k = db.ausführen(letzterKassenfall
+            ? QStringLiteral("SELECT MAX(\"Nummer\") FROM \"FallKK\" WHERE \"FallNr\" = ?")
+            : QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\" WHERE \"FallNr\" = ?"),
+        {qlonglong(f.kh)});
+    if (k.next())
+        f.kk = k.value(0).toInt();
+    return f;
+}
+
 } // namespace platform::server

@@ -15,6 +15,30 @@ namespace platform::server
 
 class Datenbank;
 
+/// What the rehabilitation demos' messages share: the demo's partners, dates and cases.
+namespace rehaxml
+{
+inline constexpr const char* Klinik = "260100013";
+inline constexpr const char* Kasse = "101000015";
+inline constexpr const char* Rentenversicherung = "109900019";
+
+/// The day `tage` from today as JJJJMMTT.
+QString tag(int tage);
+
+/// A demo clinic case and its insurer case.
+struct Fall
+{
+    qint32 kh = 0;
+    qint32 kk = 0;
+};
+/// The hospital case of the case mark with its first insurer case, or with its latest one.
+Fall fall(Datenbank& db, const char* fallNr, bool letzterKassenfall = false);
+} // namespace rehaxml
+
+/// The segments of the payer's occupancy enquiry (ANB) of the demo, the pseudonymised person
+/// with the year of birth given.
+std::vector<platform::automation::Variant> rehaXmlBelegungsAnfrage(const char* geburtsjahr, int version);
+
 /// The key directories "3014_XML_*" of the rehabilitation XML dialogs (schluessel_3014xml.tsv)
 /// that the database does not hold yet.
 void rehaXmlSchlüsselFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);

@@ -24,36 +24,11 @@ using platform::automation::Variant;
 namespace
 {
 
-const char* const Klinik = "260100013";
-const char* const Kasse = "101000015";
-const char* const Rentenversicherung = "109900019";
-
-QString tag(int tage)
-{
-    return QDate::currentDate().addDays(tage).toString(QStringLiteral("yyyyMMdd"));
-}
+using namespace rehaxml;
 
 QString s(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-struct Fall
-{
-    qint32 kh = 0;
-    qint32 kk = 0;
-};
-
-Fall fall(Datenbank& db, const char* fallNr)
-{
-    Fall f;
-    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE \"FallNrKH\" = ?"), {s(fallNr)});
-    if (q.next())
-        f.kh = q.value(0).toInt();
-    QSqlQuery k = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"FallKK\" WHERE \"FallNr\" = ?"), {f.kh});
-    if (k.next())
-        f.kk = k.value(0).toInt();
-    return f;
 }
 
 Variant kopf(bool vonKlinik, bool rv, const char* fallNr)
@@ -434,6 +409,11 @@ void rehaXmlRechnungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüg
         rehaXmlNachrichtAnlegen(
             db, einfügen, QStringLiteral("AMV_MV10"), mitteilung(10), {"KK", "KH", mv.kh, mv.kk, gesendet});
     }
+}
+
+std::vector<Variant> rehaXmlBelegungsAnfrage(const char* geburtsjahr, int version)
+{
+    return belegung("ANB", geburtsjahr, version);
 }
 
 } // namespace platform::server

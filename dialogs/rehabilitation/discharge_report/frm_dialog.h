@@ -85,8 +85,6 @@ public:
     static std::function<QDateTime()> Uhr;
 
     static Quarzel::RehaDialogWerte Werte();
-    /// The number of a variant of the structure tables; 0 for an unknown one.
-    static qint32 VarianteNummer(const QString& variante);
 
     QString msObjekt() const override;
     QString msDialogName() const override;
@@ -207,10 +205,6 @@ protected:
     void FormularSperren(bool gesperrt) override;
 
 private:
-    QWidget* fd(const QString& name, int index = -1) const;
-    template <class T> T* st(const QString& name, int index = -1) const { return qobject_cast<T*>(fd(name, index)); }
-    QString fdText(const QString& name, int index = -1) const;
-    void fdSetzen(const QString& name, const QString& text, int index = -1);
     QString anlass() const;
     void verbinden();
     void gridsAufbauen();
@@ -220,7 +214,6 @@ private:
     QStringList GrenzenPrüfen();
     std::optional<qint32> katalogNummer(const QString& katalog);
 
-    mutable QHash<QString, QWidget*> m_steuerelemente;
     bool m_schlüsselGefüllt = false;
     bool m_versionenSchreiben = false;
     /// The parts whose explanations and the row whose text exceeded the limits when last saved.

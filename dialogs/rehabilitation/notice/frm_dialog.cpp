@@ -390,50 +390,6 @@ frmDialog::frmDialog(QWidget* parent)
 
 frmDialog::~frmDialog() = default;
 
-qint32 frmDialog::VarianteNummer(const QString& variante)
-{
-    // The structure tables stay as they are while the program runs.
-    static QHash<QString, qint32> nummern;
-    if (const auto it = nummern.constFind(variante); it != nummern.constEnd())
-        return *it;
-    qint32 nummer = 0;
-    try {
-        nummer = N::NachrichtenTypVarianteNummer(variante);
-    } catch (const platform::automation::AutomationError&) {
-        return 0; // without the structure tables the header keeps its variant
-    }
-    if (nummer > 0)
-        nummern.insert(variante, nummer);
-    return nummer;
-}
-
-QWidget* frmDialog::fd(const QString& name, int index) const
-{
-    if (m_steuerelemente.isEmpty())
-        for (QWidget* w : findChildren<QWidget*>())
-            if (!w->objectName().isEmpty())
-                m_steuerelemente.insert(w->objectName(), w);
-    const QString schlüssel = index < 0 ? name : platform::ui::arrayElementName(name, index);
-    if (QWidget* w = m_steuerelemente.value(schlüssel))
-        return w;
-    QWidget* w = qobject_cast<QWidget*>(platform::ui::findControl(this, schlüssel));
-    if (w)
-        m_steuerelemente.insert(schlüssel, w);
-    return w;
-}
-
-QString frmDialog::fdText(const QString& name, int index) const
-{
-    return Quarzel::SteuerelementText(fd(name, index));
-}
-
-void frmDialog::fdSetzen(const QString& name, const QString& text, int index)
-{
-    // The same text again changes nothing; its change handlers are not run for it.
-    if (auto* t = qobject_cast<platform::ui::TextBox*>(fd(name, index)); t && t->Text() != text)
-        t->setText(text);
-}
-
 QString frmDialog::anlass() const
 {
     return ui->txtAnlassNachricht->Text();

@@ -47,8 +47,6 @@ public:
     static Quarzel::RehaDialogWerte Werte();
     /// The IK whose test messages show "Freigabenummer 01A" (setting, default "111170019").
     static QString FreigabeIK();
-    /// The number of a variant of the structure tables; 0 for an unknown one.
-    static qint32 VarianteNummer(const QString& variante);
 
     QString msObjekt() const override;
     QString msDialogName() const override;
@@ -126,20 +124,12 @@ protected:
     QList<std::pair<Quarzel::Steuerelement, QString>> RehaPflichtfelder() const override;
 
 private:
-    /// A control of the form by name (and index), from a table built once: the read and the
-    /// fill touch a few hundred controls each time.
-    QWidget* fd(const QString& name, int index = -1) const;
-    template <class T> T* st(const QString& name, int index = -1) const { return qobject_cast<T*>(fd(name, index)); }
-    QString fdText(const QString& name, int index = -1) const;
-    void fdSetzen(const QString& name, const QString& text, int index = -1);
-
     void verbinden();
     QList<QWidget*> diagnoseFelder(int index) const;
     QList<QWidget*> fehlerFelder() const;
     QString anlass() const;
     void datumZeigen(int anzeige, const QString& wert, const QString& format = QStringLiteral("JJJJMMTT"));
 
-    mutable QHash<QString, QWidget*> m_steuerelemente;
     bool m_schlüsselGefüllt = false;
     /// The change of companion row 1 is written back into row 1.
     bool m_begleitpersonErste = false;

@@ -5,6 +5,7 @@
 #include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -110,6 +111,10 @@ public:
     /// The bound texts of the message tab, shown in the program's own text viewer.
     void txtGebundeneTexte_Click();
 
+    /// The number of a variant of the structure tables, kept while the program runs; 0 for an
+    /// unknown one (without the structure tables the header keeps its variant).
+    static qint32 VarianteNummer(const QString& variante);
+
     /// Part A (case mark, else insurance, entitled-person and measure number), part B (the
     /// patient's name when the setting asks for it) and the variant's title with the number.
     QString AnhangDateiNamePräfix() const override;
@@ -130,6 +135,14 @@ protected:
     /// The mandatory fields of the check before saving; a dialog may choose them by reason.
     virtual QList<std::pair<Steuerelement, QString>> RehaPflichtfelder() const { return m_reha.pflichtfelder; }
 
+    /// A control of the form by name (and index), from a table built once: the read and the
+    /// fill of the notice forms touch a few hundred controls each time.
+    QWidget* fd(const QString& name, int index = -1) const;
+    template <class T> T* st(const QString& name, int index = -1) const { return qobject_cast<T*>(fd(name, index)); }
+    QString fdText(const QString& name, int index = -1) const;
+    /// The same text again changes nothing; its change handlers are not run for it.
+    void fdSetzen(const QString& name, const QString& text, int index = -1);
+
     QWidget* element(const Steuerelement& s) const;
     QString feldText(const QString& name, int index = -1) const;
     void feldSetzen(const QString& name, const QString& text, int index = -1);
@@ -139,6 +152,7 @@ protected:
 
 private:
     RehaDialogWerte m_reha;
+    mutable QHash<QString, QWidget*> m_steuerelemente;
 };
 
 } // namespace Quarzel
