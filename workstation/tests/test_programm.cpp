@@ -252,6 +252,11 @@ const struct Dialogprogramm
     {252, "AVK_RV1"},
     {248, "ANV_RV1"},
     {241, "AAK_RV1"},
+    // The supplements, the reintegration checklist, the assessment and the follow-up rehabilitation.
+    {258, "ERG_RV1"},
+    {255, "CSW_RV1"},
+    {261, "NRA_KV1"},
+    {283, "follow_up_rehab"},
     // The prescription billing.
     {272, "prescription_300"},
     // The rehabilitation invoices, payments, error messages, occupancy answers and cancellations,
