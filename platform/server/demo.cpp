@@ -18,6 +18,7 @@
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_fallkk.h"
+#include "platform/server/demo_fallwerkzeuge.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/demo_versand.h"
 #include "platform/server/demo_zaao.h"
@@ -532,6 +533,11 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         }
         kanalDemoAnlegen(db);
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        // The case tools work at an insurer's.
+        fallwerkzeugeDemoFüllen(db,
+            zeile,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse);
         zertifikatDemoFüllen(db, zeile);
         if (rehaklinik)
             partnerGruppenDemoFüllen(db, zeile);

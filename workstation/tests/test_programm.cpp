@@ -247,7 +247,10 @@ const struct Dialogprogramm
     {245, "ABK_RV1"},
     {252, "AVK_RV1"},
     {248, "ANV_RV1"},
-    {241, "AAK_RV1"}};
+    {241, "AAK_RV1"},
+    // The case tools of the insurer's cases.
+    {104, "Fall Zuweisen"},
+    {154, "Einzelquittieren"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The insurer installation's demo of the case tools: rehabilitation approvals waiting for a
+// clinic, cases already assigned, and section-301 messages held back or released for sending.
+#include "platform/server/demo_fallwerkzeuge.h"
+
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/demo_301.h"
+#include "platform/server/demo_faelle.h"
+#include "platform/server/demo_reha.h"
+#include "platform/server/schema.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlQuery>
+
+namespace platform::server
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using W = std::vector<std::pair<const char*, Variant>>;
+
+namespace
+{
+
+Variant texte(std::initializer_list<const char*> t)
+{
+    std::vector<Variant> v;
+    for (const char* s : t)
+        v.emplace_back(QString::fromUtf8(s));
+    return Variant(SafeArray::of(std::move(v)));
+}
+
+/// An approval's segments: its reason, the clinical information (none for an empty diagnosis)
+/// and the requirements as (key, value) pairs.
+Variant bewilligung(const char* diagnose, std::initializer_list<std::pair<const char*, const char*>> anforderungen)
+{
+    const QString heute = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    Variant s(SafeArray::of({Variant::null(),
+        texte({"4BGM", "BGM", "11", "", "10", ""}),
+        Variant(SafeArray::of({Variant(QStringLiteral("4D137")),
+            Variant(QStringLiteral("DTM")),
+            Variant(QStringLiteral("137")),
+            Variant(heute),
+            Variant(QStringLiteral("102"))}))}));
+    if (*diagnose)
+        s.array().append(Variant(SafeArray::of({Variant(QStringLiteral("4CIDI")),
+            Variant(QStringLiteral("CIN")),
+            Variant(QStringLiteral("DIA")),
+            Variant(QString()),
+            Variant(QString::fromUtf8(diagnose)),
+            Variant(QStringLiteral("G")),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString())})));
+    for (const auto& [schlüssel, wert] : anforderungen)
+        s.array().append(Variant(SafeArray::of({Variant(QStringLiteral("4RCS")),
+            Variant(QStringLiteral("RCS")),
+            Variant(QStringLiteral("ZZZ")),
+            Variant(QString::fromUtf8(schlüssel)),
+            Variant(QString::fromUtf8(wert))})));
+    return s;
+}
+
+struct Zuweisungsfall
+{
+    const char* aktenzeichen;
+    const char* fallNrKK;
+    const char* name;
+    const char* vorname;
+    const char* geboren;
+    const char* straße;
+    const char* plz;
+    const char* ort;
+    int klinik; ///< 0 none yet ("000000000"), else the clinic's position
+};
+
+} // namespace
+
+void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle)
+{
+    if (!fälle)
+        return;
+    // The rehabilitation clinics the approvals are assigned to.
+    struct Klinik
+    {
+        const char* ik;
+        const char* name;
+        const char* straße;
+        const char* plz;
+        const char* ort;
+    };
+    const Klinik kliniken[] = {{"510912345", "Rehaklinik Am See", "Seestraße 4", "23701", "Eutin"},
+        {"510923456", "Klinik Bergblick", "Höhenweg 12", "87561", "Oberstdorf"},
+        {"510934567", "Reha-Zentrum Talaue", "Auenweg 2", "06484", "Quedlinburg"}};
+    for (const Klinik& k : kliniken)
+        einfügen("Krankenhaus",
+            W {{"IK", QString::fromUtf8(k.ik)},
+                {"Name", QString::fromUtf8(k.name)},
+                {"Straße", QString::fromUtf8(k.straße)},
+                {"PLZ", QString::fromUtf8(k.plz)},
+                {"Ort", QString::fromUtf8(k.ort)},
+                {"Aktiv", true}});
+
+    // The insurer group whose approvals arrive; it is its own paying insurer.
+    QSqlQuery g = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"KrankenkassenGruppe\" ORDER BY \"Nummer\""));
+    if (!g.next())
+        return;
+    const QString kasse = g.value(0).toString();
+    const QString keineKlinik = QStringLiteral("000000000");
+
+    const Zuweisungsfall zuweisung[]
+        = {{"AZ-2026-101", "ZW-101", "Adler", "Anna", "19610304", "Birkenweg 3", "20095", "Hamburg", 0},
+            {"AZ-2026-102", "ZW-102", "Zeisig", "Bruno", "19550817", "Am Markt 9", "24103", "Kiel", 0},
+            {"AZ-2026-103", "ZW-103", "Fink", "Clara", "19720122", "Lindenallee 14", "23552", "Lübeck", 0},
+            {"AZ-2026-104", "ZW-104", "Meise", "Dieter", "19480630", "Hafenstraße 1", "18055", "Rostock", 1},
+            {"AZ-2026-105", "ZW-105", "Amsel", "Erika", "19660911", "Dorfstraße 22", "19053", "Schwerin", 2},
+            {"AZ-2026-106", "ZW-106", "Sperling", "Fritz", "19590205", "Ringstraße 7", "25524", "Itzehoe", 1}};
+    std::vector<std::pair<qint32, qint32>> nummern; // (FallKH, FallKK)
+    const Variant erfasst = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-5)));
+    for (const Zuweisungsfall& z : zuweisung) {
+        const QString ik = z.klinik ? QString::fromUtf8(kliniken[z.klinik - 1].ik) : keineKlinik;
+        const qint32 kh = einfügen("FallKH",
+            W {{"IKKH", ik},
+                {"FallNrKH", QString::fromUtf8(z.fallNrKK)},
+                {"Name", QString::fromUtf8(z.name)},
+                {"Vorname", QString::fromUtf8(z.vorname)},
+                {"Geburtsdatum", QString::fromUtf8(z.geboren)},
+                {"Strasse", QString::fromUtf8(z.straße)},
+                {"Postleitzahl", QString::fromUtf8(z.plz)},
+                {"Wohnort", QString::fromUtf8(z.ort)},
+                {"Länderkennzeichen", QStringLiteral("D")},
+                {"IKKK", kasse},
+                {"Erfasst", erfasst}});
+        const qint32 kk = einfügen("FallKK",
+            W {{"IKKH", ik},
+                {"FallNrKH", QString::fromUtf8(z.fallNrKK)},
+                {"FallNr", int(kh)},
+                {"IKKK", kasse},
+                {"IKKARTE", kasse},
+                {"FallNrKK", QString::fromUtf8(z.fallNrKK)},
+                {"AktenzeichenKK", QString::fromUtf8(z.aktenzeichen)},
+                {"SperrKennzeichen", false},
+                {"FallKKStorniert", false},
+                {"NameVersicherter", QString::fromUtf8(z.name)},
+                {"VornameVersicherter", QString::fromUtf8(z.vorname)},
+                {"GeburtsdatumVersicherter", QString::fromUtf8(z.geboren)},
+                {"Strasse", QString::fromUtf8(z.straße)},
+                {"Postleitzahl", QString::fromUtf8(z.plz)},
+                {"Wohnort", QString::fromUtf8(z.ort)},
+                {"Länderkennzeichen", QStringLiteral("D")},
+                {"IstAbgeschlossen", false},
+                {"Versichertenstatus", QStringLiteral("10000")}});
+        nummern.emplace_back(kh, kk);
+    }
+    const auto medr = [&](int fall, const char* status, const Variant& segmente, int tageZurück) {
+        const qint32 nr = rehaNachrichtAnlegen(db,
+            QStringLiteral("MEDR01-11"),
+            QString::fromLatin1(status),
+            nummern[fall].first,
+            nummern[fall].second,
+            segmente);
+        const QDateTime zeit = QDateTime::currentDateTime().addDays(-tageZurück);
+        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtDatum\" = ?, \"Bindungen\" = ?, "
+                                    "\"GebundenAn\" = ? WHERE \"Nummer\" = ?"),
+            {db.schreiben(Variant::date(platform::automation::toOADate(zeit)), Spaltentyp::Date),
+                db.schreiben(Variant(SafeArray::of({Variant::null()})), Spaltentyp::Array),
+                db.schreiben(Variant(SafeArray::of({Variant::null()})), Spaltentyp::Array),
+                qlonglong(nr)});
+        return nr;
+    };
+    // New cases: an after-care approval whose later message counts, an urgent one, and one
+    // without clinical information.
+    medr(0, "E", bewilligung("M16.1", {{"A09", "J"}}), 9);
+    medr(0, "C", bewilligung("M17.1", {{"A12", "93"}, {"A09", "J"}}), 3);
+    medr(1, "C", bewilligung("I25.1", {{"A09", "J"}}), 2);
+    medr(2, "C", bewilligung("", {}), 1);
+    // Assigned cases: one with its copy not sent yet, one whose copy went out, one admitted.
+    const qint32 v = medr(3, "V", bewilligung("F32.1", {}), 6);
+    const qint32 kopie = medr(3, "C", bewilligung("F32.1", {}), 6);
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(Variant(SafeArray::of({Variant::null(), Variant(v)})), Spaltentyp::Array), qlonglong(kopie)});
+    const qint32 v2 = medr(4, "V", bewilligung("C50.9", {{"A12", "93"}}), 8);
+    const qint32 gesendet = medr(4, "S", bewilligung("C50.9", {{"A12", "93"}}), 8);
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(Variant(SafeArray::of({Variant::null(), Variant(v2)})), Spaltentyp::Array), qlonglong(gesendet)});
+    medr(5, "V", bewilligung("S72.0", {{"A12", "93"}}), 12);
+    db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"AnzahlAufnahmen\" = 1 WHERE \"Nummer\" = ?"),
+        {qlonglong(nummern[5].second)});
+
+    // Section-301 messages the server holds back ("H") or has released ("C"), read in during
+    // the last days; two of them are in transfer files.
+    QSqlQuery f = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"IKKH\", \"IKKK\", \"FallNrKH\", "
+                                              "\"KrankenversichertenNr\", \"NameVersicherter\", "
+                                              "\"VornameVersicherter\" FROM \"FallKK\" WHERE \"IKKH\" <> ? AND "
+                                              "\"FallNrKK\" NOT LIKE 'ZW-%' ORDER BY \"Nummer\""),
+        {keineKlinik});
+    if (!f.next())
+        return;
+    const qint32 fallKK = f.value(0).toInt();
+    const QString ikKH = f.value(1).toString();
+    const QString ikKK = f.value(2).toString();
+    const auto segmente301 = [&](const QString& laufend, const QString& kennz) {
+        return std::vector<Variant> {segmentAn("FKT", {{2, QStringLiteral("10")}, {3, laufend}, {4, ikKH}, {5, ikKK}}),
+            segmentAn("INV12", {{2, f.value(4).toString()}, {3, QStringLiteral("10000")}, {8, kennz}}),
+            segmentAn("NAD12",
+                {{2, f.value(5).toString()},
+                    {3, f.value(6).toString()},
+                    {5, QStringLiteral("19700201")},
+                    {6, QStringLiteral("Hauptstraße 1")},
+                    {7, QStringLiteral("12345")},
+                    {8, QStringLiteral("Berlin")}})};
+    };
+    struct Quittierung
+    {
+        const char* kennung;
+        const char* status;
+        int tage;
+        int dateien;
+    };
+    const Quittierung quittierung[]
+        = {{"AUFN", "H", 1, 2}, {"ENTL", "H", 2, 0}, {"RECH", "C", 3, 1}, {"VERL", "C", 4, 0}, {"KOUB", "H", 5, 0}};
+    QSqlQuery d
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"DateiKommunikationsPartner\" ORDER BY \"Nummer\""));
+    std::vector<int> dateien;
+    while (d.next() && dateien.size() < 2)
+        dateien.push_back(d.value(0).toInt());
+    int laufend = 0;
+    for (const Quittierung& q : quittierung) {
+        ++laufend;
+        const qint32 nr = demoNachricht301Anlegen(db,
+            einfügen,
+            QString::fromUtf8(q.kennung),
+            fallKK,
+            true,
+            segmente301(
+                QStringLiteral("%1").arg(laufend, 2, 10, QLatin1Char('0')), QStringLiteral("EQ-%1").arg(laufend)),
+            q.tage);
+        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = ? WHERE \"Nummer\" = ?"),
+            {QString::fromUtf8(q.status), qlonglong(nr)});
+        for (int i = 0; i < q.dateien && i < int(dateien.size()); ++i)
+            einfügen("NachrichtenZuordnung",
+                W {{"Nachricht", int(nr)}, {"VersandEinheitsTyp", 0}, {"DateiNr", dateien[size_t(i)]}});
+    }
+}
+
+} // namespace platform::server
