@@ -248,6 +248,56 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
             einfügen("NachrichtenZuordnung",
                 W {{"Nachricht", int(nr)}, {"VersandEinheitsTyp", 0}, {"DateiNr", dateien[size_t(i)]}});
     }
+
+    // A case in a case dialog before a medical review: its request three weeks ago, the
+    // insurer's information asking for it, the hospital's admission, discharge and invoices.
+    const auto datumVor = [&db](int tage) {
+        return db.schreiben(
+            Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-tage))), Spaltentyp::Date);
+    };
+    db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"AnfrageFalldialog\" = ?, \"AnzahlKAIN\" = 1, \"AnzahlINKA\" = "
+                                "0 WHERE \"Nummer\" = ?"),
+        {datumVor(21), qlonglong(fallKK)});
+    const auto hospital = [&](const char* kennung, std::vector<Variant> weitere, int tage) {
+        std::vector<Variant> s = segmente301(QStringLiteral("01"), f.value(3).toString());
+        s.insert(s.end(), weitere.begin(), weitere.end());
+        // Turned round in the insurer's installation: these come from the hospital.
+        return demoNachricht301Anlegen(db, einfügen, QString::fromUtf8(kennung), fallKK, false, std::move(s), tage);
+    };
+    const QString tag20 = QDate::currentDate().addDays(-20).toString(QStringLiteral("yyyyMMdd"));
+    const QString tag10 = QDate::currentDate().addDays(-10).toString(QStringLiteral("yyyyMMdd"));
+    hospital("AUFN", {segmentAn("EAD02", {{2, QStringLiteral("I21.0")}, {6, QStringLiteral("I10.0")}})}, 20);
+    hospital("AUFN",
+        {segmentAn("EAD02", {{2, QStringLiteral("I21.0")}}), segmentAn("EAD02", {{2, QStringLiteral("E11.9")}})},
+        19);
+    hospital("ENTL",
+        {segmentAn("ETL03", {{5, QStringLiteral("I21.0")}, {11, QStringLiteral("I10.0")}}),
+            segmentAn("NDG", {{2, QStringLiteral("E11.9")}}),
+            segmentAn("FAB02",
+                {{2, QStringLiteral("0300")}, {11, QStringLiteral("8-837.00")}, {12, QStringLiteral("8-83b.0c")}}),
+            segmentAn("FAB02", {{2, QStringLiteral("0300")}, {11, QStringLiteral("8-837.00")}})},
+        10);
+    const auto rechnung
+        = [&](const char* nummer, const char* betrag, const char* entgelt, const char* anzahl, int tage) {
+              return hospital("RECH",
+                  {segmentAn("REC",
+                       {{2, QString::fromUtf8(nummer)},
+                           {3, tag10},
+                           {4, QStringLiteral("01")},
+                           {6, QString::fromUtf8(betrag)}}),
+                      segmentAn("ENT",
+                          {{2, QString::fromUtf8(entgelt)},
+                              {3, QStringLiteral("2450,50")},
+                              {4, tag20},
+                              {5, tag10},
+                              {6, QString::fromUtf8(anzahl)}})},
+                  tage);
+          };
+    rechnung("R-1001", "4901,00", "F60B", "2", 9);
+    // The insurer's information asking for the case dialog.
+    std::vector<Variant> kain = segmente301(QStringLiteral("01"), f.value(3).toString());
+    kain.push_back(segmentAn("PVV13", {{2, QStringLiteral("FDK01")}}));
+    demoNachricht301Anlegen(db, einfügen, QStringLiteral("KAIN"), fallKK, true, std::move(kain), 18);
 }
 
 } // namespace platform::server

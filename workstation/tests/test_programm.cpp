@@ -250,7 +250,8 @@ const struct Dialogprogramm
     {241, "AAK_RV1"},
     // The case tools of the insurer's cases.
     {104, "Fall Zuweisen"},
-    {154, "Einzelquittieren"}};
+    {154, "Einzelquittieren"},
+    {271, "review_case_search"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {
