@@ -251,7 +251,8 @@ const struct Dialogprogramm
     // The case tools of the insurer's cases.
     {104, "Fall Zuweisen"},
     {154, "Einzelquittieren"},
-    {271, "review_case_search"}};
+    {271, "review_case_search"},
+    {196, "hospital_fee_8"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {
