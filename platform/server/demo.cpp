@@ -538,6 +538,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             zeile,
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
                 && optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse);
+        krankenhausWerkzeugeDemoFüllen(db,
+            zeile,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
         zertifikatDemoFüllen(db, zeile);
         if (rehaklinik)
             partnerGruppenDemoFüllen(db, zeile);

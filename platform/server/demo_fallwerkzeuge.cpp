@@ -15,6 +15,8 @@
 #include <QDateTime>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace platform::server
 {
 
@@ -80,6 +82,45 @@ struct Zuweisungsfall
     const char* ort;
     int klinik; ///< 0 none yet ("000000000"), else the clinic's position
 };
+
+/// The first insurer case with a hospital (not the case tools' own), for the demo messages.
+struct Fall301
+{
+    qint32 fallKK = 0;
+    QString ikKH, ikKK, fallNrKH, kvNr, name, vorname;
+};
+
+std::optional<Fall301> ersterFall(Datenbank& db)
+{
+    QSqlQuery f
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"IKKH\", \"IKKK\", \"FallNrKH\", "
+                                      "\"KrankenversichertenNr\", \"NameVersicherter\", "
+                                      "\"VornameVersicherter\" FROM \"FallKK\" WHERE \"IKKH\" <> '000000000' AND "
+                                      "\"FallNrKK\" NOT LIKE 'ZW-%' ORDER BY \"Nummer\""));
+    if (!f.next())
+        return std::nullopt;
+    return Fall301 {f.value(0).toInt(),
+        f.value(1).toString(),
+        f.value(2).toString(),
+        f.value(3).toString(),
+        f.value(4).toString(),
+        f.value(5).toString(),
+        f.value(6).toString()};
+}
+
+/// The head segments of a section-301 message of the case: FKT, INV, NAD.
+std::vector<Variant> segmente301(const Fall301& f, const QString& laufend, const QString& kennz)
+{
+    return std::vector<Variant> {segmentAn("FKT", {{2, QStringLiteral("10")}, {3, laufend}, {4, f.ikKH}, {5, f.ikKK}}),
+        segmentAn("INV12", {{2, f.kvNr}, {3, QStringLiteral("10000")}, {8, kennz}}),
+        segmentAn("NAD12",
+            {{2, f.name},
+                {3, f.vorname},
+                {5, QStringLiteral("19700201")},
+                {6, QStringLiteral("Hauptstraße 1")},
+                {7, QStringLiteral("12345")},
+                {8, QStringLiteral("Berlin")}})};
+}
 
 } // namespace
 
@@ -196,27 +237,11 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
 
     // Section-301 messages the server holds back ("H") or has released ("C"), read in during
     // the last days; two of them are in transfer files.
-    QSqlQuery f = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"IKKH\", \"IKKK\", \"FallNrKH\", "
-                                              "\"KrankenversichertenNr\", \"NameVersicherter\", "
-                                              "\"VornameVersicherter\" FROM \"FallKK\" WHERE \"IKKH\" <> ? AND "
-                                              "\"FallNrKK\" NOT LIKE 'ZW-%' ORDER BY \"Nummer\""),
-        {keineKlinik});
-    if (!f.next())
+    const auto erster = ersterFall(db);
+    if (!erster)
         return;
-    const qint32 fallKK = f.value(0).toInt();
-    const QString ikKH = f.value(1).toString();
-    const QString ikKK = f.value(2).toString();
-    const auto segmente301 = [&](const QString& laufend, const QString& kennz) {
-        return std::vector<Variant> {segmentAn("FKT", {{2, QStringLiteral("10")}, {3, laufend}, {4, ikKH}, {5, ikKK}}),
-            segmentAn("INV12", {{2, f.value(4).toString()}, {3, QStringLiteral("10000")}, {8, kennz}}),
-            segmentAn("NAD12",
-                {{2, f.value(5).toString()},
-                    {3, f.value(6).toString()},
-                    {5, QStringLiteral("19700201")},
-                    {6, QStringLiteral("Hauptstraße 1")},
-                    {7, QStringLiteral("12345")},
-                    {8, QStringLiteral("Berlin")}})};
-    };
+    const Fall301& f = *erster;
+    const qint32 fallKK = f.fallKK;
     struct Quittierung
     {
         const char* kennung;
@@ -240,7 +265,7 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
             fallKK,
             true,
             segmente301(
-                QStringLiteral("%1").arg(laufend, 2, 10, QLatin1Char('0')), QStringLiteral("EQ-%1").arg(laufend)),
+                f, QStringLiteral("%1").arg(laufend, 2, 10, QLatin1Char('0')), QStringLiteral("EQ-%1").arg(laufend)),
             q.tage);
         db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = ? WHERE \"Nummer\" = ?"),
             {QString::fromUtf8(q.status), qlonglong(nr)});
@@ -248,7 +273,52 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
             einfügen("NachrichtenZuordnung",
                 W {{"Nachricht", int(nr)}, {"VersandEinheitsTyp", 0}, {"DateiNr", dateien[size_t(i)]}});
     }
+}
 
+void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle)
+{
+    if (!fälle)
+        return;
+    // A case of its own, so that its messages are the ones the review shows.
+    QSqlQuery haus
+        = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"IK\" LIKE '2601%' ORDER BY \"IK\""));
+    if (!haus.next())
+        return;
+    Fall301 f {0,
+        haus.value(0).toString(),
+        QStringLiteral("101000015"),
+        QStringLiteral("MDK-2026-01"),
+        QStringLiteral("C400000001"),
+        QStringLiteral("Prüfling"),
+        QStringLiteral("Maria")};
+    const Variant erfasst = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-21)));
+    const qint32 kh = einfügen("FallKH",
+        W {{"IKKH", f.ikKH},
+            {"KHNr", 1},
+            {"FallNrKH", f.fallNrKH},
+            {"Name", f.name},
+            {"Vorname", f.vorname},
+            {"Geburtsdatum", QStringLiteral("19700201")},
+            {"Aufnahmedatum", erfasst},
+            {"KHVersichertenKennz", f.fallNrKH},
+            {"IKKK", f.ikKK},
+            {"Erfasst", erfasst}});
+    f.fallKK = einfügen("FallKK",
+        W {{"IKKH", f.ikKH},
+            {"FallNrKH", f.fallNrKH},
+            {"FallNr", int(kh)},
+            {"IKKK", f.ikKK},
+            {"IKKARTE", f.ikKK},
+            {"IKKrankenkassenGruppe", QStringLiteral("109000093")},
+            {"FallNrKK", QStringLiteral("MDK-KK-01")},
+            {"KrankenversichertenNr", f.kvNr},
+            {"NameVersicherter", f.name},
+            {"VornameVersicherter", f.vorname},
+            {"SperrKennzeichen", false},
+            {"FallKKStorniert", false},
+            {"IstAbgeschlossen", false},
+            {"Versichertenstatus", QStringLiteral("10000")}});
+    const qint32 fallKK = f.fallKK;
     // A case in a case dialog before a medical review: its request three weeks ago, the
     // insurer's information asking for it, the hospital's admission, discharge and invoices.
     const auto datumVor = [&db](int tage) {
@@ -259,10 +329,9 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
                                 "0 WHERE \"Nummer\" = ?"),
         {datumVor(21), qlonglong(fallKK)});
     const auto hospital = [&](const char* kennung, std::vector<Variant> weitere, int tage) {
-        std::vector<Variant> s = segmente301(QStringLiteral("01"), f.value(3).toString());
+        std::vector<Variant> s = segmente301(f, QStringLiteral("01"), f.fallNrKH);
         s.insert(s.end(), weitere.begin(), weitere.end());
-        // Turned round in the insurer's installation: these come from the hospital.
-        return demoNachricht301Anlegen(db, einfügen, QString::fromUtf8(kennung), fallKK, false, std::move(s), tage);
+        return demoNachricht301Anlegen(db, einfügen, QString::fromUtf8(kennung), fallKK, true, std::move(s), tage);
     };
     const QString tag20 = QDate::currentDate().addDays(-20).toString(QStringLiteral("yyyyMMdd"));
     const QString tag10 = QDate::currentDate().addDays(-10).toString(QStringLiteral("yyyyMMdd"));
@@ -295,9 +364,9 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
           };
     rechnung("R-1001", "4901,00", "F60B", "2", 9);
     // The insurer's information asking for the case dialog.
-    std::vector<Variant> kain = segmente301(QStringLiteral("01"), f.value(3).toString());
+    std::vector<Variant> kain = segmente301(f, QStringLiteral("01"), f.fallNrKH);
     kain.push_back(segmentAn("PVV13", {{2, QStringLiteral("FDK01")}}));
-    demoNachricht301Anlegen(db, einfügen, QStringLiteral("KAIN"), fallKK, true, std::move(kain), 18);
+    demoNachricht301Anlegen(db, einfügen, QStringLiteral("KAIN"), fallKK, false, std::move(kain), 18);
 
     // Discharged cases of two hospitals at two insurers, with their invoices, a credit, a
     // payment and the deduction fee, for the section-8 statistics.
@@ -362,8 +431,7 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
                             {4, von},
                             {5, bis},
                             {6, QString::fromUtf8(anzahl)}}));
-                // Turned round in the insurer's installation: the hospital sends these.
-                return demoNachricht301Anlegen(db, einfügen, QStringLiteral("RECH"), kkFall, false, std::move(s), 8);
+                return demoNachricht301Anlegen(db, einfügen, QStringLiteral("RECH"), kkFall, true, std::move(s), 8);
             };
             if (i == 2)
                 rechnung(QStringLiteral("01"), QStringLiteral("2000,00"), {{"70010001", "2"}, {"47200002", "1"}});
@@ -378,7 +446,7 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
                 z.push_back(
                     segmentAn("REC", {{2, QStringLiteral("R8-%1").arg(i)}, {3, bis}, {4, QStringLiteral("01")}}));
                 z.push_back(segmentAn("ZLG", {{2, QStringLiteral("1800,00")}}));
-                demoNachricht301Anlegen(db, einfügen, QStringLiteral("ZAHL"), kkFall, true, std::move(z), 5);
+                demoNachricht301Anlegen(db, einfügen, QStringLiteral("ZAHL"), kkFall, false, std::move(z), 5);
             }
             db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"AnzahlRechnungssätze\" = 1 WHERE \"Nummer\" = ?"),
                 {qlonglong(kkFall)});

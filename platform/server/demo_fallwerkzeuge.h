@@ -14,4 +14,10 @@ class Datenbank;
 /// section-301 messages held back ("H") or released ("C") in the last days, two in files.
 void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle);
 
+/// The hospital installation's demo of the case tools (nothing without `fälle`): a case in a
+/// case dialog before a medical review with the insurer's information and the hospital's
+/// admission, discharge and invoice; discharged cases of two hospitals at two insurers with
+/// invoices, a credit, a payment and the deduction fee for the section-8 statistics.
+void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle);
+
 } // namespace platform::server

@@ -197,7 +197,7 @@ void frmDialog::verbinden()
     connect(ui->cmdSelektionLöschen_0, &CommandButton::Click, this, [this] { cmdSelektionLöschen_Click(); });
     connect(ui->cmdSelektionLöschen_1, &CommandButton::Click, this, [this] { cmdSelektionLöschen_Click(); });
     connect(ui->lblAufnahmeNummerEnthält, &platform::ui::Label::Click, this, [this] {
-        ui->lblAufnahmeNummerEnthält->setCaption(ui->lblAufnahmeNummerEnthält->Caption() == QLatin1String("enthält")
+        ui->lblAufnahmeNummerEnthält->setCaption(ui->lblAufnahmeNummerEnthält->Caption() == QStringLiteral("enthält")
                 ? QStringLiteral("gleich")
                 : QStringLiteral("enthält"));
     });

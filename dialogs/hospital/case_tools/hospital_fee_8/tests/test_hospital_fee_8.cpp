@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // hospital_fee_8: the statistics of invoices, credits, payments and the deduction fee as a table,
-// the file names, and the form against the insurer demo writing the workbooks of two hospitals
+// the file names, and the form against the hospital demo writing the workbooks of two hospitals
 // at two insurers, read back cell by cell.
 #include "ui_frm_dialog.h"
 
@@ -126,7 +126,7 @@ protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override
     {
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenhaus;
     }
     void öffnen()
     {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // review_case_search: the search condition as a table of criteria, the start parameters, and
-// the form against the stand-in's insurer installation with the details of a case.
+// the form against the stand-in's hospital installation with the details of a case.
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
@@ -107,7 +107,7 @@ protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override
     {
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenhaus;
     }
     void öffnen(const QString& parameter = {})
     {
@@ -118,9 +118,8 @@ protected:
     /// The demo's case in a case dialog.
     static qint32 fallImFalldialog()
     {
-        return abfrage(
-            QStringLiteral("SELECT \"Nummer\" FROM \"FallKK\" WHERE \"AnfrageFalldialog\" IS NOT NULL ORDER BY "
-                           "\"Nummer\""))
+        return abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"FallKK\" WHERE \"AnfrageFalldialog\" IS NOT NULL AND "
+                                      "\"FallNrKH\" = 'MDK-2026-01'"))
             .value(0)
             .toInt();
     }
@@ -134,9 +133,12 @@ TEST_F(Falldialogsuche, FindetDenFallUndZeigtSeineDetails)
     ASSERT_GT(nr, 0);
     EXPECT_EQ(ui->comKrankenhaus->List(0), QStringLiteral("<keine Auswahl>"));
     EXPECT_EQ(ui->cmbKKG->List(0), QStringLiteral("<Alle Krankenkassengruppen>"));
+    // The admission number exactly, within the last year's requests.
+    ui->txtVorgabeFallNummer->setText(QStringLiteral(" MDK-2026-01 "));
+    Q_EMIT ui->lblAufnahmeNummerEnthält->Click();
+    EXPECT_EQ(ui->lblAufnahmeNummerEnthält->Caption(), QStringLiteral("gleich"));
     ui->cmdSuchen->click();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
-    // The last year's requests: the demo's case is found, and nothing else.
     const auto& e = form->Ergebnis();
     ASSERT_EQ(e.asArray().upperBound(), 1) << form->LetzteBedingung().toStdString();
     EXPECT_EQ(ui->lblAnzahlFälle->Caption(), QStringLiteral("1 Fälle gefunden"));
@@ -173,6 +175,7 @@ TEST_F(Falldialogsuche, ZustaendeUndNummerGrenzenEin)
 {
     öffnen();
     // The information code of the insurer's message.
+    ui->txtVorgabeFallNummer->setText(QStringLiteral("MDK-2026"));
     ui->chkFallDialog_0->setValue(1);
     ui->cmdSuchen->click();
     EXPECT_EQ(form->Ergebnis().asArray().upperBound(), 1) << form->LetzteBedingung().toStdString();
