@@ -326,7 +326,7 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
             Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-tage))), Spaltentyp::Date);
     };
     db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"AnfrageFalldialog\" = ?, \"AnzahlKAIN\" = 1, \"AnzahlINKA\" = "
-                                "0 WHERE \"Nummer\" = ?"),
+                                "1 WHERE \"Nummer\" = ?"),
         {datumVor(21), qlonglong(fallKK)});
     const auto hospital = [&](const char* kennung, std::vector<Variant> weitere, int tage) {
         std::vector<Variant> s = segmente301(f, QStringLiteral("01"), f.fallNrKH);
@@ -367,6 +367,8 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
     std::vector<Variant> kain = segmente301(f, QStringLiteral("01"), f.fallNrKH);
     kain.push_back(segmentAn("PVV13", {{2, QStringLiteral("FDK01")}}));
     demoNachricht301Anlegen(db, einfügen, QStringLiteral("KAIN"), fallKK, false, std::move(kain), 18);
+    // The hospital's information in the case dialog.
+    hospital("INKA", {segmentAn("PVV13", {{2, QStringLiteral("FDI01")}})}, 17);
 
     // Discharged cases of two hospitals at two insurers, with their invoices, a credit, a
     // payment and the deduction fee, for the section-8 statistics.

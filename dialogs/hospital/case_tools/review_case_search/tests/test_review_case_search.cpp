@@ -148,6 +148,7 @@ TEST_F(Falldialogsuche, FindetDenFallUndZeigtSeineDetails)
     EXPECT_TRUE(ui->cmbStatusFalldialog->Text().startsWith(QStringLiteral("FDK01")))
         << ui->cmbStatusFalldialog->Text().toStdString();
     EXPECT_EQ(ui->txtAnzahlKAIN->Text(), QStringLiteral("1"));
+    EXPECT_EQ(ui->txtAnzahlINKA->Text(), QStringLiteral("1"));
     // The newest admission of the variant; each diagnosis once, the secondary key in brackets.
     EXPECT_EQ(ui->txtAufnahmediagnosen->Text(), QStringLiteral("I21.0\r\nE11.9\r\n"));
     EXPECT_EQ(ui->txtEntlassungHauptdiagnosen->Text(), QStringLiteral("I21.0 (I10.0)\r\n"));
