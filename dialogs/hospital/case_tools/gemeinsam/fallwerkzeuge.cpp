@@ -104,6 +104,55 @@ qint32 VarianteNummer(const QString& name)
     return zahl(feldLesen(o, QStringLiteral("Nummer"), QStringLiteral("WHERE Name = ") + D::SQLText(name)));
 }
 
+QList<qint32> VariantenDesTyps(const char* kurztyp)
+{
+    const qint32 t = zahl(feldLesen(D::ServerObjektErzeugen(QStringLiteral("NachrichtenTyp")),
+        QStringLiteral("Nummer"),
+        QStringLiteral("WHERE GesetzesVorlage = 1 AND Kurztyp = ") + D::SQLText(QString::fromUtf8(kurztyp))));
+    if (t <= 0)
+        return {};
+    return Nummern(datensätze(D::ServerObjektErzeugen(QStringLiteral("NachrichtenTypVariante")),
+        {QStringLiteral("Nummer")},
+        QStringLiteral("WHERE NachrichtenTyp = ") + QString::number(t)));
+}
+
+Variant Übersichtsspalten(std::initializer_list<std::pair<const char*, const char*>> paare)
+{
+    std::vector<Variant> s {Variant::missing()};
+    for (const auto& [quelle, feld] : paare)
+        s.emplace_back(SafeArray::of({Variant(QString::fromUtf8(quelle)), Variant(QString::fromUtf8(feld))}));
+    return Variant(SafeArray::of(std::move(s)));
+}
+
+Variant Nachrichtenauswahl(const QList<qint32>& nummern)
+{
+    std::vector<Variant> v {Variant::missing()};
+    for (qint32 n : nummern)
+        v.emplace_back(n);
+    return Variant(SafeArray::of(std::move(v)));
+}
+
+QList<qint32> Nummern(const Variant& zeilen)
+{
+    QList<qint32> n;
+    for (qint32 i = 1; i <= obergrenze(zeilen); ++i)
+        n << zahl(element(element(zeilen, i), 1));
+    return n;
+}
+
+std::optional<double> DatumAusEingabe(const QString& text)
+{
+    namespace K = framework::base::kalVORITesKonvertierung;
+    const QString t = text.trimmed();
+    if (t.isEmpty() || !K::IstDatum(Variant(t)))
+        return std::nullopt;
+    try {
+        return K::DatumAusWert(Variant(t)).asDate();
+    } catch (const platform::automation::AutomationError&) {
+        return std::nullopt;
+    }
+}
+
 void FehlerMelden(const QString& modul, const platform::automation::AutomationError& fehler)
 {
     const QString crlf = QStringLiteral("\r\n");

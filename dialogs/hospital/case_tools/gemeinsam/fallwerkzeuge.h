@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
 namespace platform::automation
 {
 class AutomationError;
@@ -46,6 +50,18 @@ QString SQLListe(const QStringList& werte, bool inAnführung = true);
 
 /// The number of a message-type variant by its name; 0 for an unknown name.
 qint32 VarianteNummer(const QString& name);
+/// The numbers of the variants of a section-301 message type by its short type ("RECH").
+QList<qint32> VariantenDesTyps(const char* kurztyp);
+
+/// A column list of `ÜbersichtsListe`: (source, field) pairs from index 1.
+Variant Übersichtsspalten(std::initializer_list<std::pair<const char*, const char*>> paare);
+/// The message numbers as the selection of `ÜbersichtsListe` (from index 1).
+Variant Nachrichtenauswahl(const QList<qint32>& nummern);
+/// The numbers in position 1 of the rows of `RecordSetLesen`.
+QList<qint32> Nummern(const Variant& zeilen);
+
+/// A typed date as an automation date; nothing when it is no date.
+std::optional<double> DatumAusEingabe(const QString& text);
 
 /// The box of a failed server call: "Modul:" TAB module CR LF "Fehler:" TAB number CR LF TAB text.
 void FehlerMelden(const QString& modul, const platform::automation::AutomationError& fehler);

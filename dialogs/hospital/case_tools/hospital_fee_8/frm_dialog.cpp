@@ -40,63 +40,6 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace K = framework::base::kalVORITesKonvertierung;
 
-namespace
-{
-
-std::optional<double> datum(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty() || !K::IstDatum(Variant(t)))
-        return std::nullopt;
-    try {
-        return K::DatumAusWert(Variant(t)).asDate();
-    } catch (const AutomationError&) {
-        return std::nullopt;
-    }
-}
-
-Variant spalten(std::initializer_list<std::pair<const char*, const char*>> paare)
-{
-    std::vector<Variant> s {Variant::missing()};
-    for (const auto& [quelle, feld] : paare)
-        s.emplace_back(SafeArray::of({Variant(QString::fromUtf8(quelle)), Variant(QString::fromUtf8(feld))}));
-    return Variant(SafeArray::of(std::move(s)));
-}
-
-QList<qint32> varianten(const char* kurztyp)
-{
-    const qint32 t = zahl(feldLesen(D::ServerObjektErzeugen(QStringLiteral("NachrichtenTyp")),
-        QStringLiteral("Nummer"),
-        QStringLiteral("WHERE GesetzesVorlage = 1 AND Kurztyp = ") + D::SQLText(QString::fromUtf8(kurztyp))));
-    QList<qint32> v;
-    if (t <= 0)
-        return v;
-    const Variant zeilen = datensätze(D::ServerObjektErzeugen(QStringLiteral("NachrichtenTypVariante")),
-        {QStringLiteral("Nummer")},
-        QStringLiteral("WHERE NachrichtenTyp = ") + QString::number(t));
-    for (qint32 i = 1; i <= obergrenze(zeilen); ++i)
-        v << zahl(element(element(zeilen, i), 1));
-    return v;
-}
-
-QList<qint32> nummern(const Variant& zeilen)
-{
-    QList<qint32> n;
-    for (qint32 i = 1; i <= obergrenze(zeilen); ++i)
-        n << zahl(element(element(zeilen, i), 1));
-    return n;
-}
-
-Variant auswahl(const QList<qint32>& n)
-{
-    std::vector<Variant> v {Variant::missing()};
-    for (qint32 x : n)
-        v.emplace_back(x);
-    return Variant(SafeArray::of(std::move(v)));
-}
-
-} // namespace
-
 frmDialog::frmDialog(QWidget* parent)
     : Form(parent)
     , ui(std::make_unique<Ui::frmDialog>())
@@ -286,15 +229,15 @@ void frmDialog::FälleErmitteln()
 {
     if (!gbGeladen)
         return;
-    const auto von = datum(ui->txtENTLVon->Text());
+    const auto von = DatumAusEingabe(ui->txtENTLVon->Text());
     if (!von)
         return;
     ui->frmAktivität->setVisible(true);
     aktivität(QString());
-    if (!datum(ui->txtENTLBis->Text()))
+    if (!DatumAusEingabe(ui->txtENTLBis->Text()))
         ui->txtENTLBis->setText(QString());
     QString bedingung;
-    if (const auto bis = datum(ui->txtENTLBis->Text()))
+    if (const auto bis = DatumAusEingabe(ui->txtENTLBis->Text()))
         // Mended: the end day of the period counts whole.
         bedingung = QStringLiteral("WHERE EntlaßDatum BETWEEN ") + D::SQLDatum(*von) + QStringLiteral(" AND ")
             + D::SQLDatum(*bis + 86399.0 / 86400.0);
@@ -364,8 +307,8 @@ void frmDialog::cmdStatistik_Click()
     ui->prgFortschritt->setMax(std::max(1, int(Fallliste.size())));
     Rechnungen r;
     try {
-        const QString rechnungen = InListe(varianten("RECH"));
-        const QString zahlungen = InListe(varianten("ZAHL"));
+        const QString rechnungen = InListe(VariantenDesTyps("RECH"));
+        const QString zahlungen = InListe(VariantenDesTyps("ZAHL"));
         const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
         int i = 0;
         for (const QStringList& fall : Fallliste) {
@@ -374,7 +317,7 @@ void frmDialog::cmdStatistik_Click()
             aktivität(QStringLiteral("Ermittle Daten ") + QString::number(i) + QLatin1Char('(')
                 + QString::number(Fallliste.size()) + QLatin1Char(')'));
             const QString n = QString::number(fall.value(0).toInt());
-            const QList<qint32> rech = nummern(datensätze(nachricht,
+            const QList<qint32> rech = Nummern(datensätze(nachricht,
                 {QStringLiteral("Nummer")},
                 QStringLiteral("WHERE FallNr = ") + n + QStringLiteral(" AND NachrichtenTypVariante ") + rechnungen
                     + QStringLiteral(" AND Herkunft = 'KH' AND NOT EXISTS (SELECT * FROM SegmentFehlerMeldung F WHERE "
@@ -384,7 +327,7 @@ void frmDialog::cmdStatistik_Click()
                     + rechnungen
                     + QStringLiteral(" AND N2.Herkunft = 'KK' AND R2.Nachricht = N2.Nummer AND R1.Nachricht = "
                                      "Nachricht.Nummer AND R2.RechnungsNr = R1.RechnungsNr) ORDER BY Nummer")));
-            const QList<qint32> zahl = nummern(datensätze(nachricht,
+            const QList<qint32> zahl = Nummern(datensätze(nachricht,
                 {QStringLiteral("Nummer")},
                 QStringLiteral("WHERE FallNr = ") + n + QStringLiteral(" AND NachrichtenTypVariante ") + zahlungen
                     + QStringLiteral(" AND Herkunft = 'KK' AND NOT EXISTS (SELECT * FROM SegmentFehlerMeldung F WHERE "
@@ -392,8 +335,8 @@ void frmDialog::cmdStatistik_Click()
             if (!rech.isEmpty()) {
                 const Variant zeilen = platform::automation::callMethod(nachricht,
                     QStringLiteral("ÜbersichtsListe"),
-                    {auswahl(rech),
-                        spalten({{"SegmentInfoVersicherter", "KHVersichertenKennzeichen"},
+                    {Nachrichtenauswahl(rech),
+                        Übersichtsspalten({{"SegmentInfoVersicherter", "KHVersichertenKennzeichen"},
                             {"SegmentRechnung", "RechnungsNr"},
                             {"SegmentRechnung", "RechnungsDatum"},
                             {"SegmentRechnung", "Rechnungsbetrag"},
@@ -410,8 +353,8 @@ void frmDialog::cmdStatistik_Click()
             if (!zahl.isEmpty()) {
                 const Variant zeilen = platform::automation::callMethod(nachricht,
                     QStringLiteral("ÜbersichtsListe"),
-                    {auswahl(zahl),
-                        spalten({{"SegmentInfoVersicherter", "KHVersichertenKennzeichen"},
+                    {Nachrichtenauswahl(zahl),
+                        Übersichtsspalten({{"SegmentInfoVersicherter", "KHVersichertenKennzeichen"},
                             {"SegmentRechnung", "RechnungsNr"},
                             {"SegmentZahlungPrüfung", "Zahlungsbetrag"},
                             {"SegmentFunktion", "AbsenderIK"}})});

@@ -67,19 +67,6 @@ const QStringList Felder {QStringLiteral("IKKH"),
     QStringLiteral("StatusFalldialog"),
     QStringLiteral("Nummer")};
 
-/// A date value of a typed text; nothing when it is no date.
-std::optional<double> datum(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty() || !K::IstDatum(Variant(t)))
-        return std::nullopt;
-    try {
-        return K::DatumAusWert(Variant(t)).asDate();
-    } catch (const AutomationError&) {
-        return std::nullopt;
-    }
-}
-
 QString tag(const Variant& v)
 {
     return v.isDate() && v.asDate() != 0
@@ -120,14 +107,14 @@ QStringList ZustandsCodes(int box)
 std::optional<QString> Suchbedingung(const Kriterien& k)
 {
     QStringList teile;
-    if (const auto bis = datum(k.bis)) {
-        const auto von = datum(k.von);
+    if (const auto bis = DatumAusEingabe(k.bis)) {
+        const auto von = DatumAusEingabe(k.von);
         if (!von)
             return std::nullopt;
         // The end day counts whole unless a time was typed.
         const QString ende
             = k.bis.contains(QLatin1Char(':')) ? k.bis.trimmed() : k.bis.trimmed() + QStringLiteral(" 23:59:59");
-        const auto e = datum(ende);
+        const auto e = DatumAusEingabe(ende);
         teile << QStringLiteral("(AnfrageFalldialog BETWEEN ") + D::SQLDatum(*von) + QStringLiteral(" AND ")
                 + D::SQLDatum(e ? *e : *bis) + QLatin1Char(')');
     }
@@ -418,7 +405,7 @@ void frmDialog::cmdSelektionLöschen_Click()
 void frmDialog::txtDatum_Enter(bool bis)
 {
     platform::ui::TextBox* t = bis ? ui->txtBis : ui->txtAufnahmeDatum;
-    if (datum(t->Text())) {
+    if (DatumAusEingabe(t->Text())) {
         FälleSuchen();
         return;
     }

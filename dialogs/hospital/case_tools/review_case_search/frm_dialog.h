@@ -88,7 +88,6 @@ protected:
 
 private:
     void verbinden();
-    QList<qint32> varianten(const char* kurztyp);
     QList<qint32> neuesteNachrichten(qint32 fallKK, const char* kurztyp, bool jeTag);
 
     bool gbBereit = false;

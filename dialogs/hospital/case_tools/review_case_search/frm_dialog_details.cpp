@@ -30,23 +30,12 @@ namespace
 
 const QString CRLF = QStringLiteral("\r\n");
 
-Variant spalten(std::initializer_list<std::pair<const char*, const char*>> paare)
-{
-    std::vector<Variant> s {Variant::missing()};
-    for (const auto& [quelle, feld] : paare)
-        s.emplace_back(SafeArray::of({Variant(QString::fromUtf8(quelle)), Variant(QString::fromUtf8(feld))}));
-    return Variant(SafeArray::of(std::move(s)));
-}
-
 /// The overview of the messages (never of a condition: only the given numbers are read).
 Variant übersicht(const QList<qint32>& nummern, const Variant& spalten)
 {
-    std::vector<Variant> n {Variant::missing()};
-    for (qint32 nr : nummern)
-        n.emplace_back(nr);
     return platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
         QStringLiteral("ÜbersichtsListe"),
-        {Variant(SafeArray::of(std::move(n))), spalten});
+        {Nachrichtenauswahl(nummern), spalten});
 }
 
 /// Diagnosis lines of two parallel value lists: each key once, its secondary key in brackets.
@@ -78,23 +67,6 @@ QString datumText(const Variant& v)
 
 } // namespace
 
-QList<qint32> frmDialog::varianten(const char* kurztyp)
-{
-    const ObjectRef typ = D::ServerObjektErzeugen(QStringLiteral("NachrichtenTyp"));
-    const qint32 t = zahl(feldLesen(typ,
-        QStringLiteral("Nummer"),
-        QStringLiteral("WHERE GesetzesVorlage = 1 AND Kurztyp = ") + D::SQLText(QString::fromUtf8(kurztyp))));
-    QList<qint32> v;
-    if (t <= 0)
-        return v;
-    const Variant zeilen = datensätze(D::ServerObjektErzeugen(QStringLiteral("NachrichtenTypVariante")),
-        {QStringLiteral("Nummer")},
-        QStringLiteral("WHERE NachrichtenTyp = ") + QString::number(t));
-    for (qint32 i = 1; i <= obergrenze(zeilen); ++i)
-        v << zahl(element(element(zeilen, i), 1));
-    return v;
-}
-
 QList<qint32> frmDialog::neuesteNachrichten(qint32 fallKK, const char* kurztyp, bool jeTag)
 {
     const QString fall = QString::number(fallKK);
@@ -102,16 +74,13 @@ QList<qint32> frmDialog::neuesteNachrichten(qint32 fallKK, const char* kurztyp, 
     const Variant zeilen = datensätze(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
         {QStringLiteral("Nummer")},
         QStringLiteral("WHERE FallNrKK = ") + fall + QStringLiteral(" AND Herkunft = 'KH' AND NachrichtenTypVariante ")
-            + InListe(varianten(kurztyp))
+            + InListe(VariantenDesTyps(kurztyp))
             + QStringLiteral(" AND NOT EXISTS (SELECT * FROM Nachricht N2 WHERE N2.Nummer > Nachricht.Nummer AND "
                              "N2.FallNrKK = Nachricht.FallNrKK AND N2.Herkunft = 'KH' AND N2.NachrichtenTypVariante = "
                              "Nachricht.NachrichtenTypVariante")
             + (jeTag ? QStringLiteral(" AND N2.NachrichtDatum = Nachricht.NachrichtDatum") : QString())
             + QStringLiteral(") ORDER BY Nummer"));
-    QList<qint32> n;
-    for (qint32 i = 1; i <= obergrenze(zeilen); ++i)
-        n << zahl(element(element(zeilen, i), 1));
-    return n;
+    return Nummern(zeilen);
 }
 
 void frmDialog::FallDetailsAnzeigen(int zeile)
@@ -130,11 +99,11 @@ void frmDialog::FallDetailsAnzeigen(int zeile)
             const Variant kain = datensätze(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
                 {QStringLiteral("Nummer")},
                 QStringLiteral("WHERE FallNrKK = ") + QString::number(n)
-                    + QStringLiteral(" AND Herkunft = 'KK' AND NachrichtenTypVariante ") + InListe(varianten("KAIN"))
-                    + QStringLiteral(" ORDER BY Nummer DESC"));
+                    + QStringLiteral(" AND Herkunft = 'KK' AND NachrichtenTypVariante ")
+                    + InListe(VariantenDesTyps("KAIN")) + QStringLiteral(" ORDER BY Nummer DESC"));
             if (obergrenze(kain) > 0) {
                 const Variant ü = übersicht(
-                    {zahl(element(element(kain, 1), 1))}, spalten({{"SegmentPruefvV", "*Informationstext"}}));
+                    {zahl(element(element(kain, 1), 1))}, Übersichtsspalten({{"SegmentPruefvV", "*Informationstext"}}));
                 status = text(element(element(element(ü, 1), 1), 1)).trimmed();
             }
         }
@@ -158,7 +127,7 @@ void frmDialog::FallDetailsAnzeigen(int zeile)
             QSet<QString> gesehen;
             ui->txtAufnahmediagnosen->setText(
                 diagnosen(übersicht(aufn,
-                              spalten({{"SegmentDiagnose", "*AufnahmeDiagnoseschlüssel"},
+                              Übersichtsspalten({{"SegmentDiagnose", "*AufnahmeDiagnoseschlüssel"},
                                   {"SegmentDiagnose", "*SekundärAufnahmeDiagnoseschlüssel"}})),
                     gesehen));
         }
@@ -171,16 +140,16 @@ void frmDialog::FallDetailsAnzeigen(int zeile)
             QSet<QString> haupt, neben;
             ui->txtEntlassungHauptdiagnosen->setText(
                 diagnosen(übersicht(entl,
-                              spalten({{"SegmentEntlassung", "*HauptDiagnoseschlüssel"},
+                              Übersichtsspalten({{"SegmentEntlassung", "*HauptDiagnoseschlüssel"},
                                   {"SegmentEntlassung", "*SekundärDiagnoseschlüssel"}})),
                     haupt));
             ui->txtEntlassungNebendiagnosen->setText(
                 diagnosen(übersicht(entl,
-                              spalten({{"SegmentNebenDiagnose", "*Diagnoseschlüssel"},
+                              Übersichtsspalten({{"SegmentNebenDiagnose", "*Diagnoseschlüssel"},
                                   {"SegmentNebenDiagnose", "*SekundärDiagnoseschlüssel"}})),
                     neben));
             const Variant ops = übersicht(entl,
-                spalten({{"SegmentFachabteilung", "*Operation"},
+                Übersichtsspalten({{"SegmentFachabteilung", "*Operation"},
                     {"SegmentFachabteilung", "*Zusatzschlüssel1OP"},
                     {"SegmentFachabteilung", "*Zusatzschlüssel2OP"}}));
             QString t;
@@ -203,7 +172,7 @@ void frmDialog::FallDetailsAnzeigen(int zeile)
         ui->txtEntgelte->setText(QString());
         if (const QList<qint32> rech = neuesteNachrichten(n, "RECH", true); !rech.isEmpty()) {
             const Variant kopf = element(übersicht(rech,
-                                             spalten({{"SegmentRechnung", "RechnungsNr"},
+                                             Übersichtsspalten({{"SegmentRechnung", "RechnungsNr"},
                                                  {"SegmentRechnung", "RechnungsDatum"},
                                                  {"SegmentRechnung", "RechnungsArt"},
                                                  {"SegmentRechnung", "Rechnungsbetrag"}})),
@@ -212,7 +181,7 @@ void frmDialog::FallDetailsAnzeigen(int zeile)
                 + QStringLiteral("Rechnungsdatum: ") + text(element(kopf, 2)) + CRLF + QStringLiteral("Rechnungsart: ")
                 + text(element(kopf, 3)) + CRLF + QStringLiteral("Rechnungsbetrag: ") + text(element(kopf, 4)) + CRLF;
             const Variant entgelte = übersicht(rech,
-                spalten({{"SegmentEntgelt", "*Entgeltart"},
+                Übersichtsspalten({{"SegmentEntgelt", "*Entgeltart"},
                     {"SegmentEntgelt", "*AbrechnungVon"},
                     {"SegmentEntgelt", "*AbrechnungBis"},
                     {"SegmentEntgelt", "*Entgeltanzahl"},
