@@ -352,6 +352,14 @@ QString SqlBauer::vergleich(const Knoten& k, std::vector<Bereich>& bereiche, QVa
             + QStringLiteral(" kann nie zutreffen."));
     }
     if (r.istSpalte) {
+        // A message names its cases by their numbers as text ("Nachricht.FallNrKK = FallKK.Nummer"):
+        // a text field and a whole-number field compare as texts.
+        const auto ganz
+            = [](Spaltentyp t) { return t == Spaltentyp::Long || t == Spaltentyp::Integer || t == Spaltentyp::Byte; };
+        if ((op == QLatin1String("=") || op == QLatin1String("<>")) && istText(l.typ) && ganz(r.typ))
+            return l.sql + QLatin1Char(' ') + op + QStringLiteral(" CAST(") + r.sql + QStringLiteral(" AS TEXT)");
+        if ((op == QLatin1String("=") || op == QLatin1String("<>")) && ganz(l.typ) && istText(r.typ))
+            return QStringLiteral("CAST(") + l.sql + QStringLiteral(" AS TEXT) ") + op + QLatin1Char(' ') + r.sql;
         if (!vergleichbar(l.typ, r.typ))
             bedingungsFehler(QStringLiteral("Die Felder ") + l.feld + QStringLiteral(" und ") + r.feld + stelle(k)
                 + QStringLiteral(" sind nicht vergleichbar."));

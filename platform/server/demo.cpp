@@ -21,6 +21,7 @@
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_fallkk.h"
+#include "platform/server/demo_fallwerkzeuge.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/demo_uebersichten.h"
 #include "platform/server/demo_versand.h"
@@ -545,6 +546,15 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         kanalDemoAnlegen(db);
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         übersichtenDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        // The case tools work at an insurer's.
+        fallwerkzeugeDemoFüllen(db,
+            zeile,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse);
+        krankenhausWerkzeugeDemoFüllen(db,
+            zeile,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
         zertifikatDemoFüllen(db, zeile);
         // The insurer dialog: key tables, catalogues, insurers' groups, card IKs and links.
         kostenträgerDemoFüllen(db, zeile);

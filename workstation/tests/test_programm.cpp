@@ -272,7 +272,12 @@ const struct Dialogprogramm
     {263, "UNT_KV1"},
     {246, "AMV_MV1"},
     // The payer-side partner dialogs.
-    {34, "Krankenkasse"}};
+    {34, "Krankenkasse"},
+    // The case tools of the insurer's cases.
+    {104, "Fall Zuweisen"},
+    {154, "Einzelquittieren"},
+    {271, "review_case_search"},
+    {196, "hospital_fee_8"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

@@ -68,6 +68,8 @@ protected:
         // A type name with a backslash, "%" and "_" for the escapes of LIKE.
         db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\") VALUES "
                                     "(4, 'C:\\%_x')"));
+        // A message names its insurer case by the case's number as text.
+        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"FallNrKK\" = '3' WHERE \"Nummer\" = 1"));
         m_session = anmelden(QStringLiteral("ADMIN"));
     }
     void TearDown() override
@@ -282,6 +284,14 @@ const Fall ausgewählt[] = {
         {1, 2}},
     {"Gruppiert", "Nachricht", "WHERE Nummer IN (1, 2) GROUP BY Nummer ORDER BY Nummer DESC", {2, 1}, true},
     {"StatusIstText", "Nachricht", "WHERE NachrichtStatus <> 'L'", {1, 3}},
+    {"TextfeldGleichZahlfeld",
+        "Nachricht",
+        "WHERE EXISTS (SELECT * FROM Krankenhaus KH WHERE Nachricht.FallNrKK = KH.Nummer)",
+        {1}},
+    {"ZahlfeldGleichTextfeld",
+        "Krankenhaus",
+        "WHERE EXISTS (SELECT * FROM Nachricht WHERE Krankenhaus.Nummer = Nachricht.FallNrKK)",
+        {3}},
     {"StatusMehrereBuchstaben", "Nachricht", "WHERE NachrichtStatus LIKE '%E%'", {3}},
     // A backslash stands for itself without ESCAPE, on both databases alike.
     {"LikeBackslashOhneEscape", "Nachricht", "WHERE NachrichtenKennung LIKE 'C:\\%'", {4}},

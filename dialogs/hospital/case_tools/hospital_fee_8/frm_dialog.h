@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/hospital/case_tools/hospital_fee_8/statistik.h"
+#include "framework/dialog/haupt_form.h"
+#include "platform/automation/object.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/form.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace Ui
+{
+class frmDialog;
+}
+
+namespace paragraph8
+{
+
+/// An address table of the template: key, name, street, postcode, town per row.
+using Adresstabelle = std::vector<QStringList>;
+
+/// "hospital_fee_8": the section-8 amounts of the hospital fee law over the invoices of the cases
+/// discharged in a period, written as one workbook per receiver and hospital.
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("Fall-Krankenhaus"); }
+    QString msDialogName() const override { return QStringLiteral("§8 KHentG"); }
+    void ObjektDialogStarten() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override { return false; }
+    bool ObjektNichtSpeichernMeldung() override { return true; }
+    void KeinObjektMeldung() override { }
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override { }
+    void ObjektSchließen() override { }
+    bool ObjektLöschen() override { return false; }
+    void ObjektLesen() override { }
+    void ObjektSchreiben(bool) override { }
+    bool ObjektPrüfen() override { return false; }
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+    void MandantenFüllen();
+    void cmbKKSuche_Click();
+    void cmdAkutalisieren_Click();
+    void FälleErmitteln();
+    void cmdStatistik_Click();
+    void cmdAusgabe_Click();
+    void cmdExportStarten_Click();
+    bool ExcelStarten();
+    void ExcelBeenden();
+    /// Writes one statement's workbook into the folder; false with the reason when it was not saved.
+    bool ExcelFormularSchreiben(const QString& ordner,
+        QString& dateiName,
+        QStringList adresse1,
+        QStringList adresse2,
+        const std::vector<QStringList>& zeilen,
+        QString& grund);
+
+    /// The template; by default "kts_stat.xlt" of the client program folder.
+    QString Vorlage;
+    /// The selected cases: number, name, first name, IK, case number, discharge, admission.
+    std::vector<QStringList> Fallliste;
+    /// The statement lines of the last statistics run.
+    std::vector<QStringList> Rechnungszeile;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void verbinden();
+    bool VorlageTabellenLesen(const platform::automation::Variant& mappe);
+    bool EmpfängerAdresseErgänzen(QStringList& adresse, QString& grund);
+    void KopfSchreiben(const QStringList& adresse);
+    bool RahmenZiehen(const QString& bereich);
+    void aktivität(const QString& text);
+
+    bool gbGeladen = false;
+    platform::automation::Variant m_excel;
+    bool m_tabellenGelesen = false;
+    Adresstabelle m_tabellen[3];
+};
+
+} // namespace paragraph8

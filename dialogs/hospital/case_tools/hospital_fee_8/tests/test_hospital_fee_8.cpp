@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// hospital_fee_8: the statistics of invoices, credits, payments and the deduction fee as a table,
+// the file names, and the form against the hospital demo writing the workbooks of two hospitals
+// at two insurers, read back cell by cell.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/hospital/case_tools/hospital_fee_8/frm_dialog.h"
+#include "dialogs/hospital/case_tools/hospital_fee_8/statistik.h"
+#include "platform/automation/arbeitsmappe/tests/xlsx_lesen.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+Variant liste(QStringList werte)
+{
+    std::vector<Variant> v {Variant::missing()};
+    for (const QString& w : werte)
+        v.emplace_back(w);
+    return Variant(SafeArray::of(std::move(v)));
+}
+
+/// An invoice row: key, number, kind and the fees (kind, amount, count).
+Variant rechnung(
+    const char* kennz, const char* nummer, const char* art, std::vector<std::array<const char*, 3>> entgelte)
+{
+    QStringList arten, beträge, anzahlen;
+    for (const auto& e : entgelte) {
+        arten << QString::fromUtf8(e[0]);
+        beträge << QString::fromUtf8(e[1]);
+        anzahlen << QString::fromUtf8(e[2]);
+    }
+    return Variant(SafeArray::of({Variant::missing(),
+        Variant(QString::fromUtf8(kennz)),
+        Variant(QString::fromUtf8(nummer)),
+        Variant(QStringLiteral("20260301")),
+        Variant(QStringLiteral("2000,00")),
+        Variant(QString::fromUtf8(art)),
+        liste(arten),
+        liste(beträge),
+        liste(anzahlen),
+        Variant(QString()),
+        Variant(QStringLiteral("A123")),
+        Variant(QStringLiteral("101000015"))}));
+}
+
+TEST(Paragraph8, RechnungenGutschriftenZahlungenUndAbschlag)
+{
+    using namespace paragraph8;
+    Rechnungen r;
+    RechnungAufnehmen(
+        r, rechnung("K1", "R1", "01", {{{"70010001", "1000,00", "2"}}}), QStringLiteral("260100013"), true);
+    RechnungAufnehmen(r,
+        rechnung("K2", "R2", "01", {{{"70010001", "1000,00", "2"}, {"47200002", "10", "1"}}}),
+        QStringLiteral("260100013"),
+        true);
+    RechnungAufnehmen(r,
+        rechnung("k3", "R3", "01", {{{"70010001", "1000,00", "2"}, {"72000001", "1000,00", "0,5"}}}),
+        QStringLiteral("260100013"),
+        true);
+    // A credit for an invoice met before cancels it; one met first is a record of its own.
+    RechnungAufnehmen(
+        r, rechnung("K1", "R1", "04", {{{"70010001", "1000,00", "2"}}}), QStringLiteral("260100013"), true);
+    RechnungAufnehmen(
+        r, rechnung("K4", "R4", "04", {{{"70010001", "1000,00", "1"}}}), QStringLiteral("260100013"), true);
+    RechnungAufnehmen(r,
+        rechnung("K5", "R5", "01", {{{"76ZE0001", "500", "1"}, {"88000001", "500", "1"}}}),
+        QStringLiteral("260100013"),
+        true);
+    // The paid amount decides; a payment of a credit changes nothing.
+    const auto zahlung = [](const char* k, const char* n, const char* betrag) {
+        return Variant(SafeArray::of({Variant::missing(),
+            Variant(QString::fromUtf8(k)),
+            Variant(QString::fromUtf8(n)),
+            Variant(QString::fromUtf8(betrag)),
+            Variant(QStringLiteral("101000015"))}));
+    };
+    ZahlungAufnehmen(r, zahlung("k3", "R3", "1800,00"));
+    ZahlungAufnehmen(r, zahlung("K4", "R4", "100,00"));
+    const std::vector<QStringList> z = Rechnungszeilen(r);
+    ASSERT_EQ(z.size(), 5u);
+    // Key order without regard to case: K1, K2, k3, K4, K5.
+    EXPECT_EQ(z[0], (QStringList {"K1", "A123", "R1", "01.03.2026", "0,00", "*****", "101000015", "260100013"}));
+    EXPECT_EQ(z[1].value(5), QStringLiteral("*****"));
+    EXPECT_EQ(z[2].value(0), QStringLiteral("k3"));
+    EXPECT_EQ(z[2].value(5), QStringLiteral("9,00"));
+    EXPECT_EQ(z[3].value(4), QStringLiteral("-2000,00"));
+    EXPECT_EQ(z[3].value(5), QStringLiteral("-5,00"));
+    // Fees that add up to zero leave no section-8 amount.
+    EXPECT_EQ(z[4].value(5), QStringLiteral("*****"));
+    // Without the deduction mark the deduction fee is ignored and 0.5 % are due.
+    Rechnungen ohne;
+    RechnungAufnehmen(ohne,
+        rechnung("K2", "R2", "01", {{{"70010001", "1000,00", "2"}, {"47200002", "10", "1"}}}),
+        QStringLiteral("260100013"),
+        false);
+    EXPECT_EQ(Rechnungszeilen(ohne)[0].value(5), QStringLiteral("10,00"));
+}
+
+TEST(Paragraph8, DateinamenAusNeunstelligemIKOhneKollision)
+{
+    QTemporaryDir d;
+    const QDateTime zeit(QDate(2026, 3, 20), QTime(10, 15, 0));
+    const QString n = paragraph8::DateiName(d.path(), QStringLiteral("101000015"), QStringLiteral("260100013"), zeit);
+    EXPECT_EQ(n, QStringLiteral("101000015_260100013_20032026_101500"));
+    QFile(d.filePath(n + QStringLiteral(".xlsx"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(paragraph8::DateiName(d.path(), QStringLiteral("101000015"), QStringLiteral("260100013"), zeit),
+        n + QStringLiteral("_2"));
+    // A receiver that is no nine-digit IK takes a running number, never its text.
+    EXPECT_EQ(paragraph8::DateiName(d.path(), QStringLiteral("../../x"), QStringLiteral("260100013"), zeit),
+        QStringLiteral("00000001_260100013_20032026_101500"));
+}
+
+class Paragraph8Dialog : public administration::test::DialogTest<paragraph8::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenhaus;
+    }
+    void öffnen()
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        starten();
+        ASSERT_TRUE(form);
+        form->Vorlage = QStringLiteral(TESSARO_KTS_STAT);
+    }
+    void rechnen()
+    {
+        ui->txtENTLVon->setText(QDate::currentDate().addDays(-15).toString(QStringLiteral("dd.MM.yyyy")));
+        ui->txtENTLBis->setText(QDate::currentDate().addDays(-10).toString(QStringLiteral("dd.MM.yyyy")));
+        ui->cmdAkutalisieren->click();
+        ui->cmdStatistik->click();
+        ui->cmdAusgabe->click();
+        ui->lblPfad->setCaption(m_ordner.filePath(QStringLiteral("export")) + QLatin1Char('/'));
+        QDir().mkpath(m_ordner.filePath(QStringLiteral("export")));
+    }
+};
+
+TEST_F(Paragraph8Dialog, ZweiHaeuserBeiZweiKassenGebenVierArbeitsmappen)
+{
+    öffnen();
+    rechnen();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // The end day counts whole: the demo's cases were discharged on it.
+    ASSERT_EQ(form->Fallliste.size(), 4u) << ui->txtFallListe->Text().toStdString();
+    ASSERT_EQ(form->Rechnungszeile.size(), 4u);
+    QHash<QString, QString> anteil;
+    for (const QStringList& z : form->Rechnungszeile)
+        anteil.insert(z.value(0), z.value(5));
+    EXPECT_EQ(anteil.value(QStringLiteral("P8-0")), QStringLiteral("*****")); // cancelled by its credit
+    EXPECT_EQ(anteil.value(QStringLiteral("P8-1")), QStringLiteral("9,00")); // the paid 1800,00
+    EXPECT_EQ(anteil.value(QStringLiteral("P8-2")), QStringLiteral("*****")); // deduction fee
+    EXPECT_EQ(anteil.value(QStringLiteral("P8-3")), QStringLiteral("7,50")); // 2000 - 500
+    ui->txtZusatz->setText(QStringLiteral("Zahlbar innerhalb von 30 Tagen"));
+    ui->cmdExportStarten->click();
+    const QString log = ui->txtAusgabe->Text();
+    EXPECT_TRUE(log.endsWith(QStringLiteral("Gesamt-Vorgang für diese Selektion beendet"))) << log.toStdString();
+    QDir ordner(m_ordner.filePath(QStringLiteral("export")));
+    const QStringList dateien = ordner.entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(dateien.size(), 4) << log.toStdString();
+    int gefunden = 0;
+    for (const QString& d : dateien) {
+        const xlsxtest::Gelesen g = xlsxtest::XlsxLesen(ordner.filePath(d));
+        ASSERT_TRUE(g.ok) << d.toStdString();
+        // The address sheets are gone; the head and the line of the statement.
+        EXPECT_EQ(g.blätter, QStringList {QStringLiteral("§ 8 KHEntG")});
+        const auto& z = g.zellen[0];
+        EXPECT_EQ(z.value(QStringLiteral("C7")), d.section(QLatin1Char('_'), 1, 1)) << d.toStdString();
+        EXPECT_EQ(
+            z.value(QStringLiteral("A27")), QStringLiteral("Zahlbar innerhalb von 30 Tagen")); // one line: A(1 + 26)
+        if (z.value(QStringLiteral("A24")) == QLatin1String("P8-3")) {
+            ++gefunden;
+            EXPECT_EQ(z.value(QStringLiteral("C24")), QStringLiteral("R8-3"));
+            EXPECT_EQ(z.value(QStringLiteral("F24")), QStringLiteral("7.5"));
+            EXPECT_EQ(z.value(QStringLiteral("F25")), QStringLiteral("7.5"));
+            // The standard table's address replaces the insurer's own.
+            EXPECT_EQ(z.value(QStringLiteral("C10")), QStringLiteral("Betriebskrankenkasse Süd Datenannahme"));
+            EXPECT_EQ(z.value(QStringLiteral("C12")), QStringLiteral("80011 München"));
+        }
+        if (z.value(QStringLiteral("A24")) == QLatin1String("P8-2")) {
+            ++gefunden;
+            EXPECT_EQ(z.value(QStringLiteral("F24")), QStringLiteral("*****"));
+            EXPECT_EQ(z.value(QStringLiteral("F25")), QStringLiteral("0")); // "*****" left out of the total
+            // An insurer the template does not know is addressed through its group.
+            EXPECT_EQ(z.value(QStringLiteral("C10")), QStringLiteral("AOK-Verbund Demo"));
+            EXPECT_EQ(z.value(QStringLiteral("C13")), QStringLiteral("109000093"));
+        }
+    }
+    EXPECT_EQ(gefunden, 2);
+}
+
+TEST_F(Paragraph8Dialog, OhneKassengruppeWirdDieAbrechnungProtokolliert)
+{
+    abfrage(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe\" = 0 WHERE \"IK\" = '102000026'"));
+    öffnen();
+    rechnen();
+    ui->cmdExportStarten->click();
+    const QString log = ui->txtAusgabe->Text();
+    EXPECT_TRUE(log.contains(QStringLiteral("Keine Krankenkassengruppe zu 102000026"))) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(QStringLiteral("2 Abrechnung(en) ohne Krankenkassengruppe übersprungen!")))
+        << log.toStdString();
+    EXPECT_EQ(QDir(m_ordner.filePath(QStringLiteral("export"))).entryList({QStringLiteral("*.xlsx")}).size(), 2);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Excel.Application" driven late-bound as the programs drive it: the template opened, cells
+// and ranges written, the formatted line grown, borders drawn, a sheet deleted, the workbook
+// saved and read back cell by cell.
+#include "platform/automation/arbeitsmappe/arbeitsmappe.h"
+#include "platform/automation/arbeitsmappe/tests/xlsx_lesen.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace platform::automation;
+namespace A = platform::automation::arbeitsmappe;
+
+Variant rufen(const Variant& o, const char* name, std::vector<Variant> a = {})
+{
+    return callMethod(objectOf(o), QString::fromUtf8(name), std::move(a));
+}
+Variant lesen(const Variant& o, const char* name, std::vector<Variant> a = {})
+{
+    return getProperty(objectOf(o), QString::fromUtf8(name), std::move(a));
+}
+void setzen(const Variant& o, const char* name, const Variant& w, std::vector<Variant> a = {})
+{
+    letProperty(objectOf(o), QString::fromUtf8(name), w, std::move(a));
+}
+
+TEST(Arbeitsmappe, ZellAdressen)
+{
+    EXPECT_EQ(A::ZellAdresse(QStringLiteral("C4")), std::pair(4, 3));
+    EXPECT_EQ(A::ZellAdresse(QStringLiteral("$AA$10")), std::pair(10, 27));
+    EXPECT_EQ(A::ZellAdresse(QStringLiteral("4C")), std::pair(0, 0));
+}
+
+TEST(Arbeitsmappe, VorlageFuellenSpeichernUndZuruecklesen)
+{
+    A::ExcelRegistrieren();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const Variant excel(createObject(QStringLiteral("Excel.Application")));
+    const Variant mappe = rufen(lesen(excel, "Workbooks"), "Open", {Variant(QStringLiteral(TESSARO_VORLAGE))});
+    EXPECT_EQ(toText(lesen(lesen(mappe, "Sheets", {Variant(2)}), "Name")), QStringLiteral("Standard_KKs"));
+    EXPECT_EQ(toText(lesen(lesen(lesen(mappe, "Sheets", {Variant(2)}), "Cells", {Variant(4), Variant(6)}), "Value")),
+        QStringLiteral("IK 101000015"));
+    rufen(lesen(excel, "Sheets", {Variant(QStringLiteral("§ 8 KHEntG"))}), "Select");
+    setzen(lesen(excel, "Range", {Variant(QStringLiteral("C4"))}),
+        "Value",
+        Variant(QStringLiteral("Klinikum Musterstadt")));
+    // Two lines: each grows the formatted line 24 by one before it is written.
+    const double datum = toOADate(QDate(2026, 3, 1));
+    for (int j = 1; j <= 2; ++j) {
+        rufen(lesen(excel, "Range", {Variant(QStringLiteral("A%1:F%1").arg(j + 23))}), "Select");
+        rufen(lesen(excel, "Selection"),
+            "AutoFill",
+            {Variant(QStringLiteral("A%1:F%2").arg(j + 23).arg(j + 24)), Variant(0)});
+        const Variant blatt = lesen(excel, "Sheets", {Variant(QStringLiteral("§ 8 KHEntG"))});
+        setzen(lesen(blatt, "Cells", {Variant(j + 23), Variant(1)}), "Value", Variant(QStringLiteral("K-%1").arg(j)));
+        setzen(lesen(blatt, "Cells", {Variant(j + 23), Variant(4)}), "Value", Variant::date(datum));
+        setzen(lesen(blatt, "Cells", {Variant(j + 23), Variant(6)}),
+            "Value",
+            j == 1 ? Variant(12.5) : Variant(QStringLiteral("*****")));
+    }
+    setzen(lesen(excel, "Range", {Variant(QStringLiteral("F26"))}), "Value", Variant(12.5));
+    rufen(lesen(excel, "Range", {Variant(QStringLiteral("A24:F26"))}), "Select");
+    for (int i = 7; i <= 12; ++i) {
+        const Variant rand = lesen(lesen(excel, "Selection"), "Borders", {Variant(i)});
+        setzen(rand, "LineStyle", Variant(1));
+        setzen(rand, "Weight", Variant(2));
+        setzen(rand, "ColorIndex", Variant(-4105));
+    }
+    setzen(excel, "DisplayAlerts", Variant(false));
+    rufen(lesen(mappe, "Sheets", {Variant(2)}), "Delete");
+    const QString ziel = ordner.filePath(QStringLiteral("101000015_20032026_101500.xls"));
+    rufen(mappe, "SaveAs", {Variant(ziel)});
+    rufen(mappe, "Close", {Variant(false)});
+    rufen(excel, "Quit");
+
+    // Saved as the format's own name, read back cell by cell.
+    const xlsxtest::Gelesen g = xlsxtest::XlsxLesen(ziel + QLatin1Char('x'));
+    ASSERT_TRUE(g.ok);
+    EXPECT_EQ(g.blätter, QStringList {QStringLiteral("§ 8 KHEntG")});
+    const auto& z = g.zellen[0];
+    EXPECT_EQ(z.value(QStringLiteral("A1")), QStringLiteral("Abrechnung nach § 8 KHEntG"));
+    EXPECT_EQ(z.value(QStringLiteral("C4")), QStringLiteral("Klinikum Musterstadt"));
+    EXPECT_EQ(z.value(QStringLiteral("A24")), QStringLiteral("K-1"));
+    EXPECT_EQ(z.value(QStringLiteral("A25")), QStringLiteral("K-2"));
+    EXPECT_EQ(z.value(QStringLiteral("D24")).toDouble(), datum);
+    EXPECT_EQ(z.value(QStringLiteral("F24")), QStringLiteral("12.5"));
+    EXPECT_EQ(z.value(QStringLiteral("F25")), QStringLiteral("*****"));
+    EXPECT_EQ(z.value(QStringLiteral("F26")), QStringLiteral("12.5"));
+    // The grown lines carry the template line's format, the framed ones a border.
+    EXPECT_EQ(g.stile[0].value(QStringLiteral("F25")), g.stile[0].value(QStringLiteral("F24")));
+    EXPECT_GT(g.stile[0].value(QStringLiteral("F26")), 0);
+}
+
+TEST(Arbeitsmappe, FehlerSindAutomationsfehler)
+{
+    A::ExcelRegistrieren();
+    const Variant excel(createObject(QStringLiteral("Excel.Application")));
+    EXPECT_THROW(
+        rufen(lesen(excel, "Workbooks"), "Open", {Variant(QStringLiteral("/gibt/es/nicht.xlt"))}), AutomationError);
+    EXPECT_THROW(lesen(excel, "Range", {Variant(QStringLiteral("A1"))}), AutomationError);
+    const Variant mappe = rufen(lesen(excel, "Workbooks"), "Open", {Variant(QStringLiteral(TESSARO_VORLAGE))});
+    EXPECT_THROW(lesen(mappe, "Sheets", {Variant(QStringLiteral("Gibtsnicht"))}), AutomationError);
+    EXPECT_THROW(rufen(mappe, "SaveAs", {Variant(QStringLiteral("/gibt/es/nicht/x.xls"))}), AutomationError);
+}
+
+} // namespace

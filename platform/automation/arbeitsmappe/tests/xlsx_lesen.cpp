@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/automation/arbeitsmappe/tests/xlsx_lesen.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <unzip.h>
+
+namespace xlsxtest
+{
+
+namespace
+{
+
+QByteArray eintrag(unzFile z, const char* name)
+{
+    if (unzLocateFile(z, name, 0) != UNZ_OK || unzOpenCurrentFile(z) != UNZ_OK)
+        return {};
+    QByteArray daten;
+    char puffer[8192];
+    for (int n; (n = unzReadCurrentFile(z, puffer, sizeof puffer)) > 0;)
+        daten.append(puffer, n);
+    unzCloseCurrentFile(z);
+    return daten;
+}
+
+} // namespace
+
+Gelesen XlsxLesen(const QString& pfad)
+{
+    Gelesen g;
+    unzFile z = unzOpen(QFile::encodeName(pfad).constData());
+    if (!z)
+        return g;
+    QStringList geteilt;
+    {
+        QXmlStreamReader x(eintrag(z, "xl/sharedStrings.xml"));
+        QString text;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("si"))
+                text.clear();
+            else if (x.isStartElement() && x.name() == QLatin1String("t"))
+                text += x.readElementText();
+            else if (x.isEndElement() && x.name() == QLatin1String("si"))
+                geteilt << text;
+        }
+    }
+    {
+        QXmlStreamReader x(eintrag(z, "xl/workbook.xml"));
+        while (!x.atEnd())
+            if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("sheet"))
+                g.blätter << x.attributes().value(QLatin1String("name")).toString();
+    }
+    for (qsizetype i = 0; i < g.blätter.size(); ++i) {
+        QHash<QString, QString> zellen;
+        QHash<QString, int> stile;
+        QXmlStreamReader x(
+            eintrag(z, QByteArray("xl/worksheets/sheet" + QByteArray::number(i + 1) + ".xml").constData()));
+        QString adresse, typ;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("c")) {
+                adresse = x.attributes().value(QLatin1String("r")).toString();
+                typ = x.attributes().value(QLatin1String("t")).toString();
+                const int s = x.attributes().value(QLatin1String("s")).toInt();
+                if (s > 0)
+                    stile.insert(adresse, s);
+            } else if (x.isStartElement() && x.name() == QLatin1String("v")) {
+                const QString v = x.readElementText();
+                zellen.insert(adresse, typ == QLatin1String("s") ? geteilt.value(v.toInt()) : v);
+            }
+        }
+        g.zellen << zellen;
+        g.stile << stile;
+    }
+    unzClose(z);
+    g.ok = true;
+    return g;
+}
+
+} // namespace xlsxtest

@@ -1,0 +1,459 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The insurer installation's demo of the case tools: rehabilitation approvals waiting for a
+// clinic, cases already assigned, and section-301 messages held back or released for sending.
+#include "platform/server/demo_fallwerkzeuge.h"
+
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/demo_301.h"
+#include "platform/server/demo_faelle.h"
+#include "platform/server/demo_reha.h"
+#include "platform/server/schema.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlQuery>
+
+#include <optional>
+
+namespace platform::server
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using W = std::vector<std::pair<const char*, Variant>>;
+
+namespace
+{
+
+Variant texte(std::initializer_list<const char*> t)
+{
+    std::vector<Variant> v;
+    for (const char* s : t)
+        v.emplace_back(QString::fromUtf8(s));
+    return Variant(SafeArray::of(std::move(v)));
+}
+
+/// An approval's segments: its reason, the clinical information (none for an empty diagnosis)
+/// and the requirements as (key, value) pairs.
+Variant bewilligung(const char* diagnose, std::initializer_list<std::pair<const char*, const char*>> anforderungen)
+{
+    const QString heute = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    Variant s(SafeArray::of({Variant::null(),
+        texte({"4BGM", "BGM", "11", "", "10", ""}),
+        Variant(SafeArray::of({Variant(QStringLiteral("4D137")),
+            Variant(QStringLiteral("DTM")),
+            Variant(QStringLiteral("137")),
+            Variant(heute),
+            Variant(QStringLiteral("102"))}))}));
+    if (*diagnose)
+        s.array().append(Variant(SafeArray::of({Variant(QStringLiteral("4CIDI")),
+            Variant(QStringLiteral("CIN")),
+            Variant(QStringLiteral("DIA")),
+            Variant(QString()),
+            Variant(QString::fromUtf8(diagnose)),
+            Variant(QStringLiteral("G")),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString()),
+            Variant(QString())})));
+    for (const auto& [schlüssel, wert] : anforderungen)
+        s.array().append(Variant(SafeArray::of({Variant(QStringLiteral("4RCS")),
+            Variant(QStringLiteral("RCS")),
+            Variant(QStringLiteral("ZZZ")),
+            Variant(QString::fromUtf8(schlüssel)),
+            Variant(QString::fromUtf8(wert))})));
+    return s;
+}
+
+struct Zuweisungsfall
+{
+    const char* aktenzeichen;
+    const char* fallNrKK;
+    const char* name;
+    const char* vorname;
+    const char* geboren;
+    const char* straße;
+    const char* plz;
+    const char* ort;
+    int klinik; ///< 0 none yet ("000000000"), else the clinic's position
+};
+
+/// The first insurer case with a hospital (not the case tools' own), for the demo messages.
+struct Fall301
+{
+    qint32 fallKK = 0;
+    QString ikKH, ikKK, fallNrKH, kvNr, name, vorname;
+};
+
+std::optional<Fall301> ersterFall(Datenbank& db)
+{
+    QSqlQuery f
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"IKKH\", \"IKKK\", \"FallNrKH\", "
+                                      "\"KrankenversichertenNr\", \"NameVersicherter\", "
+                                      "\"VornameVersicherter\" FROM \"FallKK\" WHERE \"IKKH\" <> '000000000' AND "
+                                      "\"FallNrKK\" NOT LIKE 'ZW-%' ORDER BY \"Nummer\""));
+    if (!f.next())
+        return std::nullopt;
+    return Fall301 {f.value(0).toInt(),
+        f.value(1).toString(),
+        f.value(2).toString(),
+        f.value(3).toString(),
+        f.value(4).toString(),
+        f.value(5).toString(),
+        f.value(6).toString()};
+}
+
+/// The head segments of a section-301 message of the case: FKT, INV, NAD.
+std::vector<Variant> segmente301(const Fall301& f, const QString& laufend, const QString& kennz)
+{
+    return std::vector<Variant> {segmentAn("FKT", {{2, QStringLiteral("10")}, {3, laufend}, {4, f.ikKH}, {5, f.ikKK}}),
+        segmentAn("INV12", {{2, f.kvNr}, {3, QStringLiteral("10000")}, {8, kennz}}),
+        segmentAn("NAD12",
+            {{2, f.name},
+                {3, f.vorname},
+                {5, QStringLiteral("19700201")},
+                {6, QStringLiteral("Hauptstraße 1")},
+                {7, QStringLiteral("12345")},
+                {8, QStringLiteral("Berlin")}})};
+}
+
+} // namespace
+
+void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle)
+{
+    if (!fälle)
+        return;
+    // The rehabilitation clinics the approvals are assigned to.
+    struct Klinik
+    {
+        const char* ik;
+        const char* name;
+        const char* straße;
+        const char* plz;
+        const char* ort;
+    };
+    const Klinik kliniken[] = {{"510912345", "Rehaklinik Am See", "Seestraße 4", "23701", "Eutin"},
+        {"510923456", "Klinik Bergblick", "Höhenweg 12", "87561", "Oberstdorf"},
+        {"510934567", "Reha-Zentrum Talaue", "Auenweg 2", "06484", "Quedlinburg"}};
+    for (const Klinik& k : kliniken)
+        einfügen("Krankenhaus",
+            W {{"IK", QString::fromUtf8(k.ik)},
+                {"Name", QString::fromUtf8(k.name)},
+                {"Straße", QString::fromUtf8(k.straße)},
+                {"PLZ", QString::fromUtf8(k.plz)},
+                {"Ort", QString::fromUtf8(k.ort)},
+                {"Aktiv", true}});
+
+    // The insurer group whose approvals arrive; it is its own paying insurer.
+    QSqlQuery g = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"KrankenkassenGruppe\" ORDER BY \"Nummer\""));
+    if (!g.next())
+        return;
+    const QString kasse = g.value(0).toString();
+    const QString keineKlinik = QStringLiteral("000000000");
+
+    const Zuweisungsfall zuweisung[]
+        = {{"AZ-2026-101", "ZW-101", "Adler", "Anna", "19610304", "Birkenweg 3", "20095", "Hamburg", 0},
+            {"AZ-2026-102", "ZW-102", "Zeisig", "Bruno", "19550817", "Am Markt 9", "24103", "Kiel", 0},
+            {"AZ-2026-103", "ZW-103", "Fink", "Clara", "19720122", "Lindenallee 14", "23552", "Lübeck", 0},
+            {"AZ-2026-104", "ZW-104", "Meise", "Dieter", "19480630", "Hafenstraße 1", "18055", "Rostock", 1},
+            {"AZ-2026-105", "ZW-105", "Amsel", "Erika", "19660911", "Dorfstraße 22", "19053", "Schwerin", 2},
+            {"AZ-2026-106", "ZW-106", "Sperling", "Fritz", "19590205", "Ringstraße 7", "25524", "Itzehoe", 1}};
+    std::vector<std::pair<qint32, qint32>> nummern; // (FallKH, FallKK)
+    const Variant erfasst = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-5)));
+    for (const Zuweisungsfall& z : zuweisung) {
+        const QString ik = z.klinik ? QString::fromUtf8(kliniken[z.klinik - 1].ik) : keineKlinik;
+        const qint32 kh = einfügen("FallKH",
+            W {{"IKKH", ik},
+                {"FallNrKH", QString::fromUtf8(z.fallNrKK)},
+                {"Name", QString::fromUtf8(z.name)},
+                {"Vorname", QString::fromUtf8(z.vorname)},
+                {"Geburtsdatum", QString::fromUtf8(z.geboren)},
+                {"Strasse", QString::fromUtf8(z.straße)},
+                {"Postleitzahl", QString::fromUtf8(z.plz)},
+                {"Wohnort", QString::fromUtf8(z.ort)},
+                {"Länderkennzeichen", QStringLiteral("D")},
+                {"IKKK", kasse},
+                {"Erfasst", erfasst}});
+        const qint32 kk = einfügen("FallKK",
+            W {{"IKKH", ik},
+                {"FallNrKH", QString::fromUtf8(z.fallNrKK)},
+                {"FallNr", int(kh)},
+                {"IKKK", kasse},
+                {"IKKARTE", kasse},
+                {"FallNrKK", QString::fromUtf8(z.fallNrKK)},
+                {"AktenzeichenKK", QString::fromUtf8(z.aktenzeichen)},
+                {"SperrKennzeichen", false},
+                {"FallKKStorniert", false},
+                {"NameVersicherter", QString::fromUtf8(z.name)},
+                {"VornameVersicherter", QString::fromUtf8(z.vorname)},
+                {"GeburtsdatumVersicherter", QString::fromUtf8(z.geboren)},
+                {"Strasse", QString::fromUtf8(z.straße)},
+                {"Postleitzahl", QString::fromUtf8(z.plz)},
+                {"Wohnort", QString::fromUtf8(z.ort)},
+                {"Länderkennzeichen", QStringLiteral("D")},
+                {"IstAbgeschlossen", false},
+                {"Versichertenstatus", QStringLiteral("10000")}});
+        nummern.emplace_back(kh, kk);
+    }
+    const auto medr = [&](int fall, const char* status, const Variant& segmente, int tageZurück) {
+        const qint32 nr = rehaNachrichtAnlegen(db,
+            QStringLiteral("MEDR01-11"),
+            QString::fromLatin1(status),
+            nummern[fall].first,
+            nummern[fall].second,
+            segmente);
+        const QDateTime zeit = QDateTime::currentDateTime().addDays(-tageZurück);
+        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtDatum\" = ?, \"Bindungen\" = ?, "
+                                    "\"GebundenAn\" = ? WHERE \"Nummer\" = ?"),
+            {db.schreiben(Variant::date(platform::automation::toOADate(zeit)), Spaltentyp::Date),
+                db.schreiben(Variant(SafeArray::of({Variant::null()})), Spaltentyp::Array),
+                db.schreiben(Variant(SafeArray::of({Variant::null()})), Spaltentyp::Array),
+                qlonglong(nr)});
+        return nr;
+    };
+    // New cases: an after-care approval whose later message counts, an urgent one, and one
+    // without clinical information.
+    medr(0, "E", bewilligung("M16.1", {{"A09", "J"}}), 9);
+    medr(0, "C", bewilligung("M17.1", {{"A12", "93"}, {"A09", "J"}}), 3);
+    medr(1, "C", bewilligung("I25.1", {{"A09", "J"}}), 2);
+    medr(2, "C", bewilligung("", {}), 1);
+    // Assigned cases: one with its copy not sent yet, one whose copy went out, one admitted.
+    const qint32 v = medr(3, "V", bewilligung("F32.1", {}), 6);
+    const qint32 kopie = medr(3, "C", bewilligung("F32.1", {}), 6);
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(Variant(SafeArray::of({Variant::null(), Variant(v)})), Spaltentyp::Array), qlonglong(kopie)});
+    const qint32 v2 = medr(4, "V", bewilligung("C50.9", {{"A12", "93"}}), 8);
+    const qint32 gesendet = medr(4, "S", bewilligung("C50.9", {{"A12", "93"}}), 8);
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(Variant(SafeArray::of({Variant::null(), Variant(v2)})), Spaltentyp::Array), qlonglong(gesendet)});
+    medr(5, "V", bewilligung("S72.0", {{"A12", "93"}}), 12);
+    db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"AnzahlAufnahmen\" = 1 WHERE \"Nummer\" = ?"),
+        {qlonglong(nummern[5].second)});
+
+    // Section-301 messages the server holds back ("H") or has released ("C"), read in during
+    // the last days; two of them are in transfer files.
+    const auto erster = ersterFall(db);
+    if (!erster)
+        return;
+    const Fall301& f = *erster;
+    const qint32 fallKK = f.fallKK;
+    struct Quittierung
+    {
+        const char* kennung;
+        const char* status;
+        int tage;
+        int dateien;
+    };
+    const Quittierung quittierung[]
+        = {{"AUFN", "H", 1, 2}, {"ENTL", "H", 2, 0}, {"RECH", "C", 3, 1}, {"VERL", "C", 4, 0}, {"KOUB", "H", 5, 0}};
+    QSqlQuery d
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"DateiKommunikationsPartner\" ORDER BY \"Nummer\""));
+    std::vector<int> dateien;
+    while (d.next() && dateien.size() < 2)
+        dateien.push_back(d.value(0).toInt());
+    int laufend = 0;
+    for (const Quittierung& q : quittierung) {
+        ++laufend;
+        const qint32 nr = demoNachricht301Anlegen(db,
+            einfügen,
+            QString::fromUtf8(q.kennung),
+            fallKK,
+            true,
+            segmente301(
+                f, QStringLiteral("%1").arg(laufend, 2, 10, QLatin1Char('0')), QStringLiteral("EQ-%1").arg(laufend)),
+            q.tage);
+        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = ? WHERE \"Nummer\" = ?"),
+            {QString::fromUtf8(q.status), qlonglong(nr)});
+        for (int i = 0; i < q.dateien && i < int(dateien.size()); ++i)
+            einfügen("NachrichtenZuordnung",
+                W {{"Nachricht", int(nr)}, {"VersandEinheitsTyp", 0}, {"DateiNr", dateien[size_t(i)]}});
+    }
+}
+
+void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle)
+{
+    if (!fälle)
+        return;
+    // A case of its own, so that its messages are the ones the review shows.
+    QSqlQuery haus
+        = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"IK\" LIKE '2601%' ORDER BY \"IK\""));
+    if (!haus.next())
+        return;
+    Fall301 f {0,
+        haus.value(0).toString(),
+        QStringLiteral("101000015"),
+        QStringLiteral("MDK-2026-01"),
+        QStringLiteral("C400000001"),
+        QStringLiteral("Prüfling"),
+        QStringLiteral("Maria")};
+    const Variant erfasst = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-21)));
+    const qint32 kh = einfügen("FallKH",
+        W {{"IKKH", f.ikKH},
+            {"KHNr", 1},
+            {"FallNrKH", f.fallNrKH},
+            {"Name", f.name},
+            {"Vorname", f.vorname},
+            {"Geburtsdatum", QStringLiteral("19700201")},
+            {"Aufnahmedatum", erfasst},
+            {"KHVersichertenKennz", f.fallNrKH},
+            {"IKKK", f.ikKK},
+            {"Erfasst", erfasst}});
+    f.fallKK = einfügen("FallKK",
+        W {{"IKKH", f.ikKH},
+            {"FallNrKH", f.fallNrKH},
+            {"FallNr", int(kh)},
+            {"IKKK", f.ikKK},
+            {"IKKARTE", f.ikKK},
+            {"IKKrankenkassenGruppe", QStringLiteral("109000093")},
+            {"FallNrKK", QStringLiteral("MDK-KK-01")},
+            {"KrankenversichertenNr", f.kvNr},
+            {"NameVersicherter", f.name},
+            {"VornameVersicherter", f.vorname},
+            {"SperrKennzeichen", false},
+            {"FallKKStorniert", false},
+            {"IstAbgeschlossen", false},
+            {"Versichertenstatus", QStringLiteral("10000")}});
+    const qint32 fallKK = f.fallKK;
+    // A case in a case dialog before a medical review: its request three weeks ago, the
+    // insurer's information asking for it, the hospital's admission, discharge and invoices.
+    const auto datumVor = [&db](int tage) {
+        return db.schreiben(
+            Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-tage))), Spaltentyp::Date);
+    };
+    db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"AnfrageFalldialog\" = ?, \"AnzahlKAIN\" = 1, \"AnzahlINKA\" = "
+                                "1 WHERE \"Nummer\" = ?"),
+        {datumVor(21), qlonglong(fallKK)});
+    const auto hospital = [&](const char* kennung, std::vector<Variant> weitere, int tage) {
+        std::vector<Variant> s = segmente301(f, QStringLiteral("01"), f.fallNrKH);
+        s.insert(s.end(), weitere.begin(), weitere.end());
+        return demoNachricht301Anlegen(db, einfügen, QString::fromUtf8(kennung), fallKK, true, std::move(s), tage);
+    };
+    const QString tag20 = QDate::currentDate().addDays(-20).toString(QStringLiteral("yyyyMMdd"));
+    const QString tag10 = QDate::currentDate().addDays(-10).toString(QStringLiteral("yyyyMMdd"));
+    hospital("AUFN", {segmentAn("EAD02", {{2, QStringLiteral("I21.0")}, {6, QStringLiteral("I10.0")}})}, 20);
+    hospital("AUFN",
+        {segmentAn("EAD02", {{2, QStringLiteral("I21.0")}}), segmentAn("EAD02", {{2, QStringLiteral("E11.9")}})},
+        19);
+    hospital("ENTL",
+        {segmentAn("ETL03", {{5, QStringLiteral("I21.0")}, {11, QStringLiteral("I10.0")}}),
+            segmentAn("NDG", {{2, QStringLiteral("E11.9")}}),
+            segmentAn("FAB02",
+                {{2, QStringLiteral("0300")}, {11, QStringLiteral("8-837.00")}, {12, QStringLiteral("8-83b.0c")}}),
+            segmentAn("FAB02", {{2, QStringLiteral("0300")}, {11, QStringLiteral("8-837.00")}})},
+        10);
+    const auto rechnung
+        = [&](const char* nummer, const char* betrag, const char* entgelt, const char* anzahl, int tage) {
+              return hospital("RECH",
+                  {segmentAn("REC",
+                       {{2, QString::fromUtf8(nummer)},
+                           {3, tag10},
+                           {4, QStringLiteral("01")},
+                           {6, QString::fromUtf8(betrag)}}),
+                      segmentAn("ENT",
+                          {{2, QString::fromUtf8(entgelt)},
+                              {3, QStringLiteral("2450,50")},
+                              {4, tag20},
+                              {5, tag10},
+                              {6, QString::fromUtf8(anzahl)}})},
+                  tage);
+          };
+    rechnung("R-1001", "4901,00", "F60B", "2", 9);
+    // The insurer's information asking for the case dialog.
+    std::vector<Variant> kain = segmente301(f, QStringLiteral("01"), f.fallNrKH);
+    kain.push_back(segmentAn("PVV13", {{2, QStringLiteral("FDK01")}}));
+    demoNachricht301Anlegen(db, einfügen, QStringLiteral("KAIN"), fallKK, false, std::move(kain), 18);
+    // The hospital's information in the case dialog.
+    hospital("INKA", {segmentAn("PVV13", {{2, QStringLiteral("FDI01")}})}, 17);
+
+    // Discharged cases of two hospitals at two insurers, with their invoices, a credit, a
+    // payment and the deduction fee, for the section-8 statistics.
+    QSqlQuery h
+        = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"IK\" LIKE '2601%' ORDER BY \"IK\""));
+    QStringList häuser;
+    while (h.next() && häuser.size() < 2)
+        häuser << h.value(0).toString();
+    const QStringList kassen {QStringLiteral("101000015"), QStringLiteral("102000026")};
+    const Variant entlassen = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-10)));
+    const Variant aufgenommen = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-20)));
+    const QString von = QDate::currentDate().addDays(-20).toString(QStringLiteral("yyyyMMdd"));
+    const QString bis = QDate::currentDate().addDays(-10).toString(QStringLiteral("yyyyMMdd"));
+    int i = 0;
+    for (const QString& haus : häuser)
+        for (const QString& kk : kassen) {
+            const QString kennz = QStringLiteral("P8-%1").arg(i);
+            const qint32 kh = einfügen("FallKH",
+                W {{"IKKH", haus},
+                    {"KHNr", 1},
+                    {"FallNrKH", kennz},
+                    {"Name", QStringLiteral("Achtmann")},
+                    {"Vorname", QStringLiteral("Paul %1").arg(i)},
+                    {"Geburtsdatum", QStringLiteral("19600101")},
+                    {"Aufnahmedatum", aufgenommen},
+                    {"EntlaßDatum", entlassen},
+                    {"KHVersichertenKennz", kennz},
+                    {"IKKK", kk},
+                    {"Erfasst", aufgenommen}});
+            const qint32 kkFall = einfügen("FallKK",
+                W {{"IKKH", haus},
+                    {"FallNrKH", kennz},
+                    {"FallNr", int(kh)},
+                    {"IKKK", kk},
+                    {"IKKARTE", kk},
+                    {"FallNrKK", QStringLiteral("P8K-%1").arg(i)},
+                    {"KrankenversichertenNr", QStringLiteral("B80000000%1").arg(i)},
+                    {"NameVersicherter", QStringLiteral("Achtmann")},
+                    {"VornameVersicherter", QStringLiteral("Paul %1").arg(i)},
+                    {"SperrKennzeichen", false},
+                    {"FallKKStorniert", false},
+                    {"IstAbgeschlossen", false},
+                    {"Versichertenstatus", QStringLiteral("10000")}});
+            const auto kopf = [&](bool vonKasse) {
+                return std::vector<Variant> {segmentAn("FKT",
+                                                 {{2, QStringLiteral("10")},
+                                                     {3, QStringLiteral("01")},
+                                                     {4, vonKasse ? kk : haus},
+                                                     {5, vonKasse ? haus : kk}}),
+                    segmentAn("INV12",
+                        {{2, QStringLiteral("B80000000%1").arg(i)}, {3, QStringLiteral("10000")}, {8, kennz}})};
+            };
+            const auto rechnung = [&](const QString& art,
+                                      const QString& betrag,
+                                      std::vector<std::pair<const char*, const char*>> entgelte) {
+                std::vector<Variant> s = kopf(false);
+                s.push_back(segmentAn("REC", {{2, QStringLiteral("R8-%1").arg(i)}, {3, bis}, {4, art}, {6, betrag}}));
+                for (const auto& [e, anzahl] : entgelte)
+                    s.push_back(segmentAn("ENT",
+                        {{2, QString::fromUtf8(e)},
+                            {3, QStringLiteral("1000,00")},
+                            {4, von},
+                            {5, bis},
+                            {6, QString::fromUtf8(anzahl)}}));
+                return demoNachricht301Anlegen(db, einfügen, QStringLiteral("RECH"), kkFall, true, std::move(s), 8);
+            };
+            if (i == 2)
+                rechnung(QStringLiteral("01"), QStringLiteral("2000,00"), {{"70010001", "2"}, {"47200002", "1"}});
+            else if (i == 3)
+                rechnung(QStringLiteral("01"), QStringLiteral("1500,00"), {{"70010001", "2"}, {"72000001", "0,5"}});
+            else
+                rechnung(QStringLiteral("01"), QStringLiteral("2000,00"), {{"70010001", "2"}});
+            if (i == 0)
+                rechnung(QStringLiteral("04"), QStringLiteral("2000,00"), {{"70010001", "2"}});
+            if (i == 1) {
+                std::vector<Variant> z = kopf(true);
+                z.push_back(
+                    segmentAn("REC", {{2, QStringLiteral("R8-%1").arg(i)}, {3, bis}, {4, QStringLiteral("01")}}));
+                z.push_back(segmentAn("ZLG", {{2, QStringLiteral("1800,00")}}));
+                demoNachricht301Anlegen(db, einfügen, QStringLiteral("ZAHL"), kkFall, false, std::move(z), 5);
+            }
+            db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"AnzahlRechnungssätze\" = 1 WHERE \"Nummer\" = ?"),
+                {qlonglong(kkFall)});
+            ++i;
+        }
+}
+
+} // namespace platform::server
