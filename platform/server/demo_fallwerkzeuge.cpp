@@ -335,8 +335,8 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
     };
     const QString tag20 = QDate::currentDate().addDays(-20).toString(QStringLiteral("yyyyMMdd"));
     const QString tag10 = QDate::currentDate().addDays(-10).toString(QStringLiteral("yyyyMMdd"));
-    hospital("AUFN", {segmentAn("EAD02", {{2, QStringLiteral("I21.0")}, {6, QStringLiteral("I10.0")}})}, 20);
-    hospital("AUFN",
+    hospital("AUFN12", {segmentAn("EAD02", {{2, QStringLiteral("I21.0")}, {6, QStringLiteral("I10.0")}})}, 20);
+    hospital("AUFN12",
         {segmentAn("EAD02", {{2, QStringLiteral("I21.0")}}), segmentAn("EAD02", {{2, QStringLiteral("E11.9")}})},
         19);
     hospital("ENTL",
@@ -454,6 +454,12 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
                 {qlonglong(kkFall)});
             ++i;
         }
+    // Each hospital's messages belong to its own client, as in the other case demos, so that a
+    // user of one client sees none of another hospital's.
+    db.ausführen(QStringLiteral(
+        "UPDATE \"Nachricht\" SET \"Mandant\" = (SELECT k.\"Nummer\" FROM \"FallKH\" f JOIN \"Krankenhaus\" k ON "
+        "k.\"IK\" = f.\"IKKH\" WHERE f.\"Nummer\" = \"Nachricht\".\"FallNr\") WHERE \"FallNr\" IN (SELECT \"Nummer\" "
+        "FROM \"FallKH\" WHERE \"FallNrKH\" LIKE 'P8-%')"));
 }
 
 } // namespace platform::server
