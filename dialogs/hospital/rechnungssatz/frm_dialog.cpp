@@ -191,18 +191,12 @@ void frmDialog::verbinden()
                 || ui->txtSTA_4->Text().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0))
             ui->txtSTA_4->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
     });
-    const std::pair<platform::ui::DatePicker*, TextBox*> kalender[]
-        = {{ui->dtpDatumsBox_0, ui->txtBeginnVersicherungsschutzAnzeige},
-            {ui->dtpDatumsBox_1, ui->txtRechnungsDatumAnzeige},
-            {ui->dtpDatumsBox_2, ui->txtZugangsTagAnzeige},
-            {ui->dtpDatumsBox_3, ui->txtAbrechnungVonAnzeige},
-            {ui->dtpDatumsBox_4, ui->txtAbrechnungBisAnzeige},
-            {ui->dtpDatumsBox_5, ui->txtSTA_3}};
-    for (const auto& [picker, box] : kalender)
-        connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, box] {
-            if (EreignisseAktiv)
-                box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
-        });
+    KalenderVerbinden({{ui->dtpDatumsBox_0, ui->txtBeginnVersicherungsschutzAnzeige},
+        {ui->dtpDatumsBox_1, ui->txtRechnungsDatumAnzeige},
+        {ui->dtpDatumsBox_2, ui->txtZugangsTagAnzeige},
+        {ui->dtpDatumsBox_3, ui->txtAbrechnungVonAnzeige},
+        {ui->dtpDatumsBox_4, ui->txtAbrechnungBisAnzeige},
+        {ui->dtpDatumsBox_5, ui->txtSTA_3}});
     SchlüsselComboVerbinden(QStringLiteral("txtVerarbeitungsKennzeichen"), QStringLiteral("cmbVKZ"), 2);
     VersichertenstatusVerbinden(QStringLiteral("txtVersichertenstatus"),
         QStringLiteral("cmbVersichertenStatus12"),

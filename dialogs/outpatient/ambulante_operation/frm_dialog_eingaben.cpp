@@ -89,19 +89,14 @@ void frmDialog::cmbErmaechtigung_LostFocus()
 void frmDialog::eingabehilfenVerbinden()
 {
     // A picked date goes into the display box of its picker, in the form the user types it.
-    const std::pair<DatePicker*, TextBox*> kalender[] = {{ui->dtpDatumsBox_0, ui->txtBeginnVersicherungsschutzAnzeige},
+    KalenderVerbinden({{ui->dtpDatumsBox_0, ui->txtBeginnVersicherungsschutzAnzeige},
         {ui->dtpDatumsBox_1, ui->txtRechnungsDatumAnzeige},
         {ui->dtpDatumsBox_2, ui->txtZugangsTagAnzeige},
         {ui->dtpDatumsBox_3, ui->txtBehandlungstagAnzeige},
         {ui->dtpDatumsBox_4, ui->txtLeistungsTagAnzeige},
         {ui->dtpDatumsBox_5, ui->txtTagBehandlungAnzeige},
         {ui->dtpDatumsBox_6, ui->txtPRZDatumAnzeigen},
-        {ui->dtpDatumsBox_7, ui->txtTagMitbehandlungAnzeige}};
-    for (const auto& [picker, box] : kalender)
-        connect(picker, &DatePicker::Change, this, [this, picker, box] {
-            if (EreignisseAktiv)
-                box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
-        });
+        {ui->dtpDatumsBox_7, ui->txtTagMitbehandlungAnzeige}});
     // Connected after the date pair, so the stored day is current when the check runs.
     connect(ui->txtZugangsTagAnzeige, &TextBox::Change, this, [this] {
         if (EreignisseAktiv)

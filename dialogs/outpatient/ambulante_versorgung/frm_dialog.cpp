@@ -180,16 +180,11 @@ void frmDialog::verbinden()
             QString::fromUtf8(gespeichert),
             QStringLiteral("dd.mm.yyyy"),
             QStringLiteral("yyyymmdd"));
-    const std::pair<DatePicker*, TextBox*> kalender[] = {{ui->dtpDatumsBox_0, ui->IVAAnzeige},
+    KalenderVerbinden({{ui->dtpDatumsBox_0, ui->IVAAnzeige},
         {ui->dtpDatumsBox_1, ui->txtREAAnzeige},
         {ui->dtpDatumsBox_2, ui->txtIFAAnzeige},
         {ui->dtpDatumsBox_3, ui->txtLEAAnzeige},
-        {ui->dtpDatumsBox_4, ui->txtOPAAnzeige}};
-    for (const auto& [picker, box] : kalender)
-        connect(picker, &DatePicker::Change, this, [this, picker, box] {
-            if (EreignisseAktiv)
-                box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
-        });
+        {ui->dtpDatumsBox_4, ui->txtOPAAnzeige}});
     for (TextBox* t : {ui->txtREA_0, ui->txtLEA_3, ui->txtSAC_0})
         connect(t, &TextBox::LostFocus, this, [t] {
             if (const auto z = zahl(t->Text()))

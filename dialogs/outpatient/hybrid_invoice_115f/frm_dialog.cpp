@@ -165,16 +165,11 @@ void frmDialog::verbinden()
             QString::fromUtf8(gespeichert),
             QStringLiteral("dd.mm.yyyy"),
             QStringLiteral("yyyymmdd"));
-    const std::pair<DatePicker*, TextBox*> kalender[] = {{ui->dtpDatumsBox_0, ui->IVAAnzeige},
+    KalenderVerbinden({{ui->dtpDatumsBox_0, ui->IVAAnzeige},
         {ui->dtpDatumsBox_1, ui->txtREAAnzeige},
         {ui->dtpDatumsBox_2, ui->txtLEAAnzeige_0},
         {ui->dtpDatumsBox_3, ui->txtLEAAnzeige_1},
-        {ui->dtpDatumsBox_4, ui->txtOPAAnzeige}};
-    for (const auto& [picker, box] : kalender)
-        connect(picker, &DatePicker::Change, this, [this, picker, box] {
-            if (EreignisseAktiv)
-                box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
-        });
+        {ui->dtpDatumsBox_4, ui->txtOPAAnzeige}});
     connect(ui->txtREA_0, &TextBox::LostFocus, this, [this] {
         QString t = ui->txtREA_0->Text().trimmed();
         t.replace(QLatin1Char(','), QLatin1Char('.'));

@@ -238,16 +238,11 @@ void frmDialog::verbinden()
             if (EreignisseAktiv)
                 ui->sstBenutzer->setTab(0);
         });
-    const std::pair<DatePicker*, TextBox*> kalender[] = {{ui->dtpDatumsBox_0, ui->txtBeginnVersicherungsschutzAnzeige},
+    KalenderVerbinden({{ui->dtpDatumsBox_0, ui->txtBeginnVersicherungsschutzAnzeige},
         {ui->dtpDatumsBox_1, ui->txtRechnungsDatumAnzeige},
         {ui->dtpDatumsBox_2, ui->txtZugangsTagAnzeige},
         {ui->dtpDatumsBox_3, ui->txtBehandlungstagAnzeige},
-        {ui->dtpDatumsBox_4, ui->txtEZV_DatumAnzeige}};
-    for (const auto& [picker, box] : kalender)
-        connect(picker, &DatePicker::Change, this, [this, picker, box] {
-            if (EreignisseAktiv)
-                box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
-        });
+        {ui->dtpDatumsBox_4, ui->txtEZV_DatumAnzeige}});
     const std::pair<const char*, const char*> tage[]
         = {{"txtGeburtsdatumVersicherterAnzeige", "txtGeburtsdatumVersicherter"},
             {"txtBeginnVersicherungsschutzAnzeige", "txtBeginnVersicherungsschutz"},

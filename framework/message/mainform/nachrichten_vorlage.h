@@ -13,10 +13,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace platform::ui
 {
 class ComboBox;
+class DatePicker;
 class Grid;
 class TabControl;
 class TextBox;
@@ -116,6 +119,9 @@ public:
         const QString& gespeichert,
         const QString& anzeigeFormat,
         const QString& speicherFormat);
+    /// Date pickers beside their display boxes: a day picked goes into the box as dd.mm.yyyy
+    /// (while the form's events are on), whose own change handlers store it.
+    void KalenderVerbinden(std::initializer_list<std::pair<platform::ui::DatePicker*, platform::ui::TextBox*>> paare);
     /// A key box and its combo ("key; text"): the key selects its entry; a typed key of the
     /// length selects the entry it begins (directly, without sending keystrokes).
     void SchlüsselComboVerbinden(const QString& schlüsselFeld, const QString& combo, int schlüsselLänge);

@@ -13,6 +13,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/tab_control.h"
@@ -304,6 +305,16 @@ void NachrichtenVorlage::GridNeuAufbauen(Grid* grid, const QStringList& titel)
 }
 
 // --- Shared field handlers -----------------------------------------------------------------
+
+void NachrichtenVorlage::KalenderVerbinden(
+    std::initializer_list<std::pair<platform::ui::DatePicker*, platform::ui::TextBox*>> paare)
+{
+    for (const auto& [picker, box] : paare)
+        connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, box] {
+            if (EreignisseAktiv)
+                box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
+        });
+}
 
 void NachrichtenVorlage::DatumPaarVerbinden(
     const QString& anzeige, const QString& gespeichert, const QString& anzeigeFormat, const QString& speicherFormat)
