@@ -466,14 +466,17 @@ TEST_P(ServerProgramm, GroßeAnfrageEinesLokalenPeersVorDerAnmeldungSchließtDie
 // A file far past the limit of one request goes over in parts and is stored whole.
 TEST_P(ServerProgramm, GroßeDateiGehtInTeilenÜberDenSocket)
 {
-    // 50 million characters are some 770,000 messages: about 30 s on SQLite, but over three minutes
-    // on PostgreSQL, which therefore takes a file of 10 million (still two parts).
-    // The sanitizer build is many times slower: it takes the smaller file on both databases.
+    // Each message's running number is padded to some 2,000 digits, so that the file is large in few
+    // messages (each with one finding on the length, which does not keep it from being stored): the
+    // test is about the parts, not about storing speed. The
+    // sanitizer build takes a file of 10 million characters (still two parts), the others one past
+    // the limit of a single request.
 #if defined(__SANITIZE_ADDRESS__)
     const qsizetype zeichen = 10'000'000;
 #else
-    const qsizetype zeichen = GetParam() == servertest::Backend::PostgreSQL ? 10'000'000 : 50'000'000;
+    const qsizetype zeichen = 40'000'000;
 #endif
+    const QString laufendeNummer = QString(1998, u'0') + QStringLiteral("01");
     // Storing that many messages may take longer than the default request deadline.
     beenden();
     m_zusatz = {QStringLiteral("--anfrage-frist"), QStringLiteral("300000")};
@@ -486,8 +489,8 @@ TEST_P(ServerProgramm, GroßeDateiGehtInTeilenÜberDenSocket)
     int anzahl = 0;
     while (datei.size() < zeichen) {
         const QString n = QString::number(++anzahl);
-        datei += QStringLiteral("UNH+") + n + QStringLiteral("+AUFN:13:000:00'FKT+10+01+260100013+101000015'UNT+3+") + n
-            + QLatin1Char('\'');
+        datei += QStringLiteral("UNH+") + n + QStringLiteral("+AUFN:13:000:00'FKT+10+") + laufendeNummer
+            + QStringLiteral("+260100013+101000015'UNT+3+") + n + QLatin1Char('\'');
     }
     datei += QStringLiteral("UNZ+%1+4711'").arg(anzahl);
     auto einlesen = [&](const QString& text) {
