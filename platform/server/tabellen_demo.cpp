@@ -73,7 +73,8 @@ void konfigurationFüllen(Datenbank& db)
         {"SicherungSchnittstelleAktiv", false},
         {"SicherungZippen", false},
         {"IsKomforterfassung", false},
-        {"IsKartenleser", false}};
+        // The demo installation has a card reader: scripts/run gives the stand-in reader a card.
+        {"IsKartenleser", true}};
     QStringList zuweisungen;
     QVariantList gebunden;
     const Klasse* k = Schema::instance().tabelle(QStringLiteral("Konfiguration"));

@@ -294,13 +294,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             }
         }
     }
-    int fehlerZeile = 0;
-    if (N::Kopf.Fehler.isArray()) {
-        const SafeArray& f = N::Kopf.Fehler.asArray();
-        for (qint32 i = f.lowerBound(); i <= f.upperBound(); ++i)
-            if (f.at(i).isArray())
-                section301::FehlerZeileFüllen(ui->grdFehler, fehlerZeile, f.at(i));
-    }
+    section301::FehlerZeilenFüllen(ui->grdFehler, N::Kopf.Fehler);
     gebundeneObjekteAnzeigen();
 }
 

@@ -530,16 +530,6 @@ void NameAdresseSperren(QWidget* form, bool gesperrt)
             t->setLocked(gesperrt);
 }
 
-Variant SteuerelementListe(const QWidget* form, int seite, const QStringList& namen)
-{
-    if (seite < 0)
-        return Variant(SafeArray::of({Variant::null()}));
-    std::vector<Variant> e {Variant(SafeArray::of({Variant::null(), Variant(seite)}))};
-    for (const QString& n : namen)
-        e.push_back(framework::message::Steuerelement(qobject_cast<QWidget*>(platform::ui::findControl(form, n))));
-    return Variant(SafeArray::of(std::move(e)));
-}
-
 void NeuenKopfVorbelegen(bool vomKrankenhaus)
 {
     namespace N = framework::message::KALVORITesDialogNachricht;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 namespace information301
 {
@@ -83,14 +84,22 @@ TESSARO_INFORMATION301_EXPORT void StatusEingabeVerbinden(framework::message::ha
 TESSARO_INFORMATION301_EXPORT QList<std::pair<QString, QList<QComboBox*>>> GemeinsameKataloge(const QWidget* form);
 /// Locks or unlocks the thirteen name-and-address boxes of the insured person.
 TESSARO_INFORMATION301_EXPORT void NameAdresseSperren(QWidget* form, bool gesperrt);
-/// The controls of a segment for the error marking: element 0 the pair (Null, tab), then the
-/// named controls; element 0 (Null) alone for a tab below 0.
-TESSARO_INFORMATION301_EXPORT platform::automation::Variant SteuerelementListe(
-    const QWidget* form, int seite, const QStringList& namen);
 
 /// The header of a new message: its own variant and type word, the start's case numbers, read in
 /// now, status "M", and the direction (from the hospital to the insurer, or back).
 TESSARO_INFORMATION301_EXPORT void NeuenKopfVorbelegen(bool vomKrankenhaus);
+
+/// The start of every information form's set-up: its events off, no field marked, no bound
+/// message or file, no insurer-error row in edit, and the card button by the installation.
+TESSARO_INFORMATION301_EXPORT void EinrichtenBeginnen(framework::message::hauptform::NachrichtenVorlage* form);
+/// The header boxes of the message: origin, recipient and state as the header has them, the
+/// processing state empty; a new message gets the processing code and the running number "01".
+TESSARO_INFORMATION301_EXPORT void KopfAnzeigen(QWidget* form, bool anlegen, const QString& verarbeitungsKennzeichen);
+/// Empties the text boxes on the tabs, all but the tab stoppers.
+TESSARO_INFORMATION301_EXPORT void ReiterLeeren(QWidget* form, std::initializer_list<const QWidget*> reiter);
+/// The end of the set-up the forms share: the document IDs emptied, both error grids, the
+/// message tab and the file list set up, and the additional information to be loaded again.
+TESSARO_INFORMATION301_EXPORT void EinrichtenAbschließen(framework::message::hauptform::NachrichtenVorlage* form);
 
 /// A postcode of the country "D" padded with leading zeros to five characters; others unchanged.
 TESSARO_INFORMATION301_EXPORT QString Postleitzahl(const QString& plz, const QString& land);

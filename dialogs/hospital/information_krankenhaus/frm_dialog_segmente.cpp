@@ -9,6 +9,7 @@
 #include "dialogs/hospital/section301/fehler_segmente_301.h"
 #include "dialogs/hospital/section301/fenster_titel_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
+#include "dialogs/hospital/section301/steuerelemente_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -170,13 +171,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     N::EigeneNachrichtenKennung = N::Kopf.NachrichtenKennung;
     N::EigeneNachrichtenTypVariante = N::Kopf.NachrichtenTypVariante;
     VarianteAnzeigen();
-    int fehlerZeile = 0;
-    if (N::Kopf.Fehler.isArray()) {
-        const SafeArray& f = N::Kopf.Fehler.asArray();
-        for (qint32 i = f.lowerBound(); i <= f.upperBound(); ++i)
-            if (f.at(i).isArray())
-                section301::FehlerZeileFüllen(ui->grdFehler, fehlerZeile, f.at(i));
-    }
+    section301::FehlerZeilenFüllen(ui->grdFehler, N::Kopf.Fehler);
     fensterTitelSetzen();
 }
 
@@ -190,12 +185,7 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
     int seite = -1;
     QStringList namen;
-    auto s = [](std::initializer_list<const char*> l) {
-        QStringList r;
-        for (const char* n : l)
-            r << QString::fromUtf8(n);
-        return r;
-    };
+    const auto s = &section301::Steuernamen;
     if (sSegm == QLatin1String("FKT")) {
         seite = 5;
         namen = s({"txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtAbsenderIK", "txtEmpfängerIK"});
@@ -217,7 +207,7 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
         seite = 4;
         namen = s({"grdFehlerKK"});
     }
-    return information301::SteuerelementListe(this, seite, namen);
+    return section301::SteuerelementListe(this, seite, namen);
 }
 
 } // namespace infokh

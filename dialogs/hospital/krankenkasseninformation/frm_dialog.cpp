@@ -126,12 +126,7 @@ void frmDialog::VarianteAnzeigen()
 
 void frmDialog::ObjektInitialisieren()
 {
-    EreignisseAktiv = false;
-    MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
-    N::GebundeneNachrichten = Variant(SafeArray::of({Variant()}));
-    N::Dateiliste = Variant(SafeArray::of({Variant()}));
-    section301::Handler301::FehlerKKZeile = 0;
-    ui->cmdKartenLeser->setVisible(N::IstKartenleser);
+    information301::EinrichtenBeginnen(this);
     for (const auto& [gespeichert, format] : datumsfelder)
         if (auto* t = steuer<TextBox>(QString::fromUtf8(gespeichert) + QStringLiteral("Anzeige")))
             t->setVisible(N::IstKomforterfassung);
@@ -139,14 +134,8 @@ void frmDialog::ObjektInitialisieren()
     const bool anlegen = D::StartModus == 2;
     if (anlegen)
         D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
-    namespace A = framework::message::KALVORITesNachrichtAllg;
-    ui->txtHerkunft->setText(A::PartnerArtText(N::Kopf.Herkunft, false));
-    ui->txtEmpfänger->setText(A::PartnerArtText(N::Kopf.Empfänger, false));
-    ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
-    ui->txtBearbeitungsStatus->setText(QString());
+    information301::KopfAnzeigen(this, anlegen, QStringLiteral("75"));
     ui->txtNameKostenträger->setText(QString());
-    ui->txtVerarbeitungsKennzeichen->setText(anlegen ? QStringLiteral("75") : QString());
-    ui->txtLaufendeNummer->setText(anlegen ? QStringLiteral("01") : QString());
     // The insurer sends: the hospital's IK is the recipient, the insurer's the sender.
     const QString p = D::StartParameter;
     ui->txtEmpfängerIK->setText(section301::StartIK(p, QStringLiteral("IKKH")));
@@ -159,21 +148,10 @@ void frmDialog::ObjektInitialisieren()
     else
         versionSetzen(Version());
     m_versionVorbelegt = true;
-    for (TextBox* t : findChildren<TextBox*>()) {
-        const bool reiter = ui->tabVersicherter->isAncestorOf(t) || ui->tabKrankenkasse->isAncestorOf(t)
-            || ui->tabPrüfung->isAncestorOf(t);
-        if (reiter && !t->objectName().startsWith(QLatin1String("txtTabStopper")))
-            t->setText(QString());
-    }
-    ui->txtDokID_0->setText(QString());
-    ui->txtDokID_1->setText(QString());
+    information301::ReiterLeeren(this, {ui->tabVersicherter, ui->tabKrankenkasse, ui->tabPrüfung});
     PVVGridInitialisieren();
     PVTGridInitialisieren();
-    S301::FehlerGridInitialisieren(ui->grdFehlerKK);
-    S301::FehlerGridInitialisieren(ui->grdFehler);
-    N::ZusatzinformationenGeladen = false;
-    NachrichtenDialogInitialisieren();
-    N::DateienGridInitialisieren(ui->grdDateien);
+    information301::EinrichtenAbschließen(this);
     ui->txtNameBenutzer->setText(anlegen ? section301::Benutzerkennung() : QString());
     EreignisseAktiv = true;
     if (anlegen) {

@@ -261,12 +261,7 @@ void frmDialog::VarianteAnzeigen()
 
 void frmDialog::ObjektInitialisieren()
 {
-    EreignisseAktiv = false;
-    MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
-    N::GebundeneNachrichten = Variant(SafeArray::of({Variant()}));
-    N::Dateiliste = Variant(SafeArray::of({Variant()}));
-    section301::Handler301::FehlerKKZeile = 0;
-    ui->cmdKartenLeser->setVisible(N::IstKartenleser);
+    information301::EinrichtenBeginnen(this);
     if (m_art.freitext && !m_bausteineGeladen) {
         textBausteineLaden();
         m_bausteineGeladen = true;
@@ -280,14 +275,8 @@ void frmDialog::ObjektInitialisieren()
         D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
     if (N::Kopf.Herkunft.isEmpty())
         N::Kopf.Herkunft = QStringLiteral("KK");
-    namespace A = framework::message::KALVORITesNachrichtAllg;
-    ui->txtHerkunft->setText(A::PartnerArtText(N::Kopf.Herkunft, false));
-    ui->txtEmpfänger->setText(A::PartnerArtText(N::Kopf.Empfänger, false));
-    ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
-    ui->txtBearbeitungsStatus->setText(QString());
+    information301::KopfAnzeigen(this, anlegen, QStringLiteral("10"));
     ui->txtNameKostenträger->setText(QString());
-    ui->txtVerarbeitungsKennzeichen->setText(anlegen ? QStringLiteral("10") : QString());
-    ui->txtLaufendeNummer->setText(anlegen ? QStringLiteral("01") : QString());
     // The justification goes from the hospital, the request from the insurer.
     const QString p = D::StartParameter;
     const QString kh = section301::StartIK(p, QStringLiteral("IKKH"));
@@ -304,21 +293,10 @@ void frmDialog::ObjektInitialisieren()
         versionSetzen(Version());
     m_versionVorbelegt = true;
     ui->txtNameBenutzer->setText(anlegen ? section301::Benutzerkennung() : QString());
-    for (TextBox* t : findChildren<TextBox*>()) {
-        const bool reiter = ui->tabVersicherter->isAncestorOf(t) || ui->tabKrankenkasse->isAncestorOf(t)
-            || ui->tabText->isAncestorOf(t) || ui->tabFehlerKK->isAncestorOf(t);
-        if (reiter && !t->objectName().startsWith(QLatin1String("txtTabStopper")))
-            t->setText(QString());
-    }
+    information301::ReiterLeeren(this, {ui->tabVersicherter, ui->tabKrankenkasse, ui->tabText, ui->tabFehlerKK});
     ui->rtfText->setText(QString());
     msWeitereZeilen.clear();
-    ui->txtDokID_0->setText(QString());
-    ui->txtDokID_1->setText(QString());
-    S301::FehlerGridInitialisieren(ui->grdFehlerKK);
-    S301::FehlerGridInitialisieren(ui->grdFehler);
-    N::ZusatzinformationenGeladen = false;
-    NachrichtenDialogInitialisieren();
-    N::DateienGridInitialisieren(ui->grdDateien);
+    information301::EinrichtenAbschließen(this);
     EreignisseAktiv = true;
     if (anlegen) {
         nachrichtKopfVorbelegen();

@@ -9,6 +9,7 @@
 #include "dialogs/hospital/section301/fehler_segmente_301.h"
 #include "dialogs/hospital/section301/fenster_titel_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
+#include "dialogs/hospital/section301/steuerelemente_301.h"
 #include "framework/dialog/listen.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/steuerelement_verweis.h"
@@ -145,13 +146,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     N::EigeneNachrichtenKennung = N::Kopf.NachrichtenKennung;
     N::EigeneNachrichtenTypVariante = N::Kopf.NachrichtenTypVariante;
     VarianteAnzeigen();
-    int fehlerZeile = 0;
-    if (N::Kopf.Fehler.isArray()) {
-        const SafeArray& f = N::Kopf.Fehler.asArray();
-        for (qint32 i = f.lowerBound(); i <= f.upperBound(); ++i)
-            if (f.at(i).isArray())
-                section301::FehlerZeileFüllen(ui->grdFehler, fehlerZeile, f.at(i));
-    }
+    section301::FehlerZeilenFüllen(ui->grdFehler, N::Kopf.Fehler);
     // Mended: the caption names the system once.
     setWindowTitle(section301::FensterTitel(this, m_art.titel));
 }
@@ -187,7 +182,7 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
             for (int i = 0; i < 10; ++i)
                 namen << QStringLiteral("txtFehlerKK_%1").arg(i);
     }
-    return information301::SteuerelementListe(this, seite, namen);
+    return section301::SteuerelementListe(this, seite, namen);
 }
 
 } // namespace begruendung

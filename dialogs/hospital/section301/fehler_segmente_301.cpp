@@ -3,6 +3,7 @@
 
 #include "dialogs/hospital/section301/segment_301.h"
 #include "framework/dialog/steuerelemente.h"
+#include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
 
 namespace section301
@@ -43,6 +44,17 @@ void FehlerZeileFüllen(platform::ui::Grid* grid, int& zeile, const Variant& seg
         grid->setRows(zeile + 1);
     for (int c = 0; c < 10 && c < grid->Cols(); ++c)
         framework::dialog::kalVORITesDialog::GridZelleSetzen(grid, c, zeile, SegmentElement(segment, FehlerElement[c]));
+}
+
+void FehlerZeilenFüllen(platform::ui::Grid* grid, const Variant& fehler)
+{
+    if (!fehler.isArray())
+        return;
+    int zeile = 0;
+    const platform::automation::SafeArray& f = fehler.asArray();
+    for (qint32 i = f.lowerBound(); i <= f.upperBound(); ++i)
+        if (f.at(i).isArray())
+            FehlerZeileFüllen(grid, zeile, f.at(i));
 }
 
 } // namespace section301

@@ -26,4 +26,9 @@ TESSARO_SECTION301_EXPORT QList<platform::automation::Variant> FehlerSegmente(
 TESSARO_SECTION301_EXPORT void FehlerZeileFüllen(
     platform::ui::Grid* grid, int& zeile, const platform::automation::Variant& segment);
 
+/// The server's findings on a message (the header's `Fehler`, FHL segments) into the rows of the
+/// error grid, from row 1 on; anything but an array of segments fills nothing.
+TESSARO_SECTION301_EXPORT void FehlerZeilenFüllen(
+    platform::ui::Grid* grid, const platform::automation::Variant& fehler);
+
 } // namespace section301

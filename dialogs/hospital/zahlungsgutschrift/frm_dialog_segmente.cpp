@@ -6,6 +6,7 @@
 #include "dialogs/hospital/information301/information_301.h"
 #include "dialogs/hospital/section301/fehler_segmente_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
+#include "dialogs/hospital/section301/steuerelemente_301.h"
 #include "dialogs/hospital/zahlungsgutschrift/frm_dialog.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -199,13 +200,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     N::EigeneNachrichtenKennung = N::Kopf.NachrichtenKennung;
     N::EigeneNachrichtenTypVariante = N::Kopf.NachrichtenTypVariante;
     VarianteAnzeigen();
-    int fehlerZeile = 0;
-    if (N::Kopf.Fehler.isArray()) {
-        const SafeArray& f = N::Kopf.Fehler.asArray();
-        for (qint32 i = f.lowerBound(); i <= f.upperBound(); ++i)
-            if (f.at(i).isArray())
-                section301::FehlerZeileFüllen(ui->grdFehler, fehlerZeile, f.at(i));
-    }
+    section301::FehlerZeilenFüllen(ui->grdFehler, N::Kopf.Fehler);
     setWindowTitle(QStringLiteral("Zahlungsgutschrift - Fall: ") + ui->txtKHVersichertenKennzeichen->Text()
         + QStringLiteral(" - im Tessaro Server"));
 }
@@ -214,12 +209,7 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
     int seite = -1;
     QStringList namen;
-    auto s = [](std::initializer_list<const char*> l) {
-        QStringList r;
-        for (const char* n : l)
-            r << QString::fromUtf8(n);
-        return r;
-    };
+    const auto s = &section301::Steuernamen;
     if (sSegm == QLatin1String("FKT")) {
         seite = 3;
         namen = s({"txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtAbsenderIK", "txtEmpfängerIK"});
@@ -245,12 +235,7 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
         seite = 4;
         namen = s({"grdFehlerKK"});
     }
-    if (seite < 0)
-        return Variant(SafeArray::of({Variant::null()}));
-    std::vector<Variant> e {Variant(SafeArray::of({Variant::null(), Variant(seite)}))};
-    for (const QString& n : namen)
-        e.push_back(framework::message::Steuerelement(steuer<QWidget>(n)));
-    return Variant(SafeArray::of(std::move(e)));
+    return section301::SteuerelementListe(this, seite, namen);
 }
 
 } // namespace gutschrift

@@ -9,6 +9,7 @@
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
+#include "dialogs/hospital/section301/steuerelemente_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/nachricht_status.h"
@@ -500,12 +501,7 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
     const bool alt = OhneWährung();
     int seite = -1;
     QStringList namen;
-    auto s = [](std::initializer_list<const char*> l) {
-        QStringList r;
-        for (const char* n : l)
-            r << QString::fromUtf8(n);
-        return r;
-    };
+    const auto s = &section301::Steuernamen;
     if (sSegm == QLatin1String("FKT")) {
         seite = 4;
         namen = s({"txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtAbsenderIK", "txtEmpfängerIK"});
@@ -593,12 +589,7 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
         for (int i = 0; i < 10; ++i)
             namen << platform::ui::arrayElementName(QStringLiteral("txtFehlerKK"), i);
     }
-    if (seite < 0)
-        return Variant(SafeArray::of({Variant::null()}));
-    std::vector<Variant> e {Variant(SafeArray::of({Variant::null(), Variant(seite)}))};
-    for (const QString& n : namen)
-        e.push_back(framework::message::Steuerelement(steuer<QWidget>(n)));
-    return Variant(SafeArray::of(std::move(e)));
+    return section301::SteuerelementListe(this, seite, namen);
 }
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
