@@ -7,7 +7,7 @@
 // (bench_dialog_fenster). Each is a child process from start to end.
 #include "bench/median_reporter.h"
 #include "framework/dialog/bench/erstes_bild.h"
-#include "framework/dialog/bench/laufender_server.h"
+#include "framework/dialog/bench/start_vergleich.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/nachricht.h"
@@ -61,71 +61,17 @@ qint32 nachrichtAnlegen(platform::server::Datenbank& db)
             "01",
             "02"}));
     s.push_back(texte({"elnDOK", "DOK", "DOK-1", "PAT-1", "REF-1"}));
-    const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
-    db.ausführen(
-        QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
-                       "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"Mandant\") VALUES (?, 'ELNABR', 43, "
-                       "'M', 'KH', 'KK', 1)"),
-        {qlonglong(nummer)});
-    const QStringList tabellen
-        = platform::server::segmente::schreiben(db, nummer, Variant(SafeArray::of(std::move(s))));
-    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
-                                "WHERE \"Nummer\" = ?"),
-        {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
-    return nummer;
+    return dialogbench::NachrichtSpeichern(db, QStringLiteral("ELNABR"), 43, Variant(SafeArray::of(std::move(s))));
 }
-
-using dialogbench::LaufenderServer;
-using dialogbench::programmStarten;
-
-std::unique_ptr<LaufenderServer> laufend;
-qint32 nachricht = 0; ///< the message the program shows, added to the demo before the server starts
-
-LaufenderServer& laufenderServer()
-{
-    if (!laufend)
-        laufend = std::make_unique<LaufenderServer>(
-            [](platform::server::Datenbank& db) { nachricht = nachrichtAnlegen(db); });
-    return *laufend;
-}
-
-void ElnAbrStarten(benchmark::State& state)
-{
-    QProcessEnvironment umgebung = laufenderServer().umgebung();
-    umgebung.insert(QString::fromLatin1(dialogbench::KennwortVariable), laufenderServer().kennwort);
-    umgebung.insert(QStringLiteral("TESSARO_BENCH_NACHRICHT"), QString::number(nachricht));
-    programmStarten(state, QStringLiteral("bench_eln_abr_programm"), umgebung);
-}
-BENCHMARK(ElnAbrStarten)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-
-void FensterZeigen(benchmark::State& state)
-{
-    programmStarten(state, QStringLiteral("bench_dialog_fenster"), laufenderServer().umgebung());
-}
-BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-
-using RatioReporter = tessaro::bench::MedianReporter;
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const auto a = reporter.medians.find("ElnAbrStarten");
-    const auto b = reporter.medians.find("FensterZeigen");
-    if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
-        std::printf("ELN_ABR start with a 60-segment message / plain window: %.2f (%.3g ms vs %.3g ms; target: at "
-                    "most 3)\n",
-            a->second / b->second,
-            a->second,
-            b->second);
-    return 0;
+    dialogbench::StartVergleich v;
+    v.name = "ElnAbrStarten";
+    v.programm = QStringLiteral("bench_eln_abr_programm");
+    v.text = "ELN_ABR start with a 60-segment message / plain window";
+    v.vorbereiten = nachrichtAnlegen;
+    return dialogbench::StartVergleichAusführen(argc, argv, v);
 }

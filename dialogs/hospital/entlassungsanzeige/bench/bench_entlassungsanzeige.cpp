@@ -7,7 +7,7 @@
 // shows one window (bench_dialog_fenster). Each is a child process from start to end.
 #include "bench/median_reporter.h"
 #include "framework/dialog/bench/erstes_bild.h"
-#include "framework/dialog/bench/laufender_server.h"
+#include "framework/dialog/bench/start_vergleich.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/nachricht.h"
@@ -68,71 +68,20 @@ qint32 nachrichtAnlegen(platform::server::Datenbank& db)
     }
     for (const char* abteilung : {"0100", "1500", "0300", "2300", "3600"})
         s.push_back(segment("FAB02", "FAB", 44, {{2, abteilung}, {4, "I21.0"}}));
-    const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
-    db.ausführen(
-        QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
-                       "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"Mandant\") SELECT ?, 'ENTL16', "
-                       "\"Nummer\", 'M', 'KH', 'KK', 1 FROM \"NachrichtenTypVariante\" WHERE \"Name\" = 'ENTL16'"),
-        {qlonglong(nummer)});
-    const QStringList tabellen
-        = platform::server::segmente::schreiben(db, nummer, Variant(SafeArray::of(std::move(s))));
-    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
-                                "WHERE \"Nummer\" = ?"),
-        {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
-    return nummer;
+    return dialogbench::NachrichtSpeichern(db,
+        QStringLiteral("ENTL16"),
+        dialogbench::VarianteNummer(db, QStringLiteral("ENTL16")),
+        Variant(SafeArray::of(std::move(s))));
 }
-
-using dialogbench::LaufenderServer;
-using dialogbench::programmStarten;
-
-std::unique_ptr<LaufenderServer> laufend;
-qint32 nachricht = 0; ///< the message the program shows, added to the demo before the server starts
-
-LaufenderServer& laufenderServer()
-{
-    if (!laufend)
-        laufend = std::make_unique<LaufenderServer>(
-            [](platform::server::Datenbank& db) { nachricht = nachrichtAnlegen(db); });
-    return *laufend;
-}
-
-void EntlassungsanzeigeStarten(benchmark::State& state)
-{
-    QProcessEnvironment umgebung = laufenderServer().umgebung();
-    umgebung.insert(QString::fromLatin1(dialogbench::KennwortVariable), laufenderServer().kennwort);
-    umgebung.insert(QStringLiteral("TESSARO_BENCH_NACHRICHT"), QString::number(nachricht));
-    programmStarten(state, QStringLiteral("bench_entlassungsanzeige_programm"), umgebung);
-}
-BENCHMARK(EntlassungsanzeigeStarten)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void FensterZeigen(benchmark::State& state)
-{
-    programmStarten(state, QStringLiteral("bench_dialog_fenster"), laufenderServer().umgebung());
-}
-BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-using RatioReporter = tessaro::bench::MedianReporter;
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const auto a = reporter.medians.find("EntlassungsanzeigeStarten");
-    const auto b = reporter.medians.find("FensterZeigen");
-    if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
-        std::printf("Entlassungsanzeige start with ENTL16 of 10 entries / plain window: %.2f (%.3g ms vs %.3g ms; "
-                    "target: at most 3)\n",
-            a->second / b->second,
-            a->second,
-            b->second);
-    return 0;
+    dialogbench::StartVergleich v;
+    v.name = "EntlassungsanzeigeStarten";
+    v.programm = QStringLiteral("bench_entlassungsanzeige_programm");
+    v.text = "Entlassungsanzeige start with ENTL16 of 10 entries / plain window";
+    v.vorbereiten = nachrichtAnlegen;
+    return dialogbench::StartVergleichAusführen(argc, argv, v);
 }

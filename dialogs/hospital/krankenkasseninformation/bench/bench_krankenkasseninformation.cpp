@@ -5,7 +5,7 @@
 // shown; beside a plain Qt program that shows one window (bench_dialog_fenster), offscreen.
 #include "bench/median_reporter.h"
 #include "framework/dialog/bench/erstes_bild.h"
-#include "framework/dialog/bench/laufender_server.h"
+#include "framework/dialog/bench/start_vergleich.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -25,8 +25,6 @@ namespace
 {
 
 using namespace platform::automation;
-using dialogbench::LaufenderServer;
-using dialogbench::programmStarten;
 
 Variant segment(std::initializer_list<QString> werte, int elemente)
 {
@@ -85,53 +83,15 @@ qint32 informationAnlegen(platform::server::Datenbank& db)
     return toLong(schreiben.named[0].value);
 }
 
-std::unique_ptr<LaufenderServer> laufend;
-qint32 nachricht = 0;
-
-LaufenderServer& laufenderServer()
-{
-    if (!laufend)
-        laufend = std::make_unique<LaufenderServer>(
-            [](platform::server::Datenbank& db) { nachricht = informationAnlegen(db); },
-            platform::server::ServerOptionen::DemoUmfang::Installation);
-    return *laufend;
-}
-
-void InformationStarten(benchmark::State& state)
-{
-    QProcessEnvironment umgebung = laufenderServer().umgebung();
-    umgebung.insert(QString::fromLatin1(dialogbench::KennwortVariable), laufenderServer().kennwort);
-    umgebung.insert(QStringLiteral("TESSARO_BENCH_NACHRICHT"), QString::number(nachricht));
-    programmStarten(state, QStringLiteral("bench_krankenkasseninformation_programm"), umgebung);
-}
-BENCHMARK(InformationStarten)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void FensterZeigen(benchmark::State& state)
-{
-    programmStarten(state, QStringLiteral("bench_dialog_fenster"), laufenderServer().umgebung());
-}
-BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const double a = reporter.medians["InformationStarten"];
-    const double b = reporter.medians["FensterZeigen"];
-    if (b > 0)
-        std::printf("Krankenkasseninformation start with 20 review-procedure entries of 5 texts / plain window: %.2f "
-                    "(%.3g ms vs %.3g ms; target: at most 3)\n",
-            a / b,
-            a,
-            b);
-    return 0;
+    dialogbench::StartVergleich v;
+    v.name = "InformationStarten";
+    v.programm = QStringLiteral("bench_krankenkasseninformation_programm");
+    v.text = "Krankenkasseninformation start with 20 review-procedure entries of 5 texts / plain window";
+    v.vorbereiten = informationAnlegen;
+    v.umfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    return dialogbench::StartVergleichAusführen(argc, argv, v);
 }

@@ -6,7 +6,7 @@
 // (bench_dialog_fenster). Each is a child process from start to end.
 #include "bench/median_reporter.h"
 #include "framework/dialog/bench/erstes_bild.h"
-#include "framework/dialog/bench/laufender_server.h"
+#include "framework/dialog/bench/start_vergleich.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/nachricht.h"
@@ -30,16 +30,7 @@ namespace
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
-/// A segment of `anzahl` elements, the given values at their positions.
-Variant segment(const char* schlüssel, const char* tag, int anzahl, std::map<int, QString> werte)
-{
-    SafeArray s(0, anzahl - 1);
-    s.set(0, Variant(QString::fromLatin1(schlüssel)));
-    s.set(1, Variant(QString::fromLatin1(tag)));
-    for (int i = 2; i < anzahl; ++i)
-        s.set(i, Variant(werte.count(i) ? werte[i] : QString()));
-    return Variant(std::move(s));
-}
+const auto segment = &dialogbench::BenchSegment;
 
 /// The extension request of 40 segments: header, admin data, insured person, living donor,
 /// extension, 20 diagnoses, 10 companions, 4 children and the document ids, stored beside the
@@ -62,71 +53,17 @@ qint32 nachrichtAnlegen(platform::server::Datenbank& db)
     for (int i = 0; i < 4; ++i)
         s.push_back(segment("rxKND", "KND", 13, {{2, QStringLiteral("Kind%1").arg(i)}, {3, "Klara"}, {7, "J"}}));
     s.push_back(segment("rxDOKID", "DID", 5, {{2, "DOK-MESSUNG"}}));
-    const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
-    db.ausführen(
-        QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
-                       "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"Mandant\") VALUES (?, 'ATV_KV11', 410, "
-                       "'M', 'KH', 'KK', 1)"),
-        {qlonglong(nummer)});
-    const QStringList tabellen
-        = platform::server::segmente::schreiben(db, nummer, Variant(SafeArray::of(std::move(s))));
-    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
-                                "WHERE \"Nummer\" = ?"),
-        {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
-    return nummer;
+    return dialogbench::NachrichtSpeichern(db, QStringLiteral("ATV_KV11"), 410, Variant(SafeArray::of(std::move(s))));
 }
-
-using dialogbench::LaufenderServer;
-using dialogbench::programmStarten;
-
-std::unique_ptr<LaufenderServer> laufend;
-qint32 nachricht = 0; ///< the message the program shows, added to the demo before the server starts
-
-LaufenderServer& laufenderServer()
-{
-    if (!laufend)
-        laufend = std::make_unique<LaufenderServer>(
-            [](platform::server::Datenbank& db) { nachricht = nachrichtAnlegen(db); });
-    return *laufend;
-}
-
-void AtvKv1Starten(benchmark::State& state)
-{
-    QProcessEnvironment umgebung = laufenderServer().umgebung();
-    umgebung.insert(QString::fromLatin1(dialogbench::KennwortVariable), laufenderServer().kennwort);
-    umgebung.insert(QStringLiteral("TESSARO_BENCH_NACHRICHT"), QString::number(nachricht));
-    programmStarten(state, QStringLiteral("bench_atv_kv1_programm"), umgebung);
-}
-BENCHMARK(AtvKv1Starten)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void FensterZeigen(benchmark::State& state)
-{
-    programmStarten(state, QStringLiteral("bench_dialog_fenster"), laufenderServer().umgebung());
-}
-BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-using RatioReporter = tessaro::bench::MedianReporter;
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const auto a = reporter.medians.find("AtvKv1Starten");
-    const auto b = reporter.medians.find("FensterZeigen");
-    if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
-        std::printf("ATV_KV1 start with a 40-segment request / plain window: %.2f (%.3g ms vs %.3g ms; target: at "
-                    "most 3)\n",
-            a->second / b->second,
-            a->second,
-            b->second);
-    return 0;
+    dialogbench::StartVergleich v;
+    v.name = "AtvKv1Starten";
+    v.programm = QStringLiteral("bench_atv_kv1_programm");
+    v.text = "ATV_KV1 start with a 40-segment request / plain window";
+    v.vorbereiten = nachrichtAnlegen;
+    return dialogbench::StartVergleichAusführen(argc, argv, v);
 }

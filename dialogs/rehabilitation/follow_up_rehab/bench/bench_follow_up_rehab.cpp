@@ -6,7 +6,7 @@
 // shows one window (bench_dialog_fenster). Each is a child process from start to end.
 #include "bench/median_reporter.h"
 #include "framework/dialog/bench/erstes_bild.h"
-#include "framework/dialog/bench/laufender_server.h"
+#include "framework/dialog/bench/start_vergleich.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/nachricht.h"
@@ -31,16 +31,7 @@ namespace
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
-/// A segment of `anzahl` elements, the given values at their positions.
-Variant segment(const char* schlüssel, const char* tag, int anzahl, std::map<int, QString> werte)
-{
-    SafeArray s(0, anzahl - 1);
-    s.set(0, Variant(QString::fromLatin1(schlüssel)));
-    s.set(1, Variant(QString::fromLatin1(tag)));
-    for (int i = 2; i < anzahl; ++i)
-        s.set(i, Variant(werte.count(i) ? werte[i] : QString()));
-    return Variant(std::move(s));
-}
+const auto segment = &dialogbench::BenchSegment;
 
 /// The application of 60 segments: header, application, insured person, family doctor, two
 /// representatives, contact, facility, 30 diagnoses, 10 operations with two OPS codes each, 5
@@ -72,75 +63,18 @@ qint32 nachrichtAnlegen(platform::server::Datenbank& db)
         s.push_back(segment((QByteArray("ar") + tag).constData(), tag, 3, {{2, "01"}}));
     s.push_back(segment("arARZ", "ARZ", 23, {{5, "Doktor"}, {14, "20260301"}}));
     s.push_back(segment("arDID", "DID", 5, {{2, "DOK-MESSUNG"}}));
-    QSqlQuery v
-        = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" = 'ARH'"));
-    const qint32 variante = v.next() ? v.value(0).toInt() : 0;
-    const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
-    db.ausführen(
-        QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
-                       "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"Mandant\") VALUES (?, 'ARH', ?, "
-                       "'M', 'KH', 'KK', 1)"),
-        {qlonglong(nummer), qlonglong(variante)});
-    const QStringList tabellen
-        = platform::server::segmente::schreiben(db, nummer, Variant(SafeArray::of(std::move(s))));
-    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
-                                "WHERE \"Nummer\" = ?"),
-        {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
-    return nummer;
+    const qint32 variante = dialogbench::VarianteNummer(db, QStringLiteral("ARH"));
+    return dialogbench::NachrichtSpeichern(db, QStringLiteral("ARH"), variante, Variant(SafeArray::of(std::move(s))));
 }
-
-using dialogbench::LaufenderServer;
-using dialogbench::programmStarten;
-
-std::unique_ptr<LaufenderServer> laufend;
-qint32 nachricht = 0; ///< the message the program shows, added to the demo before the server starts
-
-LaufenderServer& laufenderServer()
-{
-    if (!laufend)
-        laufend = std::make_unique<LaufenderServer>(
-            [](platform::server::Datenbank& db) { nachricht = nachrichtAnlegen(db); });
-    return *laufend;
-}
-
-void FollowUpRehabStarten(benchmark::State& state)
-{
-    QProcessEnvironment umgebung = laufenderServer().umgebung();
-    umgebung.insert(QString::fromLatin1(dialogbench::KennwortVariable), laufenderServer().kennwort);
-    umgebung.insert(QStringLiteral("TESSARO_BENCH_NACHRICHT"), QString::number(nachricht));
-    programmStarten(state, QStringLiteral("bench_follow_up_rehab_programm"), umgebung);
-}
-BENCHMARK(FollowUpRehabStarten)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void FensterZeigen(benchmark::State& state)
-{
-    programmStarten(state, QStringLiteral("bench_dialog_fenster"), laufenderServer().umgebung());
-}
-BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-using RatioReporter = tessaro::bench::MedianReporter;
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const auto a = reporter.medians.find("FollowUpRehabStarten");
-    const auto b = reporter.medians.find("FensterZeigen");
-    if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
-        std::printf(
-            "follow_up_rehab start with a 60-segment application / plain window: %.2f (%.3g ms vs %.3g ms; target: at "
-            "most 3)\n",
-            a->second / b->second,
-            a->second,
-            b->second);
-    return 0;
+    dialogbench::StartVergleich v;
+    v.name = "FollowUpRehabStarten";
+    v.programm = QStringLiteral("bench_follow_up_rehab_programm");
+    v.text = "follow_up_rehab start with a 60-segment application / plain window";
+    v.vorbereiten = nachrichtAnlegen;
+    return dialogbench::StartVergleichAusführen(argc, argv, v);
 }
