@@ -27,11 +27,15 @@ namespace
 /// name again and again, and each search walked the form's whole widget tree. The names a
 /// search missed are remembered too (templates probe for controls a form may lack), until a
 /// control is added anywhere on the form or the event loop runs again.
+/// The first search on a form notes every name on it at once (`verzeichnet`), so that each
+/// control there is found without a walk of its own; a name it did not note is still searched,
+/// as a control may have been added or renamed since.
 using Fundstellen = QHash<QString, QPointer<QObject>>;
 struct Formsuche
 {
     Fundstellen gefunden;
     QSet<QString> fehlt;
+    bool verzeichnet = false;
 };
 QHash<const QObject*, Formsuche>& formen()
 {
@@ -126,6 +130,26 @@ void durchsuchen(const QObject* eltern, const QString& name, QObject*& widget, Q
     }
 }
 
+/// Notes every name below `eltern` in the walk's order: the first widget of a name, else its
+/// first action, as `durchsuchen` would find it.
+void verzeichnen(const QObject* eltern, Fundstellen& widgets, Fundstellen& aktionen)
+{
+    const QObjectList& kinder = eltern->children();
+    for (QObject* o : kinder) {
+        const QString name = o->objectName();
+        if (name.isEmpty())
+            continue;
+        if (o->isWidgetType()) {
+            if (!widgets.contains(name))
+                widgets.insert(name, o);
+        } else if (qobject_cast<QAction*>(o) && !aktionen.contains(name)) {
+            aktionen.insert(name, o);
+        }
+    }
+    for (QObject* o : kinder)
+        verzeichnen(o, widgets, aktionen);
+}
+
 /// The widget of that name, else the action: one walk, where a name the form lacks cost two.
 QObject* suchen(const QObject* form, const QString& name)
 {
@@ -133,6 +157,19 @@ QObject* suchen(const QObject* form, const QString& name)
     QObject* aktion = nullptr;
     durchsuchen(form, name, widget, aktion);
     return widget ? widget : aktion;
+}
+
+/// The form's entry, forgotten with the form.
+QHash<const QObject*, Formsuche>::iterator eintragAnlegen(const QObject* form)
+{
+    QObject::connect(const_cast<QObject*>(form), &QObject::destroyed, [form] {
+        auto& f = formen();
+        if (const auto it = f.find(form); it != f.end()) {
+            lückenVergessen(*it);
+            f.erase(it);
+        }
+    });
+    return formen().insert(form, {});
 }
 
 } // namespace
@@ -154,17 +191,25 @@ QObject* findControl(const QObject* form, const QString& name)
         if (eintrag->fehlt.contains(name))
             return nullptr;
     }
-    QObject* objekt = suchen(form, name);
-    if (eintrag == alle.end()) {
-        eintrag = alle.insert(form, {});
-        QObject::connect(const_cast<QObject*>(form), &QObject::destroyed, [form] {
-            auto& f = formen();
-            if (const auto it = f.find(form); it != f.end()) {
-                lückenVergessen(*it);
-                f.erase(it);
-            }
-        });
+    if (eintrag == alle.end() || !eintrag->verzeichnet) {
+        if (eintrag == alle.end())
+            eintrag = eintragAnlegen(form);
+        // One walk notes all names: the handlers ask for many controls one after the other.
+        Fundstellen widgets;
+        Fundstellen aktionen;
+        verzeichnen(form, widgets, aktionen);
+        for (auto a = aktionen.cbegin(); a != aktionen.cend(); ++a)
+            if (!widgets.contains(a.key()))
+                widgets.insert(a.key(), a.value());
+        eintrag->gefunden = std::move(widgets);
+        eintrag->verzeichnet = true;
+        const auto gefunden = eintrag->gefunden.constFind(name);
+        if (gefunden != eintrag->gefunden.cend())
+            return gefunden->data();
     }
+    QObject* objekt = suchen(form, name);
+    if (eintrag == alle.end())
+        eintrag = eintragAnlegen(form);
     if (!objekt) {
         if (wächterBereit(app)) {
             if (eintrag->fehlt.isEmpty())

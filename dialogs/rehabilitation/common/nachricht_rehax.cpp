@@ -271,8 +271,9 @@ void kalVORITesDialogNachrichtRehaX::NachrichtenTypInitialisieren(bool klinikSen
         sichtbarSetzen(st(QString::fromUtf8(name)), false);
     for (int i = 0; i < 3; ++i)
         setzen("txtDokID", i, QString());
-    for (int i = 0; i < 32; ++i)
-        if (QWidget* r = st(QStringLiteral("rtbText"), i))
+    // The elements the form has, found in one walk: probing 32 indexes searched for each absent one.
+    for (const auto& [i, r] : platform::ui::ControlArray<QWidget>(f(), QStringLiteral("rtbText")))
+        if (i >= 0 && i < 32)
             hintergrund(r, QPalette().color(QPalette::Base));
 }
 
@@ -530,16 +531,16 @@ void kalVORITesDialogNachrichtRehaX::SteuerelementeSperren(bool gesperrt)
     if (auto* t = qobject_cast<platform::ui::TextBox*>(st(QStringLiteral("txtNachrichtenVersion"))))
         t->setLocked(true);
     D::SteuerelementeZiehenErlauben(m_form.mvKataloge(), gesperrt);
-    for (int i = 0; i < 32; ++i) {
-        if (auto* t = qobject_cast<platform::ui::TextBox*>(st(QStringLiteral("txtAnzeigeDatum"), i)))
-            t->setLocked(gesperrt);
-        if (auto* t = qobject_cast<platform::ui::TextBox*>(st(QStringLiteral("txtDokID"), i)))
-            t->setLocked(gesperrt);
-        if (auto* r = qobject_cast<platform::ui::RichTextBox*>(st(QStringLiteral("rtbText"), i)))
+    for (const char* feld : {"txtAnzeigeDatum", "txtDokID"})
+        for (const auto& [i, t] : platform::ui::ControlArray<platform::ui::TextBox>(f(), QString::fromUtf8(feld)))
+            if (i >= 0 && i < 32)
+                t->setLocked(gesperrt);
+    for (const auto& [i, r] : platform::ui::ControlArray<platform::ui::RichTextBox>(f(), QStringLiteral("rtbText")))
+        if (i >= 0 && i < 32)
             r->setLocked(gesperrt);
-        if (QWidget* d = st(QStringLiteral("dtpDatumsBox"), i))
+    for (const auto& [i, d] : platform::ui::ControlArray<QWidget>(f(), QStringLiteral("dtpDatumsBox")))
+        if (i >= 0 && i < 32)
             d->setEnabled(!gesperrt);
-    }
     sichtbarSetzen(st(QStringLiteral("cmdKartenLeser")), false);
     if (auto* c = qobject_cast<platform::ui::ComboBox*>(st(QStringLiteral("cmbVorsystem"))))
         c->setVisible(!gesperrt && c->ListCount() > 0);

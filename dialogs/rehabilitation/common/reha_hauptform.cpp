@@ -20,6 +20,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
@@ -214,26 +215,32 @@ void RehaFormularMitglieder::verbinden()
             connect(t, &platform::ui::TextBox::Change, this, [this, i] { m_hauptform.txtKOP_Change(i); });
     if (auto* scr = qobject_cast<platform::ui::ScrollBar*>(steuerelement(m_form, QStringLiteral("scrVersion"))))
         connect(scr, &platform::ui::ScrollBar::Change, this, [this] { m_hauptform.scrVersion_Change(); });
-    for (int i = 0; i < 32; ++i) {
-        if (auto* t
-            = qobject_cast<platform::ui::TextBox*>(steuerelement(m_form, QStringLiteral("txtAnzeigeDatum"), i))) {
-            connect(t, &platform::ui::TextBox::KeyPress, this, [this, i](int& taste) {
-                txtAnzeigeDatum_KeyPress(i, taste);
-            });
-            connect(t, &platform::ui::TextBox::Change, this, [this, i] { txtAnzeigeDatum_Change(i); });
-        }
-        if (auto* p = qobject_cast<platform::ui::DatePicker*>(steuerelement(m_form, QStringLiteral("dtpDatumsBox"), i)))
+    // The array elements the form has, each found in one walk: probing 32 indexes searched for
+    // every absent one.
+    for (const auto& [i, t] :
+        platform::ui::ControlArray<platform::ui::TextBox>(m_form, QStringLiteral("txtAnzeigeDatum"))) {
+        if (i < 0 || i >= 32)
+            continue;
+        connect(
+            t, &platform::ui::TextBox::KeyPress, this, [this, i](int& taste) { txtAnzeigeDatum_KeyPress(i, taste); });
+        connect(t, &platform::ui::TextBox::Change, this, [this, i] { txtAnzeigeDatum_Change(i); });
+    }
+    for (const auto& [i, p] :
+        platform::ui::ControlArray<platform::ui::DatePicker>(m_form, QStringLiteral("dtpDatumsBox")))
+        if (i >= 0 && i < 32)
             connect(p, &platform::ui::DatePicker::Change, this, [this, i] { dtpDatumsBox_Change(i); });
-        if (auto* r = qobject_cast<platform::ui::RichTextBox*>(steuerelement(m_form, QStringLiteral("rtbText"), i))) {
-            connect(r, &platform::ui::RichTextBox::KeyDown, this, [this, i](int& taste, int) {
-                m_modul.RichTextLängeAnpassen(i, taste);
-            });
-            // The mirror follows every change of the text, typed or pasted, not only a mouse-up.
-            connect(r, &platform::ui::RichTextBox::Change, this, [this, i] {
-                if (const auto s = m_daten.spiegel.find(i); s != m_daten.spiegel.end())
-                    textSetzen(steuerelement(m_form, s->second.first, s->second.second), m_modul.RichTextLesen(i));
-            });
-        }
+    for (const auto& [i, r] :
+        platform::ui::ControlArray<platform::ui::RichTextBox>(m_form, QStringLiteral("rtbText"))) {
+        if (i < 0 || i >= 32)
+            continue;
+        connect(r, &platform::ui::RichTextBox::KeyDown, this, [this, i](int& taste, int) {
+            m_modul.RichTextLängeAnpassen(i, taste);
+        });
+        // The mirror follows every change of the text, typed or pasted, not only a mouse-up.
+        connect(r, &platform::ui::RichTextBox::Change, this, [this, i] {
+            if (const auto s = m_daten.spiegel.find(i); s != m_daten.spiegel.end())
+                textSetzen(steuerelement(m_form, s->second.first, s->second.second), m_modul.RichTextLesen(i));
+        });
     }
     if (auto* k = qobject_cast<platform::ui::CommandButton*>(steuerelement(m_form, QStringLiteral("cmdDateiSuchen"))))
         connect(k, &platform::ui::CommandButton::Click, this, [this] { cmdDateiSuchen_Click(); });
