@@ -190,9 +190,17 @@ void frmDialog::verbinden()
         });
 
     // Amounts take a decimal comma and show two decimals when left.
-    for (const auto& [name, index] : {std::pair {"txtBES", 0}, std::pair {"txtBES", 1}, std::pair {"txtBES", 2},
-             std::pair {"txtBES", 3}, std::pair {"txtBES", 4}, std::pair {"txtSKO", 0}, std::pair {"txtMWS", 1},
-             std::pair {"txtENF", 5}, std::pair {"txtENF", 9}, std::pair {"txtZUZ", 1}, std::pair {"txtZUZ", 3},
+    for (const auto& [name, index] : {std::pair {"txtBES", 0},
+             std::pair {"txtBES", 1},
+             std::pair {"txtBES", 2},
+             std::pair {"txtBES", 3},
+             std::pair {"txtBES", 4},
+             std::pair {"txtSKO", 0},
+             std::pair {"txtMWS", 1},
+             std::pair {"txtENF", 5},
+             std::pair {"txtENF", 9},
+             std::pair {"txtZUZ", 1},
+             std::pair {"txtZUZ", 3},
              std::pair {"txtZUZ", 4}}) {
         auto* t = box(QString::fromUtf8(name), index);
         if (!t)
@@ -317,9 +325,15 @@ void frmDialog::ObjektInitialisieren()
     ui->txtHerkunft->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
     ui->txtEmpfänger->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
     ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
-    for (const char* name : {"txtBearbeitungsStatus", "txtGesamtsummezuzahlunggrid", "txtGesamtsummeGrid",
-             "txtNameKostenträger", "txtRechnungsstellerIK", "txtNameRechnungsSteller", "txtNameLeistungserbringer",
-             "txtSonderTarif", "txtWertEingabe"})
+    for (const char* name : {"txtBearbeitungsStatus",
+             "txtGesamtsummezuzahlunggrid",
+             "txtGesamtsummeGrid",
+             "txtNameKostenträger",
+             "txtRechnungsstellerIK",
+             "txtNameRechnungsSteller",
+             "txtNameLeistungserbringer",
+             "txtSonderTarif",
+             "txtWertEingabe"})
         setzen(QString::fromUtf8(name), -1, QString());
     setzen(QStringLiteral("txtZuzahlungsProzentsatz"), -1, QStringLiteral("10"));
     setzen(QStringLiteral("txtWertVon"), -1, QStringLiteral("1"));
@@ -341,8 +355,8 @@ void frmDialog::ObjektInitialisieren()
         const QString typ = start.mid(t + 4, bis - t - 4).trimmed().toUpper();
         if (N::NachrichtenTypVarianteNummer(typ) > 0) {
             msNachrichtenTyp = typ;
-            setWindowTitle(QStringLiteral("Abrechnungsdaten Version ") + typ.right(1)
-                + QStringLiteral(" im Tessaro Server"));
+            setWindowTitle(
+                QStringLiteral("Abrechnungsdaten Version ") + typ.right(1) + QStringLiteral(" im Tessaro Server"));
             F::NachrichtenTypSetzen(msNachrichtenTyp);
             neueNachrichtVorbelegen();
         }
@@ -350,30 +364,53 @@ void frmDialog::ObjektInitialisieren()
     // A new message is always entered in the layout of format 5.
     msNachrichtenTyp = QStringLiteral("SLLA05");
     FelderNachNachrichtenTyp(msNachrichtenTyp);
-    D::GridInitialisieren(grid(QStringLiteral("grdSKO")), {QStringLiteral("Skonto in Pozent"), QStringLiteral("Zahlungsziel")}, 1);
-    D::GridInitialisieren(grid(QStringLiteral("grdZUZ")),
-        {QStringLiteral("IdentNr."), QStringLiteral("Brutto"), QStringLiteral("Zuzahlungsart"),
-            QStringLiteral("ges. Zuzahlung"), QStringLiteral("Eigenanteil"), QStringLiteral("Versorgungszeitraum")},
+    D::GridInitialisieren(grid(QStringLiteral("grdSKO")),
+        {QString(), QStringLiteral("Skonto in Pozent"), QStringLiteral("Zahlungsziel")},
         1);
-    for (QWidget* w : {static_cast<QWidget*>(ui->txtVerarbeitungsKennzeichen), static_cast<QWidget*>(ui->txtKostenträgerIK),
-             static_cast<QWidget*>(ui->txtIKKarte), static_cast<QWidget*>(ui->txtNameKartenIK)})
+    D::GridInitialisieren(grid(QStringLiteral("grdZUZ")),
+        {QString(),
+            QStringLiteral("IdentNr."),
+            QStringLiteral("Brutto"),
+            QStringLiteral("Zuzahlungsart"),
+            QStringLiteral("ges. Zuzahlung"),
+            QStringLiteral("Eigenanteil"),
+            QStringLiteral("Versorgungszeitraum")},
+        1);
+    for (QWidget* w : {static_cast<QWidget*>(ui->txtVerarbeitungsKennzeichen),
+             static_cast<QWidget*>(ui->txtKostenträgerIK),
+             static_cast<QWidget*>(ui->txtIKKarte),
+             static_cast<QWidget*>(ui->txtNameKartenIK)})
         if (auto* t = qobject_cast<platform::ui::TextBox*>(w))
             t->setText(QString());
-    const std::pair<const char*, int> felder[] = {{"txtREC", 4}, {"txtINV", 2}, {"txtNAD", 5}, {"txtIMG", 2},
-        {"txtENF", 11}, {"txtSUT", 5}, {"txtTXT", 0}, {"txtMWS", 1}, {"txtZUV", 8}, {"txtSKZ", 1}, {"txtBES", 4},
-        {"txtSKO", 1}, {"txtZUZ", 5}, {"txtUST", 1}};
+    const std::pair<const char*, int> felder[] = {{"txtREC", 4},
+        {"txtINV", 2},
+        {"txtNAD", 5},
+        {"txtIMG", 2},
+        {"txtENF", 11},
+        {"txtSUT", 5},
+        {"txtTXT", 0},
+        {"txtMWS", 1},
+        {"txtZUV", 8},
+        {"txtSKZ", 1},
+        {"txtBES", 4},
+        {"txtSKO", 1},
+        {"txtZUZ", 5},
+        {"txtUST", 1}};
     for (const auto& [name, bis] : felder)
         for (int i = 0; i <= bis; ++i)
             setzen(QString::fromUtf8(name), i, QString());
-    for (const char* name : {"txtAbrechnungsDatumAnzeige", "txtRechnungsDatumAnzeige", "txtGenehmigungsDatumAnzeige",
-             "txtVerordnungsDatumAnzeige", "txtGeburtsDatumAnzeige"})
+    for (const char* name : {"txtAbrechnungsDatumAnzeige",
+             "txtRechnungsDatumAnzeige",
+             "txtGenehmigungsDatumAnzeige",
+             "txtVerordnungsDatumAnzeige",
+             "txtGeburtsDatumAnzeige"})
         setzen(QString::fromUtf8(name), -1, QString());
     Modul302().FehlerGridInitialisieren(ui->grdFehler);
     Modul302().FehlerGridInitialisieren(ui->grdFehlerKK);
     NachrichtenDialogInitialisieren();
     N::DateienGridInitialisieren(ui->grdDateien);
-    ui->txtNameBenutzer->setText(D::StartModus == 2 ? platform::automation::toText(platform::automation::getProperty(
-                                                          D::Sitzung, QStringLiteral("BenutzerKennung")))
+    ui->txtNameBenutzer->setText(D::StartModus == 2 ? platform::automation::toText(
+                                     platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")))
                                                     : QString());
     neueNachrichtVorbelegen();
     mbInitialisiert = true;
@@ -441,12 +478,36 @@ void frmDialog::ObjektSchließen()
 void frmDialog::FormularSperren(bool gesperrt)
 {
     const bool offen = !gesperrt;
-    for (const char* name : {"chkTestnachricht", "txtVerarbeitungsKennzeichen", "txtLeistungserbringerIK",
-             "txtKostenträgerIK", "txtIKKarte", "txtRechnungsstellerIK", "txtNameLeistungserbringer",
-             "txtNameKostenträger", "txtNameKartenIK", "txtNameRechnungsSteller", "cmdGesamtsummeÜbernehmen",
-             "cmdGesamtzuzahlungÜbernehmen", "fraREC", "fraINV", "fraNAD", "fraIMG", "fraENF", "fraSUT", "fraTXT",
-             "fraMWS", "fraZUV", "fraSKZ", "fraBES", "frmSKO", "frmUST", "frmZUZ", "cmdENFLöschen", "cmdENFÄndern",
-             "cmd15", "cmdENFÜbernehmen"})
+    for (const char* name : {"chkTestnachricht",
+             "txtVerarbeitungsKennzeichen",
+             "txtLeistungserbringerIK",
+             "txtKostenträgerIK",
+             "txtIKKarte",
+             "txtRechnungsstellerIK",
+             "txtNameLeistungserbringer",
+             "txtNameKostenträger",
+             "txtNameKartenIK",
+             "txtNameRechnungsSteller",
+             "cmdGesamtsummeÜbernehmen",
+             "cmdGesamtzuzahlungÜbernehmen",
+             "fraREC",
+             "fraINV",
+             "fraNAD",
+             "fraIMG",
+             "fraENF",
+             "fraSUT",
+             "fraTXT",
+             "fraMWS",
+             "fraZUV",
+             "fraSKZ",
+             "fraBES",
+             "frmSKO",
+             "frmUST",
+             "frmZUZ",
+             "cmdENFLöschen",
+             "cmdENFÄndern",
+             "cmd15",
+             "cmdENFÜbernehmen"})
         if (auto* w = steuer<QWidget>(QString::fromUtf8(name)))
             w->setEnabled(offen);
     // The totals of the grid stay readable in every mode.
@@ -514,7 +575,10 @@ QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
 {
     return {{1, QStringLiteral("cmdENFÄndern"), QStringLiteral("cmdENFÜbernehmen"), QStringLiteral("cmdENFLöschen")},
-        {4, QStringLiteral("cmdFehlerÄndern"), QStringLiteral("cmdFehlerÜbernehmen"), QStringLiteral("cmdFehlerLöschen")}};
+        {4,
+            QStringLiteral("cmdFehlerÄndern"),
+            QStringLiteral("cmdFehlerÜbernehmen"),
+            QStringLiteral("cmdFehlerLöschen")}};
 }
 
 void frmDialog::RoutingErmitteln()
@@ -532,18 +596,18 @@ void frmDialog::RoutingErmitteln()
 
 QString frmDialog::AbgrenzDienst(bool inhauspartner) const
 {
-    return inhauspartner ? QStringLiteral("IP_NACHRICHTEN_ABGRENZEN_302") : QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_302");
+    return inhauspartner ? QStringLiteral("IP_NACHRICHTEN_ABGRENZEN_302")
+                         : QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_302");
 }
 
 void frmDialog::VersichertenStatusZusammensetzen()
 {
     mbInitialisiert = false;
-    const QString status = F::VersichertenStatusAusCombos(combo(QStringLiteral("cmbVersichertenStatus12")),
+    const QString status = F::VersichertenStatusFünfstellig(combo(QStringLiteral("cmbVersichertenStatus12")),
         combo(QStringLiteral("cmbVersichertenStatus34")),
         combo(QStringLiteral("cmbVersichertenStatus5")));
     if (!status.isEmpty())
-        // The five characters of the status: 2 + 2 + 1 of the three combos.
-        setzen(QStringLiteral("txtINV"), 1, status.left(5));
+        setzen(QStringLiteral("txtINV"), 1, status);
     mbInitialisiert = true;
 }
 
@@ -576,7 +640,8 @@ void frmDialog::cmdKartenLeser_Click()
             f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14], f[15], f[16]);
     } catch (const platform::automation::AutomationError& e) {
         // A failed read leaves every field as it was.
-        framework::dialog::Meldung(e.description(), framework::dialog::Knöpfe::Ausrufezeichen, QStringLiteral("Karte lesen"));
+        framework::dialog::Meldung(
+            e.description(), framework::dialog::Knöpfe::Ausrufezeichen, QStringLiteral("Karte lesen"));
         ui->cmdKartenLeser->setEnabled(true);
         return;
     }

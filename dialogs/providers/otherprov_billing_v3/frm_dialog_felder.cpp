@@ -32,24 +32,34 @@ namespace F = section302::frmDialog302;
 namespace
 {
 
-const SegmentLayout fkt {"FKT", "6FKT5", 12,
-    {{2, "txtVerarbeitungsKennzeichen"}, {5, "txtRechnungsstellerIK"}, {6, "txtLeistungserbringerIK"},
-        {7, "txtKostenträgerIK"}, {8, "txtIKKarte"}}};
+const SegmentLayout fkt {"FKT",
+    "6FKT5",
+    12,
+    {{2, "txtVerarbeitungsKennzeichen"},
+        {5, "txtRechnungsstellerIK"},
+        {6, "txtLeistungserbringerIK"},
+        {7, "txtKostenträgerIK"},
+        {8, "txtIKKarte"}}};
 const SegmentLayout rec {
     "REC", "6REC3", 7, {{2, "txtREC", 0}, {4, "txtREC", 2}, {5, "txtREC", 1}, {6, "txtREC", 3}, {7, "txtREC", 4}}};
 const SegmentLayout inv {"INV", "6INV2", 9, {{2, "txtINV", 0}, {3, "txtINV", 1}, {6, "txtINV", 2}}};
-const SegmentLayout nad {"NAD", "6NAD", 8,
+const SegmentLayout nad {"NAD",
+    "6NAD",
+    8,
     {{2, "txtNAD", 0}, {3, "txtNAD", 1}, {4, "txtNAD", 2}, {5, "txtNAD", 3}, {6, "txtNAD", 4}, {7, "txtNAD", 5}}};
 const SegmentLayout img {"IMG", "6IMG", 4, {{2, "txtIMG", 0}, {3, "txtIMG", 1}, {4, "txtIMG", 2}}};
 const SegmentLayout skz {"SKZ", "6SKZ", 4, {{2, "txtSKZ", 0}, {3, "txtSKZ", 1}}};
 const SegmentLayout ust {"UST", "6UST", 3, {{2, "txtUST", 0}, {3, "txtUST", 1}}};
-const SegmentLayout zuz {"ZUZ", "6ZUZ5", 7,
+const SegmentLayout zuz {"ZUZ",
+    "6ZUZ5",
+    7,
     {{2, "", -1, 1}, {3, "", -1, 2}, {4, "", -1, 3}, {5, "", -1, 4}, {6, "", -1, 5}, {7, "", -1, 6}}};
 const SegmentLayout sko {"SKO", "6SKO", 3, {{2, "", -1, 1}, {3, "", -1, 2}}};
 
 QString feldName(const Feld& f)
 {
-    return f.index < 0 ? QString::fromUtf8(f.steuer) : platform::ui::arrayElementName(QString::fromUtf8(f.steuer), f.index);
+    return f.index < 0 ? QString::fromUtf8(f.steuer)
+                       : platform::ui::arrayElementName(QString::fromUtf8(f.steuer), f.index);
 }
 
 /// The next row of a grid that holds one empty data row at first.
@@ -93,11 +103,13 @@ void frmDialog::FelderNachNachrichtenTyp(const QString& typ)
     if (!l)
         return;
     const bool f5 = typ == QLatin1String("SLLA05");
-    D::GridInitialisieren(grid(QStringLiteral("grdENF")), l->enfSpalten, 1);
+    // Element 0 of the titles stands for the number column.
+    D::GridInitialisieren(grid(QStringLiteral("grdENF")), QStringList {QString()} + l->enfSpalten, 1);
     auto zeigen = [this](const QString& name, bool an) {
         if (auto* w = steuer<QWidget>(name))
             w->setVisible(an);
-        if (auto* w = steuer<QWidget>(QStringLiteral("lbl") + (name.startsWith(QLatin1String("txt")) ? name.mid(3) : name)))
+        if (auto* w
+            = steuer<QWidget>(QStringLiteral("lbl") + (name.startsWith(QLatin1String("txt")) ? name.mid(3) : name)))
             w->setVisible(an);
     };
     auto n = [](const char* name, int i) { return platform::ui::arrayElementName(QString::fromUtf8(name), i); };
@@ -248,8 +260,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     grid(QStringLiteral("grdENF"))->setTextMatrix(0, 0, QStringLiteral("Nr"));
     mbInitialisiert = aktiv;
     GridSummenBerechnen();
-    setWindowTitle(QStringLiteral("Abrechnungsdaten im Tessaro Server ; RechnungsNr.:") + text(QStringLiteral("txtREC"), 0)
-        + QStringLiteral(" - ") + text(QStringLiteral("txtREC"), 1));
+    setWindowTitle(QStringLiteral("Abrechnungsdaten im Tessaro Server ; RechnungsNr.:")
+        + text(QStringLiteral("txtREC"), 0) + QStringLiteral(" - ") + text(QStringLiteral("txtREC"), 1));
     ui->txtNameLeistungserbringer->setText(
         framework::messagelist::kalVORITesDialogNachrichten::IKName(ui->txtLeistungserbringerIK->Text()));
 }
@@ -352,18 +364,28 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
     };
     const QString tag = sSegm.trimmed().toUpper();
     if (tag == QLatin1String("FKT"))
-        return ergebnis(4, {ui->txtVerarbeitungsKennzeichen, ui->txtLeistungserbringerIK, ui->txtRechnungsstellerIK,
-                               ui->txtKostenträgerIK});
+        return ergebnis(4,
+            {ui->txtVerarbeitungsKennzeichen,
+                ui->txtLeistungserbringerIK,
+                ui->txtRechnungsstellerIK,
+                ui->txtKostenträgerIK});
     if (tag == QLatin1String("REC"))
-        return ergebnis(2, {w(QStringLiteral("txtREC"), 0), w(QStringLiteral("txtREC"), 1),
-                               w(QStringLiteral("txtRechnungsDatumAnzeige")), w(QStringLiteral("cmbRechnungsArt")),
-                               w(QStringLiteral("cmbWährung"))});
+        return ergebnis(2,
+            {w(QStringLiteral("txtREC"), 0),
+                w(QStringLiteral("txtREC"), 1),
+                w(QStringLiteral("txtRechnungsDatumAnzeige")),
+                w(QStringLiteral("cmbRechnungsArt")),
+                w(QStringLiteral("cmbWährung"))});
     if (tag == QLatin1String("INV"))
         return ergebnis(0, reihe(QStringLiteral("txtINV"), 0, 2));
     if (tag == QLatin1String("NAD"))
-        return ergebnis(0, {w(QStringLiteral("txtNAD"), 0), w(QStringLiteral("txtNAD"), 1),
-                               w(QStringLiteral("txtGeburtsDatumAnzeige")), w(QStringLiteral("txtNAD"), 3),
-                               w(QStringLiteral("txtNAD"), 4), w(QStringLiteral("txtNAD"), 5)});
+        return ergebnis(0,
+            {w(QStringLiteral("txtNAD"), 0),
+                w(QStringLiteral("txtNAD"), 1),
+                w(QStringLiteral("txtGeburtsDatumAnzeige")),
+                w(QStringLiteral("txtNAD"), 3),
+                w(QStringLiteral("txtNAD"), 4),
+                w(QStringLiteral("txtNAD"), 5)});
     if (tag == QLatin1String("IMG"))
         return ergebnis(2, reihe(QStringLiteral("txtIMG"), 0, 2));
     if (tag == QLatin1String("ENF")) {
@@ -383,10 +405,14 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
     if (tag == QLatin1String("MWS"))
         return ergebnis(1, {w(QStringLiteral("grdENF")), w(QStringLiteral("cmbMWST")), w(QStringLiteral("txtMWS"), 1)});
     if (tag == QLatin1String("ZUV"))
-        return ergebnis(2, {w(QStringLiteral("txtZUV"), 0), w(QStringLiteral("txtVerordnungsDatumAnzeige")),
-                               w(QStringLiteral("cmbZuzahlungskennzeichen")), w(QStringLiteral("txtZUV"), 3),
-                               w(QStringLiteral("txtZUV"), 4), w(QStringLiteral("txtZUV"), 5),
-                               w(QStringLiteral("txtZUV"), 6)});
+        return ergebnis(2,
+            {w(QStringLiteral("txtZUV"), 0),
+                w(QStringLiteral("txtVerordnungsDatumAnzeige")),
+                w(QStringLiteral("cmbZuzahlungskennzeichen")),
+                w(QStringLiteral("txtZUV"), 3),
+                w(QStringLiteral("txtZUV"), 4),
+                w(QStringLiteral("txtZUV"), 5),
+                w(QStringLiteral("txtZUV"), 6)});
     if (tag == QLatin1String("SKZ"))
         return ergebnis(2, {w(QStringLiteral("txtSKZ"), 0), w(QStringLiteral("txtGenehmigungsDatumAnzeige"))});
     if (tag == QLatin1String("BES"))
@@ -396,8 +422,12 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
     if (tag == QLatin1String("UST"))
         return ergebnis(3, {w(QStringLiteral("txtUST"), 0), w(QStringLiteral("cmbUmsatzSteuerBefreiung"))});
     if (tag == QLatin1String("ZUZ"))
-        return ergebnis(3, {w(QStringLiteral("grdZUZ")), w(QStringLiteral("txtZUZ"), 0), w(QStringLiteral("txtZUZ"), 1),
-                               w(QStringLiteral("cmbZuzahlungsart")), w(QStringLiteral("txtZUZ"), 3)});
+        return ergebnis(3,
+            {w(QStringLiteral("grdZUZ")),
+                w(QStringLiteral("txtZUZ"), 0),
+                w(QStringLiteral("txtZUZ"), 1),
+                w(QStringLiteral("cmbZuzahlungsart")),
+                w(QStringLiteral("txtZUZ"), 3)});
     if (tag == QLatin1String("FHL"))
         return ergebnis(5, {ui->grdFehlerKK});
     return Variant(SafeArray::of({Variant::null()}));

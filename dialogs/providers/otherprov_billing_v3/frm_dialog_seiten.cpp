@@ -35,25 +35,68 @@ TypLayout slla05()
 {
     TypLayout l;
     l.typ = QStringLiteral("SLLA05");
-    l.enfSpalten = titel({"IdentNr", "Abrechnungscode", "Tarifkz.", "Positionsnummer", "Positionsnr. bes.", "Anzahl",
-        "Einzelbetrag", "Datum", "Hilfsmittel", "Inventarnummer", "Zuzahlung", "KM", "Zeit", "Zeit bis", "Dauer",
-        "Versorgung von", "Versorgung bis", "Textzeile", "Kz MwSt", "MwSt Betrag", "Wiedereinsatz"});
+    l.enfSpalten = titel({"IdentNr",
+        "Abrechnungscode",
+        "Tarifkz.",
+        "Positionsnummer",
+        "Positionsnr. bes.",
+        "Anzahl",
+        "Einzelbetrag",
+        "Datum",
+        "Hilfsmittel",
+        "Inventarnummer",
+        "Zuzahlung",
+        "KM",
+        "Zeit",
+        "Zeit bis",
+        "Dauer",
+        "Versorgung von",
+        "Versorgung bis",
+        "Textzeile",
+        "Kz MwSt",
+        "MwSt Betrag",
+        "Wiedereinsatz"});
     // The re-use flag keeps a column of its own, so that it goes back to its own element and
     // never into the aid flag's.
-    l.enf = {"ENF", "6ENF5", 14,
-        {{2, "txtENF", 10, 1}, {3, "txtENF", 2, 4}, {4, "txtENF", 0, 2}, {5, "txtENF", 1, 3}, {6, "txtENF", 4, 6},
-            {7, "txtENF", 5, 7}, {8, "txtENF", 3, 5}, {9, "txtENF", 6, 8}, {10, "txtENF", 7, 21},
-            {11, "txtENF", 9, 11}, {12, "txtENF", 11, 9}, {13, "txtENF", 8, 10}}};
-    l.sut = {"SUT", "6SUT5", 7,
-        {{2, "txtSUT", 0, 12}, {3, "txtSUT", 1, 13}, {4, "txtSUT", 2, 14}, {5, "txtSUT", 3, 15}, {6, "txtSUT", 4, 16},
+    l.enf = {"ENF",
+        "6ENF5",
+        14,
+        {{2, "txtENF", 10, 1},
+            {3, "txtENF", 2, 4},
+            {4, "txtENF", 0, 2},
+            {5, "txtENF", 1, 3},
+            {6, "txtENF", 4, 6},
+            {7, "txtENF", 5, 7},
+            {8, "txtENF", 3, 5},
+            {9, "txtENF", 6, 8},
+            {10, "txtENF", 7, 21},
+            {11, "txtENF", 9, 11},
+            {12, "txtENF", 11, 9},
+            {13, "txtENF", 8, 10}}};
+    l.sut = {"SUT",
+        "6SUT5",
+        7,
+        {{2, "txtSUT", 0, 12},
+            {3, "txtSUT", 1, 13},
+            {4, "txtSUT", 2, 14},
+            {5, "txtSUT", 3, 15},
+            {6, "txtSUT", 4, 16},
             {7, "txtSUT", 5, 17}}};
     l.txt = {"TXT", "6TXT", 2, {{2, "txtTXT", 0, 18}}};
     l.mws = {"MWS", "6MWS", 4, {{2, "txtMWS", 0, 19}, {3, "txtMWS", 1, 20}}};
-    l.zuv = {"ZUV", "6ZUV5", 11,
-        {{2, "txtZUV", 0}, {4, "txtZUV", 1}, {5, "txtZUV", 2}, {6, "txtZUV", 3}, {7, "txtZUV", 4}, {8, "txtZUV", 5},
-            {10, "txtZUV", 7}, {11, "txtZUV", 8}}};
-    l.bes = {"BES", "6BES5", 7,
-        {{2, "txtBES", 0}, {3, "txtBES", 1}, {4, "txtBES", 2}, {5, "txtBES", 3}, {6, "txtBES", 4}}};
+    l.zuv = {"ZUV",
+        "6ZUV5",
+        11,
+        {{2, "txtZUV", 0},
+            {4, "txtZUV", 1},
+            {5, "txtZUV", 2},
+            {6, "txtZUV", 3},
+            {7, "txtZUV", 4},
+            {8, "txtZUV", 5},
+            {10, "txtZUV", 7},
+            {11, "txtZUV", 8}}};
+    l.bes = {
+        "BES", "6BES5", 7, {{2, "txtBES", 0}, {3, "txtBES", 1}, {4, "txtBES", 2}, {5, "txtBES", 3}, {6, "txtBES", 4}}};
     l.anzahl = 6;
     l.betrag = 7;
     l.datum = 8;
@@ -66,18 +109,49 @@ TypLayout slla03()
 {
     TypLayout l;
     l.typ = QStringLiteral("SLLA03");
-    l.enfSpalten = titel({"Abrechnungscode", "Tarifkz.", "Positionsnummer", "Positionsnr. bes.", "Anzahl",
-        "Einzelbetrag", "Datum", "Wiedereinsatz", "Inventarnummer", "Zuzahlung", "KM", "Zeit", "Zeit bis", "Dauer",
-        "Textzeile", "Kz MwSt", "MwSt Betrag"});
-    l.enf = {"ENF", "6ENF2", 14,
-        {{3, "txtENF", 2, 3}, {4, "txtENF", 0, 1}, {5, "txtENF", 1, 2}, {6, "txtENF", 4, 5}, {7, "txtENF", 5, 6},
-            {8, "txtENF", 3, 4}, {9, "txtENF", 6, 7}, {10, "txtENF", 7, 8}, {11, "txtENF", 9, 10},
+    l.enfSpalten = titel({"Abrechnungscode",
+        "Tarifkz.",
+        "Positionsnummer",
+        "Positionsnr. bes.",
+        "Anzahl",
+        "Einzelbetrag",
+        "Datum",
+        "Wiedereinsatz",
+        "Inventarnummer",
+        "Zuzahlung",
+        "KM",
+        "Zeit",
+        "Zeit bis",
+        "Dauer",
+        "Textzeile",
+        "Kz MwSt",
+        "MwSt Betrag"});
+    l.enf = {"ENF",
+        "6ENF2",
+        14,
+        {{3, "txtENF", 2, 3},
+            {4, "txtENF", 0, 1},
+            {5, "txtENF", 1, 2},
+            {6, "txtENF", 4, 5},
+            {7, "txtENF", 5, 6},
+            {8, "txtENF", 3, 4},
+            {9, "txtENF", 6, 7},
+            {10, "txtENF", 7, 8},
+            {11, "txtENF", 9, 10},
             {13, "txtENF", 8, 9}}};
-    l.sut = {"SUT", "6SUT", 7, {{2, "txtSUT", 0, 11}, {3, "txtSUT", 1, 12}, {4, "txtSUT", 2, 13}, {5, "txtSUT", 3, 14}}};
+    l.sut
+        = {"SUT", "6SUT", 7, {{2, "txtSUT", 0, 11}, {3, "txtSUT", 1, 12}, {4, "txtSUT", 2, 13}, {5, "txtSUT", 3, 14}}};
     l.txt = {"TXT", "6TXT", 2, {{2, "txtTXT", 0, 15}}};
     l.mws = {"MWS", "6MWS", 4, {{2, "txtMWS", 0, 16}, {3, "txtMWS", 1, 17}}};
-    l.zuv = {"ZUV", "6ZUV", 11,
-        {{2, "txtZUV", 0}, {4, "txtZUV", 1}, {5, "txtZUV", 2}, {6, "txtZUV", 3}, {7, "txtZUV", 4}, {8, "txtZUV", 5},
+    l.zuv = {"ZUV",
+        "6ZUV",
+        11,
+        {{2, "txtZUV", 0},
+            {4, "txtZUV", 1},
+            {5, "txtZUV", 2},
+            {6, "txtZUV", 3},
+            {7, "txtZUV", 4},
+            {8, "txtZUV", 5},
             {9, "txtZUV", 6}}};
     l.bes = {"BES", "6BES", 7, {{2, "txtBES", 0}, {3, "txtBES", 1}}};
     l.anzahl = 5;
@@ -283,8 +357,8 @@ void frmDialog::seitenAufbauen()
         {
             auto* g = new QGridLayout(auswahl);
             g->setContentsMargins(8, 20, 8, 6);
-            const char* texte[] = {
-                "% Zuzahlung berechnen", "von bis Wert einfügen", "Leistungen Aufsplitten", "Zeile Löschen"};
+            const char* texte[]
+                = {"% Zuzahlung berechnen", "von bis Wert einfügen", "Leistungen Aufsplitten", "Zeile Löschen"};
             for (int k = 0; k < 4; ++k) {
                 auto* l = new platform::ui::Label(this);
                 l->setObjectName(n("lblAuswahl", k));

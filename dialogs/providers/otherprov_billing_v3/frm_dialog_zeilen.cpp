@@ -48,6 +48,13 @@ QString komma(double wert)
     return QString::number(wert, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+/// The cell, or "" outside the grid.
+QString zelle(const platform::ui::Grid* g, int zeile, int spalte)
+{
+    return zeile >= 0 && zeile < g->Rows() && spalte >= 0 && spalte < g->Cols() ? g->TextMatrix(zeile, spalte)
+                                                                                : QString();
+}
+
 /// Whole cents of an amount text; false for no number.
 bool cents(const QString& text, qint64& wert)
 {
@@ -80,8 +87,8 @@ QString frmDialog::ZehnProzent(const QString& einzelbetrag)
     if (r > 5 || (r == 5 && (q % 2) == 1))
         ++q;
     const qint64 ergebnis = negativ ? -q : q;
-    return (ergebnis < 0 ? QStringLiteral("-") : QString()) + QString::number(std::llabs(ergebnis) / 100) + QLatin1Char(',')
-        + QStringLiteral("%1").arg(std::llabs(ergebnis) % 100, 2, 10, QLatin1Char('0'));
+    return (ergebnis < 0 ? QStringLiteral("-") : QString()) + QString::number(std::llabs(ergebnis) / 100)
+        + QLatin1Char(',') + QStringLiteral("%1").arg(std::llabs(ergebnis) % 100, 2, 10, QLatin1Char('0'));
 }
 
 void frmDialog::cmdENFÜbernehmen_Click()
@@ -146,7 +153,9 @@ void frmDialog::cmdENFÄndern_Click()
     const TypLayout& l = layout();
     for (const SegmentLayout* s : {&l.enf, &l.sut, &l.txt, &l.mws})
         for (const Feld& f : s->felder)
-            setzen(platform::ui::arrayElementName(QString::fromUtf8(f.steuer), f.index), -1, g->TextMatrix(zeile, f.spalte));
+            setzen(platform::ui::arrayElementName(QString::fromUtf8(f.steuer), f.index),
+                -1,
+                g->TextMatrix(zeile, f.spalte));
     D::ComboSchlüsselAuswählen(combo(QStringLiteral("cmbHilfsmittel")), text(QStringLiteral("txtENF"), 11));
     D::ComboSchlüsselAuswählen(combo(QStringLiteral("cmbKZWiedereinsatz")), text(QStringLiteral("txtENF"), 7));
     D::ComboSchlüsselAuswählen(combo(QStringLiteral("cmbAbrechnungsCode")), text(QStringLiteral("txtENF"), 0));
@@ -155,7 +164,9 @@ void frmDialog::cmdENFÄndern_Click()
     setzen(QStringLiteral("txtSonderTarif"), -1, tarif.mid(2));
     setzen(QStringLiteral("txtENF"), 1, tarif.left(2));
     D::ComboSchlüsselAuswählen(combo(QStringLiteral("cmbMWST")), text(QStringLiteral("txtMWS"), 0));
-    setzen(QStringLiteral("txtAbrechnungsDatumAnzeige"), -1, section302::Segmente::Anzeigedatum(text(QStringLiteral("txtENF"), 6)));
+    setzen(QStringLiteral("txtAbrechnungsDatumAnzeige"),
+        -1,
+        section302::Segmente::Anzeigedatum(text(QStringLiteral("txtENF"), 6)));
     if (auto* f = steuer<platform::ui::Frame>(QStringLiteral("fraENF")))
         f->setCaption(QStringLiteral("Zeile:") + QString::number(zeile));
     mnENFZeile = zeile;
@@ -303,8 +314,8 @@ void frmDialog::cmdSplitten_Click()
 
 void frmDialog::LeistungAufsplitten()
 {
-    if (framework::dialog::Meldung(QStringLiteral("Möchten Sie die Leistung auf mehrere Tage aufsplitten?"),
-            K::JaNein | K::Frage)
+    if (framework::dialog::Meldung(
+            QStringLiteral("Möchten Sie die Leistung auf mehrere Tage aufsplitten?"), K::JaNein | K::Frage)
         != A::Ja)
         return;
     if (!mbInitialisiert)
@@ -327,8 +338,8 @@ void frmDialog::LeistungAufsplitten()
         QDate vorgabe = i == 1 ? datum : datum.addDays(1);
         QDate eingabe;
         for (;;) {
-            const QString antwort = framework::dialog::Eingabe(QStringLiteral("Geben Sie das Datum für die ")
-                    + QString::number(i) + QStringLiteral(". Leistung ein"),
+            const QString antwort = framework::dialog::Eingabe(
+                QStringLiteral("Geben Sie das Datum für die ") + QString::number(i) + QStringLiteral(". Leistung ein"),
                 QStringLiteral("Leistungen aufsplitten"),
                 vorgabe.toString(QStringLiteral("dd.MM.yyyy")));
             if (antwort.trimmed().isEmpty())
@@ -369,21 +380,20 @@ void frmDialog::GridSummenBerechnen()
     auto runden = [f5](double wert) {
         // Format 5 rounds each product commercially to the cent.
         if (f5)
-            return std::llround(platform::automation::toDouble(
-                                    section302::KALVORITesDialogNachricht302::AufCentRunden(wert))
-                * 100.0);
+            return std::llround(
+                platform::automation::toDouble(section302::KALVORITesDialogNachricht302::AufCentRunden(wert)) * 100.0);
         return std::llround(wert * 100.0);
     };
     for (int r = 1; r < g->Rows(); ++r) {
         double faktor = 1;
-        if (!betrag(g->TextMatrix(r, l->anzahl), faktor))
+        if (!betrag(zelle(g, r, l->anzahl), faktor))
             faktor = 1;
         double wert = 0;
-        if (betrag(g->TextMatrix(r, l->mwsBetrag), wert))
+        if (betrag(zelle(g, r, l->mwsBetrag), wert))
             mws += wert * faktor;
-        if (betrag(g->TextMatrix(r, l->betrag), wert))
+        if (betrag(zelle(g, r, l->betrag), wert))
             brutto += runden(wert * faktor);
-        if (betrag(g->TextMatrix(r, l->zuzahlung), wert))
+        if (betrag(zelle(g, r, l->zuzahlung), wert))
             zuzahlung += runden(wert * faktor);
     }
     brutto += std::llround(mws * 100.0);

@@ -70,6 +70,14 @@ QString VersichertenStatusAusCombos(const QComboBox* c12, const QComboBox* c34, 
     return status + QStringLiteral("00");
 }
 
+QString VersichertenStatusFünfstellig(const QComboBox* c12, const QComboBox* c34, const QComboBox* c5)
+{
+    for (const QComboBox* c : {c12, c34, c5})
+        if (!c || c->currentIndex() < 1)
+            return {};
+    return c12->currentText().left(2) + c34->currentText().left(2) + c5->currentText().left(1);
+}
+
 QString VersichertenStatusInCombos(const QString& text, QComboBox* c12, QComboBox* c34, QComboBox* c5)
 {
     static const QRegularExpression ziffern(QStringLiteral("^[0-9]+$"));

@@ -32,6 +32,10 @@ void IKNameSetzen(platform::ui::TextBox* nameBox, const QString& ik);
 /// The insured status from the three combos (key of each + "00"); nothing while one of them
 /// shows its first entry.
 QString VersichertenStatusAusCombos(const QComboBox* c12, const QComboBox* c34, const QComboBox* c5);
+/// The five-character insured status of the older formats: the first two characters of the
+/// entries of the first and second combo and the first of the third; nothing while one of them
+/// shows its first entry.
+QString VersichertenStatusFünfstellig(const QComboBox* c12, const QComboBox* c34, const QComboBox* c5);
 /// A typed numeric insured status into the three combos: two characters select the first
 /// combo (a second character "0" also sets the second combo to "00"; "99" becomes "99999" with
 /// the other two combos emptied), four the second (a second character "0" gives the first two
