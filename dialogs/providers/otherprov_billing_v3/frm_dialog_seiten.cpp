@@ -174,6 +174,8 @@ public:
         m_layout->setContentsMargins(8, 20, 8, 6);
         m_layout->setHorizontalSpacing(6);
         m_layout->setVerticalSpacing(4);
+        for (int i = 0; i < spalten; ++i)
+            m_layout->setColumnStretch(i * 2 + 1, 1);
     }
     platform::ui::TextBox* feld(const QString& beschriftung, const QString& name, int länge, int breite = 0)
     {
@@ -249,6 +251,8 @@ private:
         const QString name = w->objectName();
         l->setObjectName(QStringLiteral("lbl") + (name.startsWith(QLatin1String("txt")) ? name.mid(3) : name));
         l->setCaption(beschriftung);
+        // A label keeps its whole text; the entry beside it gives way.
+        l->setMinimumWidth(l->sizeHint().width());
         m_layout->addWidget(l, m_zeile, m_spalte * 2);
         m_layout->addWidget(w, m_zeile, m_spalte * 2 + 1);
         ++m_spalte;
@@ -346,7 +350,7 @@ void frmDialog::seitenAufbauen()
         auto* enfRahmen = rahmen(seite, QStringLiteral("frmENF"), QStringLiteral("Positionsnummern"));
         auto* ev = new QVBoxLayout(enfRahmen);
         ev->setContentsMargins(8, 20, 8, 6);
-        ev->addWidget(gitter(this, QStringLiteral("grdENF"), 110));
+        ev->addWidget(gitter(this, QStringLiteral("grdENF"), 90));
         ev->addWidget(knopfLeiste(this,
             {{QStringLiteral("cmdENFÄndern"), QStringLiteral("&Ändern")},
                 {QStringLiteral("cmdENFLöschen"), QStringLiteral("L&öschen")},
@@ -381,7 +385,7 @@ void frmDialog::seitenAufbauen()
         v->addWidget(enfRahmen, 1);
 
         auto* enf = rahmen(seite, QStringLiteral("fraENF"), QString());
-        Bauer b(this, enf, 4);
+        Bauer b(this, enf, 3);
         b.feld(QStringLiteral("IdentNr."), n("txtENF", 10), 8);
         b.auswahl(QStringLiteral("Abrechnungscode"), QStringLiteral("cmbAbrechnungsCode"), n("txtENF", 0));
         b.auswahl(QStringLiteral("Tarifkennzeichen"), QStringLiteral("cmbTarifKennzeichen"), n("txtENF", 1));

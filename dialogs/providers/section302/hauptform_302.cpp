@@ -127,7 +127,7 @@ template <class T> T* kind(QWidget* form, const char* name)
 }
 } // namespace
 
-void GemeinsameHandlerVerbinden(QWidget* form)
+void GemeinsameHandlerVerbinden(QWidget* form, bool leistungserbringerName)
 {
     using platform::ui::CommandButton;
     using platform::ui::TextBox;
@@ -148,6 +148,8 @@ void GemeinsameHandlerVerbinden(QWidget* form)
         {"txtIKKarte", "txtNameKartenIK"},
         {"txtRechnungsstellerIK", "txtNameRechnungsSteller"}};
     for (const auto& [ik, name] : namen) {
+        if (!leistungserbringerName && QByteArray(ik) == "txtLeistungserbringerIK")
+            continue;
         auto* ikBox = kind<TextBox>(form, ik);
         auto* nameBox = kind<TextBox>(form, name);
         if (ikBox && nameBox)

@@ -46,8 +46,9 @@ QString VersichertenStatusAusKarte(const QString& status, const QString& ergänz
 
 /// The handlers every section-302 main form shares, connected to its controls by name (a form
 /// without one of them has none): the error entry under `grdFehler` through the module, the
-/// names beside the four IK boxes, the partner buttons "->" of provider, payer and biller.
-void GemeinsameHandlerVerbinden(QWidget* form);
+/// names beside the four IK boxes, the partner buttons "->" of provider, payer and biller. A
+/// form that names its provider otherwise passes false for `leistungserbringerName`.
+void GemeinsameHandlerVerbinden(QWidget* form, bool leistungserbringerName = true);
 /// The dialog of the biller: a provider when the IK is one, else the hospital group.
 void RechnungsstellerAnzeigen(const QString& ik);
 
