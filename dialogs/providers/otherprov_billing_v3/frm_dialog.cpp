@@ -635,13 +635,14 @@ void frmDialog::cmdKartenLeser_Click()
 {
     ui->cmdKartenLeser->setEnabled(false);
     QString f[17];
-    try {
-        framework::base::Kartenleser::KarteLesen(
-            f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14], f[15], f[16]);
-    } catch (const platform::automation::AutomationError& e) {
-        // A failed read leaves every field as it was.
-        framework::dialog::Meldung(
-            e.description(), framework::dialog::Knöpfe::Ausrufezeichen, QStringLiteral("Karte lesen"));
+    framework::base::Kartenleser::KarteLesen(
+        f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14], f[15], f[16]);
+    // A failed read has told the user and hands back nothing: the fields stay as they were
+    // instead of taking "10" and blanks.
+    bool gelesen = false;
+    for (int i = 1; i <= 16; ++i)
+        gelesen = gelesen || !f[i].isEmpty();
+    if (!gelesen) {
         ui->cmdKartenLeser->setEnabled(true);
         return;
     }

@@ -434,7 +434,7 @@ void frmDialog::seitenAufbauen()
         r.auswahl(QStringLiteral("Rechnungsart"), QStringLiteral("cmbRechnungsArt"), n("txtREC", 3));
         r.auswahl(QStringLiteral("Währung"), QStringLiteral("cmbWährung"), n("txtREC", 4));
         auto* img = rahmen(seite, QStringLiteral("fraIMG"), QStringLiteral("Image   IMG"));
-        Bauer i(this, img, 3);
+        Bauer i(this, img, 2);
         i.feld(QStringLiteral("Abrechnungsjahr"), n("txtIMG", 0), 4);
         i.feld(QStringLiteral("Abrechnungsmonat"), n("txtIMG", 1), 2);
         i.feld(QStringLiteral("Merkmal (IK)"), n("txtIMG", 2), 9);
@@ -466,11 +466,13 @@ void frmDialog::seitenAufbauen()
         s.feld(QStringLiteral("Gesamt Eigenanteil"), n("txtBES", 4), 14);
         s.feld(QStringLiteral("Zuzahlung aus Leistungen"), QStringLiteral("txtGesamtsummezuzahlunggrid"), 0);
         s.knopf(QStringLiteral("<-"), QStringLiteral("cmdGesamtzuzahlungÜbernehmen"));
+        auto* rechts = new QVBoxLayout;
+        rechts->addWidget(img);
+        rechts->addWidget(skz);
         g->addWidget(rec, 0, 0);
-        g->addWidget(img, 0, 1);
+        g->addLayout(rechts, 0, 1);
         g->addWidget(zuv, 1, 0, 1, 2);
-        g->addWidget(skz, 2, 0);
-        g->addWidget(bes, 2, 1);
+        g->addWidget(bes, 2, 0, 1, 2);
         auto* stopper = new platform::ui::TextBox(seite);
         stopper->setObjectName(QStringLiteral("txtTabStopper2"));
         stopper->setFixedSize(1, 1);

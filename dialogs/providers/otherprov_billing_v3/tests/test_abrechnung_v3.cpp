@@ -11,11 +11,13 @@
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/card_reader.h"
 #include "platform/server/demo_302_alt.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/msg_box.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 
@@ -60,6 +62,35 @@ QStringList alsText(const Variant& v)
     QStringList z;
     alsText(v, z);
     return z;
+}
+
+/// A card reader that answers one fixed record, or fails with a status.
+class KarteAttrappe final : public platform::os::CardReader
+{
+public:
+    KarteAttrappe(QByteArray satz, int status)
+        : m_satz(std::move(satz))
+        , m_status(status)
+    { }
+    int readCard(int, int, int, QByteArray& record, int& status) override
+    {
+        record = m_satz;
+        status = m_status;
+        return m_status == 0 ? 0 : -1;
+    }
+
+private:
+    QByteArray m_satz;
+    int m_status;
+};
+
+QByteArray kartensatz(const QStringList& felder)
+{
+    static constexpr int breiten[16] = {28, 7, 12, 5, 4, 3, 15, 28, 15, 28, 8, 28, 3, 7, 23, 4};
+    QByteArray satz;
+    for (int i = 0; i < 16; ++i)
+        satz += felder.value(i).leftJustified(breiten[i], QLatin1Char(' '), true).toLatin1();
+    return satz;
 }
 
 class AbrechnungV3 : public messagetest::NachrichtenDialogTest<otherprov3::frmDialog, Ui::frmDialog>
@@ -373,6 +404,52 @@ TEST_F(AbrechnungV3, LernenMitUndOhneRecht)
     form->PositionNachschlagen();
     EXPECT_EQ(form->text(QStringLiteral("txtENF"), 5), QStringLiteral("15,00"));
     EXPECT_EQ(form->text(QStringLiteral("txtTXT"), 0), QStringLiteral("Rampe"));
+}
+
+TEST_F(AbrechnungV3, KarteLesenFülltDenKopfOderLässtIhnStehen)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100012 -NT:SLLA05"));
+    const QByteArray satz = kartensatz({"AOK",
+        "1234567",
+        "A987654321",
+        "",
+        "1000",
+        "1",
+        "",
+        "Erika",
+        "",
+        "Musterfrau",
+        "12031948",
+        "Lindenweg 3",
+        "D",
+        "20095",
+        "Hamburg",
+        ""});
+    // A failed read: every field stays, the user is told, the button works again.
+    ui->txtKostenträgerIK->setText(QStringLiteral("101000015"));
+    QStringList kästen;
+    const platform::ui::BoxHandler vorher = platform::ui::setBoxHandler([&kästen](const platform::ui::BoxRequest& r) {
+        kästen << r.prompt;
+        return platform::ui::BoxAnswer {};
+    });
+    platform::os::setCardReader(std::make_unique<KarteAttrappe>(QByteArray(), 3));
+    form->cmdKartenLeser_Click();
+    platform::ui::setBoxHandler(vorher);
+    EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(form->text(QStringLiteral("txtINV"), 0), QString());
+    EXPECT_FALSE(kästen.isEmpty());
+    EXPECT_TRUE(ui->cmdKartenLeser->isEnabled());
+    platform::os::setCardReader(std::make_unique<KarteAttrappe>(satz, 0));
+    form->cmdKartenLeser_Click();
+    platform::os::setCardReader({});
+    EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("101234567"));
+    EXPECT_EQ(ui->txtIKKarte->Text(), QStringLiteral("101234567"));
+    EXPECT_EQ(form->text(QStringLiteral("txtINV"), 0), QStringLiteral("A987654321"));
+    EXPECT_EQ(form->text(QStringLiteral("txtINV"), 1), QStringLiteral("10001"));
+    EXPECT_EQ(form->text(QStringLiteral("txtNAD"), 1), QStringLiteral("Musterfrau"));
+    EXPECT_EQ(form->text(QStringLiteral("txtNAD"), 2), QStringLiteral("19480312"));
+    EXPECT_EQ(form->text(QStringLiteral("txtNAD"), 5), QStringLiteral("Hamburg"));
+    EXPECT_TRUE(ui->cmdKartenLeser->isEnabled());
 }
 
 } // namespace
