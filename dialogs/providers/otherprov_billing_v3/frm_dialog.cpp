@@ -451,6 +451,8 @@ void frmDialog::LeistungserbringerDatenLesen()
 void frmDialog::ObjektLesen()
 {
     NachrichtenVorlage::ObjektLesen();
+    // The biller of the provider the form was started for or read last.
+    Modul302().RechnungsstellerErmitteln();
 }
 
 void frmDialog::ObjektÖffnen()
