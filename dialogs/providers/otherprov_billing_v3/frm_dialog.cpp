@@ -22,11 +22,13 @@
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/nachricht_allg.h"
+#include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
@@ -151,6 +153,27 @@ void frmDialog::verbinden()
         ZeileLöschen(grid(QStringLiteral("grdSKO")));
         mnSKOZeile = 0;
     });
+    if (auto* r = register_())
+        connect(r, &platform::ui::TabControl::Click, this, [this](int) {
+            // The corner of the service grid reads "Nr" again when the page is shown.
+            auto* g = grid(QStringLiteral("grdENF"));
+            if (register_()->Tab() == 1 && g && g->TextMatrix(0, 0) == QLatin1String("0"))
+                g->setTextMatrix(0, 0, QStringLiteral("Nr"));
+        });
+    if (auto* c = combo(QStringLiteral("cmbTarifKennzeichen")))
+        connect(c, &platform::ui::ComboBox::GotFocus, this, [this, c] {
+            // A special tariff marked with its tariff for an error is cleared with the marks.
+            auto* sonder = box(QStringLiteral("txtSonderTarif"));
+            constexpr platform::ui::OleColor fehler = 0xC0C0FF;
+            if (!sonder || platform::ui::BackColor(c) != fehler)
+                return;
+            platform::ui::setBackColor(sonder, fehler);
+            if (MarkierteFelder.isArray()) {
+                SafeArray a = MarkierteFelder.asArray();
+                a.append(framework::message::Steuerelement(sonder));
+                MarkierteFelder = Variant(a);
+            }
+        });
     if (auto* g = grid(QStringLiteral("grdENF"))) {
         connect(g, &platform::ui::Grid::DblClick, this, [this] { cmdENFÄndern_Click(); });
         g->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -563,6 +586,8 @@ QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
     for (int i = 0; i <= 1; ++i)
         l.append({platform::ui::arrayElementName(QStringLiteral("txtMWS"), i), 1});
     l.append({QStringLiteral("grdENF"), 1});
+    l.append({QStringLiteral("txtTabStopper0"), 0});
+    l.append({QStringLiteral("txtTabStopper2"), 2});
     for (int i = 0; i <= 4; ++i)
         l.append({platform::ui::arrayElementName(QStringLiteral("txtREC"), i), 2});
     l.append({QStringLiteral("txtGesamtsummezuzahlunggrid"), 2});

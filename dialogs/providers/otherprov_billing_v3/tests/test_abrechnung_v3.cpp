@@ -22,6 +22,7 @@
 #include "platform/ui/text_box.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 namespace
 {
@@ -404,6 +405,43 @@ TEST_F(AbrechnungV3, LernenMitUndOhneRecht)
     form->PositionNachschlagen();
     EXPECT_EQ(form->text(QStringLiteral("txtENF"), 5), QStringLiteral("15,00"));
     EXPECT_EQ(form->text(QStringLiteral("txtTXT"), 0), QStringLiteral("Rampe"));
+}
+
+TEST_F(AbrechnungV3, AuslesenSchreibtNurWasGefülltIst)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:330100012 -NT:SLLA05"));
+    // An empty position grid still gives one service line of empty values; no image without
+    // year or month; a trip with only its supply period is not written.
+    QStringList segmente = alsText(form->FormfelderAuslesen());
+    EXPECT_EQ(segmente.filter(QStringLiteral("6ENF5|ENF")).size(), 1);
+    EXPECT_EQ(segmente.filter(QStringLiteral("6ENF5|ENF")).value(0), QStringLiteral("6ENF5|ENF|||||||||||||"));
+    EXPECT_TRUE(segmente.filter(QStringLiteral("6IMG")).isEmpty());
+    EXPECT_TRUE(segmente.filter(QStringLiteral("6SKZ")).isEmpty());
+    EXPECT_TRUE(segmente.filter(QStringLiteral("6ZUV5")).isEmpty());
+    auto* g = enf();
+    g->setTextMatrix(1, 4, QStringLiteral("1599000001"));
+    g->setTextMatrix(1, 16, QStringLiteral("20240101"));
+    g->setTextMatrix(1, 17, QStringLiteral("20240131"));
+    setzen(QStringLiteral("txtIMG"), 0, QStringLiteral("2024"));
+    segmente = alsText(form->FormfelderAuslesen());
+    EXPECT_TRUE(segmente.filter(QStringLiteral("6SUT5")).isEmpty());
+    // With a year but no mark the provider's IK is written and shown.
+    EXPECT_EQ(segmente.filter(QStringLiteral("6IMG")).value(0), QStringLiteral("6IMG|IMG|2024||330100012"));
+    EXPECT_EQ(form->text(QStringLiteral("txtIMG"), 2), QStringLiteral("330100012"));
+    g->setTextMatrix(1, 12, QStringLiteral("12"));
+    segmente = alsText(form->FormfelderAuslesen());
+    EXPECT_EQ(segmente.filter(QStringLiteral("6SUT5")).value(0), QStringLiteral("6SUT5|SUT|12||||20240101|20240131"));
+    // The totals go into the amount segment by their buttons; for format 3 the co-payment into
+    // "Gesamt Zuzahlung".
+    platform::ui::Unload(form);
+    öffnen(nachricht(QStringLiteral("SLLA03"), QStringLiteral("330100023")));
+    V::ModusÄndernSetzen();
+    form->ObjektÖffnen();
+    setzen(QStringLiteral("txtBES"), 1, QString());
+    setzen(QStringLiteral("txtBES"), 2, QString());
+    form->findChild<QPushButton*>(QStringLiteral("cmdGesamtzuzahlungÜbernehmen"))->click();
+    EXPECT_EQ(form->text(QStringLiteral("txtBES"), 1), QStringLiteral("12,66"));
+    EXPECT_EQ(form->text(QStringLiteral("txtBES"), 2), QString());
 }
 
 TEST_F(AbrechnungV3, KarteLesenFülltDenKopfOderLässtIhnStehen)
