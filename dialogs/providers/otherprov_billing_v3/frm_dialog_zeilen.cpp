@@ -99,7 +99,9 @@ void frmDialog::cmdENFÜbernehmen_Click()
     const bool f5 = msNachrichtenTyp == QLatin1String("SLLA05");
     int zeile = mnENFZeile;
     if (zeile < 1) {
-        if (g->TextMatrix(1, 2).isEmpty() && g->TextMatrix(1, 3).isEmpty() && g->TextMatrix(1, 4).isEmpty())
+        // Row 1 is free only while it holds no line: a first line without billing code was
+        // overwritten by the next one.
+        if (zelle(g, 1, 2).isEmpty() && zelle(g, 1, 3).isEmpty() && zelle(g, 1, 4).isEmpty())
             zeile = 1;
         else {
             g->setRows(g->Rows() + 1);
