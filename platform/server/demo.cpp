@@ -16,6 +16,7 @@
 #include "platform/server/demo_3014xml_dialoge.h"
 #include "platform/server/demo_3014xml_rechnung.h"
 #include "platform/server/demo_302.h"
+#include "platform/server/demo_302_alt.h"
 #include "platform/server/demo_ambo.h"
 #include "platform/server/demo_asv.h"
 #include "platform/server/demo_dateien.h"
@@ -521,6 +522,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         zahlungAmbulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         ambulanteVersorgungDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        demo302AltFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         rezept300DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);

@@ -336,6 +336,37 @@ void demo302Füllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nac
     demo302WeitereGruppenFüllen(db, einfügen, nachrichten);
 }
 
+qint32 demo302SegmenteSpeichern(
+    Datenbank& db, qint32 typ, const QString& leIK, const QString& kkIK, const Variant& segmente)
+{
+    const qint32 leNr
+        = zahl(db, QStringLiteral("SELECT \"Nummer\" FROM \"Leistungserbringer\" WHERE \"IK\" = ?"), {leIK});
+    const qint32 kkNr = zahl(db, QStringLiteral("SELECT \"Nummer\" FROM \"Krankenkasse\" WHERE \"IK\" = ?"), {kkIK});
+    const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
+    const Variant gebunden = liste(
+        {liste({Variant(103), Variant(QString::number(leNr))}), liste({Variant(104), Variant(QString::number(kkNr))})});
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
+                                "\"NachrichtenTypVariante\", \"NachrichtStatus\", \"Herkunft\", \"Empfänger\", "
+                                "\"TestNachricht\", \"Mandant\", \"NachrichtDatum\", \"Eingelesen\", \"Benutzer\", "
+                                "\"Gelöscht\", \"GebundenAn\", \"Bindungen\") VALUES (?, 'SLLA', ?, 'M', 'KH', 'KK', "
+                                "?, 1, ?, ?, 'ADMIN', ?, ?, ?)"),
+        {qlonglong(nummer),
+            qlonglong(typ),
+            db.schreiben(Variant(false), Spaltentyp::Boolean),
+            db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-3))), Spaltentyp::Date),
+            db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-3))), Spaltentyp::Date),
+            db.schreiben(Variant(false), Spaltentyp::Boolean),
+            db.schreiben(gebunden, Spaltentyp::Array),
+            db.schreiben(liste({}), Spaltentyp::Array)});
+    const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
+    db.ausführen(
+        QStringLiteral(
+            "UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 WHERE \"Nummer\" = ?"),
+        {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
+    return nummer;
+}
+
 qint32 demo302NachrichtAnlegen(Datenbank& db, const QString& variante, const QString& leIK, const QString& kkIK)
 {
     const qint32 typ
@@ -345,9 +376,6 @@ qint32 demo302NachrichtAnlegen(Datenbank& db, const QString& variante, const QSt
             -90000, QStringLiteral("Die Demodaten nennen die unbekannte Variante ") + variante + QLatin1Char('.'));
     const int version = variante.mid(4, 2).toInt();
     const QChar gruppe = variante.back();
-    const qint32 leNr
-        = zahl(db, QStringLiteral("SELECT \"Nummer\" FROM \"Leistungserbringer\" WHERE \"IK\" = ?"), {leIK});
-    const qint32 kkNr = zahl(db, QStringLiteral("SELECT \"Nummer\" FROM \"Krankenkasse\" WHERE \"IK\" = ?"), {kkIK});
     const qint32 lfd = zahl(db, QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""), {}) + 1;
     const QString rechnung = QStringLiteral("SR%1").arg(lfd, 6, 10, QLatin1Char('0'));
 
@@ -390,29 +418,7 @@ qint32 demo302NachrichtAnlegen(Datenbank& db, const QString& variante, const QSt
                     {4, QStringLiteral("5")},
                     {5, QStringLiteral("Positionsnummer unbekannt")},
                     {6, QStringLiteral("12345")}})});
-    const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
-    const Variant gebunden = liste(
-        {liste({Variant(103), Variant(QString::number(leNr))}), liste({Variant(104), Variant(QString::number(kkNr))})});
-    const QDateTime jetzt = QDateTime::currentDateTime();
-    db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
-                                "\"NachrichtenTypVariante\", \"NachrichtStatus\", \"Herkunft\", \"Empfänger\", "
-                                "\"TestNachricht\", \"Mandant\", \"NachrichtDatum\", \"Eingelesen\", \"Benutzer\", "
-                                "\"Gelöscht\", \"GebundenAn\", \"Bindungen\") VALUES (?, 'SLLA', ?, 'M', 'KH', 'KK', "
-                                "?, 1, ?, ?, 'ADMIN', ?, ?, ?)"),
-        {qlonglong(nummer),
-            qlonglong(typ),
-            db.schreiben(Variant(false), Spaltentyp::Boolean),
-            db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-3))), Spaltentyp::Date),
-            db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-3))), Spaltentyp::Date),
-            db.schreiben(Variant(false), Spaltentyp::Boolean),
-            db.schreiben(gebunden, Spaltentyp::Array),
-            db.schreiben(liste({}), Spaltentyp::Array)});
-    const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
-    db.ausführen(
-        QStringLiteral(
-            "UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 WHERE \"Nummer\" = ?"),
-        {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
-    return nummer;
+    return demo302SegmenteSpeichern(db, typ, leIK, kkIK, segmente);
 }
 
 void schlüsselEintragSchreiben(Datenbank& db,

@@ -71,48 +71,19 @@ void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
     using platform::ui::TextBox;
-    auto& m = Modul302();
-    connect(ui->cmdFehlerÄndern, &CommandButton::Click, this, [&m] { m.FehlerZeileBearbeiten(); });
-    connect(ui->cmdFehlerLöschen, &CommandButton::Click, this, [&m] { m.FehlerZeileLöschen(); });
-    connect(ui->cmdFehlerÜbernehmen, &CommandButton::Click, this, [&m] { m.FehlerZeileÜbernehmen(); });
-    for (TextBox* t : {ui->txtFehlercode, ui->txtFehlertext, ui->txtSegmentName})
-        connect(t, &TextBox::Change, this, [&m] { m.FehlerEingabeLeer(); });
+    // Error entry, IK names, the partner buttons of provider and biller: the shared handlers; the
+    // provider is named from the provider table first.
+    F::GemeinsameHandlerVerbinden(this, false);
     connect(ui->cmbFormZwei, &CommandButton::Click, this, [this] { cmbFormZwei_Click(); });
     connect(ui->cmdKartenLeser, &CommandButton::Click, this, [this] { cmdKartenLeser_Click(); });
-
-    // Names of the IKs.
     connect(ui->txtLeistungserbringerIK, &TextBox::Change, this, [this] {
         ui->txtNameLeistungserbringer->setText(LeistungserbringerNameLesen(ui->txtLeistungserbringerIK->Text()));
-    });
-    connect(ui->txtKostenträgerIK, &TextBox::Change, this, [this] {
-        F::IKNameSetzen(ui->txtNameKostenträger, ui->txtKostenträgerIK->Text());
-    });
-    connect(ui->txtIKKarte, &TextBox::Change, this, [this] {
-        F::IKNameSetzen(ui->txtNameKartenIK, ui->txtIKKarte->Text());
-    });
-    connect(ui->txtRechnungsstellerIK, &TextBox::Change, this, [this] {
-        F::IKNameSetzen(ui->txtNameRechnungsSteller, ui->txtRechnungsstellerIK->Text());
-    });
-    connect(ui->cmdAbsenderAnzeigen, &CommandButton::Click, this, [this] {
-        L::ReferenzDialogÖffnen(QStringLiteral("Leistungserbringer"), ui->txtLeistungserbringerIK->Text());
     });
     connect(ui->cmdEmpfängerAnzeigen, &CommandButton::Click, this, [this] {
         L::ReferenzDialogÖffnen(QStringLiteral("Krankenkasse"), ui->txtKostenträgerIK->Text());
     });
     connect(ui->cmdKartenIKAnzeigen, &CommandButton::Click, this, [this] {
         L::ReferenzDialogÖffnen(QStringLiteral("Krankenkasse"), L::KassenIKZuKartenIK(ui->txtKostenträgerIK->Text()));
-    });
-    connect(ui->cmdRechnungsstellerAnzeigen, &CommandButton::Click, this, [this] {
-        const QString ik = ui->txtRechnungsstellerIK->Text();
-        // The biller is looked up as the text it is: an IK is no number (leading zeros, and a
-        // typed text must not reach the condition unquoted).
-        const Variant nummer
-            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
-                QStringLiteral("FeldLesen"),
-                {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
-        const bool erbringer = !nummer.isEmpty() && !nummer.isNull() && platform::automation::toLong(nummer) != 0;
-        L::ReferenzDialogÖffnen(
-            erbringer ? QStringLiteral("Leistungserbringer") : QStringLiteral("Krankenhausgruppe"), ik);
     });
 
     // Dates of REC, URI and NAD.

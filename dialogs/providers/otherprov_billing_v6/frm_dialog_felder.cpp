@@ -255,9 +255,10 @@ Variant frmDialog::FormfelderAuslesen()
     }
     Variant fehler = S::Gruppe({});
     for (int zeile = 1; zeile < ui->grdFehler->Rows(); ++zeile) {
+        // Only "0" stands for no value: a position "1" and the text "'" were lost when blanked too.
         auto zelle = [&](int spalte) {
-            return spalte < ui->grdFehler->Cols() ? N::GridWertBereinigen(ui->grdFehler->TextMatrix(zeile, spalte))
-                                                  : QString();
+            const QString z = spalte < ui->grdFehler->Cols() ? ui->grdFehler->TextMatrix(zeile, spalte) : QString();
+            return z == QLatin1String("0") ? QString() : z;
         };
         if (zelle(4).isEmpty()
             || (zelle(1).isEmpty() && zelle(2).isEmpty() && zelle(3).isEmpty() && zelle(5).isEmpty()))

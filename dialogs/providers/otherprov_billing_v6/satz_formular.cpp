@@ -3,6 +3,7 @@
 // the context menu "Auswahl", learning of positions and the control map of an error.
 #include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
 
+#include "dialogs/providers/section302/hauptform_302.h"
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/base/global_objects.h"
@@ -762,31 +763,7 @@ void SatzFormular::lernen(const QString& code,
     const QString& daten3,
     const QString& bezeichnung)
 {
-    const QString tabelle = Modul::SchlüsselTabelleZuAbrechnungsCode(code);
-    if (code.isEmpty() || tabelle.isEmpty() || position.isEmpty())
-        return;
-    try {
-        // Only this key is written, on the server and under its check of the right to change
-        // key tables; the whole table used to be written back, losing other users' keys.
-        platform::automation::Args args;
-        args.name(QStringLiteral("sKennung"), Variant(tabelle))
-            .name(QStringLiteral("sSchlüssel"), Variant(position))
-            .name(QStringLiteral("vDaten2"), Variant(daten2))
-            .name(QStringLiteral("vBezeichnung"), Variant(bezeichnung));
-        if (!daten3.isNull())
-            args.name(QStringLiteral("vDaten3"), Variant(daten3));
-        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("SchluesselVerzeichnis")),
-            QStringLiteral("SchlüsselEintragSchreiben"),
-            platform::automation::InvokeKind::Method,
-            args);
-        namespace G = framework::base::kalVoriTesGlobalObjects;
-        const auto t = std::dynamic_pointer_cast<framework::base::Schluessel>(
-            G::GlobalesObjekt(framework::base::Schluessel::create(), tabelle));
-        if (t)
-            t->setKennung(tabelle);
-    } catch (const platform::automation::AutomationError&) {
-        // A refused or failed recording leaves the position as it was taken.
-    }
+    section302::frmDialog302::PositionLernen(code, position, daten2, daten3, bezeichnung);
 }
 
 void SatzFormular::nachschlagen(

@@ -55,6 +55,7 @@ QList<ProgrammWerte> aufbauen()
         {"otherprov_summary", "Gesamtaufstellung", "SLGA", "", keinen(QStringLiteral("Gesamtaufstellung"))},
         {"otherprov_billing", "Abrechnungsdaten", "SLLA", "", keinen(QStringLiteral("Abrechnungsdaten"))},
         {"otherprov_billing_v6", "Abrechnungsdaten", "SLLA", "SLLA", keinen(QStringLiteral("Abrechnungsdaten"))},
+        {"otherprov_billing_v3", "Abrechnungsdaten", "SLLA", "SLLA", keinen(QStringLiteral("Abrechnungsdaten"))},
         {"otherprov_payment", "Zahlungssatz", "SLZA", "", keinen(QStringLiteral("Zahlungssatz"))},
         {"otherprov_error", "Fehlernachricht", "FEHL302", "", keinen(QStringLiteral("Fehlernachricht"))},
         {"ELN_ABR", "ABR", "ELNABR", "AUFN", keinen(QStringLiteral("ABR"))},
@@ -194,6 +195,11 @@ QList<ProgrammWerte> aufbauen()
     }
     // The values this program's form shows beyond the shared pattern.
     for (ProgrammWerte& w : tabelle) {
+        if (w.programm == QLatin1String("otherprov_billing_v3")) {
+            w.dialogName = QStringLiteral("Abrechnungsdaten §302 pflegen");
+            w.fenstertitel = QStringLiteral("Abrechnungsdaten Version 3 im Tessaro Server");
+            w.wartungKürzel = QStringLiteral("Abrechnungsdaten §302 v3");
+        }
         if (w.programm == QLatin1String("ambulante Operation"))
             w.wartungKürzel = QStringLiteral("Ambulante Operation §301.1");
         if (w.programm == QLatin1String("Zahlung ambulante Operation")) {
