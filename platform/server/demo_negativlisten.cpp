@@ -38,9 +38,10 @@ QStringList negativlistenVerzeichnisse()
 
 void negativlistenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
-    for (const QString& kennung : negativlistenVerzeichnisse()) {
-        QSqlQuery da
-            = db.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Kennung\" = ?"), {kennung});
+    // One order per negative-list folder of a procedure: the dialog orders new lists by them.
+    for (const QString& kennung : negativlistenVerzeichnisse().mid(0, 10)) {
+        QSqlQuery da = db.ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE UPPER(\"Kennung\") = ?"), {kennung});
         if (da.next() && da.value(0).toInt() > 0)
             continue;
         einfügen("Dauerauftrag",

@@ -13,7 +13,8 @@ class Datenbank;
 /// The folder keys the list jobs write their lists to, one folder each.
 QStringList negativlistenVerzeichnisse();
 
-/// The standing orders that write the lists (their `Kennung` is the folder key) and the setting
+/// The standing orders that write the procedures' negative lists (their `Kennung` is the folder
+/// key of the first ten folders) and the setting
 /// whether lists show messages in status "D".
 void negativlistenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
 

@@ -196,7 +196,7 @@ void frmDialog::aufbauen()
     });
     lblNameKlinik = neu<Label>(fraObjekt, QStringLiteral("lblNameKlinik"), 10, 92, 200, 32);
     lblNameKlinik->setWordWrap(true);
-    lstDateien = neu<ListBox>(fraObjekt, QStringLiteral("lstDateien"), 220, 18, 460, 104);
+    lstDateien = neu<ListBox>(fraObjekt, QStringLiteral("lstDateien"), 220, 18, 400, 104);
     lstDateien->setSorted(true);
     connect(lstDateien, &ListBox::Click, this, [this] {
         if (!m_bereit || lstDateien->ListIndex() < 0)
@@ -205,20 +205,20 @@ void frmDialog::aufbauen()
         ListeLesen(lstDateien->Text());
         lstDateien->setEnabled(true);
     });
-    chkLeereListe = neu<CheckBox>(fraObjekt, QStringLiteral("chkLeereListe"), 690, 20, 184, 22);
+    chkLeereListe = neu<CheckBox>(fraObjekt, QStringLiteral("chkLeereListe"), 630, 20, 246, 22);
     chkLeereListe->setCaption(QStringLiteral("Leere Listen ausblenden"));
     connect(chkLeereListe, &CheckBox::Click, this, [this] {
         if (m_bereit)
             ListenDateienFüllen();
     });
-    cmdListenSuchen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdListenSuchen"), 690, 50, 90, 28);
+    cmdListenSuchen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdListenSuchen"), 630, 50, 118, 28);
     cmdListenSuchen->setCaption(QStringLiteral("&Suchen"));
     cmdListenSuchen->setFont(fett);
     connect(cmdListenSuchen, &CommandButton::Click, this, [this] { ListenDateienFüllen(); });
-    cmdNeueListen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdNeueListen"), 784, 50, 90, 28);
+    cmdNeueListen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdNeueListen"), 756, 50, 118, 28);
     cmdNeueListen->setCaption(QStringLiteral("Neue Listen"));
     connect(cmdNeueListen, &CommandButton::Click, this, [this] { NeueListen(); });
-    cmdSchließen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdSchließen"), 784, 86, 90, 28);
+    cmdSchließen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdSchließen"), 756, 86, 118, 28);
     cmdSchließen->setCaption(QStringLiteral("&Beenden"));
     connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
     cmdWartungseintrag = neu<CommandButton>(mitte, QStringLiteral("cmdWartungseintrag"), 890, 10, 24, 24);
