@@ -838,14 +838,18 @@ void frmDialog::ListeAnzeigen()
     D::GridInitialisieren(grdNachrichten, titel, 1);
     const int zeilen = std::max<int>(1, int(m_ansicht.zeilen.size()));
     grdNachrichten->setRows(zeilen + 1);
+    // The cells in one block: the running number, then the fields that have a column.
+    QList<QStringList> block;
+    block.reserve(m_ansicht.zeilen.size());
+    const int spalten = grdNachrichten->Cols();
     int i = 0;
     for (const Zeile& z : std::as_const(m_ansicht.zeilen)) {
-        ++i;
-        grdNachrichten->setTextMatrix(i, 0, QString::number(i));
-        for (int j = 0; j < z.felder.size() && j + 1 < grdNachrichten->Cols(); ++j)
-            if (!z.felder.at(j).isEmpty())
-                grdNachrichten->setTextMatrix(i, j + 1, z.felder.at(j));
+        QStringList zellen {QString::number(++i)};
+        zellen.append(z.felder.mid(0, spalten - 1));
+        block << zellen;
     }
+    if (!block.isEmpty())
+        grdNachrichten->setTextBlock(1, 0, block);
     if (m_ansicht.zeilen.isEmpty()
         || std::none_of(
             m_ansicht.zeilen.begin(), m_ansicht.zeilen.end(), [](const Zeile& z) { return z.daten.has_value(); })) {

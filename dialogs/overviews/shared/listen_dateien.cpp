@@ -48,6 +48,14 @@ QString feldAbschließen(const QString& feld)
 QStringList ZeileZerlegen(const QString& zeile)
 {
     QStringList felder;
+    if (!zeile.contains(QLatin1Char('"'))) {
+        // Without quotes a line is its comma-separated parts.
+        for (const QStringView teil : QStringView(zeile).tokenize(QLatin1Char(',')))
+            felder << teil.trimmed().toString();
+        if (!felder.isEmpty() && felder.last().isEmpty())
+            felder.removeLast();
+        return felder;
+    }
     QString feld;
     bool inAnführung = false;
     bool geradeGeschlossen = false;
@@ -90,10 +98,10 @@ QList<QStringList> ListeZerlegen(const QString& text, const QString& mandantIK)
         const qsizetype ende = text.indexOf(QLatin1String("\r\n"), anfang);
         if (ende < 0)
             break;
-        const QString zeile = text.mid(anfang, ende - anfang).trimmed();
+        const QStringView zeile = QStringView(text).mid(anfang, ende - anfang).trimmed();
         anfang = ende + 2;
         if (erste || ik.isEmpty() || zeile.left(9) == ik)
-            zeilen << ZeileZerlegen(zeile);
+            zeilen << ZeileZerlegen(zeile.toString());
         erste = false;
     }
     return zeilen;
