@@ -4,7 +4,10 @@
 #include "dialogs/overviews/negative_list/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/object.h"
 #include "platform/server/server.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -219,6 +222,49 @@ TEST_F(Negativliste, OhneRechteWeistDerServerAb)
     antworten = {Antwort::OK};
     form->mnuNeueListe->trigger();
     EXPECT_TRUE(meldungen.contains("Sie haben keine ausreichenden Rechte."));
+}
+
+TEST_F(Negativliste, NeueListenPlantDenDauerauftrag)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->VerfahrenWählen("DALE-UV"));
+    const QString vorher = wert("SELECT COUNT(*) FROM \"Auftrag\"");
+    antworten = {Antwort::Ja, Antwort::OK};
+    form->cmdNeueListen->click();
+    EXPECT_TRUE(meldungen.contains(
+        "Soll der Dauerauftrag \"NEGATIVLISTEDALE\" für die Generierung\r\nneuer Listen eingeplant werden?"))
+        << meldungen.join("|").toStdString();
+    EXPECT_TRUE(meldungen.contains("Der Auftrag wurde eingeplant!"));
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM \"Auftrag\"").toInt(), vorher.toInt() + 1);
+    // Answered No, nothing is ordered.
+    antworten = {Antwort::Nein};
+    form->cmdNeueListen->click();
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM \"Auftrag\"").toInt(), vorher.toInt() + 1);
+}
+
+TEST_F(Negativliste, OhneAenderungsrechtWeistDerServerAb)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->cmdNachrichtenLöschen->isHidden());
+    EXPECT_TRUE(form->cmdNachrichtBearbeitet->isHidden());
+    antworten = {Antwort::OK};
+    form->NachrichtenLöschen();
+    EXPECT_TRUE(meldungen.contains("Sie haben keine ausreichenden Rechte."));
+    // The stand-in refuses the change itself, not only the hidden button.
+    const QString nummer = wert("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"Mandant\" = 1");
+    if (nummer.isEmpty())
+        GTEST_SKIP() << "no message of the clerk's client";
+    const QString status = wert("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nummer});
+    const auto objekt = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    EXPECT_THROW(platform::automation::callMethod(objekt,
+                     QStringLiteral("FeldUpdaten"),
+                     {platform::automation::Variant(nummer.toInt()),
+                         platform::automation::Variant(QStringLiteral("NachrichtStatus")),
+                         platform::automation::Variant(QStringLiteral("L"))}),
+        platform::automation::AutomationError);
+    EXPECT_EQ(wert("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nummer}), status);
 }
 
 TEST_F(Negativliste, StartMitVerfahren)
