@@ -23,6 +23,7 @@
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_fallwerkzeuge.h"
+#include "platform/server/demo_negativlisten.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/demo_uebersichten.h"
 #include "platform/server/demo_versand.h"
@@ -548,6 +549,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         kanalDemoAnlegen(db);
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         übersichtenDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        negativlistenDemoFüllen(db, zeile);
         // The case tools work at an insurer's.
         fallwerkzeugeDemoFüllen(db,
             zeile,
@@ -622,6 +624,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
     const QString ordner = optionen.datenOrdner + QStringLiteral("/Verzeichnisse/");
     for (const char* name : {"DOKUMENTE", "NEGATIVLISTE", "FEHLERLISTE", "DOKUMENTARCHIV"})
         QDir().mkpath(ordner + QString::fromUtf8(name));
+    negativlistenDateienSchreiben(db, ordner, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
     QFile handbuch(ordner + QStringLiteral("DOKUMENTE/Handbuch Dialogarbeitsplatz.pdf"));
     if (handbuch.open(QIODevice::WriteOnly))
         handbuch.write(

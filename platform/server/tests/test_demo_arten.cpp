@@ -161,8 +161,11 @@ TEST_P(DemoArten, DauerauftraegeModuleUndStatusschluessel)
 {
     // Every standing order is one of the kind the standing-order dialog lists.
     // Besides them, the key-fetch order of a trust centre, which belongs to its record.
-    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\"")), 9);
-    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Typ\" = 'DA'")), 8);
+    // The orders of the procedures' ten negative-list folders among them, one of which was there.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\"")), 18);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Typ\" = 'DA'")), 17);
+    EXPECT_EQ(
+        zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Kennung\" LIKE 'NEGATIVLISTE_%'")), 10);
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Modul\" WHERE \"ProgrammName\" = 'DateiTransfer.exe'")), 1);
     // The file-status letters the system status shows, "H" among them.
     QSqlQuery q = Server::instanz().db().ausführen(

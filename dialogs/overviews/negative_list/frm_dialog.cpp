@@ -1,0 +1,1149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The negative lists' main form: its controls, the start, the list files, the view and the
+// actions on the marked messages.
+#include "dialogs/overviews/negative_list/frm_dialog.h"
+
+#include "dialogs/overviews/shared/listen_dateien.h"
+#include "dialogs/shared/list_template/listen_werte.h"
+#include "framework/base/csv_text.h"
+#include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/einstellungen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/hilfe.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/toolbar.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QSet>
+
+namespace negativliste
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace T = framework::dialog::DialogStrukturTabellen;
+namespace Knöpfe = framework::dialog::Knöpfe;
+namespace Antwort = framework::dialog::Antwort;
+using framework::dialog::Meldung;
+using listenvorlage::element;
+using listenvorlage::text;
+using listenvorlage::wahrVon;
+using listenvorlage::zahlVon;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+using namespace platform::ui;
+
+namespace
+{
+
+const QString KeineAuswahl = QStringLiteral("<keine Auswahl>");
+const QString AlleMandanten = QStringLiteral("<alle Mandanten>");
+const QString KeineRechte = QStringLiteral("Sie haben keine ausreichenden Rechte.");
+
+template <class W> W* neu(QWidget* eltern, const QString& name, int x, int y, int b, int h)
+{
+    auto* w = new W(eltern);
+    w->setObjectName(name);
+    w->setGeometry(x, y, b, h);
+    return w;
+}
+
+Label* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, int h = 18)
+{
+    auto* l = new Label(eltern);
+    l->setCaption(text);
+    l->setGeometry(x, y, b, h);
+    return l;
+}
+
+Variant feldliste(std::initializer_list<const char*> namen)
+{
+    std::vector<Variant> v;
+    for (const char* n : namen)
+        v.emplace_back(QString::fromUtf8(n));
+    return Variant(SafeArray::of(std::move(v), 1));
+}
+
+bool recht(const char* name)
+{
+    return wahrVon(D::SitzungsEigenschaft(QString::fromUtf8(name)));
+}
+
+QString ersteNeun(const QString& eintrag, const QString& leer)
+{
+    if (eintrag.isEmpty() || eintrag.compare(leer, Qt::CaseInsensitive) == 0)
+        return {};
+    return eintrag.left(9);
+}
+
+QString filterWert(const ComboBox* c)
+{
+    const QString t = c->Text();
+    if (t.isEmpty() || t.toUpper() == QLatin1String("<KEINE AUSWAHL>"))
+        return {};
+    return t;
+}
+
+} // namespace
+
+const QList<Verfahren>& VerfahrensTabelle()
+{
+    static const QList<Verfahren> tabelle {
+        {QStringLiteral("§301 Abs 1 SGB V"), QStringLiteral("§301 Abs.1 SGB V"), true, true, true},
+        {QStringLiteral("PKV 301"), QStringLiteral("§301 Abs.1 PKV"), false, true, true},
+        {QStringLiteral("§301 Abs 4 SGB V XML"), QStringLiteral("§301 Abs.4 SGB V XML"), true, true, true},
+        {QStringLiteral("§301 Abs 4 SGB V"), QStringLiteral("§301 Abs.4 SGB V"), false, true, true},
+        {QStringLiteral("§302 SGB V"), QStringLiteral("§302 SGB V"), false, false, true},
+        {QStringLiteral("§105 SGB XI"), QStringLiteral("§105 SGB"), false, false, true},
+        {QStringLiteral("§295 SGB V"), QStringLiteral("§295 SGB"), false, false, true},
+        {QStringLiteral("§300 SGB V"), QStringLiteral("§300 SGB V"), false, false, false},
+        {QStringLiteral("Statistik BPflV"), QStringLiteral("Statistiken BPflV"), false, false, false},
+        {QStringLiteral("ASV_TA2a"), QStringLiteral("ASV_TA2a"), false, false, true},
+        {QStringLiteral("§115f SGB V"), QStringLiteral("§115f SGB V"), false, false, true},
+        {QStringLiteral("DALE-UV"), QStringLiteral("DALE UV"), true, true, true},
+    };
+    return tabelle;
+}
+
+frmDialog::frmDialog(QWidget* parent)
+    : Form(parent)
+{
+    setObjectName(QStringLiteral("frmDialog"));
+    aufbauen();
+    menüsBauen();
+}
+
+frmDialog::~frmDialog() = default;
+
+void frmDialog::aufbauen()
+{
+    setWindowTitle(QStringLiteral("Negativliste im Tessaro Server"));
+    setFixedSize(1000, 700);
+    auto* mitte = new QWidget(this);
+    mitte->setObjectName(QStringLiteral("centralwidget"));
+    setCentralWidget(mitte);
+    ToolObjekt = neu<Toolbar>(mitte, QStringLiteral("ToolObjekt"), 0, 0, 1, 1);
+    ToolObjekt->hide();
+    QFont fett = font();
+    fett.setBold(true);
+
+    fraObjekt = neu<Frame>(mitte, QStringLiteral("fraObjekt"), 4, 4, 880, 128);
+    fraObjekt->setCaption(QStringLiteral("Negativlisten"));
+    comKennung = neu<ComboBox>(fraObjekt, QStringLiteral("comKennung"), 0, 0, 1, 1);
+    comKennung->hide();
+    txtKennung = neu<TextBox>(fraObjekt, QStringLiteral("txtKennung"), 0, 0, 1, 1);
+    txtKennung->hide();
+    txtVorgabe = neu<TextBox>(fraObjekt, QStringLiteral("txtVorgabe"), 0, 0, 1, 1);
+    txtVorgabe->hide();
+
+    lblGestzesVorlage = neu<Label>(fraObjekt, QStringLiteral("lblGestzesVorlage"), 10, 20, 200, 22);
+    lblGestzesVorlage->setCaption(QStringLiteral("Gesetzesvorlage"));
+    lblGestzesVorlage->setFrameShape(QFrame::Box);
+    static_cast<QLabel*>(lblGestzesVorlage)->setAlignment(Qt::AlignCenter);
+    lblGestzesVorlage->setFont(fett);
+    lblGestzesVorlage->installEventFilter(this);
+    lstGV = neu<ListBox>(fraObjekt, QStringLiteral("lstGV"), 10, 42, 200, 80);
+    lstGV->hide();
+    connect(lstGV, &ListBox::Click, this, [this] {
+        if (!m_bereit || lstGV->ListIndex() < 0)
+            return;
+        VerfahrenWählen(lstGV->Text());
+        lstGV->hide();
+    });
+    beschriftung(fraObjekt, QStringLiteral("Mandant"), 10, 50, 80);
+    cmbMandanten = neu<ComboBox>(fraObjekt, QStringLiteral("cmbMandanten"), 10, 68, 200, 22);
+    cmbMandanten->setStyle(2);
+    connect(cmbMandanten, &ComboBox::Click, this, [this] {
+        StatusBar->Panels(1)->setText(QString());
+        if (m_bereit)
+            ListenDateienFüllen();
+    });
+    lblNameKlinik = neu<Label>(fraObjekt, QStringLiteral("lblNameKlinik"), 10, 92, 200, 32);
+    lblNameKlinik->setWordWrap(true);
+    lstDateien = neu<ListBox>(fraObjekt, QStringLiteral("lstDateien"), 220, 18, 400, 104);
+    lstDateien->setSorted(true);
+    connect(lstDateien, &ListBox::Click, this, [this] {
+        if (!m_bereit || lstDateien->ListIndex() < 0)
+            return;
+        lstDateien->setEnabled(false);
+        ListeLesen(lstDateien->Text());
+        lstDateien->setEnabled(true);
+    });
+    chkLeereListe = neu<CheckBox>(fraObjekt, QStringLiteral("chkLeereListe"), 630, 20, 246, 22);
+    chkLeereListe->setCaption(QStringLiteral("Leere Listen ausblenden"));
+    connect(chkLeereListe, &CheckBox::Click, this, [this] {
+        if (m_bereit)
+            ListenDateienFüllen();
+    });
+    cmdListenSuchen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdListenSuchen"), 630, 50, 118, 28);
+    cmdListenSuchen->setCaption(QStringLiteral("&Suchen"));
+    cmdListenSuchen->setFont(fett);
+    connect(cmdListenSuchen, &CommandButton::Click, this, [this] { ListenDateienFüllen(); });
+    cmdNeueListen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdNeueListen"), 756, 50, 118, 28);
+    cmdNeueListen->setCaption(QStringLiteral("Neue Listen"));
+    connect(cmdNeueListen, &CommandButton::Click, this, [this] { NeueListen(); });
+    cmdSchließen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdSchließen"), 756, 86, 118, 28);
+    cmdSchließen->setCaption(QStringLiteral("&Beenden"));
+    connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
+    cmdWartungseintrag = neu<CommandButton>(mitte, QStringLiteral("cmdWartungseintrag"), 890, 10, 24, 24);
+    cmdWartungseintrag->setCaption(QStringLiteral("W"));
+    cmdWartungseintrag->setFont(fett);
+    connect(cmdWartungseintrag, &CommandButton::Click, this, [] {
+        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Negativliste"));
+    });
+
+    frmNachrichten = neu<Frame>(mitte, QStringLiteral("frmNachrichten"), 4, 136, 992, 450);
+    frmNachrichten->setCaption(QStringLiteral("Nachrichten"));
+    lblGridInfo = neu<Label>(frmNachrichten, QStringLiteral("lblGridInfo"), 30, 16, 740, 44);
+    lblGridInfo->setWordWrap(true);
+    const int gy = 62, zeile = 17;
+    grdNachrichten = neu<Grid>(frmNachrichten, QStringLiteral("grdNachrichten"), 30, gy, 722, zeile * (Seite + 1) + 6);
+    grdNachrichten->installEventFilter(this);
+    connect(grdNachrichten, &Grid::DblClick, this, [this] { ZeileÖffnen(grdNachrichten->Row()); });
+    scrNachrichten
+        = neu<ScrollBar>(frmNachrichten, QStringLiteral("scrNachrichten"), 752, gy, 18, zeile * (Seite + 1) + 6);
+    scrNachrichten->hide();
+    connect(scrNachrichten, &ScrollBar::Change, this, [this] { SeiteZeigen(scrNachrichten->Value()); });
+    for (int i = 0; i < Seite; ++i) {
+        auto* c = neu<CheckBox>(
+            frmNachrichten, QStringLiteral("chkLöschen_%1").arg(i), 8, gy + zeile * (i + 1) + 2, 18, 16);
+        c->hide();
+        chkLöschen[size_t(i)] = c;
+        connect(c, &CheckBox::Click, this, [this, i, c] {
+            const int r = m_oben + i;
+            if (r >= 1 && r <= m_ansicht.zeilen.size())
+                MarkeSetzen(m_ansicht.zeilen.at(r - 1).nummer, c->Value() == 1);
+        });
+    }
+    lblAktivität = neu<Label>(frmNachrichten, QStringLiteral("lblAktivität"), 30, 432 - 14, 740, 16);
+    lblAktivität->setFont(fett);
+    static_cast<QLabel*>(lblAktivität)->setAlignment(Qt::AlignCenter);
+    lblAktivität->setCaption(QStringLiteral("..."));
+
+    frmAuswahlSuche = neu<Frame>(frmNachrichten, QStringLiteral("frmAuswahlSuche"), 778, 14, 208, 428);
+    frmAuswahlSuche->setCaption(QStringLiteral("Suche nach Fallnummer"));
+    int y = 18;
+    const auto filterListe = [&](const char* name, const char* titel) {
+        beschriftung(frmAuswahlSuche, QString::fromUtf8(titel), 8, y, 190, 16);
+        auto* c = neu<ComboBox>(frmAuswahlSuche, QString::fromUtf8(name), 8, y + 16, 192, 22);
+        c->setStyle(2);
+        y += 42;
+        return c;
+    };
+    cmbNachrichtenTyp = filterListe("cmbNachrichtenTyp", "NachrichtenTyp");
+    cmbNachrichtenStatus = filterListe("cmbNachrichtenStatus", "NachrichtenStatus");
+    cmbIKKrankenkasse = filterListe("cmbIKKrankenkasse", "Krankenkasse");
+    cmbFachabteilung = filterListe("cmbFachabteilung", "Fachabteilung");
+    cmbAufnahmedatum = filterListe("cmbAufnahmedatum", "Aufnahmedatum");
+    lstFallNummern = neu<ListBox>(frmAuswahlSuche, QStringLiteral("lstFallNummern"), 8, y + 2, 192, 160);
+    lstFallNummern->setMultiSelect(1);
+    cmdListeAktualisieren
+        = neu<CommandButton>(frmAuswahlSuche, QStringLiteral("cmdListeAktualisieren"), 8, y + 170, 192, 26);
+    cmdListeAktualisieren->setCaption(QStringLiteral("Anzeige aktualisieren"));
+    connect(cmdListeAktualisieren, &CommandButton::Click, this, [this] { AnzeigeAktualisieren(); });
+
+    cmdNachrichtBearbeitet = neu<CommandButton>(mitte, QStringLiteral("cmdNachrichtBearbeitet"), 34, 592, 150, 28);
+    cmdNachrichtBearbeitet->setCaption(QStringLiteral("Nachricht bearbeitet"));
+    connect(cmdNachrichtBearbeitet, &CommandButton::Click, this, [this] { NachrichtBearbeitet(); });
+    cmdNachrichtenLöschen = neu<CommandButton>(mitte, QStringLiteral("cmdNachrichtenLöschen"), 190, 592, 150, 28);
+    cmdNachrichtenLöschen->setCaption(QStringLiteral("Nachrichten Löschen"));
+    connect(cmdNachrichtenLöschen, &CommandButton::Click, this, [this] { NachrichtenLöschen(); });
+    lblExportPfad = neu<Label>(mitte, QStringLiteral("lblExportPfad"), 350, 598, 400, 18);
+    cmdExportStarten = neu<CommandButton>(mitte, QStringLiteral("cmdExportStarten"), 760, 592, 110, 28);
+    cmdExportStarten->setCaption(QStringLiteral("&Exportieren"));
+    connect(cmdExportStarten, &CommandButton::Click, this, [this] { Exportieren(); });
+    lstBearbeitete = neu<ListBox>(mitte, QStringLiteral("lstBearbeitete"), 34, 140, 700, 200);
+    lstBearbeitete->hide();
+    prgFortschritt = neu<ProgressBar>(mitte, QStringLiteral("prgFortschritt"), 34, 628, 836, 12);
+    StatusBar = neu<platform::ui::StatusBar>(mitte, QStringLiteral("StatusBar"), 0, 656, 1000, 20);
+    StatusBar->setPanels({QStringLiteral("|15000|0|0|0")});
+}
+
+void frmDialog::menüsBauen()
+{
+    QMenuBar* leiste = menuBar();
+    QMenu* liste = leiste->addMenu(QStringLiteral("&Negativliste"));
+    mnuEinstellungSpeichern = liste->addAction(QStringLiteral("Einstellung speichern"));
+    mnuEinstellungSpeichern->setCheckable(true);
+    mnuEinstellungSpeichern->setChecked(true);
+    liste->addSeparator();
+    connect(liste->addAction(QStringLiteral("&Beenden")), &QAction::triggered, this, [] { V::DialogSchließen(); });
+
+    QMenu* bereich = leiste->addMenu(QStringLiteral("&Gesetzesbereich"));
+    for (const Verfahren& v : VerfahrensTabelle()) {
+        QAction* a = bereich->addAction(v.menü);
+        a->setCheckable(true);
+        a->setVisible(v.sichtbar);
+        const QString name = v.name;
+        connect(a, &QAction::triggered, this, [this, name] { VerfahrenWählen(name); });
+        m_menü.insert(v.name, a);
+    }
+
+    QMenu* optionen = leiste->addMenu(QStringLiteral("&Optionen"));
+    mnuStatus = optionen->addAction(QStringLiteral("Status aktualisieren"));
+    connect(mnuStatus, &QAction::triggered, this, [this] { ListeAnzeigen(); });
+    const auto umschalter = [&](const char* text) {
+        QAction* a = optionen->addAction(QString::fromUtf8(text));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this] {
+            if (m_bereit)
+                ListeAnzeigen();
+        });
+        return a;
+    };
+    mnuStatusDrucken = umschalter("Nachrichten im Status 'D'rucken");
+    mnuAngehalteneNachrichten = umschalter("Nachrichten im Status ange'H'alten");
+    mnuGanzeListe = umschalter("Ganze Liste anzeigen");
+    optionen->addSeparator();
+    mnuNeueListe = optionen->addAction(QStringLiteral("Neue Listen generieren"));
+    connect(mnuNeueListe, &QAction::triggered, this, [this] { NeueListen(); });
+}
+
+void frmDialog::Form_Load()
+{
+    m_bereit = false;
+    V::DialogLaden(*this);
+    m_bereit = true;
+    if (!m_ansicht.info.isEmpty())
+        lblGridInfo->setCaption(m_ansicht.info);
+    const QString parameter = D::StartParameter.trimmed();
+    if (parameter.startsWith(QLatin1String("-GV"))) {
+        static const QRegularExpression zahl(QStringLiteral("^-GV\\s*(\\d+)"));
+        const auto treffer = zahl.match(parameter);
+        const qint32 n = treffer.hasMatch() ? treffer.captured(1).toInt() : 0;
+        if (n >= 1) {
+            m_startMitVerfahren = true;
+            const QString name = text(element(T::GesetzesVorlageHolen(Variant(n)), 1));
+            if (!name.isEmpty() && name != m_verfahren)
+                VerfahrenWählen(name);
+        }
+    }
+}
+
+void frmDialog::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen);
+    cancel = abbrechen;
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Versandliste.htm"));
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    txtVorgabe->setText(QStringLiteral("Nummer = 0"));
+}
+
+void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
+{
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
+            Variant(QStringLiteral("Nummer")),
+            Variant(true)});
+}
+
+void frmDialog::ObjektInitialisieren()
+{
+    m_bereit = false;
+    lblAktivität->setCaption(QString());
+    lblNameKlinik->setCaption(QString());
+    m_listeGesamt.clear();
+    if (m_erstesInit && D::StartParameter.trimmed().startsWith(QLatin1String("-GV")))
+        chkLeereListe->setValue(1);
+    m_erstesInit = false;
+    const Variant d = D::EinstellungHolen(QStringLiteral("Nachrichten_D_In_NegativListe"),
+        D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")),
+        Variant(2));
+    mnuStatusDrucken->setChecked(!d.isEmpty() && !d.isNull() && wahrVon(d));
+    m_liste.clear();
+    m_auswahl.clear();
+    lblExportPfad->setCaption(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator());
+    filterListenLeeren();
+
+    // Procedures: the default one when offered, else the first offered.
+    m_angeboten.clear();
+    lstGV->Clear();
+    const Variant vorgabe = D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage"));
+    const QString vorgabeName = text(vorgabe);
+    m_verfahren.clear();
+    for (const Verfahren& v : VerfahrensTabelle()) {
+        if (!v.anbietbar || !D::GesetzesVorlageSichtbar(Variant(v.name), vorgabe))
+            continue;
+        m_menü.value(v.name)->setVisible(true);
+        m_angeboten << v.name;
+        lstGV->AddItem(v.name);
+        if (m_verfahren.isEmpty() || v.name == vorgabeName
+            || text(element(T::GesetzesVorlageHolen(Variant(v.name)), 0)) == vorgabeName)
+            VerfahrenWählen(v.name);
+    }
+    lstGV->resize(lstGV->width(), 18 * std::max<qsizetype>(1, m_angeboten.size()) + 4);
+    MandantenFüllen();
+    m_bereit = true;
+    ListenDateienFüllen();
+    if (!recht("BerechtigungTerminÄndern"))
+        cmdNeueListen->hide();
+    if (!recht("BerechtigungNachrichtÄndern")) {
+        cmdNachrichtenLöschen->hide();
+        cmdNachrichtBearbeitet->hide();
+    }
+}
+
+bool frmDialog::VerfahrenWählen(const QString& name)
+{
+    const Verfahren* gefunden = nullptr;
+    for (const Verfahren& v : VerfahrensTabelle())
+        if (v.name == name)
+            gefunden = &v;
+    if (!gefunden)
+        return false;
+    m_fallbezogen = gefunden->fallbezogen;
+    for (QAction* a : std::as_const(m_menü))
+        a->setChecked(false);
+    m_menü.value(name)->setChecked(true);
+    lblGestzesVorlage->setCaption(name);
+    m_verfahren = name;
+    if (m_bereit)
+        ListenDateienFüllen();
+    return true;
+}
+
+QStringList frmDialog::AngeboteneVerfahren() const
+{
+    return m_angeboten;
+}
+
+QAction* frmDialog::Menüeintrag(const QString& name) const
+{
+    return m_menü.value(name);
+}
+
+void frmDialog::NächstesVerfahren()
+{
+    if (m_angeboten.isEmpty())
+        return;
+    const qsizetype i = m_angeboten.indexOf(m_verfahren);
+    VerfahrenWählen(m_angeboten.at((i + 1) % m_angeboten.size()));
+}
+
+void frmDialog::MandantenFüllen()
+{
+    const QScopedValueRollback bereit(m_bereit, false);
+    const bool kk = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
+    const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
+    cmbMandanten->Clear();
+    QString bedingung = QStringLiteral("WHERE Nummer > 0");
+    if (rechte.toUpper().contains(QLatin1String("ALL"))) {
+        cmbMandanten->AddItem(AlleMandanten);
+    } else {
+        // The client numbers are the runs of digits, whatever separates them.
+        QStringList n;
+        static const QRegularExpression ziffern(QStringLiteral("\\d+"));
+        for (auto it = ziffern.globalMatch(rechte); it.hasNext();)
+            n << QString::number(it.next().captured(0).toLongLong());
+        bedingung = QStringLiteral("WHERE Nummer IN (")
+            + (n.isEmpty() ? QStringLiteral("0") : n.join(QStringLiteral(", "))) + QLatin1Char(')');
+    }
+    try {
+        const auto o = D::ServerObjektErzeugen(kk ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus"));
+        const Variant zeilen = platform::automation::callMethod(
+            o, QStringLiteral("RecordSetLesen"), {feldliste({"IK", "Name", "Nummer"}), Variant(bedingung)});
+        // The clients in the order of their entries, after "<alle Mandanten>".
+        QList<std::pair<QString, qint32>> einträge;
+        if (zeilen.isArray())
+            for (qint32 r = 1; r <= zeilen.asArray().upperBound(); ++r) {
+                const Variant z = zeilen.asArray().at(r);
+                einträge.append(
+                    {text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)), zahlVon(element(z, 3))});
+            }
+        std::sort(einträge.begin(), einträge.end());
+        for (const auto& [eintrag, nummer] : std::as_const(einträge)) {
+            cmbMandanten->AddItem(eintrag);
+            cmbMandanten->setItemData(cmbMandanten->NewIndex(), nummer);
+        }
+    } catch (const platform::automation::AutomationError& e) {
+        StatusBar->Panels(1)->setText(e.description());
+    }
+    if (cmbMandanten->ListCount() > 0)
+        cmbMandanten->setListIndex(0);
+}
+
+QString frmDialog::mandantIK() const
+{
+    return ersteNeun(cmbMandanten->Text(), AlleMandanten);
+}
+
+void frmDialog::DialogSperren()
+{
+    for (QWidget* w : std::initializer_list<QWidget*> {cmdListenSuchen,
+             cmdNeueListen,
+             cmbMandanten,
+             lstDateien,
+             lblGestzesVorlage,
+             cmdNachrichtenLöschen,
+             frmAuswahlSuche})
+        w->setEnabled(false);
+    mnuStatus->setEnabled(false);
+}
+
+void frmDialog::DialogFreigeben()
+{
+    for (QWidget* w : std::initializer_list<QWidget*> {cmdListenSuchen,
+             cmdNeueListen,
+             cmbMandanten,
+             lstDateien,
+             lblGestzesVorlage,
+             cmdNachrichtenLöschen,
+             frmAuswahlSuche})
+        w->setEnabled(true);
+    mnuStatus->setEnabled(true);
+}
+
+void frmDialog::eintragen(const QString& name, const QString& namensteil, const QString& ordner)
+{
+    switch (uebersichten::ListenDateiPrüfen(name, namensteil, mandantIK(), chkLeereListe->Value() == 1)) {
+    case uebersichten::Eintrag::Nein:
+        return;
+    case uebersichten::Eintrag::LeerAusgeblendet:
+        ++m_leere;
+        return;
+    case uebersichten::Eintrag::Leer: {
+        ++m_leere;
+        const QString eintrag = name + uebersichten::LeereListeZusatz;
+        lstDateien->AddItem(eintrag);
+        m_ordner.insert(eintrag, ordner);
+        return;
+    }
+    case uebersichten::Eintrag::Liste:
+        lstDateien->AddItem(name);
+        m_ordner.insert(name, ordner);
+        return;
+    }
+}
+
+void frmDialog::ListenDateienFüllen()
+{
+    if (m_listet)
+        return;
+    const QScopedValueRollback läuft(m_listet, true);
+    DialogSperren();
+    m_listeGesamt.clear();
+    m_leere = 0;
+    lstDateien->Clear();
+    m_ordner.clear();
+    lblGridInfo->setCaption(QStringLiteral("Keine Liste geladen!"));
+    gridLeeren(QStringLiteral("Keine Liste geladen"));
+    StatusBar->Panels(1)->setText(QString());
+    const bool alle = mandantIK().isEmpty();
+    const auto ordnerLesen = [this](const QString& kennung) -> QStringList {
+        try {
+            const Variant v
+                = platform::automation::callMethod(D::Sitzung, QStringLiteral("Verzeichnis"), {Variant(kennung)});
+            const Variant namen
+                = platform::automation::callMethod(platform::automation::objectOf(v), QStringLiteral("Dateien"), {});
+            QStringList liste;
+            if (namen.isArray())
+                for (qint32 i = namen.asArray().lowerBound(); i <= namen.asArray().upperBound(); ++i)
+                    liste << text(namen.asArray().at(i));
+            return liste;
+        } catch (const platform::automation::AutomationError& e) {
+            StatusBar->Panels(1)->setText(e.description());
+            return {};
+        }
+    };
+    // With one client chosen, the lists of "PKV 301" lie in their own folder.
+    const QString eigenes = !alle && m_verfahren == QLatin1String("PKV 301")
+        ? QStringLiteral("NEGATIVLISTEPKV")
+        : uebersichten::NegativlistenVerzeichnis(m_verfahren);
+    const std::optional<QString> teil = uebersichten::NegativlistenNamensteil(m_verfahren);
+    if (!alle || teil)
+        for (const QString& name : ordnerLesen(eigenes))
+            eintragen(name, alle ? *teil : QString(), eigenes);
+    for (const uebersichten::WeitereListe& w : uebersichten::WeitereListen(m_verfahren)) {
+        if (alle && !w.namensteilAlle)
+            continue;
+        for (const QString& name : ordnerLesen(w.verzeichnis))
+            eintragen(name, alle ? *w.namensteilAlle : w.namensteilMandant, w.verzeichnis);
+    }
+    chkLeereListe->setCaption(
+        QStringLiteral("Leere Listen ausblenden  (") + QString::number(m_leere) + QLatin1Char(')'));
+    DialogFreigeben();
+    if (lstDateien->ListCount() > 0) {
+        lstDateien->setListIndex(0);
+        ListeLesen(lstDateien->List(0));
+    }
+}
+
+void frmDialog::NeueListen()
+{
+    if (!recht("BerechtigungTerminÄndern")) {
+        Meldung(KeineRechte);
+        return;
+    }
+    try {
+        const auto auftrag = D::ServerObjektErzeugen(QStringLiteral("Dauerauftrag"));
+        const auto öffnen = [&auftrag](const QString& kennung) {
+            platform::automation::callMethod(auftrag,
+                QStringLiteral("OpenRecordSet"),
+                {Variant(QStringLiteral("Kennung = ") + D::SQLText(kennung))});
+            return !wahrVon(platform::automation::callMethod(auftrag, QStringLiteral("EOF"), {}));
+        };
+        const QString kennung = uebersichten::NegativlistenVerzeichnis(m_verfahren);
+        bool gefunden = öffnen(kennung);
+        if (!gefunden && kennung == QLatin1String("NEGATIVLISTE3011")) {
+            platform::automation::callMethod(auftrag, QStringLiteral("CloseRecordSet"), {});
+            gefunden = öffnen(QStringLiteral("NEGATIVLISTE301"));
+        }
+        if (!gefunden)
+            return;
+        const QString name = text(
+            platform::automation::callMethod(auftrag, QStringLiteral("Feld"), {Variant(QStringLiteral("Kennung"))}));
+        if (Meldung(QStringLiteral("Soll der Dauerauftrag \"") + name + QStringLiteral("\" für die Generierung\r\n")
+                    + QStringLiteral("neuer Listen eingeplant werden?"),
+                Knöpfe::Frage | Knöpfe::JaNein)
+            == Antwort::Ja) {
+            platform::automation::callMethod(
+                auftrag, QStringLiteral("JetztStarten"), {Variant::missing(), Variant::missing(), Variant::missing()});
+            Meldung(QStringLiteral("Der Auftrag wurde eingeplant!"));
+        }
+        platform::automation::callMethod(auftrag, QStringLiteral("CloseRecordSet"), {});
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(e.description(), Knöpfe::Kritisch);
+    }
+}
+
+void frmDialog::gridLeeren(const QString& titel)
+{
+    D::GridInitialisieren(grdNachrichten, {QStringLiteral("Nr"), titel}, 1);
+    for (CheckBox* c : chkLöschen)
+        c->hide();
+    scrNachrichten->hide();
+    m_ansicht = Ansicht {};
+}
+
+void frmDialog::ListeLesen(const QString& eintrag)
+{
+    DialogSperren();
+    m_listeGesamt.clear();
+    m_liste.clear();
+    lblNameKlinik->setCaption(QString());
+    const QString name = uebersichten::DateinameAusEintrag(eintrag);
+    m_listenName = name;
+    const QString ik = uebersichten::MandantIKAusName(name);
+    if (!ik.isEmpty()) {
+        try {
+            const auto kh = D::ServerObjektErzeugen(QStringLiteral("Krankenhaus"));
+            const Variant z = platform::automation::callMethod(kh,
+                QStringLiteral("FelderLesen"),
+                {feldliste({"Name", "Straße", "PLZ", "Ort"}), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
+            if (z.isArray() && z.asArray().upperBound() >= 1)
+                lblNameKlinik->setCaption(ik + QStringLiteral("; ") + text(element(z, 1)) + QStringLiteral("\r\n")
+                    + text(element(z, 2)) + QStringLiteral(", ") + text(element(z, 3)) + QLatin1Char(' ')
+                    + text(element(z, 4)));
+        } catch (const platform::automation::AutomationError&) { }
+    }
+    lblAktivität->setCaption(QStringLiteral("Liste ausgewählt"));
+    if (name.isEmpty()) {
+        DialogFreigeben();
+        return;
+    }
+    const QString ordner = uebersichten::VerzeichnisFürDatei(name, m_verfahren, m_ordner.value(eintrag));
+    QString inhalt;
+    try {
+        lblAktivität->setCaption(QStringLiteral("Liste wird gelesen"));
+        const Variant v
+            = platform::automation::callMethod(D::Sitzung, QStringLiteral("Verzeichnis"), {Variant(ordner)});
+        inhalt = text(platform::automation::callMethod(
+            platform::automation::objectOf(v), QStringLiteral("DateiLesen"), {Variant(name)}));
+    } catch (const platform::automation::AutomationError& e) {
+        // The list cannot be read: the view stays as it was, the reason in the status bar.
+        StatusBar->Panels(1)->setText(e.description());
+        lblAktivität->setCaption(QStringLiteral("..."));
+        DialogFreigeben();
+        return;
+    }
+    StatusBar->Panels(1)->setText(lstDateien->Text());
+    m_liste = uebersichten::ListeZerlegen(inhalt, mandantIK());
+    // A list just read starts unfiltered: the choices made on the previous list would hide its
+    // rows without a sign.
+    filterListenLeeren();
+    DialogFreigeben();
+    if (m_liste.isEmpty()) {
+        lblAktivität->setCaption(QStringLiteral("Liste ist leer!"));
+        gridLeeren(QStringLiteral("Keine Liste geladen"));
+        return;
+    }
+    ListeAnzeigen();
+    if (!m_ansicht.info.isEmpty())
+        lblGridInfo->setCaption(m_ansicht.info);
+}
+
+void frmDialog::filterListenLeeren()
+{
+    for (ComboBox* c :
+        {cmbNachrichtenTyp, cmbNachrichtenStatus, cmbIKKrankenkasse, cmbFachabteilung, cmbAufnahmedatum}) {
+        c->Clear();
+        c->AddItem(KeineAuswahl);
+        c->setListIndex(0);
+    }
+    lstFallNummern->Clear();
+}
+
+Filter frmDialog::filterAusForm() const
+{
+    Filter f;
+    f.mandant = mandantIK();
+    f.typ = filterWert(cmbNachrichtenTyp);
+    f.status = filterWert(cmbNachrichtenStatus);
+    f.aufnahmedatum = filterWert(cmbAufnahmedatum);
+    f.abteilung = filterWert(cmbFachabteilung);
+    f.partner = filterWert(cmbIKKrankenkasse).left(9);
+    for (int i = 0; i < lstFallNummern->ListCount(); ++i)
+        if (lstFallNummern->Selected(i))
+            f.aufnahmeNummern << lstFallNummern->List(i).section(QStringLiteral("; "), 0, 0);
+    f.statusD = mnuStatusDrucken->isChecked();
+    f.statusH = mnuAngehalteneNachrichten->isChecked();
+    f.ganzeListe = mnuGanzeListe->isChecked();
+    return f;
+}
+
+void frmDialog::ListeAnzeigen()
+{
+    DialogSperren();
+    const D::Beschäftigt busy;
+    if (m_listeGesamt.size() <= 1)
+        m_listeGesamt = m_liste;
+    lblGridInfo->setCaption(QString());
+    if (m_liste.isEmpty()) {
+        DialogFreigeben();
+        return;
+    }
+    lblAktivität->setCaption(QStringLiteral("Liste wird eingelesen"));
+    const Filter filter = filterAusForm();
+    const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    const DatenLesen lesen = [&objekt](const QList<qint32>& nummern) {
+        QStringList n;
+        for (qint32 x : nummern)
+            n << D::SQLZahl(x);
+        const Variant zeilen = platform::automation::callMethod(objekt,
+            QStringLiteral("RecordSetLesen"),
+            {feldliste({"Nummer",
+                 "Herkunft",
+                 "Empfänger",
+                 "NachrichtStatus",
+                 "HnweisText",
+                 "Bearbeitungsstatus",
+                 "SystemHinweis"}),
+                Variant(QStringLiteral("WHERE Nummer IN (") + n.join(QStringLiteral(", "))
+                    + QStringLiteral(") ORDER BY Nummer"))});
+        QList<ServerDaten> daten;
+        if (zeilen.isArray())
+            for (qint32 r = 1; r <= zeilen.asArray().upperBound(); ++r) {
+                const Variant z = zeilen.asArray().at(r);
+                daten << ServerDaten {zahlVon(element(z, 1)),
+                    text(element(z, 2)),
+                    text(element(z, 3)),
+                    text(element(z, 4)),
+                    text(element(z, 5)),
+                    zahlVon(element(z, 6)),
+                    text(element(z, 7))};
+            }
+        return daten;
+    };
+    const QStringList kopf = m_liste.first();
+    try {
+        m_ansicht = AnsichtBauen(m_liste, m_rollen, filter, lesen);
+    } catch (const platform::automation::AutomationError& e) {
+        StatusBar->Panels(1)->setText(e.description());
+        DialogFreigeben();
+        return;
+    }
+    // Marks of messages no longer shown go, so that no action reaches them.
+    QHash<qint32, bool> marken;
+    for (const Zeile& z : std::as_const(m_ansicht.zeilen))
+        if (z.nummer != 0)
+            marken.insert(z.nummer, m_auswahl.value(z.nummer, false));
+    m_auswahl = marken;
+
+    if (!m_aktualisieren) {
+        filterListenLeeren();
+        QHash<ComboBox*, QSet<QString>> gesehen;
+        QSet<QString> fälle;
+        const auto hinzu = [&gesehen](ComboBox* c, const QString& wert) {
+            if (wert.isEmpty() || gesehen[c].contains(wert))
+                return;
+            gesehen[c].insert(wert);
+            c->AddItem(wert);
+        };
+        for (const Zeile& z : std::as_const(m_ansicht.zeilen)) {
+            if (z.felder.size() <= 2)
+                continue;
+            hinzu(cmbNachrichtenTyp, Feld(z.felder, m_rollen.typ));
+            hinzu(cmbNachrichtenStatus, Feld(z.felder, m_rollen.status));
+            hinzu(cmbAufnahmedatum, Feld(z.felder, m_rollen.aufnahmedatum));
+            hinzu(cmbFachabteilung, Abteilung(Feld(z.felder, m_rollen.fehler)));
+            const QString partner = Feld(z.felder, m_rollen.partner);
+            if (!partner.isEmpty())
+                hinzu(cmbIKKrankenkasse, partner + QStringLiteral("; ") + Feld(z.felder, m_rollen.partnerName));
+            const QString fall = Feld(z.felder, m_rollen.aufnahme) + QStringLiteral("; ")
+                + Feld(z.felder, m_rollen.name) + QStringLiteral(", ") + Feld(z.felder, m_rollen.vorname);
+            if (!Feld(z.felder, m_rollen.aufnahme).isEmpty() && !fälle.contains(fall)) {
+                fälle.insert(fall);
+                lstFallNummern->AddItem(fall);
+            }
+        }
+    }
+
+    // The grid: one column per field of the header, column 0 the running number.
+    QStringList titel {QStringLiteral("Nr")};
+    titel << (m_rollen.nummer > 0 && kopf.value(m_rollen.nummer - 1) == QLatin1String("KTSNummer")
+            ? kopf
+            : m_listeGesamt.value(0));
+    D::GridInitialisieren(grdNachrichten, titel, 1);
+    const int zeilen = std::max<int>(1, int(m_ansicht.zeilen.size()));
+    grdNachrichten->setRows(zeilen + 1);
+    // The cells in one block: the running number, then the fields that have a column.
+    QList<QStringList> block;
+    block.reserve(m_ansicht.zeilen.size());
+    const int spalten = grdNachrichten->Cols();
+    int i = 0;
+    for (const Zeile& z : std::as_const(m_ansicht.zeilen)) {
+        QStringList zellen {QString::number(++i)};
+        zellen.append(z.felder.mid(0, spalten - 1));
+        block << zellen;
+    }
+    if (!block.isEmpty())
+        grdNachrichten->setTextBlock(1, 0, block);
+    if (m_ansicht.zeilen.isEmpty()
+        || std::none_of(
+            m_ansicht.zeilen.begin(), m_ansicht.zeilen.end(), [](const Zeile& z) { return z.daten.has_value(); })) {
+        if (m_ansicht.kandidaten < 2)
+            grdNachrichten->setTextMatrix(grdNachrichten->Rows() - 1,
+                1,
+                QStringLiteral("Es sind aktuell keine Meldungen in der Liste vorhanden"));
+    }
+    if (m_rollen.mandant > 0 && m_listenName.contains(QLatin1String("für Mandant")))
+        grdNachrichten->setColWidth(m_rollen.mandant, 1);
+    scrNachrichten->setMinimum(1);
+    scrNachrichten->setMaximum(std::max(1, int(m_ansicht.zeilen.size()) - Seite + 1));
+    scrNachrichten->setVisible(m_ansicht.zeilen.size() > Seite);
+    mnuStatusDrucken->setText(
+        QStringLiteral("Nachrichten im Status 'D'rucken (") + QString::number(m_ansicht.anzahlD) + QLatin1Char(')'));
+    mnuAngehalteneNachrichten->setText(
+        QStringLiteral("Nachrichten im Status ange'H'alten (") + QString::number(m_ansicht.anzahlH) + QLatin1Char(')'));
+    lblAktivität->setCaption(QStringLiteral("..."));
+    lblGridInfo->setCaption(m_ansicht.info);
+    SeiteZeigen(1);
+    DialogFreigeben();
+}
+
+void frmDialog::AnzeigeAktualisieren()
+{
+    if (!m_bereit)
+        return;
+    const QScopedValueRollback aktualisieren(m_aktualisieren, true);
+    if (!m_listeGesamt.isEmpty())
+        m_liste = m_listeGesamt;
+    ListeAnzeigen();
+}
+
+void frmDialog::SeiteZeigen(int oben)
+{
+    const int anzahl = int(m_ansicht.zeilen.size());
+    m_oben = std::clamp(oben, 1, std::max(1, anzahl - Seite + 1));
+    if (grdNachrichten->Rows() > 1)
+        grdNachrichten->setTopRow(std::min(m_oben, grdNachrichten->Rows() - 1));
+    for (int i = 0; i < Seite; ++i) {
+        CheckBox* c = chkLöschen[size_t(i)];
+        const int r = m_oben + i;
+        if (r > anzahl) {
+            c->hide();
+            continue;
+        }
+        const QSignalBlocker still(c);
+        c->setValue(Markiert(m_ansicht.zeilen.at(r - 1).nummer) ? 1 : 0);
+        c->show();
+    }
+}
+
+void frmDialog::MarkeSetzen(qint32 nummer, bool an)
+{
+    if (nummer != 0 && m_auswahl.contains(nummer))
+        m_auswahl.insert(nummer, an);
+}
+
+void frmDialog::AlleMarkieren(bool an)
+{
+    for (auto it = m_auswahl.begin(); it != m_auswahl.end(); ++it)
+        it.value() = an;
+    SeiteZeigen(m_oben);
+}
+
+QList<qint32> frmDialog::MarkierteNummern() const
+{
+    QList<qint32> n;
+    for (const Zeile& z : m_ansicht.zeilen)
+        if (z.nummer > 0 && m_auswahl.value(z.nummer, false) && !n.contains(z.nummer))
+            n << z.nummer;
+    return n;
+}
+
+bool frmDialog::tasteAnnehmen(int taste)
+{
+    // Typing in a filter or a list must not mark or change rows.
+    QWidget* fokus = QApplication::focusWidget();
+    if (qobject_cast<QLineEdit*>(fokus) || qobject_cast<QComboBox*>(fokus)
+        || (qobject_cast<QAbstractItemView*>(fokus) && fokus != grdNachrichten))
+        return false;
+    switch (taste) {
+    case Qt::Key_A:
+        AlleMarkieren(true);
+        return true;
+    case Qt::Key_K:
+        AlleMarkieren(false);
+        return true;
+    case Qt::Key_B:
+        NachrichtBearbeitet();
+        return true;
+    case Qt::Key_L:
+        NachrichtenLöschen();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmDialog::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == lblGestzesVorlage && ereignis->type() == QEvent::MouseButtonPress) {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        if (maus->button() == Qt::RightButton) {
+            lstGV->setVisible(lstGV->isHidden());
+            lstGV->raise();
+        } else if (m_bereit) {
+            NächstesVerfahren();
+        }
+        return true;
+    }
+    if (objekt == grdNachrichten && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->modifiers() == Qt::NoModifier && tasteAnnehmen(taste->key()))
+            return true;
+    }
+    return Form::eventFilter(objekt, ereignis);
+}
+
+void frmDialog::NachrichtBearbeitet()
+{
+    if (!recht("BerechtigungNachrichtÄndern")) {
+        Meldung(KeineRechte);
+        return;
+    }
+    const QList<qint32> nummern = MarkierteNummern();
+    if (nummern.isEmpty()
+        || Meldung(QStringLiteral("Sollen die betroffenen Nachrichten als Abgeschlossen markiert werden?"),
+               Knöpfe::Frage | Knöpfe::JaNein)
+            != Antwort::Ja)
+        return;
+    lblAktivität->setCaption(QStringLiteral("Fälle werden markiert"));
+    lstBearbeitete->Clear();
+    QString fehler;
+    try {
+        const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        for (qint32 n : nummern) {
+            if (zahlVon(platform::automation::callMethod(objekt,
+                    QStringLiteral("FeldLesen"),
+                    {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(n))}))
+                <= 0)
+                continue;
+            D::BearbeitungsStatusSetzen(n, 2);
+            D::SystemHinweisAnhängen(n, QStringLiteral("Diese Nachricht wurde auf 'bearbeitet' gesetzt."));
+            lstBearbeitete->AddItem(QString::number(n));
+        }
+    } catch (const platform::automation::AutomationError& e) {
+        fehler = e.description();
+    }
+    if (!fehler.isEmpty())
+        Meldung(fehler, Knöpfe::Kritisch);
+    AnzeigeAktualisieren();
+    lblAktivität->setCaption(QStringLiteral("..."));
+}
+
+void frmDialog::NachrichtenLöschen()
+{
+    if (!recht("BerechtigungNachrichtÄndern")) {
+        Meldung(KeineRechte);
+        return;
+    }
+    const QList<qint32> nummern = MarkierteNummern();
+    if (nummern.isEmpty()
+        || Meldung(QStringLiteral("Sollen die markierten Nachrichten gelöscht werden?"), Knöpfe::Frage | Knöpfe::JaNein)
+            != Antwort::Ja)
+        return;
+    lblAktivität->setCaption(QStringLiteral("Nachrichten werden gelöscht"));
+    lstBearbeitete->Clear();
+    int physisch = -1;
+    QString fehler;
+    QSet<qint32> gelöscht;
+    try {
+        const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        for (qint32 n : nummern) {
+            const QString status = text(platform::automation::callMethod(objekt,
+                                            QStringLiteral("FeldLesen"),
+                                            {Variant(QStringLiteral("NachrichtStatus")),
+                                                Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(n))}))
+                                       .toUpper();
+            gelöscht.insert(n);
+            if (status.isEmpty() || status == QLatin1String("S"))
+                continue;
+            lblAktivität->setCaption(QStringLiteral("Lösche Nachricht ") + QString::number(n));
+            if (status != QLatin1String("L")) {
+                D::NachrichtStatusSetzen(n, QStringLiteral("L"));
+            } else {
+                if (physisch < 0)
+                    physisch = Meldung(QStringLiteral("Wollen Sie die Nachrichten wirklich physikalisch löschen?"),
+                                   Knöpfe::JaNein | Knöpfe::Kritisch | Knöpfe::ZweiterStandard)
+                            == Antwort::Ja
+                        ? 1
+                        : 0;
+                if (physisch == 1)
+                    platform::automation::callMethod(objekt, QStringLiteral("Delete"), {Variant(n)});
+            }
+            lstBearbeitete->AddItem(QString::number(n));
+        }
+    } catch (const platform::automation::AutomationError& e) {
+        fehler = e.description();
+    }
+    if (!fehler.isEmpty())
+        Meldung(fehler, Knöpfe::Kritisch);
+    // The entries of the handled messages are emptied, found by their number, whatever the
+    // filter or order of the view.
+    for (QList<QStringList>* liste : {&m_liste, &m_listeGesamt})
+        for (QStringList& z : *liste)
+            if (gelöscht.contains(Feld(z, m_rollen.nummer).toInt())
+                && uebersichten::IstNachrichtenNummer(Feld(z, m_rollen.nummer)))
+                z.clear();
+    AnzeigeAktualisieren();
+    lblAktivität->setCaption(QStringLiteral("..."));
+}
+
+QString frmDialog::Exportieren(const QString& ordner)
+{
+    if (m_liste.isEmpty()
+        || Meldung(QStringLiteral("Möchten Sie die angezeigten Nachrichten in eine EXCEL-Tabelle exportieren?"),
+               Knöpfe::Frage | Knöpfe::JaNein)
+            != Antwort::Ja)
+        return {};
+    QString ziel = ordner.isEmpty() ? lblExportPfad->Caption() : ordner;
+    if (!ziel.endsWith(QLatin1Char('/')) && !ziel.endsWith(QLatin1Char('\\')))
+        ziel += QLatin1Char('/');
+    QDir().mkpath(ziel);
+    const QString stamm = framework::base::CsvText::Dateiname(QStringLiteral("Negativliste ") + m_verfahren
+        + QLatin1Char(' ') + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    const QString pfad = ziel + stamm + QStringLiteral(".csv");
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Meldung(
+            QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden."), Knöpfe::Kritisch);
+        return {};
+    }
+    // The header and the rows shown, each cell written as a spreadsheet reads it back.
+    QString inhalt = framework::base::CsvText::Zeile(m_liste.first()) + QStringLiteral("\r\n");
+    for (const Zeile& z : std::as_const(m_ansicht.zeilen))
+        inhalt += framework::base::CsvText::Zeile(z.felder) + QStringLiteral("\r\n");
+    datei.write(inhalt.toUtf8());
+    datei.close();
+    Meldung(QStringLiteral("Export abgeschlossen"));
+    return pfad;
+}
+
+void frmDialog::ZeileÖffnen(int zeile)
+{
+    if (zeile < 1 || zeile > m_ansicht.zeilen.size())
+        return;
+    const Zeile& z = m_ansicht.zeilen.at(zeile - 1);
+    if (z.nummer <= 0 || !z.daten) {
+        Meldung(QStringLiteral("Fall wurde nicht gefunden!!!"));
+        return;
+    }
+    D::DialogAufrufen(
+        QStringLiteral("dispatch_log"), 0, QStringLiteral(" -P:-N(") + QString::number(z.nummer) + QLatin1Char(')'));
+}
+
+Variant frmDialog::AppIni() const
+{
+    return Variant(SafeArray::of({Variant(QStringLiteral("negative_list")),
+                                     Variant(mnuEinstellungSpeichern->isChecked()),
+                                     Variant(cmbMandanten->ListIndex()),
+                                     Variant(lblGestzesVorlage->Caption()),
+                                     Variant(m_fallbezogen),
+                                     Variant(!m_fallbezogen),
+                                     Variant(QStringLiteral("+")),
+                                     Variant(QString()),
+                                     Variant(QString()),
+                                     Variant(mnuStatusDrucken->isChecked())},
+        0));
+}
+
+void frmDialog::setAppIni(const Variant& wert)
+{
+    if (m_startMitVerfahren)
+        return;
+    if (!wert.isArray() || wert.asArray().upperBound() < 1) {
+        mnuEinstellungSpeichern->setEnabled(false);
+        return;
+    }
+    try {
+        const SafeArray& a = wert.asArray();
+        const auto stelle = [&a](qint32 i) { return i <= a.upperBound() ? a.at(i) : Variant(); };
+        if (!stelle(1).isEmpty())
+            mnuEinstellungSpeichern->setChecked(wahrVon(stelle(1)));
+        if (!mnuEinstellungSpeichern->isChecked())
+            return;
+        const QString name = text(stelle(3));
+        if (!name.isEmpty() && m_angeboten.contains(name) && name != m_verfahren)
+            VerfahrenWählen(name);
+        if (!stelle(9).isEmpty())
+            mnuStatusDrucken->setChecked(wahrVon(stelle(9)));
+    } catch (const platform::automation::AutomationError&) {
+        StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+    }
+}
+
+} // namespace negativliste

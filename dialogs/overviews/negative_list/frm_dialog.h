@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/overviews/negative_list/negativliste_regeln.h"
+#include "framework/dialog/haupt_form.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/form.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+#include <array>
+
+class QAction;
+class QMenu;
+
+namespace platform::ui
+{
+class CheckBox;
+class ComboBox;
+class CommandButton;
+class Frame;
+class Grid;
+class Label;
+class ListBox;
+class ProgressBar;
+class ScrollBar;
+class StatusBar;
+class TextBox;
+class Toolbar;
+} // namespace platform::ui
+
+namespace negativliste
+{
+
+/// One procedure of the menu "&Gesetzesbereich".
+struct Verfahren
+{
+    QString name; ///< the `Kennung` of the procedure
+    QString menü; ///< the menu item's caption
+    bool sichtbar; ///< visible in the form even when not offered
+    bool fallbezogen;
+    bool anbietbar; ///< offered when the session shows the procedure
+};
+
+/// The procedures in menu order.
+const QList<Verfahren>& VerfahrensTabelle();
+
+/// The negative lists "Negativliste im Tessaro Server": the list files of the server's list jobs
+/// per procedure and client, a chosen list's messages page by page, and the actions that work
+/// them off.
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Seite = 20;
+
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("Anzeige Negativliste"); }
+    QString msDialogName() const override { return QStringLiteral("Anzeige Negativliste"); }
+    void ObjektDialogStarten() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override { return false; }
+    bool ObjektNichtSpeichernMeldung() override { return true; }
+    void KeinObjektMeldung() override { }
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override { }
+    void ObjektSchließen() override { }
+    bool ObjektLöschen() override { return true; }
+    void ObjektLesen() override { }
+    void ObjektSchreiben(bool) override { }
+    bool ObjektPrüfen() override { return true; }
+    void comKennung_Click() override { }
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
+
+    // Procedures and clients.
+    /// Selects the procedure of this name as its menu item does; false for an unknown name.
+    bool VerfahrenWählen(const QString& name);
+    QString AktuellesVerfahren() const { return m_verfahren; }
+    /// The names of the offered procedures in menu order.
+    QStringList AngeboteneVerfahren() const;
+    QAction* Menüeintrag(const QString& name) const;
+    /// The next offered procedure (a left click on the procedure label).
+    void NächstesVerfahren();
+    bool Bereit() const { return m_bereit; }
+
+    // List files.
+    /// Lists the list files of the procedure and client and reads the first ("&Suchen").
+    void ListenDateienFüllen();
+    /// Reads and shows one list file.
+    void ListeLesen(const QString& name);
+    /// The folder a listed entry was found in.
+    QString OrdnerVon(const QString& eintrag) const { return m_ordner.value(eintrag); }
+    /// "Neue Listen": orders the procedure's standing order to run now.
+    void NeueListen();
+
+    // View.
+    /// Builds the view of the list read.
+    void ListeAnzeigen();
+    /// "Anzeige aktualisieren": the whole list again with the filters kept.
+    void AnzeigeAktualisieren();
+    const Ansicht& AktuelleAnsicht() const { return m_ansicht; }
+    const QList<QStringList>& Liste() const { return m_liste; }
+    /// Shows the page from this row (1-based) on.
+    void SeiteZeigen(int oben);
+    int SeiteOben() const { return m_oben; }
+
+    // Marks.
+    bool Markiert(qint32 nummer) const { return m_auswahl.value(nummer, false); }
+    void MarkeSetzen(qint32 nummer, bool an);
+    /// "A" all, "K" none.
+    void AlleMarkieren(bool an);
+    QList<qint32> MarkierteNummern() const;
+
+    // Actions.
+    /// "Nachricht bearbeitet": the marked messages get the processing state 2.
+    void NachrichtBearbeitet();
+    /// "Nachrichten Löschen": the marked messages deleted, their list entries emptied.
+    void NachrichtenLöschen();
+    /// "&Exportieren": the list as shown to the folder; the file's path or "" when none.
+    QString Exportieren(const QString& ordner = {});
+    /// Opens the row's message in the dispatch log.
+    void ZeileÖffnen(int zeile);
+
+    platform::ui::Frame* fraObjekt = nullptr;
+    platform::ui::ComboBox* comKennung = nullptr;
+    platform::ui::TextBox* txtKennung = nullptr;
+    platform::ui::TextBox* txtVorgabe = nullptr;
+    platform::ui::Toolbar* ToolObjekt = nullptr;
+
+    platform::ui::ComboBox* cmbMandanten = nullptr;
+    platform::ui::ListBox* lstDateien = nullptr;
+    platform::ui::Label* lblGestzesVorlage = nullptr;
+    platform::ui::ListBox* lstGV = nullptr;
+    platform::ui::Label* lblNameKlinik = nullptr;
+    platform::ui::CheckBox* chkLeereListe = nullptr;
+    platform::ui::CommandButton* cmdNeueListen = nullptr;
+    platform::ui::CommandButton* cmdSchließen = nullptr;
+    platform::ui::CommandButton* cmdListenSuchen = nullptr;
+    platform::ui::CommandButton* cmdWartungseintrag = nullptr;
+
+    platform::ui::Frame* frmNachrichten = nullptr;
+    platform::ui::Label* lblGridInfo = nullptr;
+    platform::ui::Grid* grdNachrichten = nullptr;
+    platform::ui::ScrollBar* scrNachrichten = nullptr;
+    std::array<platform::ui::CheckBox*, Seite> chkLöschen {};
+    platform::ui::Label* lblAktivität = nullptr;
+
+    platform::ui::Frame* frmAuswahlSuche = nullptr;
+    platform::ui::ComboBox* cmbNachrichtenTyp = nullptr;
+    platform::ui::ComboBox* cmbNachrichtenStatus = nullptr;
+    platform::ui::ComboBox* cmbIKKrankenkasse = nullptr;
+    platform::ui::ComboBox* cmbFachabteilung = nullptr;
+    platform::ui::ComboBox* cmbAufnahmedatum = nullptr;
+    platform::ui::ListBox* lstFallNummern = nullptr;
+    platform::ui::CommandButton* cmdListeAktualisieren = nullptr;
+
+    platform::ui::CommandButton* cmdNachrichtBearbeitet = nullptr;
+    platform::ui::CommandButton* cmdNachrichtenLöschen = nullptr;
+    platform::ui::CommandButton* cmdExportStarten = nullptr;
+    platform::ui::Label* lblExportPfad = nullptr;
+    platform::ui::ListBox* lstBearbeitete = nullptr;
+    platform::ui::ProgressBar* prgFortschritt = nullptr;
+    platform::ui::StatusBar* StatusBar = nullptr;
+
+    QAction* mnuEinstellungSpeichern = nullptr;
+    QAction* mnuStatus = nullptr;
+    QAction* mnuStatusDrucken = nullptr;
+    QAction* mnuAngehalteneNachrichten = nullptr;
+    QAction* mnuGanzeListe = nullptr;
+    QAction* mnuNeueListe = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void aufbauen();
+    void menüsBauen();
+    void MandantenFüllen();
+    void DialogSperren();
+    void DialogFreigeben();
+    void gridLeeren(const QString& titel);
+    void filterListenLeeren();
+    Filter filterAusForm() const;
+    void eintragen(const QString& name, const QString& namensteil, const QString& ordner);
+    QString mandantIK() const;
+    /// The letter keys act only while no text box or list has the focus.
+    bool tasteAnnehmen(int taste);
+
+    bool m_bereit = false;
+    bool m_listet = false;
+    bool m_aktualisieren = false;
+    bool m_startMitVerfahren = false;
+    bool m_erstesInit = true;
+    QString m_verfahren;
+    bool m_fallbezogen = true;
+    QStringList m_angeboten;
+    QHash<QString, QAction*> m_menü;
+    QHash<QString, QString> m_ordner; ///< entry -> folder it was listed from
+    int m_leere = 0;
+    QString m_listenName;
+    QList<QStringList> m_liste;
+    QList<QStringList> m_listeGesamt;
+    Rollen m_rollen;
+    Ansicht m_ansicht;
+    QHash<qint32, bool> m_auswahl;
+    int m_oben = 1;
+};
+
+} // namespace negativliste

@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The negative lists' form against the stand-in with the demo installation.
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/overviews/negative_list/frm_dialog.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/object.h"
+#include "platform/server/server.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+using namespace negativliste;
+namespace Antwort = framework::dialog::Antwort;
+
+class Negativliste : public administration::test::DialogTest<frmDialog, frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    void öffnen(const QString& benutzer = QStringLiteral("ADMIN"), const QString& parameter = {})
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        if (!parameter.isEmpty())
+            framework::dialog::kalVORITesDialog::Befehlszeile += QStringLiteral(" -P:") + parameter;
+        dialogtest::LocalSession::registrieren(benutzer);
+        form = new frmDialog();
+        platform::ui::Load(form);
+    }
+    QStringList dateien() const
+    {
+        QStringList d;
+        for (int i = 0; i < form->lstDateien->ListCount(); ++i)
+            d << form->lstDateien->List(i);
+        return d;
+    }
+    /// Reads the entry of the list of list files that contains the text.
+    void lesen(const QString& teil)
+    {
+        for (int i = 0; i < form->lstDateien->ListCount(); ++i)
+            if (form->lstDateien->List(i).contains(teil) && !form->lstDateien->List(i).endsWith("<Leere Liste>")) {
+                form->lstDateien->setListIndex(i);
+                form->ListeLesen(form->lstDateien->List(i));
+                return;
+            }
+        FAIL() << teil.toStdString();
+    }
+    static QString wert(const QString& sql, const QVariantList& w = {}) { return abfrage(sql, w).value(0).toString(); }
+};
+
+} // namespace
+
+TEST_F(Negativliste, StartListenUndFilter)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), "Negativliste im Tessaro Server");
+    EXPECT_EQ(form->AktuellesVerfahren(), "§301 Abs 1 SGB V");
+    EXPECT_TRUE(form->AngeboteneVerfahren().contains("DALE-UV"));
+    EXPECT_FALSE(form->AngeboteneVerfahren().contains("§300 SGB V"));
+    const QStringList d = dateien();
+    ASSERT_FALSE(d.isEmpty());
+    for (const QString& n : d) {
+        EXPECT_NE(n, "TempListe.csv");
+        EXPECT_FALSE(n.endsWith(".CSV"));
+    }
+    // The empty list is listed with its mark, and counted in the check box.
+    EXPECT_TRUE(std::any_of(d.begin(), d.end(), [](const QString& n) { return n.endsWith("  <Leere Liste>"); }));
+    const auto leere
+        = std::count_if(d.begin(), d.end(), [](const QString& n) { return n.endsWith("  <Leere Liste>"); });
+    EXPECT_EQ(form->chkLeereListe->Caption(), QStringLiteral("Leere Listen ausblenden  (%1)").arg(leere));
+    form->chkLeereListe->click();
+    for (const QString& n : dateien())
+        EXPECT_FALSE(n.endsWith("  <Leere Liste>")) << n.toStdString();
+    EXPECT_EQ(form->chkLeereListe->Caption(), QStringLiteral("Leere Listen ausblenden  (%1)").arg(leere));
+
+    // The first list is read: quoted commas stay in their fields.
+    lesen("Negativliste3011");
+    const Ansicht& a = form->AktuelleAnsicht();
+    ASSERT_GT(a.zeilen.size(), 0);
+    bool müller = false;
+    for (const Zeile& z : a.zeilen)
+        müller = müller || z.felder.contains("Müller, gen. \"Lüdenscheid\"");
+    EXPECT_TRUE(müller);
+    EXPECT_TRUE(form->lblGridInfo->Caption().contains("Achtung: Nicht alle Nachrichten werden angezeigt!"));
+    EXPECT_TRUE(form->mnuStatusDrucken->text().startsWith("Nachrichten im Status 'D'rucken ("));
+
+    // A type filter narrows the view; the refresh keeps the filter.
+    ASSERT_GT(form->cmbNachrichtenTyp->ListCount(), 1);
+    const QString typ = form->cmbNachrichtenTyp->List(1);
+    form->cmbNachrichtenTyp->setListIndex(1);
+    form->AnzeigeAktualisieren();
+    for (const Zeile& z : form->AktuelleAnsicht().zeilen)
+        EXPECT_EQ(Feld(z.felder, 3), typ);
+
+    // Every procedure can be chosen; each lists its own lists.
+    for (const QString& v : form->AngeboteneVerfahren()) {
+        ASSERT_TRUE(form->VerfahrenWählen(v));
+        EXPECT_EQ(form->lblGestzesVorlage->Caption(), v);
+    }
+    bild("negativliste");
+}
+
+TEST_F(Negativliste, MandantUndOrdnerDerListe)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    // A client: only its lists and lines.
+    ASSERT_GT(form->cmbMandanten->ListCount(), 1);
+    form->cmbMandanten->setListIndex(1);
+    const QString ik = form->cmbMandanten->Text().left(9);
+    for (const QString& n : dateien())
+        EXPECT_TRUE(n.contains(ik)) << n.toStdString();
+    for (const Zeile& z : form->AktuelleAnsicht().zeilen)
+        EXPECT_EQ(z.felder.value(0), ik);
+    // "PKV 301": with a client, its lists from its own folder, read from the same folder.
+    ASSERT_TRUE(form->VerfahrenWählen("PKV 301"));
+    bool pkv = false;
+    for (const QString& n : dateien())
+        if (n.startsWith("NegativlistePKV")) {
+            pkv = true;
+            EXPECT_EQ(form->OrdnerVon(n), "NEGATIVLISTEPKV");
+        }
+    EXPECT_TRUE(pkv);
+    lesen("NegativlistePKV");
+    EXPECT_GT(form->AktuelleAnsicht().zeilen.size(), 0);
+    // With all clients "PKV 301" lists no negative list.
+    form->cmbMandanten->setListIndex(0);
+    for (const QString& n : dateien())
+        EXPECT_FALSE(n.contains("egativliste")) << n.toStdString();
+}
+
+TEST_F(Negativliste, BearbeitetLoeschenUndExport)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    lesen("Negativliste3011");
+    ASSERT_GE(form->AktuelleAnsicht().zeilen.size(), 3);
+    QList<qint32> nummern;
+    for (const Zeile& z : form->AktuelleAnsicht().zeilen)
+        if (z.daten && nummern.size() < 2)
+            nummern << z.nummer;
+    ASSERT_EQ(nummern.size(), 2);
+
+    // "Nachricht bearbeitet": processing state 2, the messages leave the view.
+    form->MarkeSetzen(nummern[0], true);
+    antworten = {Antwort::Ja};
+    form->cmdNachrichtBearbeitet->click();
+    EXPECT_EQ(wert("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nummern[0]}), "2");
+    for (const Zeile& z : form->AktuelleAnsicht().zeilen)
+        EXPECT_NE(z.nummer, nummern[0]);
+
+    // A mark on a message no longer shown is gone: the delete reaches only the shown mark.
+    form->MarkeSetzen(nummern[1], true);
+    EXPECT_EQ(form->MarkierteNummern(), QList<qint32> {nummern[1]});
+    const QString vorher = wert("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nummern[1]});
+    antworten = {Antwort::Ja, Antwort::Nein};
+    form->cmdNachrichtenLöschen->click();
+    const QString nachher = wert("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nummern[1]});
+    if (vorher != "S" && !vorher.isEmpty()) {
+        EXPECT_EQ(nachher, "L");
+    }
+    for (const Zeile& z : form->AktuelleAnsicht().zeilen)
+        EXPECT_NE(z.nummer, nummern[1]);
+    EXPECT_EQ(
+        wert("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nummern[0]}).isEmpty(), false);
+
+    // The export: the header and the rows shown, read back by the CSV rules.
+    QTemporaryDir ordner;
+    antworten = {Antwort::Ja, Antwort::OK};
+    const QString pfad = form->Exportieren(ordner.path());
+    ASSERT_FALSE(pfad.isEmpty());
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(datei.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_EQ(zeilen.size(), form->AktuelleAnsicht().zeilen.size() + 1);
+    EXPECT_TRUE(zeilen.first().startsWith("IKMandant;KTSNummer;"));
+}
+
+TEST_F(Negativliste, TastenNurOhneFokusInEinemFilter)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    lesen("Negativliste3011");
+    form->show();
+    form->cmbNachrichtenTyp->setFocus();
+    QTest::keyClick(form->cmbNachrichtenTyp, Qt::Key_A);
+    EXPECT_TRUE(form->MarkierteNummern().isEmpty());
+    form->grdNachrichten->setFocus();
+    QTest::keyClick(form->grdNachrichten, Qt::Key_A);
+    EXPECT_FALSE(form->MarkierteNummern().isEmpty());
+    QTest::keyClick(form->grdNachrichten, Qt::Key_K);
+    EXPECT_TRUE(form->MarkierteNummern().isEmpty());
+}
+
+TEST_F(Negativliste, OhneRechteWeistDerServerAb)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    // Without the right to order new lists the button is hidden and the menu item refused.
+    if (!form->cmdNeueListen->isHidden())
+        GTEST_SKIP() << "the demo clerk may order lists";
+    antworten = {Antwort::OK};
+    form->mnuNeueListe->trigger();
+    EXPECT_TRUE(meldungen.contains("Sie haben keine ausreichenden Rechte."));
+}
+
+TEST_F(Negativliste, NeueListenPlantDenDauerauftrag)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->VerfahrenWählen("DALE-UV"));
+    const QString vorher = wert("SELECT COUNT(*) FROM \"Auftrag\"");
+    antworten = {Antwort::Ja, Antwort::OK};
+    form->cmdNeueListen->click();
+    EXPECT_TRUE(meldungen.contains(
+        "Soll der Dauerauftrag \"NEGATIVLISTEDALE\" für die Generierung\r\nneuer Listen eingeplant werden?"))
+        << meldungen.join("|").toStdString();
+    EXPECT_TRUE(meldungen.contains("Der Auftrag wurde eingeplant!"));
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM \"Auftrag\"").toInt(), vorher.toInt() + 1);
+    // Answered No, nothing is ordered.
+    antworten = {Antwort::Nein};
+    form->cmdNeueListen->click();
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM \"Auftrag\"").toInt(), vorher.toInt() + 1);
+}
+
+TEST_F(Negativliste, OhneAenderungsrechtWeistDerServerAb)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->cmdNachrichtenLöschen->isHidden());
+    EXPECT_TRUE(form->cmdNachrichtBearbeitet->isHidden());
+    antworten = {Antwort::OK};
+    form->NachrichtenLöschen();
+    EXPECT_TRUE(meldungen.contains("Sie haben keine ausreichenden Rechte."));
+    // The stand-in refuses the change itself, not only the hidden button.
+    const QString nummer = wert("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"Mandant\" = 1");
+    if (nummer.isEmpty())
+        GTEST_SKIP() << "no message of the clerk's client";
+    const QString status = wert("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nummer});
+    const auto objekt = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    EXPECT_THROW(platform::automation::callMethod(objekt,
+                     QStringLiteral("FeldUpdaten"),
+                     {platform::automation::Variant(nummer.toInt()),
+                         platform::automation::Variant(QStringLiteral("NachrichtStatus")),
+                         platform::automation::Variant(QStringLiteral("L"))}),
+        platform::automation::AutomationError);
+    EXPECT_EQ(wert("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nummer}), status);
+}
+
+TEST_F(Negativliste, StartMitVerfahren)
+{
+    const QString nummer
+        = wert("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = ?", {QStringLiteral("DALE-UV")});
+    ASSERT_FALSE(nummer.isEmpty());
+    öffnen(QStringLiteral("ADMIN"), QStringLiteral("-GV") + nummer);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->AktuellesVerfahren(), "DALE-UV");
+    EXPECT_EQ(form->chkLeereListe->Value(), 1);
+}

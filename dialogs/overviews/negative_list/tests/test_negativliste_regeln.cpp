@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/overviews/negative_list/negativliste_regeln.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+using namespace negativliste;
+
+namespace
+{
+
+const QStringList Kopf {"IKMandant", "KTSNummer", "Status", "AufnahmeNr", "Fehlertext", "IKKasse"};
+
+QStringList zeile(const char* nummer, const char* status = "E", const char* aufnahme = "A1")
+{
+    return {"260100013",
+        QString::fromUtf8(nummer),
+        QString::fromUtf8(status),
+        QString::fromUtf8(aufnahme),
+        "Fehler (Abt. 0100)",
+        "101000015"};
+}
+
+/// A server stand-in that knows the numbers given with their data and counts its reads.
+struct Server
+{
+    QHash<qint32, ServerDaten> daten;
+    QList<qsizetype> blöcke;
+    DatenLesen lesen()
+    {
+        return [this](const QList<qint32>& n) {
+            blöcke << n.size();
+            QList<ServerDaten> r;
+            for (qint32 x : n)
+                if (daten.contains(x))
+                    r << daten[x];
+            return r;
+        };
+    }
+};
+
+} // namespace
+
+TEST(NegativlisteAnsicht, BloeckeVon900UndDatenJeNachricht)
+{
+    QList<QStringList> liste {Kopf};
+    Server s;
+    for (int i = 1; i <= 1000; ++i) {
+        liste << zeile(QByteArray::number(i).constData());
+        s.daten.insert(i, ServerDaten {i, "KH", "KK", "E", QString(), 0, QStringLiteral("h%1").arg(i)});
+    }
+    Rollen r;
+    const Ansicht a = AnsichtBauen(liste, r, Filter {}, s.lesen());
+    // The header is a candidate too: the first block holds 899 numbers and the header.
+    ASSERT_EQ(s.blöcke.size(), 2);
+    EXPECT_EQ(s.blöcke[0] + s.blöcke[1], 1000);
+    ASSERT_EQ(a.zeilen.size(), 1000);
+    for (const Zeile& z : a.zeilen) {
+        ASSERT_TRUE(z.daten.has_value());
+        EXPECT_EQ(z.daten->systemHinweis, QStringLiteral("h%1").arg(z.nummer));
+    }
+    EXPECT_EQ(a.zeilen.first().nummer, 1);
+    EXPECT_EQ(a.zeilen.last().nummer, 1000);
+}
+
+TEST(NegativlisteAnsicht, StatusBearbeitetGeloeschtUndUnbekannt)
+{
+    QList<QStringList> liste {Kopf,
+        zeile("1"),
+        zeile("2"),
+        zeile("3"),
+        zeile("4", "D"),
+        zeile("5", "D"),
+        zeile("6", "D"),
+        zeile("7", "H"),
+        zeile("DATEI9"),
+        zeile("1 OR 1=1")};
+    Server s;
+    s.daten.insert(1, ServerDaten {1, {}, {}, "E", {}, 2, {}});
+    s.daten.insert(2, ServerDaten {2, {}, {}, "L", {}, 0, {}});
+    // 3 is not on the server any more: shown without data, never hidden.
+    Rollen r;
+    Ansicht a = AnsichtBauen(liste, r, Filter {}, s.lesen());
+    QList<qint32> nummern;
+    for (const Zeile& z : a.zeilen)
+        nummern << z.nummer;
+    // A number with more than digits never reaches the server and names no message.
+    EXPECT_EQ(nummern, (QList<qint32> {3, 0}));
+    EXPECT_EQ(a.anzahlD, 3);
+    EXPECT_EQ(a.verstecktD, 3);
+    EXPECT_EQ(a.anzahlH, 1);
+    EXPECT_TRUE(a.info.contains("Anzahl Nachrichten im Status 'D'rucken: 3  --  "));
+    EXPECT_TRUE(a.info.contains("Anzahl Nachrichten im Status ange'H'alten: 1"));
+
+    Filter alles;
+    alles.ganzeListe = true;
+    alles.statusD = true;
+    alles.statusH = true;
+    a = AnsichtBauen(liste, r, alles, s.lesen());
+    EXPECT_EQ(a.zeilen.size(), 8);
+    EXPECT_TRUE(a.info.isEmpty());
+}
+
+TEST(NegativlisteAnsicht, DoppelteFilterUndFallnummern)
+{
+    QList<QStringList> liste {Kopf, zeile("5", "E", "A1"), zeile("5", "F", "A2"), zeile("6", "E", "A3")};
+    liste[3][5] = QStringLiteral("102000026");
+    Server s;
+    Rollen r;
+    Ansicht a = AnsichtBauen(liste, r, Filter {}, s.lesen());
+    ASSERT_EQ(a.zeilen.size(), 2);
+    // The later row of a number replaces the earlier one.
+    EXPECT_EQ(Feld(a.zeilen[0].felder, r.status), "F");
+
+    struct Fall
+    {
+        Filter filter;
+        qsizetype anzahl;
+    };
+    Filter partner;
+    partner.partner = QStringLiteral("102000026");
+    Filter abteilung;
+    abteilung.abteilung = QStringLiteral("0100");
+    Filter keineAbteilung;
+    keineAbteilung.abteilung = QStringLiteral("1500");
+    Filter mandant;
+    mandant.mandant = QStringLiteral("999999999");
+    for (const Fall& f : {Fall {partner, 1}, Fall {abteilung, 2}, Fall {keineAbteilung, 0}, Fall {mandant, 0}}) {
+        QList<QStringList> kopie = liste;
+        EXPECT_EQ(AnsichtBauen(kopie, r, f.filter, s.lesen()).zeilen.size(), f.anzahl);
+    }
+
+    // The cut to admission numbers drops the header; the roles stay.
+    Filter fälle;
+    fälle.aufnahmeNummern = {QStringLiteral("A3")};
+    a = AnsichtBauen(liste, r, fälle, s.lesen());
+    ASSERT_EQ(a.zeilen.size(), 1);
+    EXPECT_EQ(liste.size(), 1);
+    EXPECT_EQ(r.nummer, 2);
+    a = AnsichtBauen(liste, r, Filter {}, s.lesen());
+    EXPECT_EQ(a.zeilen.size(), 1);
+}

@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/overviews/shared/listen_dateien.h"
+
+#include <QHash>
+
+namespace uebersichten
+{
+
+namespace
+{
+
+struct Negativliste
+{
+    const char* verfahren;
+    const char* verzeichnis;
+    const char* namensteil; ///< nullptr: none offered with all clients
+};
+
+const Negativliste negativlisten[] = {
+    {"§301 Abs 1 SGB V", "NEGATIVLISTE3011", "egativliste3011"},
+    {"PKV 301", "NEGATIVLISTE3011", nullptr},
+    {"§301 Abs 4 SGB V", "NEGATIVLISTE3014", "egativliste3014"},
+    {"§301 Abs 4 SGB V XML", "NEGATIVLISTE3014XML", "egativliste3014XML"},
+    {"§302 SGB V", "NEGATIVLISTE302", "egativliste302"},
+    {"§295 SGB V", "NEGATIVLISTE295", "egativliste295"},
+    {"§105 SGB XI", "NEGATIVLISTE105", "egativliste105"},
+    {"§300 SGB V", "NEGATIVLISTE300", "egativliste300"},
+    {"DALE-UV", "NEGATIVLISTEDALE", "egativlisteDALE"},
+    {"ASV_TA2a", "NEGATIVLISTEASV", "egativlisteASV"},
+    {"§115f SGB V", "NEGATIVLISTE115F", "egativliste115f"},
+};
+
+const Negativliste* negativliste(const QString& verfahren)
+{
+    for (const Negativliste& n : negativlisten)
+        if (verfahren == QString::fromUtf8(n.verfahren))
+            return &n;
+    return nullptr;
+}
+
+QString feldAbschließen(const QString& feld)
+{
+    return feld.trimmed();
+}
+
+} // namespace
+
+QStringList ZeileZerlegen(const QString& zeile)
+{
+    QStringList felder;
+    if (!zeile.contains(QLatin1Char('"'))) {
+        // Without quotes a line is its comma-separated parts.
+        for (const QStringView teil : QStringView(zeile).tokenize(QLatin1Char(',')))
+            felder << teil.trimmed().toString();
+        if (!felder.isEmpty() && felder.last().isEmpty())
+            felder.removeLast();
+        return felder;
+    }
+    QString feld;
+    bool inAnführung = false;
+    bool geradeGeschlossen = false;
+    for (const QChar c : zeile) {
+        if (c == QLatin1Char('"')) {
+            if (inAnführung) {
+                inAnführung = false;
+                geradeGeschlossen = true;
+                continue;
+            }
+            if (geradeGeschlossen)
+                feld += QLatin1Char('"');
+            inAnführung = true;
+            geradeGeschlossen = false;
+            continue;
+        }
+        geradeGeschlossen = false;
+        if (c == QLatin1Char(',') && !inAnführung) {
+            felder << feldAbschließen(feld);
+            feld.clear();
+            continue;
+        }
+        feld += c;
+    }
+    const QString rest = feldAbschließen(feld);
+    if (!rest.isEmpty())
+        felder << rest;
+    return felder;
+}
+
+QList<QStringList> ListeZerlegen(const QString& text, const QString& mandantIK)
+{
+    QList<QStringList> zeilen;
+    if (text.trimmed().isEmpty())
+        return zeilen;
+    const QString ik = mandantIK.left(9);
+    qsizetype anfang = 0;
+    bool erste = true;
+    for (;;) {
+        const qsizetype ende = text.indexOf(QLatin1String("\r\n"), anfang);
+        if (ende < 0)
+            break;
+        const QStringView zeile = QStringView(text).mid(anfang, ende - anfang).trimmed();
+        anfang = ende + 2;
+        if (erste || ik.isEmpty() || zeile.left(9) == ik)
+            zeilen << ZeileZerlegen(zeile.toString());
+        erste = false;
+    }
+    return zeilen;
+}
+
+QString NegativlistenVerzeichnis(const QString& verfahren)
+{
+    const Negativliste* n = negativliste(verfahren);
+    return QString::fromUtf8(n ? n->verzeichnis : "NEGATIVLISTE3011");
+}
+
+std::optional<QString> NegativlistenNamensteil(const QString& verfahren)
+{
+    const Negativliste* n = negativliste(verfahren);
+    if (!n || !n->namensteil)
+        return std::nullopt;
+    return QString::fromUtf8(n->namensteil);
+}
+
+bool HatWeitereListen(const QString& verfahren)
+{
+    return verfahren == QLatin1String("§301 Abs 1 SGB V") || verfahren == QLatin1String("PKV 301");
+}
+
+QList<WeitereListe> WeitereListen(const QString& verfahren)
+{
+    if (!HatWeitereListen(verfahren))
+        return {};
+    const bool pkv = verfahren == QLatin1String("PKV 301");
+    QList<WeitereListe> listen;
+    listen << WeitereListe {QStringLiteral("NICHTVERSENDET3011"),
+        pkv ? std::nullopt : std::optional<QString>(QStringLiteral("ichtVersendetListe3011")),
+        QString()};
+    for (const auto& [verzeichnis, teil] : {std::pair {"VERSENDEPROTOKOLL", "ersendeprotokoll für Mandant"},
+             std::pair {"NICHTVERSANDLISTE", "ichtoutbox_view"},
+             std::pair {"ABSAGENLISTE", "sagenliste"},
+             std::pair {"NACHRICHTENLISTE", "achrichtenliste"},
+             std::pair {"ZAHLLISTE", "AHL Liste"},
+             std::pair {"RECHNUNGSLISTE", "nungsliste"},
+             std::pair {"FEHLERLISTE", "ehlerliste"}})
+        listen << WeitereListe {QString::fromUtf8(verzeichnis), QString::fromUtf8(teil), QString::fromUtf8(teil)};
+    return listen;
+}
+
+QString VerzeichnisFürDatei(const QString& name, const QString& verfahren, const QString& gelistetAus)
+{
+    // A list is read from the folder it was listed from; the folders by name are for names
+    // that were not listed by this program.
+    if (!gelistetAus.isEmpty())
+        return gelistetAus;
+    const QString gross = name.toUpper();
+    if (gross.contains(QLatin1String("ACHRICHTENLISTE")))
+        return QStringLiteral("NACHRICHTENLISTE");
+    if (gross.contains(QLatin1String("EGATIVLISTE")))
+        return NegativlistenVerzeichnis(verfahren);
+    if (gross.contains(QLatin1String("ICHTVERSENDET"))) {
+        for (const char* v :
+            {"§301 Abs 1 SGB V", "§301 Abs 4 SGB V", "§301 Abs 4 SGB V XML", "DALE-UV", "§302 SGB V", "§105 SGB XI"})
+            if (verfahren == QString::fromUtf8(v))
+                return QStringLiteral("NICHTVERSENDET");
+        return QStringLiteral("NICHTVERSENDET3011");
+    }
+    for (const auto& [teil, verzeichnis] : {std::pair {"ERSENDEPROTOKOLL", "VERSENDEPROTOKOLL"},
+             std::pair {"SAGENLISTE", "ABSAGENLISTE"},
+             std::pair {"EHLERLISTE", "FEHLERLISTE"},
+             std::pair {"AHL LISTE", "ZAHLLISTE"},
+             std::pair {"ECHNUNGSLISTE", "RECHNUNGSLISTE"}})
+        if (gross.contains(QLatin1String(teil)))
+            return QString::fromUtf8(verzeichnis);
+    return {};
+}
+
+Eintrag ListenDateiPrüfen(
+    const QString& name, const QString& namensteil, const QString& mandantIK, bool leereAusblenden)
+{
+    if (!name.endsWith(QLatin1String(".csv")) || name == QLatin1String("TempListe.csv"))
+        return Eintrag::Nein;
+    if (!namensteil.isEmpty() && !name.contains(namensteil))
+        return Eintrag::Nein;
+    if (!mandantIK.isEmpty() && !name.contains(mandantIK.left(9)))
+        return Eintrag::Nein;
+    if (name.endsWith(QLatin1String("  (0).csv")))
+        return leereAusblenden ? Eintrag::LeerAusgeblendet : Eintrag::Leer;
+    return Eintrag::Liste;
+}
+
+QString DateinameAusEintrag(const QString& eintrag)
+{
+    return eintrag.endsWith(LeereListeZusatz) ? eintrag.chopped(LeereListeZusatz.size()) : eintrag;
+}
+
+QString MandantIKAusName(const QString& name)
+{
+    const QString marke = QStringLiteral("für Mandant");
+    const qsizetype stelle = name.indexOf(marke);
+    if (stelle < 0)
+        return {};
+    return name.mid(stelle + marke.size(), 10).trimmed();
+}
+
+bool IstIK(const QString& text)
+{
+    if (text.size() != 9)
+        return false;
+    for (const QChar c : text)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+bool IstNachrichtenNummer(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+} // namespace uebersichten
