@@ -93,8 +93,8 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
     QSqlQuery dav = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DAV\""));
     const qint32 davNr = dav.next() ? qint32(dav.value(0).toLongLong()) : 0;
     for (const char* gruppe : {"109000093", "109100014"}) {
-        QSqlQuery da = db.ausführen(
-            QStringLiteral("SELECT COUNT(*) FROM \"KommunikationsPartner\" WHERE \"IK\" = ?"), {QString::fromUtf8(gruppe)});
+        QSqlQuery da = db.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"KommunikationsPartner\" WHERE \"IK\" = ?"),
+            {QString::fromUtf8(gruppe)});
         if (davNr > 0 && da.next() && da.value(0).toInt() == 0)
             einfügen("KommunikationsPartner",
                 W {{"IK", QString::fromUtf8(gruppe)}, {"Typ", QStringLiteral("KK")}, {"DAV", int(davNr)}});
@@ -118,7 +118,8 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
     const auto datum = [&](int i) {
         // Even invoices fall in this quarter (not after today), odd ones in the last.
         const QDate d = i % 2 == 0 ? std::min(quartal.addDays(i), heute) : quartal.addMonths(-3).addDays(10 + i);
-        return db.schreiben(Variant::date(platform::automation::toOADate(QDateTime(d, QTime(15, 30)))), Spaltentyp::Date);
+        return db.schreiben(
+            Variant::date(platform::automation::toOADate(QDateTime(d, QTime(15, 30)))), Spaltentyp::Date);
     };
     int i = 0;
     for (const auto& [haus, mandant] : häuser)
@@ -137,7 +138,9 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                     QStringLiteral("19650412"));
                 std::vector<Variant> s = kopf(haus, kasse, kennz);
                 s.push_back(segmentAn("NAD12",
-                    {{2, QStringLiteral("Ambulanz")}, {3, QStringLiteral("Olga %1").arg(i)}, {5, QStringLiteral("19650412")}}));
+                    {{2, QStringLiteral("Ambulanz")},
+                        {3, QStringLiteral("Olga %1").arg(i)},
+                        {5, QStringLiteral("19650412")}}));
                 const QString tag = heute.addDays(-30).toString(QStringLiteral("yyyyMMdd"));
                 s.push_back(segmentAn("REC",
                     {{2, QStringLiteral("AO-R-%1").arg(7000 + i)},
@@ -163,7 +166,8 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                             {3, QStringLiteral("6")},
                             {5, QStringLiteral("Rechnungsbetrag stimmt nicht")},
                             {6, QStringLiteral("5001")}}));
-                const qint32 nr = demoNachricht301Anlegen(db, einfügen, QStringLiteral("AMBO16"), f.kk, true, std::move(s), 5);
+                const qint32 nr
+                    = demoNachricht301Anlegen(db, einfügen, QStringLiteral("AMBO16"), f.kk, true, std::move(s), 5);
                 db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtDatum\" = ?, \"NachrichtStatus\" = ?, "
                                             "\"Mandant\" = ?, \"Vorsystem\" = ? WHERE \"Nummer\" = ?"),
                     {datum(i),
@@ -172,7 +176,8 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                         i % 4 == 3 ? 2 : 1,
                         qlonglong(nr)});
                 if (n == 2)
-                    db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"AnzahlZahlungenAmbu\" = 1 WHERE \"Nummer\" = ?"),
+                    db.ausführen(
+                        QStringLiteral("UPDATE \"FallKK\" SET \"AnzahlZahlungenAmbu\" = 1 WHERE \"Nummer\" = ?"),
                         {qlonglong(f.kk)});
             }
 
@@ -219,14 +224,14 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
             QString::fromUtf8(e.geburt));
         // The admission at a quarter past four in the afternoon: the last day counts whole.
         db.ausführen(QStringLiteral("UPDATE \"FallKH\" SET \"Aufnahmedatum\" = ? WHERE \"Nummer\" = ?"),
-            {db.schreiben(Variant::date(platform::automation::toOADate(
-                              QDateTime(QDate(e.jahr, e.monat, e.tag), QTime(16, 15)))),
+            {db.schreiben(
+                 Variant::date(platform::automation::toOADate(QDateTime(QDate(e.jahr, e.monat, e.tag), QTime(16, 15)))),
                  Spaltentyp::Date),
                 qlonglong(f.kh)});
         std::vector<Variant> s = kopf(haus, kasse, kennz, e.vonKasse);
         for (const auto& [code, seite] : e.operationen)
-            s.push_back(segmentAn("FAB02",
-                {{2, QStringLiteral("1500")}, {11, QString::fromUtf8(code)}, {13, QString::fromUtf8(seite)}}));
+            s.push_back(segmentAn(
+                "FAB02", {{2, QStringLiteral("1500")}, {11, QString::fromUtf8(code)}, {13, QString::fromUtf8(seite)}}));
         demoNachricht301Anlegen(db, einfügen, QStringLiteral("ENTL"), f.kk, !e.vonKasse, std::move(s), 400);
         if (e.folge && QByteArray(e.folge) == "AMBO") {
             demoNachricht301Anlegen(db, einfügen, QStringLiteral("AMBO12"), f.kk, true, kopf(haus, kasse, kennz), 390);

@@ -21,8 +21,8 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/werte.h"
-#include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_liste.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -38,11 +38,11 @@
 namespace ambosuche
 {
 
+using listenvorlage::element;
+using listenvorlage::text;
 using platform::automation::AutomationError;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
-using listenvorlage::element;
-using listenvorlage::text;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::messagelist::kalVORITesDialogNachrichten;
@@ -81,7 +81,8 @@ QString Suchbedingung(const Kriterien& k)
                 + (k.ohneZahlsatz ? QStringLiteral("= 0)") : QStringLiteral("> 0)"));
     if (k.fehlerhaft != k.fehlerfrei)
         teile << (k.fehlerhaft ? QString() : QStringLiteral("NOT "))
-                + QStringLiteral("EXISTS (Select * FROM SegmentFehlermeldung FS WHERE FS.Nachricht = Nachricht.Nummer)");
+                + QStringLiteral(
+                    "EXISTS (Select * FROM SegmentFehlermeldung FS WHERE FS.Nachricht = Nachricht.Nummer)");
     if (k.abgegrenzt != k.nichtAbgegrenzt)
         teile << (k.abgegrenzt ? QStringLiteral("NachrichtStatus = 'S'") : QStringLiteral("NachrichtStatus <> 'S'"));
     const QString aufnahme = k.aufnahmeNummer.trimmed();
@@ -167,8 +168,7 @@ void frmDialog::Form_Load()
     V::DialogLaden(*this);
     ui->cmdNeu->setVisible(false);
     // Started without parameters for a user of one hospital: its invoices at once.
-    if (D::StartParameterLesen(D::Befehlszeile).trimmed().isEmpty() && ui->comKrankenhaus->ListCount() == 2
-        && m_häuser)
+    if (D::StartParameterLesen(D::Befehlszeile).trimmed().isEmpty() && ui->comKrankenhaus->ListCount() == 2 && m_häuser)
         AmboNachrichtenSuchen();
 }
 
@@ -222,7 +222,7 @@ void frmDialog::ObjektReloadReferenzen()
 QString frmDialog::ObjektVorgabeUnsichtbar()
 {
     return D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK") ? QString()
-                                                                                          : QStringLiteral("IKKH in ");
+                                                                                           : QStringLiteral("IKKH in ");
 }
 
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
@@ -279,8 +279,8 @@ void frmDialog::ExportNameSetzen()
         ui->txtExportCSV->setText(QStringLiteral("ZAHL Liste"));
         return;
     }
-    ui->txtExportCSV->setText(QStringLiteral("ZAHL Liste ") + tagText(z->first.date()) + QStringLiteral(" bis ")
-        + tagText(z->second.date()));
+    ui->txtExportCSV->setText(
+        QStringLiteral("ZAHL Liste ") + tagText(z->first.date()) + QStringLiteral(" bis ") + tagText(z->second.date()));
 }
 
 void frmDialog::ObjektInitialisieren()

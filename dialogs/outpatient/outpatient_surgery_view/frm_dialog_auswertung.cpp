@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // outpatient_surgery_view: the controls' handlers, the statistics tree and the export.
-#include "dialogs/outpatient/outpatient_surgery_view/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/outpatient/outpatient_surgery_view/frm_dialog.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
@@ -29,11 +28,11 @@
 namespace ambosuche
 {
 
+using listenvorlage::element;
+using listenvorlage::text;
 using platform::automation::AutomationError;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
-using listenvorlage::element;
-using listenvorlage::text;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 
@@ -255,11 +254,8 @@ void frmDialog::StatistikErmitteln()
             const QStringList anzahlen = werte(element(z, 3));
             const QStringList beträge = werte(element(z, 4));
             for (qsizetype j = 0; j < arten.size(); ++j)
-                m_statistik[StatistikSchlüssel(text(element(z, 5)),
-                    text(element(z, 6)),
-                    datum,
-                    arten[j],
-                    beträge.value(j))]
+                m_statistik[StatistikSchlüssel(
+                    text(element(z, 5)), text(element(z, 6)), datum, arten[j], beträge.value(j))]
                     += anzahlVon(anzahlen.value(j));
         }
     } catch (const AutomationError& fehler) {
@@ -291,11 +287,12 @@ void frmDialog::StatistikBaumFüllen()
             auto k = knoten.find(schlüssel);
             if (k == knoten.end()) {
                 const platform::ui::TreeNode neu = oben.isEmpty()
-                    ? baum->Add(Variant::missing(), platform::ui::TreeView::Last, schlüssel, teil + QStringLiteral(": 0"))
+                    ? baum->Add(
+                        Variant::missing(), platform::ui::TreeView::Last, schlüssel, teil + QStringLiteral(": 0"))
                     : baum->Add(Variant(QStringLiteral("K") + oben),
-                          platform::ui::TreeView::Child,
-                          schlüssel,
-                          teil + QStringLiteral(": 0"));
+                        platform::ui::TreeView::Child,
+                        schlüssel,
+                        teil + QStringLiteral(": 0"));
                 k = knoten.emplace(schlüssel, neu).first;
             }
             summen[schlüssel] += anzahl;

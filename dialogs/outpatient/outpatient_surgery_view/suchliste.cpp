@@ -49,9 +49,8 @@ Variant felder(const QStringList& namen)
 
 Variant lesen(const QString& klasse, const QStringList& namen, const QString& bedingung)
 {
-    return platform::automation::callMethod(D::ServerObjektErzeugen(klasse),
-        QStringLiteral("RecordSetLesen"),
-        {felder(namen), Variant(bedingung)});
+    return platform::automation::callMethod(
+        D::ServerObjektErzeugen(klasse), QStringLiteral("RecordSetLesen"), {felder(namen), Variant(bedingung)});
 }
 
 qint32 obergrenze(const Variant& v)
@@ -136,7 +135,8 @@ std::optional<KrankenhausListe> comKrankenhausFüllen(platform::ui::ComboBox* co
     QString bedingung = KrankenhausBedingung(berechtigung);
     bedingung = (bedingung.isEmpty() ? QStringLiteral("WHERE Nummer > 0") : QStringLiteral("WHERE ") + bedingung)
         + QStringLiteral(" ORDER BY IK");
-    const Variant zeilen = lesen(QStringLiteral("Krankenhaus"), {QStringLiteral("IK"), QStringLiteral("Name")}, bedingung);
+    const Variant zeilen
+        = lesen(QStringLiteral("Krankenhaus"), {QStringLiteral("IK"), QStringLiteral("Name")}, bedingung);
     combo->AddItem(QStringLiteral("<keine Auswahl>"));
     int gewählt = -1;
     for (qint32 i = 1; i <= obergrenze(zeilen); ++i) {
@@ -192,8 +192,7 @@ Vorsysteme VorsystemeLesen()
     const Variant zeilen
         = lesen(QStringLiteral("Vorsystem"), {QStringLiteral("Nummer"), QStringLiteral("Beschreibung")}, bedingung);
     for (qint32 i = 1; i <= obergrenze(zeilen); ++i)
-        v.zeilen.append(
-            {listenvorlage::zahlVon(element(element(zeilen, i), 1)), text(element(element(zeilen, i), 2))});
+        v.zeilen.append({listenvorlage::zahlVon(element(element(zeilen, i), 1)), text(element(element(zeilen, i), 2))});
     return v;
 }
 

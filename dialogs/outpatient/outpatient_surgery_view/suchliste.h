@@ -92,7 +92,10 @@ void KassengruppenEintragen(platform::ui::ComboBox* combo);
 /// The first and last day of the quarter of a month, "dd.mm.".
 std::pair<QString, QString> QuartalsTage(int quartal);
 /// The quarter (1 … 4) of a month.
-inline int QuartalVon(int monat) { return (monat - 1) / 3 + 1; }
+inline int QuartalVon(int monat)
+{
+    return (monat - 1) / 3 + 1;
+}
 
 /// The period of a from and a to box: full dates or "dd.mm." with the year box. Nothing when a
 /// box is empty or no date. The period ends with the last second of the to-day unless a time
@@ -103,7 +106,10 @@ std::optional<QDateTime> DatumLesen(const QString& text);
 
 /// The switch label between "enthält" and "gleich".
 void SchalterUmschalten(platform::ui::Label* schalter);
-inline bool IstGleich(const QString& beschriftung) { return beschriftung == QLatin1String("gleich"); }
+inline bool IstGleich(const QString& beschriftung)
+{
+    return beschriftung == QLatin1String("gleich");
+}
 /// `feld` compared with the typed text: "= 'text'" for "gleich", else a LIKE that finds the
 /// text anywhere ("%" and "_" in it stand for themselves).
 QString Vergleich(const QString& feld, const QString& text, bool gleich);

@@ -45,26 +45,27 @@ TEST(Suchliste, ZeitraumNimmtDenLetztenTagGanz)
 {
     // Day and month with the year box, and full dates: the same period.
     const auto a = suchliste::Zeitraum(QStringLiteral("01.04."), QStringLiteral("30.06."), QStringLiteral("2026"));
-    const auto b = suchliste::Zeitraum(QStringLiteral("01.04.2026"), QStringLiteral("30.06.2026"), QStringLiteral("2026"));
+    const auto b
+        = suchliste::Zeitraum(QStringLiteral("01.04.2026"), QStringLiteral("30.06.2026"), QStringLiteral("2026"));
     ASSERT_TRUE(a && b);
     EXPECT_EQ(*a, *b);
     EXPECT_EQ(a->first, QDateTime(QDate(2026, 4, 1), QTime(0, 0)));
     EXPECT_EQ(a->second, QDateTime(QDate(2026, 6, 30), QTime(23, 59, 59)));
     // A typed time is kept.
-    const auto c = suchliste::Zeitraum(QStringLiteral("01.04.2026"), QStringLiteral("30.06.2026 12:00"), QStringLiteral("2026"));
+    const auto c
+        = suchliste::Zeitraum(QStringLiteral("01.04.2026"), QStringLiteral("30.06.2026 12:00"), QStringLiteral("2026"));
     ASSERT_TRUE(c);
     EXPECT_EQ(c->second, QDateTime(QDate(2026, 6, 30), QTime(12, 0)));
     for (const auto& [von, bis] : {std::pair {"31.02.", "31.03."}, std::pair {"", "31.03."}, std::pair {"01.01.", "x"}})
-        EXPECT_FALSE(suchliste::Zeitraum(QString::fromUtf8(von), QString::fromUtf8(bis), QStringLiteral("2026"))) << von;
+        EXPECT_FALSE(suchliste::Zeitraum(QString::fromUtf8(von), QString::fromUtf8(bis), QStringLiteral("2026")))
+            << von;
 }
 
 TEST(Suchliste, EinstellungUndTrenner)
 {
     using platform::automation::SafeArray;
     using platform::automation::Variant;
-    const auto paar = [](const Variant& g) {
-        return Variant(SafeArray::of({Variant::missing(), g}));
-    };
+    const auto paar = [](const Variant& g) { return Variant(SafeArray::of({Variant::missing(), g})); };
     EXPECT_EQ(suchliste::GrenzeAusEinstellung(paar(Variant(QStringLiteral("40")))), 40);
     for (const Variant& schlecht : {Variant(0), Variant(-3), Variant(QStringLiteral("viele")), Variant()})
         EXPECT_EQ(suchliste::GrenzeAusEinstellung(paar(schlecht)), 15);
@@ -127,9 +128,10 @@ protected:
     {
         QSet<int> s;
         for (qint32 nr : form->Nummern()) {
-            QSqlQuery q = abfrage(QStringLiteral("SELECT \"KHVersichertenKennzeichen\" FROM \"SegmentInfoVersicherter\" "
-                                                 "WHERE \"Nachricht\" = ?"),
-                {nr});
+            QSqlQuery q
+                = abfrage(QStringLiteral("SELECT \"KHVersichertenKennzeichen\" FROM \"SegmentInfoVersicherter\" "
+                                         "WHERE \"Nachricht\" = ?"),
+                    {nr});
             const QString k = q.value(0).toString();
             s.insert(k.startsWith(QStringLiteral("AO-70")) ? k.mid(3).toInt() - 7000 : -1);
         }
@@ -143,8 +145,9 @@ protected:
     }
     qint32 hausNummer(int i)
     {
-        return abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" LIKE '2601%' ORDER BY \"IK\" "
-                                      "LIMIT 1 OFFSET ")
+        return abfrage(
+            QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" LIKE '2601%' ORDER BY \"IK\" "
+                           "LIMIT 1 OFFSET ")
             + QString::number(i))
             .value(0)
             .toInt();
@@ -190,8 +193,12 @@ TEST_F(AmboListe, BedingungNachDenGefundenenZeilen)
         int an, aus;
         QSet<int> erwartet;
     };
-    for (const Paar& p : {Paar {2, 1, {2, 8}}, Paar {1, 2, {0, 4, 6, 10}}, Paar {3, 4, {4, 10}},
-             Paar {4, 3, {0, 2, 6, 8}}, Paar {5, 6, {2, 4, 8, 10}}, Paar {6, 5, {0, 6}}}) {
+    for (const Paar& p : {Paar {2, 1, {2, 8}},
+             Paar {1, 2, {0, 4, 6, 10}},
+             Paar {3, 4, {4, 10}},
+             Paar {4, 3, {0, 2, 6, 8}},
+             Paar {5, 6, {2, 4, 8, 10}},
+             Paar {6, 5, {0, 6}}}) {
         alleZustände();
         box(p.aus)->setValue(0);
         suchen();
