@@ -39,11 +39,11 @@
 namespace ambustatt
 {
 
+using listenvorlage::element;
+using listenvorlage::text;
 using platform::automation::AutomationError;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
-using listenvorlage::element;
-using listenvorlage::text;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 
@@ -114,7 +114,8 @@ void frmDialog::verbinden()
     });
     connect(ui->cmdSuchen, &CommandButton::Click, this, [this] { Suchen(); });
     connect(ui->cmdExportStarten, &CommandButton::Click, this, [this] {
-        if (framework::dialog::Meldung(QStringLiteral("Möchten Sie die angezeigten Fälle in eine EXCEL-Tabelle exportieren?"),
+        if (framework::dialog::Meldung(
+                QStringLiteral("Möchten Sie die angezeigten Fälle in eine EXCEL-Tabelle exportieren?"),
                 framework::dialog::Knöpfe::JaNein)
             == framework::dialog::Antwort::Ja)
             FälleExportieren();
@@ -257,8 +258,8 @@ void frmDialog::Suchen()
         framework::dialog::Meldung(refusal);
         return;
     }
-    ui->txtExportCSV->setText(ExportName(
-        ui->comKrankenhaus->ListIndex() > 0 ? ui->comKrankenhaus->Text() : QString(), jahr, monat, tag));
+    ui->txtExportCSV->setText(
+        ExportName(ui->comKrankenhaus->ListIndex() > 0 ? ui->comKrankenhaus->Text() : QString(), jahr, monat, tag));
     ui->cmdSuchen->setEnabled(false);
     try {
         m_ergebnis = ENTLSuchen();
@@ -296,7 +297,8 @@ std::map<QString, Treffer> frmDialog::ENTLSuchen()
     if (ui->comKrankenhaus->ListIndex() <= 0) {
         QStringList teile;
         for (int i = 1; i < ui->comKrankenhaus->ListCount(); ++i)
-            teile << QStringLiteral("IKKH = ") + D::SQLText(ui->comKrankenhaus->List(i).section(QStringLiteral("; "), 0, 0));
+            teile << QStringLiteral("IKKH = ")
+                    + D::SQLText(ui->comKrankenhaus->List(i).section(QStringLiteral("; "), 0, 0));
         if (teile.isEmpty())
             return ergebnis;
         c += QLatin1Char('(') + teile.join(QStringLiteral(" OR ")) + QStringLiteral(") AND ");
@@ -311,13 +313,18 @@ std::map<QString, Treffer> frmDialog::ENTLSuchen()
             c += teil + QStringLiteral(" AND ");
     }
     const QDate anfang(m_jahr.toInt(), 1, 1);
-    const QDate ende = QDate::fromString(
-        ui->cmbTag->Text() + QLatin1Char('.') + ui->cmbMonat->Text() + QLatin1Char('.') + m_jahr, QStringLiteral("dd.MM.yyyy"));
+    const QDate ende
+        = QDate::fromString(ui->cmbTag->Text() + QLatin1Char('.') + ui->cmbMonat->Text() + QLatin1Char('.') + m_jahr,
+            QStringLiteral("dd.MM.yyyy"));
     // Mended: the period takes its whole last day.
     c += QStringLiteral("(Aufnahmedatum BETWEEN ") + D::SQLDatum(QDateTime(anfang, QTime(0, 0)))
         + QStringLiteral(" AND ") + D::SQLDatum(QDateTime(ende, QTime(23, 59, 59))) + QLatin1Char(')');
     const Variant fälle = lesen(QStringLiteral("FallKH"),
-        {QStringLiteral("Nummer"), QStringLiteral("Name"), QStringLiteral("Vorname"), QStringLiteral("FallNrKH"), QStringLiteral("IKKH")},
+        {QStringLiteral("Nummer"),
+            QStringLiteral("Name"),
+            QStringLiteral("Vorname"),
+            QStringLiteral("FallNrKH"),
+            QStringLiteral("IKKH")},
         c);
     D::BeschäftigtAnzeigen(true);
     for (qint32 i = 1; i <= obergrenze(fälle); ++i) {
@@ -420,7 +427,8 @@ void frmDialog::FälleExportieren()
         framework::dialog::Meldung(QStringLiteral("Export abgeschlossen"));
     } catch (const std::runtime_error& e) {
         // The export reports a folder or file it cannot write and leaves the program running.
-        framework::dialog::Meldung(QStringLiteral("Es ist eine Fehler aufgetreten\r\nEXPORT ") + QString::fromStdString(e.what()),
+        framework::dialog::Meldung(
+            QStringLiteral("Es ist eine Fehler aufgetreten\r\nEXPORT ") + QString::fromStdString(e.what()),
             framework::dialog::Knöpfe::Kritisch);
     }
 }
@@ -442,11 +450,13 @@ void frmDialog::FallÖffnen(bool kassenFall)
         if (kassenFall)
             D::DialogAufrufen(QStringLiteral("FallKK"),
                 0,
-                QStringLiteral("-P:-I") + ui->grdFall->TextMatrix(r, 6) + QStringLiteral("-N") + ui->grdFall->TextMatrix(r, 8));
+                QStringLiteral("-P:-I") + ui->grdFall->TextMatrix(r, 6) + QStringLiteral("-N")
+                    + ui->grdFall->TextMatrix(r, 8));
         else
             D::DialogAufrufen(QStringLiteral("FallKH"),
                 0,
-                QStringLiteral("-P:-N") + ui->grdFall->TextMatrix(r, 1) + QStringLiteral("-F") + ui->grdFall->TextMatrix(r, 7));
+                QStringLiteral("-P:-N") + ui->grdFall->TextMatrix(r, 1) + QStringLiteral("-F")
+                    + ui->grdFall->TextMatrix(r, 7));
     } catch (const AutomationError& e) {
         framework::dialog::Meldung(e.description(), framework::dialog::Knöpfe::Kritisch);
     }

@@ -60,8 +60,8 @@ std::pair<QString, qint64> OperatorUndZahl(const QString& rest)
     return {op.trimmed(), zahl.left(18).toLongLong()};
 }
 
-int BedingungPrüfen(const std::optional<Eintrag>& eintrag, const QString& seite, const QDate& aufnahme,
-    const QString& geburt)
+int BedingungPrüfen(
+    const std::optional<Eintrag>& eintrag, const QString& seite, const QDate& aufnahme, const QString& geburt)
 {
     if (!eintrag)
         return 0;
@@ -99,8 +99,8 @@ int BedingungPrüfen(const std::optional<Eintrag>& eintrag, const QString& seite
 
 QString ExportName(const QString& krankenhaus, const QString& jahr, const QString& monat, const QString& tag)
 {
-    const QString zeitraum
-        = QStringLiteral("_Liste_01.01.") + jahr + QStringLiteral("_bis_") + tag + QLatin1Char('.') + monat + QLatin1Char('.') + jahr;
+    const QString zeitraum = QStringLiteral("_Liste_01.01.") + jahr + QStringLiteral("_bis_") + tag + QLatin1Char('.')
+        + monat + QLatin1Char('.') + jahr;
     return krankenhaus.isEmpty() ? QStringLiteral("Fragliche_ENTL") + zeitraum
                                  : QStringLiteral("Fragliche_ENTL_IK") + krankenhaus + zeitraum;
 }

@@ -32,8 +32,8 @@ struct Eintrag
 /// Whether one department segment counts (1) or not (0): its code listed, not done on both
 /// sides when the entry says so, and the entry's condition met by the age on the admission day
 /// ("A", met without a birth date) or by the admission day as yyyymmdd ("T").
-int BedingungPrüfen(const std::optional<Eintrag>& eintrag, const QString& seite, const QDate& aufnahme,
-    const QString& geburt);
+int BedingungPrüfen(
+    const std::optional<Eintrag>& eintrag, const QString& seite, const QDate& aufnahme, const QString& geburt);
 
 /// The export file name of a search: the hospital entry ("IK; Name") or none.
 QString ExportName(const QString& krankenhaus, const QString& jahr, const QString& monat, const QString& tag);

@@ -441,6 +441,7 @@ void frmDialog::ÜbersichtSchreiben(const Variant& zeilen)
         // One overview query for every listed message, not one per message.
         N::ListenFüllung f;
         f.beschäftigt = false;
+        f.bindungenÜberspringen = true;
         if (!m_vorsysteme.alle) {
             std::vector<Variant> erlaubt {Variant()};
             for (qint32 nr : m_vorsysteme.nummern())
@@ -451,10 +452,11 @@ void frmDialog::ÜbersichtSchreiben(const Variant& zeilen)
         f.fehlerTexte = &fehler;
         m_zeilen = N::NachrichtenListeFüllen(g, Variant(SafeArray::of(std::move(liste))), false, 0, f);
         schritt = 3;
+        // The row numbers go into the grid in one block: a cell at a time costs a view update each.
+        QList<QStringList> nummern;
         for (qint32 r = 1; r <= obergrenze(m_zeilen); ++r) {
             m_zeilen.array()(r).array()(0) = Variant(QStringLiteral("Nr: ") + QString::number(r));
-            if (r < g->Rows())
-                g->setTextMatrix(r, 0, QString::number(r));
+            nummern << QStringList {QString::number(r)};
             QStringList zusatz;
             const Variant e = element(fehler, r);
             if (e.isArray())
@@ -463,8 +465,9 @@ void frmDialog::ÜbersichtSchreiben(const Variant& zeilen)
             else if (!text(e).isEmpty())
                 zusatz << text(e);
             m_zusatz << zusatz;
-            ui->prgEintragen->setValue(r);
         }
+        if (!nummern.isEmpty())
+            g->setTextBlock(1, 0, nummern.mid(0, std::max(0, g->Rows() - 1)));
         ui->lblZähler->setCaption(QString::number(n) + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')'));
         if (g->Rows() < 2)
             g->setRows(2);

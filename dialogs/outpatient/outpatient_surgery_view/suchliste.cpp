@@ -213,10 +213,12 @@ QString VorsystemBedingung(const Vorsysteme& v, qint32 gewählt, const QString& 
     // of them, instead of every system or a condition the server refuses.
     if (!v.alle && v.zeilen.isEmpty())
         return spalte + QStringLiteral(" IN (0) AND 1 = 0");
-    if (v.zeilen.isEmpty())
-        return {};
     if (gewählt > 0)
         return spalte + QStringLiteral(" = ") + QString::number(gewählt);
+    // A user who may see every system sees the messages without one too, whether they carry 0
+    // or nothing.
+    if (v.alle || v.zeilen.isEmpty())
+        return {};
     return spalte + QStringLiteral(" IN ") + nummernListe(v.nummern());
 }
 

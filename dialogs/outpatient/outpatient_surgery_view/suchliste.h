@@ -79,10 +79,9 @@ struct Vorsysteme
 Vorsysteme VorsystemeLesen();
 /// "<keine Auswahl>" and one entry per previous system (item data its number).
 void VorsystemeEintragen(platform::ui::ComboBox* combo, const Vorsysteme& v);
-/// The part of a message condition on the previous system: "Vorsystem = n" for a chosen one,
-/// else "Vorsystem IN (…)" of the permitted ones (0 among them for a user who may see every
-/// system); empty when there are none and the user may see every system, and a part that
-/// finds nothing when the user may see none.
+/// The part of a message condition on the previous system: "Vorsystem = n" for a chosen one;
+/// else nothing for a user who may see every system, "Vorsystem IN (…)" of the permitted ones,
+/// and a part that finds nothing when the user may see none.
 QString VorsystemBedingung(const Vorsysteme& v, qint32 gewählt, const QString& spalte = QStringLiteral("Vorsystem"));
 
 /// The insurer groups with partners at a data-collection office: "<Alle Krankenkassengruppen>"

@@ -91,7 +91,8 @@ protected:
     }
     void wählen(const char* jahr, const char* monat, const char* tag)
     {
-        for (const auto& [c, t] : {std::pair {ui->cmbJahr, jahr}, std::pair {ui->cmbMonat, monat}, std::pair {ui->cmbTag, tag}})
+        for (const auto& [c, t] :
+            {std::pair {ui->cmbJahr, jahr}, std::pair {ui->cmbMonat, monat}, std::pair {ui->cmbTag, tag}})
             for (int i = 0; i < c->ListCount(); ++i)
                 if (c->List(i) == QString::fromUtf8(t))
                     c->setListIndex(i);
@@ -130,7 +131,9 @@ TEST_F(AmbulantListe, FindetDieFraglichenEntlassungen)
     ASSERT_FALSE(meldungen.isEmpty());
     EXPECT_EQ(meldungen.last(), QStringLiteral("Export abgeschlossen")) << meldungen.join('|').toStdString();
     EXPECT_EQ(fälle(),
-        (QStringList {QStringLiteral("AS-2013-2"), QStringLiteral("AS-2013-4"), QStringLiteral("AS-2013-5"),
+        (QStringList {QStringLiteral("AS-2013-2"),
+            QStringLiteral("AS-2013-4"),
+            QStringLiteral("AS-2013-5"),
             QStringLiteral("AS-2013-9")}));
     // The rows follow the insurer case number compared as text.
     for (int r = 2; r < ui->grdFall->Rows(); ++r)
@@ -141,9 +144,11 @@ TEST_F(AmbulantListe, FindetDieFraglichenEntlassungen)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << form->LetzterExport().toStdString();
     const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 5);
-    EXPECT_EQ(zeilen[0], QStringLiteral("Nr;Krankenhaus;IKKarte;Fallnummer;Name;Vorname;Krankenkasse;TS FallKHNr;TS FallKKNr"));
+    EXPECT_EQ(zeilen[0],
+        QStringLiteral("Nr;Krankenhaus;IKKarte;Fallnummer;Name;Vorname;Krankenkasse;TS FallKHNr;TS FallKKNr"));
     EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("1;")));
-    EXPECT_EQ(QFileInfo(form->LetzterExport()).fileName(), QStringLiteral("Fragliche_ENTL_Liste_01.01.2013_bis_31.12.2013.csv"));
+    EXPECT_EQ(QFileInfo(form->LetzterExport()).fileName(),
+        QStringLiteral("Fragliche_ENTL_Liste_01.01.2013_bis_31.12.2013.csv"));
     bild(QStringLiteral("outpatient_instead_inpatient"));
 
     // The double click opens the hospital case, the right button offers both cases.
