@@ -88,6 +88,9 @@ public:
     /// Exports the grid; `fragen` asks first (the button), false for tests of the writing.
     void Exportieren(bool fragen = true);
     void grdNachrichten_DblClick();
+    /// The right mouse button at y of the grid's rows: that row current and selected, the
+    /// last row below the rows.
+    void ZeileBeiPunktWählen(int y);
     QString NachrichtHinweisText(int zeile) const;
 
     /// The message numbers of the rows, from 1.

@@ -18,9 +18,11 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/maus_filter.h"
 
 #include <QAction>
 #include <QDate>
+#include <QMouseEvent>
 
 #include <stdexcept>
 #include <vector>
@@ -174,6 +176,14 @@ void frmDialog::verbinden()
             framework::dialog::Meldung(fehler.description(), framework::dialog::Knöpfe::Kritisch);
         }
     });
+    // The right mouse button makes the row under the pointer current, the whole row selected;
+    // below the last row the last one.
+    new platform::ui::MausFilter(ui->grdNachrichten->viewport(), [this](QMouseEvent* e) {
+        const bool rechts = (e->type() == QEvent::MouseButtonPress && e->button() == Qt::RightButton)
+            || (e->type() == QEvent::MouseMove && (e->buttons() & Qt::RightButton));
+        if (rechts && m_ereignisse)
+            ZeileBeiPunktWählen(int(e->position().y()));
+    });
     connect(ui->scrNachrichten, &platform::ui::ScrollBar::Change, this, [this] {
         if (!m_ereignisse)
             return;
@@ -224,6 +234,19 @@ void frmDialog::verbinden()
         ui->frmExport->hide();
     });
     connect(ui->cmdPfadAbbrechen, &CommandButton::Click, this, [this] { ui->frmExport->hide(); });
+}
+
+void frmDialog::ZeileBeiPunktWählen(int y)
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    if (g->Rows() < 2 || m_nummern.isEmpty())
+        return;
+    const int modell = g->rowAt(y);
+    const int zeile = modell < 0 ? g->Rows() - 1 : std::min(modell + g->FixedRows(), g->Rows() - 1);
+    g->setRow(std::max(zeile, 1));
+    g->setCol(1);
+    g->setRowSel(g->Row());
+    g->setColSel(g->Cols() - 1);
 }
 
 void frmDialog::StatistikErmitteln()

@@ -58,8 +58,9 @@ struct Aufbau
         // 3,000 invoices of the last days, each of its own insurer case so that every one is
         // the last of its case.
         platform::server::Datenbank& db = platform::server::Server::instanz().db();
-        QSqlQuery f = db.ausführen(QStringLiteral("SELECT kk.\"FallNr\", kk.\"IKKH\", kk.\"IKKK\" FROM \"FallKK\" kk "
-                                                  "JOIN \"FallKH\" k ON k.\"Nummer\" = kk.\"FallNr\" ORDER BY kk.\"Nummer\""));
+        QSqlQuery f
+            = db.ausführen(QStringLiteral("SELECT kk.\"FallNr\", kk.\"IKKH\", kk.\"IKKK\" FROM \"FallKK\" kk "
+                                          "JOIN \"FallKH\" k ON k.\"Nummer\" = kk.\"FallNr\" ORDER BY kk.\"Nummer\""));
         f.next();
         const qint32 fallKH = f.value(0).toInt();
         const QString khIK = f.value(1).toString(), kkIK = f.value(2).toString();
@@ -141,8 +142,8 @@ void ListeAbfragen(benchmark::State& state)
     bool namen = false, liste = false, unfall = false;
     QString richtung;
     qint32 fehler = 0, vorsystem = 0;
-    N::SchlüsselspaltenJeVerfahren(QStringLiteral("AMBO16"), QStringLiteral("AMBO"), schlüssel, namen, liste, richtung,
-        fehler, unfall, vorsystem);
+    N::SchlüsselspaltenJeVerfahren(
+        QStringLiteral("AMBO16"), QStringLiteral("AMBO"), schlüssel, namen, liste, richtung, fehler, unfall, vorsystem);
     for (auto _ : state) {
         const Variant zeilen = callMethod(nachricht,
             QStringLiteral("RecordSetLesen"),
@@ -156,7 +157,8 @@ void ListeAbfragen(benchmark::State& state)
         QList<qint32> n;
         for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i)
             n << qint32(toLong(zeilen.asArray().at(i).asArray().at(1)));
-        benchmark::DoNotOptimize(callMethod(nachricht, QStringLiteral("ÜbersichtsListe"), {auswahl(n), N::GemeinsameSpalten()}));
+        benchmark::DoNotOptimize(
+            callMethod(nachricht, QStringLiteral("ÜbersichtsListe"), {auswahl(n), N::GemeinsameSpalten()}));
         benchmark::DoNotOptimize(callMethod(nachricht, QStringLiteral("ÜbersichtsListe"), {auswahl(n), schlüssel}));
     }
 }

@@ -299,6 +299,13 @@ TEST_F(AmboListe, StatistikUndDoppelklick)
     ui->cmdStatistikScliessen->click();
     EXPECT_FALSE(ui->frmAuswertung->isVisible());
 
+    // The right button below the last row makes the last row current.
+    form->show();
+    form->ZeileBeiPunktWählen(ui->grdNachrichten->viewport()->height() - 2);
+    EXPECT_EQ(ui->grdNachrichten->Row(), 6);
+    form->ZeileBeiPunktWählen(ui->grdNachrichten->rowViewportPosition(1) + 2);
+    EXPECT_EQ(ui->grdNachrichten->Row(), 2);
+
     // A double click opens the invoice in its dialog.
     ui->grdNachrichten->setRow(1);
     Q_EMIT ui->grdNachrichten->DblClick();
