@@ -18,6 +18,7 @@
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_302_alt.h"
 #include "platform/server/demo_ambo.h"
+#include "platform/server/demo_ambo_suche.h"
 #include "platform/server/demo_asv.h"
 #include "platform/server/demo_dateien.h"
 #include "platform/server/demo_faelle.h"
@@ -556,6 +557,11 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
                 && optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse);
         krankenhausWerkzeugeDemoFüllen(db,
+            zeile,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
+        // The outpatient search lists work in a hospital's installation.
+        amboSucheDemoFüllen(db,
             zeile,
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
                 && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);

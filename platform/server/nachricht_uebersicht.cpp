@@ -126,7 +126,8 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
         const SafeArray a = auswahl.asArray();
         std::vector<qint32> gewünscht;
         for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i)
-            if (!intern::fehlt(a.at(i)))
+            // Element 0 of a selection holds Null or nothing.
+            if (!intern::fehlt(a.at(i)) && !a.at(i).isNull())
                 gewünscht.push_back(toLong(a.at(i)));
         QSet<qint32> da;
         QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"Nummer\" IN ")

@@ -1,0 +1,417 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The handlers the search lists share.
+#include "dialogs/outpatient/outpatient_surgery_view/suchliste.h"
+
+#include "dialogs/shared/list_template/listen_vorlage.h"
+#include "dialogs/shared/list_template/listen_werte.h"
+#include "framework/base/csv_text.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
+#include "framework/dialog/sql_literale.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+#include <stdexcept>
+#include <vector>
+
+namespace suchliste
+{
+
+using platform::automation::SafeArray;
+namespace D = framework::dialog::kalVORITesDialog;
+using listenvorlage::element;
+using listenvorlage::text;
+
+namespace
+{
+
+Variant felder(const QStringList& namen)
+{
+    std::vector<Variant> v {Variant::missing()};
+    for (const QString& n : namen)
+        v.emplace_back(n);
+    return Variant(SafeArray::of(std::move(v)));
+}
+
+Variant lesen(const QString& klasse, const QStringList& namen, const QString& bedingung)
+{
+    return platform::automation::callMethod(
+        D::ServerObjektErzeugen(klasse), QStringLiteral("RecordSetLesen"), {felder(namen), Variant(bedingung)});
+}
+
+qint32 obergrenze(const Variant& v)
+{
+    return v.isArray() ? v.asArray().upperBound() : 0;
+}
+
+QString nummernListe(const QList<qint32>& nummern)
+{
+    QStringList t;
+    for (qint32 n : nummern)
+        t << QString::number(n);
+    return QLatin1Char('(') + t.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+} // namespace
+
+qint32 GrenzeAusEinstellung(const Variant& wert, qint32 vorgabe)
+{
+    const Variant e = element(wert, 1);
+    if (e.isEmpty() || e.isNull() || e.isMissing())
+        return vorgabe;
+    try {
+        const double g = platform::automation::toDouble(
+            framework::base::kalVORITesKonvertierung::ZahlAusText(listenvorlage::text(e)));
+        return g >= 1 && g < 1e9 ? qint32(g) : vorgabe;
+    } catch (const platform::automation::AutomationError&) {
+        return vorgabe;
+    }
+}
+
+Variant Einstellung(const QString& schlüssel, qint32 grenze)
+{
+    return Variant(SafeArray::of({Variant::missing(), Variant(schlüssel), Variant(grenze)}));
+}
+
+std::optional<QList<qint32>> MandantenNummern(const QString& berechtigung)
+{
+    if (berechtigung.toUpper().contains(QLatin1String("ALL")))
+        return std::nullopt;
+    // Mended: runs of separators ("12,,15") give no empty member, so the list stays valid SQL.
+    static const QRegularExpression lauf(QStringLiteral("\\d+"));
+    QList<qint32> nummern;
+    for (auto it = lauf.globalMatch(berechtigung); it.hasNext();) {
+        bool ok = false;
+        const qint32 n = it.next().captured(0).toInt(&ok);
+        if (ok && !nummern.contains(n))
+            nummern << n;
+    }
+    return nummern;
+}
+
+QString KrankenhausBedingung(const QString& berechtigung)
+{
+    const auto nummern = MandantenNummern(berechtigung);
+    if (!nummern)
+        return {};
+    return QStringLiteral("Nummer IN ") + (nummern->isEmpty() ? QStringLiteral("(0)") : nummernListe(*nummern));
+}
+
+QString KrankenhausListe::erlaubteIKs() const
+{
+    if (häuser.isEmpty())
+        return {};
+    QStringList t;
+    for (const Krankenhaus& h : häuser)
+        t << D::SQLText(h.ik);
+    return QStringLiteral("( ") + t.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString KrankenhausListe::VorgabeBedingung() const
+{
+    return alle || häuser.isEmpty() ? QString() : QStringLiteral(" AND IKKH in ") + erlaubteIKs();
+}
+
+std::optional<KrankenhausListe> comKrankenhausFüllen(platform::ui::ComboBox* combo, const QString& ik)
+{
+    combo->Clear();
+    const QString berechtigung = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
+    KrankenhausListe liste;
+    liste.alle = !MandantenNummern(berechtigung).has_value();
+    QString bedingung = KrankenhausBedingung(berechtigung);
+    bedingung = (bedingung.isEmpty() ? QStringLiteral("WHERE Nummer > 0") : QStringLiteral("WHERE ") + bedingung)
+        + QStringLiteral(" ORDER BY IK");
+    const Variant zeilen
+        = lesen(QStringLiteral("Krankenhaus"), {QStringLiteral("IK"), QStringLiteral("Name")}, bedingung);
+    combo->AddItem(QStringLiteral("<keine Auswahl>"));
+    int gewählt = -1;
+    for (qint32 i = 1; i <= obergrenze(zeilen); ++i) {
+        const Krankenhaus h {text(element(element(zeilen, i), 1)).trimmed(), text(element(element(zeilen, i), 2))};
+        if (h.ik.isEmpty())
+            continue;
+        liste.häuser << h;
+        combo->AddItem(h.text());
+        combo->setItemData(combo->NewIndex(), h.ik.left(9).toInt());
+        if (!ik.isEmpty() && h.ik == ik)
+            gewählt = combo->NewIndex();
+    }
+    if (liste.häuser.isEmpty())
+        return std::nullopt;
+    if (gewählt < 0 && combo->ListCount() == 2)
+        gewählt = 1;
+    combo->setListIndex(std::max(gewählt, 0));
+    return liste;
+}
+
+QList<qint32> Vorsysteme::nummern() const
+{
+    QList<qint32> n;
+    for (const auto& [nr, _] : zeilen)
+        n << nr;
+    if (alle)
+        n << 0;
+    return n;
+}
+
+Vorsysteme VorsystemeLesen()
+{
+    Vorsysteme v;
+    v.alle = listenvorlage::wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungAlleVorsysteme")));
+    QString bedingung = QStringLiteral("WHERE Nummer > 0");
+    if (!v.alle) {
+        // The session gives a list (from 1) of numbers; an older one a text of numbers.
+        QList<qint32> erlaubt;
+        const Variant liste = D::SitzungsEigenschaft(QStringLiteral("BerechtigteVorsysteme"));
+        if (liste.isArray()) {
+            for (qint32 i = 1; i <= obergrenze(liste); ++i)
+                if (const qint32 n = listenvorlage::zahlVon(element(liste, i)); n > 0)
+                    erlaubt << n;
+        } else {
+            static const QRegularExpression ziffern(QStringLiteral("\\d+"));
+            for (auto it = ziffern.globalMatch(text(liste)); it.hasNext();)
+                erlaubt << it.next().captured(0).left(9).toInt();
+        }
+        if (erlaubt.isEmpty())
+            return v;
+        bedingung = QStringLiteral("WHERE Nummer IN ") + nummernListe(erlaubt);
+    }
+    const Variant zeilen
+        = lesen(QStringLiteral("Vorsystem"), {QStringLiteral("Nummer"), QStringLiteral("Beschreibung")}, bedingung);
+    for (qint32 i = 1; i <= obergrenze(zeilen); ++i)
+        v.zeilen.append({listenvorlage::zahlVon(element(element(zeilen, i), 1)), text(element(element(zeilen, i), 2))});
+    return v;
+}
+
+void VorsystemeEintragen(platform::ui::ComboBox* combo, const Vorsysteme& v)
+{
+    combo->Clear();
+    combo->AddItem(QStringLiteral("<keine Auswahl>"));
+    for (const auto& [nr, beschreibung] : v.zeilen) {
+        combo->AddItem(beschreibung);
+        combo->setItemData(combo->NewIndex(), nr);
+    }
+    combo->setListIndex(0);
+}
+
+QString VorsystemBedingung(const Vorsysteme& v, qint32 gewählt, const QString& spalte)
+{
+    // Mended: a user without the right for every system and with no permitted one sees none
+    // of them, instead of every system or a condition the server refuses.
+    if (!v.alle && v.zeilen.isEmpty())
+        return spalte + QStringLiteral(" IN (0) AND 1 = 0");
+    if (gewählt > 0)
+        return spalte + QStringLiteral(" = ") + QString::number(gewählt);
+    // A user who may see every system sees the messages without one too, whether they carry 0
+    // or nothing.
+    if (v.alle || v.zeilen.isEmpty())
+        return {};
+    return spalte + QStringLiteral(" IN ") + nummernListe(v.nummern());
+}
+
+void KassengruppenEintragen(platform::ui::ComboBox* combo)
+{
+    const Variant gruppen = lesen(QStringLiteral("KrankenkassenGruppe"),
+        {QStringLiteral("IK"), QStringLiteral("Name"), QStringLiteral("Nummer")},
+        QStringLiteral("WHERE Nummer > 0 AND IsAnzeige AND EXISTS(SELECT * FROM KommunikationsPartner KP WHERE "
+                       "KP.IK = KrankenkassenGruppe.IK AND DAV > 0)"));
+    combo->Clear();
+    combo->AddItem(QStringLiteral("<Alle Krankenkassengruppen>"));
+    for (qint32 i = 1; i <= obergrenze(gruppen); ++i) {
+        const Variant z = element(gruppen, i);
+        combo->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
+        combo->setItemData(combo->NewIndex(), listenvorlage::zahlVon(element(z, 3)));
+    }
+    combo->setListIndex(0);
+}
+
+std::pair<QString, QString> QuartalsTage(int quartal)
+{
+    switch (quartal) {
+    case 1:
+        return {QStringLiteral("01.01."), QStringLiteral("31.03.")};
+    case 2:
+        return {QStringLiteral("01.04."), QStringLiteral("30.06.")};
+    case 3:
+        return {QStringLiteral("01.07."), QStringLiteral("30.09.")};
+    default:
+        return {QStringLiteral("01.10."), QStringLiteral("31.12.")};
+    }
+}
+
+std::optional<QDateTime> DatumLesen(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    for (const char* f : {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "d.M.yyyy", "yyyy-MM-dd H:mm:ss", "yyyy-MM-dd"}) {
+        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(f));
+        if (d.isValid())
+            return d;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<QDateTime, QDateTime>> Zeitraum(const QString& von, const QString& bis, const QString& jahr)
+{
+    QString v = von.trimmed(), b = bis.trimmed();
+    if (v.isEmpty() || b.isEmpty())
+        return std::nullopt;
+    // Day and month only: the year comes from the year box.
+    if (v.right(4) != jahr.trimmed()) {
+        v += jahr.trimmed();
+        b += jahr.trimmed();
+    }
+    const auto a = DatumLesen(v);
+    const auto e = DatumLesen(b);
+    if (!a || !e)
+        return std::nullopt;
+    QDateTime ende = *e;
+    // Mended: the period takes the whole last day, not only its first moment.
+    if (!b.contains(QLatin1Char(':')))
+        ende = QDateTime(e->date(), QTime(23, 59, 59));
+    return std::pair {*a, ende};
+}
+
+void SchalterUmschalten(platform::ui::Label* schalter)
+{
+    schalter->setCaption(IstGleich(schalter->Caption()) ? QStringLiteral("enthält") : QStringLiteral("gleich"));
+}
+
+QString Vergleich(const QString& feld, const QString& text, bool gleich)
+{
+    // Mended: in the LIKE pattern "%" and "_" of the typed text stand for themselves.
+    return gleich ? feld + QStringLiteral(" = ") + D::SQLText(text)
+                  : feld + QStringLiteral(" LIKE ") + D::SQLLikeMuster(text, QStringLiteral("%"), QStringLiteral("%"));
+}
+
+QString TextBisTrenner(QString& text, const QString& trenner)
+{
+    const qsizetype p = text.indexOf(trenner, 0, Qt::CaseInsensitive);
+    if (p < 0)
+        return {};
+    const QString teil = text.left(p);
+    text.remove(0, p + trenner.size());
+    return teil;
+}
+
+QString GridExportieren(const platform::ui::Grid* grid, const QString& ordner, const QString& name)
+{
+    QDir dir(ordner);
+    if (!dir.exists() && !QDir().mkpath(ordner))
+        throw std::runtime_error(
+            (QStringLiteral("Der Ordner ") + ordner + QStringLiteral(" konnte nicht angelegt werden.")).toStdString());
+    // Mended: the name (with a hospital's "IK; Name") becomes a safe file name, and each cell
+    // is a spreadsheet cell, so that a ";", a line break or a formula in it stays text.
+    QString datei = framework::base::CsvText::Dateiname(name);
+    if (datei.isEmpty())
+        datei = QStringLiteral("Export");
+    const QString pfad = dir.filePath(datei + QStringLiteral(".csv"));
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error(
+            (QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden.")).toStdString());
+    QByteArray inhalt;
+    for (int r = 0; r < grid->Rows(); ++r) {
+        QStringList zellen;
+        for (int c = 0; c < grid->Cols(); ++c)
+            zellen << grid->TextMatrix(r, c);
+        inhalt += framework::base::CsvText::Zeile(zellen).toUtf8() + "\r\n";
+    }
+    if (f.write(inhalt) != inhalt.size() || !f.flush())
+        throw std::runtime_error(
+            (QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden.")).toStdString());
+    return pfad;
+}
+
+ZeilenMarker::ZeilenMarker(platform::ui::Grid* grid, QWidget* parent)
+    : QWidget(parent)
+    , m_grid(grid)
+{
+    setMouseTracking(true);
+    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
+}
+
+int ZeilenMarker::zeilenOben(int zeile) const
+{
+    const int modell = zeile - m_grid->FixedRows();
+    if (modell < 0 || zeile >= m_grid->Rows())
+        return -1;
+    const int y = m_grid->rowViewportPosition(modell);
+    if (y < 0 || y >= m_grid->viewport()->height())
+        return -1;
+    return m_grid->viewport()->mapTo(parentWidget(), QPoint(0, y)).y() - this->y();
+}
+
+int ZeilenMarker::ZeileBei(int y) const
+{
+    const QPoint p = m_grid->viewport()->mapFrom(parentWidget(), QPoint(0, y + this->y()));
+    if (p.y() < 0)
+        return 0;
+    const int r = m_grid->rowAt(p.y());
+    return r < 0 ? 0 : r + m_grid->FixedRows();
+}
+
+void ZeilenMarker::paintEvent(QPaintEvent*)
+{
+    if (!markierung)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int zeile = m_grid->TopRow(); zeile < m_grid->Rows(); ++zeile) {
+        const int oben = zeilenOben(zeile);
+        if (oben < 0)
+            break;
+        const Markierung m = markierung(zeile);
+        if (!m.sichtbar)
+            continue;
+        const int h = m_grid->rowHeight(zeile - m_grid->FixedRows());
+        const int mitte = oben + h / 2;
+        p.setPen(QPen(Qt::white, m.rahmen ? 2 : 1));
+        p.setBrush(m.füllfarbe >= 0 ? platform::ui::toQColor(platform::ui::OleColor(m.füllfarbe)) : QColor(Qt::green));
+        p.drawRoundedRect(QRect(1, mitte - 5, 9, 10), 3, 3);
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(m.pfeilfarbe >= 0 ? platform::ui::toQColor(platform::ui::OleColor(m.pfeilfarbe))
+                                   : palette().color(QPalette::Text));
+        p.drawText(QRect(12, oben, kNotizX - 12, h),
+            Qt::AlignVCenter | Qt::AlignLeft,
+            (m.rahmen ? QStringLiteral("!") : QString()) + m.pfeil);
+        p.setPen(QPen(QColor(120, 120, 120), 1));
+        p.setBrush(m.notiz ? QBrush(QColor(255, 230, 90)) : QBrush(Qt::NoBrush));
+        p.drawRect(QRect(kNotizX, mitte - 5, 9, 10));
+    }
+}
+
+void ZeilenMarker::mouseMoveEvent(QMouseEvent* event)
+{
+    const int zeile = ZeileBei(int(event->position().y()));
+    if (zeile > 0 && event->position().x() >= kNotizX && markierung && markierung(zeile).sichtbar) {
+        Q_EMIT NotizBewegt(zeile, markierung(zeile).notiz);
+        return;
+    }
+    Q_EMIT Verlassen();
+}
+
+void ZeilenMarker::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const int zeile = ZeileBei(int(event->position().y()));
+    if (zeile > 0 && event->position().x() >= kNotizX && markierung && markierung(zeile).sichtbar)
+        Q_EMIT NotizDoppelklick(zeile, markierung(zeile).notiz);
+}
+
+} // namespace suchliste
