@@ -27,6 +27,7 @@
 #include "platform/server/demo_versand.h"
 #include "platform/server/demo_zaao.h"
 #include "platform/server/fall_klassen.h"
+#include "platform/server/gesamtabrechnung302.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/partner_satz.h"
@@ -521,6 +522,11 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         zahlungAmbulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         ambulanteVersorgungDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        // The §302 overall billing of the hospitals through their sending groups.
+        gesamtabrechnung302DemoFüllen(db,
+            zeile,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
         rezept300DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);

@@ -11,6 +11,7 @@
 #include "platform/server/drucker.h"
 #include "platform/server/einlesen.h"
 #include "platform/server/fall_klassen.h"
+#include "platform/server/gesamtabrechnung302.h"
 #include "platform/server/import_protokoll.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/katalog.h"
@@ -173,6 +174,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return kanal;
     if (ObjectRef gruppe = gruppenObjektErzeugen(*k))
         return gruppe;
+    if (ObjectRef gruppe302 = gesamtabrechnungsGruppeErzeugen(*k))
+        return gruppe302;
     if (ObjectRef zertifikat = zertifikatObjektErzeugen(*k))
         return zertifikat;
     if (ObjectRef protokoll = importProtokollObjektErzeugen(*k))

@@ -205,13 +205,27 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(produktion);
 
     // Partners.
-    k.push_back(partner("Krankenhaus", "Krankenhaus", "Krankenhaus", {L("KrankenhausGruppe"), B("Aktiv")}));
+    k.push_back(partner("Krankenhaus",
+        "Krankenhaus",
+        "Krankenhaus",
+        {L("KrankenhausGruppe"), B("Aktiv"), L("KrankenhausGruppeSendenKH")}));
     k.push_back(partner("KrankenhausGruppe", "KrankenhausGruppe", "Krankenhaus"));
     k.push_back(partner("Krankenkasse", "Krankenkasse", "Krankenkasse", {L("KrankenkassenGruppe"), S("Kassenart")}));
     k.push_back(partner("KrankenkassenGruppe", "KrankenkassenGruppe", "Krankenkasse"));
     k.push_back(partner("Rechenzentrum", "Rechenzentrum", "Krankenkasse"));
     k.push_back(partner("DAV", "DAV", "Krankenkasse"));
     k.push_back(partner("Leistungserbringer", "Leistungserbringer", "Krankenhaus", {L("KrankenhausNr")}));
+    // The groups that send the §302 overall billing of their hospitals.
+    k.push_back(partner("KrankenhausGruppe302",
+        "KrankenhausGruppe302",
+        "Krankenhaus",
+        {S("Telefon"),
+            S("Hinweis"),
+            S("Ansprechpartner"),
+            S("AnsprechpartnerDirektruf"),
+            S("AnsprechpartnerTelefon"),
+            S("AnsprechpartnerFax"),
+            S("AnsprechpartnerVertreter")}));
 
     // Texts, key directory and catalogues.
     k.push_back({QStringLiteral("Texte"), QStringLiteral("Texte"), {S("Text"), A("Teile")}});
