@@ -522,6 +522,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         zahlungAmbulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         ambulanteVersorgungDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        if (optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus)
+            krankenhausGruppenDemoFüllen(db, zeile);
         // The §302 overall billing of the hospitals through their sending groups.
         gesamtabrechnung302DemoFüllen(db,
             zeile,

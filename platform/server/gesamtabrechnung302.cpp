@@ -192,4 +192,21 @@ void gesamtabrechnung302DemoFüllen(Datenbank& db, const DemoZeileEinfügen& ein
         }
 }
 
+void krankenhausGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
+{
+    db.ausführen(QStringLiteral("UPDATE \"KrankenhausGruppe\" SET \"ZADNummer\" = ? WHERE \"IK\" = ?"),
+        {QStringLiteral("ZAD-0815"), QStringLiteral("260199999")});
+    einfügen("KrankenhausGruppe",
+        {{"IK", QStringLiteral("260199988")},
+            {"Name", QStringLiteral("Krankenhausverbund Extern Nord")},
+            {"Straße", QStringLiteral("Am Deich 4")},
+            {"PLZ", QStringLiteral("25541")},
+            {"Ort", QStringLiteral("Brunsbüttel")},
+            {"Ansprechpartner", QStringLiteral("Frau Petersen")},
+            {"IstExternerPartner", true},
+            {"AufnahmeAbwartenReha", true},
+            {"ZADNummer", QStringLiteral("ZAD-4711")},
+            {"KostenträgerRückmeldung", 5}});
+}
+
 } // namespace platform::server

@@ -21,4 +21,8 @@ platform::automation::ObjectRef gesamtabrechnungsGruppeErzeugen(const Klasse& k)
 /// overall-billing messages of the six variants over several periods.
 void gesamtabrechnung302DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten);
 
+/// The hospital groups' own fields in the demo: the ZAD number of the internal group and an
+/// external group that answers for hospitals outside the installation.
+void krankenhausGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
+
 } // namespace platform::server
