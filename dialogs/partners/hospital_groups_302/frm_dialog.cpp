@@ -24,6 +24,7 @@
 #include "platform/ui/toolbar.h"
 
 #include <QAction>
+#include <QHash>
 #include <QApplication>
 
 using platform::automation::AutomationError;
@@ -390,15 +391,23 @@ void frmDialog::NachrichtenUebersicht()
         const qint32 anzahl = obergrenze(zeilen);
         auto* g = ui->grdNachrichten;
         g->setRows(int(anzahl) + 1);
+        QList<QStringList> zeilenTexte;
+        zeilenTexte.reserve(anzahl);
+        // The name of each variant, looked up once per listing.
+        QHash<qint32, QString> typen;
         for (qint32 i = 1; i <= anzahl; ++i) {
             const Variant z = element(zeilen, i);
             const auto feld = [&z](int k) { return element(z, k); };
             QString rechnungsNr = text(feld(10)).trimmed();
             if (rechnungsNr.isEmpty())
                 rechnungsNr = text(feld(14)).trimmed();
-            QString typ = text(element(T::NachrichtenTypVarianteHolen(feld(2)), 1));
-            if (typ == QLatin1String("FEHL302"))
-                typ = QStringLiteral("FEHL");
+            const qint32 variante = zahl(feld(2));
+            auto bekannt = typen.constFind(variante);
+            if (bekannt == typen.constEnd()) {
+                QString name = text(element(T::NachrichtenTypVarianteHolen(feld(2)), 1));
+                bekannt = typen.insert(variante, name == QLatin1String("FEHL302") ? QStringLiteral("FEHL") : name);
+            }
+            const QString& typ = *bekannt;
             const QString datum = stempelGesetzt(feld(5)) ? stempel(feld(5)) : stempel(feld(4));
             QString rechnungsDatum = gesamtabrechnung::RechnungsDatumAnzeige(text(feld(11)).trimmed());
             QString art = gesamtabrechnung::RechnungsArtAnzeige(text(feld(12)).trimmed());
@@ -417,9 +426,10 @@ void frmDialog::NachrichtenUebersicht()
                 rechnungsNr,
                 rechnungsDatum,
                 art};
-            for (int c = 0; c < int(std::size(zellen)); ++c)
-                D::GridZelleSetzen(g, c, int(i), zellen[c]);
+            zeilenTexte << QStringList(std::begin(zellen), std::end(zellen));
         }
+        // All rows at once: each distinct text is measured once for the column widths.
+        D::GridZeilenSetzen(g, 1, zeilenTexte);
         if (g->Rows() < 2)
             g->setRows(2);
     } catch (const AutomationError& e) {
