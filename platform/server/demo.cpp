@@ -524,6 +524,9 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         if (optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus)
             krankenhausGruppenDemoFüllen(db, zeile);
+        if (optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus
+            || optionen.demoArt == ServerOptionen::DemoArt::Rehaklinik)
+            krankenhausDiensteFüllen(zeile);
         // The §302 overall billing of the hospitals through their sending groups.
         gesamtabrechnung302DemoFüllen(db,
             zeile,

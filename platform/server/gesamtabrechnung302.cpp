@@ -209,4 +209,14 @@ void krankenhausGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einf
             {"KostenträgerRückmeldung", 5}});
 }
 
+void krankenhausDiensteFüllen(const DemoZeileEinfügen& einfügen)
+{
+    einfügen("Service",
+        {{"Kennung", QStringLiteral("IP_KrankenhausStatistik_Drucken")},
+            {"Bezeichnung", QStringLiteral("Krankenhausstatistik drucken")},
+            {"Priorität", 4},
+            {"Zeitregel", QString()},
+            {"Timeout", 6000}});
+}
+
 } // namespace platform::server

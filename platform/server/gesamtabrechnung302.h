@@ -25,4 +25,7 @@ void gesamtabrechnung302DemoFüllen(Datenbank& db, const DemoZeileEinfügen& ein
 /// external group that answers for hospitals outside the installation.
 void krankenhausGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
 
+/// The service that prints a hospital's or clinic's statistics for the orders of their dialogs.
+void krankenhausDiensteFüllen(const DemoZeileEinfügen& einfügen);
+
 } // namespace platform::server
