@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The provider text routines: the fixed tables, the special-tariff rule, the catalogue look-ups
 // and the hospital description against the stand-in in this process.
+#include "dialogs/partners/leistungserbringer/combit_satz.h"
 #include "dialogs/partners/leistungserbringer/leistungserbringer_allg.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/tests/local_session.h"
@@ -61,6 +62,56 @@ TEST(LeistungserbringerTexte, Sondertarife)
         EXPECT_EQ(L::SondertarifText(QString::fromUtf8(code), true), text) << code;
     EXPECT_EQ(L::SondertarifText(QStringLiteral("150")), QStringLiteral("150;  ") + sonder);
     EXPECT_EQ(L::SondertarifText(QStringLiteral("5")), QStringLiteral("5"));
+}
+
+TEST(LeistungserbringerTexte, CombitSatz)
+{
+    const QStringList& spalten = L::CombitSpalten();
+    ASSERT_EQ(spalten.size(), 75);
+    EXPECT_EQ(spalten.first(), QStringLiteral("KUNDENNR"));
+    EXPECT_EQ(spalten[4], QStringLiteral("BRANCHE SGB_V"));
+    EXPECT_EQ(spalten[13], QStringLiteral("GROESSE"));
+    EXPECT_EQ(spalten.last(), QStringLiteral("GROUPID"));
+
+    L::CombitFelder f;
+    f.kennung = QStringLiteral("330100017; Sanitätshaus Nord");
+    f.hinweis = QStringLiteral("Orthopädie \"Schmidt\"");
+    f.kvBezirk = QStringLiteral("02; Hamburg");
+    f.ansprechpartner302 = QStringLiteral("Frau Kurz");
+    f.ansprechpartnerFax302 = QStringLiteral("040 11");
+    f.straße = QStringLiteral("Weg 1");
+    f.plz = QStringLiteral("20095");
+    f.ort = QStringLiteral("Hamburg");
+    f.telefon = QStringLiteral("040 10");
+    const QStringList w = L::CombitWerte(f);
+    ASSERT_EQ(w.size(), 75);
+    const std::pair<int, QString> gesetzt[] = {{3, f.hinweis},
+        {4, QStringLiteral("330100017")},
+        {5, QStringLiteral("105/302")},
+        {7, QStringLiteral("via RZ")},
+        {16, f.hinweis},
+        {17, f.hinweis},
+        {20, QString()},
+        {21, f.kvBezirk},
+        {23, f.ansprechpartner302},
+        {25, QStringLiteral("Abrechnung")},
+        {29, f.straße},
+        {30, f.plz},
+        {31, f.ort},
+        {34, f.telefon},
+        {37, f.ansprechpartnerFax302}};
+    int belegt = 0;
+    for (const auto& [spalte, wert] : gesetzt) {
+        EXPECT_EQ(w[spalte - 1], wert) << spalte;
+        belegt += wert.isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(std::count_if(w.begin(), w.end(), [](const QString& s) { return !s.isEmpty(); }), belegt);
+
+    EXPECT_EQ(L::CombitZeile({QStringLiteral("A"), QStringLiteral("B\"C")}), QStringLiteral("\"A\"\"; \"B\"C\"\"; "));
+    const QStringList zeilen = L::CombitText(f).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("\"KUNDENNR\"\"; \"PROJEKTNR\"\"; ")));
+    EXPECT_TRUE(zeilen[1].contains(QStringLiteral("\"Orthopädie \"Schmidt\"\"\"; ")));
 }
 
 namespace
