@@ -17,6 +17,7 @@
 #include "platform/server/katalog.h"
 #include "platform/server/klassen_alias.h"
 #include "platform/server/konflikt_nummernkreis.h"
+#include "platform/server/leistungserbringer_satz.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
 #include "platform/server/partner_satz.h"
@@ -176,6 +177,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return gruppe;
     if (ObjectRef gruppe302 = gesamtabrechnungsGruppeErzeugen(*k))
         return gruppe302;
+    if (ObjectRef leistungserbringer = leistungserbringerObjektErzeugen(*k))
+        return leistungserbringer;
     if (ObjectRef zertifikat = zertifikatObjektErzeugen(*k))
         return zertifikat;
     if (ObjectRef protokoll = importProtokollObjektErzeugen(*k))

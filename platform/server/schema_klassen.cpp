@@ -8,6 +8,7 @@
 #include "platform/server/fall_klassen.h"
 #include "platform/server/import_protokoll.h"
 #include "platform/server/kanal_klassen.h"
+#include "platform/server/leistungserbringer_satz.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
 #include "platform/server/partner_satz.h"
@@ -544,6 +545,7 @@ std::vector<Klasse> deklarierteKlassen()
     statusKlassenErgänzen(k);
     verkehrKlassenErgänzen(k);
     klassen302Ergänzen(k);
+    leistungserbringerKlassenErgänzen(k);
     importProtokollKlasseErgänzen(k);
     kanalKlassenErgänzen(k);
     zertifikatKlassenErgänzen(k);

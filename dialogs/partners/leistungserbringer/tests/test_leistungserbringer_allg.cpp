@@ -4,7 +4,11 @@
 #include "dialogs/partners/leistungserbringer/combit_satz.h"
 #include "dialogs/partners/leistungserbringer/leistungserbringer_allg.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 
@@ -12,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace D = framework::dialog::kalVORITesDialog;
 namespace L = LeistungserbringerAllg;
@@ -168,4 +174,123 @@ TEST_F(LeistungserbringerServer, KrankenhausBeschreibung)
     EXPECT_EQ(keins[0], QStringLiteral("987654"));
     EXPECT_EQ(keins[1], QStringLiteral("987654"));
     EXPECT_TRUE(keins[2].isEmpty());
+}
+
+namespace
+{
+
+using platform::automation::Args;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+/// A deviation row: fields 1 … 11.
+std::vector<Variant> abweichung(const char* kasse, const char* code, const char* aktion)
+{
+    return {Variant(),
+        Variant(QStringLiteral("ignoriert")),
+        Variant(QString::fromUtf8(kasse)),
+        Variant(QString::fromUtf8(code)),
+        Variant(QStringLiteral("02150")),
+        Variant(QStringLiteral("1")),
+        Variant(0),
+        Variant(QStringLiteral("12/345")),
+        Variant(true),
+        Variant(SafeArray::of({Variant(), Variant(SafeArray::of({Variant(), Variant(14), Variant(2)}))})),
+        Variant(QStringLiteral("01.01.2026")),
+        Variant(QString::fromUtf8(aktion))};
+}
+
+Variant tabelle(const std::vector<std::vector<Variant>>& zeilen)
+{
+    SafeArray a(0, qint32(zeilen.size()), 0, 11);
+    for (size_t r = 0; r < zeilen.size(); ++r)
+        for (int f = 1; f <= 11; ++f)
+            a(qint32(r + 1), f) = zeilen[r][size_t(f)];
+    return Variant(a);
+}
+
+} // namespace
+
+TEST_F(LeistungserbringerServer, SatzNachPositionMitAbweichungen)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\", \"IK\" FROM \"Leistungserbringer\" ORDER BY \"Nummer\""));
+    ASSERT_TRUE(q.next());
+    const QString ik = q.value(1).toString();
+    const auto o = D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer"));
+    platform::automation::callMethod(o,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("IK = '") + ik + QLatin1Char('\'')), Variant(QStringLiteral("IK")), Variant(false)});
+    const auto lesen = [&o] {
+        Args a;
+        a.positional.assign(59, Variant());
+        for (size_t i = 0; i < 59; ++i)
+            a.markByRef(i);
+        platform::automation::invoke(
+            o, QStringLiteral("LeistungserbringerLesen"), platform::automation::InvokeKind::Method, a);
+        return a.positional;
+    };
+    const auto schreiben = [&o](const std::vector<Variant>& gelesen,
+                               const Variant& abweichungen,
+                               const std::function<void(std::vector<Variant>&)>& ändern) {
+        std::vector<Variant> w;
+        for (int r = 2; r <= 59; ++r)
+            if (r != 22 && r != 23)
+                w.push_back(gelesen[size_t(r - 1)]);
+        w[21] = abweichungen; // write position 22: the deviations
+        ändern(w);
+        platform::automation::callMethod(o, QStringLiteral("Edit"));
+        Args a {std::move(w)};
+        platform::automation::invoke(
+            o, QStringLiteral("LeistungserbringerSchreiben"), platform::automation::InvokeKind::Method, a);
+        platform::automation::callMethod(o, QStringLiteral("Update"));
+    };
+    const std::vector<Variant> vorher = lesen();
+    ASSERT_EQ(vorher.size(), 59u);
+    EXPECT_EQ(platform::automation::toText(vorher[1]), ik);
+    ASSERT_TRUE(vorher[24].isArray());
+    EXPECT_EQ(vorher[24].asArray().upperBound(), 0);
+
+    // Two new rows, the §302 contact, the tariff code, the bank data.
+    schreiben(vorher,
+        tabelle({abweichung("101000015", "11", "I"), abweichung("102000026", "15", "I")}),
+        [](std::vector<Variant>& w) {
+            w[7] = Variant(QStringLiteral("Frau Kurz")); // write 8 = read 9
+            w[15] = Variant(QStringLiteral("02150")); // write 16 = read 17
+            w[53] = Variant(SafeArray::of({Variant(),
+                Variant(QStringLiteral("Bank")),
+                Variant(QString()),
+                Variant(QString()),
+                Variant(QStringLiteral("DE02100100100006820101")),
+                Variant(QStringLiteral("PBNKDEFF"))}));
+        });
+    std::vector<Variant> gelesen = lesen();
+    EXPECT_EQ(platform::automation::toText(gelesen[8]), QStringLiteral("Frau Kurz"));
+    EXPECT_EQ(platform::automation::toText(gelesen[16]), QStringLiteral("02150"));
+    ASSERT_TRUE(gelesen[56].isArray());
+    EXPECT_EQ(platform::automation::toText(gelesen[56].asArray().at(4)), QStringLiteral("DE02100100100006820101"));
+    ASSERT_TRUE(gelesen[24].isArray());
+    const SafeArray& t = gelesen[24].asArray();
+    ASSERT_EQ(t.dimensions(), 2);
+    ASSERT_EQ(t.upperBound(1), 2);
+    EXPECT_EQ(platform::automation::toText(t.at(0, 2)), QStringLiteral("KrankenkassenIK"));
+    EXPECT_EQ(platform::automation::toText(t.at(1, 1)), ik);
+    EXPECT_EQ(platform::automation::toText(t.at(1, 2)), QStringLiteral("101000015"));
+    EXPECT_EQ(platform::automation::toText(t.at(2, 3)), QStringLiteral("15"));
+    EXPECT_TRUE(platform::automation::toBoolean(t.at(1, 8)));
+    ASSERT_TRUE(t.at(1, 9).isArray());
+
+    // One row changed, one deleted, an unmarked row left alone.
+    schreiben(gelesen,
+        tabelle({abweichung("101000015", "26", "U"), abweichung("102000026", "15", "D")}),
+        [](std::vector<Variant>&) {});
+    gelesen = lesen();
+    const SafeArray& u = gelesen[24].asArray();
+    ASSERT_EQ(u.dimensions(), 2);
+    ASSERT_EQ(u.upperBound(1), 1);
+    EXPECT_EQ(platform::automation::toText(u.at(1, 2)), QStringLiteral("101000015"));
+    EXPECT_EQ(platform::automation::toText(u.at(1, 3)), QStringLiteral("26"));
+    EXPECT_EQ(platform::automation::toText(gelesen[8]), QStringLiteral("Frau Kurz"));
+    schreiben(gelesen, tabelle({abweichung("101000015", "99", "")}), [](std::vector<Variant>&) {});
+    EXPECT_EQ(platform::automation::toText(lesen()[24].asArray().at(1, 3)), QStringLiteral("26"));
 }
