@@ -24,8 +24,8 @@
 #include "platform/ui/toolbar.h"
 
 #include <QAction>
-#include <QHash>
 #include <QApplication>
+#include <QHash>
 
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
