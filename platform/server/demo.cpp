@@ -30,6 +30,7 @@
 #include "platform/server/demo_versand.h"
 #include "platform/server/demo_zaao.h"
 #include "platform/server/fall_klassen.h"
+#include "platform/server/gesamtabrechnung302.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/partner_satz.h"
@@ -525,6 +526,16 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         ambulanteVersorgungDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302AltFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        if (optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus)
+            krankenhausGruppenDemoFüllen(db, zeile);
+        if (optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus
+            || optionen.demoArt == ServerOptionen::DemoArt::Rehaklinik)
+            krankenhausDiensteFüllen(zeile);
+        // The §302 overall billing of the hospitals through their sending groups.
+        gesamtabrechnung302DemoFüllen(db,
+            zeile,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
         rezept300DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);

@@ -11,11 +11,13 @@
 #include "platform/server/drucker.h"
 #include "platform/server/einlesen.h"
 #include "platform/server/fall_klassen.h"
+#include "platform/server/gesamtabrechnung302.h"
 #include "platform/server/import_protokoll.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/katalog.h"
 #include "platform/server/klassen_alias.h"
 #include "platform/server/konflikt_nummernkreis.h"
+#include "platform/server/leistungserbringer_satz.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
 #include "platform/server/partner_satz.h"
@@ -173,6 +175,10 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return kanal;
     if (ObjectRef gruppe = gruppenObjektErzeugen(*k))
         return gruppe;
+    if (ObjectRef gruppe302 = gesamtabrechnungsGruppeErzeugen(*k))
+        return gruppe302;
+    if (ObjectRef leistungserbringer = leistungserbringerObjektErzeugen(*k))
+        return leistungserbringer;
     if (ObjectRef zertifikat = zertifikatObjektErzeugen(*k))
         return zertifikat;
     if (ObjectRef protokoll = importProtokollObjektErzeugen(*k))

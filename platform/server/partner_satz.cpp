@@ -279,7 +279,10 @@ void partnerSatzKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("AnsprechpartnerVertreter"),
                 L("KostenträgerRückmeldung"),
                 B("IstExternerPartner"),
-                A("HinweisText")});
+                A("HinweisText"),
+                // The hospital group's ZAD number and its wait for the rehabilitation admission.
+                S("ZADNummer"),
+                B("AufnahmeAbwartenReha")});
     }
     if (Klasse* k = klasseFinden(klassen, "KrankenkassenGruppe"))
         spaltenErgänzen(*k, {B("IsAnzeige"), A("HinweisText")});
@@ -555,6 +558,10 @@ void PartnerSatzBasis::gruppeLesen(Args& args)
     args.positional[15] = Variant(0);
     args.positional[16] = Variant(0);
     args.positional[17] = Variant(wahr(wert(QStringLiteral("IstExternerPartner"))));
+    if (args.positional.size() > 18)
+        args.positional[18] = Variant(wahr(wert(QStringLiteral("AufnahmeAbwartenReha"))));
+    if (Variant* zad = intern::argumentSlot(args, {}, QStringLiteral("ZADNummer")))
+        *zad = Variant(text(wert(QStringLiteral("ZADNummer"))));
     args.result = Variant();
 }
 
@@ -582,6 +589,10 @@ void PartnerSatzBasis::gruppeSchreiben(Args& args)
         else
             setzen(QString::fromUtf8(GruppenSpalten[i]), Variant(text(v)));
     }
+    if (args.positional.size() > 15 && !args.positional[15].isMissing())
+        setzen(QStringLiteral("AufnahmeAbwartenReha"), Variant(wahr(args.positional[15])));
+    if (Variant* zad = intern::argumentSlot(args, {}, QStringLiteral("ZADNummer")))
+        setzen(QStringLiteral("ZADNummer"), Variant(text(*zad).trimmed()));
     args.result = Variant();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/server/fall_klassen.h"
 #include "platform/server/import_protokoll.h"
 #include "platform/server/kanal_klassen.h"
+#include "platform/server/leistungserbringer_satz.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
 #include "platform/server/partner_satz.h"
@@ -205,13 +206,27 @@ std::vector<Klasse> deklarierteKlassen()
     k.push_back(produktion);
 
     // Partners.
-    k.push_back(partner("Krankenhaus", "Krankenhaus", "Krankenhaus", {L("KrankenhausGruppe"), B("Aktiv")}));
+    k.push_back(partner("Krankenhaus",
+        "Krankenhaus",
+        "Krankenhaus",
+        {L("KrankenhausGruppe"), B("Aktiv"), L("KrankenhausGruppeSendenKH")}));
     k.push_back(partner("KrankenhausGruppe", "KrankenhausGruppe", "Krankenhaus"));
     k.push_back(partner("Krankenkasse", "Krankenkasse", "Krankenkasse", {L("KrankenkassenGruppe"), S("Kassenart")}));
     k.push_back(partner("KrankenkassenGruppe", "KrankenkassenGruppe", "Krankenkasse"));
     k.push_back(partner("Rechenzentrum", "Rechenzentrum", "Krankenkasse"));
     k.push_back(partner("DAV", "DAV", "Krankenkasse"));
     k.push_back(partner("Leistungserbringer", "Leistungserbringer", "Krankenhaus", {L("KrankenhausNr")}));
+    // The groups that send the §302 overall billing of their hospitals.
+    k.push_back(partner("KrankenhausGruppe302",
+        "KrankenhausGruppe302",
+        "Krankenhaus",
+        {S("Telefon"),
+            S("Hinweis"),
+            S("Ansprechpartner"),
+            S("AnsprechpartnerDirektruf"),
+            S("AnsprechpartnerTelefon"),
+            S("AnsprechpartnerFax"),
+            S("AnsprechpartnerVertreter")}));
 
     // Texts, key directory and catalogues.
     k.push_back({QStringLiteral("Texte"), QStringLiteral("Texte"), {S("Text"), A("Teile")}});
@@ -530,6 +545,7 @@ std::vector<Klasse> deklarierteKlassen()
     statusKlassenErgänzen(k);
     verkehrKlassenErgänzen(k);
     klassen302Ergänzen(k);
+    leistungserbringerKlassenErgänzen(k);
     importProtokollKlasseErgänzen(k);
     kanalKlassenErgänzen(k);
     zertifikatKlassenErgänzen(k);

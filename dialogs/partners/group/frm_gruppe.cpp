@@ -45,7 +45,6 @@ namespace
 {
 
 const QString CRLF = QStringLiteral("\r\n");
-const QString Programm = QStringLiteral("RehaklinikGruppe");
 
 /// A whole number typed into a field; 0 for an empty or unreadable text.
 qint32 feldZahl(const QString& t)
@@ -222,9 +221,10 @@ const char* const KeineDAV = "<keine Datenannahme- und -verteilstelle>";
 
 } // namespace
 
-frmGruppe::frmGruppe(QWidget* parent)
+frmGruppe::frmGruppe(const G::GruppenArt& art, QWidget* parent)
     : Form(parent)
     , ui(std::make_unique<Ui::frmGruppe>())
+    , m_art(art)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDialog"));
@@ -232,7 +232,7 @@ frmGruppe::frmGruppe(QWidget* parent)
     ui->timTab->setEnabled(false);
     ui->lblHistory->raise();
     m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
-    m_referenzen = std::make_unique<DateiReferenzTab>(ui.get(), G::Rehaklinikgruppe().name);
+    m_referenzen = std::make_unique<DateiReferenzTab>(ui.get(), m_art.name);
     auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
     rahmen->move(0, 0);
     m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
@@ -303,6 +303,10 @@ void frmGruppe::verbinden()
     connect(ui->mnuHilfeAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
     connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
     connect(ui->timTab, &platform::ui::Timer::Tick, this, [this] { timTab_Timer(); });
+    connect(ui->comExtern, &platform::ui::ComboBox::Click, this, [this] {
+        if (m_ereignisseAktiv)
+            PartnerArtWechseln();
+    });
     // History.
     connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
         ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
@@ -401,8 +405,8 @@ void frmGruppe::timTab_Timer()
         return;
     m_einstellungGeladen = true;
     try {
-        setAppIni(
-            platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(Programm)}));
+        setAppIni(platform::automation::getProperty(
+            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(m_art.programm)}));
     } catch (const AutomationError&) {
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
@@ -464,7 +468,7 @@ void frmGruppe::ObjektDialogStarten()
 {
     const QString nb = D::KonfigWert(QStringLiteral("NutzerBereich"));
     const QString na = D::KonfigWert(QStringLiteral("NutzArt"));
-    const QString art = G::Rehaklinikgruppe().art;
+    const QString art = m_art.art;
     // The group kind's words in every caption.
     const auto ersetzen = [&](const QString& t) { return G::PlatzhalterErsetzen(t, art, nb); };
     for (platform::ui::Frame* f : findChildren<platform::ui::Frame*>())
@@ -478,16 +482,22 @@ void frmGruppe::ObjektDialogStarten()
         if (auto* b = ui->ToolObjekt->Buttons(i))
             b->setToolTipText(ersetzen(b->ToolTipText()));
     // The group-kind part: flags, help page, dialog object, captions.
-    flags = G::FlagsBestimmen(nb, na);
-    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Krankenhausgruppe.htm"));
+    flags = Krankenhausgruppen() ? G::KrankenhausgruppeFlags(nb, na) : G::FlagsBestimmen(nb, na);
+    platform::ui::Hilfe::setHilfeSeiteDialog(m_art.hilfeSeite);
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe"));
-    setCaption(QStringLiteral("Rehaklinikgruppen im Tessaro Server"));
-    ui->lblAnzeige_12->setCaption(QStringLiteral("IK Rehaklinikgruppe"));
-    ui->AnzeigeFrame_2->setCaption(QStringLiteral("Rückmeldung an Rehaklinik"));
+    setCaption(m_art.name + QStringLiteral("n im Tessaro Server"));
+    ui->lblAnzeige_12->setCaption(QStringLiteral("IK ") + m_art.name);
+    ui->AnzeigeFrame_2->setCaption(QStringLiteral("Rückmeldung an ") + m_art.einrichtung);
+    // The hospital group's own fields: its ZAD number and the wait for the admission.
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->lblZADNummer, ui->txtZADNummer, ui->chkAufnahmeAbwartenReha})
+        w->setVisible(Krankenhausgruppen());
+    const bool aktiv = m_ereignisseAktiv;
+    m_ereignisseAktiv = false;
     ui->comExtern->Clear();
     ui->comExtern->AddItem(QStringLiteral("interner Partner"));
     ui->comExtern->AddItem(QStringLiteral("externer Partner"));
     ui->comExtern->setListIndex(0);
+    m_ereignisseAktiv = aktiv;
     ui->comExtern->setEnabled(false);
     ui->comExtern->setVisible(G::ExternSichtbar(nb, na));
     ui->lblAOKVerknüpfen->setVisible(false);
@@ -518,35 +528,57 @@ void frmGruppe::ObjektDialogStarten()
         Variant::missing(),
         QStringLiteral("IK"),
         QStringLiteral("<kein Rechenzentrum>"));
-    if (!flags.inhaus) {
-        for (int t = 6; t <= 11; ++t)
-            TabAusblenden(t);
-        for (QWidget* w : std::initializer_list<QWidget*> {ui->AnzeigeFrame_1, ui->AnzeigeFrame_2, ui->AnzeigeFrame_25})
-            w->setVisible(false);
-        // The partner's settings move up into the room of the hidden frames.
-        ui->AnzeigeFrame_26->move(ui->AnzeigeFrame_26->x(), ui->AnzeigeFrame_1->y());
-    } else {
-        TabAusblenden(10);
-    }
-    m_referenzen->DialogStarten(flags.inhaus, flags.kommunikation);
-    // Transfer partner: the office list and its tabs.
+    // Transfer partner: the office list.
     listeFüllen(ui->comDAV,
         QStringLiteral("DAV"),
         Variant(QStringLiteral("IsAnzeige")),
         QStringLiteral("Kennung"),
         QString::fromUtf8(KeineDAV));
+    m_partnerRahmenY = ui->AnzeigeFrame_26->y();
+    partnerTabsEinrichten();
+}
+
+void frmGruppe::partnerTabsEinrichten()
+{
+    if (!flags.inhaus) {
+        for (int t = 6; t <= 11; ++t)
+            TabAusblenden(t);
+    } else {
+        TabAusblenden(10);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->AnzeigeFrame_1, ui->AnzeigeFrame_25})
+        w->setVisible(flags.inhaus);
+    // A hospital group keeps its answer frame: the ZAD number stands in it.
+    ui->AnzeigeFrame_2->setVisible(flags.inhaus || Krankenhausgruppen());
+    // The partner's settings move up into the room of the hidden frames.
+    ui->AnzeigeFrame_26->move(
+        ui->AnzeigeFrame_26->x(), flags.inhaus || Krankenhausgruppen() ? m_partnerRahmenY : ui->AnzeigeFrame_1->y());
+    m_referenzen->DialogStarten(flags.inhaus, flags.kommunikation);
     if (!flags.kommunikation) {
         TabAusblenden(12);
         TabAusblenden(13);
-        ui->AnzeigeFrame_26->setVisible(false);
-        ui->chkAlleDateienNachsenden->setVisible(false);
-        ui->txtEMailAdresse->setVisible(false);
-        ui->lblEMailAdresse->setVisible(false);
     }
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->AnzeigeFrame_26, ui->chkAlleDateienNachsenden, ui->txtEMailAdresse, ui->lblEMailAdresse})
+        w->setVisible(flags.kommunikation);
+}
+
+void frmGruppe::PartnerArtWechseln()
+{
+    if (!Krankenhausgruppen()
+        || !G::ExternSichtbar(D::KonfigWert(QStringLiteral("NutzerBereich")), D::KonfigWert(QStringLiteral("NutzArt"))))
+        return;
+    TabsZurücksetzen();
+    flags = G::PartnerArtFlags(ui->comExtern->ListIndex() == 1);
+    partnerTabsEinrichten();
+    ui->timTab->setEnabled(true);
 }
 
 QString frmGruppe::ObjektVorgabeUnsichtbar()
 {
+    // Hospital groups are listed internal and external alike.
+    if (Krankenhausgruppen())
+        return {};
     return ui->comExtern->isVisibleTo(this) ? QStringLiteral("Ist.Externer.Partner = FALSE") : QString();
 }
 
@@ -561,27 +593,27 @@ void frmGruppe::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 
 QString frmGruppe::meldungsKopf() const
 {
-    return QStringLiteral("Sie haben die Rehaklinikgruppe ") + ui->txtName->Text().trimmed() + CRLF
+    return QStringLiteral("Sie haben die ") + m_art.name + QLatin1Char(' ') + ui->txtName->Text().trimmed() + CRLF
         + QStringLiteral("mit der Institutkennung ") + ui->txtKennung->Text().trimmed().toUpper();
 }
 
 bool frmGruppe::ObjektLöschenMeldung()
 {
     return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF
-            + QStringLiteral("\nWollen Sie dieses Rehaklinikgruppe wirklich löschen?"),
-        QStringLiteral("Rehaklinikgruppe löschen"));
+            + QStringLiteral("\nWollen Sie dieses ") + m_art.name + QStringLiteral(" wirklich löschen?"),
+        m_art.name + QStringLiteral(" löschen"));
 }
 
 bool frmGruppe::ObjektNichtSpeichernMeldung()
 {
     return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF
-            + QStringLiteral("\nWollen Sie die Änderungen für dieses Rehaklinikgruppe verwerfen?"),
-        QStringLiteral("Rehaklinikgruppe pflegen"));
+            + QStringLiteral("\nWollen Sie die Änderungen für dieses ") + m_art.name + QStringLiteral(" verwerfen?"),
+        m_art.name + QStringLiteral(" pflegen"));
 }
 
 void frmGruppe::KeinObjektMeldung()
 {
-    Meldung(QStringLiteral("Sie haben keine Rehaklinikgruppe ausgewählt!"));
+    Meldung(QStringLiteral("Sie haben keine ") + m_art.name + QStringLiteral(" ausgewählt!"));
 }
 
 void frmGruppe::ObjektInitialisieren()
@@ -677,13 +709,26 @@ std::array<platform::ui::TextBox*, 12> frmGruppe::gruppenFelder() const
 void frmGruppe::gruppeLesen()
 {
     platform::automation::Args a;
-    a.positional.assign(18, Variant());
-    for (size_t i = 0; i < 18; ++i)
+    const size_t anzahl = Krankenhausgruppen() ? 19 : 18;
+    a.positional.assign(anzahl, Variant());
+    for (size_t i = 0; i < anzahl; ++i)
         a.markByRef(i);
+    if (Krankenhausgruppen())
+        a.name(QStringLiteral("ZADNummer"), Variant(QString()), true);
     platform::automation::invoke(
         D::DialogObjekt, QStringLiteral("KrankenhausGruppeLesen"), platform::automation::InvokeKind::Method, a);
     const auto& p = a.positional;
+    // Showing the stored kind is no choice of the user: the partner records in use stay.
+    const bool aktiv = m_ereignisseAktiv;
+    m_ereignisseAktiv = false;
     ui->comExtern->setListIndex(wahr(p[17]) ? 1 : 0);
+    m_ereignisseAktiv = aktiv;
+    if (Krankenhausgruppen()) {
+        ui->chkAufnahmeAbwartenReha->setValue(wahr(p[18]) ? 1 : 0);
+        for (const auto& n : a.named)
+            if (n.name == QLatin1String("ZADNummer"))
+                ui->txtZADNummer->setText(text(n.value));
+    }
     const auto felder = gruppenFelder();
     for (size_t i = 0; i < felder.size(); ++i)
         felder[i]->setText(text(p[i + 1]));
@@ -693,7 +738,7 @@ void frmGruppe::gruppeLesen()
         // goes back as it was stored.
         if (wert < 0 || wert >= ui->comKostenträgerRückmeldung->ListCount()) {
             Meldung(QStringLiteral("Falscher Wert für KostenträgerRückmeldung (") + QString::number(wert)
-                + QStringLiteral(") in Tabelle Rehaklinikgruppe!"));
+                + QStringLiteral(") in Tabelle ") + m_art.name + QStringLiteral("!"));
             ui->comKostenträgerRückmeldung->setListIndex(-1);
             ui->comKostenträgerRückmeldung->setProperty("gespeichert", wert);
         } else {
@@ -749,6 +794,10 @@ void frmGruppe::gruppeSchreiben()
     }
     a.positional[13] = Variant(rückmeldung);
     a.positional[14] = Variant(ui->comExtern->ListIndex() == 1);
+    if (Krankenhausgruppen()) {
+        a.positional.emplace_back(ui->chkAufnahmeAbwartenReha->Value() == 1);
+        a.name(QStringLiteral("ZADNummer"), Variant(ui->txtZADNummer->Text().trimmed()));
+    }
     platform::automation::invoke(
         D::DialogObjekt, QStringLiteral("KrankenhausGruppeSchreiben"), platform::automation::InvokeKind::Method, a);
 }
@@ -770,7 +819,7 @@ void frmGruppe::ObjektSchreiben(bool)
 
 bool frmGruppe::gruppePrüfen()
 {
-    const QString titel = QStringLiteral("Rehaklinikgruppe prüfen");
+    const QString titel = m_art.name + QStringLiteral(" prüfen");
     const auto fehler = [&](const QString& t) {
         Meldung(t, Knöpfe::Kritisch, titel);
         return false;
@@ -779,7 +828,7 @@ bool frmGruppe::gruppePrüfen()
     if (ik.isEmpty())
         return fehler(QStringLiteral("Die Institutkennung muß gefüllt sein!"));
     if (ui->txtName->Text().trimmed().isEmpty())
-        return fehler(QStringLiteral("Der Rehaklinikgruppenname muß gefüllt sein!"));
+        return fehler(QStringLiteral("Der ") + m_art.name + QStringLiteral("nname muß gefüllt sein!"));
     bool suchen = V::Bearbeitungsmodus == V::Anlegen;
     if (V::Bearbeitungsmodus == V::Ändern && ui->comKennung->ListIndex() > 0)
         suchen = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper()
@@ -1134,6 +1183,10 @@ void frmGruppe::ObjektÖffnen()
         m_referenzen->GridInitialisieren();
     ui->cmdKonfigurationJetztAusführen->setEnabled(false);
     ui->cmdProtokollJetztAusführen->setEnabled(false);
+    if (Krankenhausgruppen())
+        for (QWidget* w :
+            std::initializer_list<QWidget*> {ui->comExtern, ui->txtZADNummer, ui->chkAufnahmeAbwartenReha})
+            w->setEnabled(true);
 }
 
 void frmGruppe::ObjektSchließen()
@@ -1147,6 +1200,10 @@ void frmGruppe::ObjektSchließen()
     const bool gewählt = ui->comKennung->ListIndex() >= 0 && V::Bearbeitungsmodus == V::Anzeigen;
     ui->cmdKonfigurationJetztAusführen->setEnabled(flags.inhaus && gewählt);
     ui->cmdProtokollJetztAusführen->setEnabled(flags.inhaus && gewählt);
+    if (Krankenhausgruppen())
+        for (QWidget* w :
+            std::initializer_list<QWidget*> {ui->comExtern, ui->txtZADNummer, ui->chkAufnahmeAbwartenReha})
+            w->setEnabled(false);
 }
 
 Variant frmGruppe::AppIni() const

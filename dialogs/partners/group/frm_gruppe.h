@@ -33,21 +33,22 @@ class DateiReferenzTab;
 /// in-house partner record and its transfer-partner record. The group hooks run the group
 /// record first, then the in-house partner, then the transfer partner; which partner records an
 /// installation keeps is decided once at start (`flags`).
-class frmGruppe final : public platform::ui::Form,
-                        public framework::dialog::HauptForm,
-                        public dialogs::partners::NachrichtenFilterHost
+class frmGruppe : public platform::ui::Form,
+                  public framework::dialog::HauptForm,
+                  public dialogs::partners::NachrichtenFilterHost
 {
     Q_OBJECT
 
 public:
     using Variant = platform::automation::Variant;
 
-    explicit frmGruppe(QWidget* parent = nullptr);
+    explicit frmGruppe(
+        const kalVORITesGruppe::GruppenArt& art = kalVORITesGruppe::Rehaklinikgruppe(), QWidget* parent = nullptr);
     ~frmGruppe() override;
 
     QWidget* fenster() override { return this; }
-    QString msObjekt() const override { return kalVORITesGruppe::Rehaklinikgruppe().name; }
-    QString msDialogName() const override { return QStringLiteral("Rehaklinikgruppenpflege"); }
+    QString msObjekt() const override { return m_art.name; }
+    QString msDialogName() const override { return m_art.name + QStringLiteral("npflege"); }
     void ObjektDialogStarten() override;
     QString ObjektVorgabeUnsichtbar() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
@@ -80,6 +81,12 @@ public:
     void DAVEintragBearbeiten();
     void DAVEintragÜbernehmen();
 
+    /// The internal/external list of a hospital group: the partner records in use follow it.
+    void PartnerArtWechseln();
+    /// Whether the build maintains hospital groups.
+    bool Krankenhausgruppen() const { return m_art.art == QLatin1String("KHG"); }
+    const kalVORITesGruppe::GruppenArt& art() const { return m_art; }
+
     void cmdHinweisSpeichern_Click();
     void cmdRZÜbernehmen_Click();
     void JetztAusführen(const QString& kennung);
@@ -111,11 +118,14 @@ private:
     void partnerSchreiben(const QString& ik);
     void partnerLöschen(const QString& klasse, const QString& ik);
     void sperren(bool gesperrt);
+    /// Marks and shows the tabs and frames of the partner records in use (`flags`).
+    void partnerTabsEinrichten();
     void notizenZeigen(bool vorhanden);
     void davGridFüllen();
     void davZeileAnzeigen(int zeile);
     QString meldungsKopf() const;
 
+    const kalVORITesGruppe::GruppenArt& m_art;
     std::unique_ptr<partnerform::Historie> m_historie;
     std::unique_ptr<DateiReferenzTab> m_referenzen;
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
@@ -140,6 +150,8 @@ private:
     };
     std::array<DAVEintrag, 35> m_dav {};
     int m_davZeile = 0;
+    /// Where the transfer partner's frame stands as designed.
+    int m_partnerRahmenY = 0;
     bool m_einstellungGeladen = false;
     bool m_ereignisseAktiv = true;
     QString m_suchText;

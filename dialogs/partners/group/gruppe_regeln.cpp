@@ -8,8 +8,35 @@ namespace kalVORITesGruppe
 
 const GruppenArt& Rehaklinikgruppe()
 {
-    static const GruppenArt g {QStringLiteral("KLG"), QStringLiteral("Rehaklinikgruppe")};
+    static const GruppenArt g {QStringLiteral("KLG"),
+        QStringLiteral("Rehaklinikgruppe"),
+        QStringLiteral("Rehaklinik"),
+        QStringLiteral("RehaklinikGruppe"),
+        QStringLiteral("Dialoge\\Krankenhausgruppe.htm")};
     return g;
+}
+
+const GruppenArt& Krankenhausgruppe()
+{
+    static const GruppenArt g {QStringLiteral("KHG"),
+        QStringLiteral("Krankenhausgruppe"),
+        QStringLiteral("Krankenhaus"),
+        QStringLiteral("KrankenhausGruppe"),
+        QStringLiteral("Dialoge\\Krankenhausgruppe für § 302.htm")};
+    return g;
+}
+
+PartnerFlags KrankenhausgruppeFlags(const QString& nb, const QString& na)
+{
+    const bool test = na == QLatin1String("T");
+    if (nb == QLatin1String("KG") || (test && nb == QLatin1String("KK")) || (!test && nb == QLatin1String("KH")))
+        return {false, true};
+    return {true, true};
+}
+
+PartnerFlags PartnerArtFlags(bool extern_)
+{
+    return extern_ ? PartnerFlags {false, true} : PartnerFlags {true, false};
 }
 
 PartnerFlags FlagsBestimmen(const QString& nb, const QString& na)

@@ -18,9 +18,14 @@ struct GruppenArt
 {
     QString art;
     QString name; ///< "Rehaklinikgruppe"
+    QString einrichtung; ///< "Rehaklinik": whom the group answers for
+    QString programm; ///< the program's name, also that of its user setting
+    QString hilfeSeite;
 };
-/// This program's kind.
+/// The rehabilitation-clinic groups.
 const GruppenArt& Rehaklinikgruppe();
+/// The hospital groups; they also send the §302 overall billing of their hospitals.
+const GruppenArt& Krankenhausgruppe();
 
 /// Which partner record the installation keeps for a group, from its user area and usage kind.
 struct PartnerFlags
@@ -29,6 +34,11 @@ struct PartnerFlags
     bool kommunikation = true;
 };
 PartnerFlags FlagsBestimmen(const QString& nutzerBereich, const QString& nutzArt);
+/// The same for hospital groups: an insurers' group installation, an insurer installation in
+/// test and a hospital installation in production keep only the transfer partner.
+PartnerFlags KrankenhausgruppeFlags(const QString& nutzerBereich, const QString& nutzArt);
+/// The flags after the user picked the internal (false) or external (true) partner kind.
+PartnerFlags PartnerArtFlags(bool extern_);
 /// Whether the partner-kind combo is shown: an insurer installation in test or a hospital
 /// installation in production.
 bool ExternSichtbar(const QString& nutzerBereich, const QString& nutzArt);
