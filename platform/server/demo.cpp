@@ -570,7 +570,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         krankenhausWerkzeugeDemoFüllen(db,
             zeile,
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
-                && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus,
+            optionen.demoUmfang == ServerOptionen::DemoUmfang::Benchmark ? 100 : 1);
         // The outpatient search lists work in a hospital's installation.
         amboSucheDemoFüllen(db,
             zeile,

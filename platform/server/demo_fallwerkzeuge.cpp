@@ -11,6 +11,8 @@
 #include "platform/server/demo_reha.h"
 #include "platform/server/schema.h"
 
+#include <algorithm>
+
 #include <QDate>
 #include <QDateTime>
 #include <QSqlQuery>
@@ -275,7 +277,7 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
     }
 }
 
-void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle)
+void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle, int paragraph8Runden)
 {
     if (!fälle)
         return;
@@ -378,13 +380,18 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
     while (h.next() && häuser.size() < 2)
         häuser << h.value(0).toString();
     const QStringList kassen {QStringLiteral("101000015"), QStringLiteral("102000026")};
-    const Variant entlassen = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-10)));
-    const Variant aufgenommen = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-20)));
-    const QString von = QDate::currentDate().addDays(-20).toString(QStringLiteral("yyyyMMdd"));
-    const QString bis = QDate::currentDate().addDays(-10).toString(QStringLiteral("yyyyMMdd"));
     int i = 0;
+    for (int runde = 0; runde < std::max(1, paragraph8Runden); ++runde) {
+    // The first round is discharged ten days ago; further ones on days spread over the year.
+    const int entlassTag = 10 + (runde * 37) % 350;
+    const Variant entlassen = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-entlassTag)));
+    const Variant aufgenommen
+        = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-entlassTag - 10)));
+    const QString von = QDate::currentDate().addDays(-entlassTag - 10).toString(QStringLiteral("yyyyMMdd"));
+    const QString bis = QDate::currentDate().addDays(-entlassTag).toString(QStringLiteral("yyyyMMdd"));
     for (const QString& haus : häuser)
         for (const QString& kk : kassen) {
+            const int art = i % 4;
             const QString kennz = QStringLiteral("P8-%1").arg(i);
             const qint32 kh = einfügen("FallKH",
                 W {{"IKKH", haus},
@@ -435,15 +442,15 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
                             {6, QString::fromUtf8(anzahl)}}));
                 return demoNachricht301Anlegen(db, einfügen, QStringLiteral("RECH"), kkFall, true, std::move(s), 8);
             };
-            if (i == 2)
+            if (art == 2)
                 rechnung(QStringLiteral("01"), QStringLiteral("2000,00"), {{"70010001", "2"}, {"47200002", "1"}});
-            else if (i == 3)
+            else if (art == 3)
                 rechnung(QStringLiteral("01"), QStringLiteral("1500,00"), {{"70010001", "2"}, {"72000001", "0,5"}});
             else
                 rechnung(QStringLiteral("01"), QStringLiteral("2000,00"), {{"70010001", "2"}});
-            if (i == 0)
+            if (art == 0)
                 rechnung(QStringLiteral("04"), QStringLiteral("2000,00"), {{"70010001", "2"}});
-            if (i == 1) {
+            if (art == 1) {
                 std::vector<Variant> z = kopf(true);
                 z.push_back(
                     segmentAn("REC", {{2, QStringLiteral("R8-%1").arg(i)}, {3, bis}, {4, QStringLiteral("01")}}));
@@ -454,6 +461,7 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
                 {qlonglong(kkFall)});
             ++i;
         }
+    }
     // Each hospital's messages belong to its own client, as in the other case demos, so that a
     // user of one client sees none of another hospital's.
     db.ausführen(QStringLiteral(

@@ -17,7 +17,10 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
 /// The hospital installation's demo of the case tools (nothing without `fälle`): a case in a
 /// case dialog before a medical review with the insurer's information and the hospital's
 /// admission, discharge and invoice; discharged cases of two hospitals at two insurers with
-/// invoices, a credit, a payment and the deduction fee for the section-8 statistics.
-void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle);
+/// invoices, a credit, a payment and the deduction fee for the section-8 statistics. With
+/// `paragraph8Runden` above 1 those four cases come again that many times, discharged on days
+/// spread over the past year (the benchmark data set).
+void krankenhausWerkzeugeDemoFüllen(
+    Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle, int paragraph8Runden = 1);
 
 } // namespace platform::server
