@@ -23,6 +23,7 @@
 
 #include <QDate>
 #include <QMenu>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -387,10 +388,10 @@ void frmDialog::anzeigeDatum(int anzeige, const QString& wert)
     if (!t)
         return;
     const QDate datum = QDate::fromString(wert, QStringLiteral("yyyyMMdd"));
-    const bool bereit = m_formularBereit;
-    m_formularBereit = false;
+    // The date box holds the value already: the display box's own change, which would write
+    // it back and colour the box, is not needed.
+    const QSignalBlocker stumm(t);
     t->setText(datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : wert);
-    m_formularBereit = bereit;
 }
 
 void frmDialog::cmbAuswahl_Click(int index)
@@ -423,9 +424,25 @@ void frmDialog::txtAnlassNachricht_Change()
 
 void frmDialog::gridsInitialisieren()
 {
-    D::GridInitialisieren(ui->grdEntgelt, EntgeltTitel, StartZeilen);
+    // A grid already laid out with its rows is only emptied: laying it out anew measures every
+    // title again, which every read of a message would pay for.
+    const auto leeren = [](platform::ui::Grid* grid, const QStringList& titel) {
+        if (grid->Rows() != StartZeilen + 1 || grid->Cols() != titel.size()
+            || grid->TextMatrix(0, 1) != titel.value(1)) {
+            D::GridInitialisieren(grid, titel, StartZeilen);
+            return;
+        }
+        for (int r = 1; r < grid->Rows(); ++r) {
+            if (grid->TextMatrix(r, 0) != QString::number(r))
+                grid->setTextMatrix(r, 0, QString::number(r));
+            for (int c = 1; c < grid->Cols(); ++c)
+                if (!grid->TextMatrix(r, c).isEmpty())
+                    grid->setTextMatrix(r, c, QString());
+        }
+    };
+    leeren(ui->grdEntgelt, EntgeltTitel);
     for (int i = 0; i <= 1; ++i) {
-        D::GridInitialisieren(entGrid(i), ENTTitel, StartZeilen);
+        leeren(entGrid(i), ENTTitel);
         m_entÄnderungsZeile[i] = 0;
         m_entÄnderungAktiv[i] = false;
     }
@@ -463,10 +480,11 @@ void frmDialog::ObjektInitialisieren()
             if (!Anlässe.contains(ui->cmbAuswahl_0->itemText(i).left(2)))
                 ui->cmbAuswahl_0->removeItem(i);
     }
-    for (const auto& [anzeige, feld] : DatumsFelder)
-        if (auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), anzeige))
-            t->setText(QString());
-    ui->txtStatus->setText(QString());
+    {
+        // The status is shown anew right after; its colour needs no change for the empty text.
+        const QSignalBlocker stumm(ui->txtStatus);
+        ui->txtStatus->setText(QString());
+    }
     if (V::Bearbeitungsmodus != V::Anlegen && V::Bearbeitungsmodus != V::Ändern)
         Quarzel::SteuerelementeLeeren({ui->txtIKEmpfänger,
             ui->txtIKAbsender,
@@ -476,13 +494,20 @@ void frmDialog::ObjektInitialisieren()
             ui->txtNach,
             ui->txtNachKlartext});
     // Every value box of the tabs, the living donor, the invoice record and the fee editors.
-    QList<QWidget*> leeren;
-    for (QWidget* seite : QList<QWidget*> {ui->tab_0, ui->tab_1, ui->tab_2, ui->tab_3})
-        for (auto* t : seite->findChildren<platform::ui::TextBox*>())
-            if (!t->objectName().startsWith(QLatin1String("txtTabStopper")))
-                leeren << t;
-    leeren << ui->txtPrüfergebnis << ui->txtVerarbeitungsKennzeichen << ui->txtIKKostenträger;
-    Quarzel::SteuerelementeLeeren(leeren);
+    // The boxes are emptied together with the date boxes and display boxes they would write
+    // into on a change, so their change handlers have nothing to do.
+    if (m_werteFelder.isEmpty()) {
+        for (QWidget* seite : QList<QWidget*> {ui->tab_0, ui->tab_1, ui->tab_2, ui->tab_3})
+            for (auto* t : seite->findChildren<platform::ui::TextBox*>())
+                if (!t->objectName().startsWith(QLatin1String("txtTabStopper")))
+                    m_werteFelder << t;
+        m_werteFelder << ui->txtPrüfergebnis << ui->txtVerarbeitungsKennzeichen << ui->txtIKKostenträger;
+    }
+    for (platform::ui::TextBox* t : std::as_const(m_werteFelder))
+        if (!t->Text().isEmpty()) {
+            const QSignalBlocker stumm(t);
+            t->setText(QString());
+        }
     ui->chkTestNachricht->setValue(0);
     // Mended: the lists stayed on the entries of the message before while their boxes were empty.
     QList<QComboBox*> combos;
@@ -707,62 +732,63 @@ void frmDialog::BetragVerlassen(platform::ui::TextBox* feld, platform::ui::Combo
 
 // ---- Reading a message -----------------------------------------------------------------------
 
-void frmDialog::entgeltZeileEinlesen(const Variant& untergruppe, int& zeilen)
+void frmDialog::entgeltZeileEinlesen(const Variant& untergruppe, QList<QStringList>& zeilen)
 {
-    platform::ui::Grid* grid = ui->grdEntgelt;
     const SafeArray& g = untergruppe.asArray();
     for (qint32 k = 1; k <= g.upperBound(); ++k) {
         const Variant& s = g.at(k);
         const QString schlüssel = Strukturschlüssel(s);
         if (schlüssel == QLatin1String("4CENT")) {
-            const qint32 ziel = zeilen == 0 ? 1 : Quarzel::ZielZeileErmitteln(grid);
-            if (ziel == 0) {
-                // A message with more fee rows than the grid holds: the grid grows by a row.
-                grid->setRows(grid->Rows() + 1);
-                grid->setRow(grid->Rows() - 1);
-            } else {
-                grid->setRow(ziel);
-            }
-            ++zeilen;
-            Quarzel::ZelleSetzen(grid, 0, QString::number(zeilen));
-            Quarzel::ZelleSetzen(grid, 1, ElementText(s, 2));
-            Quarzel::ZelleSetzen(grid, 2, ElementText(s, 4));
-        } else if (zeilen == 0) {
+            QStringList zeile(10);
+            zeile[0] = QString::number(zeilen.size() + 1);
+            zeile[1] = ElementText(s, 2);
+            zeile[2] = ElementText(s, 4);
+            zeilen << zeile;
             continue;
-        } else if (schlüssel == QLatin1String("4D263")) {
+        }
+        if (zeilen.isEmpty())
+            continue;
+        QStringList& zeile = zeilen.last();
+        if (schlüssel == QLatin1String("4D263")) {
             const QString zeitraum = ElementText(s, 3);
             if (zeitraum.size() >= 8)
-                Quarzel::ZelleSetzen(grid, 6, zeitraum.left(8));
+                zeile[6] = zeitraum.left(8);
             if (zeitraum.size() >= 9)
-                Quarzel::ZelleSetzen(grid, 7, zeitraum.mid(8));
+                zeile[7] = zeitraum.mid(8);
         } else if (schlüssel == QLatin1String("4Q047")) {
-            Quarzel::ZelleSetzen(grid, 4, ElementText(s, 3));
+            zeile[4] = ElementText(s, 3);
         } else if (schlüssel == QLatin1String("4QTOB")) {
-            Quarzel::ZelleSetzen(grid, 3, ElementText(s, 3));
+            zeile[3] = ElementText(s, 3);
         } else if (schlüssel == QLatin1String("4Q049")) {
-            Quarzel::ZelleSetzen(grid, 5, ElementText(s, 3));
+            zeile[5] = ElementText(s, 3);
         } else if (schlüssel == QLatin1String("4M146")) {
-            Quarzel::ZelleSetzen(grid, 8, ElementText(s, 3));
-            Quarzel::ZelleSetzen(grid, 9, ElementText(s, 4));
+            zeile[8] = ElementText(s, 3);
+            zeile[9] = ElementText(s, 4);
         }
     }
 }
 
-void frmDialog::entZeileEinlesen(const Variant& segment, int index, int& zeilen)
+void frmDialog::entZeileEinlesen(const Variant& segment, QList<QStringList>& zeilen)
 {
-    platform::ui::Grid* grid = entGrid(index);
     // Mended: the second and later fee rows went below the 30 empty rows the grid starts with,
     // at rows 31, 32 …; they now follow one another from row 1.
-    const int ziel = zeilen + 1;
-    if (ziel >= grid->Rows())
-        grid->setRows(ziel + 1);
-    ++zeilen;
-    D::GridZelleSetzen(grid, 0, ziel, QString::number(zeilen));
+    QStringList zeile {QString::number(zeilen.size() + 1)};
     for (int k = 1; k <= 6; ++k)
-        D::GridZelleSetzen(grid, k, ziel, ElementText(segment, k + 1));
+        zeile << ElementText(segment, k + 1);
+    zeilen << zeile;
 }
 
-void frmDialog::segmentFüllen(const Variant& s, bool inGruppe, int& zpr, std::array<int, 3>& zähler)
+void frmDialog::gridZeilenSchreiben(platform::ui::Grid* grid, const QList<QStringList>& zeilen)
+{
+    if (zeilen.isEmpty())
+        return;
+    // A message with more rows than the grid starts with lets it grow.
+    if (zeilen.size() >= grid->Rows())
+        grid->setRows(int(zeilen.size()) + 1);
+    D::GridZeilenSetzen(grid, 1, zeilen);
+}
+
+void frmDialog::segmentFüllen(const Variant& s, int& zpr, std::array<QList<QStringList>, 3>& zeilen)
 {
     const QString k = Strukturschlüssel(s);
     const auto setze = [this](platform::ui::TextBox* t, const QString& wert) { t->setText(wert); };
@@ -844,6 +870,8 @@ void frmDialog::segmentFüllen(const Variant& s, bool inGruppe, int& zpr, std::a
     } else if (k == QLatin1String("4RFFI")) {
         setze(ui->txtAktenzeichenBearbeiter, e(3));
     } else if (k == QLatin1String("4PNMT")) {
+        // The clinic is looked up once, when the whole message is in the form.
+        const QSignalBlocker stumm(ui->txtIKKlinik);
         setze(ui->txtIKKlinik, e(6));
     } else if (k == QLatin1String("4CTRA")) {
         setze(ui->txtRehaAbteilung, e(3));
@@ -895,8 +923,7 @@ void frmDialog::segmentFüllen(const Variant& s, bool inGruppe, int& zpr, std::a
         setze(ui->txtREC_11, e(11));
         setze(ui->txtREC_12, e(12));
     } else if (k == QLatin1String("4ENT")) {
-        const int index = zpr ? 1 : 0;
-        entZeileEinlesen(s, index, zähler[1 + index]);
+        entZeileEinlesen(s, zeilen[zpr ? 2 : 1]);
     } else if (k == QLatin1String("4LBS")) {
         const int quelle[] = {4, 5, 8, 11, 14, 16, 10, 9, 12, 13, 15, 17, 18, 20, 21, 22};
         for (int i = 0; i < 16; ++i)
@@ -910,7 +937,6 @@ void frmDialog::segmentFüllen(const Variant& s, bool inGruppe, int& zpr, std::a
     } else if (k == QLatin1String("4DKX")) {
         framework::dialog::rehabilitation::frmPDFViewer::AnhängeFüllen(AnhängeFeld(), s);
     }
-    Q_UNUSED(inGruppe);
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
@@ -921,23 +947,27 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     m_formularBereit = false;
     ui->chkTestNachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
     int zpr = 0;
-    std::array<int, 3> zähler {0, 0, 0};
+    // The rows of the fee grid and of the two ENT grids, written in one block each at the end.
+    std::array<QList<QStringList>, 3> zeilen;
     const SafeArray& liste = mvSegmente.asArray();
     for (qint32 i = 1; i <= liste.upperBound(); ++i) {
         const Variant& eintrag = liste.at(i);
         if (!istGruppe(eintrag)) {
-            segmentFüllen(eintrag, false, zpr, zähler);
+            segmentFüllen(eintrag, zpr, zeilen);
             continue;
         }
         const SafeArray& g = eintrag.asArray();
         for (qint32 k = 1; k <= g.upperBound(); ++k) {
             const Variant& glied = g.at(k);
             if (istGruppe(glied))
-                entgeltZeileEinlesen(glied, zähler[0]);
+                entgeltZeileEinlesen(glied, zeilen[0]);
             else
-                segmentFüllen(glied, true, zpr, zähler);
+                segmentFüllen(glied, zpr, zeilen);
         }
     }
+    gridZeilenSchreiben(ui->grdEntgelt, zeilen[0]);
+    gridZeilenSchreiben(ui->grdENT_0, zeilen[1]);
+    gridZeilenSchreiben(ui->grdENT_1, zeilen[2]);
     Quarzel::FehlerSegmenteInsGrid(ui->grdFehler, N::Kopf.Fehler);
     txtAnlassNachricht_Change();
     m_formularBereit = bereit;

@@ -92,13 +92,16 @@ private:
     QList<QWidget*> fehlerEditor() const;
     platform::ui::Grid* entGrid(int index) const;
     void gridsInitialisieren();
-    void entgeltZeileEinlesen(const platform::automation::Variant& untergruppe, int& zeilen);
-    void entZeileEinlesen(const platform::automation::Variant& segment, int index, int& zeilen);
+    void entgeltZeileEinlesen(const platform::automation::Variant& untergruppe, QList<QStringList>& zeilen);
+    void entZeileEinlesen(const platform::automation::Variant& segment, QList<QStringList>& zeilen);
+    void gridZeilenSchreiben(platform::ui::Grid* grid, const QList<QStringList>& zeilen);
     void segmentFüllen(
-        const platform::automation::Variant& segment, bool inGruppe, int& zpr, std::array<int, 3>& zähler);
+        const platform::automation::Variant& segment, int& zpr, std::array<QList<QStringList>, 3>& zeilen);
     void anzeigeDatum(int anzeige, const QString& wert);
 
     QString m_dokument;
+    /// The value boxes of the tabs, which every initialisation empties.
+    QList<platform::ui::TextBox*> m_werteFelder;
     bool m_schlüsselGefüllt = false;
     bool m_formularBereit = false;
     std::array<int, 2> m_entÄnderungsZeile {0, 0};
