@@ -10,6 +10,7 @@
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/demo_reha.h"
 #include "platform/ui/form.h"
+#include "platform/ui/key_codes.h"
 
 #include <QDate>
 #include <QKeyEvent>
@@ -439,6 +440,29 @@ TEST_F(Quarzel04, F3GehtNachDerLetztenFehlerzeileZurErsten)
     QCoreApplication::sendEvent(ui->txtTabStopper_0, &runter);
     EXPECT_EQ(ui->grdFehler->Row(), 2);
     QCoreApplication::sendEvent(ui->txtTabStopper_0, &hoch);
+}
+
+TEST_F(Quarzel04, KurzeingabeImDatumsfeldSpeichertDasDatum)
+{
+    neu(QStringLiteral("30"));
+    ui->txtAnzeigeDatum_3->setText(QStringLiteral("T+1"));
+    int enter = platform::ui::KeyCode::Return;
+    ui->txtAnzeigeDatum_3->raiseKeyPress(enter);
+    const QDate morgen = QDate::currentDate().addDays(1);
+    EXPECT_EQ(ui->txtRechnungsdatum->Text(), morgen.toString(QStringLiteral("yyyyMMdd")));
+    EXPECT_EQ(alle(form->FormfelderAuslesen(), QStringLiteral("4D003")).value(0).value(3),
+        morgen.toString(QStringLiteral("yyyyMMdd")));
+    // Filling the form writes the date box and its display box alike.
+    ui->txtAufnahmedatum->setText(QStringLiteral("20260219"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_1->Text(), QStringLiteral("19.02.2026"));
+    // A clinic IK of eight characters empties the treatment site, nine unknown ones keep it.
+    ui->txtIKKlinik->setText(QStringLiteral("510912345"));
+    EXPECT_EQ(ui->txtBehandlungsstätte->Text(), QStringLiteral("Rehaklinik Am Kurpark"));
+    ui->txtIKKlinik->setText(QStringLiteral("99999999"));
+    EXPECT_TRUE(ui->txtBehandlungsstätte->Text().isEmpty());
+    ui->txtIKKlinik->setText(QStringLiteral("510912345"));
+    ui->txtIKKlinik->setText(QStringLiteral("999999999"));
+    EXPECT_EQ(ui->txtBehandlungsstätte->Text(), QStringLiteral("Rehaklinik Am Kurpark"));
 }
 
 struct Fall
