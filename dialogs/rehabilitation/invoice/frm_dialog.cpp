@@ -26,6 +26,8 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace quarzel04
 {
@@ -946,6 +948,12 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     const bool bereit = m_formularBereit;
     m_formularBereit = false;
     ui->chkTestNachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
+    // The value boxes take their texts without their change handlers: the display boxes, the
+    // reason and the clinic are brought up to date once the whole message is in the form.
+    std::vector<std::unique_ptr<QSignalBlocker>> stumm;
+    stumm.reserve(size_t(m_werteFelder.size()));
+    for (platform::ui::TextBox* t : std::as_const(m_werteFelder))
+        stumm.push_back(std::make_unique<QSignalBlocker>(t));
     int zpr = 0;
     // The rows of the fee grid and of the two ENT grids, written in one block each at the end.
     std::array<QList<QStringList>, 3> zeilen;
@@ -965,6 +973,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 segmentFüllen(glied, zpr, zeilen);
         }
     }
+    stumm.clear();
     gridZeilenSchreiben(ui->grdEntgelt, zeilen[0]);
     gridZeilenSchreiben(ui->grdENT_0, zeilen[1]);
     gridZeilenSchreiben(ui->grdENT_1, zeilen[2]);
