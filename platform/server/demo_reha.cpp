@@ -435,6 +435,7 @@ void rehaDemoF체llen(Datenbank& db, const DemoZeileEinf체gen& einf체gen, bool f�
         db, QStringLiteral("MEDR01-11"), QStringLiteral("S"), fallKH, fallKK, bewilligung(QStringLiteral("11"), {}));
     rehaMeldungenF체llen(db, einf체gen, fallKH, fallKK);
     rehaEntlassberichteF체llen(db, einf체gen, fallKH, fallKK);
+    rehaRechnungenF체llen(db, fallKH, fallKK);
 }
 
 RehaDemo rehaDemoNummern(Datenbank& db)

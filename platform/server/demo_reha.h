@@ -83,6 +83,26 @@ struct RehaEntlassberichteDemo
 };
 TESSARO_SERVER_EXPORT RehaEntlassberichteDemo rehaEntlassberichteNummern(Datenbank& db);
 
+/// The demo's invoices (MEDR04 reasons 30 and 60) and payments (31 and 61, with fee rows of the
+/// invoice and of the payment) on the cases given.
+void rehaRechnungenFüllen(Datenbank& db, qint32 fallKH, qint32 fallKK);
+/// A payment (reason 31) with the fee rows given: invoice and payment rows of the payment part
+/// and rows of the fee group, for the benchmark.
+TESSARO_SERVER_EXPORT platform::automation::Variant rehaZahlungVoll(
+    int rechnungszeilen, int zahlungszeilen, int entgeltzeilen);
+/// The numbers of the demo's invoices and payments by variant name (0 when the demo has none).
+struct RehaRechnungenDemo
+{
+    std::vector<std::pair<QString, qint32>> nachrichten;
+    qint32 nummer(const QString& variante) const
+    {
+        for (const auto& [v, n] : nachrichten)
+            if (v == variante)
+                return n;
+        return 0;
+    }
+};
+TESSARO_SERVER_EXPORT RehaRechnungenDemo rehaRechnungenNummern(Datenbank& db);
 /// The numbers of the demo's cost approvals (0 when the demo has none).
 struct RehaDemo
 {

@@ -240,6 +240,7 @@ const struct Dialogprogramm
     {95, "Quarzel01"},
     {96, "Quarzel02"},
     {97, "Quarzel03"},
+    {98, "Quarzel04"},
     {254, "BEW_KV1"},
     {257, "ENT_KV1"},
     {251, "AUF_KV1"},

@@ -1,0 +1,539 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Quarzel04 started headless against the stand-in's rehabilitation clinic demo: the demo's
+// invoices and payments read and read out again, saved and read back, the segments a form gives
+// per reason, the fee grids and their editors, the amount boxes under two locales, the check
+// before saving, the error positions and F3.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/invoice/frm_dialog.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/pruef_fehler.h"
+#include "platform/server/demo_reha.h"
+#include "platform/ui/form.h"
+#include "platform/ui/key_codes.h"
+
+#include <QDate>
+#include <QKeyEvent>
+#include <QLocale>
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+
+QStringList texte(const Variant& segment)
+{
+    QStringList t;
+    for (qint32 i = 0; segment.isArray() && i <= segment.asArray().upperBound(); ++i)
+        t << framework::message::ElementText(segment, i);
+    return t;
+}
+
+bool istGruppe(const Variant& s)
+{
+    return s.isArray() && s.asArray().size() > 0 && (s.asArray().at(0).isNull() || s.asArray().at(0).isEmpty());
+}
+
+/// The segments in order, groups between brackets.
+QList<QStringList> flach(const Variant& segmente)
+{
+    QList<QStringList> l;
+    for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i) {
+        const Variant& s = segmente.asArray().at(i);
+        if (istGruppe(s))
+            l << QStringList {QStringLiteral("[")} << flach(s) << QStringList {QStringLiteral("]")};
+        else
+            l << texte(s);
+    }
+    return l;
+}
+
+/// The keys of the segments with the groups in brackets: "4BGM 4D137 [4PNMS] …".
+QString gliederung(const Variant& segmente)
+{
+    QStringList l;
+    for (const QStringList& s : flach(segmente))
+        l << s.value(0);
+    return l.join(QLatin1Char(' '))
+        .replace(QStringLiteral("[ "), QStringLiteral("["))
+        .replace(QStringLiteral(" ]"), QStringLiteral("]"));
+}
+
+QList<QStringList> alle(const Variant& segmente, const QString& schlüssel)
+{
+    QList<QStringList> l;
+    for (const QStringList& s : flach(segmente))
+        if (s.value(0) == schlüssel)
+            l << s;
+    return l;
+}
+
+class Quarzel04 : public messagetest::NachrichtenDialogTest<quarzel04::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(m_locale);
+        NachrichtenDialogTest::TearDown();
+    }
+    platform::server::RehaRechnungenDemo demo() const
+    {
+        return platform::server::rehaRechnungenNummern(platform::server::Server::instanz().db());
+    }
+    void neu(const QString& anlass)
+    {
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:") + anlass + QStringLiteral(" IKKH510912345"));
+        ASSERT_TRUE(form) << meldungen.join(QLatin1Char('\n')).toStdString();
+    }
+    void vergleichen(const Variant& erwartet, const Variant& ist)
+    {
+        const QList<QStringList> a = flach(erwartet);
+        const QList<QStringList> b = flach(ist);
+        EXPECT_EQ(b.size(), a.size()) << gliederung(ist).toStdString() << "\n" << gliederung(erwartet).toStdString();
+        for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+            EXPECT_EQ(b[i].join(QLatin1Char('|')).toStdString(), a[i].join(QLatin1Char('|')).toStdString());
+    }
+    void taste(platform::ui::TextBox* feld, QChar zeichen)
+    {
+        int t = zeichen.unicode();
+        feld->raiseKeyPress(t);
+        if (t != 0)
+            feld->setText(feld->Text() + QChar(t));
+    }
+    /// Opens a stored message in the mode Ändern, saves it without the check and gives the
+    /// segments stored before and after.
+    std::pair<Variant, Variant> speichern(qint32 nr)
+    {
+        öffnen(nr);
+        if (!form)
+            return {};
+        const Variant vorher = gelesen(nr, "Segmente");
+        knopf(QStringLiteral("Ändern"));
+        EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+        const Variant nachher = gelesen(nr, "Segmente");
+        // The save took place: the message carries the user who changed it.
+        EXPECT_EQ(platform::automation::toText(gelesen(nr, "Benutzer")), QStringLiteral("ADMIN"))
+            << meldungen.join(QLatin1Char('\n')).toStdString();
+        platform::ui::Unload(form);
+        return {vorher, nachher};
+    }
+
+    platform::ui::TextBox* steuer(const QString& name, int index)
+    {
+        return form->findChild<platform::ui::TextBox*>(QStringLiteral("%1_%2").arg(name).arg(index));
+    }
+
+    QLocale m_locale;
+};
+
+TEST_F(Quarzel04, DieDemoNachrichtenKommenUnverändertWiederHeraus)
+{
+    const auto d = demo();
+    for (const char* v : {"MEDR04-30a", "MEDR04-60a", "MEDR04-31a", "MEDR04-61a"}) {
+        SCOPED_TRACE(v);
+        const qint32 nr = d.nummer(QString::fromUtf8(v));
+        ASSERT_GT(nr, 0);
+        öffnen(nr);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+        EXPECT_TRUE(meldungen.filter(QStringLiteral("unbekannt")).isEmpty()) << meldungen.join('\n').toStdString();
+        vergleichen(N::Kopf.Segmente, form->FormfelderAuslesen());
+        // Reading the message changed nothing of it: a second read-out gives the same.
+        vergleichen(N::Kopf.Segmente, form->FormfelderAuslesen());
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(Quarzel04, DieZahlungZeigtIhreEntgelteInFolgendenZeilen)
+{
+    öffnen(demo().nummer(QStringLiteral("MEDR04-61a")));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("61"));
+    EXPECT_EQ(ui->txtRechnungsnummer->Text(), QStringLiteral("RE-2026-0102"));
+    EXPECT_EQ(ui->txtIKAbsender->Text(), QStringLiteral("980000004"));
+    EXPECT_EQ(ui->txtBehandlungsstätte->Text(), QStringLiteral("Rehaklinik Am Kurpark"));
+    EXPECT_EQ(ui->txtOrtBehandlungsstätte->Text(), QStringLiteral("Bad Kissingen"));
+    EXPECT_FALSE(ui->frmBeauftragteStelle->isHidden());
+    EXPECT_EQ(ui->txtBeauftragteStelle->Text(), QStringLiteral("980000012"));
+    EXPECT_EQ(ui->txtREC_0->Text(), QStringLiteral("RE-2026-0102"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_6->Text(), QStringLiteral("18.03.2026"));
+    EXPECT_EQ(ui->txtREC_9->Text(), QStringLiteral("2900,00"));
+    EXPECT_EQ(ui->cmbAuswahl_17->Text(), QStringLiteral("1; Anschlussrehabilitation befürwortet"));
+    // Three invoice fee rows in rows 1 to 3, the payment's one in row 1 of its grid.
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(ui->grdENT_0->TextMatrix(r, 0), QString::number(r));
+        EXPECT_EQ(ui->grdENT_0->TextMatrix(r, 1), QStringLiteral("%1").arg(53000000 + r - 1, 8, 10, QLatin1Char('0')));
+    }
+    EXPECT_TRUE(ui->grdENT_0->TextMatrix(4, 1).isEmpty());
+    EXPECT_EQ(ui->grdENT_0->Rows(), 31);
+    EXPECT_EQ(ui->grdENT_1->TextMatrix(1, 2), QStringLiteral("980,00"));
+    EXPECT_TRUE(ui->grdENT_1->TextMatrix(2, 1).isEmpty());
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" ; AufnahmeNr.: R-2026-0815")))
+        << form->windowTitle().toStdString();
+    for (int t = 0; t <= 5; ++t) {
+        ui->sstBenutzer->setTab(t);
+        bild(QStringLiteral("quarzel04_61a_%1").arg(t));
+    }
+}
+
+TEST_F(Quarzel04, GespeicherteNachrichtenBehaltenIhreEntgeltzeilen)
+{
+    const auto d = demo();
+    for (const char* v : {"MEDR04-30a", "MEDR04-31a", "MEDR04-61a"}) {
+        SCOPED_TRACE(v);
+        const qint32 nr = d.nummer(QString::fromUtf8(v));
+        // Saved twice: the fee rows neither move nor multiply.
+        const auto [vorher, einmal] = speichern(nr);
+        vergleichen(vorher, einmal);
+        const auto [zweitVorher, zweimal] = speichern(nr);
+        vergleichen(vorher, zweimal);
+        EXPECT_GT(alle(zweimal, QStringLiteral("4ENT")).size() + alle(zweimal, QStringLiteral("4CENT")).size(), 0);
+        EXPECT_TRUE(meldungen.filter(QStringLiteral("Fehler")).isEmpty()) << meldungen.join('\n').toStdString();
+    }
+}
+
+TEST_F(Quarzel04, LesenErfindetKeineDatenUndKeineLaufendeNummer)
+{
+    Variant s = platform::server::rehaZahlungVoll(1, 1, 1);
+    // The stored message has neither dates nor a running number.
+    for (qint32 i = 1; i <= s.asArray().upperBound(); ++i) {
+        const QString k = framework::message::ElementText(s.asArray().at(i), 0);
+        if (k == QLatin1String("4D137") || k == QLatin1String("4D003") || k == QLatin1String("4RFNG")) {
+            Variant e = s.asArray().at(i);
+            e.array()(3) = Variant(QString());
+            s.array().set(i, e);
+        }
+    }
+    const qint32 nr = platform::server::rehaNachrichtAnlegen(
+        platform::server::Server::instanz().db(), QStringLiteral("MEDR04-31a"), QStringLiteral("M"), 0, 0, s);
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->txtErstelldatumFachverfahren->Text().isEmpty());
+    EXPECT_TRUE(ui->txtRechnungsdatum->Text().isEmpty());
+    EXPECT_TRUE(ui->txtLaufendeNummer->Text().isEmpty());
+    vergleichen(s, form->FormfelderAuslesen());
+    // The presets belong to the check of the message: it fills them.
+    knopf(QStringLiteral("Ändern"));
+    form->ObjektPrüfenExtern(false, false);
+    const QString heute = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    EXPECT_EQ(ui->txtErstelldatumFachverfahren->Text(), heute);
+    EXPECT_EQ(ui->txtRechnungsdatum->Text(), heute);
+    EXPECT_EQ(ui->txtLaufendeNummer->Text(), QStringLiteral("01"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_3->Text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+TEST_F(Quarzel04, BeträgeTragenEinKommaUnterJedemGebietsschema)
+{
+    for (const char* gebiet : {"de_DE", "en_US"}) {
+        SCOPED_TRACE(gebiet);
+        QLocale::setDefault(QLocale(QString::fromUtf8(gebiet)));
+        neu(QStringLiteral("30"));
+        auto* betrag = ui->txtRechnungsbetrag;
+        for (const QChar c : QStringLiteral("12.5"))
+            taste(betrag, c);
+        EXPECT_EQ(betrag->Text(), QStringLiteral("12,5"));
+        // A second separator is dropped.
+        taste(betrag, QLatin1Char(','));
+        taste(betrag, QLatin1Char('.'));
+        EXPECT_EQ(betrag->Text(), QStringLiteral("12,5"));
+        Q_EMIT betrag->LostFocus();
+        EXPECT_EQ(betrag->Text(), QStringLiteral("12,50"));
+        EXPECT_EQ(ui->cmbAuswahl_12->Text(), QStringLiteral("EUR; Euro"));
+        EXPECT_EQ(ui->txtWährungRechnugsbetrag->Text(), QStringLiteral("EUR"));
+        EXPECT_EQ(ui->sstBenutzer->Tab(), 2);
+        // A number typed with a point in another box is written with the comma as well.
+        ui->txtZuzahlungGesamt->setText(QStringLiteral("123.5"));
+        Q_EMIT ui->txtZuzahlungGesamt->LostFocus();
+        EXPECT_EQ(ui->txtZuzahlungGesamt->Text(), QStringLiteral("123,50"));
+        const Variant s = form->FormfelderAuslesen();
+        EXPECT_EQ(alle(s, QStringLiteral("4M039")).value(0).mid(3).join('|'), QStringLiteral("12,50|EUR"));
+        EXPECT_EQ(alle(s, QStringLiteral("4M204")).value(0).mid(3).join('|'), QStringLiteral("123,50|EUR"));
+        // Emptied, the amount takes its currency back to "<keine Auswahl>".
+        betrag->setText(QString());
+        Q_EMIT betrag->LostFocus();
+        EXPECT_EQ(ui->cmbAuswahl_12->ListIndex(), 0);
+        EXPECT_TRUE(ui->txtWährungRechnugsbetrag->Text().isEmpty());
+        platform::ui::Unload(form);
+    }
+    EXPECT_EQ(quarzel04::frmDialog::BetragText(QStringLiteral("  ")), QString());
+    EXPECT_EQ(quarzel04::frmDialog::BetragText(QStringLiteral("abc")), QStringLiteral("abc"));
+    EXPECT_EQ(quarzel04::frmDialog::BetragText(QStringLiteral("7")), QStringLiteral("7,00"));
+}
+
+TEST_F(Quarzel04, JedeGefüllteEntgeltzeileWirdGeschrieben)
+{
+    neu(QStringLiteral("30"));
+    // Row 1 through the editor, row 2 holds its amount alone, row 3 is empty, row 4 filled.
+    ui->txtKlassenspezifischeEntgeltart->setText(QStringLiteral("01"));
+    ui->txtEntgeltart->setText(QStringLiteral("53000000"));
+    ui->txtEntgeltanzahl->setText(QStringLiteral("21"));
+    ui->txtAnzeigeDatum_4->setText(QStringLiteral("19.02.2026"));
+    ui->txtAnzeigeDatum_5->setText(QStringLiteral("12.03.2026"));
+    ui->txtEntgeltbetrag->setText(QStringLiteral("140"));
+    Q_EMIT ui->txtEntgeltbetrag->LostFocus();
+    ui->cmdEntgelt->click();
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(1, 6), QStringLiteral("20260219"));
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(1, 8), QStringLiteral("140,00"));
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(1, 9), QStringLiteral("EUR"));
+    EXPECT_TRUE(ui->txtEntgeltart->Text().isEmpty());
+    EXPECT_EQ(ui->cmbAuswahl_8->ListIndex(), 0);
+    ui->grdEntgelt->setTextMatrix(2, 8, QStringLiteral("12,50"));
+    ui->grdEntgelt->setTextMatrix(4, 2, QStringLiteral("53000004"));
+    // A fee row typed but not taken over is not part of the message.
+    ui->txtEntgeltart->setText(QStringLiteral("99999999"));
+    const Variant s = form->FormfelderAuslesen();
+    EXPECT_EQ(alle(s, QStringLiteral("4CENT")).size(), 3);
+    EXPECT_EQ(alle(s, QStringLiteral("4D263")).value(0).value(3), QStringLiteral("2026021920260312"));
+    EXPECT_EQ(alle(s, QStringLiteral("4M146")).size(), 2);
+    EXPECT_EQ(alle(s, QStringLiteral("4M146")).value(1).value(3), QStringLiteral("12,50"));
+    EXPECT_TRUE(ui->txtEntgeltart->Text().isEmpty());
+    // Loaded into the editor and taken over empty, the row goes and the later ones move up.
+    ui->grdEntgelt->setRow(1);
+    Q_EMIT ui->grdEntgelt->DblClick();
+    EXPECT_EQ(ui->txtEntgeltart->Text(), QStringLiteral("53000000"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_4->Text(), QStringLiteral("19.02.2026"));
+    EXPECT_EQ(ui->cmbAuswahl_8->Text(), QStringLiteral("EUR; Euro"));
+    EXPECT_EQ(ui->cmdEntgelt->Caption(), QStringLiteral("&ändern"));
+    for (QWidget* w : {static_cast<QWidget*>(ui->txtKlassenspezifischeEntgeltart),
+             static_cast<QWidget*>(ui->txtEntgeltart),
+             static_cast<QWidget*>(ui->txtEntgeltanzahl),
+             static_cast<QWidget*>(ui->txtAbrechnungVonBis_0),
+             static_cast<QWidget*>(ui->txtAbrechnungVonBis_1),
+             static_cast<QWidget*>(ui->txtEntgeltbetrag),
+             static_cast<QWidget*>(ui->txtWährungEntgeltbetrag)})
+        qobject_cast<platform::ui::TextBox*>(w)->setText(QString());
+    ui->cmdEntgelt->click();
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(1, 8), QStringLiteral("12,50"));
+}
+
+TEST_F(Quarzel04, DieEntgelteDerZahlungWerdenGeändertUndGelöscht)
+{
+    neu(QStringLiteral("31"));
+    const auto eintragen = [this](int i, const QString& schlüssel) {
+        steuer(QStringLiteral("txtENT"), 6 * i)->setText(schlüssel);
+        steuer(QStringLiteral("txtENT"), 6 * i + 1)->setText(QStringLiteral("10,00"));
+        form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdENTÜbernehmen_%1").arg(i))->click();
+    };
+    eintragen(0, QStringLiteral("A1"));
+    eintragen(0, QStringLiteral("A2"));
+    eintragen(1, QStringLiteral("B1"));
+    // The second row follows the first.
+    EXPECT_EQ(ui->grdENT_0->TextMatrix(2, 1), QStringLiteral("A2"));
+    EXPECT_EQ(ui->grdENT_0->Rows(), 31);
+    // Changed: double-click row 2, edit, take over.
+    ui->grdENT_0->setRow(2);
+    Q_EMIT ui->grdENT_0->DblClick();
+    EXPECT_EQ(ui->txtENT_0->Text(), QStringLiteral("A2"));
+    // Deleting while a row is in the editor is refused.
+    ui->cmdENTLöschen_0->click();
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"));
+    ui->txtENT_0->setText(QStringLiteral("A3"));
+    ui->cmdENTÜbernehmen_0->click();
+    EXPECT_EQ(ui->grdENT_0->TextMatrix(2, 1), QStringLiteral("A3"));
+    EXPECT_TRUE(ui->grdENT_0->TextMatrix(3, 1).isEmpty());
+    Variant s = form->FormfelderAuslesen();
+    const QList<QStringList> ent = alle(s, QStringLiteral("4ENT"));
+    ASSERT_EQ(ent.size(), 3);
+    EXPECT_EQ(ent[0].value(2), QStringLiteral("A1"));
+    EXPECT_EQ(ent[1].value(2), QStringLiteral("A3"));
+    EXPECT_EQ(ent[2].value(2), QStringLiteral("B1"));
+    // The payment frame's delete leaves the invoice grid alone.
+    ui->grdENT_1->setSelStartRow(1);
+    ui->cmdENTLöschen_1->click();
+    EXPECT_TRUE(ui->grdENT_1->TextMatrix(1, 1).isEmpty());
+    EXPECT_EQ(ui->grdENT_0->TextMatrix(1, 1), QStringLiteral("A1"));
+    // A check note alone gives ZPR with an empty amount.
+    ui->cmbAuswahl_17->setListIndex(1);
+    s = form->FormfelderAuslesen();
+    EXPECT_EQ(alle(s, QStringLiteral("4ZPR")).value(0).mid(2).join('|'), QStringLiteral("|1"));
+}
+
+TEST_F(Quarzel04, EinUnbekannterAnlassWirdVorDemSpeichernAbgewiesen)
+{
+    neu(QStringLiteral("30"));
+    ui->txtAnlassNachricht->setText(QStringLiteral("99"));
+    meldungen.clear();
+    const Variant s = form->FormfelderAuslesen();
+    // No box inside a read-out, and no BGM of an unknown reason.
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(gliederung(s).left(10), QStringLiteral("4D137 4D00"));
+    form->ObjektPrüfenExtern(false, false);
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!"));
+}
+
+TEST_F(Quarzel04, PflichtfelderWerdenInEinerMeldungGenannt)
+{
+    neu(QStringLiteral("30"));
+    ui->txtIKAbsender->setText(QString());
+    ui->txtIKEmpfänger->setText(QStringLiteral("980000004"));
+    ui->txtIKKostenträger->setText(QString());
+    meldungen.clear();
+    form->ObjektPrüfenExtern(false, false);
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text().isEmpty(), false);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Die Felder : 'IK Absender, IK Kostenträger'")))
+        << meldungen[0].toStdString();
+}
+
+TEST_F(Quarzel04, DerAnlassZeigtDieBeauftragteStelle)
+{
+    neu(QStringLiteral("60"));
+    EXPECT_FALSE(ui->frmBeauftragteStelle->isHidden());
+    ui->txtAnlassNachricht->setText(QStringLiteral("30"));
+    EXPECT_TRUE(ui->frmBeauftragteStelle->isHidden());
+    EXPECT_EQ(N::Kopf.NachrichtenTypVariante, quarzel04::frmDialog::VarianteNummer(QStringLiteral("MEDR04-30a")));
+}
+
+TEST_F(Quarzel04, FehlerpositionenWählenRegisterUndFelder)
+{
+    neu(QStringLiteral("31"));
+    Variant e = form->SteuerElementeSegment(QStringLiteral("pna04"));
+    ASSERT_TRUE(e.isArray());
+    EXPECT_EQ(platform::automation::toText(e.asArray().at(0).asArray().at(1)), QStringLiteral("3"));
+    EXPECT_EQ(e.asArray().upperBound(), 1);
+    e = form->SteuerElementeSegment(QStringLiteral("MOA06"));
+    EXPECT_EQ(e.asArray().upperBound(), 2);
+    meldungen.clear();
+    e = form->SteuerElementeSegment(QStringLiteral("ENT02"));
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Segm ENT02 ist nicht vorhanden"));
+    EXPECT_EQ(platform::automation::toText(e.asArray().at(0).asArray().at(1)), QStringLiteral("3"));
+}
+
+TEST_F(Quarzel04, F3GehtNachDerLetztenFehlerzeileZurErsten)
+{
+    öffnen(demo().nummer(QStringLiteral("MEDR04-30a")));
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    ui->grdFehler->setRows(3);
+    for (int r = 1; r <= 2; ++r) {
+        ui->grdFehler->setTextMatrix(r, 1, QStringLiteral("PNA"));
+        ui->grdFehler->setTextMatrix(r, 3, QStringLiteral("04"));
+        ui->grdFehler->setTextMatrix(r, 4, QStringLiteral("Fehler %1").arg(r));
+    }
+    ui->grdFehler->setRow(2);
+    // The error marking is part of the comfortable entry.
+    N::Komforterfassung = true;
+    // A fee row typed on the tab "Rechnung" is taken over first.
+    ui->sstBenutzer->setTab(2);
+    ui->txtEntgeltart->setText(QStringLiteral("53000009"));
+    QKeyEvent runter(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QKeyEvent hoch(QEvent::KeyRelease, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(ui->txtTabStopper_0, &runter);
+    EXPECT_EQ(ui->grdFehler->Row(), 1);
+    EXPECT_TRUE(ui->txtEntgeltart->Text().isEmpty());
+    EXPECT_EQ(ui->grdEntgelt->TextMatrix(3, 2), QStringLiteral("53000009"));
+    QCoreApplication::sendEvent(ui->txtTabStopper_0, &hoch);
+    // Releasing F3 marks the error's field and shows its tab.
+    EXPECT_EQ(ui->sstBenutzer->Tab(), 3);
+    EXPECT_EQ(form->MarkierteFelder.isArray() ? form->MarkierteFelder.asArray().upperBound() : 0, 1);
+    QCoreApplication::sendEvent(ui->txtTabStopper_0, &runter);
+    EXPECT_EQ(ui->grdFehler->Row(), 2);
+    QCoreApplication::sendEvent(ui->txtTabStopper_0, &hoch);
+}
+
+TEST_F(Quarzel04, KurzeingabeImDatumsfeldSpeichertDasDatum)
+{
+    neu(QStringLiteral("30"));
+    ui->txtAnzeigeDatum_3->setText(QStringLiteral("T+1"));
+    int enter = platform::ui::KeyCode::Return;
+    ui->txtAnzeigeDatum_3->raiseKeyPress(enter);
+    const QDate morgen = QDate::currentDate().addDays(1);
+    EXPECT_EQ(ui->txtRechnungsdatum->Text(), morgen.toString(QStringLiteral("yyyyMMdd")));
+    EXPECT_EQ(alle(form->FormfelderAuslesen(), QStringLiteral("4D003")).value(0).value(3),
+        morgen.toString(QStringLiteral("yyyyMMdd")));
+    // Filling the form writes the date box and its display box alike.
+    ui->txtAufnahmedatum->setText(QStringLiteral("20260219"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_1->Text(), QStringLiteral("19.02.2026"));
+    // A clinic IK of eight characters empties the treatment site, nine unknown ones keep it.
+    ui->txtIKKlinik->setText(QStringLiteral("510912345"));
+    EXPECT_EQ(ui->txtBehandlungsstätte->Text(), QStringLiteral("Rehaklinik Am Kurpark"));
+    ui->txtIKKlinik->setText(QStringLiteral("99999999"));
+    EXPECT_TRUE(ui->txtBehandlungsstätte->Text().isEmpty());
+    ui->txtIKKlinik->setText(QStringLiteral("510912345"));
+    ui->txtIKKlinik->setText(QStringLiteral("999999999"));
+    EXPECT_EQ(ui->txtBehandlungsstätte->Text(), QStringLiteral("Rehaklinik Am Kurpark"));
+}
+
+struct Fall
+{
+    const char* anlass;
+    const char* gliederung;
+    /// BGM element 3 (the invoice number of an invoice).
+    const char* bgmNummer;
+};
+
+class Gliederung : public Quarzel04, public ::testing::WithParamInterface<Fall>
+{
+};
+
+TEST_P(Gliederung, JederAnlassSchreibtSeineSegmente)
+{
+    const Fall f = GetParam();
+    neu(QString::fromUtf8(f.anlass));
+    EXPECT_EQ(ui->txtAnlassNachricht->Text(), QString::fromUtf8(f.anlass));
+    EXPECT_EQ(N::Kopf.NachrichtenTypVariante,
+        quarzel04::frmDialog::VarianteNummer(QStringLiteral("MEDR04-") + QString::fromUtf8(f.anlass) + "a"));
+    EXPECT_FALSE(ui->lblVersion->isHidden());
+    EXPECT_EQ(ui->txtIKAbsender->Text(), QStringLiteral("510912345"));
+    EXPECT_EQ(ui->txtLaufendeNummer->Text(), QStringLiteral("01"));
+    ui->txtIKKlinik->setText(QStringLiteral("510912345"));
+    ui->txtIKKostenträger->setText(QStringLiteral("980000004"));
+    ui->txtRechnungsnummer->setText(QStringLiteral("RE-1"));
+    ui->txtNamePatient->setText(QStringLiteral("Brenner"));
+    ui->txtVornamePatient->setText(QStringLiteral("Hildegard"));
+    // The office's fields are written for the pension insurance's reasons only; its function
+    // for every reason.
+    ui->txtBeauftragteStelle->setText(QStringLiteral("980000012"));
+    ui->txtFunktionBeauftragteStelle->setText(QStringLiteral("1"));
+    const Variant s = form->FormfelderAuslesen();
+    EXPECT_EQ(gliederung(s).toStdString(), f.gliederung);
+    EXPECT_EQ(alle(s, QStringLiteral("4BGM")).value(0).value(3).toStdString(), f.bgmNummer);
+    const QStringList pnbm = alle(s, QStringLiteral("4PNBM")).value(0);
+    ASSERT_EQ(pnbm.size(), 20);
+    EXPECT_EQ(pnbm.mid(10).join(QLatin1Char('|')), QStringLiteral("1|Brenner|2|Hildegard||||||"));
+    // An empty payment fee grid still gives one ENT of each grid.
+    for (const QStringList& ent : alle(s, QStringLiteral("4ENT")))
+        EXPECT_EQ(ent.mid(2).join(QString()), QString());
+    bild(QStringLiteral("quarzel04_neu_") + QString::fromUtf8(f.anlass));
+}
+
+INSTANTIATE_TEST_SUITE_P(Anlässe,
+    Gliederung,
+    ::testing::Values(Fall {"30",
+                          "4BGM 4D137 4D003 4RFNG 4M039 [4PNMS] [4PNMR] [4PNBY] [4PNMT 4RFAE] 4AGR 4AGFB 4FCRD 4GIRA "
+                          "4D194 4PNBM 4RFBN 4RFMN 4D329 [4PRZU]",
+                          "RE-1"},
+        Fall {"31",
+            "4BGM 4D137 4D003 4RFNG 4RFRK 4M039 [4PNMS] [4PNMR] [4PNBY] [4PNMT 4RFAE] 4AGR 4AGFB 4FCRD 4GIRA 4D194 "
+            "4PNBM 4RFBN 4RFMN 4D329 [4PRZU] 4REC 4ENT [4ENT]",
+            ""},
+        Fall {"32",
+            "4BGM 4D137 4D003 4RFNG 4RFRK 4M039 [4PNMS] [4PNMR] [4PNBY] [4PNMT 4RFAE] 4AGR 4AGFB 4FCRD 4GIRA 4D194 "
+            "4PNBM 4RFBN 4RFMN 4D329 [4PRZU] 4REC 4ENT [4ENT]",
+            ""},
+        Fall {"60",
+            "4BGM 4D137 4D003 4RFNG 4M039 [4PNMS] [4PNMR] [4PNBY] [4PNMT 4RFAE] [4PNAB] 4AGR 4AGFB 4FCRD 4GIRA 4D194 "
+            "4PNBM 4RFBN 4RFMN 4D329 [4PRZU]",
+            "RE-1"},
+        Fall {"61",
+            "4BGM 4D137 4D003 4RFNG 4RFRK 4M039 [4PNMS] [4PNMR] [4PNBY] [4PNMT 4RFAE] [4PNAB] 4AGR 4AGFB 4FCRD 4GIRA "
+            "4D194 4PNBM 4RFBN 4RFMN 4D329 [4PRZU] 4REC 4ENT [4ENT]",
+            ""},
+        Fall {"63",
+            "4BGM 4D137 4D003 4RFNG 4RFRK 4M039 [4PNMS] [4PNMR] [4PNBY] [4PNMT 4RFAE] [4PNAB] 4AGR 4AGFB 4FCRD 4GIRA "
+            "4D194 4PNBM 4RFBN 4RFMN 4D329 [4PRZU] 4REC 4ENT [4ENT]",
+            ""}),
+    [](const ::testing::TestParamInfo<Fall>& i) { return std::string("Anlass") + i.param.anlass; });
+
+} // namespace
