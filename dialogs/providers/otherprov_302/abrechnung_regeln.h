@@ -79,12 +79,7 @@ QString ÖffnenParameter(qint32 nachricht, qint32 leistungserbringer);
 // ---------------------------------------------------------------------------------------------
 // Search condition
 
-enum class NummernModus
-{
-    Enthält,
-    Gleich,
-    VonBis
-};
+enum class NummernModus { Enthält, Gleich, VonBis };
 NummernModus NächsterModus(NummernModus modus);
 QString ModusText(NummernModus modus);
 
@@ -241,8 +236,7 @@ struct AbgrenzSatz
 /// group place none.
 std::vector<AbgrenzSatz> AbgrenzAufträge(const std::vector<AbgrenzSatz>& sätze);
 
-enum class LöschSchritt
-{
+enum class LöschSchritt {
     Verweigert, ///< cut off or sent: only archiving
     AlsGelöscht, ///< status becomes "L"
     Physisch ///< already "L": the record goes after a second question
@@ -273,5 +267,48 @@ QString PapierSchlüssel(const QString& comboText);
 
 /// The label sort key of the option index 0 … 2.
 QString EtikettenSortierung(int index);
+
+// ---------------------------------------------------------------------------------------------
+// List, hit panel, selections and find-next
+
+/// The caption of the message frame for the shown rows.
+QString ListenÜberschrift(int zeilen);
+/// "Von bis anzeigen": the hit indices (1-based) from the two fields; "bis" is lowered to the
+/// hit count, a "von" below 1 counts as 1; empty when "von" lies beyond "bis".
+std::vector<int> TrefferBereich(const QString& von, const QString& bis, int anzahl);
+/// The invoice-number mode after a change of the "bis" field.
+NummernModus ModusNachBisÄnderung(NummernModus modus, const QString& von, const QString& bis);
+
+/// The four selections over the rows of the last search: insurer, read-in date, invoice date
+/// and invoice number, each key in the order first met.
+class AuswahlListen
+{
+public:
+    enum Art { Kasse, Eingelesen, Rechnungsdatum, RechnungsNummer };
+    void Aufbauen(const std::vector<Zeile>& zeilen);
+    QStringList Schlüssel(Art art) const { return m_schlüssel[art]; }
+    /// The indices (0-based) of the rows of a key; every row for "<keine Auswahl>", so that
+    /// choosing it shows the whole list again instead of an empty one.
+    std::vector<int> Zeilen(Art art, const QString& text) const;
+
+private:
+    QStringList m_schlüssel[4];
+    std::vector<std::vector<int>> m_zeilen[4];
+    int m_anzahl = 0;
+};
+
+/// Find-next in a combo's entries: the index of the next entry after `gewählt` whose text holds
+/// the search text (without case), wrapping once from entry 1; -1 when none does.
+int Weitersuchen(const QStringList& einträge, int gewählt, const QString& suchText);
+
+/// Whether a procedure may be chosen: always unless the display type is 5; then only when the
+/// law's number is the session's default law.
+bool GesetzZugelassen(int anzeigeTyp, int gesetzNummer, int vorgabeGesetz);
+
+/// The kind column of a file row as the file grid shows it.
+QString DateiArtText(const QString& art, const QString& nutzerBereich);
+
+/// The settings record: "otherprov_302", the hit limit and the history in ascending order.
+QStringList EinstellungSchreiben(qint16 grenze, const SuchHistorie& historie);
 
 } // namespace otherprov302

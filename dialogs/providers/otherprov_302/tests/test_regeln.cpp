@@ -37,8 +37,7 @@ TEST(WerkbankStartParameter, FormenDerAufrufer)
         {"-T:DICM", "", false, "", "DICM", true},
         {"", "", false, "", "", false},
     };
-    for (const Fall& f : fälle)
-    {
+    for (const Fall& f : fälle) {
         SCOPED_TRACE(f.text);
         const StartParameter p = StartParameterLesen(S(f.text));
         EXPECT_EQ(p.ik, S(f.ik));
@@ -122,57 +121,83 @@ TEST(WerkbankSuche, BedingungenAusEingaben)
         std::vector<const char*> nicht;
     };
     const std::vector<Fall> fälle = {
-        {"enthält", &v302, [](SuchEingaben& e) { e.rechnungVon = QStringLiteral(" 47 "); },
+        {"enthält",
+            &v302,
+            [](SuchEingaben& e) { e.rechnungVon = QStringLiteral(" 47 "); },
             {"(RechnungsNrIntern LIKE '%47%' ESCAPE '\\' OR RechnungsNrExtern LIKE '%47%' ESCAPE '\\')"},
             {"EinzelRechnungsNr"}},
-        {"quote im text", &v302, [](SuchEingaben& e) { e.rechnungVon = QStringLiteral("4'7"); },
-            {"'%4''7%'"}, {}},
-        {"wildcard bleibt literal", &v302, [](SuchEingaben& e) { e.rechnungVon = QStringLiteral("10%"); },
-            {"'%10\\%%'"}, {}},
-        {"gleich satz C", &v302,
+        {"quote im text", &v302, [](SuchEingaben& e) { e.rechnungVon = QStringLiteral("4'7"); }, {"'%4''7%'"}, {}},
+        {"wildcard bleibt literal",
+            &v302,
+            [](SuchEingaben& e) { e.rechnungVon = QStringLiteral("10%"); },
+            {"'%10\\%%'"},
+            {}},
+        {"gleich satz C",
+            &v302,
             [](SuchEingaben& e) {
                 e.rechnungVon = QStringLiteral("4711 ");
                 e.modus = NummernModus::Gleich;
                 e.einzelRechnungsnummer = true;
             },
-            {"EinzelRechnungsNrExtern = '4711'", "EinzelRechnungsNrIntern = '4711'", "RechnungsNrIntern = '4711'"}, {}},
-        {"295 nie einzeln", &v295,
+            {"EinzelRechnungsNrExtern = '4711'", "EinzelRechnungsNrIntern = '4711'", "RechnungsNrIntern = '4711'"},
+            {}},
+        {"295 nie einzeln",
+            &v295,
             [](SuchEingaben& e) {
                 e.rechnungVon = QStringLiteral("1");
                 e.einzelRechnungsnummer = true;
             },
-            {"RechnungsNrExtern"}, {"EinzelRechnungsNr"}},
-        {"asv von", &vAsv,
+            {"RechnungsNrExtern"},
+            {"EinzelRechnungsNr"}},
+        {"asv von",
+            &vAsv,
             [](SuchEingaben& e) {
                 e.rechnungVon = QStringLiteral("1000");
                 e.modus = NummernModus::VonBis;
             },
-            {"(RechnungsNR >= '1000')"}, {"RechnungsNrIntern"}},
-        {"asv gleich untrimmed", &vAsv,
+            {"(RechnungsNR >= '1000')"},
+            {"RechnungsNrIntern"}},
+        {"asv gleich untrimmed",
+            &vAsv,
             [](SuchEingaben& e) {
                 e.rechnungVon = QStringLiteral(" 5");
                 e.modus = NummernModus::Gleich;
             },
-            {"RechnungsNR = ' 5'"}, {}},
-        {"nur bis", &vAsv,
+            {"RechnungsNR = ' 5'"},
+            {}},
+        {"nur bis",
+            &vAsv,
             [](SuchEingaben& e) {
                 e.rechnungBis = QStringLiteral("9");
                 e.modus = NummernModus::VonBis;
             },
-            {"((RechnungsNR <= '9' AND RechnungsNR <> ''))"}, {}},
-        {"kasse", &v302,
+            {"((RechnungsNR <= '9' AND RechnungsNR <> ''))"},
+            {}},
+        {"kasse",
+            &v302,
             [](SuchEingaben& e) {
                 e.kostenträgerGewählt = true;
                 e.kostenträgerText = S("101000015; Muster'kasse");
             },
-            {"KrankenkassenIK = '101000015'"}, {}},
-        {"getippter leistungserbringer", &v302, [](SuchEingaben& e) { e.leistungserbringerText = QStringLiteral("1234"); },
-            {"LeistungsErbringerIK = '000000000'", "LeistungsErbringerIK IN ('123456789', '223456789')"}, {}},
-        {"gelöschte", &v302, [](SuchEingaben& e) { e.gelöschteAnzeigen = true; },
-            {" EXISTS (SELECT * FROM Nachricht N WHERE N.Nummer = NachrichtNr)"}, {"<> 'L'"}},
-        {"abgegrenzte", &v302, [](SuchEingaben& e) { e.nurAbgegrenzte = true; },
-            {"NachrichtenZusatz302.NachrichtNr AND N.NachrichtStatus = 'S'", "N2.NachrichtStatus = 'S'"}, {}},
-        {"name 302", &v302,
+            {"KrankenkassenIK = '101000015'"},
+            {}},
+        {"getippter leistungserbringer",
+            &v302,
+            [](SuchEingaben& e) { e.leistungserbringerText = QStringLiteral("1234"); },
+            {"LeistungsErbringerIK = '000000000'", "LeistungsErbringerIK IN ('123456789', '223456789')"},
+            {}},
+        {"gelöschte",
+            &v302,
+            [](SuchEingaben& e) { e.gelöschteAnzeigen = true; },
+            {" EXISTS (SELECT * FROM Nachricht N WHERE N.Nummer = NachrichtNr)"},
+            {"<> 'L'"}},
+        {"abgegrenzte",
+            &v302,
+            [](SuchEingaben& e) { e.nurAbgegrenzte = true; },
+            {"NachrichtenZusatz302.NachrichtNr AND N.NachrichtStatus = 'S'", "N2.NachrichtStatus = 'S'"},
+            {}},
+        {"name 302",
+            &v302,
             [](SuchEingaben& e) {
                 e.erweitert = true;
                 e.name = QStringLiteral("O'Neil");
@@ -182,48 +207,62 @@ TEST(WerkbankSuche, BedingungenAusEingaben)
              "'%O''Neil%'",
                 "V.VornameVersicherter LIKE '%Ann%'"},
             {}},
-        {"name asv beginnt", &vAsv,
+        {"name asv beginnt",
+            &vAsv,
             [](SuchEingaben& e) {
                 e.erweitert = true;
                 e.name = QStringLiteral("Mei");
             },
-            {"V.Nachname LIKE 'Mei%'"}, {}},
-        {"name ohne erweiterte suche", &v302, [](SuchEingaben& e) { e.name = QStringLiteral("Mei"); }, {},
+            {"V.Nachname LIKE 'Mei%'"},
+            {}},
+        {"name ohne erweiterte suche",
+            &v302,
+            [](SuchEingaben& e) { e.name = QStringLiteral("Mei"); },
+            {},
             {"SegmentNameAdresse302"}},
-        {"referenz 295", &v295,
+        {"referenz 295",
+            &v295,
             [](SuchEingaben& e) {
                 e.erweitert = true;
                 e.referenzNummer = QStringLiteral("12");
                 e.jahr = 2026;
             },
-            {"D.DateiReferenzNr IN (12, 260000012, 150000012)"}, {}},
-        {"dateiname", &v302,
+            {"D.DateiReferenzNr IN (12, 260000012, 150000012)"},
+            {}},
+        {"dateiname",
+            &v302,
             [](SuchEingaben& e) {
                 e.erweitert = true;
                 e.dateiname = QStringLiteral("a'b");
             },
-            {"D.Name LIKE '%a''b%'", "DateiInhauspartner D"}, {}},
-        {"vorsysteme", &v302,
+            {"D.Name LIKE '%a''b%'", "DateiInhauspartner D"},
+            {}},
+        {"vorsysteme",
+            &v302,
             [](SuchEingaben& e) {
                 e.vorsysteme = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("0")};
                 e.alleVorsysteme = true;
             },
-            {"N.Vorsystem IN ('3', '4', 0)"}, {}},
-        {"vorsystem gewählt", &v302,
+            {"N.Vorsystem IN ('3', '4', 0)"},
+            {}},
+        {"vorsystem gewählt",
+            &v302,
             [](SuchEingaben& e) {
                 e.vorsysteme = {QStringLiteral("3")};
                 e.vorsystemGewählt = QStringLiteral("3");
             },
-            {"N.Vorsystem = 3"}, {}},
-        {"datum", &v302,
+            {"N.Vorsystem = 3"},
+            {}},
+        {"datum",
+            &v302,
             [](SuchEingaben& e) {
                 e.datumVon = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
                 e.datumBis = QDateTime(QDate(2026, 1, 31), QTime(23, 59));
             },
-            {"AbrechnungsDatum BETWEEN {ts '2026-01-01 00:00:00'} AND {ts '2026-01-31 23:59:00'}"}, {}},
+            {"AbrechnungsDatum BETWEEN {ts '2026-01-01 00:00:00'} AND {ts '2026-01-31 23:59:00'}"},
+            {}},
     };
-    for (const Fall& f : fälle)
-    {
+    for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         SuchEingaben e = grund();
         f.setzen(e);
@@ -263,7 +302,9 @@ TEST(WerkbankHistorie, EinträgeUndZerlegung)
     EXPECT_TRUE(h.Ergänzen({}, QStringLiteral("9"), S("123456789; Praxis")));
     EXPECT_TRUE(h.Ergänzen(QStringLiteral("100"), QStringLiteral("050"), S("223456789; Praxis")));
     EXPECT_EQ(h.Einträge(),
-        QStringList({QStringLiteral("123456789; 4711"), QStringLiteral("123456789; 9"), QStringLiteral("223456789; 100_bis_050")}));
+        QStringList({QStringLiteral("123456789; 4711"),
+            QStringLiteral("123456789; 9"),
+            QStringLiteral("223456789; 100_bis_050")}));
     const SuchHistorie::Auswahl a = SuchHistorie::Zerlegen(QStringLiteral("223456789; 100_bis_050"));
     EXPECT_EQ(a.ik, QStringLiteral("223456789"));
     EXPECT_EQ(a.von, QStringLiteral("050"));
@@ -295,8 +336,7 @@ TEST(WerkbankGrenze, GespeicherteUndGetippteWerte)
 std::vector<Zeile> zeilen(int n, const char* von = "KL")
 {
     std::vector<Zeile> z;
-    for (int i = 1; i <= n; ++i)
-    {
+    for (int i = 1; i <= n; ++i) {
         Zeile r;
         r.kasse = QStringLiteral("10100%1").arg(i, 4, 10, QLatin1Char('0'));
         r.kassenName = QStringLiteral("Kasse %1").arg(i);
@@ -324,7 +364,9 @@ TEST(WerkbankMultikopie, SeitenUndVorlage)
     EXPECT_EQ(m.Anfang(), 19);
     EXPECT_FALSE(m.Vorwärts());
     EXPECT_EQ(m.AufSeite(2), nullptr);
-    EXPECT_EQ(m.Beschriftung(1), QStringLiteral("20) SLLA20B  1010020 - Kasse 20").replace(QStringLiteral("1010020"), QStringLiteral("101000020")));
+    EXPECT_EQ(m.Beschriftung(1),
+        QStringLiteral("20) SLLA20B  1010020 - Kasse 20")
+            .replace(QStringLiteral("1010020"), QStringLiteral("101000020")));
     EXPECT_TRUE(m.Rückwärts());
     EXPECT_EQ(m.Anfang(), 10);
     EXPECT_EQ(m.AufSeite(0)->rechnungsNummer, QStringLiteral("R10"));
@@ -335,8 +377,7 @@ TEST(WerkbankMultikopie, SeitenUndVorlage)
     vorlage->kasse = QStringLiteral("999999999 - Kasse 12");
     vorlage->vkz = QStringLiteral("07");
     m.WieZeile(QStringLiteral("3"), false, true);
-    for (int i = 10; i <= 18; ++i)
-    {
+    for (int i = 10; i <= 18; ++i) {
         const MultikopieZeile& z = m.Zeilen()[std::size_t(i - 1)];
         EXPECT_TRUE(z.ausgewählt) << i;
         EXPECT_EQ(z.rechnungsNummer, QStringLiteral("NEU"));
@@ -363,29 +404,40 @@ TEST(WerkbankMultikopie, ErsetzungenJeVerfahren)
     z.rechnungsNummer = QStringLiteral("R9");
     const std::vector<Ersetzung> e302 = Multikopie::Ersetzungen(S("§302 SGB V"), z);
     const std::vector<Ersetzung> erwartet = {{QStringLiteral("6FKT5"), QStringLiteral("101000015"), 7},
-        {QStringLiteral("6FKT5"), QStringLiteral("101000015"), 8}, {QStringLiteral("6FKT5"), QStringLiteral("01"), 2},
-        {QStringLiteral("6INV2"), QStringLiteral("5"), 6}, {QStringLiteral("6REC3"), QStringLiteral("R9"), 2, true},
+        {QStringLiteral("6FKT5"), QStringLiteral("101000015"), 8},
+        {QStringLiteral("6FKT5"), QStringLiteral("01"), 2},
+        {QStringLiteral("6INV2"), QStringLiteral("5"), 6},
+        {QStringLiteral("6REC3"), QStringLiteral("R9"), 2, true},
         {QStringLiteral("6REC2"), QStringLiteral("R9"), 2, true}};
     EXPECT_EQ(e302, erwartet);
     const std::vector<Ersetzung> e295 = Multikopie::Ersetzungen(S("§295 SGB V"), z);
     ASSERT_EQ(e295.size(), 3u);
-    EXPECT_EQ(e295[1], (Ersetzung{QStringLiteral("1IVK"), QStringLiteral("01"), 2}));
-    EXPECT_EQ(Multikopie::Ersetzungen(S("§105 SGB XI"), z).back(), (Ersetzung{QStringLiteral("7REC2"), QStringLiteral("5"), 3}));
+    EXPECT_EQ(e295[1], (Ersetzung {QStringLiteral("1IVK"), QStringLiteral("01"), 2}));
+    EXPECT_EQ(Multikopie::Ersetzungen(S("§105 SGB XI"), z).back(),
+        (Ersetzung {QStringLiteral("7REC2"), QStringLiteral("5"), 3}));
     EXPECT_TRUE(Multikopie::Ersetzungen(S("ASV_TA2a"), z).empty());
 }
 
 TEST(WerkbankAktionen, AbgrenzungLöschenPrüfung)
 {
-    const std::vector<AbgrenzSatz> sätze = {{QStringLiteral("G1"), {}, false}, {QStringLiteral("G2"), {}, false},
-        {QStringLiteral("G1"), {}, false}, {QStringLiteral("G1"), {}, true}, {QString(), {}, false},
-        {QStringLiteral("G3"), QStringLiteral("K1"), false}, {QStringLiteral("G3"), QStringLiteral("K2"), false}};
+    const std::vector<AbgrenzSatz> sätze = {{QStringLiteral("G1"), {}, false},
+        {QStringLiteral("G2"), {}, false},
+        {QStringLiteral("G1"), {}, false},
+        {QStringLiteral("G1"), {}, true},
+        {QString(), {}, false},
+        {QStringLiteral("G3"), QStringLiteral("K1"), false},
+        {QStringLiteral("G3"), QStringLiteral("K2"), false}};
     const std::vector<AbgrenzSatz> aufträge = AbgrenzAufträge(sätze);
     ASSERT_EQ(aufträge.size(), 5u);
-    EXPECT_EQ(aufträge[2], (AbgrenzSatz{QStringLiteral("G1"), {}, true}));
+    EXPECT_EQ(aufträge[2], (AbgrenzSatz {QStringLiteral("G1"), {}, true}));
 
     const std::pair<const char*, LöschSchritt> löschen[] = {{"M", LöschSchritt::AlsGelöscht},
-        {"c", LöschSchritt::AlsGelöscht}, {"L", LöschSchritt::Physisch}, {"S", LöschSchritt::Verweigert},
-        {"V", LöschSchritt::Verweigert}, {"SV", LöschSchritt::Verweigert}, {"s ", LöschSchritt::Verweigert}};
+        {"c", LöschSchritt::AlsGelöscht},
+        {"L", LöschSchritt::Physisch},
+        {"S", LöschSchritt::Verweigert},
+        {"V", LöschSchritt::Verweigert},
+        {"SV", LöschSchritt::Verweigert},
+        {"s ", LöschSchritt::Verweigert}};
     for (const auto& [status, schritt] : löschen)
         EXPECT_EQ(LöschEntscheidung(S(status)), schritt) << status;
 
@@ -401,8 +453,9 @@ TEST(WerkbankAktionen, AbgrenzungLöschenPrüfung)
     EXPECT_EQ(z.fehlerhaft, 1);
     EXPECT_EQ(z.ausgenommen, 2);
     EXPECT_EQ(z.nichtPrüfbar, 1);
-    EXPECT_EQ(z.Ergebnis(), S("Es wurden 11 Nachrichten geprüft. Davon waren 7 ok und 1 fehlerhaft ! \r\n\r\nHinweis: 2 "
-                              "Nachrichten wurden von der Prüfung ausgenommen!"));
+    EXPECT_EQ(z.Ergebnis(),
+        S("Es wurden 11 Nachrichten geprüft. Davon waren 7 ok und 1 fehlerhaft ! \r\n\r\nHinweis: 2 "
+          "Nachrichten wurden von der Prüfung ausgenommen!"));
     EXPECT_EQ(z.Warnung(), S("1 Nachrichten konnten nicht geprüft werden!\r\nPrüfung:Vor: kaputt"));
 }
 
@@ -423,6 +476,77 @@ TEST(WerkbankBegleitzettel, Elemente)
     EXPECT_EQ(e[17], QStringLiteral("Benutzer:DEMO"));
     EXPECT_EQ(PapierSchlüssel(S("<alle Kostenträger>")), QString());
     EXPECT_EQ(EtikettenSortierung(2), QStringLiteral("Sequenz"));
+}
+
+} // namespace
+
+namespace
+{
+
+using namespace otherprov302;
+
+TEST(WerkbankListe, ÜberschriftBereichUndModus)
+{
+    EXPECT_EQ(ListenÜberschrift(1), QString::fromUtf8("Es wurde 1 Nachricht gefunden."));
+    EXPECT_EQ(ListenÜberschrift(2), QString::fromUtf8("Es wurden 2 Nachrichten gefunden "));
+    EXPECT_EQ(ListenÜberschrift(0), QString::fromUtf8("Es wurden 0 Nachrichten gefunden "));
+    EXPECT_EQ(TrefferBereich(QStringLiteral("0"), QStringLiteral("99"), 4), (std::vector<int> {1, 2, 3, 4}));
+    EXPECT_TRUE(TrefferBereich(QStringLiteral("5"), QStringLiteral("3"), 9).empty());
+    EXPECT_EQ(TrefferBereich(QStringLiteral("2"), QStringLiteral("3"), 9), (std::vector<int> {2, 3}));
+    EXPECT_EQ(
+        ModusNachBisÄnderung(NummernModus::Enthält, QStringLiteral("1"), QStringLiteral("2")), NummernModus::VonBis);
+    EXPECT_EQ(ModusNachBisÄnderung(NummernModus::VonBis, QStringLiteral("12345"), {}), NummernModus::Gleich);
+    EXPECT_EQ(ModusNachBisÄnderung(NummernModus::VonBis, QStringLiteral("1234"), {}), NummernModus::Enthält);
+    EXPECT_EQ(NächsterModus(NummernModus::VonBis), NummernModus::Enthält);
+    EXPECT_EQ(ModusText(NummernModus::Gleich), QStringLiteral("Gleich"));
+}
+
+TEST(WerkbankListe, AuswahlenZeigenOhneAuswahlAlleZeilen)
+{
+    std::vector<Zeile> z(3);
+    z[0].kasse = QStringLiteral("101");
+    z[0].eingelesen = QStringLiteral("01.02.2026 10:00:00");
+    z[0].rechnungsNummer = QStringLiteral("R1(7)");
+    z[1].kasse = QStringLiteral("202");
+    z[1].eingelesen = QStringLiteral("01.02.2026 11:00:00");
+    z[1].rechnungsNummer = QStringLiteral("R2");
+    z[2].kasse = QStringLiteral("101");
+    z[2].eingelesen = QStringLiteral("03.02.2026 09:00:00");
+    AuswahlListen a;
+    a.Aufbauen(z);
+    EXPECT_EQ(a.Schlüssel(AuswahlListen::Kasse), QStringList({QStringLiteral("101"), QStringLiteral("202")}));
+    EXPECT_EQ(a.Schlüssel(AuswahlListen::Eingelesen),
+        QStringList({QStringLiteral("01.02. 2026"), QStringLiteral("03.02. 2026")}));
+    EXPECT_EQ(a.Schlüssel(AuswahlListen::RechnungsNummer), QStringList({QStringLiteral("R1"), QStringLiteral("R2")}));
+    EXPECT_EQ(a.Zeilen(AuswahlListen::Kasse, QStringLiteral("101")), (std::vector<int> {0, 2}));
+    EXPECT_EQ(a.Zeilen(AuswahlListen::Eingelesen, QStringLiteral("01.02. 2026")), (std::vector<int> {0, 1}));
+    EXPECT_EQ(a.Zeilen(AuswahlListen::Kasse, QStringLiteral("<keine Auswahl>")), (std::vector<int> {0, 1, 2}));
+    EXPECT_TRUE(a.Zeilen(AuswahlListen::Kasse, QStringLiteral("999")).empty());
+}
+
+TEST(WerkbankListe, WeitersuchenZulassungDateiartEinstellung)
+{
+    const QStringList e {QStringLiteral("<alle>"),
+        QStringLiteral("111; Nord"),
+        QStringLiteral("222; Süd"),
+        QStringLiteral("333; Nordost")};
+    EXPECT_EQ(Weitersuchen(e, 0, QStringLiteral("nord")), 1);
+    EXPECT_EQ(Weitersuchen(e, 1, QStringLiteral("nord")), 3);
+    EXPECT_EQ(Weitersuchen(e, 3, QStringLiteral("nord")), 1); // wraps once
+    EXPECT_EQ(Weitersuchen(e, 1, QStringLiteral("west")), -1);
+    EXPECT_TRUE(GesetzZugelassen(1, 7, 3));
+    EXPECT_FALSE(GesetzZugelassen(5, 7, 3));
+    EXPECT_TRUE(GesetzZugelassen(5, 3, 3));
+    EXPECT_EQ(DateiArtText(QStringLiteral("DateiKommunikationsPartner"), QStringLiteral("KK")),
+        QStringLiteral("Datei Krankenkasse"));
+    EXPECT_EQ(
+        DateiArtText(QStringLiteral("DateiInhausPartner"), QStringLiteral("KL")), QStringLiteral("Datei Rehaklinik"));
+    EXPECT_EQ(
+        DateiArtText(QStringLiteral("DateiInhausPartner"), QStringLiteral("KK")), QStringLiteral("DateiInhausPartner"));
+    SuchHistorie h;
+    h.Laden({QStringLiteral("b"), QStringLiteral("a")});
+    EXPECT_EQ(EinstellungSchreiben(15, h),
+        QStringList({QStringLiteral("otherprov_302"), QStringLiteral("15"), QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 } // namespace
