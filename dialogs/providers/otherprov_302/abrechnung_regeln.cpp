@@ -334,20 +334,20 @@ QString ÖffnenParameter(qint32 nachricht, qint32 leistungserbringer)
 NummernModus NächsterModus(NummernModus modus)
 {
     switch (modus) {
-    case NummernModus::Enthält:
+    case NummernModus::Teil:
         return NummernModus::Gleich;
     case NummernModus::Gleich:
         return NummernModus::VonBis;
     case NummernModus::VonBis:
         break;
     }
-    return NummernModus::Enthält;
+    return NummernModus::Teil;
 }
 
 QString ModusText(NummernModus modus)
 {
     switch (modus) {
-    case NummernModus::Enthält:
+    case NummernModus::Teil:
         return S("Enthält");
     case NummernModus::Gleich:
         return S("Gleich");
@@ -409,7 +409,7 @@ SuchBedingung SuchbedingungBilden(const Verfahren& v, const SuchEingaben& e)
         QStringList oder;
         for (const QString& s : spalten) {
             switch (e.modus) {
-            case NummernModus::Enthält:
+            case NummernModus::Teil:
                 oder << s + QStringLiteral(" LIKE ") + D::SQLLikeMuster(von, QStringLiteral("%"), QStringLiteral("%"));
                 break;
             case NummernModus::Gleich:
@@ -868,7 +868,7 @@ NummernModus ModusNachBisÄnderung(NummernModus modus, const QString& von, const
     if (!von.trimmed().isEmpty() && !bis.trimmed().isEmpty())
         return NummernModus::VonBis;
     if (modus == NummernModus::VonBis && !von.trimmed().isEmpty() && bis.trimmed().isEmpty())
-        return von.size() > 4 ? NummernModus::Gleich : NummernModus::Enthält;
+        return von.size() > 4 ? NummernModus::Gleich : NummernModus::Teil;
     return modus;
 }
 

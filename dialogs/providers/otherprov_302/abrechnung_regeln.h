@@ -79,14 +79,14 @@ QString ÖffnenParameter(qint32 nachricht, qint32 leistungserbringer);
 // ---------------------------------------------------------------------------------------------
 // Search condition
 
-enum class NummernModus { Enthält, Gleich, VonBis };
+enum class NummernModus { Teil, Gleich, VonBis };
 NummernModus NächsterModus(NummernModus modus);
 QString ModusText(NummernModus modus);
 
 struct SuchEingaben
 {
     QString rechnungVon, rechnungBis;
-    NummernModus modus = NummernModus::Enthält;
+    NummernModus modus = NummernModus::Teil;
     bool einzelRechnungsnummer = false;
     QString kostenträgerText; ///< text of the insurer combo
     bool kostenträgerGewählt = false; ///< an entry after "<alle Kostenträger>"

@@ -493,11 +493,10 @@ TEST(WerkbankListe, ÜberschriftBereichUndModus)
     EXPECT_EQ(TrefferBereich(QStringLiteral("0"), QStringLiteral("99"), 4), (std::vector<int> {1, 2, 3, 4}));
     EXPECT_TRUE(TrefferBereich(QStringLiteral("5"), QStringLiteral("3"), 9).empty());
     EXPECT_EQ(TrefferBereich(QStringLiteral("2"), QStringLiteral("3"), 9), (std::vector<int> {2, 3}));
-    EXPECT_EQ(
-        ModusNachBisÄnderung(NummernModus::Enthält, QStringLiteral("1"), QStringLiteral("2")), NummernModus::VonBis);
+    EXPECT_EQ(ModusNachBisÄnderung(NummernModus::Teil, QStringLiteral("1"), QStringLiteral("2")), NummernModus::VonBis);
     EXPECT_EQ(ModusNachBisÄnderung(NummernModus::VonBis, QStringLiteral("12345"), {}), NummernModus::Gleich);
-    EXPECT_EQ(ModusNachBisÄnderung(NummernModus::VonBis, QStringLiteral("1234"), {}), NummernModus::Enthält);
-    EXPECT_EQ(NächsterModus(NummernModus::VonBis), NummernModus::Enthält);
+    EXPECT_EQ(ModusNachBisÄnderung(NummernModus::VonBis, QStringLiteral("1234"), {}), NummernModus::Teil);
+    EXPECT_EQ(NächsterModus(NummernModus::VonBis), NummernModus::Teil);
     EXPECT_EQ(ModusText(NummernModus::Gleich), QStringLiteral("Gleich"));
 }
 
