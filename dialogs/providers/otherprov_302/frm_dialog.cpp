@@ -164,8 +164,8 @@ void frmDialog::aufbauen()
     // Facility, provider and search fields.
     fraObjekt = neu<Frame>(mitte, "fraObjekt", 4, 52, 972, 190);
     fraObjekt->setCaption(QStringLiteral("Suche"));
-    beschriftung(fraObjekt, QStringLiteral("Einrichtung"), 10, 24, 110);
-    comKennung = neu<ComboBox>(fraObjekt, "comKennung", 124, 22, 330, 22);
+    beschriftung(fraObjekt, QStringLiteral("Einrichtung"), 10, 24, 130);
+    comKennung = neu<ComboBox>(fraObjekt, "comKennung", 144, 22, 310, 22);
     comKennung->setStyle(2);
     connect(comKennung, &ComboBox::Click, this, [this] { comKennung_Click(); });
     txtVorgabe = neu<TextBox>(fraObjekt, "txtVorgabe", 0, 0, 10, 10);
@@ -177,15 +177,15 @@ void frmDialog::aufbauen()
     comLeistungserbringer->setStyle(2);
     connect(comLeistungserbringer, &ComboBox::Click, this, [this] { comLeistungserbringer_Click(); });
 
-    beschriftung(fraObjekt, S("Kostenträger"), 10, 62, 110);
-    cmbKostenträger = neu<ComboBox>(fraObjekt, "cmbKostenträger", 124, 60, 330, 22);
+    beschriftung(fraObjekt, S("Kostenträger"), 10, 62, 130);
+    cmbKostenträger = neu<ComboBox>(fraObjekt, "cmbKostenträger", 144, 60, 310, 22);
     cmbKostenträger->setStyle(2);
-    beschriftung(fraObjekt, QStringLiteral("Vorsystem"), 470, 62, 80);
-    cmbVorsystem = neu<ComboBox>(fraObjekt, "cmbVorsystem", 556, 60, 200, 22);
+    beschriftung(fraObjekt, QStringLiteral("Vorsystem"), 470, 62, 120);
+    cmbVorsystem = neu<ComboBox>(fraObjekt, "cmbVorsystem", 596, 60, 232, 22);
     cmbVorsystem->setStyle(2);
 
-    beschriftung(fraObjekt, QStringLiteral("Rechnungsnummer"), 10, 92, 110);
-    lblAufnahmeNummerEnthält = neu<Label>(fraObjekt, "lblAufnahmeNummerEnthält", 124, 92, 60, 18);
+    beschriftung(fraObjekt, QStringLiteral("Rechnungsnummer"), 10, 92, 130);
+    lblAufnahmeNummerEnthält = neu<Label>(fraObjekt, "lblAufnahmeNummerEnthält", 144, 92, 64, 18);
     lblAufnahmeNummerEnthält->setCaption(ModusText(m_modus));
     QFont fett = font();
     fett.setBold(true);
@@ -198,31 +198,31 @@ void frmDialog::aufbauen()
             txtRechnungsNummerSuchenBis->setText(QString());
         txtRechnungsNummerSuchenBis->setVisible(bereich);
     });
-    txtRechnungsNummerSuchen = neu<TextBox>(fraObjekt, "txtRechnungsNummerSuchen", 190, 90, 130, 22);
+    txtRechnungsNummerSuchen = neu<TextBox>(fraObjekt, "txtRechnungsNummerSuchen", 212, 90, 118, 22);
     txtRechnungsNummerSuchen->setMaxLength(20);
-    txtRechnungsNummerSuchenBis = neu<TextBox>(fraObjekt, "txtRechnungsNummerSuchenBis", 326, 90, 128, 22);
+    txtRechnungsNummerSuchenBis = neu<TextBox>(fraObjekt, "txtRechnungsNummerSuchenBis", 336, 90, 118, 22);
     txtRechnungsNummerSuchenBis->setMaxLength(20);
     txtRechnungsNummerSuchenBis->hide();
     connect(txtRechnungsNummerSuchenBis, &TextBox::Change, this, [this] {
         m_modus = ModusNachBisÄnderung(m_modus, txtRechnungsNummerSuchen->Text(), txtRechnungsNummerSuchenBis->Text());
         lblAufnahmeNummerEnthält->setCaption(ModusText(m_modus));
     });
-    beschriftung(fraObjekt, QStringLiteral("Rechnungsdatum"), 470, 92, 100);
-    txtAbrechnungVon = neu<TextBox>(fraObjekt, "txtAbrechnungVon", 576, 90, 110, 22);
-    beschriftung(fraObjekt, QStringLiteral("bis"), 692, 92, 24);
-    txtAbrechnungBis = neu<TextBox>(fraObjekt, "txtAbrechnungBis", 718, 90, 110, 22);
+    beschriftung(fraObjekt, QStringLiteral("Rechnungsdatum"), 470, 92, 120);
+    txtAbrechnungVon = neu<TextBox>(fraObjekt, "txtAbrechnungVon", 596, 90, 100, 22);
+    beschriftung(fraObjekt, QStringLiteral("bis"), 702, 92, 24);
+    txtAbrechnungBis = neu<TextBox>(fraObjekt, "txtAbrechnungBis", 728, 90, 100, 22);
 
     cmdErweiterteSuche = neu<CommandButton>(fraObjekt, "cmdErweiterteSuche", 940, 90, 24, 22);
     cmdErweiterteSuche->setCaption(QStringLiteral("+"));
-    beschriftung(fraObjekt, QStringLiteral("Name, Vorname"), 10, 128, 110);
-    txtName = neu<TextBox>(fraObjekt, "txtName", 124, 126, 160, 22);
-    txtVorname = neu<TextBox>(fraObjekt, "txtVorname", 290, 126, 164, 22);
-    beschriftung(fraObjekt, QStringLiteral("Dateiname"), 470, 128, 80);
-    txtDateiname = neu<TextBox>(fraObjekt, "txtDateiname", 556, 126, 200, 22);
-    beschriftung(fraObjekt, QStringLiteral("RefNr / TransferNr"), 10, 158, 110);
-    txtRefNr = neu<TextBox>(fraObjekt, "txtRefNr", 124, 156, 80, 22);
+    beschriftung(fraObjekt, QStringLiteral("Name, Vorname"), 10, 128, 130);
+    txtName = neu<TextBox>(fraObjekt, "txtName", 144, 126, 152, 22);
+    txtVorname = neu<TextBox>(fraObjekt, "txtVorname", 302, 126, 152, 22);
+    beschriftung(fraObjekt, QStringLiteral("Dateiname"), 470, 128, 120);
+    txtDateiname = neu<TextBox>(fraObjekt, "txtDateiname", 596, 126, 232, 22);
+    beschriftung(fraObjekt, QStringLiteral("RefNr / TransferNr"), 10, 158, 130);
+    txtRefNr = neu<TextBox>(fraObjekt, "txtRefNr", 144, 156, 80, 22);
     txtRefNr->setMaxLength(5);
-    txtTransfernummer = neu<TextBox>(fraObjekt, "txtTransfernummer", 210, 156, 80, 22);
+    txtTransfernummer = neu<TextBox>(fraObjekt, "txtTransfernummer", 230, 156, 80, 22);
     txtTransfernummer->setMaxLength(5);
     connect(cmdErweiterteSuche, &CommandButton::Click, this, [this] {
         m_erweitert = !m_erweitert;
@@ -232,7 +232,7 @@ void frmDialog::aufbauen()
         fraObjekt->resize(fraObjekt->width(), m_erweitert ? 190 : 120);
         fraNachrichten->move(fraNachrichten->x(), fraObjekt->y() + fraObjekt->height() + 4);
     });
-    cmdNachrichtAktualisieren = neu<CommandButton>(fraObjekt, "cmdNachrichtAktualisieren", 844, 156, 120, 26);
+    cmdNachrichtAktualisieren = neu<CommandButton>(fraObjekt, "cmdNachrichtAktualisieren", 836, 88, 100, 26);
     cmdNachrichtAktualisieren->setCaption(QStringLiteral("&Suchen"));
     connect(cmdNachrichtAktualisieren, &CommandButton::Click, this, [this] { cmdNachrichtAktualisieren_Click(); });
     for (TextBox* t : {txtRechnungsNummerSuchen,
@@ -264,11 +264,11 @@ void frmDialog::aufbauen()
         frmAuswahl->setVisible(frmAuswahl->isHidden());
         frmAuswahl->raise();
     });
-    beschriftung(fraNachrichten, QStringLiteral("Nachrichtentyp"), 8, 298, 90);
-    comNachrichtTyp = neu<ComboBox>(fraNachrichten, "comNachrichtTyp", 100, 296, 360, 22);
+    beschriftung(fraNachrichten, QStringLiteral("Nachrichtentyp"), 8, 298, 100);
+    comNachrichtTyp = neu<ComboBox>(fraNachrichten, "comNachrichtTyp", 110, 296, 360, 22);
     comNachrichtTyp->setStyle(2);
     connect(comNachrichtTyp, &ComboBox::Click, this, [this] { comNachrichtTyp_Click(); });
-    cmdNachrichtNeu = neu<CommandButton>(fraNachrichten, "cmdNachrichtNeu", 466, 295, 70, 24);
+    cmdNachrichtNeu = neu<CommandButton>(fraNachrichten, "cmdNachrichtNeu", 476, 295, 70, 24);
     cmdNachrichtNeu->setCaption(QStringLiteral("Neu"));
     connect(cmdNachrichtNeu, &CommandButton::Click, this, [this] { cmdNachrichtNeu_Click(); });
 
@@ -329,10 +329,10 @@ void frmDialog::aufbauen()
     lblFehler = beschriftung(frmPrüfung, QStringLiteral("0(0)"), 100, 90, 100);
     frmPrüfung->hide();
 
-    cmdSchließen = neu<CommandButton>(mitte, "cmdSchließen", 856, 582, 120, 26);
+    cmdSchließen = neu<CommandButton>(mitte, "cmdSchließen", 856, 566, 120, 26);
     cmdSchließen->setCaption(QStringLiteral("&Beenden"));
     connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    StatusBar = neu<platform::ui::StatusBar>(mitte, "StatusBar", 0, 616, 980, 20);
+    StatusBar = neu<platform::ui::StatusBar>(mitte, "StatusBar", 0, 596, 980, 20);
     StatusBar->setPanels({QStringLiteral("|14000|0|0|0")});
 }
 

@@ -44,12 +44,11 @@ protected:
     /// The facility entry index whose providers have §302 invoices.
     int einrichtungMitRechnungen() const
     {
-        for (int i = 0; i < form->comKennung->ListCount(); ++i)
-        {
+        for (int i = 0; i < form->comKennung->ListCount(); ++i) {
             const QString nr = QString::number(form->comKennung->ItemData(i));
             if (wert(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatz302\" z JOIN \"Leistungserbringer\" l ON "
                                     "l.\"IK\" = z.\"LeistungsErbringerIK\" WHERE l.\"KrankenhausNr\" = ")
-                     + nr)
+                    + nr)
                     .toInt()
                 > 0)
                 return i;
@@ -66,16 +65,15 @@ protected:
     /// A §302 invoice and its provider's combo entry index.
     qint32 rechnung(QString& nr, int& leIndex)
     {
-        for (int i = 1; i < form->comLeistungserbringer->ListCount(); ++i)
-        {
+        for (int i = 1; i < form->comLeistungserbringer->ListCount(); ++i) {
             const QString ik = form->comLeistungserbringer->List(i).left(9);
-            const QSqlQuery q = abfrage(QStringLiteral("SELECT z.\"NachrichtNr\", z.\"RechnungsNrIntern\" FROM "
-                                                       "\"NachrichtenZusatz302\" z JOIN \"Nachricht\" n ON n.\"Nummer\" = "
-                                                       "z.\"NachrichtNr\" WHERE z.\"LeistungsErbringerIK\" = ? AND "
-                                                       "n.\"NachrichtStatus\" <> 'V' ORDER BY z.\"NachrichtNr\""),
-                {ik});
-            if (q.isValid())
-            {
+            const QSqlQuery q
+                = abfrage(QStringLiteral("SELECT z.\"NachrichtNr\", z.\"RechnungsNrIntern\" FROM "
+                                         "\"NachrichtenZusatz302\" z JOIN \"Nachricht\" n ON n.\"Nummer\" = "
+                                         "z.\"NachrichtNr\" WHERE z.\"LeistungsErbringerIK\" = ? AND "
+                                         "n.\"NachrichtStatus\" <> 'V' ORDER BY z.\"NachrichtNr\""),
+                    {ik});
+            if (q.isValid()) {
                 nr = q.value(1).toString();
                 leIndex = i;
                 return q.value(0).toInt();
@@ -116,7 +114,8 @@ TEST_F(Werkbank, SucheFindetRechnungenDesLeistungserbringers)
     ohneDatum();
     form->txtRechnungsNummerSuchen->setText(nr);
     form->cmdNachrichtAktualisieren->click();
-    ASSERT_FALSE(form->Treffer().empty()) << form->LetzteBedingung().toStdString() << meldungen.join('\n').toStdString();
+    ASSERT_FALSE(form->Treffer().empty())
+        << form->LetzteBedingung().toStdString() << meldungen.join('\n').toStdString();
     EXPECT_NE(std::find(form->Treffer().begin(), form->Treffer().end(), nachricht), form->Treffer().end());
     EXPECT_TRUE(form->LetzteBedingung().contains(QStringLiteral("RechnungsNrIntern LIKE")));
     EXPECT_GE(form->Zeilenzahl(), 1);
@@ -136,11 +135,13 @@ TEST_F(Werkbank, SucheFindetRechnungenDesLeistungserbringers)
 TEST_F(Werkbank, StartParameterWählenSuchenUndErweiternDasZeitfenster)
 {
     // An invoice older than the default window of 14 days, of a provider with a facility.
-    const QSqlQuery q = abfrage(QStringLiteral(
-        "SELECT z.\"LeistungsErbringerIK\", z.\"RechnungsNrIntern\", z.\"NachrichtNr\" FROM \"NachrichtenZusatz302\" z "
-        "JOIN \"Leistungserbringer\" l ON l.\"IK\" = z.\"LeistungsErbringerIK\" JOIN \"Nachricht\" n ON n.\"Nummer\" = "
-        "z.\"NachrichtNr\" WHERE l.\"KrankenhausNr\" > 0 AND n.\"NachrichtStatus\" <> 'L' AND z.\"AbrechnungsDatum\" < ? "
-        "ORDER BY z.\"NachrichtNr\""),
+    const QSqlQuery q = abfrage(QStringLiteral("SELECT z.\"LeistungsErbringerIK\", z.\"RechnungsNrIntern\", "
+                                               "z.\"NachrichtNr\" FROM \"NachrichtenZusatz302\" z "
+                                               "JOIN \"Leistungserbringer\" l ON l.\"IK\" = z.\"LeistungsErbringerIK\" "
+                                               "JOIN \"Nachricht\" n ON n.\"Nummer\" = "
+                                               "z.\"NachrichtNr\" WHERE l.\"KrankenhausNr\" > 0 AND "
+                                               "n.\"NachrichtStatus\" <> 'L' AND z.\"AbrechnungsDatum\" < ? "
+                                               "ORDER BY z.\"NachrichtNr\""),
         {QDateTime(QDate::currentDate().addDays(-30), QTime(0, 0))});
     ASSERT_TRUE(q.isValid());
     const QString ik = q.value(0).toString();
@@ -148,11 +149,12 @@ TEST_F(Werkbank, StartParameterWählenSuchenUndErweiternDasZeitfenster)
     const qint32 nachricht = q.value(2).toInt();
     antworten = {Antwort::Ja};
     öffnen(QStringLiteral("-N") + ik + QStringLiteral("-R") + nr + QStringLiteral(" -T:302"));
-    EXPECT_TRUE(form->comLeistungserbringer->Text().startsWith(ik)) << form->comLeistungserbringer->Text().toStdString();
+    EXPECT_TRUE(form->comLeistungserbringer->Text().startsWith(ik))
+        << form->comLeistungserbringer->Text().toStdString();
     EXPECT_EQ(form->txtRechnungsNummerSuchen->Text(), nr);
-    EXPECT_TRUE(std::any_of(meldungen.begin(), meldungen.end(),
-        [](const QString& m) { return m.endsWith(QStringLiteral(" erzeugt. Zeitfenster erweitern?")); }))
-        << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(std::any_of(meldungen.begin(), meldungen.end(), [](const QString& m) {
+        return m.endsWith(QStringLiteral(" erzeugt. Zeitfenster erweitern?"));
+    })) << meldungen.join('\n').toStdString();
     EXPECT_NE(std::find(form->Treffer().begin(), form->Treffer().end(), nachricht), form->Treffer().end())
         << form->LetzteBedingung().toStdString();
 }
@@ -238,8 +240,7 @@ TEST_F(Werkbank, LöschenInZweiSchrittenUndNichtBeiAbgegrenzten)
     const auto zeileWählen = [&] {
         form->cmdNachrichtAktualisieren->click();
         for (int r = 1; r <= form->Zeilenzahl(); ++r)
-            if (platform::automation::toLong(form->ListenZeilen().asArray().at(r).asArray().at(17)) == nachricht)
-            {
+            if (platform::automation::toLong(form->ListenZeilen().asArray().at(r).asArray().at(17)) == nachricht) {
                 form->grdNachrichten->setRow(r);
                 return true;
             }
@@ -268,9 +269,11 @@ TEST_F(Werkbank, LöschenInZweiSchrittenUndNichtBeiAbgegrenzten)
     ASSERT_TRUE(zeileWählen());
     antworten = {Antwort::Ja, Antwort::Ja};
     form->lblAuswahl_Click(9);
-    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nachricht}), QStringLiteral("0"))
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nachricht}),
+        QStringLiteral("0"))
         << meldungen.join('\n').toStdString();
-    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatz302\" WHERE \"NachrichtNr\" = ?"), {nachricht}),
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatz302\" WHERE \"NachrichtNr\" = ?"), {nachricht}),
         QStringLiteral("0"));
 }
 
@@ -292,8 +295,8 @@ TEST_F(Werkbank, AbgrenzenUndPrüfen)
     EXPECT_GT(wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")).toInt(), vorher.toInt());
 
     const QString ergebnis = form->mnuPrüfen_Click();
-    EXPECT_TRUE(ergebnis.startsWith(QStringLiteral("Es wurden ") + QString::number(form->Zeilenzahl())
-                                    + QStringLiteral(" Nachrichten geprüft.")))
+    EXPECT_TRUE(ergebnis.startsWith(
+        QStringLiteral("Es wurden ") + QString::number(form->Zeilenzahl()) + QStringLiteral(" Nachrichten geprüft.")))
         << ergebnis.toStdString();
 }
 
