@@ -654,7 +654,9 @@ void Multikopie::Aufbauen(const std::vector<Zeile>& zeilen)
         m.variante = z.variante;
         m.laufendeNummer = z.laufendeNummer;
         m.vkz = z.vkz;
-        m.kasse = z.kasse + QStringLiteral(" - ") + z.kassenName;
+        // The IK takes the first nine characters even when the row has none, so that a typed
+        // IK never eats into the insurer name.
+        m.kasse = z.kasse.leftJustified(9, QLatin1Char(' '), true) + QStringLiteral(" - ") + z.kassenName;
         m.nummer = z.nummer;
         const qsizetype k = z.rechnungsNummer.indexOf(QLatin1Char('('));
         m.rechnungsNummer = k < 0 ? z.rechnungsNummer : z.rechnungsNummer.left(k);
@@ -725,7 +727,7 @@ void Multikopie::WieZeile(const QString& vorlage, bool alleSeiten, bool mitVKZ)
         MultikopieZeile& z = m_zeilen[std::size_t(i - 1)];
         z.ausgewählt = muster.ausgewählt;
         z.rechnungsNummer = muster.rechnungsNummer;
-        z.kasse = muster.kasse.left(9) + z.kasse.mid(9);
+        z.kasse = muster.kasse.left(9).leftJustified(9, QLatin1Char(' '), true) + z.kasse.mid(9);
         if (mitVKZ)
             z.vkz = muster.vkz;
     }
@@ -733,7 +735,7 @@ void Multikopie::WieZeile(const QString& vorlage, bool alleSeiten, bool mitVKZ)
 
 std::vector<Ersetzung> Multikopie::Ersetzungen(const QString& gesetz, const MultikopieZeile& z)
 {
-    const QString ik = z.kasse.left(9);
+    const QString ik = z.kasse.left(9).trimmed();
     if (gesetz == S("§302 SGB V"))
         return {{QStringLiteral("6FKT5"), ik, 7},
             {QStringLiteral("6FKT5"), ik, 8},

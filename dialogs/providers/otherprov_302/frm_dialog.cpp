@@ -28,6 +28,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
@@ -285,6 +286,7 @@ void frmDialog::aufbauen()
         fraTreffer->hide();
         m_treffer.clear();
     });
+    fraTreffer->setAutoFillBackground(true);
     fraTreffer->hide();
 
     // Action panel over the grid.
@@ -315,7 +317,10 @@ void frmDialog::aufbauen()
         connect(l, &Label::Click, this, [this, i = index] { lblAuswahl_Click(i); });
         x += index == 6 ? 90 : 50;
     }
+    frmAuswahl->setAutoFillBackground(true);
     frmAuswahl->hide();
+
+    multikopieBauen(mitte);
 
     // Batch check.
     frmPrüfung = neu<Frame>(mitte, "frmPrüfung", 300, 300, 380, 120);
@@ -327,6 +332,7 @@ void frmDialog::aufbauen()
     lblOK = beschriftung(frmPrüfung, QStringLiteral("0(0)"), 100, 70, 100);
     beschriftung(frmPrüfung, QStringLiteral("fehlerhaft"), 10, 90, 80);
     lblFehler = beschriftung(frmPrüfung, QStringLiteral("0(0)"), 100, 90, 100);
+    frmPrüfung->setAutoFillBackground(true);
     frmPrüfung->hide();
 
     cmdSchließen = neu<CommandButton>(mitte, "cmdSchließen", 856, 566, 120, 26);
@@ -906,6 +912,15 @@ void frmDialog::lblAuswahl_Click(int index)
     case 5:
         grdNachrichten->setRow(grdNachrichten->Row() >= Zeilenzahl() ? 1 : grdNachrichten->Row() + 1);
         return;
+    case 8:
+        if (!rechtPrüfen("BerechtigungNachrichtÄndern"))
+            break;
+        MultikopieListeAufbauen();
+        MultikopieSeiteAnzeigen();
+        frmMultikopie->move(0, 0);
+        frmMultikopie->show();
+        frmMultikopie->raise();
+        break;
     case 9:
         NachrichtLöschen();
         break;
@@ -1115,6 +1130,181 @@ QString frmDialog::mnuPrüfen_Click()
     if (!z.Warnung().isEmpty())
         Meldung(z.Warnung(), Knöpfe::Ausrufezeichen);
     return z.Ergebnis();
+}
+
+void frmDialog::multikopieBauen(QWidget* eltern)
+{
+    frmMultikopie = neu<Frame>(eltern, "frmMultikopie", 0, 0, 760, 330);
+    frmMultikopie->setCaption(QStringLiteral("Kopieren"));
+    beschriftung(frmMultikopie, QStringLiteral("Nachricht"), 34, 18, 300);
+    beschriftung(frmMultikopie, QStringLiteral("LfdNr"), 340, 18, 80);
+    beschriftung(frmMultikopie, QStringLiteral("VKZ"), 426, 18, 40);
+    beschriftung(frmMultikopie, QStringLiteral("IKKasse"), 472, 18, 100);
+    beschriftung(frmMultikopie, QStringLiteral("RechnungsNr"), 578, 18, 170);
+    for (int k = 0; k < Multikopie::Seite; ++k) {
+        const int y = 38 + k * 26;
+        const auto i = std::size_t(k);
+        chkMultikopie[i] = neu<CheckBox>(frmMultikopie, "chkMultikopie", 10, y, 20, 22);
+        lblNameMultiKopie[i] = beschriftung(frmMultikopie, QString(), 34, y + 2, 300);
+        txtlfndNummerMultikopie[i] = neu<TextBox>(frmMultikopie, "txtlfndNummerMultikopie", 340, y, 80, 22);
+        txtlfndNummerMultikopie[i]->setMaxLength(10);
+        txtlfndNummerMultikopie[i]->setLocked(true);
+        txtVKZMultikopie[i] = neu<TextBox>(frmMultikopie, "txtVKZMultikopie", 426, y, 40, 22);
+        txtVKZMultikopie[i]->setMaxLength(2);
+        txtIKKKMultikopie[i] = neu<TextBox>(frmMultikopie, "txtIKKKMultikopie", 472, y, 100, 22);
+        txtIKKKMultikopie[i]->setMaxLength(9);
+        txtRECNrMultikopie[i] = neu<TextBox>(frmMultikopie, "txtRECNrMultikopie", 578, y, 170, 22);
+        const auto zeile = [this, k]() -> MultikopieZeile* { return m_bereit ? m_multikopie.AufSeite(k) : nullptr; };
+        connect(chkMultikopie[i], &CheckBox::Click, this, [this, k, zeile] {
+            if (MultikopieZeile* z = zeile()) {
+                z->ausgewählt = chkMultikopie[std::size_t(k)]->Value() == 1;
+                txtVorlage->setText(QString::number(k + 1));
+            }
+        });
+        connect(txtIKKKMultikopie[i], &TextBox::Change, this, [this, k, zeile] {
+            if (MultikopieZeile* z = zeile()) {
+                z->kasse = Multikopie::NurZiffern(txtIKKKMultikopie[std::size_t(k)]->Text())
+                               .leftJustified(9, QLatin1Char(' '), true)
+                    + z->kasse.mid(9);
+                txtVorlage->setText(QString::number(k + 1));
+            }
+        });
+        connect(txtRECNrMultikopie[i], &TextBox::Change, this, [this, k, zeile] {
+            if (MultikopieZeile* z = zeile()) {
+                z->rechnungsNummer = txtRECNrMultikopie[std::size_t(k)]->Text();
+                txtVorlage->setText(QString::number(k + 1));
+            }
+        });
+        connect(txtVKZMultikopie[i], &TextBox::Change, this, [this, k, zeile] {
+            if (MultikopieZeile* z = zeile())
+                z->vkz = Multikopie::VKZ(txtVKZMultikopie[std::size_t(k)]->Text());
+        });
+    }
+    const int y = 38 + Multikopie::Seite * 26 + 4;
+    cmdMultikopieAlle = neu<CommandButton>(frmMultikopie, "cmdMultikopieAlle", 10, y, 150, 24);
+    cmdMultikopieAlle->setCaption(QStringLiteral("alle Zeilen wie Zeile"));
+    txtVorlage = neu<TextBox>(frmMultikopie, "txtVorlage", 164, y, 30, 24);
+    txtVorlage->setMaxLength(1);
+    chkGanzeAuswahl = neu<CheckBox>(frmMultikopie, "chkGanzeAuswahl", 200, y, 200, 24);
+    chkGanzeAuswahl->setCaption(S("für alle Seiten übernehmen"));
+    connect(cmdMultikopieAlle, &CommandButton::Click, this, [this] {
+        const Verfahren* v = AktuellesVerfahren();
+        m_multikopie.WieZeile(
+            txtVorlage->Text(), chkGanzeAuswahl->Value() == 1, v && v->startCode == QStringLiteral("295"));
+        MultikopieSeiteAnzeigen();
+    });
+    cmdMultiKopieRückwärts = neu<CommandButton>(frmMultikopie, "cmdMultiKopieRückwärts", 420, y, 40, 24);
+    cmdMultiKopieRückwärts->setCaption(QStringLiteral("<<"));
+    connect(cmdMultiKopieRückwärts, &CommandButton::Click, this, [this] {
+        if (m_multikopie.Rückwärts())
+            MultikopieSeiteAnzeigen();
+    });
+    cmdMultiKopieVorWärts = neu<CommandButton>(frmMultikopie, "cmdMultiKopieVorWärts", 464, y, 40, 24);
+    cmdMultiKopieVorWärts->setCaption(QStringLiteral(">>"));
+    connect(cmdMultiKopieVorWärts, &CommandButton::Click, this, [this] {
+        if (m_multikopie.Vorwärts())
+            MultikopieSeiteAnzeigen();
+    });
+    cmdMultikopieKopieren = neu<CommandButton>(frmMultikopie, "cmdMultikopieKopieren", 540, y, 100, 24);
+    cmdMultikopieKopieren->setCaption(QStringLiteral("&kopieren"));
+    connect(cmdMultikopieKopieren, &CommandButton::Click, this, [this] { cmdMultikopieKopieren_Click(); });
+    auto* schließen = neu<CommandButton>(frmMultikopie, "cmdMultiKopieSchliessen", 648, y, 100, 24);
+    schließen->setCaption(S("&Schließen"));
+    connect(schließen, &CommandButton::Click, this, [this] { frmMultikopie->hide(); });
+    frmMultikopie->setAutoFillBackground(true);
+    frmMultikopie->hide();
+}
+
+void frmDialog::MultikopieListeAufbauen()
+{
+    m_multikopie.Aufbauen(ZeilenDaten());
+    cmdMultiKopieRückwärts->setVisible(m_multikopie.Blättern());
+    cmdMultiKopieVorWärts->setVisible(m_multikopie.Blättern());
+}
+
+void frmDialog::MultikopieSeiteAnzeigen()
+{
+    m_bereit = false;
+    const Verfahren* v = AktuellesVerfahren();
+    const bool mitVKZ = v && v->startCode == QStringLiteral("295");
+    for (int k = 0; k < Multikopie::Seite; ++k) {
+        const auto i = std::size_t(k);
+        const MultikopieZeile* z = m_multikopie.AufSeite(k);
+        for (QWidget* w : std::initializer_list<QWidget*> {chkMultikopie[i],
+                 lblNameMultiKopie[i],
+                 txtlfndNummerMultikopie[i],
+                 txtVKZMultikopie[i],
+                 txtIKKKMultikopie[i],
+                 txtRECNrMultikopie[i]})
+            w->setVisible(z != nullptr);
+        if (!z)
+            continue;
+        txtVKZMultikopie[i]->setLocked(!mitVKZ);
+        chkMultikopie[i]->setValue(z->ausgewählt ? 1 : 0);
+        lblNameMultiKopie[i]->setCaption(m_multikopie.Beschriftung(k));
+        txtlfndNummerMultikopie[i]->setText(z->laufendeNummer);
+        txtVKZMultikopie[i]->setText(z->vkz);
+        txtRECNrMultikopie[i]->setText(z->rechnungsNummer);
+        txtIKKKMultikopie[i]->setText(z->kasse.left(9).trimmed());
+    }
+    m_bereit = true;
+}
+
+std::vector<qint32> frmDialog::cmdMultikopieKopieren_Click()
+{
+    std::vector<qint32> kopien;
+    const Verfahren* v = AktuellesVerfahren();
+    if (m_multikopie.Zeilen().empty() || !v || !rechtPrüfen("BerechtigungNachrichtÄndern"))
+        return kopien;
+    int fehlerhaft = 0;
+    QStringList fehler;
+    for (const MultikopieZeile& z : m_multikopie.Zeilen()) {
+        if (!z.ausgewählt)
+            continue;
+        const std::vector<Ersetzung> ersetzungen = Multikopie::Ersetzungen(v->gesetz, z);
+        SafeArray liste(0, qint32(std::max<std::size_t>(ersetzungen.size(), 1)));
+        liste(0) = Variant::null();
+        if (ersetzungen.empty())
+            liste(1) = Variant(0);
+        for (std::size_t e = 0; e < ersetzungen.size(); ++e) {
+            const Ersetzung& r = ersetzungen[e];
+            liste(qint32(e + 1)) = r.nurVorhanden
+                ? Variant(SafeArray::of(
+                    {Variant::null(), Variant(r.segment), Variant(r.wert), Variant(r.position), Variant(true)}))
+                : Variant(SafeArray::of({Variant::null(), Variant(r.segment), Variant(r.wert), Variant(r.position)}));
+        }
+        std::vector<qint32> neu;
+        try {
+            N::NachrichtenKopieren(Variant(SafeArray::of({Variant(z.nummer)}, 1)),
+                Variant::missing(),
+                {},
+                Variant::missing(),
+                QStringLiteral("C"),
+                false,
+                Variant(std::move(liste)),
+                &neu);
+        } catch (const AutomationError& f) {
+            fehler << QString::number(z.nummer) + QStringLiteral(": ") + f.description();
+            continue;
+        }
+        // A copy written as checked is checked indeed before it counts as such.
+        for (qint32 n : neu) {
+            Variant fehlerListe;
+            bool ausgenommen = false;
+            const QString r = framework::message::DokumentationDialog::NachrichtNeuPrüfen(n, fehlerListe, ausgenommen);
+            if (!r.isEmpty() || (fehlerListe.isArray() && fehlerListe.asArray().upperBound() >= 1))
+                ++fehlerhaft;
+            kopien.push_back(n);
+        }
+    }
+    frmMultikopie->hide();
+    if (!fehler.isEmpty())
+        Meldung(QStringLiteral("Nicht kopiert:\r\n") + fehler.join(QStringLiteral("\r\n")), Knöpfe::Ausrufezeichen);
+    if (fehlerhaft > 0)
+        Meldung(QString::number(fehlerhaft) + QStringLiteral(" Kopien sind fehlerhaft."), Knöpfe::Information);
+    if (!kopien.empty())
+        cmdNachrichtAktualisieren_Click();
+    return kopien;
 }
 
 Variant frmDialog::AppIni() const

@@ -21,6 +21,7 @@ class ComboBox;
 class CommandButton;
 class Frame;
 class Grid;
+class CheckBox;
 class Label;
 class OptionButton;
 class ProgressBar;
@@ -102,6 +103,13 @@ public:
     /// "Prüfen": every listed message checked again; the information text.
     QString mnuPrüfen_Click();
 
+    // Multi-copy of the listed outgoing messages, nine to a page.
+    void MultikopieListeAufbauen();
+    void MultikopieSeiteAnzeigen();
+    /// "&kopieren": each ticked row copied once with its changes and checked; the copies.
+    std::vector<qint32> cmdMultikopieKopieren_Click();
+    Multikopie& MultikopieListe() { return m_multikopie; }
+
     platform::ui::Toolbar* ToolObjekt = nullptr;
     platform::ui::Frame* fraObjekt = nullptr;
     platform::ui::ComboBox* comKennung = nullptr;
@@ -133,6 +141,19 @@ public:
     platform::ui::CommandButton* cmdNachrichtNeu = nullptr;
     platform::ui::Frame* frmAuswahl = nullptr;
     std::array<platform::ui::Label*, 11> lblAuswahl {};
+    platform::ui::Frame* frmMultikopie = nullptr;
+    std::array<platform::ui::CheckBox*, 9> chkMultikopie {};
+    std::array<platform::ui::Label*, 9> lblNameMultiKopie {};
+    std::array<platform::ui::TextBox*, 9> txtlfndNummerMultikopie {};
+    std::array<platform::ui::TextBox*, 9> txtVKZMultikopie {};
+    std::array<platform::ui::TextBox*, 9> txtIKKKMultikopie {};
+    std::array<platform::ui::TextBox*, 9> txtRECNrMultikopie {};
+    platform::ui::TextBox* txtVorlage = nullptr;
+    platform::ui::CheckBox* chkGanzeAuswahl = nullptr;
+    platform::ui::CommandButton* cmdMultiKopieRückwärts = nullptr;
+    platform::ui::CommandButton* cmdMultiKopieVorWärts = nullptr;
+    platform::ui::CommandButton* cmdMultikopieAlle = nullptr;
+    platform::ui::CommandButton* cmdMultikopieKopieren = nullptr;
     platform::ui::Frame* frmPrüfung = nullptr;
     platform::ui::Label* lblGes = nullptr;
     platform::ui::Label* lblOK = nullptr;
@@ -152,6 +173,7 @@ protected:
 
 private:
     void aufbauen();
+    void multikopieBauen(QWidget* eltern);
     void menüsBauen();
     void startParameterAnwenden();
     void rechteAnwenden();
@@ -173,6 +195,7 @@ private:
     std::vector<qint32> m_treffer;
     platform::automation::Variant m_zeilen;
     SuchHistorie m_historie;
+    Multikopie m_multikopie;
     std::vector<QString> m_vorsysteme;
     bool m_alleVorsysteme = false;
 };

@@ -6,6 +6,7 @@
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
@@ -298,6 +299,58 @@ TEST_F(Werkbank, AbgrenzenUndPrüfen)
     EXPECT_TRUE(ergebnis.startsWith(
         QStringLiteral("Es wurden ") + QString::number(form->Zeilenzahl()) + QStringLiteral(" Nachrichten geprüft.")))
         << ergebnis.toStdString();
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, MehrfachkopieBlättertKopiertUndPrüft)
+{
+    öffnen();
+    einrichtungWählen();
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    ASSERT_GT(form->Zeilenzahl(), 0);
+    form->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(8);
+    ASSERT_FALSE(form->frmMultikopie->isHidden());
+    otherprov302::Multikopie& m = form->MultikopieListe();
+    ASSERT_FALSE(m.Zeilen().empty());
+    EXPECT_EQ(form->cmdMultiKopieVorWärts->isVisible(), m.Zeilen().size() > 8);
+    if (m.Zeilen().size() > 9) {
+        form->cmdMultiKopieVorWärts->click();
+        EXPECT_EQ(m.Anfang(), 10);
+        EXPECT_TRUE(form->lblNameMultiKopie[0]->Caption().startsWith(QStringLiteral("10) ")));
+        form->cmdMultiKopieRückwärts->click();
+        EXPECT_EQ(m.Anfang(), 1);
+    }
+    // The page's boxes write into the list.
+    form->chkMultikopie[0]->setValue(1);
+    form->txtIKKKMultikopie[0]->setText(QStringLiteral("109000093"));
+    form->txtRECNrMultikopie[0]->setText(QStringLiteral("KOPIE1"));
+    EXPECT_TRUE(m.Zeilen()[0].ausgewählt);
+    EXPECT_TRUE(m.Zeilen()[0].kasse.startsWith(QStringLiteral("109000093 - ")));
+    EXPECT_EQ(m.Zeilen()[0].rechnungsNummer, QStringLiteral("KOPIE1"));
+    EXPECT_EQ(form->txtVorlage->Text(), QStringLiteral("1"));
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_kopie"));
+
+    const std::vector<qint32> kopien = form->cmdMultikopieKopieren_Click();
+    ASSERT_EQ(kopien.size(), 1u) << meldungen.join('\n').toStdString();
+    const QString status
+        = wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {kopien[0]});
+    // The copy went through the check: never left as an unchecked "C" of the copy routine alone.
+    EXPECT_TRUE(status == QStringLiteral("C") || status == QStringLiteral("E") || status == QStringLiteral("G"))
+        << status.toStdString();
+    EXPECT_FALSE(
+        wert(QStringLiteral("SELECT \"Geprüft\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {kopien[0]}).isEmpty());
+    EXPECT_TRUE(form->frmMultikopie->isHidden());
 }
 
 } // namespace
