@@ -265,6 +265,10 @@ void frmDialog::aufbauen()
         frmAuswahl->setVisible(frmAuswahl->isHidden());
         frmAuswahl->raise();
     });
+    connect(grdNachrichten, &Grid::RowColChange, this, [this] {
+        if (m_bereit)
+            DateienZeigen(grdNachrichten->Row());
+    });
     beschriftung(fraNachrichten, QStringLiteral("Nachrichtentyp"), 8, 298, 100);
     comNachrichtTyp = neu<ComboBox>(fraNachrichten, "comNachrichtTyp", 110, 296, 360, 22);
     comNachrichtTyp->setStyle(2);
@@ -272,6 +276,30 @@ void frmDialog::aufbauen()
     cmdNachrichtNeu = neu<CommandButton>(fraNachrichten, "cmdNachrichtNeu", 476, 295, 70, 24);
     cmdNachrichtNeu->setCaption(QStringLiteral("Neu"));
     connect(cmdNachrichtNeu, &CommandButton::Click, this, [this] { cmdNachrichtNeu_Click(); });
+
+    // Files of the current message.
+    auto* fraDateien = neu<Frame>(mitte, "fraDateien", 4, 512, 840, 80);
+    fraDateien->setCaption(QStringLiteral("Dateien"));
+    grdDateien = neu<Grid>(fraDateien, "grdDateien", 8, 16, 824, 58);
+    D::GridInitialisieren(grdDateien,
+        {QStringLiteral("Nr."),
+            QStringLiteral("Datei"),
+            QStringLiteral("Name"),
+            QStringLiteral("Richtung"),
+            QStringLiteral("Status"),
+            QStringLiteral("Datum"),
+            QStringLiteral("RefNr"),
+            QStringLiteral("Typ"),
+            QStringLiteral("Partner"),
+            QStringLiteral("Art")},
+        1);
+    // Widths in twips (15 a pixel), so that the kind column shows "Datei Krankenkasse".
+    const int breiten[] = {450, 750, 2100, 1050, 1200, 1800, 750, 600, 1500, 2000};
+    for (int c = 0; c < 10; ++c)
+        grdDateien->setColWidth(c, breiten[c]);
+    cmdBegleitzettel = neu<CommandButton>(mitte, "cmdBegleitzettel", 856, 530, 120, 26);
+    cmdBegleitzettel->setCaption(QStringLiteral("&Begleitzettel"));
+    connect(cmdBegleitzettel, &CommandButton::Click, this, [this] { cmdBegleitzettel_Click(); });
 
     // Hit panel.
     fraTreffer = neu<Frame>(fraNachrichten, "fraTreffer", 300, 60, 360, 90);
@@ -416,6 +444,7 @@ void frmDialog::rechteAnwenden()
     const bool termin = administration::SitzungsRecht("BerechtigungTerminÄndern");
     cmdNachrichtNeu->setVisible(ändern);
     comNachrichtTyp->setVisible(ändern);
+    cmdBegleitzettel->setVisible(ändern);
     for (int i : {0, 7, 8, 9})
         lblAuswahl[std::size_t(i)]->setVisible(ändern);
     for (int i : {2, 3, 10})
@@ -438,13 +467,18 @@ void frmDialog::startParameterAnwenden()
         return;
     const StartParameter p = StartParameterLesen(text);
     if (p.mitN) {
-        framework::dialog::kalVORITesDialog::ComboSchlüsselAuswählen(comKennung, p.ik);
-        if (comKennung->Text().contains(QStringLiteral("<nicht im Schlüsselverzeichnis enthalten>")))
-            comKennung->setListIndex(comKennung->ListCount() > 0 ? 0 : -1);
+        // A key no entry carries selects the first entry; the placeholder the selection added
+        // for it is taken out again.
+        const auto wählen = [&p](ComboBox* combo) {
+            framework::dialog::kalVORITesDialog::ComboSchlüsselAuswählen(combo, p.ik);
+            if (combo->Text().contains(QStringLiteral("<nicht im Schlüsselverzeichnis enthalten>"))) {
+                combo->RemoveItem(combo->ListIndex());
+                combo->setListIndex(combo->ListCount() > 0 ? 0 : -1);
+            }
+        };
+        wählen(comKennung);
         comKennung_Click();
-        framework::dialog::kalVORITesDialog::ComboSchlüsselAuswählen(comLeistungserbringer, p.ik);
-        if (comLeistungserbringer->Text().contains(QStringLiteral("<nicht im Schlüsselverzeichnis enthalten>")))
-            comLeistungserbringer->setListIndex(0);
+        wählen(comLeistungserbringer);
         comLeistungserbringer_Click();
     }
     if (p.mitR)
@@ -835,9 +869,86 @@ void frmDialog::NachrichtenListeAnzeigen()
     }
     fraNachrichten->setCaption(ListenÜberschrift(Zeilenzahl()));
     mnuPrüfen->setEnabled(Zeilenzahl() > 0);
+    // The files of all shown messages are read once, so that a row click needs no server.
+    m_dateiListen = Variant();
+    if (Zeilenzahl() > 0) {
+        std::vector<Variant> nummern;
+        for (const Zeile& z : ZeilenDaten())
+            nummern.emplace_back(z.nummer);
+        m_dateiListen = N::DateiNachrichtenListe(Variant(SafeArray::of(std::move(nummern), 1)));
+    }
     if (grdNachrichten->Rows() > 1)
         grdNachrichten->setRow(1);
     m_bereit = true;
+    DateienZeigen(grdNachrichten->Row());
+}
+
+void frmDialog::DateienZeigen(int zeile)
+{
+    grdDateien->setRows(2);
+    for (int c = 0; c < grdDateien->Cols(); ++c)
+        grdDateien->setTextMatrix(1, c, QString());
+    if (zeile < 1 || zeile > obergrenze(m_dateiListen))
+        return;
+    const Variant dateien = m_dateiListen.asArray().at(zeile);
+    const QString bereich = D::KonfigWert(QStringLiteral("NutzerBereich"));
+    int r = 0;
+    for (qint32 k = 1; k <= obergrenze(dateien); ++k) {
+        const Variant d = element(dateien, k);
+        if (zahlVon(element(d, 1)) == 0)
+            continue;
+        ++r;
+        if (r > 1)
+            grdDateien->setRows(r + 1);
+        grdDateien->setTextMatrix(r, 0, QString::number(k));
+        for (qint32 c = 1; c <= 9; ++c)
+            grdDateien->setTextMatrix(
+                r, int(c), c == 9 ? DateiArtText(text(element(d, 9)), bereich) : text(element(d, c)));
+    }
+    grdDateien->setRow(1);
+}
+
+void frmDialog::cmdBegleitzettel_Click()
+{
+    if (!rechtPrüfen("BerechtigungNachrichtÄndern"))
+        return;
+    const auto kasse = [this](int r) {
+        const QString art = grdDateien->TextMatrix(r, 9);
+        return art == QStringLiteral("DateiKommunikationsPartner") || art == QStringLiteral("Datei Krankenkasse");
+    };
+    int zeile = grdDateien->Row();
+    if (zeile < 1 || !kasse(zeile)) {
+        zeile = 0;
+        for (int r = 1; r < grdDateien->Rows() && zeile == 0; ++r)
+            if (kasse(r))
+                zeile = r;
+    }
+    const qint32 datei = zeile > 0 ? grdDateien->TextMatrix(zeile, 1).trimmed().toInt() : 0;
+    if (datei == 0) {
+        Meldung(
+            QStringLiteral("Es konnte kein Begleitzettel gedruckt werden, da keine Datei Krankenkasse vorhanden ist"));
+        return;
+    }
+    Begleitzettel b;
+    b.fenster = windowTitle();
+    b.jetzt = QDateTime::currentDateTime();
+    b.datei = datei;
+    // The slip names the user of the session, not the name in the local configuration.
+    b.benutzer = administration::SitzungsText("BenutzerKennung");
+    const QStringList e = BegleitzettelElemente(b);
+    SafeArray werte(0, 17);
+    werte(0) = Variant(SafeArray::of({Variant(e.at(0))}));
+    werte(1) = Variant::date(platform::automation::toOADate(b.jetzt));
+    werte(2) = Variant::date(platform::automation::toOADate(b.jetzt));
+    for (qint32 i = 3; i <= 17; ++i)
+        werte(i) = Variant(e.at(i));
+    try {
+        platform::automation::callMethod(D::Sitzung,
+            QStringLiteral("DokumentAusgabe"),
+            {Variant(QStringLiteral("BegleitdokumenteDrucken")), Variant(std::move(werte))});
+    } catch (const AutomationError& f) {
+        Meldung(QStringLiteral("Dokumentenausgabe nicht möglich!\r\n") + f.description(), Knöpfe::Kritisch);
+    }
 }
 
 int frmDialog::Zeilenzahl() const

@@ -103,6 +103,11 @@ public:
     /// "Prüfen": every listed message checked again; the information text.
     QString mnuPrüfen_Click();
 
+    // Transfer files of the current row and the accompanying slip.
+    void DateienZeigen(int zeile);
+    /// "&Begleitzettel": the slip of the selected insurer file, else of the grid's first one.
+    void cmdBegleitzettel_Click();
+
     // Multi-copy of the listed outgoing messages, nine to a page.
     void MultikopieListeAufbauen();
     void MultikopieSeiteAnzeigen();
@@ -137,6 +142,8 @@ public:
     platform::ui::Frame* fraTreffer = nullptr;
     platform::ui::Label* lblTreffer = nullptr;
     platform::ui::CommandButton* cmdAlleAnzeigen = nullptr;
+    platform::ui::Grid* grdDateien = nullptr;
+    platform::ui::CommandButton* cmdBegleitzettel = nullptr;
     platform::ui::ComboBox* comNachrichtTyp = nullptr;
     platform::ui::CommandButton* cmdNachrichtNeu = nullptr;
     platform::ui::Frame* frmAuswahl = nullptr;
@@ -194,6 +201,7 @@ private:
     QString m_bedingung;
     std::vector<qint32> m_treffer;
     platform::automation::Variant m_zeilen;
+    platform::automation::Variant m_dateiListen;
     SuchHistorie m_historie;
     Multikopie m_multikopie;
     std::vector<QString> m_vorsysteme;

@@ -152,6 +152,9 @@ TEST_F(Werkbank, StartParameterWählenSuchenUndErweiternDasZeitfenster)
     öffnen(QStringLiteral("-N") + ik + QStringLiteral("-R") + nr + QStringLiteral(" -T:302"));
     EXPECT_TRUE(form->comLeistungserbringer->Text().startsWith(ik))
         << form->comLeistungserbringer->Text().toStdString();
+    // The provider's IK is no facility's: no placeholder entry stays in the facility list.
+    for (int i = 0; i < form->comKennung->ListCount(); ++i)
+        EXPECT_FALSE(form->comKennung->List(i).contains(QStringLiteral("<nicht im Schlüsselverzeichnis enthalten>")));
     EXPECT_EQ(form->txtRechnungsNummerSuchen->Text(), nr);
     EXPECT_TRUE(std::any_of(meldungen.begin(), meldungen.end(), [](const QString& m) {
         return m.endsWith(QStringLiteral(" erzeugt. Zeitfenster erweitern?"));
@@ -183,7 +186,9 @@ TEST_F(Werkbank, OhneÄnderungsrechtWerdenAktionenVerweigert)
     form->NachrichtLöschen();
     form->NachrichtAbgrenzen();
     form->AlleKassenAbgrenzen();
-    EXPECT_EQ(meldungen.count(QString::fromUtf8("Sie haben keine Berechtigung für diese Aktion!")), 5)
+    form->cmdBegleitzettel_Click();
+    EXPECT_TRUE(form->cmdBegleitzettel->isHidden());
+    EXPECT_EQ(meldungen.count(QString::fromUtf8("Sie haben keine Berechtigung für diese Aktion!")), 6)
         << meldungen.join('\n').toStdString();
     EXPECT_EQ(dialogtest::LocalSession::zuletzt->gestartet.size(), vorher);
 }
@@ -351,6 +356,60 @@ TEST_F(Werkbank, MehrfachkopieBlättertKopiertUndPrüft)
     EXPECT_FALSE(
         wert(QStringLiteral("SELECT \"Geprüft\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {kopien[0]}).isEmpty());
     EXPECT_TRUE(form->frmMultikopie->isHidden());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, BegleitzettelDerKassendateiMitDerSitzungskennung)
+{
+    // A §302 invoice of a provider with a facility, bound to an insurer file.
+    const QSqlQuery q = abfrage(QStringLiteral(
+        "SELECT z.\"LeistungsErbringerIK\", z.\"RechnungsNrIntern\", d.\"Nummer\" FROM \"NachrichtenZusatz302\" z "
+        "JOIN \"Leistungserbringer\" l ON l.\"IK\" = z.\"LeistungsErbringerIK\" JOIN \"NachrichtenZuordnung\" nz ON "
+        "nz.\"Nachricht\" = z.\"NachrichtNr\" JOIN \"DateiKommunikationsPartner\" d ON d.\"Nummer\" = nz.\"DateiNr\" "
+        "AND d.\"VersandeinheitsTyp\" = nz.\"VersandEinheitsTyp\" JOIN \"Nachricht\" n ON n.\"Nummer\" = "
+        "z.\"NachrichtNr\" "
+        "WHERE l.\"KrankenhausNr\" > 0 AND n.\"NachrichtStatus\" <> 'L' ORDER BY z.\"NachrichtNr\""));
+    ASSERT_TRUE(q.isValid());
+    const QString ik = q.value(0).toString();
+    const QString nr = q.value(1).toString();
+    const qint32 dateiNr = q.value(2).toInt();
+    öffnen(QStringLiteral("-N") + ik + QStringLiteral("-R") + nr + QStringLiteral(" -T:302"));
+    ohneDatum();
+    Q_EMIT form->lblAufnahmeNummerEnthält->Click();
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_EQ(form->Zeilenzahl(), 1) << form->LetzteBedingung().toStdString();
+    int zeile = 0;
+    for (int r = 1; r < form->grdDateien->Rows(); ++r)
+        if (form->grdDateien->TextMatrix(r, 1) == QString::number(dateiNr))
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    EXPECT_EQ(form->grdDateien->TextMatrix(zeile, 9), QStringLiteral("Datei Krankenkasse"));
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_dateien"));
+    // The selected insurer file is the slip's.
+    form->grdDateien->setRow(zeile);
+    form->cmdBegleitzettel->click();
+    ASSERT_FALSE(sitzung().ausgaben.empty()) << meldungen.join('\n').toStdString();
+    const auto& [art, werte] = sitzung().ausgaben.back();
+    EXPECT_EQ(art, QStringLiteral("BegleitdokumenteDrucken"));
+    ASSERT_TRUE(werte.isArray());
+    EXPECT_EQ(werte.asArray().upperBound(), 17);
+    EXPECT_EQ(werte.asArray().at(4).asString(), QStringLiteral("SLGA"));
+    EXPECT_EQ(werte.asArray().at(16).asString(), QStringLiteral("DKP:") + QString::number(dateiNr));
+    EXPECT_EQ(werte.asArray().at(17).asString(), QStringLiteral("Benutzer:ADMIN"));
+}
+
+TEST_F(Werkbank, BegleitzettelOhneKassendateiWirdAbgelehnt)
+{
+    öffnen();
+    form->cmdBegleitzettel->click();
+    EXPECT_TRUE(meldungen.contains(
+        QStringLiteral("Es konnte kein Begleitzettel gedruckt werden, da keine Datei Krankenkasse vorhanden ist")));
+    EXPECT_TRUE(sitzung().ausgaben.empty());
 }
 
 } // namespace
