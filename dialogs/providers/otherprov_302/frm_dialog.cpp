@@ -35,6 +35,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/status_bar.h"
@@ -277,6 +278,53 @@ void frmDialog::aufbauen()
     cmdNachrichtNeu->setCaption(QStringLiteral("Neu"));
     connect(cmdNachrichtNeu, &CommandButton::Click, this, [this] { cmdNachrichtNeu_Click(); });
 
+    // Selections over the list, right of the type combo.
+    cmbAuswahlTyp = neu<ComboBox>(fraNachrichten, "cmbAuswahlTyp", 560, 296, 150, 22);
+    cmbAuswahlTyp->setStyle(2);
+    for (const char* t :
+        {"<keine Selektion>", "Datum Verarbeitung", "Kostenträger", "Rechnungsdatum", "RechnungsNummer"})
+        cmbAuswahlTyp->AddItem(S(t));
+    cmbAuswahlTyp->setListIndex(0);
+    connect(cmbAuswahlTyp, &ComboBox::Click, this, [this] { cmbAuswahlTyp_Click(); });
+    for (int a = 0; a < 4; ++a) {
+        cmbAuswahl[std::size_t(a)] = neu<ComboBox>(fraNachrichten, "cmbAuswahl", 716, 296, 248, 22);
+        cmbAuswahl[std::size_t(a)]->setStyle(2);
+        cmbAuswahl[std::size_t(a)]->AddItem(QStringLiteral("<keine Auswahl>"));
+        cmbAuswahl[std::size_t(a)]->setVisible(a == 1);
+        connect(cmbAuswahl[std::size_t(a)], &ComboBox::Click, this, [this, a] { AuswahlGewählt(a); });
+    }
+    cmbAuswahl[0]->setObjectName(S("cmbKasseAuswahl"));
+    cmbAuswahl[1]->setObjectName(S("cmbEingelesenAuswahl"));
+    cmbAuswahl[2]->setObjectName(S("cmbRechnungsdatumAuswahl"));
+    cmbAuswahl[3]->setObjectName(S("cmbRechnungsNrAuswahl"));
+
+    // Search history.
+    lblHistory = neu<Label>(fraObjekt, "lblHistory", 944, 24, 20, 18);
+    lblHistory->setCaption(QStringLiteral("H"));
+    lblHistory->setFont(fett);
+    fraSuchHistorie = neu<Frame>(mitte, "fraSuchHistorie", 300, 52, 380, 200);
+    fraSuchHistorie->setCaption(QStringLiteral("Such-Historie"));
+    lstSuchHistorie = neu<ListBox>(fraSuchHistorie, "lstSuchHistorie", 8, 18, 364, 150);
+    auto* historieZu = neu<CommandButton>(fraSuchHistorie, "cmdSuchHistorieSchließen", 340, 172, 32, 22);
+    historieZu->setCaption(QStringLiteral("x"));
+    connect(historieZu, &CommandButton::Click, this, [this] { fraSuchHistorie->hide(); });
+    connect(lblHistory, &Label::Click, this, [this] {
+        lstSuchHistorie->Clear();
+        for (const QString& e : m_historie.Einträge())
+            lstSuchHistorie->AddItem(e);
+        fraSuchHistorie->setVisible(fraSuchHistorie->isHidden());
+        fraSuchHistorie->raise();
+    });
+    connect(lstSuchHistorie, &ListBox::Click, this, [this] {
+        if (!m_bereit || lstSuchHistorie->ListIndex() < 0)
+            return;
+        const QString eintrag = lstSuchHistorie->List(lstSuchHistorie->ListIndex());
+        fraSuchHistorie->hide();
+        HistorieEintragWählen(eintrag);
+    });
+    fraSuchHistorie->setAutoFillBackground(true);
+    fraSuchHistorie->hide();
+
     // Files of the current message.
     auto* fraDateien = neu<Frame>(mitte, "fraDateien", 4, 512, 840, 80);
     fraDateien->setCaption(QStringLiteral("Dateien"));
@@ -307,7 +355,10 @@ void frmDialog::aufbauen()
     lblTreffer = beschriftung(fraTreffer, QString(), 10, 24, 340);
     cmdAlleAnzeigen = neu<CommandButton>(fraTreffer, "cmdAlleAnzeigen", 10, 52, 120, 26);
     cmdAlleAnzeigen->setCaption(QStringLiteral("&Alle anzeigen"));
-    connect(cmdAlleAnzeigen, &CommandButton::Click, this, [this] { NachrichtenListeAnzeigen(); });
+    connect(cmdAlleAnzeigen, &CommandButton::Click, this, [this] {
+        NachrichtenListeAnzeigen();
+        AuswahlListenFüllen();
+    });
     auto* trefferSchließen = neu<CommandButton>(fraTreffer, "cmdTrefferSchließen", 230, 52, 120, 26);
     trefferSchließen->setCaption(S("Schließen"));
     connect(trefferSchließen, &CommandButton::Click, this, [this] {
@@ -731,6 +782,7 @@ void frmDialog::cmdNachrichtAktualisieren_Click()
 {
     m_treffer.clear();
     AbrechnungsNachrichtenSuchen();
+    AuswahlListenFüllen();
     m_historie.Ergänzen(
         txtRechnungsNummerSuchen->Text(), txtRechnungsNummerSuchenBis->Text(), comLeistungserbringer->Text());
     try {
@@ -1416,6 +1468,58 @@ std::vector<qint32> frmDialog::cmdMultikopieKopieren_Click()
     if (!kopien.empty())
         cmdNachrichtAktualisieren_Click();
     return kopien;
+}
+
+void frmDialog::AuswahlListenFüllen()
+{
+    const bool bereit = m_bereit;
+    m_bereit = false;
+    const std::vector<Zeile> zeilen = ZeilenDaten();
+    m_auswahl.Aufbauen(zeilen);
+    m_auswahlNummern.clear();
+    for (const Zeile& z : zeilen)
+        m_auswahlNummern.push_back(z.nummer);
+    const AuswahlListen::Art arten[] = {
+        AuswahlListen::Kasse, AuswahlListen::Eingelesen, AuswahlListen::Rechnungsdatum, AuswahlListen::RechnungsNummer};
+    for (int a = 0; a < 4; ++a) {
+        ComboBox* c = cmbAuswahl[std::size_t(a)];
+        c->Clear();
+        c->AddItem(QStringLiteral("<keine Auswahl>"));
+        for (const QString& k : m_auswahl.Schlüssel(arten[a]))
+            c->AddItem(k);
+        c->setListIndex(0);
+    }
+    cmbAuswahlTyp->setListIndex(1);
+    m_bereit = bereit;
+}
+
+void frmDialog::cmbAuswahlTyp_Click()
+{
+    if (!m_bereit)
+        return;
+    // Type entries: 1 read-in date, 2 insurer, 3 invoice date, 4 invoice number.
+    static const int combo[] = {-1, 1, 0, 2, 3};
+    const int wahl = combo[std::clamp(cmbAuswahlTyp->ListIndex(), 0, 4)];
+    if (wahl < 0)
+        return;
+    for (int a = 0; a < 4; ++a)
+        cmbAuswahl[std::size_t(a)]->setVisible(a == wahl);
+}
+
+void frmDialog::AuswahlGewählt(int art)
+{
+    if (!m_bereit)
+        return;
+    const AuswahlListen::Art arten[] = {
+        AuswahlListen::Kasse, AuswahlListen::Eingelesen, AuswahlListen::Rechnungsdatum, AuswahlListen::RechnungsNummer};
+    const std::vector<int> indizes = m_auswahl.Zeilen(arten[art], cmbAuswahl[std::size_t(art)]->Text());
+    // "<keine Auswahl>" lists the whole last search again; the maps refer to that search, so the
+    // rows are taken from its hits, not from what a selection shows now.
+    m_treffer.clear();
+    for (int i : indizes)
+        if (i < int(m_auswahlNummern.size()))
+            m_treffer.push_back(m_auswahlNummern[std::size_t(i)]);
+    NachrichtenListeAnzeigen();
 }
 
 Variant frmDialog::AppIni() const

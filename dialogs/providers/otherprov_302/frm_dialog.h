@@ -23,6 +23,7 @@ class Frame;
 class Grid;
 class CheckBox;
 class Label;
+class ListBox;
 class OptionButton;
 class ProgressBar;
 class StatusBar;
@@ -81,6 +82,11 @@ public:
     void AbrechnungsNachrichtenSuchen();
     void NachrichtenListeAnzeigen();
     void HistorieEintragWählen(const QString& eintrag);
+    /// The four selections over the rows of the last search.
+    void AuswahlListenFüllen();
+    /// A selection type (1 … 4) shows its combo; a chosen entry lists its rows.
+    void cmbAuswahlTyp_Click();
+    void AuswahlGewählt(int art);
     const QString& LetzteBedingung() const { return m_bedingung; }
     const std::vector<qint32>& Treffer() const { return m_treffer; }
     const platform::automation::Variant& ListenZeilen() const { return m_zeilen; }
@@ -142,6 +148,11 @@ public:
     platform::ui::Frame* fraTreffer = nullptr;
     platform::ui::Label* lblTreffer = nullptr;
     platform::ui::CommandButton* cmdAlleAnzeigen = nullptr;
+    platform::ui::ComboBox* cmbAuswahlTyp = nullptr;
+    std::array<platform::ui::ComboBox*, 4> cmbAuswahl {}; ///< insurer, read-in, invoice date, invoice number
+    platform::ui::Label* lblHistory = nullptr;
+    platform::ui::Frame* fraSuchHistorie = nullptr;
+    platform::ui::ListBox* lstSuchHistorie = nullptr;
     platform::ui::Grid* grdDateien = nullptr;
     platform::ui::CommandButton* cmdBegleitzettel = nullptr;
     platform::ui::ComboBox* comNachrichtTyp = nullptr;
@@ -204,6 +215,8 @@ private:
     platform::automation::Variant m_dateiListen;
     SuchHistorie m_historie;
     Multikopie m_multikopie;
+    AuswahlListen m_auswahl;
+    std::vector<qint32> m_auswahlNummern; ///< the rows' message numbers when the selections were built
     std::vector<QString> m_vorsysteme;
     bool m_alleVorsysteme = false;
 };

@@ -105,11 +105,9 @@ Aufbau& aufbau()
 void SucheBisZumRaster(benchmark::State& state)
 {
     Aufbau& a = aufbau();
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         a.suchen();
-        if (a.form->Zeilenzahl() < 400)
-        {
+        if (a.form->Zeilenzahl() < 400) {
             state.SkipWithError("Die Liste ist nicht gefüllt.");
             break;
         }

@@ -12,6 +12,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
@@ -410,6 +411,60 @@ TEST_F(Werkbank, BegleitzettelOhneKassendateiWirdAbgelehnt)
     EXPECT_TRUE(meldungen.contains(
         QStringLiteral("Es konnte kein Begleitzettel gedruckt werden, da keine Datei Krankenkasse vorhanden ist")));
     EXPECT_TRUE(sitzung().ausgaben.empty());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, AuswahlNachRechnungsdatumUndOhneAuswahlAlleZeilen)
+{
+    öffnen();
+    einrichtungWählen();
+    form->setAppIni(platform::automation::Variant(platform::automation::SafeArray::of(
+        {platform::automation::Variant(QStringLiteral("otherprov_302")), platform::automation::Variant(999)})));
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    const int alle = form->Zeilenzahl();
+    ASSERT_GT(alle, 1);
+    EXPECT_EQ(form->cmbAuswahlTyp->ListIndex(), 1);
+    form->cmbAuswahlTyp->setListIndex(3);
+    EXPECT_TRUE(form->cmbAuswahl[2]->isVisible() || !form->isVisible());
+    ASSERT_GT(form->cmbAuswahl[2]->ListCount(), 1);
+    form->cmbAuswahl[2]->setListIndex(1);
+    const int teil = form->Zeilenzahl();
+    EXPECT_GE(teil, 1);
+    EXPECT_LT(teil, alle);
+    // "<keine Auswahl>" shows the whole list of the last search again, not an empty one.
+    form->cmbAuswahl[2]->setListIndex(0);
+    EXPECT_EQ(form->Zeilenzahl(), alle);
+}
+
+TEST_F(Werkbank, HistorieWiederholtDieSuche)
+{
+    öffnen();
+    einrichtungWählen();
+    QString nr;
+    int le = 0;
+    ASSERT_GT(rechnung(nr, le), 0);
+    form->comLeistungserbringer->setListIndex(le);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->txtRechnungsNummerSuchen->setText(nr);
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_EQ(form->Historie().Einträge().size(), 1);
+    form->txtRechnungsNummerSuchen->setText(QString());
+    form->comLeistungserbringer->setListIndex(0);
+    Q_EMIT form->lblHistory->Click();
+    ASSERT_EQ(form->lstSuchHistorie->ListCount(), 1);
+    form->lstSuchHistorie->setListIndex(0);
+    EXPECT_EQ(form->txtRechnungsNummerSuchen->Text(), nr);
+    EXPECT_TRUE(form->comLeistungserbringer->Text().startsWith(form->Historie().Einträge().at(0).left(9)));
+    EXPECT_GE(form->Zeilenzahl(), 1);
+    EXPECT_TRUE(form->fraSuchHistorie->isHidden());
 }
 
 } // namespace
