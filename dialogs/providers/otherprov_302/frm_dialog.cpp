@@ -350,7 +350,7 @@ void frmDialog::aufbauen()
     connect(cmdBegleitzettel, &CommandButton::Click, this, [this] { cmdBegleitzettel_Click(); });
 
     // Hit panel.
-    fraTreffer = neu<Frame>(fraNachrichten, "fraTreffer", 300, 60, 360, 90);
+    fraTreffer = neu<Frame>(fraNachrichten, "fraTreffer", 300, 60, 360, 126);
     fraTreffer->setCaption(QStringLiteral("Gefundene Nachrichten"));
     lblTreffer = beschriftung(fraTreffer, QString(), 10, 24, 340);
     cmdAlleAnzeigen = neu<CommandButton>(fraTreffer, "cmdAlleAnzeigen", 10, 52, 120, 26);
@@ -359,6 +359,19 @@ void frmDialog::aufbauen()
         NachrichtenListeAnzeigen();
         AuswahlListenFüllen();
     });
+    txtTrefferVon = neu<TextBox>(fraTreffer, "txtTrefferVon", 140, 54, 40, 22);
+    txtTrefferBis = neu<TextBox>(fraTreffer, "txtTrefferBis", 184, 54, 40, 22);
+    cmdVonBisAnzeigen = neu<CommandButton>(fraTreffer, "cmdVonBisAnzeigen", 10, 90, 120, 26);
+    cmdVonBisAnzeigen->setCaption(QStringLiteral("Von bis anzeigen"));
+    connect(cmdVonBisAnzeigen, &CommandButton::Click, this, [this] { VonBisAnzeigen(); });
+    for (TextBox* t : {txtTrefferVon, txtTrefferBis})
+        connect(t, &TextBox::KeyPress, this, [this](int& taste) {
+            if (taste == 13) {
+                taste = 0;
+                VonBisAnzeigen();
+            }
+        });
+    auto* grenzeKnopf = neu<CommandButton>(fraTreffer, "cmdTrefferGrenze", 140, 90, 210, 26);
     auto* trefferSchließen = neu<CommandButton>(fraTreffer, "cmdTrefferSchließen", 230, 52, 120, 26);
     trefferSchließen->setCaption(S("Schließen"));
     connect(trefferSchließen, &CommandButton::Click, this, [this] {
@@ -367,6 +380,37 @@ void frmDialog::aufbauen()
     });
     fraTreffer->setAutoFillBackground(true);
     fraTreffer->hide();
+
+    // Hit limit.
+    fraGrenze = neu<Frame>(mitte, "fraGrenze", 240, 200, 500, 130);
+    fraGrenze->setCaption(S("Nachrichtenübersicht"));
+    auto* grenzeText = beschriftung(fraGrenze,
+        S("Dieser Wert gibt an, bis zu wievielen Nachrichten die Nachrichtenübersicht ohne Nachfrage angezeigt wird. "
+          "Sind mehr Nachrichten vorhanden, erfolgt eine Fragebox, welcher Bereich angezeigt werden soll."),
+        10,
+        20,
+        480,
+        60);
+    grenzeText->setWordWrap(true);
+    txtGrenze = neu<TextBox>(fraGrenze, "txtGrenze", 10, 94, 60, 24);
+    txtGrenze->setMaxLength(3);
+    auto* übernehmen = neu<CommandButton>(fraGrenze, "cmdGrenzeÜbernehmen", 300, 94, 110, 26);
+    übernehmen->setCaption(S("&Übernehmen"));
+    connect(übernehmen, &CommandButton::Click, this, [this] { GrenzeÜbernehmen(); });
+    auto* grenzeZu = neu<CommandButton>(fraGrenze, "cmdGrenzeSchließen", 420, 94, 70, 26);
+    grenzeZu->setCaption(QStringLiteral("x"));
+    connect(grenzeZu, &CommandButton::Click, this, [this] { fraGrenze->hide(); });
+    m_grenzeÖffnen = [this] {
+        if (txtGrenze->Text().trimmed().isEmpty())
+            txtGrenze->setText(QString::number(m_grenze));
+        fraGrenze->show();
+        fraGrenze->raise();
+        txtGrenze->setFocus();
+    };
+    connect(grenzeKnopf, &CommandButton::Click, this, [this] { m_grenzeÖffnen(); });
+    m_grenzeKnopf = grenzeKnopf;
+    fraGrenze->setAutoFillBackground(true);
+    fraGrenze->hide();
 
     // Action panel over the grid.
     frmAuswahl = neu<Frame>(fraNachrichten, "frmAuswahl", 20, 20, 200, 234);
@@ -444,6 +488,10 @@ void frmDialog::menüsBauen()
     mnuEinzelrechnung->setCheckable(true);
     optionen->addSeparator();
     mnuTrefferGrenze = optionen->addAction(QString());
+    connect(mnuTrefferGrenze, &QAction::triggered, this, [this] {
+        if (m_grenzeÖffnen)
+            m_grenzeÖffnen();
+    });
     mnuPrüfen = optionen->addAction(S("Prüfen"));
     mnuPrüfen->setObjectName(S("mnuPrüfen"));
     mnuPrüfen->setEnabled(false);
@@ -455,8 +503,33 @@ void frmDialog::menüsBauen()
 
 void frmDialog::grenzeAnzeigen(bool verdoppeln)
 {
-    mnuTrefferGrenze->setText((verdoppeln ? S("Nachrichtengrenze verdoppeln (") : S("Nachrichtengrenze ("))
-        + QString::number(m_grenze) + QLatin1Char(')'));
+    const QString text = (verdoppeln ? S("Nachrichtengrenze verdoppeln (") : S("Nachrichtengrenze ("))
+        + QString::number(m_grenze) + QLatin1Char(')');
+    mnuTrefferGrenze->setText(text);
+    if (m_grenzeKnopf)
+        m_grenzeKnopf->setCaption(text);
+}
+
+void frmDialog::GrenzeÜbernehmen()
+{
+    m_grenze = TrefferGrenzeAusEingabe(txtGrenze->Text());
+    grenzeAnzeigen(false);
+    fraGrenze->hide();
+}
+
+void frmDialog::VonBisAnzeigen()
+{
+    const int anzahl = int(m_treffer.size());
+    if (txtTrefferBis->Text().trimmed().toInt() > anzahl)
+        txtTrefferBis->setText(QString::number(anzahl));
+    if (anzahl > 0) {
+        std::vector<qint32> bereich;
+        for (int i : TrefferBereich(txtTrefferVon->Text(), txtTrefferBis->Text(), anzahl))
+            bereich.push_back(m_treffer[std::size_t(i - 1)]);
+        m_treffer = bereich;
+    }
+    NachrichtenListeAnzeigen();
+    AuswahlListenFüllen();
 }
 
 void frmDialog::Form_Load()
@@ -893,6 +966,8 @@ void frmDialog::AbrechnungsNachrichtenSuchen()
     fraNachrichten->setCaption(QString::number(m_treffer.size()) + QStringLiteral(" Nachrichten gefunden."));
     if (int(m_treffer.size()) > m_grenze) {
         lblTreffer->setCaption(QString::number(m_treffer.size()) + QStringLiteral(" Nachrichten"));
+        txtTrefferVon->setText(QStringLiteral("1"));
+        txtTrefferBis->setText(QString::number(m_treffer.size()));
         fraTreffer->show();
         fraTreffer->raise();
         return;

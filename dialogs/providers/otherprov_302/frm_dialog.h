@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class QAction;
 
@@ -82,6 +83,10 @@ public:
     void AbrechnungsNachrichtenSuchen();
     void NachrichtenListeAnzeigen();
     void HistorieEintragWählen(const QString& eintrag);
+    /// "Von bis anzeigen": the hits from "von" to "bis" into the grid.
+    void VonBisAnzeigen();
+    /// "&Übernehmen" of the limit panel.
+    void GrenzeÜbernehmen();
     /// The four selections over the rows of the last search.
     void AuswahlListenFüllen();
     /// A selection type (1 … 4) shows its combo; a chosen entry lists its rows.
@@ -148,6 +153,11 @@ public:
     platform::ui::Frame* fraTreffer = nullptr;
     platform::ui::Label* lblTreffer = nullptr;
     platform::ui::CommandButton* cmdAlleAnzeigen = nullptr;
+    platform::ui::TextBox* txtTrefferVon = nullptr;
+    platform::ui::TextBox* txtTrefferBis = nullptr;
+    platform::ui::CommandButton* cmdVonBisAnzeigen = nullptr;
+    platform::ui::Frame* fraGrenze = nullptr;
+    platform::ui::TextBox* txtGrenze = nullptr;
     platform::ui::ComboBox* cmbAuswahlTyp = nullptr;
     std::array<platform::ui::ComboBox*, 4> cmbAuswahl {}; ///< insurer, read-in, invoice date, invoice number
     platform::ui::Label* lblHistory = nullptr;
@@ -201,6 +211,8 @@ private:
     bool rechtPrüfen(const char* recht);
 
     bool m_bereit = false;
+    platform::ui::CommandButton* m_grenzeKnopf = nullptr;
+    std::function<void()> m_grenzeÖffnen;
     qint16 m_gesetz = 0;
     qint32 m_leistungserbringer = 0;
     bool m_alleLeistungserbringer = false;

@@ -468,3 +468,41 @@ TEST_F(Werkbank, HistorieWiederholtDieSuche)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, TreffergrenzeUndVonBis)
+{
+    öffnen();
+    einrichtungWählen();
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    // A limit of 0 typed in becomes 15, and 15 stays 15 in the stored settings.
+    form->mnuTrefferGrenze->trigger();
+    ASSERT_FALSE(form->fraGrenze->isHidden());
+    EXPECT_EQ(form->txtGrenze->Text(), QStringLiteral("50"));
+    form->txtGrenze->setText(QStringLiteral("0"));
+    form->GrenzeÜbernehmen();
+    EXPECT_EQ(form->TrefferGrenze(), 15);
+    EXPECT_EQ(form->mnuTrefferGrenze->text(), QStringLiteral("Nachrichtengrenze (15)"));
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_GT(form->Treffer().size(), 15u);
+    EXPECT_FALSE(form->fraTreffer->isHidden());
+    EXPECT_EQ(form->Zeilenzahl(), 0);
+    EXPECT_EQ(form->txtTrefferBis->Text(), QString::number(form->Treffer().size()));
+    const platform::automation::Variant gespeichert
+        = sitzung().benutzerEinstellungen.value(QStringLiteral("otherprov_302"));
+    ASSERT_TRUE(gespeichert.isArray());
+    form->setAppIni(gespeichert);
+    EXPECT_EQ(form->TrefferGrenze(), 15);
+
+    form->txtTrefferVon->setText(QStringLiteral("3"));
+    form->txtTrefferBis->setText(QStringLiteral("9999"));
+    form->cmdVonBisAnzeigen->click();
+    EXPECT_GT(form->Zeilenzahl(), 0);
+    EXPECT_TRUE(form->fraTreffer->isHidden());
+}
+
+} // namespace
