@@ -299,7 +299,7 @@ void frmDialog::aufbauen()
     cmbAuswahl[3]->setObjectName(S("cmbRechnungsNrAuswahl"));
 
     // Search history.
-    lblHistory = neu<Label>(fraObjekt, "lblHistory", 944, 24, 20, 18);
+    lblHistory = neu<Label>(fraObjekt, "lblHistory", 948, 62, 16, 18);
     lblHistory->setCaption(QStringLiteral("H"));
     lblHistory->setFont(fett);
     fraSuchHistorie = neu<Frame>(mitte, "fraSuchHistorie", 300, 52, 380, 200);

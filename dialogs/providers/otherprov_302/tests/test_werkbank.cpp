@@ -492,6 +492,8 @@ TEST_F(Werkbank, TreffergrenzeUndVonBis)
     EXPECT_FALSE(form->fraTreffer->isHidden());
     EXPECT_EQ(form->Zeilenzahl(), 0);
     EXPECT_EQ(form->txtTrefferBis->Text(), QString::number(form->Treffer().size()));
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_treffer"));
     const platform::automation::Variant gespeichert
         = sitzung().benutzerEinstellungen.value(QStringLiteral("otherprov_302"));
     ASSERT_TRUE(gespeichert.isArray());
