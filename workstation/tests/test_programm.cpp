@@ -227,6 +227,7 @@ const struct Dialogprogramm
     {172, "DateiTransfer"},
     {215, "AMD"},
     {197, "otherprov_billing_v6"},
+    {6, "otherprov_302"},
     {273, "DokumentAusgabe"},
     {72, "Rechnungssatz"},
     {280, "ELN_ABR"},
