@@ -569,8 +569,10 @@ void frmDialog::rechteAnwenden()
     cmdNachrichtNeu->setVisible(ändern);
     comNachrichtTyp->setVisible(ändern);
     cmdBegleitzettel->setVisible(ändern);
-    for (int i : {0, 7, 8, 9})
+    for (int i : {0, 8, 9})
         lblAuswahl[std::size_t(i)]->setVisible(ändern);
+    // The processing-status frame is not part of this program yet: its entry stays hidden.
+    lblAuswahl[7]->setVisible(false);
     for (int i : {2, 3, 10})
         lblAuswahl[std::size_t(i)]->setVisible(termin);
 }
