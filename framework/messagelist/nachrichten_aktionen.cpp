@@ -157,7 +157,8 @@ qint32 NachrichtenKopieren(const Variant& nummern,
     const Variant&,
     const QString& status,
     bool öffnen,
-    const Variant& änderungen)
+    const Variant& änderungen,
+    std::vector<qint32>* neueNummern)
 {
     // The rights are checked here, not only by the buttons a dialog shows.
     if (!sitzungsRecht(QStringLiteral("BerechtigungNachrichtÄndern")))
@@ -275,6 +276,8 @@ qint32 NachrichtenKopieren(const Variant& nummern,
         schreiben.name(QStringLiteral("NachrichtenKennung"), w.value(QStringLiteral("NachrichtenKennung")));
         platform::automation::invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, schreiben);
         neueNummer = zahl(schreiben.named.front().value);
+        if (neueNummern)
+            neueNummern->push_back(neueNummer);
         kennung = text(w.value(QStringLiteral("NachrichtenKennung")));
         if (kennung.isEmpty())
             kennung = text(element(variante, 1));

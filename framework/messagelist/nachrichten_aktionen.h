@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QComboBox;
 class QWidget;
 
@@ -37,13 +39,15 @@ TESSARO_MESSAGELIST_EXPORT void AusgewählteNachrichtÖffnen(platform::ui::Grid*
 /// sets that element of the first segment of the key. Answers the new file's number (0 for
 /// none). Raises -90000 "Nachricht existiert nicht" for a number without message, and -90000
 /// for a user without the right to change messages or without permission for a listed row.
+/// `neueNummern`, when given, receives the number of every copy written.
 TESSARO_MESSAGELIST_EXPORT qint32 NachrichtenKopieren(const Variant& nummern,
     const Variant& versandEinheitsTyp = Variant::missing(),
     const QString& eigentümerIK = {},
     const Variant& ohneWirkung = Variant::missing(),
     const QString& status = QStringLiteral("M"),
     bool öffnen = true,
-    const Variant& änderungen = Variant::missing());
+    const Variant& änderungen = Variant::missing(),
+    std::vector<qint32>* neueNummern = nullptr);
 
 /// The note frame of the message set in HinweisNachrichtNummer and its note state.
 TESSARO_MESSAGELIST_EXPORT void BearbeitungsStatusAnzeigen(QWidget* bildNotiz = nullptr, QWidget* bildOhne = nullptr);

@@ -241,6 +241,11 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("RechnungsNrExtern"),
                 S("BelegNr"),
                 D("RechnungsDatum"),
+                // The billing workbench searches by these: the billing date and the single
+                // invoice numbers of a collective invoice.
+                D("AbrechnungsDatum"),
+                S("EinzelRechnungsNrExtern"),
+                S("EinzelRechnungsNrIntern"),
                 S("Bruttobetrag"),
                 S("Zuzahlung"),
                 S("Abrechnungsmonat"),

@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The rules header holds enums with umlauts, which moc cannot parse; moc needs none of it.
+#ifndef Q_MOC_RUN
+#include "dialogs/providers/otherprov_302/abrechnung_regeln.h"
+#endif
+#include "framework/dialog/haupt_form.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/form.h"
+
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+class QAction;
+
+namespace platform::ui
+{
+class ComboBox;
+class CommandButton;
+class Frame;
+class Grid;
+class CheckBox;
+class Label;
+class ListBox;
+class OptionButton;
+class ProgressBar;
+class StatusBar;
+class TextBox;
+class Toolbar;
+} // namespace platform::ui
+
+namespace otherprov302
+{
+
+/// The provider billing workbench: the billing messages of a facility's providers under one of
+/// six procedures, found by invoice number, insurer, date and insured person, listed, opened,
+/// created, copied, cut off, deleted and checked again.
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("otherprov_302"); }
+    QString msDialogName() const override { return QString::fromUtf8("Abrechnung §302"); }
+    void ObjektDialogStarten() override;
+    void ObjektReloadReferenzen() override;
+    QString ObjektVorgabeUnsichtbar() override { return {}; }
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override { return false; }
+    bool ObjektNichtSpeichernMeldung() override { return false; }
+    void KeinObjektMeldung() override;
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override { }
+    void ObjektSchließen() override { }
+    bool ObjektLöschen() override { return false; }
+    void ObjektLesen() override { }
+    void ObjektSchreiben(bool) override { }
+    bool ObjektPrüfen() override { return true; }
+    void comKennung_Click() override;
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
+
+    // Frame and procedures.
+    void GesetzesbereichEinrichten();
+    void optGesetz_Click(int index);
+    void comLeistungserbringer_Click();
+    void NachrichtenAktionenFreigeben(bool frei);
+    qint16 Gesetz() const { return m_gesetz; }
+    const Verfahren* AktuellesVerfahren() const;
+    qint32 Leistungserbringer() const { return m_leistungserbringer; }
+    qint16 TrefferGrenze() const { return m_grenze; }
+    const SuchHistorie& Historie() const { return m_historie; }
+
+    // Search and list.
+    void cmdNachrichtAktualisieren_Click();
+    void AbrechnungsNachrichtenSuchen();
+    void NachrichtenListeAnzeigen();
+    void HistorieEintragWählen(const QString& eintrag);
+    /// "Von bis anzeigen": the hits from "von" to "bis" into the grid.
+    void VonBisAnzeigen();
+    /// "&Übernehmen" of the limit panel.
+    void GrenzeÜbernehmen();
+    /// The four selections over the rows of the last search.
+    void AuswahlListenFüllen();
+    /// A selection type (1 … 4) shows its combo; a chosen entry lists its rows.
+    void cmbAuswahlTyp_Click();
+    void AuswahlGewählt(int art);
+    const QString& LetzteBedingung() const { return m_bedingung; }
+    const std::vector<qint32>& Treffer() const { return m_treffer; }
+    const platform::automation::Variant& ListenZeilen() const { return m_zeilen; }
+    int Zeilenzahl() const;
+    std::vector<Zeile> ZeilenDaten() const;
+
+    // Types and new messages.
+    void NachrichtenTypenFüllen(const QDate& heute = QDate::currentDate());
+    void comNachrichtTyp_Click();
+    void cmdNachrichtNeu_Click();
+    const QString& TypCode() const { return m_typCode; }
+
+    // Actions of the row menu (index as the panel's labels).
+    void lblAuswahl_Click(int index);
+    void NachrichtÖffnen();
+    void NachrichtKopieren();
+    void NachrichtAbgrenzen();
+    void AlleKassenAbgrenzen();
+    void NachrichtLöschen();
+    /// "Prüfen": every listed message checked again; the information text.
+    QString mnuPrüfen_Click();
+
+    // Transfer files of the current row and the accompanying slip.
+    void DateienZeigen(int zeile);
+    /// "&Begleitzettel": the slip of the selected insurer file, else of the grid's first one.
+    void cmdBegleitzettel_Click();
+
+    // Multi-copy of the listed outgoing messages, nine to a page.
+    void MultikopieListeAufbauen();
+    void MultikopieSeiteAnzeigen();
+    /// "&kopieren": each ticked row copied once with its changes and checked; the copies.
+    std::vector<qint32> cmdMultikopieKopieren_Click();
+    Multikopie& MultikopieListe() { return m_multikopie; }
+
+    platform::ui::Toolbar* ToolObjekt = nullptr;
+    platform::ui::Frame* fraObjekt = nullptr;
+    platform::ui::ComboBox* comKennung = nullptr;
+    platform::ui::TextBox* txtVorgabe = nullptr;
+    platform::ui::Frame* fraLeistungserbringer = nullptr;
+    platform::ui::ComboBox* comLeistungserbringer = nullptr;
+    std::array<platform::ui::OptionButton*, 6> optGesetz {};
+    platform::ui::ComboBox* cmbKostenträger = nullptr;
+    platform::ui::ComboBox* cmbVorsystem = nullptr;
+    platform::ui::TextBox* txtRechnungsNummerSuchen = nullptr;
+    platform::ui::TextBox* txtRechnungsNummerSuchenBis = nullptr;
+    platform::ui::Label* lblAufnahmeNummerEnthält = nullptr;
+    platform::ui::TextBox* txtAbrechnungVon = nullptr;
+    platform::ui::TextBox* txtAbrechnungBis = nullptr;
+    platform::ui::CommandButton* cmdErweiterteSuche = nullptr;
+    platform::ui::TextBox* txtName = nullptr;
+    platform::ui::TextBox* txtVorname = nullptr;
+    platform::ui::TextBox* txtDateiname = nullptr;
+    platform::ui::TextBox* txtRefNr = nullptr;
+    platform::ui::TextBox* txtTransfernummer = nullptr;
+    platform::ui::CommandButton* cmdNachrichtAktualisieren = nullptr;
+    platform::ui::CommandButton* cmdSchließen = nullptr;
+    platform::ui::Frame* fraNachrichten = nullptr;
+    platform::ui::Grid* grdNachrichten = nullptr;
+    platform::ui::Frame* fraTreffer = nullptr;
+    platform::ui::Label* lblTreffer = nullptr;
+    platform::ui::CommandButton* cmdAlleAnzeigen = nullptr;
+    platform::ui::TextBox* txtTrefferVon = nullptr;
+    platform::ui::TextBox* txtTrefferBis = nullptr;
+    platform::ui::CommandButton* cmdVonBisAnzeigen = nullptr;
+    platform::ui::Frame* fraGrenze = nullptr;
+    platform::ui::TextBox* txtGrenze = nullptr;
+    platform::ui::ComboBox* cmbAuswahlTyp = nullptr;
+    std::array<platform::ui::ComboBox*, 4> cmbAuswahl {}; ///< insurer, read-in, invoice date, invoice number
+    platform::ui::Label* lblHistory = nullptr;
+    platform::ui::Frame* fraSuchHistorie = nullptr;
+    platform::ui::ListBox* lstSuchHistorie = nullptr;
+    platform::ui::Grid* grdDateien = nullptr;
+    platform::ui::CommandButton* cmdBegleitzettel = nullptr;
+    platform::ui::ComboBox* comNachrichtTyp = nullptr;
+    platform::ui::CommandButton* cmdNachrichtNeu = nullptr;
+    platform::ui::Frame* frmAuswahl = nullptr;
+    std::array<platform::ui::Label*, 11> lblAuswahl {};
+    platform::ui::Frame* frmMultikopie = nullptr;
+    std::array<platform::ui::CheckBox*, 9> chkMultikopie {};
+    std::array<platform::ui::Label*, 9> lblNameMultiKopie {};
+    std::array<platform::ui::TextBox*, 9> txtlfndNummerMultikopie {};
+    std::array<platform::ui::TextBox*, 9> txtVKZMultikopie {};
+    std::array<platform::ui::TextBox*, 9> txtIKKKMultikopie {};
+    std::array<platform::ui::TextBox*, 9> txtRECNrMultikopie {};
+    platform::ui::TextBox* txtVorlage = nullptr;
+    platform::ui::CheckBox* chkGanzeAuswahl = nullptr;
+    platform::ui::CommandButton* cmdMultiKopieRückwärts = nullptr;
+    platform::ui::CommandButton* cmdMultiKopieVorWärts = nullptr;
+    platform::ui::CommandButton* cmdMultikopieAlle = nullptr;
+    platform::ui::CommandButton* cmdMultikopieKopieren = nullptr;
+    platform::ui::Frame* frmPrüfung = nullptr;
+    platform::ui::Label* lblGes = nullptr;
+    platform::ui::Label* lblOK = nullptr;
+    platform::ui::Label* lblFehler = nullptr;
+    platform::ui::ProgressBar* prgPrüfungFortschritt = nullptr;
+    platform::ui::StatusBar* StatusBar = nullptr;
+    QAction* mnuPrüfen = nullptr;
+    QAction* mnuGelöschte = nullptr;
+    QAction* mnuAbgegrenzte = nullptr;
+    QAction* mnuAlle = nullptr;
+    QAction* mnuEinzelrechnung = nullptr;
+    QAction* mnuTrefferGrenze = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void aufbauen();
+    void multikopieBauen(QWidget* eltern);
+    void menüsBauen();
+    void startParameterAnwenden();
+    void rechteAnwenden();
+    void grenzeAnzeigen(bool verdoppeln);
+    qint32 aktuelleNummer() const;
+    platform::automation::Variant aktuelleZeile() const;
+    bool rechtPrüfen(const char* recht);
+
+    bool m_bereit = false;
+    platform::ui::CommandButton* m_grenzeKnopf = nullptr;
+    std::function<void()> m_grenzeÖffnen;
+    qint16 m_gesetz = 0;
+    qint32 m_leistungserbringer = 0;
+    bool m_alleLeistungserbringer = false;
+    QString m_leInListe;
+    qint16 m_grenze = 50;
+    bool m_erweitert = true;
+    NummernModus m_modus = NummernModus::Teil;
+    QString m_typCode;
+    QString m_bedingung;
+    std::vector<qint32> m_treffer;
+    platform::automation::Variant m_zeilen;
+    platform::automation::Variant m_dateiListen;
+    SuchHistorie m_historie;
+    Multikopie m_multikopie;
+    AuswahlListen m_auswahl;
+    std::vector<qint32> m_auswahlNummern; ///< the rows' message numbers when the selections were built
+    std::vector<QString> m_vorsysteme;
+    bool m_alleVorsysteme = false;
+};
+
+} // namespace otherprov302

@@ -1,0 +1,510 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The billing workbench's form against the stand-in and its demo invoices.
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/providers/otherprov_302/frm_dialog.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QAction>
+
+namespace
+{
+
+using otherprov302::frmDialog;
+namespace Antwort = framework::dialog::Antwort;
+
+class Werkbank : public administration::test::DialogTest<frmDialog, frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    void öffnen(const QString& parameter = {}, const QString& benutzer = QStringLiteral("ADMIN"))
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        if (!parameter.isEmpty())
+            framework::dialog::kalVORITesDialog::Befehlszeile += QStringLiteral(" -P:") + parameter;
+        dialogtest::LocalSession::registrieren(benutzer);
+        form = new frmDialog();
+        platform::ui::Load(form);
+    }
+    static dialogtest::LocalSession& sitzung() { return *dialogtest::LocalSession::zuletzt; }
+    static QString wert(const QString& sql, const QVariantList& w = {}) { return abfrage(sql, w).value(0).toString(); }
+    /// The facility entry index whose providers have §302 invoices.
+    int einrichtungMitRechnungen() const
+    {
+        for (int i = 0; i < form->comKennung->ListCount(); ++i) {
+            const QString nr = QString::number(form->comKennung->ItemData(i));
+            if (wert(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatz302\" z JOIN \"Leistungserbringer\" l ON "
+                                    "l.\"IK\" = z.\"LeistungsErbringerIK\" WHERE l.\"KrankenhausNr\" = ")
+                    + nr)
+                    .toInt()
+                > 0)
+                return i;
+        }
+        return -1;
+    }
+    void einrichtungWählen()
+    {
+        const int i = einrichtungMitRechnungen();
+        ASSERT_GE(i, 0);
+        form->comKennung->setListIndex(i);
+        form->comKennung_Click();
+    }
+    /// A §302 invoice and its provider's combo entry index.
+    qint32 rechnung(QString& nr, int& leIndex)
+    {
+        for (int i = 1; i < form->comLeistungserbringer->ListCount(); ++i) {
+            const QString ik = form->comLeistungserbringer->List(i).left(9);
+            const QSqlQuery q
+                = abfrage(QStringLiteral("SELECT z.\"NachrichtNr\", z.\"RechnungsNrIntern\" FROM "
+                                         "\"NachrichtenZusatz302\" z JOIN \"Nachricht\" n ON n.\"Nummer\" = "
+                                         "z.\"NachrichtNr\" WHERE z.\"LeistungsErbringerIK\" = ? AND "
+                                         "n.\"NachrichtStatus\" <> 'V' ORDER BY z.\"NachrichtNr\""),
+                    {ik});
+            if (q.isValid()) {
+                nr = q.value(1).toString();
+                leIndex = i;
+                return q.value(0).toInt();
+            }
+        }
+        return 0;
+    }
+    void ohneDatum()
+    {
+        form->txtAbrechnungVon->setText(QString());
+        form->txtAbrechnungBis->setText(QString());
+    }
+};
+
+TEST_F(Werkbank, StartZeigtEinrichtungenUndVerfahren)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    EXPECT_GT(form->comKennung->ListCount(), 0);
+    EXPECT_TRUE(form->optGesetz[2]->Value());
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Abrechnung Leistungserbringer §302 im Tessaro Server"));
+    EXPECT_GT(form->Gesetz(), 0);
+    EXPECT_FALSE(form->TypCode().isEmpty());
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_start"));
+}
+
+TEST_F(Werkbank, SucheFindetRechnungenDesLeistungserbringers)
+{
+    öffnen();
+    einrichtungWählen();
+    QString nr;
+    int le = 0;
+    const qint32 nachricht = rechnung(nr, le);
+    ASSERT_GT(nachricht, 0);
+    form->comLeistungserbringer->setListIndex(le);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->txtRechnungsNummerSuchen->setText(nr);
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_FALSE(form->Treffer().empty())
+        << form->LetzteBedingung().toStdString() << meldungen.join('\n').toStdString();
+    EXPECT_NE(std::find(form->Treffer().begin(), form->Treffer().end(), nachricht), form->Treffer().end());
+    EXPECT_TRUE(form->LetzteBedingung().contains(QStringLiteral("RechnungsNrIntern LIKE")));
+    EXPECT_GE(form->Zeilenzahl(), 1);
+    EXPECT_TRUE(form->mnuPrüfen->isEnabled());
+    // The search is recorded in the history and stored with the settings.
+    EXPECT_EQ(form->Historie().Einträge().size(), 1);
+    EXPECT_TRUE(sitzung().benutzerEinstellungen.contains(QStringLiteral("otherprov_302")));
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_liste"));
+
+    // A quote in the typed text stays inside its literal.
+    form->txtRechnungsNummerSuchen->setText(QStringLiteral("x' OR '1'='1"));
+    form->cmdNachrichtAktualisieren->click();
+    EXPECT_TRUE(form->Treffer().empty());
+}
+
+TEST_F(Werkbank, StartParameterWählenSuchenUndErweiternDasZeitfenster)
+{
+    // An invoice older than the default window of 14 days, of a provider with a facility.
+    const QSqlQuery q = abfrage(QStringLiteral("SELECT z.\"LeistungsErbringerIK\", z.\"RechnungsNrIntern\", "
+                                               "z.\"NachrichtNr\" FROM \"NachrichtenZusatz302\" z "
+                                               "JOIN \"Leistungserbringer\" l ON l.\"IK\" = z.\"LeistungsErbringerIK\" "
+                                               "JOIN \"Nachricht\" n ON n.\"Nummer\" = "
+                                               "z.\"NachrichtNr\" WHERE l.\"KrankenhausNr\" > 0 AND "
+                                               "n.\"NachrichtStatus\" <> 'L' AND z.\"AbrechnungsDatum\" < ? "
+                                               "ORDER BY z.\"NachrichtNr\""),
+        {QDateTime(QDate::currentDate().addDays(-30), QTime(0, 0))});
+    ASSERT_TRUE(q.isValid());
+    const QString ik = q.value(0).toString();
+    const QString nr = q.value(1).toString();
+    const qint32 nachricht = q.value(2).toInt();
+    antworten = {Antwort::Ja};
+    öffnen(QStringLiteral("-N") + ik + QStringLiteral("-R") + nr + QStringLiteral(" -T:302"));
+    EXPECT_TRUE(form->comLeistungserbringer->Text().startsWith(ik))
+        << form->comLeistungserbringer->Text().toStdString();
+    // The provider's IK is no facility's: no placeholder entry stays in the facility list.
+    for (int i = 0; i < form->comKennung->ListCount(); ++i)
+        EXPECT_FALSE(form->comKennung->List(i).contains(QStringLiteral("<nicht im Schlüsselverzeichnis enthalten>")));
+    EXPECT_EQ(form->txtRechnungsNummerSuchen->Text(), nr);
+    EXPECT_TRUE(std::any_of(meldungen.begin(), meldungen.end(), [](const QString& m) {
+        return m.endsWith(QStringLiteral(" erzeugt. Zeitfenster erweitern?"));
+    })) << meldungen.join('\n').toStdString();
+    EXPECT_NE(std::find(form->Treffer().begin(), form->Treffer().end(), nachricht), form->Treffer().end())
+        << form->LetzteBedingung().toStdString();
+}
+
+TEST_F(Werkbank, StartMitFremdemCodeUndOhneT)
+{
+    öffnen(QStringLiteral("-N12345-R77"));
+    // An IK of five digits selects nothing; the text without "-T:" is read without a fault.
+    EXPECT_EQ(form->txtRechnungsNummerSuchen->Text(), QStringLiteral("77"));
+    EXPECT_TRUE(form->optGesetz[2]->Value());
+}
+
+TEST_F(Werkbank, OhneÄnderungsrechtWerdenAktionenVerweigert)
+{
+    öffnen({}, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->cmdNachrichtNeu->isHidden());
+    EXPECT_TRUE(form->lblAuswahl[9]->isHidden());
+    EXPECT_TRUE(form->lblAuswahl[10]->isHidden());
+    // Invoked directly, each hidden action still asks the session and refuses.
+    const auto vorher = dialogtest::LocalSession::zuletzt->gestartet.size();
+    meldungen.clear();
+    form->cmdNachrichtNeu_Click();
+    form->NachrichtKopieren();
+    form->NachrichtLöschen();
+    form->NachrichtAbgrenzen();
+    form->AlleKassenAbgrenzen();
+    form->cmdBegleitzettel_Click();
+    EXPECT_TRUE(form->cmdBegleitzettel->isHidden());
+    EXPECT_EQ(meldungen.count(QString::fromUtf8("Sie haben keine Berechtigung für diese Aktion!")), 6)
+        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(dialogtest::LocalSession::zuletzt->gestartet.size(), vorher);
+}
+
+TEST_F(Werkbank, NeuStartetDenDialogDesTyps)
+{
+    öffnen();
+    einrichtungWählen();
+    form->comLeistungserbringer->setListIndex(0);
+    form->cmdNachrichtNeu_Click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Sie haben noch keinen Leistungserbringer ausgewählt!")));
+    ASSERT_GT(form->comLeistungserbringer->ListCount(), 1);
+    form->comLeistungserbringer->setListIndex(1);
+    form->comLeistungserbringer_Click();
+    const QString ik = form->comLeistungserbringer->Text().left(9);
+    const auto vorher = sitzung().gestartet.size();
+    form->cmdNachrichtNeu_Click();
+    ASSERT_EQ(sitzung().gestartet.size(), vorher + 1) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(sitzung().gestartet.back().second.contains(
+        QStringLiteral("-P:-N0-L:") + ik + QStringLiteral("-NT:") + form->TypCode()))
+        << sitzung().gestartet.back().second.toStdString();
+
+    // §115f offers its one type; every procedure has a list.
+    form->optGesetz[5]->setValue(true);
+    EXPECT_EQ(form->TypCode(), QStringLiteral("115FRE"));
+    form->optGesetz[3]->setValue(true);
+    EXPECT_EQ(form->comNachrichtTyp->ListCount(), 78);
+    // Before 2024 the §302 list is empty and so is the code.
+    form->optGesetz[2]->setValue(true);
+    form->NachrichtenTypenFüllen(QDate(2023, 12, 31));
+    EXPECT_EQ(form->comNachrichtTyp->ListCount(), 0);
+    EXPECT_TRUE(form->TypCode().isEmpty());
+    form->NachrichtenTypenFüllen(QDate(2024, 6, 30));
+    EXPECT_EQ(form->TypCode(), QStringLiteral("SLLA19B"));
+    form->NachrichtenTypenFüllen(QDate(2024, 7, 1));
+    EXPECT_EQ(form->TypCode(), QStringLiteral("SLLA20B"));
+}
+
+TEST_F(Werkbank, LöschenInZweiSchrittenUndNichtBeiAbgegrenzten)
+{
+    öffnen();
+    einrichtungWählen();
+    QString nr;
+    int le = 0;
+    const qint32 nachricht = rechnung(nr, le);
+    ASSERT_GT(nachricht, 0);
+    form->comLeistungserbringer->setListIndex(le);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    Q_EMIT form->lblAufnahmeNummerEnthält->Click(); // "Enthält" becomes "Gleich"
+    form->txtRechnungsNummerSuchen->setText(nr);
+    const auto status = [&] {
+        return wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nachricht});
+    };
+    const auto zeileWählen = [&] {
+        form->cmdNachrichtAktualisieren->click();
+        for (int r = 1; r <= form->Zeilenzahl(); ++r)
+            if (platform::automation::toLong(form->ListenZeilen().asArray().at(r).asArray().at(17)) == nachricht) {
+                form->grdNachrichten->setRow(r);
+                return true;
+            }
+        return false;
+    };
+
+    // Cut off: refused.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S' WHERE \"Nummer\" = ?"), {nachricht});
+    ASSERT_TRUE(zeileWählen()) << form->LetzteBedingung().toStdString();
+    antworten = {Antwort::Ja};
+    form->lblAuswahl_Click(9);
+    EXPECT_EQ(status(), QStringLiteral("S"));
+    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("können nicht gelöscht, aber archiviert werden!")));
+
+    // Made: marked deleted.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'M' WHERE \"Nummer\" = ?"), {nachricht});
+    ASSERT_TRUE(zeileWählen());
+    antworten = {Antwort::Ja};
+    form->lblAuswahl_Click(9);
+    EXPECT_EQ(status(), QStringLiteral("L"));
+
+    // Deleted: found only with the menu switch, then removed with its supplement row.
+    form->mnuGelöschte->setChecked(true);
+    ASSERT_TRUE(zeileWählen());
+    antworten = {Antwort::Ja, Antwort::Ja};
+    form->lblAuswahl_Click(9);
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nachricht}),
+        QStringLiteral("0"))
+        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatz302\" WHERE \"NachrichtNr\" = ?"), {nachricht}),
+        QStringLiteral("0"));
+}
+
+TEST_F(Werkbank, AbgrenzenUndPrüfen)
+{
+    öffnen();
+    einrichtungWählen();
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    if (!form->Treffer().empty() && form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    ASSERT_GT(form->Zeilenzahl(), 0) << form->LetzteBedingung().toStdString() << meldungen.join('\n').toStdString();
+    const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    form->lblAuswahl_Click(10);
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Abgrenzen aller Krankenkassengruppen wurde eingeplant!")))
+        << meldungen.join('\n').toStdString();
+    EXPECT_GT(wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")).toInt(), vorher.toInt());
+
+    const QString ergebnis = form->mnuPrüfen_Click();
+    EXPECT_TRUE(ergebnis.startsWith(
+        QStringLiteral("Es wurden ") + QString::number(form->Zeilenzahl()) + QStringLiteral(" Nachrichten geprüft.")))
+        << ergebnis.toStdString();
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, MehrfachkopieBlättertKopiertUndPrüft)
+{
+    öffnen();
+    einrichtungWählen();
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    ASSERT_GT(form->Zeilenzahl(), 0);
+    form->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(8);
+    ASSERT_FALSE(form->frmMultikopie->isHidden());
+    otherprov302::Multikopie& m = form->MultikopieListe();
+    ASSERT_FALSE(m.Zeilen().empty());
+    EXPECT_EQ(form->cmdMultiKopieVorWärts->isVisible(), m.Zeilen().size() > 8);
+    if (m.Zeilen().size() > 9) {
+        form->cmdMultiKopieVorWärts->click();
+        EXPECT_EQ(m.Anfang(), 10);
+        EXPECT_TRUE(form->lblNameMultiKopie[0]->Caption().startsWith(QStringLiteral("10) ")));
+        form->cmdMultiKopieRückwärts->click();
+        EXPECT_EQ(m.Anfang(), 1);
+    }
+    // The page's boxes write into the list.
+    form->chkMultikopie[0]->setValue(1);
+    form->txtIKKKMultikopie[0]->setText(QStringLiteral("109000093"));
+    form->txtRECNrMultikopie[0]->setText(QStringLiteral("KOPIE1"));
+    EXPECT_TRUE(m.Zeilen()[0].ausgewählt);
+    EXPECT_TRUE(m.Zeilen()[0].kasse.startsWith(QStringLiteral("109000093 - ")));
+    EXPECT_EQ(m.Zeilen()[0].rechnungsNummer, QStringLiteral("KOPIE1"));
+    EXPECT_EQ(form->txtVorlage->Text(), QStringLiteral("1"));
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_kopie"));
+
+    const std::vector<qint32> kopien = form->cmdMultikopieKopieren_Click();
+    ASSERT_EQ(kopien.size(), 1u) << meldungen.join('\n').toStdString();
+    const QString status
+        = wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {kopien[0]});
+    // The copy went through the check: never left as an unchecked "C" of the copy routine alone.
+    EXPECT_TRUE(status == QStringLiteral("C") || status == QStringLiteral("E") || status == QStringLiteral("G"))
+        << status.toStdString();
+    EXPECT_FALSE(
+        wert(QStringLiteral("SELECT \"Geprüft\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {kopien[0]}).isEmpty());
+    EXPECT_TRUE(form->frmMultikopie->isHidden());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, BegleitzettelDerKassendateiMitDerSitzungskennung)
+{
+    // A §302 invoice of a provider with a facility, bound to an insurer file.
+    const QSqlQuery q = abfrage(QStringLiteral(
+        "SELECT z.\"LeistungsErbringerIK\", z.\"RechnungsNrIntern\", d.\"Nummer\" FROM \"NachrichtenZusatz302\" z "
+        "JOIN \"Leistungserbringer\" l ON l.\"IK\" = z.\"LeistungsErbringerIK\" JOIN \"NachrichtenZuordnung\" nz ON "
+        "nz.\"Nachricht\" = z.\"NachrichtNr\" JOIN \"DateiKommunikationsPartner\" d ON d.\"Nummer\" = nz.\"DateiNr\" "
+        "AND d.\"VersandeinheitsTyp\" = nz.\"VersandEinheitsTyp\" JOIN \"Nachricht\" n ON n.\"Nummer\" = "
+        "z.\"NachrichtNr\" "
+        "WHERE l.\"KrankenhausNr\" > 0 AND n.\"NachrichtStatus\" <> 'L' ORDER BY z.\"NachrichtNr\""));
+    ASSERT_TRUE(q.isValid());
+    const QString ik = q.value(0).toString();
+    const QString nr = q.value(1).toString();
+    const qint32 dateiNr = q.value(2).toInt();
+    öffnen(QStringLiteral("-N") + ik + QStringLiteral("-R") + nr + QStringLiteral(" -T:302"));
+    ohneDatum();
+    Q_EMIT form->lblAufnahmeNummerEnthält->Click();
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_EQ(form->Zeilenzahl(), 1) << form->LetzteBedingung().toStdString();
+    int zeile = 0;
+    for (int r = 1; r < form->grdDateien->Rows(); ++r)
+        if (form->grdDateien->TextMatrix(r, 1) == QString::number(dateiNr))
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    EXPECT_EQ(form->grdDateien->TextMatrix(zeile, 9), QStringLiteral("Datei Krankenkasse"));
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_dateien"));
+    // The selected insurer file is the slip's.
+    form->grdDateien->setRow(zeile);
+    form->cmdBegleitzettel->click();
+    ASSERT_FALSE(sitzung().ausgaben.empty()) << meldungen.join('\n').toStdString();
+    const auto& [art, werte] = sitzung().ausgaben.back();
+    EXPECT_EQ(art, QStringLiteral("BegleitdokumenteDrucken"));
+    ASSERT_TRUE(werte.isArray());
+    EXPECT_EQ(werte.asArray().upperBound(), 17);
+    EXPECT_EQ(werte.asArray().at(4).asString(), QStringLiteral("SLGA"));
+    EXPECT_EQ(werte.asArray().at(16).asString(), QStringLiteral("DKP:") + QString::number(dateiNr));
+    EXPECT_EQ(werte.asArray().at(17).asString(), QStringLiteral("Benutzer:ADMIN"));
+}
+
+TEST_F(Werkbank, BegleitzettelOhneKassendateiWirdAbgelehnt)
+{
+    öffnen();
+    form->cmdBegleitzettel->click();
+    EXPECT_TRUE(meldungen.contains(
+        QStringLiteral("Es konnte kein Begleitzettel gedruckt werden, da keine Datei Krankenkasse vorhanden ist")));
+    EXPECT_TRUE(sitzung().ausgaben.empty());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, AuswahlNachRechnungsdatumUndOhneAuswahlAlleZeilen)
+{
+    öffnen();
+    einrichtungWählen();
+    form->setAppIni(platform::automation::Variant(platform::automation::SafeArray::of(
+        {platform::automation::Variant(QStringLiteral("otherprov_302")), platform::automation::Variant(999)})));
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    const int alle = form->Zeilenzahl();
+    ASSERT_GT(alle, 1);
+    EXPECT_EQ(form->cmbAuswahlTyp->ListIndex(), 1);
+    form->cmbAuswahlTyp->setListIndex(3);
+    EXPECT_TRUE(form->cmbAuswahl[2]->isVisible() || !form->isVisible());
+    ASSERT_GT(form->cmbAuswahl[2]->ListCount(), 1);
+    form->cmbAuswahl[2]->setListIndex(1);
+    const int teil = form->Zeilenzahl();
+    EXPECT_GE(teil, 1);
+    EXPECT_LT(teil, alle);
+    // "<keine Auswahl>" shows the whole list of the last search again, not an empty one.
+    form->cmbAuswahl[2]->setListIndex(0);
+    EXPECT_EQ(form->Zeilenzahl(), alle);
+}
+
+TEST_F(Werkbank, HistorieWiederholtDieSuche)
+{
+    öffnen();
+    einrichtungWählen();
+    QString nr;
+    int le = 0;
+    ASSERT_GT(rechnung(nr, le), 0);
+    form->comLeistungserbringer->setListIndex(le);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->txtRechnungsNummerSuchen->setText(nr);
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_EQ(form->Historie().Einträge().size(), 1);
+    form->txtRechnungsNummerSuchen->setText(QString());
+    form->comLeistungserbringer->setListIndex(0);
+    Q_EMIT form->lblHistory->Click();
+    ASSERT_EQ(form->lstSuchHistorie->ListCount(), 1);
+    form->lstSuchHistorie->setListIndex(0);
+    EXPECT_EQ(form->txtRechnungsNummerSuchen->Text(), nr);
+    EXPECT_TRUE(form->comLeistungserbringer->Text().startsWith(form->Historie().Einträge().at(0).left(9)));
+    EXPECT_GE(form->Zeilenzahl(), 1);
+    EXPECT_TRUE(form->fraSuchHistorie->isHidden());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, TreffergrenzeUndVonBis)
+{
+    öffnen();
+    einrichtungWählen();
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    // A limit of 0 typed in becomes 15, and 15 stays 15 in the stored settings.
+    form->mnuTrefferGrenze->trigger();
+    ASSERT_FALSE(form->fraGrenze->isHidden());
+    EXPECT_EQ(form->txtGrenze->Text(), QStringLiteral("50"));
+    form->txtGrenze->setText(QStringLiteral("0"));
+    form->GrenzeÜbernehmen();
+    EXPECT_EQ(form->TrefferGrenze(), 15);
+    EXPECT_EQ(form->mnuTrefferGrenze->text(), QStringLiteral("Nachrichtengrenze (15)"));
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_GT(form->Treffer().size(), 15u);
+    EXPECT_FALSE(form->fraTreffer->isHidden());
+    EXPECT_EQ(form->Zeilenzahl(), 0);
+    EXPECT_EQ(form->txtTrefferBis->Text(), QString::number(form->Treffer().size()));
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_treffer"));
+    const platform::automation::Variant gespeichert
+        = sitzung().benutzerEinstellungen.value(QStringLiteral("otherprov_302"));
+    ASSERT_TRUE(gespeichert.isArray());
+    form->setAppIni(gespeichert);
+    EXPECT_EQ(form->TrefferGrenze(), 15);
+
+    form->txtTrefferVon->setText(QStringLiteral("3"));
+    form->txtTrefferBis->setText(QStringLiteral("9999"));
+    form->cmdVonBisAnzeigen->click();
+    EXPECT_GT(form->Zeilenzahl(), 0);
+    EXPECT_TRUE(form->fraTreffer->isHidden());
+}
+
+} // namespace
