@@ -13,8 +13,10 @@
 #include "platform/server/server.h"
 #include "platform/server/tests/server_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 namespace samutest
@@ -433,6 +435,45 @@ TEST_F(Sammelüberweisung, CsvAusgabe)
     form->mnuSAMUcsv_Click();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().endsWith("Rechnungsbetrag angewiesen\r\n")) << "only the header is left";
+}
+
+TEST_F(Sammelüberweisung, WerkzeugleisteUndTasten)
+{
+    öffnen(0);
+    ASSERT_EQ(N::Kopf.FallNr, 0);
+    meldungen.clear();
+    // The case dialogs open also for a transfer without a case.
+    form->ToolObjekt_ButtonClick(QStringLiteral("FallKHAnzeigen"));
+    form->ToolObjekt_ButtonClick(QStringLiteral("FallKKAnzeigen"));
+    for (const QString& m : meldungen)
+        EXPECT_FALSE(m.contains(QStringLiteral("ermittelbar"))) << m.toStdString();
+    meldungen.clear();
+    ui->txtEmpfängerIK->setText(QStringLiteral("000000000"));
+    antworten = {A::Ja};
+    form->ToolObjekt_ButtonClick(QStringLiteral("Prüfen"));
+    EXPECT_EQ(
+        meldungen.value(0), QStringLiteral("Soll die Vorprüfung übergangen werden (da Empfänger IK = '000000000')?"));
+    // An empty running number stops the check before the question.
+    meldungen.clear();
+    ui->txtLaufendeNummer->setText(QString());
+    form->ToolObjekt_ButtonClick(QStringLiteral("Prüfen"));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_NE(meldungen[0].indexOf(QStringLiteral("'Laufende Nummer'")), -1) << meldungen[0].toStdString();
+    // Alt+Ö deletes on the invoice page only.
+    V::ModusÄndernSetzen();
+    ui->sstBenutzer->setTab(0);
+    rechnungEingeben(QStringLiteral("R1"));
+    ui->grdRED->setRow(1);
+    ui->cmdREDÄndern->click();
+    meldungen.clear();
+    QKeyEvent löschen(QEvent::KeyRelease, Qt::Key_Odiaeresis, Qt::AltModifier, QStringLiteral("ö"));
+    QCoreApplication::sendEvent(ui->txtRED_0, &löschen);
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    meldungen.clear();
+    ui->sstBenutzer->setTab(1);
+    QCoreApplication::sendEvent(ui->txtÜberweisungsDaten_0, &löschen);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+    EXPECT_EQ(ui->sstBenutzer->Tab(), 1);
 }
 
 TEST_F(Sammelüberweisung, ZweihundertRechnungen)
