@@ -144,7 +144,23 @@ void sammelüberweisungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einf
                 {5, QStringLiteral("%1").arg(7100000 + n, 10, 10, QLatin1Char('0'))}}));
         if (n % 5 == 1)
             s.push_back(seg("DOK", "DOK", 4, {{2, QStringLiteral("SAMU-DOK-%1").arg(n)}}));
-        demoNachricht301Anlegen(db, einfügen, kennung, f.nummer, kasse, std::move(s), 1 + n % 12);
+        const qint32 nr = demoNachricht301Anlegen(db, einfügen, kennung, f.nummer, kasse, std::move(s), 1 + n % 12);
+        if (nr <= 0)
+            continue;
+        // The transfer's partners, as the search finds them: the hospital (object type 23) and
+        // the insurer's group (26).
+        const std::pair<int, QString> partner[]
+            = {{23, QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?")},
+                {26, QStringLiteral("SELECT \"KrankenkassenGruppe\" FROM \"Krankenkasse\" WHERE \"IK\" = ?")}};
+        for (const auto& [typ, abfrage] : partner) {
+            QSqlQuery p = db.ausführen(abfrage, {typ == 23 ? f.ikKH : f.ikKK});
+            if (p.next() && p.value(0).toInt() > 0)
+                einfügen("NachrichtenBindung",
+                    {{"Nachricht", Variant(nr)},
+                        {"GebundenAn", Variant(p.value(0).toInt())},
+                        {"ObjektTyp", Variant(typ)},
+                        {"Art", Variant(QStringLiteral("Partner"))}});
+        }
     }
 }
 

@@ -158,10 +158,12 @@ void frmDialog::VarianteAnzeigen()
 void frmDialog::startParameterAuswerten()
 {
     const QString p = D::StartParameter;
+    // The insurer sends the transfer to the hospital: the hospital's IK is the recipient (it
+    // went into the sender, so that a transfer started from the search named the hospital twice).
     if (const QString kh = section301::StartIK(p, QStringLiteral("IKKH")); !kh.isEmpty())
-        ui->txtAbsenderIK->setText(kh);
+        ui->txtEmpfängerIK->setText(kh);
     if (const QString kk = section301::StartIK(p, QStringLiteral("IKKK")); !kk.isEmpty())
-        ui->txtEmpfängerIK->setText(kk);
+        ui->txtAbsenderIK->setText(kk);
     // A version the bar cannot take (outside 4 … 16) keeps the default.
     if (const int v = section301::StartFallÜbernehmen(p); v >= 4 && v <= 16)
         versionSetzen(v);

@@ -95,7 +95,7 @@ private:
     void verbinden();
     void startParameterAuswerten();
     void versionSetzen(int version);
-    void rechnungsZeileAnhängen(const platform::automation::Variant& red, int& zeile);
+    void rechnungsZeileAnhängen(const platform::automation::Variant& red, QList<QStringList>& zeilen);
 
     bool m_schlüsselGefüllt = false;
     bool m_versionVorbelegt = false;

@@ -133,19 +133,16 @@ Variant frmDialog::FormfelderAuslesen()
     return segmente;
 }
 
-void frmDialog::rechnungsZeileAnhängen(const Variant& red, int& zeile)
+void frmDialog::rechnungsZeileAnhängen(const Variant& red, QList<QStringList>& zeilen)
 {
-    Grid* g = ui->grdRED;
     // The first invoice fills the empty first row, each further one appends a row with an
     // offset list of its own.
-    ++zeile;
-    if (g->Rows() <= zeile)
-        g->setRows(zeile + 1);
-    while (AufrechnungsListen.size() < zeile)
-        AufrechnungsListen.append(AufrechnungsListe {});
-    D::GridZelleSetzen(g, 0, zeile, QString::number(zeile));
+    QStringList zeile {QString::number(zeilen.size() + 1)};
     for (int c = 1; c <= 7; ++c)
-        D::GridZelleSetzen(g, c, zeile, section301::SegmentElement(red, RechnungElement[c - 1]));
+        zeile << section301::SegmentElement(red, RechnungElement[c - 1]);
+    zeilen.append(zeile);
+    while (AufrechnungsListen.size() < zeilen.size())
+        AufrechnungsListen.append(AufrechnungsListe {});
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
@@ -158,7 +155,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     ui->comWährung->setCurrentIndex(ui->comWährung->count() > 0 ? 0 : -1);
     ui->txtWährung->setText(QString());
     int fhlZeile = 0;
-    int redZeile = 0;
+    QList<QStringList> redZeilen;
     auto plain = [&](const Variant& seg) {
         const QString tag = section301::SegmentElement(seg, 1);
         auto e = [&seg](int n) { return section301::SegmentElement(seg, n); };
@@ -171,7 +168,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             ui->txtWährung->setText(e(2));
             D::ComboSchlüsselAuswählen(ui->comWährung, e(2));
         } else if (tag == QLatin1String("RED")) {
-            rechnungsZeileAnhängen(seg, redZeile);
+            rechnungsZeileAnhängen(seg, redZeilen);
         } else if (tag == QLatin1String("UWD")) {
             ui->txtÜberweisungsDaten_0->setText(e(2));
             ui->txtÜberweisungsDaten_1->setText(e(3));
@@ -206,7 +203,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 const Variant& m = gr.at(k);
                 const QString tag = section301::SegmentElement(m, 1);
                 if (tag == QLatin1String("RED")) {
-                    rechnungsZeileAnhängen(m, redZeile);
+                    rechnungsZeileAnhängen(m, redZeilen);
                     mitRechnung = true;
                 } else if (tag == QLatin1String("REL") && mitRechnung) {
                     Aufrechnung a;
@@ -218,6 +215,11 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 }
             }
         }
+    }
+    // All invoice rows in one pass: each distinct text is measured once for the column widths.
+    if (!redZeilen.isEmpty()) {
+        ui->grdRED->setRows(int(redZeilen.size()) + 1);
+        D::GridZeilenSetzen(ui->grdRED, 1, redZeilen);
     }
     N::EigeneNachrichtenKennung = N::Kopf.NachrichtenKennung;
     N::EigeneNachrichtenTypVariante = N::Kopf.NachrichtenTypVariante;

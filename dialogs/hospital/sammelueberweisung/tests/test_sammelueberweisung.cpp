@@ -151,6 +151,15 @@ TEST_F(Sammelüberweisung, NeueNachrichtMitVorgaben)
         EXPECT_EQ(s.find("RED"), std::string::npos) << s;
 }
 
+TEST_F(Sammelüberweisung, NeuAusDerSucheMitKrankenhaus)
+{
+    // The search starts a new transfer with the hospital's IK.
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-N0 -IKKH260100013 -IKKK101000015"));
+    EXPECT_EQ(ui->txtEmpfängerIK->Text(), QStringLiteral("260100013"));
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KK"));
+}
+
 TEST_F(Sammelüberweisung, StandardversionVorStichtag)
 {
     samu::frmDialog::Heute = [] { return QDate(2023, 3, 31); };
@@ -474,6 +483,26 @@ TEST_F(Sammelüberweisung, WerkzeugleisteUndTasten)
     QCoreApplication::sendEvent(ui->txtÜberweisungsDaten_0, &löschen);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
     EXPECT_EQ(ui->sstBenutzer->Tab(), 1);
+}
+
+TEST_F(Sammelüberweisung, DemoTransfersUndIhrePartner)
+{
+    // Thirty transfers in four versions, bound to their hospital and insurer group, and the
+    // stored invoice fields the search reaches.
+    auto zahl = [](const QString& sql) {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql);
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE 'SAMU%'")), 30);
+    EXPECT_GE(zahl(QStringLiteral("SELECT COUNT(DISTINCT b.\"GebundenAn\") FROM \"NachrichtenBindung\" b JOIN "
+                                  "\"Nachricht\" n ON n.\"Nummer\" = b.\"Nachricht\" WHERE b.\"ObjektTyp\" = 23 AND "
+                                  "n.\"NachrichtenKennung\" LIKE 'SAMU%'")),
+        2);
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenBindung\" WHERE \"ObjektTyp\" = 26")), 0);
+    EXPECT_EQ(zahl(QStringLiteral(
+                  "SELECT COUNT(*) FROM \"SegmentRechnungsdaten\" WHERE \"KHInternesKennzeichen\" = 'A''1001'")),
+        1);
+    EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"SegmentRechnungsdaten\" WHERE \"Rechnungsart\" = '04'")), 0);
 }
 
 TEST_F(Sammelüberweisung, ZweihundertRechnungen)
