@@ -10,6 +10,7 @@
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/steuerelemente.h"
@@ -111,6 +112,7 @@ void frmDialog::verbinden()
     });
     if (QAction* csv = findChild<QAction*>(QStringLiteral("mnuSAMUcsv")))
         connect(csv, &QAction::triggered, this, [this] { mnuSAMUcsv_Click(); });
+    connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
 }
 
 // --- Key lists and versions --------------------------------------------------------------
