@@ -44,4 +44,8 @@ void anzeigen301DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, 
 /// tables and text modules and, with `nachrichten`, their messages of the first case.
 void information301DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten);
 
+/// The demo of the collective transfers (demo_samu.cpp): the invoice-type key table and, with
+/// `nachrichten`, thirty transfers of the insurers to two hospitals, one of 200 invoices.
+void sammelüberweisungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten);
+
 } // namespace platform::server

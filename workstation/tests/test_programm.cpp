@@ -209,6 +209,7 @@ const struct Dialogprogramm
     {78, "Zahlungssatz"},
     {80, "Fehlersatz"},
     {149, "Zahlungsgutschrift"},
+    {148, "Sammelüberweisung"},
     {266, "Krankenkasseninformation"},
     {267, "Information Krankenhaus"},
     {277, "Krankenhausinformation"},

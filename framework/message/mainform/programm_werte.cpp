@@ -220,6 +220,11 @@ QList<ProgrammWerte> aufbauen()
             w.herkunft = QStringLiteral("KK");
             w.empfänger = QStringLiteral("KH");
         }
+        if (w.programm == QStringLiteral("Sammelüberweisung")) {
+            w.wartungKürzel = QStringLiteral("Sammelüberweisung §301.1");
+            w.herkunft = QStringLiteral("KK");
+            w.empfänger = QStringLiteral("KH");
+        }
         // The hospital's notice dialogs: their caption and maintenance code.
         for (const auto& [programm, titel, kürzel] : {std::tuple {"Aufnahmesatz", "Aufnahmesatz", "Aufnahmeanzeige"},
                  std::tuple {"Entlassungsanzeige", "Entlassungsanzeige", "Entlassungsanzeige"},
