@@ -482,6 +482,20 @@ bool Datenbank::schemaAnlegen()
         if (!hat(QStringLiteral("Nummernkreis")))
             ausführen(
                 QStringLiteral("CREATE TABLE \"Nummernkreis\" (\"Tabelle\" TEXT PRIMARY KEY, \"Letzte\" INTEGER)"));
+        // The links between cases and messages that the case searches join on: without an index
+        // each correlated sub-query read its whole table once per row of the outer one. A data
+        // file of an earlier version gets them too.
+        static const char* const verknüpfungen[][2]
+            = {{"Nachricht", "FallNr"}, {"Nachricht", "FallNrKK"}, {"FallKK", "FallNr"}, {"FallKK", "FallNrKH"}};
+        for (const auto& [tabelle, spalte] : verknüpfungen) {
+            const Klasse* k = Schema::instance().tabelle(QString::fromUtf8(tabelle));
+            if (!k || !k->spalte(QString::fromUtf8(spalte)))
+                continue;
+            ausführen(QStringLiteral("CREATE INDEX IF NOT EXISTS ")
+                + SqlBauer::name(QStringLiteral("i_%1_%2").arg(QString::fromUtf8(tabelle), QString::fromUtf8(spalte)))
+                + QStringLiteral(" ON ") + SqlBauer::name(k->tabelle) + QStringLiteral(" (")
+                + SqlBauer::name(QString::fromUtf8(spalte)) + QLatin1Char(')'));
+        }
         commitTrans();
     } catch (...) {
         rollbackTrans();

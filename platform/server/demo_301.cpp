@@ -169,13 +169,16 @@ public:
         m_kasse = q.next() && q.value(0).toString() == QLatin1String("KK");
     }
 
-    std::vector<Fall> fälle(int anzahl)
+    /// The first `anzahl` insurer cases with their hospital case; only the one numbered `nur` when given.
+    std::vector<Fall> fälle(int anzahl, qint32 nur = 0)
     {
         std::vector<Fall> f;
         QSqlQuery q = m_db.ausführen(
             QStringLiteral("SELECT k.\"Nummer\", k.\"FallNr\", h.\"KHNr\", k.\"IKKH\", k.\"IKKK\", k.\"FallNrKH\", "
                            "k.\"KrankenversichertenNr\", k.\"NameVersicherter\", k.\"VornameVersicherter\" FROM "
-                           "\"FallKK\" k JOIN \"FallKH\" h ON h.\"Nummer\" = k.\"FallNr\" ORDER BY k.\"Nummer\""));
+                           "\"FallKK\" k JOIN \"FallKH\" h ON h.\"Nummer\" = k.\"FallNr\"")
+            + (nur > 0 ? QStringLiteral(" WHERE k.\"Nummer\" = %1").arg(nur) : QString())
+            + QStringLiteral(" ORDER BY k.\"Nummer\""));
         while (q.next() && int(f.size()) < anzahl)
             f.push_back({q.value(0).toInt(),
                 q.value(1).toInt(),
@@ -525,10 +528,11 @@ qint32 demoNachricht301Anlegen(Datenbank& db,
     std::vector<Variant> segmente,
     int tageZurück)
 {
+    // Mended: the case was looked for among the first thousand only, so the messages of a later
+    // case (the benchmark data set's) were silently left out.
     Nachrichten301 n(db, einfügen);
-    for (const Fall& f : n.fälle(1000))
-        if (f.fallKK == fallKK)
-            return n.nachricht(kennung, f, vonKH, std::move(segmente), tageZurück);
+    for (const Fall& f : n.fälle(1, fallKK))
+        return n.nachricht(kennung, f, vonKH, std::move(segmente), tageZurück);
     return 0;
 }
 

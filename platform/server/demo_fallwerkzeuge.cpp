@@ -11,12 +11,11 @@
 #include "platform/server/demo_reha.h"
 #include "platform/server/schema.h"
 
-#include <algorithm>
-
 #include <QDate>
 #include <QDateTime>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <optional>
 
 namespace platform::server
@@ -382,85 +381,87 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
     const QStringList kassen {QStringLiteral("101000015"), QStringLiteral("102000026")};
     int i = 0;
     for (int runde = 0; runde < std::max(1, paragraph8Runden); ++runde) {
-    // The first round is discharged ten days ago; further ones on days spread over the year.
-    const int entlassTag = 10 + (runde * 37) % 350;
-    const Variant entlassen = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-entlassTag)));
-    const Variant aufgenommen
-        = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-entlassTag - 10)));
-    const QString von = QDate::currentDate().addDays(-entlassTag - 10).toString(QStringLiteral("yyyyMMdd"));
-    const QString bis = QDate::currentDate().addDays(-entlassTag).toString(QStringLiteral("yyyyMMdd"));
-    for (const QString& haus : häuser)
-        for (const QString& kk : kassen) {
-            const int art = i % 4;
-            const QString kennz = QStringLiteral("P8-%1").arg(i);
-            const qint32 kh = einfügen("FallKH",
-                W {{"IKKH", haus},
-                    {"KHNr", 1},
-                    {"FallNrKH", kennz},
-                    {"Name", QStringLiteral("Achtmann")},
-                    {"Vorname", QStringLiteral("Paul %1").arg(i)},
-                    {"Geburtsdatum", QStringLiteral("19600101")},
-                    {"Aufnahmedatum", aufgenommen},
-                    {"EntlaßDatum", entlassen},
-                    {"KHVersichertenKennz", kennz},
-                    {"IKKK", kk},
-                    {"Erfasst", aufgenommen}});
-            const qint32 kkFall = einfügen("FallKK",
-                W {{"IKKH", haus},
-                    {"FallNrKH", kennz},
-                    {"FallNr", int(kh)},
-                    {"IKKK", kk},
-                    {"IKKARTE", kk},
-                    {"FallNrKK", QStringLiteral("P8K-%1").arg(i)},
-                    {"KrankenversichertenNr", QStringLiteral("B80000000%1").arg(i)},
-                    {"NameVersicherter", QStringLiteral("Achtmann")},
-                    {"VornameVersicherter", QStringLiteral("Paul %1").arg(i)},
-                    {"SperrKennzeichen", false},
-                    {"FallKKStorniert", false},
-                    {"IstAbgeschlossen", false},
-                    {"Versichertenstatus", QStringLiteral("10000")}});
-            const auto kopf = [&](bool vonKasse) {
-                return std::vector<Variant> {segmentAn("FKT",
-                                                 {{2, QStringLiteral("10")},
-                                                     {3, QStringLiteral("01")},
-                                                     {4, vonKasse ? kk : haus},
-                                                     {5, vonKasse ? haus : kk}}),
-                    segmentAn("INV12",
-                        {{2, QStringLiteral("B80000000%1").arg(i)}, {3, QStringLiteral("10000")}, {8, kennz}})};
-            };
-            const auto rechnung = [&](const QString& art,
-                                      const QString& betrag,
-                                      std::vector<std::pair<const char*, const char*>> entgelte) {
-                std::vector<Variant> s = kopf(false);
-                s.push_back(segmentAn("REC", {{2, QStringLiteral("R8-%1").arg(i)}, {3, bis}, {4, art}, {6, betrag}}));
-                for (const auto& [e, anzahl] : entgelte)
-                    s.push_back(segmentAn("ENT",
-                        {{2, QString::fromUtf8(e)},
-                            {3, QStringLiteral("1000,00")},
-                            {4, von},
-                            {5, bis},
-                            {6, QString::fromUtf8(anzahl)}}));
-                return demoNachricht301Anlegen(db, einfügen, QStringLiteral("RECH"), kkFall, true, std::move(s), 8);
-            };
-            if (art == 2)
-                rechnung(QStringLiteral("01"), QStringLiteral("2000,00"), {{"70010001", "2"}, {"47200002", "1"}});
-            else if (art == 3)
-                rechnung(QStringLiteral("01"), QStringLiteral("1500,00"), {{"70010001", "2"}, {"72000001", "0,5"}});
-            else
-                rechnung(QStringLiteral("01"), QStringLiteral("2000,00"), {{"70010001", "2"}});
-            if (art == 0)
-                rechnung(QStringLiteral("04"), QStringLiteral("2000,00"), {{"70010001", "2"}});
-            if (art == 1) {
-                std::vector<Variant> z = kopf(true);
-                z.push_back(
-                    segmentAn("REC", {{2, QStringLiteral("R8-%1").arg(i)}, {3, bis}, {4, QStringLiteral("01")}}));
-                z.push_back(segmentAn("ZLG", {{2, QStringLiteral("1800,00")}}));
-                demoNachricht301Anlegen(db, einfügen, QStringLiteral("ZAHL"), kkFall, false, std::move(z), 5);
+        // The first round is discharged ten days ago; further ones on days spread over the year.
+        const int entlassTag = 10 + (runde * 37) % 350;
+        const Variant entlassen
+            = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-entlassTag)));
+        const Variant aufgenommen
+            = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-entlassTag - 10)));
+        const QString von = QDate::currentDate().addDays(-entlassTag - 10).toString(QStringLiteral("yyyyMMdd"));
+        const QString bis = QDate::currentDate().addDays(-entlassTag).toString(QStringLiteral("yyyyMMdd"));
+        for (const QString& haus : häuser)
+            for (const QString& kk : kassen) {
+                const int art = i % 4;
+                const QString kennz = QStringLiteral("P8-%1").arg(i);
+                const qint32 kh = einfügen("FallKH",
+                    W {{"IKKH", haus},
+                        {"KHNr", 1},
+                        {"FallNrKH", kennz},
+                        {"Name", QStringLiteral("Achtmann")},
+                        {"Vorname", QStringLiteral("Paul %1").arg(i)},
+                        {"Geburtsdatum", QStringLiteral("19600101")},
+                        {"Aufnahmedatum", aufgenommen},
+                        {"EntlaßDatum", entlassen},
+                        {"KHVersichertenKennz", kennz},
+                        {"IKKK", kk},
+                        {"Erfasst", aufgenommen}});
+                const qint32 kkFall = einfügen("FallKK",
+                    W {{"IKKH", haus},
+                        {"FallNrKH", kennz},
+                        {"FallNr", int(kh)},
+                        {"IKKK", kk},
+                        {"IKKARTE", kk},
+                        {"FallNrKK", QStringLiteral("P8K-%1").arg(i)},
+                        {"KrankenversichertenNr", QStringLiteral("B80000000%1").arg(i)},
+                        {"NameVersicherter", QStringLiteral("Achtmann")},
+                        {"VornameVersicherter", QStringLiteral("Paul %1").arg(i)},
+                        {"SperrKennzeichen", false},
+                        {"FallKKStorniert", false},
+                        {"IstAbgeschlossen", false},
+                        {"Versichertenstatus", QStringLiteral("10000")}});
+                const auto kopf = [&](bool vonKasse) {
+                    return std::vector<Variant> {segmentAn("FKT",
+                                                     {{2, QStringLiteral("10")},
+                                                         {3, QStringLiteral("01")},
+                                                         {4, vonKasse ? kk : haus},
+                                                         {5, vonKasse ? haus : kk}}),
+                        segmentAn("INV12",
+                            {{2, QStringLiteral("B80000000%1").arg(i)}, {3, QStringLiteral("10000")}, {8, kennz}})};
+                };
+                const auto rechnung = [&](const QString& art,
+                                          const QString& betrag,
+                                          std::vector<std::pair<const char*, const char*>> entgelte) {
+                    std::vector<Variant> s = kopf(false);
+                    s.push_back(
+                        segmentAn("REC", {{2, QStringLiteral("R8-%1").arg(i)}, {3, bis}, {4, art}, {6, betrag}}));
+                    for (const auto& [e, anzahl] : entgelte)
+                        s.push_back(segmentAn("ENT",
+                            {{2, QString::fromUtf8(e)},
+                                {3, QStringLiteral("1000,00")},
+                                {4, von},
+                                {5, bis},
+                                {6, QString::fromUtf8(anzahl)}}));
+                    return demoNachricht301Anlegen(db, einfügen, QStringLiteral("RECH"), kkFall, true, std::move(s), 8);
+                };
+                if (art == 2)
+                    rechnung(QStringLiteral("01"), QStringLiteral("2000,00"), {{"70010001", "2"}, {"47200002", "1"}});
+                else if (art == 3)
+                    rechnung(QStringLiteral("01"), QStringLiteral("1500,00"), {{"70010001", "2"}, {"72000001", "0,5"}});
+                else
+                    rechnung(QStringLiteral("01"), QStringLiteral("2000,00"), {{"70010001", "2"}});
+                if (art == 0)
+                    rechnung(QStringLiteral("04"), QStringLiteral("2000,00"), {{"70010001", "2"}});
+                if (art == 1) {
+                    std::vector<Variant> z = kopf(true);
+                    z.push_back(
+                        segmentAn("REC", {{2, QStringLiteral("R8-%1").arg(i)}, {3, bis}, {4, QStringLiteral("01")}}));
+                    z.push_back(segmentAn("ZLG", {{2, QStringLiteral("1800,00")}}));
+                    demoNachricht301Anlegen(db, einfügen, QStringLiteral("ZAHL"), kkFall, false, std::move(z), 5);
+                }
+                db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"AnzahlRechnungssätze\" = 1 WHERE \"Nummer\" = ?"),
+                    {qlonglong(kkFall)});
+                ++i;
             }
-            db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"AnzahlRechnungssätze\" = 1 WHERE \"Nummer\" = ?"),
-                {qlonglong(kkFall)});
-            ++i;
-        }
     }
     // Each hospital's messages belong to its own client, as in the other case demos, so that a
     // user of one client sees none of another hospital's.

@@ -9,6 +9,7 @@
 #include "bench/median_reporter.h"
 #include "dialogs/hospital/case_tools/hospital_fee_8/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/tests/local_session.h"
@@ -141,9 +142,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     laufend.reset();
     benchmark::Shutdown();
-    reporter.verhältnis("Statistik",
-        "StandInAbfragen",
-        "section-8 statistics of a year / its stand-in calls alone",
-        2);
+    reporter.verhältnis("Statistik", "StandInAbfragen", "section-8 statistics of a year / its stand-in calls alone", 2);
     return 0;
 }
