@@ -558,6 +558,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         zertifikatDemoFüllen(db, zeile);
         // The insurer dialog: key tables, catalogues, insurers' groups, card IKs and links.
         kostenträgerDemoFüllen(db, zeile);
+        kostenmanagementDemoFüllen(db, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         if (rehaklinik)
             partnerGruppenDemoFüllen(db, zeile);
 

@@ -496,7 +496,7 @@ QString Laufbedingung(Rezept r, const QString& partner, const QString& von, cons
 {
     const QString o = abgeschlossen ? NichtAbgeschlossen : QString();
     const QString a = partner + Zeitraumbedingung(Zeitraumart::AufnahmeDatum, von, bis);
-    const QString b = partner + Zeitraumbedingung(Zeitraumart::ZeitHinzugefügt, von, bis);
+    const QString b = partner + Zeitraumbedingung(Zeitraumart::Hinzugefuegt, von, bis);
     switch (r) {
     case Rezept::A:
         return a + o;
@@ -586,13 +586,18 @@ QString Fallzusatz(
     if (verfahren == QStringLiteral("§301 Abs 4 SGB V XML"))
         s += QStringLiteral(" AND FunktionKostenträger = ") + D::SQLText(kostenträger);
     else
-        s += QStringLiteral(" AND FunktionKostenträger <> 'KV' AND FunktionKostenträger <> 'RV'");
+        // A case without a cost-bearer function is a statutory case: "<>" alone would drop it.
+        s += QStringLiteral(
+            " AND (FunktionKostenträger IS NULL OR (FunktionKostenträger <> 'KV' AND FunktionKostenträger <> 'RV'))");
     if (verfahren == QStringLiteral("§301 Abs 1 SGB V") || verfahren == QLatin1String("PKV 301")) {
         const bool pkv = verfahren == QLatin1String("PKV 301");
         // Without private insurers "NOT IN (NULL)" would drop every case: the exclusion is left out.
-        if (pkv || !pkvListe.isEmpty())
-            s += QStringLiteral(" AND FallKK.IKKK ") + (pkv ? QString() : QStringLiteral("NOT "))
+        if (pkv)
+            s += QStringLiteral(" AND FallKK.IKKK ")
                 + (pkvListe.isEmpty() ? QStringLiteral("IN (NULL)") : QStringLiteral("IN ") + pkvListe);
+        else if (!pkvListe.isEmpty())
+            // A case without insurer IK is no private case either.
+            s += QStringLiteral(" AND (FallKK.IKKK IS NULL OR FallKK.IKKK NOT IN ") + pkvListe + QLatin1Char(')');
     }
     if (!vorsysteme.isEmpty())
         s += QStringLiteral(

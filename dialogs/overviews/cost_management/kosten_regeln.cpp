@@ -314,7 +314,7 @@ QString Zeitraumbedingung(Zeitraumart art, const QString& von, const QString& bi
     switch (art) {
     case Zeitraumart::AufnahmeDatum:
         return QStringLiteral(" AND (AufnahmeDatum BETWEEN ") + a + QStringLiteral(" AND ") + b + QLatin1Char(')');
-    case Zeitraumart::ZeitHinzugefügt:
+    case Zeitraumart::Hinzugefuegt:
         return QStringLiteral(" AND EXISTS(SELECT * FROM FallKH F WHERE F.ZeitHinzugefügt BETWEEN ") + a
             + QStringLiteral(" AND ") + b + QStringLiteral(" AND F.Nummer = FallKK.FallNr)");
     case Zeitraumart::AbrechnungsDatum:

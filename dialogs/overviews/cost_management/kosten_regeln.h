@@ -83,7 +83,7 @@ QString WhereStattAnd(const QString& text);
 std::optional<std::pair<double, double>> Zeitraum(const QString& von, const QString& bis);
 
 /// The period conditions of the statistics run ("" without a period).
-enum class Zeitraumart { AufnahmeDatum, ZeitHinzugefügt, AbrechnungsDatum, Eingelesen, ErsterTag, Rechnungsdatum };
+enum class Zeitraumart { AufnahmeDatum, Hinzugefuegt, AbrechnungsDatum, Eingelesen, ErsterTag, Rechnungsdatum };
 QString Zeitraumbedingung(Zeitraumart art, const QString& von, const QString& bis);
 
 /// The caller's part of a category: which period and whether the closed-case clause goes in.

@@ -167,7 +167,8 @@ TEST(KostenBedingung, PrivateVersichererUndFristen)
         QStringLiteral(" AND FunktionKostenträger = 'RV'"));
     EXPECT_EQ(Fallzusatz(QStringLiteral("§301 Abs 1 SGB V"), {}, QStringLiteral("('1')"), {}),
         QStringLiteral(
-            " AND FunktionKostenträger <> 'KV' AND FunktionKostenträger <> 'RV' AND FallKK.IKKK NOT IN ('1')"));
+            " AND (FunktionKostenträger IS NULL OR (FunktionKostenträger <> 'KV' AND FunktionKostenträger <> "
+            "'RV')) AND (FallKK.IKKK IS NULL OR FallKK.IKKK NOT IN ('1'))"));
     // No private insurer: the statutory procedure excludes nothing, the private one finds nothing.
     EXPECT_FALSE(Fallzusatz(QStringLiteral("§301 Abs 1 SGB V"), {}, {}, {}).contains(QLatin1String("IKKK")));
     EXPECT_TRUE(Fallzusatz(QStringLiteral("PKV 301"), {}, {}, {}).endsWith(QLatin1String("FallKK.IKKK IN (NULL)")));
