@@ -2,8 +2,10 @@
 // The insurer cases of the demo as the cost management evaluates them: the admission and
 // discharge counters from the stored messages, the start of the cost coverage, and a few cases
 // in the review service's case dialog with their deadlines.
+#include "platform/automation/oa_date.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
+#include "platform/server/schema.h"
 #include "platform/server/struktur_katalog.h"
 
 #include <QDateTime>
@@ -16,6 +18,8 @@ namespace platform::server
 
 namespace
 {
+
+using platform::automation::Variant;
 
 std::vector<qint32> variantenVon(const char* kurztyp)
 {
@@ -84,7 +88,7 @@ void kostenmanagementDemoFüllen(Datenbank& db, bool mitFällen)
     zählerSetzen(db, "AnzahlRechnungssätzeAmbu", "AMBO");
     db.ausführen(QStringLiteral("UPDATE \"FallKK\" SET \"KostenübernahmeAb\" = \"AufnahmeDatum\" WHERE "
                                 "\"MerkmalKostenübernahme\" = ? AND \"KostenübernahmeAb\" IS NULL"),
-        {true});
+        {db.schreiben(Variant(true), Spaltentyp::Boolean)});
     // The newest cases with a case-dialog message: one open, one past its deadline, one closed.
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"FallKK\" WHERE COALESCE(\"AnzahlINKA\", 0) + "
                                               "COALESCE(\"AnzahlKAIN\", 0) > 0 ORDER BY \"Nummer\" DESC"));
@@ -92,7 +96,9 @@ void kostenmanagementDemoFüllen(Datenbank& db, bool mitFällen)
     while (q.next() && fälle.size() < 3)
         fälle.push_back(q.value(0).toLongLong());
     const QDateTime jetzt = QDateTime::currentDateTime();
-    const auto ts = [](const QDateTime& d) { return d.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); };
+    const auto ts = [&db](const QDateTime& d) {
+        return db.schreiben(Variant::date(platform::automation::toOADate(d)), Spaltentyp::Date);
+    };
     const struct
     {
         const char* status;

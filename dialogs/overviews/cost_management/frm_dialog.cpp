@@ -450,7 +450,9 @@ QString frmDialog::name(const QString& klasse, const QString& ik, QHash<QString,
     if (ik.isEmpty())
         return {};
     QString& eintrag = cache[ik];
-    if (eintrag.isEmpty()) {
+    // An IK without a name is asked once per fetch, not once per case.
+    if (eintrag.isEmpty() && !m_ohneNamen.contains(klasse + ik)) {
+        m_ohneNamen.insert(klasse + ik);
         const QString n
             = text(feldLesen(klasse, QStringLiteral("Name"), QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
         if (!n.isEmpty())
@@ -462,6 +464,7 @@ QString frmDialog::name(const QString& klasse, const QString& ik, QHash<QString,
 QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QString& bezeichnung)
 {
     aktivität(QStringLiteral("Fälle ermitteln"));
+    m_ohneNamen.clear();
     QString pkv;
     if (m_verfahren == QStringLiteral("§301 Abs 1 SGB V") || m_verfahren == QStringLiteral("PKV 301")) {
         QStringList iks;

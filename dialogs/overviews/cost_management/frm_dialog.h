@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -121,6 +122,7 @@ private:
     QHash<QString, QString> m_krankenhäuser;
     QHash<QString, QString> m_kassen;
     QHash<QString, QString> m_varianten;
+    QSet<QString> m_ohneNamen;
     bool m_läuft = false;
     bool m_bereit = false;
     qint32 m_standard = 0;
