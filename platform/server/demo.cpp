@@ -581,6 +581,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         zertifikatDemoFüllen(db, zeile);
         // The insurer dialog: key tables, catalogues, insurers' groups, card IKs and links.
         kostenträgerDemoFüllen(db, zeile);
+        // The cost management works at a hospital's installation.
+        kostenmanagementDemoFüllen(db,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
         if (rehaklinik)
             partnerGruppenDemoFüllen(db, zeile);
 

@@ -113,6 +113,9 @@ void krankenkasseKlassenErgänzen(std::vector<Klasse>& klassen);
 platform::automation::Variant kostenträgerRouting(Datenbank& db, platform::automation::Args& args);
 /// The insurer dialog's demo: key tables, catalogues, the insurers' groups, card IKs and links.
 void kostenträgerDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
+/// The cost management's view of the demo cases: admission and discharge counters from the
+/// stored messages, coverage start dates, case-dialog states and deadlines.
+void kostenmanagementDemoFüllen(Datenbank& db, bool mitFällen);
 
 /// Keeps the binding table in step with a message's `Bindungen` (the numbers of the messages bound
 /// into it, from element 1): called whenever a message's bindings are written.

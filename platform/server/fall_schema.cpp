@@ -112,7 +112,7 @@ const std::vector<Spalte>& fallKKFelder()
         for (Spalte s : {S("KrankenversichertenNr"),
                  S("Versichertenstatus"),
                  S("VersichertenkarteGültigBis"),
-                 S("KHVersichertenKennz"),
+                 mitAliasen(S("KHVersichertenKennz"), {"KHVersichertenKennzeichen"}),
                  S("BeginnVersicherungsschutz"),
                  S("NameVersicherter"),
                  S("VornameVersicherter"),

@@ -31,7 +31,11 @@ void klassen301Ergänzen(std::vector<Klasse>& klassen)
             S("StatusMedizinischeBegründung"),
             S("KrankenversichertenNrvKH"),
             S("TitelVersicherter"),
-            S("Anrede")});
+            S("Anrede"),
+            // The deadline of the review service's answer and the start of the cost coverage,
+            // read by the cost management's case categories.
+            D("MDKAntwortFrist"),
+            D("KostenübernahmeAb")});
     ergänzen("FallKH", {S("Anrede"), S("GeburtsName"), S("GeburtsOrt"), S("SachbearbeiterLE")});
     // The fee codes the invoice dialog learns: description, amount in cents, count, chapter and
     // group per code. Reading needs the right to see messages, learning the right to change them.

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlError>
 
 namespace platform::server
 {
@@ -453,6 +454,9 @@ Variant TabellenObjekt::RecordSetLesen(const Variant& felder, const Variant& bed
             zeile(i + 1) = datenbank.lesen(a.query.value(int(i)), a.typen[size_t(i)]);
         zeilen.emplace_back(std::move(zeile));
     }
+    // A read stopped midway (time limit, lost connection) is an error, not a shorter answer.
+    if (a.query.lastError().isValid())
+        serverFehler(QStringLiteral("Die Anfrage wurde abgebrochen: ") + a.query.lastError().text());
     SafeArray ergebnis = liste1(qint32(zeilen.size()));
     for (size_t r = 0; r < zeilen.size(); ++r)
         ergebnis(qint32(r + 1)) = std::move(zeilen[r]);

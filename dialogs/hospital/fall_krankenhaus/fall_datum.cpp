@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/hospital/fall_krankenhaus/fall_datum.h"
 
+#include "dialogs/shared/case_dates/fall_daten.h"
 #include "platform/automation/oa_date.h"
 
 #include <QDate>
@@ -25,14 +26,7 @@ Variant DatumAusText(const QString& t)
 
 bool DatumGültig(const QString& t, bool nurJahr)
 {
-    if (t.size() != 8)
-        return false;
-    for (QChar c : t)
-        if (!c.isDigit())
-            return false;
-    if (nurJahr && t.mid(4) == QLatin1String("0000"))
-        return true;
-    return QDate::fromString(t, QStringLiteral("yyyyMMdd")).isValid();
+    return kalVORIFall::DatumGültig(t, QStringLiteral("JJJJMMTT"), nurJahr ? Variant(true) : Variant());
 }
 
 } // namespace fallkh

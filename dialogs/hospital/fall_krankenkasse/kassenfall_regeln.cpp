@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
 
+#include "dialogs/shared/case_dates/fall_daten.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -281,10 +282,7 @@ QString DateiStatusText(const QString& b, bool inhaus)
 
 bool DatumGültigJJMM(const QString& t)
 {
-    if (t.size() != 4 || !ziffern(t))
-        return false;
-    const int monat = t.mid(2).toInt();
-    return monat >= 1 && monat <= 12;
+    return kalVORIFall::DatumGültig(t, QStringLiteral("JJMM"));
 }
 
 std::vector<QString> VersichertenstatusSchritte(const QString& status)

@@ -1,0 +1,682 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cost management's main form: start-up, the procedures and their category trees, the
+// statistics run with its case fetch, the case list, the text result and the CSV export.
+#include "dialogs/overviews/cost_management/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/shared/list_template/listen_vorlage.h"
+#include "dialogs/shared/list_template/listen_werte.h"
+#include "framework/base/csv_text.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/einstellungen.h"
+#include "framework/dialog/frm_info.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "framework/dialog/werte.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/hilfe.h"
+#include "platform/ui/maus_filter.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace kosten
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace T = framework::dialog::DialogStrukturTabellen;
+namespace K = framework::base::kalVORITesKonvertierung;
+using listenvorlage::element;
+using listenvorlage::text;
+using listenvorlage::wahrVon;
+using listenvorlage::zahlVon;
+using platform::automation::SafeArray;
+
+namespace
+{
+
+QAction* schalter(QMenu* menü, const char* name, const char* text, bool an)
+{
+    QAction* a = menü->addAction(QString::fromUtf8(text));
+    a->setObjectName(QString::fromUtf8(name));
+    a->setCheckable(true);
+    a->setChecked(an);
+    return a;
+}
+
+Variant feldliste(const QStringList& felder)
+{
+    std::vector<Variant> v;
+    for (const QString& f : felder)
+        v.emplace_back(f);
+    return Variant(SafeArray::of(std::move(v), 1));
+}
+
+/// The rows of a server answer, each a list from 1.
+QList<Variant> zeilenVon(const Variant& antwort)
+{
+    QList<Variant> z;
+    if (!antwort.isArray())
+        return z;
+    const SafeArray& a = antwort.asArray();
+    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
+        z << a.at(i);
+    return z;
+}
+
+QList<Variant> datensätze(const QString& klasse, const QStringList& felder, const QString& bedingung)
+{
+    const auto objekt = D::ServerObjektErzeugen(klasse, Variant(true));
+    return zeilenVon(platform::automation::callMethod(
+        objekt, QStringLiteral("RecordSetLesen"), {feldliste(felder), Variant(bedingung)}));
+}
+
+Variant feldLesen(const QString& klasse, const QString& feld, const QString& bedingung)
+{
+    const auto objekt = D::ServerObjektErzeugen(klasse, Variant(true));
+    return platform::automation::callMethod(objekt, QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)});
+}
+
+/// A cell of the case list: dates as "dd.mm.yyyy", truth values as "Ja"/"Nein".
+QString zelle(const Variant& v)
+{
+    if (v.isDate())
+        return v.asDate() == 0.0
+            ? QString()
+            : platform::automation::fromOADate(v.asDate()).date().toString(QStringLiteral("dd.MM.yyyy"));
+    if (v.isBoolean())
+        return v.asBoolean() ? QStringLiteral("Ja") : QStringLiteral("Nein");
+    return text(v);
+}
+
+bool leer(const Variant& v)
+{
+    return text(v).isEmpty();
+}
+
+} // namespace
+
+frmDialog::frmDialog(QWidget* parent)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->StatusBar->setPanels({QStringLiteral("|10500|0|0|0")});
+    menüsBauen();
+    verbinden();
+}
+
+frmDialog::~frmDialog() = default;
+
+void frmDialog::menüsBauen()
+{
+    auto* leiste = menuBar();
+    // The menu's caption is the one the users know, spelling included.
+    QMenu* haupt = leiste->addMenu(QStringLiteral("&Kostenmanegement"));
+    mnuEinstellungSpeichern = schalter(haupt, "mnuEinstellungSpeichern", "Einstellung speichern", true);
+    haupt->addSeparator();
+    QAction* beenden = haupt->addAction(QStringLiteral("&Beenden"));
+    beenden->setObjectName(QStringLiteral("mnuBeenden"));
+    connect(beenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+
+    QMenu* gv = leiste->addMenu(QStringLiteral("&Gesetzesbereich"));
+    gv->setObjectName(QStringLiteral("mnuGesetzesbereich"));
+    for (const Verfahren& v : AlleVerfahren()) {
+        QAction* a = gv->addAction(v.menütext);
+        a->setObjectName(v.menü);
+        a->setCheckable(true);
+        a->setVisible(false);
+        m_menü.insert(v.schlüssel, a);
+        connect(a, &QAction::triggered, this, [this, s = v.schlüssel] { VerfahrenWählen(s); });
+    }
+
+    mnuOptionen = leiste->addMenu(QStringLiteral("Optionen"));
+    mnuOptionen->setObjectName(QStringLiteral("mnuOptionen"));
+    mnuAbgeschlossen = schalter(mnuOptionen, "mnuAbgeschlossen", "Keine als abgeschlossen markierten Fälle", false);
+    mnuDetailSuche = schalter(mnuOptionen, "mnuDetailSuche", "Detail Suche", false);
+    mnuOptionen->addSeparator();
+    mnuWHERE = mnuOptionen->addAction(QStringLiteral("WHERE Bedingung anzeigen"));
+    mnuWHERE->setObjectName(QStringLiteral("mnuWHERE"));
+    connect(mnuWHERE, &QAction::triggered, this, [this] {
+        ui->txtWHERE->setVisible(true);
+        ui->txtWHERE->raise();
+    });
+    connect(mnuDetailSuche, &QAction::toggled, this, [this](bool an) {
+        // Only the selection by case conditions is offered: the display type stays on it.
+        ui->cmbAnzeigeTyp->setVisible(an);
+    });
+
+    QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
+    QAction* info = hilfe->addAction(QStringLiteral("Info..."));
+    info->setObjectName(QStringLiteral("mnuHilfeInfo"));
+    connect(info, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+}
+
+void frmDialog::verbinden()
+{
+    connect(ui->cmdSchließen, &QPushButton::clicked, this, [] { V::DialogSchließen(); });
+    connect(ui->cmdStatistikVorbereiten, &QPushButton::clicked, this, [this] { Statistiklauf(); });
+    connect(ui->cmdWartungseintrag, &QPushButton::clicked, this, [] {
+        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Kostenmanagement"));
+    });
+    connect(ui->cmdExportCSV, &QPushButton::clicked, this, [this] {
+        const QString ordner = QDir::homePath();
+        const QString name
+            = QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss"));
+        const QString pfad = ListeInCsvExportieren(ordner, name);
+        if (!pfad.isEmpty())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+    });
+    connect(ui->treStatistiken, &platform::ui::TreeView::DblClick, this, [this] { Statistiklauf(); });
+    ui->lblGestzesVorlage->installEventFilter(
+        new platform::ui::MausFilter(ui->lblGestzesVorlage, [this](QMouseEvent* e) {
+            if (e->type() != QEvent::MouseButtonPress)
+                return;
+            if (e->button() == Qt::RightButton) {
+                ui->lstGV->setVisible(!ui->lstGV->isVisible());
+                ui->lstGV->raise();
+            } else {
+                NächsteGesetzesvorlage();
+            }
+        }));
+    connect(ui->lstGV, &platform::ui::ListBox::Click, this, [this] {
+        if (!m_bereit || ui->lstGV->ListIndex() < 0)
+            return;
+        VerfahrenWählen(ui->lstGV->Text());
+        ui->lstGV->setVisible(false);
+    });
+    for (platform::ui::TextBox* feld : {ui->txtDatumVon, ui->txtDatumBis})
+        connect(feld, &platform::ui::TextBox::KeyPress, this, [this, feld](int& taste) {
+            if (taste == 13) {
+                taste = 0;
+                DatumEingabe(feld);
+            }
+        });
+    ui->txtWHERE->installEventFilter(new platform::ui::MausFilter(ui->txtWHERE, [this](QMouseEvent* e) {
+        if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::RightButton)
+            ui->txtWHERE->setVisible(false);
+    }));
+}
+
+void frmDialog::Form_Load()
+{
+    V::DialogLaden(*this);
+}
+
+void frmDialog::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen);
+    cancel = abbrechen;
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Kostenmanagement.htm"));
+    D::VerweiseLesen = true;
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Benutzer"));
+}
+
+void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
+{
+    if (!sVorgabe.trimmed().isEmpty())
+        platform::automation::callMethod(D::DialogObjekt,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(sVorgabe), Variant(QStringLiteral("IK")), Variant(true)});
+    else
+        platform::automation::callMethod(D::DialogObjekt,
+            QStringLiteral("OpenRecordSet"),
+            {Variant::missing(), Variant(QStringLiteral("Kennung")), Variant(true)});
+}
+
+void frmDialog::KeinObjektMeldung()
+{
+    framework::dialog::Meldung(QStringLiteral("Sie haben keine Gruppe ausgewählt!"));
+}
+
+void frmDialog::ObjektInitialisieren()
+{
+    m_bereit = false;
+    // The source systems the user may see.
+    if (ui->cmbVorsystem->ListCount() == 0) {
+        const bool alle = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungAlleVorsysteme")));
+        QString bedingung = QStringLiteral("WHERE Nummer > 0");
+        if (!alle) {
+            QString liste;
+            try {
+                liste = listenvorlage::KlammerListe(
+                    D::SitzungsEigenschaft(QStringLiteral("BerechtigteVorsysteme")), true);
+            } catch (const platform::automation::AutomationError&) { }
+            bedingung = QStringLiteral("WHERE Nummer IN ") + (liste.isEmpty() ? QStringLiteral("(0)") : liste);
+        }
+        ui->cmbVorsystem->AddItem(QStringLiteral("<keine Auswahl>"));
+        QStringList nummern;
+        for (const Variant& z : datensätze(
+                 QStringLiteral("Vorsystem"), {QStringLiteral("Nummer"), QStringLiteral("Beschreibung")}, bedingung)) {
+            ui->cmbVorsystem->AddItem(text(element(z, 2)));
+            ui->cmbVorsystem->setItemData(ui->cmbVorsystem->NewIndex(), zahlVon(element(z, 1)));
+            nummern << QString::number(zahlVon(element(z, 1)));
+        }
+        if (alle)
+            nummern << QStringLiteral("0");
+        m_vorsysteme = alle ? QString()
+                            : QLatin1Char('(')
+                + (nummern.isEmpty() ? QStringLiteral("0") : nummern.join(QStringLiteral(", "))) + QLatin1Char(')');
+        ui->cmbVorsystem->setListIndex(0);
+    }
+    if (ui->cmbAnzeigeTyp->ListCount() == 0) {
+        // The one selection offered is by case conditions; it heads the list.
+        ui->cmbAnzeigeTyp->AddItem(QStringLiteral("nach Falldatum"));
+        ui->cmbAnzeigeTyp->setListIndex(0);
+    }
+    m_fälle.clear();
+    ui->txtErgebnis->setText({});
+    const QDate heute = QDate::currentDate();
+    ui->txtDatumVon->setText(heute.addDays(-14).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));
+    ui->txtDatumBis->setText(heute.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 23:59:59"));
+    if (ui->cmbStatistikZeitraum->ListCount() == 0) {
+        for (const char* z : {"letzte Woche", "letzter Monat", "letztes Quartal", "letztes Jahr"})
+            ui->cmbStatistikZeitraum->AddItem(QString::fromUtf8(z));
+        ui->cmbStatistikZeitraum->setListIndex(0);
+    }
+    if (ui->cmbMandanten->ListCount() == 0) {
+        ui->cmbMandanten->AddItem(QStringLiteral("<alle Mandanten>"));
+        ui->cmbMandanten->setListIndex(0);
+    }
+
+    // The procedures offered: the default one becomes current, else the first.
+    m_standard = zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
+    m_angeboten.clear();
+    ui->lstGV->Clear();
+    for (QAction* a : m_menü) {
+        a->setChecked(false);
+        a->setVisible(false);
+    }
+    QString wahl;
+    for (const Verfahren& v : AlleVerfahren()) {
+        Variant zeile;
+        try {
+            zeile = T::GesetzesVorlageHolen(Variant(v.schlüssel));
+        } catch (const platform::automation::AutomationError&) {
+            continue;
+        }
+        if (!zeile.isArray() || !D::GesetzesVorlageSichtbar(Variant(v.schlüssel), Variant(m_standard)))
+            continue;
+        const qint32 nummer = zahlVon(element(zeile, 0));
+        m_menü.value(v.schlüssel)->setVisible(true);
+        m_angeboten << v.schlüssel;
+        ui->lstGV->AddItem(v.schlüssel);
+        ui->lstGV->setItemData(ui->lstGV->NewIndex(), nummer);
+        if (wahl.isEmpty() || nummer == m_standard)
+            wahl = v.schlüssel;
+    }
+    ui->lstGV->resize(ui->lstGV->width(), std::max<int>(1, int(m_angeboten.size()) - 1) * 17 + 4);
+    m_bereit = true;
+    if (!wahl.isEmpty())
+        VerfahrenWählen(wahl);
+    if (!wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern"))))
+        mnuAbgeschlossen->setEnabled(true);
+}
+
+bool frmDialog::VerfahrenWählen(const QString& schlüssel)
+{
+    const Verfahren* v = VerfahrenZu(schlüssel);
+    if (!v || !m_angeboten.contains(schlüssel))
+        return false;
+    for (QAction* a : m_menü)
+        a->setChecked(false);
+    m_menü.value(schlüssel)->setChecked(true);
+    if (schlüssel == QStringLiteral("ASV_TA2a") || schlüssel == QStringLiteral("§115f SGB V")) {
+        mnuOptionen->menuAction()->setVisible(false);
+        mnuOptionen->setEnabled(false);
+    }
+    m_verfahren = schlüssel;
+    ui->lblGestzesVorlage->setCaption(schlüssel);
+    if (!v->statusspalte.isEmpty())
+        m_statusspalte = v->statusspalte;
+    bool amboAsv = false;
+    const Variant e = D::EinstellungHolen(QStringLiteral("AMBO_ASV_Statistik"));
+    try {
+        amboAsv = !leer(e) && platform::automation::toBoolean(e);
+    } catch (const platform::automation::AutomationError&) { }
+    m_kategorien = Katalog(schlüssel, amboAsv);
+    const QStringList spalten = Ergebnisspalten(schlüssel, m_statusspalte);
+    if (!spalten.isEmpty())
+        m_ergebnisspalten = spalten;
+    kategorienbaumAufbauen();
+    return true;
+}
+
+void frmDialog::NächsteGesetzesvorlage()
+{
+    if (m_angeboten.isEmpty())
+        return;
+    const qsizetype i = m_angeboten.indexOf(m_verfahren);
+    VerfahrenWählen(m_angeboten.value((i + 1) % m_angeboten.size()));
+}
+
+void frmDialog::gridEinrichten()
+{
+    D::GridInitialisieren(ui->grdStatistik, QStringList {QString()} + m_ergebnisspalten, 1);
+}
+
+void frmDialog::kategorienbaumAufbauen()
+{
+    const bool xml = m_verfahren == QStringLiteral("§301 Abs 4 SGB V XML");
+    m_kategorien = KategorienSortieren(m_kategorien, xml);
+    gridEinrichten();
+    auto* baum = ui->treStatistiken;
+    baum->Clear();
+    int n = 0;
+    for (const Kategoriegruppe& g : Kategorienbaum(m_kategorien)) {
+        const QString gKey = QStringLiteral("G%1").arg(++n);
+        baum->Add(Variant::missing(), platform::ui::TreeView::Last, gKey, QStringLiteral(" ") + g.gruppe);
+        int m = 0;
+        for (const QString& b : g.bezeichnungen)
+            baum->Add(Variant(gKey), platform::ui::TreeView::Child, gKey + QStringLiteral("_%1").arg(++m), b);
+    }
+}
+
+bool frmDialog::KategorieWählen(const QString& bezeichnung, const QString& gruppe)
+{
+    auto* baum = ui->treStatistiken;
+    for (int i = 1; i <= baum->NodeCount(); ++i) {
+        platform::ui::TreeNode k = baum->Nodes(i);
+        if (k.Text() != bezeichnung || k.Parent().isNull())
+            continue;
+        if (!gruppe.isEmpty() && k.Parent().Text().trimmed() != gruppe)
+            continue;
+        k.Parent().setExpanded(true);
+        k.setSelected(true);
+        baum->setCurrentItem(k.item());
+        return true;
+    }
+    return false;
+}
+
+void frmDialog::DatumEingabe(platform::ui::TextBox* feld)
+{
+    if (!K::IstDatum(Variant(feld->Text())))
+        feld->setText(D::DatumKurzeingabe(QStringLiteral("dd. mm. yyyy 00:00"), feld->Text()));
+    Statistiklauf();
+}
+
+void frmDialog::aktivität(const QString& text)
+{
+    ui->lblAktivität->setCaption(text);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString frmDialog::typVarianten(const QString& verfahren, const QString& typ)
+{
+    const QString schlüssel = verfahren + QLatin1Char('.') + typ;
+    if (m_varianten.contains(schlüssel))
+        return m_varianten.value(schlüssel);
+    QString liste;
+    try {
+        liste = listenvorlage::KlammerListe(element(T::NachrichtenTypHolen(Variant(schlüssel)), 7));
+    } catch (const platform::automation::AutomationError&) { }
+    // A type without variants matches no message rather than leaving the list open.
+    if (liste.isEmpty())
+        liste = QStringLiteral("(NULL)");
+    m_varianten.insert(schlüssel, liste);
+    return liste;
+}
+
+QString frmDialog::name(const QString& klasse, const QString& ik, QHash<QString, QString>& cache)
+{
+    if (ik.isEmpty())
+        return {};
+    QString& eintrag = cache[ik];
+    // An IK without a name is asked once per fetch, not once per case.
+    if (eintrag.isEmpty() && !m_ohneNamen.contains(klasse + ik)) {
+        m_ohneNamen.insert(klasse + ik);
+        const QString n
+            = text(feldLesen(klasse, QStringLiteral("Name"), QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
+        if (!n.isEmpty())
+            eintrag = ik + QStringLiteral(" -> ") + n;
+    }
+    return eintrag.isEmpty() ? ik : eintrag;
+}
+
+QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QString& bezeichnung)
+{
+    aktivität(QStringLiteral("Fälle ermitteln"));
+    m_ohneNamen.clear();
+    QString pkv;
+    if (m_verfahren == QStringLiteral("§301 Abs 1 SGB V") || m_verfahren == QStringLiteral("PKV 301")) {
+        QStringList iks;
+        for (const Variant& z :
+            datensätze(
+                QStringLiteral("Krankenkasse"), {QStringLiteral("IK")}, QStringLiteral("WHERE KostenträgerArt = 'PK'")))
+            if (!leer(element(z, 1)))
+                iks << D::SQLText(text(element(z, 1)));
+        if (!iks.isEmpty())
+            pkv = QLatin1Char('(') + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    const QString bedingung = WhereStattAnd(bedingungIn) + Fallzusatz(m_verfahren, m_kostenträger, pkv, m_vorsysteme);
+    m_letzteBedingung = QStringLiteral("FALLKK::") + bedingung;
+    ui->txtWHERE->setText(m_letzteBedingung);
+    const QStringList spalten = Fallspalten(m_statusspalte);
+    QList<Fallzeile> fälle;
+    for (const Variant& z : datensätze(QStringLiteral("FallKK"), spalten, bedingung)) {
+        Fallzeile f(spalten.size() + 1);
+        for (qsizetype i = 1; i <= spalten.size(); ++i)
+            f[i] = element(z, qint32(i));
+        fälle << f;
+    }
+    aktivität(QStringLiteral("Fälle eintragen (%1)").arg(fälle.size()));
+    for (Fallzeile& f : fälle) {
+        f[2] = Variant(name(QStringLiteral("Krankenhaus"), text(f[2]), m_krankenhäuser));
+        const QString fallKH = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(zahlVon(f[11]));
+        const auto ergänzen = [&](int spalte, const char* feld) {
+            if (leer(f[spalte]))
+                f[spalte] = feldLesen(QStringLiteral("FallKH"), QString::fromUtf8(feld), fallKH);
+        };
+        if (zahlVon(f[11]) > 0) {
+            ergänzen(3, "FallNrKH");
+            ergänzen(4, "Name");
+            ergänzen(5, "Vorname");
+            ergänzen(15, "Geburtsdatum");
+            ergänzen(17, "Postleitzahl");
+            ergänzen(18, "Wohnort");
+        }
+        const QString geb = text(f[15]);
+        if (geb.size() == 8
+            && K::IstDatum(Variant(geb.left(4) + QLatin1Char('.') + geb.mid(4, 2) + QLatin1Char('.') + geb.mid(6))))
+            f[15] = Variant(D::DatumAnzeigeFormatieren(geb, QStringLiteral("JJJJMMTT")));
+        f[12] = Variant(name(QStringLiteral("Krankenkasse"), text(f[12]), m_kassen));
+    }
+    const QString präfix
+        = m_verfahren == QStringLiteral("§301 Abs 4 SGB V XML") ? m_kostenträger + QLatin1Char(' ') : QString();
+    ui->frmStatistik->setCaption(
+        präfix + bezeichnung + QStringLiteral("  --  Anzahl Fälle: ") + QString::number(fälle.size()));
+    m_fälle = fälle;
+    return fälle;
+}
+
+void frmDialog::FälleAnzeigen(const QList<Fallzeile>& fälle)
+{
+    auto* g = ui->grdStatistik;
+    const qint32 n = std::min<qint32>(qint32(fälle.size()), MaxZeilen);
+    D::GridInitialisieren(g, QStringList {QString()} + m_ergebnisspalten, std::max(1, n));
+    for (qint32 r = 0; r < n; ++r)
+        for (int c = 1; c < fälle[r].size() && c <= int(m_ergebnisspalten.size()); ++c)
+            g->setTextMatrix(r + 1, c, zelle(fälle[r][c]));
+    if (qint32(fälle.size()) > MaxZeilen)
+        ui->StatusBar->setSimpleText(QStringLiteral("Es werden nur die ersten %1 Fälle angezeigt.").arg(MaxZeilen));
+}
+
+bool frmDialog::Statistiklauf()
+{
+    // One run at a time: a start while a run works is refused.
+    if (m_läuft)
+        return false;
+    m_läuft = true;
+    QString schritt = QStringLiteral("Suche initialisieren");
+    bool ok = true;
+    D::BeschäftigtAnzeigen(true);
+    try {
+        aktivität(schritt);
+        ui->txtErgebnis->setText({});
+        gridEinrichten();
+        const platform::ui::TreeNode knoten = ui->treStatistiken->SelectedItem();
+        const QString bezeichnung = knoten.isNull() ? QString() : knoten.Text();
+        QString gruppe, katalog;
+        if (!knoten.isNull() && !knoten.Parent().isNull()) {
+            gruppe = knoten.Parent().Text().trimmed();
+            if (m_verfahren == QStringLiteral("§301 Abs 4 SGB V XML")) {
+                m_kostenträger = gruppe.startsWith(QLatin1String("RV ")) ? QStringLiteral("RV") : QStringLiteral("KV");
+                for (const Fallkategorie& k : m_kategorien)
+                    if (k.gruppe == gruppe && k.bezeichnung == bezeichnung) {
+                        katalog = k.bedingung;
+                        break;
+                    }
+                const double jetzt = platform::automation::toOADate(QDateTime::currentDateTime());
+                katalog.replace(QStringLiteral("{N7}"), D::SQLDatum(jetzt + 7));
+                katalog.replace(QStringLiteral("{N}"), D::SQLDatum(jetzt));
+                katalog.replace(QStringLiteral("{EBE}"), typVarianten(m_verfahren, QStringLiteral("EBE")));
+            }
+        }
+        const bool xml = m_verfahren == QStringLiteral("§301 Abs 4 SGB V XML");
+        if (!knoten.isNull() && !knoten.Parent().isNull() && (xml || HatAuswertung(m_verfahren, bezeichnung))) {
+            const bool o = mnuAbgeschlossen->isChecked();
+            const Rezept r = xml ? Rezept::A : RezeptZu(bezeichnung);
+            const QString lauf = Laufbedingung(r, QString(), ui->txtDatumVon->Text(), ui->txtDatumBis->Text(), o);
+            Auswertungsumgebung u;
+            u.verfahren = m_verfahren;
+            u.fallModus = true;
+            u.abgeschlossenAus = o && mnuAbgeschlossen->isEnabled();
+            u.von = ui->txtDatumVon->Text();
+            u.bis = ui->txtDatumBis->Text();
+            u.typVarianten = [this](const QString& p, const QString& t) { return typVarianten(p, t); };
+            u.variantenNummer = [](const QString& v) {
+                return QString::number(zahlVon(element(T::NachrichtenTypVarianteHolen(Variant(v)), 0)));
+            };
+            const auto k = KategorieAuswerten(bezeichnung, lauf, u, gruppe, katalog);
+            if (k) {
+                schritt = QStringLiteral("Fälle ermitteln");
+                const QList<Fallzeile> fälle = FälleErmitteln(k->bedingung, bezeichnung);
+                FälleAnzeigen(fälle);
+                schritt = QStringLiteral("Statistik aufbereiten");
+                aktivität(schritt);
+                Engine e;
+                e.hatVarianten
+                    = [this](const QString& t) { return typVarianten(m_verfahren, t) != QStringLiteral("(NULL)"); };
+                e.eingelesen = [this](qint32 fall, const QString& t) -> std::optional<double> {
+                    const Variant v = feldLesen(QStringLiteral("Nachricht"),
+                        QStringLiteral("Eingelesen"),
+                        QStringLiteral("WHERE FallNrKK = ") + D::SQLZahl(fall)
+                            + QStringLiteral(" AND NachrichtenTypVariante IN ") + typVarianten(m_verfahren, t)
+                            + QStringLiteral(" ORDER BY Nummer DESC"));
+                    if (!K::IstDatum(v))
+                        return std::nullopt;
+                    return K::DatumAusWert(v).asDate();
+                };
+                if (!m_fälle.isEmpty()) {
+                    m_bereit = false;
+                    const QStringList zeilen = StatistikAufbereiten(m_fälle, k->definition, e);
+                    ui->txtErgebnis->setText(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+                    ui->StatusBar->setSimpleText(QStringLiteral("Modus - Berechnungen abgeschlossen"));
+                }
+            }
+        }
+    } catch (const platform::automation::AutomationError& f) {
+        // A server error ends the run with the step it stopped in; the dialog is ready again.
+        framework::dialog::Meldung(QStringLiteral("Fehler beim Schritt \"%1\":\n%2").arg(schritt, f.description()),
+            framework::dialog::Knöpfe::Kritisch);
+        ok = false;
+    }
+    aktivität({});
+    D::BeschäftigtAnzeigen(false);
+    m_bereit = true;
+    m_läuft = false;
+    ui->treStatistiken->setFocus();
+    return ok;
+}
+
+QString frmDialog::ListeInCsvExportieren(const QString& ordner, const QString& name)
+{
+    const QString datei = framework::base::CsvText::Dateiname(name);
+    if (datei.isEmpty()) {
+        framework::dialog::Meldung(QStringLiteral("Bitte geben Sie einen gültigen Dateinamen an."));
+        return {};
+    }
+    const QString pfad = QDir(ordner).filePath(
+        datei.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? datei : datei + QStringLiteral(".csv"));
+    if (QFile::exists(pfad)
+        && framework::dialog::Meldung(
+               QStringLiteral("Die Datei %1 existiert bereits. Soll sie überschrieben werden?").arg(pfad),
+               framework::dialog::Knöpfe::JaNein)
+            != framework::dialog::Antwort::Ja)
+        return {};
+    const QString einstellung = text(D::EinstellungHolen(QStringLiteral("CVS_Trennzeichen")));
+    const QChar trenner = einstellung.isEmpty() ? QLatin1Char(';') : einstellung.at(0);
+    QStringList zeilen;
+    zeilen << framework::base::CsvText::Zeile(m_ergebnisspalten, trenner);
+    const auto* g = ui->grdStatistik;
+    for (int r = 1; r < g->Rows(); ++r) {
+        QStringList z;
+        bool belegt = false;
+        for (int c = 1; c < g->Cols(); ++c) {
+            z << g->TextMatrix(r, c);
+            belegt = belegt || !z.last().isEmpty();
+        }
+        if (belegt)
+            zeilen << framework::base::CsvText::Zeile(z, trenner);
+    }
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly)
+        || f.write((zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0 || !f.commit()) {
+        framework::dialog::Meldung(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(pfad),
+            framework::dialog::Knöpfe::Kritisch);
+        return {};
+    }
+    return pfad;
+}
+
+Variant frmDialog::AppIni() const
+{
+    std::vector<Variant> v(26);
+    v[0] = Variant();
+    v[1] = Variant(QStringLiteral("Kostenmanagement"));
+    v[2] = Variant(m_verfahren);
+    v[3] = Variant(mnuAbgeschlossen->isChecked());
+    v[4] = Variant(mnuEinstellungSpeichern->isChecked());
+    return Variant(SafeArray::of(std::move(v), 0));
+}
+
+void frmDialog::setAppIni(const Variant& wert)
+{
+    if (!wert.isArray() || text(element(wert, 1)) != QStringLiteral("Kostenmanagement"))
+        return;
+    mnuEinstellungSpeichern->setChecked(wahrVon(element(wert, 4)));
+    if (!mnuEinstellungSpeichern->isChecked())
+        return;
+    VerfahrenWählen(text(element(wert, 2)));
+    mnuAbgeschlossen->setChecked(wahrVon(element(wert, 3)));
+}
+
+} // namespace kosten

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/overviews/cost_management/kosten_regeln.h"
+#include "framework/dialog/haupt_form.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/form.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace platform::ui
+{
+class TextBox;
+}
+
+namespace Ui
+{
+class frmDialog;
+}
+
+namespace kosten
+{
+
+/// The cost management "Kostenmanagement im Tessaro Server": the insurer cases of one procedure
+/// by case category over a period, as a case list and as distributions in the text result.
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("Kostenmanagement"); }
+    QString msDialogName() const override { return QStringLiteral("Kostenmanagement"); }
+    void ObjektDialogStarten() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override { return true; }
+    bool ObjektNichtSpeichernMeldung() override { return true; }
+    void KeinObjektMeldung() override;
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override { }
+    void ObjektSchließen() override { }
+    bool ObjektLöschen() override { return true; }
+    void ObjektLesen() override { }
+    void ObjektSchreiben(bool) override { }
+    bool ObjektPrüfen() override { return true; }
+    void comKennung_Click() override { }
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+    // Procedures.
+    /// Sets the procedure up (menu mark, columns, category tree); false for one not offered.
+    bool VerfahrenWählen(const QString& schlüssel);
+    /// The left click on the procedure label: the next offered procedure, the first after the last.
+    void NächsteGesetzesvorlage();
+    QString AktuellesVerfahren() const { return m_verfahren; }
+    QStringList AngeboteneVerfahren() const { return m_angeboten; }
+    QAction* Menüeintrag(const QString& schlüssel) const { return m_menü.value(schlüssel); }
+    const QList<Fallkategorie>& Kategorien() const { return m_kategorien; }
+
+    // The run.
+    /// Selects the category node of the label (under the group, when given); false for none.
+    bool KategorieWählen(const QString& bezeichnung, const QString& gruppe = {});
+    /// The search of the selected category; false when it was refused or failed.
+    bool Statistiklauf();
+    /// Enter in a period field: a shorthand becomes a date, then the run starts.
+    void DatumEingabe(platform::ui::TextBox* feld);
+    const QList<Fallzeile>& Fallauswahl() const { return m_fälle; }
+    /// The condition of the last fetch, with the prefix of the table read.
+    const QString& LetzteBedingung() const { return m_letzteBedingung; }
+
+    /// The case grid as a CSV file in the folder (its name from `txtExportCSV`); the file's
+    /// path, or "" when none was written.
+    QString ListeInCsvExportieren(const QString& ordner, const QString& name);
+
+    QAction* mnuAbgeschlossen = nullptr;
+    QAction* mnuDetailSuche = nullptr;
+    QAction* mnuWHERE = nullptr;
+    QAction* mnuEinstellungSpeichern = nullptr;
+    QMenu* mnuOptionen = nullptr;
+
+    /// The row cap of the case grid.
+    static constexpr qint32 MaxZeilen = 15000;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void menüsBauen();
+    void verbinden();
+    void kategorienbaumAufbauen();
+    void gridEinrichten();
+    QList<Fallzeile> FälleErmitteln(const QString& bedingung, const QString& bezeichnung);
+    void FälleAnzeigen(const QList<Fallzeile>& fälle);
+    QString typVarianten(const QString& verfahren, const QString& typ);
+    QString name(const QString& klasse, const QString& ik, QHash<QString, QString>& cache);
+    void aktivität(const QString& text);
+
+    QString m_verfahren;
+    QStringList m_angeboten;
+    QHash<QString, QAction*> m_menü;
+    QList<Fallkategorie> m_kategorien;
+    QStringList m_ergebnisspalten;
+    QString m_statusspalte = QStringLiteral("Versichertenstatus");
+    QList<Fallzeile> m_fälle;
+    QString m_letzteBedingung;
+    QString m_kostenträger = QStringLiteral("KV");
+    QString m_vorsysteme;
+    QHash<QString, QString> m_krankenhäuser;
+    QHash<QString, QString> m_kassen;
+    QHash<QString, QString> m_varianten;
+    QSet<QString> m_ohneNamen;
+    bool m_läuft = false;
+    bool m_bereit = false;
+    qint32 m_standard = 0;
+};
+
+} // namespace kosten

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cost management's form against the stand-in with the demo installation.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/overviews/cost_management/frm_dialog.h"
+#include "dialogs/shared/list_template/listen_werte.h"
+#include "platform/automation/coerce.h"
+#include "platform/server/server.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QAction>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace
+{
+
+using listenvorlage::text;
+
+class Kostenmanagement : public administration::test::DialogTest<kosten::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    void öffnen()
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        starten();
+    }
+    void zeitraum(const QString& von = QStringLiteral("01.01.2000 00:00"),
+        const QString& bis = QStringLiteral("31.12.2099 23:59"))
+    {
+        ui->txtDatumVon->setText(von);
+        ui->txtDatumBis->setText(bis);
+    }
+    /// The newest insurer cases outside the rehabilitation bearers and private insurers that meet
+    /// the condition, counted by the database itself.
+    static int zählen(const QString& bedingung)
+    {
+        return abfrage(
+            QStringLiteral(
+                "SELECT COUNT(*) FROM FallKK WHERE (%1) AND NOT EXISTS (SELECT * FROM FallKK F2 WHERE "
+                "FallKK.FallNrKH = F2.FallNrKH AND F2.Nummer > FallKK.Nummer) AND COALESCE(FunktionKostenträger, '') "
+                "NOT IN ('KV', 'RV') AND COALESCE(IKKK, '') NOT IN (SELECT IK FROM Krankenkasse WHERE "
+                "KostenträgerArt = 'PK')")
+                .arg(bedingung))
+            .value(0)
+            .toInt();
+    }
+};
+
+TEST_F(Kostenmanagement, StartMitVerfahrenUndKategorienbaum)
+{
+    öffnen();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kostenmanagement im Tessaro Server"));
+    ASSERT_FALSE(form->AngeboteneVerfahren().isEmpty());
+    EXPECT_EQ(form->AktuellesVerfahren(), form->AngeboteneVerfahren().first());
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    EXPECT_TRUE(form->Menüeintrag(QStringLiteral("§301 Abs 1 SGB V"))->isChecked());
+    EXPECT_EQ(ui->lblGestzesVorlage->Caption(), QStringLiteral("§301 Abs 1 SGB V"));
+    // Group nodes with a blank in front, the labels below them.
+    const auto* baum = ui->treStatistiken;
+    EXPECT_EQ(baum->Nodes(1).Text(), QStringLiteral(" Allgemein"));
+    EXPECT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    EXPECT_EQ(ui->grdStatistik->TextMatrix(0, 1), QStringLiteral("Nummer"));
+    EXPECT_EQ(ui->grdStatistik->TextMatrix(0, 9), QStringLiteral("Versichertenstatus"));
+
+    // Left clicks on the procedure label cycle through the offered procedures.
+    const QStringList angeboten = form->AngeboteneVerfahren();
+    for (qsizetype i = 1; i <= angeboten.size(); ++i) {
+        form->NächsteGesetzesvorlage();
+        EXPECT_EQ(form->AktuellesVerfahren(),
+            angeboten.value((angeboten.indexOf(QStringLiteral("§301 Abs 1 SGB V")) + i) % angeboten.size()));
+    }
+    // The outpatient specialist procedure hides the options for good.
+    if (angeboten.contains(QStringLiteral("ASV_TA2a"))) {
+        form->VerfahrenWählen(QStringLiteral("ASV_TA2a"));
+        form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V"));
+        EXPECT_FALSE(form->mnuOptionen->menuAction()->isVisible());
+    }
+    bild(QStringLiteral("kostenmanagement_start"));
+}
+
+TEST_F(Kostenmanagement, KategorieFindetGenauIhreFaelle)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    struct Fall
+    {
+        const char* bezeichnung;
+        const char* bedingung;
+    };
+    const Fall fälle[] = {
+        {"Fälle mit Aufnahme", "AnzahlAufnahmen > 0 AND AnzahlRechnungssätzeAmbu = 0"},
+        {"Fälle ohne Aufnahme", "AnzahlAufnahmen = 0 AND AnzahlRechnungssätzeAmbu = 0"},
+        {"Fälle mit Entlassung", "AnzahlAufnahmen > 0 AND AnzahlEntlassungen > 0 AND AnzahlRechnungssätzeAmbu = 0"},
+    };
+    for (const Fall& f : fälle) {
+        ASSERT_TRUE(form->KategorieWählen(QString::fromUtf8(f.bezeichnung))) << f.bezeichnung;
+        ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+        const int erwartet = zählen(QString::fromUtf8(f.bedingung)
+            + QStringLiteral(" AND AufnahmeDatum BETWEEN '2000-01-01' AND '2099-12-31'"));
+        EXPECT_EQ(form->Fallauswahl().size(), erwartet) << f.bezeichnung << "\n"
+                                                        << form->LetzteBedingung().toStdString();
+        EXPECT_TRUE(form->LetzteBedingung().startsWith(QLatin1String("FALLKK::WHERE")));
+        EXPECT_TRUE(ui->frmStatistik->Caption().endsWith(QStringLiteral("  --  Anzahl Fälle: %1").arg(erwartet)));
+    }
+    // The admissions show their distributions.
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf());
+    ASSERT_FALSE(form->Fallauswahl().isEmpty());
+    const QString ergebnis = ui->txtErgebnis->Text();
+    EXPECT_TRUE(ergebnis.startsWith(QStringLiteral("Verteilung Fälle; Aufnahmedatum pro Woche/Monat/Jahr\r\n")));
+    EXPECT_TRUE(ergebnis.contains(QStringLiteral("Verteilung pro Krankenkasse")));
+    EXPECT_TRUE(ergebnis.contains(QStringLiteral("pro Woche\r\n") + kosten::Trennlinie));
+    // Insurer names stand behind their IK.
+    EXPECT_TRUE(text(form->Fallauswahl().first().value(12)).contains(QLatin1String(" -> "))
+        || text(form->Fallauswahl().first().value(12)).isEmpty());
+    EXPECT_EQ(ui->grdStatistik->TextMatrix(1, 1), text(form->Fallauswahl().first().value(1)));
+    bild(QStringLiteral("kostenmanagement_lauf"));
+}
+
+TEST_F(Kostenmanagement, AbgeschlosseneFaelleBleibenDraussen)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf());
+    const auto alle = form->Fallauswahl();
+    ASSERT_GE(alle.size(), 2);
+    const qint32 nummer = platform::automation::toLong(alle.first().value(1));
+    abfrage(QStringLiteral("UPDATE FallKK SET IstAbgeschlossen = 1 WHERE Nummer = %1").arg(nummer));
+    form->mnuAbgeschlossen->setChecked(true);
+    ASSERT_TRUE(form->Statistiklauf());
+    QStringList nummern;
+    for (const auto& f : alle)
+        nummern << QString::number(platform::automation::toLong(f.value(1)));
+    const int geschlossen
+        = abfrage(QStringLiteral("SELECT COUNT(*) FROM FallKK WHERE IstAbgeschlossen AND Nummer IN (%1)")
+                      .arg(nummern.join(QLatin1Char(','))))
+              .value(0)
+              .toInt();
+    EXPECT_GE(geschlossen, 1);
+    EXPECT_EQ(form->Fallauswahl().size(), alle.size() - geschlossen);
+    for (const auto& f : form->Fallauswahl())
+        EXPECT_NE(platform::automation::toLong(f.value(1)), nummer);
+    EXPECT_TRUE(form->LetzteBedingung().contains(QLatin1String("NOT IstAbgeschlossen")));
+    // Without the option the closed case counts again.
+    form->mnuAbgeschlossen->setChecked(false);
+    ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_EQ(form->Fallauswahl().size(), alle.size());
+}
+
+TEST_F(Kostenmanagement, ZeitraumKurzeingabeUndUmgekehrt)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    zeitraum(QStringLiteral("31.12.2099 23:59"), QStringLiteral("01.01.2000 00:00"));
+    ASSERT_TRUE(form->Statistiklauf());
+    const auto umgekehrt = form->Fallauswahl().size();
+    zeitraum();
+    ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_EQ(form->Fallauswahl().size(), umgekehrt);
+
+    ui->txtDatumVon->setText(QStringLiteral("T-7"));
+    form->DatumEingabe(ui->txtDatumVon);
+    EXPECT_EQ(ui->txtDatumVon->Text(),
+        QDate::currentDate().addDays(-7).toString(QStringLiteral("dd. MM. yyyy")) + QStringLiteral(" 00:00"));
+}
+
+TEST_F(Kostenmanagement, CsvMitTrennzeichenImWert)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf());
+    ui->grdStatistik->setTextMatrix(1, 4, QStringLiteral("Müller; Lüdenscheid"));
+    QTemporaryDir ordner;
+    const QString pfad = form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export"));
+    ASSERT_FALSE(pfad.isEmpty());
+    // The typed name cannot leave the folder.
+    EXPECT_TRUE(pfad.startsWith(ordner.path() + QLatin1Char('/')));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(zeilen.value(0).startsWith(QLatin1String("Nummer;IKKH;")));
+    EXPECT_TRUE(zeilen.value(1).contains(QStringLiteral(";\"Müller; Lüdenscheid\";")));
+    f.close();
+    // An existing file is overwritten only when the user says so.
+    antworten = {framework::dialog::Antwort::Nein};
+    EXPECT_EQ(form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export")), QString());
+    antworten = {framework::dialog::Antwort::Ja};
+    EXPECT_EQ(form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export")), pfad);
+}
+
+} // namespace

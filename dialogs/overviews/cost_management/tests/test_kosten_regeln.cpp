@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/overviews/cost_management/kosten_regeln.h"
+#include "platform/automation/oa_date.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+using namespace kosten;
+
+namespace
+{
+
+Auswertungsumgebung umgebung(const QString& verfahren = QStringLiteral("§301 Abs 1 SGB V"))
+{
+    Auswertungsumgebung u;
+    u.verfahren = verfahren;
+    u.heute = QDate(2026, 3, 10);
+    u.von = QStringLiteral("01.01.2026");
+    u.bis = QStringLiteral("31.01.2026");
+    u.typVarianten = [](const QString& p, const QString& t) { return QStringLiteral("('%1.%2')").arg(p, t); };
+    u.variantenNummer = [](const QString& v) { return QString::number(v.size()); };
+    return u;
+}
+
+Variant datum(int j, int m, int t)
+{
+    return Variant::date(platform::automation::toOADate(QDate(j, m, t)));
+}
+
+Fallzeile fall(qint32 nummer, const Variant& aufnahme, const QString& kasse, const QString& plz = {})
+{
+    Fallzeile z(25);
+    z[1] = Variant(nummer);
+    z[12] = Variant(kasse);
+    z[17] = Variant(plz);
+    z[18] = Variant(QString());
+    z[20] = aufnahme;
+    return z;
+}
+
+} // namespace
+
+TEST(KostenKatalog, ZahlDerBezeichnungenUndGruppen)
+{
+    struct Fall
+    {
+        const char* verfahren;
+        bool ambo;
+        int bezeichnungen;
+        int gruppen;
+    };
+    const Fall fälle[] = {{"§301 Abs 1 SGB V", false, 54, 9},
+        {"§301 Abs 1 SGB V", true, 57, 9},
+        {"PKV 301", false, 34, 6},
+        {"§301 Abs 4 SGB V", false, 18, 4},
+        {"§301 Abs 4 SGB V XML", false, 27, 8},
+        {"§295 SGB V", false, 0, 0},
+        {"§302 SGB V", false, 3, 1}};
+    for (const Fall& f : fälle) {
+        const QString v = QString::fromUtf8(f.verfahren);
+        const auto sortiert = KategorienSortieren(Katalog(v, f.ambo), v == QStringLiteral("§301 Abs 4 SGB V XML"));
+        const auto baum = Kategorienbaum(sortiert);
+        int n = 0;
+        for (const auto& g : baum)
+            n += int(g.bezeichnungen.size());
+        EXPECT_EQ(n, f.bezeichnungen) << f.verfahren << f.ambo;
+        EXPECT_EQ(baum.size(), f.gruppen) << f.verfahren;
+    }
+}
+
+TEST(KostenKatalog, GruppenAufsteigendUndXmlGruppen)
+{
+    const auto baum = Kategorienbaum(KategorienSortieren(Katalog(QStringLiteral("§301 Abs 1 SGB V"), false), false));
+    QStringList gruppen;
+    for (const auto& g : baum)
+        gruppen << g.gruppe;
+    EXPECT_LT(gruppen.indexOf(QStringLiteral("Allgemein")), gruppen.indexOf(QStringLiteral("Aufnahme")));
+    EXPECT_LT(gruppen.indexOf(QStringLiteral("Aufnahme")), gruppen.indexOf(QStringLiteral("Entlassmanagement")));
+    EXPECT_LT(gruppen.indexOf(QStringLiteral("Entlassmanagement")), gruppen.indexOf(QStringLiteral("Entlassung")));
+    for (const auto& g : baum) {
+        QStringList s = g.bezeichnungen;
+        std::sort(s.begin(), s.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        EXPECT_EQ(s, g.bezeichnungen) << g.gruppe.toStdString();
+    }
+    const auto xml = Kategorienbaum(KategorienSortieren(Katalog(QStringLiteral("§301 Abs 4 SGB V XML"), false), true));
+    QStringList xg;
+    for (const auto& g : xml)
+        xg << g.gruppe;
+    EXPECT_TRUE(xg.contains(QStringLiteral("KV Bewillingung")));
+    EXPECT_TRUE(xg.contains(QStringLiteral("RV Bewillingung")));
+    for (const auto& g : xml) {
+        if (g.gruppe == QLatin1String("KV Entlassung")) {
+            EXPECT_FALSE(g.bezeichnungen.contains(QStringLiteral("Fälle ohne Entlassbericht")));
+        }
+    }
+}
+
+TEST(KostenBedingung, ZeitraumUmgekehrtUndUngueltig)
+{
+    const QString richtig
+        = Zeitraumbedingung(Zeitraumart::AufnahmeDatum, QStringLiteral("01.01.2026"), QStringLiteral("31.01.2026"));
+    EXPECT_FALSE(richtig.isEmpty());
+    EXPECT_EQ(richtig,
+        Zeitraumbedingung(Zeitraumart::AufnahmeDatum, QStringLiteral("31.01.2026"), QStringLiteral("01.01.2026")));
+    EXPECT_TRUE(richtig.startsWith(QLatin1String(" AND (AufnahmeDatum BETWEEN ")));
+    EXPECT_EQ(Zeitraumbedingung(Zeitraumart::AufnahmeDatum, QString(), QStringLiteral("01.01.2026")), QString());
+    EXPECT_EQ(Zeitraumbedingung(Zeitraumart::Eingelesen, QStringLiteral("x"), QStringLiteral("01.01.2026")), QString());
+    EXPECT_EQ(WhereStattAnd(QStringLiteral(" AND a = 1")), QStringLiteral("WHERE a = 1"));
+    EXPECT_EQ(WhereStattAnd(QStringLiteral("WHERE a = 1")), QStringLiteral("WHERE a = 1"));
+    EXPECT_EQ(WhereStattAnd(QStringLiteral(" AND ")), QStringLiteral("WHERE "));
+}
+
+TEST(KostenBedingung, KategorieMitPraefixNeuestemFallUndAbgeschlossen)
+{
+    auto u = umgebung();
+    u.abgeschlossenAus = true;
+    const auto k = KategorieAuswerten(QStringLiteral("Fälle ohne Aufnahme"), QStringLiteral(" AND X = 1"), u);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->bedingung,
+        QStringLiteral(" AND X = 1 AND AnzahlAufnahmen = 0 AND AnzahlRechnungssätzeAmbu = 0") + NeuesterFall
+            + NichtAbgeschlossen);
+    EXPECT_EQ(k->definition.nachrichtenTyp, QStringLiteral("AUFN"));
+    ASSERT_EQ(k->definition.einträge.size(), 1);
+    EXPECT_EQ(k->definition.einträge[0].spalte, 12);
+
+    // Another display mode: the run's text stays out, the condition starts with WHERE.
+    u.fallModus = false;
+    u.abgeschlossenAus = false;
+    const auto w = KategorieAuswerten(QStringLiteral("Fälle ohne Aufnahme"), QStringLiteral(" AND X = 1"), u);
+    EXPECT_TRUE(w->bedingung.startsWith(QLatin1String("WHERE AnzahlAufnahmen = 0")));
+    EXPECT_FALSE(w->bedingung.contains(QLatin1String("X = 1")));
+    // … except for the final-invoice category, which always takes the run's text.
+    const auto s
+        = KategorieAuswerten(QStringLiteral("Fälle mit nach Schlussrechnung"), QStringLiteral(" AND X = 1"), u);
+    EXPECT_TRUE(s->bedingung.startsWith(QStringLiteral(" AND X = 1 AND AnzahlRechnungssätze > 0")));
+
+    EXPECT_FALSE(KategorieAuswerten(QStringLiteral("Fälle mit KHIN"), {}, u));
+    EXPECT_FALSE(HatAuswertung(QStringLiteral("§300 SGB V"), QStringLiteral("Keine Statistiken vorbereitet!")));
+}
+
+TEST(KostenBedingung, PrivateVersichererUndFristen)
+{
+    auto u = umgebung(QStringLiteral("PKV 301"));
+    const auto k = KategorieAuswerten(QStringLiteral("Fälle ohne Kostenübernahme"), QString(), u);
+    EXPECT_TRUE(k->bedingung.contains(QLatin1String("('PKV 301.PKOS')")));
+    EXPECT_EQ(k->definition.nachrichtenTyp, QStringLiteral("PKOS"));
+    EXPECT_TRUE(k->mahnen);
+    u.verfahren = QStringLiteral("§301 Abs 1 SGB V");
+    EXPECT_TRUE(KategorieAuswerten(QStringLiteral("Fälle ohne Kostenübernahme"), QString(), u)
+                    ->bedingung.contains(QStringLiteral("('§301 Abs 1 SGB V.KOUB')")));
+    const auto zeit = KategorieAuswerten(
+        QStringLiteral("Fälle mit Kostenübernahme"), QString(), umgebung(QStringLiteral("PKV 301")));
+    EXPECT_EQ(zeit->definition.einträge.last().art, QStringLiteral("Zeit zwischen"));
+    EXPECT_EQ(zeit->definition.einträge.last().beschriftung, QStringLiteral("PAUF"));
+    EXPECT_EQ(zeit->definition.einträge.last().zweiterTyp, QStringLiteral("PKOS"));
+
+    const auto offen = KategorieAuswerten(QStringLiteral("Fälle mit Beanstandung (offen)"), QString(), u);
+    const auto ab = KategorieAuswerten(QStringLiteral("Fälle mit Beanstandung (abgelaufen)"), QString(), u);
+    EXPECT_TRUE(offen->bedingung.contains(QLatin1String("MDKAntwortFrist > ")));
+    EXPECT_TRUE(ab->bedingung.contains(QLatin1String("MDKAntwortFrist < ")));
+    EXPECT_TRUE(offen->bedingung.contains(QLatin1String("ZustimmungFalldialog BETWEEN")));
+
+    EXPECT_EQ(Fallzusatz(QStringLiteral("§301 Abs 4 SGB V XML"), QStringLiteral("RV"), {}, {}),
+        QStringLiteral(" AND FunktionKostenträger = 'RV'"));
+    EXPECT_EQ(Fallzusatz(QStringLiteral("§301 Abs 1 SGB V"), {}, QStringLiteral("('1')"), {}),
+        QStringLiteral(
+            " AND (FunktionKostenträger IS NULL OR (FunktionKostenträger <> 'KV' AND FunktionKostenträger <> "
+            "'RV')) AND (FallKK.IKKK IS NULL OR FallKK.IKKK NOT IN ('1'))"));
+    // No private insurer: the statutory procedure excludes nothing, the private one finds nothing.
+    EXPECT_FALSE(Fallzusatz(QStringLiteral("§301 Abs 1 SGB V"), {}, {}, {}).contains(QLatin1String("IKKK")));
+    EXPECT_TRUE(Fallzusatz(QStringLiteral("PKV 301"), {}, {}, {}).endsWith(QLatin1String("FallKK.IKKK IN (NULL)")));
+    // A cost-bearer text enters as a literal.
+    EXPECT_TRUE(Fallzusatz(QStringLiteral("§301 Abs 4 SGB V XML"), QStringLiteral("K' OR '1'='1"), {}, {})
+                    .endsWith(QLatin1String("= 'K'' OR ''1''=''1'")));
+}
+
+TEST(KostenStatistik, WochenschluesselSonntagsbeginn)
+{
+    const std::pair<QDate, const char*> fälle[] = {
+        {QDate(2024, 12, 31), "202453"}, // a Tuesday in week 53
+        {QDate(2024, 1, 1), "202401"},
+        {QDate(2024, 1, 6), "202401"}, // Monday … Saturday
+        {QDate(2024, 1, 7), "202402"}, // the first Sunday starts week 2
+        {QDate(2023, 1, 1), "202301"},
+        {QDate(2023, 1, 8), "202302"}, // the year begins on a Sunday
+        {QDate(2022, 12, 31), "202253"},
+    };
+    for (const auto& [d, k] : fälle)
+        EXPECT_EQ(Wochenschlüssel(d), QString::fromUtf8(k)) << d.toString(Qt::ISODate).toStdString();
+}
+
+TEST(KostenStatistik, VerteilungUndSchluessel)
+{
+    QList<Fallzeile> f {fall(1, datum(2024, 12, 31), QStringLiteral("B -> Kasse B"), QStringLiteral("10115")),
+        fall(2, Variant(QStringLiteral("20240131")), QStringLiteral("a -> Kasse A"), QStringLiteral("10115")),
+        fall(3, Variant(), QStringLiteral(""), QStringLiteral("20095"))};
+    Auswertungsdefinition d;
+    d.einträge = {{QStringLiteral("Verteilung"), 20, QStringLiteral("Verteilung")},
+        {QStringLiteral("Kassen"), 12, QStringLiteral("SummeProSchlüssel")},
+        {QStringLiteral("PLZ"), 17, QStringLiteral("SummeProSchlüssel")}};
+    const QStringList z = StatistikAufbereiten(f, d);
+    const QStringList erwartet {QStringLiteral("Verteilung"),
+        QString(),
+        QStringLiteral("pro Woche"),
+        Trennlinie,
+        QStringLiteral("05. Woche 2024: 1"),
+        QStringLiteral("53. Woche 2024: 1"),
+        QString(),
+        QStringLiteral("pro Monat"),
+        Trennlinie,
+        QStringLiteral("01 2024: 1"),
+        QStringLiteral("12 2024: 1"),
+        QString(),
+        QStringLiteral("pro Jahr"),
+        Trennlinie,
+        QStringLiteral("2024: 2"),
+        QString(),
+        QStringLiteral("Kassen"),
+        QStringLiteral("-> ohne Angabe: 1"),
+        QStringLiteral("a -> Kasse A: 1"),
+        QStringLiteral("B -> Kasse B: 1"),
+        QString(),
+        QString(),
+        QStringLiteral("PLZ"),
+        QStringLiteral("10115: 2"),
+        QStringLiteral("20095: 1"),
+        QString(),
+        QString()};
+    EXPECT_EQ(z, erwartet);
+    // The date text became a date in the selection.
+    EXPECT_TRUE(f[1][20].isDate());
+}
+
+TEST(KostenStatistik, BetraegeStornoUndZeitZwischen)
+{
+    QList<Fallzeile> f;
+    for (int i = 0; i < 4; ++i) {
+        Fallzeile z(25);
+        z[1] = Variant(i + 1);
+        z[14] = datum(2025, 3, 4);
+        z[15] = Variant(QStringLiteral("%1").arg(12345 * (i + 1)));
+        z[17] = Variant(i == 3 ? QStringLiteral("04") : QStringLiteral("01"));
+        f << z;
+    }
+    Auswertungsdefinition d;
+    Verteilungseintrag spalte {QStringLiteral("Summen"), 0, QStringLiteral("VerteilungProSpalte/100")};
+    spalte.spalten = {15, 14, 17};
+    Verteilungseintrag zeit {QStringLiteral("AUFN"), 0, QStringLiteral("Zeit zwischen")};
+    zeit.zweiterTyp = QStringLiteral("KOUB");
+    d.einträge = {{QStringLiteral("Umsatz"), 15, QStringLiteral("SummeProSchlüssel/100")}, spalte, zeit};
+    Engine e;
+    // Case 1: 1 day, case 2: 10 days, case 3: 2 days, case 4: no coverage message.
+    e.eingelesen = [](qint32 fall, const QString& typ) -> std::optional<double> {
+        const double basis = platform::automation::toOADate(QDate(2025, 1, 1));
+        if (typ == QLatin1String("AUFN"))
+            return basis;
+        const int tage[] = {0, 1, 10, 2};
+        if (fall > 3)
+            return std::nullopt;
+        return basis + tage[fall];
+    };
+    const QStringList z = StatistikAufbereiten(f, d, e);
+    EXPECT_TRUE(z.contains(QStringLiteral("Umsatz : 1234,50"))) << z.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(z.contains(QStringLiteral("Durchschnitt: 308,63")));
+    EXPECT_TRUE(z.contains(QStringLiteral("10. Woche  - Berech.2025: 740,70")));
+    EXPECT_TRUE(z.contains(QStringLiteral("10. Woche  - Storno 2025: -493,80")));
+    const qsizetype k = z.indexOf(QStringLiteral("Zeit zwischen AUFN und KOUB"));
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(z.mid(k + 1, 3),
+        (QStringList {
+            QStringLiteral("1 Tag : 1 Fall"), QStringLiteral("10 Tage : 1 Fall"), QStringLiteral("2 Tage : 1 Fall")}));
+}
