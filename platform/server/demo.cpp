@@ -24,6 +24,7 @@
 #include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_fallwerkzeuge.h"
 #include "platform/server/demo_negativlisten.h"
+#include "platform/server/demo_versandstatistik.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/demo_uebersichten.h"
 #include "platform/server/demo_versand.h"
@@ -550,6 +551,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         übersichtenDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         negativlistenDemoFüllen(db, zeile);
+        if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+            versandstatistikDemoFüllen(db);
         // The case tools work at an insurer's.
         fallwerkzeugeDemoFüllen(db,
             zeile,

@@ -238,7 +238,7 @@ void frmDialog::aufbauen()
     beschriftung(fraObjekt, QStringLiteral("bis"), 732, 50, 30);
     for (int i = 0; i < 2; ++i)
         txtTag[size_t(i)] = neu<TextBox>(fraObjekt, QStringLiteral("txtTag_%1").arg(i), 762, 20 + 28 * i, 130, 22);
-    chkFehlerVomKostenträger = neu<CheckBox>(fraObjekt, QStringLiteral("chkFehlerVomKostenträger"), 732, 78, 180, 22);
+    chkFehlerVomKostenträger = neu<CheckBox>(fraObjekt, QStringLiteral("chkFehlerVomKostenträger"), 732, 78, 210, 22);
     chkFehlerVomKostenträger->setCaption(QStringLiteral("Fehler vom Kostenträger"));
     cmdAkutalisieren = neu<CommandButton>(fraObjekt, QStringLiteral("cmdAkutalisieren"), 732, 110, 100, 28);
     cmdAkutalisieren->setCaption(QStringLiteral("Suchen"));
@@ -461,6 +461,8 @@ void frmDialog::ObjektInitialisieren()
     lstGV->resize(lstGV->width(), 18 * int(std::max<qsizetype>(1, m_verfahrensliste.size() - 1)) + 4);
     for (Label* l : lblNachrichten)
         l->setCaption(QString());
+    for (ProgressBar* p : prgNachrichten)
+        p->setValue(p->Min());
     ZeitraumVorbelegen(31);
     gridsAnlegen();
     lblPfad->setCaption(ExportOrdner());
@@ -710,7 +712,8 @@ void frmDialog::StatistikErmitteln()
         const qint32 n = qint32(listen[i]->size());
         prgNachrichten[i]->setMin(0);
         prgNachrichten[i]->setMax(gesamt + 1);
-        prgNachrichten[i]->setValue(BalkenWert(n, gesamt));
+        // A count that found nothing leaves the bars empty rather than filling every one.
+        prgNachrichten[i]->setValue(gesamt == 0 ? 0 : BalkenWert(n, gesamt));
         lblNachrichten[i]->setCaption(QString::number(n));
     }
     lblAktivität->setCaption(QStringLiteral("Fehler werden gezählt"));
@@ -816,7 +819,7 @@ QList<QStringList> frmDialog::nachrichtenZeilen(const QList<qint32>& nummern)
         const auto eingelesen = framework::dialog::DatumLesen(element(z, 3));
         zeilen << QStringList {QString::number(zeilen.size()),
             QString::number(n),
-            text(element(typ, 2)).isEmpty() ? text(element(z, 2)) : text(element(typ, 2)),
+            text(element(typ, 1)).isEmpty() ? text(element(z, 2)) : text(element(typ, 1)),
             eingelesen ? eingelesen->toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QString(),
             text(element(z, 4)),
             text(element(z, 5)),

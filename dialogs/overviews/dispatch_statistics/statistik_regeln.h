@@ -85,7 +85,8 @@ struct Zählung
     qint32 gesamt() const { return qint32(positiv.size() + fehlerhaft.size() + verdichtet.size()); }
 };
 
-/// The value of a counter's bar whose maximum is total + 1: a counter equal to the total fills it.
+/// The value of a counter's bar whose maximum is total + 1: a counter equal to the total fills it
+/// (an empty count leaves the bars empty, which the form sees to).
 int BalkenWert(qint32 anzahl, qint32 gesamt);
 
 /// The rows of `ÜbersichtsListe` (from index 1; columns 1 to 4 one value per error, column 6 the

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace platform::server
+{
+
+class Datenbank;
+
+/// Faulty admission messages of the first hospital cases with error lines that repeat within a
+/// message, differ only in case, lack code and position or lack their text, read in two days
+/// ago, so that the dispatch statistics has errors to count.
+void versandstatistikDemoFüllen(Datenbank& db);
+
+} // namespace platform::server
