@@ -41,6 +41,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 
@@ -208,6 +209,7 @@ void frmDialog::aufbauen()
     lblGestzesVorlage->setFrameShape(QFrame::Box);
     static_cast<QLabel*>(lblGestzesVorlage)->setAlignment(Qt::AlignCenter);
     lblGestzesVorlage->setFont(fett);
+    lblGestzesVorlage->installEventFilter(this);
     beschriftung(fraObjekt, QStringLiteral("Vorsystem"), 10, 48, 80);
     cmbVorsystem = neu<ComboBox>(fraObjekt, QStringLiteral("cmbVorsystem"), 90, 46, 150, 22);
     cmbVorsystem->setStyle(2);
@@ -549,6 +551,28 @@ QStringList frmDialog::AngeboteneVerfahren() const
     return l;
 }
 
+void frmDialog::NächstesVerfahren()
+{
+    if (m_verfahrensliste.isEmpty())
+        return;
+    VerfahrenWählen(QString::fromUtf8(m_verfahrensliste.at((m_aktuell + 1) % int(m_verfahrensliste.size()))->name));
+}
+
+bool frmDialog::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // The procedure label: a left click steps to the next procedure, a right click opens the list.
+    if (objekt == lblGestzesVorlage && ereignis->type() == QEvent::MouseButtonPress && m_bereit) {
+        if (static_cast<QMouseEvent*>(ereignis)->button() == Qt::RightButton) {
+            lstGV->setVisible(lstGV->isHidden());
+            lstGV->raise();
+        } else {
+            NächstesVerfahren();
+        }
+        return true;
+    }
+    return Form::eventFilter(objekt, ereignis);
+}
+
 QAction* frmDialog::Menüeintrag(const char* objektName) const
 {
     for (QAction* a : m_menü)
@@ -682,8 +706,7 @@ void frmDialog::StatistikErmitteln()
         + (mnuTestnachrichten->isChecked() ? QString() : QStringLiteral("NOT "))
         + QStringLiteral("Testnachricht AND Eingelesen BETWEEN ") + D::SQLDatum(*von) + QStringLiteral(" AND ")
         + D::SQLDatum(*bis);
-    const Variant felder
-        = feldliste({"Nummer", "NachrichtStatus", "Herkunft", "Empfänger", "BearbeitungsStatus", "HnweisText"});
+    const Variant felder = feldliste({"Nummer", "NachrichtStatus", "Herkunft", "Empfänger"}); // what the counters need
     Zählung z;
     const auto lesen = [&](const QString& bedingung, Art art) {
         m_letzteBedingung = bedingung;

@@ -66,6 +66,8 @@ public:
     bool VerfahrenWählen(const QString& name);
     QString AktuellesVerfahren() const;
     QStringList AngeboteneVerfahren() const;
+    /// A left click on the procedure label: the next offered procedure.
+    void NächstesVerfahren();
     QAction* Menüeintrag(const char* objektName) const;
     const platform::automation::Variant& AktuelleFehlerSpalten() const { return m_fehlerSpalten; }
     bool BindungsModus() const { return m_bindung; }
@@ -137,6 +139,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void aufbauen();

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace
 {
@@ -104,6 +105,16 @@ TEST_F(Versandstatistik, StartUndVerfahren)
     EXPECT_EQ(form->lblGestzesVorlage->Caption(), "§301 Abs 1 SGB V DGUV");
     EXPECT_EQ(typen(), typen301);
     EXPECT_FALSE(form->FehlerTypen().isEmpty());
+    // A left click on the label steps to the next procedure, a right click opens the list.
+    const int i = int(angeboten.indexOf(form->AktuellesVerfahren()));
+    QTest::mouseClick(form->lblGestzesVorlage, Qt::LeftButton);
+    EXPECT_EQ(form->AktuellesVerfahren(), angeboten.at((i + 1) % angeboten.size()));
+    QTest::mouseClick(form->lblGestzesVorlage, Qt::RightButton);
+    EXPECT_FALSE(form->lstGV->isHidden());
+    form->lstGV->setListIndex(0);
+    form->lstGV->Click();
+    EXPECT_EQ(form->AktuellesVerfahren(), angeboten.first());
+    EXPECT_TRUE(form->lstGV->isHidden());
     bild("versandstatistik_start");
 }
 
