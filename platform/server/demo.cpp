@@ -24,10 +24,10 @@
 #include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_fallwerkzeuge.h"
 #include "platform/server/demo_negativlisten.h"
-#include "platform/server/demo_versandstatistik.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/demo_uebersichten.h"
 #include "platform/server/demo_versand.h"
+#include "platform/server/demo_versandstatistik.h"
 #include "platform/server/demo_zaao.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/kanal_klassen.h"
@@ -551,7 +551,9 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         übersichtenDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         negativlistenDemoFüllen(db, zeile);
-        if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+        // Hospital-side messages: not in an insurer's installation.
+        if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+            && optionen.demoArt != ServerOptionen::DemoArt::Krankenkasse)
             versandstatistikDemoFüllen(db);
         // The case tools work at an insurer's.
         fallwerkzeugeDemoFüllen(db,

@@ -41,18 +41,23 @@ Variant fhl(const Fehlerzeile& f)
 
 void versandstatistikDemoFüllen(Datenbank& db)
 {
-    // One case per message: the count takes the latest message of a case, kind and sender.
-    QList<qint32> fälle;
-    // The cases of the client the statistics offers first, the one with the lowest IK.
-    for (QSqlQuery fall = db.ausführen(QStringLiteral(
-             "SELECT \"Nummer\" FROM \"FallKH\" WHERE \"IKKH\" = (SELECT MIN(\"IK\") FROM \"Krankenhaus\" WHERE "
-             "\"Nummer\" > 0) ORDER BY \"Nummer\""));
-         fall.next();)
-        fälle << qint32(fall.value(0).toLongLong());
-    for (QSqlQuery fall = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" ORDER BY \"Nummer\""));
-         fälle.size() < 6 && fall.next();)
-        if (!fälle.contains(qint32(fall.value(0).toLongLong())))
-            fälle << qint32(fall.value(0).toLongLong());
+    // One case per message: the count takes the latest message of a case, kind and sender. The
+    // cases of the client the statistics offers first (the lowest IK) come first; each message
+    // carries its case at the insurer too.
+    QList<std::pair<qint32, qint32>> fälle;
+    const QString auswahl = QStringLiteral(
+        "SELECT F.\"Nummer\", MIN(K.\"Nummer\") FROM \"FallKH\" F JOIN \"FallKK\" K ON K.\"FallNr\" = F.\"Nummer\" ");
+    const auto lesen = [&](const QString& bedingung) {
+        for (QSqlQuery q
+             = db.ausführen(auswahl + bedingung + QStringLiteral(" GROUP BY F.\"Nummer\" ORDER BY F.\"Nummer\""));
+             q.next() && fälle.size() < 6;) {
+            const std::pair<qint32, qint32> f {qint32(q.value(0).toLongLong()), qint32(q.value(1).toLongLong())};
+            if (!fälle.contains(f))
+                fälle << f;
+        }
+    };
+    lesen(QStringLiteral("WHERE F.\"IKKH\" = (SELECT MIN(\"IK\") FROM \"Krankenhaus\" WHERE \"Nummer\" > 0)"));
+    lesen(QString());
     if (fälle.isEmpty())
         return;
     QSqlQuery typ = db.ausführen(QStringLiteral(
@@ -72,19 +77,20 @@ void versandstatistikDemoFüllen(Datenbank& db)
     const QDateTime eingelesen = QDateTime::currentDateTime().addDays(-2);
     for (size_t i = 0; i < nachrichten.size(); ++i) {
         const auto& fehler = nachrichten[i];
-        const qint32 fallNr = fälle.at(qsizetype(i) % fälle.size());
+        const auto [fallNr, fallKK] = fälle.at(qsizetype(i) % fälle.size());
         const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
         db.ausführen(
             QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
                            "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
-                           "\"NachrichtDatum\", \"Eingelesen\", \"Benutzer\", \"FallNr\", \"Vorsystem\") "
-                           "VALUES (?, 'AUFN', ?, 'E', 'KH', 'KK', ?, 1, ?, ?, 'ADMIN', ?, 0)"),
+                           "\"NachrichtDatum\", \"Eingelesen\", \"Benutzer\", \"FallNr\", \"FallNrKK\", \"Vorsystem\") "
+                           "VALUES (?, 'AUFN', ?, 'E', 'KH', 'KK', ?, 1, ?, ?, 'ADMIN', ?, ?, 0)"),
             {qlonglong(nummer),
                 qlonglong(variante),
                 db.schreiben(Variant(false), Spaltentyp::Boolean),
                 db.schreiben(Variant::date(platform::automation::toOADate(eingelesen)), Spaltentyp::Date),
                 db.schreiben(Variant::date(platform::automation::toOADate(eingelesen)), Spaltentyp::Date),
-                qlonglong(fallNr)});
+                qlonglong(fallNr),
+                QString::number(fallKK)});
         std::vector<Variant> segmente {Variant::null()};
         for (const Fehlerzeile& f : fehler)
             segmente.push_back(fhl(f));
