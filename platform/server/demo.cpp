@@ -28,6 +28,7 @@
 #include "platform/server/demo_reha.h"
 #include "platform/server/demo_uebersichten.h"
 #include "platform/server/demo_versand.h"
+#include "platform/server/demo_versandstatistik.h"
 #include "platform/server/demo_zaao.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/gesamtabrechnung302.h"
@@ -563,6 +564,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         übersichtenDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         negativlistenDemoFüllen(db, zeile);
+        // Hospital-side messages: not in an insurer's installation.
+        if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+            && optionen.demoArt != ServerOptionen::DemoArt::Krankenkasse)
+            versandstatistikDemoFüllen(db);
         // The case tools work at an insurer's.
         fallwerkzeugeDemoFüllen(db,
             zeile,

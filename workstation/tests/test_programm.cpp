@@ -198,6 +198,7 @@ const struct Dialogprogramm
     {45, "Nummernkreis"},
     {130, "dispatch_log"},
     {157, "outbox_view"},
+    {158, "dispatch_statistics"},
     {269, "message_list"},
     {221, "Quittungsanzeige"},
     {11, "DateienKrankenkasse"},

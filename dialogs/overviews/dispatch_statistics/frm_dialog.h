@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/overviews/dispatch_statistics/statistik_regeln.h"
+#include "framework/dialog/haupt_form.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/form.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+#include <array>
+
+class QAction;
+
+namespace platform::ui
+{
+class CheckBox;
+class ComboBox;
+class CommandButton;
+class Frame;
+class Grid;
+class Label;
+class ListBox;
+class ProgressBar;
+class TextBox;
+class Toolbar;
+} // namespace platform::ui
+
+namespace versandstatistik
+{
+
+/// The dispatch statistics: the messages of one procedure read in during a period, counted by
+/// outcome and processing state, the errors of the faulty ones by frequency and the messages
+/// behind one error.
+class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("dispatch_statistics"); }
+    QString msDialogName() const override { return QStringLiteral("dispatch_statistics"); }
+    void ObjektDialogStarten() override;
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override { return false; }
+    bool ObjektNichtSpeichernMeldung() override { return true; }
+    void KeinObjektMeldung() override { }
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override { }
+    void ObjektSchließen() override { }
+    bool ObjektLöschen() override { return true; }
+    void ObjektLesen() override { }
+    void ObjektSchreiben(bool) override { }
+    bool ObjektPrüfen() override { return true; }
+    void comKennung_Click() override { }
+
+    bool Bereit() const { return m_bereit; }
+
+    // Procedures and clients.
+    /// Makes the procedure of this name current, as its menu item does; false when not offered.
+    bool VerfahrenWählen(const QString& name);
+    QString AktuellesVerfahren() const;
+    QStringList AngeboteneVerfahren() const;
+    /// A left click on the procedure label: the next offered procedure.
+    void NächstesVerfahren();
+    QAction* Menüeintrag(const char* objektName) const;
+    const platform::automation::Variant& AktuelleFehlerSpalten() const { return m_fehlerSpalten; }
+    bool BindungsModus() const { return m_bindung; }
+    const QList<qint32>& FehlerTypen() const { return m_fehlerTypen; }
+    void MandantenLaden();
+
+    // The count.
+    /// "Suchen": counts the messages and lists the errors of the faulty ones.
+    void StatistikErmitteln();
+    const Zählung& LetzteZählung() const { return m_zählung; }
+    /// The condition of the last count's read (for the look at what went to the server).
+    QString LetzteBedingung() const { return m_letzteBedingung; }
+    const QList<uebersichten::FehlerEintrag>& Fehlerliste() const { return m_fehler; }
+
+    // Details and export.
+    /// "Details": the messages of the current error row.
+    void Details();
+    /// "&Exportieren": the details list to the export file; its path or "" when none.
+    QString Exportieren();
+    /// "Alle exportieren": every error line followed by its own messages; the path or "".
+    QString AlleExportieren();
+    QString ExportOrdner() const;
+    void setExportOrdner(const QString& ordner);
+
+    platform::ui::Frame* fraObjekt = nullptr;
+    platform::ui::ComboBox* comKennung = nullptr;
+    platform::ui::TextBox* txtKennung = nullptr;
+    platform::ui::TextBox* txtVorgabe = nullptr;
+    platform::ui::Toolbar* ToolObjekt = nullptr;
+
+    platform::ui::Label* lblGestzesVorlage = nullptr;
+    platform::ui::ListBox* lstGV = nullptr;
+    platform::ui::ComboBox* cmbVorsystem = nullptr;
+    platform::ui::ComboBox* cmbMandanten = nullptr;
+    platform::ui::ComboBox* cmbLeistungserbringer = nullptr;
+    platform::ui::ListBox* lstNachrichtenTyp = nullptr;
+    std::array<platform::ui::TextBox*, 2> txtTag {};
+    platform::ui::CheckBox* chkFehlerVomKostenträger = nullptr;
+    platform::ui::CommandButton* cmdAkutalisieren = nullptr;
+    platform::ui::CommandButton* cmdWartungseintrag = nullptr;
+    platform::ui::CommandButton* cmdSchließen = nullptr;
+
+    platform::ui::Frame* frmNachrichten = nullptr;
+    std::array<platform::ui::ProgressBar*, 6> prgNachrichten {}; ///< Pos, Feh, Gel, Gep, Abg, Ver
+    std::array<platform::ui::Label*, 6> lblNachrichten {};
+    platform::ui::Frame* frmAktivität = nullptr;
+    platform::ui::Label* lblAktivität = nullptr;
+    platform::ui::Grid* grdFehler = nullptr;
+    platform::ui::Label* lblFehlerMeldung = nullptr;
+    platform::ui::CommandButton* cmdDetails = nullptr;
+
+    platform::ui::Frame* SSTab1 = nullptr;
+    platform::ui::Grid* grdNachrichten = nullptr;
+    platform::ui::TextBox* txtNachrichtenNummern = nullptr;
+    platform::ui::TextBox* txtExportCSV = nullptr;
+    platform::ui::Label* lblPfad = nullptr;
+    platform::ui::CommandButton* cmdExportStarten = nullptr;
+    platform::ui::CommandButton* cmdAlleExportieren = nullptr;
+    platform::ui::CommandButton* cmdDetailsSchließen = nullptr;
+
+    QAction* mnuFehlerKostenträger = nullptr;
+    QAction* mnuTestnachrichten = nullptr;
+    QAction* mnuAlleNachrichten = nullptr;
+    QAction* mnuNichtbearbeiteteNachrichten = nullptr;
+    QAction* mnuGelöschte = nullptr;
+    QAction* mnuNichtGelöschte = nullptr;
+    QAction* mnuFallNummern = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void aufbauen();
+    void menüsBauen();
+    void vorsystemeLaden();
+    void NachrichtenTypenLaden(const QString& name, qint32 nummer);
+    void LeistungserbringerLaden();
+    void ZeitraumVorbelegen(int tage);
+    void gridsAnlegen();
+    void FehlerStatistikFüllen(const QList<qint32>& fehlerhafte);
+    void fehlerZeileZeigen();
+    QList<uebersichten::FehlerZeile> fehlerZeilenLesen(const QList<qint32>& fehlerhafte);
+    /// The rows of the details list of these messages (title row first).
+    QList<QStringList> nachrichtenZeilen(const QList<qint32>& nummern);
+    QString exportDatei(const QList<QStringList>& zeilen);
+
+    bool m_bereit = false;
+    bool m_kk = false;
+    qint32 m_standardVerfahren = 0;
+    QList<const Verfahren*> m_verfahrensliste;
+    QHash<QString, qint32> m_nummern;
+    int m_aktuell = -1;
+    platform::automation::Variant m_fehlerSpalten;
+    QList<qint32> m_fehlerTypen;
+    bool m_bindung = false;
+    QList<qint32> m_vorsystemliste;
+    bool m_vorsystemeGeladen = false;
+    QHash<QString, QAction*> m_menü;
+    Zählung m_zählung;
+    QString m_letzteBedingung;
+    QList<uebersichten::FehlerEintrag> m_fehler;
+    qint32 m_fehlerhafte = 0;
+    QList<qint32> m_detailNummern;
+};
+
+} // namespace versandstatistik

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dispatch statistics' form against the stand-in with the demo installation.
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/overviews/dispatch_statistics/frm_dialog.h"
+#include "dialogs/shared/list_template/listen_werte.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/automation/object.h"
+#include "platform/server/server.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+using namespace versandstatistik;
+namespace Antwort = framework::dialog::Antwort;
+
+class Versandstatistik : public administration::test::DialogTest<frmDialog, frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    void öffnen(const QString& benutzer = QStringLiteral("ADMIN"))
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        dialogtest::LocalSession::registrieren(benutzer);
+        form = new frmDialog();
+        platform::ui::Load(form);
+    }
+    static QString wert(const QString& sql, const QVariantList& w = {}) { return abfrage(sql, w).value(0).toString(); }
+};
+
+} // namespace
+
+TEST_F(Versandstatistik, StartUndVerfahren)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->txtExportCSV->Text(), ExportName(QDate::currentDate()));
+    const QStringList angeboten = form->AngeboteneVerfahren();
+    ASSERT_TRUE(angeboten.contains("§301 Abs 1 SGB V DGUV"));
+    EXPECT_EQ(form->AktuellesVerfahren(), angeboten.first());
+    // A second start of the form keeps one entry per procedure and client.
+    const int mandanten = form->cmbMandanten->ListCount();
+    form->ObjektInitialisieren();
+    EXPECT_EQ(form->AngeboteneVerfahren(), angeboten);
+    EXPECT_EQ(form->cmbMandanten->ListCount(), mandanten);
+    EXPECT_EQ(form->lstGV->ListCount(), angeboten.size());
+
+    for (const QString& v : angeboten) {
+        ASSERT_TRUE(form->VerfahrenWählen(v));
+        EXPECT_EQ(form->lblGestzesVorlage->Caption(), v);
+        int markiert = 0;
+        for (const Verfahren& e : VerfahrensTabelle())
+            if (QAction* a = form->Menüeintrag(e.menü); a && a->isChecked())
+                ++markiert;
+        EXPECT_EQ(markiert, 1) << v.toStdString();
+        // Every procedure counts against the stand-in without an error.
+        form->cmdAkutalisieren->click();
+        EXPECT_TRUE(meldungen.isEmpty()) << v.toStdString() << ": " << meldungen.join("; ").toStdString();
+        EXPECT_TRUE(form->frmNachrichten->Caption().startsWith("Es wurden ")) << v.toStdString();
+        meldungen.clear();
+    }
+
+    ASSERT_TRUE(form->VerfahrenWählen("§301 Abs 4 SGB V"));
+    EXPECT_EQ(listenvorlage::text(form->AktuelleFehlerSpalten().asArray().at(0)), "MEDR05");
+    EXPECT_TRUE(form->BindungsModus());
+    ASSERT_TRUE(form->VerfahrenWählen("§302 SGB V"));
+    EXPECT_TRUE(form->AktuelleFehlerSpalten().asArray().at(0).isNull());
+    EXPECT_FALSE(form->BindungsModus());
+    EXPECT_FALSE(form->cmbLeistungserbringer->isHidden());
+    ASSERT_TRUE(form->VerfahrenWählen("§105 SGB XI"));
+    EXPECT_TRUE(form->cmbLeistungserbringer->isHidden());
+    EXPECT_FALSE(form->mnuFallNummern->isVisible());
+
+    // The DGUV entry shows its name but lists the message types of §301 Abs 1.
+    const auto typen = [this] {
+        QStringList l;
+        for (int i = 0; i < form->lstNachrichtenTyp->ListCount(); ++i)
+            l << form->lstNachrichtenTyp->List(i);
+        return l;
+    };
+    ASSERT_TRUE(form->VerfahrenWählen("§301 Abs 1 SGB V"));
+    const QStringList typen301 = typen();
+    EXPECT_GT(typen301.size(), 1);
+    ASSERT_TRUE(form->VerfahrenWählen("§301 Abs 1 SGB V DGUV"));
+    EXPECT_EQ(form->lblGestzesVorlage->Caption(), "§301 Abs 1 SGB V DGUV");
+    EXPECT_EQ(typen(), typen301);
+    EXPECT_FALSE(form->FehlerTypen().isEmpty());
+    // A left click on the label steps to the next procedure, a right click opens the list.
+    const int i = int(angeboten.indexOf(form->AktuellesVerfahren()));
+    QTest::mouseClick(form->lblGestzesVorlage, Qt::LeftButton);
+    EXPECT_EQ(form->AktuellesVerfahren(), angeboten.at((i + 1) % angeboten.size()));
+    QTest::mouseClick(form->lblGestzesVorlage, Qt::RightButton);
+    EXPECT_FALSE(form->lstGV->isHidden());
+    form->lstGV->setListIndex(0);
+    form->lstGV->Click();
+    EXPECT_EQ(form->AktuellesVerfahren(), angeboten.first());
+    EXPECT_TRUE(form->lstGV->isHidden());
+    bild("versandstatistik_start");
+}
+
+TEST_F(Versandstatistik, FehlerDetailsUndExporte)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->VerfahrenWählen("§301 Abs 1 SGB V"));
+    form->cmdAkutalisieren->click();
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    const Zählung& z = form->LetzteZählung();
+    ASSERT_GE(z.fehlerhaft.size(), 6);
+    EXPECT_EQ(form->lblNachrichten[1]->Caption(), QString::number(z.fehlerhaft.size()));
+    EXPECT_EQ(form->frmNachrichten->Caption(), QStringLiteral("Es wurden %1 gefunden").arg(z.gesamt()));
+
+    const auto& fehler = form->Fehlerliste();
+    const auto zeile = [&](const QString& text) {
+        for (int i = 0; i < fehler.size(); ++i)
+            if (fehler.at(i).anzeige.text.compare(text, Qt::CaseInsensitive) == 0)
+                return i + 1;
+        return 0;
+    };
+    // A, A, B and A, B, A and a: the error that differs only in case falls into the same row,
+    // counted once per message that has it and listing each message once.
+    const int a = zeile("Aufnahmenummer fehlt");
+    ASSERT_GT(a, 0);
+    EXPECT_EQ(fehler.at(a - 1).anzahl, 3);
+    EXPECT_EQ(fehler.at(a - 1).nachrichten.size(), 3);
+    const int b = zeile("Versichertennummer ungültig");
+    ASSERT_GT(b, 0);
+    EXPECT_EQ(fehler.at(b - 1).anzahl, 4);
+    EXPECT_EQ(b, 1); // the most frequent first
+    EXPECT_EQ(form->grdFehler->TextMatrix(a, 5), "3");
+    EXPECT_EQ(form->grdFehler->TextMatrix(b, 6), uebersichten::Anteil(4, qint32(z.fehlerhaft.size())));
+    const int ohneCode = zeile("Datei nicht lesbar, Zeichensatz unbekannt");
+    ASSERT_GT(ohneCode, 0);
+    EXPECT_EQ(form->grdFehler->TextMatrix(ohneCode, 1), "----------");
+    EXPECT_EQ(form->grdFehler->TextMatrix(ohneCode, 3), "----");
+    const int ohneText = zeile("unbekannte Fehlermeldung");
+    ASSERT_GT(ohneText, 0);
+    EXPECT_EQ(form->grdFehler->TextMatrix(ohneText, 1), "?");
+
+    // The messages of the error row.
+    form->grdFehler->setRow(a);
+    form->cmdDetails->click();
+    EXPECT_FALSE(form->SSTab1->isHidden());
+    EXPECT_EQ(form->grdNachrichten->Rows(), 4);
+    QStringList nummern;
+    for (qint32 n : fehler.at(a - 1).nachrichten)
+        nummern << QString::number(n);
+    EXPECT_EQ(form->txtNachrichtenNummern->Text(), "(" + nummern.join(", ") + ")");
+    EXPECT_EQ(form->grdNachrichten->TextMatrix(1, 1), nummern.first());
+    bild("versandstatistik_details");
+
+    QTemporaryDir ordner;
+    form->setExportOrdner(ordner.path() + "/");
+    antworten = {Antwort::Ja, Antwort::OK};
+    const QString einzeln = form->Exportieren();
+    ASSERT_FALSE(einzeln.isEmpty());
+    QFile e(einzeln);
+    ASSERT_TRUE(e.open(QIODevice::ReadOnly));
+    const QStringList zeilenE = QString::fromUtf8(e.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilenE.size(), 4);
+    EXPECT_TRUE(zeilenE.at(1).contains(nummern.first()));
+    // The error text with its comma stays one cell, quoted, when the messages of every error go out.
+    antworten = {Antwort::Ja, Antwort::OK};
+    const QString alle = form->AlleExportieren();
+    ASSERT_EQ(alle, einzeln);
+    QFile f(alle);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString inhalt = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(inhalt.contains("\"Datei nicht lesbar, Zeichensatz unbekannt\""));
+    qsizetype erwartet = 0;
+    for (const auto& eintrag : fehler)
+        erwartet += 2 + eintrag.nachrichten.size();
+    EXPECT_EQ(inhalt.split("\r\n", Qt::SkipEmptyParts).size(), erwartet);
+    // Each error line, the first one included, is followed by its own messages.
+    const QStringList zeilen = inhalt.split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_TRUE(zeilen.first().contains(fehler.first().anzeige.text));
+    EXPECT_TRUE(zeilen.at(2).contains(QString::number(fehler.first().nachrichten.first())));
+    antworten = {Antwort::Nein};
+    EXPECT_TRUE(form->AlleExportieren().isEmpty());
+}
+
+TEST_F(Versandstatistik, OptionenUndBedingungen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->VerfahrenWählen("§301 Abs 1 SGB V"));
+    form->cmdAkutalisieren->click();
+    const qsizetype fehlerhaft = form->LetzteZählung().fehlerhaft.size();
+    EXPECT_TRUE(form->LetzteBedingung().contains("NOT Testnachricht"));
+    EXPECT_TRUE(form->LetzteBedingung().contains("Nachrichtstatus <> 'L'"));
+
+    // Test messages only: the demo's faulty ones are real.
+    form->mnuTestnachrichten->setChecked(true);
+    form->cmdAkutalisieren->click();
+    EXPECT_FALSE(form->LetzteBedingung().contains("NOT Testnachricht"));
+    EXPECT_LT(form->LetzteZählung().fehlerhaft.size(), fehlerhaft);
+    form->mnuTestnachrichten->setChecked(false);
+
+    // Both deletion menus: no deletion filter.
+    form->mnuGelöschte->setChecked(true);
+    form->cmdAkutalisieren->click();
+    EXPECT_FALSE(form->LetzteBedingung().contains("Nachrichtstatus"));
+    form->mnuGelöschte->setChecked(false);
+
+    // A client text with a quote is doubled in the condition and the read still works.
+    form->cmbMandanten->AddItem("26'10; Klinik");
+    form->cmbMandanten->setListIndex(form->cmbMandanten->NewIndex());
+    form->cmdAkutalisieren->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    EXPECT_TRUE(form->LetzteBedingung().contains("F.IKKH = '26''10; Kl'"));
+    EXPECT_EQ(form->LetzteZählung().gesamt(), 0);
+
+    // Insurer-error mode counts the insurer's messages only.
+    form->chkFehlerVomKostenträger->setValue(1);
+    form->mnuFehlerKostenträger->setChecked(true);
+    form->cmbMandanten->setListIndex(0);
+    form->cmdAkutalisieren->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    EXPECT_TRUE(form->LetzteBedingung().contains("Herkunft = 'KK'"));
+    form->mnuFehlerKostenträger->setChecked(false);
+
+    // A period without dates counts nothing and keeps the last count.
+    form->cmdAkutalisieren->click();
+    const QString titel = form->frmNachrichten->Caption();
+    form->txtTag[0]->setText("kein Datum");
+    meldungen.clear();
+    form->cmdAkutalisieren->click();
+    EXPECT_EQ(meldungen, QStringList {"Bitte geben Sie einen gültigen Zeitraum ein."});
+    EXPECT_EQ(form->frmNachrichten->Caption(), titel);
+}

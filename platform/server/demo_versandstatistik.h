@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/server/server_export.h"
+
+namespace platform::server
+{
+
+class Datenbank;
+
+/// Faulty admission messages of the first hospital cases with error lines that repeat within a
+/// message, differ only in case, lack code and position or lack their text, read in two days
+/// ago, so that the dispatch statistics has errors to count.
+TESSARO_SERVER_EXPORT void versandstatistikDemoFüllen(Datenbank& db);
+
+} // namespace platform::server
