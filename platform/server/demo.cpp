@@ -17,6 +17,7 @@
 #include "platform/server/demo_3014xml_rechnung.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_302_alt.h"
+#include "platform/server/demo_302_klein.h"
 #include "platform/server/demo_ambo.h"
 #include "platform/server/demo_asv.h"
 #include "platform/server/demo_dateien.h"
@@ -523,6 +524,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         ambulanteVersorgungDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302AltFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        demo302KleinFüllen(db, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         rezept300DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);

@@ -228,6 +228,7 @@ const struct Dialogprogramm
     {215, "AMD"},
     {197, "otherprov_billing_v6"},
     {151, "otherprov_billing_v3"},
+    {84, "otherprov_payment"},
     {273, "DokumentAusgabe"},
     {72, "Rechnungssatz"},
     {280, "ELN_ABR"},
