@@ -89,12 +89,80 @@ qint32 demo302ZahlungAnlegen(Datenbank& db, const QString& leIK, const QString& 
     return nummer;
 }
 
-void demo302KleinFüllen(Datenbank& db, bool nachrichten)
+qint32 demo302FehlersatzAnlegen(Datenbank& db, const QString& leIK, const QString& kkIK)
+{
+    const qint32 typ = variante(db, QStringLiteral("FEHL302"));
+    auto fehler = [&](const char* segment, const char* position, const char* feld, const char* text, const char* code) {
+        return fehlerSegment("6FHL",
+            {{2, QString::fromUtf8(segment)},
+                {3, QString::fromUtf8(position)},
+                {4, QString::fromUtf8(feld)},
+                {5, QString::fromUtf8(text)},
+                {6, QString::fromUtf8(code)},
+                {7, QDate::currentDate().addDays(-5).toString(QStringLiteral("yyMMdd"))},
+                {8, QStringLiteral("1015")},
+                {9, QStringLiteral("00012")},
+                {10, QStringLiteral("00001")},
+                {11, QStringLiteral("00003")},
+                {12, QStringLiteral("SLGA0012")},
+                {13, kkIK}});
+    };
+    std::vector<Variant> segmente {fehler("INV", "1", "2", "Versichertennummer ungültig", "31010"),
+        fehler("ENF", "3", "5", "Positionsnummer unbekannt", "31205"),
+        fehler("BES", "1", "2", "Gesamtbetrag stimmt nicht", "31400"),
+        // What the dialog does not show goes back as read.
+        demo302Liste({seg("6TXT", 2, {{2, QStringLiteral("Rückfragen an die Abrechnungsstelle")}})}),
+        seg("6TXT", 2, {{2, QStringLiteral("Bitte korrigiert erneut einreichen")}})};
+    const qint32 nummer = demo302SegmenteSpeichern(db,
+        typ,
+        leIK,
+        kkIK,
+        demo302Liste(std::move(segmente)),
+        QStringLiteral("FEHL302"),
+        QStringLiteral("KK"),
+        QStringLiteral("KH"));
+    const Variant prüfung(SafeArray::of({Variant::null(),
+        fehlerSegment("FHL",
+            {{2, QStringLiteral("FHL")},
+                {3, QStringLiteral("2")},
+                {4, QStringLiteral("6")},
+                {5, QStringLiteral("Fehlercode unbekannt")},
+                {6, QStringLiteral("9002")}})}));
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Fehler\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(prüfung, Spaltentyp::Array), qlonglong(nummer)});
+    return nummer;
+}
+
+void demo302KleinFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
 {
     if (!nachrichten)
         return;
     demo302ZahlungAnlegen(db);
     demo302ZahlungAnlegen(db, QStringLiteral("330100023"));
+    // The error record answers the first billing message of its provider.
+    const qint32 fehlersatz = demo302FehlersatzAnlegen(db);
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = "
+                                      "'SLLA' AND \"Nummer\" < ?"),
+            {qlonglong(fehlersatz)});
+    const qint32 abrechnung = q.next() ? q.value(0).toInt() : 0;
+    if (abrechnung <= 0)
+        return;
+    einfügen("NachrichtenBindung",
+        {{"Nachricht", int(fehlersatz)},
+            {"GebundenAn", int(abrechnung)},
+            {"ObjektTyp", 27},
+            {"Art", QStringLiteral("Fehler")}});
+    QSqlQuery g = db.ausführen(
+        QStringLiteral("SELECT \"GebundenAn\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(fehlersatz)});
+    Variant gebunden = g.next() ? db.lesen(g.value(0), Spaltentyp::Array) : Variant();
+    SafeArray a = gebunden.isArray() ? gebunden.asArray() : SafeArray::of({Variant::null()});
+    a.append(Variant(SafeArray::of({Variant::null(), Variant(27), Variant(int(abrechnung))})));
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"GebundenAn\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(Variant(a), Spaltentyp::Array), qlonglong(fehlersatz)});
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(Variant(SafeArray::of({Variant::null(), Variant(int(fehlersatz))})), Spaltentyp::Array),
+            qlonglong(abrechnung)});
 }
 
 } // namespace platform::server

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/server/server_export.h"
+#include "platform/server/termin_klassen.h"
 
 #include <QString>
 
@@ -18,7 +19,15 @@ TESSARO_SERVER_EXPORT qint32 demo302ZahlungAnlegen(Datenbank& db,
     const QString& leIK = QStringLiteral("330100012"),
     const QString& kkIK = QStringLiteral("101000015"));
 
-/// The demo messages of the small section-302 dialogs.
-void demo302KleinFüllen(Datenbank& db, bool nachrichten);
+/// A demo error record "FEHL302" of the insurer `kkIK` on billing data of the provider `leIK`:
+/// three errors, a group and a note record the dialog does not show, a pre-check error; bound
+/// to provider and insurer. Its number.
+TESSARO_SERVER_EXPORT qint32 demo302FehlersatzAnlegen(Datenbank& db,
+    const QString& leIK = QStringLiteral("330100012"),
+    const QString& kkIK = QStringLiteral("101000015"));
+
+/// The demo messages of the small section-302 dialogs; the error record is bound to a billing
+/// message of its provider.
+void demo302KleinFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten);
 
 } // namespace platform::server

@@ -348,43 +348,17 @@ bool frmDialog::ObjektPrüfen()
 
 void frmDialog::Funktionsauswertung(const QString& f)
 {
-    if (f == QLatin1String("Anlegen"))
-        KALVORITesDialogNachricht302::AnlegenAbweisen();
-    else if (f == QLatin1String("Anzeigen"))
-        V::ModusAnzeigenSetzen();
-    else if (f == QStringLiteral("Ändern")) {
-        if (N::NachrichtÄnderbar(N::Kopf.NachrichtStatus))
-            V::ModusÄndernSetzen();
-    } else if (f == QStringLiteral("Löschen")) {
-        if (KALVORITesDialogNachricht302::LöschenZulässig(N::Kopf.NachrichtStatus))
-            V::ModusLöschenSetzen();
-    } else if (f == QLatin1String("Radieren")) {
-        V::FelderLeeren();
-        IKsVorbelegen();
-    } else if (f == QStringLiteral("Rückgängig")) {
-        V::ÄnderungenVerwerfen();
-        if (V::Bearbeitungsmodus == V::Ändern)
-            N::StatusVerändertSetzen();
-    } else if (f == QLatin1String("Drucken"))
-        V::ObjektDrucken();
-    else if (f == QLatin1String("Import"))
-        V::ImportAusführen();
-    else if (f == QLatin1String("Export"))
-        V::ObjektExportieren();
-    else if (f == QStringLiteral("Prüfen"))
-        V::PrüfungAusführen();
-    else if (f == QStringLiteral("Prüfung übegehen"))
-        V::PrüfungÜbergehen();
-    else if (f == QLatin1String("Hilfe"))
-        V::HilfeAnzeigen();
-    else if (f == QLatin1String("DruckerEinrichten"))
-        V::DruckerAuswahlÖffnen();
+    F::Funktionsauswertung(
+        f, [this] { IKsVorbelegen(); }, true);
 }
 
 void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
 {
-    if (schlüssel == QLatin1String("Anlegen")) {
+    if (schlüssel == QLatin1String("Anlegen") || schlüssel == QLatin1String("Radieren")
+        || schlüssel == QStringLiteral("Rückgängig")) {
         Funktionsauswertung(schlüssel);
+        hide();
+        show();
         return;
     }
     NachrichtenVorlage::ToolObjekt_ButtonClick(schlüssel);

@@ -61,11 +61,13 @@ public:
     /// leaves the text visible beside the picker's button.
     void RechnungsDatumAnzeigen();
 
+    /// The toolbar: create, clear and undo go to `Funktionsauswertung`, the rest to the template.
+    void ToolObjekt_ButtonClick(const QString& schlüssel) override;
+
     std::unique_ptr<Ui::frmDialog> ui;
 
 protected:
     void Form_Load() override;
-    void ToolObjekt_ButtonClick(const QString& schlüssel) override;
     void RoutingErmitteln() override;
     QString AbgrenzDienst(bool inhauspartner) const override;
     QStringList FehlerFelder() const override;
