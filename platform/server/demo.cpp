@@ -17,6 +17,7 @@
 #include "platform/server/demo_3014xml_rechnung.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_302_alt.h"
+#include "platform/server/demo_302_klein.h"
 #include "platform/server/demo_ambo.h"
 #include "platform/server/demo_ambo_suche.h"
 #include "platform/server/demo_asv.h"
@@ -528,6 +529,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         ambulanteVersorgungDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302AltFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        demo302KleinFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         if (optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus)
             krankenhausGruppenDemoFüllen(db, zeile);
         if (optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus

@@ -336,8 +336,14 @@ void demo302Füllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nac
     demo302WeitereGruppenFüllen(db, einfügen, nachrichten);
 }
 
-qint32 demo302SegmenteSpeichern(
-    Datenbank& db, qint32 typ, const QString& leIK, const QString& kkIK, const Variant& segmente)
+qint32 demo302SegmenteSpeichern(Datenbank& db,
+    qint32 typ,
+    const QString& leIK,
+    const QString& kkIK,
+    const Variant& segmente,
+    const QString& kennung,
+    const QString& herkunft,
+    const QString& empfänger)
 {
     const qint32 leNr
         = zahl(db, QStringLiteral("SELECT \"Nummer\" FROM \"Leistungserbringer\" WHERE \"IK\" = ?"), {leIK});
@@ -349,10 +355,13 @@ qint32 demo302SegmenteSpeichern(
     db.ausführen(QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
                                 "\"NachrichtenTypVariante\", \"NachrichtStatus\", \"Herkunft\", \"Empfänger\", "
                                 "\"TestNachricht\", \"Mandant\", \"NachrichtDatum\", \"Eingelesen\", \"Benutzer\", "
-                                "\"Gelöscht\", \"GebundenAn\", \"Bindungen\") VALUES (?, 'SLLA', ?, 'M', 'KH', 'KK', "
+                                "\"Gelöscht\", \"GebundenAn\", \"Bindungen\") VALUES (?, ?, ?, 'M', ?, ?, "
                                 "?, 1, ?, ?, 'ADMIN', ?, ?, ?)"),
         {qlonglong(nummer),
+            kennung,
             qlonglong(typ),
+            herkunft,
+            empfänger,
             db.schreiben(Variant(false), Spaltentyp::Boolean),
             db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-3))), Spaltentyp::Date),
             db.schreiben(Variant::date(platform::automation::toOADate(jetzt.addDays(-3))), Spaltentyp::Date),

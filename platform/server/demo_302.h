@@ -30,10 +30,17 @@ TESSARO_SERVER_EXPORT qint32 demo302NachrichtAnlegen(Datenbank& db,
     const QString& leIK = QStringLiteral("330100012"),
     const QString& kkIK = QStringLiteral("101000015"));
 
-/// Stores a demo billing message of the variant number with its segments, bound to the
-/// provider `leIK` and the insurer `kkIK`; its number.
-TESSARO_SERVER_EXPORT qint32 demo302SegmenteSpeichern(
-    Datenbank& db, qint32 typ, const QString& leIK, const QString& kkIK, const platform::automation::Variant& segmente);
+/// Stores a demo message of the variant number with its segments, bound to the provider
+/// `leIK` and the insurer `kkIK`; its number. A billing message by default; the kind and the
+/// sides name another one (a payment goes from the insurer "KK" to the provider "KH").
+TESSARO_SERVER_EXPORT qint32 demo302SegmenteSpeichern(Datenbank& db,
+    qint32 typ,
+    const QString& leIK,
+    const QString& kkIK,
+    const platform::automation::Variant& segmente,
+    const QString& kennung = QStringLiteral("SLLA"),
+    const QString& herkunft = QStringLiteral("KH"),
+    const QString& empfänger = QStringLiteral("KK"));
 
 /// Stores the fields of one key of a key table (a value Missing stays as stored), adding the
 /// key when it is new; the other keys are left as they are, also when another user stores a

@@ -231,6 +231,8 @@ const struct Dialogprogramm
     {197, "otherprov_billing_v6"},
     {151, "otherprov_billing_v3"},
     {6, "otherprov_302"},
+    {84, "otherprov_payment"},
+    {85, "otherprov_error"},
     {273, "DokumentAusgabe"},
     {72, "Rechnungssatz"},
     {280, "ELN_ABR"},

@@ -7,6 +7,7 @@
 #include "framework/base/konvertierung.h"
 #include "framework/base/schluessel.h"
 #include "framework/dialog/listen.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
@@ -321,6 +322,45 @@ Variant PrüfFehlerSegmente(const platform::ui::Grid* grid)
         Segmente::Anhängen(liste, fhl(werte));
     }
     return liste;
+}
+
+void Funktionsauswertung(const QString& f, const std::function<void()>& vorbelegen, bool statusSetzen)
+{
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    namespace N = framework::message::KALVORITesDialogNachricht;
+    if (f == QLatin1String("Anlegen")) {
+        KALVORITesDialogNachricht302::AnlegenAbweisen();
+    } else if (f == QLatin1String("Anzeigen")) {
+        V::ModusAnzeigenSetzen();
+    } else if (f == QStringLiteral("Ändern")) {
+        if (N::NachrichtÄnderbar(N::Kopf.NachrichtStatus))
+            V::ModusÄndernSetzen();
+    } else if (f == QStringLiteral("Löschen")) {
+        if (KALVORITesDialogNachricht302::LöschenZulässig(N::Kopf.NachrichtStatus))
+            V::ModusLöschenSetzen();
+    } else if (f == QLatin1String("Radieren")) {
+        V::FelderLeeren();
+        if (vorbelegen)
+            vorbelegen();
+    } else if (f == QStringLiteral("Rückgängig")) {
+        V::ÄnderungenVerwerfen();
+        if (statusSetzen && V::Bearbeitungsmodus == V::Ändern)
+            N::StatusVerändertSetzen();
+    } else if (f == QLatin1String("Drucken")) {
+        V::ObjektDrucken();
+    } else if (f == QLatin1String("Import")) {
+        V::ImportAusführen();
+    } else if (f == QLatin1String("Export")) {
+        V::ObjektExportieren();
+    } else if (f == QStringLiteral("Prüfen")) {
+        V::PrüfungAusführen();
+    } else if (f == QStringLiteral("Prüfung übegehen")) {
+        V::PrüfungÜbergehen();
+    } else if (f == QLatin1String("Hilfe")) {
+        V::HilfeAnzeigen();
+    } else if (f == QLatin1String("DruckerEinrichten")) {
+        V::DruckerAuswahlÖffnen();
+    }
 }
 
 } // namespace section302::frmDialog302

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QWidget;
 
@@ -49,6 +51,11 @@ QString VersichertenStatusAusKarte(const QString& status, const QString& ergänz
 /// names beside the four IK boxes, the partner buttons "->" of provider, payer and biller. A
 /// form that names its provider otherwise passes false for `leistungserbringerName`.
 void GemeinsameHandlerVerbinden(QWidget* form, bool leistungserbringerName = true);
+/// The menu and toolbar functions of the section-302 dialogs that show and change messages
+/// but make none, by their key: "Anlegen" is refused, "Radieren" empties the fields and runs
+/// `vorbelegen`, "Rückgängig" drops the changes (and with `statusSetzen` marks the message as
+/// changed again); keys without an action do nothing.
+void Funktionsauswertung(const QString& schlüssel, const std::function<void()>& vorbelegen, bool statusSetzen);
 /// The dialog of the biller: a provider when the IK is one, else the hospital group.
 void RechnungsstellerAnzeigen(const QString& ik);
 

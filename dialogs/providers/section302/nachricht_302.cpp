@@ -338,6 +338,14 @@ bool KALVORITesDialogNachricht302::IKsPrüfen(const QString& titel)
     return true;
 }
 
+void KALVORITesDialogNachricht302::AnlegenAbweisen()
+{
+    framework::dialog::Meldung(QStringLiteral("Neue Nachrichten können nur über\r\n'Krankenhausgruppe für §302' oder "
+                                              "'Leistungserbringer für §302'\r\nangelegt werden!"),
+        framework::dialog::Knöpfe::Ausrufezeichen,
+        QStringLiteral("Nachricht ändern"));
+}
+
 bool KALVORITesDialogNachricht302::LöschenZulässig(const QString& status)
 {
     const QString s = status.toUpper();

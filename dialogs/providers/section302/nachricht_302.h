@@ -67,6 +67,9 @@ public:
     // Rules of the main form.
     bool IKsPrüfen(const QString& titel);
     static bool LöschenZulässig(const QString& status);
+    /// The warning of the dialogs that show and change messages only: new ones are made in the
+    /// billing dialogs of the hospital group or the provider.
+    static void AnlegenAbweisen();
     void PartnerIKsMerken();
     void BindungenAktualisieren();
     static void BindungHinzufügen(qint32 typ, const QString& nummer, Variant& liste);

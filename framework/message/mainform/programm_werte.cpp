@@ -200,6 +200,10 @@ QList<ProgrammWerte> aufbauen()
             w.fenstertitel = QStringLiteral("Abrechnungsdaten Version 3 im Tessaro Server");
             w.wartungKürzel = QStringLiteral("Abrechnungsdaten §302 v3");
         }
+        if (w.programm == QLatin1String("otherprov_error")) {
+            w.fenstertitel = QStringLiteral("Fehlersatz im Tessaro Server");
+            w.wartungKürzel = QStringLiteral("Fehlersatz §302");
+        }
         if (w.programm == QLatin1String("ambulante Operation"))
             w.wartungKürzel = QStringLiteral("Ambulante Operation §301.1");
         if (w.programm == QLatin1String("Zahlung ambulante Operation")) {
