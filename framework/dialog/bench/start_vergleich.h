@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace dialogbench
 {
@@ -80,6 +82,8 @@ struct StartVergleich
     std::function<qint32(platform::server::Datenbank&)> vorbereiten;
     platform::server::ServerOptionen::DemoUmfang umfang = platform::server::ServerOptionen::DemoUmfang::OhneFälle;
     double ziel = 3;
+    /// Further variables of the program's environment (what it checks it has shown, say).
+    std::vector<std::pair<QString, QString>> umgebung;
 };
 
 /// The main of a benchmark program that compares a start: registers the program's benchmark and
@@ -106,6 +110,8 @@ inline int StartVergleichAusführen(int argc, char** argv, const StartVergleich&
             umgebung.insert(QString::fromLatin1(KennwortVariable), server().kennwort);
             if (nachricht > 0)
                 umgebung.insert(QStringLiteral("TESSARO_BENCH_NACHRICHT"), QString::number(nachricht));
+            for (const auto& [name, wert] : v.umgebung)
+                umgebung.insert(name, wert);
             programmStarten(state, v.programm, umgebung);
         })
         ->Unit(benchmark::kMillisecond)
