@@ -165,27 +165,33 @@ QString invariantNumberText(const QString& text, const LocaleInfo& info)
 QString localeText(const Variant& value, const LocaleInfo& info)
 {
     if (value.isDate()) {
-        const QDateTime dt = fromOADate(value.asDate());
+        const platform::automation::OADateParts dt = platform::automation::splitOADate(value.asDate());
         const double whole = std::floor(value.asDate());
         const bool hasTime = value.asDate() != whole;
         const bool hasDate = whole != 0.0;
         QString date;
         if (info.id == platform::os::LocaleId::Invariant || !hasDate)
             return toText(value);
+        // The common forms are written by hand: a format string is parsed again on every call,
+        // and lists show thousands of dates.
+        auto zweistellig = [](int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); };
         switch (info.dateOrder) {
         case LocaleInfo::DateOrder::DayMonthYear:
-            date = dt.date().toString(QStringLiteral("dd")) + info.dateSeparator
-                + dt.date().toString(QStringLiteral("MM")) + info.dateSeparator
-                + dt.date().toString(QStringLiteral("yyyy"));
+            date = dt.date.isValid() ? zweistellig(dt.date.day()) + info.dateSeparator + zweistellig(dt.date.month())
+                    + info.dateSeparator + QString::number(dt.date.year()).rightJustified(4, QLatin1Char('0'))
+                                     : QString();
             break;
         case LocaleInfo::DateOrder::YearMonthDay:
-            date = dt.date().toString(QStringLiteral("yyyy-MM-dd"));
+            date = dt.date.toString(QStringLiteral("yyyy-MM-dd"));
             break;
         default:
-            date = dt.date().toString(QStringLiteral("M/d/yyyy"));
+            date = dt.date.toString(QStringLiteral("M/d/yyyy"));
             break;
         }
-        return hasTime ? date + QLatin1Char(' ') + dt.time().toString(QStringLiteral("HH:mm:ss")) : date;
+        if (!hasTime)
+            return date;
+        return date + QLatin1Char(' ') + zweistellig(dt.time.hour()) + QLatin1Char(':') + zweistellig(dt.time.minute())
+            + QLatin1Char(':') + zweistellig(dt.time.second());
     }
     // The platform writes Boolean values in the locale's words ("Wahr" and "Falsch" in German),
     // which the Boolean conversion reads back.

@@ -5,6 +5,7 @@
 #include "platform/automation/oa_date.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -223,18 +224,33 @@ qint64 integerValue64(const Variant& v)
     return qint64(r);
 }
 
+// Written by hand: QDate's and QTime's format strings are parsed again on every call.
+QString timeText(QTime t)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour(), t.minute(), t.second());
+    return QString::fromLatin1(buf);
+}
+
+QString usDateText(QDate d)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.month(), d.day(), d.year());
+    return QString::fromLatin1(buf);
+}
+
 QString dateText(double oa)
 {
-    const QDateTime dt = fromOADate(oa);
-    if (!dt.isValid())
+    const OADateParts dt = splitOADate(oa);
+    if (!dt.date.isValid())
         fail(RuntimeError::Overflow);
-    const bool hasTime = dt.time().msecsSinceStartOfDay() != 0;
+    const bool hasTime = dt.time.msecsSinceStartOfDay() != 0;
     if (std::trunc(oa) == 0 && hasTime)
-        return dt.time().toString(QStringLiteral("HH:mm:ss"));
+        return timeText(dt.time);
     if (!hasTime && std::trunc(oa) == 0)
         return QStringLiteral("00:00:00");
-    const QString date = dt.date().toString(QStringLiteral("MM/dd/yyyy"));
-    return hasTime ? date + QLatin1Char(' ') + dt.time().toString(QStringLiteral("HH:mm:ss")) : date;
+    const QString date = usDateText(dt.date);
+    return hasTime ? date + QLatin1Char(' ') + timeText(dt.time) : date;
 }
 
 QString currencyText(qint64 raw)

@@ -26,7 +26,7 @@ double toOADate(const QDateTime& dateTime)
     return days >= 0 ? double(days) + fraction : double(days) - fraction;
 }
 
-QDateTime fromOADate(double oaDate)
+OADateParts splitOADate(double oaDate)
 {
     if (!std::isfinite(oaDate))
         return {};
@@ -39,7 +39,15 @@ QDateTime fromOADate(double oaDate)
         ms -= kMsPerDay;
         days += 1;
     }
-    return QDateTime(kEpoch.addDays(days), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return {kEpoch.addDays(days), QTime::fromMSecsSinceStartOfDay(int(ms))};
+}
+
+QDateTime fromOADate(double oaDate)
+{
+    const OADateParts teile = splitOADate(oaDate);
+    if (!teile.date.isValid())
+        return {};
+    return QDateTime(teile.date, teile.time);
 }
 
 } // namespace platform::automation

@@ -15,6 +15,16 @@ TESSARO_AUTOMATION_EXPORT double toOADate(const QDateTime& dateTime);
 TESSARO_AUTOMATION_EXPORT double toOADate(const QDate& date);
 TESSARO_AUTOMATION_EXPORT QDateTime fromOADate(double oaDate);
 
+/// The calendar day and the time of day of an automation date as they stand: no local time is
+/// looked up (which costs a time-zone read per call), and a time inside a clock change keeps its
+/// hour. The date is invalid for a value that is not finite.
+struct OADateParts
+{
+    QDate date;
+    QTime time;
+};
+TESSARO_AUTOMATION_EXPORT OADateParts splitOADate(double oaDate);
+
 /// The valid range of automation dates: 1 Jan 100 … 31 Dec 9999.
 constexpr double MinOADate = -657434.0;
 constexpr double MaxOADate = 2958465.99999999;

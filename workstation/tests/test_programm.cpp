@@ -453,13 +453,16 @@ TEST_P(Programmende, JedesDialogprogrammEndetMitSeinemFenster)
         SCOPED_TRACE(p.programm);
         QFile datei(ergebnisse + QLatin1Char('/') + QString::fromUtf8(p.programm) + QStringLiteral(".txt"));
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-        // A question on the way out ("… verwerfen?") is answered in between.
-        const QList<QByteArray> zeilen = datei.readAll().trimmed().split('\n');
+        // A question of the start is answered before the close, one on the way out
+        // ("… verwerfen?") in between.
+        QList<QByteArray> zeilen = datei.readAll().trimmed().split('\n');
+        while (!zeilen.isEmpty() && zeilen.first().startsWith("Startfrage: "))
+            zeilen.removeFirst();
         ASSERT_GE(zeilen.size(), 2) << zeilen.join('|').toStdString();
         EXPECT_EQ(zeilen.first(), "geschlossen durch " + art.toUtf8());
         for (qsizetype i = 1; i + 1 < zeilen.size(); ++i)
             EXPECT_TRUE(zeilen[i].startsWith("Frage: ")) << zeilen.join('|').toStdString();
-        ASSERT_TRUE(zeilen.last().startsWith("beendet mit 0 nach ")) << zeilen.last().toStdString();
+        ASSERT_TRUE(zeilen.last().startsWith("beendet mit 0 nach ")) << zeilen.join('|').toStdString();
         // A program that hangs never ends; one that ends does so within seconds even on a loaded machine.
         EXPECT_LT(zeilen.last().split(' ').value(4).toInt(), 15000) << zeilen.last().toStdString();
     }

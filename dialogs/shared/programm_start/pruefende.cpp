@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -49,28 +50,33 @@ void wächter(std::chrono::seconds zeit, const std::atomic<bool>& fertig, QByteA
     }).detach();
 }
 
-/// The question a program asks on its end ("… verwerfen?") is answered as a user would who
-/// wants to leave: Yes, else OK. Its text goes into the file.
+/// Answers the open box, if any, as a user would who wants to go on or leave: Yes, else OK.
+/// Its text goes into the file after `art`.
+bool offeneFrageBeantworten(const QByteArray& art)
+{
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box)
+        return false;
+    QString text;
+    for (const QLabel* l : box->findChildren<QLabel*>())
+        text += l->text();
+    QAbstractButton* antwort = nullptr;
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
+        const QString k = b->text().remove(QLatin1Char('&'));
+        if (k == QLatin1String("Ja") || (!antwort && k == QLatin1String("OK")))
+            antwort = b;
+    }
+    zeileSchreiben(art + ": " + text.simplified().toUtf8());
+    if (antwort)
+        antwort->click();
+    return true;
+}
+
+/// The question a program asks on its end ("… verwerfen?") is answered every 300 ms.
 void fragenBeantworten()
 {
     auto* zeitgeber = new QTimer(qApp);
-    QObject::connect(zeitgeber, &QTimer::timeout, qApp, [] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        QString text;
-        for (const QLabel* l : box->findChildren<QLabel*>())
-            text += l->text();
-        QAbstractButton* antwort = nullptr;
-        for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
-            const QString k = b->text().remove(QLatin1Char('&'));
-            if (k == QLatin1String("Ja") || (!antwort && k == QLatin1String("OK")))
-                antwort = b;
-        }
-        zeileSchreiben("Frage: " + text.simplified().toUtf8());
-        if (antwort)
-            antwort->click();
-    });
+    QObject::connect(zeitgeber, &QTimer::timeout, qApp, [] { offeneFrageBeantworten("Frage"); });
     zeitgeber->start(300);
 }
 
@@ -96,6 +102,13 @@ void schließenVersuchen(QPointer<platform::ui::Form> form, const QString& art, 
     {
         if (!form)
             return;
+        // A user closes an idle form: a question of the start (its box is modal) is answered
+        // first, and a start still waiting on the server (a nested event loop) is let finish.
+        const bool frageOffen = offeneFrageBeantworten("Startfrage");
+        if (frageOffen || QThread::currentThread()->loopLevel() > 1) {
+            QTimer::singleShot(500, form, [form, art, versuche] { schließenVersuchen(form, art, versuche); });
+            return;
+        }
         std::function<void()> schließen;
         if (art == QLatin1String("Schliessfeld"))
             schließen = [form] { form->close(); };

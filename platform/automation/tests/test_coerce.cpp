@@ -89,4 +89,20 @@ TEST(OADate, BothSidesOfTheEpoch)
     EXPECT_EQ(fromOADate(1.99999999999), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
 }
 
+TEST(OADate, TextKeepsTheHourOfAClockChange)
+{
+    // 30 Mar 2025 02:30 does not exist in German local time; the stored value still reads so.
+    const QByteArray zoneVorher = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    const double oa = toOADate(QDate(2025, 3, 30)) + 2.5 / 24.0;
+    EXPECT_EQ(splitOADate(oa).time, QTime(2, 30));
+    EXPECT_EQ(coerce(Variant::date(oa), VarType::String), Variant(QStringLiteral("03/30/2025 02:30:00")));
+    EXPECT_EQ(
+        coerce(Variant::date(toOADate(QDate(100, 1, 1))), VarType::String), Variant(QStringLiteral("01/01/0100")));
+    if (zoneVorher.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zoneVorher);
+}
+
 } // namespace
