@@ -89,7 +89,10 @@ std::vector<Variant> kopf(const QString& haus, const QString& kasse, const QStri
 
 void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool fälle)
 {
-    // The insurer groups reach the data-collection office, so that the lists offer them.
+    if (!fälle)
+        return;
+    // The insurer groups reach the demo cases' data-collection office, so that the lists offer them; an
+    // installation without cases keeps its offices as they are.
     QSqlQuery dav = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DAV\""));
     const qint32 davNr = dav.next() ? qint32(dav.value(0).toLongLong()) : 0;
     for (const char* gruppe : {"109000093", "109100014"}) {
@@ -99,8 +102,6 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
             einfügen("KommunikationsPartner",
                 W {{"IK", QString::fromUtf8(gruppe)}, {"Typ", QStringLiteral("KK")}, {"DAV", int(davNr)}});
     }
-    if (!fälle)
-        return;
     QSqlQuery h = db.ausführen(
         QStringLiteral("SELECT \"IK\", \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" LIKE '2601%' ORDER BY \"IK\""));
     QList<std::pair<QString, qint32>> häuser;

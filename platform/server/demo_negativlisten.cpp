@@ -38,7 +38,11 @@ QStringList negativlistenVerzeichnisse()
 
 void negativlistenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
-    // One order per negative-list folder of a procedure: the dialog orders new lists by them.
+    // One order per negative-list folder of a procedure: the dialog orders new lists by them. The
+    // lists are written by the processing-status service, the one of an order already there.
+    QSqlQuery dienst = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = ?"),
+        {QStringLiteral("VERARBEITUNGSSTATUS")});
+    const Variant service = dienst.next() ? Variant(qint32(dienst.value(0).toLongLong())) : Variant::null();
     for (const QString& kennung : negativlistenVerzeichnisse().mid(0, 10)) {
         QSqlQuery da = db.ausführen(
             QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE UPPER(\"Kennung\") = ?"), {kennung});
@@ -48,9 +52,13 @@ void negativlistenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
             {{"Typ", Variant(QStringLiteral("DA"))},
                 {"Kennung", Variant(kennung)},
                 {"Bezeichnung", Variant(QStringLiteral("Liste ") + kennung)},
+                {"ObjektNr", Variant(0)},
                 {"Zeitregel", Variant(QStringLiteral("t"))},
                 {"Aktiv", Variant(true)},
-                {"Service", Variant(2)}});
+                {"SperrKennzeichen", Variant(false)},
+                // 'Stunde = 1' in the token form of the time-expression language.
+                {"ZeitBerechnung", Variant(QStringLiteral("FR@0001"))},
+                {"Service", service}});
     }
     einfügen("Einstellung",
         {{"Kennung", Variant(QStringLiteral("Nachrichten_D_In_NegativListe"))},

@@ -142,7 +142,7 @@ void statusDemoFüllen(const DemoZeileEinfügen& einfügen)
             {"Parameter",
                 Variant(SafeArray::of(
                     {Variant(), Variant(QStringLiteral("TAGE:30")), Variant(QStringLiteral("PKV:60"))}))}});
-    for (const char* kennung : {"VERARBEITUNGSSTATUS_SERVICE", "VERARBEITUNGSSTATUS_ÜBERPRÜFEN", "Negativliste3011"})
+    for (const char* kennung : {"VERARBEITUNGSSTATUS_SERVICE", "VERARBEITUNGSSTATUS_ÜBERPRÜFEN", "NEGATIVLISTE3011"})
         einfügen("Dauerauftrag",
             W {{"Typ", QStringLiteral("DA")},
                 {"Kennung", QString::fromUtf8(kennung)},

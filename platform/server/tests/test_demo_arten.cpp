@@ -166,6 +166,14 @@ TEST_P(DemoArten, DauerauftraegeModuleUndStatusschluessel)
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Typ\" = 'DA'")), 17);
     EXPECT_EQ(
         zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Kennung\" LIKE 'NEGATIVLISTE_%'")), 10);
+    // All of them run the service that writes the lists.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" D JOIN \"Service\" S ON S.\"Nummer\" = "
+                                  "D.\"Service\" WHERE D.\"Kennung\" LIKE 'NEGATIVLISTE_%' AND S.\"Kennung\" = "
+                                  "'VERARBEITUNGSSTATUS'")),
+        10);
+    // Keys are stored in capitals, as the server writes them: a key in other letters would be
+    // found by a plain comparison on one database and missed on the other.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Kennung\" <> UPPER(\"Kennung\")")), 0);
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Modul\" WHERE \"ProgrammName\" = 'DateiTransfer.exe'")), 1);
     // The file-status letters the system status shows, "H" among them.
     QSqlQuery q = Server::instanz().db().ausführen(

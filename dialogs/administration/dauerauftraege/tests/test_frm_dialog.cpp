@@ -49,9 +49,12 @@ TEST_F(Dauerauftraege, StartZeigtDieAuftraegeVomTypDA)
 {
     starten();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Dauerauftragspflege im Tessaro Server"));
-    // All eight of the demo; the locked one comes last.
+    // Every standing order of the demo of that type, whatever else the demo holds; the locked one comes last.
     const QStringList e = einträge();
-    ASSERT_EQ(e.size(), 8) << e.join('|').toStdString();
+    ASSERT_EQ(QString::number(e.size()),
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Typ\" = 'DA'")))
+        << e.join('|').toStdString();
+    EXPECT_GT(e.size(), 1);
     EXPECT_TRUE(e.contains(QStringLiteral("KP_ALLE_NACHRICHTENDATEI_SENDEN; Alle Nachrichtendateien senden")));
     EXPECT_EQ(e.last(), QStringLiteral("FORMULARE_DRUCKEN; Formulare nachts drucken")) << "unlocked orders come first";
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
@@ -188,7 +191,8 @@ TEST_F(Dauerauftraege, OhneTerminrechtNurAnsehen)
     db().ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'TerminAnzeigen' WHERE \"Kennung\" = "
                                   "'SACHBEARBEITER'"));
     starten(QStringLiteral("SACHBEARBEITER"));
-    EXPECT_EQ(ui->comKennung->count(), 8);
+    EXPECT_EQ(QString::number(ui->comKennung->count()),
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Typ\" = 'DA'")));
     wählen(QStringLiteral("KP_ALLE_NACHRICHTENDATEI_SENDEN"));
     EXPECT_FALSE(ui->cmdJetztStarten->isEnabled());
     EXPECT_FALSE(ui->mnuObjektAnlegen->isVisible());

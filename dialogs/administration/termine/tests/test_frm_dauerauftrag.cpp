@@ -45,9 +45,11 @@ TEST_F(TermineDauerauftraege, AllgemeineListeUndEditor)
     allgemeineListe();
     platform::ui::Grid* grid = ui->grxDaueraufträge;
     ASSERT_TRUE(grid->isVisibleTo(form));
-    // The demo's eight standing orders by their key; only the locked one is inactive.
+    // Every standing order of the demo of that type by its key; only the locked one is inactive.
     const QStringList kennungen = spalte(grid, 0);
-    ASSERT_EQ(kennungen.size(), 8);
+    ASSERT_EQ(QString::number(kennungen.size()),
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Typ\" = 'DA'")));
+    EXPECT_GT(kennungen.size(), 2);
     EXPECT_EQ(kennungen[1], QStringLiteral("FORMULARE_DRUCKEN"));
     EXPECT_EQ(spalte(grid, 2).count(QStringLiteral("inaktiv")), 1);
     EXPECT_EQ(spalte(grid, 2)[1], QStringLiteral("inaktiv"));

@@ -217,6 +217,9 @@ TEST_F(Verkehr, OhneTerminrechtKeinAuftrag)
     sql(QStringLiteral(
         "UPDATE \"Benutzer\" SET \"Rechte\" = 'KrankenhausAnzeigen;KrankenkasseAnzeigen;NachrichtAnzeigen;"
         "TerminAnzeigen;KatalogAnzeigen' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    // The clerk's client without a sending group (the demo gives its hospitals one for the
+    // overall billing).
+    sql(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = NULL WHERE \"IK\" = '260100013'"));
     starten(QStringLiteral("SACHBEARBEITER"));
     for (QWidget* knopf : {static_cast<QWidget*>(ui->cmdKKGAbgrenzen),
              static_cast<QWidget*>(ui->cmdDAVSenden),
