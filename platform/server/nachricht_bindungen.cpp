@@ -6,9 +6,10 @@
 //
 // A binding row (table "NachrichtenBindung") says that message `Nachricht` is bound into message
 // `GebundenAn`: a condensed message into the one that condenses it, an error message into the one
-// it answers, a copy's original into the copy. A message's `Bindungen` lists the messages bound
-// into it (from element 1), its `GebundenAn` the (Null, object type, number) entries of those it
-// is bound into.
+// it answers, a copy's original into the copy (object type 27). Rows of other object types bind a
+// message to a partner (23 a hospital, 26 a group of insurers) and are no message bindings. A
+// message's `Bindungen` lists the messages bound into it (from element 1), its `GebundenAn` the
+// (Null, object type, number) entries of those it is bound into.
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
@@ -30,6 +31,16 @@ namespace
 {
 
 constexpr int ObjektTypNachricht = 27;
+
+/// The condition that a binding row binds two messages: the table also binds messages to their
+/// partners (a hospital, a group of insurers), whose numbers are not message numbers. A row that
+/// names no object type is taken as a message's.
+QString nachrichtenBindung(const QString& tabelle = QString())
+{
+    return QStringLiteral("COALESCE(") + (tabelle.isEmpty() ? QString() : tabelle + QLatin1Char('.'))
+        + QStringLiteral("\"ObjektTyp\", ") + QString::number(ObjektTypNachricht) + QStringLiteral(") = ")
+        + QString::number(ObjektTypNachricht);
+}
 
 /// The message numbers of a list text ("IN (1, 2, 3)", "(1, 2)" or "1, 2"): only the numbers are
 /// taken, so the text never reaches the SQL.
@@ -70,8 +81,9 @@ qint32 gebundenAn(Datenbank& db, const QString& filter, qint32 nummer)
 {
     QSqlQuery q
         = db.ausführen(QStringLiteral("SELECT \"GebundenAn\" FROM \"NachrichtenBindung\" WHERE \"Nachricht\" = ? AND ")
-                + sichtbar(QStringLiteral("Nachricht"), filter) + QStringLiteral(" AND ")
-                + sichtbar(QStringLiteral("GebundenAn"), filter) + QStringLiteral(" ORDER BY \"Nummer\" DESC"),
+                + nachrichtenBindung() + QStringLiteral(" AND ") + sichtbar(QStringLiteral("Nachricht"), filter)
+                + QStringLiteral(" AND ") + sichtbar(QStringLiteral("GebundenAn"), filter)
+                + QStringLiteral(" ORDER BY \"Nummer\" DESC"),
             {qlonglong(nummer)});
     return q.next() ? qint32(q.value(0).toLongLong()) : 0;
 }
@@ -93,9 +105,10 @@ Variant bindungsZeilen(Datenbank& db, const QString& filter, const Variant& list
             ", b.\"ObjektTyp\", n.\"NachrichtenKennung\" FROM \"NachrichtenBindung\" b JOIN \"Nachricht\" n ON "
             "n.\"Nummer\" = ")
         + andere + QStringLiteral(" WHERE ") + eigene + QStringLiteral(" IN ") + inListe(nummern)
-        + QStringLiteral(" AND ") + eigene + QStringLiteral(" IN (SELECT \"Nummer\" FROM \"Nachricht\" WHERE 1 = 1") + f
-        + QStringLiteral(") AND ") + andere + QStringLiteral(" IN (SELECT \"Nummer\" FROM \"Nachricht\" WHERE 1 = 1")
-        + f + QStringLiteral(") ORDER BY b.\"Nummer\" DESC"));
+        + QStringLiteral(" AND ") + nachrichtenBindung(QStringLiteral("b")) + QStringLiteral(" AND ") + eigene
+        + QStringLiteral(" IN (SELECT \"Nummer\" FROM \"Nachricht\" WHERE 1 = 1") + f + QStringLiteral(") AND ")
+        + andere + QStringLiteral(" IN (SELECT \"Nummer\" FROM \"Nachricht\" WHERE 1 = 1") + f
+        + QStringLiteral(") ORDER BY b.\"Nummer\" DESC"));
     while (q.next())
         zeilen.append(SafeArray::of({Variant(true),
             Variant(int(q.value(0).toLongLong())),
@@ -326,12 +339,15 @@ void bindungenAbgleichen(Datenbank& db, qint32 nachricht, const Variant& bindung
                 && toLong(a.at(i)) != nachricht)
                 neu.push_back(toLong(a.at(i)));
     }
-    db.ausführen(QStringLiteral("DELETE FROM \"NachrichtenBindung\" WHERE \"GebundenAn\" = ?")
+    // Only the message bindings: a partner binding whose partner number equals the message's stays.
+    db.ausführen(QStringLiteral("DELETE FROM \"NachrichtenBindung\" WHERE \"GebundenAn\" = ? AND ")
+            + nachrichtenBindung()
             + (neu.empty() ? QString() : QStringLiteral(" AND \"Nachricht\" NOT IN ") + inListe(neu)),
         {qlonglong(nachricht)});
     for (qint32 n : neu) {
         QSqlQuery da = db.ausführen(
-            QStringLiteral("SELECT 1 FROM \"NachrichtenBindung\" WHERE \"GebundenAn\" = ? AND \"Nachricht\" = ?"),
+            QStringLiteral("SELECT 1 FROM \"NachrichtenBindung\" WHERE \"GebundenAn\" = ? AND \"Nachricht\" = ? AND ")
+                + nachrichtenBindung(),
             {qlonglong(nachricht), qlonglong(n)});
         if (da.next())
             continue;

@@ -4,8 +4,11 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 #include "server_fixture.h"
+
+#include <QSqlQuery>
 
 namespace
 {
@@ -146,6 +149,44 @@ TEST_P(TexteUndBindungen, BindungenInBeideRichtungenUndNurSichtbare)
         .name(QStringLiteral("Bindungen"), Variant(SafeArray::of({Variant::null()})));
     invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, lösen);
     EXPECT_EQ(callMethod(n, QStringLiteral("NummerGebundeneNachricht"), {Variant(int(a))}), Variant(0));
+}
+
+TEST_P(TexteUndBindungen, PartnerBindungenSindKeineNachrichtenBindungen)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(admin, QStringLiteral("Nachricht"));
+    const qint32 a = neueNachricht(n, "260100013", "V");
+    const qint32 b = neueNachricht(n, "260100013", "C");
+    const qint32 c = neueNachricht(n, "260100013", "C");
+    // Message c is bound to its hospital and its group of insurers, whose numbers happen to be
+    // those of the messages a and b.
+    auto& db = Server::instanz().db();
+    for (const auto& [partner, typ] : {std::pair {a, 23}, std::pair {b, 26}})
+        db.ausführen(QStringLiteral("INSERT INTO \"NachrichtenBindung\" (\"Nummer\", \"Nachricht\", \"GebundenAn\", "
+                                    "\"ObjektTyp\", \"Art\") VALUES (?, ?, ?, ?, 'Partner')"),
+            {qlonglong(db.neueNummer(QStringLiteral("NachrichtenBindung"))),
+                qlonglong(c),
+                qlonglong(partner),
+                qlonglong(typ)});
+    const QString liste = QStringLiteral("IN (%1, %2, %3)").arg(a).arg(b).arg(c);
+    for (const char* member : {"NachrichtenBindungenAnzeigen", "NachrichtenGebundenAnAnzeigen"})
+        EXPECT_EQ(callMethod(n, QString::fromUtf8(member), {Variant(true), Variant(liste)}).asArray().upperBound(), 0)
+            << member;
+    EXPECT_EQ(callMethod(n, QStringLiteral("NummerGebundeneNachricht"), {Variant(int(c))}), Variant(0));
+
+    // Binding a into b and then loosening it again leaves the partner bindings as they are.
+    for (const SafeArray& bindungen :
+        {SafeArray::of({Variant::null(), Variant(int(a))}), SafeArray::of({Variant::null()})}) {
+        Args schreiben;
+        schreiben.name(QStringLiteral("Nummer"), Variant(int(b))).name(QStringLiteral("Bindungen"), Variant(bindungen));
+        invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, schreiben);
+        QSqlQuery q = db.ausführen(
+            QStringLiteral(
+                "SELECT COUNT(*) FROM \"NachrichtenBindung\" WHERE \"Nachricht\" = ? AND \"Art\" = 'Partner'"),
+            {qlonglong(c)});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 2);
+    }
 }
 
 TEST_P(TexteUndBindungen, ZusätzeNurZuSichtbarenNachrichten)

@@ -10,6 +10,7 @@
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
+#include "platform/server/tests/server_fixture.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
@@ -30,9 +31,20 @@ namespace versandliste::test
 class Versandliste : public administration::test::DialogTest<versandliste::frmDialog, versandliste::frmDialog>
 {
 protected:
+    /// The demo installation; on PostgreSQL when TESSARO_TEST_PG names a server.
     void optionenAnpassen(platform::server::ServerOptionen& o) override
     {
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
+            m_postgres = servertest::postgresTestDatenbank();
+            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
+        }
+    }
+    void TearDown() override
+    {
+        DialogTest::TearDown();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
     }
     void öffnen(Programm programm = Programm::Versandliste, const QString& benutzer = QStringLiteral("ADMIN"))
     {
@@ -107,6 +119,9 @@ protected:
         db.commitTrans();
         return nummern;
     }
+
+private:
+    QString m_postgres;
 };
 
 } // namespace versandliste::test
