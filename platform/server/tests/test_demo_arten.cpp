@@ -164,8 +164,7 @@ TEST_P(DemoArten, DauerauftraegeModuleUndStatusschluessel)
     // The orders of the procedures' ten negative-list folders among them, one of which was there.
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\"")), 18);
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Typ\" = 'DA'")), 17);
-    // Compared in capitals: the one that was there is "Negativliste3011", and PostgreSQL's LIKE
-    // minds the case.
+    // One order per negative-list folder of a procedure.
     EXPECT_EQ(
         zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Kennung\" LIKE 'NEGATIVLISTE_%'")), 10);
     // All of them run the service that writes the lists.
