@@ -315,7 +315,22 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             *o.bearbeitungsInfo = Variant(SafeArray(1, anzahl));
 
         // One query per variant with its key columns.
-        std::map<QString, std::pair<Variant, qint32>> gruppen; ///< variant name → (answer, cursor)
+        // Each group's rows are found by their message number: a row shown under the variant of
+        // the message it is bound to leaves its own group's row unread, which a running cursor
+        // took for the next message's (and so marked every later row as deleted).
+        struct Gruppe
+        {
+            Variant antwort;
+            QHash<qint32, qint32> zeileVon; ///< message number → row of the answer
+        };
+        const auto gruppeAus = [](Variant antwort) {
+            Gruppe g;
+            g.antwort = std::move(antwort);
+            for (qint32 k = obergrenze(g.antwort); k >= 1; --k)
+                g.zeileVon.insert(zahl(element(element(g.antwort, k), 1)), k); // the first row of a number wins
+            return g;
+        };
+        std::map<QString, Gruppe> gruppen; ///< variant name → its rows
         SafeArray zeilenNummern(1, 0);
         for (qint32 j = 1; j <= anzahl; ++j)
             zeilenNummern.append(element(element(antwort, j), 1));
@@ -333,7 +348,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     gruppe.append(zeilenNummern.at(k));
             Spaltenwahl w = spaltenWählen(v);
             nachlaufAnhängen(w.spalten, true, o.bearbeitungsInfo != nullptr);
-            gruppen[v.name] = {übersicht(nachricht, Variant(gruppe), w.spalten), 0};
+            gruppen[v.name] = gruppeAus(übersicht(nachricht, Variant(gruppe), w.spalten));
         }
         const QString inListe = D::SQLInListeSpalte(1, antwort);
         BearbeitungsDatenÜbernehmen(antwort, 7, 8);
@@ -416,18 +431,25 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 if (!grid->TextMatrix(gridZeile, c).isEmpty())
                     grid->setTextMatrix(gridZeile, c, QString());
 
-            if (!gruppen.count(v.name)) {
-                // A bound-to variant of its own: its group is asked for now.
+            const bool umgeleitet = v.name != variantenDerZeilen[size_t(j)].name;
+            auto gruppeDa = gruppen.find(v.name);
+            if (gruppeDa == gruppen.end() || (umgeleitet && !gruppeDa->second.zeileVon.contains(eigeneNummer))) {
+                // Shown under a bound-to variant: this message is asked for with that variant's
+                // columns now.
                 SafeArray gruppe = SafeArray::of({Variant(eigeneNummer)}, 1);
                 Spaltenwahl g = spaltenWählen(v);
                 nachlaufAnhängen(g.spalten, true, o.bearbeitungsInfo != nullptr);
-                gruppen[v.name] = {übersicht(nachricht, Variant(gruppe), g.spalten), 0};
+                const Variant einzeln = übersicht(nachricht, Variant(gruppe), g.spalten);
+                if (gruppeDa == gruppen.end())
+                    gruppeDa = gruppen.emplace(v.name, gruppeAus(einzeln)).first;
+                else if (obergrenze(einzeln) >= 1) {
+                    Gruppe& vorhandene = gruppeDa->second;
+                    vorhandene.antwort.array().append(element(einzeln, 1));
+                    vorhandene.zeileVon.insert(eigeneNummer, obergrenze(vorhandene.antwort));
+                }
             }
-            auto& [gruppenAntwort, cursor] = gruppen[v.name];
-            Variant zeile;
-            const bool vorhanden = cursor < obergrenze(gruppenAntwort)
-                && zahl(element(element(gruppenAntwort, cursor + 1), 1)) == eigeneNummer;
-            if (!vorhanden) {
+            const qint32 stelle = gruppeDa->second.zeileVon.value(eigeneNummer, 0);
+            if (stelle == 0) {
                 // Deleted meanwhile: the row says so, and the filling goes on.
                 zelleIn(0, gridZeile, QString::number(gridZeile));
                 zelleIn(4, gridZeile, QStringLiteral("<gelöscht>"));
@@ -442,8 +464,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 ereignisse();
                 continue;
             }
-            ++cursor;
-            zeile = element(gruppenAntwort, cursor);
+            Variant zeile = element(gruppeDa->second.antwort, stelle);
             qint32 nummer = eigeneNummer;
             bool erlaubt = platform::automation::toBoolean(element(antwortZeile, 0));
             Variant eingelesen, datum;
