@@ -179,6 +179,17 @@ TEST_P(DemoArten, DauerauftraegeModuleUndStatusschluessel)
     EXPECT_TRUE(buchstaben.contains(QStringLiteral("H"))) << buchstaben.join(QLatin1Char(',')).toStdString();
 }
 
+TEST_P(DemoArten, KennungenDerKatalogeUndSchluesselverzeichnisseEinmalig)
+{
+    // The server looks catalogues and key directories up regardless of case: two parts of the
+    // demo that each bring one of the same identification hide one of them from the dialogs.
+    for (const char* tabelle : {"KatalogDefinition", "SchluesselVerzeichnis"})
+        EXPECT_EQ(werte(QStringLiteral("SELECT MIN(\"Kennung\") FROM \"") + QString::fromUtf8(tabelle)
+                      + QStringLiteral("\" GROUP BY tessaro_fold(TRIM(\"Kennung\")) HAVING COUNT(*) > 1")),
+            QStringList())
+            << tabelle;
+}
+
 TEST(DemoArtText, CodesHinUndZurueck)
 {
     for (Art a : {Art::Krankenhaus, Art::Krankenkasse, Art::Rehaklinik, Art::Leistungserbringer})
