@@ -161,11 +161,13 @@ TEST_P(DemoArten, DauerauftraegeModuleUndStatusschluessel)
 {
     // Every standing order is one of the kind the standing-order dialog lists.
     // Besides them, the key-fetch order of a trust centre, which belongs to its record.
-    // The orders of the procedures' ten negative-list folders among them, one of which was there.
+    // The orders of the procedures' ten negative-list folders among them, one of which was there
+    // ("Negativliste3011"): compared in upper case, as LIKE heeds case on PostgreSQL.
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\"")), 18);
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Typ\" = 'DA'")), 17);
     EXPECT_EQ(
-        zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Kennung\" LIKE 'NEGATIVLISTE_%'")), 10);
+        zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE UPPER(\"Kennung\") LIKE 'NEGATIVLISTE_%'")),
+        10);
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Modul\" WHERE \"ProgrammName\" = 'DateiTransfer.exe'")), 1);
     // The file-status letters the system status shows, "H" among them.
     QSqlQuery q = Server::instanz().db().ausführen(
