@@ -496,6 +496,21 @@ bool Datenbank::schemaAnlegen()
                 + QStringLiteral(" ON ") + SqlBauer::name(k->tabelle) + QStringLiteral(" (")
                 + SqlBauer::name(QString::fromUtf8(spalte)) + QLatin1Char(')'));
         }
+        // Mended: conditions compare text fields without regard to case, through the folding
+        // function on both sides ("FallKK.FallNrKH = F2.FallNrKH", the newest insurer case of a
+        // hospital case), which the plain index does not serve: such a sub-query read the whole
+        // table per outer row and a search over many cases ran into its time limit.
+        static const char* const gefaltet[][2] = {{"FallKK", "FallNrKH"}};
+        for (const auto& [tabelle, spalte] : gefaltet) {
+            const Klasse* k = Schema::instance().tabelle(QString::fromUtf8(tabelle));
+            if (!k || !k->spalte(QString::fromUtf8(spalte)))
+                continue;
+            ausführen(QStringLiteral("CREATE INDEX IF NOT EXISTS ")
+                + SqlBauer::name(
+                    QStringLiteral("i_%1_%2_gefaltet").arg(QString::fromUtf8(tabelle), QString::fromUtf8(spalte)))
+                + QStringLiteral(" ON ") + SqlBauer::name(k->tabelle) + QStringLiteral(" (tessaro_fold(")
+                + SqlBauer::name(QString::fromUtf8(spalte)) + QStringLiteral("))"));
+        }
         commitTrans();
     } catch (...) {
         rollbackTrans();

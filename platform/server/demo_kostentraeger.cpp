@@ -84,21 +84,10 @@ const std::vector<Tabelle>& kataloge()
                 {"BG", "Unfallversicherungsträger"},
                 {"BS", "Beauftragte Stelle"}}},
         {"KTS_KOSTENTRÄGERTYP",
-            {{"01", "Kassen-IK"}, {"02", "Zentral-IK"}, {"03", "Papierannahmestelle"}, {"04", "Datenannahmestelle"}}},
-        // The provider texts: billing codes and tariff areas of §302 providers.
-        {"KTS_302_ABRECHNUNGSCODE",
-            {{"11", "Apotheke"},
-                {"15", "Sanitätshaus"},
-                {"22", "Physiotherapeut"},
-                {"26", "Ergotherapeut"},
-                {"31", "Häusliche Krankenpflege"}}},
-        {"KTS_302_TARIFBEREICH",
-            {{"00", "Bundeseinheitlicher Tarif"},
-                {"01", "Schleswig-Holstein"},
-                {"02", "Hamburg"},
-                {"03", "Niedersachsen"},
-                {"05", "Nordrhein-Westfalen"},
-                {"09", "Bayern"}}}};
+            {{"01", "Kassen-IK"}, {"02", "Zentral-IK"}, {"03", "Papierannahmestelle"}, {"04", "Datenannahmestelle"}}}};
+    // Mended: the provider texts (billing codes, tariff areas) were a second definition of the
+    // billing editor's catalogues "KTS_302_AbrechnungsCode" and "KTS_302_Tarifbereich" in other
+    // case, and the look-up, which ignores case, found the editor's; they are its entries now.
     return k;
 }
 

@@ -47,14 +47,9 @@ struct KassenFall
 
 void sammelüberweisungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
 {
-    demoSchlüssel301Anlegen(einfügen,
-        "3011_RECHNUNGSART",
-        "Rechnungsart",
-        {{"01", "Schlussrechnung"},
-            {"02", "Zwischenrechnung"},
-            {"03", "Nachtragsrechnung"},
-            {"04", "Gutschrift"},
-            {"05", "Rechnung vorstationär"}});
+    // Mended: the invoice types of the dialog's combos are the billing demo's key directory
+    // "3011_Rechnungsart"; a second one of that identification in other case broke the
+    // directory's uniqueness and with it the export and import of the key directories.
     if (!nachrichten)
         return;
     // One insurer case per hospital, so that the transfers go to two hospitals.

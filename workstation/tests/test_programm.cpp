@@ -284,7 +284,15 @@ const struct Dialogprogramm
     {104, "Fall Zuweisen"},
     {154, "Einzelquittieren"},
     {271, "review_case_search"},
-    {196, "hospital_fee_8"}};
+    {196, "hospital_fee_8"},
+    // The outpatient lists of a hospital's installation.
+    {275, "outpatient_surgery_view"},
+    {46, "outpatient_instead_inpatient"},
+    // The hospital groups; numbers 27 and 4 start them in a hospital's installation.
+    {27, "KrankenhausGruppe"},
+    {4, "hospital_groups_302"},
+    {173, "negative_list"},
+    {155, "Kostenmanagement"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {
@@ -452,7 +460,7 @@ TEST_P(Programmende, JedesDialogprogrammEndetMitSeinemFenster)
             continue;
         SCOPED_TRACE(p.programm);
         QFile datei(ergebnisse + QLatin1Char('/') + QString::fromUtf8(p.programm) + QStringLiteral(".txt"));
-        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << lauf.ausgabe.toStdString();
         // A question of the start is answered before the close, one on the way out
         // ("… verwerfen?") in between.
         QList<QByteArray> zeilen = datei.readAll().trimmed().split('\n');

@@ -323,6 +323,7 @@ void frmDialog::Form_Activate()
 
 void frmDialog::Form_QueryUnload(int&, int)
 {
+    m_schließend = true;
     m_timer.stop();
     try {
         ObjektSchließen();
@@ -491,6 +492,8 @@ QString frmDialog::ansichtTitel() const
 void frmDialog::timerTick()
 {
     m_timer.stop();
+    if (m_schließend)
+        return;
     // A tick runs from the event loop: a failure is reported in the status bar, never thrown on.
     try {
         timerSchritt();
@@ -498,7 +501,11 @@ void frmDialog::timerTick()
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Fehler: ") + e.description());
         ui->cmdAktualisieren->setEnabled(true);
     }
-    m_timer.start();
+    // Mended: a tick during which the form was closed (while a server call waited) started
+    // the timer again and went on to load, ask and read over the closed dialog object, so the
+    // program did not end.
+    if (!m_schließend)
+        m_timer.start();
 }
 
 void frmDialog::timerSchritt()
@@ -507,6 +514,8 @@ void frmDialog::timerSchritt()
         m_ersterTick = false;
         m_timer.setInterval(50000);
         fensterEinstellungenLesen();
+        if (m_schließend)
+            return;
         ProtokollLaden();
         ui->grdProtokoll->setFocus();
         D::GridAnsEndeRollen(ui->grdProtokoll);

@@ -136,6 +136,8 @@ private:
     bool m_fürTagGestartet = false;
     bool m_initialisiert = false;
     bool m_ersterTick = true;
+    /// Set once the form unloads: a tick that was under way then stops before its next step.
+    bool m_schließend = false;
     bool m_serverRechner = false;
     bool m_stackTraceGeprüft = false;
     QString m_stackTraceMuster;

@@ -151,6 +151,8 @@ QString frmDialog::abfrageSchlüssel(bool nurMitObjekt) const
 
 void frmDialog::ProtokollLaden(bool nurMitObjekt)
 {
+    if (m_schließend)
+        return;
     ui->cmdAktualisieren->setEnabled(false);
     D::BeschäftigtAnzeigen(true);
     ui->StatusBar->Panels(1)->setText(ansichtTitel());
@@ -166,10 +168,11 @@ void frmDialog::ProtokollLaden(bool nurMitObjekt)
             const qint32 antwort
                 = Meldung(QStringLiteral("Suchabfrage auf Einträge nach ") + t + QStringLiteral(" Uhr einschränken?"),
                     Knöpfe::JaNeinAbbrechen | Knöpfe::Frage | Knöpfe::ZweiterStandard);
+            // The form may have been closed while the question waited.
+            if (m_schließend || antwort == Antwort::Abbrechen)
+                return ende();
             if (antwort == Antwort::Ja)
                 ui->txtZeitVon->setText(t);
-            else if (antwort == Antwort::Abbrechen)
-                return ende();
         }
     }
     DatumÜbernehmen();

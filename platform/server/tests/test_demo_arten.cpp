@@ -161,7 +161,8 @@ TEST_P(DemoArten, DauerauftraegeModuleUndStatusschluessel)
 {
     // Every standing order is one of the kind the standing-order dialog lists.
     // Besides them, the key-fetch order of a trust centre, which belongs to its record.
-    // The orders of the procedures' ten negative-list folders among them, one of which was there.
+    // The orders of the procedures' ten negative-list folders among them, one of which was there
+    // ("Negativliste3011"): compared in upper case, as LIKE heeds case on PostgreSQL.
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\"")), 18);
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Typ\" = 'DA'")), 17);
     // One order per negative-list folder of a procedure.
@@ -186,6 +187,17 @@ TEST_P(DemoArten, DauerauftraegeModuleUndStatusschluessel)
         if (e.isArray())
             buchstaben << toText(e.asArray().at(1));
     EXPECT_TRUE(buchstaben.contains(QStringLiteral("H"))) << buchstaben.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_P(DemoArten, KennungenDerKatalogeUndSchluesselverzeichnisseEinmalig)
+{
+    // The server looks catalogues and key directories up regardless of case: two parts of the
+    // demo that each bring one of the same identification hide one of them from the dialogs.
+    for (const char* tabelle : {"KatalogDefinition", "SchluesselVerzeichnis"})
+        EXPECT_EQ(werte(QStringLiteral("SELECT MIN(\"Kennung\") FROM \"") + QString::fromUtf8(tabelle)
+                      + QStringLiteral("\" GROUP BY tessaro_fold(TRIM(\"Kennung\")) HAVING COUNT(*) > 1")),
+            QStringList())
+            << tabelle;
 }
 
 TEST(DemoArtText, CodesHinUndZurueck)

@@ -27,6 +27,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <exception>
 #include <memory>
 
 using namespace platform::automation;
@@ -113,6 +115,19 @@ struct Aufbau
 
 std::unique_ptr<Aufbau> laufend;
 
+/// A stand-in call that fails (a read stopped by its time limit, say) ends its benchmark with
+/// the error instead of the whole run.
+template <typename F> bool ohneFehler(benchmark::State& state, F&& aufruf)
+{
+    try {
+        aufruf();
+        return true;
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return false;
+    }
+}
+
 Aufbau& aufbau()
 {
     if (!laufend)
@@ -152,7 +167,11 @@ void RecordSetLesen(benchmark::State& state)
     const Variant felder(SafeArray::of(std::move(f), 1));
     const ObjectRef fallKK = D::ServerObjektErzeugen(QStringLiteral("FallKK"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(callMethod(fallKK, QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)}));
+        if (!ohneFehler(state, [&] {
+                benchmark::DoNotOptimize(
+                    callMethod(fallKK, QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)}));
+            }))
+            break;
 }
 BENCHMARK(RecordSetLesen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -166,8 +185,12 @@ void Fallabruf(benchmark::State& state)
     const Variant felder(SafeArray::of(std::move(f), 1));
     const ObjectRef fallKK = D::ServerObjektErzeugen(QStringLiteral("FallKK"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(callMethod(
-            fallKK, QStringLiteral("RecordSetLesen"), {felder, Variant(QStringLiteral("WHERE Nummer >= 900000"))}));
+        if (!ohneFehler(state, [&] {
+                benchmark::DoNotOptimize(callMethod(fallKK,
+                    QStringLiteral("RecordSetLesen"),
+                    {felder, Variant(QStringLiteral("WHERE Nummer >= 900000"))}));
+            }))
+            break;
 }
 BENCHMARK(Fallabruf)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -180,9 +203,13 @@ void StatistikAufbereiten(benchmark::State& state)
     for (const QString& s : spalten)
         f.emplace_back(s);
     const ObjectRef fallKK = D::ServerObjektErzeugen(QStringLiteral("FallKK"));
-    const Variant z = callMethod(fallKK,
-        QStringLiteral("RecordSetLesen"),
-        {Variant(SafeArray::of(std::move(f), 1)), Variant(QStringLiteral("WHERE Nummer >= 900000"))});
+    Variant z;
+    if (!ohneFehler(state, [&] {
+            z = callMethod(fallKK,
+                QStringLiteral("RecordSetLesen"),
+                {Variant(SafeArray::of(std::move(f), 1)), Variant(QStringLiteral("WHERE Nummer >= 900000"))});
+        }))
+        return;
     QList<kosten::Fallzeile> fälle;
     const SafeArray& arr = z.asArray();
     for (qint32 r = 1; r <= arr.upperBound(); ++r) {
@@ -217,8 +244,15 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
+    try {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        laufend.reset();
+    } catch (const std::exception& e) {
+        // The set-up itself failed: reported, and the run ends with an error code.
+        std::fprintf(stderr, "Benchmark abgebrochen: %s\n", e.what());
+        laufend.reset();
+        return 1;
+    }
     benchmark::Shutdown();
     reporter.verhältnis("Kategorielauf",
         "RecordSetLesen",
