@@ -169,29 +169,45 @@ QString localeText(const Variant& value, const LocaleInfo& info)
         const double whole = std::floor(value.asDate());
         const bool hasTime = value.asDate() != whole;
         const bool hasDate = whole != 0.0;
-        QString date;
         if (info.id == platform::os::LocaleId::Invariant || !hasDate)
             return toText(value);
         // The common forms are written by hand: a format string is parsed again on every call,
         // and lists show thousands of dates.
-        auto zweistellig = [](int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); };
+        QString text;
+        text.reserve(19);
+        // Digits with leading zeros, straight into the text.
+        auto ziffern = [&text](int n, int stellen) {
+            QChar b[4];
+            for (int i = stellen - 1; i >= 0; --i, n /= 10)
+                b[i] = QChar(u'0' + n % 10);
+            text.append(b, stellen);
+        };
         switch (info.dateOrder) {
         case LocaleInfo::DateOrder::DayMonthYear:
-            date = dt.date.isValid() ? zweistellig(dt.date.day()) + info.dateSeparator + zweistellig(dt.date.month())
-                    + info.dateSeparator + QString::number(dt.date.year()).rightJustified(4, QLatin1Char('0'))
-                                     : QString();
+            if (dt.date.isValid()) {
+                ziffern(dt.date.day(), 2);
+                text += info.dateSeparator;
+                ziffern(dt.date.month(), 2);
+                text += info.dateSeparator;
+                ziffern(dt.date.year(), 4);
+            }
             break;
         case LocaleInfo::DateOrder::YearMonthDay:
-            date = dt.date.toString(QStringLiteral("yyyy-MM-dd"));
+            text = dt.date.toString(QStringLiteral("yyyy-MM-dd"));
             break;
         default:
-            date = dt.date.toString(QStringLiteral("M/d/yyyy"));
+            text = dt.date.toString(QStringLiteral("M/d/yyyy"));
             break;
         }
-        if (!hasTime)
-            return date;
-        return date + QLatin1Char(' ') + zweistellig(dt.time.hour()) + QLatin1Char(':') + zweistellig(dt.time.minute())
-            + QLatin1Char(':') + zweistellig(dt.time.second());
+        if (hasTime) {
+            text += QLatin1Char(' ');
+            ziffern(dt.time.hour(), 2);
+            text += QLatin1Char(':');
+            ziffern(dt.time.minute(), 2);
+            text += QLatin1Char(':');
+            ziffern(dt.time.second(), 2);
+        }
+        return text;
     }
     // The platform writes Boolean values in the locale's words ("Wahr" and "Falsch" in German),
     // which the Boolean conversion reads back.

@@ -257,11 +257,12 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     };
 
     // The message loop runs now and then while the rows come in, not after each row: each run
-    // laid the grid out anew, which cost far more than the rows themselves.
+    // laid the grid out anew, which cost far more than the rows themselves. Five runs a second
+    // keep the progress bar moving; each run repaints the whole grid.
     QElapsedTimer seitEreignissen;
     seitEreignissen.start();
     const auto ereignisse = [&seitEreignissen] {
-        if (seitEreignissen.elapsed() < 50)
+        if (seitEreignissen.elapsed() < 200)
             return;
         QCoreApplication::processEvents();
         seitEreignissen.restart();
