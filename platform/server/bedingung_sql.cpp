@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace platform::server
 {
@@ -115,6 +116,31 @@ QString ausgewogen(const QStringList& teile, qsizetype von, qsizetype bis, const
     const qsizetype mitte = von + (bis - von) / 2;
     return QLatin1Char('(') + ausgewogen(teile, von, mitte, op) + op + ausgewogen(teile, mitte, bis, op)
         + QLatin1Char(')');
+}
+
+/// A long chain of one field's comparisons with values, "=" joined by OR or "<>" joined by AND,
+/// as one IN list: SQLite weighs every term of a chain against the others, which for 20,000
+/// terms took seconds where the list takes a moment. Nothing for a chain of other terms.
+std::optional<QString> alsListe(const QStringList& teile, QLatin1StringView vergleich)
+{
+    if (teile.size() < 16)
+        return std::nullopt;
+    static const QRegularExpression muster(QStringLiteral("^\\((\\S+) (=|<>) \\?\\)$"));
+    QString feld;
+    for (const QString& t : teile) {
+        const QRegularExpressionMatch m = muster.match(t);
+        if (!m.hasMatch() || m.capturedView(2) != vergleich)
+            return std::nullopt;
+        if (feld.isEmpty())
+            feld = m.captured(1);
+        else if (m.capturedView(1) != feld)
+            return std::nullopt;
+    }
+    QString plätze = QStringLiteral("?, ").repeated(teile.size());
+    plätze.chop(2);
+    return QLatin1Char('(') + feld
+        + (vergleich == QLatin1String("=") ? QStringLiteral(" IN (") : QStringLiteral(" NOT IN (")) + plätze
+        + QStringLiteral("))");
 }
 
 /// How deep the builder may recurse: every level of the reader's nesting makes a few levels of
@@ -402,8 +428,12 @@ QString SqlBauer::kette(const Knoten& k, std::vector<Bereich>& bereiche, QVarian
         teile << QLatin1Char('(') + knoten(*kind, bereiche, werte) + QLatin1Char(')');
     switch (k.art) {
     case Knoten::Art::Und:
+        if (const std::optional<QString> liste = alsListe(teile, QLatin1StringView("<>")))
+            return *liste;
         return ausgewogen(teile, 0, teile.size(), QStringLiteral(" AND "));
     case Knoten::Art::Oder:
+        if (const std::optional<QString> liste = alsListe(teile, QLatin1StringView("=")))
+            return *liste;
         return ausgewogen(teile, 0, teile.size(), QStringLiteral(" OR "));
     case Knoten::Art::ExOder:
         return ausgewogen(teile, 0, teile.size(), QStringLiteral(" <> "));

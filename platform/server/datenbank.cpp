@@ -535,8 +535,53 @@ Datenbank::FristBereich::~FristBereich()
         t_hatFrist = false;
 }
 
+namespace
+{
+
+/// A statement with many bound whole numbers, with those numbers written into its text.
+/// Qt's SQLite driver gives every "?" a name of its own, and SQLite looks each new name up among
+/// all before it: 20,000 values of a long condition took half a minute to prepare. Only whole
+/// numbers are written, as our own digits; texts and other values stay bound.
+std::pair<QString, QVariantList> zahlenEingesetzt(const QString& sql, const QVariantList& werte)
+{
+    QString text;
+    text.reserve(sql.size() + werte.size() * 8);
+    QVariantList übrige;
+    qsizetype nächster = 0;
+    QChar inQuote;
+    for (QChar c : sql) {
+        if (!inQuote.isNull()) {
+            if (c == inQuote)
+                inQuote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            inQuote = c;
+        } else if (c == QLatin1Char('?') && nächster < werte.size()) {
+            const QVariant& w = werte[nächster++];
+            const int typ = w.typeId();
+            if (typ == QMetaType::Int || typ == QMetaType::LongLong || typ == QMetaType::UInt
+                || typ == QMetaType::ULongLong) {
+                text += w.toString();
+                continue;
+            }
+            übrige << w;
+        }
+        text += c;
+    }
+    // A statement that does not place its values as expected keeps them all bound.
+    if (nächster != werte.size() || !inQuote.isNull())
+        return {sql, werte};
+    return {text, übrige};
+}
+
+} // namespace
+
 QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
 {
+    if (m_dialekt == Dialekt::SQLite && werte.size() > 500 && sql.startsWith(QLatin1String("SELECT"))) {
+        auto [eingesetzt, übrige] = zahlenEingesetzt(sql, werte);
+        if (übrige.size() < werte.size())
+            return ausführen(eingesetzt, übrige);
+    }
     if (t_hatFrist && t_frist.hasExpired())
         fristFehler();
     if (m_dialekt == Dialekt::PostgreSQL)
