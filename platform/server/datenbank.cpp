@@ -560,7 +560,9 @@ std::pair<QString, QVariantList> zahlenEingesetzt(const QString& sql, const QVar
             const int typ = w.typeId();
             if (typ == QMetaType::Int || typ == QMetaType::LongLong || typ == QMetaType::UInt
                 || typ == QMetaType::ULongLong) {
-                text += w.toString();
+                // A negative number goes in brackets: after a "-" it must not start a comment.
+                const QString zahl = w.toString();
+                text += zahl.startsWith(QLatin1Char('-')) ? QLatin1Char('(') + zahl + QLatin1Char(')') : zahl;
                 continue;
             }
             übrige << w;
