@@ -11,6 +11,7 @@
 #include "platform/ui/frame.h"
 
 #include <QLocale>
+#include <QTest>
 
 namespace test295
 {
@@ -384,6 +385,29 @@ TEST_F(Einzelfall295, ZeilenEditorAbrechnung)
     EXPECT_EQ(abr->Rows(), 2);
     EXPECT_EQ(abr->TextMatrix(1, 0), QStringLiteral("1"));
     EXPECT_EQ(abr->TextMatrix(1, 4), QStringLiteral("01102"));
+}
+
+TEST_F(Einzelfall295, VerarbeitungskennzeichenAusDerListeGetippt)
+{
+    öffnen(demo295("DIR73B5"));
+    V::ModusÄndernSetzen();
+    auto* kennzeichen = text(QStringLiteral("txtVerarbeitungsKennzeichen"));
+    auto* vkz = liste(QStringLiteral("cmbVKZ"));
+    auto* rahmen = f().s<QWidget>(QStringLiteral("frmVKZ"));
+    form->show();
+    QApplication::setActiveWindow(form);
+    // Entering the box opens the list on its present key.
+    kennzeichen->setText(QStringLiteral("10"));
+    Q_EMIT kennzeichen->GotFocus();
+    EXPECT_TRUE(rahmen->isVisible());
+    EXPECT_TRUE(vkz->currentText().startsWith(QStringLiteral("10; ")));
+    // Two digits typed into the list move to their entry, which goes back into the box when
+    // the list is left.
+    QTest::keyClicks(vkz, QStringLiteral("30"));
+    EXPECT_TRUE(vkz->currentText().startsWith(QStringLiteral("30; "))) << vkz->currentText().toStdString();
+    Q_EMIT vkz->LostFocus();
+    EXPECT_EQ(kennzeichen->Text(), QStringLiteral("30"));
+    EXPECT_FALSE(rahmen->isVisible());
 }
 
 } // namespace test295
