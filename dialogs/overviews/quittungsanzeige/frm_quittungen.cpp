@@ -353,6 +353,50 @@ void frmDialog::aufbauen()
     }
     frmSteuerung->hide();
 
+    // The processing-status editor of a message, hidden until a note is edited.
+    frmBearbeitungsStatus = neu<Frame>(mitte, QStringLiteral("frmBearbeitungsStatus"), 180, 150, 440, 280);
+    frmBearbeitungsStatus->setCaption(QStringLiteral("BearbeitungsStatus"));
+    frmBearbeitungsStatus->setAutoFillBackground(true);
+    cmbBearbeitungsStatus
+        = neu<ComboBox>(frmBearbeitungsStatus, QStringLiteral("cmbBearbeitungsStatus"), 10, 22, 250, 22);
+    cmbBearbeitungsStatus->setStyle(2);
+    txtBearbeitungsStatus
+        = neu<TextBox>(frmBearbeitungsStatus, QStringLiteral("txtBearbeitungsStatus"), 10, 50, 420, 110);
+    txtBearbeitungsStatus->setMultiLine(true);
+    txtSystemMeldungen = neu<TextBox>(frmBearbeitungsStatus, QStringLiteral("txtSystemMeldungen"), 10, 166, 420, 74);
+    txtSystemMeldungen->setMultiLine(true);
+    txtSystemMeldungen->setLocked(true);
+    const char* knöpfe[3] = {"&Speichern", "&Löschen", "x"};
+    for (int i = 0; i < 3; ++i) {
+        auto* k = neu<CommandButton>(frmBearbeitungsStatus,
+            QStringLiteral("cmdBearbeitungsStatus_%1").arg(i),
+            i == 2 ? 410 : 10 + i * 100,
+            i == 2 ? 18 : 246,
+            i == 2 ? 22 : 94,
+            26);
+        k->setCaption(QString::fromUtf8(knöpfe[i]));
+        connect(k, &CommandButton::Click, this, [this, i] {
+            try {
+                N::BearbeitungsStatusÄndern(qint16(i), nullptr, nullptr);
+            } catch (const platform::automation::AutomationError& e) {
+                Meldung(QStringLiteral("Bearbeitungsstatus: ") + e.description());
+            }
+        });
+    }
+    frmBearbeitungsStatus->hide();
+
+    frmNachrichtBearbeitungsStatus
+        = neu<Frame>(mitte, QStringLiteral("frmNachrichtBearbeitungsStatus"), 180, 150, 440, 190);
+    frmNachrichtBearbeitungsStatus->setCaption(QStringLiteral("Notiz zur Nachricht"));
+    frmNachrichtBearbeitungsStatus->setAutoFillBackground(true);
+    cmbNachrichtBearbeitungsstatus = neu<ComboBox>(
+        frmNachrichtBearbeitungsStatus, QStringLiteral("cmbNachrichtBearbeitungsstatus"), 10, 22, 250, 22);
+    cmbNachrichtBearbeitungsstatus->setStyle(2);
+    txtNachrichtBearbeitungsStatus = neu<TextBox>(
+        frmNachrichtBearbeitungsStatus, QStringLiteral("txtNachrichtBearbeitungsStatus"), 10, 50, 420, 130);
+    txtNachrichtBearbeitungsStatus->setMultiLine(true);
+    frmNachrichtBearbeitungsStatus->hide();
+
     txtStatus = neu<TextBox>(mitte, QStringLiteral("txtStatus"), 4, 526, 120, 20);
     txtStatus->setLocked(true);
     prgFortschritt = neu<ProgressBar>(mitte, QStringLiteral("prgFortschritt"), 130, 528, 300, 14);
@@ -579,6 +623,11 @@ void frmDialog::ObjektInitialisieren()
         imgNotizNachrichtVorhanden[size_t(i)]->hide();
         imgNotizNachrichtNichtVorhanden[size_t(i)]->hide();
     }
+    cmbNachrichtBearbeitungsstatus->Clear();
+    for (const char* eintrag : {"0; nicht bearbeitet", "1; zur Wiedervorlage", "2; Nachricht bearbeitet"})
+        cmbNachrichtBearbeitungsstatus->AddItem(QString::fromUtf8(eintrag));
+    cmbNachrichtBearbeitungsstatus->setListIndex(0);
+    txtNachrichtBearbeitungsStatus->setText(QString());
     m_bFormLoad = false;
     m_listenZeilen = Variant();
     markenAusblenden();

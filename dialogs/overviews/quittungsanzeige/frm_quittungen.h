@@ -122,6 +122,14 @@ public:
     platform::ui::Frame* frmNotizNachricht = nullptr;
     platform::ui::Label* lblHinweisNachricht = nullptr;
     platform::ui::Frame* frmSteuerung = nullptr;
+    // The processing status and note of a message, and the second note frame with its own list.
+    platform::ui::Frame* frmBearbeitungsStatus = nullptr;
+    platform::ui::ComboBox* cmbBearbeitungsStatus = nullptr;
+    platform::ui::TextBox* txtBearbeitungsStatus = nullptr;
+    platform::ui::TextBox* txtSystemMeldungen = nullptr;
+    platform::ui::Frame* frmNachrichtBearbeitungsStatus = nullptr;
+    platform::ui::ComboBox* cmbNachrichtBearbeitungsstatus = nullptr;
+    platform::ui::TextBox* txtNachrichtBearbeitungsStatus = nullptr;
     platform::ui::TextBox* txtStatus = nullptr;
     platform::ui::ProgressBar* prgFortschritt = nullptr;
     platform::ui::StatusBar* StatusBar = nullptr;

@@ -195,6 +195,15 @@ TEST_F(Quittungsanzeige, ResetKnoepfeBehaltenAufnahmeUndKrankenhaus)
     EXPECT_EQ(form->lblAufnahmeNummerEnthält->Caption(), "enthält");
     form->cmdSelektionLöschen_Click(1);
     EXPECT_EQ(form->txtVon->Text(), QDate::currentDate().addDays(-7).toString("dd.MM. yyyy"));
+    // "Felder löschen" sets the processing-status list of the note frame back to its three entries.
+    form->cmbNachrichtBearbeitungsstatus->setListIndex(2);
+    form->txtNachrichtBearbeitungsStatus->setText("alt");
+    form->ObjektInitialisieren();
+    ASSERT_EQ(form->cmbNachrichtBearbeitungsstatus->ListCount(), 3);
+    EXPECT_EQ(form->cmbNachrichtBearbeitungsstatus->ListIndex(), 0);
+    EXPECT_EQ(form->cmbNachrichtBearbeitungsstatus->List(2), "2; Nachricht bearbeitet");
+    EXPECT_TRUE(form->txtNachrichtBearbeitungsStatus->Text().isEmpty());
+    EXPECT_TRUE(form->frmBearbeitungsStatus->isHidden());
 }
 
 TEST_F(Quittungsanzeige, PruefenZaehltUndSchreibt)
