@@ -154,6 +154,20 @@ void frmDialog::verbinden()
     klick(ui->cmdIBE_1, &frmDialog::IBELöschen);
     klick(ui->cmdIBE_2, &frmDialog::IBEÜbernehmen);
     connect(ui->grdIBE, &Grid::DblClick, this, [this] { IBEÄndern(); });
+    // The take-over buttons of the lists follow their edit fields; a take-over disables them.
+    for (TextBox* t : reihe(this, "txtBehandlungsdia"))
+        connect(t, &TextBox::Change, this, [this] { ui->comBehandlungsdiaÜbernehmen->setEnabled(true); });
+    connect(ui->txtPRZ_0, &TextBox::Change, this, [this] {
+        if (ui->txtPRZ_0->Text().size() > 3)
+            ui->cmdPRZÜbernehmen->setEnabled(true);
+    });
+    for (TextBox* t : reihe(this, "txtLei"))
+        connect(t, &TextBox::Change, this, [this] {
+            if (ui->cmbLeistungsArt->ListIndex() > 0 && !ui->txtLei_1->Text().isEmpty())
+                ui->cmdLEI_2->setEnabled(true);
+        });
+    for (TextBox* t : reihe(this, "txtIBE"))
+        connect(t, &TextBox::Change, this, [this, t] { ui->cmdIBE_2->setEnabled(!t->Text().isEmpty()); });
     const std::array<CommandButton*, 4> icd {
         ui->cmdDialogICDAufrufen_0, ui->cmdDialogICDAufrufen_1, ui->cmdDialogICDAufrufen_2, ui->cmdDialogICDAufrufen_3};
     for (int i = 0; i < 4; ++i)

@@ -554,6 +554,7 @@ void felderInZeile(Grid* g, int z, const QList<Spalte>& spalten)
     {                                                                                                                  \
         zeileInFelder(grid, spalten);                                                                                  \
         knopf->setCaption(ändernText);                                                                                 \
+        knopf->setEnabled(true);                                                                                       \
     }                                                                                                                  \
     void frmDialog::Name##Übernehmen()                                                                                 \
     {                                                                                                                  \
@@ -563,6 +564,7 @@ void felderInZeile(Grid* g, int z, const QList<Spalte>& spalten)
         const int z = zielZeile(grid, knopf->Caption() == ändernText);                                                 \
         felderInZeile(grid, z, s);                                                                                     \
         knopf->setCaption(übernehmenText);                                                                             \
+        knopf->setEnabled(false);                                                                                      \
     }                                                                                                                  \
     void frmDialog::Name##Löschen()                                                                                    \
     {                                                                                                                  \

@@ -210,4 +210,46 @@ TEST_F(AmboEntgelt, DiagnoseLöschenNurOhneOffeneEingabe)
     EXPECT_EQ(ui->grdBehandlungsdia->TextMatrix(1, 1), QStringLiteral("K40.9"));
 }
 
+TEST_F(AmboEntgelt, ÜbernehmenKnöpfeFolgenIhrenFeldern)
+{
+    öffnen(anlegen(16));
+    V::ModusÄndernSetzen();
+    // Diagnoses: any typed field enables the take-over, the take-over disables it again.
+    ui->comBehandlungsdiaÜbernehmen->setEnabled(false);
+    ui->txtBehandlungsdia_1->setText(QStringLiteral("G"));
+    EXPECT_TRUE(ui->comBehandlungsdiaÜbernehmen->isEnabled());
+    ui->txtBehandlungsdia_0->setText(QStringLiteral("K40.9"));
+    ui->comBehandlungsdiaÜbernehmen->click();
+    EXPECT_EQ(ui->grdBehandlungsdia->TextMatrix(ui->grdBehandlungsdia->Rows() - 1, 1), QStringLiteral("K40.9"));
+    EXPECT_FALSE(ui->comBehandlungsdiaÜbernehmen->isEnabled());
+    // Procedures: three characters leave the button as it was, the fourth enables it.
+    ui->cmdPRZÜbernehmen->setEnabled(false);
+    ui->txtPRZ_0->setText(QStringLiteral("5-5"));
+    EXPECT_FALSE(ui->cmdPRZÜbernehmen->isEnabled());
+    ui->txtPRZ_0->setText(QStringLiteral("5-53"));
+    EXPECT_TRUE(ui->cmdPRZÜbernehmen->isEnabled());
+    ui->cmdPRZÜbernehmen->click();
+    EXPECT_FALSE(ui->cmdPRZÜbernehmen->isEnabled());
+    EXPECT_TRUE(ui->txtPRZ_0->Text().isEmpty());
+    // Changing a row enables its take-over.
+    ui->grdPRZ->setRow(1);
+    ui->cmdPRZÄndern->click();
+    EXPECT_TRUE(ui->cmdPRZÜbernehmen->isEnabled());
+    // Services: a service type and a count are both needed.
+    ui->cmdLEI_2->setEnabled(false);
+    ui->cmbLeistungsArt->setListIndex(0);
+    ui->txtLei_1->setText(QStringLiteral("1"));
+    EXPECT_FALSE(ui->cmdLEI_2->isEnabled());
+    if (ui->cmbLeistungsArt->ListCount() > 1) {
+        ui->cmbLeistungsArt->setListIndex(1);
+        ui->txtLei_2->setText(QStringLiteral("20260302"));
+        EXPECT_TRUE(ui->cmdLEI_2->isEnabled());
+    }
+    // Implant interventions: the changed field decides.
+    ui->txtIBE_0->setText(QStringLiteral("ID1"));
+    EXPECT_TRUE(ui->cmdIBE_2->isEnabled());
+    ui->txtIBE_0->setText(QString());
+    EXPECT_FALSE(ui->cmdIBE_2->isEnabled());
+}
+
 } // namespace ambotest
