@@ -202,7 +202,8 @@ TEST_F(DateiTransfer, SchliessenWaehrendDesStarthinweisesBeendetDenDialog)
     dateitransfertest::LeserSitzung::registrieren(QStringLiteral("ADMIN"), leser);
     form = new frmDialog();
     platform::ui::Load(form);
-    if (form && !form->isVisible())
+    // A form closed while it loaded is not shown again (showing it would load it a second time).
+    if (form && !form->isVisible() && form->isLoaded())
         form->show();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
