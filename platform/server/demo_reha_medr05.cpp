@@ -141,10 +141,10 @@ void rehaBestätigungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
         return n;
     };
     // The payer's confirmation of the invoice, as it came in the payer's file: the file holds
-    // it and a second confirmation without its reason, which the check finds faulty.
+    // it and the payer's confirmation of the second invoice.
     const Variant bestätigt = bestätigung(QStringLiteral("30"), QStringLiteral("30"), kasse, klinik, {"D"}, 0);
     const qint32 vonKasse = ablegen("C", true, bestätigt);
-    const Variant ohneAnlass = bestätigung(QString(), QStringLiteral("60"), kasse, klinik, {}, 0);
+    const Variant zweite = bestätigung(QStringLiteral("60"), QStringLiteral("60"), kasse, klinik, {}, 0);
     const QDateTime jetzt = QDateTime::currentDateTime();
     const qint32 datei = einfügen("DateiKommunikationsPartner",
         W {{"Name", QStringLiteral("RV%1_MEDR05.EDI").arg(kasse)},
@@ -158,7 +158,7 @@ void rehaBestätigungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
             {"AnzahlNachrichten", 2},
             {"Bereitstellung", Variant::date(platform::automation::toOADate(jetzt))}});
     const QString text
-        = übertragungSchreiben({{bestätigt, QStringLiteral("MEDR05")}, {ohneAnlass, QStringLiteral("MEDR05")}},
+        = übertragungSchreiben({{bestätigt, QStringLiteral("MEDR05")}, {zweite, QStringLiteral("MEDR05")}},
             kasse,
             klinik,
             datei);

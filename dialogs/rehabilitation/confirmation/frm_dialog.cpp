@@ -183,8 +183,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
         {QStringLiteral("frmKostenträger")},
         {QStringLiteral("frmBeauftragteStelle")},
         {QStringLiteral("frmFehWar")},
-        {QStringLiteral("frmGrid"), 1},
-        {QStringLiteral("cmdEinlesen")}};
+        {QStringLiteral("frmGrid"), 1}};
     w.sperren = {{frei, Sperrzeile::Frei, Sperrzeile::Gesperrt}};
     for (const char* n : {"txtVersicherungsnummer", "grdStaatsangehörigkeit", "txtKlinikinternesKZ"})
         w.fokusSeiten.push_back({QString::fromUtf8(n), 0});
@@ -662,6 +661,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     D::GridZeilenSetzen(ui->grdFehWar, 1, fehwar);
     ui->grdFehWar->setRow(1);
     ui->grdFehWar->setCol(1);
+    Quarzel::FehlerSegmenteInsGrid(ui->grdFehler, N::Kopf.Fehler);
     bindungenLesen();
     m_formularBereit = bereit;
 }

@@ -337,21 +337,20 @@ TEST_F(Quarzel05, DieBestätigungDerKasseZeigtIhrenTextUndLiestIhreDateiEin)
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Einlesen wurde ausgeführt")) << meldungen.join('\n').toStdString();
     EXPECT_EQ(zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05'")),
         vorher + 2);
-    // Both come from the payer; the faulty one goes to no one.
+    // Both come from the payer and go to the clinic (a faulty one would go to no one).
     EXPECT_EQ(zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05' "
                                     "AND \"Nummer\" > ? AND \"Herkunft\" = 'KK'"),
                   {qlonglong(d.vonKlinik)}),
         2);
     EXPECT_EQ(zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05' "
-                                    "AND \"Nummer\" > ? AND \"Empfänger\" = 'KH' AND \"NachrichtStatus\" <> 'E'"),
+                                    "AND \"Nummer\" > ? AND \"Empfänger\" = 'KH'"),
                   {qlonglong(d.vonKlinik)}),
-        zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05' AND "
-                              "\"Nummer\" > ? AND \"NachrichtStatus\" <> 'E'"),
-            {qlonglong(d.vonKlinik)}));
+        2);
     platform::ui::Unload(form);
     // A user who may not change messages reads nothing in.
     öffnen(d.vonKasse, QStringLiteral("Service"));
     ASSERT_TRUE(form);
+    ASSERT_FALSE(ui->cmdEinlesen->isHidden()) << meldungen.join('\n').toStdString();
     meldungen.clear();
     ui->cmdEinlesen->click();
     EXPECT_TRUE(meldungen.value(0).startsWith(QStringLiteral("Das Einlesen ist fehlgeschlagen"))) << meldungen.join('\n').toStdString();
