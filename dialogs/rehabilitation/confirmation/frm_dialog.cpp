@@ -7,6 +7,7 @@
 #include "ui_frm_dialog.h"
 
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -28,6 +29,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
 
+#include <QAction>
 #include <QDate>
 #include <QSignalBlocker>
 
@@ -227,6 +229,7 @@ void frmDialog::verbinden()
     });
     connect(ui->cmdEinlesen, &platform::ui::CommandButton::Click, this, [this] { cmdEinlesen_Click(); });
     connect(ui->cmdFehler, &platform::ui::CommandButton::Click, this, [this] { cmdFehler_Click(); });
+    connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
     connect(ui->dtpDatumsBox_0, &platform::ui::DatePicker::Change, this, [this] { dtpDatumsBox_Change(0); });
     // The creation date: typed into its display box, stored as yyyymmdd.
     DatumPaarVerbinden(QStringLiteral("txtErstelldatumFachverfahrenAnzeige"),
