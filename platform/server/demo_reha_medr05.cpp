@@ -131,8 +131,8 @@ void rehaBestätigungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
     const QString klinik = QString::fromUtf8(Klinik);
     const QString kasse = QString::fromUtf8(Rentenversicherung);
     const auto ablegen = [&](const char* status, bool vonKasse, const Variant& segmente) {
-        const qint32 n = rehaNachrichtAnlegen(
-            db, QStringLiteral("MEDR05"), QString::fromUtf8(status), fallKH, fallKK, segmente);
+        const qint32 n
+            = rehaNachrichtAnlegen(db, QStringLiteral("MEDR05"), QString::fromUtf8(status), fallKH, fallKK, segmente);
         db.ausführen(
             QStringLiteral("UPDATE \"Nachricht\" SET \"Herkunft\" = ?, \"Empfänger\" = ? WHERE \"Nummer\" = ?"),
             {vonKasse ? QStringLiteral("KK") : QStringLiteral("KH"),
@@ -157,11 +157,8 @@ void rehaBestätigungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
             {"VersandEinheitsTyp", PartnerDateiTyp},
             {"AnzahlNachrichten", 2},
             {"Bereitstellung", Variant::date(platform::automation::toOADate(jetzt))}});
-    const QString text
-        = übertragungSchreiben({{bestätigt, QStringLiteral("MEDR05")}, {zweite, QStringLiteral("MEDR05")}},
-            kasse,
-            klinik,
-            datei);
+    const QString text = übertragungSchreiben(
+        {{bestätigt, QStringLiteral("MEDR05")}, {zweite, QStringLiteral("MEDR05")}}, kasse, klinik, datei);
     db.ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Inhalt\" = ? WHERE \"Nummer\" = ?"),
         {db.schreiben(Variant(text), Spaltentyp::Binary), qlonglong(datei)});
     einfügen("NachrichtenZuordnung",
@@ -169,9 +166,8 @@ void rehaBestätigungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
     const qint32 textNr = einfügen("Texte", W {{"Text", Variant(text)}});
 
     // The clinic's protocol on the payment, with ten lines of errors and warnings.
-    const qint32 vonKlinik = ablegen("M",
-        false,
-        bestätigung(QStringLiteral("31"), QStringLiteral("31"), klinik, kasse, {"D", "A"}, 10));
+    const qint32 vonKlinik
+        = ablegen("M", false, bestätigung(QStringLiteral("31"), QStringLiteral("31"), klinik, kasse, {"D", "A"}, 10));
 
     // Each is bound to the message it reports on; the confirmation also to its text and file.
     const std::tuple<qint32, qint32, bool> bindungen[] = {{vonKasse, rechnung, true}, {vonKlinik, zahlung, false}};
@@ -180,7 +176,10 @@ void rehaBestätigungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
         if (gemeldet > 0) {
             an.append(eintrag(27, gemeldet));
             einfügen("NachrichtenBindung",
-                W {{"Nachricht", nachricht}, {"GebundenAn", gemeldet}, {"ObjektTyp", 27}, {"Art", QStringLiteral("B")}});
+                W {{"Nachricht", nachricht},
+                    {"GebundenAn", gemeldet},
+                    {"ObjektTyp", 27},
+                    {"Art", QStringLiteral("B")}});
         }
         if (mitDatei) {
             an.append(eintrag(85, textNr));

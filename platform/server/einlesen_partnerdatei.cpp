@@ -18,8 +18,7 @@ namespace platform::server
 
 using namespace platform::automation;
 
-Variant partnerDateiEinlesen(
-    const std::shared_ptr<SitzungsDaten>& sitzung, qint32 datei, bool test, qint32& neueDatei)
+Variant partnerDateiEinlesen(const std::shared_ptr<SitzungsDaten>& sitzung, qint32 datei, bool test, qint32& neueDatei)
 {
     if (!sitzung->hatRecht(QStringLiteral("BerechtigungNachrichtÄndern")))
         serverFehler(QStringLiteral("Keine Berechtigung (BerechtigungNachrichtÄndern)."));

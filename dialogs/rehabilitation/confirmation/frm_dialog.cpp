@@ -13,15 +13,15 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
 #include "framework/dialog/start_parameter.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/nachricht_allg.h"
 #include "framework/message/pruef_fehler.h"
 #include "framework/message/steuerelement_verweis.h"
-#include "framework/dialog/sql_literale.h"
-#include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
@@ -219,11 +219,13 @@ frmDialog::~frmDialog() = default;
 void frmDialog::verbinden()
 {
     connect(ui->grdFehWar, &platform::ui::Grid::DblClick, this, [this] { grdFehWar_DblClick(); });
-    connect(ui->cmdFEHWARÜbernehmen, &platform::ui::CommandButton::Click, this, [this] { cmdFEHWARÜbernehmen_Click(); });
+    connect(
+        ui->cmdFEHWARÜbernehmen, &platform::ui::CommandButton::Click, this, [this] { cmdFEHWARÜbernehmen_Click(); });
     connect(ui->cmdFEHWARLöschen, &platform::ui::CommandButton::Click, this, [this] { cmdFEHWARLöschen_Click(); });
     connect(ui->grdStaatsangehörigkeit, &platform::ui::Grid::Click, this, [this] { grdStaatsangehörigkeit_Click(); });
-    connect(
-        ui->cmdStaatsangehörigkeit, &platform::ui::CommandButton::Click, this, [this] { cmdStaatsangehörigkeit_Click(); });
+    connect(ui->cmdStaatsangehörigkeit, &platform::ui::CommandButton::Click, this, [this] {
+        cmdStaatsangehörigkeit_Click();
+    });
     connect(ui->cmdStaatsangehörigkeitLöschen, &platform::ui::CommandButton::Click, this, [this] {
         cmdStaatsangehörigkeitLöschen_Click();
     });
@@ -401,8 +403,7 @@ void frmDialog::dtpDatumsBox_Change(int index)
 {
     if (!m_formularBereit || index != 0 || ui->dtpDatumsBox_0->isEmptyDate())
         return;
-    ui->txtErstelldatumFachverfahrenAnzeige->setText(
-        ui->dtpDatumsBox_0->date().toString(QStringLiteral("dd.MM.yyyy")));
+    ui->txtErstelldatumFachverfahrenAnzeige->setText(ui->dtpDatumsBox_0->date().toString(QStringLiteral("dd.MM.yyyy")));
     ui->txtErstelldatumFachverfahrenAnzeige->setFocus();
 }
 
@@ -484,12 +485,12 @@ Variant frmDialog::FormfelderAuslesen()
             s.array()(i) = Variant(w);
         l.append(s);
     }
-    const std::tuple<const char*, const char*, const platform::ui::TextBox*> referenzen[] = {
-        {"4RFVN", "AGU", ui->txtVersicherungsnummer},
-        {"4RFBN", "AGF", ui->txtBerechtigtennummer},
-        {"4RFMN", "ADE", ui->txtMaßnahmenummer},
-        {"4RFVA", "AEN", ui->txtVersicherungsnummerAB},
-        {"4RFVS", "AEG", ui->txtVersichertenstatusKVKarte}};
+    const std::tuple<const char*, const char*, const platform::ui::TextBox*> referenzen[]
+        = {{"4RFVN", "AGU", ui->txtVersicherungsnummer},
+            {"4RFBN", "AGF", ui->txtBerechtigtennummer},
+            {"4RFMN", "ADE", ui->txtMaßnahmenummer},
+            {"4RFVA", "AEN", ui->txtVersicherungsnummerAB},
+            {"4RFVS", "AEG", ui->txtVersichertenstatusKVKarte}};
     for (const auto& [schlüssel, qualifier, feld] : referenzen)
         if (gefüllt(feld))
             l.append(seg(schlüssel, "RFF", 3, {{2, QString::fromUtf8(qualifier)}, {3, t(feld)}}));
@@ -524,15 +525,7 @@ Variant frmDialog::FormfelderAuslesen()
         Variant s = seg("4FTFE",
             "FTX",
             13,
-            {{2, "FTX"},
-                {5, z(5)},
-                {7, z(1)},
-                {8, z(2)},
-                {9, z(3)},
-                {10, z(4)},
-                {11, z(8)},
-                {12, z(7)},
-                {13, z(6)}});
+            {{2, "FTX"}, {5, z(5)}, {7, z(1)}, {8, z(2)}, {9, z(3)}, {10, z(4)}, {11, z(8)}, {12, z(7)}, {13, z(6)}});
         s.array()(4) = Variant(r);
         fehwar.array().append(s);
     }
@@ -546,8 +539,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     const bool bereit = m_formularBereit;
     m_formularBereit = false;
     ui->chkTestNachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
-    const std::pair<const char*, platform::ui::TextBox*> referenzen[] = {
-        {"4RGAN", ui->txtGemeldeterAnlassNachricht},
+    const std::pair<const char*, platform::ui::TextBox*> referenzen[] = {{"4RGAN", ui->txtGemeldeterAnlassNachricht},
         {"4RGVK", ui->txtGemeldetesVerarbeitungsKennzeichen},
         {"4RGPE", ui->txtGemeldetesPrüfergebnis},
         {"4RGLN", ui->txtLaufendeNummer},
@@ -697,17 +689,21 @@ void frmDialog::bindungenLesen()
                     zeilen << platform::automation::toText(text);
                 }
                 const QString alt = ui->txtTexte->Text();
-                ui->txtTexte->setText(
-                    alt.isEmpty() ? zeilen.join(QStringLiteral("\r\n")) : alt + QStringLiteral("\r\n") + zeilen.join(QStringLiteral("\r\n")));
+                ui->txtTexte->setText(alt.isEmpty()
+                        ? zeilen.join(QStringLiteral("\r\n"))
+                        : alt + QStringLiteral("\r\n") + zeilen.join(QStringLiteral("\r\n")));
             } else if (typ == ObjektTypPartnerDatei) {
                 const qint32 datei = platform::automation::toLong(nummer);
                 m_dateiNr = datei;
                 const QString bedingung = QStringLiteral("Nummer = ") + D::SQLZahl(datei);
-                const platform::automation::ObjectRef partner = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
-                m_dateiEmpfängerIK = platform::automation::toText(platform::automation::callMethod(
-                    partner, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("EmpfängerIK")), Variant(bedingung)}));
-                const qint32 verfahren = platform::automation::toLong(platform::automation::callMethod(
-                    partner, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("VerfahrenNr")), Variant(bedingung)}));
+                const platform::automation::ObjectRef partner
+                    = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
+                m_dateiEmpfängerIK = platform::automation::toText(platform::automation::callMethod(partner,
+                    QStringLiteral("FeldLesen"),
+                    {Variant(QStringLiteral("EmpfängerIK")), Variant(bedingung)}));
+                const qint32 verfahren = platform::automation::toLong(platform::automation::callMethod(partner,
+                    QStringLiteral("FeldLesen"),
+                    {Variant(QStringLiteral("VerfahrenNr")), Variant(bedingung)}));
                 const platform::automation::ObjectRef verfahrenObjekt
                     = D::ServerObjektErzeugen(QStringLiteral("Verfahren"));
                 m_dateiVerfahren = platform::automation::toText(platform::automation::callMethod(verfahrenObjekt,
@@ -855,7 +851,8 @@ void frmDialog::cmdEinlesen_Click()
             Variant(SafeArray::of({Variant::null()}))};
         args.markByRef(2);
         args.markByRef(3);
-        platform::automation::invoke(einlesen, QStringLiteral("DateiEinlesen"), platform::automation::InvokeKind::Method, args);
+        platform::automation::invoke(
+            einlesen, QStringLiteral("DateiEinlesen"), platform::automation::InvokeKind::Method, args);
     } catch (const platform::automation::AutomationError& e) {
         framework::dialog::Meldung(QStringLiteral("Das Einlesen ist fehlgeschlagen: ") + e.description(),
             framework::dialog::Knöpfe::NurOK | framework::dialog::Knöpfe::Kritisch);

@@ -108,7 +108,8 @@ TEST_P(RehaBestaetigungen, DieEmpfangeneDateiWirdVomServerWiederEingelesen)
         {qlonglong(d.datei)});
     EXPECT_TRUE(einlesen(QStringLiteral("ADMIN"), d.datei, neu, nachrichten)
                     .endsWith(QStringLiteral("wurde nicht vom Kommunikationspartner empfangen.")));
-    EXPECT_TRUE(einlesen(QStringLiteral("ADMIN"), 999999, neu, nachrichten).endsWith(QStringLiteral("nicht vorhanden.")));
+    EXPECT_TRUE(
+        einlesen(QStringLiteral("ADMIN"), 999999, neu, nachrichten).endsWith(QStringLiteral("nicht vorhanden.")));
     EXPECT_EQ(zahl(medr05), vorher + 2);
 }
 

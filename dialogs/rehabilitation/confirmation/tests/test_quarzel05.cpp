@@ -103,10 +103,7 @@ protected:
         for (int i = 0; i < std::min(a.size(), b.size()); ++i)
             EXPECT_EQ(b[i].join(QLatin1Char('|')).toStdString(), a[i].join(QLatin1Char('|')).toStdString());
     }
-    void fehWar(int zeile, const QString& text)
-    {
-        ui->grdFehWar->setTextMatrix(zeile, 1, text);
-    }
+    void fehWar(int zeile, const QString& text) { ui->grdFehWar->setTextMatrix(zeile, 1, text); }
 };
 
 TEST_F(Quarzel05, DieDemoNachrichtenBeiderRichtungenKommenUnverändertWiederHeraus)
@@ -232,7 +229,8 @@ TEST_F(Quarzel05, ElfFehlerzeilenUndZehnStaatsangehörigkeitenBleibenErhalten)
 {
     neu();
     Variant s = form->FormfelderAuslesen();
-    Variant gruppe(SafeArray::of({Variant::null(), Variant(SafeArray::of({Variant("4PRFE"), Variant("PRC"), Variant("FEHWAR"), Variant("")}))}));
+    Variant gruppe(SafeArray::of(
+        {Variant::null(), Variant(SafeArray::of({Variant("4PRFE"), Variant("PRC"), Variant("FEHWAR"), Variant("")}))}));
     for (int i = 1; i <= 11; ++i) {
         SafeArray f(0, 13);
         for (int e = 0; e <= 13; ++e)
@@ -331,7 +329,8 @@ TEST_F(Quarzel05, DieBestätigungDerKasseZeigtIhrenTextUndLiestIhreDateiEin)
     knopf(QStringLiteral("Ändern"));
     // What the box shows is not what is read in: the server reads the file's own text.
     ui->txtTexte->setText(QStringLiteral("UNB+UNOC:3+101000015+510912345'"));
-    const qint32 vorher = zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05'"));
+    const qint32 vorher
+        = zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05'"));
     meldungen.clear();
     ui->cmdEinlesen->click();
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Einlesen wurde ausgeführt")) << meldungen.join('\n').toStdString();
@@ -353,7 +352,8 @@ TEST_F(Quarzel05, DieBestätigungDerKasseZeigtIhrenTextUndLiestIhreDateiEin)
     ASSERT_FALSE(ui->cmdEinlesen->isHidden()) << meldungen.join('\n').toStdString();
     meldungen.clear();
     ui->cmdEinlesen->click();
-    EXPECT_TRUE(meldungen.value(0).startsWith(QStringLiteral("Das Einlesen ist fehlgeschlagen"))) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen.value(0).startsWith(QStringLiteral("Das Einlesen ist fehlgeschlagen")))
+        << meldungen.join('\n').toStdString();
     EXPECT_EQ(zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05'")),
         vorher + 2);
 }
@@ -377,7 +377,8 @@ TEST_F(Quarzel05, DatumKlinikUndF3)
     ui->txtErstelldatumFachverfahrenAnzeige->setText(QStringLiteral("T+1"));
     int enter = platform::ui::KeyCode::Return;
     ui->txtErstelldatumFachverfahrenAnzeige->raiseKeyPress(enter);
-    EXPECT_EQ(ui->txtErstelldatumFachverfahren->Text(), QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")));
+    EXPECT_EQ(
+        ui->txtErstelldatumFachverfahren->Text(), QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")));
     ui->dtpDatumsBox_0->setDate(QDate(2026, 3, 25));
     EXPECT_EQ(ui->txtErstelldatumFachverfahrenAnzeige->Text(), QStringLiteral("25.03.2026"));
     EXPECT_EQ(ui->txtErstelldatumFachverfahren->Text(), QStringLiteral("20260325"));
