@@ -436,6 +436,7 @@ void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool f�
     rehaMeldungenFüllen(db, einfügen, fallKH, fallKK);
     rehaEntlassberichteFüllen(db, einfügen, fallKH, fallKK);
     rehaRechnungenFüllen(db, fallKH, fallKK);
+    rehaBestätigungenFüllen(db, einfügen, fallKH, fallKK);
 }
 
 RehaDemo rehaDemoNummern(Datenbank& db)

@@ -103,6 +103,19 @@ struct RehaRechnungenDemo
     }
 };
 TESSARO_SERVER_EXPORT RehaRechnungenDemo rehaRechnungenNummern(Datenbank& db);
+/// The demo's confirmation and protocol messages (MEDR05) on the cases given: the payer's
+/// confirmation of the invoice of reason 30, bound to the received file it came in and to that
+/// file's text, and the clinic's protocol on the payment of reason 31 with ten lines of errors and
+/// warnings; each bound to the message it reports on. Needs the invoices.
+void rehaBestätigungenFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, qint32 fallKH, qint32 fallKK);
+/// The numbers of the demo's confirmations and of the file the payer's came in (0 for none).
+struct RehaBestätigungenDemo
+{
+    qint32 vonKasse = 0;
+    qint32 vonKlinik = 0;
+    qint32 datei = 0;
+};
+TESSARO_SERVER_EXPORT RehaBestätigungenDemo rehaBestätigungenNummern(Datenbank& db);
 /// The numbers of the demo's cost approvals (0 when the demo has none).
 struct RehaDemo
 {

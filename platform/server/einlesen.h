@@ -44,6 +44,14 @@ TESSARO_SERVER_EXPORT platform::automation::Variant einlesen(
 TESSARO_SERVER_EXPORT platform::automation::Variant einlesenGanz(
     const std::shared_ptr<SitzungsDaten>& sitzung, const EinlesenAufruf& aufruf, qint32& dateiNr);
 
+/// Reads the received file of a transfer partner (`DateiKommunikationsPartner`, by number) in
+/// once more from the text it holds and stores it as a new in-house file (`neueDatei`): only a
+/// file the partner sent, of one of the user's clients, with the right to change messages. The
+/// messages take the partner's side as their origin and the own side as their recipient, a
+/// faulty one no recipient. Answer: [Null, the new messages' numbers in file order].
+TESSARO_SERVER_EXPORT platform::automation::Variant partnerDateiEinlesen(
+    const std::shared_ptr<SitzungsDaten>& sitzung, qint32 datei, bool test, qint32& neueDatei);
+
 /// Appends a part of a file too large for one request to `puffer` (`DateiTeilAnhängen`); the
 /// next `Einlesen` without a file text reads the parts as one file. A part that is no text, or
 /// one that would take the parts past `höchstZeichen`, is refused and drops the parts so far.

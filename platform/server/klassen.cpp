@@ -68,7 +68,10 @@ public:
                     Param("Test"),
                     Param("Speichern"),
                     Param("Text"),
-                    Param::opt("DateiNr")});
+                    Param::opt("DateiNr")})
+            .method("DateiEinlesen",
+                &Einlesen::DateiEinlesen,
+                {Param("DateiNr"), Param("Test"), Param::opt("NeueDateiNr"), Param::opt("Nachrichten")});
     }
     void OpenObject(const Variant& sessionId)
     {
@@ -118,6 +121,19 @@ public:
         }
         if (!dateiNr.isMissing())
             dateiNr = Variant(int(nr));
+    }
+
+    /// The received file of a transfer partner read in once more from the text it holds: the
+    /// client names the file only, the text and the sides come from the server.
+    void DateiEinlesen(const Variant& datei, const Variant& test, Variant& neueDatei, Variant& nachrichten)
+    {
+        const std::shared_ptr<SitzungsDaten> eigene = eigeneSitzung();
+        qint32 nr = 0;
+        const Variant nummern = partnerDateiEinlesen(eigene, toLong(datei), !fehlt(test) && toBoolean(test), nr);
+        if (!neueDatei.isMissing())
+            neueDatei = Variant(int(nr));
+        if (!nachrichten.isMissing())
+            nachrichten = nummern;
     }
 
 private:

@@ -246,6 +246,7 @@ const struct Dialogprogramm
     {96, "Quarzel02"},
     {97, "Quarzel03"},
     {98, "Quarzel04"},
+    {99, "Quarzel05"},
     {254, "BEW_KV1"},
     {257, "ENT_KV1"},
     {251, "AUF_KV1"},

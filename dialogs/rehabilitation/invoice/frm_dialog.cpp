@@ -20,6 +20,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/date_picker.h"
 
 #include <QDate>
 #include <QMenu>
@@ -311,6 +312,15 @@ void frmDialog::verbinden()
         connect(
             feld, &platform::ui::TextBox::LostFocus, this, [this, f = feld, c = währung] { BetragVerlassen(f, c); });
     }
+    // A day picked beside a display box goes into it as dd.mm.yyyy; its change stores the date.
+    for (const int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16})
+        if (auto* picker = steuer<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), n))
+            connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, n] {
+                if (!m_formularBereit || picker->isEmptyDate())
+                    return;
+                if (auto* box = steuer<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), n))
+                    box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
+            });
     connect(ui->txtAufnahmedatum, &platform::ui::TextBox::Change, this, [this] {
         if (m_formularBereit)
             anzeigeDatum(1, ui->txtAufnahmedatum->Text());

@@ -452,6 +452,10 @@ TEST_F(Quarzel04, KurzeingabeImDatumsfeldSpeichertDasDatum)
     EXPECT_EQ(ui->txtRechnungsdatum->Text(), morgen.toString(QStringLiteral("yyyyMMdd")));
     EXPECT_EQ(alle(form->FormfelderAuslesen(), QStringLiteral("4D003")).value(0).value(3),
         morgen.toString(QStringLiteral("yyyyMMdd")));
+    // A day picked beside the display box is shown there and stored.
+    ui->dtpDatumsBox_3->setDate(QDate(2026, 3, 18));
+    EXPECT_EQ(ui->txtAnzeigeDatum_3->Text(), QStringLiteral("18.03.2026"));
+    EXPECT_EQ(ui->txtRechnungsdatum->Text(), QStringLiteral("20260318"));
     // Filling the form writes the date box and its display box alike.
     ui->txtAufnahmedatum->setText(QStringLiteral("20260219"));
     EXPECT_EQ(ui->txtAnzeigeDatum_1->Text(), QStringLiteral("19.02.2026"));

@@ -1,0 +1,413 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Quarzel05 started headless against the stand-in's rehabilitation clinic demo: the demo's
+// confirmations of both directions read and read out again, saved and read back; the layout's
+// edge cases; the two grid editors; the bound text and file and the read-in of that file; F3.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/rehabilitation/confirmation/frm_dialog.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/pruef_fehler.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/demo_reha.h"
+#include "platform/ui/form.h"
+#include "platform/ui/key_codes.h"
+
+#include <QDate>
+#include <QKeyEvent>
+#include <QSqlQuery>
+
+namespace
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+
+QStringList texte(const Variant& segment)
+{
+    QStringList t;
+    for (qint32 i = 0; segment.isArray() && i <= segment.asArray().upperBound(); ++i)
+        t << framework::message::ElementText(segment, i);
+    return t;
+}
+
+bool istGruppe(const Variant& s)
+{
+    return s.isArray() && s.asArray().size() > 0 && (s.asArray().at(0).isNull() || s.asArray().at(0).isEmpty());
+}
+
+/// The segments in order, groups between brackets.
+QList<QStringList> flach(const Variant& segmente)
+{
+    QList<QStringList> l;
+    for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i) {
+        const Variant& s = segmente.asArray().at(i);
+        if (istGruppe(s))
+            l << QStringList {QStringLiteral("[")} << flach(s) << QStringList {QStringLiteral("]")};
+        else
+            l << texte(s);
+    }
+    return l;
+}
+
+/// The keys of the segments with the groups in brackets: "4BGM 4D137 [4PNMS] …".
+QString gliederung(const Variant& segmente)
+{
+    QStringList l;
+    for (const QStringList& s : flach(segmente))
+        l << s.value(0);
+    return l.join(QLatin1Char(' '))
+        .replace(QStringLiteral("[ "), QStringLiteral("["))
+        .replace(QStringLiteral(" ]"), QStringLiteral("]"));
+}
+
+QList<QStringList> alle(const Variant& segmente, const QString& schlüssel)
+{
+    QList<QStringList> l;
+    for (const QStringList& s : flach(segmente))
+        if (s.value(0) == schlüssel)
+            l << s;
+    return l;
+}
+
+qint32 zählen(const QString& sql, const QVariantList& werte = {})
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql, werte);
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+class Quarzel05 : public messagetest::NachrichtenDialogTest<quarzel05::frmDialog, Ui::frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
+    }
+    platform::server::RehaBestätigungenDemo demo() const
+    {
+        return platform::server::rehaBestätigungenNummern(platform::server::Server::instanz().db());
+    }
+    void neu()
+    {
+        öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH510912345"));
+        ASSERT_TRUE(form) << meldungen.join(QLatin1Char('\n')).toStdString();
+    }
+    void vergleichen(const Variant& erwartet, const Variant& ist)
+    {
+        const QList<QStringList> a = flach(erwartet);
+        const QList<QStringList> b = flach(ist);
+        EXPECT_EQ(b.size(), a.size()) << gliederung(ist).toStdString() << "\n" << gliederung(erwartet).toStdString();
+        for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+            EXPECT_EQ(b[i].join(QLatin1Char('|')).toStdString(), a[i].join(QLatin1Char('|')).toStdString());
+    }
+    void fehWar(int zeile, const QString& text) { ui->grdFehWar->setTextMatrix(zeile, 1, text); }
+};
+
+TEST_F(Quarzel05, DieDemoNachrichtenBeiderRichtungenKommenUnverändertWiederHeraus)
+{
+    const auto d = demo();
+    for (const qint32 nr : {d.vonKasse, d.vonKlinik}) {
+        SCOPED_TRACE(nr);
+        ASSERT_GT(nr, 0);
+        öffnen(nr);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Bestätigungs- Protokollnachricht im Tessaro Server"));
+        vergleichen(N::Kopf.Segmente, form->FormfelderAuslesen());
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(Quarzel05, DasProtokollDerKlinikZeigtZehnFehlerzeilenUndSeineHerkunft)
+{
+    öffnen(demo().vonKlinik);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("31"));
+    EXPECT_EQ(ui->txtIKAbsender->Text(), QStringLiteral("510912345"));
+    EXPECT_EQ(ui->txtVonKlartext->Text().isEmpty(), false);
+    EXPECT_EQ(ui->txtErstelldatumFachverfahrenAnzeige->Text(), QStringLiteral("25.03.2026"));
+    EXPECT_EQ(ui->txtBehandlungsstätte->Text(), QStringLiteral("Rehaklinik Am Kurpark"));
+    EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(1, 1), QStringLiteral("D"));
+    EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(2, 1), QStringLiteral("A"));
+    for (int r = 1; r <= 10; ++r) {
+        EXPECT_EQ(ui->grdFehWar->TextMatrix(r, 0), QString::number(r));
+        EXPECT_EQ(ui->grdFehWar->TextMatrix(r, 6), QStringLiteral("R%1").arg(400 + r));
+        EXPECT_EQ(ui->grdFehWar->TextMatrix(r, 8), QStringLiteral("ENT"));
+    }
+    // No text is bound: the read-in is not offered.
+    EXPECT_TRUE(ui->cmdEinlesen->isHidden());
+    EXPECT_TRUE(ui->txtTexte->Text().isEmpty());
+    EXPECT_EQ(form->Übertragungsdatei(), 0);
+    for (int t = 0; t <= 5; ++t) {
+        ui->sstBenutzer->setTab(t);
+        bild(QStringLiteral("quarzel05_protokoll_%1").arg(t));
+    }
+}
+
+TEST_F(Quarzel05, GespeichertBleibenFehlerzeilenStaatsangehörigkeitenUndPrüffehler)
+{
+    const qint32 nr = demo().vonKlinik;
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    const Variant vorher = gelesen(nr, "Segmente");
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    // Nine nationalities and a check error of the pre-check.
+    for (const char* n : {"B", "C", "E", "F", "G", "H", "I"}) {
+        ui->txtStaatsangehörigkeit->setText(QString::fromUtf8(n));
+        ui->cmdStaatsangehörigkeit->click();
+    }
+    EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(9, 1), QStringLiteral("I"));
+    ui->grdFehler->setTextMatrix(1, 1, QStringLiteral("NAT"));
+    ui->grdFehler->setTextMatrix(1, 4, QStringLiteral("Staatsangehörigkeit unbekannt"));
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_EQ(platform::automation::toText(gelesen(nr, "Benutzer")), QStringLiteral("ADMIN"))
+        << meldungen.join(QLatin1Char('\n')).toStdString();
+    const Variant nachher = gelesen(nr, "Segmente");
+    EXPECT_EQ(alle(nachher, QStringLiteral("4FTFE")).size(), 10);
+    EXPECT_EQ(alle(nachher, QStringLiteral("4NAT")).size(), 9);
+    EXPECT_EQ(alle(nachher, QStringLiteral("4FTFE")), alle(vorher, QStringLiteral("4FTFE")));
+    // The check errors are kept with the message.
+    const Variant fehler = gelesen(nr, "Fehler");
+    ASSERT_TRUE(fehler.isArray());
+    ASSERT_EQ(fehler.asArray().upperBound(), 1);
+    EXPECT_EQ(framework::message::ElementText(fehler.asArray().at(1), 2), QStringLiteral("NAT"));
+    platform::ui::Unload(form);
+    // Read back, the form gives what was stored.
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    vergleichen(nachher, form->FormfelderAuslesen());
+    EXPECT_EQ(ui->grdFehler->TextMatrix(1, 4), QStringLiteral("Staatsangehörigkeit unbekannt"));
+}
+
+TEST_F(Quarzel05, DasLeereFormularUndSeineRänder)
+{
+    neu();
+    EXPECT_EQ(ui->txtIKAbsender->Text(), QStringLiteral("510912345"));
+    ui->txtIKAbsender->setText(QString());
+    EXPECT_EQ(gliederung(form->FormfelderAuslesen()),
+        QStringLiteral("4BGM 4D137 4RGAN 4RGVK 4RGPE 4RGLN 4RGDU 4RGRN 4RGNR [4PNMS] [4PNMR] [4PNBY] [4PNMT] 4FCQD "
+                       "4PNBM 4D329 4PDI"));
+    // Reason 51 writes no birth name, 50 keeps it.
+    ui->txtGeburtsnamePatient->setText(QStringLiteral("Maier"));
+    ui->txtAnlassNachricht->setText(QStringLiteral("50"));
+    EXPECT_EQ(alle(form->FormfelderAuslesen(), QStringLiteral("4PNBM")).value(0).mid(18).join('|'),
+        QStringLiteral("C|Maier"));
+    ui->txtAnlassNachricht->setText(QStringLiteral("51"));
+    const QStringList pnbm = alle(form->FormfelderAuslesen(), QStringLiteral("4PNBM")).value(0);
+    ASSERT_EQ(pnbm.size(), 20);
+    EXPECT_EQ(pnbm.mid(18).join('|'), QStringLiteral("|"));
+    EXPECT_TRUE(ui->txtGeburtsnamePatient->Text().isEmpty());
+    // The function alone brings the office's group with an empty IK.
+    ui->txtFunktionBeauftragte->setText(QStringLiteral("1"));
+    ui->txtWohnortPatient->setText(QStringLiteral("Würzburg"));
+    Variant s = form->FormfelderAuslesen();
+    EXPECT_TRUE(gliederung(s).contains(QStringLiteral("[4PNMT] [4PNAB 4SPR] 4FCQD"))) << gliederung(s).toStdString();
+    EXPECT_EQ(alle(s, QStringLiteral("4PNAB")).value(0).value(6), QString());
+    EXPECT_EQ(alle(s, QStringLiteral("4ADR1")).value(0).mid(3, 2).join('|'), QStringLiteral("1|"));
+    // Nationalities A, empty, B and errors in rows 2 and 4 only: every filled row is written.
+    ui->grdStaatsangehörigkeit->setTextMatrix(1, 1, QStringLiteral("A"));
+    ui->grdStaatsangehörigkeit->setTextMatrix(3, 1, QStringLiteral("B"));
+    fehWar(2, QStringLiteral("zwei"));
+    fehWar(4, QStringLiteral("vier"));
+    s = form->FormfelderAuslesen();
+    EXPECT_EQ(alle(s, QStringLiteral("4NAT")).size(), 2);
+    const QList<QStringList> ftfe = alle(s, QStringLiteral("4FTFE"));
+    ASSERT_EQ(ftfe.size(), 2);
+    EXPECT_EQ(ftfe[0].value(4), QStringLiteral("2"));
+    EXPECT_EQ(ftfe[1].value(4), QStringLiteral("4"));
+    EXPECT_EQ(ftfe[1].value(7), QStringLiteral("vier"));
+    EXPECT_EQ(alle(s, QStringLiteral("4PRFE")).size(), 1);
+    EXPECT_TRUE(N::Kopf.Fehler.isArray());
+}
+
+TEST_F(Quarzel05, ElfFehlerzeilenUndZehnStaatsangehörigkeitenBleibenErhalten)
+{
+    neu();
+    Variant s = form->FormfelderAuslesen();
+    Variant gruppe(SafeArray::of(
+        {Variant::null(), Variant(SafeArray::of({Variant("4PRFE"), Variant("PRC"), Variant("FEHWAR"), Variant("")}))}));
+    for (int i = 1; i <= 11; ++i) {
+        SafeArray f(0, 13);
+        for (int e = 0; e <= 13; ++e)
+            f(e) = Variant(QString());
+        f(0) = Variant("4FTFE");
+        f(1) = Variant("FTX");
+        f(2) = Variant("FTX");
+        f(4) = Variant(i);
+        f(7) = Variant(QStringLiteral("Zeile %1").arg(i));
+        gruppe.array().append(Variant(f));
+    }
+    s.array().append(gruppe);
+    for (int i = 1; i <= 10; ++i) {
+        SafeArray n(0, 3);
+        n(0) = Variant("4NAT");
+        n(1) = Variant("NAT");
+        n(2) = Variant("2");
+        n(3) = Variant(QStringLiteral("N%1").arg(i));
+        s.array().append(Variant(n));
+    }
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(s);
+    EXPECT_EQ(ui->grdFehWar->Rows(), 12);
+    EXPECT_EQ(ui->grdFehWar->TextMatrix(11, 1), QStringLiteral("Zeile 11"));
+    EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(10, 1), QStringLiteral("N10"));
+    const Variant zurück = form->FormfelderAuslesen();
+    EXPECT_EQ(alle(zurück, QStringLiteral("4FTFE")).size(), 11);
+    EXPECT_EQ(alle(zurück, QStringLiteral("4NAT")).size(), 10);
+    // A nationality added to a full grid gets a row of its own.
+    form->ObjektInitialisieren();
+    for (int i = 1; i <= 10; ++i) {
+        ui->txtStaatsangehörigkeit->setText(QStringLiteral("X%1").arg(i));
+        ui->cmdStaatsangehörigkeit->click();
+    }
+    EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(9, 1), QStringLiteral("X9"));
+    EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(10, 1), QStringLiteral("X10"));
+}
+
+TEST_F(Quarzel05, DieEditorenÄndernLöschenUndRücken)
+{
+    neu();
+    // An empty row double-clicked stays in add mode.
+    ui->grdFehWar->setRow(1);
+    Q_EMIT ui->grdFehWar->DblClick();
+    EXPECT_EQ(ui->cmdFEHWARÜbernehmen->Caption(), QStringLiteral("&Übernehmen"));
+    ui->txtFEHWARZeile1->setText(QStringLiteral("eins"));
+    ui->cmdFEHWARÜbernehmen->click();
+    EXPECT_EQ(ui->grdFehWar->TextMatrix(1, 1), QStringLiteral("eins"));
+    fehWar(2, QStringLiteral("zwei"));
+    fehWar(3, QStringLiteral("drei"));
+    // Row 2 changed: the caption returns to add mode and the fields are emptied.
+    ui->grdFehWar->setRow(2);
+    Q_EMIT ui->grdFehWar->DblClick();
+    EXPECT_EQ(ui->cmdFEHWARÜbernehmen->Caption(), QStringLiteral("&Ändern"));
+    EXPECT_EQ(ui->txtFEHWARZeile1->Text(), QStringLiteral("zwei"));
+    ui->txtFEHWARPos->setText(QStringLiteral("7"));
+    ui->cmdFEHWARÜbernehmen->click();
+    EXPECT_EQ(ui->grdFehWar->TextMatrix(2, 7), QStringLiteral("7"));
+    EXPECT_EQ(ui->cmdFEHWARÜbernehmen->Caption(), QStringLiteral("&Übernehmen"));
+    EXPECT_TRUE(ui->txtFEHWARZeile1->Text().isEmpty());
+    // Row 1 deleted: the rows move up, the grid keeps ten data rows.
+    ui->grdFehWar->setRow(1);
+    ui->cmdFEHWARLöschen->click();
+    EXPECT_EQ(ui->grdFehWar->TextMatrix(1, 1), QStringLiteral("zwei"));
+    EXPECT_EQ(ui->grdFehWar->TextMatrix(2, 1), QStringLiteral("drei"));
+    EXPECT_EQ(ui->grdFehWar->TextMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(ui->grdFehWar->Rows(), 11);
+    // Nationalities D, empty, A with row 1 current: the delete leaves A in row 1 alone.
+    ui->grdStaatsangehörigkeit->setTextMatrix(1, 1, QStringLiteral("D"));
+    ui->grdStaatsangehörigkeit->setTextMatrix(3, 1, QStringLiteral("A"));
+    ui->grdStaatsangehörigkeit->setRow(1);
+    ui->cmdStaatsangehörigkeitLöschen->click();
+    EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(1, 1), QStringLiteral("A"));
+    EXPECT_TRUE(ui->grdStaatsangehörigkeit->TextMatrix(2, 1).isEmpty());
+    EXPECT_EQ(ui->grdStaatsangehörigkeit->Rows(), 10);
+    // A click on a filled cell changes it in place.
+    ui->grdStaatsangehörigkeit->setRow(1);
+    Q_EMIT ui->grdStaatsangehörigkeit->Click();
+    EXPECT_EQ(ui->txtStaatsangehörigkeit->Text(), QStringLiteral("A"));
+    EXPECT_EQ(ui->cmdStaatsangehörigkeit->Caption(), QStringLiteral("&Ändern"));
+    ui->txtStaatsangehörigkeit->setText(QStringLiteral("AT"));
+    ui->cmdStaatsangehörigkeit->click();
+    EXPECT_EQ(ui->grdStaatsangehörigkeit->TextMatrix(1, 1), QStringLiteral("AT"));
+    EXPECT_TRUE(ui->txtStaatsangehörigkeit->Text().isEmpty());
+}
+
+TEST_F(Quarzel05, DieBestätigungDerKasseZeigtIhrenTextUndLiestIhreDateiEin)
+{
+    const auto d = demo();
+    ASSERT_GT(d.datei, 0);
+    öffnen(d.vonKasse);
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(ui->cmdEinlesen->isHidden());
+    EXPECT_TRUE(ui->txtTexte->Text().startsWith(QStringLiteral("UNB+"))) << ui->txtTexte->Text().toStdString();
+    EXPECT_EQ(form->Übertragungsdatei(), d.datei);
+    knopf(QStringLiteral("Ändern"));
+    // What the box shows is not what is read in: the server reads the file's own text.
+    ui->txtTexte->setText(QStringLiteral("UNB+UNOC:3+101000015+510912345'"));
+    const qint32 vorher
+        = zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05'"));
+    meldungen.clear();
+    ui->cmdEinlesen->click();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Einlesen wurde ausgeführt")) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05'")),
+        vorher + 2);
+    // Both come from the payer and go to the clinic (a faulty one would go to no one).
+    EXPECT_EQ(zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05' "
+                                    "AND \"Nummer\" > ? AND \"Herkunft\" = 'KK'"),
+                  {qlonglong(d.vonKlinik)}),
+        2);
+    EXPECT_EQ(zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05' "
+                                    "AND \"Nummer\" > ? AND \"Empfänger\" = 'KH'"),
+                  {qlonglong(d.vonKlinik)}),
+        2);
+    platform::ui::Unload(form);
+    // A user who may not change messages reads nothing in.
+    öffnen(d.vonKasse, QStringLiteral("Service"));
+    ASSERT_TRUE(form);
+    ASSERT_FALSE(ui->cmdEinlesen->isHidden()) << meldungen.join('\n').toStdString();
+    meldungen.clear();
+    ui->cmdEinlesen->click();
+    EXPECT_TRUE(meldungen.value(0).startsWith(QStringLiteral("Das Einlesen ist fehlgeschlagen")))
+        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(zählen(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'MEDR05'")),
+        vorher + 2);
+}
+
+TEST_F(Quarzel05, EinNeuerAnfangVergisstDateiUndDokumentwert)
+{
+    öffnen(demo().vonKasse);
+    ASSERT_TRUE(form);
+    EXPECT_GT(form->Übertragungsdatei(), 0);
+    form->ObjektInitialisieren();
+    EXPECT_EQ(form->Übertragungsdatei(), 0);
+    EXPECT_TRUE(form->Dokumentwert().isEmpty());
+    EXPECT_TRUE(ui->cmdEinlesen->isHidden());
+    EXPECT_TRUE(ui->txtTexte->Text().isEmpty());
+}
+
+TEST_F(Quarzel05, DatumKlinikUndF3)
+{
+    neu();
+    // The creation date typed in short, and picked.
+    ui->txtErstelldatumFachverfahrenAnzeige->setText(QStringLiteral("T+1"));
+    int enter = platform::ui::KeyCode::Return;
+    ui->txtErstelldatumFachverfahrenAnzeige->raiseKeyPress(enter);
+    EXPECT_EQ(
+        ui->txtErstelldatumFachverfahren->Text(), QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")));
+    ui->dtpDatumsBox_0->setDate(QDate(2026, 3, 25));
+    EXPECT_EQ(ui->txtErstelldatumFachverfahrenAnzeige->Text(), QStringLiteral("25.03.2026"));
+    EXPECT_EQ(ui->txtErstelldatumFachverfahren->Text(), QStringLiteral("20260325"));
+    // The ninth digit of a known clinic shows its address; one less empties it.
+    ui->txtIKKlinik->setText(QStringLiteral("510912345"));
+    EXPECT_EQ(ui->txtOrtBehandlungsstätte->Text(), QStringLiteral("Bad Kissingen"));
+    ui->txtIKKlinik->setText(QStringLiteral("51091234"));
+    EXPECT_TRUE(ui->txtBehandlungsstätte->Text().isEmpty());
+    // F3 on the last error row goes to row 1.
+    ui->grdFehler->setRows(3);
+    for (int r = 1; r <= 2; ++r)
+        ui->grdFehler->setTextMatrix(r, 1, QStringLiteral("NAT"));
+    ui->grdFehler->setRow(2);
+    ui->sstBenutzer->setTab(2);
+    ui->txtFEHWARZeile1->setText(QStringLiteral("per F3"));
+    QKeyEvent runter(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QKeyEvent hoch(QEvent::KeyRelease, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(ui->txtTabStopper1, &runter);
+    EXPECT_EQ(ui->grdFehler->Row(), 1);
+    // The errors-and-warnings fields were taken over first.
+    EXPECT_EQ(ui->grdFehWar->TextMatrix(1, 1), QStringLiteral("per F3"));
+    // Held down, F3 moves once.
+    QCoreApplication::sendEvent(ui->txtTabStopper1, &runter);
+    EXPECT_EQ(ui->grdFehler->Row(), 1);
+    QCoreApplication::sendEvent(ui->txtTabStopper1, &hoch);
+    QCoreApplication::sendEvent(ui->txtTabStopper1, &runter);
+    EXPECT_EQ(ui->grdFehler->Row(), 2);
+    QCoreApplication::sendEvent(ui->txtTabStopper1, &hoch);
+    bild(QStringLiteral("quarzel05_neu"));
+}
+
+} // namespace
