@@ -42,7 +42,96 @@ Variant fehlerSegment(const char* schlüssel, std::initializer_list<std::pair<in
     return seg(schlüssel, 13, werte);
 }
 
+/// Stores the list of message numbers as the message's bindings.
+void bindungenSetzen(Datenbank& db, qint32 nummer, const QList<qint32>& bindungen)
+{
+    SafeArray a = SafeArray::of({Variant::null()});
+    for (const qint32 b : bindungen)
+        a.append(Variant(int(b)));
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(Variant(a), Spaltentyp::Array), qlonglong(nummer)});
+}
+
 } // namespace
+
+qint32 demo302GesamtaufstellungAnlegen(
+    Datenbank& db, const QString& name, const QList<qint32>& bindungen, const QString& leIK, const QString& kkIK)
+{
+    const qint32 typ = variante(db, name);
+    const bool versioniert = name != QLatin1String("SLGA");
+    const QString datum = QDate::currentDate().addDays(-12).toString(QStringLiteral("yyyyMMdd"));
+    std::vector<Variant> segmente;
+    // The unversioned statement names the provider at 6; the versioned one the card IK at 8
+    // and the provider at 9.
+    if (versioniert)
+        segmente.push_back(seg("6FKT5", 12, {{2, QStringLiteral("01")}, {5, leIK}, {7, kkIK}, {8, kkIK}, {9, leIK}}));
+    else
+        segmente.push_back(seg("6FKT5", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}));
+    segmente.push_back(
+        seg("6REC1", 7, {{versioniert ? 2 : 3, QStringLiteral("GA") + datum}, {4, datum}, {6, QStringLiteral("1")}}));
+    if (!versioniert)
+        segmente.push_back(seg("6SRD", 3, {{2, QStringLiteral("21")}, {3, QStringLiteral("00000")}}));
+    segmente.push_back(seg("6GES",
+        5,
+        {{2, QStringLiteral("00")},
+            {3, QStringLiteral("1523,40")},
+            {4, QStringLiteral("1610,00")},
+            {5, QStringLiteral("86,60")}}));
+    segmente.push_back(seg("6GES",
+        5,
+        {{2, QStringLiteral("11")},
+            {3, QStringLiteral("1523,40")},
+            {4, QStringLiteral("1610,00")},
+            {5, QStringLiteral("86,60")}}));
+    segmente.push_back(seg("6NAM",
+        5,
+        {{2, QStringLiteral("Sanitätshaus Nord")},
+            {3, QStringLiteral("Frau Petersen")},
+            {4, QStringLiteral("Kai 4")}}));
+    segmente.push_back(fehlerSegment("6FHL",
+        {{2, QStringLiteral("GES")},
+            {3, QStringLiteral("4")},
+            {4, QStringLiteral("3")},
+            {5, QStringLiteral("Summe weicht ab")},
+            {6, QStringLiteral("31400")},
+            {13, kkIK}}));
+    const qint32 nummer = demo302SegmenteSpeichern(db,
+        typ,
+        leIK,
+        kkIK,
+        demo302Liste(std::move(segmente)),
+        name.left(6) == QLatin1String("SLGA-L") ? name.left(6) : QStringLiteral("SLGA"));
+    bindungenSetzen(db, nummer, bindungen);
+    return nummer;
+}
+
+qint32 demo302AbrechnungAnlegen(Datenbank& db,
+    const QString& kennung,
+    qint32 mandant,
+    const QList<qint32>& bindungen,
+    const QString& leIK,
+    const QString& kkIK)
+{
+    QSqlQuery q = db.ausführen(
+        QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" IN (?, 'SLLA') ORDER BY "
+                       "CASE WHEN \"Name\" = ? THEN 0 ELSE 1 END"),
+        {kennung, kennung});
+    const qint32 typ = q.next() ? q.value(0).toInt() : 0;
+    const qint32 nummer = demo302SegmenteSpeichern(db,
+        typ,
+        leIK,
+        kkIK,
+        demo302Liste({seg("6FKT5", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}),
+            seg("6REC1",
+                7,
+                {{3, QStringLiteral("SR9") + QString::number(mandant)},
+                    {4, QDate::currentDate().addDays(-14).toString(QStringLiteral("yyyyMMdd"))}})}),
+        kennung);
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = ? WHERE \"Nummer\" = ?"),
+        {qlonglong(mandant), qlonglong(nummer)});
+    bindungenSetzen(db, nummer, bindungen);
+    return nummer;
+}
 
 qint32 demo302ZahlungAnlegen(Datenbank& db, const QString& leIK, const QString& kkIK)
 {
@@ -153,6 +242,22 @@ void demo302KleinFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, boo
             {"GebundenAn", int(abrechnung)},
             {"ObjektTyp", 27},
             {"Art", QStringLiteral("Fehler")}});
+    // The summary statements: the unversioned one bound to that billing message (which has the
+    // error record bound to it), to a payment, to a billing message of a hospital the clerk may
+    // not see and to a message of no billing kind; the versioned ones to billing messages of
+    // their versions.
+    {
+        QSqlQuery z = db.ausführen(
+            QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'SLZA'"));
+        const qint32 zahlung = z.next() ? z.value(0).toInt() : 0;
+        const qint32 fremd = demo302AbrechnungAnlegen(db, QStringLiteral("SLLA"), 2);
+        const qint32 anderes = demo302AbrechnungAnlegen(db, QStringLiteral("SLLA06A"));
+        demo302GesamtaufstellungAnlegen(db, QStringLiteral("SLGA"), {abrechnung, zahlung, fremd, anderes});
+        const qint32 v6 = demo302AbrechnungAnlegen(db, QStringLiteral("SLLA06A"), 1, {abrechnung});
+        const qint32 v3 = demo302AbrechnungAnlegen(db, QStringLiteral("SLLA03"), 1, {zahlung});
+        demo302GesamtaufstellungAnlegen(db, QStringLiteral("SLGA06"), {v6, v3, abrechnung});
+        demo302GesamtaufstellungAnlegen(db, QStringLiteral("SLGA-L03"), {v3});
+    }
     QSqlQuery g = db.ausführen(
         QStringLiteral("SELECT \"GebundenAn\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(fehlersatz)});
     Variant gebunden = g.next() ? db.lesen(g.value(0), Spaltentyp::Array) : Variant();

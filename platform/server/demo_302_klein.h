@@ -4,6 +4,7 @@
 #include "platform/server/server_export.h"
 #include "platform/server/termin_klassen.h"
 
+#include <QList>
 #include <QString>
 
 namespace platform::server
@@ -23,6 +24,25 @@ TESSARO_SERVER_EXPORT qint32 demo302ZahlungAnlegen(Datenbank& db,
 /// three errors, a group and a note record the dialog does not show, a pre-check error; bound
 /// to provider and insurer. Its number.
 TESSARO_SERVER_EXPORT qint32 demo302FehlersatzAnlegen(Datenbank& db,
+    const QString& leIK = QStringLiteral("330100012"),
+    const QString& kkIK = QStringLiteral("101000015"));
+
+/// A demo summary statement of the variant ("SLGA", "SLGA06", "SLGA-L03") of the provider
+/// `leIK` to the insurer `kkIK`: processing record, invoice, provider group (the unversioned
+/// kind), two invoice sums, the biller's name, an insurer's error; bound to the messages of
+/// `bindungen` in their order. Its number.
+TESSARO_SERVER_EXPORT qint32 demo302GesamtaufstellungAnlegen(Datenbank& db,
+    const QString& variante,
+    const QList<qint32>& bindungen,
+    const QString& leIK = QStringLiteral("330100012"),
+    const QString& kkIK = QStringLiteral("101000015"));
+
+/// A small demo billing message of the kind ("SLLA", "SLLA06A" …) of the hospital (client)
+/// `mandant`, bound to the messages of `bindungen`. Its number.
+TESSARO_SERVER_EXPORT qint32 demo302AbrechnungAnlegen(Datenbank& db,
+    const QString& kennung,
+    qint32 mandant = 1,
+    const QList<qint32>& bindungen = {},
     const QString& leIK = QStringLiteral("330100012"),
     const QString& kkIK = QStringLiteral("101000015"));
 
