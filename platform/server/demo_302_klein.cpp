@@ -133,6 +133,59 @@ qint32 demo302AbrechnungAnlegen(Datenbank& db,
     return nummer;
 }
 
+qint32 demoVersandmeldungAnlegen(Datenbank& db, const QString& familie, const QString& kkIK)
+{
+    const qint32 typ = variante(db, familie);
+    QSqlQuery h = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" ORDER BY \"Nummer\""));
+    const QString khIK = h.next() ? h.value(0).toString() : QString();
+    // The file-content key "pSDI" begins with a letter of its family, not with its tag.
+    const auto inhalt = [](const QString& text) {
+        SafeArray a = seg("pSDI", 2, {{2, text}}).asArray();
+        a.set(1, Variant(QStringLiteral("SDI")));
+        return Variant(a);
+    };
+    std::vector<Variant> segmente {inhalt(QStringLiteral("UNB+UNOC:3+") + khIK),
+        inhalt(QStringLiteral("UNB+UNOC:3+") + khIK + QStringLiteral("+") + kkIK + QStringLiteral("+") + familie),
+        fehlerSegment("FHL",
+            {{2, QStringLiteral("UNB")},
+                {3, QStringLiteral("1")},
+                {4, QStringLiteral("2")},
+                {5, QStringLiteral("Empfänger nicht erreichbar")},
+                {6, QStringLiteral("4711")},
+                {7, QStringLiteral("TSFFX001")},
+                {8, QDate::currentDate().addDays(-2).toString(QStringLiteral("yyMMdd"))},
+                {9, QStringLiteral("1015")},
+                {10, QStringLiteral("00000000000012")},
+                {11, QStringLiteral("00000000000003")}})};
+    const qint32 nummer = demo302SegmenteSpeichern(db,
+        typ,
+        QString(),
+        kkIK,
+        demo302Liste(std::move(segmente)),
+        familie,
+        QStringLiteral("KH"),
+        QStringLiteral("KK"));
+    const Variant prüfung(SafeArray::of({Variant::null(),
+        fehlerSegment("FHL",
+            {{2, QStringLiteral("SDI")},
+                {3, QStringLiteral("1")},
+                {4, QStringLiteral("2")},
+                {5, QStringLiteral("Dateiinhalt unvollständig")},
+                {6, QStringLiteral("9003")}})}));
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Fehler\" = ?, \"GebundenAn\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(prüfung, Spaltentyp::Array),
+            db.schreiben(Variant(SafeArray::of({Variant::null()})), Spaltentyp::Array),
+            qlonglong(nummer)});
+    db.ausführen(QStringLiteral("INSERT INTO \"NachrichtenZusatzQS\" (\"Nummer\", \"NachrichtNr\", \"AbsenderIK\", "
+                                "\"EmpfängerIK\", \"ExterneID\") VALUES (?, ?, ?, ?, ?)"),
+        {qlonglong(db.neueNummer(QStringLiteral("NachrichtenZusatzQS"))),
+            qlonglong(nummer),
+            khIK,
+            kkIK,
+            familie + QStringLiteral("-") + QString::number(nummer)});
+    return nummer;
+}
+
 qint32 demo302ZahlungAnlegen(Datenbank& db, const QString& leIK, const QString& kkIK)
 {
     const qint32 typ = variante(db, QStringLiteral("SLZA"));
@@ -258,6 +311,8 @@ void demo302KleinFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, boo
         demo302GesamtaufstellungAnlegen(db, QStringLiteral("SLGA06"), {v6, v3, abrechnung});
         demo302GesamtaufstellungAnlegen(db, QStringLiteral("SLGA-L03"), {v3});
     }
+    demoVersandmeldungAnlegen(db, QStringLiteral("FFX"));
+    demoVersandmeldungAnlegen(db, QStringLiteral("MMR"));
     QSqlQuery g = db.ausführen(
         QStringLiteral("SELECT \"GebundenAn\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(fehlersatz)});
     Variant gebunden = g.next() ? db.lesen(g.value(0), Spaltentyp::Array) : Variant();

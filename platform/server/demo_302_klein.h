@@ -46,6 +46,13 @@ TESSARO_SERVER_EXPORT qint32 demo302AbrechnungAnlegen(Datenbank& db,
     const QString& leIK = QStringLiteral("330100012"),
     const QString& kkIK = QStringLiteral("101000015"));
 
+/// A demo dispatch notification of the family "FFX" or "MMR" from the first hospital to the
+/// insurer `kkIK`: two file-content segments (the second one counts), an insurer's error, a
+/// pre-check error, and its QS record with the logical sender and recipient and an
+/// identification. Its number.
+TESSARO_SERVER_EXPORT qint32 demoVersandmeldungAnlegen(
+    Datenbank& db, const QString& familie, const QString& kkIK = QStringLiteral("101000015"));
+
 /// The demo messages of the small section-302 dialogs; the error record is bound to a billing
 /// message of its provider.
 void demo302KleinFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten);
