@@ -74,10 +74,10 @@ bool frmDialog::NachrichtHolen(qint32 nummer, GebundeneNachricht& n)
         args.name(QString::fromUtf8(f), Variant(), true);
     GebundeneNachricht g;
     try {
-        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
-            QStringLiteral("NachrichtLesen"),
-            platform::automation::InvokeKind::Method,
-            args);
+        if (!m_nachricht)
+            m_nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        platform::automation::invoke(
+            m_nachricht, QStringLiteral("NachrichtLesen"), platform::automation::InvokeKind::Method, args);
         const auto text = [&args](int i) {
             const Variant& v = args.named[size_t(i)].value;
             return v.isEmpty() || v.isNull() || v.isArray() ? QString() : platform::automation::toText(v);

@@ -264,6 +264,7 @@ void frmDialog::ObjektInitialisieren()
     N::ZusatzinformationenGeladen = false;
     m_fkt = m_rec = Variant();
     m_gelesen.clear();
+    m_nachricht = {};
     NachrichtKopfVorbelegen();
     N::Kopf.FallNr = 0;
     N::Kopf.FallNrKK = 0;
@@ -337,6 +338,7 @@ void frmDialog::ObjektLesen()
     QList<qint32> abrechnung;
     BindungenAufteilen(bindungen, abrechnung, AndereNachrichten);
     AbrechnungsfälleEintragen(abrechnung);
+    m_nachricht = {};
     gebundeneListeSetzen();
     if (auto* k = steuer<QWidget>(QStringLiteral("cmdPdf")))
         k->setVisible(false);

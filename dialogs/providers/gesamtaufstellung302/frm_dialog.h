@@ -3,6 +3,7 @@
 
 #include "dialogs/providers/gesamtaufstellung302/gesamtaufstellung_art.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
+#include "platform/automation/object.h"
 
 #include <QHash>
 #include <QList>
@@ -122,6 +123,8 @@ private:
     /// The records as read: a built FKT and REC keep the elements the form does not show.
     Variant m_fkt, m_rec;
     QHash<qint32, GebundeneNachricht> m_gelesen;
+    /// The server object the walk reads the bound messages with, one per statement read.
+    platform::automation::ObjectRef m_nachricht;
 };
 
 } // namespace gesamtaufstellung302
