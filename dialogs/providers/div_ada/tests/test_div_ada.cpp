@@ -12,6 +12,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_302_klein.h"
 #include "platform/server/server.h"
+#include "platform/server/tests/server_fixture.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/form_registry.h"
@@ -34,6 +35,21 @@ namespace A = framework::dialog::Antwort;
 class DivAda : public messagetest::NachrichtenDialogTest<divada::frmDialog, Ui::frmDialog>
 {
 protected:
+    // On PostgreSQL too when TESSARO_TEST_PG names a server.
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
+            m_postgres = servertest::postgresTestDatenbank();
+            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
+        }
+    }
+    void TearDown() override
+    {
+        NachrichtenDialogTest::TearDown();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+    QString m_postgres;
     static qint32 meldung(const char* familie)
     {
         return platform::server::demoVersandmeldungAnlegen(

@@ -11,6 +11,7 @@
 #include "platform/server/demo_302_klein.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/server.h"
+#include "platform/server/tests/server_fixture.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/tab_control.h"
@@ -55,6 +56,21 @@ template <class Form> class Gesamtaufstellung : public messagetest::NachrichtenD
 {
 protected:
     using Basis = messagetest::NachrichtenDialogTest<Form, Ui::frmDialog>;
+    // On PostgreSQL too when TESSARO_TEST_PG names a server.
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
+            m_postgres = servertest::postgresTestDatenbank();
+            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
+        }
+    }
+    void TearDown() override
+    {
+        Basis::TearDown();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+    QString m_postgres;
     /// A statement bound to: a billing message with a payment and an error record bound to it,
     /// a number without a message, a billing message of the versioned kind, a billing message
     /// of hospital 2.
