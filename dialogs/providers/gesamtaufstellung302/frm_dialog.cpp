@@ -582,7 +582,11 @@ void frmDialog::cmdAnlegen_Click()
     }
     const qint32 antwort = framework::dialog::Meldung(
         QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"), K::JaNeinAbbrechen | K::Frage);
-    if (antwort == framework::dialog::Antwort::Nein)
+    // In create mode the refusal comes without the framework's save: that stored an empty
+    // message record around the refused write.
+    if (antwort == framework::dialog::Antwort::Nein && V::Bearbeitungsmodus == V::Anlegen)
+        ObjektSchreiben(true);
+    else if (antwort == framework::dialog::Antwort::Nein)
         V::AktionAusführen();
     gebundeneListeSetzen();
     N::ZusatzinformationenLaden(N::GebundeneNachrichten);

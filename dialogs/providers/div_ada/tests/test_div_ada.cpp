@@ -5,6 +5,7 @@
 
 #include "dialogs/providers/div_ada/div_ada.h"
 #include "dialogs/providers/div_ada/frm_dialog.h"
+#include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
@@ -119,6 +120,9 @@ TEST_F(DivAda, LeereUndNullZeilenGebenKeinenFehlersatz)
 TEST_F(DivAda, ModulUndNamen)
 {
     öffnen(meldung("MMR"));
+    // The list opens both families in this program.
+    EXPECT_EQ(framework::dialog::kalVORITesDialog::ProgrammNummerErmitteln(QStringLiteral("FFX")), 279);
+    EXPECT_EQ(framework::dialog::kalVORITesDialog::ProgrammNummerErmitteln(QStringLiteral("MMR")), 279);
     for (const char* t : {"", "FFX", "MMR", "irgendwas"})
         EXPECT_EQ(divada::Modul().NachrichtenTypSeite(QString::fromUtf8(t)), QString::fromUtf8(t));
     EXPECT_TRUE(divada::Modul().FehlerPositionKKLesen().asArray().at(0).isNull());

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/providers/gesamtaufstellung302/frm_dialog.h"
+#include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
@@ -255,6 +256,30 @@ TEST_F(Version, TitelUndBindungenDerVersionen)
     // listed.
     EXPECT_EQ(spalte(1), (QStringList {"SLLA06A", "SLZA"}));
     EXPECT_EQ(form->AndereNachrichten.size(), 2);
+}
+
+TEST_F(Version, AnlegenFührtZurAbweisungBeimSpeichern)
+{
+    const qint32 nr = statement(QStringLiteral("SLGA06"));
+    öffnen(nr);
+    // The list opens the unversioned kind in the plain program, every other one here.
+    namespace D = framework::dialog::kalVORITesDialog;
+    EXPECT_EQ(D::ProgrammNummerErmitteln(QStringLiteral("SLGA")), 83);
+    EXPECT_EQ(D::ProgrammNummerErmitteln(QStringLiteral("SLGA06")), 152);
+    EXPECT_EQ(D::ProgrammNummerErmitteln(QStringLiteral("SLGA-L03")), 152);
+    const auto vorher = segmente(nr);
+    const auto anzahl
+        = [] { return Basis::abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""), {}).value(0).toInt(); };
+    const int nachrichten = anzahl();
+    form->ToolObjekt_ButtonClick(QStringLiteral("Anlegen"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Ändern von SLGA-Nachrichten ist unzulässig !!!")))
+        << meldungen.join('|').toStdString();
+    EXPECT_EQ(anzahl(), nachrichten);
+    EXPECT_EQ(segmente(nr), vorher);
 }
 
 TEST_F(Version, LeistungserbringerNurBeiSLGAL)
