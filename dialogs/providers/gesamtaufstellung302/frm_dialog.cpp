@@ -145,6 +145,9 @@ void frmDialog::verbinden()
     // The action button asks, and its save ends in the refusal.
     disconnect(ui->cmdNeu, nullptr, this, nullptr);
     connect(ui->cmdNeu, &CommandButton::Click, this, [this] { cmdAnlegen_Click(); });
+    connect(ui->cmdEmpfängerAnzeigen, &CommandButton::Click, this, [this] {
+        L::ReferenzDialogÖffnen(QStringLiteral("Krankenkasse"), ui->txtKostenträgerIK->Text());
+    });
     connect(ui->cmdIKKarteAnzeigen, &CommandButton::Click, this, [this] {
         L::ReferenzDialogÖffnen(QStringLiteral("Krankenkasse"), ui->txtIKKarte->Text());
     });
