@@ -42,7 +42,149 @@ Variant fehlerSegment(const char* schlüssel, std::initializer_list<std::pair<in
     return seg(schlüssel, 13, werte);
 }
 
+/// Stores the list of message numbers as the message's bindings.
+void bindungenSetzen(Datenbank& db, qint32 nummer, const QList<qint32>& bindungen)
+{
+    SafeArray a = SafeArray::of({Variant::null()});
+    for (const qint32 b : bindungen)
+        a.append(Variant(int(b)));
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Bindungen\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(Variant(a), Spaltentyp::Array), qlonglong(nummer)});
+}
+
 } // namespace
+
+qint32 demo302GesamtaufstellungAnlegen(
+    Datenbank& db, const QString& name, const QList<qint32>& bindungen, const QString& leIK, const QString& kkIK)
+{
+    const qint32 typ = variante(db, name);
+    const bool versioniert = name != QLatin1String("SLGA");
+    const QString datum = QDate::currentDate().addDays(-12).toString(QStringLiteral("yyyyMMdd"));
+    std::vector<Variant> segmente;
+    // The unversioned statement names the provider at 6; the versioned one the card IK at 8
+    // and the provider at 9.
+    if (versioniert)
+        segmente.push_back(seg("6FKT5", 12, {{2, QStringLiteral("01")}, {5, leIK}, {7, kkIK}, {8, kkIK}, {9, leIK}}));
+    else
+        segmente.push_back(seg("6FKT5", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}));
+    segmente.push_back(
+        seg("6REC1", 7, {{versioniert ? 2 : 3, QStringLiteral("GA") + datum}, {4, datum}, {6, QStringLiteral("1")}}));
+    if (!versioniert)
+        segmente.push_back(seg("6SRD", 3, {{2, QStringLiteral("21")}, {3, QStringLiteral("00000")}}));
+    segmente.push_back(seg("6GES",
+        5,
+        {{2, QStringLiteral("00")},
+            {3, QStringLiteral("1523,40")},
+            {4, QStringLiteral("1610,00")},
+            {5, QStringLiteral("86,60")}}));
+    segmente.push_back(seg("6GES",
+        5,
+        {{2, QStringLiteral("11")},
+            {3, QStringLiteral("1523,40")},
+            {4, QStringLiteral("1610,00")},
+            {5, QStringLiteral("86,60")}}));
+    segmente.push_back(seg("6NAM",
+        5,
+        {{2, QStringLiteral("Sanitätshaus Nord")},
+            {3, QStringLiteral("Frau Petersen")},
+            {4, QStringLiteral("Kai 4")}}));
+    segmente.push_back(fehlerSegment("6FHL",
+        {{2, QStringLiteral("GES")},
+            {3, QStringLiteral("4")},
+            {4, QStringLiteral("3")},
+            {5, QStringLiteral("Summe weicht ab")},
+            {6, QStringLiteral("31400")},
+            {13, kkIK}}));
+    const qint32 nummer = demo302SegmenteSpeichern(db,
+        typ,
+        leIK,
+        kkIK,
+        demo302Liste(std::move(segmente)),
+        name.left(6) == QLatin1String("SLGA-L") ? name.left(6) : QStringLiteral("SLGA"));
+    bindungenSetzen(db, nummer, bindungen);
+    return nummer;
+}
+
+qint32 demo302AbrechnungAnlegen(Datenbank& db,
+    const QString& kennung,
+    qint32 mandant,
+    const QList<qint32>& bindungen,
+    const QString& leIK,
+    const QString& kkIK)
+{
+    QSqlQuery q = db.ausführen(
+        QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" IN (?, 'SLLA') ORDER BY "
+                       "CASE WHEN \"Name\" = ? THEN 0 ELSE 1 END"),
+        {kennung, kennung});
+    const qint32 typ = q.next() ? q.value(0).toInt() : 0;
+    const qint32 nummer = demo302SegmenteSpeichern(db,
+        typ,
+        leIK,
+        kkIK,
+        demo302Liste({seg("6FKT5", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}),
+            seg("6REC1",
+                7,
+                {{3, QStringLiteral("SR9") + QString::number(mandant)},
+                    {4, QDate::currentDate().addDays(-14).toString(QStringLiteral("yyyyMMdd"))}})}),
+        kennung);
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = ? WHERE \"Nummer\" = ?"),
+        {qlonglong(mandant), qlonglong(nummer)});
+    bindungenSetzen(db, nummer, bindungen);
+    return nummer;
+}
+
+qint32 demoVersandmeldungAnlegen(Datenbank& db, const QString& familie, const QString& kkIK)
+{
+    const qint32 typ = variante(db, familie);
+    QSqlQuery h = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" ORDER BY \"Nummer\""));
+    const QString khIK = h.next() ? h.value(0).toString() : QString();
+    // The file-content key "pSDI" begins with a letter of its family, not with its tag.
+    const auto inhalt = [](const QString& text) {
+        SafeArray a = seg("pSDI", 2, {{2, text}}).asArray();
+        a.set(1, Variant(QStringLiteral("SDI")));
+        return Variant(a);
+    };
+    std::vector<Variant> segmente {inhalt(QStringLiteral("UNB+UNOC:3+") + khIK),
+        inhalt(QStringLiteral("UNB+UNOC:3+") + khIK + QStringLiteral("+") + kkIK + QStringLiteral("+") + familie),
+        fehlerSegment("FHL",
+            {{2, QStringLiteral("UNB")},
+                {3, QStringLiteral("1")},
+                {4, QStringLiteral("2")},
+                {5, QStringLiteral("Empfänger nicht erreichbar")},
+                {6, QStringLiteral("4711")},
+                {7, QStringLiteral("TSFFX001")},
+                {8, QDate::currentDate().addDays(-2).toString(QStringLiteral("yyMMdd"))},
+                {9, QStringLiteral("1015")},
+                {10, QStringLiteral("00000000000012")},
+                {11, QStringLiteral("00000000000003")}})};
+    const qint32 nummer = demo302SegmenteSpeichern(db,
+        typ,
+        QString(),
+        kkIK,
+        demo302Liste(std::move(segmente)),
+        familie,
+        QStringLiteral("KH"),
+        QStringLiteral("KK"));
+    const Variant prüfung(SafeArray::of({Variant::null(),
+        fehlerSegment("FHL",
+            {{2, QStringLiteral("SDI")},
+                {3, QStringLiteral("1")},
+                {4, QStringLiteral("2")},
+                {5, QStringLiteral("Dateiinhalt unvollständig")},
+                {6, QStringLiteral("9003")}})}));
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Fehler\" = ?, \"GebundenAn\" = ? WHERE \"Nummer\" = ?"),
+        {db.schreiben(prüfung, Spaltentyp::Array),
+            db.schreiben(Variant(SafeArray::of({Variant::null()})), Spaltentyp::Array),
+            qlonglong(nummer)});
+    db.ausführen(QStringLiteral("INSERT INTO \"NachrichtenZusatzQS\" (\"Nummer\", \"NachrichtNr\", \"AbsenderIK\", "
+                                "\"EmpfängerIK\", \"ExterneID\") VALUES (?, ?, ?, ?, ?)"),
+        {qlonglong(db.neueNummer(QStringLiteral("NachrichtenZusatzQS"))),
+            qlonglong(nummer),
+            khIK,
+            kkIK,
+            familie + QStringLiteral("-") + QString::number(nummer)});
+    return nummer;
+}
 
 qint32 demo302ZahlungAnlegen(Datenbank& db, const QString& leIK, const QString& kkIK)
 {
@@ -153,6 +295,24 @@ void demo302KleinFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, boo
             {"GebundenAn", int(abrechnung)},
             {"ObjektTyp", 27},
             {"Art", QStringLiteral("Fehler")}});
+    // The summary statements: the unversioned one bound to that billing message (which has the
+    // error record bound to it), to a payment, to a billing message of a hospital the clerk may
+    // not see and to a message of no billing kind; the versioned ones to billing messages of
+    // their versions.
+    {
+        QSqlQuery z = db.ausführen(
+            QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'SLZA'"));
+        const qint32 zahlung = z.next() ? z.value(0).toInt() : 0;
+        const qint32 fremd = demo302AbrechnungAnlegen(db, QStringLiteral("SLLA"), 2);
+        const qint32 anderes = demo302AbrechnungAnlegen(db, QStringLiteral("SLLA06A"));
+        demo302GesamtaufstellungAnlegen(db, QStringLiteral("SLGA"), {abrechnung, zahlung, fremd, anderes});
+        const qint32 v6 = demo302AbrechnungAnlegen(db, QStringLiteral("SLLA06A"), 1, {abrechnung});
+        const qint32 v3 = demo302AbrechnungAnlegen(db, QStringLiteral("SLLA03"), 1, {zahlung});
+        demo302GesamtaufstellungAnlegen(db, QStringLiteral("SLGA06"), {v6, v3, abrechnung});
+        demo302GesamtaufstellungAnlegen(db, QStringLiteral("SLGA-L03"), {v3});
+    }
+    demoVersandmeldungAnlegen(db, QStringLiteral("FFX"));
+    demoVersandmeldungAnlegen(db, QStringLiteral("MMR"));
     QSqlQuery g = db.ausführen(
         QStringLiteral("SELECT \"GebundenAn\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(fehlersatz)});
     Variant gebunden = g.next() ? db.lesen(g.value(0), Spaltentyp::Array) : Variant();

@@ -9,6 +9,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
+#include "platform/server/nachrichten_zusatz_qs.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
 
@@ -373,6 +374,8 @@ ObjectRef fallObjektErzeugen(const Klasse& klasse)
         return std::make_shared<FallKH>(klasse);
     if (klasse.name == QLatin1String("FallKK"))
         return std::make_shared<FallKK>(klasse);
+    if (ObjectRef qs = nachrichtenZusatzQSErzeugen(klasse))
+        return qs;
     if (ObjectRef partner = partnerObjektErzeugen(klasse))
         return partner;
     return nachrichtenAnhangErzeugen(klasse);

@@ -63,7 +63,29 @@ const Kopffeld kopffelder[] = {{"Nummer", Spaltentyp::Long},
     {"Bindungen", Spaltentyp::Array},
     {"GebundenAn", Spaltentyp::Array},
     {"Quittung", Spaltentyp::Array},
-    {"Fehler", Spaltentyp::Array}};
+    {"Fehler", Spaltentyp::Array},
+    // Read only: the hospital (client) of the message and whether the user may see it.
+    {"KrankenhausNr", Spaltentyp::Long},
+    {"Berechtigung", Spaltentyp::Boolean}};
+
+/// The fields a list of bound messages shows of a message the user may not see: enough to name
+/// it and its hospital, nothing of its content.
+bool listenfeld(const QString& name)
+{
+    for (const char* f : {"Nummer",
+             "NachrichtenKennung",
+             "NachrichtDatum",
+             "Eingelesen",
+             "NachrichtStatus",
+             "TestNachricht",
+             "Herkunft",
+             "Empfänger",
+             "KrankenhausNr",
+             "Berechtigung"})
+        if (name == QString::fromUtf8(f))
+            return true;
+    return false;
+}
 
 const Kopffeld* kopffeld(const QString& name)
 {
@@ -295,15 +317,16 @@ private:
         return erlaubt && erlaubt->size() == 1 ? erlaubt->front() : 0;
     }
 
-    /// The stored row of a message the session may see; empty when there is none.
-    std::vector<Variant> zeile(qint32 nummer)
+    /// The stored row of a message the session may see (with `jederMandant`, of any client); empty when
+    /// there is none.
+    std::vector<Variant> zeile(qint32 nummer, bool jederMandant = false)
     {
         const Klasse& k = klasse();
         QStringList namen;
         const std::vector<Spalte> alle = k.alleSpalten();
         for (const Spalte& s : alle)
             namen << SqlBauer::name(s.name);
-        const QString filter = mandantenFilter();
+        const QString filter = jederMandant ? QString() : mandantenFilter();
         QSqlQuery q = db().ausführen(QStringLiteral("SELECT ") + namen.join(QStringLiteral(", "))
                 + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
                 + (filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter),
@@ -330,7 +353,18 @@ private:
         const qint32 nummer = nummerDesAufrufs(args);
         if (nummer <= 0)
             serverFehler(QStringLiteral("Es ist keine Nachricht angegeben."));
-        const std::vector<Variant> z = zeile(nummer);
+        std::vector<Variant> z = zeile(nummer);
+        // A caller that asks whether the user may see the message (a list of bound messages)
+        // learns it for a message of another client too, with the fields that name it; its
+        // content stays unread.
+        bool verborgen = false;
+        if (z.empty()) {
+            for (const NamedArgument& n : args.named)
+                if (memberKey(n.name) == memberKey(QStringLiteral("Berechtigung")))
+                    verborgen = true;
+            if (verborgen)
+                z = zeile(nummer, true);
+        }
         if (z.empty())
             serverFehler(
                 QStringLiteral("Die Nachricht ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
@@ -341,6 +375,19 @@ private:
                 serverFehler(
                     QStringLiteral("Das Feld ") + n.name + QStringLiteral(" der Nachricht ist nicht bekannt."));
             const QString name = QString::fromUtf8(f->name);
+            if (name == QLatin1String("Berechtigung")) {
+                n.value = Variant(!verborgen);
+                continue;
+            }
+            if (name == QLatin1String("KrankenhausNr")) {
+                const int m = spalte(k, QStringLiteral("Mandant"));
+                n.value = m < 0 ? Variant(0) : alsKopfwert(z[size_t(m)], Spaltentyp::Long);
+                continue;
+            }
+            if (verborgen && !listenfeld(name)) {
+                n.value = leerwert(f->typ);
+                continue;
+            }
             if (name == QLatin1String("Segmente")) {
                 const int t = spalte(k, QStringLiteral("SegmentTabellen"));
                 const int p = spalte(k, QStringLiteral("SegmentePlatzhalter"));

@@ -200,6 +200,8 @@ QList<ProgrammWerte> aufbauen()
             w.fenstertitel = QStringLiteral("Abrechnungsdaten Version 3 im Tessaro Server");
             w.wartungKürzel = QStringLiteral("Abrechnungsdaten §302 v3");
         }
+        if (w.programm == QLatin1String("DIV_ADA"))
+            w.fenstertitel = QStringLiteral("Versandmeldung im Tessaro Server");
         if (w.programm == QLatin1String("otherprov_error")) {
             w.fenstertitel = QStringLiteral("Fehlersatz im Tessaro Server");
             w.wartungKürzel = QStringLiteral("Fehlersatz §302");

@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The summary statement of both programs started headless against the server stand-in in this
+// process, with demo statements and every message box answered by the test.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/providers/gesamtaufstellung302/frm_dialog.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/dialog_nachricht.h"
+#include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "platform/server/demo_302_klein.h"
+#include "platform/server/nachricht.h"
+#include "platform/server/server.h"
+#include "platform/server/tests/server_fixture.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/text_box.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace
+{
+
+using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace N = framework::message::KALVORITesDialogNachricht;
+namespace A = framework::dialog::Antwort;
+namespace G = gesamtaufstellung302;
+using platform::server::demo302AbrechnungAnlegen;
+using platform::server::demo302GesamtaufstellungAnlegen;
+
+class Unversioniert : public G::frmDialog
+{
+public:
+    Unversioniert()
+        : G::frmDialog(G::UnversionierteArt())
+    { }
+};
+
+class Versioniert : public G::frmDialog
+{
+public:
+    Versioniert()
+        : G::frmDialog(G::VersionierteArt())
+    { }
+};
+
+platform::server::Datenbank& db()
+{
+    return platform::server::Server::instanz().db();
+}
+
+template <class Form> class Gesamtaufstellung : public messagetest::NachrichtenDialogTest<Form, Ui::frmDialog>
+{
+protected:
+    using Basis = messagetest::NachrichtenDialogTest<Form, Ui::frmDialog>;
+    // On PostgreSQL too when TESSARO_TEST_PG names a server.
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
+            m_postgres = servertest::postgresTestDatenbank();
+            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
+        }
+    }
+    void TearDown() override
+    {
+        Basis::TearDown();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+    QString m_postgres;
+    /// A statement bound to: a billing message with a payment and an error record bound to it,
+    /// a number without a message, a billing message of the versioned kind, a billing message
+    /// of hospital 2.
+    qint32 statement(const QString& variante)
+    {
+        const qint32 zahlung = demo302AbrechnungAnlegen(db(), QStringLiteral("SLZA"));
+        const qint32 fehler = demo302AbrechnungAnlegen(db(), QStringLiteral("FEHL302"));
+        const qint32 abrechnung = demo302AbrechnungAnlegen(db(), QStringLiteral("SLLA"), 1, {zahlung, fehler});
+        const qint32 versioniert = demo302AbrechnungAnlegen(db(), QStringLiteral("SLLA06A"), 1, {zahlung});
+        const qint32 fremd = demo302AbrechnungAnlegen(db(), QStringLiteral("SLLA"), 2);
+        m_andere = {versioniert};
+        return demo302GesamtaufstellungAnlegen(db(), variante, {abrechnung, 99999999, versioniert, fremd});
+    }
+    QStringList spalte(int s) const
+    {
+        QStringList l;
+        for (int z = 1; z < this->ui->grdAbrechnungsfälle->Rows(); ++z)
+            l << this->ui->grdAbrechnungsfälle->TextMatrix(z, s);
+        return l;
+    }
+    std::vector<std::string> segmente(qint32 nummer)
+    {
+        return messagetest::alleSegmente(this->gelesen(nummer, "Segmente"));
+    }
+    QList<qint32> m_andere;
+};
+
+using Plain = Gesamtaufstellung<Unversioniert>;
+using Version = Gesamtaufstellung<Versioniert>;
+
+TEST_F(Plain, ZeigtDieAufstellungUndDieZweiStufenDerBindungen)
+{
+    öffnen(statement(QStringLiteral("SLGA")));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Gesamtaufstellung im Tessaro Server"));
+    EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("330100012"));
+    EXPECT_TRUE(ui->txtLeistungserbringerIK->isHidden());
+    EXPECT_TRUE(ui->lblLeistungserbringerIK->isHidden());
+    EXPECT_TRUE(ui->txtRechnungsNr->Text().startsWith(QStringLiteral("GA")));
+    EXPECT_EQ(ui->txtAbrechnungscode->Text(), QStringLiteral("21"));
+    EXPECT_EQ(ui->txtName1->Text(), QStringLiteral("Sanitätshaus Nord"));
+    ASSERT_EQ(ui->grdRechnungsSummen->Rows(), 3);
+    EXPECT_EQ(ui->grdRechnungsSummen->TextMatrix(2, 0), QStringLiteral("11"));
+    EXPECT_EQ(ui->grdRechnungsSummen->TextMatrix(2, 1), QStringLiteral("Mitglieder West"));
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 1), QStringLiteral("GES"));
+    // The billing message, the two bound to it, the one of hospital 2; the missing number is
+    // skipped and the versioned kind goes to the other list.
+    EXPECT_EQ(spalte(1), (QStringList {"SLLA", "SLZA", "FEHL", "SLLA"}));
+    EXPECT_EQ(spalte(0), (QStringList {"1", "2", "3", "4"}));
+    EXPECT_EQ(form->AndereNachrichten, m_andere);
+    EXPECT_EQ(ui->grdAbrechnungsfälle->TextMatrix(1, 6), QStringLiteral("KH"));
+}
+
+TEST_F(Plain, FremdesKrankenhausWirdGenanntUndNichtGeöffnet)
+{
+    öffnen(statement(QStringLiteral("SLGA")), QStringLiteral("SACHBEARBEITER"));
+    ASSERT_EQ(ui->grdAbrechnungsfälle->Rows(), 5);
+    ASSERT_EQ(form->fallZeilen.size(), 4);
+    EXPECT_TRUE(form->fallZeilen[0].berechtigung);
+    EXPECT_FALSE(form->fallZeilen[3].berechtigung);
+    EXPECT_EQ(form->fallZeilen[3].krankenhausNr, 2);
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    meldungen.clear();
+    ui->grdAbrechnungsfälle->setRow(4);
+    form->grdAbrechnungsfälle_DblClick();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(
+        meldungen[0].startsWith(QStringLiteral("Sie sind nicht berechtigt, die ausgewählte Nachricht anzuzeigen."
+                                               "\r\nSie benötigen zur Anzeige die Berechtigung für das "
+                                               "zugeordnete Krankenhaus:\r\n")))
+        << meldungen[0].toStdString();
+    // The server refuses the content of that message as well.
+    EXPECT_THROW(gelesen(form->fallZeilen[3].nummer, "Segmente"), platform::automation::AutomationError);
+}
+
+TEST_F(Plain, SpeichernWirdAbgewiesenUndNichtsGeschrieben)
+{
+    const qint32 nr = statement(QStringLiteral("SLGA"));
+    öffnen(nr);
+    const auto vorher = segmente(nr);
+    V::ModusÄndernSetzen();
+    ui->txtName1->setText(QStringLiteral("anders"));
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Ändern von SLGA-Nachrichten ist unzulässig !!!")))
+        << meldungen.join('|').toStdString();
+    EXPECT_EQ(segmente(nr), vorher);
+}
+
+TEST_F(Plain, AnlegenWarntNurUndDerModusBleibt)
+{
+    öffnen(statement(QStringLiteral("SLGA")));
+    const auto modus = V::Bearbeitungsmodus;
+    meldungen.clear();
+    form->ToolObjekt_ButtonClick(QStringLiteral("Anlegen"));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Neue Nachrichten können nur über\r\n")));
+    EXPECT_EQ(V::Bearbeitungsmodus, modus);
+    for (const char* f : {"Ändern", "Löschen", "Radieren", "Rückgängig", "Prüfen", "Prüfung übegehen"}) {
+        form->Funktionsauswertung(QString::fromUtf8(f));
+        EXPECT_EQ(V::Bearbeitungsmodus, modus) << f;
+    }
+    EXPECT_EQ(meldungen.size(), 1);
+}
+
+TEST_F(Plain, SummenZeilenÜbernehmenÄndernLöschen)
+{
+    öffnen(demo302GesamtaufstellungAnlegen(db(), QStringLiteral("SLGA"), {}));
+    V::ModusÄndernSetzen();
+    platform::ui::Grid* g = ui->grdRechnungsSummen;
+    // Take over a new row, change the second one, delete with a filled entry is refused.
+    ui->txtSummenStatus->setText(QStringLiteral("31"));
+    EXPECT_FALSE(ui->cmdRechnungsSummenÜbernehmen->isEnabled());
+    ui->txtGesamtBetrag->setText(QStringLiteral("10,00"));
+    ui->txtGesamtBrutto->setText(QStringLiteral("12,00"));
+    EXPECT_TRUE(ui->cmdRechnungsSummenÜbernehmen->isEnabled());
+    ui->cmdRechnungsSummenÜbernehmen->click();
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(3, 0), QStringLiteral("31"));
+    EXPECT_TRUE(ui->txtSummenStatus->Text().isEmpty());
+    g->setRow(2);
+    g->setRowSel(2);
+    ui->cmdRechnungsSummenÄndern->click();
+    EXPECT_EQ(ui->txtSummenStatus->Text(), QStringLiteral("11"));
+    meldungen.clear();
+    ui->cmdRechnungsSummenLöschen->click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!")});
+    ui->txtGesamtZuzahlung->setText(QStringLiteral("1,00"));
+    ui->cmdRechnungsSummenÜbernehmen->click();
+    EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("1,00"));
+    EXPECT_EQ(g->Rows(), 4);
+    // Every row becomes a sums record of the built list, though the entry fields are empty.
+    int ges = 0;
+    for (const std::string& s : messagetest::alleSegmente(form->FormfelderAuslesen()))
+        ges += s.rfind("6GES|GES|", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(ges, 3);
+    // Deleting down to one row empties it.
+    for (int i = 0; i < 3; ++i) {
+        g->setRow(1);
+        ui->cmdRechnungsSummenLöschen->click();
+    }
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_TRUE(g->TextMatrix(1, 0).isEmpty());
+    // A take-over into the fresh grid replaces its empty row.
+    ui->txtSummenStatus->setText(QStringLiteral("00"));
+    ui->txtGesamtBetrag->setText(QStringLiteral("1"));
+    ui->txtGesamtBrutto->setText(QStringLiteral("1"));
+    ui->cmdRechnungsSummenÜbernehmen->click();
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Gesamtsumme aller Stati"));
+}
+
+TEST_F(Plain, SegmenteWerdenAnIhrenStellenGebaut)
+{
+    öffnen(statement(QStringLiteral("SLGA")));
+    const auto gebaut = messagetest::alleSegmente(form->FormfelderAuslesen());
+    ASSERT_FALSE(gebaut.empty());
+    // FKT and REC at the elements they are read from.
+    const QStringList fkt = QString::fromStdString(gebaut[0]).split(QLatin1Char('|'));
+    ASSERT_GE(fkt.size(), 8);
+    EXPECT_EQ(fkt[1], QStringLiteral("FKT"));
+    EXPECT_EQ(fkt[5], QStringLiteral("330100012"));
+    EXPECT_EQ(fkt[6], QStringLiteral("330100012"));
+    EXPECT_EQ(fkt[7], QStringLiteral("101000015"));
+    const QStringList rec = QString::fromStdString(gebaut[1]).split(QLatin1Char('|'));
+    ASSERT_GE(rec.size(), 7);
+    EXPECT_EQ(rec[3], ui->txtRechnungsNr->Text());
+    EXPECT_TRUE(form->SteuerElementeSegment(QStringLiteral("FKT")).asArray().at(0).isNull());
+}
+
+TEST_F(Version, TitelUndBindungenDerVersionen)
+{
+    öffnen(statement(QStringLiteral("SLGA06")));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Gesamtaufstellung Version 6 im Tessaro Server"));
+    EXPECT_TRUE(ui->txtLeistungserbringerIK->isHidden());
+    EXPECT_EQ(ui->txtIKKarte->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("330100012"));
+    EXPECT_EQ(ui->txtRechnungsDatumAnzeige->Text().size(), 10);
+    EXPECT_TRUE(ui->cmbRechnungsArt->currentText().startsWith(QStringLiteral("1; "))) << ui->cmbRechnungsArt->count();
+    // Here the plain billing message is another message; the versioned one and its payment are
+    // listed.
+    EXPECT_EQ(spalte(1), (QStringList {"SLLA06A", "SLZA"}));
+    EXPECT_EQ(form->AndereNachrichten.size(), 2);
+}
+
+TEST_F(Version, AnlegenFührtZurAbweisungBeimSpeichern)
+{
+    const qint32 nr = statement(QStringLiteral("SLGA06"));
+    öffnen(nr);
+    // The list opens the unversioned kind in the plain program, every other one here.
+    namespace D = framework::dialog::kalVORITesDialog;
+    EXPECT_EQ(D::ProgrammNummerErmitteln(QStringLiteral("SLGA")), 83);
+    EXPECT_EQ(D::ProgrammNummerErmitteln(QStringLiteral("SLGA06")), 152);
+    EXPECT_EQ(D::ProgrammNummerErmitteln(QStringLiteral("SLGA-L03")), 152);
+    const auto vorher = segmente(nr);
+    const auto anzahl
+        = [] { return Basis::abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""), {}).value(0).toInt(); };
+    const int nachrichten = anzahl();
+    form->ToolObjekt_ButtonClick(QStringLiteral("Anlegen"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    meldungen.clear();
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Ändern von SLGA-Nachrichten ist unzulässig !!!")))
+        << meldungen.join('|').toStdString();
+    EXPECT_EQ(anzahl(), nachrichten);
+    EXPECT_EQ(segmente(nr), vorher);
+}
+
+TEST_F(Version, LeistungserbringerNurBeiSLGAL)
+{
+    öffnen(demo302GesamtaufstellungAnlegen(db(), QStringLiteral("SLGA-L03"), {}));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Gesamtaufstellung Version 3 im Tessaro Server"));
+    EXPECT_FALSE(ui->txtLeistungserbringerIK->isHidden());
+}
+
+TEST(GesamtaufstellungTitel, NachVariantenEnde)
+{
+    for (const auto& [name, version] : {std::pair {"SLGA03", 3},
+             std::pair {"SLGA06", 6},
+             std::pair {"SLGA07", 7},
+             std::pair {"SLGA08", 8},
+             std::pair {"SLGA09", 9},
+             std::pair {"SLGA04", 3},
+             std::pair {"SLGA05", 3},
+             std::pair {"SLGA21", 3}})
+        EXPECT_EQ(G::VersionsTitel(QString::fromUtf8(name)),
+            QStringLiteral("Gesamtaufstellung Version %1 im Tessaro Server").arg(version))
+            << name;
+}
+
+TEST_F(Version, Bildschirmfotos)
+{
+    öffnen(statement(QStringLiteral("SLGA06")));
+    const QString ordner = QDir::tempPath() + QStringLiteral("/otherprov_summary");
+    QDir().mkpath(ordner);
+    form->show();
+    for (int t = 0; t < ui->sstBenutzer->Tabs(); ++t) {
+        ui->sstBenutzer->setTab(t);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/v3_register_%1.png").arg(t)));
+    }
+}
+
+TEST_F(Plain, Bildschirmfotos)
+{
+    öffnen(statement(QStringLiteral("SLGA")));
+    const QString ordner = QDir::tempPath() + QStringLiteral("/otherprov_summary");
+    QDir().mkpath(ordner);
+    form->show();
+    for (int t = 0; t < ui->sstBenutzer->Tabs(); ++t) {
+        ui->sstBenutzer->setTab(t);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/register_%1.png").arg(t)));
+    }
+}
+
+} // namespace
