@@ -96,6 +96,14 @@ public:
     FrmSLLA06GN()
         : ZeilenFormular(merkmaleGN())
     {
+        codeListeVerbreitern(QStringLiteral("cmbAbrechnungsCode"));
+        // A tariff combo marked for a reported error marks the special tariff beside it too.
+        if (auto* tarif = liste(QStringLiteral("cmbTarifKennzeichen")))
+            connect(tarif, &platform::ui::ComboBox::GotFocus, this, [this, tarif] {
+                if (tarif->BackColor() == D::FarbeFehlerhaft)
+                    if (TextBox* sonder = feld(QStringLiteral("txtSonderTarif")))
+                        sonder->setBackColor(tarif->BackColor());
+            });
         // The names of this form's controls.
         positionsRahmen()->setObjectName(QStringLiteral("fraENF"));
         steuer<Frame>(QStringLiteral("frmPositionen"))->setObjectName(QStringLiteral("frmENF"));

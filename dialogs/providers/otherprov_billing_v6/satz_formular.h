@@ -150,6 +150,17 @@ protected:
         const QString& beschriftung,
         int zeile,
         int spalte);
+    /// The date picker `dtpDatumsBox_<index>` right of a display box: a date chosen writes the
+    /// box ("dd.mm.yyyy"), the stored field sets the date it opens on.
+    void kalenderAnlegen(platform::ui::Frame* r,
+        platform::ui::TextBox* box,
+        platform::ui::TextBox* ziel,
+        int index,
+        int zeile,
+        int spalte);
+    /// The billing-code combo widens to 5000 twips while its list is open and gets its width
+    /// back when it loses the focus.
+    void codeListeVerbreitern(const QString& name);
     /// An amount field: one decimal comma, two decimals when left (a blank field stays blank).
     void betragsfeld(const QString& name);
     /// The buttons of a grid's entry area.
@@ -263,6 +274,12 @@ protected:
     QHash<platform::ui::Grid*, int> m_füllZeile;
     QHash<platform::ui::Grid*, QHash<QString, int>> m_textBreiten;
     bool m_rechteTaste = false;
+    /// The pickers by their display boxes.
+    QHash<QObject*, QWidget*> m_kalenderBoxen;
+    /// The width of the billing-code combo while its list is open (twips, 0: none) and its
+    /// minimum width before.
+    int m_codeBreite = 0;
+    int m_codeMindestbreite = 0;
 };
 
 /// The name of element `i` of a control array ("txtEHI", 2 gives "txtEHI_2").
