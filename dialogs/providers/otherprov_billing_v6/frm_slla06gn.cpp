@@ -530,6 +530,17 @@ protected:
             {QStringLiteral("BES"),
                 {1, {f("txtBES", 0), f("txtBES", 1), f("txtBES", 2), f("txtBES", 3), f("txtBES", 4)}}}};
     }
+    void ObjektÖffnen() override
+    {
+        N::StatusVerändertSetzen();
+        rahmenSperren(rahmenNamen(), false);
+        setzen(QStringLiteral("txtAbrechnungsDatumAnzeige"), QString());
+        for (int i = 0; i <= 7; ++i)
+            setzen(f("txtENF", i), QString());
+        for (int i = 0; i <= 5; ++i)
+            setzen(f("txtZUZ", i), QString());
+        auswählen(QStringLiteral("cmbZuzahlungsart"), QString());
+    }
     QStringList rahmenNamen() const override
     {
         return {QStringLiteral("fraENF"),

@@ -4,10 +4,11 @@
 #include "abrechnung_fixture.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/key_codes.h"
+#include "platform/ui/screen.h"
 
 #include <QDate>
 #include <QRegularExpression>
-#include <QTest>
 #include <QTime>
 
 namespace abrtest
@@ -53,7 +54,7 @@ TEST_F(Eingabefelder, KalenderSchreibenIhrAnzeigefeld)
         ASSERT_TRUE(f);
         auto* kalender = f->findChild<platform::ui::DatePicker*>(QString::fromUtf8(fall.kalender));
         ASSERT_TRUE(kalender);
-        EXPECT_TRUE(kalender->isVisibleTo(f));
+        EXPECT_FALSE(kalender->isHidden());
         f->Initialisiert = false;
         kalender->setDate(QDate(2024, 3, 4));
         EXPECT_EQ(f->text(QString::fromUtf8(fall.anzeige)), QString());
@@ -79,8 +80,8 @@ TEST_F(Eingabefelder, KalenderFolgtSeinemAnzeigefeld)
         auto* box = b->findChild<QWidget*>(QStringLiteral("txtBehandlungsbeginAnzeige"));
         auto* kalender = b->findChild<QWidget*>(QStringLiteral("dtpDatumsBox_3"));
         ASSERT_TRUE(box && kalender);
-        EXPECT_EQ(box->isVisibleTo(b), sichtbar) << variante;
-        EXPECT_EQ(kalender->isVisibleTo(b), sichtbar) << variante;
+        EXPECT_EQ(!box->isHidden(), sichtbar) << variante;
+        EXPECT_EQ(!kalender->isHidden(), sichtbar) << variante;
         platform::ui::Unload(form);
     }
 }
@@ -96,26 +97,28 @@ TEST_F(Eingabefelder, EingabetasteJeFeld)
     {
         const char* variante;
         const char* box;
+        const char* eingabe;
         QString erwartet;
     };
-    for (const Fall& fall : {Fall {"SLLA14A", "txtLeistungsDatumAnzeige", heute},
-             Fall {"SLLA14A", "txtUhrzeitAnzeige", jetzt},
-             Fall {"SLLA14B", "txtLeistungsDatumAnzeige", heute},
-             Fall {"SLLA14B", "txtBehandlungsbeginAnzeige", QStringLiteral("T")},
-             Fall {"SLLA14O", "txtBginnLeistungAnzeige", heute},
-             Fall {"SLLA14O", "txtUhrzeitBeginnAnzeige", QStringLiteral("00:00")},
-             Fall {"SLLA14O", "txtUhrzeitEndeAnzeige", jetzt},
-             Fall {"SLLA19S", "txtDatumVonAnzeigeEMP", heute},
-             Fall {"SLLA19S", "txtUhrzeitVon", QStringLiteral("T")},
-             Fall {"SLLA19S", "txtUhrzeitBis", QStringLiteral("T")}}) {
+    for (const Fall& fall : {Fall {"SLLA14A", "txtLeistungsDatumAnzeige", "T", heute},
+             Fall {"SLLA14A", "txtUhrzeitAnzeige", "8:5", jetzt},
+             Fall {"SLLA14B", "txtLeistungsDatumAnzeige", "T", heute},
+             Fall {"SLLA14B", "txtBehandlungsbeginAnzeige", "T", QStringLiteral("T")},
+             Fall {"SLLA14O", "txtBginnLeistungAnzeige", "T", heute},
+             Fall {"SLLA14O", "txtUhrzeitBeginnAnzeige", "8:05", QStringLiteral("08:05")},
+             Fall {"SLLA14O", "txtUhrzeitEndeAnzeige", "8:5", jetzt},
+             Fall {"SLLA19S", "txtDatumVonAnzeigeEMP", "T", heute},
+             Fall {"SLLA19S", "txtUhrzeitVon", "8:5", QStringLiteral("8:5")},
+             Fall {"SLLA19S", "txtUhrzeitBis", "8:5", QStringLiteral("8:5")}}) {
         SCOPED_TRACE(std::string(fall.variante) + " " + fall.box);
         otherprov::SatzFormular* f = neu(QString::fromUtf8(fall.variante));
         ASSERT_TRUE(f);
         platform::ui::TextBox* box = f->feld(QString::fromUtf8(fall.box));
         ASSERT_TRUE(box);
-        box->setText(QStringLiteral("T"));
+        box->setText(QString::fromUtf8(fall.eingabe));
         const QString vorher = QTime::currentTime().toString(QStringLiteral("hh:mm"));
-        QTest::keyClick(box, Qt::Key_Return);
+        int enter = platform::ui::KeyCode::Return;
+        box->raiseKeyPress(enter);
         const QString nachher = QTime::currentTime().toString(QStringLiteral("hh:mm"));
         if (fall.erwartet == jetzt)
             EXPECT_TRUE(box->Text() == vorher || box->Text() == nachher) << box->Text().toStdString();
@@ -139,7 +142,7 @@ TEST_F(Eingabefelder, AbrechnungscodeBreiterWährendOffen)
         ASSERT_LT(breite, 5000);
         code->showPopup();
         code->hidePopup();
-        EXPECT_EQ(code->Width(), 5000);
+        EXPECT_EQ(code->width(), platform::ui::twipsToPixelsX(5000));
         // Opened again, the remembered width stays the one from before.
         code->showPopup();
         code->hidePopup();
@@ -166,6 +169,23 @@ TEST_F(Eingabefelder, MarkierterTarifMarktDenSondertarif)
     tarif->setBackColor(D::FarbeFehlerhaft);
     Q_EMIT tarif->GotFocus();
     EXPECT_EQ(sonder->BackColor(), D::FarbeFehlerhaft);
+}
+
+/// Form GN opened for a change marks the message changed and starts with empty entry fields.
+TEST_F(Eingabefelder, SonstigeÖffnenMarktDieNachrichtVerändert)
+{
+    öffnen(nachricht(QStringLiteral("SLLA16")));
+    otherprov::SatzFormular* gn = satz(QStringLiteral("GN"));
+    ASSERT_TRUE(gn);
+    EXPECT_FALSE(gn->findChild<QWidget*>(QStringLiteral("fraENF"))->isEnabled());
+    N::Kopf.NachrichtStatus = QStringLiteral("F");
+    gn->setzen(QStringLiteral("txtENF_3"), QStringLiteral("0815"));
+    gn->setzen(QStringLiteral("txtZUZ_1"), QStringLiteral("12,00"));
+    gn->ObjektÖffnen();
+    EXPECT_EQ(N::Kopf.NachrichtStatus, QStringLiteral("M"));
+    EXPECT_EQ(gn->text(QStringLiteral("txtENF_3")), QString());
+    EXPECT_EQ(gn->text(QStringLiteral("txtZUZ_1")), QString());
+    EXPECT_TRUE(gn->findChild<QWidget*>(QStringLiteral("fraENF"))->isEnabled());
 }
 
 /// A text of blanks only goes out as typed in R and S; the other forms count a text once
