@@ -233,6 +233,11 @@ public:
 
     void FormfelderFüllen(Variant& mvSegmente) override
     {
+        int positionen = 0;
+        durchlaufen(mvSegmente, [&positionen](const Variant& s, int tiefe) {
+            positionen += tiefe == 2 && S::Tag(s) == QLatin1String("ENF");
+        });
+        zeilenVorhalten(m_positionen, positionen);
         int zeile = 0;
         durchlaufen(mvSegmente, [&](const Variant& s, int tiefe) {
             const QString tag = S::Tag(s);

@@ -45,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace otherprov
 {
@@ -615,6 +616,7 @@ void SatzFormular::Initialisieren(QString& cNachrichtenKennung)
     Modul::AuswahlEinschränken(Genehmigungsarten(), liste(QStringLiteral("cmbArtGenehmigung")));
     m_belegt.clear();
     m_füllZeile.clear();
+    m_vorgehalten.clear();
     GitterEinrichten();
     for (const QString& name : LeereFelder())
         setzen(name, QString());
@@ -675,6 +677,7 @@ void SatzFormular::gitterAnlegen(Grid* grid, const QStringList& titel)
     D::GridInitialisieren(grid, QStringList {QStringLiteral("Nr")} + titel);
     m_belegt[grid] = false;
     m_füllZeile[grid] = 0;
+    m_vorgehalten.remove(grid);
 }
 
 bool SatzFormular::belegt(Grid* grid) const
@@ -699,13 +702,34 @@ int SatzFormular::zielZeile(Grid* grid, int unterEdit)
     return grid->Rows() - 1;
 }
 
+void SatzFormular::zeilenVorhalten(Grid* grid, int anzahl)
+{
+    // One insertion for all rows: the view lays its rows and headers out again per insertion.
+    const int von = m_füllZeile.value(grid) + 1;
+    const int bis = von - 1 + anzahl;
+    if (anzahl < 1)
+        return;
+    if (grid->Rows() < bis + 1)
+        grid->setRows(bis + 1);
+    // The row numbers as one block as well: each number of the fixed column alone makes the
+    // view measure its header again.
+    QList<QStringList> nummern;
+    nummern.reserve(anzahl);
+    for (int r = von; r <= bis; ++r)
+        nummern.append(QStringList {QString::number(r)});
+    grid->setTextBlock(von, 0, nummern);
+    m_vorgehalten[grid] = bis;
+}
+
 int SatzFormular::nächsteZeile(Grid* grid)
 {
     int& n = m_füllZeile[grid];
     ++n;
+    m_belegt[grid] = true;
+    if (n <= m_vorgehalten.value(grid))
+        return n;
     if (n > 1)
         grid->setRows(grid->Rows() + 1);
-    m_belegt[grid] = true;
     grid->setTextMatrix(n, 0, QString::number(n));
     return n;
 }
@@ -863,11 +887,53 @@ void SatzFormular::nachschlagen(
     }
 }
 
+namespace
+{
+
+/// A plain amount ("12,50", "-3", "0.5"): digits with at most one decimal separator, read
+/// without the general conversion; nothing for any other text.
+std::optional<double> schlichteZahl(const QString& t)
+{
+    if (t.size() > 30)
+        return std::nullopt;
+    char puffer[32];
+    int n = 0, ziffern = 0;
+    bool trenner = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            puffer[n++] = char(c);
+            ++ziffern;
+        } else if ((c == u',' || c == u'.') && !trenner) {
+            puffer[n++] = '.';
+            trenner = true;
+        } else if ((c == u'-' || c == u'+') && i == 0) {
+            puffer[n++] = char(c);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (ziffern == 0)
+        return std::nullopt;
+    puffer[n] = 0;
+    bool ok = false;
+    const double wert = QByteArray::fromRawData(puffer, n).toDouble(&ok);
+    return ok ? std::optional<double>(wert) : std::nullopt;
+}
+
+} // namespace
+
 double SatzFormular::zahl(const QString& text, bool* ok)
 {
     const QString t = text.trimmed();
     bool gut = !t.isEmpty();
     double wert = 0;
+    // The amounts of the grids are plain numbers; the general conversion is for the rest.
+    if (const auto schlicht = gut ? schlichteZahl(t) : std::nullopt) {
+        if (ok)
+            *ok = true;
+        return *schlicht;
+    }
     if (gut) {
         try {
             wert = K::DoubleAusWert(Variant(t));

@@ -231,6 +231,8 @@ protected:
     void gitterAnlegen(platform::ui::Grid* grid, const QStringList& titel);
     /// A segment row: the next row of the grid while filling.
     int nächsteZeile(platform::ui::Grid* grid);
+    /// The grid grows at once by the rows the next `anzahl` segment rows need.
+    void zeilenVorhalten(platform::ui::Grid* grid, int anzahl);
     void zelle(platform::ui::Grid* grid, int zeile, int spalte, const QString& text);
     QString zelle(platform::ui::Grid* grid, int zeile, int spalte) const;
     void untergitterÜbernehmen(Eingabegitter& g);
@@ -272,6 +274,8 @@ protected:
     platform::ui::Frame* m_auswahl = nullptr;
     QHash<platform::ui::Grid*, bool> m_belegt;
     QHash<platform::ui::Grid*, int> m_füllZeile;
+    /// The segment rows made beforehand (`zeilenVorhalten`).
+    QHash<platform::ui::Grid*, int> m_vorgehalten;
     QHash<platform::ui::Grid*, QHash<QString, int>> m_textBreiten;
     bool m_rechteTaste = false;
     /// The pickers by their display boxes.
