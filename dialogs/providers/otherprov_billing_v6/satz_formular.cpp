@@ -4,7 +4,6 @@
 #include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
 
 #include "dialogs/providers/otherprov_billing_v6/datumsfelder.h"
-
 #include "dialogs/providers/section302/hauptform_302.h"
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"

@@ -231,8 +231,7 @@ Variant ZeilenFormular::FormfelderAuslesen()
             GruppeErgänzen(gruppe, r);
         const QString txt = zelle(m_positionen, r, textSpalte());
         if (m.text && !(m.blankeTexte ? txt : txt.trimmed()).isEmpty())
-            S::Anhängen(gruppe,
-                S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, txt}}));
+            S::Anhängen(gruppe, S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, txt}}));
         if (!m.textNachKindern)
             GruppeErgänzen(gruppe, r);
         S::Anhängen(liste, gruppe);
