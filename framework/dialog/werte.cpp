@@ -94,7 +94,7 @@ QString DatumsformatNachQt(const QString& format)
                 ++ende;
             qt += QLatin1Char('\'') + format.mid(i, ende - i).replace(QLatin1Char('\''), QStringLiteral("''"))
                 + QLatin1Char('\'');
-            nachStunde = false;
+            // A separator keeps the minutes after an hour ("hh:mm"); it turned them into the month.
             i = ende;
             continue;
         }

@@ -90,6 +90,7 @@ public:
     FrmSLLA06E()
         : ZeilenFormular(merkmaleE())
     {
+        codeListeVerbreitern(QStringLiteral("cmbAbrechnungsCode"));
         // The transport lines come first.
         auto* orte = new QWidget(m_register);
         orte->setObjectName(QStringLiteral("seite_orte"));

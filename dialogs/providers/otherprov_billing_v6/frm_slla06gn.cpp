@@ -96,6 +96,14 @@ public:
     FrmSLLA06GN()
         : ZeilenFormular(merkmaleGN())
     {
+        codeListeVerbreitern(QStringLiteral("cmbAbrechnungsCode"));
+        // A tariff combo marked for a reported error marks the special tariff beside it too.
+        if (auto* tarif = liste(QStringLiteral("cmbTarifKennzeichen")))
+            connect(tarif, &platform::ui::ComboBox::GotFocus, this, [this, tarif] {
+                if (tarif->BackColor() == D::FarbeFehlerhaft)
+                    if (TextBox* sonder = feld(QStringLiteral("txtSonderTarif")))
+                        sonder->setBackColor(tarif->BackColor());
+            });
         // The names of this form's controls.
         positionsRahmen()->setObjectName(QStringLiteral("fraENF"));
         steuer<Frame>(QStringLiteral("frmPositionen"))->setObjectName(QStringLiteral("frmENF"));
@@ -225,6 +233,11 @@ public:
 
     void FormfelderFüllen(Variant& mvSegmente) override
     {
+        int positionen = 0;
+        durchlaufen(mvSegmente, [&positionen](const Variant& s, int tiefe) {
+            positionen += tiefe == 2 && S::Tag(s) == QLatin1String("ENF");
+        });
+        zeilenVorhalten(m_positionen, positionen);
         int zeile = 0;
         durchlaufen(mvSegmente, [&](const Variant& s, int tiefe) {
             const QString tag = S::Tag(s);
@@ -521,6 +534,17 @@ protected:
                         QStringLiteral("cmbArtGenehmigung")}}},
             {QStringLiteral("BES"),
                 {1, {f("txtBES", 0), f("txtBES", 1), f("txtBES", 2), f("txtBES", 3), f("txtBES", 4)}}}};
+    }
+    void ObjektÖffnen() override
+    {
+        N::StatusVerändertSetzen();
+        rahmenSperren(rahmenNamen(), false);
+        setzen(QStringLiteral("txtAbrechnungsDatumAnzeige"), QString());
+        for (int i = 0; i <= 7; ++i)
+            setzen(f("txtENF", i), QString());
+        for (int i = 0; i <= 5; ++i)
+            setzen(f("txtZUZ", i), QString());
+        auswählen(QStringLiteral("cmbZuzahlungsart"), QString());
     }
     QStringList rahmenNamen() const override
     {

@@ -38,6 +38,7 @@ Formularmerkmale merkmaleR()
         {QStringLiteral("Datum LE"), QStringLiteral("Datum LE"), 8, Art::Datum, QStringLiteral("txtDatumLEAnzeigeAHK")},
         {QStringLiteral("Art"), QStringLiteral("Art der Menge"), 8, Art::Auswahl, QStringLiteral("cmbAHK")}};
     m.textNachKindern = true;
+    m.blankeTexte = true;
     m.codeTabelle = QStringLiteral("302_ABRECHNUNGSCODE_R");
     m.besSchlüssel = QStringLiteral("6BES");
     m.zweiteSeite = QStringLiteral("Verordnung");

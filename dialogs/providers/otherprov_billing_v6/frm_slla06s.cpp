@@ -41,6 +41,7 @@ SatzFormular* FormularS()
             QStringLiteral("txtUhrzeitBis")},
         {QStringLiteral("Dauer"), QStringLiteral("Dauer"), 4, Art::Text, {}}};
     m.lernen = false;
+    m.blankeTexte = true;
     m.codeTabelle = QStringLiteral("302_ABRECHNUNGSCODE_S");
     m.besSchlüssel = QStringLiteral("6BES");
     m.zweiteSeite = QStringLiteral("Betragssummen");

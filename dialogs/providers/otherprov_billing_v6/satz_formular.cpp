@@ -3,6 +3,7 @@
 // the context menu "Auswahl", learning of positions and the control map of an error.
 #include "dialogs/providers/otherprov_billing_v6/satz_formular.h"
 
+#include "dialogs/providers/otherprov_billing_v6/datumsfelder.h"
 #include "dialogs/providers/section302/hauptform_302.h"
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
@@ -25,20 +26,25 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/label.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 
 #include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace otherprov
 {
@@ -118,6 +124,10 @@ void SatzFormular::closeEvent(QCloseEvent* event)
 
 bool SatzFormular::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    if (ereignis->type() == QEvent::ShowToParent || ereignis->type() == QEvent::HideToParent) {
+        if (QWidget* kalender = m_kalenderBoxen.value(objekt))
+            kalender->setVisible(ereignis->type() == QEvent::ShowToParent);
+    }
     if (m_positionen && objekt == m_positionen->viewport() && ereignis->type() == QEvent::MouseButtonPress) {
         const auto* maus = static_cast<QMouseEvent*>(ereignis);
         if (maus->button() == Qt::RightButton) {
@@ -227,14 +237,80 @@ TextBox* SatzFormular::datumsfeld(Frame* r,
     if (!ziel)
         ziel = versteckt(r, gespeichert, format.size());
     const bool zeit = format == QLatin1String("hhmm");
+    const Datumsregel regel = DatumsregelFür(m_buchstabe, anzeige, zeit);
     connect(box, &TextBox::Change, this, [box, ziel, format] { D::DatumEingabeÜbernehmen(ziel, box, format); });
-    connect(box, &TextBox::KeyPress, this, [box, zeit](int& taste) {
-        if (taste != platform::ui::KeyCode::Return)
+    connect(box, &TextBox::KeyPress, this, [box, taste = regel.taste](int& t) {
+        if (t != platform::ui::KeyCode::Return)
             return;
-        box->setText(zeit ? QTime::currentTime().toString(QStringLiteral("hh:mm"))
-                          : D::DatumKurzeingabe(QStringLiteral("dd. mm. yyyy"), box->Text()));
+        switch (taste) {
+        case Eingabetaste::Datumskurzform:
+            box->setText(D::DatumKurzeingabe(QStringLiteral("dd. mm. yyyy"), box->Text()));
+            break;
+        case Eingabetaste::Uhrzeit:
+            box->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+            break;
+        case Eingabetaste::Zeitkurzform:
+            box->setText(D::DatumKurzeingabe(QStringLiteral("hh:mm"), box->Text()));
+            break;
+        case Eingabetaste::Keine:
+            break;
+        }
     });
+    if (regel.kalender >= 0)
+        kalenderAnlegen(r, box, ziel, regel.kalender, zeile, spalte);
     return box;
+}
+
+void SatzFormular::kalenderAnlegen(Frame* r, TextBox* box, TextBox* ziel, int index, int zeile, int spalte)
+{
+    auto* kalender = new platform::ui::DatePicker(r);
+    kalender->setObjectName(Feldname("dtpDatumsBox", index));
+    kalender->setFixedWidth(22);
+    // The picker sits right of its display box in the box's cell and is shown and hidden with it.
+    raster(r)->removeWidget(box);
+    auto* paar = new QHBoxLayout;
+    paar->setSpacing(2);
+    paar->addWidget(box, 1);
+    paar->addWidget(kalender);
+    raster(r)->addLayout(paar, zeile * 2 + 1, spalte);
+    kalender->setVisible(!box->isHidden());
+    m_kalenderBoxen.insert(box, kalender);
+    box->installEventFilter(this);
+    connect(kalender, &platform::ui::DatePicker::Change, this, [this, kalender, box] {
+        if (!Initialisiert || !kalender->Value().isDate())
+            return;
+        box->setText(kalender->date().toString(QStringLiteral("dd.MM.yyyy")));
+    });
+    // The picker opens on the date the box holds; setting it says nothing back to the box.
+    connect(ziel, &TextBox::Change, this, [kalender, ziel] {
+        const QDate d = QDate::fromString(ziel->Text(), QStringLiteral("yyyyMMdd"));
+        const QSignalBlocker still(kalender);
+        kalender->setDate(d.isValid() && d.year() >= 1753 ? d : kalender->minimumDate());
+    });
+}
+
+void SatzFormular::codeListeVerbreitern(const QString& name)
+{
+    ComboBox* c = liste(name);
+    if (!c)
+        return;
+    // Open, the list is 5000 twips wide, so that long texts can be read; leaving it gives the
+    // combo its width back.
+    connect(c, &ComboBox::DropDown, this, [this, c] {
+        if (m_codeBreite != 0)
+            return;
+        m_codeBreite = c->Width();
+        m_codeMindestbreite = c->minimumWidth();
+        c->setMinimumWidth(platform::ui::twipsToPixelsX(5000));
+        c->setWidth(5000);
+    });
+    connect(c, &ComboBox::LostFocus, this, [this, c] {
+        if (m_codeBreite == 0)
+            return;
+        c->setMinimumWidth(m_codeMindestbreite);
+        c->setWidth(m_codeBreite);
+        m_codeBreite = 0;
+    });
 }
 
 void SatzFormular::betragsfeld(const QString& name)
@@ -539,6 +615,7 @@ void SatzFormular::Initialisieren(QString& cNachrichtenKennung)
     Modul::AuswahlEinschränken(Genehmigungsarten(), liste(QStringLiteral("cmbArtGenehmigung")));
     m_belegt.clear();
     m_füllZeile.clear();
+    m_vorgehalten.clear();
     GitterEinrichten();
     for (const QString& name : LeereFelder())
         setzen(name, QString());
@@ -599,6 +676,7 @@ void SatzFormular::gitterAnlegen(Grid* grid, const QStringList& titel)
     D::GridInitialisieren(grid, QStringList {QStringLiteral("Nr")} + titel);
     m_belegt[grid] = false;
     m_füllZeile[grid] = 0;
+    m_vorgehalten.remove(grid);
 }
 
 bool SatzFormular::belegt(Grid* grid) const
@@ -623,13 +701,34 @@ int SatzFormular::zielZeile(Grid* grid, int unterEdit)
     return grid->Rows() - 1;
 }
 
+void SatzFormular::zeilenVorhalten(Grid* grid, int anzahl)
+{
+    // One insertion for all rows: the view lays its rows and headers out again per insertion.
+    const int von = m_füllZeile.value(grid) + 1;
+    const int bis = von - 1 + anzahl;
+    if (anzahl < 1)
+        return;
+    if (grid->Rows() < bis + 1)
+        grid->setRows(bis + 1);
+    // The row numbers as one block as well: each number of the fixed column alone makes the
+    // view measure its header again.
+    QList<QStringList> nummern;
+    nummern.reserve(anzahl);
+    for (int r = von; r <= bis; ++r)
+        nummern.append(QStringList {QString::number(r)});
+    grid->setTextBlock(von, 0, nummern);
+    m_vorgehalten[grid] = bis;
+}
+
 int SatzFormular::nächsteZeile(Grid* grid)
 {
     int& n = m_füllZeile[grid];
     ++n;
+    m_belegt[grid] = true;
+    if (n <= m_vorgehalten.value(grid))
+        return n;
     if (n > 1)
         grid->setRows(grid->Rows() + 1);
-    m_belegt[grid] = true;
     grid->setTextMatrix(n, 0, QString::number(n));
     return n;
 }
@@ -787,11 +886,53 @@ void SatzFormular::nachschlagen(
     }
 }
 
+namespace
+{
+
+/// A plain amount ("12,50", "-3", "0.5"): digits with at most one decimal separator, read
+/// without the general conversion; nothing for any other text.
+std::optional<double> schlichteZahl(const QString& t)
+{
+    if (t.size() > 30)
+        return std::nullopt;
+    char puffer[32];
+    int n = 0, ziffern = 0;
+    bool trenner = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            puffer[n++] = char(c);
+            ++ziffern;
+        } else if ((c == u',' || c == u'.') && !trenner) {
+            puffer[n++] = '.';
+            trenner = true;
+        } else if ((c == u'-' || c == u'+') && i == 0) {
+            puffer[n++] = char(c);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (ziffern == 0)
+        return std::nullopt;
+    puffer[n] = 0;
+    bool ok = false;
+    const double wert = QByteArray::fromRawData(puffer, n).toDouble(&ok);
+    return ok ? std::optional<double>(wert) : std::nullopt;
+}
+
+} // namespace
+
 double SatzFormular::zahl(const QString& text, bool* ok)
 {
     const QString t = text.trimmed();
     bool gut = !t.isEmpty();
     double wert = 0;
+    // The amounts of the grids are plain numbers; the general conversion is for the rest.
+    if (const auto schlicht = gut ? schlichteZahl(t) : std::nullopt) {
+        if (ok)
+            *ok = true;
+        return *schlicht;
+    }
     if (gut) {
         try {
             wert = K::DoubleAusWert(Variant(t));

@@ -150,6 +150,17 @@ protected:
         const QString& beschriftung,
         int zeile,
         int spalte);
+    /// The date picker `dtpDatumsBox_<index>` right of a display box: a date chosen writes the
+    /// box ("dd.mm.yyyy"), the stored field sets the date it opens on.
+    void kalenderAnlegen(platform::ui::Frame* r,
+        platform::ui::TextBox* box,
+        platform::ui::TextBox* ziel,
+        int index,
+        int zeile,
+        int spalte);
+    /// The billing-code combo widens to 5000 twips while its list is open and gets its width
+    /// back when it loses the focus.
+    void codeListeVerbreitern(const QString& name);
     /// An amount field: one decimal comma, two decimals when left (a blank field stays blank).
     void betragsfeld(const QString& name);
     /// The buttons of a grid's entry area.
@@ -220,6 +231,8 @@ protected:
     void gitterAnlegen(platform::ui::Grid* grid, const QStringList& titel);
     /// A segment row: the next row of the grid while filling.
     int nächsteZeile(platform::ui::Grid* grid);
+    /// The grid grows at once by the rows the next `anzahl` segment rows need.
+    void zeilenVorhalten(platform::ui::Grid* grid, int anzahl);
     void zelle(platform::ui::Grid* grid, int zeile, int spalte, const QString& text);
     QString zelle(platform::ui::Grid* grid, int zeile, int spalte) const;
     void untergitterÜbernehmen(Eingabegitter& g);
@@ -261,8 +274,16 @@ protected:
     platform::ui::Frame* m_auswahl = nullptr;
     QHash<platform::ui::Grid*, bool> m_belegt;
     QHash<platform::ui::Grid*, int> m_füllZeile;
+    /// The segment rows made beforehand (`zeilenVorhalten`).
+    QHash<platform::ui::Grid*, int> m_vorgehalten;
     QHash<platform::ui::Grid*, QHash<QString, int>> m_textBreiten;
     bool m_rechteTaste = false;
+    /// The pickers by their display boxes.
+    QHash<QObject*, QWidget*> m_kalenderBoxen;
+    /// The width of the billing-code combo while its list is open (twips, 0: none) and its
+    /// minimum width before.
+    int m_codeBreite = 0;
+    int m_codeMindestbreite = 0;
 };
 
 /// The name of element `i` of a control array ("txtEHI", 2 gives "txtEHI_2").

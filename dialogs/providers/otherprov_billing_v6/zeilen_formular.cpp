@@ -229,10 +229,9 @@ Variant ZeilenFormular::FormfelderAuslesen()
         Variant gruppe = S::Gruppe({S::Segment(m.tag, m.schlüssel, m.höchster, w)});
         if (m.textNachKindern)
             GruppeErgänzen(gruppe, r);
-        if (m.text && !zelle(m_positionen, r, textSpalte()).trimmed().isEmpty())
-            S::Anhängen(gruppe,
-                S::Segment(
-                    QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, zelle(m_positionen, r, textSpalte())}}));
+        const QString txt = zelle(m_positionen, r, textSpalte());
+        if (m.text && !(m.blankeTexte ? txt : txt.trimmed()).isEmpty())
+            S::Anhängen(gruppe, S::Segment(QStringLiteral("TXT"), QStringLiteral("6TXT"), 2, {{2, txt}}));
         if (!m.textNachKindern)
             GruppeErgänzen(gruppe, r);
         S::Anhängen(liste, gruppe);

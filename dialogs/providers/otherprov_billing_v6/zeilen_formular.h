@@ -64,6 +64,9 @@ struct Formularmerkmale
     /// the position's child records instead of before them.
     bool text = true;
     bool textNachKindern = false;
+    /// A text of blanks only is written as well (else a text counts once trimmed; it is
+    /// written as typed either way).
+    bool blankeTexte = false;
     /// The message of a position without position number.
     QString pflichtMeldung = QStringLiteral("Positionsnummer ist zu füllen!");
     /// Whether "&Übernehmen" learns the position; what leaving the position number proposes.

@@ -67,6 +67,10 @@ TEST_F(DatumMitLocale, Kurzeingabe)
     EXPECT_EQ(D::DatumKurzeingabe(QStringLiteral("dd. mm. yyyy"), QStringLiteral("T+1"), heute),
         QStringLiteral("01. 02. 2024"));
     EXPECT_EQ(D::DatumsformatNachQt(QStringLiteral("dd. mm. yyyy")), QStringLiteral("dd'. 'MM'. 'yyyy"));
+    // Minutes after an hour, also behind a separator.
+    EXPECT_EQ(D::DatumsformatNachQt(QStringLiteral("hh:mm")), QStringLiteral("HH':'mm"));
+    EXPECT_EQ(D::DatumsformatNachQt(QStringLiteral("dd.mm.yyyy hh:mm")), QStringLiteral("dd'.'MM'.'yyyy' 'HH':'mm"));
+    EXPECT_EQ(D::DatumKurzeingabe(QStringLiteral("hh:mm"), QStringLiteral("8:05"), heute), QStringLiteral("08:05"));
 }
 
 TEST_F(DatumMitLocale, Anzeige)

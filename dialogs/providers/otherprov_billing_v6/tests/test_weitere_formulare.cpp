@@ -32,7 +32,19 @@ protected:
 /// groups and versions included.
 TEST_F(WeitereFormulare, DemonachrichtenUnverändertZurück)
 {
-    for (const char* variante : {"SLLA13P",
+    for (const char* variante : {"SLLA06E",
+             "SLLA16E",
+             "SLLA20E",
+             "SLLA06F",
+             "SLLA18F",
+             "SLLA20F",
+             "SLLA07",
+             "SLLA16",
+             "SLLA20",
+             "SLLA09O",
+             "SLLA14O",
+             "SLLA20O",
+             "SLLA13P",
              "SLLA16P",
              "SLLA20P",
              "SLLA09Q",
