@@ -4,6 +4,7 @@
 // file only the server's user can read, and handed to the caller to show once.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/krankenhaus_satz.h"
 #include "platform/server/datei_satz.h"
 #include "platform/server/demo_105.h"
 #include "platform/server/demo_105_pflege.h"
@@ -594,6 +595,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
         if (rehaklinik)
             partnerGruppenDemoFüllen(db, zeile);
+        // The hospital and clinic dialogs: QS modules, check rules and the houses' own data.
+        krankenhausDemoFüllen(db, zeile);
 
         // Program files the clients fetch.
         modul(db,
