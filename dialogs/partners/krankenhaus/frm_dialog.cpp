@@ -554,7 +554,7 @@ void frmDialog::qsModuleAufbauen()
             QStringLiteral("DokumentationsPflicht"),
             QStringLiteral("Jahr"),
             QStringLiteral("Version")},
-        {450, 1000, 900, 2800, 1900, 600, 800});
+        {450, 1250, 900, 3600, 2400, 600, 800});
     g->setFixedCols(1);
     if (!module.empty())
         g->setRows(int(module.size()) + 1);
@@ -1244,7 +1244,7 @@ void frmDialog::KostenträgerGridInitialisieren()
     ktEintragLöschen();
     gridAnlegen(ui->grdKostenträger,
         {QStringLiteral("KostenträgerNr"), QStringLiteral("Zentral-IK"), QStringLiteral("Name der Krankenkasse")},
-        {1150, 1150, 5200});
+        {1500, 1300, 5200});
 }
 
 void frmDialog::ktEintragLöschen()
