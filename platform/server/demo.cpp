@@ -4,7 +4,6 @@
 // file only the server's user can read, and handed to the caller to show once.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
-#include "platform/server/krankenhaus_satz.h"
 #include "platform/server/datei_satz.h"
 #include "platform/server/demo_105.h"
 #include "platform/server/demo_105_pflege.h"
@@ -36,6 +35,7 @@
 #include "platform/server/gesamtabrechnung302.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
+#include "platform/server/krankenhaus_satz.h"
 #include "platform/server/partner_satz.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"

@@ -95,8 +95,8 @@ void krankenhausDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                 {"Zuordnung", ++zuordnung}});
 
     // A clinic, unless the installation has one already.
-    qint32 klinik = ersteNummer(db,
-        QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Krankenhaus\" WHERE UPPER(\"Einrichtungstyp\") = 'KL'"));
+    qint32 klinik = ersteNummer(
+        db, QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Krankenhaus\" WHERE UPPER(\"Einrichtungstyp\") = 'KL'"));
     if (klinik == 0)
         klinik = einfügen("Krankenhaus",
             W {{"IK", QStringLiteral("510912345")},

@@ -180,8 +180,8 @@ private:
         // Only those who may change the record see its keys and bank data.
         if (!sitzung().hatRecht(klasse().rechtÄndern))
             return Variant(QString());
-        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"") + spalte
-                + QStringLiteral("\" FROM \"Krankenhaus\" WHERE \"Nummer\" = ?"),
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT \"") + spalte + QStringLiteral("\" FROM \"Krankenhaus\" WHERE \"Nummer\" = ?"),
             {qlonglong(aktuelleNummer())});
         return Variant(q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString());
     }
@@ -190,8 +190,7 @@ private:
     Variant bindungen()
     {
         const QString filter = nachrichtenMandantenFilter(sitzung());
-        QSqlQuery q = db().ausführen(
-            QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"Mandant\" = ?")
+        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"Mandant\" = ?")
                 + (filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter)
                 + QStringLiteral(" ORDER BY \"Nummer\" DESC LIMIT 500"),
             {qlonglong(aktuelleNummer())});
@@ -246,13 +245,12 @@ private:
         if (!hatAktuellenDatensatz())
             serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
         for (int i = 0; i < Lesen && size_t(i) < args.positional.size(); ++i)
-            args.positional[size_t(i)]
-                = i == 0 ? Variant(int(aktuelleNummer())) : feldWert(Positionen[i]);
+            args.positional[size_t(i)] = i == 0 ? Variant(int(aktuelleNummer())) : feldWert(Positionen[i]);
         for (NamedArgument& n : args.named) {
             for (const Feld& f : Positionen)
                 if (memberKey(n.name) == memberKey(QString::fromUtf8(f.spalte)))
                     n.value = memberKey(n.name) == memberKey(QStringLiteral("Nummer")) ? Variant(int(aktuelleNummer()))
-                                                                                      : feldWert(f);
+                                                                                       : feldWert(f);
             for (const Feld& f : Benannt)
                 if (memberKey(n.name) == memberKey(QString::fromUtf8(f.spalte)))
                     n.value = feldWert(f);
@@ -263,8 +261,7 @@ private:
     void feldSetzen(const Feld& f, const Variant& v)
     {
         const QString spalte = QString::fromUtf8(f.spalte);
-        if (v.isMissing() || f.art == Art::Zertifikat || f.art == Art::Bindungen
-            || spalte == QLatin1String("Nummer"))
+        if (v.isMissing() || f.art == Art::Zertifikat || f.art == Art::Bindungen || spalte == QLatin1String("Nummer"))
             return;
         Variant w;
         switch (f.art) {
@@ -346,7 +343,8 @@ void krankenhausKlassenErgänzen(std::vector<Klasse>& klassen)
     if (Klasse* k = klasseFinden(klassen, "Krankenhaus")) {
         std::vector<Spalte> neu;
         for (const Feld& f : Positionen)
-            if (f.art != Art::Zertifikat && f.art != Art::Bindungen && QLatin1String(f.spalte) != QLatin1String("Nummer"))
+            if (f.art != Art::Zertifikat && f.art != Art::Bindungen
+                && QLatin1String(f.spalte) != QLatin1String("Nummer"))
                 neu.push_back(spalteVon(f));
         for (const Feld& f : Benannt)
             neu.push_back(spalteVon(f));

@@ -262,8 +262,13 @@ void frmDialog::textePassen()
     ui->txtName->setMaxLength(100);
     ui->txtPKVRegisterNr->setMaxLength(25);
     ui->txtNotfalltext->setMaxLength(0);
-    for (QWidget* w : std::initializer_list<QWidget*> {
-             ui->lblIBAN, ui->txtIBAN, ui->lblBIC, ui->txtBIC, ui->chkGekuendigt, ui->lblGekuendigtAb, ui->txtGekuendigtAb})
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->lblIBAN,
+             ui->txtIBAN,
+             ui->lblBIC,
+             ui->txtBIC,
+             ui->chkGekuendigt,
+             ui->lblGekuendigtAb,
+             ui->txtGekuendigtAb})
         w->setVisible(false);
 }
 
@@ -271,8 +276,9 @@ void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
     const auto schnellsuche = [](qint16 taste) {
-        V::SchnellsucheAusführen(
-            taste, Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Ik")), Variant(QStringLiteral("Name"))})));
+        V::SchnellsucheAusführen(taste,
+            Variant(
+                SafeArray::of({Variant::missing(), Variant(QStringLiteral("Ik")), Variant(QStringLiteral("Name"))})));
         return taste;
     };
     connect(ui->cmdSuchen, &CommandButton::Click, this, [this, schnellsuche] {
@@ -366,7 +372,8 @@ void frmDialog::verbinden()
                 QStringLiteral("TrustCenter"), ui->comTrustCenter->Text().section(QLatin1Char(';'), 0, 0).trimmed());
     });
     connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
-    connect(ui->cmdSchlüsselBeantragen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselBeantragen(); });
+    connect(
+        ui->cmdSchlüsselBeantragen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselBeantragen(); });
     connect(ui->cmdSchlüsselAbholen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselAbholen(); });
     connect(ui->cmdSchlüsselAusDateiEinlesen, &CommandButton::Click, this, [] {
         kalVORITesZertifikat::SchlüsselDateiWählen();
@@ -504,7 +511,9 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 {
     platform::automation::callMethod(D::DialogObjekt,
         QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant(QStringLiteral("IK")), Variant(true)});
+        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
+            Variant(QStringLiteral("IK")),
+            Variant(true)});
 }
 
 QString frmDialog::meldungsKopf() const
@@ -861,9 +870,11 @@ void frmDialog::ObjektLesen()
     if (m_rückmeldungGelesen >= 4 && m_rückmeldungGelesen < 256) {
         while (rück->ListCount() < m_rückmeldungGelesen)
             rück->AddItem(QString());
-        rück->AddItem(QString::number(m_rückmeldungGelesen) + QStringLiteral("; <nicht im Schlüsselverzeichnis enthalten>"));
+        rück->AddItem(
+            QString::number(m_rückmeldungGelesen) + QStringLiteral("; <nicht im Schlüsselverzeichnis enthalten>"));
     }
-    rück->setListIndex(m_rückmeldungGelesen >= 0 && m_rückmeldungGelesen < rück->ListCount() ? m_rückmeldungGelesen : 0);
+    rück->setListIndex(
+        m_rückmeldungGelesen >= 0 && m_rückmeldungGelesen < rück->ListCount() ? m_rückmeldungGelesen : 0);
 
     try {
         kalVORITesZertifikat::ZertifikatFüllen(p("Zertifikat"), p("Verschlüsselung"));
@@ -896,7 +907,8 @@ void frmDialog::ObjektLesen()
     }
 
     m_bindungen = p("Bindungen");
-    ui->sstObjekt->setTabText(4, zeilen(m_bindungen).empty() ? QStringLiteral("Nachrichten") : QStringLiteral("Nachrichten*"));
+    ui->sstObjekt->setTabText(
+        4, zeilen(m_bindungen).empty() ? QStringLiteral("Nachrichten") : QStringLiteral("Nachrichten*"));
     if (ui->sstObjekt->currentIndex() == 4)
         Nachrichten::NachrichtenListeFüllen(ui->grdNachrichten, m_bindungen, false, 0);
 
@@ -1011,8 +1023,9 @@ void frmDialog::ObjektSchreiben(bool anlegen)
         else if (n == QLatin1String("Gekuendigt"))
             w = Variant(ui->chkGekuendigt->Value() == 1);
         else if (n == QLatin1String("GekuendigtAb"))
-            w = K::IstDatum(Variant(ui->txtGekuendigtAb->Text())) ? K::DatumAusWert(Variant(ui->txtGekuendigtAb->Text()))
-                                                                  : Variant::date(0.0);
+            w = K::IstDatum(Variant(ui->txtGekuendigtAb->Text()))
+                ? K::DatumAusWert(Variant(ui->txtGekuendigtAb->Text()))
+                : Variant::date(0.0);
         else
             for (int i = 0; i < 10; ++i)
                 if (n == QString::fromUtf8(QSFelder[i]))
@@ -1116,7 +1129,8 @@ void frmDialog::GruppeAnzeigen(bool verteiler)
     ComboBox* box = verteiler ? ui->comInternerVerteiler : ui->comKrankenhausGruppe;
     if (box->ListIndex() < 1)
         return;
-    Nachrichten::ReferenzDialogÖffnen(verteiler ? QStringLiteral("KrankenhausGruppeExtern") : QStringLiteral("KrankenhausGruppe"),
+    Nachrichten::ReferenzDialogÖffnen(
+        verteiler ? QStringLiteral("KrankenhausGruppeExtern") : QStringLiteral("KrankenhausGruppe"),
         box->List(box->ListIndex()).left(9));
 }
 
@@ -1174,7 +1188,9 @@ void frmDialog::grdQSModule_Click()
 
 void frmDialog::regelGridAnlegen(Grid* g)
 {
-    gridAnlegen(g, {QStringLiteral("Kennung"), QStringLiteral("Bezeichnung"), QStringLiteral("Aktivierung")}, {1500, 7150, 1300});
+    gridAnlegen(g,
+        {QStringLiteral("Kennung"), QStringLiteral("Bezeichnung"), QStringLiteral("Aktivierung")},
+        {1500, 7150, 1300});
 }
 
 void frmDialog::regelnLaden(Grid* g, const std::vector<QString>& präfixe)

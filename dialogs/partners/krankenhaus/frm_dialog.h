@@ -31,8 +31,8 @@ class Grid;
 /// statistics print order. The clinic dialog is the same form with its own texts and a
 /// narrower record (no bank data, no termination, no ZAD field).
 class frmDialog : public platform::ui::Form,
-                        public framework::dialog::HauptForm,
-                        public dialogs::partners::NachrichtenFilterHost
+                  public framework::dialog::HauptForm,
+                  public dialogs::partners::NachrichtenFilterHost
 {
     Q_OBJECT
 

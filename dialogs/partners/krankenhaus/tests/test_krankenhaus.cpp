@@ -11,6 +11,7 @@
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/krankenhaus/frm_dialog.h"
 #include "dialogs/partners/krankenhaus/krankenhaus_regeln.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/toolbar.h"
@@ -86,15 +87,15 @@ protected:
     {
         const QString klinik = QStringLiteral("UPPER(\"Einrichtungstyp\") = 'KL'");
         return Basis::abfrage(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE ")
-                   + (QByteArray(typ) == "KL" ? klinik : QStringLiteral("NOT (") + klinik + QLatin1Char(')'))
-                   + QStringLiteral(" ORDER BY \"Nummer\""))
+            + (QByteArray(typ) == "KL" ? klinik : QStringLiteral("NOT (") + klinik + QLatin1Char(')'))
+            + QStringLiteral(" ORDER BY \"Nummer\""))
             .value(0)
             .toString();
     }
     static QVariant feld(const char* spalte, const QString& ik)
     {
         return Basis::abfrage(QStringLiteral("SELECT \"") + QString::fromUtf8(spalte)
-                   + QStringLiteral("\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"),
+                + QStringLiteral("\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"),
             {ik})
             .value(0);
     }
@@ -206,8 +207,8 @@ TEST_F(Krankenhaus, OeffnenAendernSpeichernUndWiederLesen)
     EXPECT_EQ(kt->TextMatrix(1, 2), QStringLiteral("Musterkasse Nord"));
     // Rules: every prefix's rules once, the stored one switched off in the pre-check grid.
     auto* vp = ui->grdVorprüfung;
-    EXPECT_EQ(spalte(ui->grdFachverfahren, 0),
-        (QStringList {"AUFN01", "ENTL02", "RECH01", "STAT01", "REHA01", "PFLE01"}));
+    EXPECT_EQ(
+        spalte(ui->grdFachverfahren, 0), (QStringList {"AUFN01", "ENTL02", "RECH01", "STAT01", "REHA01", "PFLE01"}));
     EXPECT_EQ(vp->TextMatrix(zeileMit(vp, 1, QStringLiteral("Betrag negativ")), 2), QStringLiteral("deaktiviert"));
     EXPECT_EQ(vp->TextMatrix(zeileMit(vp, 1, QStringLiteral("Unfalltag fehlt")), 2), QStringLiteral("aktiviert"));
     EXPECT_TRUE(ui->lblNotizVorhanden->isVisibleTo(form));
@@ -332,8 +333,8 @@ TEST_F(Rehaklinik, KlinikBehaeltBankdatenUndKuendigung)
     ASSERT_FALSE(ik.isEmpty());
     wählen(ik);
     EXPECT_EQ(ui->comEinrichtungsTyp->Text(), QStringLiteral("Rehaeinrichtung"));
-    EXPECT_EQ(ui->grdQSModule->TextMatrix(zeileMit(ui->grdQSModule, 2, QStringLiteral("17/1")), 1),
-        QStringLiteral("aktiv"));
+    EXPECT_EQ(
+        ui->grdQSModule->TextMatrix(zeileMit(ui->grdQSModule, 2, QStringLiteral("17/1")), 1), QStringLiteral("aktiv"));
     knopf(QStringLiteral("Ändern"));
     ui->txtName->setText(QStringLiteral("Rehaklinik Am See Nord"));
     speichern();
@@ -347,4 +348,40 @@ TEST_F(Rehaklinik, KlinikBehaeltBankdatenUndKuendigung)
         ui->sstObjekt->setCurrentIndex(t);
         bild(QStringLiteral("rehaklinik_tab%1").arg(t));
     }
+}
+
+TEST_F(Krankenhaus, StatistikAuftragAusDemRahmen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    const QString ik = demoIK("KH");
+    wählen(ik);
+    const auto aufträge = [] { return abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")).value(0).toInt(); };
+    const int vorher = aufträge();
+    // Without a type "&Drucken" does nothing.
+    form->cmdStatistikDrucken_Click();
+    EXPECT_EQ(aufträge(), vorher);
+    eintragWählen(ui->cmbStatistikDrucken, QStringLiteral("Erhebungsvordruck"));
+    form->cmbStatistikDrucken_Click();
+    EXPECT_TRUE(ui->chkErhebungsvordruck->isVisibleTo(form));
+    EXPECT_TRUE(ui->txtErhebungsvordruck->Text().endsWith(QStringLiteral("Erhebungsvordruck.csv")));
+    ui->txtStatistikVon->setText(QStringLiteral("1.1.2026"));
+    ui->txtStatistikBis->setText(QStringLiteral("31.3.2026"));
+    form->cmdStatistikDrucken_Click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Auftrag zum Drucken der Statistik wird eingeplant!")});
+    ASSERT_EQ(aufträge(), vorher + 1);
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"Parameter\" FROM \"Auftrag\" ORDER BY \"Nummer\" DESC"));
+    const Variant p = platform::server::Server::instanz().db().lesen(q.value(0), platform::server::Spaltentyp::Array);
+    ASSERT_TRUE(p.isArray());
+    const Variant innen = p.asArray().at(1);
+    ASSERT_TRUE(innen.isArray());
+    const SafeArray& a = innen.asArray();
+    EXPECT_EQ(a.lowerBound(), -2);
+    EXPECT_EQ(a.upperBound(), 6);
+    EXPECT_EQ(platform::automation::toText(a.at(1)), QStringLiteral("Erhebungsvordruck"));
+    EXPECT_EQ(platform::automation::toText(a.at(2)), ik);
+    EXPECT_TRUE(a.at(5).isEmpty() || platform::automation::toText(a.at(5)).isEmpty());
+    // In mode Ändern the frame is locked.
+    knopf(QStringLiteral("Ändern"));
+    EXPECT_FALSE(ui->fraStatistik->isEnabled());
 }
