@@ -811,6 +811,9 @@ void frmDialog::ObjektLesen()
     m_ereignisseAktiv = false;
     platform::automation::Args a;
     a.positional.resize(std::size(PositionsFelder));
+    // By reference, so that the values come back over the connection too.
+    for (size_t i = 0; i < a.positional.size(); ++i)
+        a.markByRef(i);
     for (const QString& n : benannteFelder(istKlinik()))
         a.name(n, Variant(), true);
     platform::automation::invoke(
@@ -1200,18 +1203,19 @@ void frmDialog::regelnLaden(Grid* g, const std::vector<QString>& präfixe)
         return;
     }
     regelGridAnlegen(g);
-    for (const QString& präfix : präfixe) {
-        const auto regeln = tabelle(QStringLiteral("RegelnFachverfahren"),
-            {QStringLiteral("Kennung"), QStringLiteral("Bezeichnung")},
-            QStringLiteral("WHERE Kennung LIKE ") + D::SQLText(präfix + QLatin1Char('%'))
-                + QStringLiteral(" ORDER BY Zuordnung"));
+    // One read for all prefixes of the grid (they share their first two letters), in the order
+    // of the rules; then prefix by prefix.
+    const auto regeln = tabelle(QStringLiteral("RegelnFachverfahren"),
+        {QStringLiteral("Kennung"), QStringLiteral("Bezeichnung")},
+        QStringLiteral("WHERE Kennung LIKE ") + D::SQLText(präfixe.front().left(2) + QLatin1Char('%'))
+            + QStringLiteral(" ORDER BY Zuordnung"));
+    for (const QString& präfix : präfixe)
         for (const auto& r : regeln) {
-            if (r.size() < 2)
+            if (r.size() < 2 || !r[0].startsWith(präfix))
                 continue;
             const auto [schlüssel, beschreibung] = krankenhaus::RegelTeile(r[0] + QStringLiteral("; ") + r[1], präfix);
             zeileAnhängen(g, {schlüssel, beschreibung, Aktiviert});
         }
-    }
 }
 
 void frmDialog::regelnAktivieren(Grid* g)

@@ -385,3 +385,12 @@ TEST_F(Krankenhaus, StatistikAuftragAusDemRahmen)
     knopf(QStringLiteral("Ändern"));
     EXPECT_FALSE(ui->fraStatistik->isEnabled());
 }
+
+TEST_F(Krankenhaus, StartParameterSuchtDasKrankenhaus)
+{
+    const QString ik = QStringLiteral("260100013");
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + ik);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->comKennung->ListCount(), 1) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(ui->txtKennung->Text(), ik) << meldungen.join('\n').toStdString();
+}
