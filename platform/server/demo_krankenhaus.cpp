@@ -94,18 +94,9 @@ void krankenhausDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                 {"Bezeichnung", QString::fromUtf8(r.bezeichnung)},
                 {"Zuordnung", ++zuordnung}});
 
-    // A clinic, unless the installation has one already.
-    qint32 klinik = ersteNummer(
+    // The first clinic and the first hospital of the installation; the demo adds no house of its own.
+    const qint32 klinik = ersteNummer(
         db, QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Krankenhaus\" WHERE UPPER(\"Einrichtungstyp\") = 'KL'"));
-    if (klinik == 0)
-        klinik = einfügen("Krankenhaus",
-            W {{"IK", QStringLiteral("510912345")},
-                {"Name", QStringLiteral("Rehaklinik Am See")},
-                {"Straße", QStringLiteral("Seeweg 2")},
-                {"PLZ", QStringLiteral("82319")},
-                {"Ort", QStringLiteral("Starnberg")},
-                {"Einrichtungstyp", QStringLiteral("KL")},
-                {"Aktiv", true}});
     const qint32 haus = ersteNummer(db,
         QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Krankenhaus\" WHERE \"Einrichtungstyp\" IS NULL OR "
                        "UPPER(\"Einrichtungstyp\") <> 'KL'"));

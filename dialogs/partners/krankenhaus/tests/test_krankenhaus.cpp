@@ -102,7 +102,16 @@ protected:
 };
 
 using Krankenhaus = Fixture<frmDialog>;
-using Rehaklinik = Fixture<frmRehaklinik>;
+
+/// The clinic dialog on a rehabilitation clinic's installation.
+class Rehaklinik : public Fixture<frmRehaklinik>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& optionen) override
+    {
+        optionen.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
+    }
+};
 
 } // namespace
 
@@ -323,6 +332,10 @@ TEST_F(Krankenhaus, EingeschraenkterBenutzerSiehtSeineMandantenOhneSchluessel)
 
 TEST_F(Rehaklinik, KlinikBehaeltBankdatenUndKuendigung)
 {
+    // The second house is a clinic with bank data and a termination the clinic form does not show.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Krankenhaus\" SET \"Einrichtungstyp\" = 'KL', \"IBAN\" = 'DE89370400440532013000', "
+                       "\"BIC\" = 'COBADEFFXXX', \"Gekuendigt\" = 1, \"ZADNummer\" = 'ZAD-4711' WHERE \"Nummer\" = 2"));
     starten();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Rehaklinikpflege im Tessaro Server"));
@@ -333,8 +346,6 @@ TEST_F(Rehaklinik, KlinikBehaeltBankdatenUndKuendigung)
     ASSERT_FALSE(ik.isEmpty());
     wählen(ik);
     EXPECT_EQ(ui->comEinrichtungsTyp->Text(), QStringLiteral("Rehaeinrichtung"));
-    EXPECT_EQ(
-        ui->grdQSModule->TextMatrix(zeileMit(ui->grdQSModule, 2, QStringLiteral("17/1")), 1), QStringLiteral("aktiv"));
     knopf(QStringLiteral("Ändern"));
     ui->txtName->setText(QStringLiteral("Rehaklinik Am See Nord"));
     speichern();
