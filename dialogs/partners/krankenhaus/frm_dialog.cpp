@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QLineEdit>
 #include <QSet>
 
 using platform::automation::AutomationError;
@@ -164,13 +165,14 @@ void füllen(ComboBox* box, const QString& erster, const std::vector<std::pair<q
 void nummerWählen(ComboBox* box, qint32 nummer)
 {
     box->setListIndex(box->ListCount() > 0 ? 0 : -1);
-    if (nummer <= 0)
-        return;
-    for (int i = 1; i < box->ListCount(); ++i)
+    for (int i = 1; nummer > 0 && i < box->ListCount(); ++i)
         if (box->ItemData(i) == nummer) {
             box->setListIndex(i);
-            return;
+            break;
         }
+    // The entry's beginning (the group's IK) stays in sight in a narrow box.
+    if (QLineEdit* zeile = box->lineEdit())
+        zeile->setCursorPosition(0);
 }
 
 /// A grid of one title row and no title column, with its titles and widths (twips).
