@@ -35,6 +35,7 @@
 #include "platform/server/gesamtabrechnung302.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/kennwort.h"
+#include "platform/server/krankenhaus_satz.h"
 #include "platform/server/partner_satz.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
@@ -594,6 +595,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
         if (rehaklinik)
             partnerGruppenDemoFüllen(db, zeile);
+        // The hospital and clinic dialogs: QS modules, check rules and the houses' own data.
+        krankenhausDemoFüllen(db, zeile);
 
         // Program files the clients fetch.
         modul(db,

@@ -17,6 +17,7 @@
 #include "platform/server/katalog.h"
 #include "platform/server/klassen_alias.h"
 #include "platform/server/konflikt_nummernkreis.h"
+#include "platform/server/krankenhaus_satz.h"
 #include "platform/server/leistungserbringer_satz.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
@@ -195,6 +196,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return gruppe302;
     if (ObjectRef leistungserbringer = leistungserbringerObjektErzeugen(*k))
         return leistungserbringer;
+    if (ObjectRef krankenhaus = krankenhausObjektErzeugen(*k))
+        return krankenhaus;
     if (ObjectRef zertifikat = zertifikatObjektErzeugen(*k))
         return zertifikat;
     if (ObjectRef protokoll = importProtokollObjektErzeugen(*k))

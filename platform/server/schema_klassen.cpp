@@ -8,6 +8,7 @@
 #include "platform/server/fall_klassen.h"
 #include "platform/server/import_protokoll.h"
 #include "platform/server/kanal_klassen.h"
+#include "platform/server/krankenhaus_satz.h"
 #include "platform/server/leistungserbringer_satz.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
@@ -546,6 +547,7 @@ std::vector<Klasse> deklarierteKlassen()
     verkehrKlassenErgänzen(k);
     klassen302Ergänzen(k);
     leistungserbringerKlassenErgänzen(k);
+    krankenhausKlassenErgänzen(k);
     importProtokollKlasseErgänzen(k);
     kanalKlassenErgänzen(k);
     zertifikatKlassenErgänzen(k);

@@ -284,6 +284,8 @@ const struct Dialogprogramm
     {246, "AMV_MV1"},
     // The payer-side partner dialogs.
     {34, "Krankenkasse"},
+    // The provider-side partner dialogs; number 28 is "Rehaklinik" in a clinic's installation.
+    {28, "Krankenhaus"},
     // The case tools of the insurer's cases.
     {104, "Fall Zuweisen"},
     {154, "Einzelquittieren"},
@@ -394,6 +396,7 @@ const char* const kAndereProgramme[] = {
     "StationSetup", // its only window: Qt ends the program with it
     "DateienRehaklinik", // number 9 of the rehabilitation installations; the same form as DateienKrankenhaus
     "RehaklinikGruppe", // number 27 of the rehabilitation installations; its tests start it on their demo
+    "Rehaklinik", // number 28 of the rehabilitation installations; the hospital dialog's form with its own texts
 };
 
 QStringList alleProgramme()

@@ -1,0 +1,1394 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/partners/krankenhaus/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/sitzung.h"
+#include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/common/frm_datei_suchen.h"
+#include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/krankenhaus/krankenhaus_regeln.h"
+#include "dialogs/partners/krankenhaus/statistik_auftrag.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/print/printers.h"
+#include "platform/ui/hilfe.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QSet>
+
+using platform::automation::AutomationError;
+using platform::automation::ObjectRef;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace K = framework::base::kalVORITesKonvertierung;
+namespace Knöpfe = framework::dialog::Knöpfe;
+namespace Nachrichten = framework::messagelist::kalVORITesDialogNachrichten;
+using framework::dialog::Meldung;
+using platform::ui::ComboBox;
+using platform::ui::Grid;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString Aktiv = QStringLiteral("aktiv");
+const QString NichtAktiv = QStringLiteral("nicht aktiv");
+const QString Aktiviert = QStringLiteral("aktiviert");
+const QString Deaktiviert = QStringLiteral("deaktiviert");
+const QString KeineZuordnung = QStringLiteral("<keine Zuordnung>");
+
+QString text(const Variant& v)
+{
+    if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray())
+        return {};
+    if (v.isDate())
+        return v.asDate() == 0.0
+            ? QString()
+            : platform::automation::fromOADate(v.asDate()).date().toString(QStringLiteral("dd.MM.yyyy"));
+    return platform::automation::toText(v);
+}
+
+qint32 zahl(const Variant& v)
+{
+    try {
+        return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
+    } catch (const AutomationError&) {
+        return 0;
+    }
+}
+
+bool wahr(const Variant& v)
+{
+    try {
+        return !(v.isNull() || v.isEmpty() || v.isMissing() || v.isArray()) && platform::automation::toBoolean(v);
+    } catch (const AutomationError&) {
+        return false;
+    }
+}
+
+/// Elements 1 … n of a server list (an empty list, Empty or a number for none).
+std::vector<Variant> zeilen(const Variant& v)
+{
+    std::vector<Variant> z;
+    if (!v.isArray() || v.asArray().dimensions() != 1)
+        return z;
+    const SafeArray& a = v.asArray();
+    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
+        z.push_back(a.at(i));
+    return z;
+}
+
+Variant element(const Variant& zeile, qint32 i)
+{
+    if (!zeile.isArray())
+        return {};
+    const SafeArray& a = zeile.asArray();
+    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
+}
+
+/// The rows of `RecordSetLesen` (rows from 1, fields from 1) as texts, fields from 0.
+std::vector<std::vector<QString>> tabelle(const QString& klasse, const QStringList& felder, const QString& bedingung)
+{
+    std::vector<Variant> f {Variant::missing()};
+    for (const QString& n : felder)
+        f.emplace_back(n);
+    const Variant t = platform::automation::callMethod(D::ServerObjektErzeugen(klasse),
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of(f)), Variant(bedingung)});
+    std::vector<std::vector<QString>> ergebnis;
+    if (!t.isArray())
+        return ergebnis;
+    const SafeArray& a = t.asArray();
+    if (a.dimensions() == 2) {
+        for (qint32 r = 1; r <= a.upperBound(1); ++r) {
+            std::vector<QString> z;
+            for (qint32 c = std::max(1, a.lowerBound(2)); c <= a.upperBound(2); ++c)
+                z.push_back(text(a.at(r, c)));
+            ergebnis.push_back(std::move(z));
+        }
+        return ergebnis;
+    }
+    for (qint32 r = std::max(1, a.lowerBound()); r <= a.upperBound(); ++r) {
+        std::vector<QString> z;
+        const Variant& zeile = a.at(r);
+        if (zeile.isArray())
+            for (qint32 c = std::max(1, zeile.asArray().lowerBound()); c <= zeile.asArray().upperBound(); ++c)
+                z.push_back(text(zeile.asArray().at(c)));
+        ergebnis.push_back(std::move(z));
+    }
+    return ergebnis;
+}
+
+/// The selection list of a class (number and text per row).
+std::vector<std::pair<qint32, QString>> auswahl(const QString& klasse, const Variant& bedingung, const QString& ordnung)
+{
+    const ObjectRef o = D::ServerObjektErzeugen(klasse);
+    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {bedingung, Variant(ordnung), Variant(true)});
+    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+    return partnerform::ListenZeilen(liste);
+}
+
+void füllen(ComboBox* box, const QString& erster, const std::vector<std::pair<qint32, QString>>& einträge)
+{
+    box->Clear();
+    box->AddItem(erster);
+    box->setItemData(0, 0);
+    for (const auto& [nummer, eintrag] : einträge) {
+        box->AddItem(eintrag);
+        box->setItemData(box->NewIndex(), nummer);
+    }
+    box->setListIndex(0);
+}
+
+void nummerWählen(ComboBox* box, qint32 nummer)
+{
+    box->setListIndex(box->ListCount() > 0 ? 0 : -1);
+    for (int i = 1; nummer > 0 && i < box->ListCount(); ++i)
+        if (box->ItemData(i) == nummer) {
+            box->setListIndex(i);
+            break;
+        }
+    // The entry's beginning (the group's IK) stays in sight in a narrow box.
+    if (QLineEdit* zeile = box->lineEdit())
+        zeile->setCursorPosition(0);
+}
+
+/// A grid of one title row and no title column, with its titles and widths (twips).
+void gridAnlegen(Grid* g, const QStringList& titel, const std::vector<int>& breiten)
+{
+    g->Clear();
+    g->setFixedCols(0);
+    g->setFixedRows(0);
+    g->setRows(2);
+    g->setCols(int(titel.size()));
+    g->setFixedRows(1);
+    for (int c = 0; c < int(titel.size()); ++c) {
+        g->setTextMatrix(0, c, titel[c]);
+        g->setTextMatrix(1, c, QString());
+        g->setColWidth(c, breiten[size_t(c)]);
+    }
+}
+
+void zeileAnhängen(Grid* g, const QStringList& zellen)
+{
+    if (!g->TextMatrix(1, 0).isEmpty() || g->Rows() > 2)
+        g->setRows(g->Rows() + 1);
+    const int r = g->Rows() - 1;
+    for (int c = 0; c < zellen.size() && c < g->Cols(); ++c)
+        g->setTextMatrix(r, c, zellen[c]);
+}
+
+} // namespace
+
+frmDialog::frmDialog(Variante variante, QWidget* parent)
+    : Form(parent)
+    , prozessBeenden([](int code) { QCoreApplication::exit(code); })
+    , ui(std::make_unique<Ui::frmDialog>())
+    , m_variante(variante)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDialog"));
+    setFixedSize(size());
+    ui->lblHistory->raise();
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->fraNotizen, ui->fraHistorie})
+        w->setAutoFillBackground(true);
+    m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
+    auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
+    rahmen->move(0, 0);
+    // The filter module binds all four scroll bars, the XML rehabilitation table's too.
+    m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
+    textePassen();
+    verbinden();
+}
+
+frmDialog::~frmDialog() = default;
+
+QString frmDialog::wort() const
+{
+    return istKlinik() ? QStringLiteral("Rehaklinik") : QStringLiteral("Krankenhaus");
+}
+
+QString frmDialog::msObjekt() const
+{
+    return wort();
+}
+
+QString frmDialog::msDialogName() const
+{
+    return wort() + QStringLiteral("pflege");
+}
+
+void frmDialog::textePassen()
+{
+    if (!istKlinik())
+        return;
+    setWindowTitle(QStringLiteral("Rehaklinikpflege im Tessaro Server"));
+    ui->mnuObjekt->setTitle(QStringLiteral("&Rehaklinik"));
+    for (QAction* a : {ui->mnuObjektAnlegen,
+             ui->mnuObjektAnzeigen,
+             ui->mnuObjektÄndern,
+             ui->mnuObjektLöschen,
+             ui->mnuObjektDrucken,
+             ui->mnuObjektExportieren})
+        a->setText(a->text().replace(QStringLiteral("Krankenhaus"), QStringLiteral("Rehaklinik")));
+    for (int i = 1; i <= ui->ToolObjekt->ButtonCount(); ++i) {
+        platform::ui::ToolbarButton* b = ui->ToolObjekt->Buttons(i);
+        b->setToolTipText(b->ToolTipText().replace(QStringLiteral("Krankenhaus"), QStringLiteral("Rehaklinik")));
+    }
+    ui->lblKennung->setCaption(QStringLiteral("IK Rehaklinik"));
+    ui->fraVerwaltung->setCaption(QStringLiteral("Rehaklinik"));
+    ui->lblKrankenhausGruppe->setCaption(QStringLiteral("Rehaklinikgruppe"));
+    ui->fraRückmeldung->setCaption(QStringLiteral("Rückmeldung an Rehaklinik"));
+    ui->txtName->setMaxLength(100);
+    ui->txtPKVRegisterNr->setMaxLength(25);
+    ui->txtNotfalltext->setMaxLength(0);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->lblIBAN,
+             ui->txtIBAN,
+             ui->lblBIC,
+             ui->txtBIC,
+             ui->chkGekuendigt,
+             ui->lblGekuendigtAb,
+             ui->txtGekuendigtAb})
+        w->setVisible(false);
+}
+
+void frmDialog::verbinden()
+{
+    using platform::ui::CommandButton;
+    const auto schnellsuche = [](qint16 taste) {
+        V::SchnellsucheAusführen(taste,
+            Variant(
+                SafeArray::of({Variant::missing(), Variant(QStringLiteral("Ik")), Variant(QStringLiteral("Name"))})));
+        return taste;
+    };
+    connect(ui->cmdSuchen, &CommandButton::Click, this, [this, schnellsuche] {
+        // The clinic dialog hands the search text to the search unchanged.
+        if (istKlinik())
+            V::SucheAusführen();
+        else
+            schnellsuche(13);
+    });
+    connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [schnellsuche](int& taste) {
+        taste = schnellsuche(qint16(taste));
+    });
+    connect(ui->txtVorgabe, &platform::ui::TextBox::GotFocus, this, [] { V::VorgabeMarkieren(); });
+    connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
+    connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
+    connect(ui->comKennung, &ComboBox::Click, this, [this] {
+        if (m_ereignisseAktiv)
+            comKennung_Click();
+    });
+    connect(ui->comKennung, &ComboBox::KeyPress, this, [this](int& taste) {
+        QString& gemerkt = m_suchTexte[ui->comKennung];
+        if (partnerform::TasteAuswerten(taste, ui->comKennung->Text(), gemerkt, false)
+            != partnerform::Weitersuche::Suchen)
+            return;
+        taste = 0;
+        if (partnerform::AuswahlWeitersuchen(ui->comKennung, gemerkt, m_ereignisseAktiv))
+            comKennung_Click();
+    });
+    connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
+    connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
+    connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
+    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
+        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, msObjekt());
+    });
+    connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
+        V::AktionNachSchlüssel(knopf->Key());
+    });
+    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
+    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
+    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
+    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
+    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
+    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
+    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
+    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+    connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
+    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
+    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
+    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    // History.
+    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
+        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
+        ui->fraHistorie->raise();
+    });
+    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
+    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this, schnellsuche] {
+        const int i = ui->lstHistorie->ListIndex();
+        ui->fraHistorie->setVisible(false);
+        if (i < 0)
+            return;
+        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
+        schnellsuche(13);
+    });
+    // Notes.
+    connect(ui->cmdNotizen, &CommandButton::Click, this, [this] {
+        ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
+        ui->fraNotizen->raise();
+    });
+    connect(ui->cmdNotizAbbrechen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
+    connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
+    connect(ui->sstObjekt, &QTabWidget::currentChanged, this, [this] { sstObjekt_Click(); });
+    // Groups: a typed IK moves the list down; "->" opens the group, "<-" takes its address.
+    for (ComboBox* box : {ui->comKrankenhausGruppe, ui->comInternerVerteiler}) {
+        connect(box, &ComboBox::KeyUp, this, [box](int&, int) {
+            if (box->Text().size() == 9)
+                D::TastenSenden(QStringLiteral("{DOWN}"));
+        });
+        connect(box, &ComboBox::Change, this, [this, box] {
+            if (m_ereignisseAktiv && box->Text().size() == 9)
+                partnerform::IKEintragWählen(box, box->Text());
+        });
+    }
+    connect(ui->cmdKrankenhausAnzeigen, &CommandButton::Click, this, [this] { GruppeAnzeigen(false); });
+    connect(ui->cmdInternerVerteilerAnzeigen, &CommandButton::Click, this, [this] { GruppeAnzeigen(true); });
+    connect(ui->cmdKrankenhausGruppeÜbernehmen, &CommandButton::Click, this, [this] {
+        cmdKrankenhausGruppeÜbernehmen_Click();
+    });
+    connect(ui->cmdTrustCenterAnzeigen, &CommandButton::Click, this, [this] {
+        if (ui->comTrustCenter->ListIndex() > 0)
+            Nachrichten::ReferenzDialogÖffnen(
+                QStringLiteral("TrustCenter"), ui->comTrustCenter->Text().section(QLatin1Char(';'), 0, 0).trimmed());
+    });
+    connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
+    connect(
+        ui->cmdSchlüsselBeantragen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselBeantragen(); });
+    connect(ui->cmdSchlüsselAbholen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselAbholen(); });
+    connect(ui->cmdSchlüsselAusDateiEinlesen, &CommandButton::Click, this, [] {
+        kalVORITesZertifikat::SchlüsselDateiWählen();
+    });
+    connect(ui->cmdCoCoNetÜbernehmen, &CommandButton::Click, this, [] {
+        kalVORITesZertifikat::CoCoNetSchlüsselÜbernehmen();
+    });
+    // Messages.
+    connect(ui->grdNachrichten, &Grid::DblClick, this, [this] {
+        Nachrichten::AusgewählteNachrichtÖffnen(ui->grdNachrichten);
+    });
+    // Cost carriers.
+    connect(ui->btnKtEintragÜbernehmen, &CommandButton::Click, this, [this] { btnKtEintragÜbernehmen_Click(); });
+    connect(ui->btnKtEintragÄndern, &CommandButton::Click, this, [this] { btnKtEintragÄndern_Click(); });
+    connect(ui->btnKtEintragLöschen, &CommandButton::Click, this, [this] { btnKtEintragLöschen_Click(); });
+    // Rules and QS modules.
+    connect(ui->grdFachverfahren, &Grid::DblClick, this, [this] {
+        RegelUmschalten(ui->grdFachverfahren, ui->grdFachverfahren->Row());
+    });
+    connect(ui->grdVorprüfung, &Grid::DblClick, this, [this] {
+        RegelUmschalten(ui->grdVorprüfung, ui->grdVorprüfung->Row());
+    });
+    connect(ui->grdQSModule, &Grid::Click, this, [this] { grdQSModule_Click(); });
+    // Statistics.
+    connect(ui->cmbStatistikDrucken, &ComboBox::Click, this, [this] { cmbStatistikDrucken_Click(); });
+    connect(ui->cmdStatistikDrucken, &CommandButton::Click, this, [this] { cmdStatistikDrucken_Click(); });
+}
+
+void frmDialog::Form_Load()
+{
+    ui->sstObjekt->setCurrentIndex(0);
+    ui->txtVorgabe->setText(QString());
+    if (!V::DialogLaden(*this))
+        return;
+    // What only shows: the server checks the right on every write.
+    if (!administration::SitzungsRecht("BerechtigungKrankenhausÄndern")) {
+        for (QAction* a : {ui->mnuObjektÄndern, ui->mnuObjektLöschen, ui->mnuObjektAnlegen})
+            a->setVisible(false);
+        for (int i : {1, 3, 4, 5, 6, 8, 9, 11, 12, 13, 14})
+            ui->ToolObjekt->Buttons(i)->setVisible(false);
+    }
+    if (!istKlinik()) {
+        ui->fraNotizen->move((width() - ui->fraNotizen->width()) / 2, ui->fraObjekt->y());
+        ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->fraObjekt->y());
+    }
+    m_bereit = true;
+}
+
+void frmDialog::Form_Activate()
+{
+    if (!istKlinik() && kommunikation::frmDateiSuchen::geladen())
+        kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
+    if (m_einstellungGeladen)
+        return;
+    m_einstellungGeladen = true;
+    try {
+        setAppIni(
+            platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(wort())}));
+    } catch (const AutomationError&) {
+        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+    }
+}
+
+void frmDialog::Form_QueryUnload(int& cancel, int)
+{
+    // While a record is read or written the form goes without the shared end.
+    if (!m_bereit)
+        return;
+    const bool anzeigen = V::Bearbeitungsmodus == V::Anzeigen;
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen);
+    cancel = abbrechen;
+    // Mended: a normal close ended the process with exit code 1; it ends with 0.
+    if (!cancel && anzeigen && !istKlinik() && prozessBeenden)
+        prozessBeenden(0);
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Krankenhaus.htm"));
+    D::VerweiseLesen = true;
+    ui->txtVorgabe->setText(krankenhaus::StartBedingung(D::StartParameter));
+    ObjektReloadReferenzen();
+    // Before the first search, so that it already holds the permitted clients only.
+    MandantenEinschränken(text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant"))));
+    ui->sstObjekt->setTabVisible(7, false);
+    const QString bereich = D::KonfigWert(QStringLiteral("NutzerBereich"));
+    const QString art = D::KonfigWert(QStringLiteral("NutzArt"));
+    const bool voll = (art == QLatin1String("T") && bereich == QLatin1String("KK"))
+        || (art != QLatin1String("T") && bereich == QLatin1String("KH"));
+    kalVORITesZertifikat::DialogStarten(this, !voll);
+    m_filter->FilterInitialisieren();
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Krankenhaus"));
+}
+
+void frmDialog::ObjektReloadReferenzen()
+{
+    const bool aktiv = m_ereignisseAktiv;
+    m_ereignisseAktiv = false;
+    m_kassen.clear();
+    try {
+        for (const auto& z : tabelle(QStringLiteral("Krankenkasse"),
+                 {QStringLiteral("IK"), QStringLiteral("Name")},
+                 QStringLiteral("WHERE Nummer > 0")))
+            if (z.size() >= 2)
+                m_kassen.emplace_back(z[0], z[1]);
+    } catch (const AutomationError&) {
+        // A user who may not read the insurers sees the numbers with "unbekannte Krankenkasse".
+    }
+    ui->comEinrichtungsTyp->Clear();
+    for (const char* t : {"<keine Zuordnung>", "Akutkrankenhaus", "Rehaeinrichtung"})
+        ui->comEinrichtungsTyp->AddItem(QString::fromUtf8(t));
+    ui->comEinrichtungsTyp->setListIndex(istKlinik() ? 2 : 1);
+    ui->comKostenträger->Clear();
+    ui->comKostenträger->AddItem(KeineZuordnung);
+    for (const auto& [ik, name] : m_kassen)
+        ui->comKostenträger->AddItem(ik + QStringLiteral("; ") + name);
+    ui->comKostenträger->setListIndex(0);
+    KostenträgerGridInitialisieren();
+    ui->comKostenträgerRückmeldung->Clear();
+    for (const QString& r : krankenhaus::Rückmeldungen())
+        ui->comKostenträgerRückmeldung->AddItem(r);
+    ui->comKostenträgerRückmeldung->setListIndex(0);
+    const auto gruppen = auswahl(QStringLiteral("KrankenhausGruppe"), Variant::missing(), QStringLiteral("IK"));
+    füllen(ui->comKrankenhausGruppe,
+        istKlinik() ? QStringLiteral("<keine Rehaklinikgruppe>") : QStringLiteral("<keine Krankenhausgruppe>"),
+        gruppen);
+    füllen(ui->comInternerVerteiler, QStringLiteral("<kein interner Verteiler>"), gruppen);
+    regelnLaden(ui->grdFachverfahren, krankenhaus::FachverfahrensPräfixe());
+    regelnLaden(ui->grdVorprüfung, krankenhaus::VorprüfungsPräfixe());
+    m_ereignisseAktiv = aktiv;
+}
+
+void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
+{
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
+            Variant(QStringLiteral("IK")),
+            Variant(true)});
+}
+
+QString frmDialog::meldungsKopf() const
+{
+    return QStringLiteral("Sie haben das ") + wort() + QLatin1Char(' ') + ui->txtName->Text().trimmed() + CRLF
+        + QStringLiteral("mit der Institutkennung ") + ui->txtKennung->Text().trimmed().toUpper();
+}
+
+bool frmDialog::ObjektLöschenMeldung()
+{
+    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF
+            + QStringLiteral("\nWollen Sie dieses ") + wort() + QStringLiteral(" wirklich löschen?"),
+        wort() + QStringLiteral(" löschen"));
+}
+
+bool frmDialog::ObjektNichtSpeichernMeldung()
+{
+    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF
+            + QStringLiteral("\nWollen Sie die Änderungen für dieses ") + wort() + QStringLiteral(" verwerfen?"),
+        wort() + QStringLiteral(" pflegen"));
+}
+
+void frmDialog::KeinObjektMeldung()
+{
+    Meldung(QStringLiteral("Sie haben kein ") + wort() + QStringLiteral(" ausgewählt!"));
+}
+
+// ---- Emptying, locking, reading and writing ----
+
+void frmDialog::qsModuleAufbauen()
+{
+    m_qsAufgebaut = true;
+    const auto module = tabelle(QStringLiteral("QSModul"),
+        {QStringLiteral("Nummer"),
+            QStringLiteral("Kennung"),
+            QStringLiteral("Bezeichnung"),
+            QStringLiteral("DokumentationsPflicht"),
+            QStringLiteral("Jahr"),
+            QStringLiteral("Version")},
+        QStringLiteral("WHERE Nummer > 0"));
+    Grid* g = ui->grdQSModule;
+    gridAnlegen(g,
+        {QStringLiteral("Nr"),
+            QStringLiteral("Aktiv"),
+            QStringLiteral("Kennung"),
+            QStringLiteral("Bezeichnung"),
+            QStringLiteral("DokumentationsPflicht"),
+            QStringLiteral("Jahr"),
+            QStringLiteral("Version")},
+        {450, 1250, 900, 3600, 2400, 600, 800});
+    g->setFixedCols(1);
+    if (!module.empty())
+        g->setRows(int(module.size()) + 1);
+    moQSModule.clear();
+    for (size_t i = 0; i < module.size(); ++i) {
+        const auto& m = module[i];
+        const int r = int(i) + 1;
+        g->setTextMatrix(r, 0, m[0]);
+        g->setTextMatrix(r, 1, NichtAktiv);
+        for (int c = 1; c < 6 && c < int(m.size()); ++c)
+            g->setTextMatrix(r, c + 1, m[size_t(c)]);
+        moQSModule.insert(m[0], r);
+    }
+}
+
+void frmDialog::statistikVorgaben()
+{
+    ui->txtFachabteilungDrucken->setText(QString());
+    const auto [von, bis] = krankenhausstatistik::StandardZeitraum(QDate::currentDate());
+    ui->txtStatistikVon->setText(von);
+    ui->txtStatistikBis->setText(bis);
+    ui->cmbStatistikDrucken->Clear();
+    for (const QString& t : krankenhausstatistik::Typen())
+        ui->cmbStatistikDrucken->AddItem(t);
+    ui->cmbStatistikDrucken->setListIndex(0);
+    cmbStatistikDrucken_Click();
+    ui->fraStatistik->setVisible(!platform::print::Printers().isEmpty());
+}
+
+void frmDialog::ObjektInitialisieren()
+{
+    const bool aktiv = m_ereignisseAktiv;
+    m_ereignisseAktiv = false;
+    for (int i = 0; i < 10; ++i)
+        findChild<platform::ui::TextBox*>(QStringLiteral("txtQS_%1").arg(i))->setText(QString());
+    if (!m_qsAufgebaut)
+        qsModuleAufbauen();
+    m_historie->ListeLeeren();
+    ui->fraHistorie->setVisible(false);
+    for (platform::ui::TextBox* t : {ui->txtNummer,
+             ui->txtKennung,
+             ui->txtName,
+             ui->txtStraße,
+             ui->txtPLZ,
+             ui->txtOrt,
+             ui->txtTelefon,
+             ui->txtHinweis,
+             ui->txtAnsprechpartnerName,
+             ui->txtAnsprechpartnerRuf,
+             ui->txtAnsprechpartnerTelefon,
+             ui->txtAnsprechpartnerFax,
+             ui->txtAnsprechpartnerVertreter,
+             ui->txtAnzahlBetten,
+             ui->txtNotfalltext,
+             ui->txtDefaultBNR,
+             ui->txtDefaultFAB,
+             ui->txtZADNummer,
+             ui->txtPKVRegisterNr,
+             ui->txtIBAN,
+             ui->txtBIC,
+             ui->txtGekuendigtAb})
+        t->setText(QString());
+    ui->chkGekuendigt->setValue(0);
+    for (ComboBox* box : {ui->comKrankenhausGruppe, ui->comInternerVerteiler})
+        if (box->ListCount() > 0)
+            box->setListIndex(0);
+    if (ui->comEinrichtungsTyp->ListCount() > 2)
+        ui->comEinrichtungsTyp->setListIndex(istKlinik() ? 2 : 1);
+    statistikVorgaben();
+    ui->txtHinweisText->setText(QString());
+    notizenZeigen(false);
+    if (ui->comKostenträgerRückmeldung->ListCount() > 0)
+        ui->comKostenträgerRückmeldung->setListIndex(0);
+    KostenträgerGridInitialisieren();
+    m_gruppeGelesen = m_verteilerGelesen = m_rückmeldungGelesen = 0;
+    MandantenEinschränken(text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant"))));
+    m_filter->FilterInitialisieren();
+    kalVORITesZertifikat::Initialisieren();
+    Nachrichten::NachrichtenListeEinrichten(ui->grdNachrichten, 1);
+    m_bindungen = Variant();
+    ui->sstObjekt->setTabText(4, QStringLiteral("Nachrichten"));
+    regelnAktivieren(ui->grdFachverfahren);
+    regelnAktivieren(ui->grdVorprüfung);
+    m_ereignisseAktiv = aktiv;
+}
+
+void frmDialog::MandantenEinschränken(const QString& berechtigung)
+{
+    const auto nummern = krankenhaus::MandantenNummern(berechtigung);
+    if (!nummern) {
+        m_mandantenBedingung.clear();
+        return;
+    }
+    QStringList iks;
+    if (!nummern->empty()) {
+        QStringList n;
+        for (qint32 z : *nummern)
+            n << QString::number(z);
+        for (const auto& z : tabelle(QStringLiteral("Krankenhaus"),
+                 {QStringLiteral("IK")},
+                 QStringLiteral("WHERE Nummer IN (") + n.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY IK")))
+            if (!z.empty())
+                iks << z[0];
+    }
+    // Mended: the restriction only hid the search field; it is the search's hidden condition now.
+    m_mandantenBedingung = krankenhaus::MandantenBedingung(iks);
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->txtVorgabe, ui->cmdSelektionLöschen, ui->lblVorgabe, ui->cmdSuchen, ui->cmdSelektieren})
+        w->setVisible(false);
+}
+
+void frmDialog::sperren(bool gesperrt)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtNummer,
+             ui->txtKennung,
+             ui->txtName,
+             ui->txtStraße,
+             ui->txtPLZ,
+             ui->txtOrt,
+             ui->txtTelefon,
+             ui->txtHinweis,
+             ui->txtAnsprechpartnerName,
+             ui->txtAnsprechpartnerRuf,
+             ui->txtAnsprechpartnerTelefon,
+             ui->txtAnsprechpartnerFax,
+             ui->txtAnsprechpartnerVertreter,
+             ui->txtAnzahlBetten,
+             ui->txtNotfalltext,
+             ui->txtDefaultBNR,
+             ui->txtDefaultFAB,
+             ui->txtZADNummer,
+             ui->txtPKVRegisterNr,
+             ui->txtIBAN,
+             ui->txtBIC,
+             ui->chkGekuendigt,
+             ui->txtGekuendigtAb,
+             ui->comKrankenhausGruppe,
+             ui->comInternerVerteiler,
+             ui->comEinrichtungsTyp,
+             ui->grdKostenträger,
+             ui->btnKtEintragÜbernehmen,
+             ui->btnKtEintragÄndern,
+             ui->btnKtEintragLöschen,
+             ui->comKostenträgerRückmeldung,
+             ui->txtKostenträgerNr,
+             ui->comKostenträger})
+        w->setEnabled(!gesperrt);
+    ui->fraStatistik->setEnabled(gesperrt);
+    ui->grdNachrichten->setEnabled(gesperrt);
+}
+
+void frmDialog::ObjektÖffnen()
+{
+    sperren(false);
+    m_filter->FilterÖffnen();
+    kalVORITesZertifikat::Öffnen();
+}
+
+void frmDialog::ObjektSchließen()
+{
+    sperren(true);
+    m_filter->FilterSchließen();
+    kalVORITesZertifikat::Schließen();
+}
+
+void frmDialog::notizenZeigen(bool vorhanden)
+{
+    ui->lblKeineNotiz->setVisible(!vorhanden);
+    ui->lblNotizVorhanden->setVisible(vorhanden);
+}
+
+namespace
+{
+
+const char* const PositionsFelder[] = {"Nummer",
+    "IK",
+    "Name",
+    "Straße",
+    "PLZ",
+    "Ort",
+    "Telefon",
+    "Hinweis",
+    "Ansprechpartner",
+    "AnsprechpartnerDirektruf",
+    "AnsprechpartnerTelefon",
+    "AnsprechpartnerFax",
+    "AnsprechpartnerVertreter",
+    "NachrichtenFilter",
+    "GruppeA",
+    "GruppeB",
+    "GruppeC",
+    "KrankenhausGruppeSendenKK",
+    "GruppeD",
+    "KostenträgerRückmeldung",
+    "Text",
+    "Verschlüsselung",
+    "Kostenträgerzuordnung",
+    "Zertifikat",
+    "Bindungen",
+    "EinrichtungsTyp",
+    "DeaktivierteRegeln",
+    "AnzahlBetten",
+    "Notfalltext",
+    "DefaultBNR",
+    "DefaultFAB"};
+
+const char* const QSFelder[] = {"QSRegistrierNrBQS",
+    "QSSchlüssel3DESBQS",
+    "QSRegistrierNrLQS",
+    "QSSchlüssel3DESLQS",
+    "QSFilterSWProdukt",
+    "QSFilterSWVersion",
+    "QSFilterSWHersteller",
+    "QSKISProdukt",
+    "QSKISHersteller",
+    "QSVerantwortlicher"};
+
+/// The named fields of the record; the clinic dialog leaves out the bank data and the termination.
+QStringList benannteFelder(bool klinik)
+{
+    QStringList f {QStringLiteral("ZADNummer"), QStringLiteral("HinweisText"), QStringLiteral("PKVRegisterNummer")};
+    if (!klinik)
+        f << QStringLiteral("IBAN") << QStringLiteral("BIC");
+    for (const char* q : QSFelder)
+        f << QString::fromUtf8(q);
+    f << QStringLiteral("QSModule");
+    if (!klinik)
+        f << QStringLiteral("Gekuendigt") << QStringLiteral("GekuendigtAb");
+    return f;
+}
+
+int feldIndex(const char* name)
+{
+    for (int i = 0; i < int(std::size(PositionsFelder)); ++i)
+        if (qstrcmp(PositionsFelder[i], name) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void frmDialog::ObjektLesen()
+{
+    m_bereit = false;
+    m_ereignisseAktiv = false;
+    platform::automation::Args a;
+    a.positional.resize(std::size(PositionsFelder));
+    // By reference, so that the values come back over the connection too.
+    for (size_t i = 0; i < a.positional.size(); ++i)
+        a.markByRef(i);
+    for (const QString& n : benannteFelder(istKlinik()))
+        a.name(n, Variant(), true);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("KrankenhausLesen"), platform::automation::InvokeKind::Method, a);
+    const auto p = [&a](const char* n) { return a.positional[size_t(feldIndex(n))]; };
+    QHash<QString, Variant> benannt;
+    for (const auto& n : a.named)
+        benannt.insert(n.name, n.value);
+    const auto b = [&benannt](const char* n) { return benannt.value(QString::fromUtf8(n)); };
+
+    for (int i = 0; i < 10; ++i)
+        findChild<platform::ui::TextBox*>(QStringLiteral("txtQS_%1").arg(i))->setText(text(b(QSFelder[i])));
+    Grid* qs = ui->grdQSModule;
+    for (int r = 1; r < qs->Rows(); ++r)
+        if (!qs->TextMatrix(r, 0).isEmpty())
+            qs->setTextMatrix(r, 1, NichtAktiv);
+    for (const Variant& m : zeilen(b("QSModule")))
+        if (const auto it = moQSModule.constFind(QString::number(zahl(m))); it != moQSModule.cend())
+            qs->setTextMatrix(*it, 1, Aktiv);
+
+    ui->txtNummer->setText(QString::number(zahl(p("Nummer"))));
+    ui->txtKennung->setText(text(p("IK")));
+    ui->txtName->setText(text(p("Name")));
+    ui->txtStraße->setText(text(p("Straße")));
+    ui->txtPLZ->setText(text(p("PLZ")));
+    ui->txtOrt->setText(text(p("Ort")));
+    ui->txtTelefon->setText(text(p("Telefon")));
+    ui->txtHinweis->setText(text(p("Hinweis")));
+    ui->txtAnsprechpartnerName->setText(text(p("Ansprechpartner")));
+    ui->txtAnsprechpartnerRuf->setText(text(p("AnsprechpartnerDirektruf")));
+    ui->txtAnsprechpartnerTelefon->setText(text(p("AnsprechpartnerTelefon")));
+    ui->txtAnsprechpartnerFax->setText(text(p("AnsprechpartnerFax")));
+    ui->txtAnsprechpartnerVertreter->setText(text(p("AnsprechpartnerVertreter")));
+    ui->txtAnzahlBetten->setText(text(p("AnzahlBetten")));
+    ui->txtNotfalltext->setText(text(p("Notfalltext")));
+    ui->txtDefaultBNR->setText(text(p("DefaultBNR")));
+    ui->txtDefaultFAB->setText(text(p("DefaultFAB")));
+    ui->txtZADNummer->setText(text(b("ZADNummer")));
+    ui->txtPKVRegisterNr->setText(text(b("PKVRegisterNummer")));
+    ui->txtIBAN->setText(text(b("IBAN")));
+    ui->txtBIC->setText(text(b("BIC")));
+    ui->chkGekuendigt->setValue(wahr(b("Gekuendigt")) ? 1 : 0);
+    ui->txtGekuendigtAb->setText(text(b("GekuendigtAb")));
+    m_filter->FilterFüllen(p("NachrichtenFilter"));
+
+    m_gruppeGelesen = zahl(p("GruppeD"));
+    m_verteilerGelesen = zahl(p("KrankenhausGruppeSendenKK"));
+    const auto [gruppe, verteiler] = krankenhaus::GruppenLesen(zahl(p("GruppeA")), m_verteilerGelesen, m_gruppeGelesen);
+    nummerWählen(ui->comKrankenhausGruppe, gruppe);
+    nummerWählen(ui->comInternerVerteiler, verteiler);
+
+    // Mended: a stored feedback kind beyond the list broke the read; it is shown and kept.
+    m_rückmeldungGelesen = zahl(p("KostenträgerRückmeldung"));
+    auto* rück = ui->comKostenträgerRückmeldung;
+    while (rück->ListCount() > 4)
+        rück->RemoveItem(rück->ListCount() - 1);
+    if (m_rückmeldungGelesen >= 4 && m_rückmeldungGelesen < 256) {
+        while (rück->ListCount() < m_rückmeldungGelesen)
+            rück->AddItem(QString());
+        rück->AddItem(
+            QString::number(m_rückmeldungGelesen) + QStringLiteral("; <nicht im Schlüsselverzeichnis enthalten>"));
+    }
+    rück->setListIndex(
+        m_rückmeldungGelesen >= 0 && m_rückmeldungGelesen < rück->ListCount() ? m_rückmeldungGelesen : 0);
+
+    try {
+        kalVORITesZertifikat::ZertifikatFüllen(p("Zertifikat"), p("Verschlüsselung"));
+    } catch (const AutomationError&) {
+        // A user who may not read certificates sees the hospital without them.
+    }
+
+    Grid* kt = ui->grdKostenträger;
+    kt->setRows(2);
+    for (int c = 0; c < 3; ++c)
+        kt->setTextMatrix(1, c, QString());
+    bool erste = true;
+    for (const Variant& paar : zeilen(p("Kostenträgerzuordnung"))) {
+        const QString ik = text(element(paar, 0));
+        const QString nummer = text(element(paar, 1));
+        QString name = QStringLiteral("unbekannte Krankenkasse");
+        for (const auto& [kik, kname] : m_kassen)
+            if (kik == ik) {
+                name = kname;
+                break;
+            }
+        if (erste) {
+            kt->setTextMatrix(1, 0, nummer);
+            kt->setTextMatrix(1, 1, ik);
+            kt->setTextMatrix(1, 2, name);
+            erste = false;
+        } else {
+            zeileAnhängen(kt, {nummer.trimmed(), ik.trimmed(), name.trimmed()});
+        }
+    }
+
+    m_bindungen = p("Bindungen");
+    ui->sstObjekt->setTabText(
+        4, zeilen(m_bindungen).empty() ? QStringLiteral("Nachrichten") : QStringLiteral("Nachrichten*"));
+    if (ui->sstObjekt->currentIndex() == 4)
+        Nachrichten::NachrichtenListeFüllen(ui->grdNachrichten, m_bindungen, false, 0);
+
+    ui->comEinrichtungsTyp->setListIndex(text(p("EinrichtungsTyp")).trimmed() == QLatin1String("KL") ? 2 : 1);
+
+    QStringList notiz;
+    for (const Variant& z : zeilen(b("HinweisText")))
+        notiz << text(z);
+    ui->txtHinweisText->setText(notiz.join(CRLF));
+    notizenZeigen(!notiz.isEmpty());
+    ui->fraNotizen->setVisible(false);
+
+    regelnFüllen(ui->grdFachverfahren, p("DeaktivierteRegeln"));
+    regelnFüllen(ui->grdVorprüfung, p("DeaktivierteRegeln"));
+
+    const int i = ui->comKennung->ListIndex();
+    m_historie->HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString(), i >= 0);
+    m_ereignisseAktiv = true;
+    m_bereit = true;
+}
+
+qint32 frmDialog::gruppeZumSchreiben(ComboBox* box, qint32 gelesen) const
+{
+    const int i = box->ListIndex();
+    if (i > 0)
+        return box->ItemData(i);
+    // Mended: a group the list does not show any more was written back as 0 by any save; it
+    // stays unless the user chose another entry.
+    if (i <= 0 && gelesen > 0 && V::Bearbeitungsmodus == V::Ändern) {
+        for (int j = 1; j < box->ListCount(); ++j)
+            if (box->ItemData(j) == gelesen)
+                return 0;
+        return gelesen;
+    }
+    return 0;
+}
+
+void frmDialog::ObjektSchreiben(bool anlegen)
+{
+    m_bereit = false;
+    const int gi = ui->comKrankenhausGruppe->ListIndex();
+    const int vi = ui->comInternerVerteiler->ListIndex();
+    qint32 gruppe = gruppeZumSchreiben(ui->comKrankenhausGruppe, m_gruppeGelesen);
+    const qint32 verteiler
+        = vi > 0 ? ui->comInternerVerteiler->ItemData(vi) : gruppeZumSchreiben(ui->comInternerVerteiler, 0);
+    const krankenhaus::Gruppenfelder g
+        = krankenhaus::GruppenSchreiben(gruppe > 0 ? std::max(gi, 1) : gi, gruppe, vi, verteiler);
+
+    const Variant nachrichtenFilter = m_filter->FilterAuslesen(anlegen);
+    std::vector<Variant> kt {Variant()};
+    Grid* k = ui->grdKostenträger;
+    if (k->Rows() > 2 || !k->TextMatrix(1, 0).isEmpty())
+        for (int r = 1; r < k->Rows(); ++r)
+            kt.emplace_back(SafeArray::of({Variant(k->TextMatrix(r, 1)), Variant(k->TextMatrix(r, 0))}));
+    std::vector<Variant> regeln {Variant()};
+    regelnAuslesen(ui->grdFachverfahren, regeln);
+    regelnAuslesen(ui->grdVorprüfung, regeln);
+    const Variant betten = K::ZahlAusText(ui->txtAnzahlBetten->Text());
+    const int rück = ui->comKostenträgerRückmeldung->ListIndex();
+
+    platform::automation::Args a;
+    const auto t = [](platform::ui::TextBox* box) { return Variant(box->Text()); };
+    a.positional = {Variant::missing(),
+        t(ui->txtKennung),
+        t(ui->txtName),
+        t(ui->txtStraße),
+        t(ui->txtPLZ),
+        t(ui->txtOrt),
+        t(ui->txtTelefon),
+        t(ui->txtHinweis),
+        t(ui->txtAnsprechpartnerName),
+        t(ui->txtAnsprechpartnerRuf),
+        t(ui->txtAnsprechpartnerTelefon),
+        t(ui->txtAnsprechpartnerFax),
+        t(ui->txtAnsprechpartnerVertreter),
+        nachrichtenFilter,
+        Variant(g.a),
+        Variant(g.b),
+        Variant(g.c),
+        Variant(g.sendenKK),
+        Variant(g.d),
+        // A stored feedback kind the list cannot name is kept.
+        Variant(rück >= 4 ? m_rückmeldungGelesen : std::max(rück, 0)),
+        Variant(QString()),
+        kalVORITesZertifikat::ZertifikatAuslesen(),
+        Variant(SafeArray::of(kt)),
+        Variant(ui->comEinrichtungsTyp->ListIndex() == 2 ? QStringLiteral("KL") : QStringLiteral("KH")),
+        Variant(SafeArray::of(regeln)),
+        Variant(betten.isNumeric() ? zahl(betten) : 0),
+        t(ui->txtNotfalltext),
+        t(ui->txtDefaultBNR),
+        t(ui->txtDefaultFAB)};
+    std::vector<Variant> module {Variant()};
+    Grid* qs = ui->grdQSModule;
+    for (int r = 1; r < qs->Rows(); ++r)
+        if (qs->TextMatrix(r, 1) == Aktiv)
+            module.emplace_back(qs->TextMatrix(r, 0));
+    for (const QString& n : benannteFelder(istKlinik())) {
+        Variant w;
+        if (n == QLatin1String("ZADNummer"))
+            w = t(ui->txtZADNummer);
+        else if (n == QLatin1String("HinweisText"))
+            w = krankenhaus::NotizZeilen(ui->txtHinweisText->Text());
+        else if (n == QLatin1String("PKVRegisterNummer"))
+            w = t(ui->txtPKVRegisterNr);
+        else if (n == QLatin1String("IBAN"))
+            w = t(ui->txtIBAN);
+        else if (n == QLatin1String("BIC"))
+            w = t(ui->txtBIC);
+        else if (n == QLatin1String("QSModule"))
+            w = Variant(SafeArray::of(module));
+        else if (n == QLatin1String("Gekuendigt"))
+            w = Variant(ui->chkGekuendigt->Value() == 1);
+        else if (n == QLatin1String("GekuendigtAb"))
+            w = K::IstDatum(Variant(ui->txtGekuendigtAb->Text()))
+                ? K::DatumAusWert(Variant(ui->txtGekuendigtAb->Text()))
+                : Variant::date(0.0);
+        else
+            for (int i = 0; i < 10; ++i)
+                if (n == QString::fromUtf8(QSFelder[i]))
+                    w = Variant(findChild<platform::ui::TextBox*>(QStringLiteral("txtQS_%1").arg(i))->Text());
+        a.name(n, w);
+    }
+    try {
+        platform::automation::invoke(
+            D::DialogObjekt, QStringLiteral("KrankenhausSchreiben"), platform::automation::InvokeKind::Method, a);
+    } catch (...) {
+        m_bereit = true;
+        throw;
+    }
+    m_bereit = true;
+}
+
+bool frmDialog::ObjektPrüfen()
+{
+    const QString titel = wort() + QStringLiteral(" prüfen");
+    const auto fehler = [&titel](const QString& t) {
+        Meldung(t, Knöpfe::Kritisch, titel);
+        return false;
+    };
+    const QString ik = ui->txtKennung->Text().trimmed().toUpper();
+    if (ik.isEmpty())
+        return fehler(QStringLiteral("Die Institutkennung muß gefüllt sein!"));
+    if (ui->txtName->Text().trimmed().isEmpty())
+        return fehler(QStringLiteral("Der ") + wort() + QStringLiteral("name muß gefüllt sein!"));
+    if (ui->comEinrichtungsTyp->ListIndex() < 1)
+        return fehler(QStringLiteral("Der Einrichtungstyp muß festgelegt werden!"));
+    bool suchen = V::Bearbeitungsmodus == V::Anlegen;
+    if (V::Bearbeitungsmodus == V::Ändern && ui->comKennung->ListIndex() >= 0)
+        suchen = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper()
+            != ik;
+    if (suchen) {
+        const Variant nr = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Krankenhaus")),
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
+        if (zahl(nr) != 0)
+            return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
+                + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
+    }
+    return true;
+}
+
+void frmDialog::cmdHinweisSpeichern_Click()
+{
+    const int i = ui->comKennung->ListIndex();
+    if (istKlinik() && ui->comKennung->ListCount() > 0 && i < 0)
+        return;
+    if (ui->comKennung->ListCount() > 0 && i >= 0) {
+        const Variant notiz = krankenhaus::NotizZeilen(ui->txtHinweisText->Text());
+        const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Krankenhaus"));
+        platform::automation::callMethod(o,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->comKennung->ItemData(i)))});
+        try {
+            platform::automation::callMethod(o, QStringLiteral("Edit"));
+            platform::automation::Args a;
+            a.name(QStringLiteral("HinweisText"), notiz);
+            platform::automation::invoke(
+                o, QStringLiteral("KrankenhausSchreiben"), platform::automation::InvokeKind::Method, a);
+            platform::automation::callMethod(o, QStringLiteral("Update"));
+        } catch (const AutomationError& f) {
+            // The server checks the change right on the notes too; the text stays on screen.
+            platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+            Meldung(QStringLiteral("Die Notiz konnte nicht gespeichert werden:") + CRLF + f.description(),
+                Knöpfe::Kritisch,
+                wort() + QStringLiteral(" pflegen"));
+            return;
+        }
+        platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+        notizenZeigen(notiz.asArray().upperBound() >= 1);
+    }
+    ui->fraNotizen->setVisible(false);
+}
+
+Variant frmDialog::AppIni() const
+{
+    return m_historie->AppIni(wort());
+}
+
+void frmDialog::setAppIni(const Variant& wert)
+{
+    m_historie->setAppIni(wert, ui->StatusBar);
+}
+
+void frmDialog::sstObjekt_Click()
+{
+    if (ui->sstObjekt->currentIndex() != 4)
+        return;
+    m_bereit = false;
+    Nachrichten::NachrichtenListeFüllen(ui->grdNachrichten, m_bindungen, false, 0);
+    m_bereit = true;
+}
+
+// ---- Groups ----
+
+void frmDialog::GruppeAnzeigen(bool verteiler)
+{
+    ComboBox* box = verteiler ? ui->comInternerVerteiler : ui->comKrankenhausGruppe;
+    if (box->ListIndex() < 1)
+        return;
+    Nachrichten::ReferenzDialogÖffnen(
+        verteiler ? QStringLiteral("KrankenhausGruppeExtern") : QStringLiteral("KrankenhausGruppe"),
+        box->List(box->ListIndex()).left(9));
+}
+
+void frmDialog::cmdKrankenhausGruppeÜbernehmen_Click()
+{
+    if (V::Bearbeitungsmodus != V::Anlegen && V::Bearbeitungsmodus != V::Ändern)
+        return;
+    const int i = ui->comKrankenhausGruppe->ListIndex();
+    if (i < 1)
+        return;
+    const QString frage = istKlinik() ? QStringLiteral("Daten aus Rehaklinikgruppe übernehmen?")
+                                      : QStringLiteral("Daten aus Krankenhausgruppe übernehmen?");
+    if (Meldung(frage, Knöpfe::JaNein | Knöpfe::Frage) != framework::dialog::Antwort::Ja)
+        return;
+    const qint32 nummer = ui->comKrankenhausGruppe->ItemData(i);
+    if (nummer <= 0)
+        return;
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe"));
+    const QString bedingung = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer);
+    const std::pair<const char*, platform::ui::TextBox*> felder[] = {{"IK", ui->txtKennung},
+        {"Name", ui->txtName},
+        {"Straße", ui->txtStraße},
+        {"PLZ", ui->txtPLZ},
+        {"Ort", ui->txtOrt},
+        {"Telefon", ui->txtTelefon},
+        {"Hinweis", ui->txtHinweis},
+        {"Ansprechpartner", ui->txtAnsprechpartnerName},
+        {"AnsprechpartnerDirektruf", ui->txtAnsprechpartnerRuf},
+        {"AnsprechpartnerTelefon", ui->txtAnsprechpartnerTelefon},
+        {"AnsprechpartnerFax", ui->txtAnsprechpartnerFax},
+        {"AnsprechpartnerVertreter", ui->txtAnsprechpartnerVertreter}};
+    for (const auto& [feld, box] : felder)
+        box->setText(text(platform::automation::callMethod(
+            o, QStringLiteral("FeldLesen"), {Variant(QString::fromUtf8(feld)), Variant(bedingung)})));
+}
+
+// ---- QS modules and rules ----
+
+void frmDialog::grdQSModule_Click()
+{
+    if (V::Bearbeitungsmodus != V::Anlegen && V::Bearbeitungsmodus != V::Ändern)
+        return;
+    Grid* g = ui->grdQSModule;
+    const int r = g->Row();
+    const int c = g->Col();
+    if (r < 1 || r >= g->Rows())
+        return;
+    const QString t = g->TextMatrix(r, 1);
+    if (t == Aktiv)
+        g->setTextMatrix(r, 1, NichtAktiv);
+    else if (t == NichtAktiv)
+        g->setTextMatrix(r, 1, Aktiv);
+    g->setCol(c);
+}
+
+void frmDialog::regelGridAnlegen(Grid* g)
+{
+    gridAnlegen(g,
+        {QStringLiteral("Kennung"), QStringLiteral("Bezeichnung"), QStringLiteral("Aktivierung")},
+        {1500, 7150, 1300});
+}
+
+void frmDialog::regelnLaden(Grid* g, const std::vector<QString>& präfixe)
+{
+    if (g->Rows() >= 2 && g->Cols() == 3) {
+        regelnAktivieren(g);
+        return;
+    }
+    regelGridAnlegen(g);
+    // One read for all prefixes of the grid (they share their first two letters), in the order
+    // of the rules; then prefix by prefix.
+    const auto regeln = tabelle(QStringLiteral("RegelnFachverfahren"),
+        {QStringLiteral("Kennung"), QStringLiteral("Bezeichnung")},
+        QStringLiteral("WHERE Kennung LIKE ") + D::SQLText(präfixe.front().left(2) + QLatin1Char('%'))
+            + QStringLiteral(" ORDER BY Zuordnung"));
+    for (const QString& präfix : präfixe)
+        for (const auto& r : regeln) {
+            if (r.size() < 2 || !r[0].startsWith(präfix))
+                continue;
+            const auto [schlüssel, beschreibung] = krankenhaus::RegelTeile(r[0] + QStringLiteral("; ") + r[1], präfix);
+            zeileAnhängen(g, {schlüssel, beschreibung, Aktiviert});
+        }
+}
+
+void frmDialog::regelnAktivieren(Grid* g)
+{
+    if (g->Rows() < 2)
+        return;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (!g->TextMatrix(r, 0).isEmpty() || !g->TextMatrix(r, 1).isEmpty())
+            g->setTextMatrix(r, 2, Aktiviert);
+}
+
+void frmDialog::regelnFüllen(Grid* g, const Variant& liste)
+{
+    QSet<QString> aus;
+    for (const Variant& v : zeilen(liste))
+        aus.insert(text(v).trimmed().toUpper());
+    for (int r = 1; r < g->Rows(); ++r) {
+        if (g->TextMatrix(r, 0).isEmpty() && g->TextMatrix(r, 1).isEmpty())
+            continue;
+        g->setTextMatrix(r, 2, aus.contains(g->TextMatrix(r, 1).trimmed().toUpper()) ? Deaktiviert : Aktiviert);
+    }
+}
+
+void frmDialog::regelnAuslesen(Grid* g, std::vector<Variant>& liste) const
+{
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 2) == Deaktiviert)
+            liste.emplace_back(g->TextMatrix(r, 1).trimmed().toUpper());
+}
+
+void frmDialog::RegelUmschalten(Grid* g, int zeile)
+{
+    if (zeile < 1 || zeile >= g->Rows())
+        return;
+    const QString t = g->TextMatrix(zeile, 2);
+    if (t == Aktiviert)
+        g->setTextMatrix(zeile, 2, Deaktiviert);
+    else if (t == Deaktiviert)
+        g->setTextMatrix(zeile, 2, Aktiviert);
+}
+
+// ---- Cost carriers ----
+
+void frmDialog::KostenträgerGridInitialisieren()
+{
+    ktEintragLöschen();
+    gridAnlegen(ui->grdKostenträger,
+        {QStringLiteral("KostenträgerNr"), QStringLiteral("Zentral-IK"), QStringLiteral("Name der Krankenkasse")},
+        {1500, 1300, 5200});
+}
+
+void frmDialog::ktEintragLöschen()
+{
+    m_ktZeile = 0;
+    ui->txtKostenträgerNr->setText(QString());
+    const bool gesperrt = !ui->comKostenträger->isEnabled();
+    ui->comKostenträger->setEnabled(true);
+    if (ui->comKostenträger->ListCount() > 0)
+        ui->comKostenträger->setListIndex(0);
+    ui->comKostenträger->setEnabled(!gesperrt);
+    ui->btnKtEintragÜbernehmen->setCaption(QStringLiteral("Hinzuf&ügen"));
+}
+
+void frmDialog::btnKtEintragÜbernehmen_Click()
+{
+    const QString titel = wort() + QStringLiteral(" prüfen");
+    const QString nummer = ui->txtKostenträgerNr->Text();
+    if (nummer.trimmed().isEmpty()) {
+        Meldung(QStringLiteral("Die Kostenträgernummer muß gefüllt sein!"), Knöpfe::Kritisch, titel);
+        return;
+    }
+    const QString eintrag = ui->comKostenträger->ListIndex() > 0 ? ui->comKostenträger->Text() : QString();
+    const bool kasseGewählt = eintrag.contains(QLatin1Char(';'));
+    const QString ik = eintrag.section(QLatin1Char(';'), 0, 0);
+    const QString name = eintrag.section(QStringLiteral("; "), 1);
+    Grid* g = ui->grdKostenträger;
+    bool verglichen = false;
+    for (int r = 1; r < g->Rows(); ++r) {
+        if (r == m_ktZeile || (g->TextMatrix(r, 0).isEmpty() && g->TextMatrix(r, 1).isEmpty()))
+            continue;
+        verglichen = true;
+        // Mended: numbers differing only by blanks around them passed as new; they are compared trimmed.
+        if (g->TextMatrix(r, 0).trimmed() == nummer.trimmed()) {
+            Meldung(QStringLiteral("Die Kostenträgernummer ist schon vergeben!"), Knöpfe::Kritisch, titel);
+            return;
+        }
+        if (!kasseGewählt) {
+            Meldung(QStringLiteral("Sie haben keine Krankenkassen-IK angegeben!"), Knöpfe::Kritisch, titel);
+            return;
+        }
+        if (g->TextMatrix(r, 1) == ik) {
+            Meldung(QStringLiteral("Die Krankenkassen-IK ist schon zugeordnet!"), Knöpfe::Kritisch, titel);
+            return;
+        }
+    }
+    if (!verglichen && !kasseGewählt) {
+        Meldung(QStringLiteral("Sie haben keine Krankenkassen-IK angegeben!"), Knöpfe::Kritisch, titel);
+        return;
+    }
+    int r = m_ktZeile;
+    if (r == 0) {
+        if (!g->TextMatrix(1, 0).isEmpty()) {
+            zeileAnhängen(g, {nummer.trimmed(), ik.trimmed(), name.trimmed()});
+            ktEintragLöschen();
+            return;
+        }
+        r = 1;
+    }
+    g->setTextMatrix(r, 0, nummer.trimmed());
+    g->setTextMatrix(r, 1, ik);
+    g->setTextMatrix(r, 2, name);
+    ktEintragLöschen();
+}
+
+void frmDialog::btnKtEintragÄndern_Click()
+{
+    Grid* g = ui->grdKostenträger;
+    const int r = g->Row();
+    if (r < 1 || r >= g->Rows() || g->TextMatrix(r, 0).isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    ui->txtKostenträgerNr->setText(g->TextMatrix(r, 0));
+    ui->comKostenträger->setListIndex(0);
+    for (size_t i = 0; i < m_kassen.size(); ++i)
+        if (m_kassen[i].first == g->TextMatrix(r, 1)) {
+            ui->comKostenträger->setListIndex(int(i) + 1);
+            break;
+        }
+    m_ktZeile = r;
+    ui->btnKtEintragÜbernehmen->setCaption(QStringLiteral("&Übernehmen"));
+}
+
+void frmDialog::btnKtEintragLöschen_Click()
+{
+    Grid* g = ui->grdKostenträger;
+    const int r = g->Row();
+    if (r < 1 || r >= g->Rows() || g->TextMatrix(r, 0).isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    ktEintragLöschen();
+    if (g->Rows() > 2)
+        g->RemoveItem(r);
+    else
+        for (int c = 0; c < 3; ++c)
+            g->setTextMatrix(1, c, QString());
+}
+
+// ---- Statistics ----
+
+void frmDialog::cmbStatistikDrucken_Click()
+{
+    const bool csv = ui->cmbStatistikDrucken->Text() == QLatin1String("Erhebungsvordruck");
+    if (csv)
+        ui->txtErhebungsvordruck->setText(
+            D::KonfigWert(QStringLiteral("InstallationsVerzeichnis")) + QStringLiteral("Erhebungsvordruck.csv"));
+    ui->txtErhebungsvordruck->setVisible(csv);
+    ui->chkErhebungsvordruck->setVisible(csv);
+}
+
+void frmDialog::cmdStatistikDrucken_Click()
+{
+    krankenhausstatistik::Eingabe e;
+    e.typ = ui->cmbStatistikDrucken->ListIndex();
+    const int i = ui->comKennung->ListIndex();
+    e.ik = i >= 0 ? ui->comKennung->List(i).left(9) : QString();
+    e.von = ui->txtStatistikVon->Text();
+    e.bis = ui->txtStatistikBis->Text();
+    e.fachabteilung = ui->txtFachabteilungDrucken->Text();
+    e.csv = ui->chkErhebungsvordruck->isVisibleTo(this) && ui->chkErhebungsvordruck->Value() == 1;
+    e.csvDatei = ui->txtErhebungsvordruck->Text();
+    krankenhausstatistik::AuftragEinplanen(e);
+}

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/partners/krankenhaus/krankenhaus_regeln.h"
+
+#include "platform/automation/safe_array.h"
+
+namespace krankenhaus
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+QString StartBedingung(const QString& parameter)
+{
+    if (parameter.size() <= 3)
+        return {};
+    const qsizetype n = parameter.indexOf(QLatin1Char('N'));
+    const QString ik = (n >= 0 ? parameter.mid(n + 1) : parameter).trimmed();
+    // Mended: the parameter went into the condition as it stood; only an IK of digits is taken.
+    if (ik.isEmpty())
+        return {};
+    for (const QChar c : ik)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {};
+    if (ik.size() == 9)
+        return QStringLiteral("IK = \"") + ik + QLatin1Char('"');
+    return QStringLiteral("IK LIKE \"%") + ik + QStringLiteral("%\"");
+}
+
+std::optional<std::vector<qint32>> MandantenNummern(const QString& berechtigung)
+{
+    if (berechtigung.contains(QLatin1String("ALL"), Qt::CaseInsensitive))
+        return std::nullopt;
+    std::vector<qint32> n;
+    QString laufend;
+    // Mended: two separators in a row gave an empty list item and a broken condition.
+    const auto abschließen = [&] {
+        if (!laufend.isEmpty())
+            n.push_back(laufend.left(9).toInt());
+        laufend.clear();
+    };
+    for (const QChar c : berechtigung) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            laufend += c;
+        else
+            abschließen();
+    }
+    abschließen();
+    return n;
+}
+
+QString MandantenBedingung(const QStringList& iks)
+{
+    // Mended: a user without a permitted hospital got a broken condition; now he sees none.
+    if (iks.isEmpty())
+        return QStringLiteral("IK IN ('')");
+    QStringList q;
+    for (const QString& ik : iks)
+        q << QLatin1Char('\'') + QString(ik).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return QStringLiteral("IK IN (") + q.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+Gruppenfelder GruppenSchreiben(int gruppenIndex, qint32 gruppe, int verteilerIndex, qint32 verteiler)
+{
+    Gruppenfelder g;
+    if (gruppenIndex < 1) {
+        g.sendenKK = gruppenIndex == verteilerIndex ? 0 : verteiler;
+        return g;
+    }
+    g.a = g.b = g.c = g.d = gruppe;
+    g.sendenKK = verteilerIndex >= 1 && verteilerIndex != gruppenIndex ? verteiler : gruppe;
+    return g;
+}
+
+std::pair<qint32, qint32> GruppenLesen(qint32 a, qint32 sendenKK, qint32 d)
+{
+    return {d > 0 ? d : 0, a != sendenKK && sendenKK > 0 ? sendenKK : 0};
+}
+
+const std::vector<QString>& FachverfahrensPräfixe()
+{
+    static const std::vector<QString> p {QStringLiteral("FF3011."),
+        QStringLiteral("FF302."),
+        QStringLiteral("FFL4L5."),
+        QStringLiteral("FF3014."),
+        QStringLiteral("FFPKV."),
+        QStringLiteral("FF105."),
+        QStringLiteral("FFDALE.")};
+    return p;
+}
+
+const std::vector<QString>& VorprüfungsPräfixe()
+{
+    static const std::vector<QString> p {QStringLiteral("VP3011."),
+        QStringLiteral("VP302."),
+        QStringLiteral("VPL4L5."),
+        QStringLiteral("VP3014."),
+        QStringLiteral("VPPKV."),
+        QStringLiteral("VP105."),
+        QStringLiteral("VPDALE.")};
+    return p;
+}
+
+std::pair<QString, QString> RegelTeile(const QString& eintrag, const QString& präfix)
+{
+    const qsizetype s = eintrag.indexOf(QLatin1Char(';'));
+    const QString kennung = s < 0 ? eintrag : eintrag.left(s);
+    return {kennung.mid(präfix.size()), s < 0 ? QString() : eintrag.mid(s + 2)};
+}
+
+QStringList Rückmeldungen()
+{
+    return {QStringLiteral("Reihenfolge: 1. Karten-IK; 2. Kostenträgernummer; 3. Zentral-IK"),
+        QStringLiteral("Reihenfolge: 1. Karten-IK; 2. Zentral-IK"),
+        QStringLiteral("immer Zentral-IK"),
+        QStringLiteral("Reihenfolge: 1. Kostenträgernummer; 2. Zentral-IK")};
+}
+
+Variant NotizZeilen(const QString& text)
+{
+    std::vector<Variant> z {Variant()};
+    if (!text.trimmed().isEmpty()) {
+        QStringList teile = text.split(QStringLiteral("\r\n"));
+        if (!teile.isEmpty() && teile.last().isEmpty())
+            teile.removeLast();
+        for (const QString& s : teile)
+            z.emplace_back(s);
+    }
+    return SafeArray::of(z);
+}
+
+} // namespace krankenhaus

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Rehaklinik: the rehabilitation clinics of the Tessaro server.
+#include "dialogs/partners/krankenhaus/frm_dialog.h"
+#include "dialogs/shared/programm_start/programm_start.h"
+
+int main(int argc, char** argv)
+{
+    return programmstart::DialogProgrammAusführen(
+        argc, argv, [] { return new frmDialog(frmDialog::Variante::Rehaklinik); });
+}
