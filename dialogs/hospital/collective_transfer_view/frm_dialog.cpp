@@ -19,6 +19,7 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/werte.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -103,6 +104,15 @@ frmDialog::frmDialog(QWidget* parent)
     m_marker->setObjectName(QStringLiteral("picMarkierungen"));
     m_marker->setGeometry(ui->grdNachrichten->x() - 48, ui->grdNachrichten->y(), 46, ui->grdNachrichten->height());
     m_marker->markierung = [this](int zeile) { return markierung(zeile); };
+    // The booking files go into the user's documents folder unless the user chooses another.
+    const QString ordner = ExportOrdner();
+    QDir().mkpath(ordner);
+    try {
+        ui->drvExport->setDrive(ordner);
+        ui->dirExport->setPath(ordner);
+    } catch (const std::exception&) {
+        // A documents folder that cannot be shown leaves the choice to the user.
+    }
     verbinden();
 }
 
@@ -232,16 +242,6 @@ void frmDialog::ObjektInitialisieren()
     ui->fraAuswahl->hide();
     ui->frmBearbeitungsStatus->hide();
     ui->scrNachrichten->hide();
-    if (ui->dirExport->Path().isEmpty()) {
-        const QString ordner = ExportOrdner();
-        QDir().mkpath(ordner);
-        try {
-            ui->drvExport->setDrive(ordner);
-            ui->dirExport->setPath(ordner);
-        } catch (const std::exception&) {
-            // A documents folder that cannot be shown leaves the choice to the user.
-        }
-    }
     ui->chkQuartalAusVKNR->setValue(1);
     ui->chkGutschriften->setValue(0);
     m_nummern.clear();

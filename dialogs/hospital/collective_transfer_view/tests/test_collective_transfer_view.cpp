@@ -164,7 +164,7 @@ TEST_F(SamuListe, SucheNachDenGefundenenZeilen)
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("999999999"))) << meldungen[0].toStdString();
     meldungen.clear();
-    ui->comKrankenhaus->setListIndex(0);
+    ui->comKrankenhaus->setText(ui->comKrankenhaus->List(0));
 
     // The insurer group: bound or the sender.
     for (int i = 1; i < ui->cmbKKG->ListCount(); ++i) {
@@ -334,6 +334,8 @@ TEST_F(SamuListe, Buchungsdateien)
     antworten = {A::Ja};
     form->BuchungsdateienSchreiben(ziel.path());
     ASSERT_EQ(form->LetzterExport().size(), 11);
+    ASSERT_EQ(meldungen.size(), 1);
+    meldungen.clear();
     // One file per transfer, named from the first invoice number and the message number.
     const qint32 nr = form->Nummern()[0];
     const QString erste = abfrage(QStringLiteral("SELECT MIN(\"Rechnungsnummer\") FROM \"SegmentRechnungsdaten\" "
