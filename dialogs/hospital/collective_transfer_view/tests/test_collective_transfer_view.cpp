@@ -251,6 +251,7 @@ TEST_F(SamuListe, DetailsÖffnenUndNeu)
     öffnen();
     suchen();
     ASSERT_EQ(form->Nummern().size(), 30);
+    bild(QStringLiteral("collective_transfer_view_liste"));
     const qint32 nr = form->Nummern()[0];
     EXPECT_FALSE(ui->txtRechnungsnummern->Text().isEmpty());
     const QStringList rechnungen = ui->txtRechnungsnummern->Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
