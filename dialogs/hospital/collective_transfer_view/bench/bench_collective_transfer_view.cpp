@@ -8,6 +8,7 @@
 #include "dialogs/hospital/collective_transfer_view/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -18,6 +19,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/text_viewer.h"
 #include "platform/ui/uebersetzung.h"
 
 #include <QApplication>
@@ -130,12 +132,30 @@ void SucheAbfragen(benchmark::State& state)
     const auto k = a.form->KriterienLesen();
     const QString bedingung = samuliste::Suchbedingung(*k);
     const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
-    Variant schlüssel;
-    bool namen = false, liste = false, unfall = false;
-    QString richtung;
-    qint32 fehler = 0, vorsystem = 0;
-    N::SchlüsselspaltenJeVerfahren(
-        QStringLiteral("SAMU06"), QStringLiteral("SAMU"), schlüssel, namen, liste, richtung, fehler, unfall, vorsystem);
+    // The message list asks the key columns once per variant, for that variant's messages.
+    std::vector<std::pair<Variant, QList<qint32>>> schlüssel;
+    for (const char* variante : {"SAMU06", "SAMU07", "SAMU15", "SAMU16"}) {
+        Variant spalten;
+        bool namen = false, liste = false, unfall = false;
+        QString richtung;
+        qint32 fehler = 0, vorsystem = 0;
+        N::SchlüsselspaltenJeVerfahren(QString::fromUtf8(variante),
+            QStringLiteral("SAMU"),
+            spalten,
+            namen,
+            liste,
+            richtung,
+            fehler,
+            unfall,
+            vorsystem);
+        QList<qint32> nummern;
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = ?"),
+            {QString::fromUtf8(variante)});
+        while (q.next())
+            nummern << q.value(0).toInt();
+        schlüssel.emplace_back(spalten, nummern);
+    }
     for (auto _ : state) {
         const Variant zeilen = callMethod(nachricht,
             QStringLiteral("RecordSetLesen"),
@@ -157,7 +177,9 @@ void SucheAbfragen(benchmark::State& state)
             {auswahl(n), spalten({{"SegmentRechnungsdaten", "*Rechnungsbetrag"}})}));
         benchmark::DoNotOptimize(
             callMethod(nachricht, QStringLiteral("ÜbersichtsListe"), {auswahl(n), N::GemeinsameSpalten()}));
-        benchmark::DoNotOptimize(callMethod(nachricht, QStringLiteral("ÜbersichtsListe"), {auswahl(n), schlüssel}));
+        for (const auto& [spalten, nummern] : schlüssel)
+            benchmark::DoNotOptimize(
+                callMethod(nachricht, QStringLiteral("ÜbersichtsListe"), {auswahl(nummern), spalten}));
         benchmark::DoNotOptimize(callMethod(nachricht,
             QStringLiteral("ÜbersichtsListe"),
             {auswahl(n.mid(0, 1)),
