@@ -298,7 +298,9 @@ const struct Dialogprogramm
     {27, "KrankenhausGruppe"},
     {4, "hospital_groups_302"},
     {173, "negative_list"},
-    {155, "Kostenmanagement"}};
+    {155, "Kostenmanagement"},
+    // The collective-transfer search.
+    {220, "collective_transfer_view"}};
 
 class Anzeigetyp : public testing::TestWithParam<int>
 {

@@ -6,6 +6,7 @@
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/sql_literale.h"
@@ -15,6 +16,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 
@@ -284,6 +286,24 @@ std::optional<std::pair<QDateTime, QDateTime>> Zeitraum(const QString& von, cons
     if (!b.contains(QLatin1Char(':')))
         ende = QDateTime(e->date(), QTime(23, 59, 59));
     return std::pair {*a, ende};
+}
+
+bool KrankenhausGewählt(platform::ui::ComboBox* krankenhaus,
+    platform::ui::Frame* auswahl,
+    platform::ui::ComboBox* kennung,
+    QString& krankenhausIK)
+{
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    if (krankenhaus->ListIndex() <= 0) {
+        krankenhausIK.clear();
+        if (auswahl)
+            auswahl->setCaption(QStringLiteral("Auswahl aus 0 Treffern"));
+        if (kennung)
+            kennung->Clear();
+        return false;
+    }
+    krankenhausIK = krankenhaus->Text().left(9);
+    return V::Bearbeitungsmodus == V::Anzeigen || V::Bearbeitungsmodus == V::Löschen;
 }
 
 void SchalterUmschalten(platform::ui::Label* schalter)

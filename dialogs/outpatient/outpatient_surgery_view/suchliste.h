@@ -17,6 +17,7 @@
 namespace platform::ui
 {
 class ComboBox;
+class Frame;
 class Grid;
 class Label;
 } // namespace platform::ui
@@ -102,6 +103,15 @@ inline int QuartalVon(int monat)
 std::optional<std::pair<QDateTime, QDateTime>> Zeitraum(const QString& von, const QString& bis, const QString& jahr);
 /// A typed date (German or ISO form) with its time; nothing for no date.
 std::optional<QDateTime> DatumLesen(const QString& text);
+
+/// The click on the hospital combo of a search list: entry 0 (or none) forgets the hospital,
+/// captions the selection frame "Auswahl aus 0 Treffern" and empties the key combo; another
+/// entry remembers its first nine characters as the hospital's IK. True when the search is to
+/// run: a hospital was chosen in the display or delete mode.
+bool KrankenhausGewählt(platform::ui::ComboBox* krankenhaus,
+    platform::ui::Frame* auswahl,
+    platform::ui::ComboBox* kennung,
+    QString& krankenhausIK);
 
 /// The switch label between "enthält" and "gleich".
 void SchalterUmschalten(platform::ui::Label* schalter);

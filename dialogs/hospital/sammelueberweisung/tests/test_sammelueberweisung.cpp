@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QTemporaryDir>
 
 namespace samutest
@@ -483,6 +484,9 @@ TEST_F(Sammelüberweisung, WerkzeugleisteUndTasten)
     QCoreApplication::sendEvent(ui->txtÜberweisungsDaten_0, &löschen);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
     EXPECT_EQ(ui->sstBenutzer->Tab(), 1);
+    // The menu keys: undo and the manual.
+    EXPECT_EQ(ui->mnuBearbeitenRückgängig->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(ui->mnuHilfeInhalt->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(Sammelüberweisung, DemoTransfersUndIhrePartner)
