@@ -309,7 +309,8 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
             if (args.positional.size() > anzahl)
                 serverFehler(QStringLiteral("Zu viele Argumente für ") + member + QLatin1Char('.'));
             for (size_t i = 0; i < args.positional.size(); ++i) {
-                if (args.positional[i].isMissing())
+                // A position left out or Empty keeps its field.
+                if (args.positional[i].isMissing() || args.positional[i].isEmpty())
                     continue;
                 bool doppelt = false;
                 for (const NamedArgument& n : args.named)

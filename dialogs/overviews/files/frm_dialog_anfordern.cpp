@@ -74,7 +74,7 @@ void frmDialog::DateiAnfordern()
     const qint32 verfahrenNr = zahlVon(element(typZeile, 5));
     const QString verfahren = text(element(T::GesetzesVorlageHolen(Variant(int(verfahrenNr))), 1));
     const bool privat = verfahren == QLatin1String("PKV 301");
-    if (!privat && verfahren != QLatin1String("§301 Abs 1 SGB V")) {
+    if (!privat && verfahren != QStringLiteral("§301 Abs 1 SGB V")) {
         Meldung(QStringLiteral("Datei anfordern nicht möglich für ") + verfahren);
         return;
     }

@@ -104,8 +104,8 @@ void frmDialog::DateienOhneDruckAuswählen(const QString& buchstabe)
                 {Variant(QStringLiteral("VersandEinheitsTyp")), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nr))});
             verfahren = text(element(T::GesetzesVorlageHolen(element(T::VersandEinheitsTypHolen(typ), 5)), 1));
         }
-        const bool abrechnung = verfahren == QLatin1String("§302 SGB V") || verfahren == QLatin1String("§300 SGB V")
-            || verfahren == QLatin1String("§105 SGB XI");
+        const bool abrechnung = verfahren == QStringLiteral("§302 SGB V") || verfahren == QStringLiteral("§300 SGB V")
+            || verfahren == QStringLiteral("§105 SGB XI");
         ui->lstDruck->setSelected(i, abrechnung && !eintrag.right(6).contains(QLatin1Char(' ') + buchstabe));
     }
 }
@@ -214,6 +214,7 @@ bool frmDialog::druckstatusGewählt() const
 void frmDialog::druckstatusZurücksetzen(const platform::automation::ObjectRef& objekt, qint32 nummer) const
 {
     callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
+    callMethod(objekt, QStringLiteral("Edit"));
     // Positional arguments 37 to 39; the earlier ones are left out, so their fields stay.
     std::vector<Variant> a(39, Variant::missing());
     platform::ui::CheckBox* boxen[] = {ui->chkDruckstatus_0, ui->chkDruckstatus_1, ui->chkDruckstatus_2};

@@ -60,8 +60,8 @@ QString frmDialog::KopfText(const Variant& kopf)
         t += text(a.at(k));
         if (k == a.upperBound())
             t += QLatin1Char('\'');
-        else if (k < Vorlage.size())
-            t += Vorlage.at(k);
+        else if (k <= Vorlage.size())
+            t += Vorlage.at(k - 1);
     }
     return t;
 }
