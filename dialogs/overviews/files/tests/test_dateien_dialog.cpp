@@ -309,6 +309,22 @@ TEST_F(Kasse, XmlValidierungGutUndFehlerhaft)
     EXPECT_TRUE(bericht.startsWith(QLatin1String("Anzahl Fehler: "))) << bericht.toStdString();
 }
 
+TEST_F(Kasse, LetzteDateienUnterDemZaehlerDerDateinummern)
+{
+    // The demo's ranges "DIP" and "DKP" count the last file number of their tables.
+    const auto zähler = [](const char* kennung) {
+        return wert(QStringLiteral("SELECT \"Zähler\" FROM \"NummernkreisTyp\" WHERE \"Kennung\" = ?"),
+            {QString::fromLatin1(kennung)});
+    };
+    EXPECT_EQ(zähler("DKP"), wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"DateiKommunikationsPartner\"")));
+    EXPECT_EQ(zähler("DIP"), wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"DateiInhausPartner\"")));
+    öffnen();
+    ASSERT_TRUE(form);
+    ui->cmdLetzteDateien->click();
+    EXPECT_TRUE(ui->txtVorgabe->Text().contains(QStringLiteral("Nummer > "))) << ui->txtVorgabe->Text().toStdString();
+    EXPECT_FALSE(treffer().isEmpty()) << ui->txtVorgabe->Text().toStdString();
+}
+
 TEST(DateienTexte, KopfUndEndeNachVorlage)
 {
     using platform::automation::SafeArray;
