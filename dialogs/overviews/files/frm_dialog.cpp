@@ -236,6 +236,7 @@ void frmDialog::verbinden()
     connect(ui->mnuDruckstatus, &QAction::triggered, this, [this] { mnuDruckstatus_Click(); });
     for (auto [i, knopf] : {std::pair {0, ui->cmdFehlnachrichtenEinlesen_0}, {1, ui->cmdFehlnachrichtenEinlesen_1}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdFehlnachrichtenEinlesen_Click(i); });
+    zeilenMenüBauen();
     connect(ui->mnuSchnittstelle, &QAction::triggered, this, [this] { mnuSchnittstelle_Click(); });
     connect(ui->cmdSchnittstellenformateSchliessen, &CommandButton::Click, this, [this] {
         ui->frmNachrichtenTexte->setVisible(false);

@@ -17,6 +17,11 @@ namespace platform::os
 {
 class XmlSchemaSammlung;
 }
+namespace platform::ui
+{
+class Frame;
+class Label;
+}
 
 namespace Ui
 {
@@ -155,6 +160,17 @@ public:
     /// The number of the error message the last request wrote (0 for none).
     qint32 AngeforderteNachricht() const { return m_angefordert; }
 
+    // The row menu of the message overview.
+    /// The procedure name of an overview row, from its message-type variant.
+    static QString ZeilenVerfahren(const Variant& zeile);
+    void lblAuswahl_Click(int index);
+    /// Orders the cut-off of the row's message or (`kasse`) of its partner's messages; false
+    /// when the row's procedure has no cut-off.
+    bool Abgrenzen(const Variant& zeile, bool kasse);
+    /// The first nine characters of the client combo's text when they are digits, else "".
+    QString KrankenhausGruppenIK() const;
+    platform::ui::Frame* ZeilenMenü() const { return m_zeilenMenü; }
+
     /// The schema folder of the XML validation in the installation folder.
     QString SchemaOrdner() const;
     /// Validates one XML file against the schemas of the folder and shows the result.
@@ -198,6 +214,9 @@ private:
     platform::automation::ObjectRef tabellenObjekt() const;
     /// Sets the opened record's status to 'bearbeitet' ("B") and stores it.
     void bearbeitetSchreiben(const platform::automation::ObjectRef& objekt) const;
+    void zeilenMenüBauen();
+    void zeilenMenüÖffnen(int x);
+    Variant aktuelleZeile() const;
     bool druckstatusGewählt() const;
     /// Clears the checked print marks of one partner file on the shared record object.
     void druckstatusZurücksetzen(const platform::automation::ObjectRef& objekt, qint32 nummer) const;
@@ -225,6 +244,9 @@ private:
     bool m_fehlerGeladen = false;
     bool m_druckseiteEingerichtet = false;
     qint32 m_angefordert = 0;
+    platform::ui::Frame* m_zeilenMenü = nullptr;
+    QHash<int, platform::ui::Label*> m_auswahl; ///< the row menu's entries by index
+    bool m_auswahlRechts = false; ///< the last press on an entry was the right button
     bool m_physisch = false; ///< the confirmed deletion is physical
     bool m_fehlerLöschen = false; ///< the bound error messages go with the file
     qint32 m_grenze = 50;

@@ -110,9 +110,11 @@ void frmDialog::DateiAnfordern()
     if (c >= 1) {
         l = zahlVon(feldLesen(partner,
             QStringLiteral("Nummer"),
-            dateien + QStringLiteral(" AND DateiReferenzNr = ") + QString::number(c) + QStringLiteral(" ORDER BY NUMMER DESC")));
+            dateien + QStringLiteral(" AND DateiReferenzNr = ") + QString::number(c)
+                + QStringLiteral(" ORDER BY NUMMER DESC")));
         if (l == 0) {
-            const auto [nr, ref] = zweiFelder(dateien + QStringLiteral(" AND DateiReferenzNr > 0 ORDER BY NUMMER DESC"));
+            const auto [nr, ref]
+                = zweiFelder(dateien + QStringLiteral(" AND DateiReferenzNr > 0 ORDER BY NUMMER DESC"));
             l = nr;
             c = nr > 0 ? ref : 0;
         }
@@ -137,7 +139,8 @@ void frmDialog::DateiAnfordern()
             Meldung(QStringLiteral("Datei mit Referenznummer=0 wird nicht angefordert, weil bereits nachfolgend") + CRLF
                 + QStringLiteral("mindestens eine Datei mit einer korrekten Referenznummer eingegangen ist.") + CRLF
                 + CRLF
-                + QStringLiteral("Datei gegebenfalls über die Dateinummern(Dateilücken) in der file_statistics anfordern!"));
+                + QStringLiteral(
+                    "Datei gegebenfalls über die Dateinummern(Dateilücken) in der file_statistics anfordern!"));
             return;
         }
         QSet<QString> namen;
@@ -160,7 +163,8 @@ void frmDialog::DateiAnfordern()
             angefordert += QStringLiteral(" bis ") + fünf(c + k);
         }
     }
-    const QString erwartet = QStringLiteral("Dateinummernfolge nicht korrekt (erwartet ") + angefordert + QLatin1Char(')');
+    const QString erwartet
+        = QStringLiteral("Dateinummernfolge nicht korrekt (erwartet ") + angefordert + QLatin1Char(')');
     const QString stand = QStringLiteral("Aktueller Dateireferenzzähler liegt bei ") + fünf(c);
     if (Meldung(QStringLiteral("Soll folgende Meldung erzeugt werden?") + CRLF + CRLF + erwartet + CRLF + CRLF
                 + QStringLiteral("Absender: ") + empfänger + QStringLiteral("; ") + ui->lblAnzeige_57->Caption() + CRLF
@@ -173,24 +177,29 @@ void frmDialog::DateiAnfordern()
     // The message's segments and bindings.
     const QString präfix = privat ? QStringLiteral("9") : QString();
     const QDateTime jetzt = QDateTime::currentDateTime();
-    const Variant segmente = liste({segment(präfix, QStringLiteral("FKT"), {QStringLiteral("10"), QStringLiteral("01"), empfänger, eigentümer}, 0),
-        segment(präfix, QStringLiteral("FHL"), {QStringLiteral("001"), QStringLiteral("01"), erwartet, QStringLiteral("10047")}, 7),
-        segment(präfix,
-            QStringLiteral("FHL"),
-            {QStringLiteral("001"),
-                QStringLiteral("01"),
-                stand + QStringLiteral(" am ") + jetzt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
-                QStringLiteral("10047")},
-            6),
-        segment(präfix,
-            QStringLiteral("FHL"),
-            {QStringLiteral("001"),
-                QStringLiteral("01"),
-                QStringLiteral("Für IK ") + empfänger + QStringLiteral("; ") + ui->lblAnzeige_57->Caption(),
-                QStringLiteral("10047")},
-            6)});
+    const Variant segmente = liste(
+        {segment(präfix, QStringLiteral("FKT"), {QStringLiteral("10"), QStringLiteral("01"), empfänger, eigentümer}, 0),
+            segment(präfix,
+                QStringLiteral("FHL"),
+                {QStringLiteral("001"), QStringLiteral("01"), erwartet, QStringLiteral("10047")},
+                7),
+            segment(präfix,
+                QStringLiteral("FHL"),
+                {QStringLiteral("001"),
+                    QStringLiteral("01"),
+                    stand + QStringLiteral(" am ") + jetzt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                    QStringLiteral("10047")},
+                6),
+            segment(präfix,
+                QStringLiteral("FHL"),
+                {QStringLiteral("001"),
+                    QStringLiteral("01"),
+                    QStringLiteral("Für IK ") + empfänger + QStringLiteral("; ") + ui->lblAnzeige_57->Caption(),
+                    QStringLiteral("10047")},
+                6)});
     const auto nummerVon = [](const QString& klasse, const QString& ik) {
-        return Variant(int(zahlVon(feldLesen(klasse, QStringLiteral("Nummer"), QStringLiteral("WHERE IK = ") + D::SQLText(ik)))));
+        return Variant(
+            int(zahlVon(feldLesen(klasse, QStringLiteral("Nummer"), QStringLiteral("WHERE IK = ") + D::SQLText(ik)))));
     };
     const auto bindung = [](qint32 typ, const Variant& nummer) {
         return Variant(SafeArray::of({Variant(), Variant(int(typ)), nummer}));
@@ -213,13 +222,13 @@ void frmDialog::DateiAnfordern()
                 Variant(8),
                 Variant(int(nr)),
                 Variant(login),
-                Variant(QStringLiteral("Dateireferenznummer ") + angefordert + QStringLiteral(" angefordert von Benutzer:")
-                    + login)});
+                Variant(QStringLiteral("Dateireferenznummer ") + angefordert
+                    + QStringLiteral(" angefordert von Benutzer:") + login)});
     }
-    const Variant variante
-        = element(T::NachrichtenTypVarianteHolen(Variant(FehlVariante(privat, jetzt.date()))), 0);
+    const Variant variante = element(T::NachrichtenTypVarianteHolen(Variant(FehlVariante(privat, jetzt.date()))), 0);
     const Variant hausTyp = element(
-        T::VersandEinheitsTypHolen(Variant(privat ? QStringLiteral("DateiKH-PKV") : QStringLiteral("DateiKH-301-1"))), 0);
+        T::VersandEinheitsTypHolen(Variant(privat ? QStringLiteral("DateiKH-PKV") : QStringLiteral("DateiKH-301-1"))),
+        0);
     const Variant einheit = Variant(SafeArray::of({Variant::null(),
         hausTyp,
         Variant(0),
@@ -257,7 +266,8 @@ void frmDialog::DateiAnfordern()
         schreiben);
     const qint32 neu = zahlVon(schreiben.named.front().value);
     if (neu > 0)
-        D::SystemHinweisAnhängen(neu, QStringLiteral("Dateireferenznummer ") + angefordert + QStringLiteral(" angefordert"));
+        D::SystemHinweisAnhängen(
+            neu, QStringLiteral("Dateireferenznummer ") + angefordert + QStringLiteral(" angefordert"));
     m_angefordert = neu;
     comKennung_Click();
 }
@@ -271,7 +281,8 @@ void frmDialog::FehlnachrichtenTexteEinlesen()
     QStringList abgewiesen;
     QList<qint32> fehler;
     if (m_fehlerZeilen.isArray())
-        for (qint32 i = std::max(1, m_fehlerZeilen.asArray().lowerBound()); i <= m_fehlerZeilen.asArray().upperBound(); ++i)
+        for (qint32 i = std::max(1, m_fehlerZeilen.asArray().lowerBound()); i <= m_fehlerZeilen.asArray().upperBound();
+             ++i)
             fehler << zahlVon(element(m_fehlerZeilen.asArray().at(i), 17));
     if (!fehler.isEmpty()) {
         try {
@@ -327,7 +338,8 @@ void frmDialog::FehlnachrichtenTexteEinlesen()
                 try {
                     platform::automation::invoke(einlesen, QStringLiteral("Einlesen"), InvokeKind::Method, a);
                 } catch (const platform::automation::AutomationError& e) {
-                    abgewiesen << QStringLiteral("Nachricht ") + QString::number(nr) + QStringLiteral(": ") + e.description();
+                    abgewiesen << QStringLiteral("Nachricht ") + QString::number(nr) + QStringLiteral(": ")
+                            + e.description();
                     continue;
                 }
                 if (const qint32 datei = std::abs(zahlVon(a.positional[5])); datei > 0)
@@ -343,8 +355,7 @@ void frmDialog::FehlnachrichtenTexteEinlesen()
         }
     }
     if (!abgewiesen.isEmpty())
-        Meldung(QStringLiteral("Diese gebundenen Texte wurden nicht eingelesen:") + CRLF + CRLF
-                + abgewiesen.join(CRLF),
+        Meldung(QStringLiteral("Diese gebundenen Texte wurden nicht eingelesen:") + CRLF + CRLF + abgewiesen.join(CRLF),
             Knöpfe::Ausrufezeichen);
     if (Meldung(QStringLiteral("Es wurden ") + QString::number(anzahl) + QStringLiteral(" gebundende Texte eingelesen.")
                 + CRLF + CRLF + QStringLiteral("Möchten Sie sich die dazugehörigen") + CRLF

@@ -66,8 +66,9 @@ void frmDialog::DruckseiteEinrichten()
         ui->cmbStandardEtiketten302->AddItem(text(element(z, 1)));
     if (!wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungBenutzerÄndern"))))
         return;
-    const QString eigen = text(feldLesen(
-        QStringLiteral("Benutzer"), QStringLiteral("Etiketten"), QStringLiteral("WHERE Kennung = ") + D::SQLText(benutzer())));
+    const QString eigen = text(feldLesen(QStringLiteral("Benutzer"),
+        QStringLiteral("Etiketten"),
+        QStringLiteral("WHERE Kennung = ") + D::SQLText(benutzer())));
     const int n = ui->cmbStandardEtiketten302->ListCount();
     if (!eigen.isEmpty()) {
         for (int i = 0; i < n; ++i) {
@@ -101,7 +102,8 @@ void frmDialog::DateienOhneDruckAuswählen(const QString& buchstabe)
         if (nr > 0) {
             const Variant typ = callMethod(objekt,
                 QStringLiteral("FeldLesen"),
-                {Variant(QStringLiteral("VersandEinheitsTyp")), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nr))});
+                {Variant(QStringLiteral("VersandEinheitsTyp")),
+                    Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nr))});
             verfahren = text(element(T::GesetzesVorlageHolen(element(T::VersandEinheitsTypHolen(typ), 5)), 1));
         }
         const bool abrechnung = verfahren == QStringLiteral("§302 SGB V") || verfahren == QStringLiteral("§300 SGB V")
@@ -116,7 +118,8 @@ Variant frmDialog::DruckDateienLesen() const
     for (int i = 0; i < ui->lstDruck->ListCount(); ++i)
         if (ui->lstDruck->Selected(i)) {
             const QString t = ui->lstDruck->List(i);
-            zeilen << Variant(SafeArray::of({Variant::missing(), Variant(int(zahlVon(Variant(vorSemikolon(t).trimmed())))), Variant(t)}));
+            zeilen << Variant(SafeArray::of(
+                {Variant::missing(), Variant(int(zahlVon(Variant(vorSemikolon(t).trimmed())))), Variant(t)}));
         }
     if (zeilen.isEmpty() && m_datei > 0)
         zeilen << Variant(SafeArray::of({Variant::missing(), Variant(int(m_datei)), Variant(ui->comKennung->Text())}));
@@ -178,7 +181,8 @@ void frmDialog::cmdMasterDruck_Click(int index)
             sortierung = QStringLiteral("Name");
         else if (ui->optSortierung_2->Value())
             sortierung = QStringLiteral("Sequenz");
-        const qint32 start = zahlVon(framework::base::kalVORITesKonvertierung::ZahlAusText(ui->txtStartetikett->Text()));
+        const qint32 start
+            = zahlVon(framework::base::kalVORITesKonvertierung::ZahlAusText(ui->txtStartetikett->Text()));
         QString kasse;
         if (ui->cmbNurKostenträger->ListIndex() > 0) {
             const QString ik = vorSemikolon(ui->cmbNurKostenträger->Text());
@@ -213,7 +217,8 @@ bool frmDialog::druckstatusGewählt() const
 
 void frmDialog::druckstatusZurücksetzen(const platform::automation::ObjectRef& objekt, qint32 nummer) const
 {
-    callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
+    callMethod(
+        objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
     callMethod(objekt, QStringLiteral("Edit"));
     // Positional arguments 37 to 39; the earlier ones are left out, so their fields stay.
     std::vector<Variant> a(39, Variant::missing());

@@ -28,8 +28,9 @@ QList<qint32> frmDialog::ÜbersichtsNummern() const
 QList<std::pair<bool, QString>> frmDialog::SchnittstellenTexte(qint32 nachricht)
 {
     QList<std::pair<bool, QString>> texte;
-    const Variant einheiten = feldLesen(
-        QStringLiteral("Nachricht"), QStringLiteral("VersandEinheiten"), QStringLiteral("WHERE Nummer = ") + QString::number(nachricht));
+    const Variant einheiten = feldLesen(QStringLiteral("Nachricht"),
+        QStringLiteral("VersandEinheiten"),
+        QStringLiteral("WHERE Nummer = ") + QString::number(nachricht));
     if (!einheiten.isArray())
         return texte;
     const SafeArray& a = einheiten.asArray();
@@ -81,7 +82,9 @@ void frmDialog::mnuSchnittstelle_Click()
     const QList<qint32> nummern = ÜbersichtsNummern();
     if (!m_nachrichtenGeladen || nummern.isEmpty())
         return;
-    ui->frmNachrichtenTexte->setGeometry(0, 24, ui->frmNachrichtenTexte->parentWidget()->width(),
+    ui->frmNachrichtenTexte->setGeometry(0,
+        24,
+        ui->frmNachrichtenTexte->parentWidget()->width(),
         ui->frmNachrichtenTexte->parentWidget()->height() - 24);
     QStringList intern, extern_;
     Variant kopf, ende;

@@ -18,9 +18,10 @@ qint32 grosseDatei(platform::server::Datenbank& db)
         nachrichten << q.value(0).toLongLong();
     q.finish();
     const qint32 nr = db.neueNummer(QStringLiteral("DateiKommunikationsPartner"));
-    db.ausführen(QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Nummer\", \"Name\", \"EigentümerIK\", "
-                                "\"EmpfängerIK\", \"Richtung\", \"StatusVerarbeitung\", \"VersandEinheitsTyp\", "
-                                "\"AnzahlNachrichten\") VALUES (?, 'BENCH0000', '260100013', '101000015', 'S', 'O', 1, ?)"),
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Nummer\", \"Name\", \"EigentümerIK\", "
+                       "\"EmpfängerIK\", \"Richtung\", \"StatusVerarbeitung\", \"VersandEinheitsTyp\", "
+                       "\"AnzahlNachrichten\") VALUES (?, 'BENCH0000', '260100013', '101000015', 'S', 'O', 1, ?)"),
         {qlonglong(nr), nachrichten.size()});
     for (qsizetype i = 0; i < nachrichten.size(); ++i)
         db.ausführen(QStringLiteral("INSERT INTO \"NachrichtenZuordnung\" (\"Nummer\", \"Nachricht\", "

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace
 {
@@ -323,6 +324,44 @@ TEST_F(Kasse, LetzteDateienUnterDemZaehlerDerDateinummern)
     ui->cmdLetzteDateien->click();
     EXPECT_TRUE(ui->txtVorgabe->Text().contains(QStringLiteral("Nummer > "))) << ui->txtVorgabe->Text().toStdString();
     EXPECT_FALSE(treffer().isEmpty()) << ui->txtVorgabe->Text().toStdString();
+}
+
+TEST_F(Kasse, ZeilenmenueSchrittAbgrenzenUndFormular)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    const int letzte = ui->grdNachrichten->Rows() - 1;
+    ASSERT_GT(letzte, 1);
+    // The right mouse button over the grid opens the menu; "<--" on row 1 goes to the last row.
+    QMouseEvent rechts(QEvent::MouseButtonPress,
+        QPointF(40, 30),
+        ui->grdNachrichten->viewport()->mapToGlobal(QPointF(40, 30)),
+        Qt::RightButton,
+        Qt::RightButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(ui->grdNachrichten->viewport(), &rechts);
+    ASSERT_TRUE(form->ZeilenMenü()->isVisibleTo(form));
+    ui->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(4);
+    EXPECT_EQ(ui->grdNachrichten->Row(), letzte);
+    form->lblAuswahl_Click(5);
+    EXPECT_EQ(ui->grdNachrichten->Row(), 1);
+    EXPECT_TRUE(form->ZeilenMenü()->isVisibleTo(form));
+    bild(QStringLiteral("dateien_zeilenmenue"));
+    // A §302 message's cut-off is its insurer group's: one order of the §302 service.
+    meldungen.clear();
+    form->lblAuswahl_Click(2);
+    EXPECT_FALSE(form->ZeilenMenü()->isVisibleTo(form));
+    EXPECT_TRUE(meldungen.value(0).startsWith("Der Auftrag zum Abgrenzen ")) << meldungen.join('\n').toStdString();
+    // The message form of the row.
+    form->lblAuswahl_Click(13);
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    ASSERT_FALSE(ausgaben.empty());
+    EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
+    EXPECT_EQ(platform::automation::toText(ausgaben.back().second.asArray().at(1)),
+        QString::number(form->ÜbersichtsNummern().value(0)));
 }
 
 TEST(DateienTexte, KopfUndEndeNachVorlage)
