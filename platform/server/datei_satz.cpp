@@ -309,7 +309,8 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
             if (args.positional.size() > anzahl)
                 serverFehler(QStringLiteral("Zu viele Argumente für ") + member + QLatin1Char('.'));
             for (size_t i = 0; i < args.positional.size(); ++i) {
-                if (args.positional[i].isMissing())
+                // A position left out or Empty keeps its field.
+                if (args.positional[i].isMissing() || args.positional[i].isEmpty())
                     continue;
                 bool doppelt = false;
                 for (const NamedArgument& n : args.named)
@@ -508,7 +509,9 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
         return true;
     }
 
-    // The interchange header and trailer of the stored file.
+    // The interchange header (UNB) or trailer (UNZ) of the stored file as an array: the tag,
+    // the file number and the whole segment, then from element 3 its data elements in order
+    // (components and elements alike, release characters removed). Empty when there is none.
     if (key == memberKey(QStringLiteral("DateiKopf")) || key == memberKey(QStringLiteral("DateiEnde"))) {
         lesenPrüfen();
         const qint32 n = dateiNummer(arg(0));
@@ -518,13 +521,39 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
             {qlonglong(n)});
         const QString inhalt = q.next() ? text(db().lesen(q.value(0), Spaltentyp::Binary)) : QString();
         q.finish();
-        const bool kopf = key == memberKey(QStringLiteral("DateiKopf"));
-        QString ergebnis;
-        for (const QString& segment : inhalt.split(QLatin1Char('\''), Qt::SkipEmptyParts)) {
-            const QString s = segment.trimmed();
-            if ((kopf && (s.startsWith(QLatin1String("UNA")) || s.startsWith(QLatin1String("UNB"))))
-                || (!kopf && s.startsWith(QLatin1String("UNZ"))))
-                ergebnis += s + QLatin1Char('\'');
+        const QString tag = key == memberKey(QStringLiteral("DateiKopf")) ? QStringLiteral("UNB") : QStringLiteral("UNZ");
+        Variant ergebnis;
+        QStringList segment;
+        QString teil;
+        bool gefunden = false;
+        for (qsizetype i = 0; i < inhalt.size() && !gefunden; ++i) {
+            const QChar c = inhalt.at(i);
+            if (c == QLatin1Char('?') && i + 1 < inhalt.size()) {
+                teil += inhalt.at(++i);
+            } else if (c == QLatin1Char('+') || c == QLatin1Char(':')) {
+                segment << teil;
+                teil.clear();
+            } else if (c == QLatin1Char('\'')) {
+                segment << teil;
+                teil.clear();
+                if (segment.first().trimmed() == tag)
+                    gefunden = true;
+                else
+                    segment.clear();
+            } else {
+                teil += c;
+            }
+        }
+        if (gefunden) {
+            SafeArray a(0, qint32(segment.size()) + 1);
+            a(0) = Variant(tag);
+            a(1) = Variant(int(n));
+            a(2) = Variant(segment.join(QLatin1Char('+')));
+            for (qsizetype i = 1; i < segment.size(); ++i)
+                a(qint32(i + 2)) = Variant(segment[i]);
+            ergebnis = Variant(a);
+        } else {
+            ergebnis = Variant(SafeArray(0, -1));
         }
         args.result = Variant(ergebnis);
         return true;

@@ -441,4 +441,72 @@ Freigaben FreigabenErmitteln(bool inhaus, const QString& richtung, bool einspiel
     return f;
 }
 
+QString AbgrenzDienst(const QString& verfahren)
+{
+    static const std::pair<const char*, const char*> Dienste[] = {{"§301 Abs 1 SGB V", ""},
+        {"PKV 301", "_PKV"},
+        {"§301 Abs 4 SGB V", "_3014"},
+        {"§301 Abs 4 SGB V XML", "_3014XML"},
+        {"§301 Abs 3 SGB V", "_3013"},
+        {"§302 SGB V", "_302"},
+        {"§300 SGB V", "_300"},
+        {"§295 SGB V", "_295"},
+        {"§105 SGB XI", "_105"},
+        {"§105 SGB XI XML", "_105XML"},
+        {"§115f SGB V", "_115F"},
+        {"DALE-UV", "_DALE"},
+        {"§137 SGB V", "_QS"},
+        {"LDT", "_LDT"},
+        {"EDIKUR", "_EDIKUR"},
+        {"ASV_TA2a", "_ASV"},
+        {"DICM", "_DICM"}};
+    for (const auto& [name, zusatz] : Dienste)
+        if (verfahren == QString::fromUtf8(name))
+            return QStringLiteral("KP_NACHRICHTEN_ABGRENZEN") + QString::fromUtf8(zusatz);
+    return {};
+}
+
+AbgrenzQuelle AbgrenzQuelleFür(const QString& verfahren, bool kasse)
+{
+    const auto ist = [&verfahren](std::initializer_list<const char*> namen) {
+        for (const char* n : namen)
+            if (verfahren == QString::fromUtf8(n))
+                return true;
+        return false;
+    };
+    AbgrenzQuelle q;
+    if (ist({"§301 Abs 1 SGB V",
+            "PKV 301",
+            "§301 Abs 4 SGB V",
+            "DALE-UV",
+            "§137 SGB V",
+            "EDIKUR",
+            "§301 Abs 4 SGB V XML"})) {
+        q.fall = true;
+        return q;
+    }
+    const auto setzen = [&q](const char* klasse, const char* feld, const char* kassenFeld = "") {
+        q.klasse = QString::fromUtf8(klasse);
+        q.feld = QString::fromUtf8(feld);
+        q.kassenFeld = QString::fromUtf8(kassenFeld);
+    };
+    if (ist({"§302 SGB V"}))
+        setzen("NachrichtenZusatz302", "IKKKG");
+    else if (ist({"§300 SGB V"}))
+        setzen("Nachrichtenzusatz300", "IKKKG");
+    else if (ist({"§295 SGB V"}))
+        setzen("NachrichtenZusatz295", "IKKrankenkassengruppe");
+    else if (ist({"§105 SGB XI", "§105 SGB XI XML"}))
+        setzen("NachrichtenZusatz105", "IKKKG");
+    else if (ist({"ASV_TA2a"}))
+        setzen("NachrichtenZusatzASV", "KKGIK", kasse ? "KrankenkassenIK" : "");
+    else if (ist({"DICM"}))
+        setzen("NachrichtenZusatzDICM", "KKGIK");
+    else if (ist({"TS-MMR", "TS-FFX"}))
+        setzen("NachrichtenZusatzQS", kasse ? "EmpfängerIK" : "KKGIK");
+    else if (ist({"§115f SGB V"}))
+        setzen("NachrichtenZusatz115f", "KKGIK", kasse ? "KrankenkassenIK" : "");
+    return q;
+}
+
 } // namespace dateien

@@ -86,6 +86,19 @@ QString SecurityTypText(const QString& typ);
 /// An empty date is "<unbekannt>", any other its date-and-time text.
 QString DatumText(const Variant& datum);
 
+/// The service key of the cut-off orders of a procedure (by its name); empty for a procedure
+/// without cut-off orders.
+QString AbgrenzDienst(const QString& verfahren);
+/// Where a cut-off order of the row menu finds its partner IK.
+struct AbgrenzQuelle
+{
+    bool fall = false; ///< the IK of the message's insurer case
+    QString klasse, feld; ///< else the supplement class and its IK field ("" for none)
+    QString kassenFeld; ///< the insurer IK field read beside it ("Kasse abgrenzen" only)
+};
+/// The source of the partner IK for "Kasse abgrenzen" (`kasse`) or "Nachricht abgrenzen".
+AbgrenzQuelle AbgrenzQuelleFür(const QString& verfahren, bool kasse);
+
 /// Which buttons of the single-file actions a file offers.
 struct Freigaben
 {

@@ -224,6 +224,38 @@ void frmDialog::verbinden()
     }
     for (auto [i, knopf] : {std::pair {0, ui->cmdSicherung_0}, std::pair {1, ui->cmdSicherung_1}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdSicherung_Click(i); });
+
+    // The print page and the print marks.
+    for (auto [i, knopf] : {std::pair {0, ui->cmdDateienOhne_0}, {1, ui->cmdDateienOhne_1}, {2, ui->cmdDateienOhne_2}})
+        connect(knopf, &CommandButton::Click, this, [this, i] { cmdDateienOhne_Click(i); });
+    for (auto [i, knopf] : {std::pair {0, ui->cmdMasterDruck_0}, {1, ui->cmdMasterDruck_1}})
+        connect(knopf, &CommandButton::Click, this, [this, i] { cmdMasterDruck_Click(i); });
+    for (auto [i, knopf] : {std::pair {0, ui->cmdMarkierungAufheben_0}, {1, ui->cmdMarkierungAufheben_1}})
+        connect(knopf, &CommandButton::Click, this, [this, i] { cmdMarkierungAufheben_Click(i); });
+    connect(ui->cmdMehrfachZurücksetzen, &CommandButton::Click, this, [this] { cmdMehrfachZurücksetzen_Click(); });
+    connect(ui->mnuDruckstatus, &QAction::triggered, this, [this] { mnuDruckstatus_Click(); });
+    for (auto [i, knopf] : {std::pair {0, ui->cmdFehlnachrichtenEinlesen_0}, {1, ui->cmdFehlnachrichtenEinlesen_1}})
+        connect(knopf, &CommandButton::Click, this, [this, i] { cmdFehlnachrichtenEinlesen_Click(i); });
+    zeilenMenüBauen();
+    connect(ui->mnuSchnittstelle, &QAction::triggered, this, [this] { mnuSchnittstelle_Click(); });
+    connect(ui->cmdSchnittstellenformateSchliessen, &CommandButton::Click, this, [this] {
+        ui->frmNachrichtenTexte->setVisible(false);
+    });
+    // The maintenance menu's entry and the print page's box are one setting.
+    connect(ui->mnuDruckstatusSpeichern, &QAction::toggled, this, [this](bool an) {
+        ui->chkDruckTyp_3->setValue(an ? 1 : 0);
+    });
+    connect(ui->chkDruckTyp_3, &platform::ui::CheckBox::Click, this, [this] {
+        ui->mnuDruckstatusSpeichern->setChecked(ui->chkDruckTyp_3->Value() == 1);
+    });
+    ui->cmbMusterDateiname->AddItem(QStringLiteral("DATEI; Datei - Typ - SR - KKG - LE"));
+    ui->cmbMusterDateiname->AddItem(QStringLiteral("TYP; Typ - Datei - SR - KKG - LE"));
+    ui->cmbMusterDateiname->setListIndex(0);
+    for (const char* t : {"<keine Auswahl>", "Datei", "Leistungserbringer", "Rechnungsnummer", "Kassen IK"})
+        ui->cmbSeitepro->AddItem(QString::fromUtf8(t));
+    ui->cmbSeitepro->setListIndex(0);
+    ui->cmbNurKostenträger->AddItem(QStringLiteral("<keine Auswahl>"));
+    ui->cmbNurKostenträger->setListIndex(0);
 }
 
 void frmDialog::Form_Load()
@@ -265,6 +297,7 @@ void frmDialog::Form_Load()
     if (benutzer().toUpper() == QLatin1String("WARTUNG")) {
         ui->mnuWartung->menuAction()->setVisible(true);
         ui->mnuDruckstatusSpeichern->setChecked(false);
+        ui->chkDruckTyp_3->setValue(0);
         m_wartung = true;
     }
 }
@@ -310,6 +343,7 @@ void frmDialog::inhausLayout()
     ui->sstObjekt->setTabVisible(3, !i);
     ui->cmdVerfahren->setVisible(i);
     ui->frmAufbereitung->setVisible(!i);
+    ui->cmdFehlnachrichtenEinlesen_1->setVisible(!i);
     if (i) {
         ui->frmErneutAusführen->move(ui->frmAufbereitung->pos());
         ui->frmSicherung->move(

@@ -17,6 +17,11 @@ namespace platform::os
 {
 class XmlSchemaSammlung;
 }
+namespace platform::ui
+{
+class Frame;
+class Label;
+}
 
 namespace Ui
 {
@@ -25,6 +30,10 @@ class frmDialog;
 
 namespace dateien
 {
+
+/// The error-message variant of a file request: "FEHL" or, for private insurers, "PFEH", with
+/// "15" before the first of April 2023 and "16" from that day on.
+QString FehlVariante(bool privat, const QDate& heute);
 
 /// The file maintenance dialog "Datei <build word> im Tessaro Server": finds transfer files,
 /// shows one on its tab pages and runs the processing steps on it. The build word
@@ -114,6 +123,54 @@ public:
     void mnuSendeprotokoll_Click();
     void cmdBegleitDokumente_Click();
 
+    // The print page of billing files.
+    /// Fills the printer and label-layout boxes; once per run.
+    void DruckseiteEinrichten();
+    void cmdDateienOhne_Click(int index);
+    /// Selects the billing files (§302, §300, §105) of the print list that lack the document
+    /// of the letter ("G", "B", "E") and deselects every other file.
+    void DateienOhneDruckAuswählen(const QString& buchstabe);
+    /// The files to print: [missing, number, entry text] per selected entry, else the current file.
+    Variant DruckDateienLesen() const;
+    /// The parameter array of the document order "BegleitdokumenteDrucken" for the files.
+    Variant BegleitdokumenteParameter(const Variant& dateien) const;
+    void cmdMasterDruck_Click(int index);
+    void mnuDruckstatus_Click();
+    void cmdMarkierungAufheben_Click(int index);
+    void cmdMehrfachZurücksetzen_Click();
+
+    // The interface texts of the file's messages.
+    /// The message numbers of the overview rows, in grid order.
+    QList<qint32> ÜbersichtsNummern() const;
+    /// The interface texts of a message's units: (external side, lines each ended by CR LF).
+    static QList<std::pair<bool, QString>> SchnittstellenTexte(qint32 nachricht);
+    /// The header line "UNB+…'" of the header's data elements from element 3 on; empty without.
+    static QString KopfText(const Variant& kopf);
+    /// The trailer line "UNZ+…'" of the trailer's data elements from element 3 on; empty without.
+    static QString EndeText(const Variant& ende);
+    void mnuSchnittstelle_Click();
+
+    // Requesting the file again and reading in the error messages' bound texts.
+    void cmdFehlnachrichtenEinlesen_Click(int index);
+    /// Writes an error message (FEHL, PFEH) to the sender of the shown received file that asks
+    /// for the missing or wrong file reference numbers.
+    void DateiAnfordern();
+    /// Reads the texts bound to the file's error messages in as new transfer files.
+    void FehlnachrichtenTexteEinlesen();
+    /// The number of the error message the last request wrote (0 for none).
+    qint32 AngeforderteNachricht() const { return m_angefordert; }
+
+    // The row menu of the message overview.
+    /// The procedure name of an overview row, from its message-type variant.
+    static QString ZeilenVerfahren(const Variant& zeile);
+    void lblAuswahl_Click(int index);
+    /// Orders the cut-off of the row's message or (`kasse`) of its partner's messages; false
+    /// when the row's procedure has no cut-off.
+    bool Abgrenzen(const Variant& zeile, bool kasse);
+    /// The first nine characters of the client combo's text when they are digits, else "".
+    QString KrankenhausGruppenIK() const;
+    platform::ui::Frame* ZeilenMenü() const { return m_zeilenMenü; }
+
     /// The schema folder of the XML validation in the installation folder.
     QString SchemaOrdner() const;
     /// Validates one XML file against the schemas of the folder and shows the result.
@@ -157,6 +214,12 @@ private:
     platform::automation::ObjectRef tabellenObjekt() const;
     /// Sets the opened record's status to 'bearbeitet' ("B") and stores it.
     void bearbeitetSchreiben(const platform::automation::ObjectRef& objekt) const;
+    void zeilenMenüBauen();
+    void zeilenMenüÖffnen(int x);
+    Variant aktuelleZeile() const;
+    bool druckstatusGewählt() const;
+    /// Clears the checked print marks of one partner file on the shared record object.
+    void druckstatusZurücksetzen(const platform::automation::ObjectRef& objekt, qint32 nummer) const;
     QString tabelle() const
     {
         return m_inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner");
@@ -179,6 +242,11 @@ private:
     bool m_wartung = false;
     bool m_nachrichtenGeladen = false;
     bool m_fehlerGeladen = false;
+    bool m_druckseiteEingerichtet = false;
+    qint32 m_angefordert = 0;
+    platform::ui::Frame* m_zeilenMenü = nullptr;
+    QHash<int, platform::ui::Label*> m_auswahl; ///< the row menu's entries by index
+    bool m_auswahlRechts = false; ///< the last press on an entry was the right button
     bool m_physisch = false; ///< the confirmed deletion is physical
     bool m_fehlerLöschen = false; ///< the bound error messages go with the file
     qint32 m_grenze = 50;

@@ -611,6 +611,8 @@ void frmDialog::sstObjekt_Click(int vorher)
         nachrichtenLaden();
     if ((tab == 8 || tab == 7) && vorher != tab)
         mehrfachListenFüllen();
+    if (tab == 7)
+        DruckseiteEinrichten();
     fehlerSeiteFüllen();
 }
 

@@ -19,7 +19,13 @@ using platform::automation::callMethod;
 
 QString frmDialog::DokumentTitel() const
 {
-    return windowTitle();
+    // The chosen file's number stands in brackets before " im Tessaro Server".
+    const QString titel = windowTitle();
+    const QString ende = QStringLiteral(" im Tessaro Server");
+    const qsizetype i = titel.indexOf(ende);
+    if (m_datei <= 0 || i < 0)
+        return titel;
+    return titel.left(i) + QStringLiteral(" (") + QString::number(m_datei) + QLatin1Char(')') + titel.mid(i);
 }
 
 QStringList frmDialog::CsvZeilen() const

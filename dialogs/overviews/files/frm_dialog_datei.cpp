@@ -120,6 +120,7 @@ void frmDialog::ObjektInitialisieren()
     ui->shpOffenerSendeAuftrag->setVisible(false);
     ui->lblAnzeige_49->setVisible(false);
     ui->frmHistorie->setVisible(false);
+    ui->frmNachrichtenTexte->setVisible(false);
     m_nachrichtenGeladen = false;
     m_fehlerGeladen = false;
     for (int i = 0; i < 4; ++i)
@@ -453,6 +454,7 @@ void frmDialog::ObjektLesen()
         ui->cmdVersenden->setEnabled(f.versenden);
         if (!m_inhaus)
             ui->cmdVerschlüsseln->setEnabled(f.verschlüsseln);
+        ui->cmdFehlnachrichtenEinlesen_1->setEnabled(f.fehlnachrichtenEinlesen);
         if (f.lücken) {
             ui->cmdDateiLückenBearbeiten->setVisible(true);
             ui->cmdDateiLückenBearbeiten->setCaption(QStringLiteral("Dateilücken übergehen"));

@@ -211,8 +211,16 @@ TEST_P(DateiSatz, NeueNummernUndSicherung)
     EXPECT_TRUE(toText(callMethod(d, QStringLiteral("DateiErneutEinspielen"), {Variant(gesendet)}))
                     .contains(QLatin1String(" wurde bereitgestellt in: ")));
     öffnen(d, gesendet);
-    EXPECT_TRUE(toText(callMethod(d, QStringLiteral("DateiKopf"))).startsWith(QLatin1String("UN")));
-    EXPECT_TRUE(toText(callMethod(d, QStringLiteral("DateiEnde"))).startsWith(QLatin1String("UNZ+")));
+    // Header and trailer as their data elements from element 3 on.
+    const Variant kopf = callMethod(d, QStringLiteral("DateiKopf"), {Variant(gesendet)});
+    ASSERT_TRUE(kopf.isArray());
+    EXPECT_EQ(toText(kopf.asArray().at(0)), QStringLiteral("UNB"));
+    EXPECT_GT(kopf.asArray().upperBound(), 5);
+    EXPECT_TRUE(toText(kopf.asArray().at(3)).startsWith(QLatin1String("UNO")));
+    const Variant ende = callMethod(d, QStringLiteral("DateiEnde"), {Variant(gesendet)});
+    ASSERT_TRUE(ende.isArray());
+    EXPECT_EQ(toText(ende.asArray().at(0)), QStringLiteral("UNZ"));
+    EXPECT_GE(ende.asArray().upperBound(), 4);
 }
 
 TEST_P(DateiSatz, QuittierenNurMitDemRechtNachrichtenZuAendern)

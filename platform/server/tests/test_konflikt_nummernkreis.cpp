@@ -17,12 +17,15 @@ namespace
 
 using KonfliktNummernkreis = servertest::ServerTest;
 
-int anzahl(const char* tabelle)
+int anzahl(const char* tabelle, const QString& bedingung = {})
 {
     QSqlQuery q = Server::instanz().db().ausführen(
-        QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString::fromUtf8(tabelle)));
+        QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString::fromUtf8(tabelle)) + bedingung);
     return q.next() ? q.value(0).toInt() : -1;
 }
+
+/// The ranges beside the demo's own ones of the two file tables.
+const QString OhneDateiKreise = QStringLiteral(" WHERE \"Kennung\" NOT IN ('DIP', 'DKP')");
 
 void anlegen(const ObjectRef& o, const QString& methode, std::vector<Variant> werte)
 {
@@ -72,7 +75,8 @@ TEST_P(KonfliktNummernkreis, NummernkreisJeTabelleEinmalUndZählerImBereich)
     for (const auto& w : falsch)
         EXPECT_THROW(anlegen(o, QStringLiteral("NummernkreisSchreiben"), w), AutomationError)
             << toText(w[0]).toStdString();
-    EXPECT_EQ(anzahl("NummernkreisTyp"), 2);
+    EXPECT_EQ(anzahl("NummernkreisTyp", OhneDateiKreise), 2);
+    EXPECT_EQ(anzahl("NummernkreisTyp"), 4);
 
     // Moving an existing range to the table of another one is refused as well.
     callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = 'NK2'"))});

@@ -48,12 +48,18 @@ TEST_F(Nummernkreis, ZweiterKreisFürDieselbeTabelleWirdVorDemAnlegenAbgewiesen)
         }
         V::ModusAnzeigenSetzen(platform::automation::Variant(true));
     }
-    QSqlQuery q
-        = abfrage(QStringLiteral("SELECT COUNT(*), MIN(\"Kennung\"), MIN(\"Zähler\") FROM \"NummernkreisTyp\""));
+    // The demo's ranges of the two file tables ("DIP", "DKP") stand beside the new one.
+    QSqlQuery q = abfrage(QStringLiteral("SELECT COUNT(*), MIN(\"Kennung\"), MIN(\"Zähler\") FROM \"NummernkreisTyp\" "
+                                         "WHERE \"Kennung\" NOT IN ('DIP', 'DKP')"));
     EXPECT_EQ(q.value(0).toInt(), 1);
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("NK1"));
     EXPECT_EQ(q.value(2).toInt(), 100);
-    ui->comKennung->setListIndex(0);
+    int nk1 = -1;
+    for (int i = 0; i < ui->comKennung->ListCount(); ++i)
+        if (ui->comKennung->List(i).startsWith(QLatin1String("NK1")))
+            nk1 = i;
+    ASSERT_GE(nk1, 0);
+    ui->comKennung->setListIndex(nk1);
     EXPECT_EQ(ui->txtTabellenName->Text(), QStringLiteral("Nachricht"));
     EXPECT_EQ(ui->lstHistorie->ListCount(), 1);
     bild(QStringLiteral("nummernkreis"));

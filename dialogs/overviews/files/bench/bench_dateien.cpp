@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file maintenance dialog against the stand-in in this process, offscreen:
-// - the start of the form up to its window shown with a file of 200 messages on the message
-//   tab, beside a plain Qt program showing one window;
-// - the search of 1000 files through the form, beside the stand-in's OpenRecordSet of the same
-//   condition alone.
+// The file maintenance dialog against the stand-in in this process, offscreen: the search of
+// 1000 files through the form, beside the stand-in's OpenRecordSet of the same condition alone.
+// The start of the form is measured as a program start by bench_dateien_start.
 #include "ui_frm_dialog.h"
 
 #include "bench/median_reporter.h"
@@ -119,49 +117,6 @@ Aufbau& aufbau()
     return *laufend;
 }
 
-/// The start with the large file, its messages shown on tab 5.
-void StartMitNachrichten(benchmark::State& state)
-{
-    Aufbau& a = aufbau();
-    for (auto _ : state) {
-        D::EinzelInstanzFreigeben();
-        dateien::frmDialog* f = Aufbau::laden(QStringLiteral(" -P:") + QString::number(a.grosseDatei));
-        f->NachrichtengrenzeSetzen(500);
-        f->ui->comKennung->setListIndex(0);
-        f->comKennung_Click();
-        f->ui->sstObjekt->setTab(5);
-        QCoreApplication::processEvents();
-        if (f->ui->grdNachrichten->Rows() != Nachrichten + 1) {
-            state.SkipWithError("Die Nachrichten sind nicht gefüllt.");
-            break;
-        }
-        state.PauseTiming();
-        platform::ui::Unload(f);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(StartMitNachrichten)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
-/// The reference: a plain Qt window shown.
-void QtFenster(benchmark::State& state)
-{
-    for (auto _ : state) {
-        auto* w = new QWidget();
-        w->resize(900, 742);
-        w->show();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        delete w;
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(QtFenster)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-
 dateien::frmDialog* suchForm = nullptr;
 
 /// The form's search of the 1000 files into its selection list.
@@ -213,8 +168,6 @@ int main(int argc, char** argv)
         platform::ui::Unload(suchForm);
     laufend.reset();
     benchmark::Shutdown();
-    reporter.verhältnis(
-        "StartMitNachrichten", "QtFenster", "file dialog start with 200 messages on tab 5 / plain Qt window", 3);
     reporter.verhältnis("Suche", "OpenRecordSet", "file dialog search of 1000 files / OpenRecordSet alone", 2);
     return 0;
 }

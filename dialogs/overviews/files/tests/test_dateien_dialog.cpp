@@ -8,6 +8,7 @@
 #include "framework/dialog/client_konfig_quelle.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/text_viewer.h"
 #include "platform/ui/uebersetzung.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace
 {
@@ -306,6 +308,227 @@ TEST_F(Kasse, XmlValidierungGutUndFehlerhaft)
     bericht.clear();
     form->mnuXMLValidierung_Click();
     EXPECT_TRUE(bericht.startsWith(QLatin1String("Anzahl Fehler: "))) << bericht.toStdString();
+}
+
+TEST_F(Kasse, LetzteDateienUnterDemZaehlerDerDateinummern)
+{
+    // The demo's ranges "DIP" and "DKP" count the last file number of their tables.
+    const auto zähler = [](const char* kennung) {
+        return wert(QStringLiteral("SELECT \"Zähler\" FROM \"NummernkreisTyp\" WHERE \"Kennung\" = ?"),
+            {QString::fromLatin1(kennung)});
+    };
+    EXPECT_EQ(zähler("DKP"), wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"DateiKommunikationsPartner\"")));
+    EXPECT_EQ(zähler("DIP"), wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"DateiInhausPartner\"")));
+    öffnen();
+    ASSERT_TRUE(form);
+    ui->cmdLetzteDateien->click();
+    EXPECT_TRUE(ui->txtVorgabe->Text().contains(QStringLiteral("Nummer > "))) << ui->txtVorgabe->Text().toStdString();
+    EXPECT_FALSE(treffer().isEmpty()) << ui->txtVorgabe->Text().toStdString();
+}
+
+TEST_F(Kasse, ZeilenmenueSchrittAbgrenzenUndFormular)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    const int letzte = ui->grdNachrichten->Rows() - 1;
+    ASSERT_GT(letzte, 1);
+    // The right mouse button over the grid opens the menu; "<--" on row 1 goes to the last row.
+    QMouseEvent rechts(QEvent::MouseButtonPress,
+        QPointF(40, 30),
+        ui->grdNachrichten->viewport()->mapToGlobal(QPointF(40, 30)),
+        Qt::RightButton,
+        Qt::RightButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(ui->grdNachrichten->viewport(), &rechts);
+    ASSERT_TRUE(form->ZeilenMenü()->isVisibleTo(form));
+    ui->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(4);
+    EXPECT_EQ(ui->grdNachrichten->Row(), letzte);
+    form->lblAuswahl_Click(5);
+    EXPECT_EQ(ui->grdNachrichten->Row(), 1);
+    EXPECT_TRUE(form->ZeilenMenü()->isVisibleTo(form));
+    bild(QStringLiteral("dateien_zeilenmenue"));
+    // A §302 message's cut-off is its insurer group's: one order of the §302 service.
+    meldungen.clear();
+    form->lblAuswahl_Click(2);
+    EXPECT_FALSE(form->ZeilenMenü()->isVisibleTo(form));
+    EXPECT_TRUE(meldungen.value(0).startsWith("Der Auftrag zum Abgrenzen ")) << meldungen.join('\n').toStdString();
+    // The message form of the row.
+    form->lblAuswahl_Click(13);
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    ASSERT_FALSE(ausgaben.empty());
+    EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
+    EXPECT_EQ(platform::automation::toText(ausgaben.back().second.asArray().at(1)),
+        QString::number(form->ÜbersichtsNummern().value(0)));
+}
+
+TEST(DateienTexte, KopfUndEndeNachVorlage)
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    const auto feld = [](int n) {
+        std::vector<Variant> w {Variant("UNB"), Variant(1), Variant("")};
+        for (int i = 3; i < n; ++i)
+            w.emplace_back(QString::number(i));
+        return Variant(SafeArray::of(std::move(w)));
+    };
+    EXPECT_EQ(dateien::frmDialog::KopfText(feld(3)), QString());
+    EXPECT_EQ(dateien::frmDialog::KopfText(feld(10)), "UNB+3:4+5+6+7:8+9'");
+    // Elements after the template's end get no separator; the last is closed by "'".
+    EXPECT_EQ(dateien::frmDialog::KopfText(feld(19)), "UNB+3:4+5+6+7:8+9+10+11+12+13+14+15+161718'");
+    EXPECT_EQ(dateien::frmDialog::EndeText(feld(5)), "UNZ+3+4'");
+    EXPECT_EQ(dateien::frmDialog::EndeText(Variant()), QString());
+}
+
+TEST(DateienAnfordern, VarianteNachStichtag)
+{
+    EXPECT_EQ(dateien::FehlVariante(false, QDate(2023, 3, 31)), "FEHL15");
+    EXPECT_EQ(dateien::FehlVariante(false, QDate(2023, 4, 1)), "FEHL16");
+    EXPECT_EQ(dateien::FehlVariante(true, QDate(2023, 3, 31)), "PFEH15");
+    EXPECT_EQ(dateien::FehlVariante(true, QDate(2024, 1, 1)), "PFEH16");
+}
+
+TEST_F(Kasse, SchnittstellenNebeneinanderMitKopfUndEnde)
+{
+    öffnen(datei("TKH00101"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    // Before the message tab was shown nothing is loaded and nothing happens.
+    form->mnuSchnittstelle_Click();
+    EXPECT_FALSE(ui->frmNachrichtenTexte->isVisibleTo(form));
+    ui->sstObjekt->setTab(5);
+    ASSERT_EQ(form->ÜbersichtsNummern(), form->Bindungen());
+    form->mnuSchnittstelle_Click();
+    ASSERT_TRUE(ui->frmNachrichtenTexte->isVisibleTo(form));
+    const QString links = ui->txtDateiKommunikationsPartner->toPlainText();
+    EXPECT_TRUE(links.startsWith(QLatin1String("UNB+UNO"))) << links.left(200).toStdString();
+    EXPECT_TRUE(links.contains(QLatin1String("'----- NachrichtNr:1\n"))) << links.left(300).toStdString();
+    EXPECT_TRUE(links.trimmed().endsWith(QLatin1Char('\''))) << links.right(100).toStdString();
+    EXPECT_TRUE(links.contains(QLatin1String("UNZ+"))) << links.right(200).toStdString();
+    bild(QStringLiteral("dateien_schnittstelle"));
+    ui->cmdSchnittstellenformateSchliessen->click();
+    EXPECT_FALSE(ui->frmNachrichtenTexte->isVisibleTo(form));
+}
+
+TEST_F(Kasse, BegleitdokumenteEtikettenAuswahlUndDruckstatus)
+{
+    const QString a = datei("TKH00101"), b = datei("TSL00102"), c = datei("TPL00103");
+    öffnen(QStringLiteral("(") + a + QStringLiteral(", ") + b + QStringLiteral(", ") + c + QLatin1Char(')'));
+    ASSERT_TRUE(form);
+    ASSERT_EQ(treffer().size(), 3);
+    ui->sstObjekt->setTab(7);
+    ASSERT_EQ(ui->lstDruck->ListCount(), 3);
+    EXPECT_EQ(ui->cmbStandardEtiketten302->List(0), "<keine Auswahl>");
+    // "Etiketten" under "Dateien auswählen ohne:": the §302 and §105 files, not the §301 one.
+    ui->cmdDateienOhne_2->click();
+    EXPECT_EQ(ui->chkDruckTyp_2->Value(), 1);
+    EXPECT_EQ(ui->chkDruckTyp_0->Value(), 0);
+    QStringList gewählt;
+    for (int i = 0; i < ui->lstDruck->ListCount(); ++i)
+        if (ui->lstDruck->Selected(i))
+            gewählt << ui->lstDruck->List(i).section(QStringLiteral("; "), 0, 0);
+    EXPECT_EQ(gewählt.size(), 2) << gewählt.join(',').toStdString();
+    EXPECT_FALSE(gewählt.contains(a));
+
+    // Only the summary statement: the order goes to the server, no message.
+    ui->chkDruckTyp_2->setValue(0);
+    ui->chkDruckTyp_0->setValue(1);
+    ui->cmbSeitepro->setListIndex(2);
+    meldungen.clear();
+    ui->cmdMasterDruck_0->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    ASSERT_EQ(ausgaben.size(), 1u);
+    EXPECT_EQ(ausgaben[0].first, "BegleitdokumenteDrucken");
+    const auto& w = ausgaben[0].second.asArray();
+    ASSERT_EQ(w.upperBound(), 15 + 2 + 2);
+    EXPECT_EQ(platform::automation::toText(w.at(3)), QString());
+    EXPECT_EQ(platform::automation::toText(w.at(5)), "Gesamtaufstellung");
+    EXPECT_EQ(platform::automation::toText(w.at(6)), "Leistungserbringer");
+    QStringList rest;
+    for (int i = 16; i <= w.upperBound(); ++i)
+        rest << platform::automation::toText(w.at(i));
+    EXPECT_EQ(rest, (QStringList {"DKP:" + gewählt[0], "DKP:" + gewählt[1], "Muster:DATEI", "Benutzer:ADMIN"}));
+    // "Aktuelle Datei" without a file, then with one and without storing the print status.
+    ui->cmdMasterDruck_1->click();
+    EXPECT_EQ(meldungen.value(0), "Keine aktuelle Datei ausgewählt!");
+    wählen(0);
+    ui->chkDruckTyp_3->setValue(0);
+    ui->cmdMasterDruck_1->click();
+    ASSERT_EQ(ausgaben.size(), 2u);
+    const auto& v = ausgaben[1].second.asArray();
+    EXPECT_EQ(platform::automation::toText(v.at(v.upperBound())), "DruckstatusNichtSpeichern");
+    EXPECT_EQ(platform::automation::toText(v.at(16)), "DKP:" + ui->txtNummer->Text());
+    EXPECT_TRUE(platform::automation::toText(v.at(0).asArray().at(0))
+                    .endsWith(" (" + ui->txtNummer->Text() + ") im Tessaro Server"));
+    bild(QStringLiteral("dateien_drucken"));
+
+    // Resetting the label mark of the current file leaves the other marks.
+    const QString nr = ui->txtNummer->Text();
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"EtikettenGedruckt\" = ?, "
+                           "\"BegleitZettelGedruckt\" = ? WHERE \"Nummer\" = ?"),
+        {true, true, nr.toLongLong()});
+    form->mnuDruckstatus_Click();
+    EXPECT_TRUE(ui->frmDruckstatus->isVisibleTo(form));
+    ui->chkDruckstatus_2->setValue(1);
+    antworten = {Antwort::Ja};
+    meldungen.clear();
+    ui->cmdMarkierungAufheben_0->click();
+    EXPECT_EQ(meldungen.value(1), "Druckstatus wurde zurückgesetzt!") << meldungen.join('\n').toStdString();
+    const QSqlQuery q = abfrage(QStringLiteral("SELECT \"EtikettenGedruckt\", \"BegleitZettelGedruckt\" FROM "
+                                               "\"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+        {nr.toLongLong()});
+    EXPECT_FALSE(q.value(0).toBool());
+    EXPECT_TRUE(q.value(1).toBool());
+    ui->cmdMarkierungAufheben_1->click();
+    EXPECT_FALSE(ui->frmDruckstatus->isVisibleTo(form));
+}
+
+TEST_F(Kasse, DateiAnfordernMitFehlernachricht)
+{
+    const QString x = datei("EAUF0008");
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"DateiReferenzNr\" = 17 WHERE \"Nummer\" = ?"),
+        {x.toLongLong()});
+    öffnen(x);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ASSERT_TRUE(ui->cmdFehlnachrichtenEinlesen_1->isEnabled());
+    // A No writes nothing.
+    antworten = {Antwort::Nein};
+    meldungen.clear();
+    ui->cmdFehlnachrichtenEinlesen_1->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(
+        "Soll folgende Meldung erzeugt werden?\r\n\r\nDateinummernfolge nicht korrekt (erwartet 00017)\r\n"))
+        << meldungen[0].toStdString();
+    EXPECT_EQ(form->AngeforderteNachricht(), 0);
+    antworten = {Antwort::Ja};
+    ui->cmdFehlnachrichtenEinlesen_1->click();
+    const qint32 neu = form->AngeforderteNachricht();
+    ASSERT_GT(neu, 0) << meldungen.join('\n').toStdString();
+    const QSqlQuery n = abfrage(QStringLiteral("SELECT \"NachrichtenKennung\", \"NachrichtStatus\" FROM \"Nachricht\" "
+                                               "WHERE \"Nummer\" = ?"),
+        {neu});
+    EXPECT_EQ(n.value(0).toString(), "FEHL16");
+    EXPECT_EQ(n.value(1).toString(), "R");
+    // Bound to the hospital, the insurer and the requested file.
+    platform::automation::Args lesen;
+    lesen.name(QStringLiteral("Nummer"), platform::automation::Variant(neu));
+    lesen.name(QStringLiteral("GebundenAn"), platform::automation::Variant(), true);
+    platform::automation::invoke(framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        QStringLiteral("NachrichtLesen"),
+        platform::automation::InvokeKind::Method,
+        lesen);
+    const auto& an = lesen.named.back().value;
+    ASSERT_TRUE(an.isArray());
+    QStringList typen;
+    for (qint32 i = 1; i <= an.asArray().upperBound(); ++i)
+        typen << platform::automation::toText(an.asArray().at(i).asArray().at(1)) + QLatin1Char(':')
+                + platform::automation::toText(an.asArray().at(i).asArray().at(2)).section(QLatin1Char(':'), 0, 0);
+    EXPECT_TRUE(typen.contains("8:" + x)) << typen.join(',').toStdString();
+    EXPECT_EQ(typen.size(), 3) << typen.join(',').toStdString();
 }
 
 TEST_F(Kasse, MehrfachVorpruefungUndQuittierenOhneAuswahl)

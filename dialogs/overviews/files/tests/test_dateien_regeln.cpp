@@ -256,4 +256,37 @@ TEST(DateienSeite, FreigabenNachArtUndRichtung)
         wartet.einlesen && wartet.vorprüfung && wartet.fehlnachrichtenEinlesen && wartet.lücken && !wartet.versenden);
 }
 
+TEST(DateienZeilenMenue, AbgrenzDienstUndPartnerQuelle)
+{
+    const struct
+    {
+        const char* verfahren;
+        const char* dienst;
+    } dienste[] = {{"§301 Abs 1 SGB V", "KP_NACHRICHTEN_ABGRENZEN"},
+        {"PKV 301", "KP_NACHRICHTEN_ABGRENZEN_PKV"},
+        {"§301 Abs 4 SGB V XML", "KP_NACHRICHTEN_ABGRENZEN_3014XML"},
+        {"§302 SGB V", "KP_NACHRICHTEN_ABGRENZEN_302"},
+        {"§115f SGB V", "KP_NACHRICHTEN_ABGRENZEN_115F"},
+        {"ASV_TA2a", "KP_NACHRICHTEN_ABGRENZEN_ASV"},
+        {"DICM", "KP_NACHRICHTEN_ABGRENZEN_DICM"},
+        {"TS-MMR", ""},
+        {"unbekannt", ""}};
+    for (const auto& d : dienste)
+        EXPECT_EQ(AbgrenzDienst(QString::fromUtf8(d.verfahren)), QString::fromUtf8(d.dienst)) << d.verfahren;
+
+    EXPECT_TRUE(AbgrenzQuelleFür(QStringLiteral("EDIKUR"), true).fall);
+    const AbgrenzQuelle z300 = AbgrenzQuelleFür(QStringLiteral("§300 SGB V"), true);
+    EXPECT_EQ(z300.klasse, QStringLiteral("Nachrichtenzusatz300"));
+    EXPECT_EQ(z300.feld, QStringLiteral("IKKKG"));
+    EXPECT_EQ(AbgrenzQuelleFür(QStringLiteral("§295 SGB V"), true).feld, QStringLiteral("IKKrankenkassengruppe"));
+    // The quality-assurance procedures read the receiver for the partner, the group for one message.
+    EXPECT_EQ(AbgrenzQuelleFür(QStringLiteral("TS-FFX"), true).feld, QStringLiteral("EmpfängerIK"));
+    EXPECT_EQ(AbgrenzQuelleFür(QStringLiteral("TS-FFX"), false).feld, QStringLiteral("KKGIK"));
+    EXPECT_EQ(AbgrenzQuelleFür(QStringLiteral("§115f SGB V"), true).kassenFeld, QStringLiteral("KrankenkassenIK"));
+    EXPECT_TRUE(AbgrenzQuelleFür(QStringLiteral("§115f SGB V"), false).kassenFeld.isEmpty());
+    const AbgrenzQuelle ldt = AbgrenzQuelleFür(QStringLiteral("LDT"), true);
+    EXPECT_FALSE(ldt.fall);
+    EXPECT_TRUE(ldt.klasse.isEmpty());
+}
+
 } // namespace

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file maintenance dialog's main form (insurer build) on a running server stand-in, whose
+// socket lies in $TESSARO_RUNTIME_DIR, opened for the file whose number
+// $TESSARO_BENCH_NACHRICHT names; the local session logs ADMIN on there with the password from
+// the environment. Ends as soon as the form has been painted with the file's messages on the
+// message tab: 0 when all 200 are shown without any message box, else 1.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/overviews/files/frm_dialog.h"
+#include "framework/dialog/bench/erstes_bild.h"
+#include "framework/dialog/bench/programm_start.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    dialogbench::ProgrammStarten(QStringLiteral("DateiKrankenkasse"),
+        QStringLiteral("DateiKrankenkasse-Messung"),
+        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:") + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    auto* form = new dateien::frmDialog(QStringLiteral("Krankenkasse"));
+    // The file found by the start is shown on the message tab in the form's first paint.
+    dialogbench::Gemalt gemalt;
+    form->installEventFilter(&gemalt);
+    platform::ui::Load(form);
+    form->NachrichtengrenzeSetzen(500);
+    if (form->ui->comKennung->ListCount() > 0 && form->DateiNummer() <= 0) {
+        form->ui->comKennung->setListIndex(0);
+        form->comKennung_Click();
+    }
+    form->ui->sstObjekt->setTab(5);
+    dialogbench::bisGemalt(gemalt);
+    form->removeEventFilter(&gemalt);
+    const int zeilen = form->ui->grdNachrichten->Rows() - 1;
+    if (zeilen != 200)
+        std::fprintf(stderr, "Die Datei zeigt %d statt 200 Nachrichten.\n", zeilen);
+    std::fflush(nullptr);
+    std::_Exit(form->isVisible() && zeilen == 200 && !dialogbench::Gemeldet ? 0 : 1);
+}

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The interface texts of a file's messages side by side: the external texts framed by the
+// file's interchange header and trailer, the internal texts beside them.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/overviews/files/frm_dialog.h"
+#include "dialogs/overviews/files/frm_dialog_p.h"
+#include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/struktur_tabellen.h"
+
+namespace dateien
+{
+
+namespace T = framework::dialog::DialogStrukturTabellen;
+using platform::automation::callMethod;
+
+QList<qint32> frmDialog::ÜbersichtsNummern() const
+{
+    QList<qint32> l;
+    if (!m_nachrichtenZeilen.isArray())
+        return l;
+    const SafeArray& a = m_nachrichtenZeilen.asArray();
+    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
+        l << zahlVon(element(a.at(i), 17));
+    return l;
+}
+
+QList<std::pair<bool, QString>> frmDialog::SchnittstellenTexte(qint32 nachricht)
+{
+    QList<std::pair<bool, QString>> texte;
+    const Variant einheiten = feldLesen(QStringLiteral("Nachricht"),
+        QStringLiteral("VersandEinheiten"),
+        QStringLiteral("WHERE Nummer = ") + QString::number(nachricht));
+    if (!einheiten.isArray())
+        return texte;
+    const SafeArray& a = einheiten.asArray();
+    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i) {
+        const Variant& e = a.at(i);
+        // The unit names its dispatch-unit type by number; the type's name decides the side.
+        const QString typ = text(element(T::VersandEinheitsTypHolen(element(e, 1)), 1)).left(7);
+        const Variant zeilen = element(e, 7);
+        if ((typ != QLatin1String("DateiKH") && typ != QLatin1String("DateiKK")) || !zeilen.isArray()
+            || zeilen.asArray().upperBound() < 1)
+            continue;
+        QString t;
+        for (qint32 z = 1; z <= zeilen.asArray().upperBound(); ++z)
+            t += text(zeilen.asArray().at(z)) + CRLF;
+        texte.append({typ == QLatin1String("DateiKK"), t});
+    }
+    return texte;
+}
+
+QString frmDialog::KopfText(const Variant& kopf)
+{
+    if (!kopf.isArray() || kopf.asArray().upperBound() <= 2)
+        return {};
+    static const QString Vorlage = QStringLiteral("..:+++:++++++++");
+    const SafeArray& a = kopf.asArray();
+    QString t = QStringLiteral("UNB+");
+    for (qint32 k = 3; k <= a.upperBound(); ++k) {
+        t += text(a.at(k));
+        if (k == a.upperBound())
+            t += QLatin1Char('\'');
+        else if (k <= Vorlage.size())
+            t += Vorlage.at(k - 1);
+    }
+    return t;
+}
+
+QString frmDialog::EndeText(const Variant& ende)
+{
+    if (!ende.isArray() || ende.asArray().upperBound() <= 2)
+        return {};
+    QStringList teile;
+    for (qint32 k = 3; k <= ende.asArray().upperBound(); ++k)
+        teile << text(ende.asArray().at(k));
+    return QStringLiteral("UNZ+") + teile.join(QLatin1Char('+')) + QLatin1Char('\'');
+}
+
+void frmDialog::mnuSchnittstelle_Click()
+{
+    const QList<qint32> nummern = ÜbersichtsNummern();
+    if (!m_nachrichtenGeladen || nummern.isEmpty())
+        return;
+    ui->frmNachrichtenTexte->setGeometry(0,
+        24,
+        ui->frmNachrichtenTexte->parentWidget()->width(),
+        ui->frmNachrichtenTexte->parentWidget()->height() - 24);
+    QStringList intern, extern_;
+    Variant kopf, ende;
+    if (bFormLoad) {
+        D::BeschäftigtAnzeigen(true);
+        if (!m_inhaus) {
+            kopf = callMethod(tabellenObjekt(), QStringLiteral("DateiKopf"), {Variant(int(m_datei))});
+            ende = callMethod(tabellenObjekt(), QStringLiteral("DateiEnde"), {Variant(int(m_datei))});
+        }
+        for (qsizetype k = 0; k < nummern.size(); ++k)
+            for (const auto& [extern_seite, t] : SchnittstellenTexte(nummern[k])) {
+                QStringList& liste = extern_seite ? extern_ : intern;
+                liste << QStringLiteral("----- NachrichtNr:") + QString::number(k + 1) << t;
+            }
+        D::BeschäftigtAnzeigen(false);
+    }
+    if (intern.isEmpty() && extern_.isEmpty())
+        return;
+    QString links = KopfText(kopf);
+    for (qsizetype i = 0; i < extern_.size(); ++i)
+        links += extern_[i] + (i + 1 < extern_.size() ? CRLF : QString());
+    links += EndeText(ende);
+    QString rechts;
+    for (const QString& t : intern)
+        rechts += t + CRLF;
+    ui->txtDateiKommunikationsPartner->setText(links);
+    ui->txtDateiInhauspartner->setText(rechts);
+    ui->frmNachrichtenTexte->setVisible(true);
+    ui->frmNachrichtenTexte->raise();
+}
+
+} // namespace dateien
