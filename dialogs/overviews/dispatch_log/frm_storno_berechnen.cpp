@@ -14,11 +14,14 @@
 #include "framework/dialog/steuerelemente.h"
 #include "framework/segments/segmap/segmap.h"
 #include "platform/automation/oa_date.h"
+#include "platform/os/paths.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QSaveFile>
+
+#include <optional>
 
 namespace versand
 {
@@ -55,6 +58,27 @@ Variant benannt(const Args& a, const char* name)
         if (n.name == QString::fromUtf8(name))
             return n.value;
     return Variant();
+}
+
+/// The variant names of a segment type from the structure table of the variants, read once per
+/// run (the segment type rows name no variants).
+framework::segments::SegMap::TypVarianten typVariantenAusTabelle()
+{
+    auto jeTyp = std::make_shared<std::optional<QHash<qint32, QStringList>>>();
+    return [jeTyp](const Variant& typ) {
+        if (!*jeTyp) {
+            QHash<qint32, QStringList> h;
+            const Variant alle = T::TabelleHolen(QStringLiteral("SegmentTypVariante"));
+            for (const Variant& z : zeilenVon(alle))
+                h[zahlVon(element(z, 2))] << text(element(z, 1));
+            *jeTyp = std::move(h);
+        }
+        const QStringList namen = (*jeTyp)->value(zahlVon(element(T::SegmentTypHolen(typ), 0)));
+        std::vector<Variant> v {Variant()};
+        for (const QString& n : namen)
+            v.emplace_back(n);
+        return Variant(SafeArray::of(std::move(v)));
+    };
 }
 
 /// The session's transaction; rolled back when it was not committed.
@@ -155,7 +179,7 @@ QString Storno::VergleichsdateiSchreiben()
 {
     // Mended: the file goes into the user's working folder, not the installation folder, and a
     // failed write is reported.
-    QString ordner = framework::base::WindowsPfade::ArbeitsVerzeichnis(QString());
+    QString ordner = platform::os::nativePath(framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
     if (ordner.isEmpty())
         ordner = QDir::homePath();
     const QString name = QStringLiteral("EBM_Vergleich_Neuberechnung_") + MandantIK() + QStringLiteral("_Q")
@@ -408,6 +432,7 @@ void Storno::eigenerLauf()
         sStelle = QStringLiteral("ONachricht");
         const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
         framework::segments::SegMap map;
+        map.setTypVarianten(typVariantenAusTabelle());
         sStelle = QStringLiteral("OPEN Cursor");
         for (const Rechnung& r : std::as_const(mNachrichtenNr)) {
             if (!mKassen.contains(r.kasse))
