@@ -22,6 +22,6 @@ void stornoDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const
 TESSARO_SERVER_EXPORT QDate stornoDemoZugangsTag();
 
 /// The insurer groups of the demo's invoices.
-inline constexpr const char* StornoDemoKassengruppen[] = {"109000011", "109000022"};
+inline constexpr const char* StornoDemoKassengruppen[] = {"109000093", "109100014"};
 
 } // namespace platform::server

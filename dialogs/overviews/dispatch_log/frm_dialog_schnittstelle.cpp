@@ -89,7 +89,7 @@ void frmDialog::schnittstelleBauen()
 bool frmDialog::SchnittstelleAusgeben()
 {
     const QRect r = ui->frmNachrichten->geometry();
-    frmAusgabeAusDB->setGeometry(r.x(), r.y(), r.width(), 57);
+    frmAusgabeAusDB->setGeometry(r.x(), r.y(), r.width(), 84);
     frmAusgabeAusDB->setVisible(true);
     frmAusgabeAusDB->raise();
     const bool vorher = EreignisseAktiv;

@@ -160,7 +160,7 @@ TEST_F(StornoTest, ErmittelnNimmtJeFallDieLetzteErfolgreicheRechnung)
     // The older invoice of the case with two, the case with a refusing answer and the cancelled
     // one are left out.
     EXPECT_EQ(gefunden, (QStringList {"AO-R-0001", "AO-R-0002", "AO-R-0004", "AO-R-0006"})) << meldungen.join('|').toStdString();
-    EXPECT_EQ(storno->Kassen(), (QStringList {"109000011", "109000022"}));
+    EXPECT_EQ(storno->Kassen(), (QStringList {"109000093", "109100014"}));
     EXPECT_EQ(su->lstKKG->ListCount(), 2);
     // The deduction counts as a found fee but gets no row.
     EXPECT_TRUE(storno->Entgelte().contains(QStringLiteral("09200000")));
@@ -229,6 +229,8 @@ TEST_F(StornoTest, EigenerLaufSchreibtGutschriftUndSchlussrechnung)
     öffnenMitStorno();
     ermitteln();
     ändern();
+    storno->show();
+    storno->grab().save(QStringLiteral("/tmp/dispatch_log_storno_edit.png"));
     antworten = {framework::dialog::Antwort::Ja};
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());
