@@ -46,7 +46,8 @@ struct Zeile
 
 qint32 variante(Datenbank& db, const QString& name)
 {
-    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" = ?"), {name});
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" = ?"), {name});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -135,7 +136,13 @@ void stornoDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const
         s.push_back(seg(QStringLiteral("INV12"),
             "INV",
             17,
-            {{2, "A777000111"}, {3, "10000"}, {4, "1"}, {6, "2812"}, {7, "0"}, {8, "AO-" + QString::number(++laufend)}, {9, "1"}}));
+            {{2, "A777000111"},
+                {3, "10000"},
+                {4, "1"},
+                {6, "2812"},
+                {7, "0"},
+                {8, "AO-" + QString::number(++laufend)},
+                {9, "1"}}));
         s.push_back(seg(QStringLiteral("NAD12"), "NAD", 13, {{2, "Langzeit"}, {3, "Käthe"}, {5, "19400315"}}));
         s.push_back(seg(QStringLiteral("CUX"), "CUX", 2, {{2, "EUR"}}));
         qint64 cent = 0;
@@ -151,7 +158,9 @@ void stornoDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const
                 {3, zugang},
                 {4, QString::fromUtf8(art)},
                 {5, zugang},
-                {6, QString::number(cent / 100) + QLatin1Char(',') + QStringLiteral("%1").arg(cent % 100, 2, 10, QLatin1Char('0'))}}));
+                {6,
+                    QString::number(cent / 100) + QLatin1Char(',')
+                        + QStringLiteral("%1").arg(cent % 100, 2, 10, QLatin1Char('0'))}}));
         for (const Zeile& z : entgelte)
             s.push_back(seg(QStringLiteral("ENA12"),
                 "ENA",
@@ -162,14 +171,17 @@ void stornoDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const
                     {8, QString::fromUtf8(z.punktwert)},
                     {9, QString::fromUtf8(z.betrag)},
                     {10, QString::fromUtf8(z.anzahl)}}));
-        return nachrichtAnlegen(db, QStringLiteral("AMBO12"), QString::fromUtf8(status), true, fallKH, fallKK, std::move(s), tage);
+        return nachrichtAnlegen(
+            db, QStringLiteral("AMBO12"), QString::fromUtf8(status), true, fallKH, fallKK, std::move(s), tage);
     };
     const auto zahlung = [&](qint32 fallKH, qint32 fallKK, const char* vermerk) {
         std::vector<Variant> s {Variant::null()};
         s.push_back(seg(QStringLiteral("FKT"), "FKT", 5, {{2, "10"}, {3, "01"}, {4, kasse}, {5, khIK}}));
-        s.push_back(seg(QStringLiteral("REC"), "REC", 11, {{2, "ZA"}, {3, zugang}, {4, "02"}, {5, zugang}, {6, "0,00"}}));
+        s.push_back(
+            seg(QStringLiteral("REC"), "REC", 11, {{2, "ZA"}, {3, zugang}, {4, "02"}, {5, zugang}, {6, "0,00"}}));
         s.push_back(seg(QStringLiteral("ZLG"), "ZLG", 3, {{2, "0,00"}, {3, QString::fromUtf8(vermerk)}}));
-        return nachrichtAnlegen(db, QStringLiteral("ZAAO12"), QStringLiteral("S"), false, fallKH, fallKK, std::move(s), 1);
+        return nachrichtAnlegen(
+            db, QStringLiteral("ZAAO12"), QStringLiteral("S"), false, fallKH, fallKK, std::move(s), 1);
     };
     int n = 0;
     const auto fall = [&](int gruppe) {

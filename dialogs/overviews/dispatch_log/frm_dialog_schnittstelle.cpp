@@ -129,9 +129,10 @@ bool frmDialog::cmbVerfahren_Click()
     const QString name = eintrag.section(QStringLiteral("; "), 0, 0);
     const QString art = eintrag.section(QStringLiteral("; "), 1);
     try {
-        const Variant klasse = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("VerfahrenTyp"), Variant(true)),
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("OLESchlüssel")), Variant(QStringLiteral("WHERE Typ = ") + D::SQLText(art))});
+        const Variant klasse
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("VerfahrenTyp"), Variant(true)),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("OLESchlüssel")), Variant(QStringLiteral("WHERE Typ = ") + D::SQLText(art))});
         // Mended: only converters of the built-in list are created; a class name stored on the
         // server does not choose what code runs on the workstation.
         const std::unique_ptr<Konverter> konverter = KonverterErzeugen(text(klasse));
@@ -151,14 +152,13 @@ bool frmDialog::cmbVerfahren_Click()
         QString ordner = framework::base::WindowsPfade::ArbeitsVerzeichnis(QString());
         if (ordner.isEmpty())
             ordner = QDir::homePath();
-        const QString ausgabe = QDir(platform::os::nativePath(ordner))
-                                    .filePath(QStringLiteral("KALVORI Ausgabe VP im ") + name + QStringLiteral(" vom ")
-                                        + QString::number(t.date().day()) + QLatin1Char('_')
-                                        + QString::number(t.date().month()) + QLatin1Char(' ')
-                                        + QString::number(t.date().year()) + QLatin1Char(' ')
-                                        + QString::number(t.time().hour()) + QLatin1Char('_')
-                                        + QString::number(t.time().minute()) + QLatin1Char(' ')
-                                        + QString::number(t.time().second()) + QStringLiteral(".txt"));
+        const QString ausgabe
+            = QDir(platform::os::nativePath(ordner))
+                  .filePath(QStringLiteral("KALVORI Ausgabe VP im ") + name + QStringLiteral(" vom ")
+                      + QString::number(t.date().day()) + QLatin1Char('_') + QString::number(t.date().month())
+                      + QLatin1Char(' ') + QString::number(t.date().year()) + QLatin1Char(' ')
+                      + QString::number(t.time().hour()) + QLatin1Char('_') + QString::number(t.time().minute())
+                      + QLatin1Char(' ') + QString::number(t.time().second()) + QStringLiteral(".txt"));
         lblAusgabePfad->setCaption(ausgabe);
         m_ausgabeDatei = ausgabe;
         const QString datei = QDir(VerfahrensOrdner()).filePath(name + QStringLiteral(".Vrf"));
@@ -192,9 +192,11 @@ bool frmDialog::cmbVerfahren_Click()
         const QString schlüssel = m_verfahren ? m_verfahren->Name : QString();
         const auto segmentNummer = [&](const char* tag) {
             try {
-                const Variant typ = T::SegmentTypHolen(Variant(schlüssel + QLatin1Char('.') + QString::fromLatin1(tag)));
+                const Variant typ
+                    = T::SegmentTypHolen(Variant(schlüssel + QLatin1Char('.') + QString::fromLatin1(tag)));
                 const Variant varianten = element(typ, 9);
-                return varianten.isArray() ? zahlVon(element(varianten, std::max(1, varianten.asArray().lowerBound()))) : 0;
+                return varianten.isArray() ? zahlVon(element(varianten, std::max(1, varianten.asArray().lowerBound())))
+                                           : 0;
             } catch (const platform::automation::AutomationError&) {
                 return 0;
             }
@@ -211,7 +213,8 @@ bool frmDialog::cmbVerfahren_Click()
             const qint32 unh = segmentNummer("UNH"), unt = segmentNummer("UNT");
             prgAusgabe->setMax(int(m_zeilenwerte.size()) + 1);
             for (qint32 p = std::max(1, m_anzeigeVon);
-                 p <= std::min<qint32>(m_anzeigeBis, qint32(m_suchergebnis.size())); ++p) {
+                 p <= std::min<qint32>(m_anzeigeBis, qint32(m_suchergebnis.size()));
+                 ++p) {
                 const qint32 nummer = m_suchergebnis[p - 1];
                 AusgabeNachricht n = lesen(nummer);
                 const Variant v = T::NachrichtenTypVarianteHolen(Variant(n.variante));

@@ -108,7 +108,8 @@ void Storno::verbinden()
     connect(ui->cmdBerechnen, &CommandButton::Click, this, [this] { cmdBerechnen_Click(); });
     connect(ui->grdEBM, &platform::ui::Grid::DblClick, this, [this] { grdEBM_DblClick(); });
     for (auto* o : {ui->optKKG_0, ui->optKKG_1, ui->optKKG_2})
-        connect(o, &platform::ui::OptionButton::Click, this, [this] { ui->lstKKG->setEnabled(!ui->optKKG_0->Value()); });
+        connect(
+            o, &platform::ui::OptionButton::Click, this, [this] { ui->lstKKG->setEnabled(!ui->optKKG_0->Value()); });
 }
 
 void Storno::Form_Load()
@@ -146,7 +147,8 @@ void Storno::Form_Load()
     mNachrichtenNr.clear();
     mKassen.clear();
     m_änderungen = {};
-    for (auto* w : std::initializer_list<QWidget*> {ui->cmdÜbernehmen, ui->cmdZuordnen, ui->cmdBerechnen, ui->cmbEBMSuchen})
+    for (auto* w :
+        std::initializer_list<QWidget*> {ui->cmdÜbernehmen, ui->cmdZuordnen, ui->cmdBerechnen, ui->cmbEBMSuchen})
         w->setEnabled(false);
     for (auto* t : {ui->txtPunktzahl, ui->txtBetrag, ui->txtPunktwert})
         t->setEnabled(false);
@@ -182,8 +184,13 @@ void Storno::FormularZurücksetzen()
     ui->cmbJahr->setListIndex(0);
     ui->cmdErmitteln->setEnabled(true);
     ui->lstKKG->Clear();
-    for (auto* w : std::initializer_list<QWidget*> {
-             ui->frmRechNr, ui->frmAlgorithmus, ui->frmRechnungsnummer, ui->txtTeil, ui->cmbTeil_0, ui->cmbTeil_1, ui->frmKKG})
+    for (auto* w : std::initializer_list<QWidget*> {ui->frmRechNr,
+             ui->frmAlgorithmus,
+             ui->frmRechnungsnummer,
+             ui->txtTeil,
+             ui->cmbTeil_0,
+             ui->cmbTeil_1,
+             ui->frmKKG})
         w->setEnabled(true);
     ui->chkMitOhne->setValue(0);
     ui->chkMitAbgelehnte->setValue(0);
@@ -239,13 +246,15 @@ void Storno::cmdErmitteln_Click()
         const QString nummernText = KlammernMe(ui->txtNachrichtenNummern->Text());
         ui->txtNachrichtenNummern->setText(nummernText);
         QStringList nummern;
-        for (const QString& n : QString(nummernText).remove(QLatin1Char('(')).remove(QLatin1Char(')')).split(
-                 QLatin1Char(','), Qt::SkipEmptyParts)) {
+        for (const QString& n : QString(nummernText)
+                                    .remove(QLatin1Char('('))
+                                    .remove(QLatin1Char(')'))
+                                    .split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             bool ok = false;
             const qint32 z = n.trimmed().toInt(&ok);
             if (!ok || z <= 0) {
-                Meldung(QStringLiteral("Die Nachrichtennummer '") + n.trimmed()
-                        + QStringLiteral("' ist keine ganze Zahl."),
+                Meldung(
+                    QStringLiteral("Die Nachrichtennummer '") + n.trimmed() + QStringLiteral("' ist keine ganze Zahl."),
                     Knöpfe::Ausrufezeichen);
                 return;
             }
@@ -256,7 +265,7 @@ void Storno::cmdErmitteln_Click()
             + amboIN
             + (nummern.isEmpty() ? QString()
                                  : QStringLiteral(" AND Nachricht.Nummer IN (") + nummern.join(QStringLiteral(", "))
-                       + QLatin1Char(')'))
+                        + QLatin1Char(')'))
             + QStringLiteral(" AND Nachricht.NachrichtStatus = 'S' AND Nachricht.Empfänger = 'KK' AND NOT "
                              "Nachricht.TestNachricht AND EXISTS (SELECT * FROM SegmentFunktion F WHERE "
                              "F.Nachricht = Nachricht.Nummer AND F.AbsenderIK = ")
@@ -324,7 +333,8 @@ void Storno::cmdErmitteln_Click()
             m_vergleichErmittelt += it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral("; ")) + CRLF;
         ui->grdEBM->setEnabled(true);
         if (!mEntgelte.isEmpty()) {
-            for (auto* w : std::initializer_list<QWidget*> {ui->cmdBerechnen, ui->cmbEBMSuchen, ui->frmKKG, ui->cmdZuordnen})
+            for (auto* w :
+                std::initializer_list<QWidget*> {ui->cmdBerechnen, ui->cmbEBMSuchen, ui->frmKKG, ui->cmdZuordnen})
                 w->setEnabled(true);
         } else {
             Meldung(QStringLiteral("Keine letzte versendete AMBO-Nachricht gefunden"), Knöpfe::Information);
@@ -355,16 +365,19 @@ bool Storno::letzteErfolgreichePrüfen(qint32 nummer, qint32 fallNrKK, qint32 fa
     QStringList z;
     for (qint32 v : zahlung)
         z << QString::number(v);
-    const QString bedingung = QStringLiteral("WHERE Nachricht.Herkunft = 'KK' AND Nachricht.NachrichtenTypVariante IN (")
+    const QString bedingung
+        = QStringLiteral("WHERE Nachricht.Herkunft = 'KK' AND Nachricht.NachrichtenTypVariante IN (")
         + (z.isEmpty() ? QStringLiteral("0") : z.join(QStringLiteral(", ")))
         + QStringLiteral(") AND Nachricht.NachrichtStatus <> 'L' AND EXISTS (SELECT * FROM SegmentRechnung R WHERE "
                          "R.Nachricht = Nachricht.Nummer AND (R.RechnungsArt = '02' OR R.RechnungsArt = '52')) AND "
                          "Nachricht.Empfänger = 'KH' AND NOT Nachricht.TestNachricht AND Nachricht.Nummer > ")
         + D::SQLZahl(nummer) + QStringLiteral(" AND Nachricht.FallNrKK = ") + D::SQLZahl(fallNrKK)
-        + QStringLiteral(" AND Nachricht.FallNr = ") + D::SQLZahl(fallNr) + QStringLiteral(" ORDER BY Nachricht.Nummer DESC");
+        + QStringLiteral(" AND Nachricht.FallNr = ") + D::SQLZahl(fallNr)
+        + QStringLiteral(" ORDER BY Nachricht.Nummer DESC");
     const Variant antworten = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
         QStringLiteral("ÜbersichtsListe"),
-        {Variant(bedingung), Variant(SafeArray::of({Variant::null(), spalte("SegmentZahlungPrüfung", "Prüfungsvermerk")}))});
+        {Variant(bedingung),
+            Variant(SafeArray::of({Variant::null(), spalte("SegmentZahlungPrüfung", "Prüfungsvermerk")}))});
     const QList<Variant> zeilen = zeilenVon(antworten);
     if (zeilen.isEmpty())
         return true;
@@ -483,9 +496,7 @@ void Storno::cmdZuordnen_Click()
     QString betrag = ui->txtENT_3->Text().trimmed();
     const QString anzahl = ui->txtENT_4->Text().trimmed();
     const QString zuordnung = ui->txtENT_5->Text().trimmed();
-    const auto fehler = [](const QString& t) {
-        Meldung(t, Knöpfe::Ausrufezeichen);
-    };
+    const auto fehler = [](const QString& t) { Meldung(t, Knöpfe::Ausrufezeichen); };
     if (!storno::EntgeltGültig(entgelt))
         return fehler(QStringLiteral("Entgelt muss 8-stellig und alphanumerisch sein"));
     if (!punkte.isEmpty() && !storno::NurZiffern(punkte))

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Storno und Neuberechnung": the changes of the grid, the comparison file, the order for the
 // server's service and the own run that writes credit notes and final invoices.
-#include "dialogs/overviews/dispatch_log/frm_storno.h"
-
 #include "ui_frm_dialog.h"
 #include "ui_frm_storno.h"
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "dialogs/overviews/dispatch_log/frm_storno.h"
 #include "framework/base/windows_pfade.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/einstellungen.h"
@@ -159,13 +158,8 @@ void Storno::ÄnderungenSammeln()
         if (c(5).isEmpty() && c(6).isEmpty() && c(7).isEmpty() && c(8).isEmpty())
             continue;
         if (!c(8).isEmpty())
-            m_änderungen.zuordnung[c(8)] = {c(1),
-                c(2),
-                c(3),
-                c(4),
-                c(9),
-                c(10) == QLatin1String("NE") ? QStringLiteral("NE") : QString(),
-                c(8)};
+            m_änderungen.zuordnung[c(8)]
+                = {c(1), c(2), c(3), c(4), c(9), c(10) == QLatin1String("NE") ? QStringLiteral("NE") : QString(), c(8)};
         else
             m_änderungen.entgeltNeu[c(1)] = {c(1), c(5), c(6), c(7)};
     }
@@ -205,7 +199,9 @@ qint32 Storno::AuftragAnlegen()
     kassenAusAuswahl();
     std::vector<Variant> p {Variant(bErsteVersendete),
         Variant(ui->chkMitOhne->Value() == 1),
-        Variant(ui->chkNurStorno_1->Value() ? 1 : ui->chkNurStorno_2->Value() ? 2 : 0)};
+        Variant(ui->chkNurStorno_1->Value()   ? 1
+                : ui->chkNurStorno_2->Value() ? 2
+                                              : 0)};
     const storno::Rechnungsnummer r = rechnungsnummer();
     p.emplace_back(ui->txtRechNr->Text() + Trenner + (r.präfix ? QStringLiteral("1") : QStringLiteral("0")) + Trenner
         + QString::number(r.modus) + Trenner + ui->cmbTeil_0->Text() + Trenner + ui->cmbTeil_1->Text() + Trenner
@@ -339,8 +335,8 @@ void Storno::cmdBerechnen_Click()
     sStelle = QStringLiteral("cmdBerechnen Sperren ENDE");
     kassenAusAuswahl();
     sStelle = QStringLiteral("cmdBerechnen optKKG ENDE");
-    const bool alsAuftrag = wahr(
-        D::EinstellungHolen(QStringLiteral("3011_Neuberechnung_Service"), Variant(MandantIK()), Variant(0)));
+    const bool alsAuftrag
+        = wahr(D::EinstellungHolen(QStringLiteral("3011_Neuberechnung_Service"), Variant(MandantIK()), Variant(0)));
     if (alsAuftrag) {
         sStelle = QStringLiteral("cmdBerechnen AuftragAnlegen Start");
         try {
@@ -376,8 +372,8 @@ storno::LaufendeNummer Storno::laufendeNummer(qint32 eigene, const Rechnung& r, 
             QStringLiteral("ÜbersichtsListe"),
             {Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nachricht)),
                 Variant(SafeArray::of({Variant::null(),
-                    Variant(SafeArray::of({Variant(QStringLiteral("SegmentFunktion")),
-                        Variant(QStringLiteral("LaufendeNummer"))}))}))});
+                    Variant(SafeArray::of(
+                        {Variant(QStringLiteral("SegmentFunktion")), Variant(QStringLiteral("LaufendeNummer"))}))}))});
         return text(element(zeilenVon(z).value(0), 1)).toInt();
     };
     QString gemerkt;
@@ -393,7 +389,8 @@ storno::LaufendeNummer Storno::laufendeNummer(qint32 eigene, const Rechnung& r, 
                 return l;
             }
         } else if (herkunft == QLatin1String("KK") && empfänger == QLatin1String("KH")) {
-            gemerkt = QStringLiteral(",") + QString::number(nummerVon(zahlVon(element(s, 3)))).rightJustified(2, QLatin1Char('0'));
+            gemerkt = QStringLiteral(",")
+                + QString::number(nummerVon(zahlVon(element(s, 3)))).rightJustified(2, QLatin1Char('0'));
         }
         erste = false;
     }
@@ -413,8 +410,8 @@ void Storno::eigenerLauf()
     QStringList ambo;
     for (qint32 v : m_amboVarianten)
         ambo << QString::number(v);
-    const QString amboIN
-        = QStringLiteral("IN (") + (ambo.isEmpty() ? QStringLiteral("0") : ambo.join(QStringLiteral(", "))) + QLatin1Char(')');
+    const QString amboIN = QStringLiteral("IN (")
+        + (ambo.isEmpty() ? QStringLiteral("0") : ambo.join(QStringLiteral(", "))) + QLatin1Char(')');
     qint32 gutschriften = 0, schlussrechnungen = 0, letzte = 0;
     storno::Währung gutschriftSumme = 0, schlussSumme = 0;
     m_geschrieben.clear();
@@ -437,9 +434,11 @@ void Storno::eigenerLauf()
         for (const Rechnung& r : std::as_const(mNachrichtenNr)) {
             if (!mKassen.contains(r.kasse))
                 continue;
-            platform::automation::callMethod(
-                nachricht, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(r.nummer))});
-            const bool eof = platform::automation::toBoolean(platform::automation::getProperty(nachricht, QStringLiteral("EOF")));
+            platform::automation::callMethod(nachricht,
+                QStringLiteral("OpenRecordSet"),
+                {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(r.nummer))});
+            const bool eof
+                = platform::automation::toBoolean(platform::automation::getProperty(nachricht, QStringLiteral("EOF")));
             platform::automation::callMethod(nachricht, QStringLiteral("CloseRecordSet"));
             if (eof)
                 continue;
@@ -471,9 +470,10 @@ void Storno::eigenerLauf()
             const QList<Variant> storniert = datensätze(QStringLiteral("Nachricht"),
                 feldliste({"Nummer"}),
                 QStringLiteral("WHERE Nummer > ") + D::SQLZahl(r.nummer) + QStringLiteral(" AND FallNr = ")
-                    + D::SQLZahl(r.fallNr) + QStringLiteral(" AND Herkunft = 'KH' AND NachrichtStatus <> 'L' AND "
-                                                            "EXISTS (SELECT * FROM SegmentRechnung R WHERE R.Nachricht = "
-                                                            "Nachricht.Nummer AND R.RechnungsArt = '04' AND R.RechnungsNr = ")
+                    + D::SQLZahl(r.fallNr)
+                    + QStringLiteral(" AND Herkunft = 'KH' AND NachrichtStatus <> 'L' AND "
+                                     "EXISTS (SELECT * FROM SegmentRechnung R WHERE R.Nachricht = "
+                                     "Nachricht.Nummer AND R.RechnungsArt = '04' AND R.RechnungsNr = ")
                     + D::SQLText(map.Feld(rec, 2)) + QLatin1Char(')'));
             if (!storniert.isEmpty())
                 continue;
@@ -560,7 +560,8 @@ void Storno::eigenerLauf()
     ende();
     Meldung(QStringLiteral("Es wurden ") + QString::number(gutschriften) + QStringLiteral(" Gutschriften(")
             + storno::BetragText(gutschriftSumme) + QStringLiteral(" EURO) und ") + QString::number(schlussrechnungen)
-            + QStringLiteral(" Schlussrechnungen(") + storno::BetragText(schlussSumme) + QStringLiteral(" EURO) erzeugt"),
+            + QStringLiteral(" Schlussrechnungen(") + storno::BetragText(schlussSumme)
+            + QStringLiteral(" EURO) erzeugt"),
         Knöpfe::Information);
 }
 

@@ -62,7 +62,8 @@ public:
         ++m_aufrufe;
         QStringList zeilen;
         for (const AusgabeNachricht& n : nachrichten) {
-            zeilen << QStringLiteral("----- ") + m_verfahren + QStringLiteral(" Variante:") + QString::number(n.variante);
+            zeilen << QStringLiteral("----- ") + m_verfahren + QStringLiteral(" Variante:")
+                    + QString::number(n.variante);
             segmentZeilen(n.kopf, zeilen);
             segmentZeilen(n.segmente, zeilen);
             segmentZeilen(n.ende, zeilen);

@@ -243,8 +243,8 @@ std::optional<Währung> SchlussrechnungBilden(
             D += zeilenBetrag(m, k) - alt;
         }
         QString weiter = k;
-        if (auto z = ä.zuordnung.find(code); z != ä.zuordnung.end()
-            && (z->value(5).isEmpty() || z->value(5) == QLatin1String("NE"))) {
+        if (auto z = ä.zuordnung.find(code);
+            z != ä.zuordnung.end() && (z->value(5).isEmpty() || z->value(5) == QLatin1String("NE"))) {
             QStringList& zu = *z;
             Währung v = 0;
             if (gegeben(zu, 1) && gegeben(zu, 2)) {

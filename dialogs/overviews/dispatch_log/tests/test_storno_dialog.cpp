@@ -39,15 +39,18 @@ protected:
             QFile::remove(f);
         Versandprotokoll::TearDown();
     }
-    static QString mandantIK() { return wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKH\" WHERE \"FallNrKH\" = 'AO-STORNO-1'")); }
+    static QString mandantIK()
+    {
+        return wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKH\" WHERE \"FallNrKH\" = 'AO-STORNO-1'"));
+    }
     /// The demo's invoices of the recalculation by invoice number → message number.
     static QMap<QString, qint32> rechnungen()
     {
         QMap<QString, qint32> m;
-        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-            QStringLiteral("SELECT r.\"RechnungsNr\", r.\"Nachricht\" FROM \"SegmentRechnung\" r JOIN \"Nachricht\" n ON "
-                           "n.\"Nummer\" = r.\"Nachricht\" WHERE r.\"RechnungsNr\" LIKE 'AO-R-%' AND r.\"RechnungsArt\" = "
-                           "'02' AND n.\"NachrichtenKennung\" = 'AMBO12'"));
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(QStringLiteral(
+            "SELECT r.\"RechnungsNr\", r.\"Nachricht\" FROM \"SegmentRechnung\" r JOIN \"Nachricht\" n ON "
+            "n.\"Nummer\" = r.\"Nachricht\" WHERE r.\"RechnungsNr\" LIKE 'AO-R-%' AND r.\"RechnungsArt\" = "
+            "'02' AND n.\"NachrichtenKennung\" = 'AMBO12'"));
         while (q.next())
             m.insert(q.value(0).toString(), q.value(1).toInt());
         return m;
@@ -117,14 +120,15 @@ protected:
     QList<qint32> geschrieben() const
     {
         QList<qint32> l;
-        for (const QString& t : ui->txtNachrichtenNummern->Text().remove('(').remove(')').split(',', Qt::SkipEmptyParts))
+        for (const QString& t :
+            ui->txtNachrichtenNummern->Text().remove('(').remove(')').split(',', Qt::SkipEmptyParts))
             l << t.toInt();
         return l;
     }
     static QString rechnungsFeld(qint32 nachricht, const char* feld)
     {
-        return wert(QStringLiteral("SELECT \"") + QString::fromUtf8(feld) + QStringLiteral("\" FROM \"SegmentRechnung\" WHERE \"Nachricht\" = ")
-            + QString::number(nachricht));
+        return wert(QStringLiteral("SELECT \"") + QString::fromUtf8(feld)
+            + QStringLiteral("\" FROM \"SegmentRechnung\" WHERE \"Nachricht\" = ") + QString::number(nachricht));
     }
     void merken(const QString& datei)
     {
@@ -159,7 +163,8 @@ TEST_F(StornoTest, ErmittelnNimmtJeFallDieLetzteErfolgreicheRechnung)
     gefunden.sort();
     // The older invoice of the case with two, the case with a refusing answer and the cancelled
     // one are left out.
-    EXPECT_EQ(gefunden, (QStringList {"AO-R-0001", "AO-R-0002", "AO-R-0004", "AO-R-0006"})) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gefunden, (QStringList {"AO-R-0001", "AO-R-0002", "AO-R-0004", "AO-R-0006"}))
+        << meldungen.join('|').toStdString();
     EXPECT_EQ(storno->Kassen(), (QStringList {"109000093", "109100014"}));
     EXPECT_EQ(su->lstKKG->ListCount(), 2);
     // The deduction counts as a found fee but gets no row.
@@ -213,7 +218,8 @@ TEST_F(StornoTest, EingabenWerdenAbgewiesen)
     const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""));
     antworten = {framework::dialog::Antwort::Ja};
     su->cmdBerechnen->click();
-    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("keine Anzahl in Ziffern"))) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen.last().contains(QStringLiteral("keine Anzahl in Ziffern")))
+        << meldungen.join('|').toStdString();
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")), vorher);
     // Removing it: the row must be an assignment.
     su->grdEBM->setRow(zeilen);
@@ -235,8 +241,10 @@ TEST_F(StornoTest, EigenerLaufSchreibtGutschriftUndSchlussrechnung)
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());
     ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Es wurden 4 Gutschriften("))) << meldungen.join('|').toStdString();
-    EXPECT_TRUE(meldungen.last().contains(QStringLiteral(" und 4 Schlussrechnungen("))) << meldungen.last().toStdString();
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Es wurden 4 Gutschriften(")))
+        << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen.last().contains(QStringLiteral(" und 4 Schlussrechnungen(")))
+        << meldungen.last().toStdString();
     const QList<qint32> neu = geschrieben();
     ASSERT_EQ(neu.size(), 8);
     const QMap<QString, qint32> r = rechnungen();
@@ -249,16 +257,19 @@ TEST_F(StornoTest, EigenerLaufSchreibtGutschriftUndSchlussrechnung)
     EXPECT_EQ(rechnungsFeld(schluss, "RechnungsNr"), QStringLiteral("NAO-R-0001"));
     EXPECT_EQ(rechnungsFeld(schluss, "Rechnungsbetrag"), QStringLiteral("275,78"));
     const auto laufend = [](qint32 n) {
-        return wert(QStringLiteral("SELECT \"LaufendeNummer\" FROM \"SegmentFunktion\" WHERE \"Nachricht\" = ") + QString::number(n));
+        return wert(QStringLiteral("SELECT \"LaufendeNummer\" FROM \"SegmentFunktion\" WHERE \"Nachricht\" = ")
+            + QString::number(n));
     };
     EXPECT_EQ(laufend(gutschrift), QStringLiteral("02"));
     EXPECT_EQ(laufend(schluss), QStringLiteral("03"));
-    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtVersandAbwarten\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(schluss)),
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtVersandAbwarten\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
+                  + QString::number(schluss)),
         QString::number(gutschrift));
-    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(schluss)),
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
+                  + QString::number(schluss)),
         QStringLiteral("M"));
-    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"SegmentEntgeltAmbulanteOP\" WHERE \"Nachricht\" = ") + QString::number(schluss)
-                  + QStringLiteral(" AND \"Entgeltart\" = '00040001'")),
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"SegmentEntgeltAmbulanteOP\" WHERE \"Nachricht\" = ")
+                  + QString::number(schluss) + QStringLiteral(" AND \"Entgeltart\" = '00040001'")),
         QStringLiteral("1"));
     EXPECT_EQ(wert(QStringLiteral("SELECT \"Entgeltbetrag\" FROM \"SegmentEntgeltAmbulanteOP\" WHERE \"Nachricht\" = ")
                   + QString::number(schluss) + QStringLiteral(" AND \"Entgeltart\" = '09200000'")),
@@ -288,12 +299,14 @@ TEST_F(StornoTest, FehlerBeimDrittenLaesstNurGanzePaareUndZweiterLaufUeberspring
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());
     ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Neuberechung Error: "))) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Neuberechung Error: ")))
+        << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen.last().contains(QStringLiteral("Neue Rech schreiben")));
     EXPECT_EQ(geschrieben().size(), 4);
-    const QString gutschriften = QStringLiteral("SELECT COUNT(*) FROM \"SegmentRechnung\" r JOIN \"Nachricht\" n ON n.\"Nummer\" = "
-                                                "r.\"Nachricht\" WHERE r.\"RechnungsArt\" = '04' AND n.\"NachrichtStatus\" = 'M' AND "
-                                                "r.\"RechnungsNr\" = '");
+    const QString gutschriften
+        = QStringLiteral("SELECT COUNT(*) FROM \"SegmentRechnung\" r JOIN \"Nachricht\" n ON n.\"Nummer\" = "
+                         "r.\"Nachricht\" WHERE r.\"RechnungsArt\" = '04' AND n.\"NachrichtStatus\" = 'M' AND "
+                         "r.\"RechnungsNr\" = '");
     EXPECT_EQ(wert(gutschriften + QStringLiteral("AO-R-0004'")), QStringLiteral("0"));
     EXPECT_EQ(wert(gutschriften + QStringLiteral("AO-R-0001'")), QStringLiteral("1"));
     abfrage(QStringLiteral("DROP TRIGGER stoerung"));
@@ -305,14 +318,16 @@ TEST_F(StornoTest, FehlerBeimDrittenLaesstNurGanzePaareUndZweiterLaufUeberspring
     su->chkMitOhne->setValue(1);
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Es wurden 2 Gutschriften("))) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Es wurden 2 Gutschriften(")))
+        << meldungen.join('|').toStdString();
     EXPECT_EQ(wert(gutschriften + QStringLiteral("AO-R-0001'")), QStringLiteral("1"));
     EXPECT_EQ(wert(gutschriften + QStringLiteral("AO-R-0004'")), QStringLiteral("1"));
 }
 
 TEST_F(StornoTest, AuftragMitDenPostenUndDerAnmeldungDerSitzung)
 {
-    abfrage(QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = 'True' WHERE \"Kennung\" = '3011_Neuberechnung_Service'"));
+    abfrage(QStringLiteral(
+        "UPDATE \"Einstellung\" SET \"Wert\" = 'True' WHERE \"Kennung\" = '3011_Neuberechnung_Service'"));
     öffnenMitStorno();
     ermitteln();
     ändern();
@@ -321,18 +336,26 @@ TEST_F(StornoTest, AuftragMitDenPostenUndDerAnmeldungDerSitzung)
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());
     ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("StornoNeuberechnung "))) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("StornoNeuberechnung ")))
+        << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen.last().contains(QStringLiteral(" eingeplant IK:") + mandantIK()));
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")), vorher);
-    const QString service = wert(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'StornoNeuberechnung'"));
-    const qint32 nummer = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Auftrag\" WHERE \"Service\" = ") + service).toInt();
+    const QString service
+        = wert(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'StornoNeuberechnung'"));
+    const qint32 nummer
+        = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Auftrag\" WHERE \"Service\" = ") + service).toInt();
     ASSERT_GT(nummer, 0);
-    EXPECT_EQ(wert(QStringLiteral("SELECT \"Priorität\" FROM \"Auftrag\" WHERE \"Nummer\" = ") + QString::number(nummer)), "4");
-    EXPECT_EQ(wert(QStringLiteral("SELECT \"Timeout\" FROM \"Auftrag\" WHERE \"Nummer\" = ") + QString::number(nummer)), "9000");
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT \"Priorität\" FROM \"Auftrag\" WHERE \"Nummer\" = ") + QString::number(nummer)),
+        "4");
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"Timeout\" FROM \"Auftrag\" WHERE \"Nummer\" = ") + QString::number(nummer)),
+        "9000");
     platform::automation::Args a;
     a.name(QStringLiteral("Nummer"), Variant(nummer), true).name(QStringLiteral("Parameter"), Variant(), true);
-    platform::automation::invoke(
-        D::ServerObjektErzeugen(QStringLiteral("Auftrag")), QStringLiteral("AuftragLesen"), platform::automation::InvokeKind::Method, a);
+    platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Auftrag")),
+        QStringLiteral("AuftragLesen"),
+        platform::automation::InvokeKind::Method,
+        a);
     const Variant liste = a.named[1].value.asArray().at(1);
     ASSERT_TRUE(liste.isArray());
     const SafeArray& p = liste.asArray();
@@ -342,7 +365,8 @@ TEST_F(StornoTest, AuftragMitDenPostenUndDerAnmeldungDerSitzung)
         posten << platform::automation::toText(p.at(i));
     EXPECT_EQ(platform::automation::toText(p.at(4)), QStringLiteral("N%%%1%%%0%%%1%%%1%%%%%%False"));
     EXPECT_TRUE(posten.contains(QStringLiteral("EBM:%%%00031501%%%%%%%%%12,000000")));
-    EXPECT_TRUE(posten.contains(QStringLiteral("ZUOR:%%%00040001%%%%%%%%%10,00%%%1%%%NE%%%00031102"))) << posten.join('|').toStdString();
+    EXPECT_TRUE(posten.contains(QStringLiteral("ZUOR:%%%00040001%%%%%%%%%10,00%%%1%%%NE%%%00031102")))
+        << posten.join('|').toStdString();
     EXPECT_EQ(posten.filter(QStringLiteral("NACH:")).size(), 4);
     EXPECT_EQ(posten.filter(QStringLiteral("KKG:")).size(), 2);
     EXPECT_EQ(posten.last(), QStringLiteral("BENUTZER:ADMIN"));
@@ -352,7 +376,8 @@ TEST_F(StornoTest, AuftragOhneRechtAbgewiesenUndBenutzerAusDerSitzung)
 {
     const QString service = QStringLiteral("StornoNeuberechnung");
     const auto schreiben = [&](const QString& benutzer) {
-        const qint32 nr = wert(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = '") + service + "'").toInt();
+        const qint32 nr
+            = wert(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = '") + service + "'").toInt();
         SafeArray liste(-2, 2);
         liste.set(-2, Variant(QString()));
         liste.set(-1, Variant(QStringLiteral("0")));
@@ -380,7 +405,8 @@ TEST_F(StornoTest, AuftragNenntDieAnmeldungWasAuchBenutzerSagt)
 {
     öffnen();
     ASSERT_TRUE(form);
-    const qint32 nr = wert(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'StornoNeuberechnung'")).toInt();
+    const qint32 nr
+        = wert(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'StornoNeuberechnung'")).toInt();
     SafeArray liste(-2, 1);
     liste.set(-2, Variant(QString()));
     liste.set(-1, Variant(QStringLiteral("0")));
@@ -391,7 +417,8 @@ TEST_F(StornoTest, AuftragNenntDieAnmeldungWasAuchBenutzerSagt)
         .name(QStringLiteral("Service"), Variant(nr))
         .name(QStringLiteral("Nummer"), Variant(0), true);
     const auto auftrag = D::ServerObjektErzeugen(QStringLiteral("Auftrag"));
-    platform::automation::invoke(auftrag, QStringLiteral("AuftragSchreiben"), platform::automation::InvokeKind::Method, a);
+    platform::automation::invoke(
+        auftrag, QStringLiteral("AuftragSchreiben"), platform::automation::InvokeKind::Method, a);
     platform::automation::Args l;
     l.name(QStringLiteral("Nummer"), a.named.back().value, true).name(QStringLiteral("Parameter"), Variant(), true);
     platform::automation::invoke(auftrag, QStringLiteral("AuftragLesen"), platform::automation::InvokeKind::Method, l);
@@ -422,7 +449,8 @@ protected:
     {
         öffnen();
         ASSERT_TRUE(form);
-        D::ClntKonfig->setzen(QStringLiteral("InstallationsVerzeichnis"), Variant(m_ordner.filePath(QStringLiteral("server")) + "/"));
+        D::ClntKonfig->setzen(
+            QStringLiteral("InstallationsVerzeichnis"), Variant(m_ordner.filePath(QStringLiteral("server")) + "/"));
         suchen(QStringLiteral("§301 Abs 1 SGB V"));
         ASSERT_GT(ui->grdNachrichten->Rows(), 1);
         ASSERT_TRUE(form->SchnittstelleAusgeben()) << meldungen.join('|').toStdString();
@@ -442,7 +470,9 @@ TEST_F(AusgabeTest, SeiteMitUmschlagInEinemAufruf)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << form->AusgabeDatei().toStdString();
     const QString text = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("UNH+"))) << text.left(300).toStdString();
-    EXPECT_TRUE(QFileInfo(form->AusgabeDatei()).fileName().startsWith(QStringLiteral("KALVORI Ausgabe VP im §301 Abs 1 SGB V vom ")));
+    EXPECT_TRUE(QFileInfo(form->AusgabeDatei())
+                    .fileName()
+                    .startsWith(QStringLiteral("KALVORI Ausgabe VP im §301 Abs 1 SGB V vom ")));
     bild(QStringLiteral("dispatch_log_ausgabe"));
 }
 

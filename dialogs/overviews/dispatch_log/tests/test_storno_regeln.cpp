@@ -93,7 +93,8 @@ void laden(SegMap& m)
     m.setTypVarianten([](const Variant& typ) {
         const QString t = platform::automation::toText(typ);
         const QString tag = t.mid(t.lastIndexOf(QLatin1Char('.')) + 1);
-        return Variant(SafeArray::of({Variant(), Variant(tag == QLatin1String("ENA") ? QStringLiteral("ENA12") : tag)}));
+        return Variant(
+            SafeArray::of({Variant(), Variant(tag == QLatin1String("ENA") ? QStringLiteral("ENA12") : tag)}));
     });
     m.setSegmente(Variant(SafeArray::of({Variant::null(),
         seg({"FKT", "FKT", "10", "07", "260100013", "101000015"}),
@@ -137,7 +138,13 @@ TEST(StornoRegeln, SchlussrechnungMitNeuemPunktwertZuordnungUndAbzug)
     ä.entgeltNeu.insert(QStringLiteral("00031501"), {QStringLiteral("00031501"), {}, {}, QStringLiteral("12,000000")});
     // A fee of 10,00 added once after the first line.
     ä.zuordnung.insert(QStringLiteral("00031102"),
-        {QStringLiteral("00040001"), {}, {}, QStringLiteral("10,00"), QStringLiteral("1"), QStringLiteral("NE"), QStringLiteral("00031102")});
+        {QStringLiteral("00040001"),
+            {},
+            {},
+            QStringLiteral("10,00"),
+            QStringLiteral("1"),
+            QStringLiteral("NE"),
+            QStringLiteral("00031102")});
     Rechnungsnummer r;
     r.affix = QStringLiteral("N");
     const auto betrag = SchlussrechnungBilden(m, ä, {8, false}, QStringLiteral("AMBO12"), r);
