@@ -125,6 +125,55 @@ public:
         return q.next() && q.value(0).toString().toUpper().contains(QLatin1String("NACHRICHTEN_ABGRENZEN"));
     }
 
+    /// The key of the service of the number; "" for none.
+    QString dienstKennung(qint32 dienst)
+    {
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT \"Kennung\" FROM \"Service\" WHERE \"Nummer\" = ?"), {qlonglong(dienst)});
+        return q.next() ? q.value(0).toString() : QString();
+    }
+
+    /// An order to cancel and recalculate invoices writes messages: it needs the right to change
+    /// messages and the user's setting "3011_Neuberechnung" (or the maintenance login). The
+    /// order names the session's login as its user, whatever the caller wrote.
+    void stornoAuftragPrüfen(Variant& parameter)
+    {
+        const QString kennung = sitzung().kennung;
+        bool erlaubt = kennung.compare(QLatin1String("WARTUNG"), Qt::CaseInsensitive) == 0;
+        if (!erlaubt) {
+            QSqlQuery q = db().ausführen(
+                QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE tessaro_fold(\"Kennung\") = "
+                               "tessaro_fold(?) AND tessaro_fold(COALESCE(\"Referenz1\", '')) = tessaro_fold(?)"),
+                {QStringLiteral("3011_Neuberechnung"), kennung});
+            const QString wert = q.next() ? q.value(0).toString().trimmed().toUpper() : QString();
+            erlaubt = wert == QLatin1String("TRUE") || wert == QLatin1String("WAHR") || wert == QLatin1String("-1")
+                || wert == QLatin1String("1");
+        }
+        if (!erlaubt || !sitzung().hatRecht(QStringLiteral("BerechtigungNachrichtÄndern")))
+            serverFehler(QStringLiteral("Keine Berechtigung für Storno und Neuberechnung (BerechtigungNachrichtÄndern "
+                                        "und Einstellung 3011_Neuberechnung)."));
+        if (!parameter.isArray())
+            return;
+        SafeArray äußere = parameter.asArray();
+        for (qint32 i = äußere.lowerBound(); i <= äußere.upperBound(); ++i) {
+            if (!äußere.at(i).isArray())
+                continue;
+            const SafeArray p = äußere.at(i).asArray();
+            SafeArray neu(p.lowerBound(), p.upperBound() + 1);
+            qint32 letzte = p.upperBound();
+            for (qint32 k = p.lowerBound(); k <= p.upperBound(); ++k)
+                neu.set(k, p.at(k));
+            if (letzte >= std::max(1, p.lowerBound()) && p.at(letzte).isString()
+                && p.at(letzte).asString().startsWith(QLatin1String("BENUTZER:")))
+                neu = p;
+            else
+                ++letzte;
+            neu.set(letzte, Variant(QStringLiteral("BENUTZER:") + kennung));
+            äußere.set(i, Variant(neu));
+        }
+        parameter = Variant(äußere);
+    }
+
     /// Number 0 writes a new order and hands its number back; another number changes that order.
     /// Without a number, the record opened with `OpenRecordSet` is changed and the caller's
     /// `Update` stores it; without a number or an open record, a new order is written.
@@ -149,9 +198,14 @@ public:
             && !sitzung().hatRecht(QStringLiteral("BerechtigungNachrichtÄndern")))
             serverFehler(QStringLiteral("Keine Berechtigung, Nachrichten abzugrenzen (BerechtigungNachrichtÄndern)."));
         dateiAuftragPrüfen(db(), sitzung(), service);
+        const bool storno = !fehlt(service)
+            && dienstKennung(toLong(service)).compare(QLatin1String("StornoNeuberechnung"), Qt::CaseInsensitive) == 0;
+        if (storno)
+            stornoAuftragPrüfen(parameter);
         // The condition texts travel stored, unchanged; they are parsed here so that a text
-        // outside the condition language is refused before any service could meet it.
-        if (!parameter.isMissing())
+        // outside the condition language is refused before any service could meet it. The
+        // recalculation's items are no conditions.
+        else if (!parameter.isMissing())
             auftragsParameterPrüfen(parameter);
         const bool aufOffenem = nummer.isMissing() && (bearbeitet() || hatAktuellenDatensatz());
         const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);

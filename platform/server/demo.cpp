@@ -27,6 +27,7 @@
 #include "platform/server/demo_fallwerkzeuge.h"
 #include "platform/server/demo_negativlisten.h"
 #include "platform/server/demo_reha.h"
+#include "platform/server/demo_storno.h"
 #include "platform/server/demo_uebersichten.h"
 #include "platform/server/demo_versand.h"
 #include "platform/server/demo_versandstatistik.h"
@@ -527,6 +528,13 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             versandDemoFüllen(db);
         ambulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         zahlungAmbulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        // The cancellation and recalculation of a quarter's outpatient invoices, at a hospital's.
+        stornoDemoFüllen(db,
+            zeile,
+            QString::fromUtf8(häuser[0].ik),
+            optionen.demoUmfang == ServerOptionen::DemoUmfang::Benchmark ? 200 : 0,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
         ambulanteVersorgungDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302AltFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
@@ -657,6 +665,12 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
     const QString ordner = optionen.datenOrdner + QStringLiteral("/Verzeichnisse/");
     for (const char* name : {"DOKUMENTE", "NEGATIVLISTE", "FEHLERLISTE", "DOKUMENTARCHIV"})
         QDir().mkpath(ordner + QString::fromUtf8(name));
+    // The procedure file of the interface output of the dispatch log.
+    const QString verfahren = optionen.datenOrdner + QStringLiteral("/Server/Verfahren/");
+    QDir().mkpath(verfahren);
+    QFile vrf(verfahren + QStringLiteral("§301 Abs 1 SGB V.Vrf"));
+    if (!vrf.exists() && vrf.open(QIODevice::WriteOnly))
+        vrf.write("§301 Abs 1 SGB V\r\nEDIFACT\r\n");
     negativlistenDateienSchreiben(db, ordner, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
     QFile handbuch(ordner + QStringLiteral("DOKUMENTE/Handbuch Dialogarbeitsplatz.pdf"));
     if (handbuch.open(QIODevice::WriteOnly))

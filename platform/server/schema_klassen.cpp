@@ -529,7 +529,7 @@ std::vector<Klasse> deklarierteKlassen()
         "VersandEinheitsTyp",
         {S("Name"), S("Art"), S("Tabelle"), S("Bezeichnung"), L("GesetzesVorlage"), S("Kennung")}));
     k.push_back(struktur(21, "VerfahrensKennung", {S("Name"), S("Bezeichnung"), L("GesetzesVorlage")}));
-    k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Typ"), S("Bezeichnung")}));
+    k.push_back(struktur(22, "VerfahrenTyp", {S("Name"), S("Typ"), S("Bezeichnung"), S("OLESchlüssel")}));
     for (Klasse& druck : druckKlassen())
         k.push_back(std::move(druck));
     for (Klasse& typ : objektTypKlassen())

@@ -139,7 +139,9 @@ void tabellenPflegeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
             einfügen("VerfahrenTyp",
                 Werte {{"Name", QString::fromUtf8(name)},
                     {"Bezeichnung", QString::fromUtf8(name)},
-                    {"Typ", QString::fromUtf8(typ)}});
+                    {"Typ", QString::fromUtf8(typ)},
+                    // The dispatch log's built-in text converter writes every kind of the demo.
+                    {"OLESchlüssel", QStringLiteral("kalVORIKonverter.Text")}});
         db.ausführen(QStringLiteral("UPDATE \"Verfahren\" SET \"Typ\" = 'E', \"VersandeinheitsTypNr\" = 1, "
                                     "\"SatzendeKennung\" = '0d0a' WHERE \"Kennung\" = '301'"));
         db.ausführen(QStringLiteral("UPDATE \"Verfahren\" SET \"Typ\" = 'E', \"VersandeinheitsTypNr\" = 5 "

@@ -6,17 +6,20 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "dialogs/overviews/dispatch_log/frm_storno.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/automation_error.h"
+#include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/maus_filter.h"
 #include "platform/ui/text_viewer.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
 
@@ -81,6 +84,7 @@ frmDialog::frmDialog(QWidget* parent)
     zeilenmenüBauen();
     ausgabeBauen();
     texteBauen();
+    schnittstelleBauen();
     löschenBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
@@ -169,6 +173,7 @@ void frmDialog::verbinden()
         ui->txtSelect->setVisible(an);
         ui->lstFelder->setVisible(!an);
     });
+    connect(mnuStornoNeuberechnung, &QAction::triggered, this, [this] { mnuStornoNeu_Click(); });
     connect(mnuLetztesSuchergebnis, &QAction::triggered, this, [this] {
         m_suchergebnis = m_letztesSuchergebnis;
         trefferAnzeigen();
@@ -423,6 +428,25 @@ void frmDialog::ObjektDialogStarten()
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
 }
 
+Storno* frmDialog::StornoFormular() const
+{
+    return m_storno;
+}
+
+void frmDialog::mnuStornoNeu_Click()
+{
+    if (ui->cmbMandanten->ListIndex() <= 0) {
+        Meldung(QStringLiteral("Sie haben keinen Mandanten ausgewählt!"), Knöpfe::Information);
+        return;
+    }
+    if (m_storno)
+        return;
+    m_storno = new Storno(*this, ui->cmbMandanten->Text());
+    platform::ui::Load(m_storno);
+    mnuStornoNeuberechnung->setEnabled(false);
+    m_storno->Show();
+}
+
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString&)
 {
     // The dispatch log has no object of its own to choose: the selection list stays empty.
@@ -486,6 +510,8 @@ void frmDialog::ObjektInitialisieren()
     }
     mnuStornoNeuberechnung->setVisible(storno);
     mnuStornoNeuberechnung->setEnabled(storno);
+    const QString verfahrensOrdner = VerfahrensOrdner();
+    mnuAusgab->setVisible(!verfahrensOrdner.isEmpty() && QFileInfo(verfahrensOrdner).isDir());
 
     listeFüllen(ui->lstRichtung, Richtungen);
     listeFüllen(ui->lstTest, Datenarten);

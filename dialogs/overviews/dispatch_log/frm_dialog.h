@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
 
 #include <memory>
@@ -22,9 +23,11 @@ class QMenu;
 
 namespace platform::ui
 {
+class ComboBox;
 class CommandButton;
 class Frame;
 class Label;
+class ProgressBar;
 class RichTextBox;
 } // namespace platform::ui
 
@@ -38,6 +41,9 @@ namespace versand
 
 /// The dispatch log "Versendeprotokoll im Tessaro Server": the messages of one procedure at a
 /// time, found by the form's choices or by numbers, page by page in the message grid.
+class Storno;
+class SchnittstellenAusgabe;
+
 class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
 {
     Q_OBJECT
@@ -170,6 +176,23 @@ public:
     platform::ui::RichTextBox* txtDateiKommunikationsPartner = nullptr;
     platform::ui::CommandButton* cmdGebundeneTexteEinlesen = nullptr;
 
+    // Interface output (frm_dialog_schnittstelle.cpp).
+    /// "Schnittstelle ausgeben": the frame "Ausgabe aus DB" with the procedure files of the
+    /// procedure's dispatch-unit types; false when there is none.
+    bool SchnittstelleAusgeben();
+    /// The output of the chosen procedure file; true when "Ausgabe Beendet" was reached.
+    bool cmbVerfahren_Click();
+    /// The folder of the procedure files: installation folder + "Server\Verfahren\".
+    static QString VerfahrensOrdner();
+    const QString& AusgabeDatei() const { return m_ausgabeDatei; }
+    /// The converter's write calls of the last output.
+    int AusgabeAufrufe() const { return m_ausgabeAufrufe; }
+    QAction* mnuAusgab = nullptr;
+    platform::ui::Frame* frmAusgabeAusDB = nullptr;
+    platform::ui::ComboBox* cmbVerfahren = nullptr;
+    platform::ui::Label* lblAusgabePfad = nullptr;
+    platform::ui::ProgressBar* prgAusgabe = nullptr;
+
     // Menus.
     QAction* mnuSenden = nullptr;
     QAction* mnuEmpfangen = nullptr;
@@ -192,6 +215,11 @@ public:
     QAction* mnuPrüfen = nullptr;
     QAction* mnuStornoNeuberechnung = nullptr;
     QMenu* mnuWartung = nullptr;
+
+    /// "Storno Neuberechnung": the form "Storno und Neuberechnung" for the chosen client.
+    void mnuStornoNeu_Click();
+    /// The open cancellation form; nullptr when none is open.
+    Storno* StornoFormular() const;
 
 protected:
     void Form_Load() override;
@@ -236,6 +264,7 @@ private:
     void ausgabeBauen();
     void texteBauen();
     void texteZeigen();
+    void schnittstelleBauen();
     /// The dispatch-unit types of the current procedure on one side as "(n, …)"; "" for none.
     QString einheitsTypListe(bool kk) const;
     void löschenBauen();
@@ -304,6 +333,9 @@ private:
     };
     QList<GebundenerText> m_gebundeneTexte;
     bool m_versandSpaltenAngezeigt = false; ///< the dispatch-time columns are in the grid
+    QPointer<Storno> m_storno;
+    QString m_ausgabeDatei;
+    int m_ausgabeAufrufe = 0;
 };
 
 } // namespace versand
