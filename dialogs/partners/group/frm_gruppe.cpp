@@ -6,7 +6,9 @@
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/group/abgrenzen_tab.h"
 #include "dialogs/partners/group/dateireferenz_tab.h"
+#include "dialogs/partners/group/kh_gesellschaft_tab.h"
 #include "dialogs/partners/group/gruppe_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -26,6 +28,8 @@
 #include "platform/ui/hilfe.h"
 
 #include <QApplication>
+
+#include <tuple>
 
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
@@ -233,6 +237,9 @@ frmGruppe::frmGruppe(const G::GruppenArt& art, QWidget* parent)
     ui->lblHistory->raise();
     m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
     m_referenzen = std::make_unique<DateiReferenzTab>(ui.get(), m_art.name);
+    m_abgrenzenKP = std::make_unique<AbgrenzenTab>(ui.get(), AbgrenzenTab::Partner);
+    m_abgrenzenIP = std::make_unique<AbgrenzenTab>(ui.get(), AbgrenzenTab::Inhaus);
+    m_gesellschaften = std::make_unique<KHGesellschaftTab>(ui.get());
     auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
     rahmen->move(0, 0);
     m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
@@ -359,6 +366,34 @@ void frmGruppe::verbinden()
     connect(ui->grdDAV, &platform::ui::Grid::DblClick, this, [this] {
         if (ui->cmdDAVÄndern->isEnabled())
             DAVEintragBearbeiten();
+    });
+    // Cut-off tabs and the hospital association tab.
+    for (auto [tab, ändern, übernehmen, jetzt, grid] :
+        {std::tuple {m_abgrenzenKP.get(),
+             ui->cmdKPAbgrenzenÄndern,
+             ui->cmdKPAbgrenzenÜbernehmen,
+             ui->cmdJetztAusführenKP,
+             ui->grdKPAbgrenzen},
+            std::tuple {m_abgrenzenIP.get(),
+                ui->cmdAbgrenzenIPÄndern,
+                ui->cmdAbgrenzenIPÜbernehmen,
+                ui->cmdJetztAusführenIP,
+                ui->grdIPAbgrenzen}}) {
+        AbgrenzenTab* t = tab;
+        CommandButton* a = ändern;
+        connect(a, &CommandButton::Click, this, [t] { t->EintragBearbeiten(); });
+        connect(übernehmen, &CommandButton::Click, this, [t] { t->EintragÜbernehmen(); });
+        connect(jetzt, &CommandButton::Click, this, [t] { t->JetztAusführen(); });
+        connect(grid, &platform::ui::Grid::DblClick, this, [t, a] {
+            if (a->isEnabled())
+                t->EintragBearbeiten();
+        });
+    }
+    connect(ui->cmdKGÄndern, &CommandButton::Click, this, [this] { m_gesellschaften->EintragBearbeiten(); });
+    connect(ui->cmdKGÜbernehmen, &CommandButton::Click, this, [this] { m_gesellschaften->EintragÜbernehmen(); });
+    connect(ui->grdKG, &platform::ui::Grid::DblClick, this, [this] {
+        if (ui->cmdKGÄndern->isEnabled())
+            m_gesellschaften->EintragBearbeiten();
     });
     // Certificate tab.
     connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
@@ -536,6 +571,9 @@ void frmGruppe::ObjektDialogStarten()
         QString::fromUtf8(KeineDAV));
     m_partnerRahmenY = ui->AnzeigeFrame_26->y();
     partnerTabsEinrichten();
+    m_abgrenzenKP->DialogStarten();
+    m_abgrenzenIP->DialogStarten();
+    m_gesellschaften->DialogStarten();
 }
 
 void frmGruppe::partnerTabsEinrichten()
@@ -887,8 +925,13 @@ void frmGruppe::inhausFüllen(const std::map<QString, Variant>& w)
     };
     eintragWählen(ui->comRechenzentrum, zahl(f("RechenZentrum")));
     m_filter->FilterFüllen(f("NachrichtenFilter"));
-    m_inhausDaueraufträge = f("Daueraufträge");
+    m_abgrenzenIP->Füllen(f("Daueraufträge"));
     m_dateiGruppen = f("DateiGruppen");
+    KHGesellschaftTab::Nummern kg {};
+    const char* gesellschaften[] = {"3011", "L4L5", "302", "PKV", "3014", "105", "300", "21"};
+    for (size_t i = 0; i < kg.size(); ++i)
+        kg[i] = zahl(f((QByteArray("KrankenhausGesellschaft") + gesellschaften[i]).constData()));
+    m_gesellschaften->Füllen(kg);
     m_referenzen->Füllen(f("DateiReferenzNummer"), DateiReferenzTab::Inhaus, true);
     kalVORITesZertifikat::ZertifikatFüllen(f("Zertifikat"));
     ui->txtRechnungsNr302->setText(QString::number(zahl(f("RechnungsNr302"))));
@@ -916,8 +959,9 @@ void frmGruppe::inhausLesen(const QString& ik)
         QStringLiteral("InhausPartnerLesen"),
         inhausFelder(),
         leer));
-    ui->cmdKonfigurationJetztAusführen->setEnabled(!leer && V::Bearbeitungsmodus == V::Anzeigen);
-    ui->cmdProtokollJetztAusführen->setEnabled(!leer && V::Bearbeitungsmodus == V::Anzeigen);
+    // The compiling orders run at once only for a stored partner whose order has a service.
+    for (platform::ui::CommandButton* b : {ui->cmdKonfigurationJetztAusführen, ui->cmdProtokollJetztAusführen})
+        b->setEnabled(b->isEnabled() && !leer && V::Bearbeitungsmodus == V::Anzeigen);
 }
 
 void frmGruppe::inhausSchreiben(const QString& ik)
@@ -947,6 +991,11 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     a.name(QStringLiteral("UserPIN"), Variant(ui->txtD2D_0->Text()));
     a.name(QStringLiteral("D2DÜbergabeVerzeichnis"), Variant(ui->txtD2D_2->Text().trimmed()));
     a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Inhaus));
+    a.name(QStringLiteral("Daueraufträge"), m_abgrenzenIP->Auslesen());
+    const KHGesellschaftTab::Nummern kg = m_gesellschaften->Auslesen();
+    const char* gesellschaften[] = {"3011", "L4L5", "302", "PKV", "3014", "105", "300", "21"};
+    for (size_t i = 0; i < kg.size(); ++i)
+        a.name(QStringLiteral("KrankenhausGesellschaft") + QString::fromUtf8(gesellschaften[i]), Variant(kg[i]));
     platform::automation::invoke(
         o, QStringLiteral("InhausPartnerSchreiben"), platform::automation::InvokeKind::Method, a);
     platform::automation::callMethod(o, QStringLiteral("Update"));
@@ -963,7 +1012,7 @@ void frmGruppe::partnerFüllen(const std::map<QString, Variant>& w)
     for (const QString& p : paramFelder())
         if (!p.isEmpty())
             m_param[p] = f(p);
-    m_partnerAbgrenzung = f(QStringLiteral("Abgrenzung"));
+    m_abgrenzenKP->Füllen(f(QStringLiteral("Abgrenzung")));
     m_referenzen->Füllen(f(QStringLiteral("DateiReferenzNummer")), DateiReferenzTab::Partner, !flags.inhaus);
     if (!flags.inhaus) {
         m_filter->FilterFüllen(f(QStringLiteral("NachrichtenFilter")));
@@ -1038,6 +1087,7 @@ void frmGruppe::partnerSchreiben(const QString& ik)
     if (!flags.inhaus)
         a.name(QStringLiteral("NachrichtenFilter"), m_filter->FilterAuslesen(false));
     a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Partner));
+    a.name(QStringLiteral("Abgrenzung"), m_abgrenzenKP->Auslesen());
     a.name(QStringLiteral("IsICD10"), Variant(ui->chkIsICD10->Value() == 1));
     a.name(QStringLiteral("IsQuittung"), Variant(ui->chkIsQuittung->Value() == 1));
     a.name(QStringLiteral("MitZeilenendeZeichen"), Variant(ui->chkMitZeilenendeZeichen->Value() == 1));
@@ -1179,10 +1229,11 @@ void frmGruppe::ObjektÖffnen()
     ui->grdNachrichten->setEnabled(false);
     kalVORITesZertifikat::Öffnen();
     m_referenzen->Öffnen();
+    m_abgrenzenKP->Öffnen();
+    m_abgrenzenIP->Öffnen();
+    m_gesellschaften->Öffnen();
     if (V::Bearbeitungsmodus == V::Anlegen)
         m_referenzen->GridInitialisieren();
-    ui->cmdKonfigurationJetztAusführen->setEnabled(false);
-    ui->cmdProtokollJetztAusführen->setEnabled(false);
     if (Krankenhausgruppen())
         for (QWidget* w :
             std::initializer_list<QWidget*> {ui->comExtern, ui->txtZADNummer, ui->chkAufnahmeAbwartenReha})
@@ -1197,9 +1248,9 @@ void frmGruppe::ObjektSchließen()
     ui->grdNachrichten->setEnabled(true);
     kalVORITesZertifikat::Schließen(Variant(true));
     m_referenzen->Schließen(ui->comKennung->ListIndex() >= 0);
-    const bool gewählt = ui->comKennung->ListIndex() >= 0 && V::Bearbeitungsmodus == V::Anzeigen;
-    ui->cmdKonfigurationJetztAusführen->setEnabled(flags.inhaus && gewählt);
-    ui->cmdProtokollJetztAusführen->setEnabled(flags.inhaus && gewählt);
+    m_abgrenzenKP->Schließen();
+    m_abgrenzenIP->Schließen();
+    m_gesellschaften->Schließen();
     if (Krankenhausgruppen())
         for (QWidget* w :
             std::initializer_list<QWidget*> {ui->comExtern, ui->txtZADNummer, ui->chkAufnahmeAbwartenReha})

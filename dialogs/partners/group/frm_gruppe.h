@@ -27,7 +27,9 @@ namespace platform::ui
 {
 class TextBox;
 }
+class AbgrenzenTab;
 class DateiReferenzTab;
+class KHGesellschaftTab;
 
 /// The partner group main form: a group record of the server class "KrankenhausGruppe" with its
 /// in-house partner record and its transfer-partner record. The group hooks run the group
@@ -96,6 +98,9 @@ public:
 
     kalVORITesGruppe::PartnerFlags flags;
     DateiReferenzTab& referenzen() { return *m_referenzen; }
+    AbgrenzenTab& abgrenzenPartner() { return *m_abgrenzenKP; }
+    AbgrenzenTab& abgrenzenInhaus() { return *m_abgrenzenIP; }
+    KHGesellschaftTab& gesellschaften() { return *m_gesellschaften; }
     std::unique_ptr<Ui::frmGruppe> ui;
 
 protected:
@@ -128,16 +133,16 @@ private:
     const kalVORITesGruppe::GruppenArt& m_art;
     std::unique_ptr<partnerform::Historie> m_historie;
     std::unique_ptr<DateiReferenzTab> m_referenzen;
+    std::unique_ptr<AbgrenzenTab> m_abgrenzenKP;
+    std::unique_ptr<AbgrenzenTab> m_abgrenzenIP;
+    std::unique_ptr<KHGesellschaftTab> m_gesellschaften;
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
     qint32 m_filterNummer = 0;
     /// The tab strip as recorded at start: per fixed number its page and caption.
     std::vector<std::pair<QWidget*, QString>> m_tabs;
     std::vector<bool> m_tabAusgeblendet;
-    /// The in-house record's lists kept as read and written back unchanged by this form.
-    Variant m_inhausDaueraufträge;
+    /// The in-house record's file groups as read.
     Variant m_dateiGruppen;
-    /// The transfer partner's lists kept as read.
-    Variant m_partnerAbgrenzung;
     /// The procedure arrays of the transfer partner as read (name → array).
     std::map<QString, Variant> m_param;
     /// The office rows: entries 1 … 34 (odd test, even production) of office and three flags.

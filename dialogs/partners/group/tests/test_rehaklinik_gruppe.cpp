@@ -7,12 +7,19 @@
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/group/abgrenzen_tab.h"
 #include "dialogs/partners/group/frm_gruppe.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/toolbar.h"
+
+/// Texts in test messages as text.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
@@ -317,6 +324,115 @@ TEST_P(Gruppe, StartParameterUndNotizenAllein)
     ASSERT_TRUE(hinweis.isArray());
     EXPECT_EQ(hinweis.asArray().upperBound(), 2);
     EXPECT_TRUE(ui->imgNotizVorhanden->isVisibleTo(form));
+}
+
+// The cut-off tabs: the orders of the partner's list with a procedure, the compiling orders in
+// their frames, the service of a cut-off key, run now in display mode, discard there writing
+// nothing, and a change saved with the record.
+TEST_P(Gruppe, AbgrenzungenZeigenAendernUndSpeichern)
+{
+    const Einstellung& e = GetParam();
+    starten();
+    ASSERT_TRUE(form);
+    form->timTab_Timer();
+    wählen(Beide);
+    if (e.inhaus) {
+        platform::ui::Grid* g = ui->grdIPAbgrenzen;
+        ASSERT_EQ(form->abgrenzenInhaus().gezeigteZeilen(), 2);
+        EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("§301 Abs 1 Testnachrichten"));
+        EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("aktiv"));
+        EXPECT_TRUE(g->TextMatrix(1, 4).startsWith(QStringLiteral("IP_NACHRICHTEN_ABGRENZEN; "))) << g->TextMatrix(1, 4).toStdString();
+        EXPECT_EQ(g->TextMatrix(1, 5), QStringLiteral("Tag + 1"));
+        EXPECT_EQ(g->TextMatrix(1, 6), QStringLiteral("eingeplant"));
+        EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("§302 Produktionsnachrichten"));
+        EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("<unbekannt>"));
+        EXPECT_EQ(g->TextMatrix(2, 3), QStringLiteral("nicht aktiv"));
+        // The protocol order in its frame, the configuration frame empty.
+        EXPECT_TRUE(ui->comServiceProtokoll->Text().startsWith(QStringLiteral("IP_PROTOKOLL_ZUSAMMENSTELLEN")));
+        EXPECT_TRUE(ui->optProtokollEingeplant->Value());
+        EXPECT_EQ(ui->chkProtokollSperrKennzeichen->Value(), 1);
+        EXPECT_NE(ui->txtProtokollStartZeitpunkt->Text(), QStringLiteral("<unbekannt>"));
+        EXPECT_EQ(ui->comServiceKonfiguration->ListIndex(), 0);
+        EXPECT_TRUE(ui->cmdProtokollJetztAusführen->isEnabled());
+        EXPECT_FALSE(ui->cmdKonfigurationJetztAusführen->isEnabled());
+    }
+    if (e.partner) {
+        platform::ui::Grid* g = ui->grdKPAbgrenzen;
+        ASSERT_EQ(form->abgrenzenPartner().gezeigteZeilen(), 2);
+        EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("§295 Produktionsnachrichten"));
+        EXPECT_EQ(g->TextMatrix(1, 4), QStringLiteral("<kein Service>"));
+        // Shown in display mode: the order takes its key's service; run now schedules it.
+        g->setRow(1);
+        ui->cmdKPAbgrenzenÄndern->click();
+        EXPECT_EQ(ui->txtAbgrenzenKP_0->Text(), QStringLiteral("§295 Produktionsnachrichten"));
+        EXPECT_TRUE(ui->comAbgrenzenServiceKP->Text().startsWith(QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_295")));
+        EXPECT_FALSE(ui->txtAbgrenzenKP_3->isEnabled());
+        ASSERT_TRUE(ui->cmdJetztAusführenKP->isEnabled());
+        meldungen.clear();
+        ui->cmdJetztAusführenKP->click();
+        EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Auftrag wurde in den Terminplan eingetragen!")});
+        EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" WHERE \"DauerauftragKennung\" = ?"),
+                      {QStringLiteral("KP.ABGRENZEN295.PROD")})
+                      .value(0)
+                      .toInt(),
+            1);
+        // "&Verwerfen" only closes the entry.
+        ui->txtAbgrenzenKP_3->setText(QStringLiteral("nicht gespeichert"));
+        EXPECT_EQ(ui->cmdKPAbgrenzenÜbernehmen->Caption(), QStringLiteral("&Verwerfen"));
+        ui->cmdKPAbgrenzenÜbernehmen->click();
+        EXPECT_EQ(g->TextMatrix(1, 5), QStringLiteral("Tag + 1"));
+    }
+
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    if (e.inhaus) {
+        ui->grdIPAbgrenzen->setRow(2);
+        ui->cmdAbgrenzenIPÄndern->click();
+        EXPECT_TRUE(ui->txtAbgrenzenIP_3->isEnabled());
+        EXPECT_FALSE(ui->comAbgrenzenServiceIP->isEnabled()); // a cut-off key has its service
+        ui->chkSperrKennzeichenIP->setValue(1);
+        ui->txtAbgrenzenIP_3->setText(QStringLiteral("Tag + 7"));
+        ui->cmdAbgrenzenIPÜbernehmen->click();
+        EXPECT_EQ(ui->grdIPAbgrenzen->TextMatrix(2, 3), QStringLiteral("aktiv"));
+        EXPECT_EQ(ui->grdIPAbgrenzen->TextMatrix(2, 5), QStringLiteral("Tag + 7"));
+        EXPECT_EQ(ui->grdIPAbgrenzen->TextMatrix(2, 1), QStringLiteral("<unbekannt>")); // unset stays unset
+        ui->txtKonfigurationZeitBerechnung->setText(QStringLiteral("Woche + 1"));
+        ui->chkKonfigurationSperrKennzeichen->setValue(1);
+    }
+    if (e.partner) {
+        ui->grdKPAbgrenzen->setRow(2);
+        ui->cmdKPAbgrenzenÄndern->click();
+        ui->txtAbgrenzenKP_1->setText(QStringLiteral("01.02.2026 06:00:00"));
+        ui->cmdKPAbgrenzenÜbernehmen->click();
+        EXPECT_EQ(ui->grdKPAbgrenzen->TextMatrix(2, 6), QStringLiteral("nicht eingeplant"));
+    }
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
+
+    wählen(QStringLiteral("510199993"));
+    wählen(Beide);
+    if (e.inhaus) {
+        EXPECT_EQ(ui->grdIPAbgrenzen->TextMatrix(2, 5), QStringLiteral("Tag + 7"));
+        EXPECT_EQ(ui->grdIPAbgrenzen->TextMatrix(2, 3), QStringLiteral("aktiv"));
+        // The configuration order is added from its frame; the protocol order keeps its values.
+        EXPECT_EQ(ui->txtKonfigurationZeitBerechnung->Text(), QStringLiteral("Woche + 1"));
+        EXPECT_EQ(ui->chkKonfigurationSperrKennzeichen->Value(), 1);
+        EXPECT_TRUE(ui->optProtokollEingeplant->Value());
+        EXPECT_TRUE(ui->comServiceProtokoll->Text().startsWith(QStringLiteral("IP_PROTOKOLL_ZUSAMMENSTELLEN")));
+    }
+    if (e.partner) {
+        EXPECT_TRUE(ui->grdKPAbgrenzen->TextMatrix(2, 1).startsWith(QStringLiteral("01.02.2026")))
+            << ui->grdKPAbgrenzen->TextMatrix(2, 1).toStdString();
+        EXPECT_EQ(ui->grdKPAbgrenzen->TextMatrix(2, 3), QStringLiteral("nicht aktiv"));
+    }
+    // The association numbers come back unchanged (the tab is hidden in this program).
+    if (e.inhaus) {
+        EXPECT_EQ(ui->grdKG->TextMatrix(1, 1), QStringLiteral("260500005; Krankenhausgesellschaft Musterland"));
+        EXPECT_EQ(ui->grdKG->TextMatrix(3, 1), QStringLiteral("<keine Krankenhausgesellschaft>"));
+        EXPECT_EQ(ui->grdKG->TextMatrix(2, 1), QStringLiteral("260500005; Krankenhausgesellschaft Musterland"));
+        EXPECT_EQ(ui->grdKG->TextMatrix(9, 0), QStringLiteral("DALE-UV"));
+    }
 }
 
 TEST_P(Gruppe, DateireferenzenPruefenAendernUndJeSatzSpeichern)
