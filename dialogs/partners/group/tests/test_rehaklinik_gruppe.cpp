@@ -355,6 +355,13 @@ TEST_P(Gruppe, AbgrenzungenZeigenAendernUndSpeichern)
         EXPECT_EQ(ui->comServiceKonfiguration->ListIndex(), 0);
         EXPECT_TRUE(ui->cmdProtokollJetztAusführen->isEnabled());
         EXPECT_FALSE(ui->cmdKonfigurationJetztAusführen->isEnabled());
+        ui->sstObjekt->setCurrentWidget(ui->tabIPAbgrenzen);
+        g->setRow(1);
+        ui->cmdAbgrenzenIPÄndern->click();
+        bild(QStringLiteral("rehaklinikgruppe_abgrenzen_ip"));
+        ui->cmdAbgrenzenIPÜbernehmen->click();
+        ui->sstObjekt->setCurrentWidget(ui->tabProtokoll);
+        bild(QStringLiteral("rehaklinikgruppe_protokoll"));
     }
     if (e.partner) {
         platform::ui::Grid* g = ui->grdKPAbgrenzen;
@@ -367,6 +374,8 @@ TEST_P(Gruppe, AbgrenzungenZeigenAendernUndSpeichern)
         EXPECT_EQ(ui->txtAbgrenzenKP_0->Text(), QStringLiteral("§295 Produktionsnachrichten"));
         EXPECT_TRUE(ui->comAbgrenzenServiceKP->Text().startsWith(QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_295")));
         EXPECT_FALSE(ui->txtAbgrenzenKP_3->isEnabled());
+        ui->sstObjekt->setCurrentWidget(ui->tabKPAbgrenzen);
+        bild(QStringLiteral("rehaklinikgruppe_abgrenzen_kp"));
         ASSERT_TRUE(ui->cmdJetztAusführenKP->isEnabled());
         meldungen.clear();
         ui->cmdJetztAusführenKP->click();

@@ -598,12 +598,14 @@ TEST_F(Krankenkasse, SchluesselAktionenPlanenAuftraege)
     ASSERT_TRUE(form);
     wählen(QStringLiteral("101000015"));
     meldungen.clear();
-    ui->cmdSchlüsselAbholen->click();
+    ASSERT_TRUE(ui->cmdCoCoNetÜbernehmen->isEnabled());
     ui->cmdCoCoNetÜbernehmen->click();
-    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
-    EXPECT_EQ(meldungen[0], QStringLiteral("Das Abholen eines beantragten Zertifikats wurde eingeplant."));
-    EXPECT_EQ(aufträge("ZERTIFIKAT_ABHOLEN"), 1);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral(
+            "Das Übernehmen eines Zertifikates aus dem KKS-KH der Firma CoCoNet GmbH wurde eingeplant.")});
     EXPECT_EQ(aufträge("COCONET_SCHLUESSEL_UEBERNEHMEN"), 1);
+    // Fetching waits for an open request: the button stays off without one.
+    EXPECT_FALSE(ui->cmdSchlüsselAbholen->isEnabled());
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("schluessel.p7c"));
     QFile f(datei);
