@@ -167,6 +167,21 @@ void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
     const Variant partnerAufträge
         = auftragsListe({auftrag(QStringLiteral("KP.ABGRENZEN295.PROD"), 0, false, true, 46002.0),
             auftrag(QStringLiteral("KP.ABGRENZEN.TEST"), dienste[QStringLiteral("KP_NACHRICHTEN_ABGRENZEN")], true, false, 46003.0)});
+    // Two AOK insurer groups with transfer-partner records, for the bulk office switch.
+    for (const auto& [ik, name] : {std::pair {"109500001", "AOK-Gruppe Nord"}, std::pair {"109500002", "AOK-Gruppe Süd"}}) {
+        einfügen("KrankenkassenGruppe",
+            W {{"IK", QString::fromUtf8(ik)},
+                {"Name", QString::fromUtf8(name)},
+                {"KostenträgerTyp", QStringLiteral("AOK")},
+                {"IsAnzeige", true}});
+        einfügen("KommunikationsPartner",
+            W {{"IK", QString::fromUtf8(ik)},
+                {"Typ", QStringLiteral("KK")},
+                {"DAV", dav},
+                {"DatenKomprimierenTest", true},
+                {"DAVLDT", dav},
+                {"DatenKomprimierenTestLDT", true}});
+    }
     struct Gruppe
     {
         const char* ik;

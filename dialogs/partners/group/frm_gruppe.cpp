@@ -9,6 +9,7 @@
 #include "dialogs/partners/group/abgrenzen_tab.h"
 #include "dialogs/partners/group/dateireferenz_tab.h"
 #include "dialogs/partners/group/kh_gesellschaft_tab.h"
+#include "dialogs/partners/group/sammelaktionen.h"
 #include "dialogs/partners/group/gruppe_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -307,6 +308,9 @@ void frmGruppe::verbinden()
     connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
     connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
     connect(ui->mnuPrüfen, &QAction::triggered, this, [] { V::PrüfungAusführen(); });
+    connect(ui->mnuKKGAnzeigen, &QAction::triggered, this, [this] { KrankenkassengruppenAnzeigeSetzen(true); });
+    connect(ui->mnuKKGAusblenden, &QAction::triggered, this, [this] { KrankenkassengruppenAnzeigeSetzen(false); });
+    connect(ui->mnuAOKaufDAV, &QAction::triggered, this, [this] { mnuAOKaufDAV_Click(); });
     connect(ui->mnuHilfeAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
     connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
     connect(ui->timTab, &platform::ui::Timer::Tick, this, [this] { timTab_Timer(); });
@@ -569,6 +573,19 @@ void frmGruppe::ObjektDialogStarten()
         Variant(QStringLiteral("IsAnzeige")),
         QStringLiteral("Kennung"),
         QString::fromUtf8(KeineDAV));
+    // The bulk actions on the insurer groups: for a group that is no in-house partner, for a user
+    // who may see every client.
+    listeFüllen(ui->cmbAOKVerknüpfen,
+        QStringLiteral("DAV"),
+        Variant(QStringLiteral("IsAnzeige")),
+        QStringLiteral("Kennung"),
+        QStringLiteral("<keine Datenannahme- und -veteilstelle>"));
+    QString mandanten;
+    try {
+        mandanten = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
+    } catch (const AutomationError&) { }
+    for (QAction* a : {ui->mnuKKGAnzeigen, ui->mnuKKGAusblenden, ui->mnuAOKaufDAV})
+        a->setVisible(!flags.inhaus && mandanten.contains(QLatin1String("ALL")));
     m_partnerRahmenY = ui->AnzeigeFrame_26->y();
     partnerTabsEinrichten();
     m_abgrenzenKP->DialogStarten();
@@ -1342,6 +1359,53 @@ void frmGruppe::cmdHinweisSpeichern_Click()
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
     notizenZeigen(zeilen.size() > 1);
     ui->frmHinweistext->setVisible(false);
+}
+
+void frmGruppe::KrankenkassengruppenAnzeigeSetzen(bool anzeigen)
+{
+    if (ui->cmbGesetzenbereich->ListIndex() < 1)
+        ui->cmbGesetzenbereich->setListIndex(1);
+    const int i = ui->cmbGesetzenbereich->ListIndex() - 1;
+    if (i < 0 || size_t(i) >= G::DAVSpalten().size())
+        return;
+    const G::Sammelergebnis e
+        = G::KrankenkassengruppenAnzeigeSetzen(QString::fromUtf8(G::DAVSpalten()[size_t(i)].davSpalte), anzeigen);
+    Meldung(G::SammelergebnisText(e), e.fehler.isEmpty() ? Knöpfe::Information : Knöpfe::Kritisch);
+    V::SucheAusführen();
+}
+
+void frmGruppe::mnuAOKaufDAV_Click()
+{
+    const auto zeigen = [this](bool an) {
+        ui->cmbAOKVerknüpfen->setVisible(an);
+        ui->lblAOKVerknüpfen->setVisible(an);
+        ui->mnuAOKaufDAV->setText(an ? QStringLiteral("AOKen auf DAV verknüpfen (ausführen)")
+                                     : QStringLiteral("AOKen auf DAV verknüpfen (anzeigen)"));
+    };
+    if (!ui->cmbAOKVerknüpfen->isVisibleTo(this)) {
+        zeigen(true);
+        return;
+    }
+    const qint32 dav = gewählteNummer(ui->cmbAOKVerknüpfen);
+    if (dav <= 0) {
+        Meldung(QStringLiteral("AOK DAV-Verknüpfung auswählen!"));
+        return;
+    }
+    if (ui->cmbGesetzenbereich->ListIndex() < 1) {
+        Meldung(QStringLiteral("Gesetzesbereich auswählen!"));
+        return;
+    }
+    if (Meldung(QStringLiteral("AOK DAV-Verknüpfung umstellen?") + CRLF + CRLF + QStringLiteral("DAV: ")
+                + ui->cmbAOKVerknüpfen->Text() + CRLF + QStringLiteral("GV: ") + ui->cmbGesetzenbereich->Text(),
+            Knöpfe::JaNein | Knöpfe::Frage)
+        != framework::dialog::Antwort::Ja)
+        return;
+    const G::Sammelergebnis e = G::AOKaufDAVUmstellen(ui->cmbGesetzenbereich->Text(), dav);
+    Meldung(G::SammelergebnisText(e), e.fehler.isEmpty() ? Knöpfe::Information : Knöpfe::Kritisch);
+    zeigen(false);
+    if (Meldung(QStringLiteral("Ansicht aktualisieren?"), Knöpfe::JaNein | Knöpfe::Frage)
+        == framework::dialog::Antwort::Ja)
+        V::ObjektLaden();
 }
 
 void frmGruppe::cmdRZÜbernehmen_Click()

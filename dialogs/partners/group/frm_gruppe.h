@@ -89,6 +89,10 @@ public:
     bool Krankenhausgruppen() const { return m_art.art == QLatin1String("KHG"); }
     const kalVORITesGruppe::GruppenArt& art() const { return m_art; }
 
+    /// The bulk actions of the menu "Bea&rbeiten" on the insurer groups.
+    void KrankenkassengruppenAnzeigeSetzen(bool anzeigen);
+    void mnuAOKaufDAV_Click();
+
     void cmdHinweisSpeichern_Click();
     void cmdRZÜbernehmen_Click();
     void JetztAusführen(const QString& kennung);

@@ -444,6 +444,93 @@ TEST_P(Gruppe, AbgrenzungenZeigenAendernUndSpeichern)
     }
 }
 
+// The bulk actions on the insurer groups: show or hide by procedure, the AOK office switch in two
+// clicks, and a switch the server refuses midway stopping there with the count.
+TEST_P(Gruppe, SammelaktionenAufKrankenkassengruppen)
+{
+    namespace A = framework::dialog::Antwort;
+    if (GetParam().inhaus) {
+        starten();
+        ASSERT_TRUE(form);
+        EXPECT_FALSE(ui->mnuKKGAnzeigen->isVisible());
+        GTEST_SKIP() << "only without the in-house record";
+    }
+    starten();
+    ASSERT_TRUE(form);
+    form->timTab_Timer();
+    ASSERT_TRUE(ui->mnuAOKaufDAV->isVisible());
+    const auto feld = [](const char* spalte, const char* ik) {
+        return abfrage(QStringLiteral("SELECT \"") + QString::fromUtf8(spalte)
+                + QStringLiteral("\" FROM \"KommunikationsPartner\" WHERE \"IK\" = ?"),
+            {QString::fromUtf8(ik)})
+            .value(0);
+    };
+    const auto anzeige = [](const char* ik) {
+        return abfrage(QStringLiteral("SELECT \"IsAnzeige\" FROM \"KrankenkassenGruppe\" WHERE \"IK\" = ?"),
+            {QString::fromUtf8(ik)})
+            .value(0)
+            .toBool();
+    };
+
+    // Hiding with no procedure chosen works on §301 Abs 1.
+    ui->cmbGesetzenbereich->setListIndex(0);
+    meldungen.clear();
+    ui->mnuKKGAusblenden->trigger();
+    EXPECT_EQ(ui->cmbGesetzenbereich->Text(), QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Geänderte Datensätze: "))) << meldungen[0].toStdString();
+    EXPECT_FALSE(anzeige("109500001"));
+    ui->mnuKKGAnzeigen->trigger();
+    EXPECT_TRUE(anzeige("109500001"));
+
+    // The first click only shows the office choice; without an office nothing happens.
+    EXPECT_FALSE(ui->cmbAOKVerknüpfen->isVisibleTo(form));
+    ui->mnuAOKaufDAV->trigger();
+    EXPECT_TRUE(ui->cmbAOKVerknüpfen->isVisibleTo(form));
+    EXPECT_EQ(ui->mnuAOKaufDAV->text(), QStringLiteral("AOKen auf DAV verknüpfen (ausführen)"));
+    meldungen.clear();
+    ui->mnuAOKaufDAV->trigger();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("AOK DAV-Verknüpfung auswählen!")});
+    ASSERT_GE(ui->cmbAOKVerknüpfen->ListCount(), 2);
+    ui->cmbAOKVerknüpfen->setListIndex(ui->cmbAOKVerknüpfen->ListCount() - 1);
+    const qint32 dav = ui->cmbAOKVerknüpfen->ItemData(ui->cmbAOKVerknüpfen->ListIndex());
+    // LDT: the office and the fixed flags, elements 0 to 7.
+    for (int i = 0; i < ui->cmbGesetzenbereich->ListCount(); ++i)
+        if (ui->cmbGesetzenbereich->List(i) == QLatin1String("LDT"))
+            ui->cmbGesetzenbereich->setListIndex(i);
+    antworten = {A::Ja, A::OK, A::Nein};
+    meldungen.clear();
+    ui->mnuAOKaufDAV->trigger();
+    ASSERT_EQ(meldungen.size(), 3) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Geänderte Datensätze: 2"));
+    EXPECT_FALSE(ui->cmbAOKVerknüpfen->isVisibleTo(form));
+    for (const char* ik : {"109500001", "109500002"}) {
+        EXPECT_EQ(feld("DAVLDT", ik).toInt(), dav) << ik;
+        EXPECT_FALSE(feld("DatenKomprimierenTestLDT", ik).toBool()) << ik;
+        EXPECT_TRUE(feld("DatenVerschlüsselnEchtLDT", ik).toBool()) << ik;
+    }
+
+    // §301 Abs 1 with the second record refused by the server: the first is changed with its
+    // flags kept, the walk stops and says so.
+    abfrage(QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE ON \"KommunikationsPartner\" "
+                           "WHEN NEW.\"IK\" = '109500002' BEGIN SELECT RAISE(ABORT, 'Datensatz gesperrt'); END"));
+    const qint32 vorher = feld("DAV", "109500002").toInt();
+    ui->mnuAOKaufDAV->trigger();
+    ui->cmbAOKVerknüpfen->setListIndex(1);
+    const qint32 neu = ui->cmbAOKVerknüpfen->ItemData(1);
+    ui->cmbGesetzenbereich->setListIndex(1);
+    antworten = {A::Ja, A::OK, A::Nein};
+    meldungen.clear();
+    ui->mnuAOKaufDAV->trigger();
+    ASSERT_EQ(meldungen.size(), 3) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen[1].startsWith(QStringLiteral("Die Änderung wurde abgebrochen.\r\nGeänderte Datensätze: 1")))
+        << meldungen[1].toStdString();
+    EXPECT_EQ(feld("DAV", "109500001").toInt(), neu);
+    EXPECT_TRUE(feld("DatenKomprimierenTest", "109500001").toBool());
+    EXPECT_EQ(feld("DAV", "109500002").toInt(), vorher);
+    abfrage(QStringLiteral("DROP TRIGGER sperre"));
+}
+
 TEST_P(Gruppe, DateireferenzenPruefenAendernUndJeSatzSpeichern)
 {
     const Einstellung& e = GetParam();
