@@ -578,11 +578,12 @@ void SchnellsucheAusführen(qint16& tastenCode, const Variant& spalten)
             return ok && !text.isEmpty();
         };
         const auto gleich = [&](qint32 i, const QString& wert) {
-            return spalte(i) + QStringLiteral(" = \"") + QString(wert).replace(QStringLiteral("\""), QStringLiteral("\"\""))
-                + QLatin1Char('"');
+            return spalte(i) + QStringLiteral(" = \"")
+                + QString(wert).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
         };
         const auto enthält = [&](qint32 i, const QString& wert) {
-            return spalte(i) + QStringLiteral(" LIKE ") + D::SQLLikeMuster(wert, QStringLiteral("%"), QStringLiteral("%"));
+            return spalte(i) + QStringLiteral(" LIKE ")
+                + D::SQLLikeMuster(wert, QStringLiteral("%"), QStringLiteral("%"));
         };
         bool schnell = !t.contains(QLatin1Char('=')) && !t.contains(QLatin1String("LIKE"));
         if (anzahl == 3) {

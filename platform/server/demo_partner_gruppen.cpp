@@ -126,8 +126,8 @@ void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
     std::map<QString, qint32> dienste;
     for (const Abgrenzung& a : Abgrenzungen) {
         const QString name = QString::fromUtf8(a.name);
-        for (const auto& [seite, code, wer] : {std::tuple {"KP", a.kpCode, "Kostenträger"},
-                 std::tuple {"IP", a.code, "Inhauspartner"}}) {
+        for (const auto& [seite, code, wer] :
+            {std::tuple {"KP", a.kpCode, "Kostenträger"}, std::tuple {"IP", a.code, "Inhauspartner"}}) {
             const QString s = QString::fromUtf8(seite);
             const QString c = QString::fromUtf8(code);
             for (const auto& [art, test] : {std::pair {"TEST", true}, std::pair {"PROD", false}})
@@ -136,11 +136,13 @@ void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
                         {"GesetzesVorlage", a.gesetzesVorlage},
                         {"TestDaten", test},
                         {"AnzeigeText",
-                            name + (test ? QStringLiteral(" Testnachrichten") : QStringLiteral(" Produktionsnachrichten"))}});
+                            name
+                                + (test ? QStringLiteral(" Testnachrichten")
+                                        : QStringLiteral(" Produktionsnachrichten"))}});
             if (s == QLatin1String("IP") && c == QLatin1String("21"))
                 continue;
-            const QString kennung
-                = s + QStringLiteral("_NACHRICHTEN_ABGRENZEN") + (c.isEmpty() ? QString() : QLatin1Char('_') + QString::fromUtf8(a.code));
+            const QString kennung = s + QStringLiteral("_NACHRICHTEN_ABGRENZEN")
+                + (c.isEmpty() ? QString() : QLatin1Char('_') + QString::fromUtf8(a.code));
             dienste[kennung] = service(db,
                 einfügen,
                 kennung,
@@ -160,15 +162,23 @@ void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
         einfügen,
         QStringLiteral("IP_KONFIGURATION_ZUSAMMENSTELLEN"),
         QStringLiteral("Konfiguration zusammenstellen"));
-    const Variant inhausAufträge
-        = auftragsListe({auftrag(QStringLiteral("IP.ABGRENZEN.TEST"), dienste[QStringLiteral("IP_NACHRICHTEN_ABGRENZEN")], false, true, 46000.25),
-            auftrag(QStringLiteral("IP.ABGRENZEN302.PROD"), 0, true, false, 0.0),
-            auftrag(QStringLiteral("IP.ABGRENZEN.PROT"), protokoll, false, true, 46001.5)});
+    const Variant inhausAufträge = auftragsListe({auftrag(QStringLiteral("IP.ABGRENZEN.TEST"),
+                                                      dienste[QStringLiteral("IP_NACHRICHTEN_ABGRENZEN")],
+                                                      false,
+                                                      true,
+                                                      46000.25),
+        auftrag(QStringLiteral("IP.ABGRENZEN302.PROD"), 0, true, false, 0.0),
+        auftrag(QStringLiteral("IP.ABGRENZEN.PROT"), protokoll, false, true, 46001.5)});
     const Variant partnerAufträge
         = auftragsListe({auftrag(QStringLiteral("KP.ABGRENZEN295.PROD"), 0, false, true, 46002.0),
-            auftrag(QStringLiteral("KP.ABGRENZEN.TEST"), dienste[QStringLiteral("KP_NACHRICHTEN_ABGRENZEN")], true, false, 46003.0)});
+            auftrag(QStringLiteral("KP.ABGRENZEN.TEST"),
+                dienste[QStringLiteral("KP_NACHRICHTEN_ABGRENZEN")],
+                true,
+                false,
+                46003.0)});
     // Two AOK insurer groups with transfer-partner records, for the bulk office switch.
-    for (const auto& [ik, name] : {std::pair {"109500001", "AOK-Gruppe Nord"}, std::pair {"109500002", "AOK-Gruppe Süd"}}) {
+    for (const auto& [ik, name] :
+        {std::pair {"109500001", "AOK-Gruppe Nord"}, std::pair {"109500002", "AOK-Gruppe Süd"}}) {
         einfügen("KrankenkassenGruppe",
             W {{"IK", QString::fromUtf8(ik)},
                 {"Name", QString::fromUtf8(name)},

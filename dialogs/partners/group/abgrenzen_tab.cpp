@@ -235,8 +235,8 @@ void AbgrenzenTab::GridFüllen()
     g->setCols(7);
     g->setFixedRows(1);
     g->setFixedCols(1);
-    const char* köpfe[] = {"Bereich", "Startzeitpunkt", "letzter Zeitpunkt", "Abgrenzung", "Service", "Zeitberechnung",
-        "Terminplan"};
+    const char* köpfe[]
+        = {"Bereich", "Startzeitpunkt", "letzter Zeitpunkt", "Abgrenzung", "Service", "Zeitberechnung", "Terminplan"};
     const int breiten[] = {4100, 1900, 1900, 1100, 3700, 4100, 1500};
     for (int c = 0; c < 7; ++c) {
         g->setTextMatrix(0, c, QString::fromUtf8(köpfe[c]));
@@ -389,8 +389,7 @@ void AbgrenzenTab::EintragÜbernehmen()
             SafeArray& a = z.array();
             a(DA::SperrKennzeichen) = Variant(m_aktiv->Value() != 1);
             a(DA::StartZeitpunkt) = zeitWert(m_text[1]->Text(), a.at(DA::StartZeitpunkt));
-            a(DA::TatsächlicherLetzterZeitpunkt)
-                = zeitWert(m_text[2]->Text(), a.at(DA::TatsächlicherLetzterZeitpunkt));
+            a(DA::TatsächlicherLetzterZeitpunkt) = zeitWert(m_text[2]->Text(), a.at(DA::TatsächlicherLetzterZeitpunkt));
             a(DA::ZeitBerechnung) = Variant(m_text[3]->Text());
             a(DA::Service) = Variant(gewählt(m_service));
         }

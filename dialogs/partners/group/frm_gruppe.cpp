@@ -8,9 +8,9 @@
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/group/abgrenzen_tab.h"
 #include "dialogs/partners/group/dateireferenz_tab.h"
+#include "dialogs/partners/group/gruppe_werte.h"
 #include "dialogs/partners/group/kh_gesellschaft_tab.h"
 #include "dialogs/partners/group/sammelaktionen.h"
-#include "dialogs/partners/group/gruppe_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -372,17 +372,16 @@ void frmGruppe::verbinden()
             DAVEintragBearbeiten();
     });
     // Cut-off tabs and the hospital association tab.
-    for (auto [tab, ändern, übernehmen, jetzt, grid] :
-        {std::tuple {m_abgrenzenKP.get(),
-             ui->cmdKPAbgrenzenÄndern,
-             ui->cmdKPAbgrenzenÜbernehmen,
-             ui->cmdJetztAusführenKP,
-             ui->grdKPAbgrenzen},
-            std::tuple {m_abgrenzenIP.get(),
-                ui->cmdAbgrenzenIPÄndern,
-                ui->cmdAbgrenzenIPÜbernehmen,
-                ui->cmdJetztAusführenIP,
-                ui->grdIPAbgrenzen}}) {
+    for (auto [tab, ändern, übernehmen, jetzt, grid] : {std::tuple {m_abgrenzenKP.get(),
+                                                            ui->cmdKPAbgrenzenÄndern,
+                                                            ui->cmdKPAbgrenzenÜbernehmen,
+                                                            ui->cmdJetztAusführenKP,
+                                                            ui->grdKPAbgrenzen},
+             std::tuple {m_abgrenzenIP.get(),
+                 ui->cmdAbgrenzenIPÄndern,
+                 ui->cmdAbgrenzenIPÜbernehmen,
+                 ui->cmdJetztAusführenIP,
+                 ui->grdIPAbgrenzen}}) {
         AbgrenzenTab* t = tab;
         CommandButton* a = ändern;
         connect(a, &CommandButton::Click, this, [t] { t->EintragBearbeiten(); });

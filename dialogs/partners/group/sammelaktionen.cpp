@@ -53,8 +53,7 @@ void abbrechen(const ObjectRef& o)
 {
     try {
         platform::automation::callMethod(o, QStringLiteral("CancelUpdate"));
-    } catch (const AutomationError&) {
-    }
+    } catch (const AutomationError&) { }
 }
 
 } // namespace

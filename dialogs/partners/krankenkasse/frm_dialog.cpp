@@ -531,7 +531,8 @@ void frmDialog::verbinden()
     connect(ui->cmdPfadÜbernehmen, &CommandButton::Click, this, [this] { ui->fraExport->setVisible(false); });
     // Certificate tab: the list, and the key actions, which schedule their jobs on the insurer.
     connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
-    connect(ui->cmdSchlüsselBeantragen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselBeantragen(); });
+    connect(
+        ui->cmdSchlüsselBeantragen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselBeantragen(); });
     connect(ui->cmdSchlüsselAbholen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselAbholen(); });
     connect(ui->cmdCoCoNetÜbernehmen, &CommandButton::Click, this, [] {
         kalVORITesZertifikat::CoCoNetSchlüsselÜbernehmen();

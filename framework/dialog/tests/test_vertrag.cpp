@@ -259,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(Vertrag,
         Schnellsuche {"TextAlsNameTeil", "Kranken", R"(Name LIKE '%Kranken%' ESCAPE '\')", 1, "260100024"},
         // A typed wildcard or quote is searched for as it stands.
         Schnellsuche {"ProzentFindetSichSelbst", "%", R"(Name LIKE '%\%%' ESCAPE '\')", 0, ""},
-        Schnellsuche {"AnfuehrungszeichenImText", "Jürgen' Or 'x", R"(Name LIKE '%Jürgen'' Or ''x%' ESCAPE '\')", 0, ""},
+        Schnellsuche {
+            "AnfuehrungszeichenImText", "Jürgen' Or 'x", R"(Name LIKE '%Jürgen'' Or ''x%' ESCAPE '\')", 0, ""},
         Schnellsuche {"AusdruckBleibt", "Ort = \"Musterstadt\"", "Ort = \"Musterstadt\"", 1, "260100013"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -215,8 +215,8 @@ TEST_P(Zertifikate, SchluesselAktionenDerDatenannahmestelle)
     callMethod(dav, QStringLiteral("SchlüsselBeantragen"));
     callMethod(dav, QStringLiteral("CoCoNetSchlüsselÜbernehmen"));
     callMethod(dav, QStringLiteral("ZertifikatSchlüsselAusDateiEinlesen"), {Variant(QStringLiteral("-----BEGIN"))});
-    EXPECT_THROW(callMethod(dav, QStringLiteral("ZertifikatSchlüsselAusDateiEinlesen"), {Variant(QString())}),
-        AutomationError);
+    EXPECT_THROW(
+        callMethod(dav, QStringLiteral("ZertifikatSchlüsselAusDateiEinlesen"), {Variant(QString())}), AutomationError);
     for (const char* s :
         {"ZERTIFIKAT_ABHOLEN", "ZERTIFIKAT_BEANTRAGEN", "COCONET_SCHLUESSEL_UEBERNEHMEN", "ZERTIFIKAT_DATEI_EINLESEN"})
         EXPECT_EQ(aufträge(QString::fromUtf8(s)), 1) << s;

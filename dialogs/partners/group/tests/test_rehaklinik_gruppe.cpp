@@ -341,7 +341,8 @@ TEST_P(Gruppe, AbgrenzungenZeigenAendernUndSpeichern)
         ASSERT_EQ(form->abgrenzenInhaus().gezeigteZeilen(), 2);
         EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("§301 Abs 1 Testnachrichten"));
         EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("aktiv"));
-        EXPECT_TRUE(g->TextMatrix(1, 4).startsWith(QStringLiteral("IP_NACHRICHTEN_ABGRENZEN; "))) << g->TextMatrix(1, 4).toStdString();
+        EXPECT_TRUE(g->TextMatrix(1, 4).startsWith(QStringLiteral("IP_NACHRICHTEN_ABGRENZEN; ")))
+            << g->TextMatrix(1, 4).toStdString();
         EXPECT_EQ(g->TextMatrix(1, 5), QStringLiteral("Tag + 1"));
         EXPECT_EQ(g->TextMatrix(1, 6), QStringLiteral("eingeplant"));
         EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("§302 Produktionsnachrichten"));

@@ -20,9 +20,9 @@
 #include "platform/ui/toolbar.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QFile>
 #include <QTest>
 
 namespace D = framework::dialog::kalVORITesDialog;
