@@ -237,7 +237,7 @@ void AbgrenzenTab::GridFüllen()
     g->setFixedCols(1);
     const char* köpfe[]
         = {"Bereich", "Startzeitpunkt", "letzter Zeitpunkt", "Abgrenzung", "Service", "Zeitberechnung", "Terminplan"};
-    const int breiten[] = {4100, 1900, 1900, 1100, 3700, 4100, 1500};
+    const int breiten[] = {4100, 2150, 2150, 1300, 3700, 4100, 1500};
     for (int c = 0; c < 7; ++c) {
         g->setTextMatrix(0, c, QString::fromUtf8(köpfe[c]));
         g->setTextMatrix(1, c, QString());

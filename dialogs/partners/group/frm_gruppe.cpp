@@ -8,6 +8,7 @@
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/group/abgrenzen_tab.h"
 #include "dialogs/partners/group/dateireferenz_tab.h"
+#include "dialogs/partners/group/frm_verzeichnis_suchen.h"
 #include "dialogs/partners/group/gruppe_werte.h"
 #include "dialogs/partners/group/kh_gesellschaft_tab.h"
 #include "dialogs/partners/group/sammelaktionen.h"
@@ -371,6 +372,11 @@ void frmGruppe::verbinden()
         if (ui->cmdDAVÄndern->isEnabled())
             DAVEintragBearbeiten();
     });
+    // Folder buttons of the in-house partner's folders.
+    connect(ui->cmdSendenKonfiguration, &CommandButton::Click, this, [this] { VerzeichnisWählen(1); });
+    connect(ui->cmdSendenProtokoll, &CommandButton::Click, this, [this] { VerzeichnisWählen(2); });
+    connect(ui->cmdSendenNachrichten, &CommandButton::Click, this, [this] { VerzeichnisWählen(3); });
+    connect(ui->cmdEmpfangNachrichten, &CommandButton::Click, this, [this] { VerzeichnisWählen(4); });
     // Cut-off tabs and the hospital association tab.
     for (auto [tab, ändern, übernehmen, jetzt, grid] : {std::tuple {m_abgrenzenKP.get(),
                                                             ui->cmdKPAbgrenzenÄndern,
@@ -423,8 +429,32 @@ void frmGruppe::Form_Load()
 
 void frmGruppe::Form_Activate()
 {
-    if (kommunikation::frmDateiSuchen::geladen())
+    // Back from a folder or key-file choice: the choice goes into its field, once.
+    const int ziel = m_verzeichnisZiel;
+    if (ziel >= 1 && ziel <= 4 && frmVerzeichnisSuchen::geladen()) {
+        m_verzeichnisZiel = 0;
+        platform::ui::TextBox* felder[]
+            = {ui->txtSendenKonfiguration, ui->txtSendenProtokoll, ui->txtSenden_2, ui->txtEmpfang_2};
+        felder[ziel - 1]->setText(ui->txtVerzeichnisName->Text());
+    }
+    if (ziel == 5 && kommunikation::frmDateiSuchen::geladen())
         cmdSchlüsselDateiBenutzen();
+}
+
+void frmGruppe::VerzeichnisWählen(int ziel)
+{
+    platform::ui::TextBox* felder[]
+        = {ui->txtSendenKonfiguration, ui->txtSendenProtokoll, ui->txtSenden_2, ui->txtEmpfang_2};
+    if (ziel < 1 || ziel > 4)
+        return;
+    ui->txtVerzeichnisName->setText(felder[ziel - 1]->Text());
+    m_verzeichnisZiel = ziel;
+    auto* wahl = frmVerzeichnisSuchen::geladen();
+    if (!wahl) {
+        wahl = new frmVerzeichnisSuchen();
+        platform::ui::Load(wahl);
+    }
+    wahl->Show();
 }
 
 void frmGruppe::Form_QueryUnload(int& cancel, int)
@@ -1441,6 +1471,8 @@ void frmGruppe::HistorieErgänzen(const QString& eintrag)
 
 void frmGruppe::cmdSchlüsselDateiBestimmen()
 {
+    ui->txtVerzeichnisName->setText(QString());
+    m_verzeichnisZiel = 5;
     auto* wahl = kommunikation::frmDateiSuchen::geladen();
     if (!wahl) {
         wahl = new kommunikation::frmDateiSuchen();

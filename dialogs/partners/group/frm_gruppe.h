@@ -98,6 +98,10 @@ public:
     void JetztAusführen(const QString& kennung);
     void HistorieErgänzen(const QString& eintrag);
     void cmdSchlüsselDateiBestimmen();
+    /// A folder button: hands the target field's text to the folder chooser and shows it; the
+    /// choice comes back when the form is activated again. Targets 1 to 4: configuration,
+    /// protocol, send and receive folder.
+    void VerzeichnisWählen(int ziel);
     void cmdSchlüsselDateiBenutzen();
 
     kalVORITesGruppe::PartnerFlags flags;
@@ -161,6 +165,8 @@ private:
     int m_davZeile = 0;
     /// Where the transfer partner's frame stands as designed.
     int m_partnerRahmenY = 0;
+    /// Which field a pending folder (1 to 4) or key-file (5) choice fills; 0 for none.
+    int m_verzeichnisZiel = 0;
     bool m_einstellungGeladen = false;
     bool m_ereignisseAktiv = true;
     QString m_suchText;

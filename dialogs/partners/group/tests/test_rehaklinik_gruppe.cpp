@@ -4,16 +4,25 @@
 // transfer partner only, both): open a group, change it, save, read it again; the checks; the
 // tab arrangement; discarding in display mode; the rules without a form.
 #include "ui_frm_gruppe.h"
+#include "ui_frm_verzeichnis_suchen.h"
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/group/abgrenzen_tab.h"
 #include "dialogs/partners/group/frm_gruppe.h"
+#include "dialogs/partners/group/frm_verzeichnis_suchen.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/paths.h"
+#include "platform/ui/dir_list_box.h"
+#include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/toolbar.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 /// Texts in test messages as text.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -530,6 +539,50 @@ TEST_P(Gruppe, SammelaktionenAufKrankenkassengruppen)
     EXPECT_TRUE(feld("DatenKomprimierenTest", "109500001").toBool());
     EXPECT_EQ(feld("DAV", "109500002").toInt(), vorher);
     abfrage(QStringLiteral("DROP TRIGGER sperre"));
+}
+
+// The folder buttons: the chooser takes the highlighted folder into the button's field when the
+// form is active again; "&Abbrechen" leaves the field as it was.
+TEST_P(Gruppe, OrdnerWahlFuerDieOrdnerfelder)
+{
+    if (!GetParam().inhaus)
+        GTEST_SKIP() << "only with the in-house record";
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    QTemporaryDir ordner;
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("Eingang")));
+    const auto aktivieren = [](QWidget* w) {
+        QEvent e(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    ui->txtSendenProtokoll->setText(QStringLiteral("C:\\alt"));
+    ui->cmdSendenProtokoll->click();
+    frmVerzeichnisSuchen* wahl = frmVerzeichnisSuchen::geladen();
+    ASSERT_TRUE(wahl);
+    EXPECT_TRUE(wahl->isVisible());
+    EXPECT_EQ(wahl->windowTitle(), QStringLiteral("Verzeichnis suchen"));
+    aktivieren(wahl);
+    EXPECT_FALSE(form->isEnabled());
+    wahl->ui->dirList->setPath(ordner.path());
+    ASSERT_EQ(wahl->ui->dirList->ListCount(), 1);
+    wahl->ui->dirList->setListIndex(0); // highlighted, not opened
+    bild(QStringLiteral("rehaklinikgruppe_ordnerwahl_haupt"));
+    wahl->grab().save(QStringLiteral("/tmp/rehaklinikgruppe_ordnerwahl.png"));
+    wahl->ui->cmdÜbernehmen->click();
+    EXPECT_FALSE(wahl->isVisible());
+    EXPECT_TRUE(form->isEnabled());
+    aktivieren(form);
+    EXPECT_EQ(ui->txtSendenProtokoll->Text(),
+        platform::os::toWindowsPath(QDir(ordner.path()).filePath(QStringLiteral("Eingang"))));
+    // Cancelled: the field keeps its text.
+    ui->txtEmpfang_2->setText(QStringLiteral("D:\\Empfang"));
+    ui->cmdEmpfangNachrichten->click();
+    aktivieren(wahl);
+    wahl->ui->cmdExit->click();
+    aktivieren(form);
+    EXPECT_EQ(ui->txtEmpfang_2->Text(), QStringLiteral("D:\\Empfang"));
+    platform::ui::Unload(wahl);
 }
 
 TEST_P(Gruppe, DateireferenzenPruefenAendernUndJeSatzSpeichern)
