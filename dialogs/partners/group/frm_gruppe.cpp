@@ -26,6 +26,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 
@@ -309,9 +310,16 @@ void frmGruppe::verbinden()
     connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
     connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
     connect(ui->mnuPrüfen, &QAction::triggered, this, [] { V::PrüfungAusführen(); });
-    connect(ui->mnuKKGAnzeigen, &QAction::triggered, this, [this] { KrankenkassengruppenAnzeigeSetzen(true); });
-    connect(ui->mnuKKGAusblenden, &QAction::triggered, this, [this] { KrankenkassengruppenAnzeigeSetzen(false); });
-    connect(ui->mnuAOKaufDAV, &QAction::triggered, this, [this] { mnuAOKaufDAV_Click(); });
+    // Menu entries report a refused server call like the buttons do.
+    connect(ui->mnuKKGAnzeigen, &QAction::triggered, this, [this] {
+        platform::ui::runEvent([this] { KrankenkassengruppenAnzeigeSetzen(true); });
+    });
+    connect(ui->mnuKKGAusblenden, &QAction::triggered, this, [this] {
+        platform::ui::runEvent([this] { KrankenkassengruppenAnzeigeSetzen(false); });
+    });
+    connect(ui->mnuAOKaufDAV, &QAction::triggered, this, [this] {
+        platform::ui::runEvent([this] { mnuAOKaufDAV_Click(); });
+    });
     connect(ui->mnuHilfeAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
     connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
     connect(ui->timTab, &platform::ui::Timer::Tick, this, [this] { timTab_Timer(); });

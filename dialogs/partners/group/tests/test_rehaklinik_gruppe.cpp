@@ -18,6 +18,9 @@
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/toolbar.h"
 
 #include <QCoreApplication>
@@ -583,6 +586,61 @@ TEST_P(Gruppe, OrdnerWahlFuerDieOrdnerfelder)
     aktivieren(form);
     EXPECT_EQ(ui->txtEmpfang_2->Text(), QStringLiteral("D:\\Empfang"));
     platform::ui::Unload(wahl);
+}
+
+// The message-filter tab on the group form: its mode buttons and scroll bars act on the filter,
+// and the chosen mode is saved with the record that keeps the filter.
+TEST_P(Gruppe, NachrichtenfilterUeberDieForm)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    auto* typ = form->findChild<platform::ui::OptionButton*>(QStringLiteral("optNachrichtenTyp"));
+    auto* test = form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkNachrichtenFilterTest_1"));
+    auto* akut = form->findChild<platform::ui::ScrollBar*>(QStringLiteral("vsAkut"));
+    auto* text = form->findChild<platform::ui::Label*>(QStringLiteral("txtNachrichtenFilter_1"));
+    ASSERT_TRUE(typ && test && akut && text);
+    knopf(QStringLiteral("Ändern"));
+    typ->click();
+    EXPECT_TRUE(typ->Value());
+    EXPECT_TRUE(test->isEnabled());
+    const QString erste = text->Caption();
+    akut->setValue(3);
+    EXPECT_NE(text->Caption(), erste);
+    speichern();
+    wählen(QStringLiteral("510199993"));
+    wählen(Beide);
+    EXPECT_TRUE(typ->Value());
+}
+
+// The association tab (hidden in this program) carries the eight numbers; where it is used, a
+// grid row changes the slot of its own area, and the rows without a slot change nothing.
+TEST_P(Gruppe, KrankenhausgesellschaftJeBereich)
+{
+    if (!GetParam().inhaus)
+        GTEST_SKIP() << "only with the in-house record";
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    knopf(QStringLiteral("Ändern"));
+    // Row 2 is §302 (slot 3): no association.
+    ui->grdKG->setRow(2);
+    ui->cmdKGÄndern->click();
+    EXPECT_EQ(ui->txtKG->Text(), QStringLiteral("§302 SGB V"));
+    EXPECT_TRUE(ui->comKG->isEnabled());
+    ui->comKG->setListIndex(0);
+    ui->cmdKGÜbernehmen->click();
+    EXPECT_EQ(ui->grdKG->TextMatrix(2, 1), QStringLiteral("<keine Krankenhausgesellschaft>"));
+    // "LDT" has no slot: nothing to edit.
+    ui->grdKG->setRow(11);
+    ui->cmdKGÄndern->click();
+    EXPECT_FALSE(ui->cmdKGÜbernehmen->isEnabled());
+    speichern();
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"KrankenhausGesellschaft3011\", \"KrankenhausGesellschaft302\" FROM "
+                                         "\"InhausPartner\" WHERE \"IK\" = ?"),
+        {Beide});
+    EXPECT_GT(q.value(0).toInt(), 0);
+    EXPECT_EQ(q.value(1).toInt(), 0);
 }
 
 TEST_P(Gruppe, DateireferenzenPruefenAendernUndJeSatzSpeichern)
