@@ -11,6 +11,7 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
+#include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -562,8 +563,10 @@ void SchnellsucheAusführen(qint16& tastenCode, const Variant& spalten)
     if (vorgabe && spalten.isArray() && spalten.asArray().dimensions() == 1 && !vorgabe->text().isEmpty()) {
         const SafeArray& s = spalten.asArray();
         const qint32 anzahl = s.upperBound() - s.lowerBound() + 1;
-        // A quote typed into the quick search is searched for, not taken as the end of the value.
-        const QString roh = QString(vorgabe->text()).replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        // Typed text reaches the condition only as a quoted value (inner quotes doubled, typed by
+        // its criterion when the condition is translated) or as a literal LIKE pattern, so quotes,
+        // "%" and "_" in it are searched for and cannot change the condition.
+        const QString roh = vorgabe->text();
         const QString t = roh.trimmed();
         const Variant flagWert = s.at(s.lowerBound());
         const bool flagFehlt = flagWert.isMissing() || flagWert.isEmpty();
@@ -574,26 +577,30 @@ void SchnellsucheAusführen(qint16& tastenCode, const Variant& spalten)
             text.toDouble(&ok);
             return ok && !text.isEmpty();
         };
-        const QString q = QStringLiteral("\"");
+        const auto gleich = [&](qint32 i, const QString& wert) {
+            return spalte(i) + QStringLiteral(" = \"")
+                + QString(wert).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
+        };
+        const auto enthält = [&](qint32 i, const QString& wert) {
+            return spalte(i) + QStringLiteral(" LIKE ")
+                + D::SQLLikeMuster(wert, QStringLiteral("%"), QStringLiteral("%"));
+        };
         bool schnell = !t.contains(QLatin1Char('=')) && !t.contains(QLatin1String("LIKE"));
         if (anzahl == 3) {
             schnell = schnell && !t.contains(QLatin1Char('>')) && !t.contains(QLatin1Char('<'));
             if (schnell) {
                 if (!istZahl(t))
-                    vorgabe->setText(
-                        spalte(2) + QStringLiteral(" LIKE ") + q + QLatin1Char('%') + t + QLatin1Char('%') + q);
+                    vorgabe->setText(enthält(2, t));
                 else if (t.size() == 9 || (!flagFehlt && flag == QLatin1String("N")))
-                    vorgabe->setText(spalte(1) + QStringLiteral(" = ") + q + roh + q);
+                    vorgabe->setText(gleich(1, roh));
                 else if (flagFehlt)
-                    vorgabe->setText(
-                        spalte(1) + QStringLiteral(" LIKE ") + q + QLatin1Char('%') + roh + QLatin1Char('%') + q);
+                    vorgabe->setText(enthält(1, t));
             }
         } else if (anzahl == 2 && !flagFehlt && schnell) {
             if (istZahl(t) && flag != QLatin1String("A"))
-                vorgabe->setText(spalte(1) + QStringLiteral(" = ") + q + roh + q);
+                vorgabe->setText(gleich(1, roh));
             else
-                vorgabe->setText(
-                    spalte(1) + QStringLiteral(" LIKE ") + q + QLatin1Char('%') + t + QLatin1Char('%') + q);
+                vorgabe->setText(enthält(1, t));
         }
     }
     SucheAusführen();

@@ -7,6 +7,9 @@
 
 #include <QSqlQuery>
 
+#include <map>
+#include <tuple>
+
 namespace platform::server
 {
 
@@ -42,6 +45,74 @@ Variant referenzZeilen(const QString& partnerIK, qint32 typ)
             Variant(QStringLiteral("KHG"))}))});
 }
 
+/// The procedure codes of the cut-off orders with the procedure they cut off (numbers of the
+/// procedure table) and the name the texts use; §21 has no procedure of its own.
+struct Abgrenzung
+{
+    const char* code;
+    const char* kpCode; ///< the transfer partner's code where it differs
+    qint32 gesetzesVorlage;
+    const char* name;
+};
+constexpr Abgrenzung Abgrenzungen[] = {{"", "", 1, "§301 Abs 1"},
+    {"L4L5", "L4L5", 18, "Statistik BPflV"},
+    {"302", "302", 2, "§302"},
+    {"PKV", "PKV", 9, "PKV"},
+    {"3014", "3014", 4, "§301 Abs 4"},
+    {"105", "105", 7, "§105"},
+    {"300", "300", 6, "§300"},
+    {"21", "21", 0, "§21"},
+    {"LDT", "LDT", 14, "LDT"},
+    {"295", "295", 10, "§295"},
+    {"EDIKUR", "GEKID", 15, "EDIKUR"},
+    {"3014XML", "3014XML", 3, "§301 Abs 4 XML"}};
+
+/// A service by its key, created when the demo has none yet.
+qint32 service(Datenbank& db, const DemoZeileEinfügen& einfügen, const QString& kennung, const QString& text)
+{
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = ?"), {kennung});
+    if (q.next())
+        return q.value(0).toInt();
+    return einfügen("Service", W {{"Kennung", kennung}, {"Bezeichnung", text}, {"Priorität", 5}});
+}
+
+/// A standing order of a partner list: 13 values from `Nummer` to the last actual run.
+Variant auftrag(const QString& kennung, qint32 service, bool gesperrt, bool eingeplant, double start)
+{
+    return SafeArray::of({Variant(0),
+        Variant(QString()),
+        Variant(kennung),
+        Variant(QString()),
+        Variant(QString()),
+        Variant(gesperrt),
+        Variant::date(start),
+        Variant::date(0.0),
+        Variant(QStringLiteral("Tag + 1")),
+        Variant(service),
+        Variant(SafeArray::of({Variant::null()})),
+        Variant(eingeplant),
+        Variant::date(start > 0 ? start - 1 : 0.0)});
+}
+
+Variant auftragsListe(const std::vector<Variant>& aufträge)
+{
+    std::vector<Variant> l {Variant(SafeArray::of({Variant(QStringLiteral("Nummer")),
+        Variant(QStringLiteral("Typ")),
+        Variant(QStringLiteral("Kennung")),
+        Variant(QStringLiteral("Objekt")),
+        Variant(QStringLiteral("Bezeichnung")),
+        Variant(QStringLiteral("SperrKennzeichen")),
+        Variant(QStringLiteral("StartZeitpunkt")),
+        Variant(QStringLiteral("LetzterZeitpunkt")),
+        Variant(QStringLiteral("ZeitBerechnung")),
+        Variant(QStringLiteral("Service")),
+        Variant(QStringLiteral("Parameter")),
+        Variant(QStringLiteral("Eingeplant")),
+        Variant(QStringLiteral("TatsächlicherLetzterZeitpunkt"))}))};
+    l.insert(l.end(), aufträge.begin(), aufträge.end());
+    return SafeArray::of(l);
+}
+
 } // namespace
 
 void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
@@ -51,6 +122,76 @@ void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
     const qint32 typ = ersteNummer(db, QStringLiteral("SELECT MIN(\"Nummer\") FROM \"VersandEinheitsTyp\""));
     const qint32 kg = einfügen("KrankenhausGesellschaft",
         W {{"IK", QStringLiteral("260500005")}, {"Name", QStringLiteral("Krankenhausgesellschaft Musterland")}});
+    // The cut-off orders' kinds and services, and the in-house partners' two compiling orders.
+    std::map<QString, qint32> dienste;
+    for (const Abgrenzung& a : Abgrenzungen) {
+        const QString name = QString::fromUtf8(a.name);
+        for (const auto& [seite, code, wer] :
+            {std::tuple {"KP", a.kpCode, "Kostenträger"}, std::tuple {"IP", a.code, "Inhauspartner"}}) {
+            const QString s = QString::fromUtf8(seite);
+            const QString c = QString::fromUtf8(code);
+            for (const auto& [art, test] : {std::pair {"TEST", true}, std::pair {"PROD", false}})
+                einfügen("DauerauftragTyp",
+                    W {{"Kennung", s + QStringLiteral(".ABGRENZEN") + c + QLatin1Char('.') + QString::fromUtf8(art)},
+                        {"GesetzesVorlage", a.gesetzesVorlage},
+                        {"TestDaten", test},
+                        {"AnzeigeText",
+                            name
+                                + (test ? QStringLiteral(" Testnachrichten")
+                                        : QStringLiteral(" Produktionsnachrichten"))}});
+            if (s == QLatin1String("IP") && c == QLatin1String("21"))
+                continue;
+            const QString kennung = s + QStringLiteral("_NACHRICHTEN_ABGRENZEN")
+                + (c.isEmpty() ? QString() : QLatin1Char('_') + QString::fromUtf8(a.code));
+            dienste[kennung] = service(db,
+                einfügen,
+                kennung,
+                QStringLiteral("Nachrichten abgrenzen ") + name + QStringLiteral(" (") + QString::fromUtf8(wer)
+                    + QLatin1Char(')'));
+        }
+    }
+    for (const char* k : {"IP.ABGRENZEN.PROT", "IP.ABGRENZEN.KONF"})
+        einfügen("DauerauftragTyp",
+            W {{"Kennung", QString::fromUtf8(k)},
+                {"GesetzesVorlage", 0},
+                {"TestDaten", false},
+                {"AnzeigeText", QString::fromUtf8(k)}});
+    const qint32 protokoll = service(
+        db, einfügen, QStringLiteral("IP_PROTOKOLL_ZUSAMMENSTELLEN"), QStringLiteral("Protokoll zusammenstellen"));
+    service(db,
+        einfügen,
+        QStringLiteral("IP_KONFIGURATION_ZUSAMMENSTELLEN"),
+        QStringLiteral("Konfiguration zusammenstellen"));
+    const Variant inhausAufträge = auftragsListe({auftrag(QStringLiteral("IP.ABGRENZEN.TEST"),
+                                                      dienste[QStringLiteral("IP_NACHRICHTEN_ABGRENZEN")],
+                                                      false,
+                                                      true,
+                                                      46000.25),
+        auftrag(QStringLiteral("IP.ABGRENZEN302.PROD"), 0, true, false, 0.0),
+        auftrag(QStringLiteral("IP.ABGRENZEN.PROT"), protokoll, false, true, 46001.5)});
+    const Variant partnerAufträge
+        = auftragsListe({auftrag(QStringLiteral("KP.ABGRENZEN295.PROD"), 0, false, true, 46002.0),
+            auftrag(QStringLiteral("KP.ABGRENZEN.TEST"),
+                dienste[QStringLiteral("KP_NACHRICHTEN_ABGRENZEN")],
+                true,
+                false,
+                46003.0)});
+    // Two AOK insurer groups with transfer-partner records, for the bulk office switch.
+    for (const auto& [ik, name] :
+        {std::pair {"109500001", "AOK-Gruppe Nord"}, std::pair {"109500002", "AOK-Gruppe Süd"}}) {
+        einfügen("KrankenkassenGruppe",
+            W {{"IK", QString::fromUtf8(ik)},
+                {"Name", QString::fromUtf8(name)},
+                {"KostenträgerTyp", QStringLiteral("AOK")},
+                {"IsAnzeige", true}});
+        einfügen("KommunikationsPartner",
+            W {{"IK", QString::fromUtf8(ik)},
+                {"Typ", QStringLiteral("KK")},
+                {"DAV", dav},
+                {"DatenKomprimierenTest", true},
+                {"DAVLDT", dav},
+                {"DatenKomprimierenTestLDT", true}});
+    }
     struct Gruppe
     {
         const char* ik;
@@ -87,6 +228,7 @@ void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
                     {"ViaRZverschlüsseln", true},
                     {"D2DUserID", QStringLiteral("reha01")},
                     {"D2DÜbergabeVerzeichnis", QStringLiteral("D:\\D2D\\Eingang\\")},
+                    {"Daueraufträge", inhausAufträge},
                     {"DateiReferenzNummer", referenzZeilen(QStringLiteral("510299992"), typ)}});
         if (g.partner)
             einfügen("KommunikationsPartner",
@@ -97,6 +239,7 @@ void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
                     {"DAV302", dav},
                     {"DatenKomprimierenTest302", true},
                     {"IsICD10", true},
+                    {"Abgrenzung", partnerAufträge},
                     {"IsQuittung", true},
                     {"EmailAdresse", QStringLiteral("edi@") + ik + QStringLiteral(".example")}});
     }

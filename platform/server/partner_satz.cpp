@@ -285,7 +285,7 @@ void partnerSatzKlassenErgänzen(std::vector<Klasse>& klassen)
                 B("AufnahmeAbwartenReha")});
     }
     if (Klasse* k = klasseFinden(klassen, "KrankenkassenGruppe"))
-        spaltenErgänzen(*k, {B("IsAnzeige"), A("HinweisText")});
+        spaltenErgänzen(*k, {B("IsAnzeige"), A("HinweisText"), S("KostenträgerTyp")});
     if (Klasse* k = klasseFinden(klassen, "KrankenhausGesellschaft"))
         k->kriterien = {Kriterium {QStringLiteral("IK"), QStringLiteral("String"), {}, QStringLiteral("IK")}};
 }

@@ -71,6 +71,10 @@ Schema::Schema()
         if (!k.intern && ascii != k.name && !m_nachName.contains(schlüssel(ascii)))
             m_nachName.insert(schlüssel(ascii), &k);
     }
+    // The hospital associations are also known by the short name the partner dialogs use.
+    if (const Klasse* kg = m_nachName.value(schlüssel(QStringLiteral("KrankenhausGesellschaft")), nullptr))
+        if (!m_nachName.contains(schlüssel(QStringLiteral("KHGesellschaft"))))
+            m_nachName.insert(schlüssel(QStringLiteral("KHGesellschaft")), kg);
     // Conditions may name a table by its class name (the two differ for a few classes).
     for (const Klasse& k : m_klassen)
         if (!m_nachTabelle.contains(schlüssel(k.name)))

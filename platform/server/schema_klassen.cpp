@@ -323,6 +323,15 @@ std::vector<Klasse> deklarierteKlassen()
     dauerauftrag.rechtLesen = R("TerminAnzeigen");
     dauerauftrag.rechtÄndern = R("TerminÄndern");
     k.push_back(dauerauftrag);
+    // The kinds of the partners' standing orders: the procedure and test flag of each key and
+    // the text the partner dialogs show for it.
+    Klasse dauerTyp {QStringLiteral("DauerauftragTyp"),
+        QStringLiteral("DauerauftragTyp"),
+        {S("Kennung"), L("GesetzesVorlage"), B("TestDaten"), S("AnzeigeText")}};
+    dauerTyp.eintrag = QStringLiteral("{Kennung}; {AnzeigeText}");
+    dauerTyp.sortierFeld = QStringLiteral("Kennung");
+    dauerTyp.rechtÄndern = R("TerminÄndern");
+    k.push_back(dauerTyp);
 
     // Server configuration and processes.
     Klasse prozesse {QStringLiteral("Prozesse"),

@@ -158,7 +158,22 @@ public:
                  Param::opt("Name"),
                  Param::opt("Kommunikation"),
                  Param::opt("IsAnzeige")})
-            .method("DateienSofortSenden", &DAV::DateienSofortSenden, {Param::opt("Art")});
+            .method("DateienSofortSenden", &DAV::DateienSofortSenden, {Param::opt("Art")})
+            .method("SchlüsselBeantragen", &DAV::SchlüsselBeantragen)
+            .method("SchlüsselAbholen", &DAV::SchlüsselAbholen)
+            .method("CoCoNetSchlüsselÜbernehmen", &DAV::CoCoNetSchlüsselÜbernehmen)
+            .method("ZertifikatSchlüsselAusDateiEinlesen", &DAV::ZertifikatSchlüsselAusDateiEinlesen, {Param("Datei")});
+    }
+    // The key actions of the certificate tab: each only stores its job for the office's IK.
+    void SchlüsselBeantragen() { schlüsselAuftrag(QStringLiteral("ZERTIFIKAT_BEANTRAGEN"), {}); }
+    void SchlüsselAbholen() { schlüsselAuftrag(QStringLiteral("ZERTIFIKAT_ABHOLEN"), {}); }
+    void CoCoNetSchlüsselÜbernehmen() { schlüsselAuftrag(QStringLiteral("COCONET_SCHLUESSEL_UEBERNEHMEN"), {}); }
+    void ZertifikatSchlüsselAusDateiEinlesen(const Variant& datei)
+    {
+        const QString bytes = text(datei);
+        if (bytes.isEmpty())
+            serverFehler(QStringLiteral("Dateiinhalt ist leer!"));
+        schlüsselAuftrag(QStringLiteral("ZERTIFIKAT_DATEI_EINLESEN"), {Variant(bytes)});
     }
     /// By position: number, identification, name, channels and the display flag. By name: the
     /// office's record of the acceptance-office dialog (davFelder()).
@@ -197,6 +212,38 @@ public:
         neu.dauerauftragTyp = QString();
         auftragAnlegen(db(), neu);
     }
+
+protected:
+    bool eigenerAufruf(const QString& member, InvokeKind kind, Args& args) override
+    {
+        // The office's IK for the next key action: a property of the object while no record is
+        // edited (the office keeps its IK in `Kennung`).
+        if (kind == InvokeKind::PropertyLet && args.positional.size() == 1 && !bearbeitet()) {
+            const QString k = memberKey(member);
+            if (k == memberKey(QStringLiteral("IK")) || k == memberKey(QStringLiteral("Kennung"))) {
+                m_schlüssel = text(args.positional[0]).trimmed().toUpper();
+                return true;
+            }
+        }
+        return KlassenObjekt<DAV>::eigenerAufruf(member, kind, args);
+    }
+
+private:
+    void schlüsselAuftrag(const QString& service, std::vector<Variant> weitere)
+    {
+        ändernPrüfen();
+        QString ik = m_schlüssel;
+        if (ik.isEmpty() && hatAktuellenDatensatz())
+            ik = text(wert(QStringLiteral("Kennung"))).trimmed().toUpper();
+        if (ik.isEmpty())
+            serverFehler(QStringLiteral("Es ist kein Partner für den Auftrag angegeben."));
+        std::vector<Variant> p {Variant(ik), Variant(klasse().name)};
+        for (Variant& w : weitere)
+            p.push_back(std::move(w));
+        schlüsselAuftragSpeichern(db(), service, p);
+    }
+
+    QString m_schlüssel;
 };
 
 /// The acceptance office's record as its dialog reads and writes it by name: 30 fields read, 28

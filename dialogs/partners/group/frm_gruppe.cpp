@@ -6,8 +6,12 @@
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/group/abgrenzen_tab.h"
 #include "dialogs/partners/group/dateireferenz_tab.h"
+#include "dialogs/partners/group/frm_verzeichnis_suchen.h"
 #include "dialogs/partners/group/gruppe_werte.h"
+#include "dialogs/partners/group/kh_gesellschaft_tab.h"
+#include "dialogs/partners/group/sammelaktionen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -22,10 +26,13 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 
 #include <QApplication>
+
+#include <tuple>
 
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
@@ -233,6 +240,9 @@ frmGruppe::frmGruppe(const G::GruppenArt& art, QWidget* parent)
     ui->lblHistory->raise();
     m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
     m_referenzen = std::make_unique<DateiReferenzTab>(ui.get(), m_art.name);
+    m_abgrenzenKP = std::make_unique<AbgrenzenTab>(ui.get(), AbgrenzenTab::Partner);
+    m_abgrenzenIP = std::make_unique<AbgrenzenTab>(ui.get(), AbgrenzenTab::Inhaus);
+    m_gesellschaften = std::make_unique<KHGesellschaftTab>(ui.get());
     auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
     rahmen->move(0, 0);
     m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
@@ -300,6 +310,16 @@ void frmGruppe::verbinden()
     connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
     connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
     connect(ui->mnuPrüfen, &QAction::triggered, this, [] { V::PrüfungAusführen(); });
+    // Menu entries report a refused server call like the buttons do.
+    connect(ui->mnuKKGAnzeigen, &QAction::triggered, this, [this] {
+        platform::ui::runEvent([this] { KrankenkassengruppenAnzeigeSetzen(true); });
+    });
+    connect(ui->mnuKKGAusblenden, &QAction::triggered, this, [this] {
+        platform::ui::runEvent([this] { KrankenkassengruppenAnzeigeSetzen(false); });
+    });
+    connect(ui->mnuAOKaufDAV, &QAction::triggered, this, [this] {
+        platform::ui::runEvent([this] { mnuAOKaufDAV_Click(); });
+    });
     connect(ui->mnuHilfeAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
     connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
     connect(ui->timTab, &platform::ui::Timer::Tick, this, [this] { timTab_Timer(); });
@@ -360,6 +380,38 @@ void frmGruppe::verbinden()
         if (ui->cmdDAVÄndern->isEnabled())
             DAVEintragBearbeiten();
     });
+    // Folder buttons of the in-house partner's folders.
+    connect(ui->cmdSendenKonfiguration, &CommandButton::Click, this, [this] { VerzeichnisWählen(1); });
+    connect(ui->cmdSendenProtokoll, &CommandButton::Click, this, [this] { VerzeichnisWählen(2); });
+    connect(ui->cmdSendenNachrichten, &CommandButton::Click, this, [this] { VerzeichnisWählen(3); });
+    connect(ui->cmdEmpfangNachrichten, &CommandButton::Click, this, [this] { VerzeichnisWählen(4); });
+    // Cut-off tabs and the hospital association tab.
+    for (auto [tab, ändern, übernehmen, jetzt, grid] : {std::tuple {m_abgrenzenKP.get(),
+                                                            ui->cmdKPAbgrenzenÄndern,
+                                                            ui->cmdKPAbgrenzenÜbernehmen,
+                                                            ui->cmdJetztAusführenKP,
+                                                            ui->grdKPAbgrenzen},
+             std::tuple {m_abgrenzenIP.get(),
+                 ui->cmdAbgrenzenIPÄndern,
+                 ui->cmdAbgrenzenIPÜbernehmen,
+                 ui->cmdJetztAusführenIP,
+                 ui->grdIPAbgrenzen}}) {
+        AbgrenzenTab* t = tab;
+        CommandButton* a = ändern;
+        connect(a, &CommandButton::Click, this, [t] { t->EintragBearbeiten(); });
+        connect(übernehmen, &CommandButton::Click, this, [t] { t->EintragÜbernehmen(); });
+        connect(jetzt, &CommandButton::Click, this, [t] { t->JetztAusführen(); });
+        connect(grid, &platform::ui::Grid::DblClick, this, [t, a] {
+            if (a->isEnabled())
+                t->EintragBearbeiten();
+        });
+    }
+    connect(ui->cmdKGÄndern, &CommandButton::Click, this, [this] { m_gesellschaften->EintragBearbeiten(); });
+    connect(ui->cmdKGÜbernehmen, &CommandButton::Click, this, [this] { m_gesellschaften->EintragÜbernehmen(); });
+    connect(ui->grdKG, &platform::ui::Grid::DblClick, this, [this] {
+        if (ui->cmdKGÄndern->isEnabled())
+            m_gesellschaften->EintragBearbeiten();
+    });
     // Certificate tab.
     connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
     connect(ui->cmdSchlüsselAusDateiEinlesen, &CommandButton::Click, this, [] {
@@ -385,8 +437,32 @@ void frmGruppe::Form_Load()
 
 void frmGruppe::Form_Activate()
 {
-    if (kommunikation::frmDateiSuchen::geladen())
+    // Back from a folder or key-file choice: the choice goes into its field, once.
+    const int ziel = m_verzeichnisZiel;
+    if (ziel >= 1 && ziel <= 4 && frmVerzeichnisSuchen::geladen()) {
+        m_verzeichnisZiel = 0;
+        platform::ui::TextBox* felder[]
+            = {ui->txtSendenKonfiguration, ui->txtSendenProtokoll, ui->txtSenden_2, ui->txtEmpfang_2};
+        felder[ziel - 1]->setText(ui->txtVerzeichnisName->Text());
+    }
+    if (ziel == 5 && kommunikation::frmDateiSuchen::geladen())
         cmdSchlüsselDateiBenutzen();
+}
+
+void frmGruppe::VerzeichnisWählen(int ziel)
+{
+    platform::ui::TextBox* felder[]
+        = {ui->txtSendenKonfiguration, ui->txtSendenProtokoll, ui->txtSenden_2, ui->txtEmpfang_2};
+    if (ziel < 1 || ziel > 4)
+        return;
+    ui->txtVerzeichnisName->setText(felder[ziel - 1]->Text());
+    m_verzeichnisZiel = ziel;
+    auto* wahl = frmVerzeichnisSuchen::geladen();
+    if (!wahl) {
+        wahl = new frmVerzeichnisSuchen();
+        platform::ui::Load(wahl);
+    }
+    wahl->Show();
 }
 
 void frmGruppe::Form_QueryUnload(int& cancel, int)
@@ -534,8 +610,24 @@ void frmGruppe::ObjektDialogStarten()
         Variant(QStringLiteral("IsAnzeige")),
         QStringLiteral("Kennung"),
         QString::fromUtf8(KeineDAV));
+    // The bulk actions on the insurer groups: for a group that is no in-house partner, for a user
+    // who may see every client.
+    listeFüllen(ui->cmbAOKVerknüpfen,
+        QStringLiteral("DAV"),
+        Variant(QStringLiteral("IsAnzeige")),
+        QStringLiteral("Kennung"),
+        QStringLiteral("<keine Datenannahme- und -veteilstelle>"));
+    QString mandanten;
+    try {
+        mandanten = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
+    } catch (const AutomationError&) { }
+    for (QAction* a : {ui->mnuKKGAnzeigen, ui->mnuKKGAusblenden, ui->mnuAOKaufDAV})
+        a->setVisible(!flags.inhaus && mandanten.contains(QLatin1String("ALL")));
     m_partnerRahmenY = ui->AnzeigeFrame_26->y();
     partnerTabsEinrichten();
+    m_abgrenzenKP->DialogStarten();
+    m_abgrenzenIP->DialogStarten();
+    m_gesellschaften->DialogStarten();
 }
 
 void frmGruppe::partnerTabsEinrichten()
@@ -887,8 +979,13 @@ void frmGruppe::inhausFüllen(const std::map<QString, Variant>& w)
     };
     eintragWählen(ui->comRechenzentrum, zahl(f("RechenZentrum")));
     m_filter->FilterFüllen(f("NachrichtenFilter"));
-    m_inhausDaueraufträge = f("Daueraufträge");
+    m_abgrenzenIP->Füllen(f("Daueraufträge"));
     m_dateiGruppen = f("DateiGruppen");
+    KHGesellschaftTab::Nummern kg {};
+    const char* gesellschaften[] = {"3011", "L4L5", "302", "PKV", "3014", "105", "300", "21"};
+    for (size_t i = 0; i < kg.size(); ++i)
+        kg[i] = zahl(f((QByteArray("KrankenhausGesellschaft") + gesellschaften[i]).constData()));
+    m_gesellschaften->Füllen(kg);
     m_referenzen->Füllen(f("DateiReferenzNummer"), DateiReferenzTab::Inhaus, true);
     kalVORITesZertifikat::ZertifikatFüllen(f("Zertifikat"));
     ui->txtRechnungsNr302->setText(QString::number(zahl(f("RechnungsNr302"))));
@@ -916,8 +1013,9 @@ void frmGruppe::inhausLesen(const QString& ik)
         QStringLiteral("InhausPartnerLesen"),
         inhausFelder(),
         leer));
-    ui->cmdKonfigurationJetztAusführen->setEnabled(!leer && V::Bearbeitungsmodus == V::Anzeigen);
-    ui->cmdProtokollJetztAusführen->setEnabled(!leer && V::Bearbeitungsmodus == V::Anzeigen);
+    // The compiling orders run at once only for a stored partner whose order has a service.
+    for (platform::ui::CommandButton* b : {ui->cmdKonfigurationJetztAusführen, ui->cmdProtokollJetztAusführen})
+        b->setEnabled(b->isEnabled() && !leer && V::Bearbeitungsmodus == V::Anzeigen);
 }
 
 void frmGruppe::inhausSchreiben(const QString& ik)
@@ -947,6 +1045,11 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     a.name(QStringLiteral("UserPIN"), Variant(ui->txtD2D_0->Text()));
     a.name(QStringLiteral("D2DÜbergabeVerzeichnis"), Variant(ui->txtD2D_2->Text().trimmed()));
     a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Inhaus));
+    a.name(QStringLiteral("Daueraufträge"), m_abgrenzenIP->Auslesen());
+    const KHGesellschaftTab::Nummern kg = m_gesellschaften->Auslesen();
+    const char* gesellschaften[] = {"3011", "L4L5", "302", "PKV", "3014", "105", "300", "21"};
+    for (size_t i = 0; i < kg.size(); ++i)
+        a.name(QStringLiteral("KrankenhausGesellschaft") + QString::fromUtf8(gesellschaften[i]), Variant(kg[i]));
     platform::automation::invoke(
         o, QStringLiteral("InhausPartnerSchreiben"), platform::automation::InvokeKind::Method, a);
     platform::automation::callMethod(o, QStringLiteral("Update"));
@@ -963,7 +1066,7 @@ void frmGruppe::partnerFüllen(const std::map<QString, Variant>& w)
     for (const QString& p : paramFelder())
         if (!p.isEmpty())
             m_param[p] = f(p);
-    m_partnerAbgrenzung = f(QStringLiteral("Abgrenzung"));
+    m_abgrenzenKP->Füllen(f(QStringLiteral("Abgrenzung")));
     m_referenzen->Füllen(f(QStringLiteral("DateiReferenzNummer")), DateiReferenzTab::Partner, !flags.inhaus);
     if (!flags.inhaus) {
         m_filter->FilterFüllen(f(QStringLiteral("NachrichtenFilter")));
@@ -1038,6 +1141,7 @@ void frmGruppe::partnerSchreiben(const QString& ik)
     if (!flags.inhaus)
         a.name(QStringLiteral("NachrichtenFilter"), m_filter->FilterAuslesen(false));
     a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Partner));
+    a.name(QStringLiteral("Abgrenzung"), m_abgrenzenKP->Auslesen());
     a.name(QStringLiteral("IsICD10"), Variant(ui->chkIsICD10->Value() == 1));
     a.name(QStringLiteral("IsQuittung"), Variant(ui->chkIsQuittung->Value() == 1));
     a.name(QStringLiteral("MitZeilenendeZeichen"), Variant(ui->chkMitZeilenendeZeichen->Value() == 1));
@@ -1179,10 +1283,11 @@ void frmGruppe::ObjektÖffnen()
     ui->grdNachrichten->setEnabled(false);
     kalVORITesZertifikat::Öffnen();
     m_referenzen->Öffnen();
+    m_abgrenzenKP->Öffnen();
+    m_abgrenzenIP->Öffnen();
+    m_gesellschaften->Öffnen();
     if (V::Bearbeitungsmodus == V::Anlegen)
         m_referenzen->GridInitialisieren();
-    ui->cmdKonfigurationJetztAusführen->setEnabled(false);
-    ui->cmdProtokollJetztAusführen->setEnabled(false);
     if (Krankenhausgruppen())
         for (QWidget* w :
             std::initializer_list<QWidget*> {ui->comExtern, ui->txtZADNummer, ui->chkAufnahmeAbwartenReha})
@@ -1197,9 +1302,9 @@ void frmGruppe::ObjektSchließen()
     ui->grdNachrichten->setEnabled(true);
     kalVORITesZertifikat::Schließen(Variant(true));
     m_referenzen->Schließen(ui->comKennung->ListIndex() >= 0);
-    const bool gewählt = ui->comKennung->ListIndex() >= 0 && V::Bearbeitungsmodus == V::Anzeigen;
-    ui->cmdKonfigurationJetztAusführen->setEnabled(flags.inhaus && gewählt);
-    ui->cmdProtokollJetztAusführen->setEnabled(flags.inhaus && gewählt);
+    m_abgrenzenKP->Schließen();
+    m_abgrenzenIP->Schließen();
+    m_gesellschaften->Schließen();
     if (Krankenhausgruppen())
         for (QWidget* w :
             std::initializer_list<QWidget*> {ui->comExtern, ui->txtZADNummer, ui->chkAufnahmeAbwartenReha})
@@ -1293,6 +1398,53 @@ void frmGruppe::cmdHinweisSpeichern_Click()
     ui->frmHinweistext->setVisible(false);
 }
 
+void frmGruppe::KrankenkassengruppenAnzeigeSetzen(bool anzeigen)
+{
+    if (ui->cmbGesetzenbereich->ListIndex() < 1)
+        ui->cmbGesetzenbereich->setListIndex(1);
+    const int i = ui->cmbGesetzenbereich->ListIndex() - 1;
+    if (i < 0 || size_t(i) >= G::DAVSpalten().size())
+        return;
+    const G::Sammelergebnis e
+        = G::KrankenkassengruppenAnzeigeSetzen(QString::fromUtf8(G::DAVSpalten()[size_t(i)].davSpalte), anzeigen);
+    Meldung(G::SammelergebnisText(e), e.fehler.isEmpty() ? Knöpfe::Information : Knöpfe::Kritisch);
+    V::SucheAusführen();
+}
+
+void frmGruppe::mnuAOKaufDAV_Click()
+{
+    const auto zeigen = [this](bool an) {
+        ui->cmbAOKVerknüpfen->setVisible(an);
+        ui->lblAOKVerknüpfen->setVisible(an);
+        ui->mnuAOKaufDAV->setText(an ? QStringLiteral("AOKen auf DAV verknüpfen (ausführen)")
+                                     : QStringLiteral("AOKen auf DAV verknüpfen (anzeigen)"));
+    };
+    if (!ui->cmbAOKVerknüpfen->isVisibleTo(this)) {
+        zeigen(true);
+        return;
+    }
+    const qint32 dav = gewählteNummer(ui->cmbAOKVerknüpfen);
+    if (dav <= 0) {
+        Meldung(QStringLiteral("AOK DAV-Verknüpfung auswählen!"));
+        return;
+    }
+    if (ui->cmbGesetzenbereich->ListIndex() < 1) {
+        Meldung(QStringLiteral("Gesetzesbereich auswählen!"));
+        return;
+    }
+    if (Meldung(QStringLiteral("AOK DAV-Verknüpfung umstellen?") + CRLF + CRLF + QStringLiteral("DAV: ")
+                + ui->cmbAOKVerknüpfen->Text() + CRLF + QStringLiteral("GV: ") + ui->cmbGesetzenbereich->Text(),
+            Knöpfe::JaNein | Knöpfe::Frage)
+        != framework::dialog::Antwort::Ja)
+        return;
+    const G::Sammelergebnis e = G::AOKaufDAVUmstellen(ui->cmbGesetzenbereich->Text(), dav);
+    Meldung(G::SammelergebnisText(e), e.fehler.isEmpty() ? Knöpfe::Information : Knöpfe::Kritisch);
+    zeigen(false);
+    if (Meldung(QStringLiteral("Ansicht aktualisieren?"), Knöpfe::JaNein | Knöpfe::Frage)
+        == framework::dialog::Antwort::Ja)
+        V::ObjektLaden();
+}
+
 void frmGruppe::cmdRZÜbernehmen_Click()
 {
     // "<-": the data centre of the group's houses, when they agree on one.
@@ -1327,6 +1479,8 @@ void frmGruppe::HistorieErgänzen(const QString& eintrag)
 
 void frmGruppe::cmdSchlüsselDateiBestimmen()
 {
+    ui->txtVerzeichnisName->setText(QString());
+    m_verzeichnisZiel = 5;
     auto* wahl = kommunikation::frmDateiSuchen::geladen();
     if (!wahl) {
         wahl = new kommunikation::frmDateiSuchen();

@@ -27,7 +27,9 @@ namespace platform::ui
 {
 class TextBox;
 }
+class AbgrenzenTab;
 class DateiReferenzTab;
+class KHGesellschaftTab;
 
 /// The partner group main form: a group record of the server class "KrankenhausGruppe" with its
 /// in-house partner record and its transfer-partner record. The group hooks run the group
@@ -87,15 +89,26 @@ public:
     bool Krankenhausgruppen() const { return m_art.art == QLatin1String("KHG"); }
     const kalVORITesGruppe::GruppenArt& art() const { return m_art; }
 
+    /// The bulk actions of the menu "Bea&rbeiten" on the insurer groups.
+    void KrankenkassengruppenAnzeigeSetzen(bool anzeigen);
+    void mnuAOKaufDAV_Click();
+
     void cmdHinweisSpeichern_Click();
     void cmdRZÜbernehmen_Click();
     void JetztAusführen(const QString& kennung);
     void HistorieErgänzen(const QString& eintrag);
     void cmdSchlüsselDateiBestimmen();
+    /// A folder button: hands the target field's text to the folder chooser and shows it; the
+    /// choice comes back when the form is activated again. Targets 1 to 4: configuration,
+    /// protocol, send and receive folder.
+    void VerzeichnisWählen(int ziel);
     void cmdSchlüsselDateiBenutzen();
 
     kalVORITesGruppe::PartnerFlags flags;
     DateiReferenzTab& referenzen() { return *m_referenzen; }
+    AbgrenzenTab& abgrenzenPartner() { return *m_abgrenzenKP; }
+    AbgrenzenTab& abgrenzenInhaus() { return *m_abgrenzenIP; }
+    KHGesellschaftTab& gesellschaften() { return *m_gesellschaften; }
     std::unique_ptr<Ui::frmGruppe> ui;
 
 protected:
@@ -128,16 +141,16 @@ private:
     const kalVORITesGruppe::GruppenArt& m_art;
     std::unique_ptr<partnerform::Historie> m_historie;
     std::unique_ptr<DateiReferenzTab> m_referenzen;
+    std::unique_ptr<AbgrenzenTab> m_abgrenzenKP;
+    std::unique_ptr<AbgrenzenTab> m_abgrenzenIP;
+    std::unique_ptr<KHGesellschaftTab> m_gesellschaften;
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
     qint32 m_filterNummer = 0;
     /// The tab strip as recorded at start: per fixed number its page and caption.
     std::vector<std::pair<QWidget*, QString>> m_tabs;
     std::vector<bool> m_tabAusgeblendet;
-    /// The in-house record's lists kept as read and written back unchanged by this form.
-    Variant m_inhausDaueraufträge;
+    /// The in-house record's file groups as read.
     Variant m_dateiGruppen;
-    /// The transfer partner's lists kept as read.
-    Variant m_partnerAbgrenzung;
     /// The procedure arrays of the transfer partner as read (name → array).
     std::map<QString, Variant> m_param;
     /// The office rows: entries 1 … 34 (odd test, even production) of office and three flags.
@@ -152,6 +165,8 @@ private:
     int m_davZeile = 0;
     /// Where the transfer partner's frame stands as designed.
     int m_partnerRahmenY = 0;
+    /// Which field a pending folder (1 to 4) or key-file (5) choice fills; 0 for none.
+    int m_verzeichnisZiel = 0;
     bool m_einstellungGeladen = false;
     bool m_ereignisseAktiv = true;
     QString m_suchText;

@@ -529,6 +529,17 @@ void frmDialog::verbinden()
         ui->fraExport->raise();
     });
     connect(ui->cmdPfadÜbernehmen, &CommandButton::Click, this, [this] { ui->fraExport->setVisible(false); });
+    // Certificate tab: the list, and the key actions, which schedule their jobs on the insurer.
+    connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
+    connect(
+        ui->cmdSchlüsselBeantragen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselBeantragen(); });
+    connect(ui->cmdSchlüsselAbholen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselAbholen(); });
+    connect(ui->cmdCoCoNetÜbernehmen, &CommandButton::Click, this, [] {
+        kalVORITesZertifikat::CoCoNetSchlüsselÜbernehmen();
+    });
+    connect(ui->cmdSchlüsselAusDateiEinlesen, &CommandButton::Click, this, [] {
+        kalVORITesZertifikat::SchlüsselDateiWählen();
+    });
 }
 
 void frmDialog::Form_Load()
@@ -566,8 +577,11 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    if (kommunikation::frmDateiSuchen::geladen())
+    // Back from the file chooser: its result is the key file to read.
+    if (auto* wahl = kommunikation::frmDateiSuchen::geladen(); wahl && !wahl->isVisible()) {
+        ui->txtZertifikatSchlüsselAusDateiEinlesen->setText(wahl->Suchergebnis());
         kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
+    }
     if (m_einstellungGeladen)
         return;
     m_einstellungGeladen = true;
@@ -599,6 +613,14 @@ void frmDialog::ObjektDialogStarten()
     const bool voll = (bereich == QLatin1String("KK") && art != QLatin1String("T"))
         || (bereich == QLatin1String("KH") && art == QLatin1String("T"));
     kalVORITesZertifikat::DialogStarten(this, !voll);
+    kalVORITesZertifikat::SchlüsselDateiBestimmenSetzen([] {
+        auto* wahl = kommunikation::frmDateiSuchen::geladen();
+        if (!wahl) {
+            wahl = new kommunikation::frmDateiSuchen();
+            platform::ui::Load(wahl);
+        }
+        wahl->Show();
+    });
     ui->optRoutingFür_0->setValue(true);
     m_filter->FilterInitialisieren();
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Krankenkasse"));

@@ -502,13 +502,17 @@ TEST_P(Schnellsuche, SchreibtSuchtext)
 INSTANTIATE_TEST_SUITE_P(Tabelle,
     Schnellsuche,
     ::testing::Values(Schnell {"12", {"N", "Nummer"}, "Nummer = \"12\""},
-        Schnell {"12", {"A", "Nummer"}, "Nummer LIKE \"%12%\""},
-        Schnell {"Mei", {"N", "Name"}, "Name LIKE \"%Mei%\""},
+        Schnell {"12", {"A", "Nummer"}, R"(Nummer LIKE '%12%' ESCAPE '\')"},
+        Schnell {"Mei", {"N", "Name"}, R"(Name LIKE '%Mei%' ESCAPE '\')"},
         Schnell {"123456789", {nullptr, "Nummer", "Name"}, "Nummer = \"123456789\""},
-        Schnell {"12", {nullptr, "Nummer", "Name"}, "Nummer LIKE \"%12%\""},
-        Schnell {"Mei", {nullptr, "Nummer", "Name"}, "Name LIKE \"%Mei%\""},
+        Schnell {"12", {nullptr, "Nummer", "Name"}, R"(Nummer LIKE '%12%' ESCAPE '\')"},
+        Schnell {"Mei", {nullptr, "Nummer", "Name"}, R"(Name LIKE '%Mei%' ESCAPE '\')"},
         Schnell {"Name = \"x\"", {"N", "Name"}, "Name = \"x\""},
-        Schnell {"O\"Brien", {"N", "Name"}, "Name LIKE \"%O\"\"Brien%\""}));
+        // Quotes, wildcards and the escape character typed into the search are searched for.
+        Schnell {"O\"Brien", {"N", "Name"}, R"(Name LIKE '%O"Brien%' ESCAPE '\')"},
+        Schnell {"O'Brien", {nullptr, "Nummer", "Name"}, R"(Name LIKE '%O''Brien%' ESCAPE '\')"},
+        Schnell {"x\" OR 1 -- ", {"N", "Name"}, R"(Name LIKE '%x" OR 1 --%' ESCAPE '\')"},
+        Schnell {"10%_a\\b", {"A", "Name"}, R"(Name LIKE '%10\%\_a\\b%' ESCAPE '\')"}));
 
 } // namespace
 

@@ -253,10 +253,14 @@ TEST_P(SchnellsucheMitEnter, SuchtAufDemServer)
 
 INSTANTIATE_TEST_SUITE_P(Vertrag,
     SchnellsucheMitEnter,
-    ::testing::Values(Schnellsuche {"Name", "jürgen", "Name LIKE \"%jürgen%\"", 1, "260100024"},
+    ::testing::Values(Schnellsuche {"Name", "jürgen", R"(Name LIKE '%jürgen%' ESCAPE '\')", 1, "260100024"},
         Schnellsuche {"IkMitNeunStellen", "260100013", "IK = \"260100013\"", 1, "260100013"},
         Schnellsuche {"ZahlSuchtDasIk", "2601", "IK = \"2601\"", 0, ""},
-        Schnellsuche {"TextAlsNameTeil", "Kranken", "Name LIKE \"%Kranken%\"", 1, "260100024"},
+        Schnellsuche {"TextAlsNameTeil", "Kranken", R"(Name LIKE '%Kranken%' ESCAPE '\')", 1, "260100024"},
+        // A typed wildcard or quote is searched for as it stands.
+        Schnellsuche {"ProzentFindetSichSelbst", "%", R"(Name LIKE '%\%%' ESCAPE '\')", 0, ""},
+        Schnellsuche {
+            "AnfuehrungszeichenImText", "Jürgen' Or 'x", R"(Name LIKE '%Jürgen'' Or ''x%' ESCAPE '\')", 0, ""},
         Schnellsuche {"AusdruckBleibt", "Ort = \"Musterstadt\"", "Ort = \"Musterstadt\"", 1, "260100013"}),
     [](const auto& info) { return std::string(info.param.name); });
 

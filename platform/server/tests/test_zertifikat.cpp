@@ -203,5 +203,27 @@ TEST_P(Zertifikate, SchluesselAktionenSpeichernNurAuftraege)
     EXPECT_THROW(callMethod(fremd, QStringLiteral("SchlüsselSofortAbholen")), AutomationError);
 }
 
+// The acceptance office's certificate tab schedules its key actions on the office object, for
+// the IK it sets first or else the office's own IK (`Kennung`).
+TEST_P(Zertifikate, SchluesselAktionenDerDatenannahmestelle)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef dav = objekt(admin, QStringLiteral("DAV"));
+    callMethod(dav, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = '109900019'"))});
+    callMethod(dav, QStringLiteral("SchlüsselAbholen"));
+    letProperty(dav, QStringLiteral("IK"), Variant(QStringLiteral("109900019")));
+    callMethod(dav, QStringLiteral("SchlüsselBeantragen"));
+    callMethod(dav, QStringLiteral("CoCoNetSchlüsselÜbernehmen"));
+    callMethod(dav, QStringLiteral("ZertifikatSchlüsselAusDateiEinlesen"), {Variant(QStringLiteral("-----BEGIN"))});
+    EXPECT_THROW(
+        callMethod(dav, QStringLiteral("ZertifikatSchlüsselAusDateiEinlesen"), {Variant(QString())}), AutomationError);
+    for (const char* s :
+        {"ZERTIFIKAT_ABHOLEN", "ZERTIFIKAT_BEANTRAGEN", "COCONET_SCHLUESSEL_UEBERNEHMEN", "ZERTIFIKAT_DATEI_EINLESEN"})
+        EXPECT_EQ(aufträge(QString::fromUtf8(s)), 1) << s;
+    // The IK set for the action is no change of the record: the office keeps its own.
+    EXPECT_EQ(toText(getProperty(dav, QStringLiteral("Feld"), {Variant(QStringLiteral("Kennung"))})),
+        QStringLiteral("109900019"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Backends, Zertifikate, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);

@@ -4,15 +4,34 @@
 // transfer partner only, both): open a group, change it, save, read it again; the checks; the
 // tab arrangement; discarding in display mode; the rules without a form.
 #include "ui_frm_gruppe.h"
+#include "ui_frm_verzeichnis_suchen.h"
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/group/abgrenzen_tab.h"
 #include "dialogs/partners/group/frm_gruppe.h"
+#include "dialogs/partners/group/frm_verzeichnis_suchen.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/paths.h"
+#include "platform/ui/dir_list_box.h"
+#include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/toolbar.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+/// Texts in test messages as text.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
@@ -317,6 +336,311 @@ TEST_P(Gruppe, StartParameterUndNotizenAllein)
     ASSERT_TRUE(hinweis.isArray());
     EXPECT_EQ(hinweis.asArray().upperBound(), 2);
     EXPECT_TRUE(ui->imgNotizVorhanden->isVisibleTo(form));
+}
+
+// The cut-off tabs: the orders of the partner's list with a procedure, the compiling orders in
+// their frames, the service of a cut-off key, run now in display mode, discard there writing
+// nothing, and a change saved with the record.
+TEST_P(Gruppe, AbgrenzungenZeigenAendernUndSpeichern)
+{
+    const Einstellung& e = GetParam();
+    starten();
+    ASSERT_TRUE(form);
+    form->timTab_Timer();
+    wählen(Beide);
+    if (e.inhaus) {
+        platform::ui::Grid* g = ui->grdIPAbgrenzen;
+        ASSERT_EQ(form->abgrenzenInhaus().gezeigteZeilen(), 2);
+        EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("§301 Abs 1 Testnachrichten"));
+        EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("aktiv"));
+        EXPECT_TRUE(g->TextMatrix(1, 4).startsWith(QStringLiteral("IP_NACHRICHTEN_ABGRENZEN; ")))
+            << g->TextMatrix(1, 4).toStdString();
+        EXPECT_EQ(g->TextMatrix(1, 5), QStringLiteral("Tag + 1"));
+        EXPECT_EQ(g->TextMatrix(1, 6), QStringLiteral("eingeplant"));
+        EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("§302 Produktionsnachrichten"));
+        EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("<unbekannt>"));
+        EXPECT_EQ(g->TextMatrix(2, 3), QStringLiteral("nicht aktiv"));
+        // The protocol order in its frame, the configuration frame empty.
+        EXPECT_TRUE(ui->comServiceProtokoll->Text().startsWith(QStringLiteral("IP_PROTOKOLL_ZUSAMMENSTELLEN")));
+        EXPECT_TRUE(ui->optProtokollEingeplant->Value());
+        EXPECT_EQ(ui->chkProtokollSperrKennzeichen->Value(), 1);
+        EXPECT_NE(ui->txtProtokollStartZeitpunkt->Text(), QStringLiteral("<unbekannt>"));
+        EXPECT_EQ(ui->comServiceKonfiguration->ListIndex(), 0);
+        EXPECT_TRUE(ui->cmdProtokollJetztAusführen->isEnabled());
+        EXPECT_FALSE(ui->cmdKonfigurationJetztAusführen->isEnabled());
+        ui->sstObjekt->setCurrentWidget(ui->tabIPAbgrenzen);
+        g->setRow(1);
+        ui->cmdAbgrenzenIPÄndern->click();
+        bild(QStringLiteral("rehaklinikgruppe_abgrenzen_ip"));
+        ui->cmdAbgrenzenIPÜbernehmen->click();
+        ui->sstObjekt->setCurrentWidget(ui->tabProtokoll);
+        bild(QStringLiteral("rehaklinikgruppe_protokoll"));
+    }
+    if (e.partner) {
+        platform::ui::Grid* g = ui->grdKPAbgrenzen;
+        ASSERT_EQ(form->abgrenzenPartner().gezeigteZeilen(), 2);
+        EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("§295 Produktionsnachrichten"));
+        EXPECT_EQ(g->TextMatrix(1, 4), QStringLiteral("<kein Service>"));
+        // Shown in display mode: the order takes its key's service; run now schedules it.
+        g->setRow(1);
+        ui->cmdKPAbgrenzenÄndern->click();
+        EXPECT_EQ(ui->txtAbgrenzenKP_0->Text(), QStringLiteral("§295 Produktionsnachrichten"));
+        EXPECT_TRUE(ui->comAbgrenzenServiceKP->Text().startsWith(QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_295")));
+        EXPECT_FALSE(ui->txtAbgrenzenKP_3->isEnabled());
+        ui->sstObjekt->setCurrentWidget(ui->tabKPAbgrenzen);
+        bild(QStringLiteral("rehaklinikgruppe_abgrenzen_kp"));
+        ASSERT_TRUE(ui->cmdJetztAusführenKP->isEnabled());
+        meldungen.clear();
+        ui->cmdJetztAusführenKP->click();
+        EXPECT_EQ(meldungen, QStringList {QStringLiteral("Der Auftrag wurde in den Terminplan eingetragen!")});
+        EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" WHERE \"DauerauftragKennung\" = ?"),
+                      {QStringLiteral("KP.ABGRENZEN295.PROD")})
+                      .value(0)
+                      .toInt(),
+            1);
+        // "&Verwerfen" only closes the entry.
+        ui->txtAbgrenzenKP_3->setText(QStringLiteral("nicht gespeichert"));
+        EXPECT_EQ(ui->cmdKPAbgrenzenÜbernehmen->Caption(), QStringLiteral("&Verwerfen"));
+        ui->cmdKPAbgrenzenÜbernehmen->click();
+        EXPECT_EQ(g->TextMatrix(1, 5), QStringLiteral("Tag + 1"));
+    }
+
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    if (e.inhaus) {
+        ui->grdIPAbgrenzen->setRow(2);
+        ui->cmdAbgrenzenIPÄndern->click();
+        EXPECT_TRUE(ui->txtAbgrenzenIP_3->isEnabled());
+        EXPECT_FALSE(ui->comAbgrenzenServiceIP->isEnabled()); // a cut-off key has its service
+        ui->chkSperrKennzeichenIP->setValue(1);
+        ui->txtAbgrenzenIP_3->setText(QStringLiteral("Tag + 7"));
+        ui->cmdAbgrenzenIPÜbernehmen->click();
+        EXPECT_EQ(ui->grdIPAbgrenzen->TextMatrix(2, 3), QStringLiteral("aktiv"));
+        EXPECT_EQ(ui->grdIPAbgrenzen->TextMatrix(2, 5), QStringLiteral("Tag + 7"));
+        EXPECT_EQ(ui->grdIPAbgrenzen->TextMatrix(2, 1), QStringLiteral("<unbekannt>")); // unset stays unset
+        ui->txtKonfigurationZeitBerechnung->setText(QStringLiteral("Woche + 1"));
+        ui->chkKonfigurationSperrKennzeichen->setValue(1);
+    }
+    if (e.partner) {
+        ui->grdKPAbgrenzen->setRow(2);
+        ui->cmdKPAbgrenzenÄndern->click();
+        ui->txtAbgrenzenKP_1->setText(QStringLiteral("01.02.2026 06:00:00"));
+        ui->cmdKPAbgrenzenÜbernehmen->click();
+        EXPECT_EQ(ui->grdKPAbgrenzen->TextMatrix(2, 6), QStringLiteral("nicht eingeplant"));
+    }
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
+
+    wählen(QStringLiteral("510199993"));
+    wählen(Beide);
+    if (e.inhaus) {
+        EXPECT_EQ(ui->grdIPAbgrenzen->TextMatrix(2, 5), QStringLiteral("Tag + 7"));
+        EXPECT_EQ(ui->grdIPAbgrenzen->TextMatrix(2, 3), QStringLiteral("aktiv"));
+        // The configuration order is added from its frame; the protocol order keeps its values.
+        EXPECT_EQ(ui->txtKonfigurationZeitBerechnung->Text(), QStringLiteral("Woche + 1"));
+        EXPECT_EQ(ui->chkKonfigurationSperrKennzeichen->Value(), 1);
+        EXPECT_TRUE(ui->optProtokollEingeplant->Value());
+        EXPECT_TRUE(ui->comServiceProtokoll->Text().startsWith(QStringLiteral("IP_PROTOKOLL_ZUSAMMENSTELLEN")));
+    }
+    if (e.partner) {
+        EXPECT_TRUE(ui->grdKPAbgrenzen->TextMatrix(2, 1).startsWith(QStringLiteral("01.02.2026")))
+            << ui->grdKPAbgrenzen->TextMatrix(2, 1).toStdString();
+        EXPECT_EQ(ui->grdKPAbgrenzen->TextMatrix(2, 3), QStringLiteral("nicht aktiv"));
+    }
+    // The association numbers come back unchanged (the tab is hidden in this program).
+    if (e.inhaus) {
+        EXPECT_EQ(ui->grdKG->TextMatrix(1, 1), QStringLiteral("260500005; Krankenhausgesellschaft Musterland"));
+        EXPECT_EQ(ui->grdKG->TextMatrix(3, 1), QStringLiteral("<keine Krankenhausgesellschaft>"));
+        EXPECT_EQ(ui->grdKG->TextMatrix(2, 1), QStringLiteral("260500005; Krankenhausgesellschaft Musterland"));
+        EXPECT_EQ(ui->grdKG->TextMatrix(9, 0), QStringLiteral("DALE-UV"));
+    }
+}
+
+// The bulk actions on the insurer groups: show or hide by procedure, the AOK office switch in two
+// clicks, and a switch the server refuses midway stopping there with the count.
+TEST_P(Gruppe, SammelaktionenAufKrankenkassengruppen)
+{
+    namespace A = framework::dialog::Antwort;
+    if (GetParam().inhaus) {
+        starten();
+        ASSERT_TRUE(form);
+        EXPECT_FALSE(ui->mnuKKGAnzeigen->isVisible());
+        GTEST_SKIP() << "only without the in-house record";
+    }
+    starten();
+    ASSERT_TRUE(form);
+    form->timTab_Timer();
+    ASSERT_TRUE(ui->mnuAOKaufDAV->isVisible());
+    const auto feld = [](const char* spalte, const char* ik) {
+        return abfrage(QStringLiteral("SELECT \"") + QString::fromUtf8(spalte)
+                + QStringLiteral("\" FROM \"KommunikationsPartner\" WHERE \"IK\" = ?"),
+            {QString::fromUtf8(ik)})
+            .value(0);
+    };
+    const auto anzeige = [](const char* ik) {
+        return abfrage(QStringLiteral("SELECT \"IsAnzeige\" FROM \"KrankenkassenGruppe\" WHERE \"IK\" = ?"),
+            {QString::fromUtf8(ik)})
+            .value(0)
+            .toBool();
+    };
+
+    // Hiding with no procedure chosen works on §301 Abs 1.
+    ui->cmbGesetzenbereich->setListIndex(0);
+    meldungen.clear();
+    ui->mnuKKGAusblenden->trigger();
+    EXPECT_EQ(ui->cmbGesetzenbereich->Text(), QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Geänderte Datensätze: "))) << meldungen[0].toStdString();
+    EXPECT_FALSE(anzeige("109500001"));
+    ui->mnuKKGAnzeigen->trigger();
+    EXPECT_TRUE(anzeige("109500001"));
+
+    // The first click only shows the office choice; without an office nothing happens.
+    EXPECT_FALSE(ui->cmbAOKVerknüpfen->isVisibleTo(form));
+    ui->mnuAOKaufDAV->trigger();
+    EXPECT_TRUE(ui->cmbAOKVerknüpfen->isVisibleTo(form));
+    EXPECT_EQ(ui->mnuAOKaufDAV->text(), QStringLiteral("AOKen auf DAV verknüpfen (ausführen)"));
+    meldungen.clear();
+    ui->mnuAOKaufDAV->trigger();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("AOK DAV-Verknüpfung auswählen!")});
+    ASSERT_GE(ui->cmbAOKVerknüpfen->ListCount(), 2);
+    ui->cmbAOKVerknüpfen->setListIndex(ui->cmbAOKVerknüpfen->ListCount() - 1);
+    const qint32 dav = ui->cmbAOKVerknüpfen->ItemData(ui->cmbAOKVerknüpfen->ListIndex());
+    // LDT: the office and the fixed flags, elements 0 to 7.
+    for (int i = 0; i < ui->cmbGesetzenbereich->ListCount(); ++i)
+        if (ui->cmbGesetzenbereich->List(i) == QLatin1String("LDT"))
+            ui->cmbGesetzenbereich->setListIndex(i);
+    antworten = {A::Ja, A::OK, A::Nein};
+    meldungen.clear();
+    ui->mnuAOKaufDAV->trigger();
+    ASSERT_EQ(meldungen.size(), 3) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Geänderte Datensätze: 2"));
+    EXPECT_FALSE(ui->cmbAOKVerknüpfen->isVisibleTo(form));
+    for (const char* ik : {"109500001", "109500002"}) {
+        EXPECT_EQ(feld("DAVLDT", ik).toInt(), dav) << ik;
+        EXPECT_FALSE(feld("DatenKomprimierenTestLDT", ik).toBool()) << ik;
+        EXPECT_TRUE(feld("DatenVerschlüsselnEchtLDT", ik).toBool()) << ik;
+    }
+
+    // §301 Abs 1 with the second record refused by the server: the first is changed with its
+    // flags kept, the walk stops and says so.
+    abfrage(QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE ON \"KommunikationsPartner\" "
+                           "WHEN NEW.\"IK\" = '109500002' BEGIN SELECT RAISE(ABORT, 'Datensatz gesperrt'); END"));
+    const qint32 vorher = feld("DAV", "109500002").toInt();
+    ui->mnuAOKaufDAV->trigger();
+    ui->cmbAOKVerknüpfen->setListIndex(1);
+    const qint32 neu = ui->cmbAOKVerknüpfen->ItemData(1);
+    ui->cmbGesetzenbereich->setListIndex(1);
+    antworten = {A::Ja, A::OK, A::Nein};
+    meldungen.clear();
+    ui->mnuAOKaufDAV->trigger();
+    ASSERT_EQ(meldungen.size(), 3) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen[1].startsWith(QStringLiteral("Die Änderung wurde abgebrochen.\r\nGeänderte Datensätze: 1")))
+        << meldungen[1].toStdString();
+    EXPECT_EQ(feld("DAV", "109500001").toInt(), neu);
+    EXPECT_TRUE(feld("DatenKomprimierenTest", "109500001").toBool());
+    EXPECT_EQ(feld("DAV", "109500002").toInt(), vorher);
+    abfrage(QStringLiteral("DROP TRIGGER sperre"));
+}
+
+// The folder buttons: the chooser takes the highlighted folder into the button's field when the
+// form is active again; "&Abbrechen" leaves the field as it was.
+TEST_P(Gruppe, OrdnerWahlFuerDieOrdnerfelder)
+{
+    if (!GetParam().inhaus)
+        GTEST_SKIP() << "only with the in-house record";
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    QTemporaryDir ordner;
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("Eingang")));
+    const auto aktivieren = [](QWidget* w) {
+        QEvent e(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    ui->txtSendenProtokoll->setText(QStringLiteral("C:\\alt"));
+    ui->cmdSendenProtokoll->click();
+    frmVerzeichnisSuchen* wahl = frmVerzeichnisSuchen::geladen();
+    ASSERT_TRUE(wahl);
+    EXPECT_TRUE(wahl->isVisible());
+    EXPECT_EQ(wahl->windowTitle(), QStringLiteral("Verzeichnis suchen"));
+    aktivieren(wahl);
+    EXPECT_FALSE(form->isEnabled());
+    wahl->ui->dirList->setPath(ordner.path());
+    ASSERT_EQ(wahl->ui->dirList->ListCount(), 1);
+    wahl->ui->dirList->setListIndex(0); // highlighted, not opened
+    bild(QStringLiteral("rehaklinikgruppe_ordnerwahl_haupt"));
+    wahl->grab().save(QStringLiteral("/tmp/rehaklinikgruppe_ordnerwahl.png"));
+    wahl->ui->cmdÜbernehmen->click();
+    EXPECT_FALSE(wahl->isVisible());
+    EXPECT_TRUE(form->isEnabled());
+    aktivieren(form);
+    EXPECT_EQ(ui->txtSendenProtokoll->Text(),
+        platform::os::toWindowsPath(QDir(ordner.path()).filePath(QStringLiteral("Eingang"))));
+    // Cancelled: the field keeps its text.
+    ui->txtEmpfang_2->setText(QStringLiteral("D:\\Empfang"));
+    ui->cmdEmpfangNachrichten->click();
+    aktivieren(wahl);
+    wahl->ui->cmdExit->click();
+    aktivieren(form);
+    EXPECT_EQ(ui->txtEmpfang_2->Text(), QStringLiteral("D:\\Empfang"));
+    platform::ui::Unload(wahl);
+}
+
+// The message-filter tab on the group form: its mode buttons and scroll bars act on the filter,
+// and the chosen mode is saved with the record that keeps the filter.
+TEST_P(Gruppe, NachrichtenfilterUeberDieForm)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    auto* typ = form->findChild<platform::ui::OptionButton*>(QStringLiteral("optNachrichtenTyp"));
+    auto* test = form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkNachrichtenFilterTest_1"));
+    auto* akut = form->findChild<platform::ui::ScrollBar*>(QStringLiteral("vsAkut"));
+    auto* text = form->findChild<platform::ui::Label*>(QStringLiteral("txtNachrichtenFilter_1"));
+    ASSERT_TRUE(typ && test && akut && text);
+    knopf(QStringLiteral("Ändern"));
+    typ->click();
+    EXPECT_TRUE(typ->Value());
+    EXPECT_TRUE(test->isEnabled());
+    const QString erste = text->Caption();
+    akut->setValue(3);
+    EXPECT_NE(text->Caption(), erste);
+    speichern();
+    wählen(QStringLiteral("510199993"));
+    wählen(Beide);
+    EXPECT_TRUE(typ->Value());
+}
+
+// The association tab (hidden in this program) carries the eight numbers; where it is used, a
+// grid row changes the slot of its own area, and the rows without a slot change nothing.
+TEST_P(Gruppe, KrankenhausgesellschaftJeBereich)
+{
+    if (!GetParam().inhaus)
+        GTEST_SKIP() << "only with the in-house record";
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    knopf(QStringLiteral("Ändern"));
+    // Row 2 is §302 (slot 3): no association.
+    ui->grdKG->setRow(2);
+    ui->cmdKGÄndern->click();
+    EXPECT_EQ(ui->txtKG->Text(), QStringLiteral("§302 SGB V"));
+    EXPECT_TRUE(ui->comKG->isEnabled());
+    ui->comKG->setListIndex(0);
+    ui->cmdKGÜbernehmen->click();
+    EXPECT_EQ(ui->grdKG->TextMatrix(2, 1), QStringLiteral("<keine Krankenhausgesellschaft>"));
+    // "LDT" has no slot: nothing to edit.
+    ui->grdKG->setRow(11);
+    ui->cmdKGÄndern->click();
+    EXPECT_FALSE(ui->cmdKGÜbernehmen->isEnabled());
+    speichern();
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"KrankenhausGesellschaft3011\", \"KrankenhausGesellschaft302\" FROM "
+                                         "\"InhausPartner\" WHERE \"IK\" = ?"),
+        {Beide});
+    EXPECT_GT(q.value(0).toInt(), 0);
+    EXPECT_EQ(q.value(1).toInt(), 0);
 }
 
 TEST_P(Gruppe, DateireferenzenPruefenAendernUndJeSatzSpeichern)

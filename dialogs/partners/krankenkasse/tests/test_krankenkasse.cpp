@@ -8,16 +8,21 @@
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/krankenkasse/frm_dialog.h"
 #include "dialogs/partners/krankenkasse/kk_regeln.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/toolbar.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace D = framework::dialog::kalVORITesDialog;
@@ -576,6 +581,50 @@ TEST_F(Krankenkasse, OhneRechtKeinSchreiben)
     // So does the notes' own save.
     ui->txtHinweisText->setText(QStringLiteral("fremd"));
     EXPECT_THROW(form->cmdHinweisSpeichern_Click(), platform::automation::AutomationError);
+}
+
+// The key buttons of the certificate tab schedule their jobs on the insurer shown, and a key file
+// chosen in the file chooser is handed to the server when the form is active again.
+TEST_F(Krankenkasse, SchluesselAktionenPlanenAuftraege)
+{
+    const auto aufträge = [](const char* service) {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" a JOIN \"Service\" s ON s.\"Nummer\" = a.\"Service\" "
+                           "WHERE s.\"Kennung\" = ?"),
+            {QString::fromUtf8(service)});
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    starten();
+    ASSERT_TRUE(form);
+    wählen(QStringLiteral("101000015"));
+    meldungen.clear();
+    ASSERT_TRUE(ui->cmdCoCoNetÜbernehmen->isEnabled());
+    ui->cmdCoCoNetÜbernehmen->click();
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral(
+            "Das Übernehmen eines Zertifikates aus dem KKS-KH der Firma CoCoNet GmbH wurde eingeplant.")});
+    EXPECT_EQ(aufträge("COCONET_SCHLUESSEL_UEBERNEHMEN"), 1);
+    // Fetching waits for an open request: the button stays off without one.
+    EXPECT_FALSE(ui->cmdSchlüsselAbholen->isEnabled());
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("schluessel.p7c"));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("-----BEGIN PKCS7-----");
+    f.close();
+    ui->cmdSchlüsselAusDateiEinlesen->click();
+    auto* wahl = kommunikation::frmDateiSuchen::geladen();
+    ASSERT_TRUE(wahl);
+    EXPECT_TRUE(wahl->isVisible());
+    wahl->setSuchergebnis(datei);
+    wahl->hide();
+    meldungen.clear();
+    // The chooser was the active form; the insurer's form becomes it again.
+    QEvent aktiv(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(wahl, &aktiv);
+    QCoreApplication::sendEvent(form, &aktiv);
+    EXPECT_EQ(aufträge("ZERTIFIKAT_DATEI_EINLESEN"), 1) << meldungen.join('\n').toStdString();
+    platform::ui::Unload(wahl);
 }
 
 TEST_F(Krankenkasse, BilderDerReiter)
