@@ -186,9 +186,7 @@ void frmDialog::AbrechnungsfälleEintragen(const QList<qint32>& abrechnung)
         D::GridZeilenSetzen(g, 1, zeilen);
         return;
     }
-    for (int z = 0; z < zeilen.size(); ++z)
-        for (int s = 0; s < 8; ++s)
-            g->setTextMatrix(z + 1, s, zeilen[z][s]);
+    g->setTextBlock(1, 0, zeilen);
 }
 
 void frmDialog::grdAbrechnungsfälle_DblClick()

@@ -56,22 +56,6 @@ using section302::Modul302;
 namespace
 {
 
-/// The record as read with the values of the form at their elements; a record not read is laid
-/// out from its structure key.
-Variant segmentBauen(const Variant& gelesen,
-    const QString& tag,
-    const QString& schlüssel,
-    int höchster,
-    const QList<std::pair<int, QString>>& werte)
-{
-    if (!gelesen.isArray() || gelesen.asArray().upperBound() < höchster)
-        return S::Segment(tag, schlüssel, höchster, werte);
-    SafeArray a = gelesen.asArray();
-    for (const auto& [element, wert] : werte)
-        a.set(element, Variant(wert));
-    return Variant(a);
-}
-
 bool leer(const QList<TextBox*>& felder)
 {
     for (const TextBox* t : felder)
@@ -423,7 +407,7 @@ Variant frmDialog::FormfelderAuslesen()
         QList<std::pair<int, QString>> werte {{2, kz}, {5, rs}, {7, kk}, {m_art.fktLeistungserbringer, le}};
         if (m_art.fktKarte > 0)
             werte.append({m_art.fktKarte, karte});
-        S::Anhängen(segmente, segmentBauen(m_fkt, QStringLiteral("FKT"), QStringLiteral("6FKT5"), 12, werte));
+        S::Anhängen(segmente, S::SegmentÜberlagern(m_fkt, QStringLiteral("FKT"), QStringLiteral("6FKT5"), 12, werte));
     }
     const QString nr = ui->txtRechnungsNr->Text();
     const QString datum = ui->txtRechnungsDatum->Text();
@@ -431,7 +415,7 @@ Variant frmDialog::FormfelderAuslesen()
     // The invoice record at the elements it is read from, in both programs.
     if (!nr.isEmpty() || !datum.isEmpty() || !art.isEmpty())
         S::Anhängen(segmente,
-            segmentBauen(m_rec,
+            S::SegmentÜberlagern(m_rec,
                 QStringLiteral("REC"),
                 QStringLiteral("6REC1"),
                 7,

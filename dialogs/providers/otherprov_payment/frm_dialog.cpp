@@ -44,27 +44,6 @@ namespace S = section302::Segmente;
 using section302::KALVORITesDialogNachricht302;
 using section302::Modul302;
 
-namespace
-{
-
-/// The record as read with the values of the form at their elements; a record not read is
-/// laid out from its structure key.
-Variant segmentBauen(const Variant& gelesen,
-    const QString& tag,
-    const QString& schlüssel,
-    int höchster,
-    const QList<std::pair<int, QString>>& werte)
-{
-    if (!gelesen.isArray() || gelesen.asArray().upperBound() < höchster)
-        return S::Segment(tag, schlüssel, höchster, werte);
-    SafeArray a = gelesen.asArray();
-    for (const auto& [element, wert] : werte)
-        a.set(element, Variant(wert));
-    return Variant(a);
-}
-
-} // namespace
-
 frmDialog::frmDialog(QWidget* parent)
     : NachrichtenVorlage(QStringLiteral("otherprov_payment"), parent)
     , ui(std::make_unique<Ui::frmDialog>())
@@ -259,7 +238,7 @@ Variant frmDialog::FormfelderAuslesen()
     // The IKs are written at the elements they are read from, so a save moves none of them.
     if (!kz.isEmpty() || !kk.isEmpty() || !rs.isEmpty() || !le.isEmpty())
         S::Anhängen(segmente,
-            segmentBauen(m_fkt,
+            S::SegmentÜberlagern(m_fkt,
                 QStringLiteral("FKT"),
                 QStringLiteral("6FKT2"),
                 FktLayout::höchster,
@@ -270,13 +249,13 @@ Variant frmDialog::FormfelderAuslesen()
     const QString nr = ui->txtRechnungsNr->Text();
     const QString datum = ui->txtRechnungsDatum->Text();
     if (!nr.isEmpty() || !datum.isEmpty())
-        S::Anhängen(
-            segmente, segmentBauen(m_rec, QStringLiteral("REC"), QStringLiteral("6REC2"), 3, {{2, nr}, {3, datum}}));
+        S::Anhängen(segmente,
+            S::SegmentÜberlagern(m_rec, QStringLiteral("REC"), QStringLiteral("6REC2"), 3, {{2, nr}, {3, datum}}));
     const QString betrag = ui->txtRechnungsbetrag->Text();
     const QString vermerk = ui->txtPrüfvermerk->Text();
     if (!betrag.isEmpty() || !vermerk.isEmpty())
         S::Anhängen(segmente,
-            segmentBauen(m_zzo, QStringLiteral("ZZO"), QStringLiteral("6ZZO"), 3, {{2, betrag}, {3, vermerk}}));
+            S::SegmentÜberlagern(m_zzo, QStringLiteral("ZZO"), QStringLiteral("6ZZO"), 3, {{2, betrag}, {3, vermerk}}));
     for (const Variant& f : S::Elemente(F::FehlerKKSegmente(ui->grdFehlerKK)))
         S::Anhängen(segmente, f);
     for (const Variant& s : m_andere)

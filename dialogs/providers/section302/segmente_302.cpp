@@ -21,6 +21,20 @@ Variant Segment(const QString& tag, const QString& schlüssel, int höchster, co
     return framework::message::KALVORITesDialogNachricht::SegmentAusPositionen(Variant(SafeArray::of(std::move(form))));
 }
 
+Variant SegmentÜberlagern(const Variant& gelesen,
+    const QString& tag,
+    const QString& schlüssel,
+    int höchster,
+    const QList<std::pair<int, QString>>& werte)
+{
+    if (!gelesen.isArray() || gelesen.asArray().upperBound() < höchster)
+        return Segment(tag, schlüssel, höchster, werte);
+    SafeArray a = gelesen.asArray();
+    for (const auto& [element, wert] : werte)
+        a.set(element, Variant(wert));
+    return Variant(a);
+}
+
 Variant Gruppe(const QList<Variant>& elemente)
 {
     std::vector<Variant> g {Variant::null()};

@@ -18,6 +18,13 @@ using platform::automation::Variant;
 /// the empty text but the values at their positions.
 Variant Segment(
     const QString& tag, const QString& schlüssel, int höchster, const QList<std::pair<int, QString>>& werte);
+/// The record as read with the values at their elements, so that a write keeps the elements
+/// the form does not show; a record not read (or shorter) is laid out anew from its key.
+Variant SegmentÜberlagern(const Variant& gelesen,
+    const QString& tag,
+    const QString& schlüssel,
+    int höchster,
+    const QList<std::pair<int, QString>>& werte);
 /// A group: element 0 Null, then the items.
 Variant Gruppe(const QList<Variant>& elemente);
 /// Appends an item to a group or list.
