@@ -594,6 +594,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
         if (rehaklinik)
             partnerGruppenDemoFüllen(db, zeile);
+        dateiNummernkreiseFüllen(db, zeile);
 
         // Program files the clients fetch.
         modul(db,
