@@ -521,7 +521,8 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
             {qlonglong(n)});
         const QString inhalt = q.next() ? text(db().lesen(q.value(0), Spaltentyp::Binary)) : QString();
         q.finish();
-        const QString tag = key == memberKey(QStringLiteral("DateiKopf")) ? QStringLiteral("UNB") : QStringLiteral("UNZ");
+        const QString tag
+            = key == memberKey(QStringLiteral("DateiKopf")) ? QStringLiteral("UNB") : QStringLiteral("UNZ");
         Variant ergebnis;
         QStringList segment;
         QString teil;

@@ -801,12 +801,6 @@ qint32 Datenbank::neueNummer(const QString& tabelle)
         ausführen(s, {tabelle});
         const qint32 nummer = s.next() ? qint32(s.value(0).toLongLong()) : 0;
         s.finish();
-        // The transfer files' number ranges ("DIP", "DKP") count their last file number, which
-        // the file searches read as the counter of the newest files.
-        if (tabelle == QLatin1String("DateiInhausPartner") || tabelle == QLatin1String("DateiKommunikationsPartner"))
-            ausführen(QStringLiteral("UPDATE \"NummernkreisTyp\" SET \"Zähler\" = ? WHERE \"TabellenName\" = ? "
-                                     "AND \"Zähler\" < ?"),
-                {qlonglong(nummer), tabelle, qlonglong(nummer)});
         commitTrans();
         return nummer;
     } catch (...) {

@@ -605,6 +605,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             partnerGruppenDemoFüllen(db, zeile);
         // The hospital and clinic dialogs: QS modules, check rules and the houses' own data.
         krankenhausDemoFüllen(db, zeile);
+        dateiNummernkreiseFüllen(db, zeile);
 
         // Program files the clients fetch.
         modul(db,

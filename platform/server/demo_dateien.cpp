@@ -147,17 +147,6 @@ void dateiDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
     const QString kasse = erstesIK(db, "Krankenkasse");
     if (haus.isEmpty() || kasse.isEmpty())
         return;
-    // The number ranges of the two file tables; the stand-in keeps their counters at the last
-    // file number.
-    for (const auto& [kennung, tabelle] : {std::pair {"DIP", "DateiInhausPartner"}, {"DKP", "DateiKommunikationsPartner"}}) {
-        QSqlQuery m = db.ausführen(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"%1\"").arg(QLatin1String(tabelle)));
-        const qint64 höchste = m.next() ? m.value(0).toLongLong() : 0;
-        m.finish();
-        einfügen("NummernkreisTyp",
-            W {{"Kennung", QString::fromUtf8(kennung)},
-                {"TabellenName", QString::fromUtf8(tabelle)},
-                {"Zähler", int(höchste)}});
-    }
     DateiFüller f(db, einfügen);
     // Handed in by the hospital's system.
     f.datei("DateiInhausPartner",
@@ -221,6 +210,22 @@ void dateiDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                     {"EigentümerIK", haus},
                     {"Bereich", QStringLiteral("301")},
                     {"Bereitstellung", Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))}});
+    }
+}
+
+void dateiNummernkreiseFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
+{
+    // The number ranges of the two file tables ("DIP", "DKP"), counted up to the last file of
+    // the demo; the searches for the newest files start below them.
+    for (const auto& [kennung, tabelle] :
+        {std::pair {"DIP", "DateiInhausPartner"}, {"DKP", "DateiKommunikationsPartner"}}) {
+        QSqlQuery m = db.ausführen(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"%1\"").arg(QLatin1String(tabelle)));
+        const qint64 höchste = m.next() ? m.value(0).toLongLong() : 0;
+        m.finish();
+        einfügen("NummernkreisTyp",
+            W {{"Kennung", QString::fromUtf8(kennung)},
+                {"TabellenName", QString::fromUtf8(tabelle)},
+                {"Zähler", int(höchste)}});
     }
 }
 

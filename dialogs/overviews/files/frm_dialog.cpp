@@ -237,6 +237,9 @@ void frmDialog::verbinden()
     for (auto [i, knopf] : {std::pair {0, ui->cmdFehlnachrichtenEinlesen_0}, {1, ui->cmdFehlnachrichtenEinlesen_1}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdFehlnachrichtenEinlesen_Click(i); });
     zeilenMenüBauen();
+    for (auto [i, knopf] :
+        {std::pair {0, ui->cmdTreffer_0}, {1, ui->cmdTreffer_1}, {2, ui->cmdTreffer_2}, {3, ui->cmdTreffer_3}})
+        connect(knopf, &CommandButton::Click, this, [this, i] { cmdTreffer_Click(i); });
     connect(ui->mnuSchnittstelle, &QAction::triggered, this, [this] { mnuSchnittstelle_Click(); });
     connect(ui->cmdSchnittstellenformateSchliessen, &CommandButton::Click, this, [this] {
         ui->frmNachrichtenTexte->setVisible(false);

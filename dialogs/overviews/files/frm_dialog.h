@@ -80,6 +80,9 @@ public:
     /// The version search of the reference-number box ("V" + version).
     void VersionSuchen();
     void sstObjekt_Click(int vorher);
+    /// The buttons of "Gefundene Nachrichten": 0 all messages, 1 the range von/bis (which
+    /// stays the file's list until it is read again), 2 close, 3 the message limit.
+    void cmdTreffer_Click(int index);
 
     // The state ObjektLesen leaves for the actions.
     QString Status() const { return m_status; }
@@ -201,6 +204,7 @@ private:
         const QString& papier);
     void sendeauftragLicht(const QString& richtung);
     void nachrichtenLaden();
+    void nachrichtenFüllen();
     void fehlerSeiteFüllen();
     void mehrfachListenFüllen();
     void historieFortschreiben(const QString& text);

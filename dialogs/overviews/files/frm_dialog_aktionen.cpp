@@ -621,13 +621,21 @@ void frmDialog::nachrichtenLaden()
     m_nachrichtenGeladen = true;
     ui->lblTreffer->setCaption(QString::number(m_bindungen.size()) + QStringLiteral(" Nachrichten"));
     if (m_bindungen.size() > m_grenze) {
-        ui->lblTrefferText->setCaption(QStringLiteral("Die Datei enthält ") + QString::number(m_bindungen.size())
-            + QStringLiteral(" Nachrichten."));
+        // Asking before a large file: all messages or a range of them.
+        ui->lblTrefferText->setCaption(QString::number(m_bindungen.size()) + QStringLiteral(" Nachrichten"));
+        ui->txtTrefferVon->setText(QStringLiteral("1"));
+        ui->txtTrefferBis->setText(QString::number(m_bindungen.size()));
         ui->frmTreffer->setVisible(true);
         ui->frmTreffer->raise();
+        ui->cmdTreffer_0->setFocus();
         return;
     }
     ui->frmTreffer->setVisible(false);
+    nachrichtenFüllen();
+}
+
+void frmDialog::nachrichtenFüllen()
+{
     SafeArray liste(0, qint32(m_bindungen.size()));
     for (qsizetype i = 0; i < m_bindungen.size(); ++i)
         liste(qint32(i + 1)) = Variant(int(m_bindungen[i]));
@@ -636,6 +644,44 @@ void frmDialog::nachrichtenLaden()
     } catch (const platform::automation::AutomationError& e) {
         Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
     }
+    m_nachrichtenGeladen = true;
+}
+
+void frmDialog::cmdTreffer_Click(int index)
+{
+    if (index == 2) {
+        ui->frmTreffer->setVisible(false);
+        return;
+    }
+    if (index == 3) {
+        ui->mnuTrefferGrenze->trigger();
+        return;
+    }
+    if (index == 1) {
+        bool vonZahl = false, bisZahl = false;
+        qint64 von = std::abs(ui->txtTrefferVon->Text().trimmed().toLongLong(&vonZahl));
+        qint64 bis = std::abs(ui->txtTrefferBis->Text().trimmed().toLongLong(&bisZahl));
+        if (!vonZahl || !bisZahl) {
+            const bool alle
+                = Meldung(QStringLiteral("Ungültige Angabe 'von bis'. Sollen alle Nachrichten angezeigt werden?"),
+                      Knöpfe::JaNein)
+                == Antwort::Ja;
+            ui->frmTreffer->setVisible(false);
+            if (alle)
+                nachrichtenFüllen();
+            return;
+        }
+        if (bis < von)
+            std::swap(von, bis);
+        bis = std::min<qint64>(bis, m_bindungen.size());
+        von = std::max<qint64>(von, 1);
+        ui->txtTrefferVon->setText(QString::number(von));
+        ui->txtTrefferBis->setText(QString::number(bis));
+        // The range stays the file's message list until the file is read again.
+        m_bindungen = von <= bis ? m_bindungen.mid(von - 1, bis - von + 1) : QList<qint32>();
+    }
+    ui->frmTreffer->setVisible(false);
+    nachrichtenFüllen();
 }
 
 void frmDialog::fehlerSeiteFüllen()

@@ -157,7 +157,8 @@ void frmDialog::lblAuswahl_Click(int index)
             callMethod(D::Sitzung,
                 QStringLiteral("DokumentAusgabe"),
                 {Variant(QStringLiteral("Nachrichtenformulare")),
-                    Variant(SafeArray::of({Variant(SafeArray::of({Variant(DokumentTitel())})), Variant(int(nummer))}))});
+                    Variant(
+                        SafeArray::of({Variant(SafeArray::of({Variant(DokumentTitel())})), Variant(int(nummer))}))});
         break;
     default:
         break;

@@ -364,6 +364,42 @@ TEST_F(Kasse, ZeilenmenueSchrittAbgrenzenUndFormular)
         QString::number(form->ÜbersichtsNummern().value(0)));
 }
 
+TEST_F(Kasse, GefundeneNachrichtenAlleOderVonBis)
+{
+    öffnen(datei("TKH00101"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    const QList<qint32> alle = form->Bindungen();
+    ASSERT_EQ(alle.size(), 5);
+    form->NachrichtengrenzeSetzen(3);
+    ui->sstObjekt->setTab(5);
+    ASSERT_TRUE(ui->frmTreffer->isVisibleTo(form));
+    EXPECT_EQ(ui->lblTrefferText->Caption(), "5 Nachrichten");
+    EXPECT_EQ(ui->txtTrefferVon->Text(), "1");
+    EXPECT_EQ(ui->txtTrefferBis->Text(), "5");
+    // "bis" below "von" swaps them; a negative "von" counts as its amount; "bis" stops at the count.
+    ui->txtTrefferVon->setText(QStringLiteral("-4"));
+    ui->txtTrefferBis->setText(QStringLiteral("2"));
+    ui->cmdTreffer_1->click();
+    EXPECT_FALSE(ui->frmTreffer->isVisibleTo(form));
+    EXPECT_EQ(form->Bindungen(), alle.mid(1, 3));
+    EXPECT_EQ(ui->grdNachrichten->Rows() - 1, 3);
+    // An invalid range asks; No leaves the grid as it was.
+    ui->frmTreffer->setVisible(true);
+    ui->txtTrefferBis->setText(QStringLiteral("x"));
+    antworten = {Antwort::Nein};
+    meldungen.clear();
+    ui->cmdTreffer_1->click();
+    EXPECT_EQ(meldungen, QStringList {"Ungültige Angabe 'von bis'. Sollen alle Nachrichten angezeigt werden?"});
+    EXPECT_EQ(ui->grdNachrichten->Rows() - 1, 3);
+    // Read again, the file shows all its messages.
+    form->NachrichtengrenzeSetzen(50);
+    wählen(0);
+    ui->sstObjekt->setTab(0);
+    ui->sstObjekt->setTab(5);
+    EXPECT_EQ(ui->grdNachrichten->Rows() - 1, 5);
+}
+
 TEST(DateienTexte, KopfUndEndeNachVorlage)
 {
     using platform::automation::SafeArray;
