@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -175,7 +176,13 @@ TEST_P(ServerProgramm, LangeUndTiefeBedingungenLassenDenServerStehen)
                                 .asArray();
     // True where an odd number of the terms hold: the odd numbers.
     ASSERT_EQ(xor20.upperBound(), (alle + 1) / 2);
-    EXPECT_EQ(xor20.at(1).asArray().at(1), Variant(1));
+    // Without an order the database may answer in any order (PostgreSQL moves updated rows).
+    QList<qint32> ungerade;
+    for (qint32 i = 1; i <= xor20.upperBound(); ++i)
+        ungerade << platform::automation::toLong(xor20.at(i).asArray().at(1));
+    std::sort(ungerade.begin(), ungerade.end());
+    EXPECT_EQ(ungerade.first(), 1);
+    EXPECT_TRUE(std::all_of(ungerade.cbegin(), ungerade.cend(), [](qint32 n) { return n % 2 == 1; }));
     // COUNT( nested 20,000 deep is refused with an error, and the server answers on.
     const QString tief
         = QStringLiteral("COUNT(").repeated(20000) + QStringLiteral("Nummer") + QStringLiteral(")").repeated(20000);
