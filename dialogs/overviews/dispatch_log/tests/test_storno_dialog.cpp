@@ -14,6 +14,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_storno.h"
+#include "platform/server/tests/server_fixture.h"
 #include "platform/ui/combo_box.h"
 
 #include <QAction>
@@ -28,7 +29,28 @@ using platform::automation::Variant;
 using versand::test::Versandprotokoll;
 namespace D = framework::dialog::kalVORITesDialog;
 
-class StornoTest : public Versandprotokoll
+/// The demo installation; on PostgreSQL when TESSARO_TEST_PG names a server.
+class AufBeidenDatenbanken : public Versandprotokoll
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Versandprotokoll::optionenAnpassen(o);
+        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
+            m_postgres = servertest::postgresTestDatenbank();
+            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
+        }
+    }
+    void TearDown() override
+    {
+        Versandprotokoll::TearDown();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+    QString m_postgres;
+};
+
+class StornoTest : public AufBeidenDatenbanken
 {
 protected:
     void TearDown() override
@@ -37,7 +59,7 @@ protected:
             platform::ui::Unload(storno);
         for (const QString& f : m_dateien)
             QFile::remove(f);
-        Versandprotokoll::TearDown();
+        AufBeidenDatenbanken::TearDown();
     }
     static QString mandantIK()
     {
@@ -436,14 +458,14 @@ TEST_F(StornoTest, OhneMandantKeinFormular)
     EXPECT_FALSE(form->StornoFormular());
 }
 
-class AusgabeTest : public Versandprotokoll
+class AusgabeTest : public AufBeidenDatenbanken
 {
 protected:
     void TearDown() override
     {
         if (form && !form->AusgabeDatei().isEmpty())
             QFile::remove(form->AusgabeDatei());
-        Versandprotokoll::TearDown();
+        AufBeidenDatenbanken::TearDown();
     }
     void vorbereiten()
     {
