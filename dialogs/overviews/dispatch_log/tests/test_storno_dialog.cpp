@@ -309,14 +309,22 @@ TEST_F(StornoTest, EigenerLaufSchreibtGutschriftUndSchlussrechnung)
 
 TEST_F(StornoTest, FehlerBeimDrittenLaesstNurGanzePaareUndZweiterLaufUeberspringt)
 {
-    if (platform::server::Server::instanz().db().dialekt() != platform::server::Dialekt::SQLite)
-        GTEST_SKIP() << "the fault is a trigger of SQLite";
+    const bool sqlite = platform::server::Server::instanz().db().dialekt() == platform::server::Dialekt::SQLite;
     öffnenMitStorno();
     ermitteln();
     ändern();
     // The final invoice of the third invoice (in number order) cannot be written.
-    abfrage(QStringLiteral("CREATE TRIGGER stoerung BEFORE INSERT ON \"SegmentRechnung\" WHEN NEW.\"RechnungsNr\" = "
+    if (sqlite) {
+        abfrage(
+            QStringLiteral("CREATE TRIGGER stoerung BEFORE INSERT ON \"SegmentRechnung\" WHEN NEW.\"RechnungsNr\" = "
                            "'NAO-R-0004' BEGIN SELECT RAISE(ABORT, 'Störung beim Schreiben'); END"));
+    } else {
+        abfrage(QStringLiteral("CREATE FUNCTION stoerung() RETURNS trigger AS $$ BEGIN IF NEW.\"RechnungsNr\" = "
+                               "'NAO-R-0004' THEN RAISE EXCEPTION 'Störung beim Schreiben'; END IF; RETURN NEW; END $$ "
+                               "LANGUAGE plpgsql"));
+        abfrage(QStringLiteral("CREATE TRIGGER stoerung BEFORE INSERT ON \"SegmentRechnung\" FOR EACH ROW EXECUTE "
+                               "FUNCTION stoerung()"));
+    }
     antworten = {framework::dialog::Antwort::Ja};
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());
@@ -331,7 +339,8 @@ TEST_F(StornoTest, FehlerBeimDrittenLaesstNurGanzePaareUndZweiterLaufUeberspring
                          "r.\"RechnungsNr\" = '");
     EXPECT_EQ(wert(gutschriften + QStringLiteral("AO-R-0004'")), QStringLiteral("0"));
     EXPECT_EQ(wert(gutschriften + QStringLiteral("AO-R-0001'")), QStringLiteral("1"));
-    abfrage(QStringLiteral("DROP TRIGGER stoerung"));
+    abfrage(sqlite ? QStringLiteral("DROP TRIGGER stoerung")
+                   : QStringLiteral("DROP TRIGGER stoerung ON \"SegmentRechnung\""));
 
     // The second run finds the invoices not done yet only and cancels each once.
     ermitteln();
