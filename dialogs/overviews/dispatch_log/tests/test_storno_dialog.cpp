@@ -355,6 +355,76 @@ TEST_F(StornoTest, FehlerBeimDrittenLaesstNurGanzePaareUndZweiterLaufUeberspring
     EXPECT_EQ(wert(gutschriften + QStringLiteral("AO-R-0004'")), QStringLiteral("1"));
 }
 
+TEST_F(StornoTest, NurStornoUndNurNeuberechnung)
+{
+    const struct
+    {
+        int modus; ///< 1 "Storno", 2 "Nur Neuberechnung"
+        const char* art;
+        const char* laufend;
+    } fälle[] = {{1, "04", "02"}, {2, "02", "03"}};
+    for (const auto& f : fälle) {
+        öffnenMitStorno();
+        ermitteln();
+        (f.modus == 1 ? su->chkNurStorno_1 : su->chkNurStorno_2)->setValue(true);
+        su->chkMitOhne->setValue(1);
+        antworten = {framework::dialog::Antwort::Ja};
+        su->cmdBerechnen->click();
+        merken(storno->Vergleichsdatei());
+        const QList<qint32> neu = geschrieben();
+        ASSERT_EQ(neu.size(), 4) << meldungen.join('|').toStdString();
+        for (qint32 n : neu) {
+            EXPECT_EQ(rechnungsFeld(n, "RechnungsArt"), QString::fromUtf8(f.art)) << f.modus;
+            EXPECT_EQ(wert(QStringLiteral("SELECT \"LaufendeNummer\" FROM \"SegmentFunktion\" WHERE \"Nachricht\" = ")
+                          + QString::number(n)),
+                QString::fromUtf8(f.laufend))
+                << f.modus;
+        }
+        platform::ui::Unload(storno);
+        platform::ui::Unload(form);
+        // The next mode on the invoices as the demo has them.
+        abfrage(QStringLiteral("DELETE FROM \"Nachricht\" WHERE \"Nummer\" >= ") + QString::number(neu.first()));
+        öffnenMitStorno();
+        ermitteln();
+        ASSERT_EQ(storno->mNachrichtenNr.size(), 4);
+        platform::ui::Unload(storno);
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(StornoTest, ErsteVersendeteUeberspringtDieSchonStornierte)
+{
+    öffnenMitStorno();
+    su->Option1_1->setValue(true);
+    ermitteln();
+    const QMap<QString, qint32> r = rechnungen();
+    QStringList gefunden;
+    for (const auto& n : storno->mNachrichtenNr)
+        gefunden << r.key(n.nummer);
+    gefunden.sort();
+    // Per case the oldest invoice, without the tests of the newest.
+    EXPECT_EQ(gefunden, (QStringList {"AO-R-0001", "AO-R-0002", "AO-R-0003", "AO-R-0005", "AO-R-0006", "AO-R-0007"}));
+    su->chkMitOhne->setValue(1);
+    antworten = {framework::dialog::Antwort::Ja};
+    su->cmdBerechnen->click();
+    merken(storno->Vergleichsdatei());
+    // The invoice with a credit note of its number after it is left.
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Es wurden 5 Gutschriften(")))
+        << meldungen.join('|').toStdString();
+    // AO-R-0003 is followed by the sent AO-R-0004 of running number 01: the credit note gets 02.
+    const QList<qint32> neu = geschrieben();
+    ASSERT_EQ(neu.size(), 10);
+    bool gesehen = false;
+    for (qint32 n : neu)
+        if (rechnungsFeld(n, "RechnungsNr") == QLatin1String("AO-R-0003")) {
+            gesehen = true;
+            EXPECT_EQ(wert(QStringLiteral("SELECT \"LaufendeNummer\" FROM \"SegmentFunktion\" WHERE \"Nachricht\" = ")
+                          + QString::number(n)),
+                QStringLiteral("02"));
+        }
+    EXPECT_TRUE(gesehen);
+}
+
 TEST_F(StornoTest, AuftragMitDenPostenUndDerAnmeldungDerSitzung)
 {
     abfrage(QStringLiteral(
