@@ -14,6 +14,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_storno.h"
+#include "platform/server/tests/server_fixture.h"
 #include "platform/ui/combo_box.h"
 
 #include <QAction>
@@ -28,7 +29,28 @@ using platform::automation::Variant;
 using versand::test::Versandprotokoll;
 namespace D = framework::dialog::kalVORITesDialog;
 
-class StornoTest : public Versandprotokoll
+/// The demo installation; on PostgreSQL when TESSARO_TEST_PG names a server.
+class AufBeidenDatenbanken : public Versandprotokoll
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Versandprotokoll::optionenAnpassen(o);
+        if (!qEnvironmentVariable("TESSARO_TEST_PG").isEmpty()) {
+            m_postgres = servertest::postgresTestDatenbank();
+            o.verbindung = platform::server::Verbindung::postgres(m_postgres);
+        }
+    }
+    void TearDown() override
+    {
+        Versandprotokoll::TearDown();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+    QString m_postgres;
+};
+
+class StornoTest : public AufBeidenDatenbanken
 {
 protected:
     void TearDown() override
@@ -37,7 +59,7 @@ protected:
             platform::ui::Unload(storno);
         for (const QString& f : m_dateien)
             QFile::remove(f);
-        Versandprotokoll::TearDown();
+        AufBeidenDatenbanken::TearDown();
     }
     static QString mandantIK()
     {
@@ -287,14 +309,22 @@ TEST_F(StornoTest, EigenerLaufSchreibtGutschriftUndSchlussrechnung)
 
 TEST_F(StornoTest, FehlerBeimDrittenLaesstNurGanzePaareUndZweiterLaufUeberspringt)
 {
-    if (platform::server::Server::instanz().db().dialekt() != platform::server::Dialekt::SQLite)
-        GTEST_SKIP() << "the fault is a trigger of SQLite";
+    const bool sqlite = platform::server::Server::instanz().db().dialekt() == platform::server::Dialekt::SQLite;
     öffnenMitStorno();
     ermitteln();
     ändern();
     // The final invoice of the third invoice (in number order) cannot be written.
-    abfrage(QStringLiteral("CREATE TRIGGER stoerung BEFORE INSERT ON \"SegmentRechnung\" WHEN NEW.\"RechnungsNr\" = "
+    if (sqlite) {
+        abfrage(
+            QStringLiteral("CREATE TRIGGER stoerung BEFORE INSERT ON \"SegmentRechnung\" WHEN NEW.\"RechnungsNr\" = "
                            "'NAO-R-0004' BEGIN SELECT RAISE(ABORT, 'Störung beim Schreiben'); END"));
+    } else {
+        abfrage(QStringLiteral("CREATE FUNCTION stoerung() RETURNS trigger AS $$ BEGIN IF NEW.\"RechnungsNr\" = "
+                               "'NAO-R-0004' THEN RAISE EXCEPTION 'Störung beim Schreiben'; END IF; RETURN NEW; END $$ "
+                               "LANGUAGE plpgsql"));
+        abfrage(QStringLiteral("CREATE TRIGGER stoerung BEFORE INSERT ON \"SegmentRechnung\" FOR EACH ROW EXECUTE "
+                               "FUNCTION stoerung()"));
+    }
     antworten = {framework::dialog::Antwort::Ja};
     su->cmdBerechnen->click();
     merken(storno->Vergleichsdatei());
@@ -309,7 +339,8 @@ TEST_F(StornoTest, FehlerBeimDrittenLaesstNurGanzePaareUndZweiterLaufUeberspring
                          "r.\"RechnungsNr\" = '");
     EXPECT_EQ(wert(gutschriften + QStringLiteral("AO-R-0004'")), QStringLiteral("0"));
     EXPECT_EQ(wert(gutschriften + QStringLiteral("AO-R-0001'")), QStringLiteral("1"));
-    abfrage(QStringLiteral("DROP TRIGGER stoerung"));
+    abfrage(sqlite ? QStringLiteral("DROP TRIGGER stoerung")
+                   : QStringLiteral("DROP TRIGGER stoerung ON \"SegmentRechnung\""));
 
     // The second run finds the invoices not done yet only and cancels each once.
     ermitteln();
@@ -322,6 +353,76 @@ TEST_F(StornoTest, FehlerBeimDrittenLaesstNurGanzePaareUndZweiterLaufUeberspring
         << meldungen.join('|').toStdString();
     EXPECT_EQ(wert(gutschriften + QStringLiteral("AO-R-0001'")), QStringLiteral("1"));
     EXPECT_EQ(wert(gutschriften + QStringLiteral("AO-R-0004'")), QStringLiteral("1"));
+}
+
+TEST_F(StornoTest, NurStornoUndNurNeuberechnung)
+{
+    const struct
+    {
+        int modus; ///< 1 "Storno", 2 "Nur Neuberechnung"
+        const char* art;
+        const char* laufend;
+    } fälle[] = {{1, "04", "02"}, {2, "02", "03"}};
+    for (const auto& f : fälle) {
+        öffnenMitStorno();
+        ermitteln();
+        (f.modus == 1 ? su->chkNurStorno_1 : su->chkNurStorno_2)->setValue(true);
+        su->chkMitOhne->setValue(1);
+        antworten = {framework::dialog::Antwort::Ja};
+        su->cmdBerechnen->click();
+        merken(storno->Vergleichsdatei());
+        const QList<qint32> neu = geschrieben();
+        ASSERT_EQ(neu.size(), 4) << meldungen.join('|').toStdString();
+        for (qint32 n : neu) {
+            EXPECT_EQ(rechnungsFeld(n, "RechnungsArt"), QString::fromUtf8(f.art)) << f.modus;
+            EXPECT_EQ(wert(QStringLiteral("SELECT \"LaufendeNummer\" FROM \"SegmentFunktion\" WHERE \"Nachricht\" = ")
+                          + QString::number(n)),
+                QString::fromUtf8(f.laufend))
+                << f.modus;
+        }
+        platform::ui::Unload(storno);
+        platform::ui::Unload(form);
+        // The next mode on the invoices as the demo has them.
+        abfrage(QStringLiteral("DELETE FROM \"Nachricht\" WHERE \"Nummer\" >= ") + QString::number(neu.first()));
+        öffnenMitStorno();
+        ermitteln();
+        ASSERT_EQ(storno->mNachrichtenNr.size(), 4);
+        platform::ui::Unload(storno);
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(StornoTest, ErsteVersendeteUeberspringtDieSchonStornierte)
+{
+    öffnenMitStorno();
+    su->Option1_1->setValue(true);
+    ermitteln();
+    const QMap<QString, qint32> r = rechnungen();
+    QStringList gefunden;
+    for (const auto& n : storno->mNachrichtenNr)
+        gefunden << r.key(n.nummer);
+    gefunden.sort();
+    // Per case the oldest invoice, without the tests of the newest.
+    EXPECT_EQ(gefunden, (QStringList {"AO-R-0001", "AO-R-0002", "AO-R-0003", "AO-R-0005", "AO-R-0006", "AO-R-0007"}));
+    su->chkMitOhne->setValue(1);
+    antworten = {framework::dialog::Antwort::Ja};
+    su->cmdBerechnen->click();
+    merken(storno->Vergleichsdatei());
+    // The invoice with a credit note of its number after it is left.
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Es wurden 5 Gutschriften(")))
+        << meldungen.join('|').toStdString();
+    // AO-R-0003 is followed by the sent AO-R-0004 of running number 01: the credit note gets 02.
+    const QList<qint32> neu = geschrieben();
+    ASSERT_EQ(neu.size(), 10);
+    bool gesehen = false;
+    for (qint32 n : neu)
+        if (rechnungsFeld(n, "RechnungsNr") == QLatin1String("AO-R-0003")) {
+            gesehen = true;
+            EXPECT_EQ(wert(QStringLiteral("SELECT \"LaufendeNummer\" FROM \"SegmentFunktion\" WHERE \"Nachricht\" = ")
+                          + QString::number(n)),
+                QStringLiteral("02"));
+        }
+    EXPECT_TRUE(gesehen);
 }
 
 TEST_F(StornoTest, AuftragMitDenPostenUndDerAnmeldungDerSitzung)
@@ -436,14 +537,14 @@ TEST_F(StornoTest, OhneMandantKeinFormular)
     EXPECT_FALSE(form->StornoFormular());
 }
 
-class AusgabeTest : public Versandprotokoll
+class AusgabeTest : public AufBeidenDatenbanken
 {
 protected:
     void TearDown() override
     {
         if (form && !form->AusgabeDatei().isEmpty())
             QFile::remove(form->AusgabeDatei());
-        Versandprotokoll::TearDown();
+        AufBeidenDatenbanken::TearDown();
     }
     void vorbereiten()
     {
