@@ -596,9 +596,9 @@ TEST_P(Gruppe, NachrichtenfilterUeberDieForm)
     ASSERT_TRUE(form);
     wählen(Beide);
     auto* typ = form->findChild<platform::ui::OptionButton*>(QStringLiteral("optNachrichtenTyp"));
-    auto* test = form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkNachrichtenFilterTest_1"));
+    auto* test = form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkNachrichtenFilterTest_101"));
     auto* akut = form->findChild<platform::ui::ScrollBar*>(QStringLiteral("vsAkut"));
-    auto* text = form->findChild<platform::ui::Label*>(QStringLiteral("txtNachrichtenFilter_1"));
+    auto* text = form->findChild<platform::ui::Label*>(QStringLiteral("txtNachrichtenFilter_101"));
     ASSERT_TRUE(typ && test && akut && text);
     knopf(QStringLiteral("Ändern"));
     typ->click();
