@@ -592,7 +592,12 @@ void frmDialog::statistikVorgaben()
         ui->cmbStatistikDrucken->AddItem(t);
     ui->cmbStatistikDrucken->setListIndex(0);
     cmbStatistikDrucken_Click();
-    ui->fraStatistik->setVisible(!platform::print::Printers().isEmpty());
+    // The printer list is asked once per form: each question goes to the print system.
+    if (!m_druckerGeprüft) {
+        m_druckerGeprüft = true;
+        m_druckerDa = !platform::print::Printers().isEmpty();
+    }
+    ui->fraStatistik->setVisible(m_druckerDa);
 }
 
 void frmDialog::ObjektInitialisieren()

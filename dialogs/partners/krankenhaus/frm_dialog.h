@@ -123,6 +123,7 @@ private:
     bool m_ereignisseAktiv = true;
     bool m_einstellungGeladen = false;
     bool m_qsAufgebaut = false;
+    bool m_druckerGeprüft = false, m_druckerDa = false;
     QString m_mandantenBedingung;
     QHash<QObject*, QString> m_suchTexte;
     platform::automation::Variant m_bindungen;
