@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/hospital/collective_transfer_view/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -193,21 +194,18 @@ BENCHMARK(SucheAbfragen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetiti
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const double u = reporter.medians["Suche"], b = reporter.medians["SucheAbfragen"];
-    if (b > 0)
-        std::printf("collective-transfer search with both amount filters / the stand-in's search and overview queries "
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            const double u = reporter.medians["Suche"], b = reporter.medians["SucheAbfragen"];
+            if (b > 0)
+                std::printf(
+                    "collective-transfer search with both amount filters / the stand-in's search and overview queries "
                     "alone: %.2f (%.4g ms vs %.4g ms; target: at most 2)\n",
-            u / b,
-            u,
-            b);
-    return 0;
+                    u / b,
+                    u,
+                    b);
+        });
 }

@@ -5,6 +5,7 @@
 // window (bench_dialog_fenster), offscreen; and the cutting of a justification of 20,000
 // characters into lines of 70 beside reading the same box's plain text.
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/bench/laufender_server.h"
 #include "framework/dialog/rtf_zeilen.h"
@@ -141,30 +142,28 @@ BENCHMARK(TextLesen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggre
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const double a = reporter.medians["BegründungStarten"];
-    const double b = reporter.medians["FensterZeigen"];
-    if (b > 0)
-        std::printf("medizinische Begründung start with 60 text lines / plain window: %.2f (%.3g ms vs %.3g ms; "
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            const double a = reporter.medians["BegründungStarten"];
+            const double b = reporter.medians["FensterZeigen"];
+            if (b > 0)
+                std::printf(
+                    "medizinische Begründung start with 60 text lines / plain window: %.2f (%.3g ms vs %.3g ms; "
                     "target: at most 3)\n",
-            a / b,
-            a,
-            b);
-    const double c = reporter.medians["ZeilenSchneiden"];
-    const double d = reporter.medians["TextLesen"];
-    if (d > 0)
-        std::printf("cutting 20,000 characters into lines of 70 / reading the box's text: %.2f (%.3g us vs %.3g us; "
+                    a / b,
+                    a,
+                    b);
+            const double c = reporter.medians["ZeilenSchneiden"];
+            const double d = reporter.medians["TextLesen"];
+            if (d > 0)
+                std::printf(
+                    "cutting 20,000 characters into lines of 70 / reading the box's text: %.2f (%.3g us vs %.3g us; "
                     "target: at most 3)\n",
-            c / d,
-            c,
-            d);
-    return 0;
+                    c / d,
+                    c,
+                    d);
+        });
 }

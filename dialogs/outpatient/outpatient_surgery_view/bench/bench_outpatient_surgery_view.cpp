@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/outpatient/outpatient_surgery_view/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -202,21 +203,18 @@ BENCHMARK(StatistikAbfrage)->Unit(benchmark::kMillisecond)->UseRealTime()->Repet
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const auto verhältnis = [&](const char* was, const char* unser, const char* bezug) {
-        const double u = reporter.medians[unser], b = reporter.medians[bezug];
-        if (b > 0)
-            std::printf("%s: %.2f (%.4g ms vs %.4g ms; target: at most 2)\n", was, u / b, u, b);
-    };
-    verhältnis("outpatient-surgery list / the stand-in's search and overview queries alone", "Liste", "ListeAbfragen");
-    verhältnis("statistics / its one overview query alone", "Statistik", "StatistikAbfrage");
-    return 0;
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            const auto verhältnis = [&](const char* was, const char* unser, const char* bezug) {
+                const double u = reporter.medians[unser], b = reporter.medians[bezug];
+                if (b > 0)
+                    std::printf("%s: %.2f (%.4g ms vs %.4g ms; target: at most 2)\n", was, u / b, u, b);
+            };
+            verhältnis(
+                "outpatient-surgery list / the stand-in's search and overview queries alone", "Liste", "ListeAbfragen");
+            verhältnis("statistics / its one overview query alone", "Statistik", "StatistikAbfrage");
+        });
 }

@@ -6,6 +6,7 @@
 #include "ui_frm_storno.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_storno.h"
 #include "framework/dialog/dialog_start.h"
@@ -195,18 +196,14 @@ BENCHMARK(DirektLesenUndSchreiben)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    reporter.verhältnis("EigenerLauf",
-        "DirektLesenUndSchreiben",
-        "recalculation of 200 invoices / NachrichtLesen and two NachrichtSchreiben each",
-        2);
-    return 0;
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            reporter.verhältnis("EigenerLauf",
+                "DirektLesenUndSchreiben",
+                "recalculation of 200 invoices / NachrichtLesen and two NachrichtSchreiben each",
+                2);
+        });
 }

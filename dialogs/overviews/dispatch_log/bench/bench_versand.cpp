@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -147,18 +148,14 @@ BENCHMARK(UebersichtsListe)->Unit(benchmark::kMillisecond)->UseRealTime()->Repet
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    reporter.verhältnis("SuchenUndFuellen",
-        "UebersichtsListe",
-        "dispatch log search and fill of 1000 messages / ÜbersichtsListe alone",
-        2);
-    return 0;
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            reporter.verhältnis("SuchenUndFuellen",
+                "UebersichtsListe",
+                "dispatch log search and fill of 1000 messages / ÜbersichtsListe alone",
+                2);
+        });
 }

@@ -2,6 +2,7 @@
 // The dispatch statistics against the stand-in in this process, offscreen: a count over some 2000
 // faulty messages with their error statistics beside the error reads of the same messages alone.
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/overviews/dispatch_statistics/frm_dialog.h"
 #include "dialogs/overviews/shared/fehler_statistik.h"
 #include "framework/dialog/dialog_start.h"
@@ -131,16 +132,14 @@ BENCHMARK(ÜbersichtsListen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repe
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    reporter.verhältnis(
-        "Zählen", "ÜbersichtsListen", "dispatch statistics over 2000 faulty messages / its error reads alone", 2);
-    return 0;
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            reporter.verhältnis("Zählen",
+                "ÜbersichtsListen",
+                "dispatch statistics over 2000 faulty messages / its error reads alone",
+                2);
+        });
 }

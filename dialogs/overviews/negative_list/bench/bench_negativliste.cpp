@@ -2,6 +2,7 @@
 // The negative lists against the stand-in in this process, offscreen: reading and showing a list
 // of 5000 lines beside the stand-in's block reads of the same numbers alone.
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/overviews/negative_list/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -149,18 +150,14 @@ BENCHMARK(BlockLesungen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetiti
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    reporter.verhältnis("LesenUndAnzeigen",
-        "BlockLesungen",
-        "negative list of 5000 lines read and shown / the block reads of its numbers alone",
-        2);
-    return 0;
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            reporter.verhältnis("LesenUndAnzeigen",
+                "BlockLesungen",
+                "negative list of 5000 lines read and shown / the block reads of its numbers alone",
+                2);
+        });
 }

@@ -3,6 +3,7 @@
 // §301 messages beside the stand-in's RecordSetLesen of their numbers and the overview list of
 // the same numbers and columns alone. The start is timed as a program by bench_outbox_view_start.
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/overviews/outbox_view/frm_versandliste.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -194,18 +195,14 @@ BENCHMARK(LesenUndUebersicht)->Unit(benchmark::kMillisecond)->UseRealTime()->Rep
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    reporter.verhältnis("SuchenUndFuellen",
-        "LesenUndUebersicht",
-        "outbox_view search of 5000 messages / RecordSetLesen + ÜbersichtsListe alone",
-        2);
-    return 0;
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            reporter.verhältnis("SuchenUndFuellen",
+                "LesenUndUebersicht",
+                "outbox_view search of 5000 messages / RecordSetLesen + ÜbersichtsListe alone",
+                2);
+        });
 }

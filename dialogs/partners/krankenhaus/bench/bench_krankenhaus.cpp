@@ -4,6 +4,7 @@
 // process start to the first paint with the hospital "260100013" loaded, beside a plain Qt
 // program that shows one window (bench_dialog_fenster).
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/bench/laufender_server.h"
 
@@ -47,21 +48,18 @@ BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const auto x = reporter.medians.find("KrankenhausStarten");
-    const auto y = reporter.medians.find("FensterZeigen");
-    if (x != reporter.medians.end() && y != reporter.medians.end() && y->second > 0)
-        std::printf("Krankenhaus start with a hospital / plain window: %.2f (%.3g ms vs %.3g ms; target: at most 3)\n",
-            x->second / y->second,
-            x->second,
-            y->second);
-    return 0;
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            const auto x = reporter.medians.find("KrankenhausStarten");
+            const auto y = reporter.medians.find("FensterZeigen");
+            if (x != reporter.medians.end() && y != reporter.medians.end() && y->second > 0)
+                std::printf(
+                    "Krankenhaus start with a hospital / plain window: %.2f (%.3g ms vs %.3g ms; target: at most 3)\n",
+                    x->second / y->second,
+                    x->second,
+                    y->second);
+        });
 }

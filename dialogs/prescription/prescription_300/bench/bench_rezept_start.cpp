@@ -5,6 +5,7 @@
 // sums read and shown; beside a plain Qt program that shows one window (bench_dialog_fenster).
 // Each is a child process from start to end.
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/bench/laufender_server.h"
 #include "platform/server/demo_300.h"
@@ -69,25 +70,21 @@ BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const auto fenster = reporter.medians.find("FensterZeigen");
-    for (const auto& [name, text] : {std::pair {"RezeptStarten", "start with 500 single invoices"},
-             std::pair {"RezeptKleinStarten", "start with 3 single invoices (no target)"}}) {
-        const auto a = reporter.medians.find(name);
-        if (a != reporter.medians.end() && fenster != reporter.medians.end() && fenster->second > 0)
-            std::printf("%s / plain window: %.2f (%.3g ms vs %.3g ms; target: at most 3)\n",
-                text,
-                a->second / fenster->second,
-                a->second,
-                fenster->second);
-    }
-    return 0;
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            const auto fenster = reporter.medians.find("FensterZeigen");
+            for (const auto& [name, text] : {std::pair {"RezeptStarten", "start with 500 single invoices"},
+                     std::pair {"RezeptKleinStarten", "start with 3 single invoices (no target)"}}) {
+                const auto a = reporter.medians.find(name);
+                if (a != reporter.medians.end() && fenster != reporter.medians.end() && fenster->second > 0)
+                    std::printf("%s / plain window: %.2f (%.3g ms vs %.3g ms; target: at most 3)\n",
+                        text,
+                        a->second / fenster->second,
+                        a->second,
+                        fenster->second);
+            }
+        });
 }

@@ -3,6 +3,7 @@
 // it for a single invoice with 100 product-kind rows (SGA), beside laying out and filling three
 // grids with the same rows directly, in the same run.
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/prescription/prescription_300/frm_dialog.h"
 #include "dialogs/prescription/prescription_300/steuersummen.h"
 #include "framework/dialog/dialog_start.h"
@@ -149,22 +150,19 @@ BENCHMARK(GridsFüllen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAg
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const auto a = reporter.medians.find("SteuersummenÖffnen");
-    const auto b = reporter.medians.find("GridsFüllen");
-    if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
-        std::printf("tax sums form, 100 SGA rows / filling the grids directly: %.2f (%.3g ms vs %.3g ms; target: at "
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            const auto a = reporter.medians.find("SteuersummenÖffnen");
+            const auto b = reporter.medians.find("GridsFüllen");
+            if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
+                std::printf(
+                    "tax sums form, 100 SGA rows / filling the grids directly: %.2f (%.3g ms vs %.3g ms; target: at "
                     "most 2)\n",
-            a->second / b->second,
-            a->second,
-            b->second);
-    return 0;
+                    a->second / b->second,
+                    a->second,
+                    b->second);
+        });
 }

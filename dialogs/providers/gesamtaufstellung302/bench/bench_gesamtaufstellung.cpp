@@ -4,6 +4,7 @@
 // grid, beside the stand-in's reads of those 300 messages alone (the fields the cases show) in
 // the same run.
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/providers/gesamtaufstellung302/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -129,23 +130,20 @@ BENCHMARK(BindungenLesen)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const auto a = reporter.medians.find("AufstellungLesen");
-    const auto b = reporter.medians.find("BindungenLesen");
-    if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
-        std::printf("reading a statement of %d billing cases / NachrichtLesen of the cases: %.2f (%.3g ms vs %.3g ms; "
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            const auto a = reporter.medians.find("AufstellungLesen");
+            const auto b = reporter.medians.find("BindungenLesen");
+            if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
+                std::printf(
+                    "reading a statement of %d billing cases / NachrichtLesen of the cases: %.2f (%.3g ms vs %.3g ms; "
                     "target: at most 2)\n",
-            Fälle,
-            a->second / b->second,
-            a->second,
-            b->second);
-    return 0;
+                    Fälle,
+                    a->second / b->second,
+                    a->second,
+                    b->second);
+        });
 }

@@ -5,6 +5,7 @@
 // searched and replayed on the same server objects in the same run, offscreen.
 #include "bench/aufruf_aufzeichner.h"
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -134,22 +135,19 @@ BENCHMARK(StandInAufrufe)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetit
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const double form = reporter.medians["SucheBisZumRaster"];
-    const double aufrufe = reporter.medians["StandInAufrufe"];
-    if (aufrufe > 0)
-        std::printf("§302 search to the filled grid / its stand-in calls alone: %.2f (%.4g ms vs %.4g ms; target: at "
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            const double form = reporter.medians["SucheBisZumRaster"];
+            const double aufrufe = reporter.medians["StandInAufrufe"];
+            if (aufrufe > 0)
+                std::printf(
+                    "§302 search to the filled grid / its stand-in calls alone: %.2f (%.4g ms vs %.4g ms; target: at "
                     "most 2)\n",
-            form / aufrufe,
-            form,
-            aufrufe);
-    return 0;
+                    form / aufrufe,
+                    form,
+                    aufrufe);
+        });
 }

@@ -6,6 +6,7 @@
 // - saving a message of record form C with 300 positions (both forms read out and the message
 //   written), vs. the NachrichtSchreiben of the same segments alone.
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/providers/otherprov_billing_v6/frm_dialog.h"
 #include "dialogs/providers/section302/datenformular.h"
 #include "framework/dialog/dialog_start.h"
@@ -170,27 +171,24 @@ BENCHMARK(NachrichtSchreiben)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    for (const auto& [unser, bezug, text] :
-        {std::tuple {"FormularGNFuellen", "NachrichtLesen", "filling form GN, 500 positions / NachrichtLesen"},
-            std::tuple {
-                "FormularCSpeichern", "NachrichtSchreiben", "saving form C, 300 positions / NachrichtSchreiben"}}) {
-        const auto a = reporter.medians.find(unser);
-        const auto b = reporter.medians.find(bezug);
-        if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
-            std::printf("%s: %.2f (%.3g ms vs %.3g ms; target: at most 2)\n",
-                text,
-                a->second / b->second,
-                a->second,
-                b->second);
-    }
-    return 0;
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            for (const auto& [unser, bezug, text] :
+                {std::tuple {"FormularGNFuellen", "NachrichtLesen", "filling form GN, 500 positions / NachrichtLesen"},
+                    std::tuple {"FormularCSpeichern",
+                        "NachrichtSchreiben",
+                        "saving form C, 300 positions / NachrichtSchreiben"}}) {
+                const auto a = reporter.medians.find(unser);
+                const auto b = reporter.medians.find(bezug);
+                if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
+                    std::printf("%s: %.2f (%.3g ms vs %.3g ms; target: at most 2)\n",
+                        text,
+                        a->second / b->second,
+                        a->second,
+                        b->second);
+            }
+        });
 }

@@ -7,6 +7,7 @@
 
 #include "bench/aufruf_aufzeichner.h"
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/hospital/case_tools/hospital_fee_8/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fenster.h"
@@ -133,15 +134,12 @@ BENCHMARK(StandInAbfragen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repeti
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    reporter.verhältnis("Statistik", "StandInAbfragen", "section-8 statistics of a year / its stand-in calls alone", 2);
-    return 0;
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            reporter.verhältnis(
+                "Statistik", "StandInAbfragen", "section-8 statistics of a year / its stand-in calls alone", 2);
+        });
 }
