@@ -509,21 +509,7 @@ void frmDialog::ÜbersichtSchreiben(const Variant& zeilen)
 
 suchliste::Markierung frmDialog::markierung(int zeile) const
 {
-    suchliste::Markierung m;
-    if (zeile < 1 || zeile > obergrenze(m_zeilen))
-        return m;
-    const Variant z = element(m_zeilen, zeile);
-    m.sichtbar = true;
-    const Variant farbe = element(z, 16);
-    if (!text(farbe).isEmpty())
-        m.füllfarbe = listenvorlage::zahlVon(farbe);
-    m.pfeil = text(element(z, 15));
-    if (!text(element(z, 18)).isEmpty())
-        m.pfeilfarbe = listenvorlage::zahlVon(element(z, 18));
-    const Variant notiz = element(m_notizen, zeile);
-    m.rahmen = listenvorlage::zahlVon(element(notiz, 1)) > 0;
-    m.notiz = listenvorlage::zahlVon(element(notiz, 2)) != 0;
-    return m;
+    return suchliste::MarkierungDerZeile(m_zeilen, m_notizen, zeile);
 }
 
 void frmDialog::NotizZeigen(int zeile)

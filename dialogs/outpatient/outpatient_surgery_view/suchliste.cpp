@@ -434,4 +434,23 @@ void ZeilenMarker::mouseDoubleClickEvent(QMouseEvent* event)
         Q_EMIT NotizDoppelklick(zeile, markierung(zeile).notiz);
 }
 
+Markierung MarkierungDerZeile(const Variant& zeilen, const Variant& notizen, int zeile)
+{
+    Markierung m;
+    if (zeile < 1 || zeile > obergrenze(zeilen))
+        return m;
+    const Variant z = element(zeilen, zeile);
+    m.sichtbar = true;
+    const Variant farbe = element(z, 16);
+    if (!text(farbe).isEmpty())
+        m.füllfarbe = listenvorlage::zahlVon(farbe);
+    m.pfeil = text(element(z, 15));
+    if (!text(element(z, 18)).isEmpty())
+        m.pfeilfarbe = listenvorlage::zahlVon(element(z, 18));
+    const Variant notiz = element(notizen, zeile);
+    m.rahmen = listenvorlage::zahlVon(element(notiz, 1)) > 0;
+    m.notiz = listenvorlage::zahlVon(element(notiz, 2)) != 0;
+    return m;
+}
+
 } // namespace suchliste

@@ -145,6 +145,11 @@ struct Markierung
     bool notiz = false; ///< note present
 };
 
+/// The marker of list row `zeile` from the message list's row data (element 16 the fill colour,
+/// 15 the arrow, 18 its colour) and the row's note record [_, processing status, note, system
+/// note]; an invisible marker for a row beyond the list.
+Markierung MarkierungDerZeile(const Variant& zeilen, const Variant& notizen, int zeile);
+
 /// The marker column beside a message grid: per visible row the state shape, the arrow text
 /// and the note picture; it follows the grid's scrolling.
 class ZeilenMarker final : public QWidget
