@@ -137,14 +137,26 @@ void sichtbar(const char* name, bool an)
         w->setVisible(an);
 }
 
-/// Shows the key box in place of the selection combo. Message forms, whose key the server gives,
-/// keep the box as a placeholder of a few pixels in the frame's corner: it stays hidden there
-/// instead of covering the frame's caption.
+/// Message and search-list forms, whose key the server gives, keep the key box and the selection
+/// combo as placeholders of a few pixels in the frame's corner: they stay hidden there instead of
+/// covering the frame's caption.
+bool platzhalter(const QWidget* w)
+{
+    return w->width() <= 10 && w->height() <= 10;
+}
+
+/// Shows the key box in place of the selection combo.
 void kennungsFeldZeigen()
 {
     auto* w = element<QWidget>(QStringLiteral("txtKennung"));
-    if (w && (w->width() > 10 || w->height() > 10))
+    if (w && !platzhalter(w))
         w->setVisible(true);
+}
+
+void kennungsListeZeigen(QComboBox* liste)
+{
+    if (liste && !platzhalter(liste))
+        liste->setVisible(true);
 }
 
 /// The toolbar's buttons by position 1 … n (placeholders count).
@@ -533,14 +545,14 @@ bool KennungFüllen(const QString& bedingung)
         stumm.reset();
         liste->setUpdatesEnabled(true);
         auswahlAufheben(liste);
-        liste->setVisible(true);
+        kennungsListeZeigen(liste);
         rahmenText(QStringLiteral("Auswahl  aus  ") + QString::number(anzahl) + QStringLiteral("  Treffern"));
         if (anzahl == 1)
             eintragWählen(liste, 0);
         return true;
     } catch (const AutomationError& fehler) {
         liste->setUpdatesEnabled(true);
-        liste->setVisible(true);
+        kennungsListeZeigen(liste);
         Meldung(QStringLiteral("KennungFüllen - Fehler: ") + fehler.description(), Knöpfe::Ausrufezeichen);
         return false;
     }
@@ -773,7 +785,7 @@ void ModusAnzeigenSetzen(const Variant& ohneFrage)
         aktionsKnopf(true, true, QStringLiteral("&Verweise lesen"));
     else
         aktionsKnopf(false, false, QString());
-    sichtbar("comKennung", true);
+    kennungsListeZeigen(comKennung());
     sichtbar("txtKennung", false);
     sucheFreigeben(true);
     if (bearbeitet)

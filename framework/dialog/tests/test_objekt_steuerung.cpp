@@ -210,6 +210,21 @@ TEST_F(ObjektSteuerung, AnzeigenBleibtInAendernWennFormNichtVerwerfenLaesst)
     EXPECT_FALSE(form->cmdNeu->isVisible());
 }
 
+// A search list keeps the selection combo as a placeholder of a few pixels in the frame's
+// corner: neither the search nor the display mode shows it over the frame's caption.
+TEST_F(ObjektSteuerung, PlatzhalterListeBleibtVerborgen)
+{
+    form->comKennung->setGeometry(0, 0, 5, 5);
+    form->comKennung->setVisible(false);
+    V::SucheAusführen();
+    EXPECT_EQ(form->comKennung->count(), 3);
+    EXPECT_FALSE(form->comKennung->isVisible());
+    V::ModusÄndernSetzen();
+    V::ModusAnzeigenSetzen(Variant(true));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_FALSE(form->comKennung->isVisible());
+}
+
 TEST_F(ObjektSteuerung, SpeichernInAendern)
 {
     suchenUndWählen(1);
