@@ -7,6 +7,7 @@
 #include "dialogs/administration/programm/formular_ereignisse.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "dialogs/shared/search_list/uebersicht.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -419,92 +420,19 @@ void frmDialog::NachrichtenSuchen()
 
 void frmDialog::ÜbersichtSchreiben(const Variant& zeilen)
 {
-    platform::ui::Grid* g = ui->grdNachrichten;
-    int schritt = 1;
-    try {
-        g->setEnabled(false);
-        m_nummern.clear();
-        m_zusatz.clear();
-        ui->scrNachrichten->setValue(ui->scrNachrichten->Min());
-        N::NachrichtenListeEinrichten(g, 1);
-        const qint32 n = obergrenze(zeilen);
-        ui->prgEintragen->setMin(0);
-        ui->prgEintragen->setMax(n + 2);
-        ui->prgEintragen->show();
-        D::BeschäftigtAnzeigen(true);
-        std::vector<Variant> liste {Variant::missing()};
-        std::vector<Variant> notizen {Variant::missing()};
-        for (qint32 i = 1; i <= n; ++i) {
-            const Variant z = element(zeilen, i);
-            const qint32 nr = listenvorlage::zahlVon(element(z, 1));
-            m_nummern << nr;
-            liste.emplace_back(nr);
-            notizen.emplace_back(SafeArray::of({Variant::missing(),
-                Variant(listenvorlage::zahlVon(element(z, 3))),
-                Variant(listenvorlage::zahlVon(element(z, 4))),
-                Variant(listenvorlage::zahlVon(element(z, 5)))}));
-        }
-        m_notizen = Variant(SafeArray::of(std::move(notizen)));
-        schritt = 2;
-        // One overview query for every listed message, not one per message.
-        N::ListenFüllung f;
-        f.beschäftigt = false;
-        f.bindungenÜberspringen = true;
-        if (!m_vorsysteme.alle) {
-            std::vector<Variant> erlaubt {Variant()};
-            for (qint32 nr : m_vorsysteme.nummern())
-                erlaubt.emplace_back(nr);
-            f.erlaubteVorsysteme = Variant(SafeArray::of(std::move(erlaubt)));
-        }
-        Variant fehler;
-        f.fehlerTexte = &fehler;
-        m_zeilen
-            = n > 0 ? N::NachrichtenListeFüllen(g, Variant(SafeArray::of(std::move(liste))), false, 0, f) : Variant();
-        // A search that found nothing leaves no list behind: the export then writes nothing.
-        m_mitListe = n > 0;
-        schritt = 3;
-        QList<QStringList> nummern;
-        for (qint32 r = 1; r <= obergrenze(m_zeilen); ++r) {
-            m_zeilen.array()(r).array()(0) = Variant(QStringLiteral("Nr: ") + QString::number(r));
-            nummern << QStringList {QString::number(r)};
-            QStringList zusatz;
-            const Variant e = element(fehler, r);
-            if (e.isArray())
-                for (qint32 j = 1; j <= obergrenze(e); ++j)
-                    zusatz << text(element(e, j));
-            else if (!text(e).isEmpty())
-                zusatz << text(e);
-            m_zusatz << zusatz;
-        }
-        if (!nummern.isEmpty())
-            g->setTextBlock(1, 0, nummern.mid(0, std::max(0, g->Rows() - 1)));
-        ui->lblZähler->setCaption(QString::number(n) + QStringLiteral(" Treffer"));
-        if (g->Rows() < 2)
-            g->setRows(2);
-        if (n > 0)
-            g->setTopRow(1);
-        const int sichtbar = std::max(1, g->height() / std::max(1, g->rowHeight(0)) - 3);
-        if (n > sichtbar) {
-            ui->scrNachrichten->setMin(1);
-            ui->scrNachrichten->setMax(n - sichtbar + 1);
-            ui->scrNachrichten->show();
-        } else {
-            ui->scrNachrichten->hide();
-        }
-        ui->prgEintragen->setValue(ui->prgEintragen->Max());
-        ui->prgEintragen->hide();
-        D::BeschäftigtAnzeigen(false);
-        g->setEnabled(true);
-        m_marker->update();
-    } catch (const std::exception& e) {
-        g->setEnabled(true);
-        D::BeschäftigtAnzeigen(false);
-        const auto* a = dynamic_cast<const AutomationError*>(&e);
-        framework::dialog::Meldung(QStringLiteral("Modul:\tFallKH:ÜbersichtSchreiben") + QString::number(schritt)
-                + QStringLiteral("\r\nFehler:\t") + QString::number(a ? a->number() : 0) + QStringLiteral("\r\n\t")
-                + (a ? a->description() : QString::fromUtf8(e.what())),
-            framework::dialog::Knöpfe::Kritisch);
-    }
+    suchliste::Übersicht übersicht;
+    suchliste::ÜbersichtSchreiben(
+        {ui->grdNachrichten, ui->scrNachrichten, ui->prgEintragen, ui->lblZähler, m_marker},
+        zeilen,
+        {.nummer = 1, .bearbeitungsStatus = 3, .hinweis = 4, .systemHinweis = 5},
+        m_vorsysteme,
+        [](qint32 n) { return QString::number(n) + QStringLiteral(" Treffer"); },
+        übersicht);
+    m_nummern = std::move(übersicht.nummern);
+    m_zeilen = std::move(übersicht.zeilen);
+    m_notizen = std::move(übersicht.notizen);
+    m_zusatz = std::move(übersicht.zusatz);
+    m_mitListe = übersicht.mitListe;
 }
 
 suchliste::Markierung frmDialog::markierung(int zeile) const

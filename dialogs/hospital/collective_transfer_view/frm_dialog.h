@@ -3,7 +3,7 @@
 
 #include "dialogs/hospital/collective_transfer_view/buchung.h"
 #include "dialogs/hospital/collective_transfer_view/suche.h"
-#include "dialogs/outpatient/outpatient_surgery_view/suchliste.h"
+#include "dialogs/shared/search_list/suchliste.h"
 #include "framework/dialog/haupt_form.h"
 #include "platform/automation/variant.h"
 #include "platform/ui/form.h"

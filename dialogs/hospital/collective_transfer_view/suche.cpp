@@ -2,7 +2,7 @@
 // collective_transfer_view: the condition of the search and the amount filters.
 #include "dialogs/hospital/collective_transfer_view/suche.h"
 
-#include "dialogs/outpatient/outpatient_surgery_view/suchliste.h"
+#include "dialogs/shared/search_list/suchliste.h"
 #include "framework/dialog/sql_literale.h"
 
 #include <QStringList>

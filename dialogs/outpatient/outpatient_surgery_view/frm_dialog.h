@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/outpatient/outpatient_surgery_view/suchliste.h"
+#include "dialogs/shared/search_list/suchliste.h"
 #include "framework/dialog/haupt_form.h"
 #include "platform/automation/variant.h"
 #include "platform/ui/form.h"

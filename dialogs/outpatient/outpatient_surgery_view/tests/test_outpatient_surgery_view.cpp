@@ -5,7 +5,7 @@
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/outpatient/outpatient_surgery_view/frm_dialog.h"
-#include "dialogs/outpatient/outpatient_surgery_view/suchliste.h"
+#include "dialogs/shared/search_list/suchliste.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/ui/uebersetzung.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers the search lists share.
-#include "dialogs/outpatient/outpatient_surgery_view/suchliste.h"
+#include "dialogs/shared/search_list/suchliste.h"
 
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
