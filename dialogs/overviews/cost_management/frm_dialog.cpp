@@ -156,6 +156,7 @@ void frmDialog::menüsBauen()
     mnuOptionen->setObjectName(QStringLiteral("mnuOptionen"));
     mnuAbgeschlossen = schalter(mnuOptionen, "mnuAbgeschlossen", "Keine als abgeschlossen markierten Fälle", false);
     mnuDetailSuche = schalter(mnuOptionen, "mnuDetailSuche", "Detail Suche", false);
+    mnuZwischenspeicher = schalter(mnuOptionen, "mnuZwischenspeicher", "Zwischenspeicher", false);
     mnuOptionen->addSeparator();
     mnuWHERE = mnuOptionen->addAction(QStringLiteral("WHERE Bedingung anzeigen"));
     mnuWHERE->setObjectName(QStringLiteral("mnuWHERE"));
@@ -176,6 +177,7 @@ void frmDialog::menüsBauen()
 
 void frmDialog::verbinden()
 {
+    speicherVerbinden();
     connect(ui->cmdSchließen, &QPushButton::clicked, this, [] { V::DialogSchließen(); });
     connect(ui->cmdStatistikVorbereiten, &QPushButton::clicked, this, [this] { Statistiklauf(); });
     connect(ui->cmdWartungseintrag, &QPushButton::clicked, this, [] {
@@ -292,6 +294,7 @@ void frmDialog::ObjektInitialisieren()
         ui->cmbAnzeigeTyp->setListIndex(0);
     }
     m_fälle.clear();
+    speicherZurücksetzen();
     ui->txtErgebnis->setText({});
     const QDate heute = QDate::currentDate();
     ui->txtDatumVon->setText(heute.addDays(-14).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/overviews/cost_management/kosten_regeln.h"
+#include "dialogs/overviews/cost_management/zwischenspeicher.h"
 #include "framework/dialog/haupt_form.h"
 #include "platform/automation/variant.h"
 #include "platform/ui/form.h"
@@ -85,7 +86,24 @@ public:
     /// path, or "" when none was written.
     QString ListeInCsvExportieren(const QString& ordner, const QString& name);
 
+    // The intermediate result stores.
+    /// The store button n (1 … 15): the buttons' bold state, the three store lists, the caption
+    /// "n ausgewählt" and the store's name into the name field.
+    void SpeicherAuswählen(int n);
+    /// The selected store, read from the caption of `lblSpeicher`.
+    int AusgewählterSpeicher() const;
+    /// "&Übernehmen": the case selection of the last run into the selected store.
+    void SpeicherÜbernehmen();
+    /// "&anzeigen": the selected store's rows in the result grid.
+    void SpeicherAnzeigen();
+    /// "&Löschen": empties the selected store.
+    void SpeicherLeeren();
+    /// "&Übernehmen" of the combination: store 1 and store 2 by the operator into the target.
+    void SpeicherZusammenführen();
+    const Zwischenspeicherliste& Speicher() const { return m_speicher; }
+
     QAction* mnuAbgeschlossen = nullptr;
+    QAction* mnuZwischenspeicher = nullptr;
     QAction* mnuDetailSuche = nullptr;
     QAction* mnuWHERE = nullptr;
     QAction* mnuEinstellungSpeichern = nullptr;
@@ -101,6 +119,9 @@ protected:
 private:
     void menüsBauen();
     void verbinden();
+    void speicherVerbinden();
+    void speicherListenAufbauen();
+    void speicherZurücksetzen();
     void kategorienbaumAufbauen();
     void gridEinrichten();
     QList<Fallzeile> FälleErmitteln(const QString& bedingung, const QString& bezeichnung);
@@ -116,6 +137,7 @@ private:
     QStringList m_ergebnisspalten;
     QString m_statusspalte = QStringLiteral("Versichertenstatus");
     QList<Fallzeile> m_fälle;
+    Zwischenspeicherliste m_speicher;
     QString m_letzteBedingung;
     QString m_kostenträger = QStringLiteral("KV");
     QString m_vorsysteme;

@@ -7,6 +7,7 @@
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "platform/automation/coerce.h"
 #include "platform/server/server.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace
 {
@@ -203,3 +205,86 @@ TEST_F(Kostenmanagement, CsvMitTrennzeichenImWert)
 }
 
 } // namespace
+
+namespace
+{
+
+QStringList einträge(const platform::ui::ComboBox* liste)
+{
+    QStringList t;
+    for (int i = 0; i < liste->ListCount(); ++i)
+        t << liste->List(i);
+    return t;
+}
+
+} // namespace
+
+TEST_F(Kostenmanagement, ZwischenspeicherNehmenVerknuepfenUndZeigen)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    auto* frame = ui->frmZwischenspeicher;
+    EXPECT_FALSE(frame->isVisible());
+    form->mnuZwischenspeicher->trigger();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(ui->lblSpeicher->Caption(), QStringLiteral("1 ausgewählt"));
+    EXPECT_EQ(ui->lblSpeicherAnzeige_14->Caption(), QStringLiteral("15. <leer>"));
+
+    // Store 1: the admissions, named after the category when the name field is empty.
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf());
+    const auto aufnahmen = form->Fallauswahl();
+    ASSERT_GE(aufnahmen.size(), 2);
+    ui->txtNameZwischenspeicher->setText(QString());
+    QTest::mouseClick(ui->cmdSpeicherÜbernhemen, Qt::LeftButton);
+    EXPECT_EQ(ui->lblSpeicherAnzeige_0->Caption(), QStringLiteral("1.Fälle mit Aufnahme"));
+    EXPECT_EQ(form->Speicher().speicher(1).zeilen.size(), aufnahmen.size());
+    EXPECT_TRUE(ui->cmdSpeicher_0->font().bold());
+    EXPECT_EQ(ui->lblSpeicher->Caption(), QStringLiteral("1 ausgewählt"));
+
+    // Store 15 under a name of its own; a later run leaves both copies as they were.
+    QTest::mouseClick(ui->cmdSpeicher_14, Qt::LeftButton);
+    EXPECT_EQ(ui->lblSpeicher->Caption(), QStringLiteral("15 ausgewählt"));
+    ui->txtNameZwischenspeicher->setText(QStringLiteral("Zweite Auswahl"));
+    QTest::mouseClick(ui->cmdSpeicherÜbernhemen, Qt::LeftButton);
+    EXPECT_EQ(ui->lblSpeicherAnzeige_14->Caption(), QStringLiteral("15.Zweite Auswahl"));
+    EXPECT_EQ(ui->lblSpeicher->Caption(), QStringLiteral("15 ausgewählt"));
+    EXPECT_EQ(einträge(ui->cmbListe1), QStringList({"1", "15"}));
+    EXPECT_EQ(ui->cmbListe3->ListCount(), 15);
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle ohne Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_EQ(form->Speicher().speicher(1).zeilen.size(), aufnahmen.size());
+
+    // 1 "und nicht" 15 into 2: nothing is left, the stores hold the same cases.
+    ui->cmbListe1->setListIndex(0);
+    ui->cmbListe2->setListIndex(1);
+    ui->cmbListe3->setListIndex(1);
+    Q_EMIT ui->lblAuswahlZwischenspeicher->Click();
+    Q_EMIT ui->lblAuswahlZwischenspeicher->Click();
+    ASSERT_EQ(ui->lblAuswahlZwischenspeicher->Caption(), QStringLiteral("und nicht"));
+    QTest::mouseClick(ui->cmdInNeueZwischenablage, Qt::LeftButton);
+    EXPECT_FALSE(form->Speicher().speicher(2).gefüllt());
+    EXPECT_EQ(ui->lblSpeicherAnzeige_1->Caption(),
+        QStringLiteral("2.Zusammenführung von Speicher 1 und 15 mit Verknüpfung 'und nicht'"));
+    // "oder" into store 1 itself: both lists one after the other.
+    Q_EMIT ui->lblAuswahlZwischenspeicher->Click();
+    Q_EMIT ui->lblAuswahlZwischenspeicher->Click();
+    ASSERT_EQ(ui->lblAuswahlZwischenspeicher->Caption(), QStringLiteral("oder"));
+    ui->cmbListe3->setListIndex(0);
+    QTest::mouseClick(ui->cmdInNeueZwischenablage, Qt::LeftButton);
+    EXPECT_EQ(form->Speicher().speicher(1).zeilen.size(), 2 * aufnahmen.size());
+
+    // Shown again in the result grid; emptied, it keeps its place in the lists until the next click.
+    QTest::mouseClick(ui->cmdSpeicher_14, Qt::LeftButton);
+    QTest::mouseClick(ui->cmdZwischenablageAnzeigen, Qt::LeftButton);
+    EXPECT_EQ(ui->grdStatistik->Rows(), aufnahmen.size() + 1);
+    EXPECT_EQ(ui->grdStatistik->TextMatrix(1, 1), text(aufnahmen.first().value(1)));
+    bild(QStringLiteral("kostenmanagement_zwischenspeicher"));
+    QTest::mouseClick(ui->cmdZwischenspeicherLöschen, Qt::LeftButton);
+    EXPECT_EQ(ui->lblSpeicherAnzeige_14->Caption(), QStringLiteral("15. <leer>"));
+    EXPECT_FALSE(ui->cmdSpeicher_14->font().bold());
+    EXPECT_EQ(einträge(ui->cmbListe1), QStringList({"1", "15"}));
+    QTest::mouseClick(ui->cmdZwischenablageSchliessen, Qt::LeftButton);
+    EXPECT_FALSE(frame->isVisible());
+}

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/overviews/cost_management/kosten_regeln.h"
+#include "dialogs/overviews/cost_management/zwischenspeicher.h"
 #include "platform/automation/oa_date.h"
 
 #include <QDate>
@@ -272,4 +273,87 @@ TEST(KostenStatistik, BetraegeStornoUndZeitZwischen)
     EXPECT_EQ(z.mid(k + 1, 3),
         (QStringList {
             QStringLiteral("1 Tag : 1 Fall"), QStringLiteral("10 Tage : 1 Fall"), QStringLiteral("2 Tage : 1 Fall")}));
+}
+
+namespace
+{
+
+/// Rows keyed by position 3, tagged by position 1 so that the store they came from shows.
+QList<Fallzeile> speicherzeilen(const QString& herkunft, const QStringList& schlüssel)
+{
+    QList<Fallzeile> zeilen;
+    for (const QString& s : schlüssel) {
+        Fallzeile z(5);
+        z[1] = Variant(herkunft);
+        z[3] = s == QLatin1String("<null>") ? Variant::null() : Variant(s);
+        zeilen << z;
+    }
+    return zeilen;
+}
+
+QStringList beschriftet(const QList<Fallzeile>& zeilen)
+{
+    QStringList t;
+    for (const Fallzeile& z : zeilen)
+        t << z[1].asString() + QLatin1Char(':') + (z[3].isString() ? z[3].asString() : QStringLiteral("<null>"));
+    return t;
+}
+
+} // namespace
+
+TEST(Zwischenspeicher, VerknuepfungenDerZeilen)
+{
+    struct Fall
+    {
+        QStringList a, b;
+        const char* verknüpfung;
+        QStringList erwartet;
+    };
+    const QStringList abc {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    const QStringList bcd {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    const Fall fälle[] = {
+        // "und" and "und nicht" answer the second store's rows: b with a, b without a.
+        {abc, bcd, "und", {"b:B", "b:C"}},
+        {abc, bcd, "und nicht", {"b:D"}},
+        {abc, bcd, "oder", {"a:A", "a:B", "a:C", "b:B", "b:C", "b:D"}},
+        {abc, bcd, "xor", {}},
+        // Keys compare without case, in ascending order; of two rows with one key the later counts.
+        {{"x"}, {"D", "X", "c", "x"}, "und", {"b:x"}},
+        {{"x"}, {"D", "X", "c", "x"}, "und nicht", {"b:c", "b:D"}},
+        // Rows without a key all share the key "".
+        {{"", "E"}, {"<null>", "F"}, "und", {"b:<null>"}},
+        // An emptied store: "und" keeps nothing, "und nicht" every row of the second store.
+        {{}, bcd, "und", {}},
+        {{}, bcd, "und nicht", {"b:B", "b:C", "b:D"}},
+    };
+    for (const Fall& f : fälle) {
+        const auto ergebnis = SpeicherVerknüpfen(speicherzeilen(QStringLiteral("a"), f.a),
+            speicherzeilen(QStringLiteral("b"), f.b),
+            QString::fromUtf8(f.verknüpfung));
+        EXPECT_EQ(beschriftet(ergebnis), f.erwartet) << f.verknüpfung << " " << f.b.join(',').toStdString();
+    }
+    EXPECT_EQ(Verknüpfungsname(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("und nicht")),
+        QStringLiteral("Zusammenführung von Speicher 1 und 2 mit Verknüpfung 'und nicht'"));
+    QString v = QStringLiteral("und");
+    QStringList folge;
+    for (int i = 0; i < 4; ++i)
+        folge << (v = NächsteVerknüpfung(v));
+    EXPECT_EQ(folge, QStringList({"oder", "und nicht", "und", "oder"}));
+    EXPECT_EQ(NächsteVerknüpfung(QStringLiteral("sonst")), QStringLiteral("sonst"));
+}
+
+TEST(Zwischenspeicher, FuenfzehnSpeicherMitEigenerKopie)
+{
+    Zwischenspeicherliste liste;
+    QList<Fallzeile> zeilen = speicherzeilen(QStringLiteral("a"), {QStringLiteral("A")});
+    liste.setzen(15, QStringLiteral("letzter"), zeilen);
+    zeilen.clear();
+    EXPECT_TRUE(liste.speicher(15).gefüllt());
+    EXPECT_EQ(liste.speicher(15).name, QStringLiteral("letzter"));
+    liste.setzen(16, QStringLiteral("zu weit"), speicherzeilen(QStringLiteral("a"), {QStringLiteral("A")}));
+    EXPECT_FALSE(liste.speicher(16).gefüllt());
+    EXPECT_FALSE(liste.speicher(0).gefüllt());
+    liste.leeren(15);
+    EXPECT_FALSE(liste.speicher(15).gefüllt());
+    EXPECT_TRUE(liste.speicher(15).name.isEmpty());
 }
