@@ -126,6 +126,7 @@ frmDialog::frmDialog(QWidget* parent)
     ui->StatusBar->setPanels({QStringLiteral("|10500|0|0|0")});
     menüsBauen();
     verbinden();
+    vorschauVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -295,6 +296,7 @@ void frmDialog::ObjektInitialisieren()
     }
     m_fälle.clear();
     speicherZurücksetzen();
+    vorschauZurücksetzen();
     ui->txtErgebnis->setText({});
     const QDate heute = QDate::currentDate();
     ui->txtDatumVon->setText(heute.addDays(-14).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));
@@ -341,6 +343,8 @@ void frmDialog::ObjektInitialisieren()
         VerfahrenWählen(wahl);
     if (!wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern"))))
         mnuAbgeschlossen->setEnabled(true);
+    // "Fall ist bearbeitet" writes the case: only for users who may change messages.
+    ui->lblAuswahl_1->setVisible(wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern"))));
 }
 
 bool frmDialog::VerfahrenWählen(const QString& schlüssel)
@@ -356,6 +360,8 @@ bool frmDialog::VerfahrenWählen(const QString& schlüssel)
         mnuOptionen->setEnabled(false);
     }
     m_verfahren = schlüssel;
+    m_fallErgebnis = v->fallErgebnis;
+    m_ausgeblendet = v->ausgeblendet;
     ui->lblGestzesVorlage->setCaption(schlüssel);
     if (!v->statusspalte.isEmpty())
         m_statusspalte = v->statusspalte;
@@ -544,6 +550,7 @@ bool frmDialog::Statistiklauf()
     try {
         aktivität(schritt);
         ui->txtErgebnis->setText({});
+        m_letzteFallzeile = 0;
         gridEinrichten();
         const platform::ui::TreeNode knoten = ui->treStatistiken->SelectedItem();
         const QString bezeichnung = knoten.isNull() ? QString() : knoten.Text();
@@ -616,6 +623,11 @@ bool frmDialog::Statistiklauf()
     D::BeschäftigtAnzeigen(false);
     m_bereit = true;
     m_läuft = false;
+    // The first result row shows its details.
+    if (ok && ui->grdStatistik->Rows() > 1 && !ui->grdStatistik->TextMatrix(1, 1).isEmpty()) {
+        ui->grdStatistik->setRow(1);
+        StatistikzeileGeklickt();
+    }
     ui->treStatistiken->setFocus();
     return ok;
 }

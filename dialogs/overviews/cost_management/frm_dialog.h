@@ -3,6 +3,7 @@
 
 #include "dialogs/overviews/cost_management/kosten_regeln.h"
 #include "dialogs/overviews/cost_management/zwischenspeicher.h"
+#include "dialogs/shared/list_template/listen_vorlage.h"
 #include "framework/dialog/haupt_form.h"
 #include "platform/automation/variant.h"
 #include "platform/ui/form.h"
@@ -16,10 +17,16 @@
 
 class QAction;
 class QMenu;
+class QPoint;
 
 namespace platform::ui
 {
 class TextBox;
+}
+
+namespace suchliste
+{
+class ZeilenMarker;
 }
 
 namespace Ui
@@ -102,6 +109,22 @@ public:
     void SpeicherZusammenführen();
     const Zwischenspeicherliste& Speicher() const { return m_speicher; }
 
+    // The result grids.
+    /// The row click of `grdStatistik`: the preview of a row not shown yet, the whole row selected.
+    void StatistikzeileGeklickt();
+    /// The preview of the current result row: a case's messages, or the files of a message.
+    void FalldetailsAnzeigen();
+    /// The row actions of the frame "Auswahl": 0 open the case, 1 mark it as worked on,
+    /// 4 previous row, 5 next row, 6 cancel.
+    void Fallaktion(int index);
+    /// Sets only the closed flag of the insurer case.
+    void FallAlsBearbeitetMarkieren(qint32 fall);
+    /// Sorts the result rows by the column; the running numbers stay.
+    void SpalteSortieren(int spalte);
+    /// The condition of the chosen category (the XML rehabilitation catalogue carries one).
+    QString KategorieBedingungLesen() const;
+    const QList<qint32>& VorschauNachrichten() const { return m_vorschauNachrichten; }
+
     QAction* mnuAbgeschlossen = nullptr;
     QAction* mnuZwischenspeicher = nullptr;
     QAction* mnuDetailSuche = nullptr;
@@ -122,6 +145,14 @@ private:
     void speicherVerbinden();
     void speicherListenAufbauen();
     void speicherZurücksetzen();
+    void vorschauVerbinden();
+    void vorschauZurücksetzen();
+    void DateienDerNachrichtAnzeigen(qint32 nachricht);
+    void NotizZeigen(int zeile);
+    void FehlertextZeigen();
+    void VorschauÖffnen();
+    void KrankenhausfallÖffnen();
+    void AuswahlZeigen(const QPoint& wo);
     void kategorienbaumAufbauen();
     void gridEinrichten();
     QList<Fallzeile> FälleErmitteln(const QString& bedingung, const QString& bezeichnung);
@@ -138,6 +169,15 @@ private:
     QString m_statusspalte = QStringLiteral("Versichertenstatus");
     QList<Fallzeile> m_fälle;
     Zwischenspeicherliste m_speicher;
+    bool m_fallErgebnis = true;
+    QString m_ausgeblendet;
+    int m_letzteFallzeile = 0;
+    QList<qint32> m_vorschauNachrichten;
+    platform::automation::Variant m_vorschauZeilen; ///< row records of the message list
+    platform::automation::Variant m_vorschauNotizen; ///< per row (status, note text, system note)
+    platform::automation::Variant m_vorschauFehler; ///< per row the error lines
+    suchliste::ZeilenMarker* m_vorschauMarker = nullptr;
+    listenvorlage::RechteTaste m_rechteTaste;
     QString m_letzteBedingung;
     QString m_kostenträger = QStringLiteral("KV");
     QString m_vorsysteme;

@@ -288,3 +288,63 @@ TEST_F(Kostenmanagement, ZwischenspeicherNehmenVerknuepfenUndZeigen)
     QTest::mouseClick(ui->cmdZwischenablageSchliessen, Qt::LeftButton);
     EXPECT_FALSE(frame->isVisible());
 }
+
+TEST_F(Kostenmanagement, VorschauZeilenaktionenUndSortierung)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf());
+    auto* g = ui->grdStatistik;
+    ASSERT_GE(g->Rows(), 4);
+
+    // The run shows the messages of its first case: also those naming it as the sending case,
+    // never deleted ones, and no reports of the case ("MELD").
+    const QString fall = g->TextMatrix(1, 1);
+    QList<qint32> erwartet;
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT Nummer FROM Nachricht WHERE (FallNrKK = ? OR FallNrBST = ?) AND NachrichtStatus <> "
+                       "'L' AND NachrichtenKennung <> 'MELD' ORDER BY Nummer"),
+        {fall.toInt(), fall.toInt()});
+    while (q.next())
+        erwartet << q.value(0).toInt();
+    ASSERT_FALSE(erwartet.isEmpty());
+    EXPECT_EQ(form->VorschauNachrichten(), erwartet);
+    EXPECT_EQ(ui->grdVorschau->Rows(), erwartet.size() + 1);
+
+    // Previous and next go round at both ends.
+    Q_EMIT ui->lblAuswahl_4->Click();
+    EXPECT_EQ(g->Row(), g->Rows() - 1);
+    Q_EMIT ui->lblAuswahl_5->Click();
+    EXPECT_EQ(g->Row(), 1);
+
+    // "Fall ist bearbeitet" writes the closed flag and nothing else.
+    const QString vorher = QStringLiteral(
+        "SELECT NameVersicherter, VornameVersicherter, IKKK, AnzahlAufnahmen, FallNrKH, IstAbgeschlossen "
+        "FROM FallKK WHERE Nummer = ?");
+    QSqlQuery alt = platform::server::Server::instanz().db().ausführen(vorher, {fall.toInt()});
+    ASSERT_TRUE(alt.next());
+    antworten = {framework::dialog::Antwort::Ja};
+    meldungen.clear();
+    Q_EMIT ui->lblAuswahl_1->Click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Möchten Sie den Fall ")));
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral(" als bearbeitet markieren?")));
+    QSqlQuery neu = platform::server::Server::instanz().db().ausführen(vorher, {fall.toInt()});
+    ASSERT_TRUE(neu.next());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(neu.value(i), alt.value(i)) << i;
+    EXPECT_TRUE(neu.value(5).toBool());
+    EXPECT_FALSE(ui->frmAuswahl->isVisible());
+
+    // Sorted by name, then by number: the numbers come back in numeric order, not as texts.
+    form->SpalteSortieren(4);
+    for (int r = 2; r < g->Rows(); ++r)
+        EXPECT_LE(g->TextMatrix(r - 1, 4).compare(g->TextMatrix(r, 4), Qt::CaseInsensitive), 0) << r;
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("1"));
+    form->SpalteSortieren(1);
+    for (int r = 2; r < g->Rows(); ++r)
+        EXPECT_LT(g->TextMatrix(r - 1, 1).toInt(), g->TextMatrix(r, 1).toInt()) << r;
+    bild(QStringLiteral("kostenmanagement_vorschau"));
+}
