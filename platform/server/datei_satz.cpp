@@ -370,7 +370,12 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
     // Planning a processing step again: the file must be the user's, not deleted and idle.
     const auto planen = [&](const QString& schritt, const QString& geplant, const QString& nurBei) {
         ändernPrüfen();
-        const qint32 n = dateiNummer(Variant::missing());
+        // The file a named `Nummer` gives, else the current record.
+        Variant genannt = Variant::missing();
+        for (const NamedArgument& a : args.named)
+            if (gleich(a.name, "Nummer"))
+                genannt = a.value;
+        const qint32 n = dateiNummer(genannt);
         zugriffPrüfen(n);
         const QString status = text(feld(n, QStringLiteral("StatusVerarbeitung")));
         if (status == QLatin1String("L"))

@@ -443,6 +443,7 @@ private:
         std::vector<std::pair<const Spalte*, Variant>> werte;
         const Variant* segmente = nullptr;
         const Variant* bindungen = nullptr;
+        const Variant* einheiten = nullptr;
         qint32 mandant = -1;
         for (const NamedArgument& n : args.named) {
             if (memberKey(n.name) == memberKey(QStringLiteral("Mandant"))) {
@@ -462,6 +463,8 @@ private:
             }
             if (name == QLatin1String("Bindungen"))
                 bindungen = &n.value;
+            if (name == QLatin1String("VersandEinheiten"))
+                einheiten = &n.value;
             const Spalte* s = k.spalte(name);
             if (!s)
                 continue;
@@ -559,6 +562,8 @@ private:
             }
             if (bindungen && nummer > 0)
                 bindungenAbgleichen(d, nummer, *bindungen);
+            if (einheiten && neu)
+                dateienZuordnen(d, nummer, *einheiten);
             if (!imPuffer) {
                 // The counters of the insurer case the message belongs to, and of the one it left.
                 QSqlQuery q = d.ausführen(
@@ -583,6 +588,45 @@ private:
                 n.value = Variant(int(nummer));
         if (!args.positional.empty() && args.isByRef(0))
             args.positional[0] = Variant(int(nummer));
+    }
+
+    /// A new message written into transfer files: each dispatch unit (type, file, position)
+    /// whose file exists in the table of its type assigns the message to that file.
+    static void dateienZuordnen(Datenbank& d, qint32 nummer, const Variant& einheiten)
+    {
+        if (!einheiten.isArray() || einheiten.asArray().dimensions() != 1)
+            return;
+        const SafeArray& a = einheiten.asArray();
+        for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i) {
+            const Variant& e = a.at(i);
+            if (!e.isArray() || e.asArray().dimensions() != 1)
+                continue;
+            const qint32 typ = toLongOder0(element(e.asArray(), 1));
+            const qint32 datei = toLongOder0(element(e.asArray(), 2));
+            if (typ <= 0 || datei <= 0)
+                continue;
+            QSqlQuery t
+                = d.ausführen(QStringLiteral("SELECT \"Tabelle\" FROM \"VersandEinheitsTyp\" WHERE \"Nummer\" = ?"),
+                    {qlonglong(typ)});
+            if (!t.next())
+                continue;
+            const QString tabelle = t.value(0).toString();
+            if (tabelle.compare(QLatin1String("DateiInhausPartner"), Qt::CaseInsensitive) != 0
+                && tabelle.compare(QLatin1String("DateiKommunikationsPartner"), Qt::CaseInsensitive) != 0)
+                continue;
+            if (!d.ausführen(QStringLiteral("SELECT 1 FROM ") + SqlBauer::name(tabelle)
+                          + QStringLiteral(" WHERE \"Nummer\" = ?"),
+                      {qlonglong(datei)})
+                     .next())
+                continue;
+            d.ausführen(QStringLiteral("INSERT INTO \"NachrichtenZuordnung\" (\"Nummer\", \"Nachricht\", "
+                                       "\"VersandEinheitsTyp\", \"DateiNr\", \"Position\") VALUES (?, ?, ?, ?, ?)"),
+                {qlonglong(d.neueNummer(QStringLiteral("NachrichtenZuordnung"))),
+                    qlonglong(nummer),
+                    qlonglong(typ),
+                    qlonglong(datei),
+                    qlonglong(toLongOder0(element(e.asArray(), 3)))});
+        }
     }
 
     static Variant& slot(Args& args, size_t i)

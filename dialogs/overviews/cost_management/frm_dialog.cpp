@@ -127,6 +127,7 @@ frmDialog::frmDialog(QWidget* parent)
     menüsBauen();
     verbinden();
     vorschauVerbinden();
+    mahnenVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -297,6 +298,8 @@ void frmDialog::ObjektInitialisieren()
     m_fälle.clear();
     speicherZurücksetzen();
     vorschauZurücksetzen();
+    MahntexteLesen();
+    ui->sstErgebnis->setTabVisible(3, false);
     ui->txtErgebnis->setText({});
     const QDate heute = QDate::currentDate();
     ui->txtDatumVon->setText(heute.addDays(-14).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));
@@ -551,6 +554,7 @@ bool frmDialog::Statistiklauf()
         aktivität(schritt);
         ui->txtErgebnis->setText({});
         m_letzteFallzeile = 0;
+        ui->sstErgebnis->setTabVisible(3, false);
         gridEinrichten();
         const platform::ui::TreeNode knoten = ui->treStatistiken->SelectedItem();
         const QString bezeichnung = knoten.isNull() ? QString() : knoten.Text();
@@ -587,6 +591,7 @@ bool frmDialog::Statistiklauf()
             };
             const auto k = KategorieAuswerten(bezeichnung, lauf, u, gruppe, katalog);
             if (k) {
+                ui->sstErgebnis->setTabVisible(3, k->mahnen);
                 schritt = QStringLiteral("Fälle ermitteln");
                 const QList<Fallzeile> fälle = FälleErmitteln(k->bedingung, bezeichnung);
                 FälleAnzeigen(fälle);

@@ -125,6 +125,17 @@ public:
     QString KategorieBedingungLesen() const;
     const QList<qint32>& VorschauNachrichten() const { return m_vorschauNachrichten; }
 
+    // The reminders.
+    /// Reads the maintained reminder texts into `cmbMahnTexte`, once per form.
+    void MahntexteLesen();
+    /// One entry of `lstFälle` per case of the last run.
+    void MahnlisteAufbauen();
+    /// The chosen maintained text into `rtfText`.
+    void MahntextWählen();
+    /// One reminder per selected case in one new in-house file; the file's number, 0 when
+    /// nothing was sent.
+    qint32 MahnungenSenden();
+
     QAction* mnuAbgeschlossen = nullptr;
     QAction* mnuZwischenspeicher = nullptr;
     QAction* mnuDetailSuche = nullptr;
@@ -146,6 +157,7 @@ private:
     void speicherListenAufbauen();
     void speicherZurücksetzen();
     void vorschauVerbinden();
+    void mahnenVerbinden();
     void vorschauZurücksetzen();
     void DateienDerNachrichtAnzeigen(qint32 nachricht);
     void NotizZeigen(int zeile);
@@ -178,6 +190,8 @@ private:
     platform::automation::Variant m_vorschauFehler; ///< per row the error lines
     suchliste::ZeilenMarker* m_vorschauMarker = nullptr;
     listenvorlage::RechteTaste m_rechteTaste;
+    QHash<QString, QStringList> m_mahntexte;
+    bool m_mahntexteGelesen = false;
     QString m_letzteBedingung;
     QString m_kostenträger = QStringLiteral("KV");
     QString m_vorsysteme;

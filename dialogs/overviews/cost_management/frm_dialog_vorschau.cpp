@@ -252,6 +252,8 @@ void frmDialog::FalldetailsAnzeigen()
         DateienDerNachrichtAnzeigen(*nummer);
     }
     g->setRow(zeile);
+    if (ui->sstErgebnis->TabVisible(3))
+        MahnlisteAufbauen();
     m_vorschauMarker->update();
     D::BeschäftigtAnzeigen(false);
 }

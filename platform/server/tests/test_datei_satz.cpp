@@ -187,6 +187,55 @@ TEST_P(DateiSatz, ErneutAusfuehrenNachStatusUndRecht)
         "E");
 }
 
+TEST_P(DateiSatz, NeueNachrichtInDerGenanntenDateiUndFachverfahren)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const qint32 nr = datei("E");
+    db().ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"TimeOut\" = NULL WHERE \"Nummer\" = ?"),
+        {qlonglong(nr)});
+    // A new message names its files by dispatch unit (type, file, position); a file that does
+    // not exist gets no assignment.
+    const auto einheit = [](qint32 datei, qint32 position) {
+        return Variant(SafeArray::of({Variant::missing(),
+            Variant(1),
+            Variant(datei),
+            Variant(position),
+            Variant(0),
+            Variant(0),
+            Variant(0),
+            Variant(SafeArray::of({Variant::missing()}))}));
+    };
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(0), true)
+        .name(QStringLiteral("NachrichtenTypVariante"), Variant(1))
+        .name(QStringLiteral("Herkunft"), Variant(QStringLiteral("KH")))
+        .name(QStringLiteral("Empfänger"), Variant(QStringLiteral("KK")))
+        .name(QStringLiteral("VersandEinheiten"),
+            Variant(SafeArray::of({Variant::missing(), einheit(nr, 3), einheit(999999, 1)})));
+    invoke(objekt(admin, QStringLiteral("Nachricht")), QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+    const qint32 nachricht = toLong(a.named[0].value);
+    ASSERT_GT(nachricht, 0);
+    EXPECT_EQ(einWert(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZuordnung\" WHERE \"Nachricht\" = ?"),
+                  {qlonglong(nachricht)}),
+        "1");
+    EXPECT_EQ(einWert(QStringLiteral("SELECT \"Position\" FROM \"NachrichtenZuordnung\" WHERE \"Nachricht\" = ? AND "
+                                     "\"DateiNr\" = ?"),
+                  {qlonglong(nachricht), qlonglong(nr)}),
+        "3");
+
+    // The processing step is planned for the file the named number gives, without a record set.
+    Args f;
+    f.name(QStringLiteral("Nummer"), Variant(nr));
+    invoke(objekt(admin, QStringLiteral("DateiKomPartner")),
+        QStringLiteral("ErneutesFachverfahren"),
+        InvokeKind::Method,
+        f);
+    EXPECT_EQ(einWert(QStringLiteral("SELECT \"StatusVerarbeitung\" FROM \"DateiKommunikationsPartner\" WHERE "
+                                     "\"Nummer\" = ?"),
+                  {qlonglong(nr)}),
+        "f");
+}
+
 TEST_P(DateiSatz, NeueNummernUndSicherung)
 {
     const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));

@@ -5,9 +5,14 @@
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/cost_management/frm_dialog.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/tab_control.h"
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
@@ -347,4 +352,79 @@ TEST_F(Kostenmanagement, VorschauZeilenaktionenUndSortierung)
     for (int r = 2; r < g->Rows(); ++r)
         EXPECT_LT(g->TextMatrix(r - 1, 1).toInt(), g->TextMatrix(r, 1).toInt()) << r;
     bild(QStringLiteral("kostenmanagement_vorschau"));
+}
+
+TEST_F(Kostenmanagement, MahnungenJeGewaehltemFallInEinerDatei)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle ohne Kostenübernahme")));
+    ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_TRUE(ui->sstErgebnis->TabVisible(3));
+    ASSERT_GE(ui->lstFälle->ListCount(), 3);
+    EXPECT_EQ(ui->lstFälle->ListCount(), form->Fallauswahl().size());
+    const auto& erster = form->Fallauswahl().first();
+    EXPECT_EQ(ui->lstFälle->List(0),
+        text(erster.value(3)) + QStringLiteral("; ") + text(erster.value(5)) + QStringLiteral(", ")
+            + text(erster.value(4)) + QStringLiteral("   Geb: ") + text(erster.value(15)));
+
+    const auto dateien = [] {
+        return abfrage(QStringLiteral("SELECT COUNT(*) FROM DateiInhausPartner WHERE Name LIKE 'Mahnung %'"))
+            .value(0)
+            .toInt();
+    };
+    // Without a selected case nothing is written.
+    meldungen.clear();
+    EXPECT_EQ(form->MahnungenSenden(), 0);
+    EXPECT_EQ(meldungen, QStringList({"Bitte wählen Sie mindestens einen Fall aus."}));
+    EXPECT_EQ(dateien(), 0);
+
+    // Free text of 150 characters with the first and third case selected.
+    ui->cmbMahnTexte->setListIndex(0);
+    ui->rtfText->setText(QString(150, QLatin1Char('m')));
+    ui->lstFälle->setSelected(0, true);
+    ui->lstFälle->setSelected(2, true);
+    meldungen.clear();
+    const qint32 datei = form->MahnungenSenden();
+    ASSERT_GT(datei, 0) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dateien(), 1);
+    QSqlQuery d = abfrage(
+        QStringLiteral(
+            "SELECT Richtung, AnzahlNachrichten, StatusVerarbeitung FROM DateiInhausPartner WHERE Nummer = ?"),
+        {datei});
+    EXPECT_EQ(d.value(0).toString(), QStringLiteral("S"));
+    EXPECT_EQ(d.value(1).toInt(), 2);
+    // The messages sit at the positions of their entries, with three text lines each.
+    QSqlQuery z = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral(
+            "SELECT z.Nachricht, z.Position, n.NachrichtenKennung FROM NachrichtenZuordnung z JOIN Nachricht "
+            "n ON n.Nummer = z.Nachricht WHERE z.DateiNr = ? ORDER BY z.Position"),
+        {datei});
+    QList<int> positionen;
+    QList<qint32> nachrichten;
+    while (z.next()) {
+        positionen << z.value(1).toInt();
+        nachrichten << z.value(0).toInt();
+        EXPECT_EQ(z.value(2).toString(), QStringLiteral("MBEG11"));
+    }
+    EXPECT_EQ(positionen, QList<int>({0, 2}));
+    ASSERT_EQ(nachrichten.size(), 2);
+    platform::automation::Args a;
+    a.named.push_back({QStringLiteral("Nummer"), platform::automation::Variant(nachrichten.first()), false});
+    a.named.push_back({QStringLiteral("Segmente"), platform::automation::Variant(), true});
+    platform::automation::invoke(framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        QStringLiteral("NachrichtLesen"),
+        platform::automation::InvokeKind::Method,
+        a);
+    QStringList arten;
+    const platform::automation::Variant segmente = a.named.back().value;
+    for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i)
+        arten << text(listenvorlage::element(listenvorlage::element(segmente, i), 1));
+    EXPECT_EQ(arten, QStringList({"FKT", "INV", "NAD", "TXT", "TXT", "TXT"}));
+    EXPECT_FALSE(ui->rtfText->isHidden());
+    EXPECT_TRUE(ui->frmMahnstatus->isHidden());
+    ui->sstErgebnis->setTab(3);
+    bild(QStringLiteral("kostenmanagement_mahnen"));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/overviews/cost_management/kosten_regeln.h"
+#include "dialogs/overviews/cost_management/mahnung.h"
 #include "dialogs/overviews/cost_management/zwischenspeicher.h"
 #include "platform/automation/oa_date.h"
 
@@ -356,4 +357,23 @@ TEST(Zwischenspeicher, FuenfzehnSpeicherMitEigenerKopie)
     liste.leeren(15);
     EXPECT_FALSE(liste.speicher(15).gefüllt());
     EXPECT_TRUE(liste.speicher(15).name.isEmpty());
+}
+
+TEST(Mahnung, FreitextInZeilenVonSiebzigZeichen)
+{
+    struct Fall
+    {
+        int länge;
+        QList<int> stücke;
+    };
+    for (const Fall& f :
+        {Fall {150, {70, 70, 10}}, Fall {140, {70, 70}}, Fall {70, {70}}, Fall {1, {1}}, Fall {0, {}}}) {
+        const QStringList zeilen = kosten::MahnzeilenAusText(QString(f.länge, QLatin1Char('x')));
+        QList<int> längen;
+        for (const QString& z : zeilen)
+            längen << int(z.size());
+        EXPECT_EQ(längen, f.stücke) << f.länge;
+    }
+    // Line breaks stay inside the pieces.
+    EXPECT_EQ(kosten::MahnzeilenAusText(QStringLiteral("a\r\nb")), QStringList({"a\r\nb"}));
 }

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/overviews/cost_management/kosten_regeln.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kosten
+{
+
+/// Free reminder text in lines of 70 characters, the last one holding the rest; line breaks stay
+/// inside the pieces. Nothing for an empty text.
+QStringList MahnzeilenAusText(const QString& text);
+/// The entry of a case in the reminder list: "Kennzeichen; Vorname, Name   Geb: Geburtsdatum".
+QString MahnEintrag(const Fallzeile& fall);
+
+} // namespace kosten
