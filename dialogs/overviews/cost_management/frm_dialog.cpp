@@ -128,6 +128,7 @@ frmDialog::frmDialog(QWidget* parent)
     verbinden();
     vorschauVerbinden();
     mahnenVerbinden();
+    druckenVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -186,11 +187,11 @@ void frmDialog::verbinden()
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Kostenmanagement"));
     });
     connect(ui->cmdExportCSV, &QPushButton::clicked, this, [this] {
-        const QString ordner = QDir::homePath();
-        const QString name
-            = QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss"));
-        const QString pfad = ListeInCsvExportieren(ordner, name);
-        if (!pfad.isEmpty())
+        const QString pfad = ListeInCsvExportieren(ui->lblPfad->Caption(), ui->txtExportCSV->Text());
+        if (!pfad.isEmpty()
+            && framework::dialog::Meldung(QStringLiteral("Export abgeschlossen ! Soll EXCEL jetzt geöffnet werden?"),
+                   framework::dialog::Knöpfe::JaNein)
+                == framework::dialog::Antwort::Ja)
             QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
     });
     connect(ui->treStatistiken, &platform::ui::TreeView::DblClick, this, [this] { Statistiklauf(); });
@@ -300,6 +301,11 @@ void frmDialog::ObjektInitialisieren()
     vorschauZurücksetzen();
     MahntexteLesen();
     ui->sstErgebnis->setTabVisible(3, false);
+    ui->txtExportCSV->setText(
+        QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
+    if (ui->lblPfad->Caption().isEmpty())
+        ui->lblPfad->setCaption(QDir::homePath() + QLatin1Char('/'));
+    druckerEinrichten();
     ui->txtErgebnis->setText({});
     const QDate heute = QDate::currentDate();
     ui->txtDatumVon->setText(heute.addDays(-14).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));
@@ -592,6 +598,8 @@ bool frmDialog::Statistiklauf()
             const auto k = KategorieAuswerten(bezeichnung, lauf, u, gruppe, katalog);
             if (k) {
                 ui->sstErgebnis->setTabVisible(3, k->mahnen);
+                m_verprobungAnzeigen = k->mitSummen;
+                ui->cmdVerprobung->setVisible(m_verprobungAnzeigen);
                 schritt = QStringLiteral("Fälle ermitteln");
                 const QList<Fallzeile> fälle = FälleErmitteln(k->bedingung, bezeichnung);
                 FälleAnzeigen(fälle);

@@ -125,6 +125,21 @@ public:
     QString KategorieBedingungLesen() const;
     const QList<qint32>& VorschauNachrichten() const { return m_vorschauNachrichten; }
 
+    // Printing.
+    /// Page counter and margins of the current printer.
+    void DruckSeiteEinrichten();
+    /// Begins a page: frame and page number; `y` below the number.
+    void NeueDruckseite(double& y);
+    /// The title of the grid print.
+    void DruckKopfSchreiben(double& y);
+    /// One text at the printer's current x; `y` moves to the next line.
+    void DruckZeileSchreiben(const QString& text, double& y, bool fett, bool unterstrichen, double größe);
+    /// "&Drucken": the result grid in landscape, at most 17 columns; false for an empty grid.
+    bool GridDrucken();
+    /// "&Verprobung": per case of the grid its patient data and each invoice with its payment.
+    bool VerprobungDrucken();
+    int Seitenzähler() const { return m_seitenzähler; }
+
     // The reminders.
     /// Reads the maintained reminder texts into `cmbMahnTexte`, once per form.
     void MahntexteLesen();
@@ -158,6 +173,10 @@ private:
     void speicherZurücksetzen();
     void vorschauVerbinden();
     void mahnenVerbinden();
+    void druckenVerbinden();
+    void druckerEinrichten();
+    bool druckerWählen(bool enthält);
+    void seitenrahmen();
     void vorschauZurücksetzen();
     void DateienDerNachrichtAnzeigen(qint32 nachricht);
     void NotizZeigen(int zeile);
@@ -191,6 +210,12 @@ private:
     suchliste::ZeilenMarker* m_vorschauMarker = nullptr;
     listenvorlage::RechteTaste m_rechteTaste;
     QHash<QString, QStringList> m_mahntexte;
+    int m_seitenzähler = 0;
+    double m_randLinks = 250;
+    double m_randOben = 100;
+    double m_randRechts = 0;
+    double m_randUnten = 0;
+    bool m_verprobungAnzeigen = false;
     bool m_mahntexteGelesen = false;
     QString m_letzteBedingung;
     QString m_kostenträger = QStringLiteral("KV");

@@ -8,6 +8,8 @@
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/print/printers.h"
+#include "platform/print/recording_surface.h"
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
@@ -427,4 +429,68 @@ TEST_F(Kostenmanagement, MahnungenJeGewaehltemFallInEinerDatei)
     EXPECT_TRUE(ui->frmMahnstatus->isHidden());
     ui->sstErgebnis->setTab(3);
     bild(QStringLiteral("kostenmanagement_mahnen"));
+}
+
+TEST_F(Kostenmanagement, GridUndVerprobungDrucken)
+{
+    auto drucker = std::make_shared<platform::print::RecordingPrinterSource>(
+        QStringList {QStringLiteral("Buero"), QStringLiteral("Etage 2")}, QStringLiteral("Buero"));
+    platform::print::setPrinterSource(drucker);
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    EXPECT_FALSE(ui->cmdDrucken->isHidden());
+    // An empty grid prints nothing.
+    EXPECT_FALSE(form->GridDrucken());
+    if (const auto* leer = drucker->surface(QStringLiteral("Buero"))) {
+        EXPECT_TRUE(leer->calls().empty());
+    }
+
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf());
+    auto* g = ui->grdStatistik;
+    ASSERT_GE(g->Rows(), 12);
+    ASSERT_TRUE(form->GridDrucken());
+    const auto* s = drucker->surface(QStringLiteral("Buero"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->orientation(), 2);
+    QStringList texte;
+    int seiten = 1;
+    bool zehnteFett = false, ersteFett = true;
+    for (const auto& c : s->calls()) {
+        if (c.kind == platform::print::DrawingCall::Kind::NewPage)
+            ++seiten;
+        if (c.kind != platform::print::DrawingCall::Kind::Text)
+            continue;
+        texte << c.text.trimmed();
+        // The patient identifiers are unique per row.
+        if (c.text.trimmed() == g->TextMatrix(10, 3))
+            zehnteFett = c.font.bold;
+        if (c.text.trimmed() == g->TextMatrix(1, 3))
+            ersteFett = c.font.bold;
+    }
+    ASSERT_GE(texte.size(), 3);
+    EXPECT_EQ(texte[0], QStringLiteral("Seite 1"));
+    EXPECT_EQ(texte[1], QStringLiteral("Verprobung im Tessaro Server"));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Nummer")));
+    EXPECT_TRUE(zehnteFett);
+    EXPECT_FALSE(ersteFett);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Seite %1").arg(seiten)));
+    // Columns beyond the seventeenth are never printed.
+    EXPECT_FALSE(texte.contains(g->TextMatrix(0, 20)));
+
+    // The check print on the second printer: each case with messages gets its patient block.
+    ui->cmbDrucker->setListIndex(1);
+    ASSERT_TRUE(form->VerprobungDrucken());
+    const auto* etage = drucker->surface(QStringLiteral("Etage 2"));
+    ASSERT_NE(etage, nullptr);
+    int patienten = 0;
+    for (const auto& c : etage->calls())
+        if (c.kind == platform::print::DrawingCall::Kind::Text && c.text == QLatin1String("Patient"))
+            ++patienten;
+    EXPECT_GT(patienten, 0);
+    EXPECT_EQ(g->Row(), g->Rows() - 1);
+    ui->sstErgebnis->setTab(2);
+    bild(QStringLiteral("kostenmanagement_ausgabe"));
+    platform::print::setPrinterSource(nullptr);
 }
