@@ -129,6 +129,7 @@ frmDialog::frmDialog(QWidget* parent)
     vorschauVerbinden();
     mahnenVerbinden();
     druckenVerbinden();
+    einstellungenVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -171,6 +172,15 @@ void frmDialog::menüsBauen()
         // Only the selection by case conditions is offered: the display type stays on it.
         ui->cmbAnzeigeTyp->setVisible(an);
     });
+
+    // The data-kind marker: kept only as an element of the user settings.
+    QMenu* typ = leiste->addMenu(QStringLiteral("&Typ"));
+    typ->setObjectName(QStringLiteral("mnuTyp"));
+    typ->menuAction()->setVisible(false);
+    mnuEchtdaten = schalter(typ, "mnuEchtdaten", "Echtdaten", false);
+    mnuTestdaten = schalter(typ, "mnuTestdaten", "Testdaten", false);
+    for (QAction* a : {mnuEchtdaten, mnuTestdaten})
+        connect(a, &QAction::triggered, this, [this] { DatenartAnzeigen(); });
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
     QAction* info = hilfe->addAction(QStringLiteral("Info..."));
@@ -306,6 +316,12 @@ void frmDialog::ObjektInitialisieren()
     if (ui->lblPfad->Caption().isEmpty())
         ui->lblPfad->setCaption(QDir::homePath() + QLatin1Char('/'));
     druckerEinrichten();
+    // The data kind starts as "Echtdaten" at the first set-up.
+    if (!m_datenartGesetzt) {
+        m_datenartGesetzt = true;
+        mnuEchtdaten->setChecked(true);
+        DatenartAnzeigen();
+    }
     ui->txtErgebnis->setText({});
     const QDate heute = QDate::currentDate();
     ui->txtDatumVon->setText(heute.addDays(-14).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));
@@ -683,28 +699,6 @@ QString frmDialog::ListeInCsvExportieren(const QString& ordner, const QString& n
         return {};
     }
     return pfad;
-}
-
-Variant frmDialog::AppIni() const
-{
-    std::vector<Variant> v(26);
-    v[0] = Variant();
-    v[1] = Variant(QStringLiteral("Kostenmanagement"));
-    v[2] = Variant(m_verfahren);
-    v[3] = Variant(mnuAbgeschlossen->isChecked());
-    v[4] = Variant(mnuEinstellungSpeichern->isChecked());
-    return Variant(SafeArray::of(std::move(v), 0));
-}
-
-void frmDialog::setAppIni(const Variant& wert)
-{
-    if (!wert.isArray() || text(element(wert, 1)) != QStringLiteral("Kostenmanagement"))
-        return;
-    mnuEinstellungSpeichern->setChecked(wahrVon(element(wert, 4)));
-    if (!mnuEinstellungSpeichern->isChecked())
-        return;
-    VerfahrenWählen(text(element(wert, 2)));
-    mnuAbgeschlossen->setChecked(wahrVon(element(wert, 3)));
 }
 
 } // namespace kosten

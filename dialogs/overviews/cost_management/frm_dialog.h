@@ -140,6 +140,13 @@ public:
     bool VerprobungDrucken();
     int Seitenzähler() const { return m_seitenzähler; }
 
+    // Settings.
+    /// "D": the procedure, the data kind, client, period and options back to their defaults.
+    void StandardEinstellungen();
+    /// The data-kind marker as its two menu items show it ("Echtdaten", "Testdaten", both, none).
+    const QString& Datenart() const { return m_datenart; }
+    void DatenartWechseln();
+
     // The reminders.
     /// Reads the maintained reminder texts into `cmbMahnTexte`, once per form.
     void MahntexteLesen();
@@ -153,6 +160,8 @@ public:
 
     QAction* mnuAbgeschlossen = nullptr;
     QAction* mnuZwischenspeicher = nullptr;
+    QAction* mnuEchtdaten = nullptr;
+    QAction* mnuTestdaten = nullptr;
     QAction* mnuDetailSuche = nullptr;
     QAction* mnuWHERE = nullptr;
     QAction* mnuEinstellungSpeichern = nullptr;
@@ -174,6 +183,8 @@ private:
     void vorschauVerbinden();
     void mahnenVerbinden();
     void druckenVerbinden();
+    void einstellungenVerbinden();
+    void DatenartAnzeigen();
     void druckerEinrichten();
     bool druckerWählen(bool enthält);
     void seitenrahmen();
@@ -216,6 +227,8 @@ private:
     double m_randRechts = 0;
     double m_randUnten = 0;
     bool m_verprobungAnzeigen = false;
+    QString m_datenart;
+    bool m_datenartGesetzt = false;
     bool m_mahntexteGelesen = false;
     QString m_letzteBedingung;
     QString m_kostenträger = QStringLiteral("KV");

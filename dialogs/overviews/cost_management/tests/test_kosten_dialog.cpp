@@ -8,12 +8,14 @@
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/uebersetzung.h"
 
@@ -493,4 +495,54 @@ TEST_F(Kostenmanagement, GridUndVerprobungDrucken)
     ui->sstErgebnis->setTab(2);
     bild(QStringLiteral("kostenmanagement_ausgabe"));
     platform::print::setPrinterSource(nullptr);
+}
+
+TEST_F(Kostenmanagement, BenutzereinstellungenUndStandard)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("PKV 301")));
+    ui->cmbStatistikZeitraum->setListIndex(2);
+    form->mnuAbgeschlossen->setChecked(true);
+    ui->sstErgebnis->setTab(1);
+    ui->lblPfad->setCaption(QStringLiteral("/tmp/export/"));
+    const platform::automation::Variant gespeichert = form->AppIni();
+    ASSERT_EQ(gespeichert.asArray().upperBound(), 24);
+    EXPECT_EQ(text(listenvorlage::element(gespeichert, 0)), QStringLiteral("Kostenmanagement"));
+    EXPECT_EQ(text(listenvorlage::element(gespeichert, 3)), QStringLiteral("PKV 301"));
+    EXPECT_EQ(text(listenvorlage::element(gespeichert, 4)), QStringLiteral("Echtdaten"));
+
+    // "D" sets the choices back; the stored array brings them again.
+    form->DatenartWechseln();
+    EXPECT_EQ(form->Datenart(), QStringLiteral("Testdaten"));
+    QTest::mouseClick(ui->cmdDefault, Qt::LeftButton);
+    EXPECT_EQ(ui->cmbStatistikZeitraum->ListIndex(), 0);
+    EXPECT_FALSE(form->mnuAbgeschlossen->isChecked());
+    EXPECT_EQ(ui->sstErgebnis->Tab(), 0);
+    EXPECT_EQ(form->Datenart(), QStringLiteral("Echtdaten"));
+    form->setAppIni(gespeichert);
+    EXPECT_EQ(form->AktuellesVerfahren(), QStringLiteral("PKV 301"));
+    EXPECT_EQ(ui->cmbStatistikZeitraum->ListIndex(), 2);
+    EXPECT_TRUE(form->mnuAbgeschlossen->isChecked());
+    EXPECT_EQ(ui->sstErgebnis->Tab(), 1);
+    EXPECT_EQ(ui->lblPfad->Caption(), QStringLiteral("/tmp/export/"));
+
+    // Stored with "Einstellung speichern" unticked: only that mark comes back.
+    auto ohne = gespeichert.asArray();
+    ohne(1) = platform::automation::Variant(false);
+    ohne(5) = platform::automation::Variant(3);
+    form->setAppIni(platform::automation::Variant(ohne));
+    EXPECT_FALSE(form->mnuEinstellungSpeichern->isChecked());
+    EXPECT_EQ(ui->cmbStatistikZeitraum->ListIndex(), 2);
+
+    // A value of the wrong kind ends the restoring with a note in the status bar.
+    form->mnuEinstellungSpeichern->setChecked(true);
+    auto falsch = gespeichert.asArray();
+    falsch(8) = platform::automation::Variant(QStringLiteral("vielleicht"));
+    form->setAppIni(platform::automation::Variant(falsch));
+    EXPECT_EQ(ui->StatusBar->Panels(1)->Text(), QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+
+    // Nothing stored yet: the settings will be stored, the switch cannot be changed.
+    form->setAppIni(
+        platform::automation::Variant(platform::automation::SafeArray::of({platform::automation::Variant()})));
+    EXPECT_FALSE(form->mnuEinstellungSpeichern->isEnabled());
 }
