@@ -11,6 +11,7 @@
 #include "platform/server/tabellen_objekt.h"
 #include "platform/server/zertifikat_klassen.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <optional>
@@ -156,6 +157,10 @@ protected:
                 schreiben(args);
                 return true;
             }
+            if (k == memberKey(QStringLiteral("KartenIKRecordSetLesen"))) {
+                args.result = kartenIKZeilen(args);
+                return true;
+            }
         }
         if (kind == InvokeKind::PropertyLet && args.positional.size() == 1 && !bearbeitet()
             && k == memberKey(QStringLiteral("IK"))) {
@@ -201,6 +206,37 @@ private:
         return memberKey(feld) == memberKey(QStringLiteral("Krankenkassengruppe"))
             ? QStringLiteral("KrankenkassenGruppe")
             : feld;
+    }
+
+    /// KartenIKRecordSetLesen(fields, "WHERE IKKK = ik"): the card IKs of one insurer as rows of
+    /// the fields asked for (IKKarte, IKKK); only that condition is understood.
+    Variant kartenIKZeilen(const Args& args)
+    {
+        lesenPrüfen();
+        static const QRegularExpression form(QStringLiteral("^\\s*WHERE\\s+IKKK\\s*=\\s*'?(\\d{1,9})'?\\s*$"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QString bedingung = args.positional.size() > 1 ? text(args.positional[1]) : QString();
+        const QRegularExpressionMatch m = form.match(bedingung);
+        if (!m.hasMatch())
+            serverFehler(QStringLiteral("Die Bedingung der Karten-IKs wird nicht unterstützt: ") + bedingung);
+        QStringList felder;
+        if (!args.positional.empty() && args.positional[0].isArray())
+            for (const Variant& f : args.positional[0].asArray())
+                if (f.isString())
+                    felder << f.asString();
+        if (felder.isEmpty())
+            felder << QStringLiteral("IKKarte");
+        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"IKKarte\", \"IKKK\" FROM \"KartenIKZuordnung\" WHERE "
+                                                    "\"IKKK\" = ? ORDER BY \"Nummer\""),
+            {m.captured(1)});
+        std::vector<Variant> zeilen {Variant::missing()};
+        while (q.next()) {
+            std::vector<Variant> z {Variant::missing()};
+            for (const QString& f : felder)
+                z.emplace_back(q.value(memberKey(f) == memberKey(QStringLiteral("IKKK")) ? 1 : 0).toString().trimmed());
+            zeilen.emplace_back(SafeArray::of(std::move(z)));
+        }
+        return zeilen.size() == 1 ? Variant() : Variant(SafeArray::of(std::move(zeilen)));
     }
 
     Variant kartenIKLesen(const QString& ik)

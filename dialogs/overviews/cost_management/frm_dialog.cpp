@@ -130,6 +130,7 @@ frmDialog::frmDialog(QWidget* parent)
     mahnenVerbinden();
     druckenVerbinden();
     einstellungenVerbinden();
+    partnerVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -168,10 +169,7 @@ void frmDialog::menüsBauen()
         ui->txtWHERE->setVisible(true);
         ui->txtWHERE->raise();
     });
-    connect(mnuDetailSuche, &QAction::toggled, this, [this](bool an) {
-        // Only the selection by case conditions is offered: the display type stays on it.
-        ui->cmbAnzeigeTyp->setVisible(an);
-    });
+    connect(mnuDetailSuche, &QAction::toggled, this, [this](bool an) { DetailSucheUmschalten(an); });
 
     // The data-kind marker: kept only as an element of the user settings.
     QMenu* typ = leiste->addMenu(QStringLiteral("&Typ"));
@@ -331,10 +329,7 @@ void frmDialog::ObjektInitialisieren()
             ui->cmbStatistikZeitraum->AddItem(QString::fromUtf8(z));
         ui->cmbStatistikZeitraum->setListIndex(0);
     }
-    if (ui->cmbMandanten->ListCount() == 0) {
-        ui->cmbMandanten->AddItem(QStringLiteral("<alle Mandanten>"));
-        ui->cmbMandanten->setListIndex(0);
-    }
+    MandantenListeFüllen();
 
     // The procedures offered: the default one becomes current, else the first.
     m_standard = zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
@@ -600,7 +595,8 @@ bool frmDialog::Statistiklauf()
         if (!knoten.isNull() && !knoten.Parent().isNull() && (xml || HatAuswertung(m_verfahren, bezeichnung))) {
             const bool o = mnuAbgeschlossen->isChecked();
             const Rezept r = xml ? Rezept::A : RezeptZu(bezeichnung);
-            const QString lauf = Laufbedingung(r, QString(), ui->txtDatumVon->Text(), ui->txtDatumBis->Text(), o);
+            const QString partner = Partnerbedingung(false, QStringLiteral("FallKK."));
+            const QString lauf = Laufbedingung(r, partner, ui->txtDatumVon->Text(), ui->txtDatumBis->Text(), o);
             Auswertungsumgebung u;
             u.verfahren = m_verfahren;
             u.fallModus = true;

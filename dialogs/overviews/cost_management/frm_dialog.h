@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -21,8 +22,9 @@ class QPoint;
 
 namespace platform::ui
 {
+class OptionButton;
 class TextBox;
-}
+} // namespace platform::ui
 
 namespace suchliste
 {
@@ -36,6 +38,16 @@ class frmDialog;
 
 namespace kosten
 {
+
+/// One partner of a partner list: its IK and its record number.
+struct Partnereintrag
+{
+    QString ik;
+    qint32 nummer = 0;
+};
+
+/// "('ik1', 'ik2')" of the partners' IKs as SQL text literals.
+QString PartnerINListe(const QList<Partnereintrag>& partner);
 
 /// The cost management "Kostenmanagement im Tessaro Server": the insurer cases of one procedure
 /// by case category over a period, as a case list and as distributions in the text result.
@@ -140,6 +152,21 @@ public:
     bool VerprobungDrucken();
     int Seitenzähler() const { return m_seitenzähler; }
 
+    // Partners.
+    /// The client combo from the user's client rights: "<alle Mandanten>" and every client, or
+    /// the permitted clients only.
+    void MandantenListeFüllen();
+    /// The partner list of a kind (0 DAV … 6 Leistungserbringer); "&Suchen" only with partners.
+    void PartnerartWählen(int index);
+    int Partnerart() const;
+    /// "<-": the next partner whose entry contains the search text.
+    void PartnerSuchen();
+    /// "Detail Suche": the partner frame beside a tree of half the width.
+    void DetailSucheUmschalten(bool an);
+    /// The condition on the chosen partners (detail search) and the chosen client; `präfix` goes
+    /// before every column.
+    QString Partnerbedingung(bool rechnungsliste, const QString& präfix = {});
+
     // Settings.
     /// "D": the procedure, the data kind, client, period and options back to their defaults.
     void StandardEinstellungen();
@@ -184,6 +211,10 @@ private:
     void mahnenVerbinden();
     void druckenVerbinden();
     void einstellungenVerbinden();
+    void partnerVerbinden();
+    platform::ui::OptionButton* partnerOption(int index) const;
+    std::optional<QList<qint32>> erlaubteMandanten() const;
+    QList<Partnereintrag> partnerAusgewählt() const;
     void DatenartAnzeigen();
     void druckerEinrichten();
     bool druckerWählen(bool enthält);
@@ -228,6 +259,8 @@ private:
     double m_randUnten = 0;
     bool m_verprobungAnzeigen = false;
     QString m_datenart;
+    QString m_partnerspalte;
+    int m_baumBreite = 0; ///< the category tree's width as designed
     bool m_datenartGesetzt = false;
     bool m_mahntexteGelesen = false;
     QString m_letzteBedingung;

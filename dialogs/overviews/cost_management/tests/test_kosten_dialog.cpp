@@ -546,3 +546,56 @@ TEST_F(Kostenmanagement, BenutzereinstellungenUndStandard)
         platform::automation::Variant(platform::automation::SafeArray::of({platform::automation::Variant()})));
     EXPECT_FALSE(form->mnuEinstellungSpeichern->isEnabled());
 }
+
+TEST_F(Kostenmanagement, PartnerUndMandantenbedingung)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    auto* mandanten = ui->cmbMandanten;
+    ASSERT_GE(mandanten->ListCount(), 2);
+    EXPECT_EQ(mandanten->List(0), QStringLiteral("<alle Mandanten>"));
+    EXPECT_EQ(form->Partnerbedingung(false, QStringLiteral("FallKK.")), QString());
+
+    // One client: its cases only.
+    mandanten->setListIndex(1);
+    const QString ik = mandanten->Text().section(QStringLiteral("; "), 0, 0);
+    EXPECT_EQ(form->Partnerbedingung(false, QStringLiteral("FallKK.")),
+        QStringLiteral(" AND FallKK.IKKH = '") + ik + QLatin1Char('\''));
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_EQ(form->Fallauswahl().size(),
+        zählen(QStringLiteral("AnzahlAufnahmen > 0 AND AnzahlRechnungssätzeAmbu = 0 AND AufnahmeDatum BETWEEN "
+                              "'2000-01-01' AND '2099-12-31' AND IKKH = '%1'")
+                   .arg(ik)));
+    mandanten->setListIndex(0);
+
+    // Detail search: the partner frame beside half the tree; an insurer stands for itself and the
+    // IKs on its cards.
+    const int breite = ui->treStatistiken->width();
+    form->mnuDetailSuche->trigger();
+    EXPECT_TRUE(ui->frmÜbersichtIK->isVisible());
+    EXPECT_LT(ui->treStatistiken->width(), breite);
+    Q_EMIT ui->optKostenträgerTyp_2->Click();
+    auto* liste = ui->lstKommunikationsPartner;
+    ASSERT_GT(liste->ListCount(), 0);
+    EXPECT_EQ(ui->cmdIKSuchen->isEnabled(), liste->ListCount() > 5);
+    const QString kasse = liste->List(0).left(9);
+    const QString bedingung = form->Partnerbedingung(false, QStringLiteral("FallKK."));
+    EXPECT_TRUE(bedingung.startsWith(QStringLiteral("WHERE FallKK.IKKK IN ('") + kasse + QLatin1Char('\'')))
+        << bedingung.toStdString();
+    // A hospital group without hospitals matches no IK.
+    Q_EMIT ui->optKostenträgerTyp_4->Click();
+    if (liste->ListCount() > 0) {
+        const QString gruppe = form->Partnerbedingung(false);
+        EXPECT_TRUE(gruppe.startsWith(QStringLiteral("WHERE IKKH IN ("))) << gruppe.toStdString();
+    }
+    // The search finds the first entry again when the current one is the first.
+    Q_EMIT ui->optKostenträgerTyp_2->Click();
+    ui->txtIKSuchen->setText(liste->List(0).left(9));
+    QTest::mouseClick(ui->cmdIKSuchen, Qt::LeftButton);
+    EXPECT_EQ(liste->ListIndex(), 0);
+    form->mnuDetailSuche->trigger();
+    EXPECT_FALSE(ui->frmÜbersichtIK->isVisible());
+    EXPECT_EQ(ui->treStatistiken->width(), breite);
+}
