@@ -18,6 +18,7 @@
 
 class QAction;
 class QMenu;
+class QDate;
 class QPoint;
 
 namespace platform::ui
@@ -166,6 +167,10 @@ public:
     /// The condition on the chosen partners (detail search) and the chosen client; `präfix` goes
     /// before every column.
     QString Partnerbedingung(bool rechnungsliste, const QString& präfix = {});
+
+    /// The period presets "letzte Woche", "letzter Monat", "letztes Quartal", "letztes Jahr":
+    /// back from `heute` by one interval.
+    void ZeitraumVorgabeAnwenden(int vorgabe, const QDate& heute);
 
     // Settings.
     /// "D": the procedure, the data kind, client, period and options back to their defaults.

@@ -22,6 +22,7 @@
 #include "platform/ui/tree_view.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
 namespace kosten
 {
@@ -103,6 +104,34 @@ void frmDialog::partnerVerbinden()
                 QStringLiteral("optKostenträgerTyp_%1").arg(i)))
             connect(o, &platform::ui::OptionButton::Click, this, [this, i] { PartnerartWählen(i); });
     connect(ui->cmdIKSuchen, &QPushButton::clicked, this, [this] { PartnerSuchen(); });
+    connect(ui->cmbStatistikZeitraum, &platform::ui::ComboBox::Click, this, [this] {
+        if (m_bereit)
+            ZeitraumVorgabeAnwenden(ui->cmbStatistikZeitraum->ListIndex(), QDate::currentDate());
+    });
+}
+
+void frmDialog::ZeitraumVorgabeAnwenden(int vorgabe, const QDate& heute)
+{
+    QDate von;
+    switch (vorgabe) {
+    case 0:
+        von = heute.addDays(-7);
+        break;
+    case 1:
+        von = heute.addMonths(-1);
+        break;
+    case 2:
+        von = heute.addMonths(-3);
+        break;
+    case 3:
+        von = heute.addYears(-1);
+        break;
+    default:
+        return;
+    }
+    // The period runs from the start of its first day to the end of today.
+    ui->txtDatumVon->setText(von.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));
+    ui->txtDatumBis->setText(heute.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 23:59:59"));
 }
 
 platform::ui::OptionButton* frmDialog::partnerOption(int index) const

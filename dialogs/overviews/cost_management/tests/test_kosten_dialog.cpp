@@ -599,3 +599,25 @@ TEST_F(Kostenmanagement, PartnerUndMandantenbedingung)
     EXPECT_FALSE(ui->frmÜbersichtIK->isVisible());
     EXPECT_EQ(ui->treStatistiken->width(), breite);
 }
+
+TEST_F(Kostenmanagement, ZeitraumVorgaben)
+{
+    öffnen();
+    const QDate heute(2024, 5, 15);
+    const struct
+    {
+        int vorgabe;
+        const char* von;
+    } fälle[] = {{0, "08.05.2024"}, {1, "15.04.2024"}, {2, "15.02.2024"}, {3, "15.05.2023"}};
+    for (const auto& f : fälle) {
+        form->ZeitraumVorgabeAnwenden(f.vorgabe, heute);
+        EXPECT_EQ(ui->txtDatumVon->Text(), QString::fromUtf8(f.von) + QStringLiteral(" 00:00:00")) << f.vorgabe;
+        EXPECT_EQ(ui->txtDatumBis->Text(), QStringLiteral("15.05.2024 23:59:59"));
+    }
+    // Another position changes no date; choosing a preset in the combo applies it to today.
+    form->ZeitraumVorgabeAnwenden(7, QDate(2000, 1, 1));
+    EXPECT_EQ(ui->txtDatumBis->Text(), QStringLiteral("15.05.2024 23:59:59"));
+    ui->cmbStatistikZeitraum->setListIndex(1);
+    EXPECT_EQ(ui->txtDatumBis->Text(),
+        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 23:59:59"));
+}
