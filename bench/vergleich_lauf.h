@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bench/median_reporter.h"
+#include "platform/os/zeitzone.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -20,6 +21,7 @@ inline int VergleichAusführen(
     int& argc, char** argv, const std::function<void()>& aufräumen, const std::function<void(MedianReporter&)>& bericht)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::os::ZeitzoneFesthalten();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

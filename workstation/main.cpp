@@ -13,6 +13,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/single_instance.h"
 #include "platform/os/text_viewer.h"
+#include "platform/os/zeitzone.h"
 #include "platform/ui/app.h"
 #include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/msg_box.h"
@@ -251,6 +252,7 @@ bool verbindungUndUpdatePrüfen(
 
 int main(int argc, char** argv)
 {
+    platform::os::ZeitzoneFesthalten();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kalVORI Tessaro Client"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));

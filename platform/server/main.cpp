@@ -7,6 +7,7 @@
 #include "platform/ipc/object_server.h"
 #include "platform/ipc/peer_info.h"
 #include "platform/ipc/runtime_folder.h"
+#include "platform/os/zeitzone.h"
 #include "platform/server/arbeiter_pool.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     // worker threads ran on, a quarter of the main thread's time under 32 clients.
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TOP_PAD, 4 * 1024 * 1024);
+    platform::os::ZeitzoneFesthalten();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessaro-server"));
 

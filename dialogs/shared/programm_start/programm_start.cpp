@@ -6,6 +6,7 @@
 #include "framework/dialog/start_parameter.h"
 #include "framework/messagelist/drucken.h"
 #include "platform/ipc/remote_classes.h"
+#include "platform/os/zeitzone.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/text_viewer.h"
@@ -78,6 +79,7 @@ void EndeMitLetztemFenster(platform::ui::Form* hauptForm, std::function<void()> 
 int DialogProgrammAusführen(
     int argc, char** argv, const std::function<platform::ui::Form*()>& hauptForm, const Optionen& optionen)
 {
+    platform::os::ZeitzoneFesthalten();
     QApplication app(argc, argv);
     PrüfendeStarten();
     platform::ui::deutscheOberflaecheLaden();

@@ -8,6 +8,7 @@
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/bench/laufender_server.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/zeitzone.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/nachricht.h"
 
@@ -91,6 +92,7 @@ struct StartVergleich
 inline int StartVergleichAusführen(int argc, char** argv, const StartVergleich& v)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::os::ZeitzoneFesthalten();
     QApplication app(argc, argv);
     std::unique_ptr<LaufenderServer> laufend;
     qint32 nachricht = 0;

@@ -15,6 +15,7 @@
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/zeitzone.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 #include "platform/ui/form_registry.h"
@@ -239,6 +240,7 @@ BENCHMARK(StatistikAufbereiten)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::os::ZeitzoneFesthalten();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
