@@ -188,6 +188,7 @@ void partnerDaueraufträgeSchreiben(
             text(feld(4)),
             !fehlt(feld(5)) && !feld(5).isNull() && toBoolean(feld(5)),
             datum(6),
+            datum(7),
             text(feld(8)),
             qlonglong(fehlt(feld(9)) || feld(9).isNull() ? 0 : toLong(feld(9))),
             db.schreiben(feld(10).isArray() ? feld(10) : intern::nullListe(), Spaltentyp::Array),
@@ -202,7 +203,8 @@ void partnerDaueraufträgeSchreiben(
             QVariantList w = werte;
             w << vorhanden.value(0);
             db.ausführen(QStringLiteral("UPDATE \"Dauerauftrag\" SET \"Kennung\" = ?, \"Bezeichnung\" = ?, "
-                                        "\"SperrKennzeichen\" = ?, \"StartZeitpunkt\" = ?, \"ZeitBerechnung\" = ?, "
+                                        "\"SperrKennzeichen\" = ?, \"StartZeitpunkt\" = ?, \"LetzterZeitpunkt\" = ?, "
+                                        "\"ZeitBerechnung\" = ?, "
                                         "\"Service\" = ?, \"Parameter\" = ?, \"Eingeplant\" = ? WHERE \"Nummer\" = ?"),
                 w);
         } else {
@@ -211,8 +213,8 @@ void partnerDaueraufträgeSchreiben(
             db.ausführen(
                 QStringLiteral("INSERT INTO \"Dauerauftrag\" (\"Nummer\", \"Typ\", \"ObjektKlasse\", \"ObjektNr\", "
                                "\"Kennung\", \"Bezeichnung\", \"SperrKennzeichen\", \"StartZeitpunkt\", "
-                               "\"ZeitBerechnung\", \"Service\", \"Parameter\", \"Eingeplant\") "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               "\"LetzterZeitpunkt\", \"ZeitBerechnung\", \"Service\", \"Parameter\", \"Eingeplant\") "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 w);
         }
     }
