@@ -38,10 +38,11 @@ void davDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
     const qint32 nord = zahl(db, QStringLiteral("SELECT \"Nummer\" FROM \"DAV\" WHERE \"Kennung\" = '109900019'"));
     if (nord == 0)
         return;
-    db.ausführen(QStringLiteral("UPDATE \"DAV\" SET \"Straße\" = ?, \"PLZ\" = ?, \"Telefon\" = ?, \"Ansprechpartner\" = ?, "
-                                "\"AnsprechpartnerTelefon\" = ?, \"AnzahlKontakte\" = ?, \"ZeitberechnungFehler\" = ?, "
-                                "\"SecurityTyp\" = ?, \"ZertifikatSatzendeKennung\" = ?, \"IsAOKDAV\" = ?, "
-                                "\"DefaultRZIK\" = ?, \"HinweisText\" = ? WHERE \"Nummer\" = ?"),
+    db.ausführen(
+        QStringLiteral("UPDATE \"DAV\" SET \"Straße\" = ?, \"PLZ\" = ?, \"Telefon\" = ?, \"Ansprechpartner\" = ?, "
+                       "\"AnsprechpartnerTelefon\" = ?, \"AnzahlKontakte\" = ?, \"ZeitberechnungFehler\" = ?, "
+                       "\"SecurityTyp\" = ?, \"ZertifikatSatzendeKennung\" = ?, \"IsAOKDAV\" = ?, "
+                       "\"DefaultRZIK\" = ?, \"HinweisText\" = ? WHERE \"Nummer\" = ?"),
         {QStringLiteral("Hafenstraße 12"),
             QStringLiteral("24103"),
             QStringLiteral("0431 98765-0"),
@@ -59,8 +60,8 @@ void davDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                 Spaltentyp::Array),
             qlonglong(nord)});
 
-    const qint32 senden
-        = zahl(db, QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'KP_NACHRICHTENDATEI_SENDEN'"));
+    const qint32 senden = zahl(
+        db, QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'KP_NACHRICHTENDATEI_SENDEN'"));
     const qint32 protokoll = zahl(
         db, QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'IP_KP_SENDEPROTOKOLL_DRUCKEN'"));
     einfügen("Dauerauftrag",
@@ -99,12 +100,13 @@ void davDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                     Variant(QStringLiteral("0")),
                     Variant(QStringLiteral("0"))})},
             {"Eingeplant", false}});
-    db.ausführen(QStringLiteral("INSERT INTO \"ResponderLogin\" (\"Nummer\", \"PartnerKlasse\", \"Partner\", \"Kennung\", "
-                                "\"LoginName\", \"LoginPasswort\", \"LoginAccount\", \"Verzeichnis\", "
-                                "\"VerzeichnisAccess\", \"Netzadressen\", \"x25AbsenderTyp\", \"x25AbsenderDaten\", "
-                                "\"x25EmpfängerTyp\", \"x25EmpfängerDaten\", \"x25CallUserData\") "
-                                "VALUES (?, 'DAV', ?, '', 'DAVNORD', 'demo-responder', 'TESSARO', "
-                                "'C:\\Tessaro\\Responder\\DAVNORD\\', 'rcpa', '', 'I', '109900019', 'K', '', '')"),
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"ResponderLogin\" (\"Nummer\", \"PartnerKlasse\", \"Partner\", \"Kennung\", "
+                       "\"LoginName\", \"LoginPasswort\", \"LoginAccount\", \"Verzeichnis\", "
+                       "\"VerzeichnisAccess\", \"Netzadressen\", \"x25AbsenderTyp\", \"x25AbsenderDaten\", "
+                       "\"x25EmpfängerTyp\", \"x25EmpfängerDaten\", \"x25CallUserData\") "
+                       "VALUES (?, 'DAV', ?, '', 'DAVNORD', 'demo-responder', 'TESSARO', "
+                       "'C:\\Tessaro\\Responder\\DAVNORD\\', 'rcpa', '', 'I', '109900019', 'K', '', '')"),
         {qlonglong(db.neueNummer(QStringLiteral("ResponderLogin"))), qlonglong(nord)});
 
     // Files per transfer: a setting per office identification.

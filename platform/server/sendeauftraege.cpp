@@ -242,8 +242,8 @@ public:
             try {
                 return toText(coerce(v, VarType::Date));
             } catch (const AutomationError&) {
-                serverFehler(QStringLiteral("Das Datum '") + QString::fromUtf8(was) + QStringLiteral("' >")
-                    + text(v) + QStringLiteral("< ist kein gültiges Datum."));
+                serverFehler(QStringLiteral("Das Datum '") + QString::fromUtf8(was) + QStringLiteral("' >") + text(v)
+                    + QStringLiteral("< ist kein gültiges Datum."));
             }
         };
         const QString ab = datum(von, "von");

@@ -263,17 +263,21 @@ void frmDialog::verbinden()
     connect(ui->cmdNotizAbbrechen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
     connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] {
         // Notes alone: the record is written with its notes and nothing else.
-        if (!D::DialogObjekt || ui->txtNummer->Text().isEmpty())
+        if (ui->txtNummer->Text().toInt() == 0)
             return;
-        platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Edit"));
         try {
+            const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("DAV"));
+            platform::automation::callMethod(o,
+                QStringLiteral("OpenRecordSet"),
+                {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
+            platform::automation::callMethod(o, QStringLiteral("Edit"));
             platform::automation::Args a;
             a.name(QStringLiteral("HinweisText"), dav::NotizZeilen(ui->txtHinweisText->Text()));
             platform::automation::invoke(
-                D::DialogObjekt, QStringLiteral("DAVSchreiben"), platform::automation::InvokeKind::Method, a);
-            platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Update"));
+                o, QStringLiteral("DAVSchreiben"), platform::automation::InvokeKind::Method, a);
+            platform::automation::callMethod(o, QStringLiteral("Update"));
+            platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
         } catch (const AutomationError& e) {
-            platform::automation::callMethod(D::DialogObjekt, QStringLiteral("CancelUpdate"));
             Meldung(e.description(), Knöpfe::Kritisch, QStringLiteral("DAV prüfen"));
             return;
         }
@@ -282,12 +286,10 @@ void frmDialog::verbinden()
     });
     // Orders, send log, distributor, procedure filter and tabs.
     connect(ui->cmdSofortSenden, &CommandButton::Click, this, [this] { cmdSofortSenden_Click(); });
-    connect(ui->cmdSendeProtokollDrucken, &CommandButton::Click, this, [this] {
-        cmdSendeProtokollDrucken_Click(false);
-    });
-    connect(ui->cmdSendeProtokollDruckenLZ, &CommandButton::Click, this, [this] {
-        cmdSendeProtokollDrucken_Click(true);
-    });
+    connect(
+        ui->cmdSendeProtokollDrucken, &CommandButton::Click, this, [this] { cmdSendeProtokollDrucken_Click(false); });
+    connect(
+        ui->cmdSendeProtokollDruckenLZ, &CommandButton::Click, this, [this] { cmdSendeProtokollDrucken_Click(true); });
     connect(ui->cmdSendeProtokollAusgabe, &CommandButton::Click, this, [this] { cmdSendeProtokollAusgabe_Click(); });
     connect(ui->chkSperrungProtokollDrucken, &platform::ui::CheckBox::Click, this, [this] {
         chkSperrungProtokollDrucken_Click();
@@ -316,8 +318,9 @@ void frmDialog::suchen(bool schnell)
     KommunikationswegeVorbereiten();
     if (schnell) {
         qint16 taste = 13;
-        V::SchnellsucheAusführen(
-            taste, Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Kennung")), Variant(QStringLiteral("Name"))})));
+        V::SchnellsucheAusführen(taste,
+            Variant(SafeArray::of(
+                {Variant::missing(), Variant(QStringLiteral("Kennung")), Variant(QStringLiteral("Name"))})));
     } else {
         V::SucheAusführen();
     }
@@ -352,6 +355,10 @@ void frmDialog::Form_Load()
         KommunikationswegeVorbereiten();
         KommunikationswegeErgänzen();
     } else if (const QString b = dav::StartBedingung(D::StartParameter); !b.isEmpty()) {
+        // Mended: the user's procedure filter replaced the search for the office named at start.
+        bFormLoad = false;
+        ui->cmbGesetzenbereich->setListIndex(0);
+        bFormLoad = true;
         ui->txtVorgabe->setText(b);
         suchen(true);
     }
@@ -633,8 +640,9 @@ void frmDialog::notizenZeigen(bool vorhanden)
 QString frmDialog::dateienProÜbertragungLesen(const QString& kennung) const
 {
     try {
-        const Variant w = platform::automation::callMethod(
-            D::Sitzung, QStringLiteral("EinstellungLesen"), {Variant(DateienEinstellung), Variant(kennung), Variant(0)});
+        const Variant w = platform::automation::callMethod(D::Sitzung,
+            QStringLiteral("EinstellungLesen"),
+            {Variant(DateienEinstellung), Variant(kennung), Variant(0)});
         return text(w);
     } catch (const AutomationError&) {
         return {};
@@ -677,7 +685,8 @@ void frmDialog::ObjektLesen()
     platform::automation::Args a;
     for (const char* f : felder)
         a.name(QString::fromUtf8(f), Variant(), true);
-    platform::automation::invoke(D::DialogObjekt, QStringLiteral("DAVLesen"), platform::automation::InvokeKind::Method, a);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("DAVLesen"), platform::automation::InvokeKind::Method, a);
     std::map<QString, Variant> w;
     for (const auto& n : a.named)
         w[n.name] = n.value;
@@ -750,8 +759,7 @@ void frmDialog::aufträgeLesen()
     ui->optDauerauftragProtokollDrucken->setValue(wahr(p.at(DA::Eingeplant)));
     ui->txtDatumBisLZ->setText(zeitpunkt(p.at(DA::LetzterZeitpunkt)));
     const QString von = dav::ProtokollVonDatum(p.at(DA::LetzterZeitpunkt), text(p.at(DA::ZeitBerechnung)));
-    ui->txtDatumVonLZ->setText(
-        von.isEmpty() ? von : zeitpunkt(K::DatumAusWert(Variant(von))));
+    ui->txtDatumVonLZ->setText(von.isEmpty() ? von : zeitpunkt(K::DatumAusWert(Variant(von))));
     const Variant parameter = p.at(DA::Parameter);
     const SafeArray leer = SafeArray::of({Variant::null()});
     const SafeArray& werte = parameter.isArray() ? parameter.asArray() : leer;
@@ -879,7 +887,8 @@ void frmDialog::dateienProÜbertragungSchreiben()
     platform::automation::Args lesen;
     lesen.positional = {nummer, Variant(), Variant()};
     lesen.byRef = {false, true, true};
-    platform::automation::invoke(typ, QStringLiteral("EinstellungsTypLesen"), platform::automation::InvokeKind::Method, lesen);
+    platform::automation::invoke(
+        typ, QStringLiteral("EinstellungsTypLesen"), platform::automation::InvokeKind::Method, lesen);
     Variant tabelle = lesen.positional[2];
     SafeArray t = tabelle.isArray() ? tabelle.asArray() : SafeArray::of({Variant()});
     bool gefunden = false;
@@ -895,7 +904,8 @@ void frmDialog::dateienProÜbertragungSchreiben()
     }
     if (!gefunden) {
         t.redimPreserve(t.upperBound() + 1);
-        t(t.upperBound()) = Variant(SafeArray::of({Variant(), Variant(kennung), Variant(QStringLiteral("0")), Variant(anzahl)}));
+        t(t.upperBound())
+            = Variant(SafeArray::of({Variant(), Variant(kennung), Variant(QStringLiteral("0")), Variant(anzahl)}));
     }
     platform::automation::callMethod(typ, QStringLiteral("Edit"));
     platform::automation::callMethod(typ, QStringLiteral("EinstellungsTypSchreiben"), {nummer, Variant(t)});
@@ -1041,10 +1051,10 @@ void frmDialog::cmdSendeProtokollDrucken_Click(bool letzterZeitpunkt)
     };
     try {
         // An unreadable date raises its conversion error before anything is scheduled.
-        const Variant von = K::DatumAusWert(
-            Variant(letzterZeitpunkt ? ui->txtDatumVonLZ->Text() : ui->txtDatumVon->Text()));
-        const Variant bis = K::DatumAusWert(
-            Variant(letzterZeitpunkt ? ui->txtDatumBisLZ->Text() : ui->txtDatumBis->Text()));
+        const Variant von
+            = K::DatumAusWert(Variant(letzterZeitpunkt ? ui->txtDatumVonLZ->Text() : ui->txtDatumVon->Text()));
+        const Variant bis
+            = K::DatumAusWert(Variant(letzterZeitpunkt ? ui->txtDatumBisLZ->Text() : ui->txtDatumBis->Text()));
         mitWarten([&] {
             platform::automation::callMethod(D::DialogObjekt,
                 QStringLiteral("OpenRecordSet"),

@@ -2,8 +2,6 @@
 // The channel evaluation of the acceptance-office dialog: the selection list annotated with each
 // office's channel, its locked sending order and active fetching, and the two menus that switch
 // an office to FTAM over TCP/IP or to e-mail in one step.
-#include "dialogs/partners/dav/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 #include "ui_frm_kommunikation.h"
 
@@ -11,6 +9,7 @@
 #include "dialogs/partners/channels/kommunikation.h"
 #include "dialogs/partners/common/dauerauftrag_liste.h"
 #include "dialogs/partners/dav/dav_regeln.h"
+#include "dialogs/partners/dav/frm_dialog.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -110,8 +109,8 @@ void frmDialog::KommunikationswegeVorbereiten()
     if (!AuswertungAn())
         return;
     try {
-        for (const QStringList& z : zeilenLesen(
-                 QStringLiteral("WHERE IsAnzeige = True AND Kennung ") + dav::FTIPListe(), {"Kennung"}))
+        for (const QStringList& z :
+            zeilenLesen(QStringLiteral("WHERE IsAnzeige = True AND Kennung ") + dav::FTIPListe(), {"Kennung"}))
             moKommunikationswege.push_back({z.value(0), {-1, QString(), QStringLiteral("FTIP"), true, true}});
         for (const QStringList& z : zeilenLesen(
                  QStringLiteral("WHERE IsAnzeige = True AND Kennung NOT ") + dav::FTIPListe(), {"Kennung", "Hinweis"}))
@@ -162,11 +161,13 @@ void frmDialog::KommunikationswegeErgänzen()
             for (const auto& n : a.named)
                 w[n.name] = n.value;
             Kommunikation tabelle;
-            tabelle.setAsVariant(w[QStringLiteral("Kommunikation")]);
+            const Variant kanäle = w[QStringLiteral("Kommunikation")];
+            tabelle.setAsVariant(kanäle.isArray() ? kanäle : Variant(SafeArray::of({Variant::null()})));
             const Kommunikation::Schlüssel schlüssel {QStringLiteral("*"), kennung, Variant(0), false};
             const QString kanal = tabelle.Kommunikationsweg(schlüssel);
             const bool abholen = tabelle.AktivesAbholen(schlüssel) == 1;
-            const Variant auftrag = DA::DauerauftragHolen(w[QStringLiteral("Daueraufträge")], QStringLiteral("DAV.SENDEN"));
+            const Variant auftrag
+                = DA::DauerauftragHolen(w[QStringLiteral("Daueraufträge")], QStringLiteral("DAV.SENDEN"));
             const Variant sperre = auftrag.asArray().at(DA::SperrKennzeichen);
             const bool gesperrt = !sperre.isEmpty() && !sperre.isNull() && platform::automation::toBoolean(sperre);
             QString neu = kennung + QStringLiteral("; ") + text(w[QStringLiteral("Name")]) + Trenner
@@ -226,8 +227,10 @@ void frmDialog::AktivierungsMenüsAufbauen()
         }
         zeigen(mnuEMAIL, mail, e.position);
     }
-    ui->mnuFTCPAktivieren->setTitle(QStringLiteral("FTAM/TCP aktivieren (") + QString::number(ftcpVorTrenner) + QLatin1Char(')'));
-    ui->mnuEMAILAktivieren->setTitle(QStringLiteral("e-mail/MAP aktivieren (") + QString::number(mail) + QLatin1Char(')'));
+    ui->mnuFTCPAktivieren->setTitle(
+        QStringLiteral("FTAM/TCP aktivieren (") + QString::number(ftcpVorTrenner) + QLatin1Char(')'));
+    ui->mnuEMAILAktivieren->setTitle(
+        QStringLiteral("e-mail/MAP aktivieren (") + QString::number(mail) + QLatin1Char(')'));
 }
 
 void frmDialog::KommunikationswegAktivieren(const QString& kennung, const QString& code)
@@ -280,7 +283,8 @@ void frmDialog::menüsVerbinden()
                 konfiguration, QStringLiteral("KonfigurationLesen"), platform::automation::InvokeKind::Method, a);
             const Variant liste = a.named.front().value;
             if (liste.isArray())
-                for (qint32 i = liste.asArray().lowerBound(); i <= liste.asArray().upperBound() && responder.isEmpty(); ++i)
+                for (qint32 i = liste.asArray().lowerBound(); i <= liste.asArray().upperBound() && responder.isEmpty();
+                     ++i)
                     if (text(liste.asArray().at(i)).contains(QLatin1Char(':')))
                         responder = text(liste.asArray().at(i));
         } catch (const AutomationError&) { }
@@ -304,21 +308,24 @@ void frmDialog::menüsVerbinden()
             + QStringLiteral("  (Default Master; Dialog Konfiguration)"));
     });
     connect(ui->mnuFTCPResponder, &QAction::triggered, this, [] {
-        platform::automation::callMethod(
-            D::Sitzung, QStringLiteral("ProgrammStarten"), {Variant(37), Variant(QStringLiteral("P:-TAB:3")), Variant(true)});
+        platform::automation::callMethod(D::Sitzung,
+            QStringLiteral("ProgrammStarten"),
+            {Variant(37), Variant(QStringLiteral("P:-TAB:3")), Variant(true)});
     });
     connect(ui->mnuFTAMLINK, &QAction::triggered, this, [this] {
         // Mended: the file went to a shell command unquoted; the program's own viewer shows it.
         QFile datei(ftamLinkDatei());
         if (!datei.open(QIODevice::ReadOnly)) {
-            Meldung(QStringLiteral("Kann Datei ") + datei.fileName() + QStringLiteral(" nicht öffnen"), Knöpfe::Kritisch);
+            Meldung(
+                QStringLiteral("Kann Datei ") + datei.fileName() + QStringLiteral(" nicht öffnen"), Knöpfe::Kritisch);
             return;
         }
         platform::os::TextAnzeigen(QStringLiteral("FTAMLINK.ini"), QString::fromLocal8Bit(datei.readAll()));
     });
     connect(ui->mnuSMTPServer, &QAction::triggered, this, [this] {
-        platform::automation::callMethod(
-            D::Sitzung, QStringLiteral("ProgrammStarten"), {Variant(37), Variant(QStringLiteral("P:-TAB:7")), Variant(true)});
+        platform::automation::callMethod(D::Sitzung,
+            QStringLiteral("ProgrammStarten"),
+            {Variant(37), Variant(QStringLiteral("P:-TAB:7")), Variant(true)});
         if (Meldung(QStringLiteral("Dialog Konfiguration wurde aufgerufen.\r\n\r\nAnsicht aktualisieren?"),
                 Knöpfe::JaNein + Knöpfe::Frage)
             != framework::dialog::Antwort::Ja)
@@ -334,7 +341,8 @@ void frmDialog::menüsVerbinden()
     for (QAction* a : mnuFTCP)
         connect(a, &QAction::triggered, this, [this, a] {
             if (a->text() != QLatin1String("-"))
-                KommunikationswegAktivieren(a->text().section(QLatin1Char(';'), 0, 0).trimmed(), QStringLiteral("FTIP"));
+                KommunikationswegAktivieren(
+                    a->text().section(QLatin1Char(';'), 0, 0).trimmed(), QStringLiteral("FTIP"));
         });
     for (QAction* a : mnuEMAIL)
         connect(a, &QAction::triggered, this, [this, a] {

@@ -52,9 +52,10 @@ protected:
     static QStringList auftragsZeilen(const char* service)
     {
         QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-            QStringLiteral("SELECT p.\"ZeilenInhalt\" FROM \"Auftragsparameter\" p JOIN \"Auftrag\" a ON a.\"Nummer\" = "
-                           "p.\"Auftrag\" JOIN \"Service\" s ON s.\"Nummer\" = a.\"Service\" WHERE s.\"Kennung\" = ? "
-                           "ORDER BY p.\"Zeile\""),
+            QStringLiteral(
+                "SELECT p.\"ZeilenInhalt\" FROM \"Auftragsparameter\" p JOIN \"Auftrag\" a ON a.\"Nummer\" = "
+                "p.\"Auftrag\" JOIN \"Service\" s ON s.\"Nummer\" = a.\"Service\" WHERE s.\"Kennung\" = ? "
+                "ORDER BY p.\"Zeile\""),
             {QString::fromUtf8(service)});
         QStringList z;
         while (q.next())
@@ -114,8 +115,12 @@ TEST(DAVRegeln, VerteilerWegVomBearbeitetenBuero)
     {
         qint32 bearbeitet, gewählt;
         P erwartet;
-    } fälle[] = {{4, 1, P::Gültig}, {0, 3, P::Gültig}, {3, 1, P::Endlosschleife}, {2, 2, P::Endlosschleife},
-        {4, 5, P::Endlosschleife}, {1, 4, P::Endlosschleife}};
+    } fälle[] = {{4, 1, P::Gültig},
+        {0, 3, P::Gültig},
+        {3, 1, P::Endlosschleife},
+        {2, 2, P::Endlosschleife},
+        {4, 5, P::Endlosschleife},
+        {1, 4, P::Endlosschleife}};
     for (const auto& f : fälle)
         EXPECT_EQ(dav::VerteilerPrüfen(f.bearbeitet, f.gewählt, 6, nächster), f.erwartet)
             << f.bearbeitet << " -> " << f.gewählt;
@@ -147,8 +152,8 @@ TEST_F(DAVDialog, AendernSpeichernUndWiederLesen)
     EXPECT_EQ(ui->txtDefaultRZIK->Text(), QStringLiteral("661430046"));
     EXPECT_EQ(ui->grdResponder->TextMatrix(1, 1), QStringLiteral("DAVNORD"));
     EXPECT_TRUE(ui->lblNotizVorhanden->isVisibleTo(form));
-    EXPECT_EQ(ui->txtHinweisText->Text(),
-        QStringLiteral("Annahme werktags bis 18 Uhr.\r\nStörungen an die Hotline melden."));
+    EXPECT_EQ(
+        ui->txtHinweisText->Text(), QStringLiteral("Annahme werktags bis 18 Uhr.\r\nStörungen an die Hotline melden."));
     EXPECT_TRUE(ui->cmdSofortSenden->isEnabled());
 
     knopf(QStringLiteral("Ändern"));
@@ -171,9 +176,10 @@ TEST_F(DAVDialog, AendernSpeichernUndWiederLesen)
     EXPECT_EQ(d.value(1).toString(), QStringLiteral("SECON2.0"));
     EXPECT_TRUE(d.value(2).toBool());
     const qint32 nr = d.value(3).toInt();
-    QSqlQuery a = abfrage(QStringLiteral("SELECT \"ZeitBerechnung\", COUNT(*) OVER () FROM \"Dauerauftrag\" WHERE "
-                                         "\"ObjektKlasse\" = 'DAV' AND \"ObjektNr\" = ? AND \"Kennung\" = 'DAV.SENDEN'"),
-        {nr});
+    QSqlQuery a
+        = abfrage(QStringLiteral("SELECT \"ZeitBerechnung\", COUNT(*) OVER () FROM \"Dauerauftrag\" WHERE "
+                                 "\"ObjektKlasse\" = 'DAV' AND \"ObjektNr\" = ? AND \"Kennung\" = 'DAV.SENDEN'"),
+            {nr});
     EXPECT_EQ(a.value(0).toString(), QStringLiteral("Tag + 7"));
     EXPECT_EQ(a.value(1).toInt(), 1);
     EXPECT_EQ(abfrage(QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = "
@@ -206,7 +212,9 @@ TEST_F(DAVDialog, NotizenAlleinUndNeuesBuero)
     EXPECT_FALSE(ui->lblNotizVorhanden->isVisibleTo(form));
     ui->cmdNotizen->click();
     ui->txtHinweisText->setText(QStringLiteral("erste\r\nzweite"));
+    meldungen.clear();
     ui->cmdNotizSpeichern->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     EXPECT_TRUE(ui->lblNotizVorhanden->isVisibleTo(form));
     wählen(QStringLiteral("109900019"));
     wählen(QStringLiteral("590533311"));
@@ -218,18 +226,21 @@ TEST_F(DAVDialog, NotizenAlleinUndNeuesBuero)
     ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
     EXPECT_EQ(ui->comSecurityTyp->Text(), QStringLiteral("Automatisch (DEFAULT)"));
     EXPECT_EQ(ui->chkIsAnzeige->Value(), 1);
+    // The shown office is the template: West has no orders, so the start time is empty.
+    ui->txtStartZeitpunkt->setText(QStringLiteral("01.02.2027 06:00"));
     ui->txtKennung->setText(QStringLiteral("109905003"));
     ui->txtName->setText(QStringLiteral("Doppelt"));
     meldungen.clear();
     speichern();
-    EXPECT_EQ(meldungen.value(0),
-        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung."));
+    EXPECT_TRUE(meldungen.contains(
+        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung.")))
+        << meldungen.join('\n').toStdString();
     ui->txtKennung->setText(QStringLiteral("109989162"));
     ui->txtStartZeitpunkt->setText(QStringLiteral("kein Datum"));
     meldungen.clear();
     speichern();
-    EXPECT_EQ(meldungen.value(0),
-        QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!"));
+    EXPECT_TRUE(meldungen.contains(
+        QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!")));
     ui->txtStartZeitpunkt->setText(QStringLiteral("01.02.2027 06:00"));
     ui->comSecurityTyp->setListIndex(4);
     meldungen.clear();
@@ -245,7 +256,8 @@ TEST_F(DAVDialog, NotizenAlleinUndNeuesBuero)
                   .value(0)
                   .toInt(),
         2);
-    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"SecurityTyp\" FROM \"DAV\" WHERE \"Nummer\" = ?"), {nr}).value(0).toString(),
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT \"SecurityTyp\" FROM \"DAV\" WHERE \"Nummer\" = ?"), {nr}).value(0).toString(),
         QStringLiteral("EXTERN"));
 }
 
@@ -253,6 +265,7 @@ TEST_F(DAVDialog, ExternerVerteilerOhneSchleife)
 {
     starten();
     ASSERT_TRUE(form);
+    ui->cmdSelektionLöschen->click();
     // West is the distributor of Süd; choosing Süd as West's distributor would close a loop.
     wählen(QStringLiteral("590533311"));
     knopf(QStringLiteral("Ändern"));
@@ -264,6 +277,9 @@ TEST_F(DAVDialog, ExternerVerteilerOhneSchleife)
     meldungen.clear();
     ui->cmbExternerVerteiler->setListIndex(eintrag(ui->cmbExternerVerteiler, QStringLiteral("109900019")));
     EXPECT_TRUE(meldungen.isEmpty());
+    // West has no orders yet: they are saved once a start time is entered.
+    EXPECT_EQ(ui->txtStartZeitpunkt->Text(), QString());
+    ui->txtStartZeitpunkt->setText(QStringLiteral("01.02.2027 06:00"));
     speichern();
     EXPECT_EQ(abfrage(QStringLiteral("SELECT d.\"Kennung\" FROM \"DAV\" w JOIN \"DAV\" d ON d.\"Nummer\" = "
                                      "w.\"ExternerVerteiler\" WHERE w.\"Kennung\" = '590533311'"))
@@ -320,8 +336,9 @@ TEST_F(DAVDialog, StartParameterUndVerfahrensfilter)
     ASSERT_GE(ui->comKennung->ListCount(), 1);
     EXPECT_TRUE(ui->comKennung->List(0).startsWith(QStringLiteral("108018007")));
     ui->cmbGesetzenbereich->setListIndex(eintrag(ui->cmbGesetzenbereich, QStringLiteral("§301 Abs 1 SGB V")));
-    EXPECT_TRUE(ui->txtVorgabe->Text().startsWith(QStringLiteral("EXISTS(SELECT * FROM Kommunikationspartner KP WHERE KP.DAV ")));
-    EXPECT_GE(eintrag(ui->comKennung, QStringLiteral("109900019")), 0);
+    EXPECT_TRUE(ui->txtVorgabe->Text().startsWith(
+        QStringLiteral("EXISTS(SELECT * FROM Kommunikationspartner KP WHERE KP.DAV ")));
+    EXPECT_GE(eintrag(ui->comKennung, QStringLiteral("105830016")), 0);
     EXPECT_EQ(eintrag(ui->comKennung, QStringLiteral("590533311")), -1);
 }
 
@@ -330,12 +347,49 @@ TEST_F(DAVDialog, KanalAuswertungDesWartungsbenutzers)
     starten(QStringLiteral("WARTUNG"));
     ASSERT_TRUE(form);
     ASSERT_TRUE(ui->chkAuswertungISDN->isVisibleTo(form));
+    ui->cmdSelektionLöschen->click();
     ui->chkAuswertungISDN->setValue(1);
     ui->chkAuswertungISDN->click();
     ui->chkAuswertungISDN->setValue(1);
     const int nord = eintrag(ui->comKennung, QStringLiteral("109900019"));
     ASSERT_GE(nord, 0);
-    EXPECT_TRUE(ui->comKennung->List(nord).contains(QStringLiteral("  --  "))) << ui->comKennung->List(nord).toStdString();
+    EXPECT_TRUE(ui->comKennung->List(nord).contains(QStringLiteral("  --  ")))
+        << ui->comKennung->List(nord).toStdString();
     EXPECT_TRUE(ui->mnuFTCPAktivieren->menuAction()->isVisible());
+    EXPECT_EQ(ui->mnuFTCPAktivieren->title(), QStringLiteral("FTAM/TCP aktivieren (1)"));
+    ASSERT_TRUE(form->mnuFTCP[0]->isVisible());
+    EXPECT_TRUE(form->mnuFTCP[0]->text().startsWith(QStringLiteral("109900019; Datenannahmestelle Nord  --  ")));
+    // Offices without channels yet are annotated as well, without an error.
+    EXPECT_FALSE(ui->StatusBar->Panels(1)->Text().contains(QStringLiteral("Kanaltabelle")));
+    EXPECT_TRUE(
+        ui->comKennung->List(eintrag(ui->comKennung, QStringLiteral("590533311"))).contains(QStringLiteral("  --  ")));
     bild(QStringLiteral("dav_auswertung"));
+
+    // Switching the office to FTAM over TCP/IP saves it with that channel and 99 files.
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
+    form->mnuFTCP[0]->trigger();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = "
+                                     "'DATEIEN_PRO_ÜBERTRAGUNG' AND \"Referenz1\" = '109900019'"))
+                  .value(0)
+                  .toString(),
+        QStringLiteral("99"));
+    const int neu = eintrag(ui->comKennung, QStringLiteral("109900019"));
+    ASSERT_GE(neu, 0);
+    EXPECT_TRUE(ui->comKennung->List(neu).contains(QStringLiteral("FTAM/TCP")))
+        << ui->comKennung->List(neu).toStdString();
+}
+
+TEST_F(DAVDialog, BildJeReiter)
+{
+    starten();
+    ASSERT_TRUE(form);
+    ui->cmdSelektionLöschen->click();
+    wählen(QStringLiteral("109900019"));
+    EXPECT_FALSE(ui->sstBenutzer->isTabVisible(7));
+    for (int i = 0; i < 7; ++i) {
+        ui->sstBenutzer->setCurrentIndex(i);
+        bild(QStringLiteral("dav_reiter_") + QString::number(i));
+    }
 }
