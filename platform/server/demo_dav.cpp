@@ -142,6 +142,25 @@ void davDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
             {"SecurityTyp", QStringLiteral("KALVORI")},
             {"ExternerVerteiler", west},
             {"IsAnzeige", true}});
+    // An office outside the FTAM/TCP list, reached over X.400, whose note names a TCP address:
+    // the channel evaluation offers it in both activation menus.
+    const SafeArray x400 = SafeArray::of({Variant::null(),
+        Variant(SafeArray::of({Variant(QStringLiteral("*")),
+            Variant(QStringLiteral("109977711")),
+            Variant(qint16(0)),
+            Variant(false),
+            Variant(QStringLiteral("X400")),
+            Variant(qint32(0)),
+            Variant::byte(0),
+            Variant(SafeArray::of({Variant::null()}))}))});
+    einfügen("DAV",
+        W {{"IK", QStringLiteral("109977711")},
+            {"Kennung", QStringLiteral("109977711")},
+            {"Name", QStringLiteral("Datenannahmestelle Ost")},
+            {"Ort", QStringLiteral("Leipzig")},
+            {"Hinweis", QStringLiteral("10.20.30.41 3002")},
+            {"Kommunikation", Variant(x400)},
+            {"IsAnzeige", true}});
     einfügen("DAV",
         W {{"IK", QStringLiteral("108018007")},
             {"Kennung", QStringLiteral("108018007")},

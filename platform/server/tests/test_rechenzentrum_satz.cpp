@@ -25,7 +25,8 @@ protected:
     static std::map<QString, Variant> lesen(const ObjectRef& rz)
     {
         Args a;
-        for (const char* f : {"nNummer", "sIK", "sName", "sOrt", "sBundesland", "HinweisText", "Kommunikation", "vZertifikat"})
+        for (const char* f :
+            {"nNummer", "sIK", "sName", "sOrt", "sBundesland", "HinweisText", "Kommunikation", "vZertifikat"})
             a.name(QString::fromUtf8(f), Variant(), true);
         invoke(rz, QStringLiteral("RechenZentrumLesen"), InvokeKind::Method, a);
         std::map<QString, Variant> w;

@@ -356,7 +356,13 @@ TEST_F(DAVDialog, KanalAuswertungDesWartungsbenutzers)
     EXPECT_TRUE(ui->comKennung->List(nord).contains(QStringLiteral("  --  ")))
         << ui->comKennung->List(nord).toStdString();
     EXPECT_TRUE(ui->mnuFTCPAktivieren->menuAction()->isVisible());
-    EXPECT_EQ(ui->mnuFTCPAktivieren->title(), QStringLiteral("FTAM/TCP aktivieren (1)"));
+    // Nord (FTAM, on the list) before the separator; Ost (X.400 with a TCP note) after it and
+    // in the e-mail menu.
+    EXPECT_EQ(ui->mnuFTCPAktivieren->title(), QStringLiteral("FTAM/TCP aktivieren (2)"));
+    EXPECT_EQ(ui->mnuEMAILAktivieren->title(), QStringLiteral("e-mail/MAP aktivieren (1)"));
+    EXPECT_EQ(form->mnuFTCP[1]->text(), QStringLiteral("-"));
+    EXPECT_TRUE(form->mnuFTCP[2]->text().startsWith(QStringLiteral("109977711")));
+    EXPECT_TRUE(form->mnuEMAIL[0]->text().startsWith(QStringLiteral("109977711")));
     ASSERT_TRUE(form->mnuFTCP[0]->isVisible());
     EXPECT_TRUE(form->mnuFTCP[0]->text().startsWith(QStringLiteral("109900019; Datenannahmestelle Nord  --  ")));
     // Offices without channels yet are annotated as well, without an error.
