@@ -144,3 +144,29 @@ TEST_F(RechenzentrumDialog, StartParameterSuchtDasRechenzentrum)
     ASSERT_EQ(ui->comKennung->ListCount(), 1);
     EXPECT_TRUE(ui->comKennung->List(0).startsWith(QStringLiteral("661430046")));
 }
+
+TEST_F(RechenzentrumDialog, NurDieRechenzentrenDerEigenenMandanten)
+{
+    // The clerk of client 1 may see insurers' partners; his hospital sends through a group whose
+    // data centre is 661430046.
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = \"Rechte\" || ';KrankenkasseAnzeigen' WHERE "
+                           "\"Kennung\" = 'SACHBEARBEITER'"));
+    abfrage(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = NULL"));
+    const qint32 rz = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Rechenzentrum\" WHERE \"IK\" = '661430046'"))
+                          .value(0)
+                          .toInt();
+    const qint32 gruppe = abfrage(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"InhausPartner\"")).value(0).toInt();
+    abfrage(QStringLiteral("UPDATE \"InhausPartner\" SET \"RechenZentrumNr\" = ? WHERE \"Nummer\" = ?"), {rz, gruppe});
+    abfrage(
+        QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = ? WHERE \"Nummer\" = 1"), {gruppe});
+    starten(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->ObjektVorgabeUnsichtbar(), QStringLiteral("IK IN ('661430046')"));
+    ui->cmdSelektionLöschen->click();
+    ASSERT_EQ(ui->comKennung->ListCount(), 1) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(ui->comKennung->List(0).startsWith(QStringLiteral("661430046")));
+    // A search of his own cannot widen the list.
+    ui->txtVorgabe->setText(QStringLiteral("IK LIKE \"%\""));
+    ui->cmdSuchen->click();
+    EXPECT_LE(ui->comKennung->ListCount(), 1);
+}
