@@ -5,8 +5,6 @@
 #include "framework/dialog/haupt_form.h"
 #include "platform/ui/form.h"
 
-#include <QMap>
-
 #include <memory>
 
 namespace Ui
