@@ -22,6 +22,7 @@
 #include "platform/server/demo_ambo_suche.h"
 #include "platform/server/demo_asv.h"
 #include "platform/server/demo_dateien.h"
+#include "platform/server/demo_dav.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_fallwerkzeuge.h"
@@ -595,6 +596,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
                 && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
         zertifikatDemoFüllen(db, zeile);
+        // The acceptance-office dialog: orders, login, setting and a distributor chain.
+        davDemoFüllen(db, zeile);
         // The insurer dialog: key tables, catalogues, insurers' groups, card IKs and links.
         kostenträgerDemoFüllen(db, zeile);
         // The cost management works at a hospital's installation.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Send jobs of transfer files: creating a file's send job again, sending a DAV's files now,
 // and the DAV's channel data (its record and its X.400 address).
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/server/benannte_argumente.h"
 #include "platform/server/datei_klassen.h"
@@ -159,6 +160,15 @@ public:
                  Param::opt("Kommunikation"),
                  Param::opt("IsAnzeige")})
             .method("DateienSofortSenden", &DAV::DateienSofortSenden, {Param::opt("Art")})
+            .method("ProtokollSofortDrucken",
+                &DAV::ProtokollSofortDrucken,
+                {Param("DatumVon"),
+                    Param("DatumBis"),
+                    Param::opt("Art"),
+                    Param::opt("Fehlermeldungen"),
+                    Param::opt("VersendeteNachrichten"),
+                    Param::opt("KeineMeldungKeineFehler"),
+                    Param::opt("KeineAbgeschlossenenFälle")})
             .method("SchlüsselBeantragen", &DAV::SchlüsselBeantragen)
             .method("SchlüsselAbholen", &DAV::SchlüsselAbholen)
             .method("CoCoNetSchlüsselÜbernehmen", &DAV::CoCoNetSchlüsselÜbernehmen)
@@ -209,6 +219,56 @@ public:
         if (!fehlt(art))
             zeilen.set(2, Variant(text(art)));
         neu.parameter = Variant(zeilen);
+        neu.dauerauftragTyp = QString();
+        auftragAnlegen(db(), neu);
+    }
+
+    /// Schedules printing the current office's send log for a period: one job of the service
+    /// "IP_KP_SENDEPROTOKOLL_DRUCKEN" with the lines of its standing order (from, to, kind, the
+    /// office's identification, then the four content switches "1" or "0").
+    void ProtokollSofortDrucken(const Variant& von,
+        const Variant& bis,
+        const Variant& art,
+        const Variant& fehler,
+        const Variant& versendet,
+        const Variant& keineMeldung,
+        const Variant& keineFälle)
+    {
+        lesenPrüfen();
+        terminRechtPrüfen(sitzung(), QStringLiteral("das Sendeprotokoll zu drucken"));
+        if (aktuelleNummer() == 0)
+            serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
+        const auto datum = [](const Variant& v, const char* was) {
+            try {
+                return toText(coerce(v, VarType::Date));
+            } catch (const AutomationError&) {
+                serverFehler(QStringLiteral("Das Datum '") + QString::fromUtf8(was) + QStringLiteral("' >") + text(v)
+                    + QStringLiteral("< ist kein gültiges Datum."));
+            }
+        };
+        const QString ab = datum(von, "von");
+        const QString bisText = datum(bis, "bis");
+        if (coerce(von, VarType::Date).asDate() > coerce(bis, VarType::Date).asDate())
+            serverFehler(QStringLiteral("Das Datum 'von' liegt nach dem Datum 'bis'."));
+        const auto schalter = [](const Variant& v) {
+            return fehlt(v) || text(v) != QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+        };
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT \"Nummer\" FROM \"Service\" WHERE \"Kennung\" = 'IP_KP_SENDEPROTOKOLL_DRUCKEN'"));
+        TerminAuftrag neu;
+        neu.service = q.next() ? q.value(0).toInt() : 0;
+        const QStringList zeilen {ab,
+            bisText,
+            fehlt(art) ? QStringLiteral("P") : text(art),
+            text(wert(QStringLiteral("Kennung"))).trimmed().toUpper(),
+            schalter(fehler),
+            schalter(versendet),
+            schalter(keineMeldung),
+            schalter(keineFälle)};
+        SafeArray liste = intern::liste(qint32(zeilen.size()));
+        for (qsizetype i = 0; i < zeilen.size(); ++i)
+            liste.set(qint32(i + 1), Variant(zeilen[i]));
+        neu.parameter = Variant(liste);
         neu.dauerauftragTyp = QString();
         auftragAnlegen(db(), neu);
     }

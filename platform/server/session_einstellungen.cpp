@@ -162,12 +162,13 @@ Variant Session::GetDBMS()
 
 Variant Session::EinstellungLesen(const Variant& kennung, const Variant& referenz1, const Variant& referenz2)
 {
+    // The setting types store "no reference" as "0": it reads as the empty reference here.
     angemeldet();
     QSqlQuery q = Server::instanz().db().ausführen(
         QStringLiteral(
             "SELECT \"Wert\", \"Typ\" FROM \"Einstellung\" WHERE tessaro_fold(\"Kennung\") = tessaro_fold(?) "
-            "AND tessaro_fold(COALESCE(\"Referenz1\", '')) = tessaro_fold(?) "
-            "AND tessaro_fold(COALESCE(\"Referenz2\", '')) = tessaro_fold(?)"),
+            "AND tessaro_fold(COALESCE(NULLIF(\"Referenz1\", '0'), '')) = tessaro_fold(?) "
+            "AND tessaro_fold(COALESCE(NULLIF(\"Referenz2\", '0'), '')) = tessaro_fold(?)"),
         {text(kennung), referenz(referenz1), referenz(referenz2)});
     if (!q.next())
         return Variant();

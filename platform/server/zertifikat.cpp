@@ -5,6 +5,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/benannte_argumente.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/nachricht.h"
 #include "platform/server/partner_satz.h"
 #include "platform/server/schema_spalten.h"
 #include "platform/server/session_intern.h"
@@ -188,6 +189,7 @@ void partnerDaueraufträgeSchreiben(
             text(feld(4)),
             !fehlt(feld(5)) && !feld(5).isNull() && toBoolean(feld(5)),
             datum(6),
+            datum(7),
             text(feld(8)),
             qlonglong(fehlt(feld(9)) || feld(9).isNull() ? 0 : toLong(feld(9))),
             db.schreiben(feld(10).isArray() ? feld(10) : intern::nullListe(), Spaltentyp::Array),
@@ -202,7 +204,8 @@ void partnerDaueraufträgeSchreiben(
             QVariantList w = werte;
             w << vorhanden.value(0);
             db.ausführen(QStringLiteral("UPDATE \"Dauerauftrag\" SET \"Kennung\" = ?, \"Bezeichnung\" = ?, "
-                                        "\"SperrKennzeichen\" = ?, \"StartZeitpunkt\" = ?, \"ZeitBerechnung\" = ?, "
+                                        "\"SperrKennzeichen\" = ?, \"StartZeitpunkt\" = ?, \"LetzterZeitpunkt\" = ?, "
+                                        "\"ZeitBerechnung\" = ?, "
                                         "\"Service\" = ?, \"Parameter\" = ?, \"Eingeplant\" = ? WHERE \"Nummer\" = ?"),
                 w);
         } else {
@@ -211,8 +214,8 @@ void partnerDaueraufträgeSchreiben(
             db.ausführen(
                 QStringLiteral("INSERT INTO \"Dauerauftrag\" (\"Nummer\", \"Typ\", \"ObjektKlasse\", \"ObjektNr\", "
                                "\"Kennung\", \"Bezeichnung\", \"SperrKennzeichen\", \"StartZeitpunkt\", "
-                               "\"ZeitBerechnung\", \"Service\", \"Parameter\", \"Eingeplant\") "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               "\"LetzterZeitpunkt\", \"ZeitBerechnung\", \"Service\", \"Parameter\", \"Eingeplant\") "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 w);
         }
     }
@@ -438,6 +441,21 @@ void zertifikatKlassenErgänzen(std::vector<Klasse>& klassen)
     login.rechtÄndern = R("KrankenkasseÄndern");
     login.intern = true;
     klassen.push_back(login);
+    // The data centre's record of its dialog.
+    if (Klasse* k = klasseFinden(klassen, "Rechenzentrum"))
+        spaltenErgänzen(*k,
+            {S("Telefon"),
+                S("Hinweis"),
+                S("Ansprechpartner"),
+                S("AnsprechpartnerDirektruf"),
+                S("AnsprechpartnerTelefon"),
+                S("AnsprechpartnerFax"),
+                S("AnsprechpartnerVertreter"),
+                A("NachrichtenFilter"),
+                A("Verschlüsselung"),
+                S("Bundesland"),
+                S("KVBezirk"),
+                A("HinweisText")});
     // The request part of the partners whose keys the installation generates.
     for (const char* partner : {"InhausPartner", "KommunikationsPartner"})
         if (Klasse* k = klasseFinden(klassen, partner))
@@ -694,6 +712,153 @@ class Partner : public SchlüsselPartner<Partner, PartnerSatzBasis>
 public:
     using SchlüsselPartner::SchlüsselPartner;
     static void declareMembers(Members<Partner>& m) { schlüsselMembers(m); }
+};
+
+/// The data centre's record as its dialog reads and writes it by name (`RechenZentrumLesen`,
+/// `RechenzentrumSchreiben`, or the notes alone). A user restricted to some clients reads only the
+/// data centres that the sending groups of his hospitals name.
+class RechenZentrumObjekt : public Partner
+{
+public:
+    using Partner::Partner;
+
+protected:
+    bool eigenerAufruf(const QString& member, InvokeKind kind, Args& args) override
+    {
+        const QString k = memberKey(member);
+        if (kind == InvokeKind::Method || kind == InvokeKind::PropertyGet) {
+            if (k == memberKey(QStringLiteral("RechenZentrumLesen"))) {
+                lesen(args);
+                return true;
+            }
+            if (k == memberKey(QStringLiteral("RechenzentrumSchreiben"))) {
+                schreiben(args);
+                return true;
+            }
+        }
+        return Partner::eigenerAufruf(member, kind, args);
+    }
+
+private:
+    /// Field name, column, type ('S' text, 'A' array), written.
+    struct Feld
+    {
+        const char* name;
+        const char* spalte;
+        bool geschrieben;
+    };
+    static const std::vector<Feld>& felder()
+    {
+        static const std::vector<Feld> f {{"nNummer", "Nummer", false},
+            {"sIK", "IK", true},
+            {"sName", "Name", true},
+            {"sStraße", "Straße", true},
+            {"sPLZ", "PLZ", true},
+            {"sOrt", "Ort", true},
+            {"sTelefon", "Telefon", true},
+            {"sHinweis", "Hinweis", true},
+            {"sAnsprechpartner", "Ansprechpartner", true},
+            {"sAnsprechpartnerDirektruf", "AnsprechpartnerDirektruf", true},
+            {"sAnsprechpartnerTelefon", "AnsprechpartnerTelefon", true},
+            {"sAnsprechpartnerFax", "AnsprechpartnerFax", true},
+            {"sAnsprechpartnerVertreter", "AnsprechpartnerVertreter", true},
+            {"vNachrichtenFilter", "NachrichtenFilter", true},
+            {"vZertifikat", "", false},
+            {"vVerschlüsselung", "Verschlüsselung", true},
+            {"vBindungen", "", false},
+            {"sBundesland", "Bundesland", true},
+            {"sKVBezirk", "KVBezirk", true},
+            {"HinweisText", "HinweisText", true},
+            {"Kommunikation", "Kommunikation", true}};
+        return f;
+    }
+    static QStringList namen(bool nurGeschrieben)
+    {
+        QStringList n;
+        for (const Feld& f : felder())
+            if (!nurGeschrieben || f.geschrieben)
+                n << QString::fromUtf8(f.name);
+        return n;
+    }
+
+    /// Refuses a data centre outside the user's clients.
+    void mandantPrüfen()
+    {
+        const auto erlaubt = erlaubteMandanten(sitzung());
+        if (!erlaubt)
+            return;
+        QStringList nummern {QStringLiteral("0")};
+        for (qint32 n : *erlaubt)
+            nummern << QString::number(n);
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"InhausPartner\" i JOIN \"Krankenhaus\" k ON "
+                           "k.\"KrankenhausGruppeSendenKH\" = i.\"Nummer\" WHERE i.\"RechenZentrumNr\" = ? AND "
+                           "k.\"Nummer\" IN (")
+                + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'),
+            {qlonglong(aktuelleNummer())});
+        if (!q.next() || q.value(0).toInt() == 0)
+            serverFehler(QStringLiteral("Keine Berechtigung für dieses Rechenzentrum: es gehört zu keinem Ihrer "
+                                        "Mandanten."));
+    }
+
+    void lesen(Args& args)
+    {
+        lesenPrüfen();
+        if (!hatAktuellenDatensatz())
+            serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
+        mandantPrüfen();
+        const QStringList alle = namen(false);
+        for (const Feld& f : felder()) {
+            const QString name = QString::fromUtf8(f.name);
+            Variant* ziel = intern::argumentSlot(args, alle, name);
+            if (!ziel)
+                continue;
+            if (name == QLatin1String("nNummer"))
+                *ziel = Variant(int(aktuelleNummer()));
+            else if (name == QLatin1String("vZertifikat"))
+                *ziel = zertifikatListeLesen(gebundeneSitzung(), db(), text(wert(QStringLiteral("IK"))).trimmed());
+            else if (name == QLatin1String("vBindungen"))
+                *ziel = Variant(SafeArray(0, 0));
+            else {
+                const Spalte* sp = klasse().spalte(QString::fromUtf8(f.spalte));
+                const Variant v = sp ? wert(sp->name) : Variant();
+                if (sp && sp->typ == Spaltentyp::Array)
+                    *ziel = v.isArray()                        ? v
+                        : name == QLatin1String("HinweisText") ? Variant(SafeArray(0, 0))
+                                                               : Variant();
+                else
+                    *ziel = Variant(text(v));
+            }
+        }
+        args.result = Variant();
+    }
+
+    void schreiben(Args& args)
+    {
+        ändernPrüfen();
+        if (!bearbeitet())
+            serverFehler(QStringLiteral("Der Datensatz wird nicht bearbeitet (AddNew oder Edit fehlt)."));
+        if (hatAktuellenDatensatz() && aktuelleNummer() != 0)
+            mandantPrüfen();
+        const QStringList geschrieben = namen(true);
+        for (const Feld& f : felder()) {
+            if (!f.geschrieben)
+                continue;
+            Variant* quelle = intern::argumentSlot(args, geschrieben, QString::fromUtf8(f.name));
+            if (!quelle || quelle->isMissing())
+                continue;
+            const Spalte* sp = klasse().spalte(QString::fromUtf8(f.spalte));
+            if (!sp)
+                continue;
+            if (sp->typ == Spaltentyp::Array)
+                setzen(sp->name, quelle->isArray() ? *quelle : Variant::null());
+            else if (sp->name == QLatin1String("IK"))
+                setzen(sp->name, Variant(text(*quelle).trimmed().toUpper().left(9)));
+            else
+                setzen(sp->name, Variant(text(*quelle)));
+        }
+        args.result = Variant();
+    }
 };
 
 /// The trust centres: the record read and written by name, its fetch jobs.
@@ -1000,7 +1165,9 @@ ObjectRef zertifikatObjektErzeugen(const Klasse& k)
         return std::make_shared<Zertifikat>(k);
     if (n == Schema::schlüssel(QStringLiteral("TrustCenter")))
         return std::make_shared<TrustCenterObjekt>(k);
-    for (const char* p : {"Rechenzentrum", "InhausPartner", "KommunikationsPartner"})
+    if (n == Schema::schlüssel(QStringLiteral("Rechenzentrum")))
+        return std::make_shared<RechenZentrumObjekt>(k);
+    for (const char* p : {"InhausPartner", "KommunikationsPartner"})
         if (n == Schema::schlüssel(QString::fromUtf8(p)))
             return std::make_shared<Partner>(k);
     return nullptr;

@@ -284,6 +284,8 @@ const struct Dialogprogramm
     {246, "AMV_MV1"},
     // The payer-side partner dialogs.
     {34, "Krankenkasse"},
+    {31, "Datenannahme- und -verteilstelle"},
+    {26, "Rechenzentrum"},
     // The provider-side partner dialogs; number 28 is "Rehaklinik" in a clinic's installation.
     {28, "Krankenhaus"},
     // The case tools of the insurer's cases.

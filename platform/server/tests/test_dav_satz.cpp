@@ -5,6 +5,7 @@
 // read by position of the send actions stays as it was.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
@@ -119,8 +120,13 @@ TEST_P(DAVSatz, LesenSchreibenUndWiederLesen)
     EXPECT_EQ(toText(w["DefaultRZIK"]), QStringLiteral("660100011"));
     ASSERT_EQ(w["HinweisText"].asArray().upperBound(), 2);
     EXPECT_EQ(toText(w["HinweisText"].asArray().at(2)), QStringLiteral("zwei"));
-    ASSERT_EQ(w["Daueraufträge"].asArray().upperBound(), 1);
-    EXPECT_EQ(toText(w["Daueraufträge"].asArray().at(1).asArray().at(2)), QStringLiteral("DAV.SENDEN"));
+    // The demo's two orders; the sending order was replaced by its identification.
+    ASSERT_EQ(w["Daueraufträge"].asArray().upperBound(), 2);
+    QStringList kennungen;
+    for (qint32 i = 1; i <= 2; ++i)
+        kennungen << toText(w["Daueraufträge"].asArray().at(i).asArray().at(2));
+    EXPECT_TRUE(kennungen.contains(QStringLiteral("DAV.SENDEN")));
+    EXPECT_TRUE(kennungen.contains(QStringLiteral("DAV.PROTOKOLL")));
     ASSERT_EQ(w["ResponderLogin"].asArray().upperBound(), 1);
     EXPECT_EQ(toText(w["ResponderLogin"].asArray().at(1).asArray().at(2)), QStringLiteral("DAVLOGIN"));
     EXPECT_EQ(toText(w["ResponderLogin"].asArray().at(1).asArray().at(3)), QStringLiteral("********"));
@@ -202,6 +208,53 @@ TEST_P(DAVSatz, OhneRechtKeinSchreiben)
             schreiben(dav, {{"Name", Variant(QStringLiteral("Fremd"))}});
         },
         AutomationError);
+}
+
+TEST_P(DAVSatz, SendeprotokollSofortDrucken)
+{
+    const auto zeilen = [] {
+        QSqlQuery q = Server::instanz().db().ausführen(QStringLiteral(
+            "SELECT p.\"ZeilenInhalt\" FROM \"Auftragsparameter\" p JOIN \"Auftrag\" a ON a.\"Nummer\" = "
+            "p.\"Auftrag\" JOIN \"Service\" s ON s.\"Nummer\" = a.\"Service\" WHERE s.\"Kennung\" = "
+            "'IP_KP_SENDEPROTOKOLL_DRUCKEN' ORDER BY p.\"Zeile\""));
+        QStringList z;
+        while (q.next())
+            z << q.value(0).toString();
+        return z;
+    };
+    const Variant von0 = Variant::date(toOADate(QDateTime(QDate(2026, 5, 1), QTime(0, 0))));
+    // Without the right to change the schedule nothing is scheduled.
+    {
+        const ObjectRef service = anmelden(QStringLiteral("Service"));
+        const ObjectRef ohne = objekt(service, QStringLiteral("DAV"));
+        öffnen(ohne, "109900019");
+        EXPECT_THROW(callMethod(ohne, QStringLiteral("ProtokollSofortDrucken"), {von0, von0}), AutomationError);
+        EXPECT_TRUE(zeilen().isEmpty());
+    }
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef dav = objekt(s, QStringLiteral("DAV"));
+    öffnen(dav, "109900019");
+    const Variant von = Variant::date(toOADate(QDateTime(QDate(2026, 5, 1), QTime(0, 0))));
+    const Variant bis = Variant::date(toOADate(QDateTime(QDate(2026, 5, 8), QTime(12, 0))));
+    const auto drucken = [&](const Variant& a, const Variant& b, const char* f1) {
+        callMethod(dav,
+            QStringLiteral("ProtokollSofortDrucken"),
+            {a,
+                b,
+                Variant(QStringLiteral("P")),
+                Variant(QString::fromUtf8(f1)),
+                Variant(QStringLiteral("0")),
+                Variant(QStringLiteral("1")),
+                Variant(QStringLiteral("x"))});
+    };
+    drucken(von, bis, "1");
+    const QStringList z = zeilen();
+    ASSERT_EQ(z.size(), 8);
+    EXPECT_EQ(z.mid(2), (QStringList {"P", "109900019", "1", "0", "1", "0"}));
+    // A period that ends before it starts, or no date at all, schedules nothing.
+    EXPECT_THROW(drucken(bis, von, "1"), AutomationError);
+    EXPECT_THROW(drucken(Variant(QStringLiteral("gestern")), bis, "1"), AutomationError);
+    EXPECT_EQ(zeilen().size(), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -160,10 +160,11 @@ TEST_P(DemoArten, DerLangeFallHatSeineAmbulantenAbrechnungen)
 TEST_P(DemoArten, DauerauftraegeModuleUndStatusschluessel)
 {
     // Every standing order is one of the kind the standing-order dialog lists.
-    // Besides them, the key-fetch order of a trust centre, which belongs to its record.
+    // Besides them, the key-fetch order of a trust centre and the sending and send-log orders of
+    // an acceptance office, which belong to their records.
     // The orders of the procedures' ten negative-list folders among them, one of which was there
     // ("Negativliste3011"): compared in upper case, as LIKE heeds case on PostgreSQL.
-    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\"")), 18);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\"")), 20);
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Dauerauftrag\" WHERE \"Typ\" = 'DA'")), 17);
     // One order per negative-list folder of a procedure.
     EXPECT_EQ(

@@ -34,8 +34,13 @@ TEST_F(TermineDauerauftraege, VerfahrenswahlFuelltDiePartner)
     ui->comVerfahren->setListIndex(1);
     EXPECT_TRUE(ui->comDAV->isVisibleTo(form));
     EXPECT_EQ(ui->comDAV->List(0), QStringLiteral("<bitte RZ oder DAV auswählen>"));
-    EXPECT_TRUE(ui->comDAV->List(ui->comDAV->ListCount() - 1).startsWith(QStringLiteral("DAV - 109900019;")));
-    ui->comDAV->setListIndex(ui->comDAV->ListCount() - 1);
+    // The demo's acceptance offices, the northern one among them.
+    int nord = -1;
+    for (int i = 0; i < ui->comDAV->ListCount(); ++i)
+        if (ui->comDAV->List(i).startsWith(QStringLiteral("DAV - 109900019;")))
+            nord = i;
+    ASSERT_GT(nord, 0);
+    ui->comDAV->setListIndex(nord);
     EXPECT_TRUE(ui->grxDaueraufträge->isVisibleTo(form));
     EXPECT_EQ(ui->grxDaueraufträge->TextMatrix(0, 3), QStringLiteral("Dauerauftrag"));
 }
@@ -170,11 +175,16 @@ TEST_F(TermineDauerauftraege, PartnerListen)
     wählen(ui->comVerfahren, QStringLiteral("§301 Absatz 4 SGB V Produktionsverfahren"));
     wählen(ui->comDAV, QStringLiteral("DAV - 109900019"));
     platform::ui::Grid* grid = ui->grxDaueraufträge;
-    ASSERT_EQ(grid->Rows(), 2);
-    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("Gruppe Musterstadt"));
-    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("Nachrichten abgrenzen"));
-    EXPECT_EQ(grid->TextMatrix(1, 5), QStringLiteral("unverschlüsselt"));
-    EXPECT_EQ(grid->TextMatrix(1, 7), QStringLiteral("Stunde = 5"));
+    // The group's cut-off order, besides the office's own sending and send-log orders.
+    ASSERT_EQ(grid->Rows(), 4);
+    int zeile = -1;
+    for (int r = 1; r < grid->Rows(); ++r)
+        if (grid->TextMatrix(r, 2) == QStringLiteral("Gruppe Musterstadt"))
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    EXPECT_EQ(grid->TextMatrix(zeile, 3), QStringLiteral("Nachrichten abgrenzen"));
+    EXPECT_EQ(grid->TextMatrix(zeile, 5), QStringLiteral("unverschlüsselt"));
+    EXPECT_EQ(grid->TextMatrix(zeile, 7), QStringLiteral("Stunde = 5"));
 
     wählen(ui->comDAV, QStringLiteral("RZ - 661430035"));
     EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("Abholen Nachrichten"));

@@ -1,0 +1,1110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/partners/dav/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/channels/frm_kommunikation.h"
+#include "dialogs/partners/common/dauerauftrag_liste.h"
+#include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/common/responder_login.h"
+#include "dialogs/partners/dav/dav_regeln.h"
+#include "framework/base/debug.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_liste.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/hilfe.h"
+
+#include <QApplication>
+#include <QDateTime>
+
+using platform::automation::AutomationError;
+using platform::automation::ObjectRef;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace K = framework::base::kalVORITesKonvertierung;
+namespace Knöpfe = framework::dialog::Knöpfe;
+namespace DA = kalVORITesDialogDauerauftrag;
+using framework::dialog::Meldung;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString Sendeauftrag = QStringLiteral("DAV.SENDEN");
+const QString Protokollauftrag = QStringLiteral("DAV.PROTOKOLL");
+const QString DateienEinstellung = QStringLiteral("DATEIEN_PRO_ÜBERTRAGUNG");
+
+QString text(const Variant& v)
+{
+    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
+}
+
+/// A point in time as the user reads it, in every locale: "dd.MM.yyyy HH:mm".
+QString zeitpunkt(const Variant& v)
+{
+    if (!v.isDate())
+        return text(v);
+    return v.asDate() == 0.0
+        ? QString()
+        : platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
+QString zeitText(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
+qint32 zahl(const Variant& v)
+{
+    try {
+        return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
+    } catch (const AutomationError&) {
+        return 0;
+    }
+}
+
+bool wahr(const Variant& v)
+{
+    try {
+        return !v.isNull() && !v.isEmpty() && !v.isMissing() && !v.isArray() && platform::automation::toBoolean(v);
+    } catch (const AutomationError&) {
+        return false;
+    }
+}
+
+/// A selection list of a class (rows from 1: number, text) as a combo box's entries.
+void listeFüllen(platform::ui::ComboBox* box, const QString& klasse, const QString& erster)
+{
+    box->Clear();
+    box->AddItem(erster);
+    box->setItemData(0, 0);
+    const ObjectRef o = D::ServerObjektErzeugen(klasse);
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(QStringLiteral("Kennung")), Variant(true)});
+    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+    for (const auto& [nummer, eintrag] : partnerform::ListenZeilen(liste)) {
+        box->AddItem(eintrag);
+        box->setItemData(box->NewIndex(), nummer);
+    }
+}
+
+/// A selection list as the channel editor takes it: rows from 1, each with the text in element 1.
+Variant editorListe(const QString& klasse, const QString& ordnung)
+{
+    const ObjectRef o = D::ServerObjektErzeugen(klasse);
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(ordnung), Variant(true)});
+    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+    std::vector<Variant> zeilen {Variant()};
+    for (const auto& [nummer, eintrag] : partnerform::ListenZeilen(liste))
+        zeilen.emplace_back(SafeArray::of({Variant(nummer), Variant(eintrag)}));
+    return SafeArray::of(zeilen);
+}
+
+void eintragWählen(platform::ui::ComboBox* box, qint32 nummer)
+{
+    box->setListIndex(box->ListCount() > 0 ? 0 : -1);
+    for (int i = 0; i < box->ListCount(); ++i)
+        if (box->ItemData(i) == nummer) {
+            box->setListIndex(i);
+            return;
+        }
+}
+
+/// Runs a server action with the busy cursor; the cursor ends in every case.
+void mitWarten(const std::function<void()>& f)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        f();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+frmDialog::frmDialog(QWidget* parent)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDialog"));
+    setFixedSize(size());
+    ui->lblHistory->raise();
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->fraNotizen, ui->fraHistorie, ui->fraFortschritt})
+        w->setAutoFillBackground(true);
+    m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
+    auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
+    rahmen->move(0, 0);
+    m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
+    // The office items of the activation menus: 31 each, hidden until an evaluation shows them.
+    for (int i = 0; i <= 30; ++i) {
+        QAction* f = ui->mnuFTCPAktivieren->addAction(QString());
+        f->setObjectName(QStringLiteral("mnuFTCP_") + QString::number(i));
+        f->setVisible(false);
+        mnuFTCP << f;
+        QAction* e = ui->mnuEMAILAktivieren->addAction(QString());
+        e->setObjectName(QStringLiteral("mnuEMAIL_") + QString::number(i));
+        e->setVisible(false);
+        mnuEMAIL << e;
+    }
+    verbinden();
+    menüsVerbinden();
+}
+
+frmDialog::~frmDialog() = default;
+
+void frmDialog::verbinden()
+{
+    using platform::ui::CommandButton;
+    connect(ui->cmdSuchen, &CommandButton::Click, this, [this] { suchen(true); });
+    connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {
+        if (taste != 13)
+            return;
+        taste = 0;
+        suchen(true);
+    });
+    connect(ui->txtVorgabe, &platform::ui::TextBox::GotFocus, this, [] { V::VorgabeMarkieren(); });
+    connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [this] {
+        KommunikationswegeVorbereiten();
+        V::SucheZurücksetzen();
+        KommunikationswegeErgänzen();
+        bFormLoad = false;
+        ui->cmbGesetzenbereich->setListIndex(ui->cmbGesetzenbereich->ListCount() > 0 ? 0 : -1);
+        bFormLoad = true;
+    });
+    connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
+    connect(ui->chkInaktiveAnzeigen, &platform::ui::CheckBox::Click, this, [this] {
+        if (bFormLoad)
+            suchen(false);
+    });
+    connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] {
+        if (m_ereignisseAktiv)
+            comKennung_Click();
+    });
+    // Search-next in the selection list: Enter remembers the text and searches, Ctrl+W goes on.
+    connect(ui->comKennung, &platform::ui::ComboBox::KeyPress, this, [this](int& taste) {
+        if (partnerform::TasteAuswerten(taste, ui->comKennung->Text(), m_suchText, false)
+            != partnerform::Weitersuche::Suchen)
+            return;
+        taste = 0;
+        if (partnerform::AuswahlWeitersuchen(ui->comKennung, m_suchText, m_ereignisseAktiv))
+            comKennung_Click();
+    });
+    connect(ui->cmdNeu, &CommandButton::Click, this, [this] {
+        V::AktionAusführen();
+        if (AuswertungAn() && ui->comKennung->Text().isEmpty())
+            suchen(true);
+        else
+            KommunikationswegeErgänzen();
+    });
+    connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
+    connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
+    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
+        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, msObjekt());
+    });
+    connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
+        V::AktionNachSchlüssel(knopf->Key());
+    });
+    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
+    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
+    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
+    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
+    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
+    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
+    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
+    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
+    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
+    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    // History.
+    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
+        ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->fraObjekt->y());
+        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
+        ui->fraHistorie->raise();
+    });
+    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
+    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this] {
+        const int i = ui->lstHistorie->ListIndex();
+        ui->fraHistorie->setVisible(false);
+        if (i < 0)
+            return;
+        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
+        suchen(true);
+    });
+    // Notes.
+    connect(ui->cmdNotizen, &CommandButton::Click, this, [this] {
+        ui->fraNotizen->move((width() - ui->fraNotizen->width()) / 2, ui->fraObjekt->y());
+        ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
+        ui->fraNotizen->raise();
+    });
+    connect(ui->cmdNotizAbbrechen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
+    connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] {
+        // Notes alone: the record is written with its notes and nothing else.
+        if (ui->txtNummer->Text().toInt() == 0)
+            return;
+        try {
+            const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("DAV"));
+            platform::automation::callMethod(o,
+                QStringLiteral("OpenRecordSet"),
+                {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
+            platform::automation::callMethod(o, QStringLiteral("Edit"));
+            platform::automation::Args a;
+            a.name(QStringLiteral("HinweisText"), dav::NotizZeilen(ui->txtHinweisText->Text()));
+            platform::automation::invoke(
+                o, QStringLiteral("DAVSchreiben"), platform::automation::InvokeKind::Method, a);
+            platform::automation::callMethod(o, QStringLiteral("Update"));
+            platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+        } catch (const AutomationError& e) {
+            Meldung(e.description(), Knöpfe::Kritisch, QStringLiteral("DAV prüfen"));
+            return;
+        }
+        notizenZeigen(!ui->txtHinweisText->Text().trimmed().isEmpty());
+        ui->fraNotizen->setVisible(false);
+    });
+    // Orders, send log, distributor, procedure filter and tabs.
+    connect(ui->cmdSofortSenden, &CommandButton::Click, this, [this] { cmdSofortSenden_Click(); });
+    connect(
+        ui->cmdSendeProtokollDrucken, &CommandButton::Click, this, [this] { cmdSendeProtokollDrucken_Click(false); });
+    connect(
+        ui->cmdSendeProtokollDruckenLZ, &CommandButton::Click, this, [this] { cmdSendeProtokollDrucken_Click(true); });
+    connect(ui->cmdSendeProtokollAusgabe, &CommandButton::Click, this, [this] { cmdSendeProtokollAusgabe_Click(); });
+    connect(ui->chkSperrungProtokollDrucken, &platform::ui::CheckBox::Click, this, [this] {
+        chkSperrungProtokollDrucken_Click();
+    });
+    connect(ui->cmbExternerVerteiler, &platform::ui::ComboBox::Click, this, [this] { cmbExternerVerteiler_Click(); });
+    connect(ui->cmbGesetzenbereich, &platform::ui::ComboBox::Click, this, [this] { cmbGesetzenbereich_Click(); });
+    connect(ui->sstBenutzer, &QTabWidget::currentChanged, this, [this] { sstBenutzer_Click(); });
+    connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
+        framework::messagelist::kalVORITesDialogNachrichten::AusgewählteNachrichtÖffnen(ui->grdNachrichten, 1);
+    });
+    // Certificate tab (display only) and responder logins.
+    connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
+    connect(ui->btnResponderÄndern, &CommandButton::Click, this, [] { KALVORITesResponderLogin::EintragBearbeiten(); });
+    connect(ui->btnResponderLöschen, &CommandButton::Click, this, [] { KALVORITesResponderLogin::EintragLöschen(); });
+    connect(ui->btnResponderÜbernehmen, &CommandButton::Click, this, [this] {
+        KALVORITesResponderLogin::EintragÜbernehmen(msObjekt());
+    });
+    connect(ui->grdResponder, &platform::ui::Grid::DblClick, this, [this] {
+        if (ui->btnResponderÄndern->isEnabled())
+            KALVORITesResponderLogin::EintragBearbeiten();
+    });
+}
+
+void frmDialog::suchen(bool schnell)
+{
+    KommunikationswegeVorbereiten();
+    if (schnell) {
+        qint16 taste = 13;
+        V::SchnellsucheAusführen(taste,
+            Variant(SafeArray::of(
+                {Variant::missing(), Variant(QStringLiteral("Kennung")), Variant(QStringLiteral("Name"))})));
+    } else {
+        V::SucheAusführen();
+    }
+    KommunikationswegeErgänzen();
+}
+
+void frmDialog::Form_Load()
+{
+    if (!V::DialogLaden(*this))
+        return;
+    QString benutzer;
+    try {
+        benutzer = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+    } catch (const AutomationError&) { }
+    // The maintenance name decides only what is shown; the server checks every write.
+    const bool wartung = benutzer.toUpper() == QLatin1String("WARTUNG");
+    ui->mnuWartung->menuAction()->setVisible(wartung);
+    ui->chkAuswertungISDN->setVisible(wartung);
+    ui->mnuFTCPAktivieren->menuAction()->setVisible(false);
+    ui->mnuEMAILAktivieren->menuAction()->setVisible(false);
+    verteilerListeAufbauen();
+    if (ui->comKennung->ListCount() <= 1) {
+        if (ui->comKennung->ListCount() == 1)
+            ui->comKennung->setListIndex(0);
+        suchen(true);
+    }
+    if (D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK")) {
+        ui->sstBenutzer->setTabVisible(5, false);
+        ui->sstBenutzer->setTabVisible(4, false);
+    }
+    if (D::StartParameter.size() < 4) {
+        KommunikationswegeVorbereiten();
+        KommunikationswegeErgänzen();
+    } else if (const QString b = dav::StartBedingung(D::StartParameter); !b.isEmpty()) {
+        // Mended: the user's procedure filter replaced the search for the office named at start.
+        bFormLoad = false;
+        ui->cmbGesetzenbereich->setListIndex(0);
+        bFormLoad = true;
+        ui->txtVorgabe->setText(b);
+        suchen(true);
+    }
+    if (ui->cmbGesetzenbereich->ListIndex() > 0)
+        cmbGesetzenbereich_Click();
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->fraNotizen, ui->fraHistorie, ui->fraFortschritt})
+        w->move((width() - w->width()) / 2, ui->fraObjekt->y());
+    ui->sstBenutzer->setCurrentIndex(0);
+}
+
+void frmDialog::Form_Activate()
+{
+    if (!m_ersterDatensatz && !ui->txtVorgabe->Text().isEmpty() && ui->comKennung->ListIndex() < 0
+        && ui->comKennung->ListCount() == 0)
+        suchen(true);
+    m_ersterDatensatz = true;
+}
+
+void frmDialog::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen);
+    cancel = abbrechen;
+    if (!cancel && m_kanäle) {
+        m_kanäle->FormAushängen();
+        m_kanäle->DialogBeenden();
+        platform::ui::Unload(m_kanäle);
+        m_kanäle = nullptr;
+    }
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Datenannahme.htm"));
+    D::VerweiseLesen = true;
+    ui->comSecurityTyp->Clear();
+    for (const QString& t : dav::SecurityTypTexte())
+        ui->comSecurityTyp->AddItem(t);
+    m_kanäle = new frmKommunikation();
+    platform::ui::Load(m_kanäle);
+    m_kanäle->DialogStarten(QStringLiteral("DAV"));
+    ObjektReloadReferenzen();
+    KALVORITesResponderLogin::Initialisieren(this);
+    kalVORITesZertifikat::DialogStarten(this, true);
+    ui->sstBenutzer->setTabVisible(7, false);
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("DAV"));
+}
+
+void frmDialog::ObjektReloadReferenzen()
+{
+    listeFüllen(ui->comService, QStringLiteral("Service"), QStringLiteral("<kein Service zugeordnet>"));
+    listeFüllen(ui->comZeichenCode, QStringLiteral("Zeichencode"), QStringLiteral("<kein Zeichencode zugeordnet>"));
+    if (m_kanäle)
+        m_kanäle->ReloadReferenzen(editorListe(QStringLiteral("Rechenzentrum"), QStringLiteral("IK")),
+            editorListe(QStringLiteral("DAV"), QStringLiteral("Kennung")),
+            Variant(SafeArray::of({Variant::null()})));
+}
+
+QString frmDialog::ObjektVorgabeUnsichtbar()
+{
+    return ui->chkInaktiveAnzeigen->Value() == 1 ? QString() : QStringLiteral("IsAnzeige = True");
+}
+
+void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
+{
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
+            Variant(QStringLiteral("Kennung")),
+            Variant(true)});
+}
+
+QString frmDialog::meldungsKopf() const
+{
+    return QStringLiteral("Sie haben die Datenannahme- und -verteilstelle ") + ui->txtName->Text().trimmed() + CRLF
+        + QStringLiteral("mit der DAV-Kennung ") + ui->txtKennung->Text().trimmed().toUpper();
+}
+
+bool frmDialog::ObjektLöschenMeldung()
+{
+    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF
+            + QStringLiteral("\nWollen Sie diese Datenannahme- und -verteilstelle wirklich löschen?"),
+        QStringLiteral("DAV löschen"));
+}
+
+bool frmDialog::ObjektNichtSpeichernMeldung()
+{
+    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF
+            + QStringLiteral("\nWollen Sie die Änderungen für diese Datenannahme- und -verteilstelle verwerfen?"),
+        QStringLiteral("DAV pflegen"));
+}
+
+void frmDialog::KeinObjektMeldung()
+{
+    Meldung(QStringLiteral("Sie haben keine DAV ausgewählt!"));
+}
+
+void frmDialog::verteilerListeAufbauen()
+{
+    const bool vorher = bFormLoad;
+    bFormLoad = false;
+    ui->cmbExternerVerteiler->Clear();
+    ui->cmbExternerVerteiler->AddItem(QStringLiteral("<keine Auswahl>"));
+    ui->cmbExternerVerteiler->setItemData(0, 0);
+    for (int i = 0; i < ui->comKennung->ListCount(); ++i) {
+        ui->cmbExternerVerteiler->AddItem(ui->comKennung->List(i));
+        ui->cmbExternerVerteiler->setItemData(ui->cmbExternerVerteiler->NewIndex(), ui->comKennung->ItemData(i));
+    }
+    bFormLoad = vorher;
+}
+
+void frmDialog::ObjektInitialisieren()
+{
+    bFormLoad = false;
+    m_historie->ListeLeeren();
+    ui->fraHistorie->setVisible(false);
+    for (platform::ui::TextBox* t : ui->sstBenutzer->findChildren<platform::ui::TextBox*>())
+        if (t->objectName().startsWith(QLatin1String("txt"))
+            && !t->objectName().startsWith(QLatin1String("txtResponder")))
+            t->setText(QString());
+    ui->txtKennung->setText(QString());
+    ui->txtNummer->setText(QString());
+    if (m_kanäle)
+        m_kanäle->Initialisieren();
+    m_filter->FilterInitialisieren();
+    KALVORITesResponderLogin::GridInitialisieren();
+    kalVORITesZertifikat::Initialisieren();
+    // The procedure filter, once.
+    if (!m_verfahrenGebaut) {
+        m_verfahrenGebaut = true;
+        ui->cmbGesetzenbereich->Clear();
+        ui->cmbGesetzenbereich->AddItem(QStringLiteral("<keine Auswahl>"));
+        ui->cmbGesetzenbereich->setItemData(0, 0);
+        QString standard;
+        try {
+            standard = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("DefaultGesetzesvorlage")));
+        } catch (const AutomationError&) { }
+        int start = 0;
+        for (const dav::Verfahren& v : dav::FilterVerfahren()) {
+            qint32 nummer = 0;
+            try {
+                const Variant z = platform::automation::callMethod(
+                    D::Sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(QString::fromUtf8(v.name))});
+                nummer = z.isArray() ? zahl(z.asArray().at(z.asArray().lowerBound())) : 0;
+            } catch (const AutomationError&) { }
+            ui->cmbGesetzenbereich->AddItem(QString::fromUtf8(v.name));
+            ui->cmbGesetzenbereich->setItemData(ui->cmbGesetzenbereich->NewIndex(), nummer);
+            if (!standard.isEmpty()
+                && (standard == QString::fromUtf8(v.name) || (nummer != 0 && standard == QString::number(nummer))))
+                start = ui->cmbGesetzenbereich->NewIndex();
+        }
+        ui->cmbGesetzenbereich->setListIndex(start);
+    }
+    // The values of a new record.
+    if (ui->comService->ListCount() > 0)
+        ui->comService->setListIndex(0);
+    ui->comSecurityTyp->setListIndex(dav::SecurityTypIndex(QStringLiteral("DEFAULT")));
+    if (ui->comZeichenCode->ListCount() > 0)
+        ui->comZeichenCode->setListIndex(0);
+    ui->txtSatzEndeKennung->setText(QStringLiteral("0D0A"));
+    ui->chkIsAOKDAV->setValue(0);
+    ui->chkIsAnzeige->setValue(1);
+    ui->cmbExternerVerteiler->setListIndex(ui->cmbExternerVerteiler->ListCount() > 0 ? 0 : -1);
+    notizenZeigen(false);
+    // The orders and the send log's periods.
+    mvDaueraufträge = DA::ListeAnlegen();
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    ui->chkSperrKennzeichen->setValue(0);
+    ui->optEingeplant->setValue(false);
+    ui->txtStartZeitpunkt->setText(zeitText(jetzt));
+    ui->txtLetzterZeitpunkt->setText(zeitText(jetzt.addDays(1)));
+    ui->txtZeitBerechnung->setText(QStringLiteral("Tag + 1"));
+    ui->chkSperrungProtokollDrucken->setValue(0);
+    ui->optDauerauftragProtokollDrucken->setValue(false);
+    ui->txtProtokollStartZeitpunkt->setText(zeitText(jetzt));
+    ui->txtProtokollLetzterZeitpunkt->setText(zeitText(jetzt.addDays(-1)));
+    ui->txtProtokollZeitBerechnung->setText(QStringLiteral("Tag + 1"));
+    ui->chkFehlermeldungen->setValue(0);
+    ui->chkVersendeteNachrichten->setValue(0);
+    ui->chkKeineMeldung->setValue(0);
+    ui->txtDatumVon->setText(zeitText(QDateTime(jetzt.date().addDays(-7), QTime(0, 0))));
+    ui->txtDatumBis->setText(zeitText(jetzt));
+    ui->txtDatumVonLZ->setText(zeitText(jetzt.addDays(-2)));
+    ui->txtDatumBisLZ->setText(zeitText(jetzt.addDays(-1)));
+    m_dateienGespeichert.clear();
+    framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeEinrichten(ui->grdNachrichten, 1);
+    if (ui->txtVorgabe->Text().isEmpty() && D::StartParameter.size() > 3) {
+        const QString b = dav::StartBedingung(D::StartParameter);
+        if (!b.isEmpty()) {
+            ui->txtVorgabe->setText(b);
+            ui->chkInaktiveAnzeigen->setValue(1);
+        }
+    }
+    bFormLoad = true;
+}
+
+void frmDialog::sperren(bool gesperrt)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtKennung,
+             ui->txtName,
+             ui->chkIsAOKDAV,
+             ui->chkIsAnzeige,
+             ui->cmbExternerVerteiler,
+             ui->txtDefaultRZIK,
+             ui->comZeichenCode,
+             ui->txtSatzEndeKennung,
+             ui->chkSperrungProtokollDrucken,
+             ui->txtProtokollStartZeitpunkt,
+             ui->txtProtokollLetzterZeitpunkt,
+             ui->txtProtokollZeitBerechnung,
+             ui->chkFehlermeldungen,
+             ui->chkVersendeteNachrichten,
+             ui->chkKeineMeldung,
+             ui->chkKeineAbgeschlossenen,
+             ui->txtStraße,
+             ui->txtPLZ,
+             ui->txtOrt,
+             ui->txtTelefon,
+             ui->txtHinweis,
+             ui->txtAnsprechpartner,
+             ui->txtAnsprechpartnerRuf,
+             ui->txtAnsprechpartnerTelefon,
+             ui->txtAnsprechpartnerFax,
+             ui->txtAnsprechpartnerVertreter,
+             ui->comSecurityTyp,
+             ui->txtKonfigurationKontaktversuche,
+             ui->txtKonfigurationZeitberechnung,
+             ui->comService,
+             ui->txtDateienProÜbertragung,
+             ui->chkSperrKennzeichen,
+             ui->txtStartZeitpunkt,
+             ui->txtZeitBerechnung})
+        w->setEnabled(!gesperrt);
+    ui->txtLetzterZeitpunkt->setEnabled(false);
+    ui->optEingeplant->setEnabled(false);
+    ui->optDauerauftragProtokollDrucken->setEnabled(false);
+}
+
+void frmDialog::ObjektÖffnen()
+{
+    sperren(false);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdSofortSenden,
+             ui->cmdSendeProtokollDrucken,
+             ui->cmdSendeProtokollDruckenLZ,
+             ui->grdNachrichten,
+             ui->chkInaktiveAnzeigen,
+             ui->cmbGesetzenbereich})
+        w->setEnabled(false);
+    m_filter->FilterÖffnen();
+    kalVORITesZertifikat::Öffnen();
+    KALVORITesResponderLogin::Öffnen();
+    if (m_kanäle)
+        m_kanäle->Öffnen();
+}
+
+void frmDialog::ObjektSchließen()
+{
+    sperren(true);
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {ui->grdNachrichten, ui->chkInaktiveAnzeigen, ui->cmbGesetzenbereich})
+        w->setEnabled(true);
+    const bool gewählt = ui->comKennung->ListIndex() >= 0;
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->cmdSofortSenden, ui->cmdSendeProtokollDrucken, ui->cmdSendeProtokollDruckenLZ})
+        w->setEnabled(gewählt);
+    m_filter->FilterSchließen();
+    kalVORITesZertifikat::Schließen();
+    KALVORITesResponderLogin::Schließen();
+    if (m_kanäle)
+        m_kanäle->Schließen();
+}
+
+void frmDialog::notizenZeigen(bool vorhanden)
+{
+    ui->lblKeineNotiz->setVisible(!vorhanden);
+    ui->lblNotizVorhanden->setVisible(vorhanden);
+}
+
+QString frmDialog::dateienProÜbertragungLesen(const QString& kennung) const
+{
+    try {
+        const Variant w = platform::automation::callMethod(D::Sitzung,
+            QStringLiteral("EinstellungLesen"),
+            {Variant(DateienEinstellung), Variant(kennung), Variant(0)});
+        return text(w);
+    } catch (const AutomationError&) {
+        return {};
+    }
+}
+
+void frmDialog::ObjektLesen()
+{
+    bFormLoad = false;
+    static const char* const felder[] = {"Nummer",
+        "Kennung",
+        "Name",
+        "Straße",
+        "PLZ",
+        "Ort",
+        "Telefon",
+        "Hinweis",
+        "Ansprechpartner",
+        "AnsprechpartnerDirektruf",
+        "AnsprechpartnerTelefon",
+        "AnsprechpartnerFax",
+        "AnsprechpartnerVertreter",
+        "AnzahlKontakte",
+        "ZeitberechnungFehler",
+        "FehlerService",
+        "SecurityTyp",
+        "NachrichtenFilter",
+        "Daueraufträge",
+        "Zertifikat",
+        "Bindungen",
+        "ResponderLogin",
+        "IsAOKDAV",
+        "ZertifikatZeichencode",
+        "ZertifikatSatzendeKennung",
+        "IsAnzeige",
+        "ExternerVerteiler",
+        "HinweisText",
+        "DefaultRZIK",
+        "Kommunikation"};
+    platform::automation::Args a;
+    for (const char* f : felder)
+        a.name(QString::fromUtf8(f), Variant(), true);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("DAVLesen"), platform::automation::InvokeKind::Method, a);
+    std::map<QString, Variant> w;
+    for (const auto& n : a.named)
+        w[n.name] = n.value;
+    const auto f = [&w](const char* n) { return w[QString::fromUtf8(n)]; };
+    // An office without channels yet starts with an empty table.
+    if (m_kanäle)
+        m_kanäle->Lesen(
+            f("Kommunikation").isArray() ? f("Kommunikation") : Variant(SafeArray::of({Variant::null()})), false);
+    ui->txtNummer->setText(QString::number(zahl(f("Nummer"))));
+    ui->txtKennung->setText(text(f("Kennung")));
+    ui->txtName->setText(text(f("Name")));
+    ui->txtStraße->setText(text(f("Straße")));
+    ui->txtPLZ->setText(text(f("PLZ")));
+    ui->txtOrt->setText(text(f("Ort")));
+    ui->txtTelefon->setText(text(f("Telefon")));
+    ui->txtHinweis->setText(text(f("Hinweis")));
+    ui->txtAnsprechpartner->setText(text(f("Ansprechpartner")));
+    ui->txtAnsprechpartnerRuf->setText(text(f("AnsprechpartnerDirektruf")));
+    ui->txtAnsprechpartnerTelefon->setText(text(f("AnsprechpartnerTelefon")));
+    ui->txtAnsprechpartnerFax->setText(text(f("AnsprechpartnerFax")));
+    ui->txtAnsprechpartnerVertreter->setText(text(f("AnsprechpartnerVertreter")));
+    ui->txtKonfigurationKontaktversuche->setText(QString::number(zahl(f("AnzahlKontakte"))));
+    ui->txtKonfigurationZeitberechnung->setText(text(f("ZeitberechnungFehler")));
+    ui->txtSatzEndeKennung->setText(text(f("ZertifikatSatzendeKennung")));
+    eintragWählen(ui->cmbExternerVerteiler, zahl(f("ExternerVerteiler")));
+    m_dateienGespeichert = dateienProÜbertragungLesen(text(f("Kennung")).trimmed());
+    ui->txtDateienProÜbertragung->setText(m_dateienGespeichert);
+    eintragWählen(ui->comService, zahl(f("FehlerService")));
+    ui->comSecurityTyp->setListIndex(dav::SecurityTypIndex(text(f("SecurityTyp"))));
+    eintragWählen(ui->comZeichenCode, zahl(f("ZertifikatZeichencode")));
+    ui->chkIsAOKDAV->setValue(wahr(f("IsAOKDAV")) ? 1 : 0);
+    ui->chkIsAnzeige->setValue(wahr(f("IsAnzeige")) ? 1 : 0);
+    m_filter->FilterFüllen(f("NachrichtenFilter"));
+    mvDaueraufträge = f("Daueraufträge").isArray() ? f("Daueraufträge") : DA::ListeAnlegen();
+    aufträgeLesen();
+    KALVORITesResponderLogin::LoginsFüllen(f("ResponderLogin"));
+    kalVORITesZertifikat::ZertifikatFüllen(f("Zertifikat"));
+    ObjektSchließen();
+    framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeFüllen(
+        ui->grdNachrichten, f("Bindungen"), false, 1);
+    QStringList zeilen;
+    const Variant hinweis = f("HinweisText");
+    if (hinweis.isArray())
+        for (qint32 i = 1; i <= hinweis.asArray().upperBound(); ++i)
+            zeilen << text(hinweis.asArray().at(i));
+    ui->txtHinweisText->setText(zeilen.join(CRLF));
+    notizenZeigen(!zeilen.isEmpty());
+    ui->fraNotizen->setVisible(false);
+    const int i = ui->comKennung->ListIndex();
+    HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString());
+    ui->txtDefaultRZIK->setText(text(f("DefaultRZIK")));
+    m_ersterDatensatz = true;
+    bFormLoad = true;
+}
+
+void frmDialog::aufträgeLesen()
+{
+    const SafeArray s = DA::DauerauftragHolen(mvDaueraufträge, Sendeauftrag).asArray();
+    ui->chkSperrKennzeichen->setValue(wahr(s.at(DA::SperrKennzeichen)) ? 1 : 0);
+    ui->txtStartZeitpunkt->setText(zeitpunkt(s.at(DA::StartZeitpunkt)));
+    ui->txtLetzterZeitpunkt->setText(zeitpunkt(s.at(DA::TatsächlicherLetzterZeitpunkt)));
+    ui->txtZeitBerechnung->setText(text(s.at(DA::ZeitBerechnung)));
+    ui->optEingeplant->setValue(wahr(s.at(DA::Eingeplant)));
+
+    const SafeArray p = DA::DauerauftragHolen(mvDaueraufträge, Protokollauftrag).asArray();
+    ui->chkSperrungProtokollDrucken->setValue(wahr(p.at(DA::SperrKennzeichen)) ? 1 : 0);
+    ui->txtProtokollStartZeitpunkt->setText(zeitpunkt(p.at(DA::StartZeitpunkt)));
+    ui->txtProtokollLetzterZeitpunkt->setText(zeitpunkt(p.at(DA::LetzterZeitpunkt)));
+    ui->txtProtokollZeitBerechnung->setText(text(p.at(DA::ZeitBerechnung)));
+    ui->optDauerauftragProtokollDrucken->setValue(wahr(p.at(DA::Eingeplant)));
+    ui->txtDatumBisLZ->setText(zeitpunkt(p.at(DA::LetzterZeitpunkt)));
+    const QString von = dav::ProtokollVonDatum(p.at(DA::LetzterZeitpunkt), text(p.at(DA::ZeitBerechnung)));
+    ui->txtDatumVonLZ->setText(von.isEmpty() ? von : zeitpunkt(K::DatumAusWert(Variant(von))));
+    const Variant parameter = p.at(DA::Parameter);
+    const SafeArray leer = SafeArray::of({Variant::null()});
+    const SafeArray& werte = parameter.isArray() ? parameter.asArray() : leer;
+    if (werte.upperBound() < 1) {
+        ui->chkFehlermeldungen->setValue(1);
+        ui->chkVersendeteNachrichten->setValue(1);
+        return;
+    }
+    const auto schalter = [&werte](qint32 i) {
+        return i <= werte.upperBound() && !werte.at(i).isArray() && text(werte.at(i)) == QLatin1String("1") ? 1 : 0;
+    };
+    ui->chkFehlermeldungen->setValue(schalter(5));
+    ui->chkVersendeteNachrichten->setValue(schalter(6));
+    ui->chkKeineMeldung->setValue(schalter(7));
+    ui->chkKeineAbgeschlossenen->setValue(schalter(8));
+}
+
+void frmDialog::aufträgeSchreiben()
+{
+    const Variant nummer = platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer"));
+    const auto service = [](const char* kennung) {
+        return platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Service")),
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Nummer")),
+                Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(QString::fromUtf8(kennung)))});
+    };
+    SafeArray s = DA::DauerauftragHolen(mvDaueraufträge, Sendeauftrag).asArray();
+    s(DA::Objekt) = nummer;
+    s(DA::Bezeichnung) = Variant(Sendeauftrag);
+    s(DA::SperrKennzeichen) = Variant(ui->chkSperrKennzeichen->Value() == 1);
+    s(DA::StartZeitpunkt) = K::DatumAusWert(Variant(ui->txtStartZeitpunkt->Text()));
+    s(DA::ZeitBerechnung) = Variant(ui->txtZeitBerechnung->Text());
+    s(DA::Eingeplant) = Variant(ui->optEingeplant->isChecked());
+    s(DA::Service) = service("KP_NACHRICHTENDATEI_SENDEN");
+    s(DA::Parameter) = Variant(SafeArray::of({Variant(), Variant(QStringLiteral("$IK$"))}));
+    DA::DauerauftragEintragen(mvDaueraufträge, Variant(s));
+
+    SafeArray p = DA::DauerauftragHolen(mvDaueraufträge, Protokollauftrag).asArray();
+    const auto datum = [](const QString& t) { return t.trimmed().isEmpty() ? Variant() : K::DatumAusWert(Variant(t)); };
+    const auto eins = [](platform::ui::CheckBox* c) {
+        return Variant(c->Value() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    };
+    p(DA::Objekt) = nummer;
+    p(DA::Bezeichnung) = Variant(Protokollauftrag);
+    p(DA::SperrKennzeichen) = Variant(ui->chkSperrungProtokollDrucken->Value() == 1);
+    p(DA::StartZeitpunkt) = datum(ui->txtProtokollStartZeitpunkt->Text());
+    p(DA::LetzterZeitpunkt) = datum(ui->txtProtokollLetzterZeitpunkt->Text());
+    p(DA::ZeitBerechnung) = Variant(ui->txtProtokollZeitBerechnung->Text());
+    p(DA::Eingeplant) = Variant(ui->optDauerauftragProtokollDrucken->isChecked());
+    p(DA::Service) = service("IP_KP_SENDEPROTOKOLL_DRUCKEN");
+    p(DA::Parameter) = Variant(SafeArray::of({Variant(),
+        Variant(QStringLiteral("$startzeitpunkt$")),
+        Variant(QStringLiteral("$letzterzeitpunkt$")),
+        Variant(QString()),
+        Variant(QStringLiteral("$IK$")),
+        eins(ui->chkFehlermeldungen),
+        eins(ui->chkVersendeteNachrichten),
+        eins(ui->chkKeineMeldung),
+        eins(ui->chkKeineAbgeschlossenen)}));
+    DA::DauerauftragEintragen(mvDaueraufträge, Variant(p));
+}
+
+void frmDialog::ObjektSchreiben(bool anlegen)
+{
+    aufträgeSchreiben();
+    Variant logins;
+    KALVORITesResponderLogin::LoginsAuslesen(logins);
+    platform::automation::Args a;
+    const auto feld = [&a](const char* n, const Variant& v) { a.name(QString::fromUtf8(n), v); };
+    feld("Kennung", Variant(ui->txtKennung->Text().trimmed().toUpper()));
+    feld("Name", Variant(ui->txtName->Text()));
+    feld("Straße", Variant(ui->txtStraße->Text()));
+    feld("PLZ", Variant(ui->txtPLZ->Text()));
+    feld("Ort", Variant(ui->txtOrt->Text()));
+    feld("Telefon", Variant(ui->txtTelefon->Text()));
+    feld("Hinweis", Variant(ui->txtHinweis->Text()));
+    feld("Ansprechpartner", Variant(ui->txtAnsprechpartner->Text()));
+    feld("AnsprechpartnerDirektruf", Variant(ui->txtAnsprechpartnerRuf->Text()));
+    feld("AnsprechpartnerTelefon", Variant(ui->txtAnsprechpartnerTelefon->Text()));
+    feld("AnsprechpartnerFax", Variant(ui->txtAnsprechpartnerFax->Text()));
+    feld("AnsprechpartnerVertreter", Variant(ui->txtAnsprechpartnerVertreter->Text()));
+    const Variant kontakte = K::ZahlAusText(ui->txtKonfigurationKontaktversuche->Text());
+    feld("AnzahlKontakte", Variant(kontakte.isNumeric() ? zahl(kontakte) : 0));
+    feld("ZeitberechnungFehler", Variant(ui->txtKonfigurationZeitberechnung->Text()));
+    const int s = ui->comService->ListIndex();
+    feld("FehlerService", Variant(s >= 0 ? ui->comService->ItemData(s) : 0));
+    const QString typ = dav::SecurityTypWert(ui->comSecurityTyp->ListIndex());
+    if (typ == QLatin1String("EXTERN"))
+        Meldung(QStringLiteral("Hinweis: Verschlüsselungstyp \"Fremdsystem (EXTERN)\" aktiv!"), Knöpfe::Information);
+    feld("SecurityTyp", Variant(typ));
+    feld("AktivesAbholen", Variant(aktivesAbholen()));
+    feld("NachrichtenFilter", m_filter->FilterAuslesen(anlegen));
+    feld("Daueraufträge", mvDaueraufträge);
+    feld("ResponderLogin", logins);
+    feld("IsAOKDAV", Variant(ui->chkIsAOKDAV->Value() == 1));
+    const int c = ui->comZeichenCode->ListIndex();
+    feld("ZertifikatZeichencode", Variant(c >= 0 ? ui->comZeichenCode->ItemData(c) : 0));
+    feld("ZertifikatSatzendeKennung", Variant(ui->txtSatzEndeKennung->Text()));
+    feld("IsAnzeige", Variant(ui->chkIsAnzeige->Value() == 1));
+    const int v = ui->cmbExternerVerteiler->ListIndex();
+    feld("ExternerVerteiler", Variant(v > 0 ? ui->cmbExternerVerteiler->ItemData(v) : 0));
+    feld("HinweisText", dav::NotizZeilen(ui->txtHinweisText->Text()));
+    feld("DefaultRZIK", Variant(ui->txtDefaultRZIK->Text().trimmed()));
+    if (m_kanäle)
+        feld("Kommunikation", m_kanäle->Schreiben());
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("DAVSchreiben"), platform::automation::InvokeKind::Method, a);
+    dateienProÜbertragungSchreiben();
+}
+
+void frmDialog::dateienProÜbertragungSchreiben()
+{
+    const QString eingabe = ui->txtDateienProÜbertragung->Text().trimmed();
+    if (eingabe.isEmpty() || eingabe == m_dateienGespeichert)
+        return;
+    const Variant z = K::ZahlAusText(eingabe);
+    const qint32 anzahl = z.isNumeric() ? zahl(z) : -1;
+    if (anzahl < 0)
+        return;
+    const QString kennung = ui->txtKennung->Text().trimmed().toUpper();
+    const ObjectRef typ = D::ServerObjektErzeugen(QStringLiteral("EinstellungsTyp"));
+    platform::automation::callMethod(
+        typ, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = ") + D::SQLText(DateienEinstellung))});
+    const Variant nummer = platform::automation::getProperty(typ, QStringLiteral("Nummer"));
+    platform::automation::Args lesen;
+    lesen.positional = {nummer, Variant(), Variant()};
+    lesen.byRef = {false, true, true};
+    platform::automation::invoke(
+        typ, QStringLiteral("EinstellungsTypLesen"), platform::automation::InvokeKind::Method, lesen);
+    Variant tabelle = lesen.positional[2];
+    SafeArray t = tabelle.isArray() ? tabelle.asArray() : SafeArray::of({Variant()});
+    bool gefunden = false;
+    for (qint32 i = 1; i <= t.upperBound(); ++i) {
+        if (!t.at(i).isArray())
+            continue;
+        SafeArray zeile = t.at(i).asArray();
+        if (text(zeile.at(1)).compare(kennung, Qt::CaseInsensitive) == 0 && text(zeile.at(2)) == QLatin1String("0")) {
+            zeile(3) = Variant(anzahl);
+            t(i) = Variant(zeile);
+            gefunden = true;
+        }
+    }
+    if (!gefunden) {
+        t.redimPreserve(t.upperBound() + 1);
+        t(t.upperBound())
+            = Variant(SafeArray::of({Variant(), Variant(kennung), Variant(QStringLiteral("0")), Variant(anzahl)}));
+    }
+    platform::automation::callMethod(typ, QStringLiteral("Edit"));
+    platform::automation::callMethod(typ, QStringLiteral("EinstellungsTypSchreiben"), {nummer, Variant(t)});
+    platform::automation::callMethod(typ, QStringLiteral("Update"));
+    platform::automation::callMethod(typ, QStringLiteral("CloseRecordSet"));
+    m_dateienGespeichert = QString::number(anzahl);
+}
+
+bool frmDialog::ObjektPrüfen()
+{
+    const QString titel = QStringLiteral("DAV prüfen");
+    const auto fehler = [&](const QString& t) {
+        Meldung(t, Knöpfe::Kritisch, titel);
+        return false;
+    };
+    const QString kennung = ui->txtKennung->Text().trimmed().toUpper();
+    if (kennung.isEmpty())
+        return fehler(QStringLiteral("Die DAV-Kennung muß gefüllt sein!"));
+    if (ui->txtName->Text().trimmed().isEmpty())
+        return fehler(QStringLiteral("Der DAV-Name muß gefüllt sein!"));
+    if (!K::IstDatum(Variant(ui->txtStartZeitpunkt->Text())))
+        return fehler(
+            QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!"));
+    // Mended: a new office and a renamed first entry went unchecked; every save tests that no
+    // other office has the identification.
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("DAV"));
+    const qint32 eigene = V::Bearbeitungsmodus == V::Anlegen ? 0 : ui->txtNummer->Text().toInt();
+    const Variant nr = platform::automation::callMethod(o,
+        QStringLiteral("FeldLesen"),
+        {Variant(QStringLiteral("Nummer")),
+            Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung) + QStringLiteral(" AND Nummer <> ")
+                + D::SQLZahl(eigene))});
+    if (zahl(nr) != 0)
+        return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
+            + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
+    return true;
+}
+
+void frmDialog::HistorieErgänzen(const QString& eintrag)
+{
+    m_historie->HistorieErgänzen(eintrag, ui->comKennung->ListIndex() >= 0);
+}
+
+void frmDialog::sstBenutzer_Click()
+{
+    if (!m_kanäle)
+        return;
+    if (ui->sstBenutzer->currentIndex() == 3)
+        m_kanäle->FormEinhängen(ui->picKommunikation);
+    else
+        m_kanäle->FormAushängen();
+}
+
+void frmDialog::cmbGesetzenbereich_Click()
+{
+    if (!bFormLoad)
+        return;
+    const int i = ui->cmbGesetzenbereich->ListIndex();
+    if (i <= 0) {
+        ui->txtVorgabe->setText(QString());
+    } else {
+        const QString name = ui->cmbGesetzenbereich->List(i);
+        for (const dav::Verfahren& v : dav::FilterVerfahren())
+            if (name == QString::fromUtf8(v.name))
+                ui->txtVorgabe->setText(dav::FilterBedingung(QString::fromUtf8(v.partnerFeld)));
+    }
+    suchen(false);
+}
+
+void frmDialog::cmbExternerVerteiler_Click()
+{
+    if (!bFormLoad)
+        return;
+    const int i = ui->cmbExternerVerteiler->ListIndex();
+    if (i <= 0)
+        return;
+    const qint32 gewählt = ui->cmbExternerVerteiler->ItemData(i);
+    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("DAV"));
+    const qint32 anzahl = zahl(platform::automation::callMethod(o,
+        QStringLiteral("FeldLesen"),
+        {Variant(QStringLiteral("COUNT(*)")), Variant(QStringLiteral("WHERE Nummer <> 0"))}));
+    const qint32 eigene = V::Bearbeitungsmodus == V::Anlegen ? 0 : ui->txtNummer->Text().toInt();
+    const auto nächster = [&o](qint32 nummer) -> std::optional<qint32> {
+        const Variant v = platform::automation::callMethod(o,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("ExternerVerteiler")),
+                Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer))});
+        if (v.isEmpty() || v.isNull())
+            return std::nullopt;
+        return zahl(v);
+    };
+    switch (dav::VerteilerPrüfen(eigene, gewählt, anzahl, nächster)) {
+    case dav::Verteilerprüfung::Gültig:
+        return;
+    case dav::Verteilerprüfung::Endlosschleife:
+        Meldung(QStringLiteral("Konfiguration würde eine Endlosschleife erzeugen"));
+        break;
+    case dav::Verteilerprüfung::ZuLang:
+        break;
+    }
+    bFormLoad = false;
+    ui->cmbExternerVerteiler->setListIndex(0);
+    bFormLoad = true;
+}
+
+void frmDialog::chkSperrungProtokollDrucken_Click()
+{
+    if (!bFormLoad || (V::Bearbeitungsmodus != V::Anzeigen && V::Bearbeitungsmodus != V::Ändern)
+        || ui->chkSperrungProtokollDrucken->Value() != 0)
+        return;
+    const QDate heute = QDate::currentDate();
+    ui->txtProtokollStartZeitpunkt->setText(heute.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));
+    ui->txtProtokollLetzterZeitpunkt->setText(
+        heute.addDays(-1).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00:00"));
+}
+
+void frmDialog::cmdSofortSenden_Click()
+{
+    QApplication::processEvents();
+    try {
+        mitWarten([this] {
+            platform::automation::callMethod(D::DialogObjekt,
+                QStringLiteral("OpenRecordSet"),
+                {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
+            if (ui->chkAktivesAbholen->Value() == 1)
+                platform::automation::callMethod(D::DialogObjekt, QStringLiteral("DateienSofortSenden"));
+            else
+                platform::automation::callMethod(
+                    D::DialogObjekt, QStringLiteral("DateienSofortSenden"), {Variant(QStringLiteral("NichtAbholen"))});
+            platform::automation::callMethod(D::DialogObjekt, QStringLiteral("CloseRecordSet"));
+        });
+    } catch (const AutomationError& e) {
+        Meldung(e.description(), Knöpfe::Kritisch, QStringLiteral("DAV-Pflege"));
+        return;
+    }
+    Meldung(QStringLiteral("Der Auftrag 'Datei senden' wurde eingeplant!"), Knöpfe::Information);
+}
+
+void frmDialog::cmdSendeProtokollDrucken_Click(bool letzterZeitpunkt)
+{
+    const auto eins = [](platform::ui::CheckBox* c) {
+        return Variant(c->Value() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    };
+    try {
+        // An unreadable date raises its conversion error before anything is scheduled.
+        const Variant von
+            = K::DatumAusWert(Variant(letzterZeitpunkt ? ui->txtDatumVonLZ->Text() : ui->txtDatumVon->Text()));
+        const Variant bis
+            = K::DatumAusWert(Variant(letzterZeitpunkt ? ui->txtDatumBisLZ->Text() : ui->txtDatumBis->Text()));
+        mitWarten([&] {
+            platform::automation::callMethod(D::DialogObjekt,
+                QStringLiteral("OpenRecordSet"),
+                {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
+            platform::automation::callMethod(D::DialogObjekt,
+                QStringLiteral("ProtokollSofortDrucken"),
+                {von,
+                    bis,
+                    Variant(QStringLiteral("P")),
+                    eins(ui->chkFehlermeldungen),
+                    eins(ui->chkVersendeteNachrichten),
+                    eins(ui->chkKeineMeldung),
+                    eins(ui->chkKeineAbgeschlossenen)});
+            platform::automation::callMethod(D::DialogObjekt, QStringLiteral("CloseRecordSet"));
+        });
+    } catch (const AutomationError& e) {
+        Meldung(e.description(), Knöpfe::Kritisch, QStringLiteral("DAV-Pflege"));
+        return;
+    }
+    Meldung(QStringLiteral("Der Auftrag 'Sendeprotokoll drucken' wurde eingeplant!"), Knöpfe::Information);
+}
+
+void frmDialog::cmdSendeProtokollAusgabe_Click()
+{
+    QString kennung;
+    const int i = ui->comKennung->ListIndex();
+    if (i >= 0) {
+        kennung = ui->comKennung->List(i).section(QLatin1Char(';'), 0, 0);
+    } else if (Meldung(QStringLiteral("Keine DAV ausgewählt!") + CRLF + CRLF
+                       + QStringLiteral("Protokoll drucken über alle DAV'n?"),
+                   Knöpfe::JaNein + Knöpfe::Frage)
+        != framework::dialog::Antwort::Ja) {
+        return;
+    }
+    const auto eins = [](platform::ui::CheckBox* c) {
+        return Variant(c->Value() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    };
+    try {
+        const Variant parameter = SafeArray::of({Variant(SafeArray::of({Variant(windowTitle())})),
+            K::DatumAusWert(Variant(ui->txtDatumVon->Text())),
+            K::DatumAusWert(Variant(ui->txtDatumBis->Text())),
+            Variant(QString()),
+            Variant(kennung),
+            eins(ui->chkFehlermeldungen),
+            eins(ui->chkVersendeteNachrichten),
+            eins(ui->chkKeineMeldung),
+            eins(ui->chkKeineAbgeschlossenen)});
+        platform::automation::callMethod(
+            D::Sitzung, QStringLiteral("DokumentAusgabe"), {Variant(QStringLiteral("Sendeprotokoll")), parameter});
+    } catch (const AutomationError& e) {
+        Meldung(e.description(), Knöpfe::Kritisch, QStringLiteral("DAV-Pflege"));
+    }
+}

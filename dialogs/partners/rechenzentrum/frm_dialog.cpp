@@ -1,0 +1,722 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/partners/rechenzentrum/frm_dialog.h"
+
+#include "ui_frm_dialog.h"
+
+#include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/channels/frm_kommunikation.h"
+#include "dialogs/partners/common/frm_datei_suchen.h"
+#include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/rechenzentrum/rz_regeln.h"
+#include "framework/base/debug.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
+#include "framework/dialog/listen.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_liste.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/hilfe.h"
+
+#include <QApplication>
+#include <QDateTime>
+
+using platform::automation::AutomationError;
+using platform::automation::ObjectRef;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace K = framework::base::kalVORITesKonvertierung;
+namespace Knöpfe = framework::dialog::Knöpfe;
+using framework::dialog::Meldung;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString Programm = QStringLiteral("Rechenzentrum");
+
+QString text(const Variant& v)
+{
+    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
+}
+
+qint32 zahl(const Variant& v)
+{
+    try {
+        return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
+    } catch (const AutomationError&) {
+        return 0;
+    }
+}
+
+/// A selection list as the channel editor takes it: rows from 1, each with the text in element 1.
+Variant editorListe(const QString& klasse, const QString& ordnung)
+{
+    const ObjectRef o = D::ServerObjektErzeugen(klasse);
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(ordnung), Variant(true)});
+    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+    std::vector<Variant> zeilen {Variant()};
+    for (const auto& [nummer, eintrag] : partnerform::ListenZeilen(liste))
+        zeilen.emplace_back(SafeArray::of({Variant(nummer), Variant(eintrag)}));
+    return SafeArray::of(zeilen);
+}
+
+/// Rows of `RecordSetLesen` on a class: the first field of each row, as text.
+QStringList ersteFelder(const QString& klasse, const char* feld, const QString& bedingung)
+{
+    std::vector<Variant> f {Variant::missing(), Variant(QString::fromUtf8(feld))};
+    const Variant z = platform::automation::callMethod(D::ServerObjektErzeugen(klasse),
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of(f)), Variant(bedingung)});
+    QStringList werte;
+    if (z.isArray())
+        for (qint32 i = 1; i <= z.asArray().upperBound(); ++i)
+            if (z.asArray().at(i).isArray() && z.asArray().at(i).asArray().upperBound() >= 1)
+                werte << text(z.asArray().at(i).asArray().at(1));
+    return werte;
+}
+
+} // namespace
+
+frmDialog::frmDialog(QWidget* parent)
+    : Form(parent)
+    , ui(std::make_unique<Ui::frmDialog>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDialog"));
+    setFixedSize(size());
+    ui->lblHistory->raise();
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->fraNotizen, ui->fraHistorie})
+        w->setAutoFillBackground(true);
+    m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
+    auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
+    rahmen->move(0, 0);
+    m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
+    verbinden();
+}
+
+frmDialog::~frmDialog() = default;
+
+void frmDialog::verbinden()
+{
+    using platform::ui::CommandButton;
+    const auto schnellsuche = [](qint16 taste) {
+        V::SchnellsucheAusführen(taste,
+            Variant(
+                SafeArray::of({Variant::missing(), Variant(QStringLiteral("IK")), Variant(QStringLiteral("Name"))})));
+        return taste;
+    };
+    connect(ui->cmdSuchen, &CommandButton::Click, this, [schnellsuche] { schnellsuche(13); });
+    connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [schnellsuche](int& taste) {
+        taste = schnellsuche(qint16(taste));
+    });
+    connect(ui->txtVorgabe, &platform::ui::TextBox::GotFocus, this, [] { V::VorgabeMarkieren(); });
+    connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
+    connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
+    connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] {
+        if (m_ereignisseAktiv)
+            comKennung_Click();
+    });
+    connect(ui->comKennung, &platform::ui::ComboBox::KeyPress, this, [this](int& taste) {
+        if (partnerform::TasteAuswerten(taste, ui->comKennung->Text(), m_suchText, true)
+            != partnerform::Weitersuche::Suchen)
+            return;
+        taste = 0;
+        if (partnerform::AuswahlWeitersuchen(ui->comKennung, m_suchText, m_ereignisseAktiv))
+            comKennung_Click();
+    });
+    connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
+    connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
+    connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
+    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
+        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, msObjekt());
+    });
+    connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
+        V::AktionNachSchlüssel(knopf->Key());
+    });
+    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
+    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
+    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
+    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
+    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
+    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
+    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
+    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
+    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
+    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
+    connect(ui->mnuWartung, &QMenu::aboutToShow, this, [this] {
+        qint32 geladen = 0;
+        qint32 aktuell = 0;
+        if (m_kanäle && m_kanäle->mvGVGeladen.isArray())
+            geladen = m_kanäle->mvGVGeladen.asArray().upperBound();
+        if (m_kanäle && m_kanäle->mvGVAktuell.isArray())
+            aktuell = m_kanäle->mvGVAktuell.asArray().upperBound();
+        ui->mnuGVGeladen->setText(QStringLiteral("GVGeladen (") + QString::number(geladen) + QLatin1Char(')'));
+        ui->mnuGVAktuell->setText(QStringLiteral("GVAktuell (") + QString::number(aktuell) + QLatin1Char(')'));
+    });
+    connect(ui->mnuGVGeladen, &QAction::triggered, this, [this] {
+        if (m_kanäle)
+            framework::base::kalVORITesDebug::WertAnzeigen(Variant(m_kanäle->GVGeladenAnzeigen()));
+    });
+    connect(ui->mnuGVAktuell, &QAction::triggered, this, [this] {
+        if (m_kanäle)
+            framework::base::kalVORITesDebug::WertAnzeigen(Variant(m_kanäle->GVAktuellAnzeigen()));
+    });
+    connect(ui->mnuAlleEinträge, &QAction::triggered, this, [this] {
+        if (m_kanäle)
+            m_kanäle->AlleEinträgeAnzeigen();
+    });
+    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
+        ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->fraObjekt->y());
+        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
+        ui->fraHistorie->raise();
+    });
+    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
+    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this, schnellsuche] {
+        const int i = ui->lstHistorie->ListIndex();
+        ui->fraHistorie->setVisible(false);
+        if (i < 0)
+            return;
+        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
+        schnellsuche(13);
+    });
+    connect(ui->cmdNotizen, &CommandButton::Click, this, [this] {
+        ui->fraNotizen->move((width() - ui->fraNotizen->width()) / 2, ui->fraObjekt->y());
+        ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
+        ui->fraNotizen->raise();
+    });
+    connect(ui->cmdNotizAbbrechen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
+    connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] {
+        // Notes alone: the record is written with its notes and nothing else.
+        if (ui->txtNummer->Text().toInt() == 0)
+            return;
+        try {
+            const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("RechenZentrum"));
+            platform::automation::callMethod(o,
+                QStringLiteral("OpenRecordSet"),
+                {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
+            platform::automation::callMethod(o, QStringLiteral("Edit"));
+            platform::automation::Args a;
+            a.name(QStringLiteral("HinweisText"), NotizZeilen(ui->txtHinweisText->Text()));
+            platform::automation::invoke(
+                o, QStringLiteral("RechenzentrumSchreiben"), platform::automation::InvokeKind::Method, a);
+            platform::automation::callMethod(o, QStringLiteral("Update"));
+            platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+        } catch (const AutomationError& e) {
+            Meldung(e.description(), Knöpfe::Kritisch, QStringLiteral("Rechenzentrum prüfen"));
+            return;
+        }
+        notizenZeigen(!ui->txtHinweisText->Text().trimmed().isEmpty());
+        ui->fraNotizen->setVisible(false);
+    });
+    connect(ui->sstBenutzer, &QTabWidget::currentChanged, this, [this] { sstBenutzer_Click(); });
+    connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
+        framework::messagelist::kalVORITesDialogNachrichten::AusgewählteNachrichtÖffnen(ui->grdNachrichten, 1);
+    });
+    // The contact name: umlauts are written out while typing.
+    connect(ui->txtAnsprechpartner, &platform::ui::TextBox::Change, this, [this] {
+        const QString t = ui->txtAnsprechpartner->Text();
+        QString neu = t;
+        for (const auto& [von, nach] : {std::pair {u'ä', "ae"},
+                 std::pair {u'ö', "oe"},
+                 std::pair {u'ü', "ue"},
+                 std::pair {u'Ä', "Ae"},
+                 std::pair {u'Ö', "Oe"},
+                 std::pair {u'Ü', "Ue"},
+                 std::pair {u'ß', "ss"}})
+            neu.replace(QChar(von), QString::fromLatin1(nach));
+        if (neu != t)
+            ui->txtAnsprechpartner->setText(neu);
+    });
+    // Certificate tab.
+    connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
+    connect(
+        ui->cmdSchlüsselBeantragen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselBeantragen(); });
+    connect(ui->cmdSchlüsselAbholen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselAbholen(); });
+    connect(ui->cmdSchlüsselAusDateiEinlesen, &CommandButton::Click, this, [] {
+        kalVORITesZertifikat::SchlüsselDateiWählen();
+    });
+    connect(ui->cmdCoCoNetÜbernehmen, &CommandButton::Click, this, [] {
+        kalVORITesZertifikat::CoCoNetSchlüsselÜbernehmen();
+    });
+    connect(ui->timZert, &platform::ui::Timer::Tick, this, [] { kalVORITesZertifikat::ZertifikatsantragMailen(); });
+    connect(ui->cmdKrankenhausAnlegen, &CommandButton::Click, this, [this] { cmdKrankenhausAnlegen_Click(false); });
+    connect(
+        ui->cmdKrankenhausgruppeAnlegen, &CommandButton::Click, this, [this] { cmdKrankenhausAnlegen_Click(true); });
+}
+
+bool frmDialog::wartung() const
+{
+    try {
+        return text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung"))).toUpper()
+            == QLatin1String("WARTUNG");
+    } catch (const AutomationError&) {
+        return false;
+    }
+}
+
+void frmDialog::Form_Load()
+{
+    if (!V::DialogLaden(*this))
+        return;
+    // The maintenance name decides only what is shown; the server checks every write.
+    ui->mnuWartung->menuAction()->setVisible(wartung());
+    ui->sstBenutzer->setCurrentIndex(0);
+}
+
+void frmDialog::Form_Activate()
+{
+    if (kommunikation::frmDateiSuchen::geladen() && !kommunikation::frmDateiSuchen::geladen()->isVisible()) {
+        ui->txtZertifikatSchlüsselAusDateiEinlesen->setText(kommunikation::frmDateiSuchen::geladen()->Suchergebnis());
+        kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
+    }
+    if (m_einstellungGeladen)
+        return;
+    m_einstellungGeladen = true;
+    try {
+        setAppIni(
+            platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(Programm)}));
+    } catch (const AutomationError&) {
+        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+    }
+}
+
+void frmDialog::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    V::DialogEntladen(abbrechen);
+    cancel = abbrechen;
+    if (!cancel && m_kanäle) {
+        m_kanäle->FormAushängen();
+        m_kanäle->DialogBeenden();
+        platform::ui::Unload(m_kanäle);
+        m_kanäle = nullptr;
+    }
+}
+
+void frmDialog::ObjektDialogStarten()
+{
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Rechenzentrum pflegen.htm"));
+    D::VerweiseLesen = true;
+    ui->txtVorgabe->setText(rechenzentrum::StartBedingung(D::StartParameter));
+    m_kanäle = new frmKommunikation();
+    platform::ui::Load(m_kanäle);
+    m_kanäle->DialogStarten(QStringLiteral("DAV"));
+    kalVORITesZertifikat::DialogStarten(this, false);
+    kalVORITesZertifikat::SchlüsselDateiBestimmenSetzen([] {
+        auto* wahl = kommunikation::frmDateiSuchen::geladen();
+        if (!wahl) {
+            wahl = new kommunikation::frmDateiSuchen();
+            platform::ui::Load(wahl);
+        }
+        wahl->Show();
+    });
+    ObjektReloadReferenzen();
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("RechenZentrum"));
+    MandantenEinschränken();
+}
+
+void frmDialog::ObjektReloadReferenzen()
+{
+    if (m_kanäle)
+        m_kanäle->ReloadReferenzen(editorListe(QStringLiteral("Rechenzentrum"), QStringLiteral("IK")),
+            editorListe(QStringLiteral("DAV"), QStringLiteral("Kennung")),
+            Variant(SafeArray::of({Variant::null()})));
+}
+
+void frmDialog::MandantenEinschränken()
+{
+    QString berechtigung;
+    try {
+        berechtigung = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
+    } catch (const AutomationError&) { }
+    const QString mandanten = rechenzentrum::MandantenListe(berechtigung);
+    if (mandanten.isEmpty()) {
+        m_mandantenBedingung.clear();
+        return;
+    }
+    const auto liste = [](const QStringList& werte, bool zahlen) {
+        QStringList teile;
+        for (const QString& w : werte)
+            teile << (zahlen ? D::SQLZahl(w.toInt()) : D::SQLText(w));
+        if (teile.isEmpty())
+            teile << QStringLiteral("0");
+        return QLatin1Char('(') + teile.join(QStringLiteral(", ")) + QLatin1Char(')');
+    };
+    QStringList ziffern;
+    for (const QString& m : mandanten.mid(1, mandanten.size() - 2).split(QStringLiteral(", ")))
+        ziffern << m;
+    QStringList gruppen, zentren, iks;
+    try {
+        gruppen = ersteFelder(QStringLiteral("Krankenhaus"),
+            "KrankenhausGruppeSendenKH",
+            QStringLiteral("WHERE Nummer IN ") + liste(ziffern, true) + QStringLiteral(" ORDER BY IK"));
+        zentren = ersteFelder(QStringLiteral("InhausPartner"),
+            "RechenZentrumNr",
+            QStringLiteral("WHERE Nummer IN ") + liste(gruppen, true) + QStringLiteral(" ORDER BY IK"));
+        iks = ersteFelder(QStringLiteral("Rechenzentrum"),
+            "IK",
+            QStringLiteral("WHERE Nummer IN ") + liste(zentren, true) + QStringLiteral(" ORDER BY Nummer"));
+    } catch (const AutomationError& e) {
+        ui->StatusBar->Panels(1)->setText(e.description());
+    }
+    // Mended: the restriction only hid the search field; it is the hidden condition of every
+    // search now, and no data centre of the user's clients lists none.
+    m_mandantenBedingung = QStringLiteral("IK IN ") + (iks.isEmpty() ? QStringLiteral("('')") : liste(iks, false));
+}
+
+void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
+{
+    platform::automation::callMethod(D::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
+            Variant(QStringLiteral("IK")),
+            Variant(true)});
+}
+
+QString frmDialog::meldungsKopf() const
+{
+    return QStringLiteral("Sie haben das Rechenzentrum ") + ui->txtName->Text().trimmed() + CRLF
+        + QStringLiteral("mit der RZ-Kennung ") + ui->txtKennung->Text().trimmed().toUpper();
+}
+
+bool frmDialog::ObjektLöschenMeldung()
+{
+    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF
+            + QStringLiteral("\nWollen Sie dieses Rechenzentrum wirklich löschen?"),
+        QStringLiteral("Rechenzentrum löschen"));
+}
+
+bool frmDialog::ObjektNichtSpeichernMeldung()
+{
+    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF
+            + QStringLiteral("\nWollen Sie die Änderungen für dieses Rechenzentrum verwerfen?"),
+        QStringLiteral("Rechenzentrum pflegen"));
+}
+
+void frmDialog::KeinObjektMeldung()
+{
+    Meldung(QStringLiteral("Sie haben keine Rechenzentrum ausgewählt!"));
+}
+
+void frmDialog::ObjektInitialisieren()
+{
+    m_historie->ListeLeeren();
+    ui->fraHistorie->setVisible(false);
+    for (platform::ui::TextBox* t : ui->sstBenutzer->findChildren<platform::ui::TextBox*>())
+        if (t->objectName().startsWith(QLatin1String("txt")))
+            t->setText(QString());
+    ui->txtHinweisText->setText(QString());
+    ui->txtKennung->setText(QString());
+    ui->txtNummer->setText(QString());
+    if (m_kanäle)
+        m_kanäle->Initialisieren();
+    m_filter->FilterInitialisieren();
+    kalVORITesZertifikat::Initialisieren();
+    if (!m_listenGefüllt) {
+        m_listenGefüllt = true;
+        D::SchlüsselListenFüllen({{QStringLiteral("302_BUNDESLAND"), {ui->cmbBundesland}},
+            {QStringLiteral("KTS_ALLE_KVBEZIRK"), {ui->cmbKVBezirk}}});
+    }
+    D::AuswahlListenZurücksetzen({ui->cmbBundesland, ui->cmbKVBezirk});
+    notizenZeigen(false);
+    framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeEinrichten(ui->grdNachrichten, 1);
+    MandantenEinschränken();
+    const bool w = wartung();
+    ui->chkKrankenhaus->setVisible(w);
+    ui->chkKrankenhausgruppe->setVisible(w);
+    ui->cmdKrankenhausAnlegen->setVisible(false);
+    ui->cmdKrankenhausgruppeAnlegen->setVisible(false);
+}
+
+void frmDialog::sperren(bool gesperrt)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtKennung,
+             ui->txtName,
+             ui->cmbBundesland,
+             ui->cmbKVBezirk,
+             ui->txtStraße,
+             ui->txtPLZ,
+             ui->txtOrt,
+             ui->txtTelefon,
+             ui->txtHinweis,
+             ui->txtAnsprechpartner,
+             ui->txtAnsprechpartnerRuf,
+             ui->txtAnsprechpartnerTelefon,
+             ui->txtAnsprechpartnerFax,
+             ui->txtAnsprechpartnerVertreter})
+        w->setEnabled(!gesperrt);
+    ui->grdNachrichten->setEnabled(gesperrt);
+}
+
+void frmDialog::ObjektÖffnen()
+{
+    sperren(false);
+    m_filter->FilterÖffnen();
+    kalVORITesZertifikat::Öffnen();
+    if (m_kanäle)
+        m_kanäle->Öffnen();
+}
+
+void frmDialog::ObjektSchließen()
+{
+    sperren(true);
+    m_filter->FilterSchließen();
+    kalVORITesZertifikat::Schließen();
+    if (m_kanäle)
+        m_kanäle->Schließen();
+}
+
+void frmDialog::notizenZeigen(bool vorhanden)
+{
+    ui->lblKeineNotiz->setVisible(!vorhanden);
+    ui->lblNotizVorhanden->setVisible(vorhanden);
+}
+
+void frmDialog::schlüsselWählen(platform::ui::ComboBox* box, const QString& schlüssel)
+{
+    D::ComboSchlüsselAuswählen(box, schlüssel);
+}
+
+void frmDialog::ObjektLesen()
+{
+    static const char* const felder[] = {"nNummer",
+        "sIK",
+        "sName",
+        "sStraße",
+        "sPLZ",
+        "sOrt",
+        "sTelefon",
+        "sHinweis",
+        "sAnsprechpartner",
+        "sAnsprechpartnerDirektruf",
+        "sAnsprechpartnerTelefon",
+        "sAnsprechpartnerFax",
+        "sAnsprechpartnerVertreter",
+        "vNachrichtenFilter",
+        "vZertifikat",
+        "vVerschlüsselung",
+        "vBindungen",
+        "sBundesland",
+        "sKVBezirk",
+        "HinweisText",
+        "Kommunikation"};
+    platform::automation::Args a;
+    for (const char* f : felder)
+        a.name(QString::fromUtf8(f), Variant(), true);
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("RechenZentrumLesen"), platform::automation::InvokeKind::Method, a);
+    std::map<QString, Variant> w;
+    for (const auto& n : a.named)
+        w[n.name] = n.value;
+    const auto f = [&w](const char* n) { return w[QString::fromUtf8(n)]; };
+    ui->txtNummer->setText(QString::number(zahl(f("nNummer"))));
+    ui->txtKennung->setText(text(f("sIK")));
+    ui->txtName->setText(text(f("sName")));
+    ui->txtStraße->setText(text(f("sStraße")));
+    ui->txtPLZ->setText(text(f("sPLZ")));
+    ui->txtOrt->setText(text(f("sOrt")));
+    ui->txtTelefon->setText(text(f("sTelefon")));
+    ui->txtHinweis->setText(text(f("sHinweis")));
+    ui->txtAnsprechpartner->setText(text(f("sAnsprechpartner")));
+    ui->txtAnsprechpartnerRuf->setText(text(f("sAnsprechpartnerDirektruf")));
+    ui->txtAnsprechpartnerTelefon->setText(text(f("sAnsprechpartnerTelefon")));
+    ui->txtAnsprechpartnerFax->setText(text(f("sAnsprechpartnerFax")));
+    ui->txtAnsprechpartnerVertreter->setText(text(f("sAnsprechpartnerVertreter")));
+    notizenZeigen(!text(f("sHinweis")).trimmed().isEmpty());
+    if (m_kanäle)
+        m_kanäle->Lesen(
+            f("Kommunikation").isArray() ? f("Kommunikation") : Variant(SafeArray::of({Variant::null()})), true);
+    m_filter->FilterFüllen(f("vNachrichtenFilter"));
+    kalVORITesZertifikat::ZertifikatFüllen(f("vZertifikat"), f("vVerschlüsselung"));
+    framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeFüllen(
+        ui->grdNachrichten, f("vBindungen"), false, 1);
+    schlüsselWählen(ui->cmbBundesland, text(f("sBundesland")));
+    schlüsselWählen(ui->cmbKVBezirk, text(f("sKVBezirk")));
+    if (f("HinweisText").isArray()) {
+        QStringList zeilen;
+        for (qint32 i = 1; i <= f("HinweisText").asArray().upperBound(); ++i)
+            zeilen << text(f("HinweisText").asArray().at(i));
+        ui->txtHinweisText->setText(zeilen.join(CRLF));
+        notizenZeigen(!zeilen.isEmpty());
+    }
+    ui->fraNotizen->setVisible(false);
+    const bool w2 = wartung();
+    ui->cmdKrankenhausAnlegen->setVisible(false);
+    ui->cmdKrankenhausgruppeAnlegen->setVisible(false);
+    if (w2) {
+        const QString ik = ui->txtKennung->Text().trimmed();
+        for (const auto& [klasse, box, knopf] :
+            {std::tuple {QStringLiteral("Krankenhaus"), ui->chkKrankenhaus, ui->cmdKrankenhausAnlegen},
+                std::tuple {
+                    QStringLiteral("KrankenhausGruppe"), ui->chkKrankenhausgruppe, ui->cmdKrankenhausgruppeAnlegen}}) {
+            const Variant nr = platform::automation::callMethod(D::ServerObjektErzeugen(klasse),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
+            box->setValue(zahl(nr) != 0 ? 1 : 0);
+            knopf->setVisible(zahl(nr) == 0);
+        }
+    }
+    const int i = ui->comKennung->ListIndex();
+    HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString());
+}
+
+Variant frmDialog::NotizZeilen(const QString& t)
+{
+    std::vector<Variant> zeilen {Variant()};
+    if (!t.trimmed().isEmpty()) {
+        QStringList teile = t.split(CRLF);
+        if (!teile.isEmpty() && teile.last().isEmpty())
+            teile.removeLast();
+        for (const QString& z : teile)
+            zeilen.emplace_back(z);
+    }
+    return SafeArray::of(zeilen);
+}
+
+void frmDialog::ObjektSchreiben(bool)
+{
+    using rechenzentrum::UmlauteUmschreiben;
+    platform::automation::Args a;
+    const auto feld = [&a](const char* n, const QString& v) { a.name(QString::fromUtf8(n), Variant(v)); };
+    feld("sIK", ui->txtKennung->Text().trimmed().toUpper());
+    feld("sName", UmlauteUmschreiben(ui->txtName->Text()));
+    feld("sStraße", UmlauteUmschreiben(ui->txtStraße->Text()));
+    feld("sPLZ", ui->txtPLZ->Text());
+    feld("sOrt", UmlauteUmschreiben(ui->txtOrt->Text()));
+    feld("sTelefon", ui->txtTelefon->Text());
+    feld("sHinweis", ui->txtHinweis->Text());
+    feld("sAnsprechpartner", UmlauteUmschreiben(ui->txtAnsprechpartner->Text()));
+    feld("sAnsprechpartnerDirektruf", ui->txtAnsprechpartnerRuf->Text().trimmed());
+    feld("sAnsprechpartnerTelefon", ui->txtAnsprechpartnerTelefon->Text().trimmed());
+    feld("sAnsprechpartnerFax", ui->txtAnsprechpartnerFax->Text().trimmed());
+    feld("sAnsprechpartnerVertreter", ui->txtAnsprechpartnerVertreter->Text().trimmed());
+    feld("sBundesland", D::ComboSchlüsselLesen(ui->cmbBundesland));
+    feld("sKVBezirk", D::ComboSchlüsselLesen(ui->cmbKVBezirk));
+    a.name(QStringLiteral("vNachrichtenFilter"), m_filter->FilterAuslesen(V::Bearbeitungsmodus == V::Anlegen));
+    a.name(QStringLiteral("vVerschlüsselung"), kalVORITesZertifikat::ZertifikatAuslesen());
+    a.name(QStringLiteral("HinweisText"), NotizZeilen(ui->txtHinweisText->Text()));
+    if (m_kanäle)
+        a.name(QStringLiteral("Kommunikation"), m_kanäle->Schreiben());
+    platform::automation::invoke(
+        D::DialogObjekt, QStringLiteral("RechenzentrumSchreiben"), platform::automation::InvokeKind::Method, a);
+}
+
+bool frmDialog::ObjektPrüfen()
+{
+    const QString titel = QStringLiteral("Rechenzentrum prüfen");
+    const auto fehler = [&](const QString& t) {
+        Meldung(t, Knöpfe::Kritisch, titel);
+        return false;
+    };
+    const QString kennung = ui->txtKennung->Text().trimmed().toUpper();
+    if (kennung.isEmpty())
+        return fehler(QStringLiteral("Die RZ-Kennung muß gefüllt sein!"));
+    if (ui->txtName->Text().trimmed().isEmpty())
+        return fehler(QStringLiteral("Der RZ-Name muß gefüllt sein!"));
+    bool suchen = V::Bearbeitungsmodus == V::Anlegen;
+    if (V::Bearbeitungsmodus == V::Ändern && ui->comKennung->ListIndex() > 0)
+        suchen = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper()
+            != kennung;
+    if (suchen) {
+        const Variant nr = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("RechenZentrum")),
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(kennung))});
+        if (zahl(nr) != 0)
+            return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
+                + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
+    }
+    // The key's validity: no date becomes today (start) or two years on (end); an end in the past
+    // is corrected and the save stopped so that the user sees the new date.
+    const QDate heute = QDate::currentDate();
+    if (!K::IstDatum(Variant(ui->txtSchlüsselGültigAb->Text())))
+        ui->txtSchlüsselGültigAb->setText(heute.toString(QStringLiteral("dd.MM.yyyy")));
+    const QString bis = ui->txtSchlüsselGültigBis->Text();
+    if (!K::IstDatum(Variant(bis))) {
+        ui->txtSchlüsselGültigBis->setText(heute.addDays(730).toString(QStringLiteral("dd.MM.yyyy")));
+    } else if (platform::automation::fromOADate(K::DatumAusWert(Variant(bis)).asDate()).date() < heute) {
+        ui->txtSchlüsselGültigBis->setText(heute.addDays(730).toString(QStringLiteral("dd.MM.yyyy")));
+        // Mended: the past end was refused without a word.
+        return fehler(QStringLiteral("Das Datum 'Gültig bis' lag in der Vergangenheit und wurde auf den ")
+            + ui->txtSchlüsselGültigBis->Text() + QStringLiteral(" gesetzt. Bitte prüfen und erneut speichern."));
+    }
+    return true;
+}
+
+Variant frmDialog::AppIni() const
+{
+    return m_historie->AppIni(Programm);
+}
+
+void frmDialog::setAppIni(const Variant& wert)
+{
+    m_historie->setAppIni(wert, ui->StatusBar);
+}
+
+void frmDialog::HistorieErgänzen(const QString& eintrag)
+{
+    m_historie->HistorieErgänzen(eintrag, ui->comKennung->ListIndex() >= 0);
+}
+
+void frmDialog::sstBenutzer_Click()
+{
+    if (!m_kanäle)
+        return;
+    if (ui->sstBenutzer->currentIndex() == 2)
+        m_kanäle->FormEinhängen(ui->picKommunikation);
+    else
+        m_kanäle->FormAushängen();
+}
+
+void frmDialog::cmdKrankenhausAnlegen_Click(bool gruppe)
+{
+    const QString klasse = gruppe ? QStringLiteral("KrankenhausGruppe") : QStringLiteral("Krankenhaus");
+    const QString ik = ui->txtKennung->Text().trimmed();
+    try {
+        const ObjectRef o = D::ServerObjektErzeugen(klasse);
+        const Variant nr = platform::automation::callMethod(o,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
+        if (zahl(nr) != 0)
+            return;
+        platform::automation::callMethod(o, QStringLiteral("AddNew"));
+        std::vector<Variant> werte {Variant(ik),
+            Variant(ui->txtName->Text()),
+            Variant(ui->txtStraße->Text()),
+            Variant(ui->txtPLZ->Text()),
+            Variant(ui->txtOrt->Text()),
+            Variant(ui->txtTelefon->Text()),
+            Variant(ui->txtHinweis->Text()),
+            Variant(ui->txtAnsprechpartner->Text()),
+            Variant(ui->txtAnsprechpartnerRuf->Text()),
+            Variant(ui->txtAnsprechpartnerTelefon->Text()),
+            Variant(ui->txtAnsprechpartnerFax->Text()),
+            Variant(ui->txtAnsprechpartnerVertreter->Text())};
+        werte.insert(werte.begin(),
+            gruppe ? platform::automation::getProperty(o, QStringLiteral("Nummer")) : Variant::missing());
+        platform::automation::callMethod(
+            o, gruppe ? QStringLiteral("KrankenhausGruppeSchreiben") : QStringLiteral("KrankenhausSchreiben"), werte);
+        platform::automation::callMethod(o, QStringLiteral("Update"));
+    } catch (const AutomationError& e) {
+        Meldung(e.description(), Knöpfe::Kritisch, QStringLiteral("Rechenzentrum-Pflege"));
+        return;
+    }
+    (gruppe ? ui->cmdKrankenhausgruppeAnlegen : ui->cmdKrankenhausAnlegen)->setVisible(false);
+    (gruppe ? ui->chkKrankenhausgruppe : ui->chkKrankenhaus)->setValue(1);
+}

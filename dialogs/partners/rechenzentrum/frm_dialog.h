@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
+#include "framework/dialog/haupt_form.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+
+namespace Ui
+{
+class frmDialog;
+}
+namespace partnerform
+{
+class Historie;
+}
+namespace platform::ui
+{
+class ComboBox;
+}
+class frmKommunikation;
+
+/// "Rechenzentrum-Pflege": the data centres through which facilities exchange their data, with
+/// address and contact, federal state and KV district, channels (the docked channel editor in
+/// data-centre mode), message filter, certificate and key, bound messages and notes. A user
+/// restricted to some clients sees only the data centres of his hospitals' sending groups; the
+/// maintenance user can create a hospital or hospital group from a data centre.
+class frmDialog final : public platform::ui::Form,
+                        public framework::dialog::HauptForm,
+                        public dialogs::partners::NachrichtenFilterHost
+{
+    Q_OBJECT
+
+public:
+    explicit frmDialog(QWidget* parent = nullptr);
+    ~frmDialog() override;
+
+    QWidget* fenster() override { return this; }
+    QString msObjekt() const override { return QStringLiteral("Rechenzentrum"); }
+    QString msDialogName() const override { return QStringLiteral("Rechenzentrum-Pflege"); }
+    void ObjektDialogStarten() override;
+    void ObjektReloadReferenzen() override;
+    QString ObjektVorgabeUnsichtbar() override { return m_mandantenBedingung; }
+    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
+    bool ObjektLöschenMeldung() override;
+    bool ObjektNichtSpeichernMeldung() override;
+    void KeinObjektMeldung() override;
+    void ObjektInitialisieren() override;
+    void ObjektÖffnen() override;
+    void ObjektSchließen() override;
+    bool ObjektLöschen() override { return true; }
+    void ObjektLesen() override;
+    void ObjektSchreiben(bool anlegen) override;
+    bool ObjektPrüfen() override;
+    platform::automation::Variant AppIni() const override;
+    void setAppIni(const platform::automation::Variant& wert) override;
+    qint32 mnNachrichtenFilter() const override { return m_nachrichtenFilter; }
+    void setMnNachrichtenFilter(qint32 nummer) override { m_nachrichtenFilter = nummer; }
+
+    void MandantenEinschränken();
+    void cmdKrankenhausAnlegen_Click(bool gruppe);
+    void sstBenutzer_Click();
+    void HistorieErgänzen(const QString& eintrag);
+    /// The notes text as the record's lines (from 1); an all-blank text gives an empty list.
+    static platform::automation::Variant NotizZeilen(const QString& text);
+
+    std::unique_ptr<Ui::frmDialog> ui;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void verbinden();
+    void sperren(bool gesperrt);
+    void notizenZeigen(bool vorhanden);
+    void schlüsselWählen(platform::ui::ComboBox* box, const QString& schlüssel);
+    QString meldungsKopf() const;
+    bool wartung() const;
+    std::unique_ptr<partnerform::Historie> m_historie;
+    std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
+    frmKommunikation* m_kanäle = nullptr;
+    qint32 m_nachrichtenFilter = 0;
+    QString m_mandantenBedingung;
+    QString m_suchText;
+    bool m_listenGefüllt = false;
+    bool m_einstellungGeladen = false;
+    bool m_ereignisseAktiv = true;
+};

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Rechenzentrum" tried as a new user would, through its own controls against the stand-in in
+// this process: open a data centre, change name, region and contact, save and read it again
+// (umlauts written out); the checks of identification and key validity; the start parameter,
+// the umlaut rule and the client list as tables; a picture per tab.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/rechenzentrum/frm_dialog.h"
+#include "dialogs/partners/rechenzentrum/rz_regeln.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/toolbar.h"
+
+namespace V = framework::dialog::kalVORITesVorgabe;
+using platform::automation::Variant;
+
+namespace
+{
+
+class RechenzentrumDialog : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+{
+protected:
+    void TearDown() override
+    {
+        DialogTest::TearDown();
+        kalVORITesZertifikat::Zurücksetzen();
+    }
+    void wählen(const QString& ik)
+    {
+        for (int i = 0; i < ui->comKennung->ListCount(); ++i)
+            if (ui->comKennung->List(i).startsWith(ik)) {
+                ui->comKennung->setListIndex(i);
+                return;
+            }
+        FAIL() << ik.toStdString();
+    }
+};
+
+} // namespace
+
+TEST(RechenzentrumRegeln, StartUmlauteUndMandanten)
+{
+    for (const auto& [parameter, bedingung] : {std::pair {"-N661430046", "IK = \"661430046\""},
+             std::pair {"-N6614", "IK LIKE \"%6614%\""},
+             std::pair {"-N", ""},
+             std::pair {"-N66\" OR 1=1", ""}})
+        EXPECT_EQ(rechenzentrum::StartBedingung(QString::fromUtf8(parameter)), QString::fromUtf8(bedingung))
+            << parameter;
+    EXPECT_EQ(rechenzentrum::UmlauteUmschreiben(QStringLiteral(" Müller & Söhne Straße ")),
+        QStringLiteral("Mueller u Soehne Strasse"));
+    EXPECT_EQ(rechenzentrum::UmlauteUmschreiben(QStringLiteral("ÄÖÜäöüß")), QStringLiteral("AeOeUeaeoeuess"));
+    for (const auto& [berechtigung, liste] : {std::pair {">ALL", ""},
+             std::pair {">12;34", "(12, 34)"},
+             std::pair {">1", "(1)"},
+             std::pair {"keine", "(0)"},
+             std::pair {"12,,34", "(12, 34)"}})
+        EXPECT_EQ(rechenzentrum::MandantenListe(QString::fromUtf8(berechtigung)), QString::fromUtf8(liste))
+            << berechtigung;
+}
+
+TEST_F(RechenzentrumDialog, AendernSpeichernUndWiederLesen)
+{
+    starten();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    wählen(QStringLiteral("661430046"));
+    const QString name = ui->txtName->Text();
+    EXPECT_FALSE(name.isEmpty());
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    ui->txtName->setText(QStringLiteral("Rechenzentrum Nord & Süd"));
+    ui->txtOrt->setText(QStringLiteral("Lübeck"));
+    ui->txtAnsprechpartnerTelefon->setText(QStringLiteral(" 0451 1234 "));
+    ASSERT_GT(ui->cmbBundesland->ListCount(), 1);
+    ui->cmbBundesland->setListIndex(1);
+    const QString bundesland = ui->cmbBundesland->Text().section(QStringLiteral("; "), 0, 0);
+    ui->txtHinweisText->setText(QStringLiteral("eins\r\nzwei"));
+    // Typing the contact name writes umlauts out at once.
+    ui->txtAnsprechpartner->setText(QStringLiteral("Frau Jürgens"));
+    EXPECT_EQ(ui->txtAnsprechpartner->Text(), QStringLiteral("Frau Juergens"));
+    ui->txtSchlüsselGültigBis->setText(QString());
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    QSqlQuery q = abfrage(QStringLiteral("SELECT \"Name\", \"Ort\", \"AnsprechpartnerTelefon\", \"Bundesland\" FROM "
+                                         "\"Rechenzentrum\" WHERE \"IK\" = '661430046'"));
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Rechenzentrum Nord u Sued"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("Luebeck"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("0451 1234"));
+    EXPECT_EQ(q.value(3).toString(), bundesland);
+
+    ui->comKennung->setListIndex(-1);
+    wählen(QStringLiteral("661430046"));
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Rechenzentrum Nord u Sued"));
+    EXPECT_EQ(ui->cmbBundesland->Text().section(QStringLiteral("; "), 0, 0), bundesland);
+    EXPECT_EQ(ui->txtHinweisText->Text(), QStringLiteral("eins\r\nzwei"));
+    EXPECT_TRUE(ui->lblNotizVorhanden->isVisibleTo(form));
+    for (int i = 0; i < ui->sstBenutzer->count(); ++i) {
+        ui->sstBenutzer->setCurrentIndex(i);
+        bild(QStringLiteral("rz_reiter_") + QString::number(i));
+    }
+}
+
+TEST_F(RechenzentrumDialog, KennungUndGueltigkeitWerdenGeprueft)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(QStringLiteral("661430046"));
+    knopf(QStringLiteral("Anlegen"));
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    ui->txtKennung->setText(QStringLiteral("661430046"));
+    ui->txtName->setText(QStringLiteral("Doppelt"));
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.contains(
+        QStringLiteral("Die neu gewählte Kennung ist schon vergeben. \r\nBitte wählen Sie eine andere Kennung.")))
+        << meldungen.join('\n').toStdString();
+    // A validity end in the past is moved on two years, and the user is told why nothing was saved.
+    ui->txtKennung->setText(QStringLiteral("661499999"));
+    ui->txtSchlüsselGültigBis->setText(QStringLiteral("01.01.2020"));
+    meldungen.clear();
+    speichern();
+    EXPECT_EQ(
+        ui->txtSchlüsselGültigBis->Text(), QDate::currentDate().addDays(730).toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_FALSE(meldungen.filter(QStringLiteral("'Gültig bis'")).isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Rechenzentrum\" WHERE \"IK\" = '661499999'")).value(0).toInt(),
+        0);
+    meldungen.clear();
+    speichern();
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Rechenzentrum\" WHERE \"IK\" = '661499999'")).value(0).toInt(),
+        1)
+        << meldungen.join('\n').toStdString();
+}
+
+TEST_F(RechenzentrumDialog, StartParameterSuchtDasRechenzentrum)
+{
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N14300"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->txtVorgabe->Text(), QStringLiteral("IK LIKE \"%14300%\""));
+    ASSERT_EQ(ui->comKennung->ListCount(), 1);
+    EXPECT_TRUE(ui->comKennung->List(0).startsWith(QStringLiteral("661430046")));
+}
+
+TEST_F(RechenzentrumDialog, NurDieRechenzentrenDerEigenenMandanten)
+{
+    // The clerk of client 1 may see insurers' partners; his hospital sends through a group whose
+    // data centre is 661430046.
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = \"Rechte\" || ';KrankenkasseAnzeigen' WHERE "
+                           "\"Kennung\" = 'SACHBEARBEITER'"));
+    abfrage(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = NULL"));
+    const qint32 rz = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"Rechenzentrum\" WHERE \"IK\" = '661430046'"))
+                          .value(0)
+                          .toInt();
+    const qint32 gruppe = abfrage(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"InhausPartner\"")).value(0).toInt();
+    abfrage(QStringLiteral("UPDATE \"InhausPartner\" SET \"RechenZentrumNr\" = ? WHERE \"Nummer\" = ?"), {rz, gruppe});
+    abfrage(
+        QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = ? WHERE \"Nummer\" = 1"), {gruppe});
+    starten(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->ObjektVorgabeUnsichtbar(), QStringLiteral("IK IN ('661430046')"));
+    ui->cmdSelektionLöschen->click();
+    ASSERT_EQ(ui->comKennung->ListCount(), 1) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(ui->comKennung->List(0).startsWith(QStringLiteral("661430046")));
+    // A search of his own cannot widen the list.
+    ui->txtVorgabe->setText(QStringLiteral("IK LIKE \"%\""));
+    ui->cmdSuchen->click();
+    EXPECT_LE(ui->comKennung->ListCount(), 1);
+}
