@@ -13,6 +13,7 @@
 #include "platform/server/fall_klassen.h"
 #include "platform/server/gesamtabrechnung302.h"
 #include "platform/server/import_protokoll.h"
+#include "platform/server/leistungskatalog302.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/katalog.h"
 #include "platform/server/klassen_alias.h"
@@ -202,6 +203,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return zertifikat;
     if (ObjectRef protokoll = importProtokollObjektErzeugen(*k))
         return protokoll;
+    if (ObjectRef katalog = leistungsKatalog302ObjektErzeugen(*k))
+        return katalog;
     if (ObjectRef fall = fallObjektErzeugen(*k))
         return fall;
     if (ObjectRef codes = entgeltCodesObjektErzeugen(*k))
