@@ -103,7 +103,7 @@ ErfassungSLLA::~ErfassungSLLA() = default;
 
 ErfassungSLLA* ErfassungSLLA::instanz()
 {
-    return g_beleg.data();
+    return g_beleg && g_beleg->isLoaded() ? g_beleg.data() : nullptr;
 }
 
 ErfassungSLLA* ErfassungSLLA::neu()
@@ -589,7 +589,7 @@ void ErfassungSLLA::SegmenteEintragen()
         } else if (tag == QLatin1String("NAD")) {
             setzen(QStringLiteral("txtNameVersicherter"), -1, t(2));
             setzen(QStringLiteral("txtVornameVersicherter"), -1, t(3));
-            setzen(QStringLiteral("txtGeburtsDatumAnzeige"), -1, D::DatumAnzeigeFormatieren(t(4), QStringLiteral("JJJJMMTT")));
+            setzen(QStringLiteral("txtGeburtsDatumAnzeige"), -1, S::Anzeigedatum(t(4)));
             setzen(QStringLiteral("txtGeburtsDatum"), -1, t(4));
             setzen(QStringLiteral("txtStrasseVersicherter"), -1, t(5));
             setzen(QStringLiteral("txtPLZVersicherter"), -1, t(6));
@@ -598,7 +598,7 @@ void ErfassungSLLA::SegmenteEintragen()
             setzen(QStringLiteral("txtVertragsArzt"), -1, t(2));
             setzen(QStringLiteral("txtVerordnungsDatumAnzeige"),
                 -1,
-                D::DatumAnzeigeFormatieren(t(4), QStringLiteral("JJJJMMTT")));
+                S::Anzeigedatum(t(4)));
             setzen(QStringLiteral("txtVerordnungsDatum"), -1, t(4));
             const bool pflichtig = t(5) == QLatin1String("1");
             setzen(QStringLiteral("txtGebührenpflichtig"), -1, pflichtig ? QStringLiteral("X") : QString());
@@ -615,7 +615,7 @@ void ErfassungSLLA::SegmenteEintragen()
             setzen(QStringLiteral("txtGenehmigungsNummer"), -1, t(2));
             setzen(QStringLiteral("txtGenehmigungsDatumAnzeige"),
                 -1,
-                D::DatumAnzeigeFormatieren(t(3), QStringLiteral("JJJJMMTT")));
+                S::Anzeigedatum(t(3)));
             setzen(QStringLiteral("txtGenehmigungsDatum"), -1, t(3));
         } else if (tag == QLatin1String("BES")) {
             setzen(QStringLiteral("txtGesamtSumme"), -1, Betrag(t(2)));
@@ -940,7 +940,7 @@ void ErfassungSLLA::cmdKartenLeser_Click()
     setzen(QStringLiteral("txtOrtVersicherter"), -1, f[15]);
     if (f[11].size() == 8) {
         const QString datum = f[11].mid(4, 4) + f[11].mid(2, 2) + f[11].left(2);
-        setzen(QStringLiteral("txtGeburtsDatumAnzeige"), -1, D::DatumAnzeigeFormatieren(datum, QStringLiteral("JJJJMMTT")));
+        setzen(QStringLiteral("txtGeburtsDatumAnzeige"), -1, S::Anzeigedatum(datum));
         setzen(QStringLiteral("txtGeburtsDatum"), -1, datum);
     }
 }

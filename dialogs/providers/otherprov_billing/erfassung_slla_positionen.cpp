@@ -259,7 +259,7 @@ void ErfassungSLLA::PositionenAnzeigen()
                 setzen(QStringLiteral("txtFaktor"), zeile, QStringLiteral("Stück"));
                 setzen(QStringLiteral("txtEinzelBetrag"), zeile, Betrag(t(7)));
                 setzen(QStringLiteral("txtDauer"), zeile, t(9));
-                setzen(QStringLiteral("txtDauerAnzeige"), zeile, D::DatumAnzeigeFormatieren(t(9), QStringLiteral("JJJJMMTT")));
+                setzen(QStringLiteral("txtDauerAnzeige"), zeile, S::Anzeigedatum(t(9)));
                 setzen(QStringLiteral("txtKennzeichenWiedereinsatz"),
                     -1,
                     t(10) == QLatin1String("1") ? QStringLiteral("X") : QString());

@@ -77,7 +77,7 @@ frmAbrechnungsfälle::~frmAbrechnungsfälle() = default;
 
 frmAbrechnungsfälle* frmAbrechnungsfälle::instanz()
 {
-    return g_form.data();
+    return g_form && g_form->isLoaded() ? g_form.data() : nullptr;
 }
 
 frmAbrechnungsfälle* frmAbrechnungsfälle::öffnen(frmDialog* haupt)
@@ -485,8 +485,7 @@ void frmAbrechnungsfälle::AbrechnungsFallLesen(int n)
         if (TextBox* t = feld(it.key()))
             t->setText(it.value());
     feld(QStringLiteral("txtGeburtsdatumVersicherterAnzeige"))
-        ->setText(D::DatumAnzeigeFormatieren(felder.value(QStringLiteral("txtGeburtsdatumVersicherter")),
-            QStringLiteral("JJJJMMTT")));
+        ->setText(S::Anzeigedatum(felder.value(QStringLiteral("txtGeburtsdatumVersicherter"))));
     if (!zeilen.isEmpty()) {
         m_grid->setRows(int(zeilen.size()) + 1);
         m_grid->setTextBlock(1, 0, zeilen);

@@ -103,7 +103,7 @@ frmPositionsNummern::~frmPositionsNummern() = default;
 
 frmPositionsNummern* frmPositionsNummern::instanz()
 {
-    return g_bauer.data();
+    return g_bauer && g_bauer->isLoaded() ? g_bauer.data() : nullptr;
 }
 
 frmPositionsNummern* frmPositionsNummern::neu(ErfassungSLLA* beleg)
@@ -296,7 +296,7 @@ void frmPositionsNummern::PositionsNummernInitialisieren()
         feld(QStringLiteral("txtZusatzText"))->setText(m_beleg->text(QStringLiteral("txtKommentarPositionsnummer"), z));
         const QString datum = m_beleg->text(QStringLiteral("txtDauer"), z);
         feld(QStringLiteral("txtDatumderLeistungsErbringungAnzeige"))
-            ->setText(D::DatumAnzeigeFormatieren(datum, QStringLiteral("JJJJMMTT")));
+            ->setText(S::Anzeigedatum(datum));
         feld(QStringLiteral("txtDatumderLeistungsErbringung"))->setText(datum);
         const QString betrag = m_beleg->text(QStringLiteral("txtEinzelBetrag"), z);
         if (betrag.size() < 3) {
