@@ -35,6 +35,8 @@
 #include "platform/ui/text_box.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QPalette>
 #include <QDate>
 #include <QPointer>
 #include <QRegularExpression>
@@ -93,7 +95,6 @@ ErfassungSLLA::ErfassungSLLA()
     const QString titel = QStringLiteral("Einzelbeleg \"Sonstige Leistungserbringer\" (§ 302 SGB V)");
     setWindowTitle(titel);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setStyleSheet(QStringLiteral("ErfassungSLLA > QWidget#centralwidget { background-color: #FF8080; }"));
     Positionen = S::Gruppe({});
     aufbauen();
     g_beleg = this;
@@ -144,7 +145,12 @@ void ErfassungSLLA::setzen(const QString& name, int index, const QString& wert)
 void ErfassungSLLA::aufbauen()
 {
     using namespace bau;
-    QWidget* f = fläche(this, 1000, 660);
+    QWidget* f = fläche(this, 1100, 690);
+    // The voucher's own colour, as the paper form has it.
+    f->setAutoFillBackground(true);
+    QPalette farbe = f->palette();
+    farbe.setColor(QPalette::Window, QColor(0xFF, 0x80, 0x80));
+    f->setPalette(farbe);
     auto* info = label(f,
         QStringLiteral("lblInfo"),
         QStringLiteral("Einzelbeleg \"Sonstige Leistungserbringer\" (§ 302 SGB V)"),
@@ -157,88 +163,82 @@ void ErfassungSLLA::aufbauen()
     fett.setPointSizeF(fett.pointSizeF() * 1.3);
     info->setFont(fett);
 
-    auto kopf = [f](const char* name, const char* beschriftung, int x, int y, int w, int länge = 0) {
-        label(f,
-            QStringLiteral("lbl") + QString::fromUtf8(name).mid(3),
-            QString::fromUtf8(beschriftung),
-            x,
-            y - 30,
-            std::max(w, 60),
-            30);
+    // Each head box with its caption above it: box width, caption width.
+    auto kopf = [f](const char* name, const char* beschriftung, int x, int y, int w, int lw, int länge = 0) {
+        label(f, QStringLiteral("lbl") + QString::fromUtf8(name).mid(3), QString::fromUtf8(beschriftung), x, y - 32, lw, 32);
         return bau::text(f, QString::fromUtf8(name), x, y, w, 22, länge);
     };
-    auto datum = [&](const char* name, const char* beschriftung, int x, int y) {
-        TextBox* gespeichert = kopf(name, beschriftung, x, y, 90);
+    auto datum = [&](const char* name, const char* beschriftung, int x, int y, int lw) {
+        TextBox* gespeichert = kopf(name, beschriftung, x, y, 90, lw);
         gespeichert->setVisible(false);
         TextBox* anzeige = bau::text(f, QString::fromUtf8(name) + QStringLiteral("Anzeige"), x, y, 90);
         connect(anzeige, &TextBox::Change, this, [gespeichert, anzeige] {
             D::DatumEingabeÜbernehmen(gespeichert, anzeige, QStringLiteral("yyyymmdd"));
         });
     };
-    kopf("txtBelegTyp", "Belegtyp", 10, 70, 30)->setLocked(true);
-    const std::tuple<const char*, const char*, int> flags[] = {{"txtUnfall", "Unfall", 60},
-        {"txtArbeitsUnfall", "Arbeits- unfall", 120},
-        {"txtBVG", "BVG", 180},
-        {"txtSonstige", "sonstige", 240},
-        {"txtGebührenpflichtig", "Gebühren pflichtig", 300},
-        {"txtGebührenfrei", "Gebühren frei", 370},
-        {"txtKennzeichenWiedereinsatz", "Kennzeichen Wiedereins.", 440}};
+    kopf("txtBelegTyp", "Belegtyp", 10, 74, 30, 56)->setLocked(true);
+    const std::tuple<const char*, const char*, int> flags[] = {{"txtUnfall", "Unfall", 70},
+        {"txtArbeitsUnfall", "Arbeits- unfall", 134},
+        {"txtBVG", "BVG", 198},
+        {"txtSonstige", "sonstige", 262},
+        {"txtGebührenpflichtig", "Gebühren pflichtig", 326},
+        {"txtGebührenfrei", "Gebühren frei", 390},
+        {"txtKennzeichenWiedereinsatz", "Kennzeichen Wiedereins.", 454}};
     for (const auto& [name, beschriftung, x] : flags) {
-        TextBox* t = kopf(name, beschriftung, x, 70, 24, 1);
+        TextBox* t = kopf(name, beschriftung, x, 74, 24, QByteArray(name) == "txtKennzeichenWiedereinsatz" ? 90 : 62, 1);
         t->setLocked(true);
         t->setAlignment(2);
         QFont ff = t->font();
         ff.setBold(true);
         t->setFont(ff);
     }
-    kopf("txtRechnungsNummer", "Rechnungsnummer", 560, 70, 140);
-    kopf("txtFortlaufendeBelegNummer", "Fortlaufende Belegnr.", 710, 70, 200);
-    datum("txtRechnungsDatum", "Rechnungsdatum", 920, 70);
-    feld(QStringLiteral("txtRechnungsDatumAnzeige"))->setGeometry(910, 70, 84, 22);
+    kopf("txtRechnungsNummer", "Rechnungsnummer", 560, 74, 130, 130);
+    kopf("txtFortlaufendeBelegNummer", "Fortlaufende Belegnr.", 700, 74, 230, 200);
+    datum("txtRechnungsDatum", "Rechnungsdatum", 940, 74, 140);
 
-    kopf("txtNameVersicherter", "Name des Versicherten", 10, 130, 200);
-    kopf("txtVornameVersicherter", "Vorname des Versicherten", 220, 130, 180);
-    datum("txtGeburtsDatum", "Geburtsdatum", 410, 130);
-    knopf(f, QStringLiteral("cmdAdresseVersicherter"), QStringLiteral("Adresse"), 510, 129, 70);
-    kopf("txtKVNummer", "Krankenversichertennummer", 600, 130, 130);
-    kopf("txtVersichertenStatus", "Versichertenstatus", 740, 130, 60, 5);
-    knopf(f, QStringLiteral("cmdVersichertenStatus"), QStringLiteral("->"), 804, 129, 28);
+    kopf("txtNameVersicherter", "Name des Versicherten", 10, 136, 200, 200);
+    kopf("txtVornameVersicherter", "Vorname des Versicherten", 220, 136, 180, 180);
+    datum("txtGeburtsDatum", "Geburtsdatum", 410, 136, 95);
+    knopf(f, QStringLiteral("cmdAdresseVersicherter"), QStringLiteral("Adresse"), 506, 135, 70);
+    kopf("txtKVNummer", "Krankenversichertennummer", 600, 136, 130, 185);
+    kopf("txtVersichertenStatus", "Versichertenstatus", 800, 136, 60, 130, 5);
+    knopf(f, QStringLiteral("cmdVersichertenStatus"), QStringLiteral("->"), 864, 135, 28);
 
-    kopf("txtIKLeistungserbringer", "Institutionskennzeichen des Leistungserbringers", 10, 190, 90, 9);
-    bau::text(f, QStringLiteral("txtNameLeistungsErbringer"), 104, 190, 220)->setEnabled(false);
-    knopf(f, QStringLiteral("cmdLeistungserbringerAnzeigen"), QStringLiteral("->"), 328, 189, 28);
-    knopf(f, QStringLiteral("cmdLeistungsErbringer"), QStringLiteral("-> AC"), 360, 189, 50);
-    kopf("txtIKKrankenkasse", "Institutionskennzeichen der Krankenkasse", 430, 190, 90, 9);
-    bau::text(f, QStringLiteral("txtNameKrankenkasse"), 524, 190, 220)->setEnabled(false);
-    knopf(f, QStringLiteral("cmdKrankenkasseAnzeigen"), QStringLiteral("->"), 748, 189, 28);
+    kopf("txtIKLeistungserbringer", "Institutionskennzeichen des Leistungserbringers", 10, 198, 90, 400, 9);
+    bau::text(f, QStringLiteral("txtNameLeistungsErbringer"), 104, 198, 220)->setEnabled(false);
+    knopf(f, QStringLiteral("cmdLeistungserbringerAnzeigen"), QStringLiteral("->"), 328, 197, 28);
+    knopf(f, QStringLiteral("cmdLeistungsErbringer"), QStringLiteral("-> AC"), 360, 197, 50);
+    kopf("txtIKKrankenkasse", "Institutionskennzeichen der Krankenkasse", 430, 198, 90, 400, 9);
+    bau::text(f, QStringLiteral("txtNameKrankenkasse"), 524, 198, 260)->setEnabled(false);
+    knopf(f, QStringLiteral("cmdKrankenkasseAnzeigen"), QStringLiteral("->"), 788, 197, 28);
 
-    kopf("txtLeistungserbringerGruppe", "Leistungserbringergruppe", 10, 250, 90, 9);
-    bau::text(f, QStringLiteral("txtNameLeistungsErbringerGruppe"), 104, 250, 220)->setEnabled(false);
-    knopf(f, QStringLiteral("cmdKrankenhausGruppeAnzeigen"), QStringLiteral("->"), 328, 249, 28);
-    kopf("txtVertragsArzt", "Verstragsarztnummer", 430, 250, 90, 9);
-    datum("txtVerordnungsDatum", "Versordnungsdatum *", 530, 250);
-    kopf("txtGenehmigungsNummer", "Genehmugungsnummer     und/oder ", 640, 250, 120);
-    datum("txtGenehmigungsDatum", "Genehmigungsdatum", 770, 250);
-    kopf("txtFolgeBeleg", "Folgebeleg", 880, 250, 24)->setEnabled(false);
+    kopf("txtLeistungserbringerGruppe", "Leistungserbringergruppe", 10, 260, 90, 200, 9);
+    bau::text(f, QStringLiteral("txtNameLeistungsErbringerGruppe"), 104, 260, 220)->setEnabled(false);
+    knopf(f, QStringLiteral("cmdKrankenhausGruppeAnzeigen"), QStringLiteral("->"), 328, 259, 28);
+    kopf("txtVertragsArzt", "Verstragsarztnummer", 430, 260, 90, 135, 9);
+    datum("txtVerordnungsDatum", "Versordnungsdatum *", 570, 260, 135);
+    kopf("txtGenehmigungsNummer", "Genehmugungsnummer     und/oder ", 710, 260, 120, 145);
+    datum("txtGenehmigungsDatum", "Genehmigungsdatum", 865, 260, 135);
+    kopf("txtFolgeBeleg", "Folgebeleg", 1010, 260, 24, 80)->setEnabled(false);
 
     zeilenAufbauen(f);
 
-    label(f, QStringLiteral("lblGesamtSumme"), QStringLiteral("Gesamtsumme Brutto: EUR"), 560, 590, 160);
-    bau::text(f, QStringLiteral("txtGesamtSumme"), 720, 588, 100);
-    label(f, QStringLiteral("lblZuzahlung"), QStringLiteral("Zuzahlung/Eigenanteil: EUR"), 560, 616, 160);
-    bau::text(f, QStringLiteral("txtZuzahlung"), 720, 614, 100, 22, 14);
+    label(f, QStringLiteral("lblGesamtSumme"), QStringLiteral("Gesamtsumme Brutto: EUR"), 600, 590, 190);
+    bau::text(f, QStringLiteral("txtGesamtSumme"), 790, 588, 100);
+    label(f, QStringLiteral("lblZuzahlung"), QStringLiteral("Zuzahlung/Eigenanteil: EUR"), 600, 620, 190);
+    bau::text(f, QStringLiteral("txtZuzahlung"), 790, 618, 100, 22, 14);
     label(f,
         QStringLiteral("lblLegende"),
         QStringLiteral("* Verordnungsdatum: Ausstellungsdatum/ Einsatzdatum/ Geburtsdatum des Kindes\n"
                        "** Faktor: Anzahl/ Kilometer/ Flugzeit in Minuten"),
         10,
         584,
-        420,
-        36);
-    knopf(f, QStringLiteral("cmdKartenLeser"), QStringLiteral("&Karte lesen"), 10, 626, 100, 26);
-    knopf(f, QStringLiteral("cmdAnsicht"), QStringLiteral("=====>"), 120, 626, 80, 26);
-    knopf(f, QStringLiteral("cmdSLLAübernehmen"), QStringLiteral("&Speichern"), 840, 588, 150, 26);
-    knopf(f, QStringLiteral("cmdSLLAVerwerfen"), QStringLiteral("&verwerfen"), 840, 620, 150, 26);
+        440,
+        56);
+    knopf(f, QStringLiteral("cmdKartenLeser"), QStringLiteral("&Karte lesen"), 10, 654, 100, 26);
+    knopf(f, QStringLiteral("cmdAnsicht"), QStringLiteral("=====>"), 120, 654, 80, 26);
+    knopf(f, QStringLiteral("cmdSLLAübernehmen"), QStringLiteral("&Speichern"), 940, 588, 150, 26);
+    knopf(f, QStringLiteral("cmdSLLAVerwerfen"), QStringLiteral("&verwerfen"), 940, 620, 150, 26);
 
     rahmenAufbauen(f);
     verbinden();

@@ -49,7 +49,7 @@ QString zahlText(double d)
 void ErfassungSLLA::zeilenAufbauen(QWidget* f)
 {
     using namespace bau;
-    label(f, QStringLiteral("lblPositionsnummer"), QStringLiteral("Abrechnungspositionsnummer"), 56, 296, 180, 30);
+    label(f, QStringLiteral("lblPositionsnummer"), QStringLiteral("Abrechnungspositionsnummer"), 56, 296, 260, 30);
     label(f, QStringLiteral("lblFaktorKopf"), QStringLiteral("(Anzahl) Faktor **"), 456, 296, 150, 30);
     label(f, QStringLiteral("lblEinzelbetrag"), QStringLiteral("Einzelbetr: EUR"), 640, 296, 110, 30);
     label(f, QStringLiteral("lblMWSTKopf"), QStringLiteral("MWSt. Kennz."), 762, 282, 60, 30);

@@ -118,19 +118,19 @@ void frmAbrechnungsfälle::aufbauen()
     QWidget* s1 = m_register->widget(1);
     QWidget* s2 = m_register->widget(2);
     auto zeile = [](QWidget* p, const char* name, const char* beschriftung, int y, int w, int länge, int x = 10) {
-        label(p, QStringLiteral("lbl") + QString::fromUtf8(name).mid(3), QString::fromUtf8(beschriftung), x, y + 2, 210);
-        return bau::text(p, QString::fromUtf8(name), x + 214, y, w, 22, länge);
+        label(p, QStringLiteral("lbl") + QString::fromUtf8(name).mid(3), QString::fromUtf8(beschriftung), x, y + 2, 226);
+        return bau::text(p, QString::fromUtf8(name), x + 230, y, w, 22, länge);
     };
     auto* person = rahmen(s0, QStringLiteral("fraPerson"), QStringLiteral("Personen-/Adressdaten"), 8, 8, 740, 190);
     zeile(person, "txtNameVersicherter", "Nachname", 24, 330, 47);
     zeile(person, "txtVornameVersicherter", "Vorname", 52, 250, 30);
     zeile(person, "txtGeburtsdatumVersicherter", "Geburtsdatum (JJJJMMTT)", 80, 90, 8)->setVisible(false);
-    bau::text(person, QStringLiteral("txtGeburtsdatumVersicherterAnzeige"), 224, 80, 90);
+    bau::text(person, QStringLiteral("txtGeburtsdatumVersicherterAnzeige"), 240, 80, 90);
     zeile(person, "txtStrasse", "Straße", 108, 250, 30);
     zeile(person, "txtPostleitzahl", "Ort", 136, 60, 5);
-    bau::text(person, QStringLiteral("txtWohnort"), 290, 136, 250, 22, 25);
+    bau::text(person, QStringLiteral("txtWohnort"), 306, 136, 250, 22, 25);
 
-    auto* vo = rahmen(s1, QStringLiteral("fraVerordnung"), QStringLiteral("Verordnungsdetails"), 8, 8, 370, 230);
+    auto* vo = rahmen(s1, QStringLiteral("fraVerordnung"), QStringLiteral("Verordnungsdetails"), 8, 8, 380, 230);
     zeile(vo, "txtVertragsarzt", "Vertragsarztnummer", 24, 90, 9);
     zeile(vo, "txtVerordnungsdatum", "Datum der Verordnung (JJJJMMTT)", 52, 90, 8);
     picker(vo, QStringLiteral("dtpVerordnungsdatum"), 0, 0, 21);
@@ -140,10 +140,10 @@ void frmAbrechnungsfälle::aufbauen()
     zeile(vo, "txtGenehmigungskennzeichen", "Genehmigungskennzeichen", 164, 120, 12);
     zeile(vo, "txtDatumGenehmigung", "Datum der Genehmigung (JJJJMMTT)", 192, 90, 8);
     picker(vo, QStringLiteral("dtpDatumGenehmigung"), 0, 0, 21);
-    auto* re = rahmen(s1, QStringLiteral("fraRechnung"), QStringLiteral("Rechnungsdaten"), 386, 8, 362, 230);
-    zeile(re, "txtRechnungsnummer", "Rechnungsnummer", 24, 130, 20, 8)->setLocked(true);
+    auto* re = rahmen(s1, QStringLiteral("fraRechnung"), QStringLiteral("Rechnungsdaten"), 394, 8, 354, 230);
+    zeile(re, "txtRechnungsnummer", "Rechnungsnummer", 24, 110, 20, 8)->setLocked(true);
     zeile(re, "txtBelegnummer", "Belegnummer", 52, 100, 10, 8)->setLocked(true);
-    zeile(re, "txtRechnungsnummerKH", "Rechnungsnummer-KH", 80, 130, 0, 8);
+    zeile(re, "txtRechnungsnummerKH", "Rechnungsnummer-KH", 80, 110, 0, 8);
     zeile(re, "txtBelegnummerKH", "Belegnummer-KH", 108, 100, 0, 8)->setLocked(true);
     zeile(re, "txtGesamtBrutto", "Gesamtbetrag Brutto (xxx,xx)", 136, 100, 14, 8);
     zeile(re, "txtGesamtZuzahlung", "Gesamt Zuzahlung (xxx,xx)", 164, 100, 14, 8);
@@ -160,17 +160,17 @@ void frmAbrechnungsfälle::aufbauen()
         int x, y, w;
     };
     const Eingabe eingaben[] = {{"txtLeistung", "Leistung", 10, 8, 232, 90},
-        {"txtAnzahl", "Anzahl", 3, 104, 232, 40},
-        {"txtEinzelpreis", "Einzelpreis", 14, 150, 232, 90},
-        {"txtDatumDerLE", "Datum", 8, 246, 232, 90},
-        {"txtWiedereinsatz", "Wiedereinsatz", 1, 364, 232, 30},
-        {"txtGefahreneKilometer", "gefahrene km", 6, 430, 232, 60},
-        {"txtZeitVon", "Zeit von/bis", 4, 500, 232, 50},
-        {"txtZeitBis", "", 4, 556, 232, 50},
-        {"txtDauer", "Dauer", 20, 612, 232, 140},
-        {"txtText", "Text", 70, 8, 282, 500},
-        {"txtMWSKennzeichen", "Mehrwertsteuer", 3, 514, 282, 40},
-        {"txtMWSBetrag", "", 14, 560, 282, 90}};
+        {"txtAnzahl", "Anzahl", 3, 104, 232, 46},
+        {"txtEinzelpreis", "Einzelpreis", 14, 156, 232, 90},
+        {"txtDatumDerLE", "Datum", 8, 252, 232, 90},
+        {"txtWiedereinsatz", "Wiedereinsatz", 1, 384, 232, 30},
+        {"txtGefahreneKilometer", "gefahrene km", 6, 490, 232, 60},
+        {"txtZeitVon", "Zeit von/bis", 4, 590, 232, 50},
+        {"txtZeitBis", "", 4, 646, 232, 50},
+        {"txtDauer", "Dauer", 20, 8, 282, 140},
+        {"txtText", "Text", 70, 156, 282, 400},
+        {"txtMWSKennzeichen", "Mehrwertsteuer", 3, 566, 282, 40},
+        {"txtMWSBetrag", "", 14, 612, 282, 90}};
     for (const Eingabe& e : eingaben) {
         if (*e.beschriftung)
             label(s2,
@@ -178,7 +178,7 @@ void frmAbrechnungsfälle::aufbauen()
                 QString::fromUtf8(e.beschriftung),
                 e.x,
                 e.y - 18,
-                e.w + 50);
+                std::max(e.w, 100));
         bau::text(s2, QString::fromUtf8(e.name), e.x, e.y, e.w, 22, e.länge);
     }
     picker(s2, QStringLiteral("dtpDatumDerLE"), 0, 0, 21);
@@ -357,7 +357,7 @@ void frmAbrechnungsfälle::VPGridInitialisieren()
     m_grid->setFixedRows(1);
     m_grid->setFixedCols(0);
     for (int c = 0; c < 12; ++c) {
-        m_grid->setColWidth(c, kSpaltenBreite[c]);
+        m_grid->setColWidth(c, std::max(kSpaltenBreite[c], m_grid->TextWidth(QString::fromUtf8(kSpaltenTitel[c])) + 150));
         m_grid->setTextMatrix(0, c, QString::fromUtf8(kSpaltenTitel[c]));
         m_grid->setTextMatrix(1, c, QString());
     }

@@ -57,10 +57,12 @@ void frmDialog::AbrechnungsFälleGridFüllen()
     g->setFixedRows(1);
     g->setFixedCols(1);
     for (int c = 0; c < 8; ++c) {
-        g->setTextMatrix(0, c, QString::fromUtf8(titel[c]));
-        g->setColWidth(c, breiten[c]);
-        g->setFixedAlignment(c, 4);
-        g->setColAlignment(c, c == 1 ? 1 : 4);
+        const QString t = QString::fromUtf8(titel[c]);
+        g->setTextMatrix(0, c, t);
+        // The title stays readable in any font.
+        g->setColWidth(c, std::max(breiten[c], g->TextWidth(t) + 150));
+        g->setFixedAlignment(c, 2);
+        g->setColAlignment(c, c == 1 ? 0 : 2);
     }
     const int anzahl = fallAnzahl();
     QList<QStringList> zeilen;
