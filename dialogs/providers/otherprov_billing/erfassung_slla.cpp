@@ -116,8 +116,14 @@ ErfassungSLLA* ErfassungSLLA::neu()
 
 QWidget* ErfassungSLLA::steuer(const QString& name, int index) const
 {
-    return qobject_cast<QWidget*>(
-        platform::ui::findControl(this, index < 0 ? name : platform::ui::arrayElementName(name, index)));
+    // The form's controls live as long as the form: each is looked up by its name once.
+    const QString voll = index < 0 ? name : platform::ui::arrayElementName(name, index);
+    if (const auto it = m_steuer.constFind(voll); it != m_steuer.constEnd())
+        return it.value();
+    QWidget* w = qobject_cast<QWidget*>(platform::ui::findControl(this, voll));
+    if (w)
+        m_steuer.insert(voll, w);
+    return w;
 }
 
 TextBox* ErfassungSLLA::feld(const QString& name, int index) const
@@ -138,7 +144,8 @@ QString ErfassungSLLA::text(const QString& name, int index) const
 
 void ErfassungSLLA::setzen(const QString& name, int index, const QString& wert)
 {
-    if (TextBox* t = feld(name, index))
+    // A box that already shows the value is left alone: its change handlers have run for it.
+    if (TextBox* t = feld(name, index); t && t->Text() != wert)
         t->setText(wert);
 }
 

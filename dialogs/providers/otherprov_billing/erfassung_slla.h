@@ -4,6 +4,8 @@
 #include "platform/automation/variant.h"
 #include "platform/ui/form.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 namespace platform::ui
@@ -80,6 +82,11 @@ public:
     void cmdFaktorVerwerfen_Click();
     /// Opens the position-number builder for the line.
     void PositionsNummerÖffnen(int zeile);
+    /// The kind of provision of a position number in the provider service catalogue; "" when
+    /// it has none.
+    QString ArtDerPosition(const QString& nummer);
+    /// Forgets the kinds read, so that a number written to the catalogue is read again.
+    void ArtenVergessen() { m_arten.clear(); }
     /// The kind of factor selected in the pop-up (0 … 3).
     int FaktorTyp() const;
     /// Selects the factor option and applies its layout.
@@ -113,6 +120,10 @@ private:
     /// Leaves the voucher: the builder closes, the caller is enabled and shown again.
     void verlassen();
     bool m_verlassen = false;
+    QHash<QString, QString> m_arten;
+    mutable QHash<QString, QWidget*> m_steuer;
+    /// The lines whose date box is marked for a missing date of service.
+    QSet<int> m_ohneDatum;
 };
 
 } // namespace otherprovbilling

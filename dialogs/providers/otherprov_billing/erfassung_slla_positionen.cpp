@@ -143,6 +143,26 @@ void ErfassungSLLA::zeilenVerbinden()
             connect(o, &platform::ui::OptionButton::Click, this, [this, t] { optTypFaktor_Click(t); });
 }
 
+QString ErfassungSLLA::ArtDerPosition(const QString& nummer)
+{
+    // Each number is asked once while the voucher is open: a page shown again needs no query.
+    if (const auto it = m_arten.constFind(nummer); it != m_arten.constEnd())
+        return it.value();
+    QString art;
+    try {
+        const Variant werte = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("LeistungsKatalog302")),
+            QStringLiteral("FelderLesen"),
+            {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("TypLeistungserbringer"))})),
+                Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(nummer))});
+        if (werte.isArray() && werte.asArray().upperBound() >= 1)
+            art = S::Text(werte, 1);
+    } catch (const platform::automation::AutomationError&) {
+        // No catalogue: the kind comes from the billing code.
+    }
+    m_arten.insert(nummer, art);
+    return art;
+}
+
 int ErfassungSLLA::positionenAnzahl() const
 {
     return Positionen.isArray() ? int(Positionen.asArray().upperBound()) : 0;
@@ -165,8 +185,10 @@ void ErfassungSLLA::PositionSchreiben(int zeile, int index)
         return;
     // A line without a date of service keeps it empty and shows it wrong; it once got today.
     const QString datum = text(QStringLiteral("txtDauer"), zeile);
-    if (datum.isEmpty())
+    if (datum.isEmpty() && !m_ohneDatum.contains(zeile)) {
         framework::dialog::kalVORITesDialog::FeldFehlerhaftMarkieren(feld(QStringLiteral("txtDauerAnzeige"), zeile));
+        m_ohneDatum.insert(zeile);
+    }
     double d = 0;
     const QString einzel = AlsZahl(betrag, d) ? QStringLiteral("%1").arg(zahlText(d), 13, QLatin1Char('0')) : betrag;
     bool ok = false;
@@ -235,18 +257,7 @@ void ErfassungSLLA::PositionenAnzeigen()
             if (tag == QLatin1String("ENF")) {
                 const QString nummer = t(3);
                 setzen(QStringLiteral("txtAbrechnungsPositionsNummer"), zeile, nummer);
-                QString art;
-                try {
-                    const Variant werte = platform::automation::callMethod(
-                        D::ServerObjektErzeugen(QStringLiteral("LeistungsKatalog302")),
-                        QStringLiteral("FelderLesen"),
-                        {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("TypLeistungserbringer"))})),
-                            Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(nummer))});
-                    if (werte.isArray() && werte.asArray().upperBound() >= 1)
-                        art = S::Text(werte, 1);
-                } catch (const platform::automation::AutomationError&) {
-                    // No catalogue: the kind comes from the billing code.
-                }
+                QString art = ArtDerPosition(nummer);
                 auto* code = combo(QStringLiteral("cmbAbrechnungsCode"));
                 if (art.isEmpty() && code && code->ListIndex() > 0) {
                     const QString schlüssel = D::ComboSchlüsselLesen(code);
@@ -301,7 +312,8 @@ void ErfassungSLLA::PositionsZeilenLeeren()
                  "txtArtLeistungsErbringung",
                  "txtAnzFaktor"})
             setzen(QString::fromUtf8(n), i, QString());
-        framework::dialog::kalVORITesDialog::FeldKorrektMarkieren(feld(QStringLiteral("txtDauerAnzeige"), i));
+        if (m_ohneDatum.remove(i))
+            framework::dialog::kalVORITesDialog::FeldKorrektMarkieren(feld(QStringLiteral("txtDauerAnzeige"), i));
     }
 }
 

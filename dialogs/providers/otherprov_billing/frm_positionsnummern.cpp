@@ -132,22 +132,22 @@ platform::ui::ComboBox* frmPositionsNummern::combo(const QString& name) const
 void frmPositionsNummern::aufbauen()
 {
     using namespace bau;
-    QWidget* f = fläche(this, 1000, 500);
-    auto* arten = rahmen(f, QStringLiteral("frmArtLE"), QStringLiteral("Art der Leistungserbringung"), 8, 8, 570, 250);
+    QWidget* f = fläche(this, 1080, 500);
+    auto* arten = rahmen(f, QStringLiteral("frmArtLE"), QStringLiteral("Art der Leistungserbringung"), 8, 8, 640, 250);
     for (int a = 0; a < LeistungsArten().size(); ++a) {
-        auto* o = option(arten, name("optLEArt", a), QString::fromUtf8(LeistungsArten().at(a).option), 10, 22 + a * 28, 552);
+        auto* o = option(arten, name("optLEArt", a), QString::fromUtf8(LeistungsArten().at(a).option), 10, 22 + a * 28, 622);
         o->setMinimumHeight(26);
-        o->resize(552, 26);
+        o->resize(622, 26);
         connect(o, &platform::ui::OptionButton::Click, this, [this, a] { LeistungserbringerArtWählen(a); });
     }
     for (const LeistungsArt& art : LeistungsArten()) {
-        auto* r = rahmen(f, QString::fromUtf8(art.rahmen), QString::fromUtf8(art.rahmenTitel), 586, 8, 406, 250);
+        auto* r = rahmen(f, QString::fromUtf8(art.rahmen), QString::fromUtf8(art.rahmenTitel), 656, 8, 416, 250);
         r->setVisible(false);
         int y = 24;
         for (const NummernTeil& t : art.teile) {
             if (*t.beschriftung)
-                label(r, QStringLiteral("lbl") + QString::fromUtf8(t.combo).mid(3), QString::fromUtf8(t.beschriftung), 10, y, 386);
-            bau::combo(r, QString::fromUtf8(t.combo), 10, y + 20, 386);
+                label(r, QStringLiteral("lbl") + QString::fromUtf8(t.combo).mid(3), QString::fromUtf8(t.beschriftung), 10, y, 396);
+            bau::combo(r, QString::fromUtf8(t.combo), 10, y + 20, 396);
             y += 54;
         }
     }
@@ -162,7 +162,7 @@ void frmPositionsNummern::aufbauen()
     });
 
     label(f, QStringLiteral("lblZusatzText"), QStringLiteral("Beschreibung der Leistung"), 8, 268, 300);
-    bau::text(f, QStringLiteral("txtZusatzText"), 8, 288, 984, 22, 70);
+    bau::text(f, QStringLiteral("txtZusatzText"), 8, 288, 1064, 22, 70);
 
     auto* faktor = rahmen(f, QStringLiteral("frmFaktor"), QStringLiteral("Anzahl"), 8, 320, 420, 130);
     label(faktor, QStringLiteral("lblTyp"), QStringLiteral("Typ"), 10, 22, 30);
@@ -597,6 +597,7 @@ void frmPositionsNummern::PositionÜbernehmen()
     const QString nummer = NummerZusammensetzen(LeistungserbringerArt, vollständig);
     if (vollständig) {
         KatalogEintragSchreiben(nummer);
+        b->ArtenVergessen();
         b->setzen(QStringLiteral("txtAbrechnungsPositionsNummer"), z, nummer);
         b->setzen(QStringLiteral("txtArtLeistungsErbringung"), z, QString::number(LeistungserbringerArt));
     }
