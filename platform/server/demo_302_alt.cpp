@@ -96,9 +96,10 @@ const Katalog kataloge[] = {
     {"KTS_302_AmbulanteRehaVorsorge2", {{"1", "Prävention"}, {"2", "Gesundheitsförderung"}}},
     {"KTS_302_AmbulanteRehaVorsorge34", {{"01", "Kurmittel"}, {"02", "Kurtaxe"}}},
     // Remedies: the kinds of service of a provider type name their sub-catalogue.
-    {"KTS_302_Zuordnung_HX",
-        {{"05", "KTS_302_Heilmittel_X05"}, {"01", "KTS_302_Heilmittel_X01"}}},
-    {"KTS_302_Heilmittel_X05", {{"01", "Krankengymnastik"}, {"02", "Krankengymnastik im Bewegungsbad"}}, "Übungsbehandlung"},
+    {"KTS_302_Zuordnung_HX", {{"05", "KTS_302_Heilmittel_X05"}, {"01", "KTS_302_Heilmittel_X01"}}},
+    {"KTS_302_Heilmittel_X05",
+        {{"01", "Krankengymnastik"}, {"02", "Krankengymnastik im Bewegungsbad"}},
+        "Übungsbehandlung"},
     {"KTS_302_Heilmittel_X01", {{"06", "Wärmetherapie"}, {"07", "Kältetherapie"}}, "Thermotherapie"},
 };
 
@@ -255,22 +256,19 @@ qint32 demo302AltNachrichtAnlegen(Datenbank& db, const QString& variante, const 
     return demo302SegmenteSpeichern(db, typ, leIK, kkIK, demo302Liste(std::move(segmente)));
 }
 
-qint32 demo302FallNachrichtAnlegen(
-    Datenbank& db, int fälle, int positionen, const QString& leIK, const QString& kkIK)
+qint32 demo302FallNachrichtAnlegen(Datenbank& db, int fälle, int positionen, const QString& leIK, const QString& kkIK)
 {
-    QSqlQuery q = db.ausführen(
-        QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" = 'SLLA'"));
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" = 'SLLA'"));
     const qint32 typ = q.next() ? q.value(0).toInt() : 0;
     q.finish();
     if (typ == 0)
         throw platform::automation::AutomationError(
             -90000, QStringLiteral("Die Demodaten nennen die unbekannte Variante SLLA."));
     static const char* const namen[][2] = {{"Mustermann", "Erika"}, {"Schmidt", "Hans"}, {"Weber", "Anna"}};
-    static const char* const leistungen[][3] = {
-        {"X0501", "21,11", "Krankengymnastik"}, {"X0106", "10,22", "Wärmetherapie"}, {"341034", "48,50", ""}};
-    std::vector<Variant> segmente {seg("6FKT2",
-        12,
-        {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}})};
+    static const char* const leistungen[][3]
+        = {{"X0501", "21,11", "Krankengymnastik"}, {"X0106", "10,22", "Wärmetherapie"}, {"341034", "48,50", ""}};
+    std::vector<Variant> segmente {seg("6FKT2", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}})};
     for (int f = 0; f < fälle; ++f) {
         const auto& name = namen[f % 3];
         std::vector<Variant> fall {seg("6INV",

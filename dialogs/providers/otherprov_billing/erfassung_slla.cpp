@@ -9,7 +9,6 @@
 #include "dialogs/providers/otherprov_billing/frm_abrechnungsfaelle.h"
 #include "dialogs/providers/otherprov_billing/frm_dialog.h"
 #include "dialogs/providers/otherprov_billing/frm_positionsnummern.h"
-
 #include "dialogs/providers/section302/hauptform_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/base/kartenleser.h"
@@ -36,8 +35,8 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QPalette>
 #include <QDate>
+#include <QPalette>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -172,7 +171,13 @@ void ErfassungSLLA::aufbauen()
 
     // Each head box with its caption above it: box width, caption width.
     auto kopf = [f](const char* name, const char* beschriftung, int x, int y, int w, int lw, int länge = 0) {
-        label(f, QStringLiteral("lbl") + QString::fromUtf8(name).mid(3), QString::fromUtf8(beschriftung), x, y - 32, lw, 32);
+        label(f,
+            QStringLiteral("lbl") + QString::fromUtf8(name).mid(3),
+            QString::fromUtf8(beschriftung),
+            x,
+            y - 32,
+            lw,
+            32);
         return bau::text(f, QString::fromUtf8(name), x, y, w, 22, länge);
     };
     auto datum = [&](const char* name, const char* beschriftung, int x, int y, int lw) {
@@ -192,7 +197,8 @@ void ErfassungSLLA::aufbauen()
         {"txtGebührenfrei", "Gebühren frei", 390},
         {"txtKennzeichenWiedereinsatz", "Kennzeichen Wiedereins.", 454}};
     for (const auto& [name, beschriftung, x] : flags) {
-        TextBox* t = kopf(name, beschriftung, x, 74, 24, QByteArray(name) == "txtKennzeichenWiedereinsatz" ? 90 : 62, 1);
+        TextBox* t
+            = kopf(name, beschriftung, x, 74, 24, QByteArray(name) == "txtKennzeichenWiedereinsatz" ? 90 : 62, 1);
         t->setLocked(true);
         t->setAlignment(2);
         QFont ff = t->font();
@@ -299,8 +305,7 @@ void ErfassungSLLA::rahmenAufbauen(QWidget* f)
 
     auto* faktor = popup("frmFaktor", "Faktor", 410, 245, 300, 200);
     label(faktor, QStringLiteral("lblTyp"), QStringLiteral("Typ"), 8, 22, 40);
-    const char* const optionen[]
-        = {"Anzahl", "gefahrene KM", "Uhrzeit von - bis", "Dauer (z.B. '2 Stunden')"};
+    const char* const optionen[] = {"Anzahl", "gefahrene KM", "Uhrzeit von - bis", "Dauer (z.B. '2 Stunden')"};
     for (int i = 0; i < 4; ++i)
         option(faktor, name("optTypFaktor", i), QString::fromUtf8(optionen[i]), 50, 20 + i * 22, 240);
     bau::text(faktor, name("txtFaktorAuswahl", 0), 8, 112, 90);
@@ -417,8 +422,12 @@ void ErfassungSLLA::FelderInitialisieren()
     if (auto* l = qobject_cast<platform::ui::Label*>(steuer(QStringLiteral("lblSeite"))))
         l->setCaption(QStringLiteral("1"));
     OffeneRahmen = nullptr;
-    for (const char* r :
-        {"frmAdresse", "frmLeistungserbringer", "frmVersichertenStatus", "frmMWSTBetrag", "frmFaktor", "frmKartenleser"})
+    for (const char* r : {"frmAdresse",
+             "frmLeistungserbringer",
+             "frmVersichertenStatus",
+             "frmMWSTBetrag",
+             "frmFaktor",
+             "frmKartenleser"})
         steuer(QString::fromUtf8(r))->setVisible(false);
     FaktorTypWählen(0);
     QList<std::pair<QString, QList<QComboBox*>>> kataloge;
@@ -473,7 +482,9 @@ void ErfassungSLLA::FelderInitialisieren()
     if (D::StartModus == 2) {
         // Only the invoice date, which is not stored, starts with today: an approval date
         // given by default wrote an approval record the user never entered.
-        setzen(QStringLiteral("txtRechnungsDatumAnzeige"), -1, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        setzen(QStringLiteral("txtRechnungsDatumAnzeige"),
+            -1,
+            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     }
 }
 
@@ -485,7 +496,8 @@ void ErfassungSLLA::FelderFreigeben()
             continue;
         w->setEnabled(true);
     }
-    for (const char* n : {"txtNameLeistungsErbringer", "txtNameKrankenkasse", "txtNameLeistungsErbringerGruppe", "txtFolgeBeleg"})
+    for (const char* n :
+        {"txtNameLeistungsErbringer", "txtNameKrankenkasse", "txtNameLeistungsErbringerGruppe", "txtFolgeBeleg"})
         steuer(QString::fromUtf8(n))->setEnabled(false);
     for (int i = 0; i < 8; ++i)
         for (const char* n : {"txtFaktor", "txtAnzFaktor", "txtMWSTBetrag"})
@@ -603,15 +615,15 @@ void ErfassungSLLA::SegmenteEintragen()
             setzen(QStringLiteral("txtOrtVersicherter"), -1, t(7));
         } else if (tag == QLatin1String("ZUV")) {
             setzen(QStringLiteral("txtVertragsArzt"), -1, t(2));
-            setzen(QStringLiteral("txtVerordnungsDatumAnzeige"),
-                -1,
-                S::Anzeigedatum(t(4)));
+            setzen(QStringLiteral("txtVerordnungsDatumAnzeige"), -1, S::Anzeigedatum(t(4)));
             setzen(QStringLiteral("txtVerordnungsDatum"), -1, t(4));
             const bool pflichtig = t(5) == QLatin1String("1");
             setzen(QStringLiteral("txtGebührenpflichtig"), -1, pflichtig ? QStringLiteral("X") : QString());
             setzen(QStringLiteral("txtGebührenfrei"), -1, pflichtig ? QString() : QStringLiteral("X"));
             if (t(6) == QLatin1String("1") || t(6) == QLatin1String("2")) {
-                setzen(QStringLiteral("txtArbeitsUnfall"), -1, t(6) == QLatin1String("1") ? QStringLiteral("X") : QString());
+                setzen(QStringLiteral("txtArbeitsUnfall"),
+                    -1,
+                    t(6) == QLatin1String("1") ? QStringLiteral("X") : QString());
                 setzen(QStringLiteral("txtUnfall"), -1, t(6) == QLatin1String("2") ? QStringLiteral("X") : QString());
             }
             if (t(7) == QLatin1String("3") || t(7) == QLatin1String("6")) {
@@ -620,9 +632,7 @@ void ErfassungSLLA::SegmenteEintragen()
             }
         } else if (tag == QLatin1String("SKZ")) {
             setzen(QStringLiteral("txtGenehmigungsNummer"), -1, t(2));
-            setzen(QStringLiteral("txtGenehmigungsDatumAnzeige"),
-                -1,
-                S::Anzeigedatum(t(3)));
+            setzen(QStringLiteral("txtGenehmigungsDatumAnzeige"), -1, S::Anzeigedatum(t(3)));
             setzen(QStringLiteral("txtGenehmigungsDatum"), -1, t(3));
         } else if (tag == QLatin1String("BES")) {
             setzen(QStringLiteral("txtGesamtSumme"), -1, Betrag(t(2)));
@@ -673,17 +683,22 @@ Variant ErfassungSLLA::FormFelderSchreiben() const
     const QString arzt = text(QStringLiteral("txtVertragsArzt"));
     const QString verordnung = text(QStringLiteral("txtVerordnungsDatum"));
     const QString zuzahlung = x("txtGebührenpflichtig") ? QStringLiteral("1") : QString();
-    const QString unfall = x("txtArbeitsUnfall") ? QStringLiteral("1") : x("txtUnfall") ? QStringLiteral("2") : QString();
+    const QString unfall = x("txtArbeitsUnfall") ? QStringLiteral("1")
+        : x("txtUnfall")                         ? QStringLiteral("2")
+                                                 : QString();
     const QString sonstige = x("txtSonstige") ? QStringLiteral("3") : x("txtBVG") ? QStringLiteral("6") : QString();
     if (!arzt.isEmpty() || !verordnung.isEmpty() || !zuzahlung.isEmpty() || !unfall.isEmpty() || !sonstige.isEmpty())
-        S::Anhängen(fall,
-            seg("ZUV", "6ZUV", 12, {{2, arzt}, {4, verordnung}, {5, zuzahlung}, {6, unfall}, {7, sonstige}}));
+        S::Anhängen(
+            fall, seg("ZUV", "6ZUV", 12, {{2, arzt}, {4, verordnung}, {5, zuzahlung}, {6, unfall}, {7, sonstige}}));
     const QString genehmigung = text(QStringLiteral("txtGenehmigungsNummer"));
     const QString genehmigt = text(QStringLiteral("txtGenehmigungsDatum"));
     if (!genehmigung.isEmpty() || !genehmigt.isEmpty())
         S::Anhängen(fall, seg("SKZ", "6SKZ", 4, {{2, genehmigung}, {3, genehmigt}}));
     S::Anhängen(fall,
-        seg("BES", "6BES", 4, {{2, text(QStringLiteral("txtGesamtSumme"))}, {3, text(QStringLiteral("txtZuzahlung"))}}));
+        seg("BES",
+            "6BES",
+            4,
+            {{2, text(QStringLiteral("txtGesamtSumme"))}, {3, text(QStringLiteral("txtZuzahlung"))}}));
     return fall;
 }
 
@@ -713,8 +728,8 @@ bool ErfassungSLLA::PflichtangabenPrüfen()
         if (!text(QString::fromUtf8(name)).isEmpty())
             continue;
         vollständig = false;
-        framework::dialog::Meldung(
-            QString::fromUtf8(beschriftung) + QStringLiteral(" muss angegeben werden!"), framework::dialog::Knöpfe::Kritisch);
+        framework::dialog::Meldung(QString::fromUtf8(beschriftung) + QStringLiteral(" muss angegeben werden!"),
+            framework::dialog::Knöpfe::Kritisch);
     }
     return vollständig;
 }
@@ -745,8 +760,8 @@ void ErfassungSLLA::cmdSLLAübernehmen_Click()
 void ErfassungSLLA::cmdSLLAVerwerfen_Click()
 {
     if (ObjektOffen
-        && framework::dialog::Meldung(QStringLiteral("Wollen Sie die Änderungen verwerfen?"),
-               framework::dialog::Knöpfe::JaNein)
+        && framework::dialog::Meldung(
+               QStringLiteral("Wollen Sie die Änderungen verwerfen?"), framework::dialog::Knöpfe::JaNein)
             == framework::dialog::Antwort::Nein)
         return;
     platform::ui::Unload(this);
@@ -820,19 +835,20 @@ void ErfassungSLLA::KrankenkasseGeändert()
     if (!gruppe.isEmpty()) {
         bool ok = false;
         const qint32 nummer = gruppe.toInt(&ok);
-        const QString gruppenIK
-            = ok ? feldLesen("Krankenkassengruppe", "IK", QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer)) : QString();
+        const QString gruppenIK = ok
+            ? feldLesen("Krankenkassengruppe", "IK", QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer))
+            : QString();
         if (!gruppenIK.isEmpty()) {
             try {
-                const Variant werte = platform::automation::callMethod(
-                    D::ServerObjektErzeugen(QStringLiteral("LEAbrSchluessel")),
-                    QStringLiteral("FelderLesen"),
-                    {Variant(SafeArray::of({Variant(),
-                         Variant(QStringLiteral("Abrechnungscode")),
-                         Variant(QStringLiteral("TarifKennzeichen")),
-                         Variant(QStringLiteral("RechnungsArt"))})),
-                        Variant(QStringLiteral("WHERE KrankenkassengruppenIK = ") + D::SQLText(gruppenIK)
-                            + QStringLiteral(" AND Is105 = FALSE"))});
+                const Variant werte
+                    = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("LEAbrSchluessel")),
+                        QStringLiteral("FelderLesen"),
+                        {Variant(SafeArray::of({Variant(),
+                             Variant(QStringLiteral("Abrechnungscode")),
+                             Variant(QStringLiteral("TarifKennzeichen")),
+                             Variant(QStringLiteral("RechnungsArt"))})),
+                            Variant(QStringLiteral("WHERE KrankenkassengruppenIK = ") + D::SQLText(gruppenIK)
+                                + QStringLiteral(" AND Is105 = FALSE"))});
                 if (werte.isArray() && werte.asArray().upperBound() >= 1) {
                     gefunden = true;
                     auto wert = [&werte](int i) { return S::Text(werte, i); };
@@ -939,7 +955,8 @@ void ErfassungSLLA::cmdKartenLeser_Click()
         return;
     setzen(QStringLiteral("txtIKKrankenkasse"), -1, QStringLiteral("10") + f[2]);
     setzen(QStringLiteral("txtKVNummer"), -1, f[3]);
-    setzen(QStringLiteral("txtVersichertenStatus"), -1, section302::frmDialog302::VersichertenStatusAusKarte(f[5], f[6]));
+    setzen(
+        QStringLiteral("txtVersichertenStatus"), -1, section302::frmDialog302::VersichertenStatusAusKarte(f[5], f[6]));
     setzen(QStringLiteral("txtVornameVersicherter"), -1, f[8]);
     setzen(QStringLiteral("txtNameVersicherter"), -1, (f[9] + QLatin1Char(' ') + f[10]).trimmed());
     setzen(QStringLiteral("txtStrasseVersicherter"), -1, f[12]);

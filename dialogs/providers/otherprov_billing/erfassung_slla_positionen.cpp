@@ -5,7 +5,6 @@
 #include "dialogs/providers/otherprov_billing/fall_segmente.h"
 #include "dialogs/providers/otherprov_billing/formular_bau.h"
 #include "dialogs/providers/otherprov_billing/frm_positionsnummern.h"
-
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/listen.h"
@@ -92,12 +91,13 @@ void ErfassungSLLA::zeilenVerbinden()
         knopf(QStringLiteral("cmdPositionLöschen"), i, [this, i] { cmdPositionLöschen_Click(i); });
         knopf(QStringLiteral("cmdAbrechnungsPositionsNummer"), i, [this, i] { PositionsNummerÖffnen(i); });
         knopf(QStringLiteral("cmdFaktor"), i, [this, i] { cmdFaktor_Click(i); });
-        connect(feld(QStringLiteral("txtAbrechnungsPositionsNummer"), i), &TextBox::KeyDown, this, [this, i](int& t, int) {
-            if (t == platform::ui::KeyCode::Return || t == platform::ui::KeyCode::Space) {
-                t = 0;
-                PositionsNummerÖffnen(i);
-            }
-        });
+        connect(
+            feld(QStringLiteral("txtAbrechnungsPositionsNummer"), i), &TextBox::KeyDown, this, [this, i](int& t, int) {
+                if (t == platform::ui::KeyCode::Return || t == platform::ui::KeyCode::Space) {
+                    t = 0;
+                    PositionsNummerÖffnen(i);
+                }
+            });
         TextBox* betrag = feld(QStringLiteral("txtEinzelBetrag"), i);
         connect(betrag, &TextBox::KeyDown, this, [this, i, betrag](int& t, int) {
             double d = 0;
@@ -150,10 +150,11 @@ QString ErfassungSLLA::ArtDerPosition(const QString& nummer)
         return it.value();
     QString art;
     try {
-        const Variant werte = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("LeistungsKatalog302")),
-            QStringLiteral("FelderLesen"),
-            {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("TypLeistungserbringer"))})),
-                Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(nummer))});
+        const Variant werte
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("LeistungsKatalog302")),
+                QStringLiteral("FelderLesen"),
+                {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("TypLeistungserbringer"))})),
+                    Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(nummer))});
         if (werte.isArray() && werte.asArray().upperBound() >= 1)
             art = S::Text(werte, 1);
     } catch (const platform::automation::AutomationError&) {

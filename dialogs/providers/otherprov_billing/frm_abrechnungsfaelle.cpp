@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/providers/otherprov_billing/frm_abrechnungsfaelle.h"
 
+#include "ui_frm_dialog.h"
+
 #include "dialogs/providers/otherprov_billing/erfassung_slla.h"
 #include "dialogs/providers/otherprov_billing/fall_segmente.h"
 #include "dialogs/providers/otherprov_billing/formular_bau.h"
 #include "dialogs/providers/otherprov_billing/frm_dialog.h"
-
-#include "ui_frm_dialog.h"
-
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -57,8 +56,8 @@ const char* const kEingaben[] = {"txtLeistung",
     "txtMWSKennzeichen",
     "txtMWSBetrag"};
 
-const char* const kSpaltenTitel[] = {
-    "Leistung", "Anz.", "E-Preis", "Datum", "KZfW", "km", "von", "bis", "Dauer", "Text", "MWS-KZ", "MWS-Betrag"};
+const char* const kSpaltenTitel[]
+    = {"Leistung", "Anz.", "E-Preis", "Datum", "KZfW", "km", "von", "bis", "Dauer", "Text", "MWS-KZ", "MWS-Betrag"};
 const int kSpaltenBreite[] = {1000, 400, 1200, 1000, 500, 700, 500, 500, 2800, 4000, 700, 1200};
 
 } // namespace
@@ -118,7 +117,8 @@ void frmAbrechnungsfälle::aufbauen()
     QWidget* s1 = m_register->widget(1);
     QWidget* s2 = m_register->widget(2);
     auto zeile = [](QWidget* p, const char* name, const char* beschriftung, int y, int w, int länge, int x = 10) {
-        label(p, QStringLiteral("lbl") + QString::fromUtf8(name).mid(3), QString::fromUtf8(beschriftung), x, y + 2, 226);
+        label(
+            p, QStringLiteral("lbl") + QString::fromUtf8(name).mid(3), QString::fromUtf8(beschriftung), x, y + 2, 226);
         return bau::text(p, QString::fromUtf8(name), x + 230, y, w, 22, länge);
     };
     auto* person = rahmen(s0, QStringLiteral("fraPerson"), QStringLiteral("Personen-/Adressdaten"), 8, 8, 740, 190);
@@ -357,7 +357,8 @@ void frmAbrechnungsfälle::VPGridInitialisieren()
     m_grid->setFixedRows(1);
     m_grid->setFixedCols(0);
     for (int c = 0; c < 12; ++c) {
-        m_grid->setColWidth(c, std::max(kSpaltenBreite[c], m_grid->TextWidth(QString::fromUtf8(kSpaltenTitel[c])) + 150));
+        m_grid->setColWidth(
+            c, std::max(kSpaltenBreite[c], m_grid->TextWidth(QString::fromUtf8(kSpaltenTitel[c])) + 150));
         m_grid->setTextMatrix(0, c, QString::fromUtf8(kSpaltenTitel[c]));
         m_grid->setTextMatrix(1, c, QString());
     }
@@ -413,8 +414,10 @@ void frmAbrechnungsfälle::cmdVPÄndern_Click()
     VPZeile = r;
     for (int c = 0; c < 12; ++c)
         feld(QString::fromUtf8(kEingaben[c]))->setText(m_grid->TextMatrix(r, c));
-    feld(QStringLiteral("txtZeitVonAnzeige"))->setText(D::DatumAnzeigeFormatieren(m_grid->TextMatrix(r, 6), QStringLiteral("HHMM")));
-    feld(QStringLiteral("txtZeitBisAnzeige"))->setText(D::DatumAnzeigeFormatieren(m_grid->TextMatrix(r, 7), QStringLiteral("HHMM")));
+    feld(QStringLiteral("txtZeitVonAnzeige"))
+        ->setText(D::DatumAnzeigeFormatieren(m_grid->TextMatrix(r, 6), QStringLiteral("HHMM")));
+    feld(QStringLiteral("txtZeitBisAnzeige"))
+        ->setText(D::DatumAnzeigeFormatieren(m_grid->TextMatrix(r, 7), QStringLiteral("HHMM")));
     VPZeile = r;
 }
 

@@ -240,8 +240,7 @@ void frmDialog::FormularSperren(bool gesperrt)
     ui->cmdAbrFallAnzeigen->setEnabled(true);
     ui->cmdAbrFallLöschen->setEnabled(offen);
     ui->cmdAbrFallNeu->setEnabled(offen);
-    const bool ohneVersand
-        = !N::Kopf.VersandEinheiten.isArray() || N::Kopf.VersandEinheiten.asArray().upperBound() < 1;
+    const bool ohneVersand = !N::Kopf.VersandEinheiten.isArray() || N::Kopf.VersandEinheiten.asArray().upperBound() < 1;
     ui->chkTestnachricht->setEnabled(offen && (V::Bearbeitungsmodus == V::Anlegen || ohneVersand));
     ui->txtVerarbeitungsKennzeichen->setEnabled(offen);
     ui->txtKostenträgerIK->setEnabled(offen);
@@ -285,7 +284,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             ui->txtVerarbeitungsKennzeichen->setText(S::Text(e, 2));
             ui->txtLeistungserbringerIK->setText(S::Text(e, 6));
             ui->txtKostenträgerIK->setText(S::Text(e, 7));
-            ui->txtNameKostenträger->setText(framework::messagelist::kalVORITesDialogNachrichten::IKName(S::Text(e, 7)));
+            ui->txtNameKostenträger->setText(
+                framework::messagelist::kalVORITesDialogNachrichten::IKName(S::Text(e, 7)));
             ui->txtRechnungsstellerIK->setText(S::Text(e, 5));
         } else if (tag == QLatin1String("FHL")) {
             fehlerKK.push_back(e);
@@ -432,7 +432,10 @@ QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
 {
-    return {{1, QStringLiteral("cmdFehlerÄndern"), QStringLiteral("cmdFehlerÜbernehmen"), QStringLiteral("cmdFehlerLöschen")}};
+    return {{1,
+        QStringLiteral("cmdFehlerÄndern"),
+        QStringLiteral("cmdFehlerÜbernehmen"),
+        QStringLiteral("cmdFehlerLöschen")}};
 }
 
 void frmDialog::RoutingErmitteln()

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The billing cases of the main form: the case list, its grid, opening a case in the case form
 // or a new one as a single voucher, and taking the voucher's result back.
+#include "ui_frm_dialog.h"
+
 #include "dialogs/providers/otherprov_billing/erfassung_slla.h"
 #include "dialogs/providers/otherprov_billing/fall_segmente.h"
 #include "dialogs/providers/otherprov_billing/frm_abrechnungsfaelle.h"
 #include "dialogs/providers/otherprov_billing/frm_dialog.h"
-
-#include "ui_frm_dialog.h"
-
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/objekt_steuerung.h"

@@ -4,7 +4,6 @@
 #include "dialogs/providers/otherprov_billing/erfassung_slla.h"
 #include "dialogs/providers/otherprov_billing/fall_segmente.h"
 #include "dialogs/providers/otherprov_billing/formular_bau.h"
-
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -135,7 +134,8 @@ void frmPositionsNummern::aufbauen()
     QWidget* f = fläche(this, 1080, 500);
     auto* arten = rahmen(f, QStringLiteral("frmArtLE"), QStringLiteral("Art der Leistungserbringung"), 8, 8, 640, 250);
     for (int a = 0; a < LeistungsArten().size(); ++a) {
-        auto* o = option(arten, name("optLEArt", a), QString::fromUtf8(LeistungsArten().at(a).option), 10, 22 + a * 28, 622);
+        auto* o = option(
+            arten, name("optLEArt", a), QString::fromUtf8(LeistungsArten().at(a).option), 10, 22 + a * 28, 622);
         o->setMinimumHeight(26);
         o->resize(622, 26);
         connect(o, &platform::ui::OptionButton::Click, this, [this, a] { LeistungserbringerArtWählen(a); });
@@ -146,7 +146,12 @@ void frmPositionsNummern::aufbauen()
         int y = 24;
         for (const NummernTeil& t : art.teile) {
             if (*t.beschriftung)
-                label(r, QStringLiteral("lbl") + QString::fromUtf8(t.combo).mid(3), QString::fromUtf8(t.beschriftung), 10, y, 396);
+                label(r,
+                    QStringLiteral("lbl") + QString::fromUtf8(t.combo).mid(3),
+                    QString::fromUtf8(t.beschriftung),
+                    10,
+                    y,
+                    396);
             bau::combo(r, QString::fromUtf8(t.combo), 10, y + 20, 396);
             y += 54;
         }
@@ -178,21 +183,33 @@ void frmPositionsNummern::aufbauen()
     label(faktor, QStringLiteral("lblAnzahlFaktor"), QStringLiteral("Anzahl"), 250, 84, 50);
     bau::text(faktor, QStringLiteral("txtAnzahlFaktor"), 304, 82, 40, 22, 3);
 
-    auto* betrag = rahmen(f, QStringLiteral("frmBetrag"), QStringLiteral("Betrag pro Einzelleistung"), 436, 320, 220, 90);
+    auto* betrag
+        = rahmen(f, QStringLiteral("frmBetrag"), QStringLiteral("Betrag pro Einzelleistung"), 436, 320, 220, 90);
     bau::text(betrag, QStringLiteral("txtBetrag"), 10, 22, 90)->setAlignment(1);
     label(betrag, QStringLiteral("lblKomma"), QStringLiteral(","), 104, 24, 8);
     bau::text(betrag, QStringLiteral("txtBetragPfennig"), 114, 22, 30, 22, 2);
     label(betrag, QStringLiteral("lblEUR"), QStringLiteral("EUR"), 150, 24, 40);
     check(betrag, QStringLiteral("chkMehrwertsteuer"), QStringLiteral("zzgl. Mehrwertsteuer"), 10, 56, 200);
 
-    auto* datum = rahmen(
-        f, QStringLiteral("frmLeistungserbringung"), QStringLiteral("Datum der Leistungserbringung"), 664, 320, 228, 90);
+    auto* datum = rahmen(f,
+        QStringLiteral("frmLeistungserbringung"),
+        QStringLiteral("Datum der Leistungserbringung"),
+        664,
+        320,
+        228,
+        90);
     bau::text(datum, QStringLiteral("txtDatumderLeistungsErbringung"), 10, 22, 100)->setVisible(false);
     TextBox* anzeige = bau::text(datum, QStringLiteral("txtDatumderLeistungsErbringungAnzeige"), 10, 22, 100);
     connect(anzeige, &TextBox::Change, this, [this, anzeige] {
-        D::DatumEingabeÜbernehmen(feld(QStringLiteral("txtDatumderLeistungsErbringung")), anzeige, QStringLiteral("yyyymmdd"));
+        D::DatumEingabeÜbernehmen(
+            feld(QStringLiteral("txtDatumderLeistungsErbringung")), anzeige, QStringLiteral("yyyymmdd"));
     });
-    label(f, QStringLiteral("lblDatumPositionsnummer"), QStringLiteral("letzter Eintrag dieser Positionsnummer"), 436, 420, 250);
+    label(f,
+        QStringLiteral("lblDatumPositionsnummer"),
+        QStringLiteral("letzter Eintrag dieser Positionsnummer"),
+        436,
+        420,
+        250);
     bau::text(f, QStringLiteral("txtDatumPositionsnummer"), 690, 418, 202)->setEnabled(false);
 
     knopf(f, QStringLiteral("cmdÜbernehmen"), QStringLiteral("&Übernehmen"), 8, 462, 130, 28);
@@ -273,13 +290,15 @@ void frmPositionsNummern::PositionsNummernInitialisieren()
              "txtDatumderLeistungsErbringungAnzeige"})
         feld(QString::fromUtf8(n))->setText(QString());
     FaktorTypWählen(0);
-    feld(QStringLiteral("txtDatumPositionsnummer"))->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    feld(QStringLiteral("txtDatumPositionsnummer"))
+        ->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     const int z = lTextbox;
     const QString art = m_beleg->text(QStringLiteral("txtArtLeistungsErbringung"), z);
     if (!art.isEmpty()) {
         LeistungserbringerArt = art.toInt();
         LeistungserbringerArtWählen(LeistungserbringerArt);
-        KatalogSatz = NummerZerlegen(LeistungserbringerArt, m_beleg->text(QStringLiteral("txtAbrechnungsPositionsNummer"), z));
+        KatalogSatz
+            = NummerZerlegen(LeistungserbringerArt, m_beleg->text(QStringLiteral("txtAbrechnungsPositionsNummer"), z));
         Bereit = false;
         const QString typ = m_beleg->text(QStringLiteral("txtTypFaktor"), z);
         const int t = typ == QLatin1String("1") ? 1 : typ == QLatin1String("2") ? 2 : typ == QLatin1String("3") ? 3 : 0;
@@ -288,15 +307,15 @@ void frmPositionsNummern::PositionsNummernInitialisieren()
         if (t == 1)
             feld(QStringLiteral("txtFaktorAuswahl"), 0)->setText(faktor.section(QStringLiteral("KM"), 0, 0).trimmed());
         else if (t == 2) {
-            feld(QStringLiteral("txtFaktorAuswahl"), 0)->setText(faktor.section(QStringLiteral(" bis "), 0, 0).trimmed());
+            feld(QStringLiteral("txtFaktorAuswahl"), 0)
+                ->setText(faktor.section(QStringLiteral(" bis "), 0, 0).trimmed());
             feld(QStringLiteral("txtFaktorAuswahl"), 1)->setText(faktor.section(QStringLiteral(" bis "), 1).trimmed());
         } else if (t == 3)
             feld(QStringLiteral("txtFaktorAuswahl"), 0)->setText(faktor);
         feld(QStringLiteral("txtAnzahlFaktor"))->setText(m_beleg->text(QStringLiteral("txtAnzFaktor"), z));
         feld(QStringLiteral("txtZusatzText"))->setText(m_beleg->text(QStringLiteral("txtKommentarPositionsnummer"), z));
         const QString datum = m_beleg->text(QStringLiteral("txtDauer"), z);
-        feld(QStringLiteral("txtDatumderLeistungsErbringungAnzeige"))
-            ->setText(S::Anzeigedatum(datum));
+        feld(QStringLiteral("txtDatumderLeistungsErbringungAnzeige"))->setText(S::Anzeigedatum(datum));
         feld(QStringLiteral("txtDatumderLeistungsErbringung"))->setText(datum);
         const QString betrag = m_beleg->text(QStringLiteral("txtEinzelBetrag"), z);
         if (betrag.size() < 3) {
@@ -325,7 +344,13 @@ void frmPositionsNummern::FelderFreigeben()
 {
     for (const LeistungsArt& a : LeistungsArten())
         steuer(QString::fromUtf8(a.rahmen))->setEnabled(true);
-    for (const char* n : {"frmArtLE", "frmBetrag", "frmLeistungserbringung", "frmFaktor", "txtZusatzText", "txtBetragPfennig", "cmdÜbernehmen"})
+    for (const char* n : {"frmArtLE",
+             "frmBetrag",
+             "frmLeistungserbringung",
+             "frmFaktor",
+             "txtZusatzText",
+             "txtBetragPfennig",
+             "cmdÜbernehmen"})
         steuer(QString::fromUtf8(n))->setEnabled(true);
     steuer(QStringLiteral("cmdVerwerfen"))->setEnabled(true);
     steuer(QStringLiteral("txtDatumPositionsnummer"))->setEnabled(false);
@@ -335,7 +360,13 @@ void frmPositionsNummern::FelderSperren()
 {
     for (const LeistungsArt& a : LeistungsArten())
         steuer(QString::fromUtf8(a.rahmen))->setEnabled(false);
-    for (const char* n : {"frmArtLE", "frmBetrag", "frmLeistungserbringung", "frmFaktor", "txtZusatzText", "txtBetragPfennig", "cmdÜbernehmen"})
+    for (const char* n : {"frmArtLE",
+             "frmBetrag",
+             "frmLeistungserbringung",
+             "frmFaktor",
+             "txtZusatzText",
+             "txtBetragPfennig",
+             "cmdÜbernehmen"})
         steuer(QString::fromUtf8(n))->setEnabled(false);
     steuer(QStringLiteral("cmdVerwerfen"))->setEnabled(true);
     steuer(QStringLiteral("txtDatumPositionsnummer"))->setEnabled(false);
@@ -369,9 +400,10 @@ int frmPositionsNummern::NummerZerlegen(int art, const QString& nummer)
         return 0;
     int satz = 0;
     try {
-        const Variant v = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("LeistungsKatalog302")),
-            QStringLiteral("FelderLesen"),
-            {feldListe({"Nummer"}), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(nummer))});
+        const Variant v
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("LeistungsKatalog302")),
+                QStringLiteral("FelderLesen"),
+                {feldListe({"Nummer"}), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(nummer))});
         if (v.isArray() && v.asArray().upperBound() >= 1)
             satz = S::Text(v, 1).toInt();
     } catch (const platform::automation::AutomationError&) {
@@ -423,14 +455,15 @@ void frmPositionsNummern::HeilmArtGeklickt()
         return;
     Bereit = false;
     const QString kennung = QStringLiteral("KTS_302_Zuordnung_H") + D::ComboSchlüsselLesen(art);
-    const qint32 n = feldLesen("KatalogDefinition", "Nummer", QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung)).toInt();
+    const qint32 n
+        = feldLesen("KatalogDefinition", "Nummer", QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung)).toInt();
     auto* liste = combo(QStringLiteral("cmbHeilmLeistungsArt"));
     liste->Clear();
     liste->AddItem(QStringLiteral("<keine Auswahl>"));
     liste->setItemData(0, n);
     for (const QStringList& e : katalogEinträge(n, {"Bezeichnung", "KatalogNummer", "Schlüssel"})) {
-        const QString name
-            = feldLesen("KatalogDefinition", "Bezeichnung", QStringLiteral("WHERE Kennung = ") + D::SQLText(e.value(0)));
+        const QString name = feldLesen(
+            "KatalogDefinition", "Bezeichnung", QStringLiteral("WHERE Kennung = ") + D::SQLText(e.value(0)));
         liste->AddItem(e.value(2) + QStringLiteral("; ") + name);
         liste->setItemData(liste->NewIndex(), n);
     }
@@ -447,8 +480,8 @@ void frmPositionsNummern::HeilmLeistungsArtGeklickt()
     const qint32 n = art->ItemData(art->ListIndex());
     const QString unter = feldLesen("KatalogEintrag",
         "Bezeichnung",
-        QStringLiteral("WHERE Schlüssel = ") + D::SQLText(D::ComboSchlüsselLesen(art)) + QStringLiteral(" AND KatalogNummer = ")
-            + D::SQLZahl(n));
+        QStringLiteral("WHERE Schlüssel = ") + D::SQLText(D::ComboSchlüsselLesen(art))
+            + QStringLiteral(" AND KatalogNummer = ") + D::SQLZahl(n));
     const QString m = feldLesen("KatalogDefinition", "Nummer", QStringLiteral("WHERE Kennung = ") + D::SQLText(unter));
     if (!m.isEmpty()) {
         auto* liste = combo(QStringLiteral("cmbHeilmLeistung"));
@@ -545,10 +578,10 @@ void frmPositionsNummern::KatalogEintragSchreiben(const QString& nummer)
         const ObjectRef k = D::ServerObjektErzeugen(QStringLiteral("LeistungsKatalog302"));
         // The one record of the number is written: found by its number, never by a record
         // number the user could not see.
-        platform::automation::callMethod(k,
-            QStringLiteral("OpenRecordSet"),
-            {Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(nummer))});
-        const bool vorhanden = !platform::automation::toBoolean(platform::automation::getProperty(k, QStringLiteral("EOF")));
+        platform::automation::callMethod(
+            k, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(nummer))});
+        const bool vorhanden
+            = !platform::automation::toBoolean(platform::automation::getProperty(k, QStringLiteral("EOF")));
         platform::automation::callMethod(k, vorhanden ? QStringLiteral("Edit") : QStringLiteral("AddNew"), {});
         platform::automation::Args args {Variant(nummer),
             Variant(buchstabe),
@@ -603,10 +636,12 @@ void frmPositionsNummern::PositionÜbernehmen()
     }
     b->setzen(QStringLiteral("txtEinzelBetrag"),
         z,
-        feld(QStringLiteral("txtBetrag"))->Text() + QLatin1Char(',') + feld(QStringLiteral("txtBetragPfennig"))->Text());
+        feld(QStringLiteral("txtBetrag"))->Text() + QLatin1Char(',')
+            + feld(QStringLiteral("txtBetragPfennig"))->Text());
     b->setzen(QStringLiteral("txtKommentarPositionsnummer"), z, feld(QStringLiteral("txtZusatzText"))->Text());
     b->setzen(QStringLiteral("txtDauer"), z, feld(QStringLiteral("txtDatumderLeistungsErbringung"))->Text());
-    b->setzen(QStringLiteral("txtDauerAnzeige"), z, feld(QStringLiteral("txtDatumderLeistungsErbringungAnzeige"))->Text());
+    b->setzen(
+        QStringLiteral("txtDauerAnzeige"), z, feld(QStringLiteral("txtDatumderLeistungsErbringungAnzeige"))->Text());
     const bool mwst = qobject_cast<platform::ui::CheckBox*>(steuer(QStringLiteral("chkMehrwertsteuer")))->Value() == 1;
     b->setzen(QStringLiteral("txtMWST"), z, mwst ? QString() : QStringLiteral("X"));
     b->MWST(z);

@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     v.name = "AbrechnungsfälleStarten";
     v.programm = QStringLiteral("bench_otherprov_billing_programm");
     v.text = "otherprov_billing start with 50 billing cases / plain window";
-    v.vorbereiten = [](platform::server::Datenbank& db) { return platform::server::demo302FallNachrichtAnlegen(db, 50); };
+    v.vorbereiten
+        = [](platform::server::Datenbank& db) { return platform::server::demo302FallNachrichtAnlegen(db, 50); };
     return dialogbench::StartVergleichAusführen(argc, argv, v);
 }

@@ -4,7 +4,6 @@
 // otherprov_billing started headless against the server stand-in in this process, with the
 // demo's billing message of two cases and every message box answered by the test.
 
-
 #include "dialogs/providers/otherprov_billing/frm_dialog.h"
 #include "framework/dialog/meldung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"

@@ -3,7 +3,6 @@
 #include "ui_frm_dialog.h"
 
 #include "abrechnung_test.h"
-
 #include "dialogs/providers/otherprov_billing/fall_segmente.h"
 #include "dialogs/providers/otherprov_billing/frm_abrechnungsfaelle.h"
 #include "dialogs/providers/section302/nachricht_302.h"
@@ -33,8 +32,7 @@ TEST_F(Abrechnung, ZeigtDieFälleDerDemoNachricht)
     EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Mustermann, Erika"));
     EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("Schmidt, Hans"));
     EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("A123456789"));
-    EXPECT_EQ(g->TextMatrix(1, 3),
-        QDate::currentDate().addDays(-30).toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(g->TextMatrix(1, 3), QDate::currentDate().addDays(-30).toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(g->TextMatrix(1, 7), QStringLiteral("1"));
     EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("01"));
     EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("330100012"));
@@ -76,7 +74,10 @@ TEST_F(Abrechnung, DerFallBehältElementeDieDasFormularNichtZeigt)
             QStringLiteral("6ENF"),
             14,
             {{3, QStringLiteral("X0501")}, {6, QStringLiteral("001")}, {13, QStringLiteral("frei")}})}),
-        S::Segment(QStringLiteral("BES"), QStringLiteral("6BES"), 7, {{2, QStringLiteral("1,00")}, {6, QStringLiteral("9")}})});
+        S::Segment(QStringLiteral("BES"),
+            QStringLiteral("6BES"),
+            7,
+            {{2, QStringLiteral("1,00")}, {6, QStringLiteral("9")}})});
     QHash<QString, QString> felder;
     QList<QStringList> positionen;
     otherprovbilling::FallLesen(fall, felder, positionen);

@@ -3,16 +3,15 @@
 #include "ui_frm_dialog.h"
 
 #include "abrechnung_test.h"
-
 #include "dialogs/providers/otherprov_billing/erfassung_slla.h"
 #include "dialogs/providers/otherprov_billing/frm_abrechnungsfaelle.h"
 #include "dialogs/providers/otherprov_billing/frm_positionsnummern.h"
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/listen.h"
-#include "platform/ui/command_button.h"
 #include "platform/os/card_reader.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/option_button.h"
@@ -44,7 +43,8 @@ protected:
         EXPECT_FALSE(form->isEnabled());
         return b;
     }
-    static void zeile(ErfassungSLLA* b, int i, const char* nummer, const char* betrag, const char* anzahl, const char* datum)
+    static void zeile(
+        ErfassungSLLA* b, int i, const char* nummer, const char* betrag, const char* anzahl, const char* datum)
     {
         b->setzen(QStringLiteral("txtAbrechnungsPositionsNummer"), i, QString::fromUtf8(nummer));
         b->setzen(QStringLiteral("txtEinzelBetrag"), i, QString::fromUtf8(betrag));
@@ -103,8 +103,9 @@ TEST_F(Beleg, NeuerFallÜberFallformularBelegUndBaukastenWirdEinmalAngehängt)
     EXPECT_EQ(b->text(QStringLiteral("txtArtLeistungsErbringung"), 0), QStringLiteral("3"));
     EXPECT_EQ(b->text(QStringLiteral("txtEinzelBetrag"), 0), QStringLiteral("12,50"));
     EXPECT_EQ(gruppen(b), 1);
-    QSqlQuery k = abfrage(QStringLiteral("SELECT \"Typ\", \"Anzahl\", \"Betrag\", \"Zusatz\", \"TypLeistungserbringer\" FROM "
-                                         "\"LeistungsKatalog302\" WHERE \"Kennung\" = '123456'"));
+    QSqlQuery k
+        = abfrage(QStringLiteral("SELECT \"Typ\", \"Anzahl\", \"Betrag\", \"Zusatz\", \"TypLeistungserbringer\" FROM "
+                                 "\"LeistungsKatalog302\" WHERE \"Kennung\" = '123456'"));
     ASSERT_TRUE(k.isValid());
     EXPECT_EQ(k.value(0).toString(), QStringLiteral("A"));
     EXPECT_EQ(k.value(1).toInt(), 2);
@@ -201,7 +202,8 @@ TEST_F(Beleg, PflichtangabenUndPlatzhalter)
     EXPECT_EQ(ErfassungSLLA::instanz(), b);
     EXPECT_EQ(fälle(), 2);
     // The placeholder of a voucher number is shown, never stored.
-    b->OrginalSegmente = S::Gruppe({S::Segment(QStringLiteral("INV"), QStringLiteral("6INV"), 9, {{2, QStringLiteral("K1")}})});
+    b->OrginalSegmente
+        = S::Gruppe({S::Segment(QStringLiteral("INV"), QStringLiteral("6INV"), 9, {{2, QStringLiteral("K1")}})});
     b->SegmenteEintragen();
     EXPECT_EQ(b->text(QStringLiteral("txtFortlaufendeBelegNummer")), QStringLiteral("<wird bei Abgrenzung ermittelt>"));
     EXPECT_EQ(alsText(b->FormFelderSchreiben()).value(0), QStringLiteral("6INV|INV|K1|||||||"));
@@ -297,7 +299,8 @@ TEST_F(Beleg, BaukastenOhneRechtSchreibtKeinenKatalog)
         bau->PositionÜbernehmen();
         // The line takes the position either way.
         EXPECT_EQ(b->text(QStringLiteral("txtAbrechnungsPositionsNummer"), 0), QStringLiteral("01000"));
-        QSqlQuery k = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"LeistungsKatalog302\" WHERE \"Kennung\" = '01000'"));
+        QSqlQuery k
+            = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"LeistungsKatalog302\" WHERE \"Kennung\" = '01000'"));
         EXPECT_EQ(k.value(0).toInt(), QByteArray(benutzer) == "ADMIN" ? 1 : 0);
         platform::ui::Unload(b);
         platform::ui::Unload(form);
@@ -313,7 +316,8 @@ TEST_F(Beleg, BaukastenSchlägtNummernVorUndZerlegtSie)
     b->PositionsNummerÖffnen(0);
     frmPositionsNummern* bau = frmPositionsNummern::instanz();
     ASSERT_TRUE(bau);
-    EXPECT_EQ(bau->combo(QStringLiteral("cmbHeilmArtLeistungsErbringer"))->Text(), QStringLiteral("X; alle Heilmittelerbringer"));
+    EXPECT_EQ(bau->combo(QStringLiteral("cmbHeilmArtLeistungsErbringer"))->Text(),
+        QStringLiteral("X; alle Heilmittelerbringer"));
     EXPECT_EQ(bau->combo(QStringLiteral("cmbHeilmLeistungsArt"))->Text(), QStringLiteral("05; Übungsbehandlung"));
     // A key the catalogue lacks is added and marked.
     EXPECT_EQ(bau->combo(QStringLiteral("cmbHeilmLeistung"))->Text(),
