@@ -169,6 +169,19 @@ TEST_F(Abrechnung, FehlerEinesFallsÖffnetSeinenFall)
     EXPECT_FALSE(frmAbrechnungsfälle::instanz());
 }
 
+TEST_F(Abrechnung, FehlerpositionEinsUndHochkommaBleiben)
+{
+    öffnen(nachricht());
+    auto* g = ui->grdFehler;
+    g->setTextMatrix(1, 1, QStringLiteral("INV"));
+    g->setTextMatrix(1, 2, QStringLiteral("1"));
+    g->setTextMatrix(1, 4, QStringLiteral("'"));
+    form->FormfelderAuslesen();
+    const QStringList fehler = alsText(framework::message::KALVORITesDialogNachricht::Kopf.Fehler);
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(fehler.at(0).startsWith(QStringLiteral("6FHL|FHL|INV|1||'|"))) << fehler.at(0).toStdString();
+}
+
 TEST_F(Abrechnung, LöschenNurImÄndern)
 {
     öffnen(nachricht());
