@@ -29,6 +29,8 @@ struct Katalog
 {
     const char* kennung;
     std::initializer_list<Eintrag> einträge;
+    /// The name of the catalogue; its identification when none is given.
+    const char* bezeichnung = nullptr;
 };
 
 // A few real entries of each catalogue the editor's combos bind.
@@ -70,6 +72,35 @@ const Katalog kataloge[] = {
     {"KTS_302_KennzHilfsmittel", {{"01", "Neulieferung"}, {"02", "Wiedereinsatz"}, {"03", "Reparatur"}}},
     {"KTS_302_VERORDNUNGSBESONDERHEIT", {{"01", "Hausbesuch"}, {"02", "langfristiger Heilmittelbedarf"}}},
     {"KTS_302_VERORDNUNGSARTHEILMITTEL", {{"01", "Erstverordnung"}, {"02", "Folgeverordnung"}}},
+    // The parts of the position numbers the case-entry editor builds, per kind of provision.
+    {"KTS_302_AmbulanteRehaPos1", {{"1", "§ 40 Abs. 1 SGB V"}, {"2", "§ 41 SGB V"}}},
+    {"KTS_302_AmbulanteRehaPos23", {{"01", "Physiotherapie"}, {"02", "Ergotherapie"}}},
+    {"KTS_302_AmbulanteRehaPos46", {{"001", "Einzelbehandlung"}, {"002", "Gruppenbehandlung"}}},
+    {"KTS_302_HEILMARTLE", {{"X", "alle Heilmittelerbringer"}, {"2", "Physiotherapeut"}, {"5", "Ergotherapeut"}}},
+    {"KTS_302_HäuslicheKrankenpflege12",
+        {{"01", "§ 37 Abs. 1 SGB V"}, {"02", "§ 37 Abs. 2 SGB V"}, {"03", "§ 38 SGB V Haushaltshilfe"}}},
+    {"KTS_302_HäuslicheKrankenpflege3", {{"1", "Grundpflege"}, {"2", "Behandlungspflege"}}},
+    {"KTS_302_HäuslicheKrankenpflege46", {{"001", "Einsatzpauschale"}, {"010", "Medikamentengabe"}}},
+    {"KTS_302_Krankentransport1", {{"1", "Verordnung"}, {"4", "Notfall"}}},
+    {"KTS_302_Krankentransport2", {{"1", "Krankentransportwagen"}, {"2", "Rettungswagen"}, {"3", "Taxi"}}},
+    {"KTS_302_Krankentransport34", {{"10", "Grundpauschale"}, {"34", "Kilometerpauschale"}}},
+    {"KTS_302_Krankentransport56", {{"01", "Hinfahrt"}, {"56", "Rückfahrt"}}},
+    {"KTS_302_Hebammenhilfe", {{"01000", "Beratung der Schwangeren"}, {"02300", "Hilfe bei der Geburt"}}},
+    {"KTS_302_BetriebshilfePos1", {{"1", "Fachkraft"}, {"2", "Hilfskraft"}}},
+    {"KTS_302_BetriebshilfePos2", {{"1", "hauptberuflich"}, {"2", "nebenberuflich"}}},
+    {"KTS_302_BetriebshilfePos3", {{"1", "Stundensatz"}, {"2", "Tagessatz"}}},
+    {"KTS_302_Dialysesachleistungen1", {{"1", "Erwachsene"}, {"2", "Kinder und Jugendliche"}}},
+    {"KTS_302_Dialysesachleistungen23", {{"01", "Zentrumsdialyse"}, {"02", "Heimdialyse"}}},
+    {"KTS_302_Dialysesachleistungen46", {{"001", "Hämodialyse"}, {"002", "Peritonealdialyse"}}},
+    {"KTS_302_AmbulanteRehaVorsorge1", {{"1", "ambulante Vorsorgekur"}, {"2", "ambulante Rehakur"}}},
+    {"KTS_302_AmbulanteRehaVorsorge2", {{"1", "Prävention"}, {"2", "Gesundheitsförderung"}}},
+    {"KTS_302_AmbulanteRehaVorsorge34", {{"01", "Kurmittel"}, {"02", "Kurtaxe"}}},
+    // Remedies: the kinds of service of a provider type name their sub-catalogue.
+    {"KTS_302_Zuordnung_HX", {{"05", "KTS_302_Heilmittel_X05"}, {"01", "KTS_302_Heilmittel_X01"}}},
+    {"KTS_302_Heilmittel_X05",
+        {{"01", "Krankengymnastik"}, {"02", "Krankengymnastik im Bewegungsbad"}},
+        "Übungsbehandlung"},
+    {"KTS_302_Heilmittel_X01", {{"06", "Wärmetherapie"}, {"07", "Kältetherapie"}}, "Thermotherapie"},
 };
 
 QString tag(int tageZurück)
@@ -225,13 +256,84 @@ qint32 demo302AltNachrichtAnlegen(Datenbank& db, const QString& variante, const 
     return demo302SegmenteSpeichern(db, typ, leIK, kkIK, demo302Liste(std::move(segmente)));
 }
 
+qint32 demo302FallNachrichtAnlegen(Datenbank& db, int fälle, int positionen, const QString& leIK, const QString& kkIK)
+{
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" = 'SLLA'"));
+    const qint32 typ = q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    if (typ == 0)
+        throw platform::automation::AutomationError(
+            -90000, QStringLiteral("Die Demodaten nennen die unbekannte Variante SLLA."));
+    static const char* const namen[][2] = {{"Mustermann", "Erika"}, {"Schmidt", "Hans"}, {"Weber", "Anna"}};
+    static const char* const leistungen[][3]
+        = {{"X0501", "21,11", "Krankengymnastik"}, {"X0106", "10,22", "Wärmetherapie"}, {"341034", "48,50", ""}};
+    std::vector<Variant> segmente {seg("6FKT2", 12, {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}})};
+    for (int f = 0; f < fälle; ++f) {
+        const auto& name = namen[f % 3];
+        std::vector<Variant> fall {seg("6INV",
+                                       9,
+                                       {{2, QStringLiteral("A%1").arg(123456789 + f)},
+                                           {3, QStringLiteral("10001")},
+                                           {5, QStringLiteral("R-2026-%1").arg(f + 1, 3, 10, QLatin1Char('0'))},
+                                           {6, QString::number(f + 1)},
+                                           {8, QStringLiteral("R-2026-%1").arg(f + 1, 3, 10, QLatin1Char('0'))},
+                                           {9, QString::number(f + 1)}}),
+            seg("6NAD",
+                8,
+                {{2, QString::fromUtf8(name[0])},
+                    {3, QString::fromUtf8(name[1])},
+                    {4, QStringLiteral("19480312")},
+                    {5, QStringLiteral("Lindenweg %1").arg(f + 1)},
+                    {6, QStringLiteral("20095")},
+                    {7, QStringLiteral("Hamburg")}})};
+        double brutto = 0;
+        const int anzahl = positionen > 0 ? positionen : 1 + f % 2;
+        for (int p = 0; p < anzahl; ++p) {
+            const auto& l = leistungen[p % 3];
+            const int stück = 1 + p % 3;
+            brutto += stück * QString::fromUtf8(l[1]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            std::vector<Variant> gruppe {seg("6ENF",
+                14,
+                {{3, QString::fromUtf8(l[0])},
+                    {6, QStringLiteral("%1").arg(stück, 3, 10, QLatin1Char('0'))},
+                    {7, QString::fromUtf8(l[1])},
+                    {9, tag(20 - p % 10)}})};
+            if (p % 3 == 2)
+                gruppe.push_back(seg("6SUT", 7, {{2, QStringLiteral("12")}}));
+            if (*l[2])
+                gruppe.push_back(seg("6TXT", 2, {{2, QString::fromUtf8(l[2])}}));
+            fall.push_back(demo302Liste(std::move(gruppe)));
+        }
+        fall.push_back(seg("6ZUV",
+            11,
+            {{2, QStringLiteral("123456789")}, {4, tag(30)}, {5, QStringLiteral("1")}, {6, QStringLiteral("2")}}));
+        if (f == 0)
+            fall.push_back(seg("6SKZ", 4, {{2, QStringLiteral("G-2026-17")}, {3, tag(25)}}));
+        fall.push_back(seg("6BES",
+            7,
+            {{2, QString::number(brutto, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))},
+                {3, QStringLiteral("10,00")}}));
+        segmente.push_back(demo302Liste(std::move(fall)));
+    }
+    // The insurer's complaint about the message.
+    segmente.push_back(seg("6FHL",
+        13,
+        {{2, QStringLiteral("INV")},
+            {3, QStringLiteral("1")},
+            {4, QStringLiteral("2")},
+            {5, QStringLiteral("Versichertennummer unbekannt")},
+            {6, QStringLiteral("12345")}}));
+    return demo302SegmenteSpeichern(db, typ, leIK, kkIK, demo302Liste(std::move(segmente)));
+}
+
 void demo302AltFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
 {
     for (const Katalog& k : kataloge) {
         const QString kennung = QString::fromUtf8(k.kennung);
         const qint32 nummer = einfügen("KatalogDefinition",
             {{"Kennung", Variant(kennung)},
-                {"Bezeichnung", Variant(kennung)},
+                {"Bezeichnung", Variant(k.bezeichnung ? QString::fromUtf8(k.bezeichnung) : kennung)},
                 {"SperrKennzeichen", Variant(false)},
                 {"SchlüsselFormat", Variant(QStringLiteral("A"))},
                 {"SchlüsselLänge", Variant(2)}});
@@ -247,6 +349,7 @@ void demo302AltFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool 
         return;
     demo302AltNachrichtAnlegen(db, QStringLiteral("SLLA03"), QStringLiteral("330100023"));
     demo302AltNachrichtAnlegen(db, QStringLiteral("SLLA05"));
+    demo302FallNachrichtAnlegen(db, 2, 0, QStringLiteral("330100023"));
 }
 
 } // namespace platform::server

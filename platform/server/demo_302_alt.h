@@ -23,4 +23,14 @@ TESSARO_SERVER_EXPORT qint32 demo302AltNachrichtAnlegen(Datenbank& db,
     const QString& leIK = QStringLiteral("330100012"),
     const QString& kkIK = QStringLiteral("101000015"));
 
+/// A demo billing message of the variant "SLLA" as billing cases: the FKT segment, `fälle`
+/// cases (insured person, `positionen` positions each, or one and two by turns for 0, with
+/// prescription and totals, the first also with an approval) and an error of the insurer. Its
+/// number.
+TESSARO_SERVER_EXPORT qint32 demo302FallNachrichtAnlegen(Datenbank& db,
+    int fälle = 2,
+    int positionen = 0,
+    const QString& leIK = QStringLiteral("330100012"),
+    const QString& kkIK = QStringLiteral("101000015"));
+
 } // namespace platform::server

@@ -19,6 +19,7 @@
 #include "platform/server/konflikt_nummernkreis.h"
 #include "platform/server/krankenhaus_satz.h"
 #include "platform/server/leistungserbringer_satz.h"
+#include "platform/server/leistungskatalog302.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
 #include "platform/server/partner_satz.h"
@@ -202,6 +203,8 @@ ObjectRef serverObjektErzeugen(const QString& name)
         return zertifikat;
     if (ObjectRef protokoll = importProtokollObjektErzeugen(*k))
         return protokoll;
+    if (ObjectRef katalog = leistungsKatalog302ObjektErzeugen(*k))
+        return katalog;
     if (ObjectRef fall = fallObjektErzeugen(*k))
         return fall;
     if (ObjectRef codes = entgeltCodesObjektErzeugen(*k))

@@ -10,6 +10,7 @@
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/krankenhaus_satz.h"
 #include "platform/server/leistungserbringer_satz.h"
+#include "platform/server/leistungskatalog302.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/objekt_typ.h"
 #include "platform/server/partner_satz.h"
@@ -558,6 +559,7 @@ std::vector<Klasse> deklarierteKlassen()
     leistungserbringerKlassenErgänzen(k);
     krankenhausKlassenErgänzen(k);
     importProtokollKlasseErgänzen(k);
+    leistungsKatalog302KlassenErgänzen(k);
     kanalKlassenErgänzen(k);
     zertifikatKlassenErgänzen(k);
     partnerSatzKlassenErgänzen(k);

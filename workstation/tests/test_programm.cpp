@@ -230,6 +230,7 @@ const struct Dialogprogramm
     {215, "AMD"},
     {197, "otherprov_billing_v6"},
     {151, "otherprov_billing_v3"},
+    {82, "otherprov_billing"},
     {6, "otherprov_302"},
     {84, "otherprov_payment"},
     {85, "otherprov_error"},

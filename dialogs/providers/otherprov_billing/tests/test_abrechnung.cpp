@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main form and the billing-case form of the case-entry editor.
+#include "ui_frm_dialog.h"
+
+#include "abrechnung_test.h"
+#include "dialogs/providers/otherprov_billing/fall_segmente.h"
+#include "dialogs/providers/otherprov_billing/frm_abrechnungsfaelle.h"
+#include "dialogs/providers/section302/nachricht_302.h"
+#include "dialogs/providers/section302/segmente_302.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/text_box.h"
+
+namespace otherprovtest
+{
+namespace
+{
+
+namespace S = section302::Segmente;
+namespace A = framework::dialog::Antwort;
+using otherprovbilling::frmAbrechnungsfälle;
+
+TEST_F(Abrechnung, ZeigtDieFälleDerDemoNachricht)
+{
+    const qint32 nr = nachricht();
+    öffnen(nr);
+    EXPECT_EQ(fälle(), 2);
+    auto* g = ui->grdAbrechnungsfälle;
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(0, 3), QStringLiteral("Datum Verordnung"));
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Mustermann, Erika"));
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("Schmidt, Hans"));
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("A123456789"));
+    EXPECT_EQ(g->TextMatrix(1, 3), QDate::currentDate().addDays(-30).toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(g->TextMatrix(1, 7), QStringLiteral("1"));
+    EXPECT_EQ(ui->txtVerarbeitungsKennzeichen->Text(), QStringLiteral("01"));
+    EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("330100012"));
+    EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 1), QStringLiteral("INV"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Abrechnungsdaten im Tessaro Server"));
+    bild(QStringLiteral("otherprov_billing_haupt"));
+}
+
+TEST_F(Abrechnung, SpeichernSchreibtDieNachrichtUnverändertZurück)
+{
+    const qint32 nr = nachricht();
+    const QStringList vorher = alsText(segmente(nr));
+    ändern(nr);
+    const Variant gedruckt = gelesen(nr, "Gedruckt");
+    // A case read into the case form and stored again keeps its segments.
+    ui->grdAbrechnungsfälle->setRow(2);
+    form->cmdAbrFallAnzeigen_Click();
+    frmAbrechnungsfälle* fall = frmAbrechnungsfälle::instanz();
+    ASSERT_TRUE(fall);
+    EXPECT_FALSE(form->isEnabled());
+    fall->AbrechnubgsFallSpeichern();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_FALSE(frmAbrechnungsfälle::instanz());
+    speichernOhnePrüfung();
+    EXPECT_EQ(alsText(segmente(nr)).join(QLatin1Char('\n')).toStdString(), vorher.join(QLatin1Char('\n')).toStdString())
+        << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(platform::automation::toText(gelesen(nr, "Gedruckt")), platform::automation::toText(gedruckt));
+}
+
+TEST_F(Abrechnung, DerFallBehältElementeDieDasFormularNichtZeigt)
+{
+    // An insured-person record longer than the form's layout and a trip with a fourth value.
+    Variant fall = S::Gruppe({S::Segment(QStringLiteral("INV"),
+                                  QStringLiteral("6INV"),
+                                  12,
+                                  {{2, QStringLiteral("A1")}, {5, QStringLiteral("R1")}, {12, QStringLiteral("Rest")}}),
+        S::Gruppe({S::Segment(QStringLiteral("ENF"),
+            QStringLiteral("6ENF"),
+            14,
+            {{3, QStringLiteral("X0501")}, {6, QStringLiteral("001")}, {13, QStringLiteral("frei")}})}),
+        S::Segment(QStringLiteral("BES"),
+            QStringLiteral("6BES"),
+            7,
+            {{2, QStringLiteral("1,00")}, {6, QStringLiteral("9")}})});
+    QHash<QString, QString> felder;
+    QList<QStringList> positionen;
+    otherprovbilling::FallLesen(fall, felder, positionen);
+    ASSERT_EQ(positionen.size(), 1);
+    EXPECT_EQ(positionen.at(0).at(0), QStringLiteral("X0501"));
+    const QStringList wieder = alsText(otherprovbilling::FallBauen(felder, positionen, fall));
+    // The NAD record is new (the case had none) and has the layout's length.
+    EXPECT_EQ(wieder,
+        QStringList({QStringLiteral("6INV|INV|A1|||R1|||||||Rest"),
+            QStringLiteral("6NAD|NAD|||||||"),
+            QStringLiteral("["),
+            QStringLiteral("6ENF|ENF||X0501|||001|||||||frei|"),
+            QStringLiteral("]"),
+            QStringLiteral("6BES|BES|1,00||||9|")}));
+}
+
+TEST_F(Abrechnung, PositionenImFallformular)
+{
+    const qint32 nr = nachricht(1, 1);
+    ändern(nr);
+    ui->grdAbrechnungsfälle->setRow(1);
+    form->cmdAbrFallAnzeigen_Click();
+    frmAbrechnungsfälle* fall = frmAbrechnungsfälle::instanz();
+    ASSERT_TRUE(fall);
+    auto* g = fall->grid();
+    ASSERT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("X0501"));
+    // Deleting while an entry box holds a value is refused.
+    fall->feld(QStringLiteral("txtLeistung"))->setText(QStringLiteral("X0106"));
+    fall->cmdVPLöschen_Click();
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"));
+    EXPECT_EQ(g->Rows(), 2);
+    fall->feld(QStringLiteral("txtAnzahl"))->setText(QStringLiteral("2"));
+    fall->cmdVPÜbernehmen_Click();
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("X0106"));
+    // The only position deleted leaves one empty row.
+    g->setRow(1);
+    fall->cmdVPLöschen_Click();
+    g->setRow(1);
+    fall->cmdVPLöschen_Click();
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_TRUE(g->TextMatrix(1, 0).isEmpty());
+    // A fresh grid takes the first position in place of its empty row.
+    fall->feld(QStringLiteral("txtLeistung"))->setText(QStringLiteral("X0501"));
+    fall->feld(QStringLiteral("txtAnzahl"))->setText(QStringLiteral("1"));
+    fall->cmdVPÜbernehmen_Click();
+    EXPECT_EQ(g->Rows(), 2);
+    fall->feld(QStringLiteral("txtGenehmigungskennzeichen"))->setText(QString());
+    fall->feld(QStringLiteral("txtDatumGenehmigung"))->setText(QString());
+    fall->AbrechnungsFallSchreiben();
+    const QStringList t = alsText(form->mFälle.asArray().at(1));
+    EXPECT_TRUE(t.filter(QStringLiteral("6SKZ")).isEmpty());
+    EXPECT_EQ(t.filter(QStringLiteral("6ENF")).size(), 1);
+    EXPECT_EQ(t.last().left(8), QStringLiteral("6BES|BES"));
+    bild(QStringLiteral("otherprov_billing_fall"));
+    fall->register_()->setTab(1);
+    fall->grab().save(QStringLiteral("/tmp/otherprov_billing_fall_1.png"));
+    fall->register_()->setTab(2);
+    fall->grab().save(QStringLiteral("/tmp/otherprov_billing_fall_2.png"));
+}
+
+TEST_F(Abrechnung, SchließenDesFallformularsGibtDasHauptformularFrei)
+{
+    öffnen(nachricht());
+    form->cmdAbrFallAnzeigen_Click();
+    ASSERT_TRUE(frmAbrechnungsfälle::instanz());
+    EXPECT_FALSE(form->isEnabled());
+    frmAbrechnungsfälle::instanz()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frmAbrechnungsfälle::instanz());
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(Abrechnung, FehlerEinesFallsÖffnetSeinenFall)
+{
+    öffnen(nachricht());
+    auto* g = ui->grdFehler;
+    g->setTextMatrix(1, 1, QStringLiteral("INV"));
+    g->setTextMatrix(1, 2, QStringLiteral("2"));
+    g->setRow(1);
+    form->grdFehler_DblClick();
+    ASSERT_TRUE(frmAbrechnungsfälle::instanz());
+    EXPECT_EQ(frmAbrechnungsfälle::instanz()->lFall, 2);
+    platform::ui::Unload(frmAbrechnungsfälle::instanz());
+    // An error of the message's own records opens no case.
+    g->setTextMatrix(1, 1, QStringLiteral("FKT"));
+    form->grdFehler_DblClick();
+    EXPECT_FALSE(frmAbrechnungsfälle::instanz());
+}
+
+TEST_F(Abrechnung, FehlerpositionEinsUndHochkommaBleiben)
+{
+    öffnen(nachricht());
+    auto* g = ui->grdFehler;
+    g->setTextMatrix(1, 1, QStringLiteral("INV"));
+    g->setTextMatrix(1, 2, QStringLiteral("1"));
+    g->setTextMatrix(1, 4, QStringLiteral("'"));
+    form->FormfelderAuslesen();
+    const QStringList fehler = alsText(framework::message::KALVORITesDialogNachricht::Kopf.Fehler);
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(fehler.at(0).startsWith(QStringLiteral("6FHL|FHL|INV|1||'|"))) << fehler.at(0).toStdString();
+}
+
+TEST_F(Abrechnung, LöschenNurImÄndern)
+{
+    öffnen(nachricht());
+    ui->grdAbrechnungsfälle->setRow(1);
+    form->cmdAbrFallLöschen_Click();
+    EXPECT_EQ(fälle(), 2);
+    framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+    ui->grdAbrechnungsfälle->setRow(1);
+    form->cmdAbrFallLöschen_Click();
+    EXPECT_EQ(fälle(), 1);
+    EXPECT_EQ(ui->grdAbrechnungsfälle->TextMatrix(1, 1), QStringLiteral("Schmidt, Hans"));
+}
+
+TEST_F(Abrechnung, LeistungserbringerMitFührenderNull)
+{
+    abfrage(QStringLiteral("UPDATE \"Leistungserbringer\" SET \"IK\" = '033010001' WHERE \"IK\" = '330100023'"));
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -L:033010001"));
+    EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("033010001"));
+    EXPECT_GT(section302::Modul302().LeistungserbringerNummerGemerkt, 0);
+    EXPECT_EQ(section302::Modul302().LeistungserbringerAbrechnungsCode, QStringLiteral("22"));
+    // In another case the start parameter is not recognised.
+    platform::ui::Unload(form);
+    section302::Modul302().Zurücksetzen();
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -l:033010001"));
+    EXPECT_TRUE(ui->txtLeistungserbringerIK->Text().isEmpty());
+}
+
+TEST_F(Abrechnung, AnlegenWirdAbgewiesen)
+{
+    öffnen(nachricht());
+    form->Funktionsauswertung(QStringLiteral("Anlegen"));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.at(0).startsWith(QStringLiteral("Neue Nachrichten können nur über")));
+}
+
+TEST(Fallsegmente, MehrwertsteuerNachLeistungsdatum)
+{
+    const struct
+    {
+        const char* daten2;
+        QDate tag;
+        double satz;
+    } fälle[] = {{"19;20070101;16", QDate(2024, 5, 1), 19},
+        {"19;20070101;16", QDate(2006, 12, 31), 16},
+        {"19;20070101;16", QDate(2007, 1, 1), 19},
+        {"7", QDate(2000, 1, 1), 7},
+        {"", QDate(2024, 1, 1), -1}};
+    for (const auto& f : fälle)
+        EXPECT_EQ(otherprovbilling::MwStSatz(QString::fromUtf8(f.daten2), f.tag), f.satz) << f.daten2;
+}
+
+TEST(Fallsegmente, NummernZerlegen)
+{
+    const struct
+    {
+        int art;
+        const char* nummer;
+        QStringList teile;
+    } fälle[] = {{3, "123456", {"1", "2", "34", "56"}},
+        {0, "12", {"1"}},
+        {0, "123", {"1", "23"}},
+        {1, "X", {}},
+        {1, "X05", {"X"}},
+        {1, "X050", {"X", "05"}},
+        {1, "X0501", {"X", "05", "01"}},
+        {4, "0100", {}},
+        {7, "1201", {"1", "2", "01"}}};
+    for (const auto& f : fälle)
+        EXPECT_EQ(otherprovbilling::NummerZerlegen(f.art, QString::fromUtf8(f.nummer)), f.teile) << f.nummer;
+}
+
+} // namespace
+} // namespace otherprovtest
