@@ -21,6 +21,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -274,6 +275,15 @@ void frmGruppe::verbinden()
         if (m_ereignisseAktiv)
             comKennung_Click();
     });
+    // The twelve intake buttons; the statistics window's button is "cmdL4L5".
+    for (const dialogs::partners::ProduktionsaufnahmeArt& a :
+        dialogs::partners::ProduktionsaufnahmeFensterSatz::Arten()) {
+        const QString name = a.name;
+        const QString knopf
+            = name == QLatin1String("frmStatistik") ? QStringLiteral("cmdL4L5") : QStringLiteral("cmd") + name.mid(3);
+        if (auto* b = findChild<CommandButton*>(knopf))
+            connect(b, &CommandButton::Click, this, [this, name] { AufnahmefensterZeigen(name); });
+    }
     // Search-next in the list; a typed nine-character IK selects its entry.
     connect(ui->comKennung, &platform::ui::ComboBox::KeyPress, this, [this](int& taste) {
         const auto was = partnerform::TasteAuswerten(taste, ui->comKennung->Text(), m_suchText, true);
@@ -421,16 +431,16 @@ void frmGruppe::verbinden()
 
 void frmGruppe::Form_Load()
 {
+    // The start parameter's group is the first search itself (the search default is set in
+    // `ObjektDialogStarten`), so the list is searched once and the group read once.
     if (!V::DialogLaden(*this))
         return;
-    const QString bedingung = G::StartBedingung(D::StartParameter);
-    if (!bedingung.isEmpty()) {
-        ui->txtVorgabe->setText(bedingung);
-        V::SucheAusführen();
-        if (ui->comKennung->ListCount() > 0) {
-            ui->comKennung->setListIndex(0);
-            comKennung_Click();
-        }
+    if (!G::StartBedingung(D::StartParameter).isEmpty() && ui->comKennung->ListCount() > 0) {
+        const bool aktiv = m_ereignisseAktiv;
+        m_ereignisseAktiv = false;
+        ui->comKennung->setListIndex(0);
+        m_ereignisseAktiv = aktiv;
+        comKennung_Click();
     }
     ui->timTab->setEnabled(true);
 }
@@ -470,6 +480,9 @@ void frmGruppe::Form_QueryUnload(int& cancel, int)
     qint16 abbrechen = 0;
     V::DialogEntladen(abbrechen);
     cancel = abbrechen;
+    // The intake windows go with the main form.
+    if (!cancel)
+        m_aufnahmefenster.reset();
 }
 
 void frmGruppe::timTab_Timer()
@@ -542,6 +555,7 @@ void frmGruppe::TabsAnordnen()
 
 void frmGruppe::ObjektDialogStarten()
 {
+    ui->txtVorgabe->setText(G::StartBedingung(D::StartParameter));
     const QString nb = D::KonfigWert(QStringLiteral("NutzerBereich"));
     const QString na = D::KonfigWert(QStringLiteral("NutzArt"));
     const QString art = m_art.art;
@@ -612,11 +626,14 @@ void frmGruppe::ObjektDialogStarten()
         QString::fromUtf8(KeineDAV));
     // The bulk actions on the insurer groups: for a group that is no in-house partner, for a user
     // who may see every client.
-    listeFüllen(ui->cmbAOKVerknüpfen,
-        QStringLiteral("DAV"),
-        Variant(QStringLiteral("IsAnzeige")),
-        QStringLiteral("Kennung"),
-        QStringLiteral("<keine Datenannahme- und -veteilstelle>"));
+    // The same offices as the office list, without asking the server again.
+    ui->cmbAOKVerknüpfen->Clear();
+    ui->cmbAOKVerknüpfen->AddItem(QStringLiteral("<keine Datenannahme- und -veteilstelle>"));
+    ui->cmbAOKVerknüpfen->setItemData(0, 0);
+    for (int i = 1; i < ui->comDAV->ListCount(); ++i) {
+        ui->cmbAOKVerknüpfen->AddItem(ui->comDAV->List(i));
+        ui->cmbAOKVerknüpfen->setItemData(ui->cmbAOKVerknüpfen->NewIndex(), ui->comDAV->ItemData(i));
+    }
     QString mandanten;
     try {
         mandanten = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
@@ -1496,4 +1513,20 @@ void frmGruppe::cmdSchlüsselDateiBenutzen()
         return;
     ui->txtZertifikatSchlüsselAusDateiEinlesen->setText(wahl->Suchergebnis());
     kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
+}
+
+void frmGruppe::AufnahmefensterZeigen(const QString& name)
+{
+    if (!m_aufnahmefenster)
+        m_aufnahmefenster = std::make_unique<dialogs::partners::ProduktionsaufnahmeFensterSatz>(this);
+    m_aufnahmefenster->zeigen(name);
+}
+
+qint32 frmGruppe::GesetzesVorlageNummer(const QString& gesetz)
+{
+    const Variant zeile = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(gesetz));
+    if (!zeile.isArray() || zeile.asArray().dimensions() != 1 || zeile.asArray().lowerBound() > 0)
+        return -1;
+    const Variant nummer = zeile.asArray().at(0);
+    return nummer.isNull() || nummer.isEmpty() ? -1 : zahl(nummer);
 }

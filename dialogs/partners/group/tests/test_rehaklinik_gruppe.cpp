@@ -15,6 +15,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/toolbar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -336,6 +338,30 @@ TEST_P(Gruppe, StartParameterUndNotizenAllein)
     ASSERT_TRUE(hinweis.isArray());
     EXPECT_EQ(hinweis.asArray().upperBound(), 2);
     EXPECT_TRUE(ui->imgNotizVorhanden->isVisibleTo(form));
+}
+
+TEST_P(Gruppe, AufnahmeknoepfeZeigenIhrFenster)
+{
+    // Each of the twelve buttons shows its intake window without waiting and disables the main
+    // form; closing the window enables it again.
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N510399991"));
+    ASSERT_TRUE(form);
+    const std::pair<const char*, const char*> knöpfe[]
+        = {{"cmd3011", "frm3011"}, {"cmd302", "frm302"}, {"cmdL4L5", "frmStatistik"}, {"cmd3014XML", "frm3014XML"}};
+    for (const auto& [knopf, fenster] : knöpfe) {
+        SCOPED_TRACE(knopf);
+        auto* b = form->findChild<platform::ui::CommandButton*>(QString::fromUtf8(knopf));
+        ASSERT_TRUE(b);
+        b->click();
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == QString::fromUtf8(fenster) && t->isVisible())
+                w = t;
+        ASSERT_TRUE(w);
+        EXPECT_FALSE(form->isEnabled());
+        w->close();
+        EXPECT_TRUE(form->isEnabled());
+    }
 }
 
 // The cut-off tabs: the orders of the partner's list with a procedure, the compiling orders in

@@ -259,10 +259,10 @@ TEST_F(Gesamtabrechnung, SendendeGruppeIstEineKrankenhausgruppe)
 {
     // Every hospital's sending group is a hospital group, which the §302 group of the same
     // number describes: the message routing and the overall billing name the same group.
-    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-        QStringLiteral("SELECT k.\"IK\", g.\"IK\", s.\"IK\" FROM \"Krankenhaus\" k LEFT JOIN \"KrankenhausGruppe\" g ON "
-                       "g.\"Nummer\" = k.\"KrankenhausGruppeSendenKH\" LEFT JOIN \"KrankenhausGruppe302\" s ON "
-                       "s.\"Nummer\" = k.\"KrankenhausGruppeSendenKH\""));
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(QStringLiteral(
+        "SELECT k.\"IK\", g.\"IK\", s.\"IK\" FROM \"Krankenhaus\" k LEFT JOIN \"KrankenhausGruppe\" g ON "
+        "g.\"Nummer\" = k.\"KrankenhausGruppeSendenKH\" LEFT JOIN \"KrankenhausGruppe302\" s ON "
+        "s.\"Nummer\" = k.\"KrankenhausGruppeSendenKH\""));
     int häuser = 0;
     while (q.next()) {
         ++häuser;
