@@ -312,3 +312,36 @@ TEST_F(Leistungserbringer, StartParameterSuchtDieIK)
     ASSERT_EQ(ui->comKennung->ListCount(), 1);
     EXPECT_TRUE(ui->comKennung->List(0).startsWith(ik));
 }
+
+namespace
+{
+
+/// The installation's demo, with its providers of every procedure.
+class LeistungserbringerInstallation : public Leistungserbringer
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenhaus;
+    }
+};
+
+} // namespace
+
+TEST_F(LeistungserbringerInstallation, DemoAbweichungenUndSkontoVorlage)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(QStringLiteral("330100022"));
+    EXPECT_EQ(spalte(ui->grdZuordnungKT302, 2), (QStringList {"101000015", "102000026"}));
+    EXPECT_EQ(spalte(ui->grdZuordnungKT302, 4), (QStringList {"02150", "09000"}));
+    EXPECT_EQ(spalte(ui->grdSkontoVorlage302, 1), (QStringList {"14", "30"}));
+    EXPECT_EQ(spalte(ui->grdSkonto302, 1), QStringList {"10"});
+    EXPECT_EQ(ui->txtSondertarif->Text(), QStringLiteral("000"));
+    EXPECT_EQ(ui->lblSondertarifText->Caption(), QStringLiteral(", ohne Besonderheiten"));
+    // The second deviation's row shows its own, empty discount table.
+    ui->grdZuordnungKT302->setRow(2);
+    form->grdZuordnungKT302_Click();
+    EXPECT_EQ(spalte(ui->grdSkonto302, 1), QStringList {""});
+}
