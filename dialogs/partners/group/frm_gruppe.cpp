@@ -29,6 +29,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ using framework::dialog::Meldung;
 using gruppenwerte::text;
 using gruppenwerte::wahr;
 using gruppenwerte::zahl;
+using platform::ui::ComboBox;
+using platform::ui::Grid;
 
 namespace
 {
@@ -275,6 +278,32 @@ void frmGruppe::verbinden()
         if (m_ereignisseAktiv)
             comKennung_Click();
     });
+    // The area filter of the send and receive lists.
+    for (ComboBox* box : {ui->comBereichGV_0, ui->comBereichNachricht_0, ui->comBereichVorsystem_0})
+        connect(box, &ComboBox::Click, this, [this, box] { bereichGewählt(0, box); });
+    for (ComboBox* box : {ui->comBereichGV_1, ui->comBereichNachricht_1, ui->comBereichVorsystem_1})
+        connect(box, &ComboBox::Click, this, [this, box] { bereichGewählt(1, box); });
+    connect(ui->comBereichArt, &ComboBox::Click, this, [this] {
+        if (m_geladen && m_ereignisseAktiv)
+            BereichAuswahl(ui->grdSenden);
+    });
+    for (CommandButton* b : {ui->cmdBereich_0, ui->cmdBereich_1})
+        connect(b, &CommandButton::Click, this, [this] {
+            const bool aktiv = m_ereignisseAktiv;
+            m_ereignisseAktiv = false;
+            for (ComboBox* box : {ui->comBereichGV_0,
+                     ui->comBereichGV_1,
+                     ui->comBereichArt,
+                     ui->comBereichNachricht_0,
+                     ui->comBereichNachricht_1,
+                     ui->comBereichVorsystem_0,
+                     ui->comBereichVorsystem_1})
+                if (box->ListCount() > 0)
+                    box->setListIndex(0);
+            m_ereignisseAktiv = aktiv;
+            BereichAuswahl(ui->grdEmpfangen);
+            BereichAuswahl(ui->grdSenden);
+        });
     // The twelve intake buttons; the statistics window's button is "cmdL4L5".
     for (const dialogs::partners::ProduktionsaufnahmeArt& a :
         dialogs::partners::ProduktionsaufnahmeFensterSatz::Arten()) {
@@ -443,6 +472,7 @@ void frmGruppe::Form_Load()
         comKennung_Click();
     }
     ui->timTab->setEnabled(true);
+    m_geladen = true;
 }
 
 void frmGruppe::Form_Activate()
@@ -640,6 +670,7 @@ void frmGruppe::ObjektDialogStarten()
     } catch (const AutomationError&) { }
     for (QAction* a : {ui->mnuKKGAnzeigen, ui->mnuKKGAusblenden, ui->mnuAOKaufDAV})
         a->setVisible(!flags.inhaus && mandanten.contains(QLatin1String("ALL")));
+    bereichFüllen();
     m_partnerRahmenY = ui->AnzeigeFrame_26->y();
     partnerTabsEinrichten();
     m_abgrenzenKP->DialogStarten();
@@ -1529,4 +1560,120 @@ qint32 frmGruppe::GesetzesVorlageNummer(const QString& gesetz)
         return -1;
     const Variant nummer = zeile.asArray().at(0);
     return nummer.isNull() || nummer.isEmpty() ? -1 : zahl(nummer);
+}
+
+void frmGruppe::bereichFüllen()
+{
+    const bool aktiv = m_ereignisseAktiv;
+    m_ereignisseAktiv = false;
+    const auto füllen = [](ComboBox* box, const QStringList& einträge) {
+        box->Clear();
+        for (const QString& e : einträge)
+            box->AddItem(e);
+        box->setListIndex(0);
+    };
+    const QStringList gv {QStringLiteral("<alle GV>"),
+        QStringLiteral("3011"),
+        QStringLiteral("DGUV"),
+        QStringLiteral("PKV"),
+        QStringLiteral("3014XML"),
+        QStringLiteral("3014"),
+        QStringLiteral("302"),
+        QStringLiteral("105"),
+        QStringLiteral("295"),
+        QStringLiteral("300"),
+        QStringLiteral("ASV"),
+        QStringLiteral("FFX"),
+        QStringLiteral("MMR"),
+        QStringLiteral("105ELN"),
+        QStringLiteral("115F")};
+    const QStringList nachrichten {
+        QStringLiteral("<alle Nachrichten>"), QStringLiteral("Echtnachrichten"), QStringLiteral("Testnachrichten")};
+    QStringList vorsysteme {QStringLiteral("<alle Vorsysteme>")};
+    try {
+        const Variant zeilen
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Vorsystem"), true),
+                QStringLiteral("RecordSetLesen"),
+                {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("Beschreibung"))})),
+                    Variant(QStringLiteral("WHERE Nummer > 0"))});
+        if (zeilen.isArray() && zeilen.asArray().dimensions() == 1)
+            for (qint32 r = 1; r <= zeilen.asArray().upperBound(); ++r) {
+                const Variant z = zeilen.asArray().at(r);
+                if (z.isArray() && z.asArray().upperBound() >= 1)
+                    vorsysteme << text(z.asArray().at(1));
+            }
+    } catch (const AutomationError&) {
+        // Without pre-systems the lists have none to choose.
+    }
+    for (ComboBox* box : {ui->comBereichGV_0, ui->comBereichGV_1})
+        füllen(box, gv);
+    füllen(ui->comBereichArt,
+        {QStringLiteral("<alle Arten>"),
+            QStringLiteral("positive"),
+            QStringLiteral("fehlerhafte"),
+            QStringLiteral("defekte")});
+    for (ComboBox* box : {ui->comBereichNachricht_0, ui->comBereichNachricht_1})
+        füllen(box, nachrichten);
+    for (ComboBox* box : {ui->comBereichVorsystem_0, ui->comBereichVorsystem_1})
+        füllen(box, vorsysteme);
+    // Without pre-systems their lists stay hidden and "X" takes their place.
+    const bool mitVorsystem = vorsysteme.size() > 1;
+    for (auto [box, knopf] : {std::pair {ui->comBereichVorsystem_0, ui->cmdBereich_0},
+             std::pair {ui->comBereichVorsystem_1, ui->cmdBereich_1}}) {
+        box->setVisible(mitVorsystem);
+        if (!mitVorsystem)
+            knopf->move(box->x(), knopf->y());
+    }
+    m_ereignisseAktiv = aktiv;
+}
+
+void frmGruppe::bereichGewählt(int index, ComboBox* box)
+{
+    if (!m_geladen || !m_ereignisseAktiv)
+        return;
+    const std::pair<ComboBox*, ComboBox*> zwillinge[] = {{ui->comBereichGV_0, ui->comBereichGV_1},
+        {ui->comBereichNachricht_0, ui->comBereichNachricht_1},
+        {ui->comBereichVorsystem_0, ui->comBereichVorsystem_1}};
+    for (const auto& [empfang, senden] : zwillinge) {
+        ComboBox* zwilling = box == empfang ? senden : box == senden ? empfang : nullptr;
+        if (!zwilling)
+            continue;
+        const bool aktiv = m_ereignisseAktiv;
+        m_ereignisseAktiv = false;
+        zwilling->setListIndex(box->ListIndex());
+        m_ereignisseAktiv = aktiv;
+    }
+    // The twin's change counts as a choice on its tab: both lists are filtered.
+    BereichAuswahl(index == 0 ? ui->grdEmpfangen : ui->grdSenden);
+    BereichAuswahl(index == 0 ? ui->grdSenden : ui->grdEmpfangen);
+}
+
+void frmGruppe::BereichAuswahl(Grid* grid)
+{
+    if (!m_geladen || !grid)
+        return;
+    QStringList suche;
+    if (ui->comBereichGV_0->ListIndex() > 0)
+        suche << ui->comBereichGV_0->Text() + QLatin1Char(' ');
+    if (grid == ui->grdSenden && ui->comBereichArt->ListIndex() > 0)
+        suche << QLatin1Char(' ') + ui->comBereichArt->Text() + QLatin1Char(' ');
+    if (ui->comBereichNachricht_0->ListIndex() > 0)
+        suche << ui->comBereichNachricht_0->Text();
+    if (ui->comBereichVorsystem_0->ListIndex() > 0)
+        suche << QStringLiteral(" (") + ui->comBereichVorsystem_0->Text() + QLatin1Char(')');
+    const int alteZeile = grid->Row(), alteOberste = grid->TopRow();
+    int treffer = 0, ziel = 0;
+    for (int r = 1; r < grid->Rows(); ++r) {
+        const QString bereich = grid->TextMatrix(r, 0);
+        const bool passt
+            = std::all_of(suche.cbegin(), suche.cend(), [&](const QString& t) { return bereich.contains(t); });
+        grid->setRowHeight(r, passt ? 225 : 30);
+        if (passt && treffer == 0) {
+            treffer = r;
+            ziel = r - 1;
+        }
+    }
+    grid->setCol(0);
+    grid->setRow(treffer > 0 ? treffer : alteZeile);
+    grid->setTopRow(std::max(1, treffer > 0 ? std::max(ziel, 1) : alteOberste));
 }

@@ -19,6 +19,11 @@ namespace Ui
 {
 class frmGruppe;
 }
+namespace platform::ui
+{
+class ComboBox;
+class Grid;
+} // namespace platform::ui
 namespace partnerform
 {
 class Historie;
@@ -78,6 +83,10 @@ public:
     QWidget* Hauptfenster() override { return this; }
     /// Shows the intake window of a button (its form name, "frm3011" …), not modal.
     void AufnahmefensterZeigen(const QString& name);
+    /// The area filter of the send or receive list: rows whose area text lacks a chosen
+    /// procedure, kind (send list only), message kind or pre-system shrink to a sliver, and the
+    /// list scrolls to the first matching row.
+    void BereichAuswahl(platform::ui::Grid* grid);
 
     qint32 mnNachrichtenFilter() const override { return m_filterNummer; }
     void setMnNachrichtenFilter(qint32 nummer) override { m_filterNummer = nummer; }
@@ -183,6 +192,11 @@ private:
     int m_verzeichnisZiel = 0;
     bool m_einstellungGeladen = false;
     bool m_ereignisseAktiv = true;
+    /// True once the form is loaded: the area choices filter from then on.
+    bool m_geladen = false;
+    void bereichFüllen();
+    /// A choice in an area combo of the receive (0) or send tab (1): the twin follows.
+    void bereichGewählt(int index, platform::ui::ComboBox* box);
     QString m_suchText;
     QStringList m_startVorgabe;
     platform::automation::SafeArray m_aufnahmeTabelle;

@@ -364,6 +364,58 @@ TEST_P(Gruppe, AufnahmeknoepfeZeigenIhrFenster)
     }
 }
 
+TEST_P(Gruppe, BereichsfilterDerSendeUndEmpfangsliste)
+{
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N510399991"));
+    ASSERT_TRUE(form);
+    const auto füllen = [](platform::ui::Grid* g, const QStringList& bereiche) {
+        g->setRows(int(bereiche.size()) + 1);
+        for (int r = 0; r < bereiche.size(); ++r)
+            g->setTextMatrix(r + 1, 0, bereiche[r]);
+    };
+    füllen(ui->grdSenden,
+        {QStringLiteral("3011 positive Echtnachrichten"),
+            QStringLiteral("302 positive Testnachrichten (Krankenhausinformationssystem)"),
+            QStringLiteral("302 fehlerhafte Echtnachrichten")});
+    füllen(ui->grdEmpfangen, {QStringLiteral("3011 Echtnachrichten"), QStringLiteral("302 Echtnachrichten")});
+    const auto höhen = [](platform::ui::Grid* g) {
+        std::vector<int> h;
+        for (int r = 1; r < g->Rows(); ++r)
+            h.push_back(g->RowHeight(r));
+        return h;
+    };
+    const auto wählen = [](platform::ui::ComboBox* box, const QString& text) {
+        for (int i = 0; i < box->ListCount(); ++i)
+            if (box->List(i) == text) {
+                box->setListIndex(i);
+                Q_EMIT box->Click();
+                return;
+            }
+        FAIL() << text.toStdString();
+    };
+    // "302" on the receive tab: the send tab's twin follows, both lists shrink the other rows.
+    wählen(ui->comBereichGV_0, QStringLiteral("302"));
+    EXPECT_EQ(ui->comBereichGV_1->Text(), QStringLiteral("302"));
+    EXPECT_EQ(höhen(ui->grdEmpfangen), (std::vector<int> {30, 225}));
+    EXPECT_EQ(höhen(ui->grdSenden), (std::vector<int> {30, 225, 225}));
+    EXPECT_EQ(ui->grdSenden->Row(), 2);
+    // The kind only narrows the send list.
+    wählen(ui->comBereichArt, QStringLiteral("positive"));
+    EXPECT_EQ(höhen(ui->grdSenden), (std::vector<int> {30, 225, 30}));
+    EXPECT_EQ(höhen(ui->grdEmpfangen), (std::vector<int> {30, 225}));
+    if (ui->comBereichVorsystem_1->ListCount() > 1) {
+        wählen(ui->comBereichVorsystem_1, QStringLiteral("Krankenhausinformationssystem"));
+        EXPECT_EQ(ui->comBereichVorsystem_0->ListIndex(), ui->comBereichVorsystem_1->ListIndex());
+        EXPECT_EQ(höhen(ui->grdEmpfangen), (std::vector<int> {30, 30}));
+    }
+    // "X" shows every row again.
+    ui->cmdBereich_1->click();
+    EXPECT_EQ(ui->comBereichGV_0->ListIndex(), 0);
+    EXPECT_EQ(ui->comBereichArt->ListIndex(), 0);
+    EXPECT_EQ(höhen(ui->grdSenden), (std::vector<int> {225, 225, 225}));
+    EXPECT_EQ(höhen(ui->grdEmpfangen), (std::vector<int> {225, 225}));
+}
+
 // The cut-off tabs: the orders of the partner's list with a procedure, the compiling orders in
 // their frames, the service of a cut-off key, run now in display mode, discard there writing
 // nothing, and a change saved with the record.
