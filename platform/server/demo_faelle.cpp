@@ -282,13 +282,42 @@ public:
         }
         i = 0;
         for (const Partner& p : leistungserbringer) {
-            m_einfügen("Leistungserbringer",
-                W {{"IK", QString::fromUtf8(p.ik)},
-                    {"Name", QString::fromUtf8(p.name)},
-                    {"Ort", QString::fromUtf8(p.ort)},
-                    {"KrankenhausNr", m_art == DemoArt::Leistungserbringer ? i + 1 : i % 2 + 1},
-                    {"GesetzesVorlage", i < 2 ? 2 : 7},
-                    {"Aktiv", true}});
+            // The second provider bills with a discount template and two insurers on terms of
+            // their own, one with its own discount.
+            const auto skonto = [](const char* tage, const char* prozent) {
+                return Variant(SafeArray::of({Variant(QString::fromUtf8(tage)), Variant(QString::fromUtf8(prozent))}));
+            };
+            W werte {{"IK", QString::fromUtf8(p.ik)},
+                {"Name", QString::fromUtf8(p.name)},
+                {"Ort", QString::fromUtf8(p.ort)},
+                {"KrankenhausNr", m_art == DemoArt::Leistungserbringer ? i + 1 : i % 2 + 1},
+                {"GesetzesVorlage", i < 2 ? 2 : 7},
+                {"Aktiv", true}};
+            if (i == 1)
+                werte.insert(werte.end(),
+                    {{"AbrechnungsCode", QStringLiteral("15")},
+                        {"TarifKennzeichen", QStringLiteral("02000")},
+                        {"RechnungsArt", QStringLiteral("1")},
+                        {"SkontoVorlage", Variant(SafeArray::of({Variant(), skonto("14", "2"), skonto("30", "1")}))}});
+            m_einfügen("Leistungserbringer", werte);
+            if (i == 1) {
+                const std::pair<const char*, const char*> kassen[] = {{"101000015", "02150"}, {"102000026", "09000"}};
+                int k = 0;
+                for (const auto& [kasse, tarif] : kassen)
+                    m_einfügen("LeistungserbringerAbweichung",
+                        W {{"LeistungserbringerIK", QString::fromUtf8(p.ik)},
+                            {"KrankenkassenIK", QString::fromUtf8(kasse)},
+                            {"AbrechnungsCode", QStringLiteral("15")},
+                            {"TarifKennzeichen", QString::fromUtf8(tarif)},
+                            {"RechnungsArt", QStringLiteral("1")},
+                            {"GesetzesVorlage", 0},
+                            {"Umsatzsteuernummer", QStringLiteral("12/345/6789")},
+                            {"UmsatzsteuerBefreit", k == 0},
+                            {"Skontotabelle",
+                                k++ == 0 ? Variant(SafeArray::of({Variant(), skonto("10", "3")}))
+                                         : Variant(SafeArray(0, 0))},
+                            {"GültigAb", QStringLiteral("01.01.2026")}});
+            }
             ++i;
         }
     }

@@ -65,7 +65,18 @@ const std::vector<Tabelle>& schlüsselTabellen()
                 {"15", "Sanitätshaus"},
                 {"20", "Gruppenschlüssel Heilmittelerbringer"},
                 {"21", "Masseur / Med. Bademeister"},
-                {"22", "Krankengymnast / Physiotherapeut"}}}};
+                {"22", "Krankengymnast / Physiotherapeut"}}},
+        // The provider dialog's billing codes of §302 and §105 and the §295 contract areas.
+        {"302_TA3_ABRECHNUNGSCODE",
+            {{"11", "Apotheke"},
+                {"15", "Sanitätshaus"},
+                {"19", "sonstiger Hilfsmittellieferant"},
+                {"22", "Physiotherapeut"},
+                {"26", "Ergotherapeut"},
+                {"31", "Häusliche Krankenpflege"}}},
+        {"105_ABRECHNUNGSCODE", {{"35", "Pflegedienst"}, {"36", "Pflegeheim (stationär)"}, {"37", "Tagespflege"}}},
+        {"TS_295_VERTRAGSBEREICHE",
+            {{"01", "Schleswig-Holstein"}, {"02", "Hamburg"}, {"09", "Bayern"}, {"99", "alle Vertragsbereiche"}}}};
     return t;
 }
 

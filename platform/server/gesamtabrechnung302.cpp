@@ -106,9 +106,33 @@ ObjectRef gesamtabrechnungsGruppeErzeugen(const Klasse& k)
     return nullptr;
 }
 
+namespace
+{
+
+/// A §302 sending group: the hospital group that sends for its hospitals and, under the same
+/// number, the group's §302 record, so that `KrankenhausGruppeSendenKH` names both.
+qint32 sendendeGruppe(
+    Datenbank& db, const DemoZeileEinfügen& einfügen, const std::vector<std::pair<const char*, Variant>>& werte)
+{
+    const qint32 nummer = einfügen("KrankenhausGruppe", werte);
+    const qint32 eigene = einfügen("KrankenhausGruppe302", werte);
+    db.ausführen(QStringLiteral("UPDATE \"KrankenhausGruppe302\" SET \"Nummer\" = ? WHERE \"Nummer\" = ?"),
+        {qlonglong(nummer), qlonglong(eigene)});
+    // The table's number range stays above every number it holds.
+    db.ausführen(QStringLiteral("UPDATE \"Nummernkreis\" SET \"Letzte\" = (SELECT MAX(\"Nummer\") FROM "
+                                "\"KrankenhausGruppe302\") WHERE \"Tabelle\" = 'KrankenhausGruppe302' AND \"Letzte\" < "
+                                "(SELECT MAX(\"Nummer\") FROM \"KrankenhausGruppe302\")"));
+    return nummer;
+}
+
+} // namespace
+
 void gesamtabrechnung302DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
 {
-    const qint32 nord = einfügen("KrankenhausGruppe302",
+    // Mended: the §302 groups' own numbers were written into `KrankenhausGruppeSendenKH`, which
+    // every other reader takes as a `KrankenhausGruppe` number; the groups now share it.
+    const qint32 nord = sendendeGruppe(db,
+        einfügen,
         {{"IK", QStringLiteral("260399991")},
             {"Name", QStringLiteral("Abrechnungsstelle Klinikverbund Nord")},
             {"Straße", QStringLiteral("Hafenstraße 12")},
@@ -117,7 +141,8 @@ void gesamtabrechnung302DemoFüllen(Datenbank& db, const DemoZeileEinfügen& ein
             {"Telefon", QStringLiteral("040 123450")},
             {"Ansprechpartner", QStringLiteral("Frau Jensen")},
             {"AnsprechpartnerTelefon", QStringLiteral("040 123451")}});
-    const qint32 süd = einfügen("KrankenhausGruppe302",
+    const qint32 süd = sendendeGruppe(db,
+        einfügen,
         {{"IK", QStringLiteral("260399992")},
             {"Name", QStringLiteral("Abrechnungsverbund Süd")},
             {"Straße", QStringLiteral("Marienplatz 3")},

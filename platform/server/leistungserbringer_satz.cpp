@@ -4,6 +4,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/nachricht.h"
 #include "platform/server/schema_spalten.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
@@ -139,6 +140,23 @@ class Leistungserbringer final : public TabellenObjekt
 public:
     using TabellenObjekt::TabellenObjekt;
 
+protected:
+    /// The providers of the user's clients: those assigned to a permitted hospital. A user
+    /// without any client sees none.
+    QString zugriffsFilter() override
+    {
+        const auto erlaubt = erlaubteMandanten(sitzung());
+        if (!erlaubt)
+            return {};
+        if (erlaubt->empty())
+            return QStringLiteral("(1 = 0)");
+        QStringList n;
+        for (qint32 m : *erlaubt)
+            n << QString::number(m);
+        return QStringLiteral("(\"KrankenhausNr\" IN (") + n.join(QStringLiteral(", ")) + QStringLiteral("))");
+    }
+
+public:
 protected:
     bool eigenerAufruf(const QString& member, InvokeKind kind, Args& args) override
     {

@@ -289,6 +289,7 @@ const struct Dialogprogramm
     {26, "Rechenzentrum"},
     // The provider-side partner dialogs; number 28 is "Rehaklinik" in a clinic's installation.
     {28, "Krankenhaus"},
+    {29, "Leistungserbringer"},
     // The case tools of the insurer's cases.
     {104, "Fall Zuweisen"},
     {154, "Einzelquittieren"},

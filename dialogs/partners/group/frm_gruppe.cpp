@@ -21,6 +21,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -28,6 +29,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"
 
 #include <QApplication>
@@ -47,6 +49,8 @@ using framework::dialog::Meldung;
 using gruppenwerte::text;
 using gruppenwerte::wahr;
 using gruppenwerte::zahl;
+using platform::ui::ComboBox;
+using platform::ui::Grid;
 
 namespace
 {
@@ -274,6 +278,41 @@ void frmGruppe::verbinden()
         if (m_ereignisseAktiv)
             comKennung_Click();
     });
+    // The area filter of the send and receive lists.
+    for (ComboBox* box : {ui->comBereichGV_0, ui->comBereichNachricht_0, ui->comBereichVorsystem_0})
+        connect(box, &ComboBox::Click, this, [this, box] { bereichGewählt(0, box); });
+    for (ComboBox* box : {ui->comBereichGV_1, ui->comBereichNachricht_1, ui->comBereichVorsystem_1})
+        connect(box, &ComboBox::Click, this, [this, box] { bereichGewählt(1, box); });
+    connect(ui->comBereichArt, &ComboBox::Click, this, [this] {
+        if (m_geladen && m_ereignisseAktiv)
+            BereichAuswahl(ui->grdSenden);
+    });
+    for (CommandButton* b : {ui->cmdBereich_0, ui->cmdBereich_1})
+        connect(b, &CommandButton::Click, this, [this] {
+            const bool aktiv = m_ereignisseAktiv;
+            m_ereignisseAktiv = false;
+            for (ComboBox* box : {ui->comBereichGV_0,
+                     ui->comBereichGV_1,
+                     ui->comBereichArt,
+                     ui->comBereichNachricht_0,
+                     ui->comBereichNachricht_1,
+                     ui->comBereichVorsystem_0,
+                     ui->comBereichVorsystem_1})
+                if (box->ListCount() > 0)
+                    box->setListIndex(0);
+            m_ereignisseAktiv = aktiv;
+            BereichAuswahl(ui->grdEmpfangen);
+            BereichAuswahl(ui->grdSenden);
+        });
+    // The twelve intake buttons; the statistics window's button is "cmdL4L5".
+    for (const dialogs::partners::ProduktionsaufnahmeArt& a :
+        dialogs::partners::ProduktionsaufnahmeFensterSatz::Arten()) {
+        const QString name = a.name;
+        const QString knopf
+            = name == QLatin1String("frmStatistik") ? QStringLiteral("cmdL4L5") : QStringLiteral("cmd") + name.mid(3);
+        if (auto* b = findChild<CommandButton*>(knopf))
+            connect(b, &CommandButton::Click, this, [this, name] { AufnahmefensterZeigen(name); });
+    }
     // Search-next in the list; a typed nine-character IK selects its entry.
     connect(ui->comKennung, &platform::ui::ComboBox::KeyPress, this, [this](int& taste) {
         const auto was = partnerform::TasteAuswerten(taste, ui->comKennung->Text(), m_suchText, true);
@@ -421,18 +460,19 @@ void frmGruppe::verbinden()
 
 void frmGruppe::Form_Load()
 {
+    // The start parameter's group is the first search itself (the search default is set in
+    // `ObjektDialogStarten`), so the list is searched once and the group read once.
     if (!V::DialogLaden(*this))
         return;
-    const QString bedingung = G::StartBedingung(D::StartParameter);
-    if (!bedingung.isEmpty()) {
-        ui->txtVorgabe->setText(bedingung);
-        V::SucheAusführen();
-        if (ui->comKennung->ListCount() > 0) {
-            ui->comKennung->setListIndex(0);
-            comKennung_Click();
-        }
+    if (!G::StartBedingung(D::StartParameter).isEmpty() && ui->comKennung->ListCount() > 0) {
+        const bool aktiv = m_ereignisseAktiv;
+        m_ereignisseAktiv = false;
+        ui->comKennung->setListIndex(0);
+        m_ereignisseAktiv = aktiv;
+        comKennung_Click();
     }
     ui->timTab->setEnabled(true);
+    m_geladen = true;
 }
 
 void frmGruppe::Form_Activate()
@@ -470,6 +510,9 @@ void frmGruppe::Form_QueryUnload(int& cancel, int)
     qint16 abbrechen = 0;
     V::DialogEntladen(abbrechen);
     cancel = abbrechen;
+    // The intake windows go with the main form.
+    if (!cancel)
+        m_aufnahmefenster.reset();
 }
 
 void frmGruppe::timTab_Timer()
@@ -542,6 +585,7 @@ void frmGruppe::TabsAnordnen()
 
 void frmGruppe::ObjektDialogStarten()
 {
+    ui->txtVorgabe->setText(G::StartBedingung(D::StartParameter));
     const QString nb = D::KonfigWert(QStringLiteral("NutzerBereich"));
     const QString na = D::KonfigWert(QStringLiteral("NutzArt"));
     const QString art = m_art.art;
@@ -612,17 +656,21 @@ void frmGruppe::ObjektDialogStarten()
         QString::fromUtf8(KeineDAV));
     // The bulk actions on the insurer groups: for a group that is no in-house partner, for a user
     // who may see every client.
-    listeFüllen(ui->cmbAOKVerknüpfen,
-        QStringLiteral("DAV"),
-        Variant(QStringLiteral("IsAnzeige")),
-        QStringLiteral("Kennung"),
-        QStringLiteral("<keine Datenannahme- und -veteilstelle>"));
+    // The same offices as the office list, without asking the server again.
+    ui->cmbAOKVerknüpfen->Clear();
+    ui->cmbAOKVerknüpfen->AddItem(QStringLiteral("<keine Datenannahme- und -veteilstelle>"));
+    ui->cmbAOKVerknüpfen->setItemData(0, 0);
+    for (int i = 1; i < ui->comDAV->ListCount(); ++i) {
+        ui->cmbAOKVerknüpfen->AddItem(ui->comDAV->List(i));
+        ui->cmbAOKVerknüpfen->setItemData(ui->cmbAOKVerknüpfen->NewIndex(), ui->comDAV->ItemData(i));
+    }
     QString mandanten;
     try {
         mandanten = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
     } catch (const AutomationError&) { }
     for (QAction* a : {ui->mnuKKGAnzeigen, ui->mnuKKGAusblenden, ui->mnuAOKaufDAV})
         a->setVisible(!flags.inhaus && mandanten.contains(QLatin1String("ALL")));
+    bereichFüllen();
     m_partnerRahmenY = ui->AnzeigeFrame_26->y();
     partnerTabsEinrichten();
     m_abgrenzenKP->DialogStarten();
@@ -1496,4 +1544,136 @@ void frmGruppe::cmdSchlüsselDateiBenutzen()
         return;
     ui->txtZertifikatSchlüsselAusDateiEinlesen->setText(wahl->Suchergebnis());
     kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
+}
+
+void frmGruppe::AufnahmefensterZeigen(const QString& name)
+{
+    if (!m_aufnahmefenster)
+        m_aufnahmefenster = std::make_unique<dialogs::partners::ProduktionsaufnahmeFensterSatz>(this);
+    m_aufnahmefenster->zeigen(name);
+}
+
+qint32 frmGruppe::GesetzesVorlageNummer(const QString& gesetz)
+{
+    const Variant zeile = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(gesetz));
+    if (!zeile.isArray() || zeile.asArray().dimensions() != 1 || zeile.asArray().lowerBound() > 0)
+        return -1;
+    const Variant nummer = zeile.asArray().at(0);
+    return nummer.isNull() || nummer.isEmpty() ? -1 : zahl(nummer);
+}
+
+void frmGruppe::bereichFüllen()
+{
+    const bool aktiv = m_ereignisseAktiv;
+    m_ereignisseAktiv = false;
+    const auto füllen = [](ComboBox* box, const QStringList& einträge) {
+        box->Clear();
+        for (const QString& e : einträge)
+            box->AddItem(e);
+        box->setListIndex(0);
+    };
+    const QStringList gv {QStringLiteral("<alle GV>"),
+        QStringLiteral("3011"),
+        QStringLiteral("DGUV"),
+        QStringLiteral("PKV"),
+        QStringLiteral("3014XML"),
+        QStringLiteral("3014"),
+        QStringLiteral("302"),
+        QStringLiteral("105"),
+        QStringLiteral("295"),
+        QStringLiteral("300"),
+        QStringLiteral("ASV"),
+        QStringLiteral("FFX"),
+        QStringLiteral("MMR"),
+        QStringLiteral("105ELN"),
+        QStringLiteral("115F")};
+    const QStringList nachrichten {
+        QStringLiteral("<alle Nachrichten>"), QStringLiteral("Echtnachrichten"), QStringLiteral("Testnachrichten")};
+    QStringList vorsysteme {QStringLiteral("<alle Vorsysteme>")};
+    try {
+        const Variant zeilen
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Vorsystem"), true),
+                QStringLiteral("RecordSetLesen"),
+                {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("Beschreibung"))})),
+                    Variant(QStringLiteral("WHERE Nummer > 0"))});
+        if (zeilen.isArray() && zeilen.asArray().dimensions() == 1)
+            for (qint32 r = 1; r <= zeilen.asArray().upperBound(); ++r) {
+                const Variant z = zeilen.asArray().at(r);
+                if (z.isArray() && z.asArray().upperBound() >= 1)
+                    vorsysteme << text(z.asArray().at(1));
+            }
+    } catch (const AutomationError&) {
+        // Without pre-systems the lists have none to choose.
+    }
+    for (ComboBox* box : {ui->comBereichGV_0, ui->comBereichGV_1})
+        füllen(box, gv);
+    füllen(ui->comBereichArt,
+        {QStringLiteral("<alle Arten>"),
+            QStringLiteral("positive"),
+            QStringLiteral("fehlerhafte"),
+            QStringLiteral("defekte")});
+    for (ComboBox* box : {ui->comBereichNachricht_0, ui->comBereichNachricht_1})
+        füllen(box, nachrichten);
+    for (ComboBox* box : {ui->comBereichVorsystem_0, ui->comBereichVorsystem_1})
+        füllen(box, vorsysteme);
+    // Without pre-systems their lists stay hidden and "X" takes their place.
+    const bool mitVorsystem = vorsysteme.size() > 1;
+    for (auto [box, knopf] : {std::pair {ui->comBereichVorsystem_0, ui->cmdBereich_0},
+             std::pair {ui->comBereichVorsystem_1, ui->cmdBereich_1}}) {
+        box->setVisible(mitVorsystem);
+        if (!mitVorsystem)
+            knopf->move(box->x(), knopf->y());
+    }
+    m_ereignisseAktiv = aktiv;
+}
+
+void frmGruppe::bereichGewählt(int index, ComboBox* box)
+{
+    if (!m_geladen || !m_ereignisseAktiv)
+        return;
+    const std::pair<ComboBox*, ComboBox*> zwillinge[] = {{ui->comBereichGV_0, ui->comBereichGV_1},
+        {ui->comBereichNachricht_0, ui->comBereichNachricht_1},
+        {ui->comBereichVorsystem_0, ui->comBereichVorsystem_1}};
+    for (const auto& [empfang, senden] : zwillinge) {
+        ComboBox* zwilling = box == empfang ? senden : box == senden ? empfang : nullptr;
+        if (!zwilling)
+            continue;
+        const bool aktiv = m_ereignisseAktiv;
+        m_ereignisseAktiv = false;
+        zwilling->setListIndex(box->ListIndex());
+        m_ereignisseAktiv = aktiv;
+    }
+    // The twin's change counts as a choice on its tab: both lists are filtered.
+    BereichAuswahl(index == 0 ? ui->grdEmpfangen : ui->grdSenden);
+    BereichAuswahl(index == 0 ? ui->grdSenden : ui->grdEmpfangen);
+}
+
+void frmGruppe::BereichAuswahl(Grid* grid)
+{
+    if (!m_geladen || !grid)
+        return;
+    QStringList suche;
+    if (ui->comBereichGV_0->ListIndex() > 0)
+        suche << ui->comBereichGV_0->Text() + QLatin1Char(' ');
+    if (grid == ui->grdSenden && ui->comBereichArt->ListIndex() > 0)
+        suche << QLatin1Char(' ') + ui->comBereichArt->Text() + QLatin1Char(' ');
+    if (ui->comBereichNachricht_0->ListIndex() > 0)
+        suche << ui->comBereichNachricht_0->Text();
+    if (ui->comBereichVorsystem_0->ListIndex() > 0)
+        suche << QStringLiteral(" (") + ui->comBereichVorsystem_0->Text() + QLatin1Char(')');
+    const int alteZeile = grid->Row(), alteOberste = grid->TopRow();
+    int treffer = 0, ziel = 0;
+    for (int r = 1; r < grid->Rows(); ++r) {
+        const QString bereich = grid->TextMatrix(r, 0);
+        const bool passt
+            = std::all_of(suche.cbegin(), suche.cend(), [&](const QString& t) { return bereich.contains(t); });
+        grid->setRowHeight(r, passt ? 225 : 30);
+        if (passt && treffer == 0) {
+            treffer = r;
+            ziel = r - 1;
+        }
+    }
+    grid->setCol(0);
+    grid->setRow(treffer > 0 ? treffer : alteZeile);
+    grid->setTopRow(std::max(1, treffer > 0 ? std::max(ziel, 1) : alteOberste));
 }

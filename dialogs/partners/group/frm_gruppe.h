@@ -3,6 +3,7 @@
 
 #include "dialogs/partners/group/gruppe_regeln.h"
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
+#include "dialogs/partners/produktionsaufnahme_fenster/produktionsaufnahme_fenster.h"
 #include "framework/dialog/haupt_form.h"
 #include "platform/automation/variant.h"
 #include "platform/ui/form.h"
@@ -18,6 +19,11 @@ namespace Ui
 {
 class frmGruppe;
 }
+namespace platform::ui
+{
+class ComboBox;
+class Grid;
+} // namespace platform::ui
 namespace partnerform
 {
 class Historie;
@@ -37,7 +43,8 @@ class KHGesellschaftTab;
 /// installation keeps is decided once at start (`flags`).
 class frmGruppe : public platform::ui::Form,
                   public framework::dialog::HauptForm,
-                  public dialogs::partners::NachrichtenFilterHost
+                  public dialogs::partners::NachrichtenFilterHost,
+                  public dialogs::partners::ProduktionsaufnahmeHost
 {
     Q_OBJECT
 
@@ -66,6 +73,20 @@ public:
     bool ObjektPrüfen() override;
     Variant AppIni() const override;
     void setAppIni(const Variant& wert) override;
+
+    // The per-procedure intake windows of the twelve buttons in "Kostenträgereinstellungen".
+    // The group-kind module that keeps an intake table (the insurer groups) fills and saves
+    // `ProduktionsaufnahmeTabelle`; the windows edit it in place.
+    platform::automation::SafeArray& ProduktionsaufnahmeTabelle() override { return m_aufnahmeTabelle; }
+    bool EinrichtungslisteLädt() const override { return m_einrichtungenLaden; }
+    qint32 GesetzesVorlageNummer(const QString& gesetz) override;
+    QWidget* Hauptfenster() override { return this; }
+    /// Shows the intake window of a button (its form name, "frm3011" …), not modal.
+    void AufnahmefensterZeigen(const QString& name);
+    /// The area filter of the send or receive list: rows whose area text lacks a chosen
+    /// procedure, kind (send list only), message kind or pre-system shrink to a sliver, and the
+    /// list scrolls to the first matching row.
+    void BereichAuswahl(platform::ui::Grid* grid);
 
     qint32 mnNachrichtenFilter() const override { return m_filterNummer; }
     void setMnNachrichtenFilter(qint32 nummer) override { m_filterNummer = nummer; }
@@ -110,6 +131,8 @@ public:
     AbgrenzenTab& abgrenzenInhaus() { return *m_abgrenzenIP; }
     KHGesellschaftTab& gesellschaften() { return *m_gesellschaften; }
     std::unique_ptr<Ui::frmGruppe> ui;
+    /// Set while a group-kind module fills the facility lists of the intake windows.
+    bool m_einrichtungenLaden = false;
 
 protected:
     void Form_Load() override;
@@ -169,6 +192,13 @@ private:
     int m_verzeichnisZiel = 0;
     bool m_einstellungGeladen = false;
     bool m_ereignisseAktiv = true;
+    /// True once the form is loaded: the area choices filter from then on.
+    bool m_geladen = false;
+    void bereichFüllen();
+    /// A choice in an area combo of the receive (0) or send tab (1): the twin follows.
+    void bereichGewählt(int index, platform::ui::ComboBox* box);
     QString m_suchText;
     QStringList m_startVorgabe;
+    platform::automation::SafeArray m_aufnahmeTabelle;
+    std::unique_ptr<dialogs::partners::ProduktionsaufnahmeFensterSatz> m_aufnahmefenster;
 };

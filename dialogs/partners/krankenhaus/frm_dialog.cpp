@@ -257,6 +257,11 @@ void frmDialog::textePassen()
         platform::ui::ToolbarButton* b = ui->ToolObjekt->Buttons(i);
         b->setToolTipText(b->ToolTipText().replace(QStringLiteral("Krankenhaus"), QStringLiteral("Rehaklinik")));
     }
+    // The clinic form's own names of the group controls.
+    ui->comKrankenhausGruppe->setObjectName(QStringLiteral("comRehaklinikGruppe"));
+    ui->cmdKrankenhausAnzeigen->setObjectName(QStringLiteral("cmdRehaklinikAnzeigen"));
+    ui->cmdInternerVerteilerAnzeigen->setObjectName(QStringLiteral("cmdKrankenhausGruppeExternAnzeigen"));
+    ui->cmdKrankenhausGruppeÜbernehmen->setObjectName(QStringLiteral("cmdRehaklinikGruppeÜbernehmen"));
     ui->lblKennung->setCaption(QStringLiteral("IK Rehaklinik"));
     ui->fraVerwaltung->setCaption(QStringLiteral("Rehaklinik"));
     ui->lblKrankenhausGruppe->setCaption(QStringLiteral("Rehaklinikgruppe"));

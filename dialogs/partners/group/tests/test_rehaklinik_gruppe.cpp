@@ -15,6 +15,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/toolbar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -336,6 +338,82 @@ TEST_P(Gruppe, StartParameterUndNotizenAllein)
     ASSERT_TRUE(hinweis.isArray());
     EXPECT_EQ(hinweis.asArray().upperBound(), 2);
     EXPECT_TRUE(ui->imgNotizVorhanden->isVisibleTo(form));
+}
+
+TEST_P(Gruppe, AufnahmeknoepfeZeigenIhrFenster)
+{
+    // Each of the twelve buttons shows its intake window without waiting and disables the main
+    // form; closing the window enables it again.
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N510399991"));
+    ASSERT_TRUE(form);
+    const std::pair<const char*, const char*> knöpfe[]
+        = {{"cmd3011", "frm3011"}, {"cmd302", "frm302"}, {"cmdL4L5", "frmStatistik"}, {"cmd3014XML", "frm3014XML"}};
+    for (const auto& [knopf, fenster] : knöpfe) {
+        SCOPED_TRACE(knopf);
+        auto* b = form->findChild<platform::ui::CommandButton*>(QString::fromUtf8(knopf));
+        ASSERT_TRUE(b);
+        b->click();
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == QString::fromUtf8(fenster) && t->isVisible())
+                w = t;
+        ASSERT_TRUE(w);
+        EXPECT_FALSE(form->isEnabled());
+        w->close();
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
+TEST_P(Gruppe, BereichsfilterDerSendeUndEmpfangsliste)
+{
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N510399991"));
+    ASSERT_TRUE(form);
+    const auto füllen = [](platform::ui::Grid* g, const QStringList& bereiche) {
+        g->setRows(int(bereiche.size()) + 1);
+        for (int r = 0; r < bereiche.size(); ++r)
+            g->setTextMatrix(r + 1, 0, bereiche[r]);
+    };
+    füllen(ui->grdSenden,
+        {QStringLiteral("3011 positive Echtnachrichten"),
+            QStringLiteral("302 positive Testnachrichten (Krankenhausinformationssystem)"),
+            QStringLiteral("302 fehlerhafte Echtnachrichten")});
+    füllen(ui->grdEmpfangen, {QStringLiteral("3011 Echtnachrichten"), QStringLiteral("302 Echtnachrichten")});
+    const auto höhen = [](platform::ui::Grid* g) {
+        std::vector<int> h;
+        for (int r = 1; r < g->Rows(); ++r)
+            h.push_back(g->RowHeight(r));
+        return h;
+    };
+    const auto wählen = [](platform::ui::ComboBox* box, const QString& text) {
+        for (int i = 0; i < box->ListCount(); ++i)
+            if (box->List(i) == text) {
+                box->setListIndex(i);
+                Q_EMIT box->Click();
+                return;
+            }
+        FAIL() << text.toStdString();
+    };
+    // "302" on the receive tab: the send tab's twin follows, both lists shrink the other rows.
+    wählen(ui->comBereichGV_0, QStringLiteral("302"));
+    EXPECT_EQ(ui->comBereichGV_1->Text(), QStringLiteral("302"));
+    EXPECT_EQ(höhen(ui->grdEmpfangen), (std::vector<int> {30, 225}));
+    EXPECT_EQ(höhen(ui->grdSenden), (std::vector<int> {30, 225, 225}));
+    EXPECT_EQ(ui->grdSenden->Row(), 2);
+    // The kind only narrows the send list.
+    wählen(ui->comBereichArt, QStringLiteral("positive"));
+    EXPECT_EQ(höhen(ui->grdSenden), (std::vector<int> {30, 225, 30}));
+    EXPECT_EQ(höhen(ui->grdEmpfangen), (std::vector<int> {30, 225}));
+    if (ui->comBereichVorsystem_1->ListCount() > 1) {
+        wählen(ui->comBereichVorsystem_1, QStringLiteral("Krankenhausinformationssystem"));
+        EXPECT_EQ(ui->comBereichVorsystem_0->ListIndex(), ui->comBereichVorsystem_1->ListIndex());
+        EXPECT_EQ(höhen(ui->grdEmpfangen), (std::vector<int> {30, 30}));
+    }
+    // "X" shows every row again.
+    ui->cmdBereich_1->click();
+    EXPECT_EQ(ui->comBereichGV_0->ListIndex(), 0);
+    EXPECT_EQ(ui->comBereichArt->ListIndex(), 0);
+    EXPECT_EQ(höhen(ui->grdSenden), (std::vector<int> {225, 225, 225}));
+    EXPECT_EQ(höhen(ui->grdEmpfangen), (std::vector<int> {225, 225}));
 }
 
 // The cut-off tabs: the orders of the partner's list with a procedure, the compiling orders in

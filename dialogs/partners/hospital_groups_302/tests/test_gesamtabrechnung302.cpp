@@ -254,3 +254,23 @@ TEST_F(Gesamtabrechnung, BenutzerOhneMandantenSiehtKeineGruppe)
         o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(QStringLiteral("IK")), Variant(true)});
     EXPECT_EQ(platform::automation::toLong(platform::automation::callMethod(o, QStringLiteral("RowCount"))), 0);
 }
+
+TEST_F(Gesamtabrechnung, SendendeGruppeIstEineKrankenhausgruppe)
+{
+    // Every hospital's sending group is a hospital group, which the §302 group of the same
+    // number describes: the message routing and the overall billing name the same group.
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(QStringLiteral(
+        "SELECT k.\"IK\", g.\"IK\", s.\"IK\" FROM \"Krankenhaus\" k LEFT JOIN \"KrankenhausGruppe\" g ON "
+        "g.\"Nummer\" = k.\"KrankenhausGruppeSendenKH\" LEFT JOIN \"KrankenhausGruppe302\" s ON "
+        "s.\"Nummer\" = k.\"KrankenhausGruppeSendenKH\""));
+    int häuser = 0;
+    while (q.next()) {
+        ++häuser;
+        EXPECT_FALSE(q.value(1).toString().isEmpty()) << q.value(0).toString().toStdString();
+        EXPECT_EQ(q.value(1).toString(), q.value(2).toString()) << q.value(0).toString().toStdString();
+    }
+    EXPECT_GT(häuser, 1);
+    // New §302 groups still get numbers of their own.
+    EXPECT_GT(platform::server::Server::instanz().db().neueNummer(QStringLiteral("KrankenhausGruppe302")),
+        abfrage(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"KrankenhausGruppe302\"")).value(0).toInt());
+}

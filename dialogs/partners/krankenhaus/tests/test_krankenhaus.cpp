@@ -339,6 +339,13 @@ TEST_F(Rehaklinik, KlinikBehaeltBankdatenUndKuendigung)
     starten();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Rehaklinikpflege im Tessaro Server"));
+    // The clinic form's own names of its group controls.
+    for (const char* name : {"comRehaklinikGruppe",
+             "cmdRehaklinikAnzeigen",
+             "cmdKrankenhausGruppeExternAnzeigen",
+             "cmdRehaklinikGruppeÜbernehmen"})
+        EXPECT_TRUE(form->findChild<QWidget*>(QString::fromUtf8(name))) << name;
+    EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("comKrankenhausGruppe")));
     EXPECT_EQ(ui->lblKennung->Caption(), QStringLiteral("IK Rehaklinik"));
     EXPECT_EQ(ui->comKrankenhausGruppe->List(0), QStringLiteral("<keine Rehaklinikgruppe>"));
     EXPECT_FALSE(ui->txtIBAN->isVisibleTo(form));
