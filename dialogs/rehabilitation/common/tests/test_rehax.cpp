@@ -682,7 +682,8 @@ TEST_F(RehaDemo, FalldatenUndBewilligungsfrage)
     EXPECT_EQ(form->modul.FallNrKK, f.kk);
     platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::Yes,
         QStringLiteral(
-            "Sollen folgende Werte aus der Bewilligung übernommen werden?\r\n  --  Diagnosen\r\n  --  Lebendspender\r\n"
+            "Sollen folgende Werte aus der Bewilligung übernommen werden?\r\n  --  Diagnosen\r\n"
+            "  --  Information Aufnahme\r\n  --  Lebendspender\r\n"
             "  --  Begleitung\r\n  --  Kinder\r\n"));
     form->modul.FalldatenEinfügen();
     EXPECT_EQ(text("txtKOP", 3), QStringLiteral("260100013"));
