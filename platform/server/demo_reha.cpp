@@ -178,6 +178,34 @@ Variant bewilligung(const QString& anlass, const QList<Variant>& weitere)
     return segmente;
 }
 
+/// The segments with `neue` put in before item `vor`.
+Variant davorEinf체gen(const Variant& segmente, qint32 vor, const QList<Variant>& neue)
+{
+    SafeArray ergebnis = SafeArray::of({Variant::null()});
+    const SafeArray& alt = segmente.asArray();
+    for (qint32 i = 1; i <= alt.upperBound(); ++i) {
+        if (i == vor)
+            for (const Variant& n : neue)
+                ergebnis.append(n);
+        ergebnis.append(alt.at(i));
+    }
+    return Variant(std::move(ergebnis));
+}
+
+/// The service of a reason-50 approval: kind of care, indication group, two diagnoses, the
+/// planned admission and the maximum amount.
+Variant leistungsgruppe()
+{
+    return Variant(SafeArray::of({Variant::null(),
+        texte({"4PRBE", "PRC", "BEW"}),
+        texte({"4IM11", "IMD", "", "1", "", "", "", "B11"}),
+        texte({"4IM09", "IMD", "", "02", "", "", "", "B09"}),
+        texte({"4CIDI", "CIN", "DIA", "", "M54.5", "10K", "", "L", "G", "", "M51.2", "R", "V"}),
+        texte({"4CIDI", "CIN", "DIA", "", "M17.1", "10K", "", "B", "G", "", "", "", ""}),
+        texte({"4D291", "DTM", "291", "20260415", "102"}),
+        texte({"4M179", "MOA", "179", "2500.00", "EUR"})}));
+}
+
 qint32 nachricht(Datenbank& db,
     const QString& variante,
     const QString& status,
@@ -391,8 +419,20 @@ void rehaDemoF체llen(Datenbank& db, const DemoZeileEinf체gen& einf체gen, bool f�
         bewilligung(QStringLiteral("18"), {}),
         fehler);
     // Reason 50, converted from an XML cost approval kept in status "V".
-    const qint32 konvertiert = nachricht(
-        db, QStringLiteral("MEDR01-50"), QStringLiteral("R"), fallKH, fallKK, bewilligung(QStringLiteral("50"), {}));
+    // It names a commissioned office and two requirements, and describes the service.
+    const Variant anforderungen(SafeArray::of({Variant::null(),
+        texte({"4RCS", "RCS", "12", "01", "A01"}),
+        texte({"4RCS", "RCS", "12", "2", "B05"})}));
+    const Variant beauftragt(SafeArray::of({Variant::null(),
+        pna("4PNAB", "AB", "980000011"),
+        texte({"4CTBE", "CTA", "BEA", "Frau Beispiel"}),
+        texte({"4RFAB", "RFF", "AHN", "AZ-50-1"})}));
+    const qint32 konvertiert = nachricht(db,
+        QStringLiteral("MEDR01-50"),
+        QStringLiteral("R"),
+        fallKH,
+        fallKK,
+        davorEinf체gen(bewilligung(QStringLiteral("50"), {leistungsgruppe()}), 7, {beauftragt, anforderungen}));
     const qint32 xml = nachricht(db,
         QStringLiteral("BEW_KV11"),
         QStringLiteral("V"),

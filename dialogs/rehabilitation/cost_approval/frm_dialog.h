@@ -38,9 +38,26 @@ public:
     void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
     platform::automation::Variant FormfelderAuslesen() override;
 
-    /// The key of the chosen entry into the combo's field.
+    /// The key of the chosen entry into the combo's field: entry 0 gives "", an entry without
+    /// "; " its first character. The identifier of a requirement first switches the key table
+    /// of the requirement combo.
     void cmbAuswahl_Click(int index);
     void txtAnlassNachricht_Change();
+
+    /// The field groups G1 to G18 and the pages shown by the reason.
+    void AnsichtAlleFelder();
+    void AnsichtAnlass11();
+    void AnsichtAnlass18();
+    void AnsichtAnlass50();
+    /// The key table of the requirement combo for an identifier ("A01" …); "" for one the
+    /// table does not list.
+    static QString AnforderungsTabelle(const QString& kennzeichner);
+
+    /// The row editors of the requirements and the diagnoses.
+    void cmdAnfBed_Click();
+    void grdAnfBed_DblClick();
+    void cmdDiagnose_Click();
+    void grdDiagnose_DblClick();
 
     /// The document reference of the message read ("4DOK"), written back unchanged.
     QString Dokumentverweis() const { return m_dokument; }
@@ -53,6 +70,19 @@ protected:
 
 private:
     void verbinden();
+    /// The grids of the pages laid out empty, the diagnosis-key kinds offered anew.
+    void gridsEinrichten();
+    /// The requirements group [Null, "4RCS" …] of the rows with a key; nothing when none.
+    platform::automation::Variant Anforderungsgruppe() const;
+    /// The service group's members besides the free text: the kind of care, indication group,
+    /// diagnoses, admission dates and occupational group (reason 11/50).
+    QList<platform::automation::Variant> Leistungssegmente() const;
+    /// The "4M179" of the maximum amount (reason 11/50), when filled.
+    platform::automation::Variant Höchstbetrag() const;
+    /// A segment read into the grids of the requirements or the diagnoses, or into the
+    /// service page; false for keys of other parts of the form.
+    bool GruppenSegmentFüllen(const platform::automation::Variant& segment);
+    bool istAnlass1150() const;
     QList<QWidget*> fehlerFelder() const;
     framework::message::FeldKontext kontext() const;
 

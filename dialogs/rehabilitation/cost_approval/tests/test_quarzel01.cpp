@@ -150,4 +150,128 @@ TEST_F(Quarzel01, MitDruckschalterWerdenDieFormulareGedruckt)
     EXPECT_EQ(framework::message::ElementText(ausgaben[0].second, 1), QString::number(nr));
 }
 
+TEST_F(Quarzel01, AnforderungenDiagnosenUndBeauftragteStelleHinUndZurück)
+{
+    öffnen(demo().konvertiert);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->grdAnfBed->TextMatrix(1, 1), QStringLiteral("01; mit öffentlichen Verkehrsmitteln"));
+    EXPECT_EQ(ui->grdAnfBed->TextMatrix(1, 2), QStringLiteral("A01; Anreise"));
+    EXPECT_EQ(ui->grdAnfBed->TextMatrix(2, 1), QStringLiteral("2; 3 bis unter 6 Stunden"));
+    EXPECT_EQ(ui->grdAnfBed->TextMatrix(2, 2), QStringLiteral("B05; Leistungsfähigkeit allgemeiner Arbeitsmarkt"));
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 1), QStringLiteral("M54.5"));
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 4), QStringLiteral("M51.2"));
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(2, 2), QStringLiteral("B"));
+    EXPECT_EQ(ui->cmbKEnnzeichnerDiagnose->Text(), QStringLiteral("10K"));
+    EXPECT_EQ(ui->txtFeld_14->Text(), QStringLiteral("1"));
+    EXPECT_EQ(ui->txtAufnahmeGeplant->Text(), QStringLiteral("20260415"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_4->Text(), QStringLiteral("15.04.2026"));
+    EXPECT_EQ(ui->txtKostenübernahmeHöchstbetrag->Text(), QStringLiteral("2500.00"));
+    EXPECT_EQ(ui->txtBeauftragteStelle->Text(), QStringLiteral("980000011"));
+    EXPECT_EQ(ui->txtBearbeiterBeauftragteStelle->Text(), QStringLiteral("Frau Beispiel"));
+    // Read back: the same groups; the requirements stand before the patient, the service after it.
+    const QList<QStringList> gelesen = flach(N::Kopf.Segmente);
+    const QList<QStringList> ausgelesen = flach(form->FormfelderAuslesen());
+    for (const QStringList& s : gelesen)
+        EXPECT_TRUE(ausgelesen.contains(s)) << s.join(QLatin1Char('|')).toStdString();
+    QStringList schlüssel;
+    for (const QStringList& s : ausgelesen)
+        schlüssel << s.value(0);
+    EXPECT_LT(schlüssel.indexOf(QStringLiteral("4RCS")), schlüssel.indexOf(QStringLiteral("4PNBM")));
+    EXPECT_GT(schlüssel.indexOf(QStringLiteral("4CIDI")), schlüssel.indexOf(QStringLiteral("4PNBM")));
+    EXPECT_EQ(schlüssel.count(QStringLiteral("4CIDI")), 2);
+    for (int seite : {1, 2}) {
+        ui->sstBenutzer->setTab(seite);
+        bild(QStringLiteral("quarzel01_seite_%1").arg(seite));
+    }
+}
+
+TEST_F(Quarzel01, DerAnlassZeigtSeineFeldgruppenUndSeiten)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:11"));
+    ASSERT_TRUE(form);
+    struct Fall
+    {
+        const char* anlass;
+        bool grund, prüfergebnis, anschrift, diagnose, seiteAdressen;
+    };
+    const Fall fälle[] {
+        {"11", false, false, true, true, true},
+        {"18", true, true, false, false, false},
+        {"50", true, false, true, true, true},
+        {"", true, true, true, true, true},
+    };
+    for (const Fall& f : fälle) {
+        ui->txtAnlassNachricht->setText(QString::fromUtf8(f.anlass));
+        EXPECT_EQ(!ui->txtGrundGeschäftsvorfall->isHidden(), f.grund) << f.anlass;
+        EXPECT_EQ(!ui->lblLabel_2->isHidden(), f.grund) << f.anlass;
+        EXPECT_EQ(!ui->txtPrüfergebnis->isHidden(), f.prüfergebnis) << f.anlass;
+        EXPECT_EQ(!ui->frmAnschriftPatient->isHidden(), f.anschrift) << f.anlass;
+        EXPECT_EQ(!ui->frmDiagnose->isHidden(), f.diagnose) << f.anlass;
+        EXPECT_EQ(!ui->txtGeburtsnamePatient->isHidden(), f.anschrift) << f.anlass;
+        EXPECT_FALSE(ui->frmBeauftragteStelle->isHidden()) << f.anlass;
+        EXPECT_EQ(ui->sstBenutzer->isTabVisible(3), f.seiteAdressen) << f.anlass;
+        EXPECT_EQ(ui->sstBenutzer->isTabVisible(4), f.seiteAdressen) << f.anlass;
+    }
+}
+
+TEST_F(Quarzel01, DerKennzeichnerWechseltDieListeDerAnforderung)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:11"));
+    ASSERT_TRUE(form);
+    auto wählen = [](platform::ui::ComboBox* c, const QString& anfang) {
+        for (int i = 0; i < c->ListCount(); ++i)
+            if (c->List(i).startsWith(anfang)) {
+                c->setListIndex(i);
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(wählen(ui->cmbAuswahl_13, QStringLiteral("B05; ")));
+    EXPECT_EQ(ui->txtKennzeichnerAnfBed->Text(), QStringLiteral("B05"));
+    EXPECT_EQ(ui->cmbAuswahl_12->List(0), QStringLiteral("<keine Auswahl>"));
+    EXPECT_EQ(ui->cmbAuswahl_12->List(1), QStringLiteral("1; 6 Stunden und mehr"));
+    EXPECT_TRUE(ui->txtAnforderungBedingung->Text().isEmpty());
+    ASSERT_TRUE(wählen(ui->cmbAuswahl_12, QStringLiteral("3; ")));
+    EXPECT_EQ(ui->txtAnforderungBedingung->Text(), QStringLiteral("3"));
+    // An identifier outside the table keeps the list and is still taken.
+    ASSERT_TRUE(wählen(ui->cmbAuswahl_13, QStringLiteral("ANR; ")));
+    EXPECT_EQ(ui->txtKennzeichnerAnfBed->Text(), QStringLiteral("ANR"));
+    EXPECT_EQ(ui->cmbAuswahl_12->List(1), QStringLiteral("1; 6 Stunden und mehr"));
+    // Entry 0 empties the field.
+    ui->cmbAuswahl_13->setListIndex(0);
+    EXPECT_TRUE(ui->txtKennzeichnerAnfBed->Text().isEmpty());
+
+    // The row: the whole entry texts into the grid, their keys into the message.
+    wählen(ui->cmbAuswahl_13, QStringLiteral("B05; "));
+    wählen(ui->cmbAuswahl_12, QStringLiteral("2; "));
+    ui->cmdAnfBed->click();
+    EXPECT_EQ(ui->grdAnfBed->TextMatrix(1, 1), QStringLiteral("2; 3 bis unter 6 Stunden"));
+    EXPECT_EQ(ui->grdAnfBed->TextMatrix(1, 2), QStringLiteral("B05; Leistungsfähigkeit allgemeiner Arbeitsmarkt"));
+    // A diagnosis with its localisations and certainties as keys.
+    ui->txtDIA_0->setText(QStringLiteral("I10.0"));
+    wählen(ui->cmbAuswahl_28, QStringLiteral("L; "));
+    ui->txtDIA_3->setText(QStringLiteral("E11.9"));
+    ui->cmdDiagnose->click();
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 1), QStringLiteral("I10.0"));
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 2), QStringLiteral("L"));
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 4), QStringLiteral("E11.9"));
+    EXPECT_TRUE(ui->txtDIA_0->Text().isEmpty());
+    const QList<QStringList> segmente = flach(form->FormfelderAuslesen());
+    EXPECT_TRUE(segmente.contains(QStringList({"4RCS", "RCS", "12", "2", "B05"})));
+    EXPECT_TRUE(segmente.contains(
+        QStringList({"4CIDI", "CIN", "DIA", "", "I10.0", "10K", "", "L", "", "", "E11.9", "", ""})));
+    // A double click loads the row back into the editor and its lists.
+    ui->grdAnfBed->setRow(1);
+    form->grdAnfBed_DblClick();
+    EXPECT_EQ(ui->cmbAuswahl_13->Text(), QStringLiteral("B05; Leistungsfähigkeit allgemeiner Arbeitsmarkt"));
+    EXPECT_EQ(ui->cmbAuswahl_12->Text(), QStringLiteral("2; 3 bis unter 6 Stunden"));
+    // Reason 18 writes neither requirements nor diagnoses.
+    ui->txtAnlassNachricht->setText(QStringLiteral("18"));
+    QStringList schlüssel;
+    for (const QStringList& s : flach(form->FormfelderAuslesen()))
+        schlüssel << s.value(0);
+    EXPECT_FALSE(schlüssel.contains(QStringLiteral("4RCS")));
+    EXPECT_FALSE(schlüssel.contains(QStringLiteral("4CIDI")));
+}
+
 } // namespace
