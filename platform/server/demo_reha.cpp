@@ -396,9 +396,9 @@ void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool f�
                     QStringLiteral("Befundbericht.pdf"))}));
     // Reason 18, with errors of the pre-check.
     Variant fehler(SafeArray::of({Variant()}));
-    fehler.array().append(fhl({QStringLiteral("PNA"),
+    fehler.array().append(fhl({QStringLiteral("PNA04(EMPFÄNGER)"),
         QStringLiteral("1"),
-        QStringLiteral("6"),
+        QStringLiteral("1"),
         QStringLiteral("IK Empfänger unbekannt"),
         QStringLiteral("R301"),
         QStringLiteral("MEDR0815.001"),
@@ -406,9 +406,9 @@ void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool f�
         QStringLiteral("1015"),
         QStringLiteral("17"),
         QStringLiteral("3")}));
-    fehler.array().append(fhl({QStringLiteral("BGM"),
+    fehler.array().append(fhl({QStringLiteral("BGM03"),
         QStringLiteral("1"),
-        QStringLiteral("4"),
+        QStringLiteral("1"),
         QStringLiteral("Verarbeitungskennzeichen fehlt"),
         QStringLiteral("R102")}));
     nachricht(db,

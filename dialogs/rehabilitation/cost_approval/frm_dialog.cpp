@@ -658,11 +658,6 @@ void frmDialog::ObjektInitialisieren()
     m_formularBereit = true;
 }
 
-Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
-{
-    return karte.steuerElementeSegment(sSegm, kontext());
-}
-
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
     const bool bereit = m_formularBereit;

@@ -34,6 +34,10 @@ public:
     void KeinObjektMeldung() override;
 
     void ObjektInitialisieren() override;
+    /// The controls and page of an error position ("BGM01", "PNA37(ANSPRUCHSBERECHTIGTER)",
+    /// "RCS02" …; without case): [[Empty, page], controls …], a grid with its editors after it, an
+    /// address row as [grid index, the address grids, row] and its editor field; a dropped or
+    /// unknown position is told ("Segm  " + name + …) and gives page 9 with the numbers 1 to 5.
     platform::automation::Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
     platform::automation::Variant FormfelderAuslesen() override;

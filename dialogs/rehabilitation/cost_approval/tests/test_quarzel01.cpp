@@ -7,6 +7,8 @@
 #include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
+#include "framework/message/steuerelement_verweis.h"
+#include "platform/automation/coerce.h"
 #include "platform/server/demo_reha.h"
 
 #include <QAction>
@@ -272,6 +274,77 @@ TEST_F(Quarzel01, DerKennzeichnerWechseltDieListeDerAnforderung)
         schlüssel << s.value(0);
     EXPECT_FALSE(schlüssel.contains(QStringLiteral("4RCS")));
     EXPECT_FALSE(schlüssel.contains(QStringLiteral("4CIDI")));
+}
+
+TEST_F(Quarzel01, FehlerpositionenNennenSeiteUndSteuerelemente)
+{
+    öffnen(demo().mitAnhängen);
+    ASSERT_TRUE(form);
+    using framework::message::SteuerelementAus;
+    struct Fall
+    {
+        const char* position;
+        int seite;
+        std::vector<QWidget*> steuer;
+    };
+    const Fall fälle[] {
+        {"bgm01", 9, {ui->cmbAuswahl_0}},
+        {"PNA04(EMPFÄNGER)", 9, {ui->txtIKEmpfänger}},
+        {"RFF08", 0, {ui->txtVersicherungsnummer}},
+        {"RFF11", 0, {ui->txtVersicherungsnummer}},
+        {"PNA36", 0, {ui->txtGeburtsnamePatient}},
+        {"RFF07", 1, {ui->cmbAuswahl_11}},
+        {"CTA02", 1, {ui->txtBearbeiterBeauftragteStelle}},
+        {"RCS02", 1, {ui->grdAnfBed, ui->cmbAuswahl_12, ui->cmbAuswahl_13}},
+        {"RCS", 1, {ui->grdAnfBed}},
+        {"CIN09", 2, {ui->grdDiagnose, ui->txtDIA_0, ui->cmbKEnnzeichnerDiagnose}},
+        {"DTM02", 2, {ui->txtAnzeigeDatum_4}},
+        {"FTX04(ERLÄUTERUNGAUFNAHME)", 2, {ui->rtfEingabe_0}},
+        {"MOA03(KOSTENÜBERNAHME)", 2, {ui->cmbAuswahl_16}},
+        {"RFF02", 5, {ui->txtAktenzeichenBearbeiter}},
+    };
+    for (const Fall& f : fälle) {
+        const Variant antwort = form->SteuerElementeSegment(QString::fromUtf8(f.position));
+        ASSERT_TRUE(antwort.isArray()) << f.position;
+        EXPECT_EQ(platform::automation::toLong(antwort.asArray().at(0).asArray().at(1)), f.seite) << f.position;
+        ASSERT_EQ(antwort.asArray().upperBound(), qint32(f.steuer.size())) << f.position;
+        for (qint32 k = 1; k <= antwort.asArray().upperBound(); ++k)
+            EXPECT_EQ(SteuerelementAus(antwort.asArray().at(k)), f.steuer[size_t(k - 1)]) << f.position << " " << k;
+    }
+    // An address row names its grid, row and the editor field.
+    const Variant hausarzt = form->SteuerElementeSegment(QStringLiteral("ADR03(HAUSARZT)"));
+    EXPECT_EQ(platform::automation::toLong(hausarzt.asArray().at(0).asArray().at(1)), 3);
+    EXPECT_EQ(platform::automation::toLong(hausarzt.asArray().at(1).asArray().at(0)), 0);
+    EXPECT_EQ(platform::automation::toLong(hausarzt.asArray().at(1).asArray().at(2)), 4);
+    EXPECT_EQ(platform::automation::toLong(
+                  form->SteuerElementeSegment(QStringLiteral("PNA25(GESUNDHEITSAMT)")).asArray().at(1).asArray().at(2)),
+        3);
+    // Dropped and unknown positions are told, with two blanks after "Segm", and mark nothing.
+    for (const auto& [name, meldung] : {std::pair {"SPR01", "Segm  SPR01 sind Aus Sortiert!"},
+             std::pair {"pna60(MITTEILUNGSEMPFÄNGER)", "Segm  pna60(MITTEILUNGSEMPFÄNGER) sind Aus Sortiert!"},
+             std::pair {"XYZ99", "Segm  XYZ99 ist nicht vorhanden!"}}) {
+        const Variant antwort = form->SteuerElementeSegment(QString::fromUtf8(name));
+        EXPECT_EQ(meldungen.last(), QString::fromUtf8(meldung));
+        EXPECT_EQ(platform::automation::toLong(antwort.asArray().at(0).asArray().at(1)), 9);
+        EXPECT_EQ(antwort.asArray().upperBound(), 5);
+        EXPECT_EQ(platform::automation::toLong(antwort.asArray().at(5)), 5);
+    }
+}
+
+TEST_F(Quarzel01, EinFehlerDerVorprüfungMarkiertSeinFeld)
+{
+    öffnen(demo().mitFehlern);
+    ASSERT_TRUE(form);
+    ASSERT_EQ(ui->grdFehler->TextMatrix(1, 1), QStringLiteral("PNA04(EMPFÄNGER)"));
+    N::Komforterfassung = true;
+    ui->sstBenutzer->setTab(9);
+    ui->grdFehler->setRow(1);
+    form->grdFehler_DblClick();
+    bool markiert = false;
+    const Variant felder = form->MarkierteFelder;
+    for (qint32 i = 0; felder.isArray() && i <= felder.asArray().upperBound(); ++i)
+        markiert = markiert || framework::message::SteuerelementAus(felder.asArray().at(i)) == ui->txtIKEmpfänger;
+    EXPECT_TRUE(markiert);
 }
 
 } // namespace
