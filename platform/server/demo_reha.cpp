@@ -420,19 +420,25 @@ void rehaDemoF체llen(Datenbank& db, const DemoZeileEinf체gen& einf체gen, bool f�
         fehler);
     // Reason 50, converted from an XML cost approval kept in status "V".
     // It names a commissioned office and two requirements, and describes the service.
-    const Variant anforderungen(SafeArray::of({Variant::null(),
-        texte({"4RCS", "RCS", "12", "01", "A01"}),
-        texte({"4RCS", "RCS", "12", "2", "B05"})}));
+    const Variant anforderungen(SafeArray::of(
+        {Variant::null(), texte({"4RCS", "RCS", "12", "01", "A01"}), texte({"4RCS", "RCS", "12", "2", "B05"})}));
     const Variant beauftragt(SafeArray::of({Variant::null(),
         pna("4PNAB", "AB", "980000011"),
         texte({"4CTBE", "CTA", "BEA", "Frau Beispiel"}),
         texte({"4RFAB", "RFF", "AHN", "AZ-50-1"})}));
+    Variant kassenName = pna("4PNKK", "KK", Kasse);
+    kassenName.array().set(10, Variant(QStringLiteral("3")));
+    kassenName.array().set(11, Variant(QStringLiteral("AOK Demo")));
+    const Variant kasse(SafeArray::of({Variant::null(),
+        kassenName,
+        texte({"4ADR1", "ADR", "", "1", "Kassenweg 1", "", "", "", "Demostadt", "10115", "D"}),
+        texte({"4RFFI", "RFF", "FI", "KK-50-7"})}));
     const qint32 konvertiert = nachricht(db,
         QStringLiteral("MEDR01-50"),
         QStringLiteral("R"),
         fallKH,
         fallKK,
-        davorEinf체gen(bewilligung(QStringLiteral("50"), {leistungsgruppe()}), 7, {beauftragt, anforderungen}));
+        davorEinf체gen(bewilligung(QStringLiteral("50"), {leistungsgruppe()}), 7, {beauftragt, kasse, anforderungen}));
     const qint32 xml = nachricht(db,
         QStringLiteral("BEW_KV11"),
         QStringLiteral("V"),

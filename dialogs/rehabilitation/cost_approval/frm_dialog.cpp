@@ -56,6 +56,7 @@ constexpr SchlüsselPaar SchlüsselPaare[] = {
     {14, "3014_Art_Behandlung", "txtFeld_14"},
     {15, "3014_IndikationsGZ", "txtFeld_6"},
     {16, "3011_Währungskennzeichen", "txtKostenübernahmeHöchstbetragWährung"},
+    {23, "ALLE_LÄNDERKENNZEICHEN", "txtLKZKrankenkasse"},
     {26, "3014_FunktionBS", "txtFunktionBeauftragteStelle"},
     {28, "3014_XML_54_LOKALISATION", "txtDIA_1"},
     {29, "3014_XML_54_LOKALISATION", "txtDIA_4"},
@@ -199,7 +200,14 @@ QList<FeldEintrag> feldkarte()
         fest("4RFNG", "RFF", 2, "ACD"),
         zeile("txtLaufendeNummer", "4RFNG", "RFF", 3, "Nummer Geschäftsvorfall", 1, "", true),
         fest("4RFGG", "RFF", 2, "AFZ", "", false, {QStringLiteral("18")}),
-        zeile("txtGrundGeschäftsvorfall", "4RFGG", "RFF", 3, "Grund Geschäftsvorfall", 1, "", false,
+        zeile("txtGrundGeschäftsvorfall",
+            "4RFGG",
+            "RFF",
+            3,
+            "Grund Geschäftsvorfall",
+            1,
+            "",
+            false,
             {QStringLiteral("18")}),
         // Sender and recipient.
         fest("4PNMS", "PNA", 2, "MS", "4PNMS"),
@@ -351,6 +359,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
              {QStringLiteral("frmVerwaltung")},
              {QStringLiteral("frmBeauftragteStelle")},
              {QStringLiteral("frmVeranlassendesKH")},
+             {QStringLiteral("frmKrankenkasse")},
              // The grids stay usable for reading; their editors are locked.
              {QStringLiteral("cmbAuswahl"), 12},
              {QStringLiteral("cmbAuswahl"), 13},
@@ -490,8 +499,8 @@ void frmDialog::cmbAuswahl_Click(int index)
         if (p.combo == index && *p.feld)
             feldSetzen(QString::fromUtf8(p.feld), schlüssel);
     if (const QString anlass = ui->txtAnlassNachricht->Text(); !anlass.isEmpty())
-        N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-") + anlass
-            + (ui->lblVersion->isHidden() ? QString() : QStringLiteral("a")));
+        N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(
+            QStringLiteral("MEDR01-") + anlass + (ui->lblVersion->isHidden() ? QString() : QStringLiteral("a")));
 }
 
 QString frmDialog::AnforderungsTabelle(const QString& kennzeichner)
@@ -511,6 +520,7 @@ void frmDialog::AnsichtAlleFelder()
     ui->sstBenutzer->setVisible(false);
     for (int seite = 0; seite <= 6; ++seite)
         ui->sstBenutzer->setTabVisible(seite, true);
+    ui->frmGrid_4->setEnabled(true);
     ui->sstBenutzer->setVisible(true);
 }
 
@@ -541,6 +551,7 @@ void frmDialog::AnsichtAnlass18()
     ui->sstBenutzer->setVisible(false);
     ui->sstBenutzer->setTabVisible(3, false);
     ui->sstBenutzer->setTabVisible(4, false);
+    ui->frmGrid_4->setEnabled(false);
     ui->sstBenutzer->setVisible(true);
 }
 
@@ -568,7 +579,8 @@ void frmDialog::txtAnlassNachricht_Change()
 
 void frmDialog::gridsEinrichten()
 {
-    D::GridInitialisieren(ui->grdAnfBed, {QString(), QStringLiteral("Anforderung/Bedingung"), QStringLiteral("Kennzeichner")}, 14);
+    D::GridInitialisieren(
+        ui->grdAnfBed, {QString(), QStringLiteral("Anforderung/Bedingung"), QStringLiteral("Kennzeichner")}, 14);
     D::GridInitialisieren(ui->grdDiagnose,
         {QString(),
             QStringLiteral("Diagnoseschlüssel"),
@@ -634,7 +646,17 @@ void frmDialog::ObjektInitialisieren()
         ui->txtAufnahmeFrühestens,
         ui->txtBerufsgruppenschlüssel,
         ui->txtKostenübernahmeHöchstbetrag,
-        ui->txtKostenübernahmeHöchstbetragWährung};
+        ui->txtKostenübernahmeHöchstbetragWährung,
+        ui->txtIKKrankenkasse,
+        ui->txtNameKK_0,
+        ui->txtNameKK_1,
+        ui->txtStraßeKrankenkasse,
+        ui->txtFeld_2,
+        ui->txtPostleitzahlKrankenkasse,
+        ui->txtWohnortKrankenkasse,
+        ui->txtLKZKrankenkasse,
+        ui->txtZuordnungBearbeiterKK,
+        ui->txtAktenzeichenKK};
     for (int i = 0; i <= 5; ++i)
         editoren << steuer<QWidget>(QStringLiteral("txtDIA"), i);
     Quarzel::SteuerelementeLeeren(editoren);
@@ -675,6 +697,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const SafeArray& liste = mvSegmente.asArray();
         for (qint32 i = 1; i <= liste.upperBound(); ++i) {
             const Variant& s = liste.at(i);
+            if (istGruppe(s) && ElementText(s.asArray().at(1), 0) == QLatin1String("4PNKK")) {
+                KrankenkassengruppeFüllen(s);
+                continue;
+            }
             if (istGruppe(s)) {
                 // The service group: its free-text lines back into the box; the requirements and
                 // the service's own members into their grids and fields.
@@ -742,29 +768,55 @@ Variant frmDialog::FormfelderAuslesen()
             liste.set(i, eintrag);
         }
     }
+    // The insurer after the parties and offices, before the referring hospital and the function
+    // of the payer.
+    if (const Variant kasse = Krankenkassengruppe(); kasse.isArray()) {
+        static const QStringList danach {QStringLiteral("4PNRP"),
+            QStringLiteral("4PNOP"),
+            QStringLiteral("4AGR"),
+            QStringLiteral("4AGFB"),
+            QStringLiteral("4FCBD"),
+            QStringLiteral("4PNBM")};
+        SafeArray& l = segmente.array();
+        SafeArray neu = SafeArray::of({Variant::null()});
+        bool eingefügt = false;
+        for (qint32 i = 1; i <= l.upperBound(); ++i) {
+            const Variant& e = l.at(i);
+            const QString erster = istGruppe(e) ? ElementText(e.asArray().at(1), 0) : ElementText(e, 0);
+            if (!eingefügt && danach.contains(erster)) {
+                neu.append(kasse);
+                eingefügt = true;
+            }
+            neu.append(e);
+        }
+        if (!eingefügt)
+            neu.append(kasse);
+        segmente = Variant(std::move(neu));
+    }
+    SafeArray& liste2 = segmente.array();
     // The requirements stand before the patient.
     if (const Variant anforderungen = Anforderungsgruppe(); anforderungen.isArray()) {
-        qint32 vor = liste.upperBound() + 1;
-        for (qint32 i = 1; i <= liste.upperBound(); ++i)
-            if (ElementText(liste.at(i), 0) == QLatin1String("4PNBM")) {
+        qint32 vor = liste2.upperBound() + 1;
+        for (qint32 i = 1; i <= liste2.upperBound(); ++i)
+            if (ElementText(liste2.at(i), 0) == QLatin1String("4PNBM")) {
                 vor = i;
                 break;
             }
         SafeArray neu = SafeArray::of({Variant::null()});
-        for (qint32 i = 1; i <= liste.upperBound(); ++i) {
+        for (qint32 i = 1; i <= liste2.upperBound(); ++i) {
             if (i == vor)
                 neu.append(anforderungen);
-            neu.append(liste.at(i));
+            neu.append(liste2.at(i));
         }
-        if (vor > liste.upperBound())
+        if (vor > liste2.upperBound())
             neu.append(anforderungen);
         segmente = Variant(std::move(neu));
     }
     SafeArray& alle = segmente.array();
     // The service group: the service's members, the free text in lines of 70 characters, the
     // maximum amount; written when it holds more than "4PRBE".
-    Variant gruppe(SafeArray::of(
-        {Variant::null(), Variant(SafeArray::of({Variant("4PRBE"), Variant("PRC"), Variant("BEW")}))}));
+    Variant gruppe(
+        SafeArray::of({Variant::null(), Variant(SafeArray::of({Variant("4PRBE"), Variant("PRC"), Variant("BEW")}))}));
     for (const Variant& m : Leistungssegmente())
         gruppe.array().append(m);
     if (!ui->rtfEingabe_0->Text().trimmed().isEmpty()) {

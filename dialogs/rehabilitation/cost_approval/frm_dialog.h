@@ -81,6 +81,11 @@ private:
     /// The service group's members besides the free text: the kind of care, indication group,
     /// diagnoses, admission dates and occupational group (reason 11/50).
     QList<platform::automation::Variant> Leistungssegmente() const;
+    /// The insurer group [Null, "4PNKK", "4ADR1", "4CTBE", "4RFFI"] (reason 11/50) when its IK,
+    /// a name, the clerk or the file reference is filled; "4PNKK" always first.
+    platform::automation::Variant Krankenkassengruppe() const;
+    /// The insurer's fields from its group.
+    void KrankenkassengruppeFüllen(const platform::automation::Variant& gruppe);
     /// The "4M179" of the maximum amount (reason 11/50), when filled.
     platform::automation::Variant Höchstbetrag() const;
     /// A segment read into the grids of the requirements or the diagnoses, or into the

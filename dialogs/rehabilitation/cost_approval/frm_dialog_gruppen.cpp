@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cost approval's requirements and diagnoses: their grids and row editors, the segments
 // built from them and from the service page, and the reading of those segments back.
-#include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
@@ -12,6 +11,8 @@
 #include "platform/automation/safe_array.h"
 
 #include <QLocale>
+
+#include <tuple>
 
 namespace quarzel01
 {
@@ -97,6 +98,73 @@ Variant frmDialog::Anforderungsgruppe() const
     if (gruppe.upperBound() < 1)
         return {};
     return Variant(std::move(gruppe));
+}
+
+Variant frmDialog::Krankenkassengruppe() const
+{
+    if (!istAnlass1150())
+        return {};
+    const QString ik = ui->txtIKKrankenkasse->Text();
+    const QString name1 = ui->txtNameKK_0->Text();
+    const QString name2 = ui->txtNameKK_1->Text();
+    const QString bearbeiter = ui->txtZuordnungBearbeiterKK->Text();
+    const QString aktenzeichen = ui->txtAktenzeichenKK->Text();
+    if ((ik + name1 + name2 + bearbeiter + aktenzeichen).isEmpty())
+        return {};
+    SafeArray pna = segmentNeu("4PNKK", "PNA", 20);
+    pna(2) = Variant(QStringLiteral("KK"));
+    pna(6) = Variant(ik);
+    pna(10) = Variant(QStringLiteral("3"));
+    pna(11) = Variant(name1);
+    if (!name2.isEmpty()) {
+        pna(12) = Variant(QStringLiteral("4"));
+        pna(13) = Variant(name2);
+    }
+    SafeArray gruppe = SafeArray::of({Variant::null(), Variant(std::move(pna))});
+    // Postcode and country code alone bring no address.
+    if (!(ui->txtStraßeKrankenkasse->Text() + ui->txtFeld_2->Text() + ui->txtWohnortKrankenkasse->Text()).isEmpty()) {
+        SafeArray adr = segmentNeu("4ADR1", "ADR", 10);
+        adr(3) = Variant(QStringLiteral("1"));
+        adr(4) = Variant(ui->txtStraßeKrankenkasse->Text());
+        adr(7) = Variant(ui->txtFeld_2->Text());
+        adr(8) = Variant(ui->txtWohnortKrankenkasse->Text());
+        adr(9) = Variant(ui->txtPostleitzahlKrankenkasse->Text());
+        adr(10) = Variant(ui->txtLKZKrankenkasse->Text());
+        gruppe.append(Variant(std::move(adr)));
+    }
+    for (const auto& [schlüssel, tag, qualifier, wert] :
+        {std::tuple {"4CTBE", "CTA", "BEA", bearbeiter}, std::tuple {"4RFFI", "RFF", "FI", aktenzeichen}}) {
+        if (wert.isEmpty())
+            continue;
+        SafeArray s = segmentNeu(schlüssel, tag, 3);
+        s(2) = Variant(QString::fromUtf8(qualifier));
+        s(3) = Variant(wert);
+        gruppe.append(Variant(std::move(s)));
+    }
+    return Variant(std::move(gruppe));
+}
+
+void frmDialog::KrankenkassengruppeFüllen(const Variant& gruppe)
+{
+    for (qint32 k = 1; gruppe.isArray() && k <= gruppe.asArray().upperBound(); ++k) {
+        const Variant& m = gruppe.asArray().at(k);
+        const QString schlüssel = ElementText(m, 0);
+        if (schlüssel == QLatin1String("4PNKK")) {
+            ui->txtIKKrankenkasse->setText(ElementText(m, 6));
+            ui->txtNameKK_0->setText(ElementText(m, 11));
+            ui->txtNameKK_1->setText(ElementText(m, 13));
+        } else if (schlüssel == QLatin1String("4ADR1")) {
+            ui->txtStraßeKrankenkasse->setText(ElementText(m, 4));
+            ui->txtFeld_2->setText(ElementText(m, 7));
+            ui->txtWohnortKrankenkasse->setText(ElementText(m, 8));
+            ui->txtPostleitzahlKrankenkasse->setText(ElementText(m, 9));
+            ui->txtLKZKrankenkasse->setText(ElementText(m, 10));
+        } else if (schlüssel == QLatin1String("4CTBE")) {
+            ui->txtZuordnungBearbeiterKK->setText(ElementText(m, 3));
+        } else if (schlüssel == QLatin1String("4RFFI")) {
+            ui->txtAktenzeichenKK->setText(ElementText(m, 3));
+        }
+    }
 }
 
 QList<Variant> frmDialog::Leistungssegmente() const

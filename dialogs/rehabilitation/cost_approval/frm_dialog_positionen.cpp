@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cost approval's error positions: which controls, on which page, hold the field an error
 // names ("BGM01", "PNA37(ANSPRUCHSBERECHTIGTER)", "RCS02" …), as one table.
-#include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
-
 #include "ui_frm_dialog.h"
 
+#include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
 #include "framework/dialog/meldung.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/safe_array.h"

@@ -170,6 +170,10 @@ TEST_F(Quarzel01, AnforderungenDiagnosenUndBeauftragteStelleHinUndZurück)
     EXPECT_EQ(ui->txtKostenübernahmeHöchstbetrag->Text(), QStringLiteral("2500.00"));
     EXPECT_EQ(ui->txtBeauftragteStelle->Text(), QStringLiteral("980000011"));
     EXPECT_EQ(ui->txtBearbeiterBeauftragteStelle->Text(), QStringLiteral("Frau Beispiel"));
+    EXPECT_EQ(ui->txtIKKrankenkasse->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtNameKK_0->Text(), QStringLiteral("AOK Demo"));
+    EXPECT_EQ(ui->txtWohnortKrankenkasse->Text(), QStringLiteral("Demostadt"));
+    EXPECT_EQ(ui->txtAktenzeichenKK->Text(), QStringLiteral("KK-50-7"));
     // Read back: the same groups; the requirements stand before the patient, the service after it.
     const QList<QStringList> gelesen = flach(N::Kopf.Segmente);
     const QList<QStringList> ausgelesen = flach(form->FormfelderAuslesen());
@@ -181,7 +185,9 @@ TEST_F(Quarzel01, AnforderungenDiagnosenUndBeauftragteStelleHinUndZurück)
     EXPECT_LT(schlüssel.indexOf(QStringLiteral("4RCS")), schlüssel.indexOf(QStringLiteral("4PNBM")));
     EXPECT_GT(schlüssel.indexOf(QStringLiteral("4CIDI")), schlüssel.indexOf(QStringLiteral("4PNBM")));
     EXPECT_EQ(schlüssel.count(QStringLiteral("4CIDI")), 2);
-    for (int seite : {1, 2}) {
+    EXPECT_LT(schlüssel.indexOf(QStringLiteral("4PNKK")), schlüssel.indexOf(QStringLiteral("4AGR")));
+    EXPECT_GT(schlüssel.indexOf(QStringLiteral("4PNKK")), schlüssel.indexOf(QStringLiteral("4PNAB")));
+    for (int seite : {1, 2, 4}) {
         ui->sstBenutzer->setTab(seite);
         bild(QStringLiteral("quarzel01_seite_%1").arg(seite));
     }
@@ -260,8 +266,8 @@ TEST_F(Quarzel01, DerKennzeichnerWechseltDieListeDerAnforderung)
     EXPECT_TRUE(ui->txtDIA_0->Text().isEmpty());
     const QList<QStringList> segmente = flach(form->FormfelderAuslesen());
     EXPECT_TRUE(segmente.contains(QStringList({"4RCS", "RCS", "12", "2", "B05"})));
-    EXPECT_TRUE(segmente.contains(
-        QStringList({"4CIDI", "CIN", "DIA", "", "I10.0", "10K", "", "L", "", "", "E11.9", "", ""})));
+    EXPECT_TRUE(
+        segmente.contains(QStringList({"4CIDI", "CIN", "DIA", "", "I10.0", "10K", "", "L", "", "", "E11.9", "", ""})));
     // A double click loads the row back into the editor and its lists.
     ui->grdAnfBed->setRow(1);
     form->grdAnfBed_DblClick();
