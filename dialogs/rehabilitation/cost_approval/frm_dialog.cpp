@@ -107,7 +107,8 @@ const QList<QStringList>& Ansichtsgruppen()
         {"lblBerechtigungsnummerRV", "txtBerechtigtennummer"},
         {"lblLabel_22", "txtVersicherungsnummer"},
         {"frmAnschriftPatient"},
-        {"lblLabel_25", "txtGeburtsdatumPatient", "txtAnzeigeDatum_0"},
+        // The stored date's box stays hidden behind its display box.
+        {"lblLabel_25", "txtAnzeigeDatum_0"},
         {"frmWeitereAngabenPatient"},
         {"frmKostenÜbernahme"},
         {"frmLeistung"},
@@ -273,8 +274,13 @@ QList<FeldEintrag> feldkarte()
         zeile("txtNamePatient", "4PNBM", "PNA", 11, "Nachname", 0),
         fest("4PNBM", "PNA", 12, "2"),
         zeile("txtVornamePatient", "4PNBM", "PNA", 13, "Vorname", 0),
+        fest("4PNBM", "PNA", 14, "A"),
+        zeile("txtNamenszusatzPatient", "4PNBM", "PNA", 15, "Namenszusatz", 0),
         fest("4PNBM", "PNA", 16, "B"),
         zeile("txtTitelPatient", "4PNBM", "PNA", 17, "Titel", 0),
+        // The birth name is no part of reason 18.
+        fest("4PNBM", "PNA", 18, "C", "", false, Anlass1150),
+        zeile("txtGeburtsnamePatient", "4PNBM", "PNA", 19, "Geburtsname", 0, "", false, Anlass1150),
         fest("4RFVN", "RFF", 2, "AGU", "", false, Anlass1150),
         zeile("txtVersicherungsnummer", "4RFVN", "RFF", 3, "VersicherungsNr.", 0, "", false, Anlass1150),
         fest("4RFBN", "RFF", 2, "AGF", "", true, Anlass1150),
@@ -764,7 +770,7 @@ Variant frmDialog::FormfelderAuslesen()
                 }
             liste.set(i, eintrag);
         } else if (ElementText(eintrag, 0) == QLatin1String("4PNBM")) {
-            leerePaareLeeren(eintrag.array(), {10, 12, 16});
+            leerePaareLeeren(eintrag.array(), {10, 12, 14, 16, 18});
             liste.set(i, eintrag);
         }
     }

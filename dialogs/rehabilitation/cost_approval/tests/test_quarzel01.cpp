@@ -273,13 +273,26 @@ TEST_F(Quarzel01, DerKennzeichnerWechseltDieListeDerAnforderung)
     form->grdAnfBed_DblClick();
     EXPECT_EQ(ui->cmbAuswahl_13->Text(), QStringLiteral("B05; Leistungsfähigkeit allgemeiner Arbeitsmarkt"));
     EXPECT_EQ(ui->cmbAuswahl_12->Text(), QStringLiteral("2; 3 bis unter 6 Stunden"));
-    // Reason 18 writes neither requirements nor diagnoses.
+    // The patient's name suffix and birth name in their pairs "A" and "C"; an empty pair stays
+    // empty.
+    ui->txtNamePatient->setText(QStringLiteral("Brenner"));
+    ui->txtGeburtsnamePatient->setText(QStringLiteral("Berger"));
+    for (const QStringList& s : flach(form->FormfelderAuslesen()))
+        if (s.value(0) == QLatin1String("4PNBM")) {
+            EXPECT_EQ(s.mid(10, 10), QStringList({"1", "Brenner", "", "", "", "", "", "", "C", "Berger"}));
+        }
+    // Reason 18 writes neither requirements nor diagnoses, nor the birth name.
     ui->txtAnlassNachricht->setText(QStringLiteral("18"));
     QStringList schlüssel;
     for (const QStringList& s : flach(form->FormfelderAuslesen()))
         schlüssel << s.value(0);
     EXPECT_FALSE(schlüssel.contains(QStringLiteral("4RCS")));
     EXPECT_FALSE(schlüssel.contains(QStringLiteral("4CIDI")));
+    for (const QStringList& s : flach(form->FormfelderAuslesen()))
+        if (s.value(0) == QLatin1String("4PNBM")) {
+            EXPECT_EQ(s.value(18), QString());
+            EXPECT_EQ(s.value(19), QString());
+        }
 }
 
 TEST_F(Quarzel01, FehlerpositionenNennenSeiteUndSteuerelemente)
