@@ -71,6 +71,11 @@ public:
 
 protected:
     void AnlassGeändert() override { txtAnlassNachricht_Change(); }
+    /// F3 takes the row of the requirements (page 1) or the diagnoses (page 2) over.
+    QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override
+    {
+        return {{1, {}, QStringLiteral("cmdAnfBed"), {}}, {2, {}, QStringLiteral("cmdDiagnose"), {}}};
+    }
 
 private:
     void verbinden();

@@ -12,6 +12,7 @@
 #include "platform/server/demo_reha.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace
@@ -264,6 +265,14 @@ TEST_F(Quarzel01, DerKennzeichnerWechseltDieListeDerAnforderung)
     EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 2), QStringLiteral("L"));
     EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 4), QStringLiteral("E11.9"));
     EXPECT_TRUE(ui->txtDIA_0->Text().isEmpty());
+    // F3 on the service page takes the diagnosis row over as well.
+    ui->sstBenutzer->setTab(2);
+    ui->txtDIA_0->setText(QStringLiteral("J45.0"));
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(form, &f3);
+    QKeyEvent f3los(QEvent::KeyRelease, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(form, &f3los);
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(2, 1), QStringLiteral("J45.0"));
     const QList<QStringList> segmente = flach(form->FormfelderAuslesen());
     EXPECT_TRUE(segmente.contains(QStringList({"4RCS", "RCS", "12", "2", "B05"})));
     EXPECT_TRUE(
