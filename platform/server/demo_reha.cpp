@@ -433,12 +433,32 @@ void rehaDemoF체llen(Datenbank& db, const DemoZeileEinf체gen& einf체gen, bool f�
         kassenName,
         texte({"4ADR1", "ADR", "", "1", "Kassenweg 1", "", "", "", "Demostadt", "10115", "D"}),
         texte({"4RFFI", "RFF", "FI", "KK-50-7"})}));
+    Variant lebendspender = Variant(SafeArray(0, 30));
+    for (qint32 i = 0; i <= 30; ++i)
+        lebendspender.array().set(i, Variant(QString()));
+    for (const auto& [i, w] : {std::pair {0, "4LBS"},
+             {1, "LBS"},
+             {4, "1"},
+             {5, "Spender"},
+             {8, "Sven"},
+             {10, "19700101"},
+             {13, "W체rzburg"},
+             {15, "97070"},
+             {16, "M"}})
+        lebendspender.array().set(i, Variant(QString::fromUtf8(w)));
+    Variant partner = Variant(SafeArray(0, 30));
+    for (qint32 i = 0; i <= 30; ++i)
+        partner.array().set(i, Variant(QString()));
+    for (const auto& [i, w] : {std::pair {0, "4PAR"}, {1, "PAR"}, {5, "Partner"}, {6, "15150362R013"}, {8, "Paula"}})
+        partner.array().set(i, Variant(QString::fromUtf8(w)));
     const qint32 konvertiert = nachricht(db,
         QStringLiteral("MEDR01-50"),
         QStringLiteral("R"),
         fallKH,
         fallKK,
-        davorEinf체gen(bewilligung(QStringLiteral("50"), {leistungsgruppe()}), 7, {beauftragt, kasse, anforderungen}));
+        davorEinf체gen(bewilligung(QStringLiteral("50"), {leistungsgruppe(), lebendspender, partner}),
+            7,
+            {beauftragt, kasse, anforderungen}));
     const qint32 xml = nachricht(db,
         QStringLiteral("BEW_KV11"),
         QStringLiteral("V"),

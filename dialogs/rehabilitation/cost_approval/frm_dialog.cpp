@@ -58,6 +58,9 @@ constexpr SchlüsselPaar SchlüsselPaare[] = {
     {16, "3011_Währungskennzeichen", "txtKostenübernahmeHöchstbetragWährung"},
     {23, "ALLE_LÄNDERKENNZEICHEN", "txtLKZKrankenkasse"},
     {26, "3014_FunktionBS", "txtFunktionBeauftragteStelle"},
+    {31, "ALLE_LÄNDERKENNZEICHEN", "txtLBS_10"},
+    {32, "3014_ANREDE", "txtLBS_0"},
+    {33, "3014_GESCHLECHT", "txtLBS_14"},
     {28, "3014_XML_54_LOKALISATION", "txtDIA_1"},
     {29, "3014_XML_54_LOKALISATION", "txtDIA_4"},
     {30, "3014_XML_55_SICHERHEIT", "txtDIA_2"},
@@ -127,7 +130,8 @@ constexpr std::pair<int, const char*> DatumsFelder[] = {{0, "txtGeburtsdatumPati
     {2, "txtFeld_8"},
     {3, "txtFeld_7"},
     {4, "txtAufnahmeGeplant"},
-    {5, "txtAufnahmeFrühestens"}};
+    {5, "txtAufnahmeFrühestens"},
+    {8, "txtLBS_5"}};
 
 FeldEintrag zeile(const char* name,
     const char* segment,
@@ -297,6 +301,29 @@ QList<FeldEintrag> feldkarte()
         zeile("txtGeburtsdatumPatient", "4D329", "DTM", 3, "Geburtsdatum", 0, "", false, Anlass1150),
         fest("4D329", "DTM", 4, "102", "", false, Anlass1150),
         zeile("txtFeld_5", "4PDI", "PDI", 2, "Geschlecht", 0, "", false, Anlass1150),
+        // The living donor and the partner of the XML procedure; written after the service.
+        zeile("txtLBS_0", "4LBS", "LBS", 4, "Anrede", 7),
+        zeile("txtLBS_1", "4LBS", "LBS", 5, "Nachname", 7),
+        zeile("txtLBS_2", "4LBS", "LBS", 8, "Vorname", 7),
+        zeile("txtLBS_3", "4LBS", "LBS", 9, "Strasse", 7),
+        zeile("txtLBS_5", "4LBS", "LBS", 10, "Geburtsdatum", 7),
+        zeile("txtLBS_6", "4LBS", "LBS", 11, "Namenszusatz", 7),
+        zeile("txtLBS_4", "4LBS", "LBS", 12, "Hausnr", 7),
+        zeile("txtLBS_8", "4LBS", "LBS", 13, "Ort", 7),
+        zeile("txtLBS_9", "4LBS", "LBS", 14, "Titel", 7),
+        zeile("txtLBS_7", "4LBS", "LBS", 15, "PLZ", 7),
+        zeile("txtLBS_14", "4LBS", "LBS", 16, "Geschlecht", 7),
+        zeile("txtLBS_10", "4LBS", "LBS", 17, "LKZ", 7),
+        zeile("txtLBS_11", "4LBS", "LBS", 18, "Telefon", 7),
+        zeile("txtLBS_12", "4LBS", "LBS", 20, "Fax", 7),
+        zeile("txtLBS_13", "4LBS", "LBS", 21, "Email", 7),
+        zeile("txtLBS_15", "4LBS", "LBS", 22, "Postfach", 7),
+        keinAuslöser(zeile("txtLBS_16", "4LBS", "LBS", 25, "Vorsatzwort", 7)),
+        zeile("txtPAR_1", "4PAR", "PAR", 5, "Nachname", 7),
+        zeile("txtPAR_0", "4PAR", "PAR", 6, "Versicherungsnummer", 7),
+        zeile("txtPAR_2", "4PAR", "PAR", 8, "Vorname", 7),
+        zeile("txtPAR_3", "4PAR", "PAR", 11, "Namenszusatz", 7),
+        zeile("txtPAR_4", "4PAR", "PAR", 14, "Titel", 7),
     };
 }
 
@@ -366,6 +393,8 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
              {QStringLiteral("frmBeauftragteStelle")},
              {QStringLiteral("frmVeranlassendesKH")},
              {QStringLiteral("frmKrankenkasse")},
+             {QStringLiteral("frmZusatzfelderXML"), 2},
+             {QStringLiteral("frmZusatzfelderXML"), 0},
              // The grids stay usable for reading; their editors are locked.
              {QStringLiteral("cmbAuswahl"), 12},
              {QStringLiteral("cmbAuswahl"), 13},
@@ -818,6 +847,20 @@ Variant frmDialog::FormfelderAuslesen()
             neu.append(anforderungen);
         segmente = Variant(std::move(neu));
     }
+    // The living donor and the partner stand after the service group.
+    QList<Variant> xmlSegmente;
+    {
+        SafeArray ohne = SafeArray::of({Variant::null()});
+        const SafeArray& l = segmente.asArray();
+        for (qint32 i = 1; i <= l.upperBound(); ++i) {
+            const QString k = istGruppe(l.at(i)) ? QString() : ElementText(l.at(i), 0);
+            if (k == QLatin1String("4LBS") || k == QLatin1String("4PAR"))
+                xmlSegmente << l.at(i);
+            else
+                ohne.append(l.at(i));
+        }
+        segmente = Variant(std::move(ohne));
+    }
     SafeArray& alle = segmente.array();
     // The service group: the service's members, the free text in lines of 70 characters, the
     // maximum amount; written when it holds more than "4PRBE".
@@ -846,6 +889,8 @@ Variant frmDialog::FormfelderAuslesen()
         gruppe.array().append(betrag);
     if (gruppe.asArray().upperBound() > 1)
         alle.append(gruppe);
+    for (const Variant& x : xmlSegmente)
+        alle.append(x);
     // One "4DKX" per attachment, then the document reference unchanged.
     const Variant anhänge = Anhänge();
     for (qint32 k = 1; anhänge.isArray() && k <= anhänge.asArray().upperBound(); ++k) {

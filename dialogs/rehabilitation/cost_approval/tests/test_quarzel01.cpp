@@ -175,6 +175,10 @@ TEST_F(Quarzel01, AnforderungenDiagnosenUndBeauftragteStelleHinUndZurück)
     EXPECT_EQ(ui->txtNameKK_0->Text(), QStringLiteral("AOK Demo"));
     EXPECT_EQ(ui->txtWohnortKrankenkasse->Text(), QStringLiteral("Demostadt"));
     EXPECT_EQ(ui->txtAktenzeichenKK->Text(), QStringLiteral("KK-50-7"));
+    EXPECT_EQ(ui->txtLBS_1->Text(), QStringLiteral("Spender"));
+    EXPECT_EQ(ui->cmbAuswahl_32->Text(), QStringLiteral("1; Herr"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_8->Text(), QStringLiteral("01.01.1970"));
+    EXPECT_EQ(ui->txtPAR_0->Text(), QStringLiteral("15150362R013"));
     // Read back: the same groups; the requirements stand before the patient, the service after it.
     const QList<QStringList> gelesen = flach(N::Kopf.Segmente);
     const QList<QStringList> ausgelesen = flach(form->FormfelderAuslesen());
@@ -187,8 +191,10 @@ TEST_F(Quarzel01, AnforderungenDiagnosenUndBeauftragteStelleHinUndZurück)
     EXPECT_GT(schlüssel.indexOf(QStringLiteral("4CIDI")), schlüssel.indexOf(QStringLiteral("4PNBM")));
     EXPECT_EQ(schlüssel.count(QStringLiteral("4CIDI")), 2);
     EXPECT_LT(schlüssel.indexOf(QStringLiteral("4PNKK")), schlüssel.indexOf(QStringLiteral("4AGR")));
+    EXPECT_GT(schlüssel.indexOf(QStringLiteral("4LBS")), schlüssel.indexOf(QStringLiteral("4M179")));
+    EXPECT_EQ(schlüssel.indexOf(QStringLiteral("4PAR")), schlüssel.indexOf(QStringLiteral("4LBS")) + 1);
     EXPECT_GT(schlüssel.indexOf(QStringLiteral("4PNKK")), schlüssel.indexOf(QStringLiteral("4PNAB")));
-    for (int seite : {1, 2, 4}) {
+    for (int seite : {1, 2, 4, 7}) {
         ui->sstBenutzer->setTab(seite);
         bild(QStringLiteral("quarzel01_seite_%1").arg(seite));
     }
