@@ -249,6 +249,14 @@ void rehaXmlDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
                     {17, fallNr}}));
         segmente.push_back(rehaXmlSegment("rxVRS_ALL",
             {{5, QString::fromUtf8(f.name)}, {8, QString::fromUtf8(f.vorname)}, {10, QStringLiteral("19620315")}}));
+        // The admission information: the type, the planned admission, the date of approval and
+        // the approved days, in the layout of the family.
+        segmente.push_back(rehaXmlSegment(rv ? "rxIAU_RV" : "rxIAU_KV",
+            {{6, QStringLiteral("1")},
+                {8, QStringLiteral("2")},
+                {9, tag(7)},
+                {13, tag(-10)},
+                {17, QStringLiteral("21")}}));
         segmente.push_back(rehaXmlSegment(
             "rxDIA", {{2, QStringLiteral("M54.5")}, {3, QStringLiteral("B")}, {4, QStringLiteral("G")}}));
         segmente.push_back(rehaXmlSegment(

@@ -178,6 +178,34 @@ Variant bewilligung(const QString& anlass, const QList<Variant>& weitere)
     return segmente;
 }
 
+/// The segments with `neue` put in before item `vor`.
+Variant davorEinfügen(const Variant& segmente, qint32 vor, const QList<Variant>& neue)
+{
+    SafeArray ergebnis = SafeArray::of({Variant::null()});
+    const SafeArray& alt = segmente.asArray();
+    for (qint32 i = 1; i <= alt.upperBound(); ++i) {
+        if (i == vor)
+            for (const Variant& n : neue)
+                ergebnis.append(n);
+        ergebnis.append(alt.at(i));
+    }
+    return Variant(std::move(ergebnis));
+}
+
+/// The service of a reason-50 approval: kind of care, indication group, two diagnoses, the
+/// planned admission and the maximum amount.
+Variant leistungsgruppe()
+{
+    return Variant(SafeArray::of({Variant::null(),
+        texte({"4PRBE", "PRC", "BEW"}),
+        texte({"4IM11", "IMD", "", "1", "", "", "", "B11"}),
+        texte({"4IM09", "IMD", "", "02", "", "", "", "B09"}),
+        texte({"4CIDI", "CIN", "DIA", "", "M54.5", "10K", "", "L", "G", "", "M51.2", "R", "V"}),
+        texte({"4CIDI", "CIN", "DIA", "", "M17.1", "10K", "", "B", "G", "", "", "", ""}),
+        texte({"4D291", "DTM", "291", "20260415", "102"}),
+        texte({"4M179", "MOA", "179", "2500.00", "EUR"})}));
+}
+
 qint32 nachricht(Datenbank& db,
     const QString& variante,
     const QString& status,
@@ -368,9 +396,9 @@ void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool f�
                     QStringLiteral("Befundbericht.pdf"))}));
     // Reason 18, with errors of the pre-check.
     Variant fehler(SafeArray::of({Variant()}));
-    fehler.array().append(fhl({QStringLiteral("PNA"),
+    fehler.array().append(fhl({QStringLiteral("PNA04(EMPFÄNGER)"),
         QStringLiteral("1"),
-        QStringLiteral("6"),
+        QStringLiteral("1"),
         QStringLiteral("IK Empfänger unbekannt"),
         QStringLiteral("R301"),
         QStringLiteral("MEDR0815.001"),
@@ -378,9 +406,9 @@ void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool f�
         QStringLiteral("1015"),
         QStringLiteral("17"),
         QStringLiteral("3")}));
-    fehler.array().append(fhl({QStringLiteral("BGM"),
+    fehler.array().append(fhl({QStringLiteral("BGM03"),
         QStringLiteral("1"),
-        QStringLiteral("4"),
+        QStringLiteral("1"),
         QStringLiteral("Verarbeitungskennzeichen fehlt"),
         QStringLiteral("R102")}));
     nachricht(db,
@@ -391,8 +419,46 @@ void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool f�
         bewilligung(QStringLiteral("18"), {}),
         fehler);
     // Reason 50, converted from an XML cost approval kept in status "V".
-    const qint32 konvertiert = nachricht(
-        db, QStringLiteral("MEDR01-50"), QStringLiteral("R"), fallKH, fallKK, bewilligung(QStringLiteral("50"), {}));
+    // It names a commissioned office and two requirements, and describes the service.
+    const Variant anforderungen(SafeArray::of(
+        {Variant::null(), texte({"4RCS", "RCS", "12", "01", "A01"}), texte({"4RCS", "RCS", "12", "2", "B05"})}));
+    const Variant beauftragt(SafeArray::of({Variant::null(),
+        pna("4PNAB", "AB", "980000011"),
+        texte({"4CTBE", "CTA", "BEA", "Frau Beispiel"}),
+        texte({"4RFAB", "RFF", "AHN", "AZ-50-1"})}));
+    Variant kassenName = pna("4PNKK", "KK", Kasse);
+    kassenName.array().set(10, Variant(QStringLiteral("3")));
+    kassenName.array().set(11, Variant(QStringLiteral("AOK Demo")));
+    const Variant kasse(SafeArray::of({Variant::null(),
+        kassenName,
+        texte({"4ADR1", "ADR", "", "1", "Kassenweg 1", "", "", "", "Demostadt", "10115", "D"}),
+        texte({"4RFFI", "RFF", "FI", "KK-50-7"})}));
+    Variant lebendspender = Variant(SafeArray(0, 30));
+    for (qint32 i = 0; i <= 30; ++i)
+        lebendspender.array().set(i, Variant(QString()));
+    for (const auto& [i, w] : {std::pair {0, "4LBS"},
+             {1, "LBS"},
+             {4, "1"},
+             {5, "Spender"},
+             {8, "Sven"},
+             {10, "19700101"},
+             {13, "Würzburg"},
+             {15, "97070"},
+             {16, "M"}})
+        lebendspender.array().set(i, Variant(QString::fromUtf8(w)));
+    Variant partner = Variant(SafeArray(0, 30));
+    for (qint32 i = 0; i <= 30; ++i)
+        partner.array().set(i, Variant(QString()));
+    for (const auto& [i, w] : {std::pair {0, "4PAR"}, {1, "PAR"}, {5, "Partner"}, {6, "15150362R013"}, {8, "Paula"}})
+        partner.array().set(i, Variant(QString::fromUtf8(w)));
+    const qint32 konvertiert = nachricht(db,
+        QStringLiteral("MEDR01-50"),
+        QStringLiteral("R"),
+        fallKH,
+        fallKK,
+        davorEinfügen(bewilligung(QStringLiteral("50"), {leistungsgruppe(), lebendspender, partner}),
+            7,
+            {beauftragt, kasse, anforderungen}));
     const qint32 xml = nachricht(db,
         QStringLiteral("BEW_KV11"),
         QStringLiteral("V"),

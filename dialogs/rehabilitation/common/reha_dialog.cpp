@@ -13,6 +13,7 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/form_registry.h"
@@ -23,7 +24,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 
 namespace rehax
 {
@@ -103,6 +108,13 @@ void RehaDialogForm::rehaEinrichten()
             else if (a->objectName() == QLatin1String("mnuAnhangAusgabe"))
                 mnuAnhangAusgabe_Click();
         });
+
+    // A file dropped onto the document list becomes an attachment, with the medical flag of
+    // the check box beside it.
+    if (QWidget* liste = steuerelement(this, QStringLiteral("docDBList"))) {
+        liste->setAcceptDrops(true);
+        liste->installEventFilter(this);
+    }
 
     // The group editors of the dialog's grids; the children keep their diagnoses.
     auto bereit = [this] { return mitglieder->mbInitialisiert; };
@@ -228,6 +240,39 @@ void RehaDialogForm::schlüsselTabellenEinrichten()
     }
     D::SchlüsselListenFüllen(registrierungen);
     m_katalogeGefüllt = true;
+}
+
+void RehaDialogForm::docDBList_OLEDragDrop(const QStringList& dateien)
+{
+    if (modul.Gesperrt)
+        return;
+    Variant medizinisch(0);
+    if (auto* c = steuer<platform::ui::CheckBox>(QStringLiteral("docCheck")))
+        medizinisch = Variant(c->Value());
+    framework::dialog::rehabilitation::frmPDFViewer::OLEDragDrop(dateien, AnhängeFeld(), medizinisch);
+}
+
+bool RehaDialogForm::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt->objectName() != QLatin1String("docDBList"))
+        return NachrichtenVorlage::eventFilter(objekt, ereignis);
+    if (ereignis->type() == QEvent::DragEnter) {
+        auto* e = static_cast<QDragEnterEvent*>(ereignis);
+        if (e->mimeData()->hasUrls() && !modul.Gesperrt) {
+            e->acceptProposedAction();
+            return true;
+        }
+    } else if (ereignis->type() == QEvent::Drop) {
+        auto* e = static_cast<QDropEvent*>(ereignis);
+        QStringList dateien;
+        for (const QUrl& url : e->mimeData()->urls())
+            if (url.isLocalFile())
+                dateien << url.toLocalFile();
+        docDBList_OLEDragDrop(dateien);
+        e->acceptProposedAction();
+        return true;
+    }
+    return NachrichtenVorlage::eventFilter(objekt, ereignis);
 }
 
 void RehaDialogForm::formularLeeren(const QStringList& felderLeeren, bool klinikSendet)

@@ -42,6 +42,9 @@ public:
     QWidget* anhangFenster() override { return this; }
     QString AnhangDateiNamePräfix() const override;
     bool AnhangLöschenErlaubt() const override { return !modul.Gesperrt; }
+    /// Files dropped on the document list: the first becomes an attachment (the viewer's
+    /// `OLEDragDrop` with the value of `docCheck`); nothing while the form is locked.
+    void docDBList_OLEDragDrop(const QStringList& dateien);
 
     // The main-form contract.
     QString msObjekt() const override { return mitglieder->msObjekt(); }
@@ -69,6 +72,7 @@ public:
     GruppenEditor* gruppe(const QString& tag) const;
 
 protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     /// Creates the members on the form set up; connects the shared controls, the groups and menus.
     void rehaEinrichten();
     QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;

@@ -50,11 +50,88 @@ constexpr SchlüsselPaar SchlüsselPaare[] = {
     {3, "3014_PRÜFUNGSERGEBNIS", "txtPrüfergebnis"},
     {5, "3014_FUNKTIONKO", "txtFunktionKostenträger"},
     {7, "3014_GESCHLECHT", "txtFeld_5"},
+    {11, "3014_Grund_Geschäftsvorfall", "txtGrundGeschäftsvorfall"},
+    {12, "3014_Anreise", "txtAnforderungBedingung"},
+    {13, "3014_KENNZEICHNER_RCS", "txtKennzeichnerAnfBed"},
+    {14, "3014_Art_Behandlung", "txtFeld_14"},
+    {15, "3014_IndikationsGZ", "txtFeld_6"},
+    {16, "3011_Währungskennzeichen", "txtKostenübernahmeHöchstbetragWährung"},
+    {23, "ALLE_LÄNDERKENNZEICHEN", "txtLKZKrankenkasse"},
+    {26, "3014_FunktionBS", "txtFunktionBeauftragteStelle"},
+    {31, "ALLE_LÄNDERKENNZEICHEN", "txtLBS_10"},
+    {32, "3014_ANREDE", "txtLBS_0"},
+    {33, "3014_GESCHLECHT", "txtLBS_14"},
+    {28, "3014_XML_54_LOKALISATION", "txtDIA_1"},
+    {29, "3014_XML_54_LOKALISATION", "txtDIA_4"},
+    {30, "3014_XML_55_SICHERHEIT", "txtDIA_2"},
+    // Taken with the diagnosis row, not at once.
+    {34, "3014_XML_55_SICHERHEIT", ""},
 };
 
+/// The key table of the requirement combo by the identifier of a requirement or condition.
+constexpr std::pair<const char*, const char*> AnforderungsTabellen[] = {
+    {"A01", "3014_Anreise"},
+    {"A02", "3014_Antragsart"},
+    {"A03", "3014_Art_Suchterkrankung"},
+    {"A04", "3014_Auftragsleistung"},
+    {"A05", "3014_BegleitPers_Hin"},
+    {"A06", "3014_BegleitPers_Rück"},
+    {"A07", "3014_BegleitPers_Aufenthalt"},
+    {"A08", "3014_Behinderung"},
+    {"A09", "3014_Eilfall"},
+    {"A10", "3014_Entgeltkategorie"},
+    {"A11", "3014_Massnahmeart"},
+    {"A12", "3014_Verfahrensart"},
+    {"A13", "3014_Zuzahlungseinzug"},
+    {"A14", "3014_Zwischenrechnung"},
+    {"B01", "3014_Arbeitshaltung_Stehend"},
+    {"B02", "3014_Arbeitshaltung_Sitzen"},
+    {"B03", "3014_Arbeitshaltung_Gehen"},
+    {"B04", "3014_Arbeitsschwere"},
+    {"B05", "3014_Leistungsfähigkeit_B"},
+    {"B06", "3014_Leistungsfähigkeit_A"},
+    {"B07", "3014_Arbeitsorganisation_T"},
+    {"B08", "3014_Arbeitsorganisation_F"},
+    {"B09", "3014_Arbeitsorganisation_N"},
+    {"B10", "3014_Einschränkungen"},
+    {"B11", "3014_Belastbarkeit"},
+};
+
+/// The field groups the reason shows or hides, G1 to G18, each as a whole.
+const QList<QStringList>& Ansichtsgruppen()
+{
+    static const QList<QStringList> gruppen {
+        {"lblLabel_2", "txtGrundGeschäftsvorfall", "cmbAuswahl_11"},
+        {"frmAdresseKostenträger"},
+        {"frmBeauftragteStelle"},
+        {"frmAnforderungBedingung"},
+        {"frmBewilligungsdaten"},
+        {"lblMaßnahmenummerRV", "txtMaßnahmenummer"},
+        {"lblBerechtigungsnummerRV", "txtBerechtigtennummer"},
+        {"lblLabel_22", "txtVersicherungsnummer"},
+        {"frmAnschriftPatient"},
+        // The stored date's box stays hidden behind its display box.
+        {"lblLabel_25", "txtAnzeigeDatum_0"},
+        {"frmWeitereAngabenPatient"},
+        {"frmKostenÜbernahme"},
+        {"frmLeistung"},
+        {"frmDiagnose"},
+        {"txtAnredePatient", "lblLabel_18", "cmbAuswahl_1"},
+        {"txtPrüfergebnis", "lblLabel_81", "cmbAuswahl_3"},
+        {"frmVeranlassendesKH"},
+        {"txtGeburtsnamePatient", "lblLabel_24"},
+    };
+    return gruppen;
+}
+
 /// The display boxes of the dates and their stored boxes.
-constexpr std::pair<int, const char*> DatumsFelder[]
-    = {{0, "txtGeburtsdatumPatient"}, {1, "txtErstelldatumFachverfahren"}, {2, "txtFeld_8"}, {3, "txtFeld_7"}};
+constexpr std::pair<int, const char*> DatumsFelder[] = {{0, "txtGeburtsdatumPatient"},
+    {1, "txtErstelldatumFachverfahren"},
+    {2, "txtFeld_8"},
+    {3, "txtFeld_7"},
+    {4, "txtAufnahmeGeplant"},
+    {5, "txtAufnahmeFrühestens"},
+    {8, "txtLBS_5"}};
 
 FeldEintrag zeile(const char* name,
     const char* segment,
@@ -127,6 +204,16 @@ QList<FeldEintrag> feldkarte()
         fest("4D137", "DTM", 4, "102"),
         fest("4RFNG", "RFF", 2, "ACD"),
         zeile("txtLaufendeNummer", "4RFNG", "RFF", 3, "Nummer Geschäftsvorfall", 1, "", true),
+        fest("4RFGG", "RFF", 2, "AFZ", "", false, {QStringLiteral("18")}),
+        zeile("txtGrundGeschäftsvorfall",
+            "4RFGG",
+            "RFF",
+            3,
+            "Grund Geschäftsvorfall",
+            1,
+            "",
+            false,
+            {QStringLiteral("18")}),
         // Sender and recipient.
         fest("4PNMS", "PNA", 2, "MS", "4PNMS"),
         zeile("txtIKAbsender", "4PNMS", "PNA", 6, "IK Absender", -1, "4PNMS"),
@@ -154,9 +241,24 @@ QList<FeldEintrag> feldkarte()
         zeile("txtRehaAbteilung", "4CTRA", "CTA", 3, "Abteilung", 0, "4PNMT"),
         fest("4RFAE", "RFF", 2, "AES", "4PNMT"),
         zeile("txtKlinikinternesKZ", "4RFAE", "RFF", 3, "Klinikinternes KZ", 0, "4PNMT"),
+        // The commissioned office, each member by its own field; the referring hospital and its
+        // doctor.
+        fest("4PNAB", "PNA", 2, "AB", "4PNAB"),
+        zeile("txtBeauftragteStelle", "4PNAB", "PNA", 6, "Beauftragte Stelle", 1, "4PNAB"),
+        fest("4CTBE", "CTA", 2, "BEA", "4PNAB"),
+        zeile("txtBearbeiterBeauftragteStelle", "4CTBE", "CTA", 3, "Bearbeiter", 1, "4PNAB"),
+        fest("4RFAB", "RFF", 2, "AHN", "4PNAB"),
+        zeile("txtAktenzeichenBeauftragteStelle", "4RFAB", "RFF", 3, "Aktenzeichen", 1, "4PNAB"),
+        fest("4PNRP", "PNA", 2, "RP", "4PNRP", false, Anlass1150),
+        zeile("txtFeld_4", "4PNRP", "PNA", 6, "RP veranlassendes KH", 1, "4PNRP", false, Anlass1150),
+        fest("4PNOP", "PNA", 2, "OP", "4PNOP", false, Anlass1150),
+        zeile("txtFeld_9", "4PNOP", "PNA", 5, "Arztnummer ", 1, "4PNOP", false, Anlass1150),
+        fest("4PNOP", "PNA", 8, "AZT", "4PNOP", false, Anlass1150),
         // Function of the payer; approval data.
         fest("4AGR", "AGR", 2, "BY", "", true),
         zeile("txtFunktionKostenträger", "4AGR", "AGR", 3, "Funktion Kostenträger", 5),
+        fest("4AGFB", "AGR", 2, "FB"),
+        zeile("txtFunktionBeauftragteStelle", "4AGFB", "AGR", 4, "Funktion beauftr. Stelle", 1),
         fest("4FCBD", "FCA", 2, "BD", "", true),
         fest("4D182", "DTM", 2, "182", "", true),
         zeile("txtFeld_8", "4D182", "DTM", 3, "Bewilligungsdatum", 1),
@@ -176,8 +278,13 @@ QList<FeldEintrag> feldkarte()
         zeile("txtNamePatient", "4PNBM", "PNA", 11, "Nachname", 0),
         fest("4PNBM", "PNA", 12, "2"),
         zeile("txtVornamePatient", "4PNBM", "PNA", 13, "Vorname", 0),
+        fest("4PNBM", "PNA", 14, "A"),
+        zeile("txtNamenszusatzPatient", "4PNBM", "PNA", 15, "Namenszusatz", 0),
         fest("4PNBM", "PNA", 16, "B"),
         zeile("txtTitelPatient", "4PNBM", "PNA", 17, "Titel", 0),
+        // The birth name is no part of reason 18.
+        fest("4PNBM", "PNA", 18, "C", "", false, Anlass1150),
+        zeile("txtGeburtsnamePatient", "4PNBM", "PNA", 19, "Geburtsname", 0, "", false, Anlass1150),
         fest("4RFVN", "RFF", 2, "AGU", "", false, Anlass1150),
         zeile("txtVersicherungsnummer", "4RFVN", "RFF", 3, "VersicherungsNr.", 0, "", false, Anlass1150),
         fest("4RFBN", "RFF", 2, "AGF", "", true, Anlass1150),
@@ -194,6 +301,29 @@ QList<FeldEintrag> feldkarte()
         zeile("txtGeburtsdatumPatient", "4D329", "DTM", 3, "Geburtsdatum", 0, "", false, Anlass1150),
         fest("4D329", "DTM", 4, "102", "", false, Anlass1150),
         zeile("txtFeld_5", "4PDI", "PDI", 2, "Geschlecht", 0, "", false, Anlass1150),
+        // The living donor and the partner of the XML procedure; written after the service.
+        zeile("txtLBS_0", "4LBS", "LBS", 4, "Anrede", 7),
+        zeile("txtLBS_1", "4LBS", "LBS", 5, "Nachname", 7),
+        zeile("txtLBS_2", "4LBS", "LBS", 8, "Vorname", 7),
+        zeile("txtLBS_3", "4LBS", "LBS", 9, "Strasse", 7),
+        zeile("txtLBS_5", "4LBS", "LBS", 10, "Geburtsdatum", 7),
+        zeile("txtLBS_6", "4LBS", "LBS", 11, "Namenszusatz", 7),
+        zeile("txtLBS_4", "4LBS", "LBS", 12, "Hausnr", 7),
+        zeile("txtLBS_8", "4LBS", "LBS", 13, "Ort", 7),
+        zeile("txtLBS_9", "4LBS", "LBS", 14, "Titel", 7),
+        zeile("txtLBS_7", "4LBS", "LBS", 15, "PLZ", 7),
+        zeile("txtLBS_14", "4LBS", "LBS", 16, "Geschlecht", 7),
+        zeile("txtLBS_10", "4LBS", "LBS", 17, "LKZ", 7),
+        zeile("txtLBS_11", "4LBS", "LBS", 18, "Telefon", 7),
+        zeile("txtLBS_12", "4LBS", "LBS", 20, "Fax", 7),
+        zeile("txtLBS_13", "4LBS", "LBS", 21, "Email", 7),
+        zeile("txtLBS_15", "4LBS", "LBS", 22, "Postfach", 7),
+        keinAuslöser(zeile("txtLBS_16", "4LBS", "LBS", 25, "Vorsatzwort", 7)),
+        zeile("txtPAR_1", "4PAR", "PAR", 5, "Nachname", 7),
+        zeile("txtPAR_0", "4PAR", "PAR", 6, "Versicherungsnummer", 7),
+        zeile("txtPAR_2", "4PAR", "PAR", 8, "Vorname", 7),
+        zeile("txtPAR_3", "4PAR", "PAR", 11, "Namenszusatz", 7),
+        zeile("txtPAR_4", "4PAR", "PAR", 14, "Titel", 7),
     };
 }
 
@@ -258,7 +388,28 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
              {QStringLiteral("frmKostenträger")},
              {QStringLiteral("frmAdresseKostenträger")},
              {QStringLiteral("frmGrid"), 3},
-             {QStringLiteral("cmdFehler")}},
+             {QStringLiteral("cmdFehler")},
+             {QStringLiteral("frmVerwaltung")},
+             {QStringLiteral("frmBeauftragteStelle")},
+             {QStringLiteral("frmVeranlassendesKH")},
+             {QStringLiteral("frmKrankenkasse")},
+             {QStringLiteral("frmZusatzfelderXML"), 2},
+             {QStringLiteral("frmZusatzfelderXML"), 0},
+             // The grids stay usable for reading; their editors are locked.
+             {QStringLiteral("cmbAuswahl"), 12},
+             {QStringLiteral("cmbAuswahl"), 13},
+             {QStringLiteral("cmdAnfBed")},
+             {QStringLiteral("txtDIA"), 0},
+             {QStringLiteral("txtDIA"), 3},
+             {QStringLiteral("cmbAuswahl"), 28},
+             {QStringLiteral("cmbAuswahl"), 29},
+             {QStringLiteral("cmbAuswahl"), 30},
+             {QStringLiteral("cmbAuswahl"), 34},
+             {QStringLiteral("cmbKEnnzeichnerDiagnose")},
+             {QStringLiteral("cmdDiagnose")},
+             {QStringLiteral("frmLeistung")},
+             {QStringLiteral("frmKostenÜbernahme")},
+             {QStringLiteral("txtGeburtsnamePatient")}},
             Sperrzeile::Frei,
             Sperrzeile::Gesperrt},
         {{{QStringLiteral("frmFreierText")}}, Sperrzeile::Frei, Sperrzeile::Frei},
@@ -296,10 +447,16 @@ void frmDialog::verbinden()
 {
     for (const SchlüsselPaar& p : SchlüsselPaare) {
         const QString combo = platform::ui::arrayElementName(QStringLiteral("cmbAuswahl"), p.combo);
-        SchlüsselComboVerbinden(QString::fromUtf8(p.feld), combo, 0);
+        // The carriers of the grid editors are written by the choice and the row, not typed.
+        if (*p.feld && p.combo != 12 && p.combo != 13 && QByteArray(p.feld).startsWith("txtDIA") == false)
+            SchlüsselComboVerbinden(QString::fromUtf8(p.feld), combo, 0);
         if (auto* c = steuer<platform::ui::ComboBox>(combo))
             connect(c, &platform::ui::ComboBox::Click, this, [this, i = p.combo] { cmbAuswahl_Click(i); });
     }
+    connect(ui->cmdAnfBed, &platform::ui::CommandButton::Click, this, [this] { cmdAnfBed_Click(); });
+    connect(ui->grdAnfBed, &platform::ui::Grid::DblClick, this, [this] { grdAnfBed_DblClick(); });
+    connect(ui->cmdDiagnose, &platform::ui::CommandButton::Click, this, [this] { cmdDiagnose_Click(); });
+    connect(ui->grdDiagnose, &platform::ui::Grid::DblClick, this, [this] { grdDiagnose_DblClick(); });
     connect(ui->txtAnlassNachricht, &platform::ui::TextBox::Change, this, [this] { txtAnlassNachricht_Change(); });
     connect(ui->cmdFehler, &platform::ui::CommandButton::Click, this, [this] {
         Quarzel::ZeileÜbernehmen(ui->grdFehler, ui->cmdFehler, fehlerFelder());
@@ -350,24 +507,129 @@ void frmDialog::cmbAuswahl_Click(int index)
 {
     if (!m_formularBereit)
         return;
+    auto* combo = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), index);
+    if (!combo)
+        return;
+    auto schlüsselVon = [](const platform::ui::ComboBox* c) {
+        if (c->ListIndex() <= 0)
+            return QString();
+        const QString eintrag = c->List(c->ListIndex());
+        const qsizetype trenner = eintrag.indexOf(QStringLiteral("; "));
+        return trenner < 0 ? eintrag.left(1) : eintrag.left(trenner);
+    };
+    const QString schlüssel = schlüsselVon(combo);
+    if (index == 13) {
+        // The identifier decides the key table of the requirement; its first entry empties the
+        // requirement's carrier.
+        if (const QString tabelle = AnforderungsTabelle(schlüssel); !tabelle.isEmpty()) {
+            try {
+                D::SchlüsselListenFüllen({{tabelle, {ui->cmbAuswahl_12}}}, Variant::null());
+            } catch (const platform::automation::AutomationError&) {
+                // Without the key directory the requirement list stays as it was.
+            }
+            ui->txtAnforderungBedingung->setText(QString());
+        }
+    }
     for (const SchlüsselPaar& p : SchlüsselPaare)
-        if (p.combo == index)
-            ComboSchlüsselÜbernehmen(
-                platform::ui::arrayElementName(QStringLiteral("cmbAuswahl"), index), QString::fromUtf8(p.feld));
+        if (p.combo == index && *p.feld)
+            feldSetzen(QString::fromUtf8(p.feld), schlüssel);
+    if (const QString anlass = ui->txtAnlassNachricht->Text(); !anlass.isEmpty())
+        N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(
+            QStringLiteral("MEDR01-") + anlass + (ui->lblVersion->isHidden() ? QString() : QStringLiteral("a")));
+}
+
+QString frmDialog::AnforderungsTabelle(const QString& kennzeichner)
+{
+    for (const auto& [kennung, tabelle] : AnforderungsTabellen)
+        if (kennzeichner == QLatin1String(kennung))
+            return QString::fromUtf8(tabelle);
+    return {};
+}
+
+void frmDialog::AnsichtAlleFelder()
+{
+    for (const QStringList& gruppe : Ansichtsgruppen())
+        for (const QString& name : gruppe)
+            if (auto* w = steuer<QWidget>(name))
+                w->setVisible(true);
+    ui->sstBenutzer->setVisible(false);
+    for (int seite = 0; seite <= 6; ++seite)
+        ui->sstBenutzer->setTabVisible(seite, true);
+    ui->frmGrid_4->setEnabled(true);
+    ui->sstBenutzer->setVisible(true);
+}
+
+namespace
+{
+
+void gruppenZeigen(const QWidget* form, std::initializer_list<int> gruppen, bool sichtbar)
+{
+    for (const int g : gruppen)
+        for (const QString& name : Ansichtsgruppen().at(g - 1))
+            if (auto* w = qobject_cast<QWidget*>(platform::ui::findControl(form, name)))
+                w->setVisible(sichtbar);
+}
+
+} // namespace
+
+void frmDialog::AnsichtAnlass11()
+{
+    gruppenZeigen(this, {1, 16}, false);
+    gruppenZeigen(this, {3}, true);
+}
+
+void frmDialog::AnsichtAnlass18()
+{
+    // The check result stays: reason 18 is the one that sends it.
+    gruppenZeigen(this, {2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18}, false);
+    gruppenZeigen(this, {3}, true);
+    ui->sstBenutzer->setVisible(false);
+    ui->sstBenutzer->setTabVisible(3, false);
+    ui->sstBenutzer->setTabVisible(4, false);
+    ui->frmGrid_4->setEnabled(false);
+    ui->sstBenutzer->setVisible(true);
+}
+
+void frmDialog::AnsichtAnlass50()
+{
+    gruppenZeigen(this, {16}, false);
 }
 
 void frmDialog::txtAnlassNachricht_Change()
 {
     const QString anlass = ui->txtAnlassNachricht->Text();
-    // The check result belongs to the reason 18 alone.
-    const bool achtzehn = anlass == QLatin1String("18");
-    ui->txtPrüfergebnis->setVisible(achtzehn);
-    ui->cmbAuswahl_3->setVisible(achtzehn);
+    AnsichtAlleFelder();
+    if (anlass == QLatin1String("11"))
+        AnsichtAnlass11();
+    else if (anlass == QLatin1String("18"))
+        AnsichtAnlass18();
+    else if (anlass == QLatin1String("50"))
+        AnsichtAnlass50();
     if (!Werte().anlässe.contains(anlass))
         return;
     const QString variante = QStringLiteral("MEDR01-") + anlass;
     N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(variante);
     BeschriftungSetzen(variante);
+}
+
+void frmDialog::gridsEinrichten()
+{
+    D::GridInitialisieren(
+        ui->grdAnfBed, {QString(), QStringLiteral("Anforderung/Bedingung"), QStringLiteral("Kennzeichner")}, 14);
+    D::GridInitialisieren(ui->grdDiagnose,
+        {QString(),
+            QStringLiteral("Diagnoseschlüssel"),
+            QStringLiteral("Zusatz"),
+            QStringLiteral("Sicherheit"),
+            QStringLiteral("sek. Diagnoseschlüssel"),
+            QStringLiteral("Zusatz"),
+            QStringLiteral("Sicherheit")},
+        10);
+    ui->cmbKEnnzeichnerDiagnose->clear();
+    ui->cmbKEnnzeichnerDiagnose->addItems({QStringLiteral("10R"), QStringLiteral("10K"), QStringLiteral("I10")});
+    ui->cmbKEnnzeichnerDiagnose->setListIndex(1);
+    ui->cmdAnfBed->setCaption(QStringLiteral("&Übernehmen"));
+    ui->cmdDiagnose->setCaption(QStringLiteral("&Übernehmen"));
 }
 
 void frmDialog::ObjektInitialisieren()
@@ -411,6 +673,29 @@ void frmDialog::ObjektInitialisieren()
              static_cast<QWidget*>(ui->txtFeld_10)})
         Quarzel::SteuerelementeLeeren({w});
     ui->rtfEingabe_0->setText(QString());
+    QList<QWidget*> editoren {ui->txtAnforderungBedingung,
+        ui->txtKennzeichnerAnfBed,
+        ui->txtFeld_14,
+        ui->txtFeld_6,
+        ui->txtAufnahmeGeplant,
+        ui->txtAufnahmeFrühestens,
+        ui->txtBerufsgruppenschlüssel,
+        ui->txtKostenübernahmeHöchstbetrag,
+        ui->txtKostenübernahmeHöchstbetragWährung,
+        ui->txtIKKrankenkasse,
+        ui->txtNameKK_0,
+        ui->txtNameKK_1,
+        ui->txtStraßeKrankenkasse,
+        ui->txtFeld_2,
+        ui->txtPostleitzahlKrankenkasse,
+        ui->txtWohnortKrankenkasse,
+        ui->txtLKZKrankenkasse,
+        ui->txtZuordnungBearbeiterKK,
+        ui->txtAktenzeichenKK};
+    for (int i = 0; i <= 5; ++i)
+        editoren << steuer<QWidget>(QStringLiteral("txtDIA"), i);
+    Quarzel::SteuerelementeLeeren(editoren);
+    gridsEinrichten();
     ui->chkTestNachricht->setValue(0);
     Quarzel::Modul().FehlerGridInitialisieren(ui->grdFehler);
     N::ZusatzinformationenGeladen = false;
@@ -430,11 +715,6 @@ void frmDialog::ObjektInitialisieren()
     m_formularBereit = true;
 }
 
-Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
-{
-    return karte.steuerElementeSegment(sSegm, kontext());
-}
-
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
     const bool bereit = m_formularBereit;
@@ -448,26 +728,23 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 ui->txtAnlassNachricht->setText(ElementText(s, 2));
         }
     karte.füllen(mvSegmente, kontext());
-    for (const SchlüsselPaar& p : SchlüsselPaare)
-        if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), p.combo))
-            D::ComboSchlüsselAuswählen(c, feldText(QString::fromUtf8(p.feld)));
-    // The display boxes in the form their stored boxes are written back from.
-    for (const auto& [anzeige, feld] : DatumsFelder)
-        if (auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), anzeige)) {
-            const QString gespeichert = feldText(QString::fromUtf8(feld));
-            const QDate datum = QDate::fromString(gespeichert, QStringLiteral("yyyyMMdd"));
-            t->setText(datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : gespeichert);
-        }
     if (mvSegmente.isArray()) {
         const SafeArray& liste = mvSegmente.asArray();
         for (qint32 i = 1; i <= liste.upperBound(); ++i) {
             const Variant& s = liste.at(i);
+            if (istGruppe(s) && ElementText(s.asArray().at(1), 0) == QLatin1String("4PNKK")) {
+                KrankenkassengruppeFüllen(s);
+                continue;
+            }
             if (istGruppe(s)) {
-                // The service group: its free-text lines back into the box.
+                // The service group: its free-text lines back into the box; the requirements and
+                // the service's own members into their grids and fields.
                 for (qint32 k = 1; k <= s.asArray().upperBound(); ++k) {
                     const Variant& m = s.asArray().at(k);
                     if (ElementText(m, 0) == QLatin1String("4FTXT"))
                         Quarzel::ProtokollZeileAnhängen(ui->rtfEingabe_0, ElementText(m, 7), ElementText(m, 5));
+                    else
+                        GruppenSegmentFüllen(m);
                 }
                 continue;
             }
@@ -478,6 +755,16 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 m_dokument = ElementText(s, 2);
         }
     }
+    for (const SchlüsselPaar& p : SchlüsselPaare)
+        if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), p.combo); c && *p.feld)
+            D::ComboSchlüsselAuswählen(c, feldText(QString::fromUtf8(p.feld)));
+    // The display boxes in the form their stored boxes are written back from.
+    for (const auto& [anzeige, feld] : DatumsFelder)
+        if (auto* t = steuer<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), anzeige)) {
+            const QString gespeichert = feldText(QString::fromUtf8(feld));
+            const QDate datum = QDate::fromString(gespeichert, QStringLiteral("yyyyMMdd"));
+            t->setText(datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : gespeichert);
+        }
     Quarzel::FehlerSegmenteInsGrid(ui->grdFehler, N::Kopf.Fehler);
     m_formularBereit = bereit;
 }
@@ -512,14 +799,76 @@ Variant frmDialog::FormfelderAuslesen()
                 }
             liste.set(i, eintrag);
         } else if (ElementText(eintrag, 0) == QLatin1String("4PNBM")) {
-            leerePaareLeeren(eintrag.array(), {10, 12, 16});
+            leerePaareLeeren(eintrag.array(), {10, 12, 14, 16, 18});
             liste.set(i, eintrag);
         }
     }
-    // The free text in the service group, one line of 70 characters each.
+    // The insurer after the parties and offices, before the referring hospital and the function
+    // of the payer.
+    if (const Variant kasse = Krankenkassengruppe(); kasse.isArray()) {
+        static const QStringList danach {QStringLiteral("4PNRP"),
+            QStringLiteral("4PNOP"),
+            QStringLiteral("4AGR"),
+            QStringLiteral("4AGFB"),
+            QStringLiteral("4FCBD"),
+            QStringLiteral("4PNBM")};
+        SafeArray& l = segmente.array();
+        SafeArray neu = SafeArray::of({Variant::null()});
+        bool eingefügt = false;
+        for (qint32 i = 1; i <= l.upperBound(); ++i) {
+            const Variant& e = l.at(i);
+            const QString erster = istGruppe(e) ? ElementText(e.asArray().at(1), 0) : ElementText(e, 0);
+            if (!eingefügt && danach.contains(erster)) {
+                neu.append(kasse);
+                eingefügt = true;
+            }
+            neu.append(e);
+        }
+        if (!eingefügt)
+            neu.append(kasse);
+        segmente = Variant(std::move(neu));
+    }
+    SafeArray& liste2 = segmente.array();
+    // The requirements stand before the patient.
+    if (const Variant anforderungen = Anforderungsgruppe(); anforderungen.isArray()) {
+        qint32 vor = liste2.upperBound() + 1;
+        for (qint32 i = 1; i <= liste2.upperBound(); ++i)
+            if (ElementText(liste2.at(i), 0) == QLatin1String("4PNBM")) {
+                vor = i;
+                break;
+            }
+        SafeArray neu = SafeArray::of({Variant::null()});
+        for (qint32 i = 1; i <= liste2.upperBound(); ++i) {
+            if (i == vor)
+                neu.append(anforderungen);
+            neu.append(liste2.at(i));
+        }
+        if (vor > liste2.upperBound())
+            neu.append(anforderungen);
+        segmente = Variant(std::move(neu));
+    }
+    // The living donor and the partner stand after the service group.
+    QList<Variant> xmlSegmente;
+    {
+        SafeArray ohne = SafeArray::of({Variant::null()});
+        const SafeArray& l = segmente.asArray();
+        for (qint32 i = 1; i <= l.upperBound(); ++i) {
+            const QString k = istGruppe(l.at(i)) ? QString() : ElementText(l.at(i), 0);
+            if (k == QLatin1String("4LBS") || k == QLatin1String("4PAR"))
+                xmlSegmente << l.at(i);
+            else
+                ohne.append(l.at(i));
+        }
+        segmente = Variant(std::move(ohne));
+    }
+    SafeArray& alle = segmente.array();
+    // The service group: the service's members, the free text in lines of 70 characters, the
+    // maximum amount; written when it holds more than "4PRBE".
+    Variant gruppe(
+        SafeArray::of({Variant::null(), Variant(SafeArray::of({Variant("4PRBE"), Variant("PRC"), Variant("BEW")}))}));
+    for (const Variant& m : Leistungssegmente())
+        gruppe.array().append(m);
     if (!ui->rtfEingabe_0->Text().trimmed().isEmpty()) {
-        Variant gruppe(SafeArray::of(
-            {Variant::null(), Variant(SafeArray::of({Variant("4PRBE"), Variant("PRC"), Variant("BEW")}))}));
         const Variant zeilen = Quarzel::RtfTextZerlegen(ui->rtfEingabe_0, {70});
         for (qint32 z = 1; z <= zeilen.asArray().upperBound(); ++z) {
             const SafeArray& zeile = zeilen.asArray().at(z).asArray();
@@ -535,9 +884,13 @@ Variant frmDialog::FormfelderAuslesen()
             ftx(7) = zeile.at(2);
             gruppe.array().append(Variant(ftx));
         }
-        if (gruppe.asArray().upperBound() > 1)
-            liste.append(gruppe);
     }
+    if (const Variant betrag = Höchstbetrag(); betrag.isArray())
+        gruppe.array().append(betrag);
+    if (gruppe.asArray().upperBound() > 1)
+        alle.append(gruppe);
+    for (const Variant& x : xmlSegmente)
+        alle.append(x);
     // One "4DKX" per attachment, then the document reference unchanged.
     const Variant anhänge = Anhänge();
     for (qint32 k = 1; anhänge.isArray() && k <= anhänge.asArray().upperBound(); ++k) {
@@ -547,10 +900,10 @@ Variant frmDialog::FormfelderAuslesen()
         dkx(1) = Variant("DKX");
         for (qint32 e = 1; e <= 5; ++e)
             dkx(e + 1) = a.isArray() && e <= a.asArray().upperBound() ? a.asArray().at(e) : Variant(QString());
-        liste.append(Variant(dkx));
+        alle.append(Variant(dkx));
     }
     if (!m_dokument.isEmpty())
-        liste.append(Variant(SafeArray::of({Variant("4DOK"), Variant("DOK"), Variant(m_dokument)})));
+        alle.append(Variant(SafeArray::of({Variant("4DOK"), Variant("DOK"), Variant(m_dokument)})));
     N::Kopf.Fehler = Quarzel::FehlerSegmenteAusGrid(ui->grdFehler);
     if (const QString anlass = ui->txtAnlassNachricht->Text(); Werte().anlässe.contains(anlass))
         N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-") + anlass);

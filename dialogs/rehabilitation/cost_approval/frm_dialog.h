@@ -34,13 +34,34 @@ public:
     void KeinObjektMeldung() override;
 
     void ObjektInitialisieren() override;
+    /// The controls and page of an error position ("BGM01", "PNA37(ANSPRUCHSBERECHTIGTER)",
+    /// "RCS02" …; without case): [[Empty, page], controls …], a grid with its editors after it, an
+    /// address row as [grid index, the address grids, row] and its editor field; a dropped or
+    /// unknown position is told ("Segm  " + name + …) and gives page 9 with the numbers 1 to 5.
     platform::automation::Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
     platform::automation::Variant FormfelderAuslesen() override;
 
-    /// The key of the chosen entry into the combo's field.
+    /// The key of the chosen entry into the combo's field: entry 0 gives "", an entry without
+    /// "; " its first character. The identifier of a requirement first switches the key table
+    /// of the requirement combo.
     void cmbAuswahl_Click(int index);
     void txtAnlassNachricht_Change();
+
+    /// The field groups G1 to G18 and the pages shown by the reason.
+    void AnsichtAlleFelder();
+    void AnsichtAnlass11();
+    void AnsichtAnlass18();
+    void AnsichtAnlass50();
+    /// The key table of the requirement combo for an identifier ("A01" …); "" for one the
+    /// table does not list.
+    static QString AnforderungsTabelle(const QString& kennzeichner);
+
+    /// The row editors of the requirements and the diagnoses.
+    void cmdAnfBed_Click();
+    void grdAnfBed_DblClick();
+    void cmdDiagnose_Click();
+    void grdDiagnose_DblClick();
 
     /// The document reference of the message read ("4DOK"), written back unchanged.
     QString Dokumentverweis() const { return m_dokument; }
@@ -50,9 +71,32 @@ public:
 
 protected:
     void AnlassGeändert() override { txtAnlassNachricht_Change(); }
+    /// F3 takes the row of the requirements (page 1) or the diagnoses (page 2) over.
+    QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override
+    {
+        return {{1, {}, QStringLiteral("cmdAnfBed"), {}}, {2, {}, QStringLiteral("cmdDiagnose"), {}}};
+    }
 
 private:
     void verbinden();
+    /// The grids of the pages laid out empty, the diagnosis-key kinds offered anew.
+    void gridsEinrichten();
+    /// The requirements group [Null, "4RCS" …] of the rows with a key; nothing when none.
+    platform::automation::Variant Anforderungsgruppe() const;
+    /// The service group's members besides the free text: the kind of care, indication group,
+    /// diagnoses, admission dates and occupational group (reason 11/50).
+    QList<platform::automation::Variant> Leistungssegmente() const;
+    /// The insurer group [Null, "4PNKK", "4ADR1", "4CTBE", "4RFFI"] (reason 11/50) when its IK,
+    /// a name, the clerk or the file reference is filled; "4PNKK" always first.
+    platform::automation::Variant Krankenkassengruppe() const;
+    /// The insurer's fields from its group.
+    void KrankenkassengruppeFüllen(const platform::automation::Variant& gruppe);
+    /// The "4M179" of the maximum amount (reason 11/50), when filled.
+    platform::automation::Variant Höchstbetrag() const;
+    /// A segment read into the grids of the requirements or the diagnoses, or into the
+    /// service page; false for keys of other parts of the form.
+    bool GruppenSegmentFüllen(const platform::automation::Variant& segment);
+    bool istAnlass1150() const;
     QList<QWidget*> fehlerFelder() const;
     framework::message::FeldKontext kontext() const;
 

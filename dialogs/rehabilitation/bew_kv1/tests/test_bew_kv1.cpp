@@ -10,6 +10,9 @@
 #include "framework/message/pruef_fehler.h"
 #include "framework/message/steuerelement_verweis.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace
 {
 
@@ -68,6 +71,33 @@ TEST_F(BEWKV1, ÖffnetDieBewilligungMitKindernUndBegleitung)
 TEST_F(BEWKV1, UnverändertGespeichertGibtDieSegmenteZurück)
 {
     unverändertGespeichert({"BEW_KV11", "BEW_RV6", "BEW_KV4"});
+}
+
+TEST_F(BEWKV1, EineAufDieDokumentenlisteGezogeneDateiWirdAnhang)
+{
+    öffnen(nachricht("BEW_KV11"));
+    ASSERT_TRUE(form);
+    // The received approval is locked; as in a message of the clinic's own, the list takes files.
+    form->modul.Gesperrt = false;
+    const qint32 vorher = form->AnhängeFeld().asArray().upperBound();
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Befund.txt"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Befund aus der Klinik");
+    datei.close();
+    ui->docCheck->setValue(1);
+    EXPECT_TRUE(ui->docDBList->acceptDrops());
+    form->docDBList_OLEDragDrop({pfad});
+    const Variant anhänge = form->AnhängeFeld();
+    ASSERT_EQ(anhänge.asArray().upperBound(), vorher + 1);
+    const Variant neu = anhänge.asArray().at(vorher + 1);
+    EXPECT_EQ(neu.asArray().at(1).asString(), QStringLiteral("txt"));
+    EXPECT_EQ(neu.asArray().at(3).asString(), QStringLiteral("J"));
+    // A locked form takes no file.
+    form->modul.Gesperrt = true;
+    form->docDBList_OLEDragDrop({pfad});
+    EXPECT_EQ(form->AnhängeFeld().asArray().upperBound(), vorher + 1);
 }
 
 TEST_F(BEWKV1, DieRVBewilligungZeigtKasseTruppenarztUndTherapien)

@@ -681,9 +681,9 @@ TEST_F(RehaDemo, FalldatenUndBewilligungsfrage)
         QStringLiteral("-N0 -FKK%1 -FKH%2 ").arg(f.kk).arg(f.kh));
     EXPECT_EQ(form->modul.FallNrKK, f.kk);
     platform::ui::testing::expectMsgBox(platform::ui::MsgBoxResult::Yes,
-        QStringLiteral(
-            "Sollen folgende Werte aus der Bewilligung übernommen werden?\r\n  --  Diagnosen\r\n  --  Lebendspender\r\n"
-            "  --  Begleitung\r\n  --  Kinder\r\n"));
+        QStringLiteral("Sollen folgende Werte aus der Bewilligung übernommen werden?\r\n  --  Diagnosen\r\n"
+                       "  --  Information Aufnahme\r\n  --  Lebendspender\r\n"
+                       "  --  Begleitung\r\n  --  Kinder\r\n"));
     form->modul.FalldatenEinfügen();
     EXPECT_EQ(text("txtKOP", 3), QStringLiteral("260100013"));
     EXPECT_EQ(text("txtKOP", 1), QStringLiteral("101000015"));

@@ -7,9 +7,12 @@
 #include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
+#include "framework/message/steuerelement_verweis.h"
+#include "platform/automation/coerce.h"
 #include "platform/server/demo_reha.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace
@@ -148,6 +151,234 @@ TEST_F(Quarzel01, MitDruckschalterWerdenDieFormulareGedruckt)
     ASSERT_EQ(ausgaben.size(), 1u);
     EXPECT_EQ(ausgaben[0].first, QStringLiteral("Nachrichtenformulare"));
     EXPECT_EQ(framework::message::ElementText(ausgaben[0].second, 1), QString::number(nr));
+}
+
+TEST_F(Quarzel01, AnforderungenDiagnosenUndBeauftragteStelleHinUndZurück)
+{
+    öffnen(demo().konvertiert);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ui->grdAnfBed->TextMatrix(1, 1), QStringLiteral("01; mit öffentlichen Verkehrsmitteln"));
+    EXPECT_EQ(ui->grdAnfBed->TextMatrix(1, 2), QStringLiteral("A01; Anreise"));
+    EXPECT_EQ(ui->grdAnfBed->TextMatrix(2, 1), QStringLiteral("2; 3 bis unter 6 Stunden"));
+    EXPECT_EQ(ui->grdAnfBed->TextMatrix(2, 2), QStringLiteral("B05; Leistungsfähigkeit allgemeiner Arbeitsmarkt"));
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 1), QStringLiteral("M54.5"));
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 4), QStringLiteral("M51.2"));
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(2, 2), QStringLiteral("B"));
+    EXPECT_EQ(ui->cmbKEnnzeichnerDiagnose->Text(), QStringLiteral("10K"));
+    EXPECT_EQ(ui->txtFeld_14->Text(), QStringLiteral("1"));
+    EXPECT_EQ(ui->txtAufnahmeGeplant->Text(), QStringLiteral("20260415"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_4->Text(), QStringLiteral("15.04.2026"));
+    EXPECT_EQ(ui->txtKostenübernahmeHöchstbetrag->Text(), QStringLiteral("2500.00"));
+    EXPECT_EQ(ui->txtBeauftragteStelle->Text(), QStringLiteral("980000011"));
+    EXPECT_EQ(ui->txtBearbeiterBeauftragteStelle->Text(), QStringLiteral("Frau Beispiel"));
+    EXPECT_EQ(ui->txtIKKrankenkasse->Text(), QStringLiteral("101000015"));
+    EXPECT_EQ(ui->txtNameKK_0->Text(), QStringLiteral("AOK Demo"));
+    EXPECT_EQ(ui->txtWohnortKrankenkasse->Text(), QStringLiteral("Demostadt"));
+    EXPECT_EQ(ui->txtAktenzeichenKK->Text(), QStringLiteral("KK-50-7"));
+    EXPECT_EQ(ui->txtLBS_1->Text(), QStringLiteral("Spender"));
+    EXPECT_EQ(ui->cmbAuswahl_32->Text(), QStringLiteral("1; Herr"));
+    EXPECT_EQ(ui->txtAnzeigeDatum_8->Text(), QStringLiteral("01.01.1970"));
+    EXPECT_EQ(ui->txtPAR_0->Text(), QStringLiteral("15150362R013"));
+    // Read back: the same groups; the requirements stand before the patient, the service after it.
+    const QList<QStringList> gelesen = flach(N::Kopf.Segmente);
+    const QList<QStringList> ausgelesen = flach(form->FormfelderAuslesen());
+    for (const QStringList& s : gelesen)
+        EXPECT_TRUE(ausgelesen.contains(s)) << s.join(QLatin1Char('|')).toStdString();
+    QStringList schlüssel;
+    for (const QStringList& s : ausgelesen)
+        schlüssel << s.value(0);
+    EXPECT_LT(schlüssel.indexOf(QStringLiteral("4RCS")), schlüssel.indexOf(QStringLiteral("4PNBM")));
+    EXPECT_GT(schlüssel.indexOf(QStringLiteral("4CIDI")), schlüssel.indexOf(QStringLiteral("4PNBM")));
+    EXPECT_EQ(schlüssel.count(QStringLiteral("4CIDI")), 2);
+    EXPECT_LT(schlüssel.indexOf(QStringLiteral("4PNKK")), schlüssel.indexOf(QStringLiteral("4AGR")));
+    EXPECT_GT(schlüssel.indexOf(QStringLiteral("4LBS")), schlüssel.indexOf(QStringLiteral("4M179")));
+    EXPECT_EQ(schlüssel.indexOf(QStringLiteral("4PAR")), schlüssel.indexOf(QStringLiteral("4LBS")) + 1);
+    EXPECT_GT(schlüssel.indexOf(QStringLiteral("4PNKK")), schlüssel.indexOf(QStringLiteral("4PNAB")));
+    for (int seite : {1, 2, 4, 7}) {
+        ui->sstBenutzer->setTab(seite);
+        bild(QStringLiteral("quarzel01_seite_%1").arg(seite));
+    }
+}
+
+TEST_F(Quarzel01, DerAnlassZeigtSeineFeldgruppenUndSeiten)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:11"));
+    ASSERT_TRUE(form);
+    struct Fall
+    {
+        const char* anlass;
+        bool grund, prüfergebnis, anschrift, diagnose, seiteAdressen;
+    };
+    const Fall fälle[] {
+        {"11", false, false, true, true, true},
+        {"18", true, true, false, false, false},
+        {"50", true, false, true, true, true},
+        {"", true, true, true, true, true},
+    };
+    for (const Fall& f : fälle) {
+        ui->txtAnlassNachricht->setText(QString::fromUtf8(f.anlass));
+        EXPECT_EQ(!ui->txtGrundGeschäftsvorfall->isHidden(), f.grund) << f.anlass;
+        EXPECT_EQ(!ui->lblLabel_2->isHidden(), f.grund) << f.anlass;
+        EXPECT_EQ(!ui->txtPrüfergebnis->isHidden(), f.prüfergebnis) << f.anlass;
+        EXPECT_EQ(!ui->frmAnschriftPatient->isHidden(), f.anschrift) << f.anlass;
+        EXPECT_EQ(!ui->frmDiagnose->isHidden(), f.diagnose) << f.anlass;
+        EXPECT_EQ(!ui->txtGeburtsnamePatient->isHidden(), f.anschrift) << f.anlass;
+        EXPECT_FALSE(ui->frmBeauftragteStelle->isHidden()) << f.anlass;
+        EXPECT_EQ(ui->sstBenutzer->isTabVisible(3), f.seiteAdressen) << f.anlass;
+        EXPECT_EQ(ui->sstBenutzer->isTabVisible(4), f.seiteAdressen) << f.anlass;
+    }
+}
+
+TEST_F(Quarzel01, DerKennzeichnerWechseltDieListeDerAnforderung)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:11"));
+    ASSERT_TRUE(form);
+    auto wählen = [](platform::ui::ComboBox* c, const QString& anfang) {
+        for (int i = 0; i < c->ListCount(); ++i)
+            if (c->List(i).startsWith(anfang)) {
+                c->setListIndex(i);
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(wählen(ui->cmbAuswahl_13, QStringLiteral("B05; ")));
+    EXPECT_EQ(ui->txtKennzeichnerAnfBed->Text(), QStringLiteral("B05"));
+    EXPECT_EQ(ui->cmbAuswahl_12->List(0), QStringLiteral("<keine Auswahl>"));
+    EXPECT_EQ(ui->cmbAuswahl_12->List(1), QStringLiteral("1; 6 Stunden und mehr"));
+    EXPECT_TRUE(ui->txtAnforderungBedingung->Text().isEmpty());
+    ASSERT_TRUE(wählen(ui->cmbAuswahl_12, QStringLiteral("3; ")));
+    EXPECT_EQ(ui->txtAnforderungBedingung->Text(), QStringLiteral("3"));
+    // An identifier outside the table keeps the list and is still taken.
+    ASSERT_TRUE(wählen(ui->cmbAuswahl_13, QStringLiteral("ANR; ")));
+    EXPECT_EQ(ui->txtKennzeichnerAnfBed->Text(), QStringLiteral("ANR"));
+    EXPECT_EQ(ui->cmbAuswahl_12->List(1), QStringLiteral("1; 6 Stunden und mehr"));
+    // Entry 0 empties the field.
+    ui->cmbAuswahl_13->setListIndex(0);
+    EXPECT_TRUE(ui->txtKennzeichnerAnfBed->Text().isEmpty());
+
+    // The row: the whole entry texts into the grid, their keys into the message.
+    wählen(ui->cmbAuswahl_13, QStringLiteral("B05; "));
+    wählen(ui->cmbAuswahl_12, QStringLiteral("2; "));
+    ui->cmdAnfBed->click();
+    EXPECT_EQ(ui->grdAnfBed->TextMatrix(1, 1), QStringLiteral("2; 3 bis unter 6 Stunden"));
+    EXPECT_EQ(ui->grdAnfBed->TextMatrix(1, 2), QStringLiteral("B05; Leistungsfähigkeit allgemeiner Arbeitsmarkt"));
+    // A diagnosis with its localisations and certainties as keys.
+    ui->txtDIA_0->setText(QStringLiteral("I10.0"));
+    wählen(ui->cmbAuswahl_28, QStringLiteral("L; "));
+    ui->txtDIA_3->setText(QStringLiteral("E11.9"));
+    ui->cmdDiagnose->click();
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 1), QStringLiteral("I10.0"));
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 2), QStringLiteral("L"));
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(1, 4), QStringLiteral("E11.9"));
+    EXPECT_TRUE(ui->txtDIA_0->Text().isEmpty());
+    // F3 on the service page takes the diagnosis row over as well.
+    ui->sstBenutzer->setTab(2);
+    ui->txtDIA_0->setText(QStringLiteral("J45.0"));
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(form, &f3);
+    QKeyEvent f3los(QEvent::KeyRelease, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(form, &f3los);
+    EXPECT_EQ(ui->grdDiagnose->TextMatrix(2, 1), QStringLiteral("J45.0"));
+    const QList<QStringList> segmente = flach(form->FormfelderAuslesen());
+    EXPECT_TRUE(segmente.contains(QStringList({"4RCS", "RCS", "12", "2", "B05"})));
+    EXPECT_TRUE(
+        segmente.contains(QStringList({"4CIDI", "CIN", "DIA", "", "I10.0", "10K", "", "L", "", "", "E11.9", "", ""})));
+    // A double click loads the row back into the editor and its lists.
+    ui->grdAnfBed->setRow(1);
+    form->grdAnfBed_DblClick();
+    EXPECT_EQ(ui->cmbAuswahl_13->Text(), QStringLiteral("B05; Leistungsfähigkeit allgemeiner Arbeitsmarkt"));
+    EXPECT_EQ(ui->cmbAuswahl_12->Text(), QStringLiteral("2; 3 bis unter 6 Stunden"));
+    // The patient's name suffix and birth name in their pairs "A" and "C"; an empty pair stays
+    // empty.
+    ui->txtNamePatient->setText(QStringLiteral("Brenner"));
+    ui->txtGeburtsnamePatient->setText(QStringLiteral("Berger"));
+    for (const QStringList& s : flach(form->FormfelderAuslesen()))
+        if (s.value(0) == QLatin1String("4PNBM")) {
+            EXPECT_EQ(s.mid(10, 10), QStringList({"1", "Brenner", "", "", "", "", "", "", "C", "Berger"}));
+        }
+    // Reason 18 writes neither requirements nor diagnoses, nor the birth name.
+    ui->txtAnlassNachricht->setText(QStringLiteral("18"));
+    QStringList schlüssel;
+    for (const QStringList& s : flach(form->FormfelderAuslesen()))
+        schlüssel << s.value(0);
+    EXPECT_FALSE(schlüssel.contains(QStringLiteral("4RCS")));
+    EXPECT_FALSE(schlüssel.contains(QStringLiteral("4CIDI")));
+    for (const QStringList& s : flach(form->FormfelderAuslesen()))
+        if (s.value(0) == QLatin1String("4PNBM")) {
+            EXPECT_EQ(s.value(18), QString());
+            EXPECT_EQ(s.value(19), QString());
+        }
+}
+
+TEST_F(Quarzel01, FehlerpositionenNennenSeiteUndSteuerelemente)
+{
+    öffnen(demo().mitAnhängen);
+    ASSERT_TRUE(form);
+    using framework::message::SteuerelementAus;
+    struct Fall
+    {
+        const char* position;
+        int seite;
+        std::vector<QWidget*> steuer;
+    };
+    const Fall fälle[] {
+        {"bgm01", 9, {ui->cmbAuswahl_0}},
+        {"PNA04(EMPFÄNGER)", 9, {ui->txtIKEmpfänger}},
+        {"RFF08", 0, {ui->txtVersicherungsnummer}},
+        {"RFF11", 0, {ui->txtVersicherungsnummer}},
+        {"PNA36", 0, {ui->txtGeburtsnamePatient}},
+        {"RFF07", 1, {ui->cmbAuswahl_11}},
+        {"CTA02", 1, {ui->txtBearbeiterBeauftragteStelle}},
+        {"RCS02", 1, {ui->grdAnfBed, ui->cmbAuswahl_12, ui->cmbAuswahl_13}},
+        {"RCS", 1, {ui->grdAnfBed}},
+        {"CIN09", 2, {ui->grdDiagnose, ui->txtDIA_0, ui->cmbKEnnzeichnerDiagnose}},
+        {"DTM02", 2, {ui->txtAnzeigeDatum_4}},
+        {"FTX04(ERLÄUTERUNGAUFNAHME)", 2, {ui->rtfEingabe_0}},
+        {"MOA03(KOSTENÜBERNAHME)", 2, {ui->cmbAuswahl_16}},
+        {"RFF02", 5, {ui->txtAktenzeichenBearbeiter}},
+    };
+    for (const Fall& f : fälle) {
+        const Variant antwort = form->SteuerElementeSegment(QString::fromUtf8(f.position));
+        ASSERT_TRUE(antwort.isArray()) << f.position;
+        EXPECT_EQ(platform::automation::toLong(antwort.asArray().at(0).asArray().at(1)), f.seite) << f.position;
+        ASSERT_EQ(antwort.asArray().upperBound(), qint32(f.steuer.size())) << f.position;
+        for (qint32 k = 1; k <= antwort.asArray().upperBound(); ++k)
+            EXPECT_EQ(SteuerelementAus(antwort.asArray().at(k)), f.steuer[size_t(k - 1)]) << f.position << " " << k;
+    }
+    // An address row names its grid, row and the editor field.
+    const Variant hausarzt = form->SteuerElementeSegment(QStringLiteral("ADR03(HAUSARZT)"));
+    EXPECT_EQ(platform::automation::toLong(hausarzt.asArray().at(0).asArray().at(1)), 3);
+    EXPECT_EQ(platform::automation::toLong(hausarzt.asArray().at(1).asArray().at(0)), 0);
+    EXPECT_EQ(platform::automation::toLong(hausarzt.asArray().at(1).asArray().at(2)), 4);
+    EXPECT_EQ(platform::automation::toLong(
+                  form->SteuerElementeSegment(QStringLiteral("PNA25(GESUNDHEITSAMT)")).asArray().at(1).asArray().at(2)),
+        3);
+    // Dropped and unknown positions are told, with two blanks after "Segm", and mark nothing.
+    for (const auto& [name, meldung] : {std::pair {"SPR01", "Segm  SPR01 sind Aus Sortiert!"},
+             std::pair {"pna60(MITTEILUNGSEMPFÄNGER)", "Segm  pna60(MITTEILUNGSEMPFÄNGER) sind Aus Sortiert!"},
+             std::pair {"XYZ99", "Segm  XYZ99 ist nicht vorhanden!"}}) {
+        const Variant antwort = form->SteuerElementeSegment(QString::fromUtf8(name));
+        EXPECT_EQ(meldungen.last(), QString::fromUtf8(meldung));
+        EXPECT_EQ(platform::automation::toLong(antwort.asArray().at(0).asArray().at(1)), 9);
+        EXPECT_EQ(antwort.asArray().upperBound(), 5);
+        EXPECT_EQ(platform::automation::toLong(antwort.asArray().at(5)), 5);
+    }
+}
+
+TEST_F(Quarzel01, EinFehlerDerVorprüfungMarkiertSeinFeld)
+{
+    öffnen(demo().mitFehlern);
+    ASSERT_TRUE(form);
+    ASSERT_EQ(ui->grdFehler->TextMatrix(1, 1), QStringLiteral("PNA04(EMPFÄNGER)"));
+    N::Komforterfassung = true;
+    ui->sstBenutzer->setTab(9);
+    ui->grdFehler->setRow(1);
+    form->grdFehler_DblClick();
+    bool markiert = false;
+    const Variant felder = form->MarkierteFelder;
+    for (qint32 i = 0; felder.isArray() && i <= felder.asArray().upperBound(); ++i)
+        markiert = markiert || framework::message::SteuerelementAus(felder.asArray().at(i)) == ui->txtIKEmpfänger;
+    EXPECT_TRUE(markiert);
 }
 
 } // namespace
