@@ -38,6 +38,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/toolbar.h"
@@ -131,7 +132,7 @@ frmDialog::~frmDialog() = default;
 void frmDialog::aufbauen()
 {
     setWindowTitle(S("Abrechnung Leistungserbringer §302 im Tessaro Server"));
-    setFixedSize(980, 640);
+    setFixedSize(980, 784);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     auto* mitte = new QWidget(this);
     mitte->setObjectName(QStringLiteral("centralwidget"));
@@ -232,7 +233,7 @@ void frmDialog::aufbauen()
             std::initializer_list<QWidget*> {txtName, txtVorname, txtDateiname, txtRefNr, txtTransfernummer})
             w->setVisible(m_erweitert);
         fraObjekt->resize(fraObjekt->width(), m_erweitert ? 190 : 120);
-        fraNachrichten->move(fraNachrichten->x(), fraObjekt->y() + fraObjekt->height() + 4);
+        anordnen();
     });
     cmdNachrichtAktualisieren = neu<CommandButton>(fraObjekt, "cmdNachrichtAktualisieren", 836, 88, 100, 26);
     cmdNachrichtAktualisieren->setCaption(QStringLiteral("&Suchen"));
@@ -325,29 +326,8 @@ void frmDialog::aufbauen()
     fraSuchHistorie->setAutoFillBackground(true);
     fraSuchHistorie->hide();
 
-    // Files of the current message.
-    auto* fraDateien = neu<Frame>(mitte, "fraDateien", 4, 512, 840, 80);
-    fraDateien->setCaption(QStringLiteral("Dateien"));
-    grdDateien = neu<Grid>(fraDateien, "grdDateien", 8, 16, 824, 58);
-    D::GridInitialisieren(grdDateien,
-        {QStringLiteral("Nr."),
-            QStringLiteral("Datei"),
-            QStringLiteral("Name"),
-            QStringLiteral("Richtung"),
-            QStringLiteral("Status"),
-            QStringLiteral("Datum"),
-            QStringLiteral("RefNr"),
-            QStringLiteral("Typ"),
-            QStringLiteral("Partner"),
-            QStringLiteral("Art")},
-        1);
-    // Widths in twips (15 a pixel), so that the kind column shows "Datei Krankenkasse".
-    const int breiten[] = {450, 750, 2100, 1050, 1200, 1800, 750, 600, 1500, 2000};
-    for (int c = 0; c < 10; ++c)
-        grdDateien->setColWidth(c, breiten[c]);
-    cmdBegleitzettel = neu<CommandButton>(mitte, "cmdBegleitzettel", 856, 530, 120, 26);
-    cmdBegleitzettel->setCaption(QStringLiteral("&Begleitzettel"));
-    connect(cmdBegleitzettel, &CommandButton::Click, this, [this] { cmdBegleitzettel_Click(); });
+    // Files of the current message, paper acceptance office, labels and printer.
+    dateienBauen(mitte);
 
     // Hit panel.
     fraTreffer = neu<Frame>(fraNachrichten, "fraTreffer", 300, 60, 360, 126);
@@ -458,11 +438,35 @@ void frmDialog::aufbauen()
     frmPrüfung->setAutoFillBackground(true);
     frmPrüfung->hide();
 
-    cmdSchließen = neu<CommandButton>(mitte, "cmdSchließen", 856, 566, 120, 26);
+    bearbeitungsStatusBauen();
+
+    cmdSchließen = neu<CommandButton>(mitte, "cmdSchließen", 856, 0, 120, 26);
     cmdSchließen->setCaption(QStringLiteral("&Beenden"));
     connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    StatusBar = neu<platform::ui::StatusBar>(mitte, "StatusBar", 0, 596, 980, 20);
+    StatusBar = neu<platform::ui::StatusBar>(mitte, "StatusBar", 0, 0, 980, 20);
     StatusBar->setPanels({QStringLiteral("|14000|0|0|0")});
+    anordnen();
+}
+
+void frmDialog::anordnen()
+{
+    const int nachrichten = fraObjekt->y() + fraObjekt->height() + 4;
+    fraNachrichten->move(fraNachrichten->x(), nachrichten);
+    fraDateien->move(fraDateien->x(), nachrichten + fraNachrichten->height() + 4);
+    const int knöpfe = fraDateien->y() + fraDateien->height() + 4;
+    for (QWidget* w : std::initializer_list<QWidget*> {cmbStandardDrucker302,
+             cmdBegleitzettel,
+             cmdEtiketten,
+             cmdDateiNeuVersenden,
+             cmdDateienZuRechnungen,
+             cmdSchließen,
+             findChild<QWidget*>(QStringLiteral("lblDrucker"))})
+        if (w)
+            w->move(w->x(), knöpfe + (qobject_cast<Label*>(w) ? 4 : 0));
+    StatusBar->move(0, knöpfe + 30);
+    setFixedSize(980, knöpfe + 30 + StatusBar->height() + (menuBar() ? menuBar()->sizeHint().height() : 0));
+    if (fraSchnittstellen && fraSchnittstellen->isVisible())
+        fraSchnittstellen->setGeometry(fraNachrichten->geometry());
 }
 
 void frmDialog::menüsBauen()
@@ -492,6 +496,11 @@ void frmDialog::menüsBauen()
         if (m_grenzeÖffnen)
             m_grenzeÖffnen();
     });
+    mnuSchnittstelle = optionen->addAction(QStringLiteral("Schnittstelle ausgeben"));
+    mnuSchnittstelle->setObjectName(QStringLiteral("mnuSchnittstelle"));
+    connect(mnuSchnittstelle, &QAction::triggered, this, [this] { mnuSchnittstelle_Click(); });
+    mnuBegleitzettelZurücksetzen = optionen->addAction(S("Begleitzettel für alle Rechnungen zurücksetzen"));
+    connect(mnuBegleitzettelZurücksetzen, &QAction::triggered, this, [this] { BegleitzettelZurücksetzen(); });
     mnuPrüfen = optionen->addAction(S("Prüfen"));
     mnuPrüfen->setObjectName(S("mnuPrüfen"));
     mnuPrüfen->setEnabled(false);
@@ -569,12 +578,14 @@ void frmDialog::rechteAnwenden()
     cmdNachrichtNeu->setVisible(ändern);
     comNachrichtTyp->setVisible(ändern);
     cmdBegleitzettel->setVisible(ändern);
-    for (int i : {0, 8, 9})
+    cmdEtiketten->setVisible(ändern);
+    cmdDateienZuRechnungen->setVisible(ändern);
+    mnuBegleitzettelZurücksetzen->setVisible(ändern);
+    for (int i : {0, 7, 8, 9})
         lblAuswahl[std::size_t(i)]->setVisible(ändern);
-    // The processing-status frame is not part of this program yet: its entry stays hidden.
-    lblAuswahl[7]->setVisible(false);
     for (int i : {2, 3, 10})
         lblAuswahl[std::size_t(i)]->setVisible(termin);
+    cmdDateiNeuVersenden->setVisible(termin);
 }
 
 bool frmDialog::rechtPrüfen(const char* recht)
@@ -682,20 +693,27 @@ void frmDialog::ObjektInitialisieren()
         StatusBar->Panels(1)->setText(QStringLiteral("Vorsysteme: ") + f.description());
     }
     try {
-        cmbKostenträger->Clear();
-        cmbKostenträger->AddItem(AlleKK);
+        for (ComboBox* c : {cmbKostenträger, cmbPapierDAV}) {
+            c->Clear();
+            c->AddItem(AlleKK);
+        }
         const auto kasse = D::ServerObjektErzeugen(QStringLiteral("Krankenkasse"), Variant(true));
         const Variant kassen = lesen(kasse, felder({"IK", "Name"}), QStringLiteral("WHERE Nummer > 0"));
         for (qint32 r = 1; r <= obergrenze(kassen); ++r)
-            cmbKostenträger->AddItem(text(element(kassen.asArray().at(r), 1)) + QStringLiteral("; ")
-                + text(element(kassen.asArray().at(r), 2)));
+            for (ComboBox* c : {cmbKostenträger, cmbPapierDAV})
+                c->AddItem(text(element(kassen.asArray().at(r), 1)) + QStringLiteral("; ")
+                    + text(element(kassen.asArray().at(r), 2)));
         cmbKostenträger->setListIndex(0);
+        cmbPapierDAV->setListIndex(0);
     } catch (const AutomationError& f) {
-        if (cmbKostenträger->ListCount() == 0)
-            cmbKostenträger->AddItem(AlleKK);
-        cmbKostenträger->setListIndex(0);
+        for (ComboBox* c : {cmbKostenträger, cmbPapierDAV}) {
+            if (c->ListCount() == 0)
+                c->AddItem(AlleKK);
+            c->setListIndex(0);
+        }
         StatusBar->Panels(1)->setText(QString::fromUtf8("Kostenträger: ") + f.description());
     }
+    lblPapierannahmestelle->setCaption(QString());
     m_historie.Leeren();
     N::NachrichtenListeEinrichten(grdNachrichten, 1);
     txtAbrechnungVon->setText(QDate::currentDate().addDays(-14).toString(QStringLiteral("dd.MM.yyyy")));
@@ -705,10 +723,63 @@ void frmDialog::ObjektInitialisieren()
     txtRechnungsNummerSuchenBis->hide();
     for (TextBox* t : {txtName, txtVorname, txtDateiname, txtRefNr, txtTransfernummer})
         t->setText(QString());
-    if (m_gesetz == 0)
-        optGesetz[2]->setValue(true);
+    DateiGridInitialisieren();
+    m_dateiListen = Variant();
+    m_dateiNotizen = Variant();
+    for (Shape* licht : shpVerarbeitung)
+        licht->setFillColor(qint32(0x8000000F));
+    txtStartetikett->setText(QStringLiteral("1"));
+    frmBearbeitungsStatus->hide();
+    // Procedures: the four statutory options are hidden until the law set-up shows them again;
+    // in display type 5 only the first law the session's default law allows is chosen and shown.
+    for (int i : {0, 1, 2, 3})
+        optGesetz[std::size_t(i)]->hide();
+    if (anzeigeTyp() != 5) {
+        if (optGesetz[2]->Value())
+            optGesetz_Click(2);
+        else
+            optGesetz[2]->setValue(true);
+    } else {
+        const qint32 vorgabe = vorgabeGesetz();
+        for (int i : {2, 1, 0, 3, 4, 5}) {
+            const Verfahren& v = AlleVerfahren()[std::size_t(i)];
+            qint32 nummer = 0;
+            try {
+                nummer = zahlVon(element(T::GesetzesVorlageHolen(Variant(v.gesetz)), 0));
+            } catch (const AutomationError&) {
+                continue;
+            }
+            if (GesetzZugelassen(5, nummer, vorgabe)) {
+                if (optGesetz[std::size_t(i)]->Value())
+                    optGesetz_Click(i);
+                else
+                    optGesetz[std::size_t(i)]->setValue(true);
+                optGesetz[std::size_t(i)]->show();
+                break;
+            }
+        }
+    }
+    DruckerEinrichten();
     rechteAnwenden();
     m_bereit = true;
+}
+
+qint32 frmDialog::anzeigeTyp() const
+{
+    try {
+        return zahlVon(D::SitzungsEigenschaft(QStringLiteral("AnzeigeTyp")));
+    } catch (const AutomationError&) {
+        return 0;
+    }
+}
+
+qint32 frmDialog::vorgabeGesetz() const
+{
+    try {
+        return zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
+    } catch (const AutomationError&) {
+        return 0;
+    }
 }
 
 void frmDialog::GesetzesbereichEinrichten()
@@ -1035,6 +1106,7 @@ void frmDialog::DateienZeigen(int zeile)
                 r, int(c), c == 9 ? DateiArtText(text(element(d, 9)), bereich) : text(element(d, c)));
     }
     grdDateien->setRow(1);
+    grdDateien_Click();
 }
 
 void frmDialog::cmdBegleitzettel_Click()
@@ -1160,6 +1232,9 @@ void frmDialog::lblAuswahl_Click(int index)
         frmMultikopie->move(0, 0);
         frmMultikopie->show();
         frmMultikopie->raise();
+        break;
+    case 7:
+        NachrichtHinweis();
         break;
     case 9:
         NachrichtLöschen();
