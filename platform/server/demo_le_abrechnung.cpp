@@ -106,6 +106,10 @@ void leistungserbringerAbrechnungDemoFüllen(Datenbank& db, const DemoZeileEinf�
         while (q.next())
             zeilen.emplace_back(q.value(0).toLongLong(), qint32(q.value(1).toLongLong()));
         q.finish();
+        // The workbench lists messages by their pre-system; those made without one get the first.
+        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Vorsystem\" = 1 WHERE \"Vorsystem\" IS NULL AND "
+                                    "\"Nummer\" IN (SELECT \"NachrichtNr\" FROM \"%1\")")
+                         .arg(tabelle));
         std::vector<qint32> gesendet;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             const QDate datum = heute.addDays(-qint64(i % 12));
@@ -139,7 +143,10 @@ void leistungserbringerAbrechnungDemoFüllen(Datenbank& db, const DemoZeileEinf�
             v.typ,
             v.gesetz,
             gesendet,
-            QStringLiteral("TLE0%1%2").arg(dateiNr).arg(QString::fromUtf8(v.präfix)),
+            // A §295 file's name carries its kind in characters 2 to 4 ("DRB" for the B files).
+            (v.typ == 16 ? QStringLiteral("EDRB0%1%2") : QStringLiteral("TLE0%1%2"))
+                .arg(dateiNr)
+                .arg(QString::fromUtf8(v.präfix)),
             dateiNr % 2 ? QString::number(papier) : kassen.first());
     }
 }

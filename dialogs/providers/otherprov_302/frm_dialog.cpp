@@ -1134,6 +1134,7 @@ void frmDialog::cmdBegleitzettel_Click()
     b.fenster = windowTitle();
     b.jetzt = QDateTime::currentDateTime();
     b.datei = datei;
+    b.papierKennung = PapierSchlüssel(cmbPapierDAV->Text());
     // The slip names the user of the session, not the name in the local configuration.
     b.benutzer = administration::SitzungsText("BenutzerKennung");
     const QStringList e = BegleitzettelElemente(b);

@@ -135,7 +135,7 @@ public:
     void mnuSchnittstelle_Click();
     /// The paper acceptance office of an insurer file (its `PapierAnnahmestelle`).
     void PapierAnnahmestelleZeigen(QString p);
-    void cmbPapierDAV_Click();
+    void cmbPapierDAV_Click(bool leerenOhneKasse = true);
     /// "Begleitzettel für alle Rechnungen zurücksetzen": the files reset.
     int BegleitzettelZurücksetzen();
     /// "&Drucken" of the label frame: the files printed.

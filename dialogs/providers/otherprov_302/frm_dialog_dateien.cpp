@@ -465,6 +465,8 @@ bool frmDialog::cmdDateiNeuVersenden_Click()
         const auto o = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
         platform::automation::callMethod(
             o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(datei))});
+        // The fields go into the opened record, which the Update then stores.
+        platform::automation::callMethod(o, QStringLiteral("Edit"));
         platform::automation::Args a;
         a.name(QStringLiteral("Unterschreiber"), Variant(0))
             .name(QStringLiteral("Verschlüssler"), Variant(0))
@@ -621,10 +623,11 @@ void frmDialog::PapierAnnahmestelleZeigen(QString p)
     m_bereit = false;
     D::ComboSchlüsselAuswählen(cmbPapierDAV, p);
     m_bereit = bereit;
-    cmbPapierDAV_Click();
+    // The address of an office that is no insurer stays: the click only replaces it by an insurer's.
+    cmbPapierDAV_Click(false);
 }
 
-void frmDialog::cmbPapierDAV_Click()
+void frmDialog::cmbPapierDAV_Click(bool leerenOhneKasse)
 {
     if (!m_bereit || !papierSchlüsselGewählt())
         return;
@@ -640,13 +643,15 @@ void frmDialog::cmbPapierDAV_Click()
                  1)),
                 Variant(QStringLiteral("WHERE IK = ") + D::SQLText(schlüssel))});
         if (text(element(z, 1)).isEmpty() && text(element(z, 4)).isEmpty()) {
-            lblPapierannahmestelle->setCaption(QString());
+            if (leerenOhneKasse)
+                lblPapierannahmestelle->setCaption(QString());
             return;
         }
         lblPapierannahmestelle->setCaption(schlüssel + CRLF + text(element(z, 1)) + CRLF + text(element(z, 2)) + CRLF
             + text(element(z, 3)) + QLatin1Char(' ') + text(element(z, 4)));
     } catch (const AutomationError&) {
-        lblPapierannahmestelle->setCaption(QString());
+        if (leerenOhneKasse)
+            lblPapierannahmestelle->setCaption(QString());
     }
 }
 
@@ -668,6 +673,7 @@ int frmDialog::BegleitzettelZurücksetzen()
         for (qint32 datei : dateien) {
             platform::automation::callMethod(
                 o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(datei))});
+            platform::automation::callMethod(o, QStringLiteral("Edit"));
             // Positions 37 to 39: the print flags of the summary statement, the slip and the labels.
             std::vector<Variant> argumente(36, Variant::missing());
             argumente.insert(argumente.end(), {Variant(false), Variant(false), Variant(false)});

@@ -4,7 +4,9 @@
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/tests/local_session.h"
+#include "framework/messagelist/printer_dialog.h"
 #include "platform/automation/coerce.h"
+#include "platform/print/printers.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -505,6 +507,216 @@ TEST_F(Werkbank, TreffergrenzeUndVonBis)
     form->cmdVonBisAnzeigen->click();
     EXPECT_GT(form->Zeilenzahl(), 0);
     EXPECT_TRUE(form->fraTreffer->isHidden());
+}
+
+} // namespace
+
+namespace
+{
+
+/// The first facility entry, which bills under every procedure in the demo.
+void ersteEinrichtung(frmDialog* form)
+{
+    for (int i = 0; i < form->comKennung->ListCount(); ++i)
+        if (form->comKennung->ItemData(i) == 1) {
+            form->comKennung->setListIndex(i);
+            form->comKennung_Click();
+            return;
+        }
+}
+
+TEST_F(Werkbank, JedesVerfahrenZeigtNachrichten)
+{
+    öffnen();
+    ersteEinrichtung(form);
+    // Several providers under the facility, the facility's own IK among them.
+    EXPECT_GE(form->comLeistungserbringer->ListCount(), 4);
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    for (int i = 0; i < 6; ++i) {
+        form->optGesetz[std::size_t(i)]->setValue(true);
+        form->cmdNachrichtAktualisieren->click();
+        EXPECT_FALSE(form->Treffer().empty() && form->Zeilenzahl() == 0)
+            << i << " " << form->LetzteBedingung().toStdString() << meldungen.join('\n').toStdString();
+    }
+}
+
+/// A sent insurer file of the procedure's demo, its name and the number of its messages.
+std::pair<qint32, QString> kassenDatei(const QString& typName)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT d.\"Nummer\", d.\"Name\" FROM \"DateiKommunikationsPartner\" d JOIN "
+                       "\"VersandEinheitsTyp\" t ON t.\"Nummer\" = d.\"VersandEinheitsTyp\" WHERE t.\"Name\" = ? "
+                       "ORDER BY d.\"Nummer\""),
+        {typName});
+    return q.next() ? std::pair {qint32(q.value(0).toInt()), q.value(1).toString()} : std::pair {0, QString()};
+}
+
+TEST_F(Werkbank, DateiSucheVersendenDateienUndPapierannahmestelle)
+{
+    öffnen();
+    ersteEinrichtung(form);
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    form->optGesetz[1]->setValue(true);
+    const auto [datei, name] = kassenDatei(QStringLiteral("DateiKK-300"));
+    ASSERT_GT(datei, 0);
+    const int grenze = form->TrefferGrenze();
+
+    // A quote in the name breaks no query and finds nothing.
+    form->txtDateiSuchen->setText(QStringLiteral("x' OR '1'='1"));
+    EXPECT_TRUE(form->DateiSuchen().empty());
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("nicht gesucht")).isEmpty()) << meldungen.join('\n').toStdString();
+
+    form->txtDateiSuchen->setText(name);
+    const std::vector<qint32> treffer = form->DateiSuchen();
+    ASSERT_EQ(treffer.size(), 3u) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(form->Zeilenzahl(), 3);
+    EXPECT_EQ(form->TrefferGrenze(), grenze);
+    EXPECT_EQ(form->comLeistungserbringer->ListIndex(), 0);
+
+    // The file row: its paper acceptance office (a number of AdressenPapier) is shown.
+    form->grdNachrichten->setRow(1);
+    form->DateienZeigen(1);
+    ASSERT_EQ(form->grdDateien->TextMatrix(1, 1), QString::number(datei));
+    EXPECT_TRUE(form->lblPapierannahmestelle->Caption().contains(QStringLiteral("Papierannahmestelle Nord")))
+        << form->lblPapierannahmestelle->Caption().toStdString();
+    EXPECT_EQ(form->cmbPapierDAV->Text(), QStringLiteral("PAN001; <nicht im Schlüsselverzeichnis enthalten>"));
+    EXPECT_FALSE(form->imgNotizDateiNichtVorhanden->isHidden());
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_dateisuche"));
+
+    // Double click opens the insurer file dialog; "Dateien" passes the file once for three messages.
+    auto vorher = sitzung().gestartet.size();
+    form->grdDateien_DblClick();
+    ASSERT_EQ(sitzung().gestartet.size(), vorher + 1);
+    EXPECT_TRUE(sitzung().gestartet.back().second.contains(QStringLiteral(" -P:") + QString::number(datei)));
+    EXPECT_EQ(form->cmdDateienZuRechnungen_Click(), QStringLiteral(" -P:(") + QString::number(datei) + QLatin1Char(')'));
+
+    // "Versenden": No changes nothing, Yes plans the file again.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Unterschreiber\" = 7 WHERE \"Nummer\" = ?"), {datei});
+    antworten = {Antwort::Nein};
+    EXPECT_FALSE(form->cmdDateiNeuVersenden_Click());
+    antworten = {Antwort::Ja};
+    EXPECT_TRUE(form->cmdDateiNeuVersenden_Click()) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Datei wurde erneut für das Versenden eingeplant!")));
+    EXPECT_EQ(wert(QStringLiteral("SELECT COALESCE(\"Unterschreiber\", 0) FROM \"DateiKommunikationsPartner\" WHERE "
+                                  "\"Nummer\" = ?"),
+                  {datei}),
+        QStringLiteral("0"));
+
+    // The print flags: No keeps them, Yes resets them.
+    const auto flagge = [&] {
+        return wert(QStringLiteral("SELECT \"BegleitZettelGedruckt\" FROM \"DateiKommunikationsPartner\" WHERE "
+                                   "\"Nummer\" = ?"),
+            {datei});
+    };
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"BegleitZettelGedruckt\" = ? WHERE \"Nummer\" = ?"),
+        {true, datei});
+    const QString gesetzt = flagge();
+    antworten = {Antwort::Nein};
+    EXPECT_EQ(form->BegleitzettelZurücksetzen(), 0);
+    EXPECT_EQ(flagge(), gesetzt);
+    antworten = {Antwort::Ja};
+    EXPECT_EQ(form->BegleitzettelZurücksetzen(), 1) << meldungen.join('\n').toStdString();
+    EXPECT_NE(flagge(), gesetzt);
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Status wurde aktualisiert")));
+}
+
+TEST_F(Werkbank, EtikettenEinMalJeDateiAufDemGewähltenDrucker)
+{
+    auto drucker = std::make_shared<platform::print::RecordingPrinterSource>(
+        QStringList {QStringLiteral("Etikettendrucker"), QStringLiteral("Büro")}, QStringLiteral("Büro"));
+    platform::print::setPrinterSource(drucker);
+    framework::messagelist::PrinterDialog::PrinterDialogZurücksetzen();
+    öffnen();
+    ersteEinrichtung(form);
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    form->optGesetz[3]->setValue(true);
+    const auto [datei, name] = kassenDatei(QStringLiteral("DateiKK-295-B"));
+    form->txtDateiSuchen->setText(name);
+    ASSERT_EQ(form->DateiSuchen().size(), 3u) << meldungen.join('\n').toStdString();
+    ASSERT_GE(form->cmbStandardDrucker302->ListCount(), 2);
+    form->cmbStandardDrucker302->setListIndex(0);
+    form->cmbStandardDrucker302_Click();
+    form->cmdEtiketten->click();
+    EXPECT_FALSE(form->fraEtiketten->isHidden());
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_etiketten"));
+    const std::vector<qint32> gedruckt = form->EtikettenDrucken();
+    EXPECT_EQ(gedruckt, std::vector<qint32> {datei}) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Etiketten wurden gedruckt!")));
+    EXPECT_NE(drucker->surface(form->cmbStandardDrucker302->Text()), nullptr);
+    platform::print::setPrinterSource(nullptr);
+}
+
+TEST_F(Werkbank, BearbeitungsstatusUndNotizDerNachricht)
+{
+    öffnen();
+    einrichtungWählen();
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    ASSERT_GT(form->Zeilenzahl(), 0);
+    form->grdNachrichten->setRow(1);
+    const qint32 nummer = form->ZeilenDaten()[0].nummer;
+    EXPECT_FALSE(form->lblAuswahl[7]->isHidden());
+    form->lblAuswahl_Click(7);
+    ASSERT_FALSE(form->frmBearbeitungsStatus->isHidden());
+    auto* status = form->findChild<platform::ui::ComboBox*>(QStringLiteral("cmbBearbeitungsStatus"));
+    auto* notiz = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtBearbeitungsStatus"));
+    ASSERT_TRUE(status && notiz);
+    EXPECT_EQ(status->ListCount(), 3);
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_hinweis"));
+    status->setListIndex(1);
+    notiz->setText(QStringLiteral("Rückfrage bei der Kasse"));
+    form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdBearbeitungsStatus_0"))->click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nummer}),
+        QStringLiteral("1"))
+        << meldungen.join('\n').toStdString();
+}
+
+TEST_F(Werkbank, OhneRechteAuchDateiAktionenVerweigert)
+{
+    öffnen({}, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->cmdEtiketten->isHidden());
+    EXPECT_TRUE(form->cmdDateienZuRechnungen->isHidden());
+    EXPECT_TRUE(form->lblAuswahl[7]->isHidden());
+    meldungen.clear();
+    const auto vorher = sitzung().gestartet.size();
+    EXPECT_FALSE(form->cmdDateiNeuVersenden_Click());
+    EXPECT_TRUE(form->cmdDateienZuRechnungen_Click().isEmpty());
+    EXPECT_EQ(form->BegleitzettelZurücksetzen(), 0);
+    EXPECT_TRUE(form->EtikettenDrucken().empty());
+    form->NachrichtHinweis();
+    EXPECT_EQ(meldungen.count(QString::fromUtf8("Sie haben keine Berechtigung für diese Aktion!")), 5)
+        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(sitzung().gestartet.size(), vorher);
+}
+
+TEST_F(Werkbank, AnzeigeTypFünfWähltDasVerfahrenDerVorgabe)
+{
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"AnzeigeTyp\" = 5, \"DefaultGesetzesvorlage\" = ? WHERE \"Kennung\" = "
+                       "'ADMIN'"),
+        {QStringLiteral("ASV_TA2a")});
+    öffnen();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->optGesetz[4]->Value());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Abrechnung Leistungserbringer ASV im Tessaro Server"));
+    // A re-initialisation without the law set-up leaves the statutory options hidden.
+    form->ObjektInitialisieren();
+    EXPECT_TRUE(form->optGesetz[4]->Value());
+    EXPECT_TRUE(form->optGesetz[2]->isHidden());
+    EXPECT_FALSE(form->optGesetz[4]->isHidden());
 }
 
 } // namespace
