@@ -40,6 +40,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 
 namespace otherprov302
 {
@@ -96,18 +97,18 @@ void frmDialog::dateienBauen(QWidget* mitte)
 {
     fraDateien = neu<Frame>(mitte, "fraDateien", 4, 0, 972, 150);
     fraDateien->setCaption(QStringLiteral("Dateien"));
-    grdDateien = neu<Grid>(fraDateien, "grdDateien", 8, 16, 560, 126);
+    grdDateien = neu<Grid>(fraDateien, "grdDateien", 8, 16, 500, 126);
     DateiGridInitialisieren();
     connect(grdDateien, &Grid::Click, this, [this] { grdDateien_Click(); });
     connect(grdDateien, &Grid::DblClick, this, [this] { grdDateien_DblClick(); });
 
     // The note icons of the selected file: the present one shows the note on hover.
-    imgNotizDateiVorhanden = neu<Label>(fraDateien, "imgNotizDateiVorhanden", 572, 18, 16, 16);
+    imgNotizDateiVorhanden = neu<Label>(fraDateien, "imgNotizDateiVorhanden", 512, 18, 16, 16);
     imgNotizDateiVorhanden->setCaption(QStringLiteral("N"));
     imgNotizDateiVorhanden->setBackColor(qint32(0x80FFFF));
     imgNotizDateiVorhanden->setAutoFillBackground(true);
     imgNotizDateiVorhanden->hide();
-    imgNotizDateiNichtVorhanden = neu<Label>(fraDateien, "imgNotizDateiNichtVorhanden", 572, 18, 16, 16);
+    imgNotizDateiNichtVorhanden = neu<Label>(fraDateien, "imgNotizDateiNichtVorhanden", 512, 18, 16, 16);
     imgNotizDateiNichtVorhanden->setCaption(QStringLiteral("-"));
     imgNotizDateiNichtVorhanden->hide();
     for (Label* bild : {imgNotizDateiVorhanden, imgNotizDateiNichtVorhanden})
@@ -120,13 +121,13 @@ void frmDialog::dateienBauen(QWidget* mitte)
         licht->setObjectName(QStringLiteral("shpVerarbeitung_") + QString::number(i));
         licht->setShape(3);
         licht->setFillStyle(0);
-        licht->setGeometry(596, 20 + i * 20, 12, 12);
-        beschriftung(fraDateien, titel[i], 612, 17 + i * 20, 80);
+        licht->setGeometry(534, 20 + i * 20, 12, 12);
+        beschriftung(fraDateien, titel[i], 550, 17 + i * 20, 80);
         shpVerarbeitung[std::size_t(i)] = licht;
     }
 
     // Search for messages by transfer file.
-    fraDateiSuchen = neu<Frame>(fraDateien, "fraDateiSuchen", 592, 98, 204, 46);
+    fraDateiSuchen = neu<Frame>(fraDateien, "fraDateiSuchen", 530, 98, 204, 46);
     fraDateiSuchen->setCaption(QStringLiteral("DateiNr/Name"));
     txtDateiSuchen = neu<TextBox>(fraDateiSuchen, "txtDateiSuchen", 6, 17, 116, 22);
     cmdDateiSuchen = neu<CommandButton>(fraDateiSuchen, "cmdDateiSuchen", 126, 16, 72, 24);
@@ -134,8 +135,8 @@ void frmDialog::dateienBauen(QWidget* mitte)
     connect(cmdDateiSuchen, &CommandButton::Click, this, [this] { DateiSuchen(); });
 
     // Paper acceptance office of the selected insurer file.
-    beschriftung(fraDateien, QStringLiteral("Papierannahmestelle :"), 804, 16, 160);
-    cmbPapierDAV = neu<ComboBox>(fraDateien, "cmbPapierDAV", 804, 36, 160, 22);
+    beschriftung(fraDateien, QStringLiteral("Papierannahmestelle :"), 742, 16, 222);
+    cmbPapierDAV = neu<ComboBox>(fraDateien, "cmbPapierDAV", 742, 36, 222, 22);
     connect(cmbPapierDAV, &ComboBox::Click, this, [this] { cmbPapierDAV_Click(); });
     connect(cmbPapierDAV, &ComboBox::Change, this, [this] {
         if (!m_bereit || !papierSchlüsselGewählt())
@@ -166,7 +167,7 @@ void frmDialog::dateienBauen(QWidget* mitte)
         if (cmbPapierDAV->ListIndex() > 0 && cmbPapierDAV->Text().contains(QStringLiteral("; ")))
             cmbPapierDAV_Click();
     });
-    lblPapierannahmestelle = neu<Label>(fraDateien, "lblPapierannahmestelle", 804, 62, 160, 82);
+    lblPapierannahmestelle = neu<Label>(fraDateien, "lblPapierannahmestelle", 742, 62, 222, 82);
     lblPapierannahmestelle->setWordWrap(true);
     lblPapierannahmestelle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -259,7 +260,7 @@ void frmDialog::DateiGridInitialisieren()
             QStringLiteral("Datei Typ")},
         1);
     // Widths in twips (15 a pixel), so that the kind column shows "Datei Krankenkasse".
-    const int breiten[] = {400, 800, 1500, 900, 1000, 1600, 900, 1100, 1100, 1900};
+    const int breiten[] = {400, 800, 1300, 900, 900, 1500, 1100, 1100, 1100, 1900};
     for (int c = 0; c < 10; ++c)
         grdDateien->setColWidth(c, breiten[c]);
 }
@@ -622,6 +623,8 @@ void frmDialog::PapierAnnahmestelleZeigen(QString p)
     const bool bereit = m_bereit;
     m_bereit = false;
     D::ComboSchlüsselAuswählen(cmbPapierDAV, p);
+    if (cmbPapierDAV->lineEdit())
+        cmbPapierDAV->lineEdit()->setCursorPosition(0);
     m_bereit = bereit;
     // The address of an office that is no insurer stays: the click only replaces it by an insurer's.
     cmbPapierDAV_Click(false);
