@@ -720,3 +720,29 @@ TEST_F(Werkbank, AnzeigeTypFünfWähltDasVerfahrenDerVorgabe)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, NamensucheJeVerfahrenOhneFehler)
+{
+    öffnen();
+    ersteEinrichtung(form);
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    form->cmdErweiterteSuche->click();
+    ASSERT_FALSE(form->txtName->isHidden());
+    ohneDatum();
+    // §300 is left out: the stand-in's catalogue does not keep its insured-person table yet.
+    for (int i : {0, 2, 3, 4, 5}) {
+        form->optGesetz[std::size_t(i)]->setValue(true);
+        form->txtName->setText(QStringLiteral("O'Brien"));
+        form->txtVorname->setText(QStringLiteral("Anna"));
+        meldungen.clear();
+        form->cmdNachrichtAktualisieren->click();
+        EXPECT_TRUE(meldungen.filter(QStringLiteral("Modul:")).isEmpty()) << i << meldungen.join('\n').toStdString();
+        EXPECT_TRUE(form->LetzteBedingung().contains(QStringLiteral("O''Brien"))) << form->LetzteBedingung().toStdString();
+    }
+}
+
+} // namespace
