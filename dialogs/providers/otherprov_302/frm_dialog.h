@@ -280,6 +280,7 @@ private:
     QString m_leInListe;
     platform::automation::Variant m_dateiNotizen;
     QString m_papierSuchText;
+    bool m_druckerWartet = false;
     qint16 m_grenze = 50;
     bool m_erweitert = true;
     NummernModus m_modus = NummernModus::Teil;

@@ -40,6 +40,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
 #include <QLineEdit>
 
 namespace otherprov302
@@ -727,8 +729,49 @@ std::vector<qint32> frmDialog::EtikettenDrucken()
     return dateien;
 }
 
+namespace
+{
+
+/// Runs a function once, just after a window's first paint.
+class NachDemErstenBild final : public QObject
+{
+public:
+    NachDemErstenBild(QWidget* fenster, std::function<void()> tun)
+        : QObject(fenster)
+        , m_tun(std::move(tun))
+    {
+        fenster->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint && m_tun) {
+            objekt->removeEventFilter(this);
+            QTimer::singleShot(0, objekt, std::exchange(m_tun, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_tun;
+};
+
+} // namespace
+
 void frmDialog::DruckerEinrichten()
 {
+    // The first printer query loads the printing system, several milliseconds before the window
+    // could appear: a form not shown yet asks once it has been painted.
+    if (!isVisible()) {
+        if (!m_druckerWartet) {
+            m_druckerWartet = true;
+            new NachDemErstenBild(this, [this] {
+                m_druckerWartet = false;
+                DruckerEinrichten();
+            });
+        }
+        return;
+    }
     try {
         if (platform::print::Printers().isEmpty()) {
             cmbStandardDrucker302->hide();

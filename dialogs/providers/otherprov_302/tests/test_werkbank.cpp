@@ -20,6 +20,7 @@
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace
 {
@@ -639,6 +640,13 @@ TEST_F(Werkbank, EtikettenEinMalJeDateiAufDemGewähltenDrucker)
     const auto [datei, name] = kassenDatei(QStringLiteral("DateiKK-295-B"));
     form->txtDateiSuchen->setText(name);
     ASSERT_EQ(form->DateiSuchen().size(), 3u) << meldungen.join('\n').toStdString();
+    // The printers are asked once the window has been painted.
+    EXPECT_EQ(form->cmbStandardDrucker302->ListCount(), 0);
+    form->show();
+    for (int i = 0; i < 5 && form->cmbStandardDrucker302->ListCount() == 0; ++i) {
+        form->repaint();
+        QCoreApplication::processEvents();
+    }
     ASSERT_GE(form->cmbStandardDrucker302->ListCount(), 2);
     form->cmbStandardDrucker302->setListIndex(0);
     form->cmbStandardDrucker302_Click();
