@@ -180,9 +180,32 @@ void frmDialog::aufbauen()
     comLeistungserbringer->setStyle(2);
     connect(comLeistungserbringer, &ComboBox::Click, this, [this] { comLeistungserbringer_Click(); });
 
+    // Find-next in the facility and provider lists: Enter remembers the text, Ctrl+W goes on.
+    lblWeitersuchenKennung = neu<Label>(fraObjekt, "lblWeitersuchenKennung", 144, 44, 200, 16);
+    lblWeitersuchenLeistungserbringer = neu<Label>(fraLeistungserbringer, "lblWeitersuchenLeistungserbringer", 300, 0, 196, 16);
+    for (Label* l : {lblWeitersuchenKennung, lblWeitersuchenLeistungserbringer}) {
+        l->setCaption(QStringLiteral("Weitersuchen mit Ctrl W"));
+        l->hide();
+    }
+    connect(comKennung, &ComboBox::KeyPress, this, [this](int& taste) {
+        if (suchTaste(taste, comKennung, m_kennungSuchText))
+            KennungWeitersuchen(m_kennungSuchText);
+    });
+    connect(comLeistungserbringer, &ComboBox::KeyPress, this, [this](int& taste) {
+        if (suchTaste(taste, comLeistungserbringer, m_leSuchText))
+            LeistungserbringerWeitersuchen(m_leSuchText);
+    });
+    for (ComboBox* c : {comKennung, comLeistungserbringer})
+        connect(c, &ComboBox::Change, this, [this, c] { IKGetippt(c); });
+
     beschriftung(fraObjekt, S("Kostenträger"), 10, 62, 130);
     cmbKostenträger = neu<ComboBox>(fraObjekt, "cmbKostenträger", 144, 60, 310, 22);
     cmbKostenträger->setStyle(2);
+    connect(cmbKostenträger, &ComboBox::KeyPress, this, [this](int& taste) {
+        if (suchTaste(taste, cmbKostenträger, m_kasseSuchText))
+            EintragWeitersuchen(cmbKostenträger, m_kasseSuchText);
+    });
+    connect(cmbKostenträger, &ComboBox::Change, this, [this] { IKGetippt(cmbKostenträger); });
     beschriftung(fraObjekt, QStringLiteral("Vorsystem"), 470, 62, 120);
     cmbVorsystem = neu<ComboBox>(fraObjekt, "cmbVorsystem", 596, 60, 232, 22);
     cmbVorsystem->setStyle(2);
@@ -866,6 +889,66 @@ void frmDialog::comLeistungserbringer_Click()
         ? comLeistungserbringer->ItemData(comLeistungserbringer->ListIndex())
         : 0;
     NachrichtenAktionenFreigeben(true);
+}
+
+bool frmDialog::suchTaste(int& taste, ComboBox* combo, QString& gemerkt)
+{
+    if (taste == 13)
+        gemerkt = combo->Text();
+    else if (taste != 23)
+        return false;
+    taste = 0;
+    return true;
+}
+
+bool frmDialog::EintragWeitersuchen(ComboBox* combo, const QString& suchText)
+{
+    QStringList einträge;
+    for (int i = 0; i < combo->ListCount(); ++i)
+        einträge << combo->List(i);
+    const int treffer = Weitersuchen(einträge, combo->ListIndex(), suchText);
+    if (treffer < 0)
+        return false;
+    const bool bereit = m_bereit;
+    m_bereit = false;
+    combo->setListIndex(treffer);
+    m_bereit = bereit;
+    return true;
+}
+
+void frmDialog::KennungWeitersuchen(const QString& suchText)
+{
+    if (EintragWeitersuchen(comKennung, suchText)) {
+        m_bereit = true;
+        comKennung_Click();
+    }
+    lblWeitersuchenKennung->show();
+    m_bereit = true;
+}
+
+void frmDialog::LeistungserbringerWeitersuchen(const QString& suchText)
+{
+    if (EintragWeitersuchen(comLeistungserbringer, suchText)) {
+        m_bereit = true;
+        comLeistungserbringer_Click();
+    }
+    lblWeitersuchenLeistungserbringer->show();
+    m_bereit = true;
+}
+
+void frmDialog::IKGetippt(ComboBox* combo)
+{
+    // A typed IK selects its entry directly (no keystroke is sent to the list).
+    const QString t = combo->Text();
+    bool zahl = false;
+    t.toLongLong(&zahl);
+    if (!m_bereit || !zahl || t.size() != 9)
+        return;
+    for (int i = 1; i < combo->ListCount(); ++i)
+        if (combo->List(i).startsWith(t)) {
+            combo->setListIndex(i);
+            return;
+        }
 }
 
 void frmDialog::NachrichtenAktionenFreigeben(bool frei)

@@ -73,6 +73,11 @@ public:
     void optGesetz_Click(int index);
     void comLeistungserbringer_Click();
     void NachrichtenAktionenFreigeben(bool frei);
+    /// Find-next in a combo: the next entry holding the text (without case), wrapping once;
+    /// true on a hit. The facility and provider forms run the combo's click on a hit.
+    bool EintragWeitersuchen(platform::ui::ComboBox* combo, const QString& suchText);
+    void KennungWeitersuchen(const QString& suchText);
+    void LeistungserbringerWeitersuchen(const QString& suchText);
     qint16 Gesetz() const { return m_gesetz; }
     const Verfahren* AktuellesVerfahren() const;
     qint32 Leistungserbringer() const { return m_leistungserbringer; }
@@ -159,6 +164,8 @@ public:
     platform::ui::ComboBox* comKennung = nullptr;
     platform::ui::TextBox* txtVorgabe = nullptr;
     platform::ui::Frame* fraLeistungserbringer = nullptr;
+    platform::ui::Label* lblWeitersuchenKennung = nullptr;
+    platform::ui::Label* lblWeitersuchenLeistungserbringer = nullptr;
     platform::ui::ComboBox* comLeistungserbringer = nullptr;
     std::array<platform::ui::OptionButton*, 6> optGesetz {};
     platform::ui::ComboBox* cmbKostenträger = nullptr;
@@ -260,6 +267,9 @@ private:
     void anordnen();
     qint32 KassenDateiDerZeile() const;
     bool papierSchlüsselGewählt() const;
+    /// Enter remembers the combo's text, Ctrl+W (23) uses the remembered one: true for both.
+    static bool suchTaste(int& taste, platform::ui::ComboBox* combo, QString& gemerkt);
+    void IKGetippt(platform::ui::ComboBox* combo);
     void DruckerEinrichten();
     qint32 anzeigeTyp() const;
     qint32 vorgabeGesetz() const;
@@ -279,7 +289,7 @@ private:
     bool m_alleLeistungserbringer = false;
     QString m_leInListe;
     platform::automation::Variant m_dateiNotizen;
-    QString m_papierSuchText;
+    QString m_papierSuchText, m_kennungSuchText, m_leSuchText, m_kasseSuchText;
     bool m_druckerWartet = false;
     qint16 m_grenze = 50;
     bool m_erweitert = true;

@@ -149,23 +149,9 @@ void frmDialog::dateienBauen(QWidget* mitte)
         cmbPapierDAV_Click();
     });
     connect(cmbPapierDAV, &ComboBox::KeyPress, this, [this](int& taste) {
-        if (taste == 13) {
-            m_papierSuchText = cmbPapierDAV->Text();
-            taste = 0;
-        } else if (taste != 23) {
+        if (!suchTaste(taste, cmbPapierDAV, m_papierSuchText))
             return;
-        } else {
-            taste = 0;
-        }
-        QStringList einträge;
-        for (int i = 0; i < cmbPapierDAV->ListCount(); ++i)
-            einträge << cmbPapierDAV->List(i);
-        const int treffer = Weitersuchen(einträge, cmbPapierDAV->ListIndex(), m_papierSuchText);
-        if (treffer >= 0) {
-            m_bereit = false;
-            cmbPapierDAV->setListIndex(treffer);
-            m_bereit = true;
-        }
+        EintragWeitersuchen(cmbPapierDAV, m_papierSuchText);
         if (cmbPapierDAV->ListIndex() > 0 && cmbPapierDAV->Text().contains(QStringLiteral("; ")))
             cmbPapierDAV_Click();
     });

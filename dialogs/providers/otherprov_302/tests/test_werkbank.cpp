@@ -754,3 +754,36 @@ TEST_F(Werkbank, NamensucheJeVerfahrenOhneFehler)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, WeitersuchenMitEnterUndCtrlW)
+{
+    öffnen();
+    ASSERT_GT(form->comKennung->ListCount(), 1);
+    // Find-next selects the next facility holding the text; its providers are read.
+    const QString zweite = form->comKennung->List(1);
+    form->comKennung->setListIndex(0);
+    form->KennungWeitersuchen(zweite.left(9));
+    EXPECT_EQ(form->comKennung->Text(), zweite);
+    EXPECT_FALSE(form->lblWeitersuchenKennung->isHidden());
+    EXPECT_GT(form->comLeistungserbringer->ListCount(), 1);
+    // Enter remembers the shown text, Ctrl+W goes on with it and wraps back to the one entry.
+    int taste = 13;
+    Q_EMIT form->comKennung->KeyPress(taste);
+    EXPECT_EQ(taste, 0);
+    taste = 23;
+    Q_EMIT form->comKennung->KeyPress(taste);
+    EXPECT_EQ(taste, 0);
+    EXPECT_EQ(form->comKennung->Text(), zweite);
+
+    // The insurer combo only moves its selection.
+    ASSERT_GT(form->cmbKostenträger->ListCount(), 2);
+    const QString kasse = form->cmbKostenträger->List(2);
+    EXPECT_TRUE(form->EintragWeitersuchen(form->cmbKostenträger, kasse.mid(12, 6).toLower()));
+    EXPECT_TRUE(form->cmbKostenträger->Text().toUpper().contains(kasse.mid(12, 6).toUpper()));
+    EXPECT_FALSE(form->EintragWeitersuchen(form->cmbKostenträger, QStringLiteral("gibt es nicht")));
+}
+
+} // namespace
