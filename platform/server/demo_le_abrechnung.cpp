@@ -30,13 +30,33 @@ struct Verfahren
     const char* bezeichnung;
 };
 
-const Verfahren verfahren[] = {
-    {"NachrichtenZusatz300", "R3", "IKKKG", 21, 6, "KP_NACHRICHTEN_ABGRENZEN_300", "Nachrichten abgrenzen §300 (Kostenträger)"},
-    {"NachrichtenZusatz295", "A5", "IKKrankenkassenGruppe", 16, 10, "KP_NACHRICHTEN_ABGRENZEN_295",
+const Verfahren verfahren[] = {{"NachrichtenZusatz300",
+                                   "R3",
+                                   "IKKKG",
+                                   21,
+                                   6,
+                                   "KP_NACHRICHTEN_ABGRENZEN_300",
+                                   "Nachrichten abgrenzen §300 (Kostenträger)"},
+    {"NachrichtenZusatz295",
+        "A5",
+        "IKKrankenkassenGruppe",
+        16,
+        10,
+        "KP_NACHRICHTEN_ABGRENZEN_295",
         "Nachrichten abgrenzen §295 (Kostenträger)"},
-    {"NachrichtenZusatzASV", "AV", "KKGIK", 25, 12, "KP_NACHRICHTEN_ABGRENZEN_ASV",
+    {"NachrichtenZusatzASV",
+        "AV",
+        "KKGIK",
+        25,
+        12,
+        "KP_NACHRICHTEN_ABGRENZEN_ASV",
         "Nachrichten abgrenzen ASV (Kostenträger)"},
-    {"NachrichtenZusatz115f", "HY", "KKGIK", 27, 11, "KP_NACHRICHTEN_ABGRENZEN_115F",
+    {"NachrichtenZusatz115f",
+        "HY",
+        "KKGIK",
+        27,
+        11,
+        "KP_NACHRICHTEN_ABGRENZEN_115F",
         "Nachrichten abgrenzen §115f (Kostenträger)"}};
 
 bool vorhanden(Datenbank& db, const QString& sql, const QVariantList& werte = {})
@@ -51,8 +71,8 @@ void leistungserbringerAbrechnungDemoFüllen(Datenbank& db, const DemoZeileEinf�
 {
     // The facility's own IK bills ASV and §115f: the facility carries it as one more provider,
     // so that its providers are several.
-    QSqlQuery haus = db.ausführen(
-        QStringLiteral("SELECT \"Nummer\", \"IK\", \"Name\" FROM \"Krankenhaus\" WHERE \"Nummer\" > 0 ORDER BY \"Nummer\""));
+    QSqlQuery haus = db.ausführen(QStringLiteral(
+        "SELECT \"Nummer\", \"IK\", \"Name\" FROM \"Krankenhaus\" WHERE \"Nummer\" > 0 ORDER BY \"Nummer\""));
     if (!haus.next())
         return;
     const qint64 hausNr = haus.value(0).toLongLong();
@@ -79,7 +99,8 @@ void leistungserbringerAbrechnungDemoFüllen(Datenbank& db, const DemoZeileEinf�
             {"PLZ", QStringLiteral("80802")},
             {"Ort", QString::fromUtf8("München")},
             {"Kennung", QStringLiteral("PAS002")}});
-    QSqlQuery kk = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" > 0 ORDER BY \"Nummer\""));
+    QSqlQuery kk
+        = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" > 0 ORDER BY \"Nummer\""));
     QStringList kassen;
     while (kk.next())
         kassen << kk.value(0).toString();
@@ -90,7 +111,8 @@ void leistungserbringerAbrechnungDemoFüllen(Datenbank& db, const DemoZeileEinf�
     const QDate heute = QDate::currentDate();
     int dateiNr = 0;
     for (const Verfahren& v : verfahren) {
-        if (!vorhanden(db, QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Kennung\" = ?"),
+        if (!vorhanden(db,
+                QStringLiteral("SELECT COUNT(*) FROM \"Service\" WHERE \"Kennung\" = ?"),
                 {QString::fromUtf8(v.dienst)}))
             einfügen("Service",
                 W {{"Kennung", QString::fromUtf8(v.dienst)},
@@ -107,8 +129,10 @@ void leistungserbringerAbrechnungDemoFüllen(Datenbank& db, const DemoZeileEinf�
             zeilen.emplace_back(q.value(0).toLongLong(), qint32(q.value(1).toLongLong()));
         q.finish();
         // The workbench lists messages by their pre-system; those made without one get the first.
+        // Faulty ones keep none: the dispatch statistics would read their error segments by
+        // columns the catalogue does not keep for ASV and §115f yet.
         db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Vorsystem\" = 1 WHERE \"Vorsystem\" IS NULL AND "
-                                    "\"Nummer\" IN (SELECT \"NachrichtNr\" FROM \"%1\")")
+                                    "\"NachrichtStatus\" <> 'E' AND \"Nummer\" IN (SELECT \"NachrichtNr\" FROM \"%1\")")
                          .arg(tabelle));
         std::vector<qint32> gesendet;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {

@@ -182,7 +182,8 @@ void frmDialog::aufbauen()
 
     // Find-next in the facility and provider lists: Enter remembers the text, Ctrl+W goes on.
     lblWeitersuchenKennung = neu<Label>(fraObjekt, "lblWeitersuchenKennung", 144, 44, 200, 16);
-    lblWeitersuchenLeistungserbringer = neu<Label>(fraLeistungserbringer, "lblWeitersuchenLeistungserbringer", 300, 0, 196, 16);
+    lblWeitersuchenLeistungserbringer
+        = neu<Label>(fraLeistungserbringer, "lblWeitersuchenLeistungserbringer", 300, 0, 196, 16);
     for (Label* l : {lblWeitersuchenKennung, lblWeitersuchenLeistungserbringer}) {
         l->setCaption(QStringLiteral("Weitersuchen mit Ctrl W"));
         l->hide();
@@ -258,6 +259,10 @@ void frmDialog::aufbauen()
         fraObjekt->resize(fraObjekt->width(), m_erweitert ? 190 : 120);
         anordnen();
     });
+    // "D": back to the start state of the form.
+    cmdDefault = neu<CommandButton>(fraObjekt, "cmdDefault", 916, 60, 24, 22);
+    cmdDefault->setCaption(QStringLiteral("D"));
+    connect(cmdDefault, &CommandButton::Click, this, [this] { cmdDefault_Click(); });
     cmdNachrichtAktualisieren = neu<CommandButton>(fraObjekt, "cmdNachrichtAktualisieren", 836, 88, 100, 26);
     cmdNachrichtAktualisieren->setCaption(QStringLiteral("&Suchen"));
     connect(cmdNachrichtAktualisieren, &CommandButton::Click, this, [this] { cmdNachrichtAktualisieren_Click(); });
@@ -511,6 +516,10 @@ void frmDialog::menüsBauen()
         mnuAlle->setChecked(true);
         mnuAbgegrenzte->setChecked(false);
     });
+    // Checked at start; it toggles its own mark only.
+    mnuEinstellungSpeichern = optionen->addAction(QStringLiteral("Einstellung speichern"));
+    mnuEinstellungSpeichern->setCheckable(true);
+    mnuEinstellungSpeichern->setChecked(true);
     mnuEinzelrechnung = optionen->addAction(QStringLiteral("Suche nach Einzelrechnungsnummer"));
     mnuEinzelrechnung->setCheckable(true);
     optionen->addSeparator();
@@ -803,6 +812,19 @@ qint32 frmDialog::vorgabeGesetz() const
     } catch (const AutomationError&) {
         return 0;
     }
+}
+
+void frmDialog::cmdDefault_Click()
+{
+    comKennung->setListIndex(-1);
+    ObjektInitialisieren();
+    GesetzesbereichEinrichten();
+    mnuAlle->setChecked(true);
+    mnuAbgegrenzte->setChecked(true);
+    m_modus = NummernModus::Teil;
+    lblAufnahmeNummerEnthält->setCaption(ModusText(m_modus));
+    if (cmbStandardDrucker302->ListCount() > 0)
+        cmbStandardDrucker302->setListIndex(0);
 }
 
 void frmDialog::GesetzesbereichEinrichten()

@@ -70,6 +70,8 @@ public:
 
     // Frame and procedures.
     void GesetzesbereichEinrichten();
+    /// "D": no facility, the form initialised, the law set up, the menu switches as at start.
+    void cmdDefault_Click();
     void optGesetz_Click(int index);
     void comLeistungserbringer_Click();
     void NachrichtenAktionenFreigeben(bool frei);
@@ -181,6 +183,7 @@ public:
     platform::ui::TextBox* txtDateiname = nullptr;
     platform::ui::TextBox* txtRefNr = nullptr;
     platform::ui::TextBox* txtTransfernummer = nullptr;
+    platform::ui::CommandButton* cmdDefault = nullptr;
     platform::ui::CommandButton* cmdNachrichtAktualisieren = nullptr;
     platform::ui::CommandButton* cmdSchließen = nullptr;
     platform::ui::Frame* fraNachrichten = nullptr;
@@ -250,6 +253,7 @@ public:
     QAction* mnuAbgegrenzte = nullptr;
     QAction* mnuAlle = nullptr;
     QAction* mnuEinzelrechnung = nullptr;
+    QAction* mnuEinstellungSpeichern = nullptr;
     QAction* mnuTrefferGrenze = nullptr;
     QAction* mnuSchnittstelle = nullptr;
     QAction* mnuBegleitzettelZurücksetzen = nullptr;

@@ -3,9 +3,8 @@
 // file notes, the message search by transfer file, the re-send of an insurer file, the file
 // dialog of all listed insurer files, the interface texts of the listed messages, the paper
 // acceptance office of an insurer file, the print-flag reset, the labels and the printer.
-#include "dialogs/providers/otherprov_302/frm_dialog.h"
-
 #include "dialogs/administration/programm/sitzung.h"
+#include "dialogs/providers/otherprov_302/frm_dialog.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/konvertierung.h"
@@ -41,8 +40,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace otherprov302
 {
@@ -274,7 +273,8 @@ void frmDialog::grdDateien_Click()
             : Variant();
         const Variant typ = element(dateiZeile, 10);
         const Variant liste(SafeArray::of({Variant::null(),
-            Variant(SafeArray::of({Variant(text(element(T::VersandEinheitsTypHolen(typ), 1))), typ, Variant(nummer)}))}));
+            Variant(
+                SafeArray::of({Variant(text(element(T::VersandEinheitsTypHolen(typ), 1))), typ, Variant(nummer)}))}));
         framework::messagelist::kalVORITesDialogNachrichten::VerarbeitungsAmpel(
             liste, 1, shpVerarbeitung[0], shpVerarbeitung[1], shpVerarbeitung[2], shpVerarbeitung[3]);
         const bool kasse = IstKassenDatei(grdDateien->TextMatrix(zeile, 9));
@@ -375,7 +375,8 @@ std::vector<qint32> frmDialog::DateiSuchen()
             + DateiSuchBedingung(v->startCode == QStringLiteral("295"), suchText, QDate::currentDate().year());
         const Variant dateien = platform::automation::callMethod(dateiObjekt,
             QStringLiteral("RecordSetLesen"),
-            {Variant(SafeArray::of({Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("VersandEinheitsTyp"))}, 1)),
+            {Variant(
+                 SafeArray::of({Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("VersandEinheitsTyp"))}, 1)),
                 Variant(bedingung)});
         if (obergrenze(dateien) < 1)
             return gefunden;
@@ -461,16 +462,14 @@ bool frmDialog::cmdDateiNeuVersenden_Click()
             .name(QStringLiteral("Verschlüssler"), Variant(0))
             .name(QStringLiteral("Auftragsdatei"), Variant(0))
             .name(QStringLiteral("Nummer"), Variant(datei));
-        platform::automation::invoke(o,
-            QStringLiteral("DateiKommunikationsPartnerSchreiben"),
-            platform::automation::InvokeKind::Method,
-            a);
+        platform::automation::invoke(
+            o, QStringLiteral("DateiKommunikationsPartnerSchreiben"), platform::automation::InvokeKind::Method, a);
         platform::automation::callMethod(o, QStringLiteral("Update"));
         platform::automation::callMethod(o, QStringLiteral("ErneutesVersenden"));
         platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
     } catch (const AutomationError& f) {
-        Meldung(QStringLiteral("Die Datei konnte nicht erneut versendet werden:\r\n") + f.description(),
-            Knöpfe::Kritisch);
+        Meldung(
+            QStringLiteral("Die Datei konnte nicht erneut versendet werden:\r\n") + f.description(), Knöpfe::Kritisch);
         return false;
     }
     Meldung(QStringLiteral("Die Datei wurde erneut für das Versenden eingeplant!"));
@@ -503,8 +502,8 @@ QString frmDialog::cmdDateienZuRechnungen_Click()
     std::vector<Variant> nummern;
     for (qint32 nr : KassenDateienDerListe(false))
         nummern.emplace_back(nr);
-    const QString parameter = QStringLiteral(" -P:")
-        + listenvorlage::KlammerListe(Variant(SafeArray::of(std::move(nummern), 1)), true);
+    const QString parameter
+        = QStringLiteral(" -P:") + listenvorlage::KlammerListe(Variant(SafeArray::of(std::move(nummern), 1)), true);
     D::DialogAufrufen(QStringLiteral("DateiKK"), 0, parameter);
     return parameter;
 }
@@ -535,8 +534,8 @@ void frmDialog::mnuSchnittstelle_Click()
                     for (qint32 l = 1; l <= obergrenze(zeilen); ++l)
                         alle += text(element(zeilen, l));
                     QStringList* ziel = art == QStringLiteral("DateiKH") ? &intern
-                        : art == QStringLiteral("DateiKK")                ? &extern_
-                                                                          : nullptr;
+                        : art == QStringLiteral("DateiKK")               ? &extern_
+                                                                         : nullptr;
                     if (!ziel)
                         continue;
                     *ziel << CRLF + QStringLiteral("----- NachrichtNr:") + QString::number(z.nummer) << alle;
@@ -603,8 +602,8 @@ void frmDialog::PapierAnnahmestelleZeigen(QString p)
         lblPapierannahmestelle->setCaption(adresse(z));
         p = text(element(z, 5));
     } else if (p.size() == 9) {
-        lblPapierannahmestelle->setCaption(
-            adresse(lesen("Krankenkasse", {"Name", "Straße", "PLZ", "Ort"}, QStringLiteral("WHERE IK = ") + D::SQLText(p))));
+        lblPapierannahmestelle->setCaption(adresse(
+            lesen("Krankenkasse", {"Name", "Straße", "PLZ", "Ort"}, QStringLiteral("WHERE IK = ") + D::SQLText(p))));
     } else {
         lblPapierannahmestelle->setCaption(QString());
     }
@@ -675,8 +674,8 @@ int frmDialog::BegleitzettelZurücksetzen()
         }
     } catch (const AutomationError& f) {
         m_bereit = true;
-        Meldung(QStringLiteral("Der Status konnte nicht zurückgesetzt werden:\r\n") + f.description(),
-            Knöpfe::Kritisch);
+        Meldung(
+            QStringLiteral("Der Status konnte nicht zurückgesetzt werden:\r\n") + f.description(), Knöpfe::Kritisch);
         return geändert;
     }
     Meldung(QStringLiteral("Status wurde aktualisiert"));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The processing status and note of the current message ("Nachricht Hinweis").
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
-
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"

@@ -21,12 +21,13 @@ int main(int argc, char** argv)
     // its IK goes to the program in place of a message number.
     v.vorbereiten = [](platform::server::Datenbank& db) {
         using platform::automation::Variant;
-        const Variant grenze = Variant::date(
-            platform::automation::toOADate(QDateTime(QDate::currentDate().addDays(-14), QTime(0, 0))));
+        const Variant grenze
+            = Variant::date(platform::automation::toOADate(QDateTime(QDate::currentDate().addDays(-14), QTime(0, 0))));
         QSqlQuery q = db.ausführen(
-            QStringLiteral("SELECT z.\"LeistungsErbringerIK\", COUNT(*) FROM \"NachrichtenZusatz302\" z JOIN "
-                           "\"Leistungserbringer\" l ON l.\"IK\" = z.\"LeistungsErbringerIK\" WHERE l.\"KrankenhausNr\" "
-                           "> 0 AND z.\"AbrechnungsDatum\" >= ? GROUP BY z.\"LeistungsErbringerIK\" ORDER BY 2 DESC"),
+            QStringLiteral(
+                "SELECT z.\"LeistungsErbringerIK\", COUNT(*) FROM \"NachrichtenZusatz302\" z JOIN "
+                "\"Leistungserbringer\" l ON l.\"IK\" = z.\"LeistungsErbringerIK\" WHERE l.\"KrankenhausNr\" "
+                "> 0 AND z.\"AbrechnungsDatum\" >= ? GROUP BY z.\"LeistungsErbringerIK\" ORDER BY 2 DESC"),
             {db.schreiben(grenze, platform::server::Spaltentyp::Date)});
         return q.next() ? qint32(q.value(0).toString().toInt()) : 0;
     };

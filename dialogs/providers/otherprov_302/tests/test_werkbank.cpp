@@ -6,8 +6,8 @@
 #include "framework/dialog/tests/local_session.h"
 #include "framework/messagelist/printer_dialog.h"
 #include "platform/automation/coerce.h"
-#include "platform/print/printers.h"
 #include "platform/automation/safe_array.h"
+#include "platform/print/printers.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -592,11 +592,13 @@ TEST_F(Werkbank, DateiSucheVersendenDateienUndPapierannahmestelle)
     form->grdDateien_DblClick();
     ASSERT_EQ(sitzung().gestartet.size(), vorher + 1);
     EXPECT_TRUE(sitzung().gestartet.back().second.contains(QStringLiteral(" -P:") + QString::number(datei)));
-    EXPECT_EQ(form->cmdDateienZuRechnungen_Click(), QStringLiteral(" -P:(") + QString::number(datei) + QLatin1Char(')'));
+    EXPECT_EQ(
+        form->cmdDateienZuRechnungen_Click(), QStringLiteral(" -P:(") + QString::number(datei) + QLatin1Char(')'));
 
     // "Versenden": No changes nothing, Yes plans the file again.
     platform::server::Server::instanz().db().ausführen(
-        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Unterschreiber\" = 7 WHERE \"Nummer\" = ?"), {datei});
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Unterschreiber\" = 7 WHERE \"Nummer\" = ?"),
+        {datei});
     antworten = {Antwort::Nein};
     EXPECT_FALSE(form->cmdDateiNeuVersenden_Click());
     antworten = {Antwort::Ja};
@@ -725,6 +727,12 @@ TEST_F(Werkbank, AnzeigeTypFünfWähltDasVerfahrenDerVorgabe)
     EXPECT_TRUE(form->optGesetz[4]->Value());
     EXPECT_TRUE(form->optGesetz[2]->isHidden());
     EXPECT_FALSE(form->optGesetz[4]->isHidden());
+    // "D" chooses the allowed law again and the set-up shows all six options.
+    form->optGesetz[2]->setValue(true);
+    form->cmdDefault->click();
+    EXPECT_TRUE(form->optGesetz[4]->Value());
+    EXPECT_FALSE(form->optGesetz[2]->isHidden());
+    EXPECT_EQ(form->comKennung->ListIndex(), -1);
 }
 
 } // namespace
@@ -749,7 +757,8 @@ TEST_F(Werkbank, NamensucheJeVerfahrenOhneFehler)
         meldungen.clear();
         form->cmdNachrichtAktualisieren->click();
         EXPECT_TRUE(meldungen.filter(QStringLiteral("Modul:")).isEmpty()) << i << meldungen.join('\n').toStdString();
-        EXPECT_TRUE(form->LetzteBedingung().contains(QStringLiteral("O''Brien"))) << form->LetzteBedingung().toStdString();
+        EXPECT_TRUE(form->LetzteBedingung().contains(QStringLiteral("O''Brien")))
+            << form->LetzteBedingung().toStdString();
     }
 }
 
