@@ -1206,9 +1206,15 @@ void frmDialog::DateienZeigen(int zeile)
         if (r > 1)
             grdDateien->setRows(r + 1);
         grdDateien->setTextMatrix(r, 0, QString::number(k));
-        for (qint32 c = 1; c <= 9; ++c)
-            grdDateien->setTextMatrix(
-                r, int(c), c == 9 ? DateiArtText(text(element(d, 9)), bereich) : text(element(d, c)));
+        for (qint32 c = 1; c <= 9; ++c) {
+            const Variant wert = element(d, c);
+            // Dates as the system shows them everywhere, whatever the locale.
+            const QString zelle = c == 9 ? DateiArtText(text(wert), bereich)
+                : wert.isDate()
+                ? platform::automation::fromOADate(wert.asDate()).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
+                : text(wert);
+            grdDateien->setTextMatrix(r, int(c), zelle);
+        }
     }
     grdDateien->setRow(1);
     grdDateien_Click();
