@@ -23,6 +23,7 @@
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
 #include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -1411,10 +1412,29 @@ void frmDialog::NachrichtAbgrenzen()
                 o, QStringLiteral("FeldLesen"), {Variant(v->kassenFeld), Variant(bedingung)}));
         if (gruppe.trimmed().isEmpty())
             return;
-        N::AbgrenzAuftragSchreiben(
-            gruppe, !text(element(z, 10)).isEmpty(), v->abgrenzDienst, Variant::missing(), Variant::missing(), kasse);
+        N::AbgrenzAuftragSchreiben(gruppe,
+            !text(element(z, 10)).isEmpty(),
+            v->abgrenzDienst,
+            Variant::missing(),
+            Variant::missing(),
+            kasse,
+            kasse.isEmpty() ? SendendeGruppeDerEinrichtung() : QString());
     } catch (const AutomationError& f) {
         Meldung(fehlerText(QStringLiteral("otherprov_302:NachrichtAbgrenzen"), f), Knöpfe::Kritisch);
+    }
+}
+
+QString frmDialog::SendendeGruppeDerEinrichtung() const
+{
+    const QString ik = comKennung->Text().left(9);
+    bool zahl = false;
+    ik.toLongLong(&zahl);
+    if (!zahl || ik.size() != 9)
+        return {};
+    try {
+        return N::SendendeGruppeIK(ik);
+    } catch (const AutomationError&) {
+        return {};
     }
 }
 
@@ -1441,6 +1461,7 @@ void frmDialog::AlleKassenAbgrenzen()
                 ? felder({"NachrichtNr", v->gruppenFeld.toUtf8().constData()})
                 : felder({"NachrichtNr", v->gruppenFeld.toUtf8().constData(), v->kassenFeld.toUtf8().constData()}),
             QStringLiteral("WHERE NachrichtNr IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        const QString gruppe = SendendeGruppeDerEinrichtung();
         std::vector<AbgrenzSatz> sätze;
         for (qint32 r = 1; r <= obergrenze(zeilen); ++r) {
             const Variant s = zeilen.asArray().at(r);
@@ -1449,7 +1470,13 @@ void frmDialog::AlleKassenAbgrenzen()
                 test.value(zahlVon(element(s, 1)))});
         }
         for (const AbgrenzSatz& a : AbgrenzAufträge(sätze))
-            N::AbgrenzAuftragSchreiben(a.gruppe, a.test, v->abgrenzDienst, Variant::missing(), Variant(true), a.kasse);
+            N::AbgrenzAuftragSchreiben(a.gruppe,
+                a.test,
+                v->abgrenzDienst,
+                Variant::missing(),
+                Variant(true),
+                a.kasse,
+                a.kasse.isEmpty() ? gruppe : QString());
         Meldung(QStringLiteral("Das Abgrenzen aller Krankenkassengruppen wurde eingeplant!"), Knöpfe::Information);
     } catch (const AutomationError& f) {
         Meldung(fehlerText(QStringLiteral("otherprov_302:AlleKassenAbgrenzen"), f), Knöpfe::Kritisch);

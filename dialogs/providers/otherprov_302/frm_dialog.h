@@ -118,6 +118,8 @@ public:
     void NachrichtKopieren();
     void NachrichtAbgrenzen();
     void AlleKassenAbgrenzen();
+    /// The IK of the hospital group that sends for the chosen facility; empty for none.
+    QString SendendeGruppeDerEinrichtung() const;
     void NachrichtLöschen();
     /// "Prüfen": every listed message checked again; the information text.
     QString mnuPrüfen_Click();

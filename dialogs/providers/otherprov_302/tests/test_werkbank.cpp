@@ -796,3 +796,40 @@ TEST_F(Werkbank, WeitersuchenMitEnterUndCtrlW)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, AbgrenzaufträgeJeVerfahrenMitSeinemDienst)
+{
+    öffnen();
+    ersteEinrichtung(form);
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    const auto aufträge = [&](const char* dienst) {
+        return wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" a JOIN \"Service\" s ON s.\"Nummer\" = "
+                                   "a.\"Service\" WHERE s.\"Kennung\" = ?"),
+            {QString::fromUtf8(dienst)})
+            .toInt();
+    };
+    // One row's insurer group under §300, its own service.
+    form->optGesetz[1]->setValue(true);
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_GT(form->Zeilenzahl(), 0) << form->LetzteBedingung().toStdString();
+    form->grdNachrichten->setRow(1);
+    const int vorher300 = aufträge("KP_NACHRICHTEN_ABGRENZEN_300");
+    form->lblAuswahl_Click(2);
+    EXPECT_EQ(aufträge("KP_NACHRICHTEN_ABGRENZEN_300"), vorher300 + 1) << meldungen.join('\n').toStdString();
+    // All groups under ASV: one order per group, insurer and test flag, with the insurer's IK.
+    form->optGesetz[4]->setValue(true);
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_GT(form->Zeilenzahl(), 0) << form->LetzteBedingung().toStdString();
+    const int vorherAsv = aufträge("KP_NACHRICHTEN_ABGRENZEN_ASV");
+    form->lblAuswahl_Click(10);
+    const int neu = aufträge("KP_NACHRICHTEN_ABGRENZEN_ASV") - vorherAsv;
+    EXPECT_GE(neu, 1);
+    EXPECT_LE(neu, form->Zeilenzahl());
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Abgrenzen aller Krankenkassengruppen wurde eingeplant!")));
+}
+
+} // namespace
