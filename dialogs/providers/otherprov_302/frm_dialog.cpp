@@ -48,6 +48,7 @@
 #include <QDate>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 namespace otherprov302
 {
@@ -117,6 +118,28 @@ QString fehlerText(const QString& modul, const AutomationError& f)
     return QStringLiteral("Modul:\t") + modul + QStringLiteral("\r\nFehler:\t") + QString::number(f.number())
         + QStringLiteral("\r\n\t") + f.description();
 }
+
+/// Hands a widget's events to a function, which never consumes them.
+class Ereignisse final : public QObject
+{
+public:
+    Ereignisse(QWidget* ziel, std::function<void(QEvent*)> tun)
+        : QObject(ziel)
+        , m_tun(std::move(tun))
+    {
+        ziel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        m_tun(e);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> m_tun;
+};
 
 } // namespace
 
@@ -294,6 +317,28 @@ void frmDialog::aufbauen()
             return;
         frmAuswahl->move(std::min(grdNachrichten->x() + p.x(), fraNachrichten->width() - frmAuswahl->width()), 20);
         frmAuswahl->setVisible(frmAuswahl->isHidden());
+        frmAuswahl->raise();
+    });
+    // The left button hides the action panel; moving with the right button held selects the
+    // row under the pointer whole and shows the panel there.
+    new Ereignisse(grdNachrichten->viewport(), [this](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            frmAuswahl->hide();
+            return;
+        }
+        if (e->type() != QEvent::MouseMove)
+            return;
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint p = m->position().toPoint();
+        if (p.y() <= 0 || !m_bereit || m->buttons() != Qt::RightButton || Zeilenzahl() < 1)
+            return;
+        const int zeile = std::clamp(grdNachrichten->rowAt(p.y()), 1, Zeilenzahl());
+        grdNachrichten->setRow(zeile);
+        grdNachrichten->setCol(1);
+        grdNachrichten->setRowSel(zeile);
+        grdNachrichten->setColSel(grdNachrichten->Cols() - 1);
+        frmAuswahl->move(std::min(grdNachrichten->x() + p.x(), fraNachrichten->width() - frmAuswahl->width()), 20);
+        frmAuswahl->show();
         frmAuswahl->raise();
     });
     connect(grdNachrichten, &Grid::RowColChange, this, [this] {

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMouseEvent>
 
 namespace
 {
@@ -830,6 +831,44 @@ TEST_F(Werkbank, AbgrenzaufträgeJeVerfahrenMitSeinemDienst)
     EXPECT_GE(neu, 1);
     EXPECT_LE(neu, form->Zeilenzahl());
     EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Abgrenzen aller Krankenkassengruppen wurde eingeplant!")));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, RechteMaustasteWähltDieZeileUnterDemZeiger)
+{
+    öffnen();
+    einrichtungWählen();
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    ASSERT_GT(form->Zeilenzahl(), 2);
+    form->show();
+    QWidget* fläche = form->grdNachrichten->viewport();
+    const QPoint zeile2(40, form->grdNachrichten->rowViewportPosition(2) + 3);
+    QMouseEvent ziehen(QEvent::MouseMove,
+        QPointF(zeile2),
+        fläche->mapToGlobal(QPointF(zeile2)),
+        Qt::NoButton,
+        Qt::RightButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(fläche, &ziehen);
+    EXPECT_EQ(form->grdNachrichten->Row(), 2);
+    EXPECT_FALSE(form->frmAuswahl->isHidden());
+    QMouseEvent links(QEvent::MouseButtonPress,
+        QPointF(zeile2),
+        fläche->mapToGlobal(QPointF(zeile2)),
+        Qt::LeftButton,
+        Qt::LeftButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(fläche, &links);
+    EXPECT_TRUE(form->frmAuswahl->isHidden());
 }
 
 } // namespace
