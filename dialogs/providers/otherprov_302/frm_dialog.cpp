@@ -1614,8 +1614,9 @@ QString frmDialog::mnuPrüfen_Click()
         bool ausgenommen = false;
         QString rückgabe;
         try {
+            // Cut-off messages are checked too, but a check releases none for another cut-off.
             rückgabe = framework::message::DokumentationDialog::NachrichtNeuPrüfen(
-                zeilen[std::size_t(j - 1)].nummer, fehler, ausgenommen, true);
+                zeilen[std::size_t(j - 1)].nummer, fehler, ausgenommen, true, false, false, true);
         } catch (const AutomationError& f) {
             rückgabe = S("Prüfung: ") + f.description();
         }

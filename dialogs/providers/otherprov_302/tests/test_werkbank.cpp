@@ -305,7 +305,13 @@ TEST_F(Werkbank, AbgrenzenUndPrüfen)
         << meldungen.join('\n').toStdString();
     EXPECT_GT(wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")).toInt(), vorher.toInt());
 
+    // A cut-off message is checked as well and stays cut off.
+    const qint32 abgegrenzt = form->ZeilenDaten()[0].nummer;
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S' WHERE \"Nummer\" = ?"), {abgegrenzt});
     const QString ergebnis = form->mnuPrüfen_Click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {abgegrenzt}),
+        QStringLiteral("S"));
     EXPECT_TRUE(ergebnis.startsWith(
         QStringLiteral("Es wurden ") + QString::number(form->Zeilenzahl()) + QStringLiteral(" Nachrichten geprüft.")))
         << ergebnis.toStdString();
