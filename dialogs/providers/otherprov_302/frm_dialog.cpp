@@ -509,6 +509,8 @@ void frmDialog::aufbauen()
     lblOK = beschriftung(frmPrüfung, QStringLiteral("0(0)"), 100, 70, 100);
     beschriftung(frmPrüfung, QStringLiteral("fehlerhaft"), 10, 90, 80);
     lblFehler = beschriftung(frmPrüfung, QStringLiteral("0(0)"), 100, 90, 100);
+    prgOK = neu<ProgressBar>(frmPrüfung, "prgOK", 210, 72, 160, 12);
+    prgFehler = neu<ProgressBar>(frmPrüfung, "prgFehler", 210, 92, 160, 12);
     frmPrüfung->setAutoFillBackground(true);
     frmPrüfung->hide();
 
@@ -1604,6 +1606,11 @@ QString frmDialog::mnuPrüfen_Click()
     lblFehler->setCaption(zählerText(0));
     prgPrüfungFortschritt->setMin(0);
     prgPrüfungFortschritt->setMax(n + 1);
+    for (ProgressBar* p : {prgOK, prgFehler}) {
+        p->setMin(1);
+        p->setMax(n + 1);
+        p->setValue(1);
+    }
     frmPrüfung->show();
     frmPrüfung->raise();
     D::BeschäftigtAnzeigen(true);
@@ -1623,6 +1630,8 @@ QString frmDialog::mnuPrüfen_Click()
         z.Zählen(rückgabe, ausgenommen, fehler.isArray() && fehler.asArray().upperBound() >= 1);
         lblOK->setCaption(zählerText(z.ok));
         lblFehler->setCaption(zählerText(z.fehlerhaft));
+        prgOK->setValue(1 + z.ok);
+        prgFehler->setValue(1 + z.fehlerhaft);
     }
     frmPrüfung->hide();
     D::BeschäftigtAnzeigen(false);

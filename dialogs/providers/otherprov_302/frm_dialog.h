@@ -249,6 +249,8 @@ public:
     platform::ui::Label* lblOK = nullptr;
     platform::ui::Label* lblFehler = nullptr;
     platform::ui::ProgressBar* prgPrüfungFortschritt = nullptr;
+    platform::ui::ProgressBar* prgOK = nullptr;
+    platform::ui::ProgressBar* prgFehler = nullptr;
     platform::ui::StatusBar* StatusBar = nullptr;
     QAction* mnuPrüfen = nullptr;
     QAction* mnuGelöschte = nullptr;
