@@ -63,7 +63,8 @@ QString NachrichtNeuPrüfen(qint32 nummer,
     bool& ausgenommen,
     bool statusSPrüfen,
     bool statusSZwischenKH,
-    bool prüfungÜbergehen)
+    bool prüfungÜbergehen,
+    bool statusSBehalten)
 {
     QString schritt = QStringLiteral("Prüfung");
     fehlerListe = Variant();
@@ -183,6 +184,8 @@ QString NachrichtNeuPrüfen(qint32 nummer,
             übergangen = !fehlerListe.isEmpty();
             fehlerListe = Variant();
         }
+        if (statusSBehalten && status == QLatin1String("S") && neuerStatus == QLatin1String("C"))
+            neuerStatus = QStringLiteral("S");
         const QString fehlerTextNachher = E::ServerFehlerEditieren(fehlerListe);
 
         Args schreiben;

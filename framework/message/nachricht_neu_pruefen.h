@@ -25,12 +25,14 @@ using platform::automation::Variant;
 /// those of the stored form ("D.Speichern"), an "S" message cleared again "Erneute Freigabe fürs
 /// Abgrenzen/Versenden!", the change of the errors ("D.FehlerTS") and the status change. Answers
 /// "" when the message was handled, else the step reached + ": " + the error's description;
-/// `fehlerListe` holds the errors found (Empty for none).
+/// `fehlerListe` holds the errors found (Empty for none). With `statusSBehalten` a cut-off "S"
+/// message found without errors stays "S" (a re-check alone releases nothing for another cut-off).
 TESSARO_MESSAGE_EXPORT QString NachrichtNeuPrüfen(qint32 nummer,
     Variant& fehlerListe,
     bool& ausgenommen,
     bool statusSPrüfen = false,
     bool statusSZwischenKH = false,
-    bool prüfungÜbergehen = false);
+    bool prüfungÜbergehen = false,
+    bool statusSBehalten = false);
 
 } // namespace framework::message::DokumentationDialog

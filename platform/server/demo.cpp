@@ -26,6 +26,7 @@
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_fallwerkzeuge.h"
+#include "platform/server/demo_le_abrechnung.h"
 #include "platform/server/demo_negativlisten.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/demo_storno.h"
@@ -608,6 +609,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             partnerGruppenDemoFüllen(db, zeile);
         // The hospital and clinic dialogs: QS modules, check rules and the houses' own data.
         krankenhausDemoFüllen(db, zeile);
+        if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+            leistungserbringerAbrechnungDemoFüllen(db, zeile);
         dateiNummernkreiseFüllen(db, zeile);
 
         // Program files the clients fetch.

@@ -213,6 +213,36 @@ void dateiDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
     }
 }
 
+qint32 demoDateiSenden(Datenbank& db,
+    const DemoZeileEinfügen& einfügen,
+    qint32 typ,
+    qint32 gesetz,
+    const std::vector<qint32>& nachrichten,
+    const QString& name,
+    const QString& papierAnnahmestelle)
+{
+    const QString haus = erstesIK(db, "Krankenhaus");
+    const QString kasse = erstesIK(db, "Krankenkasse");
+    if (haus.isEmpty() || kasse.isEmpty())
+        return 0;
+    DateiFüller f(db, einfügen);
+    return f.datei("DateiKommunikationsPartner",
+        typ,
+        nachrichten,
+        haus,
+        kasse,
+        W {{"Name", name},
+            {"PhysischerDateiName", name},
+            {"EigentümerIK", haus},
+            {"Richtung", QStringLiteral("S")},
+            {"Status", QStringLiteral("O")},
+            {"StatusVerarbeitung", QStringLiteral("O")},
+            {"GesetzesVorlage", int(gesetz)},
+            {"TestDaten", false},
+            {"PapierAnnahmestelle", papierAnnahmestelle},
+            {"ÜbertragungBeginn", Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))}});
+}
+
 void dateiNummernkreiseFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
     // The number ranges of the two file tables ("DIP", "DKP"), counted up to the last file of

@@ -3,6 +3,10 @@
 
 #include "platform/server/termin_klassen.h"
 
+#include <QString>
+
+#include <vector>
+
 namespace platform::server
 {
 
@@ -10,6 +14,15 @@ class Datenbank;
 
 /// The demo installation's transfer files, made from its messages (none without messages).
 void dateiDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
+/// A file sent to the first insurer with the given messages, of the dispatch-unit type and law,
+/// with its paper acceptance office (an `AdressenPapier` number or an insurer IK); its number.
+qint32 demoDateiSenden(Datenbank& db,
+    const DemoZeileEinfügen& einfügen,
+    qint32 typ,
+    qint32 gesetz,
+    const std::vector<qint32>& nachrichten,
+    const QString& name,
+    const QString& papierAnnahmestelle);
 /// The number ranges "DIP" and "DKP" of the file tables at their last file numbers; after
 /// every other demo file.
 void dateiNummernkreiseFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);

@@ -136,6 +136,17 @@ void terminKlassenErgänzen(std::vector<Klasse>& klassen)
         tc.rechtÄndern = R("KrankenkasseÄndern");
         klassen.push_back(tc);
     }
+    // The paper acceptance offices of insurer files, which receive the paper documents.
+    if (!finden(klassen, "AdressenPapier")) {
+        Klasse papier {QStringLiteral("AdressenPapier"),
+            QStringLiteral("AdressenPapier"),
+            {S("Name"), S("Strasse"), S("PLZ"), S("Ort"), S("Kennung")}};
+        papier.eintrag = QStringLiteral("{Kennung}; {Name}");
+        papier.sortierFeld = QStringLiteral("Kennung");
+        papier.rechtLesen = R("KrankenkasseAnzeigen");
+        papier.rechtÄndern = R("KrankenkasseÄndern");
+        klassen.push_back(papier);
+    }
     if (!finden(klassen, "KrankenhausGesellschaft")) {
         Klasse kg {
             QStringLiteral("KrankenhausGesellschaft"), QStringLiteral("KrankenhausGesellschaft"), {S("IK"), S("Name")}};

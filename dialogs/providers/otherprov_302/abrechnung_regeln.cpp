@@ -972,4 +972,62 @@ QStringList EinstellungSchreiben(qint16 grenze, const SuchHistorie& historie)
     return e;
 }
 
+bool IstKassenDatei(const QString& art)
+{
+    return art == QStringLiteral("DateiKommunikationsPartner") || art == QStringLiteral("Datei Krankenkasse");
+}
+
+namespace
+{
+
+bool istGanzzahl(const QString& text, qint64* wert = nullptr)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    if (wert)
+        *wert = n;
+    return ok;
+}
+
+} // namespace
+
+QStringList DateiTypen(const QString& gesetz, const QString& suchText)
+{
+    if (gesetz == S("§295 SGB V")) {
+        if (istGanzzahl(suchText))
+            return {S("DateiKK-295-B"), S("DateiKK-295-C"), S("DateiKK-295-I"), S("DateiKK-295-S"), S("DateiKK-295-D")};
+        const QString code = suchText.mid(1, 3).toUpper();
+        const std::pair<const char*, const char*> codes[]
+            = {{"DRB", "-B"}, {"DRC", "-C"}, {"DRI", "-I"}, {"DRS", "-S"}, {"DRM", "-D"}};
+        for (const auto& [c, endung] : codes)
+            if (code == QLatin1String(c))
+                return {S("DateiKK-295") + QLatin1String(endung)};
+        return {};
+    }
+    const std::pair<const char*, const char*> typen[] = {{"§105 SGB XI", "DateiKK-105"},
+        {"§300 SGB V", "DateiKK-300"},
+        {"§302 SGB V", "DateiKK-302"},
+        {"ASV_TA2a", "DateiKK-ASV-TA2a"},
+        {"§115f SGB V", "DateiKK-115F"}};
+    for (const auto& [g, typ] : typen)
+        if (gesetz == S(g))
+            return {S(typ)};
+    return {};
+}
+
+QString DateiSuchBedingung(bool gesetz295, const QString& suchText, int jahr)
+{
+    qint64 n = 0;
+    if (!istGanzzahl(suchText, &n)) {
+        return S("Name = ") + D::SQLText(suchText.trimmed());
+    }
+    if (!gesetz295)
+        return S("DateiReferenzNr = ") + QString::number(n);
+    const qint64 werte[] = {n, n + 10000000LL * (jahr - 2000), n + 10000000LL * (jahr - 2001), n + 150000000LL};
+    QStringList t;
+    for (qint64 w : werte)
+        t << QString::number(w);
+    return S("DateiReferenzNr IN (") + t.join(S(", ")) + QLatin1Char(')');
+}
+
 } // namespace otherprov302

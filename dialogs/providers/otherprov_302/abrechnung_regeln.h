@@ -308,6 +308,15 @@ bool GesetzZugelassen(int anzeigeTyp, int gesetzNummer, int vorgabeGesetz);
 /// The kind column of a file row as the file grid shows it.
 QString DateiArtText(const QString& art, const QString& nutzerBereich);
 
+/// Whether a file row's kind is an insurer file.
+bool IstKassenDatei(const QString& art);
+/// The dispatch-unit type names the file search looks in: per law; §295 by number all five
+/// of its file types, by name the one named by characters 2 to 4 of the text; empty for none.
+QStringList DateiTypen(const QString& gesetz, const QString& suchText);
+/// The part of the file condition after the types: the reference numbers of a numeric text
+/// (under §295 also the year-coded forms), else the file name, always as a literal.
+QString DateiSuchBedingung(bool gesetz295, const QString& suchText, int jahr);
+
 /// The settings record: "otherprov_302", the hit limit and the history in ascending order.
 QStringList EinstellungSchreiben(qint16 grenze, const SuchHistorie& historie);
 

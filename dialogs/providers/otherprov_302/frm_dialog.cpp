@@ -23,6 +23,7 @@
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
 #include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -38,6 +39,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/toolbar.h"
@@ -46,6 +48,7 @@
 #include <QDate>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 namespace otherprov302
 {
@@ -116,6 +119,28 @@ QString fehlerText(const QString& modul, const AutomationError& f)
         + QStringLiteral("\r\n\t") + f.description();
 }
 
+/// Hands a widget's events to a function, which never consumes them.
+class Ereignisse final : public QObject
+{
+public:
+    Ereignisse(QWidget* ziel, std::function<void(QEvent*)> tun)
+        : QObject(ziel)
+        , m_tun(std::move(tun))
+    {
+        ziel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        m_tun(e);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> m_tun;
+};
+
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
@@ -131,7 +156,7 @@ frmDialog::~frmDialog() = default;
 void frmDialog::aufbauen()
 {
     setWindowTitle(S("Abrechnung Leistungserbringer §302 im Tessaro Server"));
-    setFixedSize(980, 640);
+    setFixedSize(980, 784);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     auto* mitte = new QWidget(this);
     mitte->setObjectName(QStringLiteral("centralwidget"));
@@ -179,9 +204,33 @@ void frmDialog::aufbauen()
     comLeistungserbringer->setStyle(2);
     connect(comLeistungserbringer, &ComboBox::Click, this, [this] { comLeistungserbringer_Click(); });
 
+    // Find-next in the facility and provider lists: Enter remembers the text, Ctrl+W goes on.
+    lblWeitersuchenKennung = neu<Label>(fraObjekt, "lblWeitersuchenKennung", 144, 44, 200, 16);
+    lblWeitersuchenLeistungserbringer
+        = neu<Label>(fraLeistungserbringer, "lblWeitersuchenLeistungserbringer", 300, 0, 196, 16);
+    for (Label* l : {lblWeitersuchenKennung, lblWeitersuchenLeistungserbringer}) {
+        l->setCaption(QStringLiteral("Weitersuchen mit Ctrl W"));
+        l->hide();
+    }
+    connect(comKennung, &ComboBox::KeyPress, this, [this](int& taste) {
+        if (suchTaste(taste, comKennung, m_kennungSuchText))
+            KennungWeitersuchen(m_kennungSuchText);
+    });
+    connect(comLeistungserbringer, &ComboBox::KeyPress, this, [this](int& taste) {
+        if (suchTaste(taste, comLeistungserbringer, m_leSuchText))
+            LeistungserbringerWeitersuchen(m_leSuchText);
+    });
+    for (ComboBox* c : {comKennung, comLeistungserbringer})
+        connect(c, &ComboBox::Change, this, [this, c] { IKGetippt(c); });
+
     beschriftung(fraObjekt, S("Kostenträger"), 10, 62, 130);
     cmbKostenträger = neu<ComboBox>(fraObjekt, "cmbKostenträger", 144, 60, 310, 22);
     cmbKostenträger->setStyle(2);
+    connect(cmbKostenträger, &ComboBox::KeyPress, this, [this](int& taste) {
+        if (suchTaste(taste, cmbKostenträger, m_kasseSuchText))
+            EintragWeitersuchen(cmbKostenträger, m_kasseSuchText);
+    });
+    connect(cmbKostenträger, &ComboBox::Change, this, [this] { IKGetippt(cmbKostenträger); });
     beschriftung(fraObjekt, QStringLiteral("Vorsystem"), 470, 62, 120);
     cmbVorsystem = neu<ComboBox>(fraObjekt, "cmbVorsystem", 596, 60, 232, 22);
     cmbVorsystem->setStyle(2);
@@ -232,8 +281,12 @@ void frmDialog::aufbauen()
             std::initializer_list<QWidget*> {txtName, txtVorname, txtDateiname, txtRefNr, txtTransfernummer})
             w->setVisible(m_erweitert);
         fraObjekt->resize(fraObjekt->width(), m_erweitert ? 190 : 120);
-        fraNachrichten->move(fraNachrichten->x(), fraObjekt->y() + fraObjekt->height() + 4);
+        anordnen();
     });
+    // "D": back to the start state of the form.
+    cmdDefault = neu<CommandButton>(fraObjekt, "cmdDefault", 916, 60, 24, 22);
+    cmdDefault->setCaption(QStringLiteral("D"));
+    connect(cmdDefault, &CommandButton::Click, this, [this] { cmdDefault_Click(); });
     cmdNachrichtAktualisieren = neu<CommandButton>(fraObjekt, "cmdNachrichtAktualisieren", 836, 88, 100, 26);
     cmdNachrichtAktualisieren->setCaption(QStringLiteral("&Suchen"));
     connect(cmdNachrichtAktualisieren, &CommandButton::Click, this, [this] { cmdNachrichtAktualisieren_Click(); });
@@ -264,6 +317,28 @@ void frmDialog::aufbauen()
             return;
         frmAuswahl->move(std::min(grdNachrichten->x() + p.x(), fraNachrichten->width() - frmAuswahl->width()), 20);
         frmAuswahl->setVisible(frmAuswahl->isHidden());
+        frmAuswahl->raise();
+    });
+    // The left button hides the action panel; moving with the right button held selects the
+    // row under the pointer whole and shows the panel there.
+    new Ereignisse(grdNachrichten->viewport(), [this](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            frmAuswahl->hide();
+            return;
+        }
+        if (e->type() != QEvent::MouseMove)
+            return;
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint p = m->position().toPoint();
+        if (p.y() <= 0 || !m_bereit || m->buttons() != Qt::RightButton || Zeilenzahl() < 1)
+            return;
+        const int zeile = std::clamp(grdNachrichten->rowAt(p.y()), 1, Zeilenzahl());
+        grdNachrichten->setRow(zeile);
+        grdNachrichten->setCol(1);
+        grdNachrichten->setRowSel(zeile);
+        grdNachrichten->setColSel(grdNachrichten->Cols() - 1);
+        frmAuswahl->move(std::min(grdNachrichten->x() + p.x(), fraNachrichten->width() - frmAuswahl->width()), 20);
+        frmAuswahl->show();
         frmAuswahl->raise();
     });
     connect(grdNachrichten, &Grid::RowColChange, this, [this] {
@@ -325,29 +400,8 @@ void frmDialog::aufbauen()
     fraSuchHistorie->setAutoFillBackground(true);
     fraSuchHistorie->hide();
 
-    // Files of the current message.
-    auto* fraDateien = neu<Frame>(mitte, "fraDateien", 4, 512, 840, 80);
-    fraDateien->setCaption(QStringLiteral("Dateien"));
-    grdDateien = neu<Grid>(fraDateien, "grdDateien", 8, 16, 824, 58);
-    D::GridInitialisieren(grdDateien,
-        {QStringLiteral("Nr."),
-            QStringLiteral("Datei"),
-            QStringLiteral("Name"),
-            QStringLiteral("Richtung"),
-            QStringLiteral("Status"),
-            QStringLiteral("Datum"),
-            QStringLiteral("RefNr"),
-            QStringLiteral("Typ"),
-            QStringLiteral("Partner"),
-            QStringLiteral("Art")},
-        1);
-    // Widths in twips (15 a pixel), so that the kind column shows "Datei Krankenkasse".
-    const int breiten[] = {450, 750, 2100, 1050, 1200, 1800, 750, 600, 1500, 2000};
-    for (int c = 0; c < 10; ++c)
-        grdDateien->setColWidth(c, breiten[c]);
-    cmdBegleitzettel = neu<CommandButton>(mitte, "cmdBegleitzettel", 856, 530, 120, 26);
-    cmdBegleitzettel->setCaption(QStringLiteral("&Begleitzettel"));
-    connect(cmdBegleitzettel, &CommandButton::Click, this, [this] { cmdBegleitzettel_Click(); });
+    // Files of the current message, paper acceptance office, labels and printer.
+    dateienBauen(mitte);
 
     // Hit panel.
     fraTreffer = neu<Frame>(fraNachrichten, "fraTreffer", 300, 60, 360, 126);
@@ -455,14 +509,40 @@ void frmDialog::aufbauen()
     lblOK = beschriftung(frmPrüfung, QStringLiteral("0(0)"), 100, 70, 100);
     beschriftung(frmPrüfung, QStringLiteral("fehlerhaft"), 10, 90, 80);
     lblFehler = beschriftung(frmPrüfung, QStringLiteral("0(0)"), 100, 90, 100);
+    prgOK = neu<ProgressBar>(frmPrüfung, "prgOK", 210, 72, 160, 12);
+    prgFehler = neu<ProgressBar>(frmPrüfung, "prgFehler", 210, 92, 160, 12);
     frmPrüfung->setAutoFillBackground(true);
     frmPrüfung->hide();
 
-    cmdSchließen = neu<CommandButton>(mitte, "cmdSchließen", 856, 566, 120, 26);
+    bearbeitungsStatusBauen();
+
+    cmdSchließen = neu<CommandButton>(mitte, "cmdSchließen", 856, 0, 120, 26);
     cmdSchließen->setCaption(QStringLiteral("&Beenden"));
     connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    StatusBar = neu<platform::ui::StatusBar>(mitte, "StatusBar", 0, 596, 980, 20);
+    StatusBar = neu<platform::ui::StatusBar>(mitte, "StatusBar", 0, 0, 980, 20);
     StatusBar->setPanels({QStringLiteral("|14000|0|0|0")});
+    anordnen();
+}
+
+void frmDialog::anordnen()
+{
+    const int nachrichten = fraObjekt->y() + fraObjekt->height() + 4;
+    fraNachrichten->move(fraNachrichten->x(), nachrichten);
+    fraDateien->move(fraDateien->x(), nachrichten + fraNachrichten->height() + 4);
+    const int knöpfe = fraDateien->y() + fraDateien->height() + 4;
+    for (QWidget* w : std::initializer_list<QWidget*> {cmbStandardDrucker302,
+             cmdBegleitzettel,
+             cmdEtiketten,
+             cmdDateiNeuVersenden,
+             cmdDateienZuRechnungen,
+             cmdSchließen,
+             findChild<QWidget*>(QStringLiteral("lblDrucker"))})
+        if (w)
+            w->move(w->x(), knöpfe + (qobject_cast<Label*>(w) ? 4 : 0));
+    StatusBar->move(0, knöpfe + 30);
+    setFixedSize(980, knöpfe + 30 + StatusBar->height() + (menuBar() ? menuBar()->sizeHint().height() : 0));
+    if (fraSchnittstellen && fraSchnittstellen->isVisible())
+        fraSchnittstellen->setGeometry(fraNachrichten->geometry());
 }
 
 void frmDialog::menüsBauen()
@@ -484,6 +564,10 @@ void frmDialog::menüsBauen()
         mnuAlle->setChecked(true);
         mnuAbgegrenzte->setChecked(false);
     });
+    // Checked at start; it toggles its own mark only.
+    mnuEinstellungSpeichern = optionen->addAction(QStringLiteral("Einstellung speichern"));
+    mnuEinstellungSpeichern->setCheckable(true);
+    mnuEinstellungSpeichern->setChecked(true);
     mnuEinzelrechnung = optionen->addAction(QStringLiteral("Suche nach Einzelrechnungsnummer"));
     mnuEinzelrechnung->setCheckable(true);
     optionen->addSeparator();
@@ -492,6 +576,11 @@ void frmDialog::menüsBauen()
         if (m_grenzeÖffnen)
             m_grenzeÖffnen();
     });
+    mnuSchnittstelle = optionen->addAction(QStringLiteral("Schnittstelle ausgeben"));
+    mnuSchnittstelle->setObjectName(QStringLiteral("mnuSchnittstelle"));
+    connect(mnuSchnittstelle, &QAction::triggered, this, [this] { mnuSchnittstelle_Click(); });
+    mnuBegleitzettelZurücksetzen = optionen->addAction(S("Begleitzettel für alle Rechnungen zurücksetzen"));
+    connect(mnuBegleitzettelZurücksetzen, &QAction::triggered, this, [this] { BegleitzettelZurücksetzen(); });
     mnuPrüfen = optionen->addAction(S("Prüfen"));
     mnuPrüfen->setObjectName(S("mnuPrüfen"));
     mnuPrüfen->setEnabled(false);
@@ -569,12 +658,14 @@ void frmDialog::rechteAnwenden()
     cmdNachrichtNeu->setVisible(ändern);
     comNachrichtTyp->setVisible(ändern);
     cmdBegleitzettel->setVisible(ändern);
-    for (int i : {0, 8, 9})
+    cmdEtiketten->setVisible(ändern);
+    cmdDateienZuRechnungen->setVisible(ändern);
+    mnuBegleitzettelZurücksetzen->setVisible(ändern);
+    for (int i : {0, 7, 8, 9})
         lblAuswahl[std::size_t(i)]->setVisible(ändern);
-    // The processing-status frame is not part of this program yet: its entry stays hidden.
-    lblAuswahl[7]->setVisible(false);
     for (int i : {2, 3, 10})
         lblAuswahl[std::size_t(i)]->setVisible(termin);
+    cmdDateiNeuVersenden->setVisible(termin);
 }
 
 bool frmDialog::rechtPrüfen(const char* recht)
@@ -682,20 +773,27 @@ void frmDialog::ObjektInitialisieren()
         StatusBar->Panels(1)->setText(QStringLiteral("Vorsysteme: ") + f.description());
     }
     try {
-        cmbKostenträger->Clear();
-        cmbKostenträger->AddItem(AlleKK);
+        for (ComboBox* c : {cmbKostenträger, cmbPapierDAV}) {
+            c->Clear();
+            c->AddItem(AlleKK);
+        }
         const auto kasse = D::ServerObjektErzeugen(QStringLiteral("Krankenkasse"), Variant(true));
         const Variant kassen = lesen(kasse, felder({"IK", "Name"}), QStringLiteral("WHERE Nummer > 0"));
         for (qint32 r = 1; r <= obergrenze(kassen); ++r)
-            cmbKostenträger->AddItem(text(element(kassen.asArray().at(r), 1)) + QStringLiteral("; ")
-                + text(element(kassen.asArray().at(r), 2)));
+            for (ComboBox* c : {cmbKostenträger, cmbPapierDAV})
+                c->AddItem(text(element(kassen.asArray().at(r), 1)) + QStringLiteral("; ")
+                    + text(element(kassen.asArray().at(r), 2)));
         cmbKostenträger->setListIndex(0);
+        cmbPapierDAV->setListIndex(0);
     } catch (const AutomationError& f) {
-        if (cmbKostenträger->ListCount() == 0)
-            cmbKostenträger->AddItem(AlleKK);
-        cmbKostenträger->setListIndex(0);
+        for (ComboBox* c : {cmbKostenträger, cmbPapierDAV}) {
+            if (c->ListCount() == 0)
+                c->AddItem(AlleKK);
+            c->setListIndex(0);
+        }
         StatusBar->Panels(1)->setText(QString::fromUtf8("Kostenträger: ") + f.description());
     }
+    lblPapierannahmestelle->setCaption(QString());
     m_historie.Leeren();
     N::NachrichtenListeEinrichten(grdNachrichten, 1);
     txtAbrechnungVon->setText(QDate::currentDate().addDays(-14).toString(QStringLiteral("dd.MM.yyyy")));
@@ -705,10 +803,76 @@ void frmDialog::ObjektInitialisieren()
     txtRechnungsNummerSuchenBis->hide();
     for (TextBox* t : {txtName, txtVorname, txtDateiname, txtRefNr, txtTransfernummer})
         t->setText(QString());
-    if (m_gesetz == 0)
-        optGesetz[2]->setValue(true);
+    DateiGridInitialisieren();
+    m_dateiListen = Variant();
+    m_dateiNotizen = Variant();
+    for (Shape* licht : shpVerarbeitung)
+        licht->setFillColor(qint32(0x8000000F));
+    txtStartetikett->setText(QStringLiteral("1"));
+    frmBearbeitungsStatus->hide();
+    // Procedures: the four statutory options are hidden until the law set-up shows them again;
+    // in display type 5 only the first law the session's default law allows is chosen and shown.
+    for (int i : {0, 1, 2, 3})
+        optGesetz[std::size_t(i)]->hide();
+    if (anzeigeTyp() != 5) {
+        if (optGesetz[2]->Value())
+            optGesetz_Click(2);
+        else
+            optGesetz[2]->setValue(true);
+    } else {
+        const qint32 vorgabe = vorgabeGesetz();
+        for (int i : {2, 1, 0, 3, 4, 5}) {
+            const Verfahren& v = AlleVerfahren()[std::size_t(i)];
+            qint32 nummer = 0;
+            try {
+                nummer = zahlVon(element(T::GesetzesVorlageHolen(Variant(v.gesetz)), 0));
+            } catch (const AutomationError&) {
+                continue;
+            }
+            if (GesetzZugelassen(5, nummer, vorgabe)) {
+                if (optGesetz[std::size_t(i)]->Value())
+                    optGesetz_Click(i);
+                else
+                    optGesetz[std::size_t(i)]->setValue(true);
+                optGesetz[std::size_t(i)]->show();
+                break;
+            }
+        }
+    }
+    DruckerEinrichten();
     rechteAnwenden();
     m_bereit = true;
+}
+
+qint32 frmDialog::anzeigeTyp() const
+{
+    try {
+        return zahlVon(D::SitzungsEigenschaft(QStringLiteral("AnzeigeTyp")));
+    } catch (const AutomationError&) {
+        return 0;
+    }
+}
+
+qint32 frmDialog::vorgabeGesetz() const
+{
+    try {
+        return zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
+    } catch (const AutomationError&) {
+        return 0;
+    }
+}
+
+void frmDialog::cmdDefault_Click()
+{
+    comKennung->setListIndex(-1);
+    ObjektInitialisieren();
+    GesetzesbereichEinrichten();
+    mnuAlle->setChecked(true);
+    mnuAbgegrenzte->setChecked(true);
+    m_modus = NummernModus::Teil;
+    lblAufnahmeNummerEnthält->setCaption(ModusText(m_modus));
+    if (cmbStandardDrucker302->ListCount() > 0)
+        cmbStandardDrucker302->setListIndex(0);
 }
 
 void frmDialog::GesetzesbereichEinrichten()
@@ -795,6 +959,66 @@ void frmDialog::comLeistungserbringer_Click()
         ? comLeistungserbringer->ItemData(comLeistungserbringer->ListIndex())
         : 0;
     NachrichtenAktionenFreigeben(true);
+}
+
+bool frmDialog::suchTaste(int& taste, ComboBox* combo, QString& gemerkt)
+{
+    if (taste == 13)
+        gemerkt = combo->Text();
+    else if (taste != 23)
+        return false;
+    taste = 0;
+    return true;
+}
+
+bool frmDialog::EintragWeitersuchen(ComboBox* combo, const QString& suchText)
+{
+    QStringList einträge;
+    for (int i = 0; i < combo->ListCount(); ++i)
+        einträge << combo->List(i);
+    const int treffer = Weitersuchen(einträge, combo->ListIndex(), suchText);
+    if (treffer < 0)
+        return false;
+    const bool bereit = m_bereit;
+    m_bereit = false;
+    combo->setListIndex(treffer);
+    m_bereit = bereit;
+    return true;
+}
+
+void frmDialog::KennungWeitersuchen(const QString& suchText)
+{
+    if (EintragWeitersuchen(comKennung, suchText)) {
+        m_bereit = true;
+        comKennung_Click();
+    }
+    lblWeitersuchenKennung->show();
+    m_bereit = true;
+}
+
+void frmDialog::LeistungserbringerWeitersuchen(const QString& suchText)
+{
+    if (EintragWeitersuchen(comLeistungserbringer, suchText)) {
+        m_bereit = true;
+        comLeistungserbringer_Click();
+    }
+    lblWeitersuchenLeistungserbringer->show();
+    m_bereit = true;
+}
+
+void frmDialog::IKGetippt(ComboBox* combo)
+{
+    // A typed IK selects its entry directly (no keystroke is sent to the list).
+    const QString t = combo->Text();
+    bool zahl = false;
+    t.toLongLong(&zahl);
+    if (!m_bereit || !zahl || t.size() != 9)
+        return;
+    for (int i = 1; i < combo->ListCount(); ++i)
+        if (combo->List(i).startsWith(t)) {
+            combo->setListIndex(i);
+            return;
+        }
 }
 
 void frmDialog::NachrichtenAktionenFreigeben(bool frei)
@@ -1030,11 +1254,18 @@ void frmDialog::DateienZeigen(int zeile)
         if (r > 1)
             grdDateien->setRows(r + 1);
         grdDateien->setTextMatrix(r, 0, QString::number(k));
-        for (qint32 c = 1; c <= 9; ++c)
-            grdDateien->setTextMatrix(
-                r, int(c), c == 9 ? DateiArtText(text(element(d, 9)), bereich) : text(element(d, c)));
+        for (qint32 c = 1; c <= 9; ++c) {
+            const Variant wert = element(d, c);
+            // Dates as the system shows them everywhere, whatever the locale.
+            const QString zelle = c == 9 ? DateiArtText(text(wert), bereich)
+                : wert.isDate()
+                ? platform::automation::fromOADate(wert.asDate()).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
+                : text(wert);
+            grdDateien->setTextMatrix(r, int(c), zelle);
+        }
     }
     grdDateien->setRow(1);
+    grdDateien_Click();
 }
 
 void frmDialog::cmdBegleitzettel_Click()
@@ -1062,6 +1293,7 @@ void frmDialog::cmdBegleitzettel_Click()
     b.fenster = windowTitle();
     b.jetzt = QDateTime::currentDateTime();
     b.datei = datei;
+    b.papierKennung = PapierSchlüssel(cmbPapierDAV->Text());
     // The slip names the user of the session, not the name in the local configuration.
     b.benutzer = administration::SitzungsText("BenutzerKennung");
     const QStringList e = BegleitzettelElemente(b);
@@ -1161,6 +1393,9 @@ void frmDialog::lblAuswahl_Click(int index)
         frmMultikopie->show();
         frmMultikopie->raise();
         break;
+    case 7:
+        NachrichtHinweis();
+        break;
     case 9:
         NachrichtLöschen();
         break;
@@ -1224,10 +1459,29 @@ void frmDialog::NachrichtAbgrenzen()
                 o, QStringLiteral("FeldLesen"), {Variant(v->kassenFeld), Variant(bedingung)}));
         if (gruppe.trimmed().isEmpty())
             return;
-        N::AbgrenzAuftragSchreiben(
-            gruppe, !text(element(z, 10)).isEmpty(), v->abgrenzDienst, Variant::missing(), Variant::missing(), kasse);
+        N::AbgrenzAuftragSchreiben(gruppe,
+            !text(element(z, 10)).isEmpty(),
+            v->abgrenzDienst,
+            Variant::missing(),
+            Variant::missing(),
+            kasse,
+            kasse.isEmpty() ? SendendeGruppeDerEinrichtung() : QString());
     } catch (const AutomationError& f) {
         Meldung(fehlerText(QStringLiteral("otherprov_302:NachrichtAbgrenzen"), f), Knöpfe::Kritisch);
+    }
+}
+
+QString frmDialog::SendendeGruppeDerEinrichtung() const
+{
+    const QString ik = comKennung->Text().left(9);
+    bool zahl = false;
+    ik.toLongLong(&zahl);
+    if (!zahl || ik.size() != 9)
+        return {};
+    try {
+        return N::SendendeGruppeIK(ik);
+    } catch (const AutomationError&) {
+        return {};
     }
 }
 
@@ -1254,6 +1508,7 @@ void frmDialog::AlleKassenAbgrenzen()
                 ? felder({"NachrichtNr", v->gruppenFeld.toUtf8().constData()})
                 : felder({"NachrichtNr", v->gruppenFeld.toUtf8().constData(), v->kassenFeld.toUtf8().constData()}),
             QStringLiteral("WHERE NachrichtNr IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        const QString gruppe = SendendeGruppeDerEinrichtung();
         std::vector<AbgrenzSatz> sätze;
         for (qint32 r = 1; r <= obergrenze(zeilen); ++r) {
             const Variant s = zeilen.asArray().at(r);
@@ -1262,7 +1517,13 @@ void frmDialog::AlleKassenAbgrenzen()
                 test.value(zahlVon(element(s, 1)))});
         }
         for (const AbgrenzSatz& a : AbgrenzAufträge(sätze))
-            N::AbgrenzAuftragSchreiben(a.gruppe, a.test, v->abgrenzDienst, Variant::missing(), Variant(true), a.kasse);
+            N::AbgrenzAuftragSchreiben(a.gruppe,
+                a.test,
+                v->abgrenzDienst,
+                Variant::missing(),
+                Variant(true),
+                a.kasse,
+                a.kasse.isEmpty() ? gruppe : QString());
         Meldung(QStringLiteral("Das Abgrenzen aller Krankenkassengruppen wurde eingeplant!"), Knöpfe::Information);
     } catch (const AutomationError& f) {
         Meldung(fehlerText(QStringLiteral("otherprov_302:AlleKassenAbgrenzen"), f), Knöpfe::Kritisch);
@@ -1345,6 +1606,11 @@ QString frmDialog::mnuPrüfen_Click()
     lblFehler->setCaption(zählerText(0));
     prgPrüfungFortschritt->setMin(0);
     prgPrüfungFortschritt->setMax(n + 1);
+    for (ProgressBar* p : {prgOK, prgFehler}) {
+        p->setMin(1);
+        p->setMax(n + 1);
+        p->setValue(1);
+    }
     frmPrüfung->show();
     frmPrüfung->raise();
     D::BeschäftigtAnzeigen(true);
@@ -1355,14 +1621,17 @@ QString frmDialog::mnuPrüfen_Click()
         bool ausgenommen = false;
         QString rückgabe;
         try {
+            // Cut-off messages are checked too, but a check releases none for another cut-off.
             rückgabe = framework::message::DokumentationDialog::NachrichtNeuPrüfen(
-                zeilen[std::size_t(j - 1)].nummer, fehler, ausgenommen, true);
+                zeilen[std::size_t(j - 1)].nummer, fehler, ausgenommen, true, false, false, true);
         } catch (const AutomationError& f) {
             rückgabe = S("Prüfung: ") + f.description();
         }
         z.Zählen(rückgabe, ausgenommen, fehler.isArray() && fehler.asArray().upperBound() >= 1);
         lblOK->setCaption(zählerText(z.ok));
         lblFehler->setCaption(zählerText(z.fehlerhaft));
+        prgOK->setValue(1 + z.ok);
+        prgFehler->setValue(1 + z.fehlerhaft);
     }
     frmPrüfung->hide();
     D::BeschäftigtAnzeigen(false);

@@ -27,6 +27,7 @@ class Label;
 class ListBox;
 class OptionButton;
 class ProgressBar;
+class Shape;
 class StatusBar;
 class TextBox;
 class Toolbar;
@@ -69,9 +70,16 @@ public:
 
     // Frame and procedures.
     void GesetzesbereichEinrichten();
+    /// "D": no facility, the form initialised, the law set up, the menu switches as at start.
+    void cmdDefault_Click();
     void optGesetz_Click(int index);
     void comLeistungserbringer_Click();
     void NachrichtenAktionenFreigeben(bool frei);
+    /// Find-next in a combo: the next entry holding the text (without case), wrapping once;
+    /// true on a hit. The facility and provider forms run the combo's click on a hit.
+    bool EintragWeitersuchen(platform::ui::ComboBox* combo, const QString& suchText);
+    void KennungWeitersuchen(const QString& suchText);
+    void LeistungserbringerWeitersuchen(const QString& suchText);
     qint16 Gesetz() const { return m_gesetz; }
     const Verfahren* AktuellesVerfahren() const;
     qint32 Leistungserbringer() const { return m_leistungserbringer; }
@@ -110,6 +118,8 @@ public:
     void NachrichtKopieren();
     void NachrichtAbgrenzen();
     void AlleKassenAbgrenzen();
+    /// The IK of the hospital group that sends for the chosen facility; empty for none.
+    QString SendendeGruppeDerEinrichtung() const;
     void NachrichtLöschen();
     /// "Prüfen": every listed message checked again; the information text.
     QString mnuPrüfen_Click();
@@ -118,6 +128,33 @@ public:
     void DateienZeigen(int zeile);
     /// "&Begleitzettel": the slip of the selected insurer file, else of the grid's first one.
     void cmdBegleitzettel_Click();
+    void DateiGridInitialisieren();
+    /// A file row selected: processing lights, file note, paper acceptance office.
+    void grdDateien_Click();
+    void grdDateien_DblClick();
+    /// The note of the selected file on hover of its icon.
+    void DateiNotizZeigen();
+    /// "Suchen" of "DateiNr/Name": the messages of the found transfer files; the hits.
+    std::vector<qint32> DateiSuchen();
+    /// "Versenden": the selected insurer file, else the grid's first, sent again.
+    bool cmdDateiNeuVersenden_Click();
+    /// "Dateien": the file dialog with every insurer file of the list once; the parameter.
+    QString cmdDateienZuRechnungen_Click();
+    /// "Schnittstelle ausgeben": the interface texts of the listed messages.
+    void mnuSchnittstelle_Click();
+    /// The paper acceptance office of an insurer file (its `PapierAnnahmestelle`).
+    void PapierAnnahmestelleZeigen(QString p);
+    void cmbPapierDAV_Click(bool leerenOhneKasse = true);
+    /// "Begleitzettel für alle Rechnungen zurücksetzen": the files reset.
+    int BegleitzettelZurücksetzen();
+    /// "&Drucken" of the label frame: the files printed.
+    std::vector<qint32> EtikettenDrucken();
+    void cmbStandardDrucker302_Click();
+    /// "Nachricht Hinweis": the processing status and note of the current row.
+    void NachrichtHinweis();
+    void cmdBearbeitungsStatus_Click(int index);
+    /// The insurer files of the listed messages, each once; only each message's first.
+    std::vector<qint32> KassenDateienDerListe(bool nurErste) const;
 
     // Multi-copy of the listed outgoing messages, nine to a page.
     void MultikopieListeAufbauen();
@@ -131,6 +168,8 @@ public:
     platform::ui::ComboBox* comKennung = nullptr;
     platform::ui::TextBox* txtVorgabe = nullptr;
     platform::ui::Frame* fraLeistungserbringer = nullptr;
+    platform::ui::Label* lblWeitersuchenKennung = nullptr;
+    platform::ui::Label* lblWeitersuchenLeistungserbringer = nullptr;
     platform::ui::ComboBox* comLeistungserbringer = nullptr;
     std::array<platform::ui::OptionButton*, 6> optGesetz {};
     platform::ui::ComboBox* cmbKostenträger = nullptr;
@@ -146,6 +185,7 @@ public:
     platform::ui::TextBox* txtDateiname = nullptr;
     platform::ui::TextBox* txtRefNr = nullptr;
     platform::ui::TextBox* txtTransfernummer = nullptr;
+    platform::ui::CommandButton* cmdDefault = nullptr;
     platform::ui::CommandButton* cmdNachrichtAktualisieren = nullptr;
     platform::ui::CommandButton* cmdSchließen = nullptr;
     platform::ui::Frame* fraNachrichten = nullptr;
@@ -163,8 +203,30 @@ public:
     platform::ui::Label* lblHistory = nullptr;
     platform::ui::Frame* fraSuchHistorie = nullptr;
     platform::ui::ListBox* lstSuchHistorie = nullptr;
+    platform::ui::Frame* fraDateien = nullptr;
     platform::ui::Grid* grdDateien = nullptr;
+    std::array<platform::ui::Shape*, 4> shpVerarbeitung {};
+    platform::ui::Label* imgNotizDateiVorhanden = nullptr;
+    platform::ui::Label* imgNotizDateiNichtVorhanden = nullptr;
+    platform::ui::Frame* fraNotizDatei = nullptr;
+    platform::ui::Label* lblHinweisDatei = nullptr;
+    platform::ui::Frame* fraDateiSuchen = nullptr;
+    platform::ui::TextBox* txtDateiSuchen = nullptr;
+    platform::ui::CommandButton* cmdDateiSuchen = nullptr;
+    platform::ui::ComboBox* cmbPapierDAV = nullptr;
+    platform::ui::Label* lblPapierannahmestelle = nullptr;
     platform::ui::CommandButton* cmdBegleitzettel = nullptr;
+    platform::ui::CommandButton* cmdEtiketten = nullptr;
+    platform::ui::CommandButton* cmdDateiNeuVersenden = nullptr;
+    platform::ui::CommandButton* cmdDateienZuRechnungen = nullptr;
+    platform::ui::ComboBox* cmbStandardDrucker302 = nullptr;
+    platform::ui::Frame* fraEtiketten = nullptr;
+    std::array<platform::ui::OptionButton*, 3> optSortierung {};
+    platform::ui::TextBox* txtStartetikett = nullptr;
+    platform::ui::Frame* fraSchnittstellen = nullptr;
+    platform::ui::TextBox* txtDateiInhauspartner = nullptr;
+    platform::ui::TextBox* txtDateiKommunikationsPartner = nullptr;
+    platform::ui::Frame* frmBearbeitungsStatus = nullptr;
     platform::ui::ComboBox* comNachrichtTyp = nullptr;
     platform::ui::CommandButton* cmdNachrichtNeu = nullptr;
     platform::ui::Frame* frmAuswahl = nullptr;
@@ -187,13 +249,18 @@ public:
     platform::ui::Label* lblOK = nullptr;
     platform::ui::Label* lblFehler = nullptr;
     platform::ui::ProgressBar* prgPrüfungFortschritt = nullptr;
+    platform::ui::ProgressBar* prgOK = nullptr;
+    platform::ui::ProgressBar* prgFehler = nullptr;
     platform::ui::StatusBar* StatusBar = nullptr;
     QAction* mnuPrüfen = nullptr;
     QAction* mnuGelöschte = nullptr;
     QAction* mnuAbgegrenzte = nullptr;
     QAction* mnuAlle = nullptr;
     QAction* mnuEinzelrechnung = nullptr;
+    QAction* mnuEinstellungSpeichern = nullptr;
     QAction* mnuTrefferGrenze = nullptr;
+    QAction* mnuSchnittstelle = nullptr;
+    QAction* mnuBegleitzettelZurücksetzen = nullptr;
 
 protected:
     void Form_Load() override;
@@ -202,6 +269,18 @@ protected:
 private:
     void aufbauen();
     void multikopieBauen(QWidget* eltern);
+    void dateienBauen(QWidget* mitte);
+    void bearbeitungsStatusBauen();
+    /// Message frame, files, buttons and status bar below the search frame; the window height.
+    void anordnen();
+    qint32 KassenDateiDerZeile() const;
+    bool papierSchlüsselGewählt() const;
+    /// Enter remembers the combo's text, Ctrl+W (23) uses the remembered one: true for both.
+    static bool suchTaste(int& taste, platform::ui::ComboBox* combo, QString& gemerkt);
+    void IKGetippt(platform::ui::ComboBox* combo);
+    void DruckerEinrichten();
+    qint32 anzeigeTyp() const;
+    qint32 vorgabeGesetz() const;
     void menüsBauen();
     void startParameterAnwenden();
     void rechteAnwenden();
@@ -217,6 +296,9 @@ private:
     qint32 m_leistungserbringer = 0;
     bool m_alleLeistungserbringer = false;
     QString m_leInListe;
+    platform::automation::Variant m_dateiNotizen;
+    QString m_papierSuchText, m_kennungSuchText, m_leSuchText, m_kasseSuchText;
+    bool m_druckerWartet = false;
     qint16 m_grenze = 50;
     bool m_erweitert = true;
     NummernModus m_modus = NummernModus::Teil;

@@ -25,10 +25,10 @@ protected:
         Variant fehler;
         bool ausgenommen = false;
     };
-    Ergebnis prüfen(qint32 nr, bool s = false, bool übergehen = false)
+    Ergebnis prüfen(qint32 nr, bool s = false, bool übergehen = false, bool sBehalten = false)
     {
         Ergebnis e;
-        e.antwort = Dok::NachrichtNeuPrüfen(nr, e.fehler, e.ausgenommen, s, false, übergehen);
+        e.antwort = Dok::NachrichtNeuPrüfen(nr, e.fehler, e.ausgenommen, s, false, übergehen, sBehalten);
         return e;
     }
     static QString element(const Variant& segmente, qint32 segment, qint32 i)
@@ -83,26 +83,29 @@ TEST_F(NeuPrüfen, StatusUndNotizenNachFall)
         bool sPrüfen;
         bool übergehen;
         bool gehalten; ///< the server holds the message after its steps
+        bool sBehalten; ///< a cut-off message keeps "S"
         const char* neuerStatus;
         bool ausgenommen;
         const char* notiz; ///< a text the system note holds ("" for none)
     };
     const Fall fälle[] = {
-        {"OhneFehler", "M", false, false, false, false, "C", false, "auf 'C:geprüft'"},
+        {"OhneFehler", "M", false, false, false, false, false, "C", false, "auf 'C:geprüft'"},
         {"AbgegrenztWirdFreigegeben",
             "S",
             false,
             true,
             false,
             false,
+            false,
             "C",
             false,
             "Erneute Freigabe fürs Abgrenzen/Versenden!"},
-        {"AbgegrenztMitFehlernBleibt", "S", true, true, false, false, "S", true, ""},
-        {"AbgegrenztOhneSchalter", "S", false, false, false, false, "S", true, ""},
-        {"VerdichtetNie", "V", false, true, false, false, "V", true, ""},
-        {"UebergangenOhneFehler", "E", true, false, true, false, "C", false, "Prüfung wurde übergangen!"},
-        {"VomServerAngehalten", "M", false, false, false, true, "G", true, "auf 'G:"},
+        {"AbgegrenztBleibtMitSchalter", "S", false, true, false, false, true, "S", false, ""},
+        {"AbgegrenztMitFehlernBleibt", "S", true, true, false, false, false, "S", true, ""},
+        {"AbgegrenztOhneSchalter", "S", false, false, false, false, false, "S", true, ""},
+        {"VerdichtetNie", "V", false, true, false, false, false, "V", true, ""},
+        {"UebergangenOhneFehler", "E", true, false, true, false, false, "C", false, "Prüfung wurde übergangen!"},
+        {"VomServerAngehalten", "M", false, false, false, true, false, "G", true, "auf 'G:"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -116,13 +119,16 @@ TEST_F(NeuPrüfen, StatusUndNotizenNachFall)
                 fehler = fehlerListe({{"FKT", "1", "3", "Aufnahmegrund fehlt", "F01"}});
             return Variant();
         };
-        const Ergebnis e = prüfen(nr, f.sPrüfen, f.übergehen);
+        const Ergebnis e = prüfen(nr, f.sPrüfen, f.übergehen, f.sBehalten);
         EXPECT_EQ(e.antwort, QString());
         EXPECT_EQ(e.ausgenommen, f.ausgenommen);
         EXPECT_EQ(gespeichert(nr, "NachrichtStatus").asString(), QString::fromUtf8(f.neuerStatus));
         const QString notiz = systemHinweis(nr);
         if (*f.notiz) {
             EXPECT_TRUE(notiz.contains(QString::fromUtf8(f.notiz))) << notiz.toStdString();
+        }
+        if (f.sBehalten) {
+            EXPECT_FALSE(notiz.contains(QStringLiteral("Erneute Freigabe"))) << notiz.toStdString();
         }
         if (f.übergehen) {
             EXPECT_EQ(gespeichert(nr, "Fehler").asArray().upperBound(), 0);

@@ -549,3 +549,29 @@ TEST(WerkbankListe, WeitersuchenZulassungDateiartEinstellung)
 }
 
 } // namespace
+
+TEST(WerkbankDateien, TypenUndBedingungDerDateisuche)
+{
+    using otherprov302::DateiSuchBedingung;
+    using otherprov302::DateiTypen;
+    const auto S = [](const char* t) { return QString::fromUtf8(t); };
+    EXPECT_EQ(DateiTypen(S("§302 SGB V"), S("4711")), QStringList {S("DateiKK-302")});
+    EXPECT_EQ(DateiTypen(S("ASV_TA2a"), S("abc")), QStringList {S("DateiKK-ASV-TA2a")});
+    EXPECT_EQ(DateiTypen(S("§295 SGB V"), S("12")).size(), 5);
+    EXPECT_EQ(DateiTypen(S("§295 SGB V"), S("xDRSy")), QStringList {S("DateiKK-295-S")});
+    EXPECT_EQ(DateiTypen(S("§295 SGB V"), S("xdrmy")), QStringList {S("DateiKK-295-D")});
+    EXPECT_TRUE(DateiTypen(S("§295 SGB V"), S("ABCD")).isEmpty());
+    EXPECT_TRUE(DateiTypen(S("§301 Abs 1 SGB V"), S("1")).isEmpty());
+
+    const struct
+    {
+        bool g295;
+        const char* text;
+        const char* bedingung;
+    } fälle[] = {{false, "12", "DateiReferenzNr = 12"},
+        {true, "12", "DateiReferenzNr IN (12, 260000012, 250000012, 150000012)"},
+        {false, "TSL'01", "Name = 'TSL''01'"},
+        {true, " EDRB01 ", "Name = 'EDRB01'"}};
+    for (const auto& f : fälle)
+        EXPECT_EQ(DateiSuchBedingung(f.g295, S(f.text), 2026), S(f.bedingung)) << f.text;
+}

@@ -4,8 +4,10 @@
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/tests/local_session.h"
+#include "framework/messagelist/printer_dialog.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/print/printers.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -18,6 +20,8 @@
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMouseEvent>
 
 namespace
 {
@@ -301,7 +305,13 @@ TEST_F(Werkbank, AbgrenzenUndPrüfen)
         << meldungen.join('\n').toStdString();
     EXPECT_GT(wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")).toInt(), vorher.toInt());
 
+    // A cut-off message is checked as well and stays cut off.
+    const qint32 abgegrenzt = form->ZeilenDaten()[0].nummer;
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S' WHERE \"Nummer\" = ?"), {abgegrenzt});
     const QString ergebnis = form->mnuPrüfen_Click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {abgegrenzt}),
+        QStringLiteral("S"));
     EXPECT_TRUE(ergebnis.startsWith(
         QStringLiteral("Es wurden ") + QString::number(form->Zeilenzahl()) + QStringLiteral(" Nachrichten geprüft.")))
         << ergebnis.toStdString();
@@ -505,6 +515,366 @@ TEST_F(Werkbank, TreffergrenzeUndVonBis)
     form->cmdVonBisAnzeigen->click();
     EXPECT_GT(form->Zeilenzahl(), 0);
     EXPECT_TRUE(form->fraTreffer->isHidden());
+}
+
+} // namespace
+
+namespace
+{
+
+/// The first facility entry, which bills under every procedure in the demo.
+void ersteEinrichtung(frmDialog* form)
+{
+    for (int i = 0; i < form->comKennung->ListCount(); ++i)
+        if (form->comKennung->ItemData(i) == 1) {
+            form->comKennung->setListIndex(i);
+            form->comKennung_Click();
+            return;
+        }
+}
+
+TEST_F(Werkbank, JedesVerfahrenZeigtNachrichten)
+{
+    öffnen();
+    ersteEinrichtung(form);
+    // Several providers under the facility, the facility's own IK among them.
+    EXPECT_GE(form->comLeistungserbringer->ListCount(), 4);
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    for (int i = 0; i < 6; ++i) {
+        form->optGesetz[std::size_t(i)]->setValue(true);
+        form->cmdNachrichtAktualisieren->click();
+        EXPECT_FALSE(form->Treffer().empty() && form->Zeilenzahl() == 0)
+            << i << " " << form->LetzteBedingung().toStdString() << meldungen.join('\n').toStdString();
+    }
+}
+
+/// A sent insurer file of the procedure's demo, its name and the number of its messages.
+std::pair<qint32, QString> kassenDatei(const QString& typName)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT d.\"Nummer\", d.\"Name\" FROM \"DateiKommunikationsPartner\" d JOIN "
+                       "\"VersandEinheitsTyp\" t ON t.\"Nummer\" = d.\"VersandEinheitsTyp\" WHERE t.\"Name\" = ? "
+                       "ORDER BY d.\"Nummer\""),
+        {typName});
+    return q.next() ? std::pair {qint32(q.value(0).toInt()), q.value(1).toString()} : std::pair {0, QString()};
+}
+
+TEST_F(Werkbank, DateiSucheVersendenDateienUndPapierannahmestelle)
+{
+    öffnen();
+    ersteEinrichtung(form);
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    form->optGesetz[1]->setValue(true);
+    const auto [datei, name] = kassenDatei(QStringLiteral("DateiKK-300"));
+    ASSERT_GT(datei, 0);
+    const int grenze = form->TrefferGrenze();
+
+    // A quote in the name breaks no query and finds nothing.
+    form->txtDateiSuchen->setText(QStringLiteral("x' OR '1'='1"));
+    EXPECT_TRUE(form->DateiSuchen().empty());
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("nicht gesucht")).isEmpty()) << meldungen.join('\n').toStdString();
+
+    form->txtDateiSuchen->setText(name);
+    const std::vector<qint32> treffer = form->DateiSuchen();
+    ASSERT_EQ(treffer.size(), 3u) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(form->Zeilenzahl(), 3);
+    EXPECT_EQ(form->TrefferGrenze(), grenze);
+    EXPECT_EQ(form->comLeistungserbringer->ListIndex(), 0);
+
+    // The file row: its paper acceptance office (a number of AdressenPapier) is shown.
+    form->grdNachrichten->setRow(1);
+    form->DateienZeigen(1);
+    ASSERT_EQ(form->grdDateien->TextMatrix(1, 1), QString::number(datei));
+    EXPECT_TRUE(form->lblPapierannahmestelle->Caption().contains(QStringLiteral("Papierannahmestelle Nord")))
+        << form->lblPapierannahmestelle->Caption().toStdString();
+    EXPECT_EQ(form->cmbPapierDAV->Text(), QStringLiteral("PAN001; <nicht im Schlüsselverzeichnis enthalten>"));
+    EXPECT_FALSE(form->imgNotizDateiNichtVorhanden->isHidden());
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_dateisuche"));
+
+    // Double click opens the insurer file dialog; "Dateien" passes the file once for three messages.
+    auto vorher = sitzung().gestartet.size();
+    form->grdDateien_DblClick();
+    ASSERT_EQ(sitzung().gestartet.size(), vorher + 1);
+    EXPECT_TRUE(sitzung().gestartet.back().second.contains(QStringLiteral(" -P:") + QString::number(datei)));
+    EXPECT_EQ(
+        form->cmdDateienZuRechnungen_Click(), QStringLiteral(" -P:(") + QString::number(datei) + QLatin1Char(')'));
+
+    // "Versenden": No changes nothing, Yes plans the file again.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Unterschreiber\" = 7 WHERE \"Nummer\" = ?"),
+        {datei});
+    antworten = {Antwort::Nein};
+    EXPECT_FALSE(form->cmdDateiNeuVersenden_Click());
+    antworten = {Antwort::Ja};
+    EXPECT_TRUE(form->cmdDateiNeuVersenden_Click()) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Datei wurde erneut für das Versenden eingeplant!")));
+    EXPECT_EQ(wert(QStringLiteral("SELECT COALESCE(\"Unterschreiber\", 0) FROM \"DateiKommunikationsPartner\" WHERE "
+                                  "\"Nummer\" = ?"),
+                  {datei}),
+        QStringLiteral("0"));
+
+    // The print flags: No keeps them, Yes resets them.
+    const auto flagge = [&] {
+        return wert(QStringLiteral("SELECT \"BegleitZettelGedruckt\" FROM \"DateiKommunikationsPartner\" WHERE "
+                                   "\"Nummer\" = ?"),
+            {datei});
+    };
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"BegleitZettelGedruckt\" = ? WHERE \"Nummer\" = ?"),
+        {true, datei});
+    const QString gesetzt = flagge();
+    antworten = {Antwort::Nein};
+    EXPECT_EQ(form->BegleitzettelZurücksetzen(), 0);
+    EXPECT_EQ(flagge(), gesetzt);
+    antworten = {Antwort::Ja};
+    EXPECT_EQ(form->BegleitzettelZurücksetzen(), 1) << meldungen.join('\n').toStdString();
+    EXPECT_NE(flagge(), gesetzt);
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Status wurde aktualisiert")));
+}
+
+TEST_F(Werkbank, EtikettenEinMalJeDateiAufDemGewähltenDrucker)
+{
+    auto drucker = std::make_shared<platform::print::RecordingPrinterSource>(
+        QStringList {QStringLiteral("Etikettendrucker"), QStringLiteral("Büro")}, QStringLiteral("Büro"));
+    platform::print::setPrinterSource(drucker);
+    framework::messagelist::PrinterDialog::PrinterDialogZurücksetzen();
+    öffnen();
+    ersteEinrichtung(form);
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    form->optGesetz[3]->setValue(true);
+    const auto [datei, name] = kassenDatei(QStringLiteral("DateiKK-295-B"));
+    form->txtDateiSuchen->setText(name);
+    ASSERT_EQ(form->DateiSuchen().size(), 3u) << meldungen.join('\n').toStdString();
+    // The printers are asked once the window has been painted.
+    EXPECT_EQ(form->cmbStandardDrucker302->ListCount(), 0);
+    form->show();
+    for (int i = 0; i < 5 && form->cmbStandardDrucker302->ListCount() == 0; ++i) {
+        form->repaint();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GE(form->cmbStandardDrucker302->ListCount(), 2);
+    form->cmbStandardDrucker302->setListIndex(0);
+    form->cmbStandardDrucker302_Click();
+    form->cmdEtiketten->click();
+    EXPECT_FALSE(form->fraEtiketten->isHidden());
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_etiketten"));
+    const std::vector<qint32> gedruckt = form->EtikettenDrucken();
+    EXPECT_EQ(gedruckt, std::vector<qint32> {datei}) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Die Etiketten wurden gedruckt!")));
+    EXPECT_NE(drucker->surface(form->cmbStandardDrucker302->Text()), nullptr);
+    platform::print::setPrinterSource(nullptr);
+}
+
+TEST_F(Werkbank, BearbeitungsstatusUndNotizDerNachricht)
+{
+    öffnen();
+    einrichtungWählen();
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    ASSERT_GT(form->Zeilenzahl(), 0);
+    form->grdNachrichten->setRow(1);
+    const qint32 nummer = form->ZeilenDaten()[0].nummer;
+    EXPECT_FALSE(form->lblAuswahl[7]->isHidden());
+    form->lblAuswahl_Click(7);
+    ASSERT_FALSE(form->frmBearbeitungsStatus->isHidden());
+    auto* status = form->findChild<platform::ui::ComboBox*>(QStringLiteral("cmbBearbeitungsStatus"));
+    auto* notiz = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtBearbeitungsStatus"));
+    ASSERT_TRUE(status && notiz);
+    EXPECT_EQ(status->ListCount(), 3);
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_hinweis"));
+    status->setListIndex(1);
+    notiz->setText(QStringLiteral("Rückfrage bei der Kasse"));
+    form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdBearbeitungsStatus_0"))->click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nummer}),
+        QStringLiteral("1"))
+        << meldungen.join('\n').toStdString();
+}
+
+TEST_F(Werkbank, OhneRechteAuchDateiAktionenVerweigert)
+{
+    öffnen({}, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->cmdEtiketten->isHidden());
+    EXPECT_TRUE(form->cmdDateienZuRechnungen->isHidden());
+    EXPECT_TRUE(form->lblAuswahl[7]->isHidden());
+    meldungen.clear();
+    const auto vorher = sitzung().gestartet.size();
+    EXPECT_FALSE(form->cmdDateiNeuVersenden_Click());
+    EXPECT_TRUE(form->cmdDateienZuRechnungen_Click().isEmpty());
+    EXPECT_EQ(form->BegleitzettelZurücksetzen(), 0);
+    EXPECT_TRUE(form->EtikettenDrucken().empty());
+    form->NachrichtHinweis();
+    EXPECT_EQ(meldungen.count(QString::fromUtf8("Sie haben keine Berechtigung für diese Aktion!")), 5)
+        << meldungen.join('\n').toStdString();
+    EXPECT_EQ(sitzung().gestartet.size(), vorher);
+}
+
+TEST_F(Werkbank, AnzeigeTypFünfWähltDasVerfahrenDerVorgabe)
+{
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"AnzeigeTyp\" = 5, \"DefaultGesetzesvorlage\" = ? WHERE \"Kennung\" = "
+                       "'ADMIN'"),
+        {QStringLiteral("ASV_TA2a")});
+    öffnen();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->optGesetz[4]->Value());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Abrechnung Leistungserbringer ASV im Tessaro Server"));
+    // A re-initialisation without the law set-up leaves the statutory options hidden.
+    form->ObjektInitialisieren();
+    EXPECT_TRUE(form->optGesetz[4]->Value());
+    EXPECT_TRUE(form->optGesetz[2]->isHidden());
+    EXPECT_FALSE(form->optGesetz[4]->isHidden());
+    // "D" chooses the allowed law again and the set-up shows all six options.
+    form->optGesetz[2]->setValue(true);
+    form->cmdDefault->click();
+    EXPECT_TRUE(form->optGesetz[4]->Value());
+    EXPECT_FALSE(form->optGesetz[2]->isHidden());
+    EXPECT_EQ(form->comKennung->ListIndex(), -1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, NamensucheJeVerfahrenOhneFehler)
+{
+    öffnen();
+    ersteEinrichtung(form);
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    form->cmdErweiterteSuche->click();
+    ASSERT_FALSE(form->txtName->isHidden());
+    ohneDatum();
+    // §300 is left out: the stand-in's catalogue does not keep its insured-person table yet.
+    for (int i : {0, 2, 3, 4, 5}) {
+        form->optGesetz[std::size_t(i)]->setValue(true);
+        form->txtName->setText(QStringLiteral("O'Brien"));
+        form->txtVorname->setText(QStringLiteral("Anna"));
+        meldungen.clear();
+        form->cmdNachrichtAktualisieren->click();
+        EXPECT_TRUE(meldungen.filter(QStringLiteral("Modul:")).isEmpty()) << i << meldungen.join('\n').toStdString();
+        EXPECT_TRUE(form->LetzteBedingung().contains(QStringLiteral("O''Brien")))
+            << form->LetzteBedingung().toStdString();
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, WeitersuchenMitEnterUndCtrlW)
+{
+    öffnen();
+    ASSERT_GT(form->comKennung->ListCount(), 1);
+    // Find-next selects the next facility holding the text; its providers are read.
+    const QString zweite = form->comKennung->List(1);
+    form->comKennung->setListIndex(0);
+    form->KennungWeitersuchen(zweite.left(9));
+    EXPECT_EQ(form->comKennung->Text(), zweite);
+    EXPECT_FALSE(form->lblWeitersuchenKennung->isHidden());
+    EXPECT_GT(form->comLeistungserbringer->ListCount(), 1);
+    // Enter remembers the shown text, Ctrl+W goes on with it and wraps back to the one entry.
+    int taste = 13;
+    Q_EMIT form->comKennung->KeyPress(taste);
+    EXPECT_EQ(taste, 0);
+    taste = 23;
+    Q_EMIT form->comKennung->KeyPress(taste);
+    EXPECT_EQ(taste, 0);
+    EXPECT_EQ(form->comKennung->Text(), zweite);
+
+    // The insurer combo only moves its selection.
+    ASSERT_GT(form->cmbKostenträger->ListCount(), 2);
+    const QString kasse = form->cmbKostenträger->List(2);
+    EXPECT_TRUE(form->EintragWeitersuchen(form->cmbKostenträger, kasse.mid(12, 6).toLower()));
+    EXPECT_TRUE(form->cmbKostenträger->Text().toUpper().contains(kasse.mid(12, 6).toUpper()));
+    EXPECT_FALSE(form->EintragWeitersuchen(form->cmbKostenträger, QStringLiteral("gibt es nicht")));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, AbgrenzaufträgeJeVerfahrenMitSeinemDienst)
+{
+    öffnen();
+    ersteEinrichtung(form);
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    const auto aufträge = [&](const char* dienst) {
+        return wert(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\" a JOIN \"Service\" s ON s.\"Nummer\" = "
+                                   "a.\"Service\" WHERE s.\"Kennung\" = ?"),
+            {QString::fromUtf8(dienst)})
+            .toInt();
+    };
+    // One row's insurer group under §300, its own service.
+    form->optGesetz[1]->setValue(true);
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_GT(form->Zeilenzahl(), 0) << form->LetzteBedingung().toStdString();
+    form->grdNachrichten->setRow(1);
+    const int vorher300 = aufträge("KP_NACHRICHTEN_ABGRENZEN_300");
+    form->lblAuswahl_Click(2);
+    EXPECT_EQ(aufträge("KP_NACHRICHTEN_ABGRENZEN_300"), vorher300 + 1) << meldungen.join('\n').toStdString();
+    // All groups under ASV: one order per group, insurer and test flag, with the insurer's IK.
+    form->optGesetz[4]->setValue(true);
+    form->cmdNachrichtAktualisieren->click();
+    ASSERT_GT(form->Zeilenzahl(), 0) << form->LetzteBedingung().toStdString();
+    const int vorherAsv = aufträge("KP_NACHRICHTEN_ABGRENZEN_ASV");
+    form->lblAuswahl_Click(10);
+    const int neu = aufträge("KP_NACHRICHTEN_ABGRENZEN_ASV") - vorherAsv;
+    EXPECT_GE(neu, 1);
+    EXPECT_LE(neu, form->Zeilenzahl());
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Das Abgrenzen aller Krankenkassengruppen wurde eingeplant!")));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Werkbank, RechteMaustasteWähltDieZeileUnterDemZeiger)
+{
+    öffnen();
+    einrichtungWählen();
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    ASSERT_GT(form->Zeilenzahl(), 2);
+    form->show();
+    QWidget* fläche = form->grdNachrichten->viewport();
+    const QPoint zeile2(40, form->grdNachrichten->rowViewportPosition(2) + 3);
+    QMouseEvent ziehen(QEvent::MouseMove,
+        QPointF(zeile2),
+        fläche->mapToGlobal(QPointF(zeile2)),
+        Qt::NoButton,
+        Qt::RightButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(fläche, &ziehen);
+    EXPECT_EQ(form->grdNachrichten->Row(), 2);
+    EXPECT_FALSE(form->frmAuswahl->isHidden());
+    QMouseEvent links(QEvent::MouseButtonPress,
+        QPointF(zeile2),
+        fläche->mapToGlobal(QPointF(zeile2)),
+        Qt::LeftButton,
+        Qt::LeftButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(fläche, &links);
+    EXPECT_TRUE(form->frmAuswahl->isHidden());
 }
 
 } // namespace

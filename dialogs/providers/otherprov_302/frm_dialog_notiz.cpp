@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The processing status and note of the current message ("Nachricht Hinweis").
+#include "dialogs/providers/otherprov_302/frm_dialog.h"
+#include "dialogs/shared/list_template/listen_werte.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/object.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/text_box.h"
+
+namespace otherprov302
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+namespace N = framework::messagelist::kalVORITesDialogNachrichten;
+using platform::automation::AutomationError;
+using platform::automation::Variant;
+
+void frmDialog::bearbeitungsStatusBauen()
+{
+    using platform::ui::CommandButton;
+    frmBearbeitungsStatus = new platform::ui::Frame(fraNachrichten);
+    frmBearbeitungsStatus->setObjectName(QStringLiteral("frmBearbeitungsStatus"));
+    frmBearbeitungsStatus->setCaption(QStringLiteral("BearbeitungsStatus"));
+    frmBearbeitungsStatus->setGeometry(240, 40, 425, 212);
+    auto* status = new platform::ui::ComboBox(frmBearbeitungsStatus);
+    status->setObjectName(QStringLiteral("cmbBearbeitungsStatus"));
+    status->setStyle(2);
+    status->setGeometry(10, 20, 250, 22);
+    auto* notiz = new platform::ui::TextBox(frmBearbeitungsStatus);
+    notiz->setObjectName(QStringLiteral("txtBearbeitungsStatus"));
+    notiz->setMultiLine(true);
+    notiz->setScrollBars(2);
+    notiz->setGeometry(10, 48, 405, 70);
+    auto* system = new platform::ui::TextBox(frmBearbeitungsStatus);
+    system->setObjectName(QStringLiteral("txtSystemMeldungen"));
+    system->setMultiLine(true);
+    system->setScrollBars(2);
+    system->setLocked(true);
+    system->setGeometry(10, 122, 405, 52);
+    const QStringList knöpfe {QStringLiteral("&Speichern"), QStringLiteral("&Löschen"), QStringLiteral("x")};
+    for (int i = 0; i < 3; ++i) {
+        auto* k = new CommandButton(frmBearbeitungsStatus);
+        k->setObjectName(QStringLiteral("cmdBearbeitungsStatus_") + QString::number(i));
+        k->setCaption(knöpfe[i]);
+        k->setGeometry(i == 2 ? 385 : 10 + 100 * i, 182, i == 2 ? 30 : 90, 24);
+        connect(k, &CommandButton::Click, this, [this, i] { cmdBearbeitungsStatus_Click(i); });
+    }
+    frmBearbeitungsStatus->setAutoFillBackground(true);
+    frmBearbeitungsStatus->hide();
+}
+
+void frmDialog::NachrichtHinweis()
+{
+    if (!rechtPrüfen("BerechtigungNachrichtÄndern"))
+        return;
+    const qint32 nummer = aktuelleNummer();
+    if (nummer < 1)
+        return;
+    try {
+        const auto o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        const QString bedingung = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer);
+        const auto feld = [&](const char* name) {
+            return listenvorlage::zahlVon(platform::automation::callMethod(
+                o, QStringLiteral("FeldLesen"), {Variant(QString::fromUtf8(name)), Variant(bedingung)}));
+        };
+        N::HinweisNachrichtNummer = nummer;
+        N::HinweisBearbeitungsStatus = qint16(feld("BearbeitungsStatus"));
+        N::HinweisTextNummer = feld("HnweisText");
+        N::SystemHinweisNummer = feld("SystemHinweis");
+        platform::automation::callMethod(o, QStringLiteral("CloseObject"), {});
+    } catch (const AutomationError& f) {
+        framework::dialog::Meldung(f.description(), framework::dialog::Knöpfe::Kritisch);
+        return;
+    }
+    N::BearbeitungsStatusAnzeigen();
+    frmBearbeitungsStatus->show();
+    frmBearbeitungsStatus->raise();
+}
+
+void frmDialog::cmdBearbeitungsStatus_Click(int index)
+{
+    if (index != 2 && !rechtPrüfen("BerechtigungNachrichtÄndern"))
+        return;
+    try {
+        N::BearbeitungsStatusÄndern(qint16(index), nullptr, nullptr);
+    } catch (const AutomationError& f) {
+        framework::dialog::Meldung(f.description(), framework::dialog::Knöpfe::Kritisch);
+        return;
+    }
+    if (index == 2)
+        return;
+    cmdNachrichtAktualisieren_Click();
+}
+
+} // namespace otherprov302
