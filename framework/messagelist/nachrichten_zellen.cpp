@@ -2,6 +2,7 @@
 // Status and direction cells, dispatch texts and processing lights of the message list.
 #include "framework/messagelist/nachrichten_zellen.h"
 
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_liste_p.h"
@@ -216,7 +217,11 @@ QString VersandText(const Variant& zeile, const QString& status)
                 const QString richtung = text(element(satz, 3));
                 if (obergrenze(satz) >= 1 && richtung == (inhaus ? QLatin1String("E") : QLatin1String("S"))) {
                     t = QStringLiteral("nicht versendet");
-                    const QString datum = text(element(satz, 5));
+                    // The date in the user's date format, as the list's date columns show it.
+                    const Variant stempel = element(satz, 5);
+                    const QString datum = stempel.isDate()
+                        ? framework::base::kalVORITesKonvertierung::TextWandeln(stempel)
+                        : text(stempel);
                     const QString sv = text(element(satz, 4));
                     if (!datum.isEmpty() && (sv == QLatin1String("O") || sv == QLatin1String("I")))
                         t = QStringLiteral("versendet am ") + datum;

@@ -4,11 +4,13 @@
 
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/nachrichten_zellen.h"
 #include "listen_fixture.h"
 #include "listen_form.h"
 #include "platform/automation/oa_date.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/uebersetzung.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -199,6 +201,27 @@ TEST_F(ListeZeilen, JedeZeileTraegtNurIhreWerte)
     EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("FEHL; Fehler"));
     EXPECT_EQ(info.asArray().upperBound(), 2);
     EXPECT_EQ(fehler.asArray().upperBound(), 2);
+}
+
+TEST_F(ListeZeilen, VersanddatumImDatumsformatDerListe)
+{
+    // A sent partner file: the message's status text names its transfer date as the list's date
+    // columns show dates (German, as the programs start), not in the invariant (US) form.
+    platform::ui::deutscheOberflaecheLaden();
+    const ObjectRef d = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(0), true)
+        .name(QStringLiteral("Richtung"), Variant(QStringLiteral("S")))
+        .name(QStringLiteral("Name"), Variant(QStringLiteral("TKH00999")))
+        .name(QStringLiteral("StatusVerarbeitung"), Variant(QStringLiteral("O")))
+        .name(QStringLiteral("EigentümerIK"), Variant(QStringLiteral("260100013")))
+        .name(QStringLiteral("ÜbertragungBeginn"),
+            Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 2, 1), QTime(10, 30)))));
+    platform::automation::invoke(d, QStringLiteral("DateiKommunikationsPartnerSchreiben"), InvokeKind::Method, a);
+    const qint32 datei = platform::automation::toLong(a.named.front().value);
+    ASSERT_GT(datei, 0);
+    const Variant zeile = liste({Variant(1), liste({Variant(1)}), liste({Variant(datei)})});
+    EXPECT_EQ(N::VersandText(zeile, QStringLiteral("S")), QStringLiteral("versendet am 01.02.2026 10:30:00"));
 }
 
 TEST_F(ListeZeilen, GeloeschteNachrichtBehaeltIhreZeile)
