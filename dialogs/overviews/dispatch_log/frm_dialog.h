@@ -277,6 +277,25 @@ private:
     void fallKKÖffnen(qint32 nummer);
     void dateienÖffnen(bool kk);
     void zeileWechseln(int schritt);
+    // Cut-off orders (frm_dialog_abgrenzen.cpp).
+    enum class AbgrenzPartner
+    {
+        Gruppe, ///< the insurer group
+        Kasse, ///< the insurer itself, where the supplement table names it
+        Partner, ///< the insurer group, or the hospital's sending group for an insurer installation
+        Haus, ///< the hospital
+        HausEinzeln ///< the hospital of one message
+    };
+    /// The cut-off entries 2, 3, 18, 19 and 20 of the row menu.
+    bool abgrenzen(int index, qint32 nummer, const platform::automation::Variant& zeile);
+    /// The procedure of a stored row's own message type; the chosen one when it is not known.
+    QString nachrichtVerfahren(const platform::automation::Variant& zeile) const;
+    QStringList abgrenzPartner(const Abgrenzregel& regel, const QList<qint32>& nummern, AbgrenzPartner art);
+    static QStringList listenTexte(const QList<qint32>& nummern);
+    /// The IK of the hospital group that sends for the hospital; "" for none.
+    static QString sendendeGruppe(const QString& krankenhausIK);
+    /// The numbers of the shown rows whose "Nach" column is one of the sides, up to the limit.
+    QList<qint32> abgrenzNummern(const QStringList& seiten, qint32 grenze);
     void nachrichtenExportieren();
 
     bool EreignisseAktiv = true;

@@ -161,6 +161,13 @@ void frmDialog::lblAuswahl_Click(int index)
         case 1:
             Q_EMIT g->DblClick();
             break;
+        case 2:
+        case 3:
+        case 18:
+        case 19:
+        case 20:
+            abgrenzen(index, nummer, stored);
+            break;
         case 4:
         case 5:
             zeileWechseln(index == 4 ? -1 : 1);

@@ -97,7 +97,8 @@ TEST_F(Versandprotokoll, JedesVerfahrenSuchtUndFuellt)
             EXPECT_NE(status.size(), 1) << v.toStdString() << " " << status.toStdString();
         }
     }
-    EXPECT_GE(mitNachrichten, 11) << ohne.join(QStringLiteral(", ")).toStdString();
+    // The demo holds messages of every offered procedure.
+    EXPECT_EQ(mitNachrichten, verfahren.size()) << ohne.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(Versandprotokoll, StartparameterZeigtNummernUndVerfahren)
