@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cut-off entries of the dispatch log's row menu: the orders they write per procedure.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+
+#include <QAction>
+
+namespace
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+class Abgrenzen : public versand::test::Versandprotokoll
+{
+protected:
+    struct Auftrag
+    {
+        QString dienst;
+        QString test, partner, nachrichten, bedingung; ///< parameters 1 to 4
+    };
+    /// The orders written since the last call.
+    std::vector<Auftrag> neueAufträge()
+    {
+        const auto o = D::ServerObjektErzeugen(QStringLiteral("Auftrag"));
+        const Variant zeilen = platform::automation::callMethod(o,
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant::missing(), Variant("Nummer"), Variant("Service"), Variant("Parameter")})),
+                Variant(QStringLiteral("WHERE Nummer > ") + QString::number(m_letzter))});
+        std::vector<Auftrag> l;
+        if (!zeilen.isArray())
+            return l;
+        for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
+            const SafeArray& z = zeilen.asArray().at(i).asArray();
+            m_letzter = std::max(m_letzter, platform::automation::toLong(z.at(1)));
+            const SafeArray& p = z.at(3).asArray().at(1).asArray();
+            const auto t = [&p](int k) {
+                return p.upperBound() >= k && !p.at(k).isEmpty() ? platform::automation::toText(p.at(k)) : QString();
+            };
+            l.push_back({wert(QStringLiteral("SELECT \"Kennung\" FROM \"Service\" WHERE \"Nummer\" = ")
+                             + QString::number(platform::automation::toLong(z.at(2)))),
+                t(1),
+                t(2),
+                t(3),
+                t(4)});
+        }
+        return l;
+    }
+    /// The grid row of a message sent to the side, made current; 0 for none.
+    int zeileNach(const QString& seite)
+    {
+        platform::ui::Grid* g = ui->grdNachrichten;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, form->AktuellesVerfahren()->NachSpalte) == seite) {
+                g->setRow(r);
+                return r;
+            }
+        return 0;
+    }
+    QString nummer(int zeile) const { return zelle(zeile, ui->grdNachrichten->Cols() - 1); }
+    qint32 m_letzter = 0;
+};
+
+TEST_F(Abgrenzen, ZusatzverfahrenNachrichtKasseKrankenhausUndAlleKassen)
+{
+    öffnen();
+    suchen(QStringLiteral("§302 SGB V"));
+    neueAufträge();
+    abfrage(QStringLiteral(
+        "UPDATE \"NachrichtenZusatz302\" SET \"IKKKG\" = '107299005', \"IKKHG\" = '260100046'"));
+    const int r = zeileNach(QStringLiteral("KK"));
+    ASSERT_GT(r, 0);
+    const QString n = nummer(r);
+
+    // "Nachricht": the insurer group of the supplement, restricted to the message; a test view.
+    form->mnuEchtdaten->setChecked(false);
+    meldungen.clear();
+    Q_EMIT form->lblAuswahl(2)->Click();
+    auto a = neueAufträge();
+    ASSERT_EQ(a.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(a[0].dienst, "KP_NACHRICHTEN_ABGRENZEN_302");
+    EXPECT_EQ(a[0].partner, "107299005");
+    EXPECT_EQ(a[0].test, "TEST");
+    EXPECT_EQ(a[0].nachrichten, QStringLiteral("Nachricht.Nummer IN (") + n + QLatin1Char(')'));
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_FALSE(form->frmAuswahl->isVisible());
+
+    // "Kasse": the same group, for the client's sending group, without messages.
+    form->mnuEchtdaten->setChecked(true);
+    zeileNach(QStringLiteral("KK"));
+    Q_EMIT form->lblAuswahl(3)->Click();
+    a = neueAufträge();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].dienst, "KP_NACHRICHTEN_ABGRENZEN_302");
+    EXPECT_EQ(a[0].partner, "107299005");
+    EXPECT_EQ(a[0].test, "");
+    EXPECT_EQ(a[0].nachrichten, "");
+
+    // "Krankenhaus": the hospital group of the supplement with the internal key.
+    zeileNach(QStringLiteral("KK"));
+    Q_EMIT form->lblAuswahl(20)->Click();
+    a = neueAufträge();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].dienst, "IP_NACHRICHTEN_ABGRENZEN_302");
+    EXPECT_EQ(a[0].partner, "260100046");
+
+    // "Alle Kassen": messages of one insurer group give one order and one summary line.
+    meldungen.clear();
+    Q_EMIT form->lblAuswahl(18)->Click();
+    a = neueAufträge();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].partner, "107299005");
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Das Abgrenzen für die Krankenkassengruppen \r\n     107299005 ")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("\r\n wurde eingeplant.")));
+}
+
+TEST_F(Abgrenzen, FaxNachrichtKrankenhausInternKalvoriNichtsDaleOhneSchluessel)
+{
+    öffnen();
+    suchen(QStringLiteral("TS-FFX"));
+    neueAufträge();
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    abfrage(QStringLiteral("UPDATE \"NachrichtenZusatzQS\" SET \"EmpfängerIK\" = '107299005', \"AbsenderIK\" = "
+                           "'260100013' WHERE \"NachrichtNr\" = ")
+        + nummer(1));
+    ui->grdNachrichten->setRow(1);
+    Q_EMIT form->lblAuswahl(2)->Click();
+    Q_EMIT form->lblAuswahl(20)->Click();
+    auto a = neueAufträge();
+    ASSERT_EQ(a.size(), 2u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(a[0].dienst, "KP_NACHRICHTEN_ABGRENZEN_FFX");
+    EXPECT_EQ(a[0].partner, "107299005"); // EmpfängerIK
+    EXPECT_EQ(a[1].dienst, "IP_NACHRICHTEN_ABGRENZEN_FFX");
+    EXPECT_EQ(a[1].partner, "260100013"); // AbsenderIK for one message
+
+    // "Nachricht" of an internal message orders nothing.
+    suchen(QStringLiteral("kalVORI"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    ui->grdNachrichten->setRow(1);
+    meldungen.clear();
+    Q_EMIT form->lblAuswahl(2)->Click();
+    EXPECT_TRUE(neueAufträge().empty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+
+    // The accident insurance has no internal key.
+    suchen(QStringLiteral("DALE-UV"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    ui->grdNachrichten->setRow(1);
+    meldungen.clear();
+    Q_EMIT form->lblAuswahl(20)->Click();
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Abbruch: Servicekennung fürs Abgrenzen leer!")});
+    EXPECT_TRUE(neueAufträge().empty());
+}
+
+TEST_F(Abgrenzen, AlleKassenOhneNachrichtAnKasseOrdnetNichts)
+{
+    öffnen();
+    suchen(QStringLiteral("§302 SGB V"));
+    neueAufträge();
+    // Every shown message came from the insurer.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"Empfänger\" = 'KH'"));
+    suchen(QStringLiteral("§302 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    meldungen.clear();
+    Q_EMIT form->lblAuswahl(18)->Click();
+    EXPECT_TRUE(neueAufträge().empty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_FALSE(form->frmAuswahl->isVisible());
+}
+
+} // namespace
