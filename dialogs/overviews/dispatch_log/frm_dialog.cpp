@@ -82,6 +82,7 @@ frmDialog::frmDialog(QWidget* parent)
     menüsBauen();
     verbinden();
     zeilenmenüBauen();
+    notizRahmenBauen();
     ausgabeBauen();
     texteBauen();
     schnittstelleBauen();

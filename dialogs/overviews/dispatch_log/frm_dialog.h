@@ -122,6 +122,14 @@ public:
     platform::ui::Frame* frmAuswahl = nullptr;
     platform::ui::Frame* frmAuswahl2 = nullptr;
 
+    // Note frame (frm_dialog_notiz.cpp).
+    /// "Nachricht Hinweis": the frame frmBearbeitungsStatus with the message's processing
+    /// status, note and system notes.
+    void NachrichtHinweisÖffnen(qint32 nummer);
+    /// 0 saves the note and status, 1 deletes the note after the question, 2 closes the frame.
+    void cmdBearbeitungsStatus_Click(int index);
+    platform::ui::Frame* frmBearbeitungsStatus = nullptr;
+
     // Result filter (frm_dialog_filter.cpp).
     /// Narrows the shown rows to those whose cell of the grid column contains the text
     /// ("enthält") or does not ("enthält nicht"; an empty text keeps the empty cells), or, with
@@ -269,6 +277,7 @@ private:
     QString einheitsTypListe(bool kk) const;
     void löschenBauen();
     void zeilenmenüSchließen();
+    void notizRahmenBauen();
     bool nachrichtÄndernErlaubt(const QString& was);
     void nachrichtAnhalten(qint32 nummer);
     void nachrichtBearbeitet(qint32 nummer);

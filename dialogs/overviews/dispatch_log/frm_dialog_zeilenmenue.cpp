@@ -172,6 +172,10 @@ void frmDialog::lblAuswahl_Click(int index)
         case 5:
             zeileWechseln(index == 4 ? -1 : 1);
             break;
+        case 7:
+            zeilenmenüSchließen();
+            NachrichtHinweisÖffnen(nummer);
+            return;
         case 12:
         case 16: {
             const int spalte = g->Col();

@@ -8,8 +8,12 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
+#include "platform/ui/text_box.h"
 
 #include <QAction>
 
@@ -177,6 +181,46 @@ TEST_F(Abgrenzen, AlleKassenOhneNachrichtAnKasseOrdnetNichts)
     EXPECT_TRUE(neueAufträge().empty());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_FALSE(form->frmAuswahl->isVisible());
+}
+
+} // namespace
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+
+TEST_F(Versandprotokoll, NotizrahmenSpeichertHinweisUndStatus)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 1);
+    g->setRow(1);
+    const QString n = zelle(1, g->Cols() - 1);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0, \"HinweisText\" = 0 WHERE \"Nummer\" = ")
+        + n);
+    Q_EMIT form->lblAuswahl(7)->Click();
+    ASSERT_TRUE(form->frmBearbeitungsStatus->isVisible());
+    EXPECT_FALSE(form->frmAuswahl->isVisible());
+    auto* notiz = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtBearbeitungsStatus"));
+    auto* status = form->findChild<platform::ui::ComboBox*>(QStringLiteral("cmbBearbeitungsStatus"));
+    ASSERT_TRUE(notiz && status);
+    EXPECT_EQ(status->currentIndex(), 0);
+    notiz->setText(QStringLiteral("Rückfrage bei der Kasse"));
+    status->setCurrentIndex(1);
+    form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdBearbeitungsStatus_0"))->click();
+    EXPECT_FALSE(form->frmBearbeitungsStatus->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + n), "1");
+    EXPECT_NE(wert(QStringLiteral("SELECT \"HinweisText\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + n), "0");
+
+    // Opened again it shows the note and the status; "X" closes it.
+    g->setRow(1);
+    Q_EMIT form->lblAuswahl(7)->Click();
+    EXPECT_TRUE(notiz->Text().startsWith(QStringLiteral("Rückfrage bei der Kasse")));
+    EXPECT_EQ(status->currentIndex(), 1);
+    form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdBearbeitungsStatus_2"))->click();
+    EXPECT_FALSE(form->frmBearbeitungsStatus->isVisible());
 }
 
 } // namespace
