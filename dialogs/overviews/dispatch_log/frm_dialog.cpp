@@ -83,6 +83,7 @@ frmDialog::frmDialog(QWidget* parent)
     verbinden();
     zeilenmenüBauen();
     notizRahmenBauen();
+    markierungBauen();
     ausgabeBauen();
     texteBauen();
     schnittstelleBauen();
@@ -497,6 +498,8 @@ void frmDialog::ObjektInitialisieren()
     const bool ändern = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern")));
     mnuLöschen->setVisible(ändern);
     mnuPrüfen->setVisible(ändern);
+    for (auto* o : optPrüfen)
+        o->setVisible(ändern);
     const QString benutzer = text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
     mnuWartung->menuAction()->setVisible(benutzer.toUpper() == QLatin1String("WARTUNG"));
     // Mended: the cancellation follows the session's login or the server setting, not the user
@@ -899,7 +902,9 @@ void frmDialog::erweiterteSucheSetzen(bool an)
         ui->frmNachrichten->width(),
         ui->frmNachrichten->height() - plus);
     ui->grdNachrichten->resize(ui->grdNachrichten->width(), ui->grdNachrichten->height() - plus);
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->lstFelder, ui->lblPrüfung_4, ui->txtSelect, ui->txtWhere})
+    grdPrüfen->resize(grdPrüfen->width(), ui->grdNachrichten->height());
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->lstFelder, ui->lblPrüfung_4, ui->txtSelect, ui->txtWhere, optPrüfen[0], optPrüfen[1]})
         w->move(w->x(), w->y() - plus);
 }
 

@@ -26,7 +26,9 @@ namespace platform::ui
 class ComboBox;
 class CommandButton;
 class Frame;
+class Grid;
 class Label;
+class OptionButton;
 class ProgressBar;
 class RichTextBox;
 } // namespace platform::ui
@@ -153,6 +155,20 @@ public:
     /// those of the shown rows; the count box; answers the number changed.
     qint32 SammelStatusSetzen(bool anhalten, QList<qint32> nummern = {});
 
+    // Row choice of the bulk actions (frm_dialog_markierung.cpp).
+    /// The message numbers of the rows the choice "Alle"/"Markiert" stands for, after the
+    /// question "… " + verb + " werden?" (and the note); empty for No or no rows.
+    QList<qint32> NachrichtenAuswahlBestätigen(const QString& verb, const QString& hinweis = {});
+    /// Clears the marks: one marker row per grid row.
+    void MarkierungenZurücksetzen();
+    /// Marks a grid row, or clears its mark.
+    void MarkierungUmschalten(int zeile);
+    /// The caption of "Markiert": the marks, else the grid's selected rows.
+    void MarkierungAnzeigen();
+    qint32 MarkierteAnzahl() const { return m_markierteAnzahl; }
+    platform::ui::OptionButton* optPrüfen[2] = {nullptr, nullptr};
+    platform::ui::Grid* grdPrüfen = nullptr;
+
     /// Deletes the messages, by default those of the shown rows after the question: "L" ones
     /// physically when the user confirms once per run, those sent to an insurer ("S" to "KK" or
     /// "BS") not at all, the others logically ("L"). Answers the result box's text.
@@ -278,6 +294,9 @@ private:
     void löschenBauen();
     void zeilenmenüSchließen();
     void notizRahmenBauen();
+    void markierungBauen();
+    void markenSpalteZeigen(bool an);
+    qint32 m_markierteAnzahl = 0;
     bool nachrichtÄndernErlaubt(const QString& was);
     void nachrichtAnhalten(qint32 nummer);
     void nachrichtBearbeitet(qint32 nummer);

@@ -13,6 +13,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
+#include "platform/ui/option_button.h"
 #include "platform/ui/text_box.h"
 
 #include <QAction>
@@ -221,6 +222,65 @@ TEST_F(Versandprotokoll, NotizrahmenSpeichertHinweisUndStatus)
     EXPECT_EQ(status->currentIndex(), 1);
     form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdBearbeitungsStatus_2"))->click();
     EXPECT_FALSE(form->frmBearbeitungsStatus->isVisible());
+}
+
+} // namespace
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+
+TEST_F(Versandprotokoll, AuswahlMarkiertZeileBereichUndAlle)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 6);
+    ASSERT_TRUE(form->optPrüfen[1]->Value()); // "Markiert" is the default
+    EXPECT_TRUE(form->grdPrüfen->isVisible());
+    const QString von = QString::number(form->AnzeigeBis());
+
+    // Without marks the grid's selection: one row, then a range.
+    g->setRow(3);
+    g->setRowSel(3);
+    antworten = {framework::dialog::Antwort::Nein};
+    meldungen.clear();
+    EXPECT_TRUE(form->NachrichtenAuswahlBestätigen(QStringLiteral("gelöscht")).isEmpty());
+    EXPECT_EQ(meldungen.value(0), "Soll die Nachricht in Zeile 3 gelöscht werden?");
+    g->setRowSel(5);
+    antworten = {framework::dialog::Antwort::Ja};
+    meldungen.clear();
+    const QList<qint32> bereich = form->NachrichtenAuswahlBestätigen(QStringLiteral("geprüft"), QStringLiteral("Hinweis"));
+    EXPECT_EQ(meldungen.value(0), "Sollen die Nachrichten in Zeile 3 bis 5 geprüft werden?\r\n\r\nHinweis");
+    EXPECT_EQ(bereich,
+        (QList<qint32> {zelle(3, g->Cols() - 1).toInt(), zelle(4, g->Cols() - 1).toInt(), zelle(5, g->Cols() - 1).toInt()}));
+
+    // Two marks: only the marked rows are deleted, after the question naming them.
+    form->grdPrüfen->setRow(2);
+    Q_EMIT form->grdPrüfen->Click();
+    form->grdPrüfen->setRow(4);
+    Q_EMIT form->grdPrüfen->Click();
+    EXPECT_EQ(form->MarkierteAnzahl(), 2);
+    EXPECT_EQ(form->optPrüfen[1]->Caption(), QStringLiteral("Markiert: Auswahl 2 von ") + QString::number(g->Rows() - 1));
+    const QString zwei = zelle(2, g->Cols() - 1), vier = zelle(4, g->Cols() - 1), drei = zelle(3, g->Cols() - 1);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'C' WHERE \"Nummer\" IN (") + zwei + ", "
+        + drei + ", " + vier + ")");
+    antworten = {framework::dialog::Antwort::Ja};
+    meldungen.clear();
+    EXPECT_EQ(form->NachrichtenLöschen(), "Gelöschte Nachrichten Anzahl: 2");
+    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sollen die ausgewählten Nachrichten 2 von ") + von + " gelöscht werden?");
+    for (const QString& n : {zwei, vier})
+        EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + n), "L");
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + drei), "C");
+    // The refill clears the marks; "Alle" hides the marker column and asks for the page.
+    EXPECT_EQ(form->MarkierteAnzahl(), 0);
+    form->optPrüfen[0]->setValue(true);
+    EXPECT_FALSE(form->grdPrüfen->isVisible());
+    antworten = {framework::dialog::Antwort::Nein};
+    meldungen.clear();
+    form->NachrichtenLöschen();
+    EXPECT_EQ(meldungen.value(0), "Sollen alle Nachrichten gelöscht werden?");
 }
 
 } // namespace
