@@ -114,7 +114,7 @@ void frmDialog::MarkierungAnzeigen()
             + QStringLiteral(" von ") + QString::number(grdPrüfen->Rows() - 1));
         return;
     }
-    const int von = std::min(g->Row(), g->RowSel()), bis = std::max(g->Row(), g->RowSel());
+    const int von = std::max(1, std::min(g->Row(), g->RowSel())), bis = std::max(von, std::max(g->Row(), g->RowSel()));
     optPrüfen[1]->setCaption(von == bis ? QStringLiteral("Markiert: Zeile ") + QString::number(von)
                                         : QStringLiteral("Markiert: Zeile ") + QString::number(von)
                                  + QStringLiteral(" bis ") + QString::number(bis));
@@ -140,7 +140,7 @@ QList<qint32> frmDialog::NachrichtenAuswahlBestätigen(const QString& verb, cons
                 zeilen << r;
     } else {
         const int von = std::max(1, std::min(g->Row(), g->RowSel()));
-        const int bis = std::max(g->Row(), g->RowSel());
+        const int bis = std::max(von, std::max(g->Row(), g->RowSel()));
         frage = von == bis ? QStringLiteral("Soll die Nachricht in Zeile ") + QString::number(von) + schluss
                            : QStringLiteral("Sollen die Nachrichten in Zeile ") + QString::number(von)
                 + QStringLiteral(" bis ") + QString::number(bis) + schluss;

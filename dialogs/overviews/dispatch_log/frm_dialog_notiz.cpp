@@ -66,7 +66,7 @@ void frmDialog::NachrichtHinweisÖffnen(qint32 nummer)
     N::HinweisTextNummer = zahlVon(element(felder, 2));
     N::SystemHinweisNummer = zahlVon(element(felder, 3));
     N::BearbeitungsStatusAnzeigen();
-    const QRect g = ui->grdNachrichten->geometry();
+    const QRect g(ui->grdNachrichten->mapTo(ui->centralwidget, QPoint(0, 0)), ui->grdNachrichten->size());
     frmBearbeitungsStatus->move(g.x() + std::max(0, (g.width() - frmBearbeitungsStatus->width()) / 2),
         g.y() + std::max(0, (g.height() - frmBearbeitungsStatus->height()) / 2));
     frmBearbeitungsStatus->show();

@@ -614,6 +614,9 @@ TEST_F(Versandprotokoll, Bildschirmfoto)
     bild(QStringLiteral("dispatch_log"));
     form->ZeilenmenüZeigen();
     bild(QStringLiteral("dispatch_log_zeilenmenue"));
+    form->frmAuswahl->hide();
+    form->NachrichtHinweisÖffnen(zelle(1, ui->grdNachrichten->Cols() - 1).toInt());
+    bild(QStringLiteral("dispatch_log_notiz"));
 }
 
 } // namespace
