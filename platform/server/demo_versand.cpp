@@ -131,15 +131,18 @@ void versandDemoFüllen(Datenbank& db)
         for (const char* seite : {"KP", "IP"}) {
             if (QByteArray(seite) == "IP" && QByteArray(code) == "_DALE")
                 continue; // the accident insurance has no cut-off towards the hospital side
-            const QString kennung = QString::fromUtf8(seite) + QStringLiteral("_NACHRICHTEN_ABGRENZEN") + QString::fromUtf8(code);
+            const QString kennung
+                = QString::fromUtf8(seite) + QStringLiteral("_NACHRICHTEN_ABGRENZEN") + QString::fromUtf8(code);
             if (db.ausführen(QStringLiteral("SELECT 1 FROM \"Service\" WHERE \"Kennung\" = ?"), {kennung}).next())
                 continue;
-            db.ausführen(QStringLiteral("INSERT INTO \"Service\" (\"Nummer\", \"Kennung\", \"Bezeichnung\", \"Priorität\") "
-                                        "VALUES (?, ?, ?, 4)"),
+            db.ausführen(
+                QStringLiteral("INSERT INTO \"Service\" (\"Nummer\", \"Kennung\", \"Bezeichnung\", \"Priorität\") "
+                               "VALUES (?, ?, ?, 4)"),
                 {qlonglong(db.neueNummer(QStringLiteral("Service"))),
                     kennung,
                     QStringLiteral("Nachrichten abgrenzen ") + QString::fromUtf8(code).mid(1)
-                        + (QByteArray(seite) == "KP" ? QStringLiteral(" (Kostenträger)") : QStringLiteral(" (Inhauspartner)"))});
+                        + (QByteArray(seite) == "KP" ? QStringLiteral(" (Kostenträger)")
+                                                     : QStringLiteral(" (Inhauspartner)"))});
         }
     // The nursing-care messages in XML carry their supplement too.
     QSqlQuery xml = db.ausführen(

@@ -306,8 +306,7 @@ private:
     void dateienÖffnen(bool kk);
     void zeileWechseln(int schritt);
     // Cut-off orders (frm_dialog_abgrenzen.cpp).
-    enum class AbgrenzPartner
-    {
+    enum class AbgrenzPartner {
         Gruppe, ///< the insurer group
         Kasse, ///< the insurer itself, where the supplement table names it
         Partner, ///< the insurer group, or the hospital's sending group for an insurer installation

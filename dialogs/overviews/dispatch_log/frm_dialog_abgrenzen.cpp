@@ -66,7 +66,8 @@ QStringList dateiPartner(bool intern, const QString& nachrichten)
     const Variant typ = T::VersandEinheitsTypHolen(
         Variant(intern ? QStringLiteral("DateiKH-kalVORI") : QStringLiteral("DateiKK-kalVORI")));
     const qint32 typNummer = typ.isArray() ? zahlVon(element(typ, 0)) : 0;
-    const QString tabelle = intern ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKommunikationsPartner");
+    const QString tabelle
+        = intern ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKommunikationsPartner");
     return ersteFelder(intern ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"),
         QStringLiteral("EmpfängerIK"),
         QStringLiteral("WHERE EXISTS (SELECT * FROM NachrichtenZuordnung NZ WHERE NZ.Nachricht ") + nachrichten
@@ -90,15 +91,12 @@ QString frmDialog::nachrichtVerfahren(const Variant& zeile) const
                 if (gv.isArray() && !text(element(gv, 1)).isEmpty())
                     return text(element(gv, 1));
             }
-        } catch (const platform::automation::AutomationError&) {
-        }
+        } catch (const platform::automation::AutomationError&) { }
     }
     return m_verfahren ? m_verfahren->Name : QString();
 }
 
-QStringList frmDialog::abgrenzPartner(const Abgrenzregel& regel,
-    const QList<qint32>& nummern,
-    AbgrenzPartner art)
+QStringList frmDialog::abgrenzPartner(const Abgrenzregel& regel, const QList<qint32>& nummern, AbgrenzPartner art)
 {
     if (nummern.isEmpty())
         return {};
@@ -107,9 +105,9 @@ QStringList frmDialog::abgrenzPartner(const Abgrenzregel& regel,
     const bool kassenSicht = text(D::SitzungsEigenschaft(QStringLiteral("NutzerBereich"))) == QLatin1String("KK");
     if (regel.Familie == QLatin1String("zusatz")) {
         const QString feld = art == AbgrenzPartner::HausEinzeln ? regel.HausEins
-            : art == AbgrenzPartner::Haus                      ? regel.Haus
-            : art == AbgrenzPartner::Kasse                     ? regel.Kasse
-                                                               : regel.Gruppe;
+            : art == AbgrenzPartner::Haus                       ? regel.Haus
+            : art == AbgrenzPartner::Kasse                      ? regel.Kasse
+                                                                : regel.Gruppe;
         if (feld.isEmpty())
             return {};
         return ersteFelder(regel.Tabelle, feld, QStringLiteral("WHERE NachrichtNr ") + liste);
@@ -124,7 +122,8 @@ QStringList frmDialog::abgrenzPartner(const Abgrenzregel& regel,
         if (fall > 0)
             fälle << QString::number(fall);
     } else {
-        fälle = ersteFelder(QStringLiteral("Nachricht"), QStringLiteral("FallNrKK"), QStringLiteral("WHERE Nummer ") + liste);
+        fälle = ersteFelder(
+            QStringLiteral("Nachricht"), QStringLiteral("FallNrKK"), QStringLiteral("WHERE Nummer ") + liste);
         fälle.removeAll(QStringLiteral("0"));
         fälle.removeAll(QString());
     }
@@ -132,7 +131,8 @@ QStringList frmDialog::abgrenzPartner(const Abgrenzregel& regel,
         return {};
     const QString fallListe = QStringLiteral("WHERE Nummer IN ") + inListe(fälle, false);
     if (art == AbgrenzPartner::Haus || art == AbgrenzPartner::HausEinzeln)
-        return ersteFelder(QStringLiteral("FallKK"), QStringLiteral("IKKH"), fallListe + QStringLiteral(" AND IKKH <> '000000000'"));
+        return ersteFelder(
+            QStringLiteral("FallKK"), QStringLiteral("IKKH"), fallListe + QStringLiteral(" AND IKKH <> '000000000'"));
     if (kassenSicht && art == AbgrenzPartner::Partner) {
         // An insurer installation orders for the hospital group that sends for the case's hospital.
         const QStringList häuser = ersteFelder(QStringLiteral("FallKK"), QStringLiteral("IKKH"), fallListe);
@@ -141,8 +141,9 @@ QStringList frmDialog::abgrenzPartner(const Abgrenzregel& regel,
             if (!h.isEmpty())
                 gruppen << ersteFelder(QStringLiteral("KrankenhausGruppe"),
                     QStringLiteral("IK"),
-                    QStringLiteral("WHERE EXISTS (SELECT * FROM Krankenhaus WHERE Krankenhaus.KrankenhausGruppeSendenKH "
-                                   "= KrankenhausGruppe.Nummer AND Krankenhaus.IK = ")
+                    QStringLiteral(
+                        "WHERE EXISTS (SELECT * FROM Krankenhaus WHERE Krankenhaus.KrankenhausGruppeSendenKH "
+                        "= KrankenhausGruppe.Nummer AND Krankenhaus.IK = ")
                         + D::SQLText(h) + QLatin1Char(')'));
         return gruppen;
     }
@@ -166,7 +167,9 @@ QString frmDialog::sendendeGruppe(const QString& krankenhausIK)
         QStringLiteral("WHERE IK = ") + D::SQLText(krankenhausIK));
     if (zahlVon(Variant(gruppe)) < 1)
         return {};
-    return feldText(QStringLiteral("KrankenhausGruppe"), QStringLiteral("IK"), QStringLiteral("WHERE Nummer = ") + D::SQLZahl(zahlVon(Variant(gruppe))));
+    return feldText(QStringLiteral("KrankenhausGruppe"),
+        QStringLiteral("IK"),
+        QStringLiteral("WHERE Nummer = ") + D::SQLZahl(zahlVon(Variant(gruppe))));
 }
 
 QList<qint32> frmDialog::abgrenzNummern(const QStringList& seiten, qint32 grenze)
@@ -241,7 +244,8 @@ bool frmDialog::abgrenzen(int index, qint32 nummer, const Variant& zeile)
             return true;
         const QStringList kasse = abgrenzPartner(*regel, eine, AbgrenzPartner::Kasse);
         if (!kasse.isEmpty() && !kasse.front().isEmpty())
-            N::AbgrenzAuftragSchreiben(partner.front(), test, kp, Variant::missing(), Variant::missing(), kasse.front());
+            N::AbgrenzAuftragSchreiben(
+                partner.front(), test, kp, Variant::missing(), Variant::missing(), kasse.front());
         else
             N::AbgrenzAuftragSchreiben(partner.front(),
                 test,
@@ -255,8 +259,8 @@ bool frmDialog::abgrenzen(int index, qint32 nummer, const Variant& zeile)
     case 18:
     case 19: {
         const bool kassen = index == 18;
-        const QList<qint32> nummern = abgrenzNummern(kassen ? QStringList {QStringLiteral("BS"), QStringLiteral("KK")}
-                                                            : QStringList {QStringLiteral("KH")},
+        const QList<qint32> nummern = abgrenzNummern(
+            kassen ? QStringList {QStringLiteral("BS"), QStringLiteral("KK")} : QStringList {QStringLiteral("KH")},
             kassen && mnuAusgabeCSV->isChecked() ? 99999 : 999);
         if (nummern.isEmpty())
             return true;

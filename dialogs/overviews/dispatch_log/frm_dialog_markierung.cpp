@@ -117,7 +117,7 @@ void frmDialog::MarkierungAnzeigen()
     const int von = std::max(1, std::min(g->Row(), g->RowSel())), bis = std::max(von, std::max(g->Row(), g->RowSel()));
     optPrüfen[1]->setCaption(von == bis ? QStringLiteral("Markiert: Zeile ") + QString::number(von)
                                         : QStringLiteral("Markiert: Zeile ") + QString::number(von)
-                                 + QStringLiteral(" bis ") + QString::number(bis));
+                + QStringLiteral(" bis ") + QString::number(bis));
 }
 
 QList<qint32> frmDialog::NachrichtenAuswahlBestätigen(const QString& verb, const QString& hinweis)
@@ -148,8 +148,7 @@ QList<qint32> frmDialog::NachrichtenAuswahlBestätigen(const QString& verb, cons
             zeilen << r;
     }
     QList<qint32> nummern;
-    if (zeilen.isEmpty() || m_zeilenwerte.isEmpty()
-        || Meldung(frage, Knöpfe::Frage | Knöpfe::JaNein) != Antwort::Ja)
+    if (zeilen.isEmpty() || m_zeilenwerte.isEmpty() || Meldung(frage, Knöpfe::Frage | Knöpfe::JaNein) != Antwort::Ja)
         return nummern;
     for (int r : std::as_const(zeilen))
         if (const qint32 n = g->TextMatrix(r, g->Cols() - 1).toInt(); n > 0)

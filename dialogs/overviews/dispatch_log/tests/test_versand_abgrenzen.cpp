@@ -80,8 +80,7 @@ TEST_F(Abgrenzen, ZusatzverfahrenNachrichtKasseKrankenhausUndAlleKassen)
     öffnen();
     suchen(QStringLiteral("§302 SGB V"));
     neueAufträge();
-    abfrage(QStringLiteral(
-        "UPDATE \"NachrichtenZusatz302\" SET \"IKKKG\" = '107299005', \"IKKHG\" = '260100046'"));
+    abfrage(QStringLiteral("UPDATE \"NachrichtenZusatz302\" SET \"IKKKG\" = '107299005', \"IKKHG\" = '260100046'"));
     const int r = zeileNach(QStringLiteral("KK"));
     ASSERT_GT(r, 0);
     const QString n = nummer(r);
@@ -125,7 +124,8 @@ TEST_F(Abgrenzen, ZusatzverfahrenNachrichtKasseKrankenhausUndAlleKassen)
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].partner, "107299005");
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Das Abgrenzen für die Krankenkassengruppen \r\n     107299005 ")))
+    EXPECT_TRUE(
+        meldungen[0].startsWith(QStringLiteral("Das Abgrenzen für die Krankenkassengruppen \r\n     107299005 ")))
         << meldungen[0].toStdString();
     EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("\r\n wurde eingeplant.")));
 }
@@ -199,7 +199,8 @@ TEST_F(Versandprotokoll, NotizrahmenSpeichertHinweisUndStatus)
     ASSERT_GT(g->Rows(), 1);
     g->setRow(1);
     const QString n = zelle(1, g->Cols() - 1);
-    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0, \"HinweisText\" = 0 WHERE \"Nummer\" = ")
+    abfrage(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0, \"HinweisText\" = 0 WHERE \"Nummer\" = ")
         + n);
     Q_EMIT form->lblAuswahl(7)->Click();
     ASSERT_TRUE(form->frmBearbeitungsStatus->isVisible());
@@ -251,10 +252,12 @@ TEST_F(Versandprotokoll, AuswahlMarkiertZeileBereichUndAlle)
     g->setRowSel(5);
     antworten = {framework::dialog::Antwort::Ja};
     meldungen.clear();
-    const QList<qint32> bereich = form->NachrichtenAuswahlBestätigen(QStringLiteral("geprüft"), QStringLiteral("Hinweis"));
+    const QList<qint32> bereich
+        = form->NachrichtenAuswahlBestätigen(QStringLiteral("geprüft"), QStringLiteral("Hinweis"));
     EXPECT_EQ(meldungen.value(0), "Sollen die Nachrichten in Zeile 3 bis 5 geprüft werden?\r\n\r\nHinweis");
     EXPECT_EQ(bereich,
-        (QList<qint32> {zelle(3, g->Cols() - 1).toInt(), zelle(4, g->Cols() - 1).toInt(), zelle(5, g->Cols() - 1).toInt()}));
+        (QList<qint32> {
+            zelle(3, g->Cols() - 1).toInt(), zelle(4, g->Cols() - 1).toInt(), zelle(5, g->Cols() - 1).toInt()}));
 
     // Two marks: only the marked rows are deleted, after the question naming them.
     form->grdPrüfen->setRow(2);
@@ -262,14 +265,16 @@ TEST_F(Versandprotokoll, AuswahlMarkiertZeileBereichUndAlle)
     form->grdPrüfen->setRow(4);
     Q_EMIT form->grdPrüfen->Click();
     EXPECT_EQ(form->MarkierteAnzahl(), 2);
-    EXPECT_EQ(form->optPrüfen[1]->Caption(), QStringLiteral("Markiert: Auswahl 2 von ") + QString::number(g->Rows() - 1));
+    EXPECT_EQ(
+        form->optPrüfen[1]->Caption(), QStringLiteral("Markiert: Auswahl 2 von ") + QString::number(g->Rows() - 1));
     const QString zwei = zelle(2, g->Cols() - 1), vier = zelle(4, g->Cols() - 1), drei = zelle(3, g->Cols() - 1);
     abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'C' WHERE \"Nummer\" IN (") + zwei + ", "
         + drei + ", " + vier + ")");
     antworten = {framework::dialog::Antwort::Ja};
     meldungen.clear();
     EXPECT_EQ(form->NachrichtenLöschen(), "Gelöschte Nachrichten Anzahl: 2");
-    EXPECT_EQ(meldungen.value(0), QStringLiteral("Sollen die ausgewählten Nachrichten 2 von ") + von + " gelöscht werden?");
+    EXPECT_EQ(
+        meldungen.value(0), QStringLiteral("Sollen die ausgewählten Nachrichten 2 von ") + von + " gelöscht werden?");
     for (const QString& n : {zwei, vier})
         EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + n), "L");
     EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + drei), "C");
