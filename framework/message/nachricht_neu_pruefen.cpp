@@ -63,11 +63,14 @@ QString NachrichtNeuPrüfen(qint32 nummer,
     bool& ausgenommen,
     bool statusSPrüfen,
     bool statusSZwischenKH,
-    bool prüfungÜbergehen)
+    bool prüfungÜbergehen,
+    bool* übergangenMeldung)
 {
     QString schritt = QStringLiteral("Prüfung");
     fehlerListe = Variant();
     ausgenommen = false;
+    if (übergangenMeldung)
+        *übergangenMeldung = false;
     try {
         const platform::automation::ObjectRef nachricht
             = D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(false));
@@ -183,6 +186,8 @@ QString NachrichtNeuPrüfen(qint32 nummer,
             übergangen = !fehlerListe.isEmpty();
             fehlerListe = Variant();
         }
+        if (übergangenMeldung)
+            *übergangenMeldung = übergangen;
         const QString fehlerTextNachher = E::ServerFehlerEditieren(fehlerListe);
 
         Args schreiben;

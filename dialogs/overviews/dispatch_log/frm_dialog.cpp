@@ -88,6 +88,7 @@ frmDialog::frmDialog(QWidget* parent)
     texteBauen();
     schnittstelleBauen();
     löschenBauen();
+    prüfenBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
     ui->cmbNachrichtengrenze->setListIndex(0);
@@ -500,6 +501,8 @@ void frmDialog::ObjektInitialisieren()
     mnuPrüfen->setVisible(ändern);
     for (auto* o : optPrüfen)
         o->setVisible(ändern);
+    if (mnuNeuPrüfen)
+        mnuNeuPrüfen->setEnabled(ändern);
     const QString benutzer = text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
     mnuWartung->menuAction()->setVisible(benutzer.toUpper() == QLatin1String("WARTUNG"));
     // Mended: the cancellation follows the session's login or the server setting, not the user

@@ -169,6 +169,19 @@ public:
     platform::ui::OptionButton* optPrüfen[2] = {nullptr, nullptr};
     platform::ui::Grid* grdPrüfen = nullptr;
 
+    // Re-check (frm_dialog_pruefen.cpp).
+    /// "&Prüfen": checks the messages, by default those of the row choice after its question;
+    /// answers the result box's text.
+    QString NachrichtenPrüfen(QList<qint32> nummern = {});
+    /// "Nachrichten prüfen (inkl abgegrenzte)": every shown result, cut-off ones too.
+    QString AngezeigteNachrichtenPrüfen();
+    /// "Nachrichten freigeben": "M" for the shown messages but deleted and condensed ones, then
+    /// the check when the user says so; answers the number released.
+    qint32 NachrichtenFreigeben();
+    QAction* mnuNeuPrüfen = nullptr;
+    QAction* mnuPrüfungÜbergehen = nullptr;
+    QAction* mnuFreigeben = nullptr;
+
     /// Deletes the messages, by default those of the shown rows after the question: "L" ones
     /// physically when the user confirms once per run, those sent to an insurer ("S" to "KK" or
     /// "BS") not at all, the others logically ("L"). Answers the result box's text.
@@ -295,6 +308,15 @@ private:
     void zeilenmenüSchließen();
     void notizRahmenBauen();
     void markierungBauen();
+    void prüfenBauen();
+    struct PrüfZähler
+    {
+        qint32 geprüft = 0, ok = 0, fehlerhaft = 0, ausgenommen = 0, übergangen = 0, fehlgeschlagen = 0;
+    };
+    /// Checks the messages one by one; the failures, each on a line of its own.
+    QString prüfLauf(const QList<qint32>& nummern, bool mitAbgegrenzten, bool übergehen, PrüfZähler& z);
+    void prüfErgebnisZeigen(const QString& fehlschläge, const PrüfZähler& z);
+    static QString ausnahmeHinweis(const PrüfZähler& z);
     void markenSpalteZeigen(bool an);
     qint32 m_markierteAnzahl = 0;
     bool nachrichtÄndernErlaubt(const QString& was);

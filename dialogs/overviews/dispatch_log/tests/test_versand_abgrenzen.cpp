@@ -8,6 +8,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/text_box.h"
 
 #include <QAction>
+#include <QSqlQuery>
 
 namespace
 {
@@ -286,6 +288,75 @@ TEST_F(Versandprotokoll, AuswahlMarkiertZeileBereichUndAlle)
     meldungen.clear();
     form->NachrichtenLöschen();
     EXPECT_EQ(meldungen.value(0), "Sollen alle Nachrichten gelöscht werden?");
+}
+
+} // namespace
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+
+QString status(const QString& n)
+{
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + n);
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+TEST_F(Versandprotokoll, PruefenNimmtVerdichteteUndAbgegrenzteAus)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 4);
+    const QString v = zelle(1, g->Cols() - 1), s = zelle(2, g->Cols() - 1), m = zelle(3, g->Cols() - 1);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'V' WHERE \"Nummer\" = ") + v);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S' WHERE \"Nummer\" = ") + s);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'M' WHERE \"Nummer\" = ") + m);
+    meldungen.clear();
+    const QString ergebnis = form->NachrichtenPrüfen({v.toInt(), s.toInt(), m.toInt()});
+    EXPECT_TRUE(ergebnis.startsWith(QStringLiteral("Geprüfte Nachrichten Anzahl: 3\r\n\r\nDavon waren ")))
+        << ergebnis.toStdString() << meldungen.join('|').toStdString();
+    EXPECT_TRUE(ergebnis.endsWith(QStringLiteral("\r\n\r\nHinweis: 2 Nachrichten wurden von der Prüfung ausgenommen!")))
+        << ergebnis.toStdString();
+    EXPECT_EQ(status(v), "V");
+    EXPECT_EQ(status(s), "S");
+    EXPECT_TRUE(status(m) == QLatin1String("C") || status(m) == QLatin1String("E")) << status(m).toStdString();
+    EXPECT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+
+    // The confirmation of "Alle" names the held messages.
+    form->optPrüfen[0]->setValue(true);
+    antworten = {framework::dialog::Antwort::Nein};
+    meldungen.clear();
+    EXPECT_TRUE(form->NachrichtenPrüfen().isEmpty());
+    EXPECT_EQ(meldungen.value(0),
+        "Sollen alle Nachrichten geprüft werden?\r\n\r\nHinweis: Angehaltene Nachrichten werden zurückgesetzt und "
+        "bekommen einen neuen Status.");
+}
+
+TEST_F(Versandprotokoll, FreigebenLaesstGeloeschteUndVerdichteteStehen)
+{
+    öffnen(QStringLiteral("WARTUNG"));
+    if (!form)
+        GTEST_SKIP() << "no login WARTUNG in the demo";
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 3);
+    const QString l = zelle(1, g->Cols() - 1), v = zelle(2, g->Cols() - 1), e = zelle(3, g->Cols() - 1);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'L' WHERE \"Nummer\" = ") + l);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'V' WHERE \"Nummer\" = ") + v);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'E' WHERE \"Nummer\" = ") + e);
+    antworten = {framework::dialog::Antwort::Nein};
+    meldungen.clear();
+    EXPECT_GT(form->NachrichtenFreigeben(), 0);
+    EXPECT_EQ(status(l), "L");
+    EXPECT_EQ(status(v), "V");
+    EXPECT_EQ(status(e), "M");
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen[0], "Nachrichten haben den Status 'M' erhalten.\r\n\r\nSollen die Nachrichten geprüft werden?");
+    EXPECT_TRUE(meldungen[1].startsWith(QStringLiteral("Bitte die Anzeige aktualisieren!")));
+    EXPECT_TRUE(meldungen[1].contains(QStringLiteral("2 gelöschte oder verdichtete Nachrichten blieben unverändert.")));
 }
 
 } // namespace
