@@ -16,7 +16,7 @@ namespace platform::server
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
-void versandDemoFüllen(Datenbank& db)
+void versandDemoFüllen(Datenbank& db, bool mitReha)
 {
     // The procedures by name; each gets messages of every variant its catalogue lists.
     // Each with one segment of the procedure (structure key and tag), so that it reads back whole.
@@ -60,6 +60,8 @@ void versandDemoFüllen(Datenbank& db)
             {qlonglong(db.neueNummer(tabelle)), qlonglong(nachricht)});
     };
     for (const auto& [name, segment] : verfahren) {
+        if (!mitReha && QByteArray(name) == "§301 Abs 4 SGB V")
+            continue;
         QSqlQuery v = db.ausführen(
             QStringLiteral(
                 "SELECT v.\"Nummer\", v.\"Name\" FROM \"NachrichtenTypVariante\" v JOIN \"GesetzesVorlage\" g ON "
