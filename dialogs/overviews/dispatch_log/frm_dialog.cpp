@@ -89,6 +89,7 @@ frmDialog::frmDialog(QWidget* parent)
     schnittstelleBauen();
     löschenBauen();
     prüfenBauen();
+    multikopieBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
     ui->cmbNachrichtengrenze->setListIndex(0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/overviews/dispatch_log/multikopie.h"
 #include "dialogs/overviews/dispatch_log/versand_daten.h"
 #include "dialogs/overviews/dispatch_log/versand_suche.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
@@ -23,6 +24,7 @@ class QMenu;
 
 namespace platform::ui
 {
+class CheckBox;
 class ComboBox;
 class CommandButton;
 class Frame;
@@ -31,6 +33,7 @@ class Label;
 class OptionButton;
 class ProgressBar;
 class RichTextBox;
+class TextBox;
 } // namespace platform::ui
 
 namespace Ui
@@ -168,6 +171,31 @@ public:
     qint32 MarkierteAnzahl() const { return m_markierteAnzahl; }
     platform::ui::OptionButton* optPrüfen[2] = {nullptr, nullptr};
     platform::ui::Grid* grdPrüfen = nullptr;
+
+    // Multi-copy (frm_dialog_multikopie.cpp).
+    /// "Mehrere Nachrichten": the panel frmMultikopie with the shown messages.
+    void MultikopieÖffnen();
+    void MultikopieListeAufbauen();
+    void MultikopieSeiteAnzeigen();
+    /// "&kopieren": copies the ticked entries with their changes; the number copied.
+    qint32 MultikopieKopieren();
+    QList<KopierEintrag>& KopierListe() { return m_kopierListe; }
+    qint32 KopierSeitenAnfang() const { return m_kopierSeitenAnfang; }
+    platform::ui::Frame* frmMultikopie = nullptr;
+    platform::ui::CheckBox* chkMultikopieAlle = nullptr;
+    platform::ui::CommandButton* cmdMultikopieZurück = nullptr;
+    platform::ui::CommandButton* cmdMultikopieWeiter = nullptr;
+    platform::ui::CommandButton* cmdMultikopieKopieren = nullptr;
+    struct MultikopieZeile
+    {
+        platform::ui::CheckBox* chk = nullptr;
+        platform::ui::Label* name = nullptr;
+        platform::ui::Label* ikLabel = nullptr;
+        platform::ui::TextBox* ik = nullptr;
+        platform::ui::TextBox* lfdNr = nullptr;
+        platform::ui::TextBox* vkz = nullptr;
+    };
+    MultikopieZeile m_multikopieZeilen[13];
 
     // Re-check (frm_dialog_pruefen.cpp).
     /// "&Prüfen": checks the messages, by default those of the row choice after its question;
@@ -309,6 +337,9 @@ private:
     void notizRahmenBauen();
     void markierungBauen();
     void prüfenBauen();
+    void multikopieBauen();
+    QList<KopierEintrag> m_kopierListe;
+    qint32 m_kopierSeitenAnfang = 1;
     struct PrüfZähler
     {
         qint32 geprüft = 0, ok = 0, fehlerhaft = 0, ausgenommen = 0, übergangen = 0, fehlgeschlagen = 0;

@@ -172,6 +172,10 @@ void frmDialog::lblAuswahl_Click(int index)
         case 5:
             zeileWechseln(index == 4 ? -1 : 1);
             break;
+        case 13:
+            zeilenmenüSchließen();
+            MultikopieÖffnen();
+            return;
         case 7:
             zeilenmenüSchließen();
             NachrichtHinweisÖffnen(nummer);

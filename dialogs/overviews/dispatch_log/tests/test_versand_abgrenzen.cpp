@@ -360,3 +360,78 @@ TEST_F(Versandprotokoll, FreigebenLaesstGeloeschteUndVerdichteteStehen)
 }
 
 } // namespace
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+
+TEST_F(Versandprotokoll, MultikopieSeitenCodesUndKopie)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    form->NachrichtengrenzeSetzen(100);
+    ui->cmdSuchen->click();
+    if (!ui->frmTreffer->isHidden())
+        ui->cmdTreffer_0->click();
+    ASSERT_GT(ui->grdNachrichten->Rows() - 1, 13);
+    form->MultikopieÖffnen();
+    ASSERT_TRUE(form->frmMultikopie->isVisible());
+    const int n = form->KopierListe().size();
+    EXPECT_EQ(n, ui->grdNachrichten->Rows() - 1);
+    auto* vkz = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtVKZMultikopie_0"));
+    auto* lfd = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtlfndNummerMultikopie_0"));
+    auto* ik = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtIKKKMultikopie_0"));
+    vkz->setText(QStringLiteral("1"));
+    lfd->setText(QStringLiteral("7"));
+    ik->setText(QStringLiteral("12345678X"));
+    EXPECT_EQ(form->KopierListe()[0].vkz, "01");
+    EXPECT_EQ(form->KopierListe()[0].lfdNr, "07");
+    EXPECT_EQ(form->KopierListe()[0].empfängerIK, "");
+    ik->setText(QStringLiteral("101000015"));
+
+    // Paging: ">>" shows position 14 in row 0; "<<" returns, and on the first page does nothing.
+    form->cmdMultikopieWeiter->click();
+    EXPECT_EQ(form->KopierSeitenAnfang(), 14);
+    EXPECT_TRUE(form->findChild<platform::ui::Label*>(QStringLiteral("lblNameMultiKopie_0"))
+                    ->Caption()
+                    .startsWith(QStringLiteral("14) ")));
+    form->cmdMultikopieZurück->click();
+    form->cmdMultikopieZurück->click();
+    EXPECT_EQ(form->KopierSeitenAnfang(), 1);
+    // "alle (gesamt)" ticks the entries of other pages too; then only the first stays.
+    form->chkMultikopieAlle->setValue(1);
+    Q_EMIT form->chkMultikopieAlle->Click();
+    EXPECT_TRUE(form->KopierListe().back().markiert);
+    for (auto& e : form->KopierListe())
+        e.markiert = false;
+    form->KopierListe()[0].markiert = true;
+
+    const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""));
+    antworten = {framework::dialog::Antwort::Nein};
+    meldungen.clear();
+    EXPECT_EQ(form->MultikopieKopieren(), 1);
+    EXPECT_EQ(meldungen.value(0), "Es wurden 1 Nachrichten kopiert. Soll erneut gesucht werden?");
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toInt(), vorher.toInt() + 1);
+    // The copy was checked: "C" or "E", never the unchecked "M".
+    const QString status
+        = wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" ORDER BY \"Nummer\" DESC"));
+    EXPECT_TRUE(status == QLatin1String("C") || status == QLatin1String("E")) << status.toStdString();
+    EXPECT_FALSE(form->frmMultikopie->isVisible());
+
+    // A message gone meanwhile stops the run with a box naming it.
+    form->MultikopieÖffnen();
+    form->KopierListe()[0].markiert = true;
+    form->KopierListe()[1].markiert = true;
+    abfrage(QStringLiteral("DELETE FROM \"Nachricht\" WHERE \"Nummer\" = ")
+        + QString::number(form->KopierListe()[0].nummer));
+    meldungen.clear();
+    EXPECT_EQ(form->MultikopieKopieren(), 0);
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(
+        meldungen[0].startsWith(QStringLiteral("Die Nachricht ") + QString::number(form->KopierListe()[0].nummer)))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("Bisher kopierte Nachrichten: 0")));
+}
+
+} // namespace

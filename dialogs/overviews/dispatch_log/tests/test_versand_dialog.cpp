@@ -617,6 +617,9 @@ TEST_F(Versandprotokoll, Bildschirmfoto)
     form->frmAuswahl->hide();
     form->NachrichtHinweisÖffnen(zelle(1, ui->grdNachrichten->Cols() - 1).toInt());
     bild(QStringLiteral("dispatch_log_notiz"));
+    form->frmBearbeitungsStatus->hide();
+    form->MultikopieÖffnen();
+    bild(QStringLiteral("dispatch_log_multikopie"));
 }
 
 } // namespace
