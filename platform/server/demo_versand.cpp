@@ -6,6 +6,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
+#include "platform/server/struktur_katalog.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -27,15 +28,15 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
         {"§115f SGB V", {"115DGH", "DGH"}},
         {"kalVORI", {"8BG17", "BGM"}},
         {"§137 SGB V", {"qCH20", "CHE"}},
-        {"§301 Abs 4 SGB V", {"4BGM", "BGM"}},
-        // Procedures without segment builders of their own: their messages carry no segment.
-        {"DALE-UV", {nullptr, nullptr}},
-        {"LDT", {nullptr, nullptr}},
-        {"EDIKUR", {nullptr, nullptr}},
-        {"DICM", {nullptr, nullptr}},
-        {"Statistik BPflV", {nullptr, nullptr}},
-        {"TS-FFX", {nullptr, nullptr}},
-        {"TS-MMR", {nullptr, nullptr}}};
+        {"§301 Abs 4 SGB V", {"4RCS", "RCS"}},
+        // Procedures without segment builders of their own carry a free-text segment.
+        {"DALE-UV", {"TXT", "TXT"}},
+        {"LDT", {"TXT", "TXT"}},
+        {"EDIKUR", {"TXT", "TXT"}},
+        {"DICM", {"TXT", "TXT"}},
+        {"Statistik BPflV", {"TXT", "TXT"}},
+        {"TS-FFX", {"TXT", "TXT"}},
+        {"TS-MMR", {"TXT", "TXT"}}};
     const char* stati[] = {"O", "E", "S", "C", "M", "G"};
     const QDateTime jetzt = QDateTime::currentDateTime();
     int z = 0;
@@ -98,12 +99,15 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                         qlonglong(z % 5 == 0 ? 2 : 0),
                         db.schreiben(Variant(false), Spaltentyp::Boolean)});
                 zusatz(name, nummer);
-                if (!segment.first)
-                    continue;
-                const Variant segmente(SafeArray::of({Variant::null(),
-                    Variant(SafeArray::of({Variant(QString::fromUtf8(segment.first)),
-                        Variant(QString::fromUtf8(segment.second)),
-                        Variant(QStringLiteral("1"))}))}));
+                // The segment has every element of its builder's layout (at least three).
+                std::vector<Variant> elemente {Variant(QString::fromUtf8(segment.first)),
+                    Variant(QString::fromUtf8(segment.second)),
+                    Variant(QStringLiteral("1"))};
+                if (const KatalogSegmentVariante* k
+                    = StrukturKatalog::instanz().variante(QString::fromUtf8(segment.first)))
+                    while (int(elemente.size()) < k->elemente)
+                        elemente.emplace_back(QString());
+                const Variant segmente(SafeArray::of({Variant::null(), Variant(SafeArray::of(std::move(elemente)))}));
                 const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
                 db.ausführen(
                     QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
