@@ -90,6 +90,7 @@ frmDialog::frmDialog(QWidget* parent)
     löschenBauen();
     prüfenBauen();
     multikopieBauen();
+    fälleBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
     ui->cmbNachrichtengrenze->setListIndex(0);
@@ -504,6 +505,8 @@ void frmDialog::ObjektInitialisieren()
         o->setVisible(ändern);
     if (mnuNeuPrüfen)
         mnuNeuPrüfen->setEnabled(ändern);
+    if (mnuFälleNeuAufbauen)
+        mnuFälleNeuAufbauen->setEnabled(ändern);
     const QString benutzer = text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
     mnuWartung->menuAction()->setVisible(benutzer.toUpper() == QLatin1String("WARTUNG"));
     // Mended: the cancellation follows the session's login or the server setting, not the user

@@ -197,6 +197,12 @@ public:
     };
     MultikopieZeile m_multikopieZeilen[13];
 
+    // Case rebuild (frm_dialog_faelle.cpp).
+    /// "Fälle neu aufbauen": every case of the found messages rebuilt by the server after the
+    /// question; answers the result box's text.
+    QString FälleNeuAufbauen();
+    QAction* mnuFälleNeuAufbauen = nullptr;
+
     // Re-check (frm_dialog_pruefen.cpp).
     /// "&Prüfen": checks the messages, by default those of the row choice after its question;
     /// answers the result box's text.
@@ -338,6 +344,7 @@ private:
     void markierungBauen();
     void prüfenBauen();
     void multikopieBauen();
+    void fälleBauen();
     QList<KopierEintrag> m_kopierListe;
     qint32 m_kopierSeitenAnfang = 1;
     struct PrüfZähler

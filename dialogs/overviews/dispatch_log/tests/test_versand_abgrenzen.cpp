@@ -435,3 +435,35 @@ TEST_F(Versandprotokoll, MultikopieSeitenCodesUndKopie)
 }
 
 } // namespace
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+
+TEST_F(Versandprotokoll, FaelleNeuAufbauenJeFallUndNachFrage)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    const QString n = wert(QStringLiteral(
+        "SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"FallNr\" > 0 AND \"NachrichtenKennung\" = 'AUFN'"));
+    ASSERT_FALSE(n.isEmpty());
+    const QString fall = wert(QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + n);
+    form->SuchergebnisSetzen({n.toInt()});
+    // Cancel changes nothing.
+    antworten = {framework::dialog::Antwort::Abbrechen};
+    meldungen.clear();
+    EXPECT_TRUE(form->FälleNeuAufbauen().isEmpty());
+    EXPECT_EQ(meldungen.value(0),
+        "Diese Option löscht alle Informationen der Fälle und baut sie aus den Nachrichten neu auf.");
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + n), fall);
+    antworten = {framework::dialog::Antwort::OK};
+    meldungen.clear();
+    EXPECT_EQ(form->FälleNeuAufbauen(), "Anzahl neu aufgebauter Fälle: 1") << meldungen.join('|').toStdString();
+    const QString neu = wert(QStringLiteral("SELECT \"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + n);
+    EXPECT_GT(neu.toInt(), 0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" WHERE \"Nummer\" = ") + neu), "1");
+    EXPECT_TRUE(form->isEnabled());
+}
+
+} // namespace
