@@ -91,6 +91,7 @@ frmDialog::frmDialog(QWidget* parent)
     prüfenBauen();
     multikopieBauen();
     fälleBauen();
+    abgleichBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
     ui->cmbNachrichtengrenze->setListIndex(0);

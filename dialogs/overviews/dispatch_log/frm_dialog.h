@@ -197,6 +197,12 @@ public:
     };
     MultikopieZeile m_multikopieZeilen[13];
 
+    // Maintenance comparison (frm_dialog_abgleich.cpp).
+    /// "Nachrichten abgleichen": the messages of the two grid rows clicked last, compared; the
+    /// text shown, "" when refused.
+    QString NachrichtenpaarAbgleichen();
+    QAction* mnuAbgleichen = nullptr;
+
     // Case rebuild (frm_dialog_faelle.cpp).
     /// "Fälle neu aufbauen": every case of the found messages rebuilt by the server after the
     /// question; answers the result box's text.
@@ -345,6 +351,8 @@ private:
     void prüfenBauen();
     void multikopieBauen();
     void fälleBauen();
+    void abgleichBauen();
+    int m_vorigeZeile = 0, m_aktuelleZeile = 0;
     QList<KopierEintrag> m_kopierListe;
     qint32 m_kopierSeitenAnfang = 1;
     struct PrüfZähler

@@ -467,3 +467,50 @@ TEST_F(Versandprotokoll, FaelleNeuAufbauenJeFallUndNachFrage)
 }
 
 } // namespace
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+
+TEST_F(Versandprotokoll, AbgleichZweierZeilenNurFuerWartung)
+{
+    öffnen(QStringLiteral("WARTUNG"));
+    ASSERT_TRUE(form);
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 3);
+    // One row clicked only: refused.
+    g->setRow(2);
+    Q_EMIT g->Click();
+    meldungen.clear();
+    EXPECT_TRUE(form->NachrichtenpaarAbgleichen().isEmpty());
+    EXPECT_EQ(meldungen.value(0), "Unzulässig!");
+    // Two rows of the same type: both headings, no question.
+    int zweite = 3;
+    while (zweite < g->Rows() && zelle(zweite, 1) != zelle(2, 1))
+        ++zweite;
+    ASSERT_LT(zweite, g->Rows());
+    g->setRow(zweite);
+    Q_EMIT g->Click();
+    meldungen.clear();
+    const QString text = form->NachrichtenpaarAbgleichen();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("======  Abweichung  ======\r\n\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n\r\n======  Nachricht  ======\r\n\r\n")));
+    // Rows of different types ask first; No ends.
+    int andere = 1;
+    while (andere < g->Rows() && zelle(andere, 1) == zelle(zweite, 1))
+        ++andere;
+    if (andere < g->Rows() && andere > zweite) {
+        g->setRow(andere);
+        Q_EMIT g->Click();
+        antworten = {framework::dialog::Antwort::Nein};
+        meldungen.clear();
+        EXPECT_TRUE(form->NachrichtenpaarAbgleichen().isEmpty());
+        EXPECT_TRUE(meldungen.value(0).startsWith(QStringLiteral("Abweichender Nachrichtentyp!")));
+        EXPECT_TRUE(meldungen.value(0).endsWith(QStringLiteral("Fortfahren?")));
+    }
+}
+
+} // namespace
