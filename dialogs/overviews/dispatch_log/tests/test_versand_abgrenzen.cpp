@@ -514,3 +514,27 @@ TEST_F(Versandprotokoll, AbgleichZweierZeilenNurFuerWartung)
 }
 
 } // namespace
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+
+TEST_F(Versandprotokoll, StandInLoeschtKeineAnDieKasseGesendete)
+{
+    öffnen();
+    const QString n = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\""));
+    abfrage(
+        QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S', \"Empfänger\" = 'KK' WHERE \"Nummer\" = ")
+        + n);
+    const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    EXPECT_THROW(platform::automation::callMethod(objekt, QStringLiteral("Delete"), {Variant(n.toInt())}),
+        platform::automation::AutomationError);
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ") + n), "1");
+    // Sent to the hospital side it may go.
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"Empfänger\" = 'KH' WHERE \"Nummer\" = ") + n);
+    platform::automation::callMethod(objekt, QStringLiteral("Delete"), {Variant(n.toInt())});
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = ") + n), "0");
+}
+
+} // namespace
