@@ -155,7 +155,7 @@ public:
 
     /// "Anhalten" (status "G" for messages in "C", "E", "M", "R"; the processing status too
     /// when the user says so) or "Bearbeitet" (processing status 2) for the messages, by default
-    /// those of the shown rows; the count box; answers the number changed.
+    /// those of the row choice after its question; the count box; answers the number changed.
     qint32 SammelStatusSetzen(bool anhalten, QList<qint32> nummern = {});
 
     // Row choice of the bulk actions (frm_dialog_markierung.cpp).
@@ -222,7 +222,7 @@ public:
     QAction* mnuPrüfungÜbergehen = nullptr;
     QAction* mnuFreigeben = nullptr;
 
-    /// Deletes the messages, by default those of the shown rows after the question: "L" ones
+    /// Deletes the messages, by default those of the row choice after its question: "L" ones
     /// physically when the user confirms once per run, those sent to an insurer ("S" to "KK" or
     /// "BS") not at all, the others logically ("L"). Answers the result box's text.
     QString NachrichtenLöschen(QList<qint32> nummern = {});
