@@ -508,6 +508,8 @@ void frmDialog::ObjektInitialisieren()
         mnuNeuPrüfen->setEnabled(ändern);
     if (mnuFälleNeuAufbauen)
         mnuFälleNeuAufbauen->setEnabled(ändern);
+    if (mnuGedrucktZurücksetzen)
+        mnuGedrucktZurücksetzen->setVisible(ändern);
     const QString benutzer = text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
     mnuWartung->menuAction()->setVisible(benutzer.toUpper() == QLatin1String("WARTUNG"));
     // Mended: the cancellation follows the session's login or the server setting, not the user

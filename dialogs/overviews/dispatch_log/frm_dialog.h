@@ -208,6 +208,10 @@ public:
     /// question; answers the result box's text.
     QString FälleNeuAufbauen();
     QAction* mnuFälleNeuAufbauen = nullptr;
+    /// "Status Gedruckt zurücksetzen": the printed stamp of the shown messages cleared; the
+    /// number cleared.
+    qint32 GedrucktZurücksetzen();
+    QAction* mnuGedrucktZurücksetzen = nullptr;
 
     // Re-check (frm_dialog_pruefen.cpp).
     /// "&Prüfen": checks the messages, by default those of the row choice after its question;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Fälle neu aufbauen": the hospital cases of all found messages rebuilt from their messages by
-// the server's case rebuild, one case at a time.
+// the server's case rebuild, one case at a time; "Status Gedruckt zurücksetzen" for the shown
+// messages.
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
@@ -21,7 +22,53 @@ void frmDialog::fälleBauen()
         mnuFälleNeuAufbauen = optionen->addAction(QStringLiteral("Fälle neu aufbauen"));
         mnuFälleNeuAufbauen->setObjectName(QStringLiteral("mnuFälleNeuAufbauen"));
         connect(mnuFälleNeuAufbauen, &QAction::triggered, this, [this] { FälleNeuAufbauen(); });
+        mnuGedrucktZurücksetzen = optionen->addAction(QStringLiteral("Status Gedruckt zurücksetzen"));
+        mnuGedrucktZurücksetzen->setObjectName(QStringLiteral("mnuGedrucktZurücksetzen"));
+        connect(mnuGedrucktZurücksetzen, &QAction::triggered, this, [this] { GedrucktZurücksetzen(); });
     }
+}
+
+qint32 frmDialog::GedrucktZurücksetzen()
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int spalte = NummerSpalte();
+    if (spalte < 1) {
+        Meldung(QStringLiteral("Spalte 'Nummer TS' nicht gefunden!"), Knöpfe::NurOK);
+        return 0;
+    }
+    if (m_zeilenwerte.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("ändern")))
+        return 0;
+    qint32 anzahl = 0;
+    QString fehler;
+    {
+        const framework::dialog::kalVORITesDialog::Beschäftigt busy;
+        const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+        try {
+            for (int r = 1; r < g->Rows(); ++r) {
+                const qint32 n = g->TextMatrix(r, spalte).toInt();
+                if (n < 1)
+                    continue;
+                const Variant gedruckt = platform::automation::callMethod(objekt,
+                    QStringLiteral("FeldLesen"),
+                    {Variant(QStringLiteral("Gedruckt")), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(n))});
+                if (!gedruckt.isDate() || gedruckt.asDate() == 0.0)
+                    continue;
+                platform::automation::callMethod(objekt,
+                    QStringLiteral("FelderUpdaten"),
+                    {Variant(n),
+                        Variant(SafeArray::of(
+                            {Variant::missing(), Variant(QStringLiteral("Gedruckt")), Variant::date(0.0)}))});
+                ++anzahl;
+            }
+        } catch (const platform::automation::AutomationError& e) {
+            // Mended: a failing message ended the run without a word; the box names the step.
+            fehler = QStringLiteral("Fehler beim Zurücksetzen des Status Gedruckt: ") + e.description();
+        }
+    }
+    if (!fehler.isEmpty())
+        Meldung(fehler, Knöpfe::Kritisch);
+    Meldung(QStringLiteral("Status Gedruckt zurückgesetzt: ") + QString::number(anzahl), Knöpfe::Information);
+    return anzahl;
 }
 
 QString frmDialog::FälleNeuAufbauen()

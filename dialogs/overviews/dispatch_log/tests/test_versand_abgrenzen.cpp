@@ -538,3 +538,33 @@ TEST_F(Versandprotokoll, StandInLoeschtKeineAnDieKasseGesendete)
 }
 
 } // namespace
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+
+TEST_F(Versandprotokoll, GedrucktZuruecksetzenNurGestempelte)
+{
+    öffnen();
+    suchen(QStringLiteral("§302 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 2);
+    const QString a = zelle(1, g->Cols() - 1), b = zelle(2, g->Cols() - 1);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"Gedruckt\" = NULL"));
+    const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    for (const QString& n : {a, b})
+        platform::automation::callMethod(objekt,
+            QStringLiteral("FelderUpdaten"),
+            {Variant(n.toInt()),
+                Variant(
+                    SafeArray::of({Variant::missing(), Variant(QStringLiteral("Gedruckt")), Variant::date(46000.5)}))});
+    meldungen.clear();
+    EXPECT_EQ(form->GedrucktZurücksetzen(), 2);
+    EXPECT_EQ(meldungen.value(0), "Status Gedruckt zurückgesetzt: 2");
+    meldungen.clear();
+    EXPECT_EQ(form->GedrucktZurücksetzen(), 0);
+    EXPECT_EQ(meldungen.value(0), "Status Gedruckt zurückgesetzt: 0");
+}
+
+} // namespace
