@@ -82,8 +82,7 @@ void frmDialog::MarkierungenZurücksetzen()
     grdPrüfen->setTextMatrix(0, 0, Markierung);
     grdPrüfen->setRows(std::max(1, ui->grdNachrichten->Rows()));
     grdPrüfen->setFixedRows(grdPrüfen->Rows() > 1 ? 1 : 0);
-    for (int r = 1; r < grdPrüfen->Rows(); ++r)
-        grdPrüfen->setTextMatrix(r, 0, QString());
+    // The rows added after shrinking to the header are empty: no mark is left.
     grdPrüfen->setGeometry(grdPrüfen->x(), ui->grdNachrichten->y(), grdPrüfen->width(), ui->grdNachrichten->height());
     m_markierteAnzahl = 0;
     EreignisseAktiv = vorher;
