@@ -92,6 +92,7 @@ frmDialog::frmDialog(QWidget* parent)
     multikopieBauen();
     fälleBauen();
     abgleichBauen();
+    druckBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
     ui->cmbNachrichtengrenze->setListIndex(0);

@@ -197,6 +197,12 @@ public:
     };
     MultikopieZeile m_multikopieZeilen[13];
 
+    // Overview print (frm_dialog_druck.cpp).
+    /// "Übersicht drucken": the shown grid on landscape pages of the printer (by default the
+    /// current one); false when nothing was printed.
+    bool ÜbersichtDrucken(const QString& drucker = {});
+    QAction* mnuÜbersichtDrucken = nullptr;
+
     // Maintenance comparison (frm_dialog_abgleich.cpp).
     /// "Nachrichten abgleichen": the messages of the two grid rows clicked last, compared; the
     /// text shown, "" when refused.
@@ -356,6 +362,7 @@ private:
     void multikopieBauen();
     void fälleBauen();
     void abgleichBauen();
+    void druckBauen();
     int m_vorigeZeile = 0, m_aktuelleZeile = 0;
     QList<KopierEintrag> m_kopierListe;
     qint32 m_kopierSeitenAnfang = 1;

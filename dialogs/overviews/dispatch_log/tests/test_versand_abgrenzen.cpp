@@ -8,6 +8,8 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/print/printers.h"
+#include "platform/print/recording_surface.h"
 #include "platform/server/datenbank.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -565,6 +567,49 @@ TEST_F(Versandprotokoll, GedrucktZuruecksetzenNurGestempelte)
     meldungen.clear();
     EXPECT_EQ(form->GedrucktZurücksetzen(), 0);
     EXPECT_EQ(meldungen.value(0), "Status Gedruckt zurückgesetzt: 0");
+}
+
+} // namespace
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+
+TEST_F(Versandprotokoll, UebersichtDruckFetteZehnerZeilenUndZweiteSeite)
+{
+    auto drucker = std::make_shared<platform::print::RecordingPrinterSource>(
+        QStringList {QStringLiteral("Buero")}, QStringLiteral("Buero"));
+    platform::print::setPrinterSource(drucker);
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 60);
+    ASSERT_TRUE(form->ÜbersichtDrucken(QStringLiteral("Buero")));
+    const platform::print::RecordingSurface* s = drucker->surface(QStringLiteral("Buero"));
+    ASSERT_TRUE(s);
+    using K = platform::print::DrawingCall::Kind;
+    bool zehnFett = false, elfFett = true, seiteZwei = false, ende = false;
+    int linien = 0, neueSeiten = 0;
+    const QString zehn = QStringLiteral("  ") + g->TextMatrix(10, g->Cols() - 1) + QString(19, QLatin1Char(' '));
+    const QString elf = QStringLiteral("  ") + g->TextMatrix(11, g->Cols() - 1) + QString(19, QLatin1Char(' '));
+    for (const auto& c : s->calls()) {
+        if (c.kind == K::Text && c.text.trimmed() == zehn.trimmed())
+            zehnFett = c.font.bold;
+        if (c.kind == K::Text && c.text.trimmed() == elf.trimmed())
+            elfFett = c.font.bold;
+        seiteZwei = seiteZwei || (c.kind == K::Text && c.text == QLatin1String("Seite 2"));
+        linien += c.kind == K::Line ? 1 : 0;
+        neueSeiten += c.kind == K::NewPage ? 1 : 0;
+        ende = ende || c.kind == K::EndDoc;
+    }
+    EXPECT_TRUE(zehnFett);
+    EXPECT_FALSE(elfFett);
+    EXPECT_TRUE(seiteZwei);
+    EXPECT_GE(neueSeiten, 1);
+    EXPECT_EQ(linien, 4 * (neueSeiten + 1)); // a frame per page
+    EXPECT_TRUE(ende);
+    platform::print::setPrinterSource(nullptr);
 }
 
 } // namespace
