@@ -39,6 +39,7 @@ void frmDialog::markierungBauen()
     grdPrüfen->setRows(1);
     grdPrüfen->setFixedRows(0);
     grdPrüfen->setTextMatrix(0, 0, Markierung);
+    grdPrüfen->setScrollBars(0); // it scrolls with the message grid
     grdPrüfen->hide();
     for (int i = 0; i < 2; ++i)
         connect(optPrüfen[i], &platform::ui::OptionButton::Click, this, [this] {
