@@ -613,3 +613,30 @@ TEST_F(Versandprotokoll, UebersichtDruckFetteZehnerZeilenUndZweiteSeite)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Abgrenzen, FallverfahrenGruppeDesKassenfallsUndAlleKrankenhaeuser)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    neueAufträge();
+    platform::ui::Grid* g = ui->grdNachrichten;
+    int r = 1;
+    while (r < g->Rows()
+        && wert(QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer(r)).toInt() < 1)
+        ++r;
+    ASSERT_LT(r, g->Rows());
+    const QString fall = wert(QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer(r));
+    abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"IKKrankenkassenGruppe\" = '107299005' WHERE \"Nummer\" = ") + fall);
+    g->setRow(r);
+    Q_EMIT form->lblAuswahl(2)->Click();
+    const auto a = neueAufträge();
+    ASSERT_EQ(a.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(a[0].dienst, "KP_NACHRICHTEN_ABGRENZEN");
+    EXPECT_EQ(a[0].partner, "107299005");
+    EXPECT_EQ(a[0].nachrichten, QStringLiteral("Nachricht.Nummer IN (") + nummer(r) + QLatin1Char(')'));
+}
+
+} // namespace
