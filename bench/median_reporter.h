@@ -40,7 +40,7 @@ public:
         const auto a = medians.find(unser);
         const auto b = medians.find(bezug);
         if (a != medians.end() && b != medians.end() && b->second > 0)
-            std::printf("%s: %.2f (%.3g %s vs %.3g %s; target: at most %.0f)\n",
+            std::printf("%s: %.2f (%.3g %s vs %.3g %s; target: at most %g)\n",
                 text,
                 a->second / b->second,
                 a->second,

@@ -64,11 +64,14 @@ QString NachrichtNeuPrüfen(qint32 nummer,
     bool statusSPrüfen,
     bool statusSZwischenKH,
     bool prüfungÜbergehen,
+    bool* übergangenMeldung,
     bool statusSBehalten)
 {
     QString schritt = QStringLiteral("Prüfung");
     fehlerListe = Variant();
     ausgenommen = false;
+    if (übergangenMeldung)
+        *übergangenMeldung = false;
     try {
         const platform::automation::ObjectRef nachricht
             = D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(false));
@@ -184,6 +187,8 @@ QString NachrichtNeuPrüfen(qint32 nummer,
             übergangen = !fehlerListe.isEmpty();
             fehlerListe = Variant();
         }
+        if (übergangenMeldung)
+            *übergangenMeldung = übergangen;
         if (statusSBehalten && status == QLatin1String("S") && neuerStatus == QLatin1String("C"))
             neuerStatus = QStringLiteral("S");
         const QString fehlerTextNachher = E::ServerFehlerEditieren(fehlerListe);

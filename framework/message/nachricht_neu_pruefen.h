@@ -25,14 +25,16 @@ using platform::automation::Variant;
 /// those of the stored form ("D.Speichern"), an "S" message cleared again "Erneute Freigabe fürs
 /// Abgrenzen/Versenden!", the change of the errors ("D.FehlerTS") and the status change. Answers
 /// "" when the message was handled, else the step reached + ": " + the error's description;
-/// `fehlerListe` holds the errors found (Empty for none). With `statusSBehalten` a cut-off "S"
-/// message found without errors stays "S" (a re-check alone releases nothing for another cut-off).
+/// `fehlerListe` holds the errors found (Empty for none). `übergangen`, when given, tells whether
+/// the override cleared errors the check had found. With `statusSBehalten` a cut-off "S" message
+/// found without errors stays "S" (a re-check alone releases nothing for another cut-off).
 TESSARO_MESSAGE_EXPORT QString NachrichtNeuPrüfen(qint32 nummer,
     Variant& fehlerListe,
     bool& ausgenommen,
     bool statusSPrüfen = false,
     bool statusSZwischenKH = false,
     bool prüfungÜbergehen = false,
+    bool* übergangen = nullptr,
     bool statusSBehalten = false);
 
 } // namespace framework::message::DokumentationDialog

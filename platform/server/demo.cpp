@@ -527,7 +527,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         information301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         sammelüberweisungDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
-            versandDemoFüllen(db);
+            versandDemoFüllen(db, !rehaklinik);
         ambulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         zahlungAmbulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         // The cancellation and recalculation of a quarter's outpatient invoices, at a hospital's.

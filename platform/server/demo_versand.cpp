@@ -6,6 +6,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
+#include "platform/server/struktur_katalog.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -16,7 +17,7 @@ namespace platform::server
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
-void versandDemoFüllen(Datenbank& db)
+void versandDemoFüllen(Datenbank& db, bool mitReha)
 {
     // The procedures by name; each gets messages of every variant its catalogue lists.
     // Each with one segment of the procedure (structure key and tag), so that it reads back whole.
@@ -26,7 +27,16 @@ void versandDemoFüllen(Datenbank& db)
         {"§295 SGB V", {"1ABR", "ABR"}},
         {"§115f SGB V", {"115DGH", "DGH"}},
         {"kalVORI", {"8BG17", "BGM"}},
-        {"§137 SGB V", {"qCH20", "CHE"}}};
+        {"§137 SGB V", {"qCH20", "CHE"}},
+        {"§301 Abs 4 SGB V", {"4RCS", "RCS"}},
+        // Procedures without segment builders of their own carry a free-text segment.
+        {"DALE-UV", {"TXT", "TXT"}},
+        {"LDT", {"TXT", "TXT"}},
+        {"EDIKUR", {"TXT", "TXT"}},
+        {"DICM", {"TXT", "TXT"}},
+        {"Statistik BPflV", {"TXT", "TXT"}},
+        {"TS-FFX", {"TXT", "TXT"}},
+        {"TS-MMR", {"TXT", "TXT"}}};
     const char* stati[] = {"O", "E", "S", "C", "M", "G"};
     const QDateTime jetzt = QDateTime::currentDateTime();
     int z = 0;
@@ -36,15 +46,23 @@ void versandDemoFüllen(Datenbank& db)
         const QString tabelle = v == QStringLiteral("§300 SGB V") ? QStringLiteral("NachrichtenZusatz300")
             : v == QStringLiteral("§295 SGB V")                   ? QStringLiteral("NachrichtenZusatz295")
             : v.startsWith(QStringLiteral("§105"))                ? QStringLiteral("NachrichtenZusatz105")
+            : v == QStringLiteral("DICM")                         ? QStringLiteral("NachrichtenZusatzDICM")
+            : v.startsWith(QStringLiteral("TS-"))                 ? QStringLiteral("NachrichtenZusatzQS")
                                                                   : QString();
         if (tabelle.isEmpty())
             return;
+        // The partners of the cut-off orders: the insurer group, the hospital group, and for
+        // the fax and mail messages their sender and receiver.
         db.ausführen(QStringLiteral("INSERT INTO \"") + tabelle
-                + QStringLiteral("\" (\"Nummer\", \"NachrichtNr\", \"LeistungsErbringerIK\", \"KrankenkassenIK\") "
-                                 "VALUES (?, ?, '260100035', '101000015')"),
+                + QStringLiteral("\" (\"Nummer\", \"NachrichtNr\", \"LeistungsErbringerIK\", \"KrankenkassenIK\", "
+                                 "\"IKKKG\", \"IKKrankenkassenGruppe\", \"KKGIK\", \"IKKHG\", \"AbsenderIK\", "
+                                 "\"EmpfängerIK\") VALUES (?, ?, '260100035', '101000015', '107299005', '107299005', "
+                                 "'107299005', '260100046', '260100013', '107299005')"),
             {qlonglong(db.neueNummer(tabelle)), qlonglong(nachricht)});
     };
     for (const auto& [name, segment] : verfahren) {
+        if (!mitReha && QByteArray(name) == "§301 Abs 4 SGB V")
+            continue;
         QSqlQuery v = db.ausführen(
             QStringLiteral(
                 "SELECT v.\"Nummer\", v.\"Name\" FROM \"NachrichtenTypVariante\" v JOIN \"GesetzesVorlage\" g ON "
@@ -81,10 +99,15 @@ void versandDemoFüllen(Datenbank& db)
                         qlonglong(z % 5 == 0 ? 2 : 0),
                         db.schreiben(Variant(false), Spaltentyp::Boolean)});
                 zusatz(name, nummer);
-                const Variant segmente(SafeArray::of({Variant::null(),
-                    Variant(SafeArray::of({Variant(QString::fromUtf8(segment.first)),
-                        Variant(QString::fromUtf8(segment.second)),
-                        Variant(QStringLiteral("1"))}))}));
+                // The segment has every element of its builder's layout (at least three).
+                std::vector<Variant> elemente {Variant(QString::fromUtf8(segment.first)),
+                    Variant(QString::fromUtf8(segment.second)),
+                    Variant(QStringLiteral("1"))};
+                if (const KatalogSegmentVariante* k
+                    = StrukturKatalog::instanz().variante(QString::fromUtf8(segment.first)))
+                    while (int(elemente.size()) < k->elemente)
+                        elemente.emplace_back(QString());
+                const Variant segmente(SafeArray::of({Variant::null(), Variant(SafeArray::of(std::move(elemente)))}));
                 const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
                 db.ausführen(
                     QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
@@ -93,6 +116,40 @@ void versandDemoFüllen(Datenbank& db)
             }
         }
     }
+    // The cut-off services of every procedure the dispatch log orders for.
+    for (const char* code : {"",
+             "_PKV",
+             "_DALE",
+             "_3014",
+             "_3014XML",
+             "_302",
+             "_300",
+             "_105",
+             "_105XML",
+             "_295",
+             "_ASV",
+             "_DICM",
+             "_EDIKUR",
+             "_FFX",
+             "_MMR",
+             "_115F",
+             "_KTS"})
+        for (const char* seite : {"KP", "IP"}) {
+            if (QByteArray(seite) == "IP" && QByteArray(code) == "_DALE")
+                continue; // the accident insurance has no cut-off towards the hospital side
+            const QString kennung
+                = QString::fromUtf8(seite) + QStringLiteral("_NACHRICHTEN_ABGRENZEN") + QString::fromUtf8(code);
+            if (db.ausführen(QStringLiteral("SELECT 1 FROM \"Service\" WHERE \"Kennung\" = ?"), {kennung}).next())
+                continue;
+            db.ausführen(
+                QStringLiteral("INSERT INTO \"Service\" (\"Nummer\", \"Kennung\", \"Bezeichnung\", \"Priorität\") "
+                               "VALUES (?, ?, ?, 4)"),
+                {qlonglong(db.neueNummer(QStringLiteral("Service"))),
+                    kennung,
+                    QStringLiteral("Nachrichten abgrenzen ") + QString::fromUtf8(code).mid(1)
+                        + (QByteArray(seite) == "KP" ? QStringLiteral(" (Kostenträger)")
+                                                     : QStringLiteral(" (Inhauspartner)"))});
+        }
     // The nursing-care messages in XML carry their supplement too.
     QSqlQuery xml = db.ausführen(
         QStringLiteral(

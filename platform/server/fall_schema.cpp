@@ -255,7 +255,9 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("EmpfängerIK"),
                 S("NameVersicherter"),
                 S("VornameVersicherter"),
-                A("Positionen")}};
+                A("Positionen"),
+                // The hospital group the cut-off orders of the hospital side go to.
+                S("IKKHG")}};
         z.kriterien = {
             K("RechnungsNr", "String", "Rechnungsnummer"), K("LeistungsErbringerIK", "String", "IKLeistungserbringer")};
         z.eintrag = QStringLiteral("{NachrichtNr}; {RechnungsNr}");

@@ -611,6 +611,16 @@ void TabellenObjekt::Delete(const Variant& nummer)
         nr = m_zeilen[m_pos][0].asLong();
     }
     zugriffPrüfen(nr);
+    // A message already handed to the insurer side stays: its sending is on record there.
+    if (m_klasse.tabelle == QLatin1String("Nachricht")) {
+        QSqlQuery s = db().ausführen(
+            QStringLiteral("SELECT \"NachrichtStatus\", \"Empfänger\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
+            {qlonglong(nr)});
+        if (s.next() && s.value(0).toString() == QLatin1String("S")
+            && (s.value(1).toString() == QLatin1String("KK") || s.value(1).toString() == QLatin1String("BS")))
+            serverFehler(
+                QStringLiteral("Bereits an den Kostenträger gesendete Nachrichten dürfen nicht gelöscht werden!"));
+    }
     QSqlQuery q = db().ausführen(
         QStringLiteral("DELETE FROM ") + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" WHERE \"Nummer\" = ?"),
         {qlonglong(nr)});

@@ -82,10 +82,17 @@ frmDialog::frmDialog(QWidget* parent)
     menüsBauen();
     verbinden();
     zeilenmenüBauen();
+    notizRahmenBauen();
+    markierungBauen();
     ausgabeBauen();
     texteBauen();
     schnittstelleBauen();
     löschenBauen();
+    prüfenBauen();
+    multikopieBauen();
+    fälleBauen();
+    abgleichBauen();
+    druckBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
     ui->cmbNachrichtengrenze->setListIndex(0);
@@ -496,6 +503,14 @@ void frmDialog::ObjektInitialisieren()
     const bool ändern = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern")));
     mnuLöschen->setVisible(ändern);
     mnuPrüfen->setVisible(ändern);
+    for (auto* o : optPrüfen)
+        o->setVisible(ändern);
+    if (mnuNeuPrüfen)
+        mnuNeuPrüfen->setEnabled(ändern);
+    if (mnuFälleNeuAufbauen)
+        mnuFälleNeuAufbauen->setEnabled(ändern);
+    if (mnuGedrucktZurücksetzen)
+        mnuGedrucktZurücksetzen->setVisible(ändern);
     const QString benutzer = text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
     mnuWartung->menuAction()->setVisible(benutzer.toUpper() == QLatin1String("WARTUNG"));
     // Mended: the cancellation follows the session's login or the server setting, not the user
@@ -898,7 +913,9 @@ void frmDialog::erweiterteSucheSetzen(bool an)
         ui->frmNachrichten->width(),
         ui->frmNachrichten->height() - plus);
     ui->grdNachrichten->resize(ui->grdNachrichten->width(), ui->grdNachrichten->height() - plus);
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->lstFelder, ui->lblPrüfung_4, ui->txtSelect, ui->txtWhere})
+    grdPrüfen->resize(grdPrüfen->width(), ui->grdNachrichten->height());
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->lstFelder, ui->lblPrüfung_4, ui->txtSelect, ui->txtWhere, optPrüfen[0], optPrüfen[1]})
         w->move(w->x(), w->y() - plus);
 }
 

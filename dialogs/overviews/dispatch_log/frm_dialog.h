@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/overviews/dispatch_log/multikopie.h"
 #include "dialogs/overviews/dispatch_log/versand_daten.h"
 #include "dialogs/overviews/dispatch_log/versand_suche.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
@@ -23,12 +24,16 @@ class QMenu;
 
 namespace platform::ui
 {
+class CheckBox;
 class ComboBox;
 class CommandButton;
 class Frame;
+class Grid;
 class Label;
+class OptionButton;
 class ProgressBar;
 class RichTextBox;
+class TextBox;
 } // namespace platform::ui
 
 namespace Ui
@@ -122,6 +127,14 @@ public:
     platform::ui::Frame* frmAuswahl = nullptr;
     platform::ui::Frame* frmAuswahl2 = nullptr;
 
+    // Note frame (frm_dialog_notiz.cpp).
+    /// "Nachricht Hinweis": the frame frmBearbeitungsStatus with the message's processing
+    /// status, note and system notes.
+    void NachrichtHinweisÖffnen(qint32 nummer);
+    /// 0 saves the note and status, 1 deletes the note after the question, 2 closes the frame.
+    void cmdBearbeitungsStatus_Click(int index);
+    platform::ui::Frame* frmBearbeitungsStatus = nullptr;
+
     // Result filter (frm_dialog_filter.cpp).
     /// Narrows the shown rows to those whose cell of the grid column contains the text
     /// ("enthält") or does not ("enthält nicht"; an empty text keeps the empty cells), or, with
@@ -142,10 +155,84 @@ public:
 
     /// "Anhalten" (status "G" for messages in "C", "E", "M", "R"; the processing status too
     /// when the user says so) or "Bearbeitet" (processing status 2) for the messages, by default
-    /// those of the shown rows; the count box; answers the number changed.
+    /// those of the row choice after its question; the count box; answers the number changed.
     qint32 SammelStatusSetzen(bool anhalten, QList<qint32> nummern = {});
 
-    /// Deletes the messages, by default those of the shown rows after the question: "L" ones
+    // Row choice of the bulk actions (frm_dialog_markierung.cpp).
+    /// The message numbers of the rows the choice "Alle"/"Markiert" stands for, after the
+    /// question "… " + verb + " werden?" (and the note); empty for No or no rows.
+    QList<qint32> NachrichtenAuswahlBestätigen(const QString& verb, const QString& hinweis = {});
+    /// Clears the marks: one marker row per grid row.
+    void MarkierungenZurücksetzen();
+    /// Marks a grid row, or clears its mark.
+    void MarkierungUmschalten(int zeile);
+    /// The caption of "Markiert": the marks, else the grid's selected rows.
+    void MarkierungAnzeigen();
+    qint32 MarkierteAnzahl() const { return m_markierteAnzahl; }
+    platform::ui::OptionButton* optPrüfen[2] = {nullptr, nullptr};
+    platform::ui::Grid* grdPrüfen = nullptr;
+
+    // Multi-copy (frm_dialog_multikopie.cpp).
+    /// "Mehrere Nachrichten": the panel frmMultikopie with the shown messages.
+    void MultikopieÖffnen();
+    void MultikopieListeAufbauen();
+    void MultikopieSeiteAnzeigen();
+    /// "&kopieren": copies the ticked entries with their changes; the number copied.
+    qint32 MultikopieKopieren();
+    QList<KopierEintrag>& KopierListe() { return m_kopierListe; }
+    qint32 KopierSeitenAnfang() const { return m_kopierSeitenAnfang; }
+    platform::ui::Frame* frmMultikopie = nullptr;
+    platform::ui::CheckBox* chkMultikopieAlle = nullptr;
+    platform::ui::CommandButton* cmdMultikopieZurück = nullptr;
+    platform::ui::CommandButton* cmdMultikopieWeiter = nullptr;
+    platform::ui::CommandButton* cmdMultikopieKopieren = nullptr;
+    struct MultikopieZeile
+    {
+        platform::ui::CheckBox* chk = nullptr;
+        platform::ui::Label* name = nullptr;
+        platform::ui::Label* ikLabel = nullptr;
+        platform::ui::TextBox* ik = nullptr;
+        platform::ui::TextBox* lfdNr = nullptr;
+        platform::ui::TextBox* vkz = nullptr;
+    };
+    MultikopieZeile m_multikopieZeilen[13];
+
+    // Overview print (frm_dialog_druck.cpp).
+    /// "Übersicht drucken": the shown grid on landscape pages of the printer (by default the
+    /// current one); false when nothing was printed.
+    bool ÜbersichtDrucken(const QString& drucker = {});
+    QAction* mnuÜbersichtDrucken = nullptr;
+
+    // Maintenance comparison (frm_dialog_abgleich.cpp).
+    /// "Nachrichten abgleichen": the messages of the two grid rows clicked last, compared; the
+    /// text shown, "" when refused.
+    QString NachrichtenpaarAbgleichen();
+    QAction* mnuAbgleichen = nullptr;
+
+    // Case rebuild (frm_dialog_faelle.cpp).
+    /// "Fälle neu aufbauen": every case of the found messages rebuilt by the server after the
+    /// question; answers the result box's text.
+    QString FälleNeuAufbauen();
+    QAction* mnuFälleNeuAufbauen = nullptr;
+    /// "Status Gedruckt zurücksetzen": the printed stamp of the shown messages cleared; the
+    /// number cleared.
+    qint32 GedrucktZurücksetzen();
+    QAction* mnuGedrucktZurücksetzen = nullptr;
+
+    // Re-check (frm_dialog_pruefen.cpp).
+    /// "&Prüfen": checks the messages, by default those of the row choice after its question;
+    /// answers the result box's text.
+    QString NachrichtenPrüfen(QList<qint32> nummern = {});
+    /// "Nachrichten prüfen (inkl abgegrenzte)": every shown result, cut-off ones too.
+    QString AngezeigteNachrichtenPrüfen();
+    /// "Nachrichten freigeben": "M" for the shown messages but deleted and condensed ones, then
+    /// the check when the user says so; answers the number released.
+    qint32 NachrichtenFreigeben();
+    QAction* mnuNeuPrüfen = nullptr;
+    QAction* mnuPrüfungÜbergehen = nullptr;
+    QAction* mnuFreigeben = nullptr;
+
+    /// Deletes the messages, by default those of the row choice after its question: "L" ones
     /// physically when the user confirms once per run, those sent to an insurer ("S" to "KK" or
     /// "BS") not at all, the others logically ("L"). Answers the result box's text.
     QString NachrichtenLöschen(QList<qint32> nummern = {});
@@ -269,6 +356,26 @@ private:
     QString einheitsTypListe(bool kk) const;
     void löschenBauen();
     void zeilenmenüSchließen();
+    void notizRahmenBauen();
+    void markierungBauen();
+    void prüfenBauen();
+    void multikopieBauen();
+    void fälleBauen();
+    void abgleichBauen();
+    void druckBauen();
+    int m_vorigeZeile = 0, m_aktuelleZeile = 0;
+    QList<KopierEintrag> m_kopierListe;
+    qint32 m_kopierSeitenAnfang = 1;
+    struct PrüfZähler
+    {
+        qint32 geprüft = 0, ok = 0, fehlerhaft = 0, ausgenommen = 0, übergangen = 0, fehlgeschlagen = 0;
+    };
+    /// Checks the messages one by one; the failures, each on a line of its own.
+    QString prüfLauf(const QList<qint32>& nummern, bool mitAbgegrenzten, bool übergehen, PrüfZähler& z);
+    void prüfErgebnisZeigen(const QString& fehlschläge, const PrüfZähler& z);
+    static QString ausnahmeHinweis(const PrüfZähler& z);
+    void markenSpalteZeigen(bool an);
+    qint32 m_markierteAnzahl = 0;
     bool nachrichtÄndernErlaubt(const QString& was);
     void nachrichtAnhalten(qint32 nummer);
     void nachrichtBearbeitet(qint32 nummer);
@@ -277,6 +384,24 @@ private:
     void fallKKÖffnen(qint32 nummer);
     void dateienÖffnen(bool kk);
     void zeileWechseln(int schritt);
+    // Cut-off orders (frm_dialog_abgrenzen.cpp).
+    enum class AbgrenzPartner {
+        Gruppe, ///< the insurer group
+        Kasse, ///< the insurer itself, where the supplement table names it
+        Partner, ///< the insurer group, or the hospital's sending group for an insurer installation
+        Haus, ///< the hospital
+        HausEinzeln ///< the hospital of one message
+    };
+    /// The cut-off entries 2, 3, 18, 19 and 20 of the row menu.
+    bool abgrenzen(int index, qint32 nummer, const platform::automation::Variant& zeile);
+    /// The procedure of a stored row's own message type; the chosen one when it is not known.
+    QString nachrichtVerfahren(const platform::automation::Variant& zeile) const;
+    QStringList abgrenzPartner(const Abgrenzregel& regel, const QList<qint32>& nummern, AbgrenzPartner art);
+    static QStringList listenTexte(const QList<qint32>& nummern);
+    /// The IK of the hospital group that sends for the hospital; "" for none.
+    static QString sendendeGruppe(const QString& krankenhausIK);
+    /// The numbers of the shown rows whose "Nach" column is one of the sides, up to the limit.
+    QList<qint32> abgrenzNummern(const QStringList& seiten, qint32 grenze);
     void nachrichtenExportieren();
 
     bool EreignisseAktiv = true;

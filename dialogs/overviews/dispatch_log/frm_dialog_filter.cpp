@@ -190,12 +190,13 @@ void frmDialog::zeilenZeigen(const QList<QStringList>& zeilen, const QList<Varia
 qint32 frmDialog::SammelStatusSetzen(bool anhalten, QList<qint32> nummern)
 {
     platform::ui::Grid* g = ui->grdNachrichten;
-    // Without a choice: the messages of the shown rows.
+    if (!nachrichtÄndernErlaubt(QStringLiteral("ändern")))
+        return 0;
+    // Without numbers: the rows of "Alle" or "Markiert", after the question.
     if (nummern.isEmpty())
-        for (int r = 1; r < g->Rows(); ++r)
-            if (const qint32 n = g->TextMatrix(r, g->Cols() - 1).toInt(); n > 0)
-                nummern << n;
-    if (nummern.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("ändern")))
+        nummern = NachrichtenAuswahlBestätigen(
+            anhalten ? QStringLiteral("angehalten") : QStringLiteral("auf bearbeitet gesetzt"));
+    if (nummern.isEmpty())
         return 0;
     const int zeile = g->Row();
     bool auchBearbeitet = !anhalten;

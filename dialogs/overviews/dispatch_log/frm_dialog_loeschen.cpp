@@ -21,17 +21,12 @@ void frmDialog::löschenBauen()
 QString frmDialog::NachrichtenLöschen(QList<qint32> nummern)
 {
     platform::ui::Grid* g = ui->grdNachrichten;
-    if (nummern.isEmpty()) {
-        // "Alle": the messages of the shown rows, after the question.
-        for (int r = 1; r < g->Rows(); ++r)
-            if (const qint32 n = g->TextMatrix(r, g->Cols() - 1).toInt(); n > 0)
-                nummern << n;
-        if (nummern.isEmpty()
-            || Meldung(QStringLiteral("Sollen alle Nachrichten gelöscht werden?"), Knöpfe::Frage | Knöpfe::JaNein)
-                != Antwort::Ja)
-            return {};
-    }
     if (!nachrichtÄndernErlaubt(QStringLiteral("löschen")))
+        return {};
+    // The rows of "Alle" or "Markiert", after the question.
+    if (nummern.isEmpty())
+        nummern = NachrichtenAuswahlBestätigen(QStringLiteral("gelöscht"));
+    if (nummern.isEmpty())
         return {};
     const int zeile = g->Row();
     qint32 physisch = 0, logisch = 0, nicht = 0;

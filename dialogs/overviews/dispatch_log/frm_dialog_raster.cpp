@@ -342,6 +342,8 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             g->setCol(1);
         }
         zeileDetails(1);
+        if (grdPrüfen)
+            MarkierungenZurücksetzen();
     }
     ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eingetragen ") + QString::number(j)
         + (j < anzahl ? QStringLiteral(" von ") + QString::number(anzahl) : QString()) + QStringLiteral(" -- Dauer: ")

@@ -15,10 +15,12 @@
 #include "platform/ui/maus_filter.h"
 #include "platform/ui/screen.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QDir>
 #include <QFont>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QStandardPaths>
 
 namespace versand
@@ -122,11 +124,21 @@ void frmDialog::ZeilenmenüZeigen()
     if (!frmAuswahl)
         return;
     // "Mehrere Nachrichten" copies only messages sent, not received ones.
-    if (auto* l = lblAuswahl(13))
-        l->setEnabled(mnuSenden->isChecked() && !mnuEmpfangen->isChecked());
-    const QRect g = ui->grdNachrichten->geometry();
+    if (auto* l = lblAuswahl(13)) {
+        const bool senden = mnuSenden->isChecked() && !mnuEmpfangen->isChecked();
+        if (senden)
+            l->setVisible(wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern"))));
+        l->setEnabled(senden);
+        l->setCaption(senden ? QStringLiteral("mehrere Nachrichten") : QStringLiteral("'Senden' erfordert"));
+        // The disabled caption stays readable on the grey label.
+        QPalette farben = l->palette();
+        farben.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x60, 0x60, 0x60));
+        l->setPalette(farben);
+    }
+    // The frame's bottom lies at the bottom of the message grid (in the form's coordinates).
+    const QRect g(ui->grdNachrichten->mapTo(ui->centralwidget, QPoint(0, 0)), ui->grdNachrichten->size());
     frmAuswahl->move(g.x() + std::max(0, (g.width() - frmAuswahl->width()) / 2),
-        g.y() + std::max(0, (g.height() - frmAuswahl->height()) / 2));
+        std::max(0, g.y() + g.height() - frmAuswahl->height()));
     frmAuswahl->show();
     frmAuswahl->raise();
 }
@@ -161,10 +173,28 @@ void frmDialog::lblAuswahl_Click(int index)
         case 1:
             Q_EMIT g->DblClick();
             break;
+        case 2:
+        case 3:
+        case 18:
+        case 19:
+        case 20:
+            abgrenzen(index, nummer, stored);
+            break;
         case 4:
         case 5:
             zeileWechseln(index == 4 ? -1 : 1);
             break;
+        case 13:
+            // Copies go out only: the entry acts while "Senden" alone is chosen.
+            if (!mnuSenden->isChecked() || mnuEmpfangen->isChecked())
+                return;
+            zeilenmenüSchließen();
+            MultikopieÖffnen();
+            return;
+        case 7:
+            zeilenmenüSchließen();
+            NachrichtHinweisÖffnen(nummer);
+            return;
         case 12:
         case 16: {
             const int spalte = g->Col();

@@ -223,6 +223,34 @@ QString SelectText(const std::vector<Spalte>& spalten)
     return t;
 }
 
+const Abgrenzregel* AbgrenzregelNamens(const QString& name)
+{
+    static const std::vector<Abgrenzregel> regeln = [] {
+        std::vector<Abgrenzregel> l;
+        const auto feld = [](const QString& w) { return w == QLatin1String("-") ? QString() : w; };
+        for (const auto& z : zeilen("abgrenzen.tsv")) {
+            Abgrenzregel r;
+            r.Name = z[QStringLiteral("Name")];
+            r.KP = feld(z[QStringLiteral("KP")]);
+            r.IP = feld(z[QStringLiteral("IP")]);
+            r.Familie = z[QStringLiteral("Familie")];
+            r.Tabelle = feld(z[QStringLiteral("Tabelle")]);
+            r.Gruppe = feld(z[QStringLiteral("Gruppe")]);
+            r.Kasse = feld(z[QStringLiteral("Kasse")]);
+            r.Haus = feld(z[QStringLiteral("Haus")]);
+            r.HausEins = feld(z[QStringLiteral("HausEins")]);
+            if (r.HausEins.isEmpty())
+                r.HausEins = r.Haus;
+            l.push_back(std::move(r));
+        }
+        return l;
+    }();
+    for (const Abgrenzregel& r : regeln)
+        if (r.Name == name)
+            return &r;
+    return nullptr;
+}
+
 const std::vector<Menülabel>& Zeilenmenü()
 {
     static const std::vector<Menülabel> menü = [] {

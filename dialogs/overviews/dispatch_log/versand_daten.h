@@ -80,6 +80,19 @@ struct Menülabel
 /// The labels of the row menu in the order of the table.
 const std::vector<Menülabel>& Zeilenmenü();
 
+/// The cut-off orders of a procedure: its service keys and where a message's partners are.
+struct Abgrenzregel
+{
+    QString Name;
+    QString KP; ///< service key of the external order ("" for none)
+    QString IP; ///< service key of the internal order ("" for none)
+    QString Familie; ///< fall, zusatz or datei
+    QString Tabelle; ///< supplement table
+    QString Gruppe, Kasse, Haus, HausEins; ///< its IK fields ("" for none)
+};
+/// The cut-off rule of the procedure with this key; nullptr for a procedure without one.
+const Abgrenzregel* AbgrenzregelNamens(const QString& name);
+
 /// The 21 procedures in the order of the procedure list.
 const std::vector<Verfahren>& Verfahrensliste();
 /// The procedure with this key; nullptr for none.

@@ -1623,7 +1623,7 @@ QString frmDialog::mnuPrüfen_Click()
         try {
             // Cut-off messages are checked too, but a check releases none for another cut-off.
             rückgabe = framework::message::DokumentationDialog::NachrichtNeuPrüfen(
-                zeilen[std::size_t(j - 1)].nummer, fehler, ausgenommen, true, false, false, true);
+                zeilen[std::size_t(j - 1)].nummer, fehler, ausgenommen, true, false, false, nullptr, true);
         } catch (const AutomationError& f) {
             rückgabe = S("Prüfung: ") + f.description();
         }

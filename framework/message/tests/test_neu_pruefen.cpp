@@ -28,7 +28,7 @@ protected:
     Ergebnis prüfen(qint32 nr, bool s = false, bool übergehen = false, bool sBehalten = false)
     {
         Ergebnis e;
-        e.antwort = Dok::NachrichtNeuPrüfen(nr, e.fehler, e.ausgenommen, s, false, übergehen, sBehalten);
+        e.antwort = Dok::NachrichtNeuPrüfen(nr, e.fehler, e.ausgenommen, s, false, übergehen, nullptr, sBehalten);
         return e;
     }
     static QString element(const Variant& segmente, qint32 segment, qint32 i)

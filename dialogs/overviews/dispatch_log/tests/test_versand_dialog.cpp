@@ -97,7 +97,8 @@ TEST_F(Versandprotokoll, JedesVerfahrenSuchtUndFuellt)
             EXPECT_NE(status.size(), 1) << v.toStdString() << " " << status.toStdString();
         }
     }
-    EXPECT_GE(mitNachrichten, 11) << ohne.join(QStringLiteral(", ")).toStdString();
+    // The demo holds messages of every offered procedure.
+    EXPECT_EQ(mitNachrichten, verfahren.size()) << ohne.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(Versandprotokoll, StartparameterZeigtNummernUndVerfahren)
@@ -613,6 +614,12 @@ TEST_F(Versandprotokoll, Bildschirmfoto)
     bild(QStringLiteral("dispatch_log"));
     form->ZeilenmenüZeigen();
     bild(QStringLiteral("dispatch_log_zeilenmenue"));
+    form->frmAuswahl->hide();
+    form->NachrichtHinweisÖffnen(zelle(1, ui->grdNachrichten->Cols() - 1).toInt());
+    bild(QStringLiteral("dispatch_log_notiz"));
+    form->frmBearbeitungsStatus->hide();
+    form->MultikopieÖffnen();
+    bild(QStringLiteral("dispatch_log_multikopie"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch log's rules without a form: the data tables, the statement text and the
 // conditions of the form search and the number search.
+#include "dialogs/overviews/dispatch_log/multikopie.h"
 #include "dialogs/overviews/dispatch_log/versand_daten.h"
 #include "dialogs/overviews/dispatch_log/versand_suche.h"
 #include "platform/automation/automation_error.h"
@@ -282,4 +283,45 @@ TEST(VersandSuche, NummernsucheUndPruefungen)
     const Nummernsuche auf = NummernSuche(grund(), QStringLiteral("('A1 2', O'B)''"), true);
     EXPECT_TRUE(auf.C.contains("FKH.FallNrKH IN ('A12', 'OB')")) << auf.C.toStdString();
     EXPECT_TRUE(auf.prüfung.isEmpty());
+}
+
+TEST(Multikopie, EingabenUndAenderungen)
+{
+    struct Fall
+    {
+        const char* eingabe;
+        const char* vkz;
+        const char* lfdNr;
+        const char* ik;
+    };
+    const Fall fälle[] = {
+        {"1", "01", "01", "1"},
+        {"12", "12", "12", "12"},
+        {"7", "07", "07", "7"},
+        {"x", "10", "01", ""},
+        {"", "10", "01", ""},
+        {"12345678X", "10", "01", ""},
+    };
+    for (const Fall& f : fälle) {
+        EXPECT_EQ(versand::VKZAusEingabe(QString::fromUtf8(f.eingabe)), f.vkz) << f.eingabe;
+        EXPECT_EQ(versand::LfdNrAusEingabe(QString::fromUtf8(f.eingabe)), f.lfdNr) << f.eingabe;
+        EXPECT_EQ(versand::IKAusEingabe(QString::fromUtf8(f.eingabe)), f.ik) << f.eingabe;
+    }
+    versand::KopierEintrag e;
+    e.lfdNr = QStringLiteral("02");
+    e.vkz = QStringLiteral("11");
+    e.empfängerIK = QStringLiteral("101000015; Musterkasse");
+    e.beschreibung = QStringLiteral("101000015; Musterkasse - 4711 -> Max; Muster");
+    const auto a302 = versand::KopierÄnderungen(QStringLiteral("§302 SGB V"), e);
+    ASSERT_EQ(a302.size(), 4u);
+    // The IK elements of the function segment get the receiver IK, not the description.
+    EXPECT_EQ(a302[0].wert, "101000015");
+    EXPECT_EQ(a302[1].wert, "101000015");
+    EXPECT_EQ(a302[2].wert, "11");
+    EXPECT_EQ(a302[3].schlüssel, "6INV2");
+    const auto a301 = versand::KopierÄnderungen(QStringLiteral("§301 Abs 1 SGB V"), e);
+    ASSERT_EQ(a301.size(), 3u);
+    EXPECT_EQ(a301[0].position, 3);
+    EXPECT_EQ(a301[2].wert, "101000015");
+    EXPECT_TRUE(versand::KopierÄnderungen(QStringLiteral("TS-FFX"), e).empty());
 }

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dispatch log's re-check against the stand-in in this process, offscreen: "&Prüfen" over 500
+// shown §301 messages beside the same 500 reads, application procedures, pre-checks and writes
+// made directly.
+#include "ui_frm_dialog.h"
+
+#include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
+#include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/automation/object.h"
+#include "platform/automation/safe_array.h"
+#include "platform/server/server.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/text_viewer.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace platform::automation;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+
+namespace
+{
+
+constexpr int Nachrichten = 500;
+
+struct Aufbau
+{
+    QTemporaryDir ordner;
+    versand::frmDialog* form = nullptr;
+    QList<qint32> nummern;
+
+    Aufbau()
+    {
+        platform::ui::setTextHandler([](const QString&, const QString&) {});
+        platform::server::ServerOptionen o;
+        o.datenOrdner = ordner.filePath(QStringLiteral("server"));
+        o.kennwortRunden = 1000;
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+        platform::server::Server::starten(o);
+        D::ZustandZurücksetzen();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen([] { return false; });
+        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+        framework::dialog::MeldungsFunktionSetzen(
+            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+        platform::ui::deutscheOberflaecheLaden();
+        form = laden();
+        // The newest 500 §301 messages of the demo, shown as the page to check.
+        form->ui->txtTag_0->setText(QStringLiteral("01.01.2000 00:00"));
+        form->ui->txtTag_1->setText(QStringLiteral("31.12.2099 23:59"));
+        form->ui->chkBearbeiteteNachrichten_2->setValue(1);
+        form->NachrichtengrenzeSetzen(1000);
+        form->cmdSuchen_Click();
+        nummern = form->Suchergebnis().mid(0, Nachrichten);
+    }
+    ~Aufbau()
+    {
+        platform::ui::Unload(form);
+        framework::dialog::MeldungsFunktionSetzen({});
+        dialogtest::LocalSession::abmelden();
+        V::SteuerungZurücksetzen();
+        D::EinzelInstanzFreigeben();
+        D::ZustandZurücksetzen();
+        platform::server::Server::beenden();
+    }
+    static versand::frmDialog* laden()
+    {
+        auto* f = new versand::frmDialog();
+        platform::ui::Load(f);
+        f->show();
+        QCoreApplication::processEvents();
+        return f;
+    }
+};
+
+std::unique_ptr<Aufbau> laufend;
+
+Aufbau& aufbau()
+{
+    if (!laufend)
+        laufend = std::make_unique<Aufbau>();
+    return *laufend;
+}
+
+/// "&Prüfen" over the 500 messages, with its boxes answered and the page refreshed.
+void Pruefen(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    for (auto _ : state) {
+        const QString ergebnis = a.form->NachrichtenPrüfen(a.nummern);
+        if (!ergebnis.startsWith(QStringLiteral("Geprüfte Nachrichten Anzahl: 500"))) {
+            state.SkipWithError("Die Prüfung lief nicht über alle Nachrichten.");
+            break;
+        }
+    }
+}
+BENCHMARK(Pruefen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+/// The reference: per message the read, the application procedure, the pre-check and the write,
+/// called directly.
+void DirekteAufrufe(benchmark::State& state)
+{
+    Aufbau& a = aufbau();
+    const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    const auto feld = [](const Args& args, const char* name) {
+        for (const auto& n : args.named)
+            if (n.name == QLatin1String(name))
+                return n.value;
+        return Variant();
+    };
+    for (auto _ : state)
+        for (qint32 nummer : a.nummern) {
+            Args lesen;
+            lesen.name(QStringLiteral("Nummer"), Variant(nummer));
+            for (const char* n : {"NachrichtenTypVariante",
+                     "Empfänger",
+                     "Herkunft",
+                     "NachrichtStatus",
+                     "FallNr",
+                     "FallNrKK",
+                     "FallNrBST",
+                     "NachrichtDatum",
+                     "TestNachricht",
+                     "LevelQuittung",
+                     "Fehler",
+                     "Segmente"})
+                lesen.name(QString::fromUtf8(n), Variant(), true);
+            invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, lesen);
+            const Variant typ = feld(lesen, "NachrichtenTypVariante");
+            const Variant zeile = framework::dialog::DialogStrukturTabellen::NachrichtenTypVarianteHolen(typ);
+            SafeArray kopf(0, 18);
+            kopf(1) = Variant(nummer);
+            kopf(2) = feld(lesen, "Empfänger");
+            kopf(3) = zeile.isArray() ? zeile.asArray().at(1) : Variant(QString());
+            kopf(4) = feld(lesen, "FallNr");
+            kopf(5) = feld(lesen, "FallNrKK");
+            kopf(6) = feld(lesen, "NachrichtStatus");
+            kopf(7) = feld(lesen, "NachrichtDatum");
+            kopf(8) = feld(lesen, "TestNachricht");
+            kopf(9) = feld(lesen, "Herkunft");
+            kopf(10) = feld(lesen, "FallNrBST");
+            kopf(11) = feld(lesen, "LevelQuittung");
+            Args fach {Variant(kopf), feld(lesen, "Segmente"), Variant(0)};
+            fach.markByRef(0);
+            fach.markByRef(1);
+            invoke(nachricht, QStringLiteral("Fachverfahren"), InvokeKind::Method, fach);
+            Args vor {fach.positional[0], fach.positional[1], Variant(), Variant(true)};
+            for (size_t i = 0; i < 4; ++i)
+                vor.markByRef(i);
+            invoke(nachricht, QStringLiteral("Vorprüfung"), InvokeKind::Method, vor);
+            Args schreiben;
+            schreiben.name(QStringLiteral("Nummer"), Variant(nummer))
+                .name(QStringLiteral("NachrichtenTypVariante"), typ)
+                .name(QStringLiteral("NachrichtStatus"), Variant(QStringLiteral("C")))
+                .name(QStringLiteral("Segmente"), fach.positional[1])
+                .name(QStringLiteral("Fehler"),
+                    vor.positional[2].isArray() ? vor.positional[2] : Variant(SafeArray(1, 0)));
+            invoke(nachricht, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, schreiben);
+        }
+}
+BENCHMARK(DirekteAufrufe)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return tessaro::bench::VergleichAusführen(
+        argc,
+        argv,
+        [] { laufend.reset(); },
+        [](tessaro::bench::MedianReporter& reporter) {
+            reporter.verhältnis("Pruefen",
+                "DirekteAufrufe",
+                "dispatch log re-check of 500 messages / the same server calls made directly",
+                1.5);
+        });
+}

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The note frame of the dispatch log: processing status, note text and system notes of the
+// message of the row menu, saved or deleted through the message list's note routines.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/text_box.h"
+
+namespace versand
+{
+
+namespace N = framework::messagelist::kalVORITesDialogNachrichten;
+
+void frmDialog::notizRahmenBauen()
+{
+    using platform::ui::CommandButton;
+    frmBearbeitungsStatus = new platform::ui::Frame(ui->centralwidget);
+    frmBearbeitungsStatus->setObjectName(QStringLiteral("frmBearbeitungsStatus"));
+    frmBearbeitungsStatus->setCaption(QStringLiteral("BearbeitungsStatus"));
+    frmBearbeitungsStatus->resize(425, 209);
+    auto* status = new platform::ui::ComboBox(frmBearbeitungsStatus);
+    status->setObjectName(QStringLiteral("cmbBearbeitungsStatus"));
+    status->setGeometry(10, 20, 250, 22);
+    auto* notiz = new platform::ui::TextBox(frmBearbeitungsStatus);
+    notiz->setObjectName(QStringLiteral("txtBearbeitungsStatus"));
+    notiz->setMultiLine(true);
+    notiz->setScrollBars(2);
+    notiz->setGeometry(10, 48, 405, 70);
+    auto* system = new platform::ui::TextBox(frmBearbeitungsStatus);
+    system->setObjectName(QStringLiteral("txtSystemMeldungen"));
+    system->setMultiLine(true);
+    system->setScrollBars(2);
+    system->setLocked(true);
+    system->setGeometry(10, 122, 405, 52);
+    const QStringList knöpfe {QStringLiteral("&Speichern"), QStringLiteral("&Löschen"), QStringLiteral("X")};
+    for (int i = 0; i < 3; ++i) {
+        auto* k = new CommandButton(frmBearbeitungsStatus);
+        k->setObjectName(QStringLiteral("cmdBearbeitungsStatus_") + QString::number(i));
+        k->setCaption(knöpfe[i]);
+        k->setGeometry(i == 2 ? 385 : 10 + 100 * i, 180, i == 2 ? 30 : 90, 22);
+        connect(k, &CommandButton::Click, this, [this, i] { cmdBearbeitungsStatus_Click(i); });
+    }
+    frmBearbeitungsStatus->setAutoFillBackground(true);
+    frmBearbeitungsStatus->hide();
+}
+
+void frmDialog::NachrichtHinweisÖffnen(qint32 nummer)
+{
+    if (nummer < 1 || !frmBearbeitungsStatus)
+        return;
+    N::HinweisNachrichtNummer = nummer;
+    const Variant felder = platform::automation::callMethod(nachrichtObjekt(),
+        QStringLiteral("FelderLesen"),
+        {Variant(SafeArray::of({Variant::missing(),
+             Variant(QStringLiteral("BearbeitungsStatus")),
+             Variant(QStringLiteral("HnweisText")),
+             Variant(QStringLiteral("SystemHinweis"))})),
+            Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer))});
+    N::HinweisBearbeitungsStatus = qint16(zahlVon(element(felder, 1)));
+    N::HinweisTextNummer = zahlVon(element(felder, 2));
+    N::SystemHinweisNummer = zahlVon(element(felder, 3));
+    N::BearbeitungsStatusAnzeigen();
+    const QRect g(ui->grdNachrichten->mapTo(ui->centralwidget, QPoint(0, 0)), ui->grdNachrichten->size());
+    frmBearbeitungsStatus->move(g.x() + std::max(0, (g.width() - frmBearbeitungsStatus->width()) / 2),
+        g.y() + std::max(0, (g.height() - frmBearbeitungsStatus->height()) / 2));
+    frmBearbeitungsStatus->show();
+    frmBearbeitungsStatus->raise();
+    // Enter in the note text no longer starts a search.
+    ui->cmdSuchen->setDefault(false);
+}
+
+void frmDialog::cmdBearbeitungsStatus_Click(int index)
+{
+    if (index != 2 && !nachrichtÄndernErlaubt(QStringLiteral("ändern")))
+        return;
+    try {
+        N::BearbeitungsStatusÄndern(qint16(index), nullptr, nullptr);
+    } catch (const platform::automation::AutomationError& fehler) {
+        Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
+        return;
+    }
+    // The marker column shows the note picture of the changed message.
+    if (index != 2 && !m_zeilenwerte.isEmpty())
+        NachrichtenEintragen(m_anzeigeVon, m_anzeigeBis);
+}
+
+} // namespace versand
