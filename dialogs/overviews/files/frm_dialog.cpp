@@ -236,6 +236,8 @@ void frmDialog::verbinden()
     connect(ui->mnuDruckstatus, &QAction::triggered, this, [this] { mnuDruckstatus_Click(); });
     for (auto [i, knopf] : {std::pair {0, ui->cmdFehlnachrichtenEinlesen_0}, {1, ui->cmdFehlnachrichtenEinlesen_1}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdFehlnachrichtenEinlesen_Click(i); });
+    seitenBauen();
+    grenzeBauen();
     zeilenMenüBauen();
     for (auto [i, knopf] :
         {std::pair {0, ui->cmdTreffer_0}, {1, ui->cmdTreffer_1}, {2, ui->cmdTreffer_2}, {3, ui->cmdTreffer_3}})
@@ -388,6 +390,11 @@ void frmDialog::rechteAnwenden(bool mitDritterRegel)
                  ui->cmdKopieren,
                  ui->frmSicherung})
             w->setVisible(false);
+        for (int i : {0, 7})
+            if (m_auswahl.contains(i))
+                m_auswahl[i]->setVisible(false);
+        if (!m_optionen.isEmpty())
+            m_optionen[0]->setVisible(false);
         for (const char* knopf : {"Anlegen", "Ändern", "Löschen", "Drucken", "Export", "Rückgängig", "Prüfen"})
             if (auto* b = ui->ToolObjekt->Buttons(QString::fromUtf8(knopf)))
                 b->setVisible(false);

@@ -203,6 +203,16 @@ void frmDialog::ObjektLesen()
     bFormLoad = false;
     m_nachrichtenGeladen = false;
     m_fehlerGeladen = false;
+    // The overview of the previous file goes, with its filter backup and notes.
+    m_nachrichtenZeilen = Variant();
+    m_fehlerZeilen = Variant();
+    m_sicherungZeilen = Variant();
+    m_sicherungFehlerTexte = Variant();
+    m_fehlerTexte = Variant();
+    m_notizenListe[0] = Variant();
+    m_notizenListe[1] = Variant();
+    NachrichtenSeiteAnzeigen(1);
+    FehlerSeiteAnzeigen(1);
     for (QWidget* w : std::initializer_list<QWidget*> {ui->shpOffenerSendeAuftrag,
              ui->lblAnzeige_49,
              ui->cmdWiederherstellen,
@@ -402,6 +412,20 @@ void frmDialog::ObjektLesen()
         ui->txtÜbertragung_8->setText(text(
             element(T::GesetzesVorlageHolen(Variant(int(zahlVon(w.value(QStringLiteral("Gesetzesvorlage")))))), 1)));
         ui->txtÜbertragung_9->setText(typName);
+        // The row menu opens the billing of billing files, else the case.
+        {
+            static const QStringList abrechnung {QStringLiteral("§302 SGB V"),
+                QStringLiteral("§300 SGB V"),
+                QStringLiteral("§105 SGB XI"),
+                QStringLiteral("ASV_TA2a"),
+                QStringLiteral("DICM")};
+            static const QStringList abrechnungsTypen {
+                QStringLiteral("DateiKK-302"), QStringLiteral("DateiKK-105"), QStringLiteral("DateiKK-300")};
+            const bool abr = abrechnung.contains(ui->txtÜbertragung_8->Text())
+                || (m_richtung == QLatin1String("S") && abrechnungsTypen.contains(typName));
+            if (m_auswahl.contains(10))
+                m_auswahl[10]->setCaption(abr ? QStringLiteral("Abrechnung öffnen") : QStringLiteral("Fall öffnen"));
+        }
 
         if (!m_inhaus) {
             const qint32 zertifikat = m_verschlüssler > 0 ? m_verschlüssler
