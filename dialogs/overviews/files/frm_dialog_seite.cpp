@@ -89,6 +89,7 @@ void frmDialog::seitenBauen()
             auto* licht = new platform::ui::Shape(seite);
             licht->setObjectName(arrayElementName(namen[g][1], i));
             licht->setShape(3);
+            licht->setFillStyle(0);
             licht->setGeometry(r.x() + 38, r.y(), 12, 12);
             auto* notiz = new platform::ui::Label(seite);
             notiz->setObjectName(arrayElementName(namen[g][2], i));

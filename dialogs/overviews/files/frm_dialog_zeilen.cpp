@@ -30,12 +30,6 @@ using platform::automation::callMethod;
 namespace
 {
 
-/// A side code of an overview row; "KL" is read as "KH".
-QString seite(const Variant& wert)
-{
-    const QString t = text(wert).trimmed().toUpper();
-    return t == QLatin1String("KL") ? QStringLiteral("KH") : t;
-}
 
 /// The entries the menu offers, by their index.
 const std::pair<int, const char*> Einträge[] = {{0, "Nachricht kopieren"},
@@ -167,11 +161,10 @@ void frmDialog::lblAuswahl_Click(int index)
     switch (index) {
     case 0: {
         // Faulty messages from the insurer are corrected from the last outgoing message.
-        const QString typ = text(element(zeile, 4));
-        const QString art = typ.mid(3, 3);
-        if (!FehlerZeilenText(ui->grdNachrichten->Row()).isEmpty() && art != QLatin1String("_KV")
-            && art != QLatin1String("_RV") && seite(element(zeile, 12)) == QLatin1String("KH")
-            && seite(element(zeile, 11)) == QLatin1String("KK")) {
+        if (KopieVerweigert(text(element(zeile, 4)),
+                text(element(zeile, 11)),
+                text(element(zeile, 12)),
+                FehlerZeilenText(ui->grdNachrichten->Row()))) {
             Meldung(QStringLiteral("Fehlerhafte Meldungen vom Kostenträger können nicht kopiert werden. Zur Korrektur "
                                    "kopieren Sie bitte die letzte ausgehende Meldung!"));
             break;

@@ -10,6 +10,13 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/text_box.h"
 #include "platform/ui/text_viewer.h"
 #include "platform/ui/uebersetzung.h"
 
@@ -398,6 +405,143 @@ TEST_F(Kasse, GefundeneNachrichtenAlleOderVonBis)
     ui->sstObjekt->setTab(0);
     ui->sstObjekt->setTab(5);
     EXPECT_EQ(ui->grdNachrichten->Rows() - 1, 5);
+}
+
+TEST_F(Kasse, SeiteMarkenFilterSortierenUndLoeschen)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    const auto zeilen = [this] { return form->ÜbersichtsZeilen().asArray(); };
+    const int n = zeilen().upperBound();
+    ASSERT_GE(n, 3);
+    // One light, arrow and mark box beside each row; the page is shorter than the grid's rows.
+    for (int s = 0; s < form->ZeilenJeSeite(0); ++s) {
+        auto* marke = form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_%1").arg(s));
+        auto* licht = form->findChild<platform::ui::Shape*>(QStringLiteral("shpNachricht_%1").arg(s));
+        ASSERT_TRUE(marke && licht);
+        EXPECT_EQ(marke->isVisibleTo(form), s < n) << s;
+        if (s < n) {
+            EXPECT_EQ(licht->FillColor(), platform::automation::toLong(zeilen().at(s + 1).asArray().at(16))) << s;
+        }
+    }
+    EXPECT_FALSE(form->SeitenLeiste(0)->isVisibleTo(form));
+    // A mark box writes the mark into the row beside it.
+    auto* marke1 = form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_1"));
+    marke1->setValue(1);
+    EXPECT_EQ(platform::automation::toLong(zeilen().at(2).asArray().at(13)), 1);
+
+    // The filter: the faulty rows, then (right button) the positive ones, each from all rows.
+    int rot = 0, grün = 0;
+    for (int r = 1; r <= n; ++r) {
+        const auto f = platform::automation::toText(zeilen().at(r).asArray().at(16));
+        rot += f == QLatin1String("255");
+        grün += f == QLatin1String("65280");
+    }
+    ASSERT_GT(rot, 0);
+    ASSERT_GT(grün, 0);
+    auto* filter = form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdOptionen_1"));
+    ASSERT_TRUE(filter);
+    form->cmdOptionen_Click(1);
+    EXPECT_EQ(zeilen().upperBound(), rot);
+    form->cmdOptionen_MouseDown(1, 2);
+    EXPECT_EQ(filter->Caption(), "Positive");
+    form->cmdOptionen_Click(1);
+    EXPECT_EQ(zeilen().upperBound(), grün);
+    // "Alle anzeigen" shows the whole file again.
+    ui->cmdTreffer_0->click();
+    ASSERT_EQ(zeilen().upperBound(), n);
+
+    // Sorting by the date column orders the rows by its text; rows and grid stay together.
+    ui->grdNachrichten->setCol(8);
+    form->lblAuswahl_Click(12);
+    QStringList daten;
+    for (int r = 1; r <= n; ++r) {
+        daten << ui->grdNachrichten->TextMatrix(r, 8);
+        EXPECT_EQ(platform::automation::toText(zeilen().at(r).asArray().at(8)), ui->grdNachrichten->TextMatrix(r, 8));
+    }
+    QStringList sortiert = daten;
+    std::sort(sortiert.begin(), sortiert.end());
+    EXPECT_EQ(daten, sortiert);
+
+    // Deleting two marked messages of which one is cut off: one gets "L", one is counted.
+    const auto nummer = [&](int r) { return platform::automation::toLong(zeilen().at(r).asArray().at(17)); };
+    const qint32 a = nummer(1), b = nummer(2);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S' WHERE \"Nummer\" = ?"), {b});
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'O' WHERE \"Nummer\" = ?"), {a});
+    for (int s = 0; s < 2; ++s)
+        form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_%1").arg(s))->setValue(1);
+    antworten = {Antwort::Ja};
+    meldungen.clear();
+    form->lblAuswahl_Click(7);
+    EXPECT_EQ(meldungen,
+        (QStringList {"Sollen die markierten Nachrichten gelöscht werden?",
+            "Anzahl abgerenzter Nachrichten nicht gelöscht: 1"}));
+    const auto nachrichtStatus = [](qint32 nr) {
+        return wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nr});
+    };
+    EXPECT_EQ(nachrichtStatus(a), "L");
+    EXPECT_EQ(nachrichtStatus(b), "S");
+}
+
+TEST_F(Kasse, AsvKasseAbgrenzenMitGruppeAlsWert)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    const QString nummer = wert(QStringLiteral("SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"NachrichtenZusatzASV\" z "
+                                               "ON z.\"NachrichtNr\" = n.\"Nummer\" WHERE n.\"NachrichtenKennung\" = "
+                                               "'ASVREC' AND z.\"KKGIK\" <> '' ORDER BY n.\"Nummer\""));
+    ASSERT_FALSE(nummer.isEmpty());
+    const QString variante = wert(QStringLiteral("SELECT \"NachrichtenKennung\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
+        {nummer.toLongLong()});
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    SafeArray zeile(0, 19);
+    zeile(4) = Variant(variante);
+    zeile(10) = Variant(QString());
+    zeile(17) = Variant(nummer.toInt());
+    // A client entry whose IK holds a quote can never widen the order's selection.
+    ui->cmbKrankenhausGruppe->AddItem(QStringLiteral("260000017; Gruppe"));
+    ui->cmbKrankenhausGruppe->setListIndex(ui->cmbKrankenhausGruppe->ListCount() - 1);
+    ASSERT_EQ(form->KrankenhausGruppenIK(), "260000017");
+    ASSERT_TRUE(form->Abgrenzen(Variant(zeile), true));
+    const auto auftrag = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Auftrag"));
+    const Variant parameter = platform::automation::callMethod(auftrag,
+        QStringLiteral("FeldLesen"),
+        {Variant("Parameter"), Variant(QStringLiteral("WHERE Nummer > 0 ORDER BY Nummer DESC"))});
+    ASSERT_TRUE(parameter.isArray());
+    const Variant p = parameter.asArray().at(1);
+    EXPECT_EQ(platform::automation::toText(p.asArray().at(4)), "KrankenhausGruppeIK = '260000017'");
+    // Without a numeric client nothing selects the group.
+    ui->cmbKrankenhausGruppe->AddItem(QStringLiteral("26000'017 OR 1=1"));
+    ui->cmbKrankenhausGruppe->setListIndex(ui->cmbKrankenhausGruppe->ListCount() - 1);
+    EXPECT_EQ(form->KrankenhausGruppenIK(), QString());
+}
+
+TEST_F(Kasse, NachrichtengrenzeImRahmen)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    ui->mnuTrefferGrenze->trigger();
+    auto* rahmen = form->findChild<platform::ui::Frame*>(QStringLiteral("frmÜbersicht"));
+    auto* box = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtÜbersicht"));
+    ASSERT_TRUE(rahmen && box);
+    EXPECT_TRUE(rahmen->isVisibleTo(form));
+    EXPECT_EQ(box->Text(), QString::number(form->Nachrichtengrenze()));
+    bild(QStringLiteral("dateien_nachrichtengrenze"));
+    // 0 gives 15; a number is taken as it is.
+    for (const auto& [eingabe, grenze] : {std::pair {"0", 15}, {"", 15}, {"abc", 15}, {"30", 30}}) {
+        ui->mnuTrefferGrenze->trigger();
+        box->setText(QString::fromUtf8(eingabe));
+        form->cmdNachrichtenÜbersichtÜbernhemen_Click();
+        EXPECT_EQ(form->Nachrichtengrenze(), grenze) << eingabe;
+        EXPECT_EQ(ui->cmdTreffer_3->Caption(), QStringLiteral("Nachrichtengrenze (%1)").arg(grenze));
+        EXPECT_EQ(ui->mnuTrefferGrenze->text(), ui->cmdTreffer_3->Caption());
+        EXPECT_FALSE(rahmen->isVisibleTo(form));
+    }
 }
 
 TEST(DateienTexte, KopfUndEndeNachVorlage)
