@@ -22,6 +22,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/print/printers.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -147,6 +148,7 @@ frmDialog::frmDialog(QWidget* parent)
     setObjectName(QStringLiteral("frmDialog"));
     aufbauen();
     menüsBauen();
+    zeilenMenüBauen();
 }
 
 frmDialog::~frmDialog() = default;
@@ -284,7 +286,15 @@ void frmDialog::aufbauen()
     cmdNachrichtenLöschen = neu<CommandButton>(mitte, QStringLiteral("cmdNachrichtenLöschen"), 190, 592, 150, 28);
     cmdNachrichtenLöschen->setCaption(QStringLiteral("Nachrichten Löschen"));
     connect(cmdNachrichtenLöschen, &CommandButton::Click, this, [this] { NachrichtenLöschen(); });
-    lblExportPfad = neu<Label>(mitte, QStringLiteral("lblExportPfad"), 350, 598, 400, 18);
+    cmdListeBearbeitet = neu<CommandButton>(mitte, QStringLiteral("cmdListeBearbeitet"), 346, 592, 150, 28);
+    cmdListeBearbeitet->setCaption(QStringLiteral("&Fall ist bearbeitet"));
+    connect(cmdListeBearbeitet, &CommandButton::Click, this, [this] { FallBearbeitet(); });
+    cmbDrucker = neu<ComboBox>(mitte, QStringLiteral("cmbDrucker"), 502, 595, 140, 22);
+    cmbDrucker->setStyle(2);
+    cmdÜbersichtDrucken = neu<CommandButton>(mitte, QStringLiteral("cmdÜbersichtDrucken"), 646, 592, 108, 28);
+    cmdÜbersichtDrucken->setCaption(QStringLiteral("&Drucken"));
+    connect(cmdÜbersichtDrucken, &CommandButton::Click, this, [this] { ÜbersichtDrucken(); });
+    lblExportPfad = neu<Label>(mitte, QStringLiteral("lblExportPfad"), 34, 640, 836, 14);
     cmdExportStarten = neu<CommandButton>(mitte, QStringLiteral("cmdExportStarten"), 760, 592, 110, 28);
     cmdExportStarten->setCaption(QStringLiteral("&Exportieren"));
     connect(cmdExportStarten, &CommandButton::Click, this, [this] { Exportieren(); });
@@ -330,6 +340,11 @@ void frmDialog::menüsBauen()
     mnuStatusDrucken = umschalter("Nachrichten im Status 'D'rucken");
     mnuAngehalteneNachrichten = umschalter("Nachrichten im Status ange'H'alten");
     mnuGanzeListe = umschalter("Ganze Liste anzeigen");
+    optionen->addSeparator();
+    mnuNachrichtenFormulare = optionen->addAction(QStringLiteral("Nachrichtenformulare drucken"));
+    connect(mnuNachrichtenFormulare, &QAction::triggered, this, [this] { NachrichtenformulareDrucken(); });
+    mnuNeuPrüfen = optionen->addAction(QStringLiteral("Nachrichten neu prüfen"));
+    connect(mnuNeuPrüfen, &QAction::triggered, this, [this] { NeuPrüfen(); });
     optionen->addSeparator();
     mnuNeueListe = optionen->addAction(QStringLiteral("Neue Listen generieren"));
     connect(mnuNeueListe, &QAction::triggered, this, [this] { NeueListen(); });
@@ -417,12 +432,25 @@ void frmDialog::ObjektInitialisieren()
     MandantenFüllen();
     m_bereit = true;
     ListenDateienFüllen();
-    if (!recht("BerechtigungTerminÄndern"))
+    if (!recht("BerechtigungTerminÄndern")) {
         cmdNeueListen->hide();
+        for (int i : {5, 6, 7})
+            lblAuswahl[size_t(i)]->hide();
+    }
     if (!recht("BerechtigungNachrichtÄndern")) {
         cmdNachrichtenLöschen->hide();
         cmdNachrichtBearbeitet->hide();
+        cmdListeBearbeitet->hide();
     }
+    // The print needs a printer of the platform.
+    const QList<platform::print::PrinterInfo> drucker = platform::print::Printers();
+    cmbDrucker->Clear();
+    cmbDrucker->AddItem(QStringLiteral("<Standarddrucker>"));
+    for (const platform::print::PrinterInfo& p : drucker)
+        cmbDrucker->AddItem(p.DeviceName);
+    cmbDrucker->setListIndex(0);
+    cmbDrucker->setVisible(!drucker.isEmpty());
+    cmdÜbersichtDrucken->setVisible(!drucker.isEmpty());
 }
 
 bool frmDialog::VerfahrenWählen(const QString& name)
@@ -939,7 +967,7 @@ bool frmDialog::tasteAnnehmen(int taste)
         AlleMarkieren(false);
         return true;
     case Qt::Key_B:
-        NachrichtBearbeitet();
+        FallBearbeitet();
         return true;
     case Qt::Key_L:
         NachrichtenLöschen();
