@@ -271,7 +271,7 @@ bool frmDialog::Abgrenzen(const Variant& zeile, bool kasse)
         return false;
     }
     const Variant nachrichten
-        = wieKasse ? Variant::missing() : Variant(SafeArray::of({Variant(), Variant(int(nummer))}));
+        = wieKasse ? Variant::missing() : Variant(SafeArray::of({Variant(int(nummer))}, 1));
     if (wieKasse && verfahren == QLatin1String("ASV_TA2a")) {
         // The client's hospital group selects the messages; it reaches the order's condition as
         // a quoted value, never as condition text of its own.

@@ -89,7 +89,7 @@ SafeArray fallWerte()
 
 Variant einzeln(qint32 nummer)
 {
-    return Variant(SafeArray::of({Variant(), Variant(int(nummer))}));
+    return Variant(SafeArray::of({Variant(int(nummer))}, 1));
 }
 
 } // namespace
