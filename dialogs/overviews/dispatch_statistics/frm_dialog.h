@@ -34,6 +34,9 @@ namespace versandstatistik
 /// The dispatch statistics: the messages of one procedure read in during a period, counted by
 /// outcome and processing state, the errors of the faulty ones by frequency and the messages
 /// behind one error.
+/// The service key of the details list's cut-off by procedure; "" where none is ordered.
+QString AbgrenzDienst(const QString& verfahren);
+
 class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
 {
     Q_OBJECT
@@ -90,6 +93,14 @@ public:
     /// "Alle exportieren": every error line followed by its own messages; the path or "".
     QString AlleExportieren();
     QString ExportOrdner() const;
+
+    // The row menu of the details list.
+    void lblAuswahl_Click(int index);
+    void ZeilenMenüÖffnen(int x);
+    /// Re-checks every message of the details list; the summary shown.
+    QString NachrichtenNeuPrüfen();
+    platform::ui::Frame* frmAuswahl = nullptr;
+    platform::ui::Label* Auswahl(int index) const { return m_auswahl.value(index); }
     void setExportOrdner(const QString& ordner);
 
     platform::ui::Frame* fraObjekt = nullptr;
@@ -143,6 +154,9 @@ protected:
 
 private:
     void aufbauen();
+    void zeilenMenüBauen();
+    QHash<int, platform::ui::Label*> m_auswahl;
+    bool m_auswahlRechts = false;
     void menüsBauen();
     void vorsystemeLaden();
     void NachrichtenTypenLaden(const QString& name, qint32 nummer);

@@ -7,6 +7,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/server/server.h"
 #include "platform/ui/check_box.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -168,6 +171,43 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
     EXPECT_EQ(form->txtNachrichtenNummern->Text(), "(" + nummern.join(", ") + ")");
     EXPECT_EQ(form->grdNachrichten->TextMatrix(1, 1), nummern.first());
     bild("versandstatistik_details");
+
+    // The row menu: the right button over a row opens it; the steps wrap around and keep it open.
+    QMouseEvent rechts(QEvent::MouseButtonPress,
+        QPointF(30, 30),
+        form->grdNachrichten->viewport()->mapToGlobal(QPointF(30, 30)),
+        Qt::RightButton,
+        Qt::RightButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(form->grdNachrichten->viewport(), &rechts);
+    ASSERT_TRUE(form->frmAuswahl->isVisibleTo(form));
+    bild("versandstatistik_zeilenmenue");
+    const int letzte = form->grdNachrichten->Rows() - 1;
+    form->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(4);
+    EXPECT_EQ(form->grdNachrichten->Row(), letzte);
+    form->lblAuswahl_Click(5);
+    EXPECT_EQ(form->grdNachrichten->Row(), 1);
+    EXPECT_TRUE(form->frmAuswahl->isVisibleTo(form));
+    // The message form of the row; the menu closes.
+    form->lblAuswahl_Click(9);
+    EXPECT_FALSE(form->frmAuswahl->isVisibleTo(form));
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    ASSERT_FALSE(ausgaben.empty());
+    EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
+    EXPECT_EQ(platform::automation::toText(ausgaben.back().second.asArray().at(1)), nummern.first());
+    // The cut-off of a §301 message's insurer group: one order or none when the case has none.
+    const int aufträge = wert("SELECT COUNT(*) FROM \"Auftrag\"").toInt();
+    meldungen.clear();
+    form->lblAuswahl_Click(3);
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM \"Auftrag\"").toInt() - aufträge, int(meldungen.size()));
+    EXPECT_LE(meldungen.size(), 1);
+    // The re-check of every message of the list.
+    meldungen.clear();
+    const QString summe = form->NachrichtenNeuPrüfen();
+    EXPECT_TRUE(summe.startsWith(QStringLiteral("Es wurden %1 Nachrichten geprüft. Davon waren ").arg(nummern.size())))
+        << summe.toStdString();
+    EXPECT_EQ(meldungen.value(0), summe);
 
     QTemporaryDir ordner;
     form->setExportOrdner(ordner.path() + "/");
