@@ -2,7 +2,6 @@
 // The row menu of the details list: copy, open and cut off the row's message, step through the
 // rows, print the message form, and the re-check of every message of the list.
 #include "dialogs/overviews/dispatch_statistics/frm_dialog.h"
-
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -141,8 +140,8 @@ void frmDialog::lblAuswahl_Click(int index)
     switch (index) {
     case 0:
         if (nummer > 0
-            && Meldung(QStringLiteral("Möchten Sie vom Datensatz : ") + g->TextMatrix(r, SpalteTyp) + QStringLiteral("; ")
-                       + g->TextMatrix(r, 8) + QStringLiteral(" eine Kopie anlegen?"),
+            && Meldung(QStringLiteral("Möchten Sie vom Datensatz : ") + g->TextMatrix(r, SpalteTyp)
+                       + QStringLiteral("; ") + g->TextMatrix(r, 8) + QStringLiteral(" eine Kopie anlegen?"),
                    Knöpfe::JaNein)
                 == Antwort::Ja)
             N::NachrichtenKopieren(Variant(SafeArray::of({Variant(int(nummer))}, 1)));
@@ -244,14 +243,16 @@ QString frmDialog::NachrichtenNeuPrüfen()
             ++geprüft;
         }
     }
-    QString t = QStringLiteral("Es wurden ") + QString::number(geprüft) + QStringLiteral(" Nachrichten geprüft. Davon waren ")
-        + QString::number(ok) + QStringLiteral(" ok und ") + QString::number(fehlerhaft) + QStringLiteral(" fehlerhaft ! ");
+    QString t = QStringLiteral("Es wurden ") + QString::number(geprüft)
+        + QStringLiteral(" Nachrichten geprüft. Davon waren ") + QString::number(ok) + QStringLiteral(" ok und ")
+        + QString::number(fehlerhaft) + QStringLiteral(" fehlerhaft ! ");
     if (ausgenommen > 0)
         t += QStringLiteral("\r\n\r\nHinweis: ") + QString::number(ausgenommen)
             + QStringLiteral(" Nachrichten wurden von der Prüfung ausgenommen!");
     Meldung(t);
     if (fehlgeschlagen > 0)
-        Meldung(QString::number(fehlgeschlagen) + QStringLiteral(" Nachrichten konnten nicht geprüft werden!\r\n") + bericht,
+        Meldung(QString::number(fehlgeschlagen) + QStringLiteral(" Nachrichten konnten nicht geprüft werden!\r\n")
+                + bericht,
             Knöpfe::Ausrufezeichen);
     return t;
 }

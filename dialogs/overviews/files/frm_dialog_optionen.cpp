@@ -89,7 +89,7 @@ void frmDialog::cmdOptionen_MouseDown(int index, int knopf)
     if (index != 1 || knopf != 2)
         return;
     m_optionen[1]->setCaption(m_optionen[1]->Caption() == QLatin1String("Fehlerhafte") ? QStringLiteral("Positive")
-                                                                                        : QStringLiteral("Fehlerhafte"));
+                                                                                       : QStringLiteral("Fehlerhafte"));
 }
 
 void frmDialog::MarkierteNachrichtenLöschen()
@@ -114,11 +114,11 @@ void frmDialog::MarkierteNachrichtenLöschen()
             continue;
         const QString bedingung = QStringLiteral("Nummer = ") + D::SQLZahl(nummer);
         callMethod(nachricht, QStringLiteral("OpenRecordSet"), {Variant(bedingung)});
-        const QString status = text(callMethod(nachricht,
-                                        QStringLiteral("FeldLesen"),
-                                        {Variant(QStringLiteral("Nachrichtstatus")),
-                                            Variant(QStringLiteral("WHERE ") + bedingung)}))
-                                   .toUpper();
+        const QString status
+            = text(callMethod(nachricht,
+                       QStringLiteral("FeldLesen"),
+                       {Variant(QStringLiteral("Nachrichtstatus")), Variant(QStringLiteral("WHERE ") + bedingung)}))
+                  .toUpper();
         if (status == QLatin1String("S")) {
             ++abgegrenzt;
         } else if (status == QLatin1String("L")) {
@@ -276,13 +276,14 @@ void frmDialog::FallÖffnen()
     }
     if (text(element(zeile, 14)) == QLatin1String("V"))
         nummer = verdichtendeNachricht(nummer);
-    const qint32 fall = zahlVon(
-        feldLesen(QStringLiteral("Nachricht"), QStringLiteral("FallNr"), QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer)));
+    const qint32 fall = zahlVon(feldLesen(
+        QStringLiteral("Nachricht"), QStringLiteral("FallNr"), QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer)));
     if (fall == 0)
         return;
-    const QString ik = text(
-        feldLesen(QStringLiteral("FallKH"), QStringLiteral("IKKH"), QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fall)));
-    D::DialogAufrufen(QStringLiteral("FallKH"), 0, QStringLiteral("-P:-N") + ik + QStringLiteral("-F") + QString::number(fall));
+    const QString ik = text(feldLesen(
+        QStringLiteral("FallKH"), QStringLiteral("IKKH"), QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fall)));
+    D::DialogAufrufen(
+        QStringLiteral("FallKH"), 0, QStringLiteral("-P:-N") + ik + QStringLiteral("-F") + QString::number(fall));
 }
 
 void frmDialog::NachrichtenSortieren()
@@ -297,8 +298,8 @@ void frmDialog::NachrichtenSortieren()
     // The keys compare without case, so numbers and dates sort as text.
     auto ordnung = framework::base::Mapping::create();
     for (qint32 r = 1; r <= n; ++r)
-        ordnung->setItem(
-            text(element(zeilen.at(r), spalte)) + QStringLiteral("####") + text(element(zeilen.at(r), 0)), Variant(int(r)));
+        ordnung->setItem(text(element(zeilen.at(r), spalte)) + QStringLiteral("####") + text(element(zeilen.at(r), 0)),
+            Variant(int(r)));
     QList<qint32> folge;
     const qint32 cursor = ordnung->OpenCursor();
     for (ordnung->MoveFirst(cursor); !ordnung->atEOF(cursor); ordnung->MoveNext(cursor))

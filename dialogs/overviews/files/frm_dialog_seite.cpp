@@ -379,7 +379,8 @@ void frmDialog::grenzeBauen()
     verwerfen->setObjectName(QStringLiteral("cmdNachrichtenÜbersichtVerwerfen"));
     verwerfen->setCaption(QStringLiteral("X"));
     verwerfen->setGeometry(340, 96, 32, 24);
-    connect(übernehmen, &platform::ui::CommandButton::Click, this, [this] { cmdNachrichtenÜbersichtÜbernhemen_Click(); });
+    connect(
+        übernehmen, &platform::ui::CommandButton::Click, this, [this] { cmdNachrichtenÜbersichtÜbernhemen_Click(); });
     connect(verwerfen, &platform::ui::CommandButton::Click, this, [this] { m_grenzeRahmen->setVisible(false); });
     connect(m_grenzeText, &platform::ui::TextBox::KeyDown, this, [this](int& taste, int) {
         if (taste == platform::ui::KeyCode::Return) {

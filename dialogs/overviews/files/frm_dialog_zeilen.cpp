@@ -13,8 +13,8 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
-#include "platform/ui/grid.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/maus_filter.h"
 
@@ -29,7 +29,6 @@ using platform::automation::callMethod;
 
 namespace
 {
-
 
 /// The entries the menu offers, by their index.
 const std::pair<int, const char*> Einträge[] = {{0, "Nachricht kopieren"},
@@ -270,8 +269,7 @@ bool frmDialog::Abgrenzen(const Variant& zeile, bool kasse)
     } else {
         return false;
     }
-    const Variant nachrichten
-        = wieKasse ? Variant::missing() : Variant(SafeArray::of({Variant(int(nummer))}, 1));
+    const Variant nachrichten = wieKasse ? Variant::missing() : Variant(SafeArray::of({Variant(int(nummer))}, 1));
     if (wieKasse && verfahren == QLatin1String("ASV_TA2a")) {
         // The client's hospital group selects the messages; it reaches the order's condition as
         // a quoted value, never as condition text of its own.

@@ -3,7 +3,6 @@
 // closing of the insurer cases, the re-check of the shown messages with the repair of their
 // case dates, the message forms and the overview print.
 #include "dialogs/overviews/negative_list/frm_dialog.h"
-
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/base/mapping.h"
@@ -316,11 +315,11 @@ void frmDialog::NachrichtOderFallÖffnen(int zeile, bool fall)
     if (zeile < 1 || zeile > m_ansicht.zeilen.size())
         return;
     const Zeile& z = m_ansicht.zeilen.at(zeile - 1);
-    const qint32 fallNr = z.nummer > 0 ? zahlVon(callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
-                                                  QStringLiteral("FeldLesen"),
-                                                  {Variant(QStringLiteral("FallNr")),
-                                                      Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(z.nummer))}))
-                                           : 0;
+    const qint32 fallNr = z.nummer > 0
+        ? zahlVon(callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("FallNr")), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(z.nummer))}))
+        : 0;
     if (fallNr <= 0) {
         Meldung(QStringLiteral("Fall wurde nicht gefunden!!!"));
         return;
@@ -370,7 +369,8 @@ void frmDialog::AlleKassenAbgrenzen(int zeile)
         QStringList t;
         for (qint32 x : n)
             t << D::SQLZahl(x);
-        return QStringLiteral("IN (") + (t.isEmpty() ? QStringLiteral("0") : t.join(QStringLiteral(", "))) + QLatin1Char(')');
+        return QStringLiteral("IN (") + (t.isEmpty() ? QStringLiteral("0") : t.join(QStringLiteral(", ")))
+            + QLatin1Char(')');
     };
     const auto zeilenLesen = [](const QString& klasse, const QString& feld, const QString& bedingung) {
         QList<QString> werte;
@@ -385,14 +385,16 @@ void frmDialog::AlleKassenAbgrenzen(int zeile)
     QList<QString> gruppen;
     if (q.fall) {
         QList<qint32> fälle;
-        for (const QString& f :
-            zeilenLesen(QStringLiteral("Nachricht"), QStringLiteral("FallNrKK"), QStringLiteral("WHERE Nummer ") + inListe(nummern)))
+        for (const QString& f : zeilenLesen(QStringLiteral("Nachricht"),
+                 QStringLiteral("FallNrKK"),
+                 QStringLiteral("WHERE Nummer ") + inListe(nummern)))
             if (f.toInt() > 0)
                 fälle << f.toInt();
         if (fälle.isEmpty())
             return;
-        gruppen = zeilenLesen(
-            QStringLiteral("FallKK"), QStringLiteral("IKKrankenkassengruppe"), QStringLiteral("WHERE Nummer ") + inListe(fälle));
+        gruppen = zeilenLesen(QStringLiteral("FallKK"),
+            QStringLiteral("IKKrankenkassengruppe"),
+            QStringLiteral("WHERE Nummer ") + inListe(fälle));
     } else {
         gruppen = zeilenLesen(q.klasse, q.feld, QStringLiteral("WHERE NachrichtNr ") + inListe(nummern));
     }
@@ -402,7 +404,8 @@ void frmDialog::AlleKassenAbgrenzen(int zeile)
         if (g.isEmpty() || erledigt.contains(g))
             continue;
         erledigt.insert(g);
-        N::AbgrenzAuftragSchreiben(g, false, q.dienst, Variant::missing(), Variant(false), QString(), MandantBedingung());
+        N::AbgrenzAuftragSchreiben(
+            g, false, q.dienst, Variant::missing(), Variant(false), QString(), MandantBedingung());
         liste += g + QLatin1Char(' ')
             + text(callMethod(D::ServerObjektErzeugen(QStringLiteral("KrankenkassenGruppe"), Variant(true)),
                 QStringLiteral("FeldLesen"),
@@ -444,7 +447,8 @@ void frmDialog::FallBearbeitet()
                 continue;
             const qint32 fall = N::FallNummerLesen(nachricht, z.nummer, VerfahrenVonTyp(ZeilenTyp(r)));
             if (fall > 0) {
-                callMethod(fallKK, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(fall))});
+                callMethod(
+                    fallKK, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(fall))});
                 SafeArray werte = fallWerte();
                 werte(62) = Variant(true);
                 try {
@@ -457,13 +461,16 @@ void frmDialog::FallBearbeitet()
                 callMethod(fallKK, QStringLiteral("CloseRecordSet"));
             }
             const QString bedingung = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(z.nummer);
-            if (zahlVon(callMethod(nachricht, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Nummer")), Variant(bedingung)})) > 0
+            if (zahlVon(callMethod(
+                    nachricht, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Nummer")), Variant(bedingung)}))
+                    > 0
                 && zahlVon(callMethod(nachricht,
                        QStringLiteral("FeldLesen"),
                        {Variant(QStringLiteral("BearbeitungsStatus")), Variant(bedingung)}))
                     != 2) {
                 D::BearbeitungsStatusSetzen(z.nummer, 2);
-                D::SystemHinweisAnhängen(z.nummer, QStringLiteral("Bearbeitungsstatus geändert auf '2; Nachricht bearbeitet'."));
+                D::SystemHinweisAnhängen(
+                    z.nummer, QStringLiteral("Bearbeitungsstatus geändert auf '2; Nachricht bearbeitet'."));
             }
             lstBearbeitete->AddItem(QString::number(z.nummer));
         }
@@ -515,8 +522,12 @@ void frmDialog::NeuPrüfen()
                     const auto fallKH = D::ServerObjektErzeugen(QStringLiteral("FallKH"), Variant(true));
                     const QString b = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(h);
                     hausDaten.insert(h,
-                        {text(callMethod(fallKH, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("AufnahmeDatum")), Variant(b)})),
-                            text(callMethod(fallKH, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("EntlaßDatum")), Variant(b)}))});
+                        {text(callMethod(fallKH,
+                             QStringLiteral("FeldLesen"),
+                             {Variant(QStringLiteral("AufnahmeDatum")), Variant(b)})),
+                            text(callMethod(fallKH,
+                                QStringLiteral("FeldLesen"),
+                                {Variant(QStringLiteral("EntlaßDatum")), Variant(b)}))});
                 }
                 const auto [auf, ent] = hausDaten.value(h);
                 const bool aufDatum = K::IstDatum(Variant(auf));
@@ -524,12 +535,15 @@ void frmDialog::NeuPrüfen()
                 if (k > 0 && !fertig.contains(k) && (aufDatum || entDatum)) {
                     const Variant kk = callMethod(fallKK,
                         QStringLiteral("FelderLesen"),
-                        {Variant(SafeArray::of({Variant(QStringLiteral("AufnahmeDatum")), Variant(QStringLiteral("EntlaßDatum"))}, 1)),
+                        {Variant(SafeArray::of(
+                             {Variant(QStringLiteral("AufnahmeDatum")), Variant(QStringLiteral("EntlaßDatum"))}, 1)),
                             Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(k))});
                     const bool aufLeer = text(element(kk, 1)).trimmed().isEmpty();
                     const bool entLeer = text(element(kk, 2)).trimmed().isEmpty();
                     if ((aufLeer && aufDatum) || (entLeer && entDatum)) {
-                        callMethod(fallKK, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(k))});
+                        callMethod(fallKK,
+                            QStringLiteral("OpenRecordSet"),
+                            {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(k))});
                         SafeArray werte = fallWerte();
                         werte(35) = aufDatum ? Variant(auf) : Variant();
                         werte(36) = entDatum ? Variant(ent) : Variant();
@@ -552,14 +566,16 @@ void frmDialog::NeuPrüfen()
             }
             Variant fehler;
             bool aus = false;
-            const QString antwort = framework::message::DokumentationDialog::NachrichtNeuPrüfen(nummer, fehler, aus, false, true);
+            const QString antwort
+                = framework::message::DokumentationDialog::NachrichtNeuPrüfen(nummer, fehler, aus, false, true);
             if (!antwort.isEmpty()) {
                 bericht += QStringLiteral("\r\n") + antwort;
                 ++nichtPrüfbar;
             }
             if (aus)
                 ++ausgenommen;
-            else if (!fehler.isEmpty() && !(fehler.isArray() && fehler.asArray().upperBound() < fehler.asArray().lowerBound()))
+            else if (!fehler.isEmpty()
+                && !(fehler.isArray() && fehler.asArray().upperBound() < fehler.asArray().lowerBound()))
                 ++fehlerhaft;
             else
                 ++ok;
@@ -567,14 +583,16 @@ void frmDialog::NeuPrüfen()
         }
         prgFortschritt->setValue(prgFortschritt->Max());
     }
-    QString text = QStringLiteral("Es wurden ") + QString::number(geprüft) + QStringLiteral(" Nachrichten geprüft. Davon waren ")
-        + QString::number(ok) + QStringLiteral(" ok und ") + QString::number(fehlerhaft) + QStringLiteral(" fehlerhaft ! ");
+    QString text = QStringLiteral("Es wurden ") + QString::number(geprüft)
+        + QStringLiteral(" Nachrichten geprüft. Davon waren ") + QString::number(ok) + QStringLiteral(" ok und ")
+        + QString::number(fehlerhaft) + QStringLiteral(" fehlerhaft ! ");
     if (ausgenommen > 0)
         text += QStringLiteral("\r\n\r\nHinweis: ") + QString::number(ausgenommen)
             + QStringLiteral(" Nachrichten wurden von der Prüfung ausgenommen!");
     Meldung(text);
     if (!bericht.isEmpty())
-        Meldung(QString::number(nichtPrüfbar) + QStringLiteral(" Nachrichten konnten nicht geprüft werden!\r\n") + bericht,
+        Meldung(
+            QString::number(nichtPrüfbar) + QStringLiteral(" Nachrichten konnten nicht geprüft werden!\r\n") + bericht,
             Knöpfe::Ausrufezeichen);
 }
 
@@ -583,7 +601,9 @@ void frmDialog::FormulareDrucken(const QList<qint32>& nummern)
     std::vector<Variant> liste {Variant(SafeArray::of({Variant(windowTitle())}))};
     for (qint32 n : nummern)
         liste.emplace_back(int(n));
-    callMethod(D::Sitzung, QStringLiteral("DokumentAusgabe"), {Variant(QStringLiteral("Nachrichtenformulare")), Variant(SafeArray::of(std::move(liste)))});
+    callMethod(D::Sitzung,
+        QStringLiteral("DokumentAusgabe"),
+        {Variant(QStringLiteral("Nachrichtenformulare")), Variant(SafeArray::of(std::move(liste)))});
 }
 
 void frmDialog::NachrichtenformulareDrucken()

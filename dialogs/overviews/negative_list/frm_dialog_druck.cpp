@@ -3,7 +3,6 @@
 // landscape; rows with a patient and an admission number as case blocks of three lines, the
 // others as table lines in the grid's columns.
 #include "dialogs/overviews/negative_list/frm_dialog.h"
-
 #include "platform/print/printers.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
@@ -60,7 +59,8 @@ struct Druckseite
         p.setFontUnderline(false);
     }
 
-    void zeile(const QStringList& texte, double& y, bool fett, bool unterstrichen, double größe, const QList<double>& breiten)
+    void zeile(
+        const QStringList& texte, double& y, bool fett, bool unterstrichen, double größe, const QList<double>& breiten)
     {
         p.setFontSize(größe);
         p.setFontBold(fett);

@@ -22,8 +22,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QFile>
+#include <QMouseEvent>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>

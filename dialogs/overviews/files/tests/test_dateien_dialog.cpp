@@ -476,8 +476,8 @@ TEST_F(Kasse, SeiteMarkenFilterSortierenUndLoeschen)
     meldungen.clear();
     form->lblAuswahl_Click(7);
     EXPECT_EQ(meldungen,
-        (QStringList {"Sollen die markierten Nachrichten gelöscht werden?",
-            "Anzahl abgerenzter Nachrichten nicht gelöscht: 1"}));
+        (QStringList {
+            "Sollen die markierten Nachrichten gelöscht werden?", "Anzahl abgerenzter Nachrichten nicht gelöscht: 1"}));
     const auto nachrichtStatus = [](qint32 nr) {
         return wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nr});
     };
@@ -489,12 +489,13 @@ TEST_F(Kasse, AsvKasseAbgrenzenMitGruppeAlsWert)
 {
     öffnen(datei("TSL00102"));
     ASSERT_TRUE(form);
-    const QString nummer = wert(QStringLiteral("SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"NachrichtenZusatzASV\" z "
-                                               "ON z.\"NachrichtNr\" = n.\"Nummer\" WHERE n.\"NachrichtenKennung\" = "
-                                               "'ASVREC' AND z.\"KKGIK\" <> '' ORDER BY n.\"Nummer\""));
+    const QString nummer
+        = wert(QStringLiteral("SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"NachrichtenZusatzASV\" z "
+                              "ON z.\"NachrichtNr\" = n.\"Nummer\" WHERE n.\"NachrichtenKennung\" = "
+                              "'ASVREC' AND z.\"KKGIK\" <> '' ORDER BY n.\"Nummer\""));
     ASSERT_FALSE(nummer.isEmpty());
-    const QString variante = wert(QStringLiteral("SELECT \"NachrichtenKennung\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"),
-        {nummer.toLongLong()});
+    const QString variante = wert(
+        QStringLiteral("SELECT \"NachrichtenKennung\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nummer.toLongLong()});
     using platform::automation::SafeArray;
     using platform::automation::Variant;
     SafeArray zeile(0, 19);
