@@ -289,9 +289,9 @@ void frmDialog::aufbauen()
     cmdListeBearbeitet = neu<CommandButton>(mitte, QStringLiteral("cmdListeBearbeitet"), 346, 592, 150, 28);
     cmdListeBearbeitet->setCaption(QStringLiteral("&Fall ist bearbeitet"));
     connect(cmdListeBearbeitet, &CommandButton::Click, this, [this] { FallBearbeitet(); });
-    cmbDrucker = neu<ComboBox>(mitte, QStringLiteral("cmbDrucker"), 502, 595, 140, 22);
+    cmbDrucker = neu<ComboBox>(mitte, QStringLiteral("cmbDrucker"), 500, 595, 162, 22);
     cmbDrucker->setStyle(2);
-    cmdÜbersichtDrucken = neu<CommandButton>(mitte, QStringLiteral("cmdÜbersichtDrucken"), 646, 592, 108, 28);
+    cmdÜbersichtDrucken = neu<CommandButton>(mitte, QStringLiteral("cmdÜbersichtDrucken"), 666, 592, 88, 28);
     cmdÜbersichtDrucken->setCaption(QStringLiteral("&Drucken"));
     connect(cmdÜbersichtDrucken, &CommandButton::Click, this, [this] { ÜbersichtDrucken(); });
     lblExportPfad = neu<Label>(mitte, QStringLiteral("lblExportPfad"), 34, 640, 836, 14);

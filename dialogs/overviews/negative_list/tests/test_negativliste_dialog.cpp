@@ -15,6 +15,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -289,6 +291,16 @@ TEST_F(Negativliste, ZeilenmenueSortierenAbgrenzenUndFormular)
     const int n = int(form->AktuelleAnsicht().zeilen.size());
     ASSERT_GE(n, 3);
     platform::ui::Grid* g = form->grdNachrichten;
+    // The right button over a row opens the menu beside it.
+    QMouseEvent rechts(QEvent::MouseButtonPress,
+        QPointF(60, 30),
+        g->viewport()->mapToGlobal(QPointF(60, 30)),
+        Qt::RightButton,
+        Qt::RightButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(g->viewport(), &rechts);
+    ASSERT_TRUE(form->frmAuswahl->isVisibleTo(form));
+    bild("negativliste_zeilenmenue");
     const int spalte = 2;
     const auto spaltenText = [&] {
         QStringList t;
