@@ -260,6 +260,7 @@ private:
     void zeilenMenüBauen();
     void zeilenMenüÖffnen(int x);
     void seitenBauen();
+    void seiteBauen(int grid);
     void grenzeBauen();
     void seiteAnzeigen(int grid, int erste);
     void seitenBlättern(int grid);

@@ -56,6 +56,23 @@ platform::ui::Grid* frmDialog::seitenGrid(int grid) const
 
 void frmDialog::seitenBauen()
 {
+    // The error list's page is built on its first use, so that a start pays only for tab 5's.
+    seiteBauen(0);
+    m_notizRahmen = new platform::ui::Frame(ui->tabNachrichten);
+    m_notizRahmen->setObjectName(QStringLiteral("frmNotizNachricht"));
+    m_notizRahmen->setCaption(QStringLiteral("Notiz zur Nachricht"));
+    m_notizRahmen->setAutoFillBackground(true);
+    m_notizRahmen->setGeometry(300, 60, 360, 120);
+    m_notizRahmen->setVisible(false);
+    m_notizText = new platform::ui::Label(m_notizRahmen);
+    m_notizText->setObjectName(QStringLiteral("lblHinweisNachricht"));
+    m_notizText->setGeometry(8, 20, 344, 92);
+    m_notizText->setWordWrap(true);
+    m_notizText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void frmDialog::seiteBauen(int g)
+{
     const QString namen[2][4] = {{QStringLiteral("lblNachrichtRichtung"),
                                      QStringLiteral("shpNachricht"),
                                      QStringLiteral("imgNotizNachrichtVorhanden"),
@@ -64,7 +81,7 @@ void frmDialog::seitenBauen()
             QStringLiteral("shpFehler"),
             QStringLiteral("imgNotizFehlerVorhanden"),
             QStringLiteral("imgNotizFehlerNichtVorhanden")}};
-    for (int g = 0; g < 2; ++g) {
+    {
         platform::ui::Grid* grid = seitenGrid(g);
         QWidget* seite = grid->parentWidget();
         Seite& s = m_seite[g];
@@ -143,26 +160,18 @@ void frmDialog::seitenBauen()
             seiteAnzeigen(g, grid->TopRow());
         });
     }
-    m_notizRahmen = new platform::ui::Frame(ui->tabNachrichten);
-    m_notizRahmen->setObjectName(QStringLiteral("frmNotizNachricht"));
-    m_notizRahmen->setCaption(QStringLiteral("Notiz zur Nachricht"));
-    m_notizRahmen->setAutoFillBackground(true);
-    m_notizRahmen->setGeometry(300, 60, 360, 120);
-    m_notizRahmen->setVisible(false);
-    m_notizText = new platform::ui::Label(m_notizRahmen);
-    m_notizText->setObjectName(QStringLiteral("lblHinweisNachricht"));
-    m_notizText->setGeometry(8, 20, 344, 92);
-    m_notizText->setWordWrap(true);
-    m_notizText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void frmDialog::seiteAnzeigen(int grid, int erste)
 {
     Seite& s = m_seite[grid];
-    if (!s.leiste)
-        return;
-    platform::ui::Grid* g = seitenGrid(grid);
     const Variant& zeilen = grid == 0 ? m_nachrichtenZeilen : m_fehlerZeilen;
+    if (!s.leiste) {
+        if (!zeilen.isArray() || zeilen.asArray().upperBound() < 1)
+            return;
+        seiteBauen(grid);
+    }
+    platform::ui::Grid* g = seitenGrid(grid);
     s.zeichnen = true;
     for (int i = 0; i < s.zeilen; ++i) {
         s.pfeile[i]->setVisible(false);

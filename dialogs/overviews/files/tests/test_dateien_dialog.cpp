@@ -172,6 +172,12 @@ TEST_F(Kasse, SeiteJeStatusUndFreigaben)
     const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
     ASSERT_EQ(ausgaben.size(), 1u);
     EXPECT_EQ(ausgaben[0].first, "Sendeprotokoll");
+    // The error tab: a light beside each of the two error messages, none beyond.
+    ui->sstObjekt->setTab(6);
+    ASSERT_GT(form->ZeilenJeSeite(1), 2);
+    EXPECT_TRUE(form->findChild<platform::ui::Shape*>(QStringLiteral("shpFehler_1"))->isVisibleTo(form));
+    EXPECT_FALSE(form->findChild<platform::ui::Shape*>(QStringLiteral("shpFehler_2"))->isVisibleTo(form));
+    bild(QStringLiteral("dateien_fehler"));
     ui->sstObjekt->setTab(0);
     bild(QStringLiteral("dateien_kasse"));
 }
