@@ -238,6 +238,8 @@ void frmDialog::verbinden()
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdFehlnachrichtenEinlesen_Click(i); });
     seitenBauen();
     grenzeBauen();
+    connect(
+        ui->cmbAuswahlNachrichtenTypen, &platform::ui::ComboBox::Click, this, [this] { NachrichtenTypMarkieren(); });
     zeilenMenüBauen();
     for (auto [i, knopf] :
         {std::pair {0, ui->cmdTreffer_0}, {1, ui->cmdTreffer_1}, {2, ui->cmdTreffer_2}, {3, ui->cmdTreffer_3}})

@@ -208,6 +208,10 @@ public:
     /// A mark box of the page was clicked: its value goes into the row beside it.
     void chkMarkierungNachrichten_Click(int index);
     platform::ui::ScrollBar* SeitenLeiste(int grid) const { return m_seite[grid].leiste; }
+    /// Fills the message-type box (then "Alle") and the cost-bearer box from the overview rows.
+    void AuswahlListenFüllen();
+    /// Flips the marks of the rows of the chosen message type, of every row for "Alle".
+    void NachrichtenTypMarkieren();
     /// The new message limit from `txtÜbersicht`: 0, empty or no number gives 15.
     void cmdNachrichtenÜbersichtÜbernhemen_Click();
     /// Shows the frame of the message limit with the current limit.

@@ -12,6 +12,7 @@
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/frame.h"
@@ -25,6 +26,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSet>
 
 #include <cmath>
 
@@ -359,6 +361,7 @@ void frmDialog::übersichtFüllen(const QList<qint32>& nummern, bool voll)
     }
     m_nachrichtenGeladen = true;
     NachrichtenSeiteAnzeigen(ui->grdNachrichten->Rows() > 1 ? ui->grdNachrichten->TopRow() : 1);
+    AuswahlListenFüllen();
 }
 
 void frmDialog::grenzeBauen()
@@ -421,6 +424,60 @@ void frmDialog::cmdNachrichtenÜbersichtÜbernhemen_Click()
     ui->cmdTreffer_3->setCaption(titel);
     // The limit goes into the user settings with the others when the dialog closes.
     m_grenzeRahmen->setVisible(false);
+}
+
+void frmDialog::AuswahlListenFüllen()
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int spalte = g->Col(), zeile = g->Row();
+    // Choosing an entry flips marks: the boxes are filled without that.
+    const bool geladen = bFormLoad;
+    bFormLoad = false;
+    ui->cmbAuswahlNachrichtenTypen->Clear();
+    ui->cmbAuswahlNachrichtenTypen->AddItem(QStringLiteral("<keine Auswahl>"));
+    ui->cmbNurKostenträger->Clear();
+    ui->cmbNurKostenträger->AddItem(QStringLiteral("<keine Auswahl>"));
+    QSet<QString> typen, partner;
+    if (m_nachrichtenZeilen.isArray()) {
+        const SafeArray& zeilen = m_nachrichtenZeilen.asArray();
+        for (qint32 r = 1; r <= zeilen.upperBound(); ++r) {
+            const QString typ = text(element(zeilen.at(r), 4));
+            const QString p = text(element(zeilen.at(r), 1));
+            if (!typ.isEmpty() && !typen.contains(typ)) {
+                typen.insert(typ);
+                ui->cmbAuswahlNachrichtenTypen->AddItem(typ);
+            }
+            if (!p.isEmpty() && !partner.contains(p)) {
+                partner.insert(p);
+                ui->cmbNurKostenträger->AddItem(p);
+            }
+        }
+    }
+    ui->cmbAuswahlNachrichtenTypen->AddItem(QStringLiteral("Alle"));
+    ui->cmbAuswahlNachrichtenTypen->setListIndex(0);
+    ui->cmbNurKostenträger->setListIndex(0);
+    bFormLoad = geladen;
+    if (spalte >= 0 && spalte < g->Cols())
+        g->setCol(spalte);
+    if (zeile >= 0 && zeile < g->Rows())
+        g->setRow(zeile);
+}
+
+void frmDialog::NachrichtenTypMarkieren()
+{
+    if (!bFormLoad || ui->cmbAuswahlNachrichtenTypen->ListIndex() <= 0 || !m_nachrichtenZeilen.isArray())
+        return;
+    const QString gewählt = ui->cmbAuswahlNachrichtenTypen->Text();
+    SafeArray& zeilen = m_nachrichtenZeilen.array();
+    for (qint32 r = 1; r <= zeilen.upperBound(); ++r) {
+        if (!zeilen(r).isArray())
+            continue;
+        SafeArray& z = zeilen(r).array();
+        if (z.upperBound() < 13 || (gewählt != QLatin1String("Alle") && text(z.at(4)) != gewählt))
+            continue;
+        z(13) = Variant(zahlVon(z.at(13)) == 1 ? 0 : 1);
+    }
+    NachrichtenSeiteAnzeigen(ui->grdNachrichten->Rows() > 1 ? ui->grdNachrichten->TopRow() : 1);
 }
 
 } // namespace dateien

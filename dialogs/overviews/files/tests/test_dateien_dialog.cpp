@@ -438,6 +438,23 @@ TEST_F(Kasse, SeiteMarkenFilterSortierenUndLoeschen)
     marke1->setValue(1);
     EXPECT_EQ(platform::automation::toLong(zeilen().at(2).asArray().at(13)), 1);
 
+    // The type box: the file's types between "<keine Auswahl>" and "Alle"; a type flips its rows' marks.
+    ASSERT_GE(ui->cmbAuswahlNachrichtenTypen->ListCount(), 3);
+    EXPECT_EQ(ui->cmbAuswahlNachrichtenTypen->List(0), "<keine Auswahl>");
+    EXPECT_EQ(ui->cmbAuswahlNachrichtenTypen->List(ui->cmbAuswahlNachrichtenTypen->ListCount() - 1), "Alle");
+    const QString typ = ui->cmbAuswahlNachrichtenTypen->List(1);
+    ui->cmbAuswahlNachrichtenTypen->setListIndex(1);
+    for (int r = 1; r <= n; ++r) {
+        const auto e = zeilen().at(r).asArray();
+        const bool gleich = platform::automation::toText(e.at(4)) == typ;
+        EXPECT_EQ(platform::automation::toText(e.at(13)) == "1", gleich != (r == 2)) << r;
+    }
+    ui->cmbAuswahlNachrichtenTypen->setListIndex(ui->cmbAuswahlNachrichtenTypen->ListCount() - 1);
+    for (int r = 1; r <= n; ++r) {
+        const bool gleich = platform::automation::toText(zeilen().at(r).asArray().at(4)) == typ;
+        EXPECT_EQ(platform::automation::toText(zeilen().at(r).asArray().at(13)) == "1", gleich == (r == 2)) << r;
+    }
+
     // The filter: the faulty rows, then (right button) the positive ones, each from all rows.
     int rot = 0, grün = 0;
     for (int r = 1; r <= n; ++r) {
