@@ -488,6 +488,15 @@ TEST_F(Kasse, SeiteMarkenFilterSortierenUndLoeschen)
     std::sort(sortiert.begin(), sortiert.end());
     EXPECT_EQ(daten, sortiert);
 
+    // The bound file of a row's message opens in the other side's dialog, or the user is told.
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    const size_t vorher = gestartet.size();
+    meldungen.clear();
+    ui->grdNachrichten->setRow(2);
+    form->lblAuswahl_Click(9);
+    EXPECT_TRUE(gestartet.size() == vorher + 1 || meldungen == QStringList {"Keine zugehörige Datei gefunden"})
+        << meldungen.join('|').toStdString();
+
     // Deleting two marked messages of which one is cut off: one gets "L", one is counted.
     const auto nummer = [&](int r) { return platform::automation::toLong(zeilen().at(r).asArray().at(17)); };
     const qint32 a = nummer(1), b = nummer(2);
