@@ -14,6 +14,7 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/label.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
@@ -433,6 +434,27 @@ TEST_F(Kasse, SeiteMarkenFilterSortierenUndLoeschen)
         }
     }
     EXPECT_FALSE(form->SeitenLeiste(0)->isVisibleTo(form));
+    // The pointer over a shown note icon opens the note frame of its row.
+    bool notizGesehen = false;
+    for (int s = 0; s < n && !notizGesehen; ++s) {
+        auto* notiz = form->findChild<platform::ui::Label*>(QStringLiteral("imgNotizNachrichtVorhanden_%1").arg(s));
+        if (!notiz->isVisibleTo(form))
+            continue;
+        QMouseEvent bewegt(QEvent::MouseMove,
+            QPointF(2, 2),
+            notiz->mapToGlobal(QPointF(2, 2)),
+            Qt::NoButton,
+            Qt::NoButton,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(notiz, &bewegt);
+        auto* rahmen = form->findChild<platform::ui::Frame*>(QStringLiteral("frmNotizNachricht"));
+        ASSERT_TRUE(rahmen);
+        EXPECT_TRUE(rahmen->isVisibleTo(form));
+        EXPECT_EQ(rahmen->Caption(), QStringLiteral("Notiz zu Nachricht %1").arg(ui->grdNachrichten->TopRow() + s));
+        rahmen->setVisible(false);
+        notizGesehen = true;
+    }
+    EXPECT_TRUE(notizGesehen);
     // A mark box writes the mark into the row beside it.
     auto* marke1 = form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_1"));
     marke1->setValue(1);
