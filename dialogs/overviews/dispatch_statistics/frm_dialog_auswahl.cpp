@@ -171,15 +171,14 @@ void frmDialog::lblAuswahl_Click(int index)
                                                        Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fall))}))
                                               .trimmed()
                                         : QString();
-        // The client's group selects the order's messages as a quoted value.
-        const QString mandant = listenvorlage::MandantGruppeIK(cmbMandanten->Text());
+        // The order names the group that sends for the client by its IK, or the user without one.
         N::AbgrenzAuftragSchreiben(gruppe,
             !g->TextMatrix(r, SpalteTest).isEmpty(),
             dienst,
             Variant::missing(),
             Variant::missing(),
             QString(),
-            mandant.isEmpty() ? QString() : QStringLiteral("KrankenhausGruppeIK = ") + D::SQLText(mandant));
+            listenvorlage::MandantGruppeIK(cmbMandanten->Text()));
         callMethod(fallKK, QStringLiteral("CloseObject"));
         break;
     }

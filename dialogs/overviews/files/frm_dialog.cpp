@@ -210,6 +210,20 @@ void frmDialog::verbinden()
     connect(ui->cmdSendeAuftragLöschen, &CommandButton::Click, this, [this] { cmdSendeAuftragLöschen_Click(); });
     connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
     connect(ui->cmdExportStarten, &CommandButton::Click, this, [this] { cmdExportStarten_Click(); });
+    connect(ui->cmdPfadSuchen, &CommandButton::Click, this, [this] { cmdPfadSuchen_Click(); });
+    connect(ui->drvExport, &platform::ui::DriveListBox::Change, this, [this] {
+        try {
+            ui->dirExport->setPath(ui->drvExport->Drive());
+        } catch (const std::exception&) {
+            // The folder list keeps its folder when the drive cannot be shown.
+        }
+    });
+    connect(ui->cmdSucheÜbernehmen, &CommandButton::Click, this, [this] { cmdSucheÜbernehmen_Click(); });
+    connect(ui->cmdSucheAbbrechen, &CommandButton::Click, this, [this] {
+        ui->frmExportVerzeichnis->hide();
+        ui->frmExport->hide();
+    });
+    connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] { grdNachrichten_Click(); });
     connect(ui->cmdBegleitDokumente, &CommandButton::Click, this, [this] { cmdBegleitDokumente_Click(); });
     connect(ui->mnuBegleitDokumente, &QAction::triggered, this, [this] { cmdBegleitDokumente_Click(); });
     connect(ui->mnuNachrichtenFormulare, &QAction::triggered, this, [this] { mnuNachrichtenFormulare_Click(); });

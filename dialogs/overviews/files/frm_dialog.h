@@ -128,6 +128,17 @@ public:
     /// The lines of the CSV export of the message overview.
     QStringList CsvZeilen() const;
     void cmdExportStarten_Click();
+    /// "&Export": shows or hides the export frame over the overview.
+    void ExportRahmenUmschalten();
+    /// "...": shows or hides the folder chooser of the export.
+    void cmdPfadSuchen_Click();
+    /// "&Übernehmen": the chosen folder becomes the export folder.
+    void cmdSucheÜbernehmen_Click();
+    /// Row click of the overview: the row's error line and its info line.
+    void grdNachrichten_Click();
+    /// Puts the warning line in front of the info text when the file's message list differs in
+    /// length from the file's stored message count.
+    void AnzahlNachrichtenPrüfen();
     void mnuNachrichtenFormulare_Click();
     void mnuSendeprotokoll_Click();
     void cmdBegleitDokumente_Click();

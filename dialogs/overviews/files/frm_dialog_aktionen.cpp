@@ -613,6 +613,8 @@ void frmDialog::sstObjekt_Click(int vorher)
         mehrfachListenFüllen();
     if (tab == 7)
         DruckseiteEinrichten();
+    if (tab == 5 && vorher != 5)
+        AnzahlNachrichtenPrüfen();
     fehlerSeiteFüllen();
 }
 

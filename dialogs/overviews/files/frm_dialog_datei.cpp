@@ -10,6 +10,8 @@
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/oa_date.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/text_box.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -194,8 +196,40 @@ void frmDialog::comKennung_Click()
         V::ObjektLaden();
         sstObjekt_Click(ui->sstObjekt->Tab());
     } else {
-        ui->txtVerwaltung_1->setText(QString());
+        ui->txtInfotext->setText(QString());
     }
+    const int tab = ui->sstObjekt->Tab();
+    if (tab == 5 || tab == 7) {
+        ui->grdNachrichten->setRow(0);
+        grdNachrichten_Click();
+        AnzahlNachrichtenPrüfen();
+    }
+}
+
+void frmDialog::grdNachrichten_Click()
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int zeile = g->Row();
+    const int spalte = g->Col();
+    ui->txtFehlerZeile->setText(FehlerZeilenText(zeile));
+    if (g->Cols() > 7)
+        ui->txtInfotext->setText(
+            QStringLiteral("Nr.: ") + QString::number(zeile) + QStringLiteral(" -> ") + g->TextMatrix(zeile, 7));
+    if (zeile > 0 && g->Cols() > 1) {
+        g->setCol(spalte);
+        g->setRowSel(zeile);
+        g->setColSel(g->Cols() - 1);
+    }
+}
+
+void frmDialog::AnzahlNachrichtenPrüfen()
+{
+    const QString gespeichert = ui->txtAnzahlNachrichten->Text();
+    if (QString::number(m_bindungen.size()) == gespeichert.trimmed())
+        return;
+    ui->txtInfotext->setText(QStringLiteral("***  Anzahl Nachrichten ( ") + QString::number(m_bindungen.size())
+        + QStringLiteral(" )  weicht von der ursprünglichen Anzahl Nachrichten ( ") + gespeichert
+        + QStringLiteral(" ) ab.  ***\r\n") + ui->txtInfotext->Text());
 }
 
 void frmDialog::ObjektLesen()
@@ -203,6 +237,7 @@ void frmDialog::ObjektLesen()
     bFormLoad = false;
     m_nachrichtenGeladen = false;
     m_fehlerGeladen = false;
+    ui->txtFehlerZeile->setText(QString());
     // The overview of the previous file goes, with its filter backup and notes.
     m_nachrichtenZeilen = Variant();
     m_fehlerZeilen = Variant();

@@ -71,9 +71,7 @@ void frmDialog::cmdOptionen_Click(int index)
             FallÖffnen();
             break;
         case 4:
-            // The export controls of the tab are shown or hidden.
-            for (QWidget* w : std::initializer_list<QWidget*> {ui->txtExportCSV, ui->lblCSV, ui->cmdExportStarten})
-                w->setVisible(!ui->cmdExportStarten->isVisible());
+            ExportRahmenUmschalten();
             break;
         default:
             break;

@@ -271,16 +271,10 @@ bool frmDialog::Abgrenzen(const Variant& zeile, bool kasse)
     }
     const Variant nachrichten = wieKasse ? Variant::missing() : Variant(SafeArray::of({Variant(int(nummer))}, 1));
     if (wieKasse && verfahren == QLatin1String("ASV_TA2a")) {
-        // The client's hospital group selects the messages; it reaches the order's condition as
-        // a quoted value, never as condition text of its own.
-        const QString gruppe = KrankenhausGruppenIK();
-        N::AbgrenzAuftragSchreiben(ik,
-            test,
-            dienst,
-            nachrichten,
-            Variant::missing(),
-            QString(),
-            gruppe.isEmpty() ? QString() : QStringLiteral("KrankenhausGruppeIK = ") + D::SQLText(gruppe));
+        // The order names the client's sending hospital group by its IK (nine digits only), or
+        // the user when there is none.
+        N::AbgrenzAuftragSchreiben(
+            ik, test, dienst, nachrichten, Variant::missing(), QString(), KrankenhausGruppenIK());
         return true;
     }
     N::AbgrenzAuftragSchreiben(ik, test, dienst, nachrichten, Variant::missing(), wieKasse ? kassenIK : QString());

@@ -241,8 +241,6 @@ private:
     bool tasteAnnehmen(int taste);
     void zeilenMenüBauen();
     QString gruppeAmFall(qint32 nummer, const QString& verfahren);
-    /// The order's selection by the chosen client: its IK as a quoted value.
-    QString MandantBedingung() const;
     void FormulareDrucken(const QList<qint32>& nummern);
     bool m_auswahlRechts = false;
 

@@ -405,7 +405,7 @@ void frmDialog::AlleKassenAbgrenzen(int zeile)
             continue;
         erledigt.insert(g);
         N::AbgrenzAuftragSchreiben(
-            g, false, q.dienst, Variant::missing(), Variant(false), QString(), MandantBedingung());
+            g, false, q.dienst, Variant::missing(), Variant(false), QString(), MandantIK());
         liste += g + QLatin1Char(' ')
             + text(callMethod(D::ServerObjektErzeugen(QStringLiteral("KrankenkassenGruppe"), Variant(true)),
                 QStringLiteral("FeldLesen"),
@@ -414,13 +414,6 @@ void frmDialog::AlleKassenAbgrenzen(int zeile)
     }
     if (!erledigt.isEmpty())
         Meldung(QStringLiteral("Das Abgrenzen für die IKen \r\n") + liste + QStringLiteral(" wurde eingeplant."));
-}
-
-QString frmDialog::MandantBedingung() const
-{
-    // The client selects the order's messages as a quoted value, never as condition text.
-    const QString ik = MandantIK();
-    return ik.isEmpty() ? QString() : QStringLiteral("KrankenhausIK = ") + D::SQLText(ik);
 }
 
 void frmDialog::FallBearbeitet()

@@ -556,7 +556,7 @@ TEST_F(Kasse, AsvKasseAbgrenzenMitGruppeAlsWert)
     zeile(4) = Variant(variante);
     zeile(10) = Variant(QString());
     zeile(17) = Variant(nummer.toInt());
-    // A client entry whose IK holds a quote can never widen the order's selection.
+    // The order names the chosen client group by its bare IK; a text with a quote names none.
     ui->cmbKrankenhausGruppe->AddItem(QStringLiteral("260000017; Gruppe"));
     ui->cmbKrankenhausGruppe->setListIndex(ui->cmbKrankenhausGruppe->ListCount() - 1);
     ASSERT_EQ(form->KrankenhausGruppenIK(), "260000017");
@@ -567,7 +567,7 @@ TEST_F(Kasse, AsvKasseAbgrenzenMitGruppeAlsWert)
         {Variant("Parameter"), Variant(QStringLiteral("WHERE Nummer > 0 ORDER BY Nummer DESC"))});
     ASSERT_TRUE(parameter.isArray());
     const Variant p = parameter.asArray().at(1);
-    EXPECT_EQ(platform::automation::toText(p.asArray().at(4)), "KrankenhausGruppeIK = '260000017'");
+    EXPECT_EQ(platform::automation::toText(p.asArray().at(4)), "260000017");
     // Without a numeric client nothing selects the group.
     ui->cmbKrankenhausGruppe->AddItem(QStringLiteral("26000'017 OR 1=1"));
     ui->cmbKrankenhausGruppe->setListIndex(ui->cmbKrankenhausGruppe->ListCount() - 1);
