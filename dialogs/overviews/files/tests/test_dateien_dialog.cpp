@@ -10,6 +10,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
+#include "platform/ui/dir_list_box.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
@@ -376,6 +377,52 @@ TEST_F(Kasse, ZeilenmenueSchrittAbgrenzenUndFormular)
     EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
     EXPECT_EQ(platform::automation::toText(ausgaben.back().second.asArray().at(1)),
         QString::number(form->ÜbersichtsNummern().value(0)));
+}
+
+TEST_F(Kasse, ZeilenklickAnzahlWarnungUndExportRahmen)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    ASSERT_GT(ui->grdNachrichten->Rows(), 2);
+    // A row click shows the row's number and info column, and the row's error lines.
+    ui->grdNachrichten->setRow(2);
+    Q_EMIT ui->grdNachrichten->Click();
+    EXPECT_EQ(ui->txtInfotext->Text(), QStringLiteral("Nr.: 2 -> ") + ui->grdNachrichten->TextMatrix(2, 7));
+    EXPECT_EQ(ui->txtFehlerZeile->Text(), form->FehlerZeilenText(2));
+    // A stored count that differs from the file's message list puts the warning in front.
+    const QString anzahl = QString::number(form->Bindungen().size());
+    form->AnzahlNachrichtenPrüfen();
+    EXPECT_FALSE(ui->txtInfotext->Text().startsWith(QLatin1String("***")));
+    ui->txtAnzahlNachrichten->setText(QStringLiteral("999"));
+    form->AnzahlNachrichtenPrüfen();
+    EXPECT_EQ(ui->txtInfotext->Text(),
+        QStringLiteral("***  Anzahl Nachrichten ( ") + anzahl
+            + QStringLiteral(" )  weicht von der ursprünglichen Anzahl Nachrichten ( 999 ) ab.  ***\r\nNr.: 2 -> ")
+            + ui->grdNachrichten->TextMatrix(2, 7));
+    // "&Export" opens the export frame; "..." its folder chooser, whose folder is taken over.
+    EXPECT_FALSE(ui->frmExport->isVisibleTo(form));
+    form->cmdOptionen_Click(4);
+    ASSERT_TRUE(ui->frmExport->isVisibleTo(form));
+    bild(QStringLiteral("dateien_export"));
+    ui->cmdPfadSuchen->click();
+    ASSERT_TRUE(ui->frmExportVerzeichnis->isVisibleTo(form));
+    ui->dirExport->setPath(m_ordner.path());
+    bild(QStringLiteral("dateien_export_ordner"));
+    ui->cmdSucheÜbernehmen->click();
+    EXPECT_FALSE(ui->frmExportVerzeichnis->isVisibleTo(form));
+    EXPECT_EQ(ui->lblPfad->Caption(), m_ordner.path() + QLatin1Char('/'));
+    ui->txtExportCSV->setText(QStringLiteral("uebersicht"));
+    antworten = {Antwort::Ja};
+    ui->cmdExportStarten->click();
+    EXPECT_TRUE(QFile::exists(m_ordner.filePath(QStringLiteral("uebersicht.csv"))));
+    EXPECT_FALSE(ui->frmExport->isVisibleTo(form));
+    EXPECT_EQ(meldungen.value(meldungen.size() - 1), "Export abgeschlossen");
+    // "&Abbrechen" closes the export frame.
+    form->cmdOptionen_Click(4);
+    ui->cmdSucheAbbrechen->click();
+    EXPECT_FALSE(ui->frmExport->isVisibleTo(form));
 }
 
 TEST_F(Kasse, GefundeneNachrichtenAlleOderVonBis)
