@@ -14,6 +14,11 @@
 
 class QAction;
 
+namespace uebersichten
+{
+class PrüfungsRahmen;
+}
+
 namespace platform::ui
 {
 class CheckBox;
@@ -100,6 +105,8 @@ public:
     /// Re-checks every message of the details list; the summary shown.
     QString NachrichtenNeuPrüfen();
     platform::ui::Frame* frmAuswahl = nullptr;
+    /// The frame "Prüfung" of a re-check run.
+    uebersichten::PrüfungsRahmen* frmPrüfung = nullptr;
     platform::ui::Label* Auswahl(int index) const { return m_auswahl.value(index); }
     void setExportOrdner(const QString& ordner);
 

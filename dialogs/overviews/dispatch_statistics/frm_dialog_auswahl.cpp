@@ -2,6 +2,7 @@
 // The row menu of the details list: copy, open and cut off the row's message, step through the
 // rows, print the message form, and the re-check of every message of the list.
 #include "dialogs/overviews/dispatch_statistics/frm_dialog.h"
+#include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -84,6 +85,8 @@ QString AbgrenzDienst(const QString& verfahren)
 
 void frmDialog::zeilenMenüBauen()
 {
+    frmPrüfung = new uebersichten::PrüfungsRahmen(SSTab1);
+    frmPrüfung->move(325, 140);
     frmAuswahl = new platform::ui::Frame(SSTab1);
     frmAuswahl->setObjectName(QStringLiteral("frmAuswahl"));
     frmAuswahl->setCaption(QStringLiteral("Auswahl"));
@@ -223,7 +226,9 @@ QString frmDialog::NachrichtenNeuPrüfen()
     {
         const D::Beschäftigt busy;
         const qint32 n = qint32(m_detailNummern.size());
+        frmPrüfung->beginnen(n);
         for (qint32 i = 0; i < n; ++i) {
+            frmPrüfung->stand(i + 1, ok, fehlerhaft);
             Variant fehler;
             bool aus = false;
             const QString t
@@ -240,7 +245,9 @@ QString frmDialog::NachrichtenNeuPrüfen()
             else
                 ++ok;
             ++geprüft;
+            frmPrüfung->stand(i + 1, ok, fehlerhaft);
         }
+        frmPrüfung->beenden();
     }
     QString t = QStringLiteral("Es wurden ") + QString::number(geprüft)
         + QStringLiteral(" Nachrichten geprüft. Davon waren ") + QString::number(ok) + QStringLiteral(" ok und ")

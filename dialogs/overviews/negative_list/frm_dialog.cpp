@@ -2,6 +2,7 @@
 // The negative lists' main form: its controls, the start, the list files, the view and the
 // actions on the marked messages.
 #include "dialogs/overviews/negative_list/frm_dialog.h"
+#include "dialogs/overviews/shared/pruefung_rahmen.h"
 
 #include "dialogs/overviews/shared/listen_dateien.h"
 #include "dialogs/shared/list_template/listen_werte.h"
@@ -23,6 +24,8 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
+#include "platform/ui/drive_list_box.h"
+#include "platform/ui/dir_list_box.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -289,17 +292,58 @@ void frmDialog::aufbauen()
     cmdListeBearbeitet = neu<CommandButton>(mitte, QStringLiteral("cmdListeBearbeitet"), 346, 592, 150, 28);
     cmdListeBearbeitet->setCaption(QStringLiteral("&Fall ist bearbeitet"));
     connect(cmdListeBearbeitet, &CommandButton::Click, this, [this] { FallBearbeitet(); });
-    cmbDrucker = neu<ComboBox>(mitte, QStringLiteral("cmbDrucker"), 500, 595, 162, 22);
+    // The output frame: the overview print and the export with its folder.
+    frmAusgabe = neu<Frame>(mitte, QStringLiteral("frmAusgabe"), 500, 494, 376, 126);
+    frmAusgabe->setCaption(QStringLiteral("Ausgabe"));
+    frmAusgabe->setAutoFillBackground(true);
+    frmAusgabe->hide();
+    cmdExportAbbrechen = neu<CommandButton>(frmAusgabe, QStringLiteral("cmdExportAbbrechen"), 346, 12, 22, 20);
+    cmdExportAbbrechen->setCaption(QStringLiteral("x"));
+    connect(cmdExportAbbrechen, &CommandButton::Click, this, [this] {
+        frmExport->hide();
+        frmAusgabe->hide();
+    });
+    cmbDrucker = neu<ComboBox>(frmAusgabe, QStringLiteral("cmbDrucker"), 10, 38, 220, 22);
     cmbDrucker->setStyle(2);
-    cmdÜbersichtDrucken = neu<CommandButton>(mitte, QStringLiteral("cmdÜbersichtDrucken"), 666, 592, 88, 28);
+    cmdÜbersichtDrucken = neu<CommandButton>(frmAusgabe, QStringLiteral("cmdÜbersichtDrucken"), 236, 35, 130, 28);
     cmdÜbersichtDrucken->setCaption(QStringLiteral("&Drucken"));
     connect(cmdÜbersichtDrucken, &CommandButton::Click, this, [this] { ÜbersichtDrucken(); });
-    lblExportPfad = neu<Label>(mitte, QStringLiteral("lblExportPfad"), 34, 640, 836, 14);
-    cmdExportStarten = neu<CommandButton>(mitte, QStringLiteral("cmdExportStarten"), 760, 592, 110, 28);
+    lblExportPfad = neu<Label>(frmAusgabe, QStringLiteral("lblExportPfad"), 10, 70, 318, 16);
+    cmdPfadSuchen = neu<CommandButton>(frmAusgabe, QStringLiteral("cmdPfadSuchen"), 334, 67, 32, 22);
+    cmdPfadSuchen->setCaption(QStringLiteral("..."));
+    connect(cmdPfadSuchen, &CommandButton::Click, this, [this] { PfadSuchen(); });
+    cmdExportStarten = neu<CommandButton>(frmAusgabe, QStringLiteral("cmdExportStarten"), 236, 92, 130, 28);
     cmdExportStarten->setCaption(QStringLiteral("&Exportieren"));
     connect(cmdExportStarten, &CommandButton::Click, this, [this] { Exportieren(); });
+    frmExport = neu<Frame>(mitte, QStringLiteral("frmExport"), 500, 190, 376, 300);
+    frmExport->setCaption(QStringLiteral("Export"));
+    frmExport->setAutoFillBackground(true);
+    frmExport->hide();
+    drvExport = neu<platform::ui::DriveListBox>(frmExport, QStringLiteral("drvExport"), 10, 22, 356, 24);
+    dirExport = neu<platform::ui::DirListBox>(frmExport, QStringLiteral("dirExport"), 10, 50, 356, 206);
+    connect(drvExport, &platform::ui::DriveListBox::Change, this, [this] {
+        try {
+            dirExport->setPath(drvExport->Drive());
+        } catch (const std::exception&) {
+            // The folder list keeps its folder when the drive cannot be shown.
+        }
+    });
+    auto* übernehmen = neu<CommandButton>(frmExport, QStringLiteral("cmdSucheÜbernehmen"), 10, 264, 170, 26);
+    übernehmen->setCaption(QStringLiteral("&Übernehmen"));
+    connect(übernehmen, &CommandButton::Click, this, [this] {
+        QString pfad = dirExport->Path();
+        if (!pfad.endsWith(QLatin1Char('/')))
+            pfad += QLatin1Char('/');
+        lblExportPfad->setCaption(pfad);
+        frmExport->hide();
+    });
+    auto* abbrechen = neu<CommandButton>(frmExport, QStringLiteral("cmdSucheAbbrechen"), 196, 264, 170, 26);
+    abbrechen->setCaption(QStringLiteral("&Abbrechen"));
+    connect(abbrechen, &CommandButton::Click, this, [this] { frmExport->hide(); });
     lstBearbeitete = neu<ListBox>(mitte, QStringLiteral("lstBearbeitete"), 34, 140, 700, 200);
     lstBearbeitete->hide();
+    frmPrüfung = new uebersichten::PrüfungsRahmen(mitte);
+    frmPrüfung->move(300, 240);
     prgFortschritt = neu<ProgressBar>(mitte, QStringLiteral("prgFortschritt"), 34, 628, 836, 12);
     StatusBar = neu<platform::ui::StatusBar>(mitte, QStringLiteral("StatusBar"), 0, 656, 1000, 20);
     StatusBar->setPanels({QStringLiteral("|15000|0|0|0")});
@@ -343,6 +387,11 @@ void frmDialog::menüsBauen()
     optionen->addSeparator();
     mnuNachrichtenFormulare = optionen->addAction(QStringLiteral("Nachrichtenformulare drucken"));
     connect(mnuNachrichtenFormulare, &QAction::triggered, this, [this] { NachrichtenformulareDrucken(); });
+    mnudrucken = optionen->addAction(QStringLiteral("Ausgabe/Drucken"));
+    connect(mnudrucken, &QAction::triggered, this, [this] {
+        frmAusgabe->show();
+        frmAusgabe->raise();
+    });
     mnuNeuPrüfen = optionen->addAction(QStringLiteral("Nachrichten neu prüfen"));
     connect(mnuNeuPrüfen, &QAction::triggered, this, [this] { NeuPrüfen(); });
     optionen->addSeparator();
@@ -1091,6 +1140,23 @@ void frmDialog::NachrichtenLöschen()
     lblAktivität->setCaption(QStringLiteral("..."));
 }
 
+void frmDialog::PfadSuchen()
+{
+    if (!frmExport->isVisible()) {
+        const QString ordner = QDir::fromNativeSeparators(lblExportPfad->Caption().trimmed());
+        try {
+            if (QDir(ordner).exists()) {
+                drvExport->setDrive(ordner);
+                dirExport->setPath(ordner);
+            }
+        } catch (const std::exception&) {
+            // A folder that cannot be shown leaves the choice to the user.
+        }
+    }
+    frmExport->setVisible(!frmExport->isVisible());
+    frmExport->raise();
+}
+
 QString frmDialog::Exportieren(const QString& ordner)
 {
     if (m_liste.isEmpty()
@@ -1118,6 +1184,7 @@ QString frmDialog::Exportieren(const QString& ordner)
     datei.write(inhalt.toUtf8());
     datei.close();
     Meldung(QStringLiteral("Export abgeschlossen"));
+    frmAusgabe->hide();
     return pfad;
 }
 

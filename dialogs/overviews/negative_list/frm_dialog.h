@@ -15,11 +15,18 @@
 class QAction;
 class QMenu;
 
+namespace uebersichten
+{
+class PrüfungsRahmen;
+}
+
 namespace platform::ui
 {
 class CheckBox;
 class ComboBox;
 class CommandButton;
+class DirListBox;
+class DriveListBox;
 class Frame;
 class Grid;
 class Label;
@@ -137,6 +144,8 @@ public:
     void NachrichtenLöschen();
     /// "&Exportieren": the list as shown to the folder; the file's path or "" when none.
     QString Exportieren(const QString& ordner = {});
+    /// "...": shows or hides the folder chooser, at the export folder.
+    void PfadSuchen();
     /// Opens the row's message in the dispatch log.
     void ZeileÖffnen(int zeile);
 
@@ -203,8 +212,19 @@ public:
     platform::ui::CommandButton* cmdNachrichtenLöschen = nullptr;
     platform::ui::CommandButton* cmdListeBearbeitet = nullptr;
     platform::ui::CommandButton* cmdÜbersichtDrucken = nullptr;
+    /// The output frame "Ausgabe" (menu "Ausgabe/Drucken") with the print and the export.
+    platform::ui::Frame* frmAusgabe = nullptr;
+    platform::ui::CommandButton* cmdExportAbbrechen = nullptr;
+    platform::ui::CommandButton* cmdPfadSuchen = nullptr;
+    /// The folder chooser of the export.
+    platform::ui::Frame* frmExport = nullptr;
+    platform::ui::DriveListBox* drvExport = nullptr;
+    platform::ui::DirListBox* dirExport = nullptr;
+    QAction* mnudrucken = nullptr;
     platform::ui::ComboBox* cmbDrucker = nullptr;
     platform::ui::Frame* frmAuswahl = nullptr;
+    /// The frame "Prüfung" of a re-check run.
+    uebersichten::PrüfungsRahmen* frmPrüfung = nullptr;
     std::array<platform::ui::Label*, 9> lblAuswahl {};
     platform::ui::CommandButton* cmdExportStarten = nullptr;
     platform::ui::Label* lblExportPfad = nullptr;

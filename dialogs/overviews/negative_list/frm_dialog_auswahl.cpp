@@ -3,6 +3,7 @@
 // closing of the insurer cases, the re-check of the shown messages with the repair of their
 // case dates, the message forms and the overview print.
 #include "dialogs/overviews/negative_list/frm_dialog.h"
+#include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/base/mapping.h"
@@ -492,6 +493,7 @@ void frmDialog::NeuPrüfen()
     QString bericht;
     {
         const D::Beschäftigt busy;
+        frmPrüfung->beginnen(n);
         prgFortschritt->setMin(0);
         prgFortschritt->setMax(n + 1);
         QHash<qint32, std::pair<QString, QString>> hausDaten;
@@ -501,6 +503,7 @@ void frmDialog::NeuPrüfen()
         for (qint32 j = 0; j < n; ++j) {
             const qint32 nummer = nummern[j];
             prgFortschritt->setValue(j + 1);
+            frmPrüfung->stand(j + 1, ok, fehlerhaft);
             try {
                 platform::automation::Args lesen;
                 lesen.name(QStringLiteral("Nummer"), Variant(int(nummer)));
@@ -573,8 +576,10 @@ void frmDialog::NeuPrüfen()
             else
                 ++ok;
             ++geprüft;
+            frmPrüfung->stand(j + 1, ok, fehlerhaft);
         }
         prgFortschritt->setValue(prgFortschritt->Max());
+        frmPrüfung->beenden();
     }
     QString text = QStringLiteral("Es wurden ") + QString::number(geprüft)
         + QStringLiteral(" Nachrichten geprüft. Davon waren ") + QString::number(ok) + QStringLiteral(" ok und ")

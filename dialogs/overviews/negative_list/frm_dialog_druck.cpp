@@ -4,6 +4,7 @@
 // others as table lines in the grid's columns.
 #include "dialogs/overviews/negative_list/frm_dialog.h"
 #include "platform/print/printers.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
 
@@ -82,8 +83,10 @@ struct Druckseite
 
 void frmDialog::ÜbersichtDrucken()
 {
-    if (m_liste.isEmpty() || m_ansicht.zeilen.isEmpty())
+    if (m_liste.isEmpty() || m_ansicht.zeilen.isEmpty()) {
+        frmAusgabe->hide();
         return;
+    }
     if (cmbDrucker->ListIndex() > 0)
         platform::print::setCurrentPrinter(cmbDrucker->Text());
     platform::print::Printer& p = platform::print::currentPrinter();
@@ -164,6 +167,7 @@ void frmDialog::ÜbersichtDrucken()
         }
     }
     p.EndDoc();
+    frmAusgabe->hide();
 }
 
 } // namespace negativliste

@@ -10,6 +10,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/server/server.h"
+#include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -208,6 +209,8 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
     EXPECT_TRUE(summe.startsWith(QStringLiteral("Es wurden %1 Nachrichten geprüft. Davon waren ").arg(nummern.size())))
         << summe.toStdString();
     EXPECT_EQ(meldungen.value(0), summe);
+    EXPECT_FALSE(form->frmPrüfung->isVisibleTo(form));
+    EXPECT_EQ(form->frmPrüfung->lblGes->Caption(), QStringLiteral("%1(%1)").arg(nummern.size()));
 
     QTemporaryDir ordner;
     form->setExportOrdner(ordner.path() + "/");

@@ -12,9 +12,11 @@
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/server/server.h"
+#include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/dir_list_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
@@ -398,9 +400,33 @@ TEST_F(Negativliste, FallBearbeitetNeuPruefenUndDruck)
     ASSERT_FALSE(meldungen.isEmpty());
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Es wurden %1 Nachrichten geprüft. Davon waren ").arg(gezeigt)))
         << meldungen[0].toStdString();
+    // The check frame counted every shown message and is gone after the run.
+    EXPECT_FALSE(form->frmPrüfung->isVisibleTo(form));
+    EXPECT_EQ(form->frmPrüfung->lblGes->Caption(), QStringLiteral("%1(%1)").arg(gezeigt));
+    const int okFehler = form->frmPrüfung->lblOK->Caption().section('(', 0, 0).toInt()
+        + form->frmPrüfung->lblFehler->Caption().section('(', 0, 0).toInt();
+    EXPECT_LE(okFehler, gezeigt);
+    form->frmPrüfung->beginnen(3);
+    form->frmPrüfung->stand(2, 1, 1);
+    bild(QStringLiteral("negativliste_pruefung"));
+    form->frmPrüfung->beenden();
 
-    // The overview print: head, page and one line per row in landscape.
+    // "Ausgabe/Drucken" opens the output frame; "..." its folder chooser.
+    EXPECT_FALSE(form->frmAusgabe->isVisibleTo(form));
+    form->mnudrucken->trigger();
+    ASSERT_TRUE(form->frmAusgabe->isVisibleTo(form));
+    QTemporaryDir ordner;
+    form->cmdPfadSuchen->click();
+    ASSERT_TRUE(form->frmExport->isVisibleTo(form));
+    form->dirExport->setPath(ordner.path());
+    bild(QStringLiteral("negativliste_ausgabe"));
+    form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdSucheÜbernehmen"))->click();
+    EXPECT_FALSE(form->frmExport->isVisibleTo(form));
+    EXPECT_EQ(form->lblExportPfad->Caption(), ordner.path() + QLatin1Char('/'));
+
+    // The overview print: head, page and one line per row in landscape; the frame closes.
     form->cmdÜbersichtDrucken->click();
+    EXPECT_FALSE(form->frmAusgabe->isVisibleTo(form));
     platform::print::RecordingSurface* fläche = drucker->surface(QStringLiteral("Büro"));
     ASSERT_TRUE(fläche);
     const QStringList texte = fläche->texts();
