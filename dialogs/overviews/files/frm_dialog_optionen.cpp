@@ -185,36 +185,24 @@ void frmDialog::GebundeneDateiÖffnen()
     const QString nach = seitenCode(element(zeile, 12));
     if (text(element(zeile, 14)) == QLatin1String("V"))
         nummer = verdichtendeNachricht(nummer);
-    // The files that hold the message: the first of another dispatch-unit type, else the
-    // first other than the shown file.
-    const Variant antwort = callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true)),
-        QStringLiteral("ÜbersichtsListe"),
-        {Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer)),
-            Variant(SafeArray::of({Variant::null(),
-                Variant(SafeArray::of(
-                    {Variant(QStringLiteral("NachrichtenZuordnung")), Variant(QStringLiteral("*DateiNr"))})),
-                Variant(SafeArray::of({Variant(QStringLiteral("NachrichtenZuordnung")),
-                    Variant(QStringLiteral("*Versandeinheitstyp"))}))}))});
-    qint32 datei = 0, andere = 0;
-    if (antwort.isArray())
-        for (qint32 r = std::max(1, antwort.asArray().lowerBound()); r <= antwort.asArray().upperBound(); ++r) {
-            const Variant z = antwort.asArray().at(r);
-            const Variant dateien = element(z, 1);
-            const Variant typen = element(z, 2);
-            if (!dateien.isArray())
-                continue;
-            for (qint32 k = std::max(1, dateien.asArray().lowerBound()); k <= dateien.asArray().upperBound(); ++k) {
-                const qint32 d = zahlVon(dateien.asArray().at(k));
-                if (d <= 0)
-                    continue;
-                if (datei == 0 && zahlVon(element(typen, k)) != m_typ)
-                    datei = d;
-                if (andere == 0 && d != m_datei)
-                    andere = d;
-            }
-        }
-    if (datei == 0)
-        datei = andere;
+    // The file that holds the message: the first of another dispatch-unit type, else the first
+    // other than the shown file; the server applies each condition to the assignment rows.
+    const auto nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true));
+    const auto zugehörig = [&](const QString& bedingung, bool& mitZeilen) {
+        const Variant antwort = callMethod(nachricht,
+            QStringLiteral("ÜbersichtsListe"),
+            {Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer)),
+                Variant(SafeArray::of({Variant::null(),
+                    Variant(SafeArray::of({Variant(QStringLiteral("NachrichtenZuordnung")),
+                        Variant(QStringLiteral("DateiNr")),
+                        Variant(bedingung)}))}))});
+        mitZeilen = antwort.isArray() && antwort.asArray().upperBound() >= 1;
+        return mitZeilen ? zahlVon(element(antwort.asArray().at(1), 1)) : 0;
+    };
+    bool mitZeilen = false;
+    qint32 datei = zugehörig(QStringLiteral("VersandeinheitsTyp <> ") + D::SQLZahl(m_typ), mitZeilen);
+    if (mitZeilen && datei <= 0)
+        datei = zugehörig(QStringLiteral("DateiNR <> ") + D::SQLZahl(m_datei), mitZeilen);
     if (datei == 0) {
         Meldung(QStringLiteral("Keine zugehörige Datei gefunden"));
         return;
