@@ -2,9 +2,9 @@
 // The negative lists' main form: its controls, the start, the list files, the view and the
 // actions on the marked messages.
 #include "dialogs/overviews/negative_list/frm_dialog.h"
-#include "dialogs/overviews/shared/pruefung_rahmen.h"
 
 #include "dialogs/overviews/shared/listen_dateien.h"
+#include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -24,11 +24,11 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
-#include "platform/ui/drive_list_box.h"
-#include "platform/ui/dir_list_box.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/dir_list_box.h"
+#include "platform/ui/drive_list_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"

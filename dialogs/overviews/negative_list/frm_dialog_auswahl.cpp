@@ -405,8 +405,7 @@ void frmDialog::AlleKassenAbgrenzen(int zeile)
         if (g.isEmpty() || erledigt.contains(g))
             continue;
         erledigt.insert(g);
-        N::AbgrenzAuftragSchreiben(
-            g, false, q.dienst, Variant::missing(), Variant(false), QString(), MandantIK());
+        N::AbgrenzAuftragSchreiben(g, false, q.dienst, Variant::missing(), Variant(false), QString(), MandantIK());
         liste += g + QLatin1Char(' ')
             + text(callMethod(D::ServerObjektErzeugen(QStringLiteral("KrankenkassenGruppe"), Variant(true)),
                 QStringLiteral("FeldLesen"),

@@ -4,8 +4,8 @@
 // others as table lines in the grid's columns.
 #include "dialogs/overviews/negative_list/frm_dialog.h"
 #include "platform/print/printers.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 
 #include <QFontMetrics>

@@ -2,6 +2,7 @@
 // The dispatch statistics' form against the stand-in with the demo installation.
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/dispatch_statistics/frm_dialog.h"
+#include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -10,7 +11,6 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/server/server.h"
-#include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"

@@ -2,6 +2,7 @@
 // The negative lists' form against the stand-in with the demo installation.
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/negative_list/frm_dialog.h"
+#include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -12,7 +13,6 @@
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/server/server.h"
-#include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
