@@ -4,6 +4,8 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/tabellen_objekt.h"
 
+#include <QRegularExpression>
+
 namespace platform::server
 {
 
@@ -17,9 +19,13 @@ Auftragsauswahl auftragsAuswahl(const QString& text)
         const QString login = t.mid(4).trimmed();
         if (login.isEmpty() || login.contains(QLatin1Char(' ')) || login.contains(QLatin1Char('\'')))
             serverFehler(QStringLiteral("Die Benutzerangabe ") + t + QStringLiteral(" des Auftrags ist ungültig."));
-        return {login, {}};
+        return {login, std::nullopt, {}};
     }
-    return {std::nullopt, bedingungLesen(t)};
+    // The cut-off orders of a client name the hospital group that sends for it by its IK alone.
+    static const QRegularExpression neunZiffern(QStringLiteral("^\\d{9}$"));
+    if (neunZiffern.match(t).hasMatch())
+        return {std::nullopt, t, {}};
+    return {std::nullopt, std::nullopt, bedingungLesen(t)};
 }
 
 void auftragsParameterPrüfen(const Variant& parameter)

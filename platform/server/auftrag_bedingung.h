@@ -10,15 +10,17 @@
 namespace platform::server
 {
 
-/// What an order's condition selects: the messages of one user ("BEN:" + login, which is no SQL)
-/// or a condition of the condition language, parsed.
+/// What an order's condition selects: the messages of one user ("BEN:" + login, which is no SQL),
+/// the messages sent by one hospital group (its bare nine-digit IK, the order's originator) or a
+/// condition of the condition language, parsed.
 struct TESSARO_SERVER_EXPORT Auftragsauswahl
 {
     std::optional<QString> benutzer; ///< the login of the "BEN:" form
+    std::optional<QString> absender; ///< the sending group's IK of the bare-IK form
     Bedingung bedingung; ///< the parsed condition otherwise
 };
 
-/// Reads an order's condition text; the "BEN:" form is recognised before any parsing. Raises
+/// Reads an order's condition text; the "BEN:" and bare-IK forms are recognised before any parsing. Raises
 /// -90000 with a German text for a condition outside the condition language.
 TESSARO_SERVER_EXPORT Auftragsauswahl auftragsAuswahl(const QString& text);
 

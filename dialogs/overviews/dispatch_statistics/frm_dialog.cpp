@@ -179,6 +179,7 @@ frmDialog::frmDialog(QWidget* parent)
     setObjectName(QStringLiteral("frmDialog"));
     aufbauen();
     menüsBauen();
+    zeilenMenüBauen();
 }
 
 frmDialog::~frmDialog() = default;

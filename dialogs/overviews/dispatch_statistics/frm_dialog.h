@@ -14,6 +14,11 @@
 
 class QAction;
 
+namespace uebersichten
+{
+class PrüfungsRahmen;
+}
+
 namespace platform::ui
 {
 class CheckBox;
@@ -34,6 +39,9 @@ namespace versandstatistik
 /// The dispatch statistics: the messages of one procedure read in during a period, counted by
 /// outcome and processing state, the errors of the faulty ones by frequency and the messages
 /// behind one error.
+/// The service key of the details list's cut-off by procedure; "" where none is ordered.
+QString AbgrenzDienst(const QString& verfahren);
+
 class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
 {
     Q_OBJECT
@@ -90,6 +98,16 @@ public:
     /// "Alle exportieren": every error line followed by its own messages; the path or "".
     QString AlleExportieren();
     QString ExportOrdner() const;
+
+    // The row menu of the details list.
+    void lblAuswahl_Click(int index);
+    void ZeilenMenüÖffnen(int x);
+    /// Re-checks every message of the details list; the summary shown.
+    QString NachrichtenNeuPrüfen();
+    platform::ui::Frame* frmAuswahl = nullptr;
+    /// The frame "Prüfung" of a re-check run.
+    uebersichten::PrüfungsRahmen* frmPrüfung = nullptr;
+    platform::ui::Label* Auswahl(int index) const { return m_auswahl.value(index); }
     void setExportOrdner(const QString& ordner);
 
     platform::ui::Frame* fraObjekt = nullptr;
@@ -143,6 +161,9 @@ protected:
 
 private:
     void aufbauen();
+    void zeilenMenüBauen();
+    QHash<int, platform::ui::Label*> m_auswahl;
+    bool m_auswahlRechts = false;
     void menüsBauen();
     void vorsystemeLaden();
     void NachrichtenTypenLaden(const QString& name, qint32 nummer);

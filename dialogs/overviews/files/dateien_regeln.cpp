@@ -509,4 +509,15 @@ AbgrenzQuelle AbgrenzQuelleFür(const QString& verfahren, bool kasse)
     return q;
 }
 
+bool KopieVerweigert(const QString& typ, const QString& von, const QString& nach, const QString& fehlerZeilen)
+{
+    const auto seite = [](const QString& t) {
+        const QString s = t.trimmed().toUpper();
+        return s == QLatin1String("KL") ? QStringLiteral("KH") : s;
+    };
+    const QString art = typ.mid(3, 3);
+    return !fehlerZeilen.trimmed().isEmpty() && art != QLatin1String("_KV") && art != QLatin1String("_RV")
+        && seite(nach) == QLatin1String("KH") && seite(von) == QLatin1String("KK");
+}
+
 } // namespace dateien

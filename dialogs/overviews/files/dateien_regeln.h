@@ -109,4 +109,9 @@ struct Freigaben
 Freigaben FreigabenErmitteln(
     bool inhaus, const QString& richtung, bool einspielungEndeUnbekannt, const QString& status);
 
+/// Whether a message of the overview may not be copied: a faulty message (with error lines)
+/// the insurer sent to the hospital is corrected from the last outgoing message; the types
+/// with "_KV" or "_RV" as characters 4 to 6 are copied all the same. "KL" counts as "KH".
+bool KopieVerweigert(const QString& typ, const QString& von, const QString& nach, const QString& fehlerZeilen);
+
 } // namespace dateien

@@ -210,6 +210,20 @@ void frmDialog::verbinden()
     connect(ui->cmdSendeAuftragLöschen, &CommandButton::Click, this, [this] { cmdSendeAuftragLöschen_Click(); });
     connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
     connect(ui->cmdExportStarten, &CommandButton::Click, this, [this] { cmdExportStarten_Click(); });
+    connect(ui->cmdPfadSuchen, &CommandButton::Click, this, [this] { cmdPfadSuchen_Click(); });
+    connect(ui->drvExport, &platform::ui::DriveListBox::Change, this, [this] {
+        try {
+            ui->dirExport->setPath(ui->drvExport->Drive());
+        } catch (const std::exception&) {
+            // The folder list keeps its folder when the drive cannot be shown.
+        }
+    });
+    connect(ui->cmdSucheÜbernehmen, &CommandButton::Click, this, [this] { cmdSucheÜbernehmen_Click(); });
+    connect(ui->cmdSucheAbbrechen, &CommandButton::Click, this, [this] {
+        ui->frmExportVerzeichnis->hide();
+        ui->frmExport->hide();
+    });
+    connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] { grdNachrichten_Click(); });
     connect(ui->cmdBegleitDokumente, &CommandButton::Click, this, [this] { cmdBegleitDokumente_Click(); });
     connect(ui->mnuBegleitDokumente, &QAction::triggered, this, [this] { cmdBegleitDokumente_Click(); });
     connect(ui->mnuNachrichtenFormulare, &QAction::triggered, this, [this] { mnuNachrichtenFormulare_Click(); });
@@ -236,6 +250,10 @@ void frmDialog::verbinden()
     connect(ui->mnuDruckstatus, &QAction::triggered, this, [this] { mnuDruckstatus_Click(); });
     for (auto [i, knopf] : {std::pair {0, ui->cmdFehlnachrichtenEinlesen_0}, {1, ui->cmdFehlnachrichtenEinlesen_1}})
         connect(knopf, &CommandButton::Click, this, [this, i] { cmdFehlnachrichtenEinlesen_Click(i); });
+    seitenBauen();
+    grenzeBauen();
+    connect(
+        ui->cmbAuswahlNachrichtenTypen, &platform::ui::ComboBox::Click, this, [this] { NachrichtenTypMarkieren(); });
     zeilenMenüBauen();
     for (auto [i, knopf] :
         {std::pair {0, ui->cmdTreffer_0}, {1, ui->cmdTreffer_1}, {2, ui->cmdTreffer_2}, {3, ui->cmdTreffer_3}})
@@ -388,6 +406,11 @@ void frmDialog::rechteAnwenden(bool mitDritterRegel)
                  ui->cmdKopieren,
                  ui->frmSicherung})
             w->setVisible(false);
+        for (int i : {0, 7})
+            if (m_auswahl.contains(i))
+                m_auswahl[i]->setVisible(false);
+        if (!m_optionen.isEmpty())
+            m_optionen[0]->setVisible(false);
         for (const char* knopf : {"Anlegen", "Ändern", "Löschen", "Drucken", "Export", "Rückgängig", "Prüfen"})
             if (auto* b = ui->ToolObjekt->Buttons(QString::fromUtf8(knopf)))
                 b->setVisible(false);

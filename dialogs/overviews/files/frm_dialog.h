@@ -19,8 +19,14 @@ class XmlSchemaSammlung;
 }
 namespace platform::ui
 {
+class CheckBox;
+class CommandButton;
 class Frame;
+class Grid;
 class Label;
+class ScrollBar;
+class Shape;
+class TextBox;
 }
 
 namespace Ui
@@ -122,6 +128,17 @@ public:
     /// The lines of the CSV export of the message overview.
     QStringList CsvZeilen() const;
     void cmdExportStarten_Click();
+    /// "&Export": shows or hides the export frame over the overview.
+    void ExportRahmenUmschalten();
+    /// "...": shows or hides the folder chooser of the export.
+    void cmdPfadSuchen_Click();
+    /// "&Übernehmen": the chosen folder becomes the export folder.
+    void cmdSucheÜbernehmen_Click();
+    /// Row click of the overview: the row's error line and its info line.
+    void grdNachrichten_Click();
+    /// Puts the warning line in front of the info text when the file's message list differs in
+    /// length from the file's stored message count.
+    void AnzahlNachrichtenPrüfen();
     void mnuNachrichtenFormulare_Click();
     void mnuSendeprotokoll_Click();
     void cmdBegleitDokumente_Click();
@@ -173,6 +190,43 @@ public:
     /// The first nine characters of the client combo's text when they are digits, else "".
     QString KrankenhausGruppenIK() const;
     platform::ui::Frame* ZeilenMenü() const { return m_zeilenMenü; }
+    /// The option buttons below the overview: 0 delete the marked messages, 1 the filter
+    /// "Fehlerhafte"/"Positive", 2 the bound file, 3 the case or billing, 4 the export frame.
+    void cmdOptionen_Click(int index);
+    /// The right button on the filter button switches it between "Fehlerhafte" and "Positive".
+    void cmdOptionen_MouseDown(int index, int knopf);
+    /// Sorts the overview rows ascending by the text of the grid's current column.
+    void NachrichtenSortieren();
+    /// Deletes the marked messages: cut-off ones stay and are counted.
+    void MarkierteNachrichtenLöschen();
+    /// Shows the messages whose light is red (`fehlerhafte`) or green; starts from all rows.
+    void NachrichtenFiltern(bool fehlerhafte);
+    /// Opens the file the current row's message is bound to in the other dispatch-unit type.
+    void GebundeneDateiÖffnen();
+    /// Opens the case (or, for billing files, the billing) of the current row's message.
+    void FallÖffnen();
+    /// The row records of the overview (1-based; element 13 the mark, 17 the message number).
+    const Variant& ÜbersichtsZeilen() const { return m_nachrichtenZeilen; }
+    /// The error lines of an overview row, each followed by CR LF.
+    QString FehlerZeilenText(int zeile) const;
+
+    // The pages of the two message grids.
+    /// Rows per page: 0 the message overview (at most 18), 1 the error messages (at most 13).
+    int ZeilenJeSeite(int grid) const { return m_seite[grid].zeilen; }
+    /// Draws the decorations of the page that starts with list row `erste` (0 read as 1).
+    void NachrichtenSeiteAnzeigen(int erste) { seiteAnzeigen(0, erste); }
+    void FehlerSeiteAnzeigen(int erste) { seiteAnzeigen(1, erste); }
+    /// A mark box of the page was clicked: its value goes into the row beside it.
+    void chkMarkierungNachrichten_Click(int index);
+    platform::ui::ScrollBar* SeitenLeiste(int grid) const { return m_seite[grid].leiste; }
+    /// Fills the message-type box (then "Alle") and the cost-bearer box from the overview rows.
+    void AuswahlListenFüllen();
+    /// Flips the marks of the rows of the chosen message type, of every row for "Alle".
+    void NachrichtenTypMarkieren();
+    /// The new message limit from `txtÜbersicht`: 0, empty or no number gives 15.
+    void cmdNachrichtenÜbersichtÜbernhemen_Click();
+    /// Shows the frame of the message limit with the current limit.
+    void mnuTrefferGrenze_Click();
 
     /// The schema folder of the XML validation in the installation folder.
     QString SchemaOrdner() const;
@@ -220,6 +274,16 @@ private:
     void bearbeitetSchreiben(const platform::automation::ObjectRef& objekt) const;
     void zeilenMenüBauen();
     void zeilenMenüÖffnen(int x);
+    void seitenBauen();
+    void seiteBauen(int grid);
+    void grenzeBauen();
+    void seiteAnzeigen(int grid, int erste);
+    void seitenBlättern(int grid);
+    /// The note pop-up of page slot `s` of a grid.
+    void notizAnzeigen(int grid, int s, bool doppelklick);
+    /// Fills the overview from the numbers; `voll` with notes and source systems.
+    void übersichtFüllen(const QList<qint32>& nummern, bool voll);
+    platform::ui::Grid* seitenGrid(int grid) const;
     Variant aktuelleZeile() const;
     bool druckstatusGewählt() const;
     /// Clears the checked print marks of one partner file on the shared record object.
@@ -273,6 +337,28 @@ private:
     bool m_alleVorsysteme = true;
     QList<qint32> m_vorsysteme;
     QHash<QString, QList<qint32>> m_typenJeVerfahren;
+    /// The controls beside the visible rows of a grid, by page slot.
+    struct Seite
+    {
+        int zeilen = 0; ///< rows per page
+        platform::ui::ScrollBar* leiste = nullptr;
+        QList<platform::ui::Label*> pfeile;
+        QList<platform::ui::Shape*> lichter;
+        QList<platform::ui::Label*> notizen; ///< note present
+        QList<platform::ui::Label*> ohneNotiz; ///< no note
+        QList<platform::ui::CheckBox*> marken; ///< grid 0 only
+        bool zeichnen = false; ///< a page is being drawn: mark boxes write nothing
+    };
+    Seite m_seite[2];
+    platform::ui::Frame* m_notizRahmen = nullptr;
+    platform::ui::Label* m_notizText = nullptr;
+    platform::ui::Frame* m_grenzeRahmen = nullptr;
+    platform::ui::TextBox* m_grenzeText = nullptr;
+    QList<platform::ui::CommandButton*> m_optionen;
+    Variant m_notizenListe[2]; ///< per row: [Null, processing status, note, system note]
+    Variant m_fehlerTexte; ///< per overview row: its error lines (1-based list or empty)
+    Variant m_sicherungZeilen; ///< the rows before the first filter
+    Variant m_sicherungFehlerTexte;
     Variant m_nachrichtenZeilen; ///< the row records of the message overview
     Variant m_fehlerZeilen; ///< the row records of the error-message list
     /// The schemas of the XML validation, loaded on the first validation of the run.

@@ -613,6 +613,8 @@ void frmDialog::sstObjekt_Click(int vorher)
         mehrfachListenFüllen();
     if (tab == 7)
         DruckseiteEinrichten();
+    if (tab == 5 && vorher != 5)
+        AnzahlNachrichtenPrüfen();
     fehlerSeiteFüllen();
 }
 
@@ -636,15 +638,9 @@ void frmDialog::nachrichtenLaden()
 
 void frmDialog::nachrichtenFüllen()
 {
-    SafeArray liste(0, qint32(m_bindungen.size()));
-    for (qsizetype i = 0; i < m_bindungen.size(); ++i)
-        liste(qint32(i + 1)) = Variant(int(m_bindungen[i]));
-    try {
-        m_nachrichtenZeilen = N::NachrichtenListeFüllen(ui->grdNachrichten, Variant(liste), false, 1);
-    } catch (const platform::automation::AutomationError& e) {
-        Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
-    }
-    m_nachrichtenGeladen = true;
+    m_sicherungZeilen = Variant();
+    m_sicherungFehlerTexte = Variant();
+    übersichtFüllen(m_bindungen, true);
 }
 
 void frmDialog::cmdTreffer_Click(int index)
@@ -668,7 +664,7 @@ void frmDialog::cmdTreffer_Click(int index)
                 == Antwort::Ja;
             ui->frmTreffer->setVisible(false);
             if (alle)
-                nachrichtenFüllen();
+                übersichtFüllen(m_bindungen, false);
             return;
         }
         if (bis < von)
@@ -679,6 +675,9 @@ void frmDialog::cmdTreffer_Click(int index)
         ui->txtTrefferBis->setText(QString::number(bis));
         // The range stays the file's message list until the file is read again.
         m_bindungen = von <= bis ? m_bindungen.mid(von - 1, bis - von + 1) : QList<qint32>();
+        ui->frmTreffer->setVisible(false);
+        übersichtFüllen(m_bindungen, false);
+        return;
     }
     ui->frmTreffer->setVisible(false);
     nachrichtenFüllen();
@@ -694,11 +693,14 @@ void frmDialog::fehlerSeiteFüllen()
         liste(qint32(i + 1)) = Variant(int(m_fehler[i]));
     try {
         N::NachrichtenListeEinrichten(ui->grdFehler, 2);
-        m_fehlerZeilen
-            = N::NachrichtenListeFüllen(ui->grdFehler, Variant(liste), m_status == QLatin1String("O") && !m_inhaus, 2);
+        N::ListenFüllung o;
+        o.bearbeitungsInfo = &m_notizenListe[1];
+        m_fehlerZeilen = N::NachrichtenListeFüllen(
+            ui->grdFehler, Variant(liste), m_status == QLatin1String("O") && !m_inhaus, 2, o);
     } catch (const platform::automation::AutomationError& e) {
         Meldung(QStringLiteral("Fehler: ") + e.description(), Knöpfe::Ausrufezeichen);
     }
+    FehlerSeiteAnzeigen(1);
 }
 
 } // namespace dateien

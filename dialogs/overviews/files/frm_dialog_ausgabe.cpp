@@ -46,8 +46,10 @@ QStringList frmDialog::CsvZeilen() const
 
 void frmDialog::cmdExportStarten_Click()
 {
-    if (ui->grdNachrichten->Rows() < 2 || ui->grdNachrichten->TextMatrix(1, 0).isEmpty())
+    if (ui->grdNachrichten->Rows() < 2 || ui->grdNachrichten->TextMatrix(1, 0).isEmpty()) {
+        ui->frmExport->hide();
         return;
+    }
     if (Meldung(QStringLiteral("Möchten Sie die angezeigten Nachrichten in eine EXCEL-Tabelle exportieren?"),
             Knöpfe::JaNein)
         != Antwort::Ja)
@@ -74,6 +76,41 @@ void frmDialog::cmdExportStarten_Click()
     f.close();
     bFormLoad = geladen;
     Meldung(QStringLiteral("Export abgeschlossen"));
+    ui->frmExport->hide();
+}
+
+void frmDialog::ExportRahmenUmschalten()
+{
+    ui->frmExport->setVisible(!ui->frmExport->isVisible());
+    ui->frmExport->raise();
+    if (!ui->frmExport->isVisible())
+        ui->frmExportVerzeichnis->hide();
+}
+
+void frmDialog::cmdPfadSuchen_Click()
+{
+    if (!ui->frmExportVerzeichnis->isVisible()) {
+        const QString ordner = platform::os::nativePath(ui->lblPfad->Caption().trimmed());
+        try {
+            if (QDir(ordner).exists()) {
+                ui->drvExport->setDrive(ordner);
+                ui->dirExport->setPath(ordner);
+            }
+        } catch (const std::exception&) {
+            // A folder that cannot be shown leaves the choice to the user.
+        }
+    }
+    ui->frmExportVerzeichnis->setVisible(!ui->frmExportVerzeichnis->isVisible());
+    ui->frmExportVerzeichnis->raise();
+}
+
+void frmDialog::cmdSucheÜbernehmen_Click()
+{
+    QString pfad = ui->dirExport->Path();
+    if (!pfad.endsWith(QLatin1Char('/')))
+        pfad += QLatin1Char('/');
+    ui->lblPfad->setCaption(pfad);
+    ui->frmExportVerzeichnis->hide();
 }
 
 void frmDialog::mnuNachrichtenFormulare_Click()

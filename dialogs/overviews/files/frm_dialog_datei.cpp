@@ -10,6 +10,8 @@
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/oa_date.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/text_box.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -194,8 +196,40 @@ void frmDialog::comKennung_Click()
         V::ObjektLaden();
         sstObjekt_Click(ui->sstObjekt->Tab());
     } else {
-        ui->txtVerwaltung_1->setText(QString());
+        ui->txtInfotext->setText(QString());
     }
+    const int tab = ui->sstObjekt->Tab();
+    if (tab == 5 || tab == 7) {
+        ui->grdNachrichten->setRow(0);
+        grdNachrichten_Click();
+        AnzahlNachrichtenPrüfen();
+    }
+}
+
+void frmDialog::grdNachrichten_Click()
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int zeile = g->Row();
+    const int spalte = g->Col();
+    ui->txtFehlerZeile->setText(FehlerZeilenText(zeile));
+    if (g->Cols() > 7)
+        ui->txtInfotext->setText(
+            QStringLiteral("Nr.: ") + QString::number(zeile) + QStringLiteral(" -> ") + g->TextMatrix(zeile, 7));
+    if (zeile > 0 && g->Cols() > 1) {
+        g->setCol(spalte);
+        g->setRowSel(zeile);
+        g->setColSel(g->Cols() - 1);
+    }
+}
+
+void frmDialog::AnzahlNachrichtenPrüfen()
+{
+    const QString gespeichert = ui->txtAnzahlNachrichten->Text();
+    if (QString::number(m_bindungen.size()) == gespeichert.trimmed())
+        return;
+    ui->txtInfotext->setText(QStringLiteral("***  Anzahl Nachrichten ( ") + QString::number(m_bindungen.size())
+        + QStringLiteral(" )  weicht von der ursprünglichen Anzahl Nachrichten ( ") + gespeichert
+        + QStringLiteral(" ) ab.  ***\r\n") + ui->txtInfotext->Text());
 }
 
 void frmDialog::ObjektLesen()
@@ -203,6 +237,17 @@ void frmDialog::ObjektLesen()
     bFormLoad = false;
     m_nachrichtenGeladen = false;
     m_fehlerGeladen = false;
+    ui->txtFehlerZeile->setText(QString());
+    // The overview of the previous file goes, with its filter backup and notes.
+    m_nachrichtenZeilen = Variant();
+    m_fehlerZeilen = Variant();
+    m_sicherungZeilen = Variant();
+    m_sicherungFehlerTexte = Variant();
+    m_fehlerTexte = Variant();
+    m_notizenListe[0] = Variant();
+    m_notizenListe[1] = Variant();
+    NachrichtenSeiteAnzeigen(1);
+    FehlerSeiteAnzeigen(1);
     for (QWidget* w : std::initializer_list<QWidget*> {ui->shpOffenerSendeAuftrag,
              ui->lblAnzeige_49,
              ui->cmdWiederherstellen,
@@ -402,6 +447,20 @@ void frmDialog::ObjektLesen()
         ui->txtÜbertragung_8->setText(text(
             element(T::GesetzesVorlageHolen(Variant(int(zahlVon(w.value(QStringLiteral("Gesetzesvorlage")))))), 1)));
         ui->txtÜbertragung_9->setText(typName);
+        // The row menu opens the billing of billing files, else the case.
+        {
+            static const QStringList abrechnung {QStringLiteral("§302 SGB V"),
+                QStringLiteral("§300 SGB V"),
+                QStringLiteral("§105 SGB XI"),
+                QStringLiteral("ASV_TA2a"),
+                QStringLiteral("DICM")};
+            static const QStringList abrechnungsTypen {
+                QStringLiteral("DateiKK-302"), QStringLiteral("DateiKK-105"), QStringLiteral("DateiKK-300")};
+            const bool abr = abrechnung.contains(ui->txtÜbertragung_8->Text())
+                || (m_richtung == QLatin1String("S") && abrechnungsTypen.contains(typName));
+            if (m_auswahl.contains(10))
+                m_auswahl[10]->setCaption(abr ? QStringLiteral("Abrechnung öffnen") : QStringLiteral("Fall öffnen"));
+        }
 
         if (!m_inhaus) {
             const qint32 zertifikat = m_verschlüssler > 0 ? m_verschlüssler

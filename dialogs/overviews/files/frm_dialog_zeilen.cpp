@@ -11,8 +11,10 @@
 #include "framework/messagelist/nachrichten_auftraege.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/maus_filter.h"
 
@@ -35,9 +37,23 @@ const std::pair<int, const char*> Einträge[] = {{0, "Nachricht kopieren"},
     {3, "Kasse abgrenzen"},
     {4, "<--"},
     {5, "-->"},
+    {7, "Markierte Nachrichten löschen"},
     {8, "Aktualisieren"},
+    {9, "Gebundene Datei öffnen"},
+    {10, "Fall öffnen"},
+    {11, "Verdichtung"},
+    {12, "Sortieren"},
     {13, "Nachrichtenformular drucken"},
     {6, "Abbrechen"}};
+
+/// The option buttons below the overview, by their index.
+const char* const Optionen[] = {"&Löschen", "Fehlerhafte", "&Datei", "Fall", "&Export"};
+
+/// Whether the overview row is a compressed row (its array starts at -1).
+bool verdichtet(const Variant& zeile)
+{
+    return zeile.isArray() && zeile.asArray().lowerBound() == -1;
+}
 
 } // namespace
 
@@ -56,8 +72,8 @@ void frmDialog::zeilenMenüBauen()
         label->setCaption(QString::fromUtf8(caption));
         label->setFrameShape(QFrame::Box);
         label->setAutoFillBackground(true);
-        label->setGeometry(6, oben, 208, 20);
-        oben += 22;
+        label->setGeometry(6, oben, 208, 19);
+        oben += 21;
         m_auswahl[index] = label;
         new platform::ui::MausFilter(label, [this](QMouseEvent* maus) {
             if (maus->type() == QEvent::MouseButtonPress)
@@ -72,10 +88,34 @@ void frmDialog::zeilenMenüBauen()
         if (maus->button() == Qt::LeftButton) {
             m_zeilenMenü->setVisible(false);
         } else if (maus->button() == Qt::RightButton && bFormLoad) {
-            const QPoint p = ui->grdNachrichten->viewport()->mapTo(ui->tabNachrichten, maus->position().toPoint());
+            // The row under the pointer becomes the current row, selected whole.
+            platform::ui::Grid* g = ui->grdNachrichten;
+            const int zeile = g->rowAt(int(maus->position().y()));
+            if (g->Rows() > 1) {
+                const int r = std::clamp(zeile < 0 ? 1 : zeile + g->FixedRows(), 1, g->Rows() - 1);
+                g->setRow(r);
+                g->setCol(1);
+                g->setRowSel(r);
+                g->setColSel(g->Cols() - 1);
+            }
+            const QPoint p = g->viewport()->mapTo(ui->tabNachrichten, maus->position().toPoint());
             zeilenMenüÖffnen(p.x());
         }
     });
+    int links = ui->grdNachrichten->x();
+    for (int i = 0; i < 5; ++i) {
+        auto* knopf = new platform::ui::CommandButton(ui->tabNachrichten);
+        knopf->setObjectName(platform::ui::arrayElementName(QStringLiteral("cmdOptionen"), i));
+        knopf->setCaption(QString::fromUtf8(Optionen[i]));
+        knopf->setGeometry(links, ui->grdNachrichten->geometry().bottom() + 4, 100, 22);
+        links += 104;
+        connect(knopf, &platform::ui::CommandButton::Click, this, [this, i] { cmdOptionen_Click(i); });
+        new platform::ui::MausFilter(knopf, [this, i](QMouseEvent* maus) {
+            if (maus->type() == QEvent::MouseButtonPress)
+                cmdOptionen_MouseDown(i, maus->button() == Qt::RightButton ? 2 : 1);
+        });
+        m_optionen << knopf;
+    }
 }
 
 void frmDialog::zeilenMenüÖffnen(int x)
@@ -84,6 +124,9 @@ void frmDialog::zeilenMenüÖffnen(int x)
         m_auswahl[3]->setCaption(QStringLiteral("Krankenhaus abgrenzen"));
         m_auswahl[2]->setCaption(QString());
     }
+    // "Verdichtung" is offered on compressed rows only.
+    if (m_auswahl.contains(11))
+        m_auswahl[11]->setVisible(verdichtet(aktuelleZeile()));
     m_zeilenMenü->move(std::min(x, ui->tabNachrichten->width() - m_zeilenMenü->width()), 36);
     m_zeilenMenü->setVisible(!m_zeilenMenü->isVisible());
     m_zeilenMenü->raise();
@@ -115,7 +158,16 @@ void frmDialog::lblAuswahl_Click(int index)
     const Variant zeile = aktuelleZeile();
     const qint32 nummer = zahlVon(element(zeile, 17));
     switch (index) {
-    case 0:
+    case 0: {
+        // Faulty messages from the insurer are corrected from the last outgoing message.
+        if (KopieVerweigert(text(element(zeile, 4)),
+                text(element(zeile, 11)),
+                text(element(zeile, 12)),
+                FehlerZeilenText(ui->grdNachrichten->Row()))) {
+            Meldung(QStringLiteral("Fehlerhafte Meldungen vom Kostenträger können nicht kopiert werden. Zur Korrektur "
+                                   "kopieren Sie bitte die letzte ausgehende Meldung!"));
+            break;
+        }
         if (nummer > 0
             && Meldung(QStringLiteral("Möchten Sie vom Datensatz : ") + text(element(zeile, 4)) + QStringLiteral("; ")
                        + text(element(zeile, 7)) + QStringLiteral(" eine Kopie anlegen?"),
@@ -126,11 +178,13 @@ void frmDialog::lblAuswahl_Click(int index)
                 QString(),
                 Variant(int(zahlVon(Variant(ui->cmbVorsystem->Text().section(QLatin1Char(';'), 0, 0).trimmed())))));
         break;
+    }
     case 1:
+    case 11:
         if (ZeilenVerfahren(zeile) == QStringLiteral("§137 SGB V"))
             Meldung(QStringLiteral("Das Bearbeiten von QS-Nachrichten ist nur über den QS-Client möglich"));
         else
-            N::AusgewählteNachrichtÖffnen(ui->grdNachrichten, 1, m_nachrichtenZeilen);
+            N::AusgewählteNachrichtÖffnen(ui->grdNachrichten, 1, m_nachrichtenZeilen, index == 11);
         break;
     case 2:
     case 3:
@@ -149,8 +203,20 @@ void frmDialog::lblAuswahl_Click(int index)
         offen = true;
         break;
     }
+    case 7:
+        MarkierteNachrichtenLöschen();
+        break;
     case 8:
         comKennung_Click();
+        break;
+    case 9:
+        GebundeneDateiÖffnen();
+        break;
+    case 10:
+        FallÖffnen();
+        break;
+    case 12:
+        NachrichtenSortieren();
         break;
     case 13:
         if (nummer > 0)
@@ -203,8 +269,14 @@ bool frmDialog::Abgrenzen(const Variant& zeile, bool kasse)
     } else {
         return false;
     }
-    const Variant nachrichten
-        = wieKasse ? Variant::missing() : Variant(SafeArray::of({Variant(), Variant(int(nummer))}));
+    const Variant nachrichten = wieKasse ? Variant::missing() : Variant(SafeArray::of({Variant(int(nummer))}, 1));
+    if (wieKasse && verfahren == QLatin1String("ASV_TA2a")) {
+        // The order names the client's sending hospital group by its IK (nine digits only), or
+        // the user when there is none.
+        N::AbgrenzAuftragSchreiben(
+            ik, test, dienst, nachrichten, Variant::missing(), QString(), KrankenhausGruppenIK());
+        return true;
+    }
     N::AbgrenzAuftragSchreiben(ik, test, dienst, nachrichten, Variant::missing(), wieKasse ? kassenIK : QString());
     return true;
 }

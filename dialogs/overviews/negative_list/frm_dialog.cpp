@@ -4,6 +4,7 @@
 #include "dialogs/overviews/negative_list/frm_dialog.h"
 
 #include "dialogs/overviews/shared/listen_dateien.h"
+#include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -22,9 +23,12 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/print/printers.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/dir_list_box.h"
+#include "platform/ui/drive_list_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"
@@ -147,6 +151,7 @@ frmDialog::frmDialog(QWidget* parent)
     setObjectName(QStringLiteral("frmDialog"));
     aufbauen();
     menüsBauen();
+    zeilenMenüBauen();
 }
 
 frmDialog::~frmDialog() = default;
@@ -284,12 +289,61 @@ void frmDialog::aufbauen()
     cmdNachrichtenLöschen = neu<CommandButton>(mitte, QStringLiteral("cmdNachrichtenLöschen"), 190, 592, 150, 28);
     cmdNachrichtenLöschen->setCaption(QStringLiteral("Nachrichten Löschen"));
     connect(cmdNachrichtenLöschen, &CommandButton::Click, this, [this] { NachrichtenLöschen(); });
-    lblExportPfad = neu<Label>(mitte, QStringLiteral("lblExportPfad"), 350, 598, 400, 18);
-    cmdExportStarten = neu<CommandButton>(mitte, QStringLiteral("cmdExportStarten"), 760, 592, 110, 28);
+    cmdListeBearbeitet = neu<CommandButton>(mitte, QStringLiteral("cmdListeBearbeitet"), 346, 592, 150, 28);
+    cmdListeBearbeitet->setCaption(QStringLiteral("&Fall ist bearbeitet"));
+    connect(cmdListeBearbeitet, &CommandButton::Click, this, [this] { FallBearbeitet(); });
+    // The output frame: the overview print and the export with its folder.
+    frmAusgabe = neu<Frame>(mitte, QStringLiteral("frmAusgabe"), 500, 494, 376, 126);
+    frmAusgabe->setCaption(QStringLiteral("Ausgabe"));
+    frmAusgabe->setAutoFillBackground(true);
+    frmAusgabe->hide();
+    cmdExportAbbrechen = neu<CommandButton>(frmAusgabe, QStringLiteral("cmdExportAbbrechen"), 346, 12, 22, 20);
+    cmdExportAbbrechen->setCaption(QStringLiteral("x"));
+    connect(cmdExportAbbrechen, &CommandButton::Click, this, [this] {
+        frmExport->hide();
+        frmAusgabe->hide();
+    });
+    cmbDrucker = neu<ComboBox>(frmAusgabe, QStringLiteral("cmbDrucker"), 10, 38, 220, 22);
+    cmbDrucker->setStyle(2);
+    cmdÜbersichtDrucken = neu<CommandButton>(frmAusgabe, QStringLiteral("cmdÜbersichtDrucken"), 236, 35, 130, 28);
+    cmdÜbersichtDrucken->setCaption(QStringLiteral("&Drucken"));
+    connect(cmdÜbersichtDrucken, &CommandButton::Click, this, [this] { ÜbersichtDrucken(); });
+    lblExportPfad = neu<Label>(frmAusgabe, QStringLiteral("lblExportPfad"), 10, 70, 318, 16);
+    cmdPfadSuchen = neu<CommandButton>(frmAusgabe, QStringLiteral("cmdPfadSuchen"), 334, 67, 32, 22);
+    cmdPfadSuchen->setCaption(QStringLiteral("..."));
+    connect(cmdPfadSuchen, &CommandButton::Click, this, [this] { PfadSuchen(); });
+    cmdExportStarten = neu<CommandButton>(frmAusgabe, QStringLiteral("cmdExportStarten"), 236, 92, 130, 28);
     cmdExportStarten->setCaption(QStringLiteral("&Exportieren"));
     connect(cmdExportStarten, &CommandButton::Click, this, [this] { Exportieren(); });
+    frmExport = neu<Frame>(mitte, QStringLiteral("frmExport"), 500, 190, 376, 300);
+    frmExport->setCaption(QStringLiteral("Export"));
+    frmExport->setAutoFillBackground(true);
+    frmExport->hide();
+    drvExport = neu<platform::ui::DriveListBox>(frmExport, QStringLiteral("drvExport"), 10, 22, 356, 24);
+    dirExport = neu<platform::ui::DirListBox>(frmExport, QStringLiteral("dirExport"), 10, 50, 356, 206);
+    connect(drvExport, &platform::ui::DriveListBox::Change, this, [this] {
+        try {
+            dirExport->setPath(drvExport->Drive());
+        } catch (const std::exception&) {
+            // The folder list keeps its folder when the drive cannot be shown.
+        }
+    });
+    auto* übernehmen = neu<CommandButton>(frmExport, QStringLiteral("cmdSucheÜbernehmen"), 10, 264, 170, 26);
+    übernehmen->setCaption(QStringLiteral("&Übernehmen"));
+    connect(übernehmen, &CommandButton::Click, this, [this] {
+        QString pfad = dirExport->Path();
+        if (!pfad.endsWith(QLatin1Char('/')))
+            pfad += QLatin1Char('/');
+        lblExportPfad->setCaption(pfad);
+        frmExport->hide();
+    });
+    auto* abbrechen = neu<CommandButton>(frmExport, QStringLiteral("cmdSucheAbbrechen"), 196, 264, 170, 26);
+    abbrechen->setCaption(QStringLiteral("&Abbrechen"));
+    connect(abbrechen, &CommandButton::Click, this, [this] { frmExport->hide(); });
     lstBearbeitete = neu<ListBox>(mitte, QStringLiteral("lstBearbeitete"), 34, 140, 700, 200);
     lstBearbeitete->hide();
+    frmPrüfung = new uebersichten::PrüfungsRahmen(mitte);
+    frmPrüfung->move(300, 240);
     prgFortschritt = neu<ProgressBar>(mitte, QStringLiteral("prgFortschritt"), 34, 628, 836, 12);
     StatusBar = neu<platform::ui::StatusBar>(mitte, QStringLiteral("StatusBar"), 0, 656, 1000, 20);
     StatusBar->setPanels({QStringLiteral("|15000|0|0|0")});
@@ -330,6 +384,16 @@ void frmDialog::menüsBauen()
     mnuStatusDrucken = umschalter("Nachrichten im Status 'D'rucken");
     mnuAngehalteneNachrichten = umschalter("Nachrichten im Status ange'H'alten");
     mnuGanzeListe = umschalter("Ganze Liste anzeigen");
+    optionen->addSeparator();
+    mnuNachrichtenFormulare = optionen->addAction(QStringLiteral("Nachrichtenformulare drucken"));
+    connect(mnuNachrichtenFormulare, &QAction::triggered, this, [this] { NachrichtenformulareDrucken(); });
+    mnudrucken = optionen->addAction(QStringLiteral("Ausgabe/Drucken"));
+    connect(mnudrucken, &QAction::triggered, this, [this] {
+        frmAusgabe->show();
+        frmAusgabe->raise();
+    });
+    mnuNeuPrüfen = optionen->addAction(QStringLiteral("Nachrichten neu prüfen"));
+    connect(mnuNeuPrüfen, &QAction::triggered, this, [this] { NeuPrüfen(); });
     optionen->addSeparator();
     mnuNeueListe = optionen->addAction(QStringLiteral("Neue Listen generieren"));
     connect(mnuNeueListe, &QAction::triggered, this, [this] { NeueListen(); });
@@ -417,12 +481,25 @@ void frmDialog::ObjektInitialisieren()
     MandantenFüllen();
     m_bereit = true;
     ListenDateienFüllen();
-    if (!recht("BerechtigungTerminÄndern"))
+    if (!recht("BerechtigungTerminÄndern")) {
         cmdNeueListen->hide();
+        for (int i : {5, 6, 7})
+            lblAuswahl[size_t(i)]->hide();
+    }
     if (!recht("BerechtigungNachrichtÄndern")) {
         cmdNachrichtenLöschen->hide();
         cmdNachrichtBearbeitet->hide();
+        cmdListeBearbeitet->hide();
     }
+    // The print needs a printer of the platform.
+    const QList<platform::print::PrinterInfo> drucker = platform::print::Printers();
+    cmbDrucker->Clear();
+    cmbDrucker->AddItem(QStringLiteral("<Standarddrucker>"));
+    for (const platform::print::PrinterInfo& p : drucker)
+        cmbDrucker->AddItem(p.DeviceName);
+    cmbDrucker->setListIndex(0);
+    cmbDrucker->setVisible(!drucker.isEmpty());
+    cmdÜbersichtDrucken->setVisible(!drucker.isEmpty());
 }
 
 bool frmDialog::VerfahrenWählen(const QString& name)
@@ -939,7 +1016,7 @@ bool frmDialog::tasteAnnehmen(int taste)
         AlleMarkieren(false);
         return true;
     case Qt::Key_B:
-        NachrichtBearbeitet();
+        FallBearbeitet();
         return true;
     case Qt::Key_L:
         NachrichtenLöschen();
@@ -1063,6 +1140,23 @@ void frmDialog::NachrichtenLöschen()
     lblAktivität->setCaption(QStringLiteral("..."));
 }
 
+void frmDialog::PfadSuchen()
+{
+    if (!frmExport->isVisible()) {
+        const QString ordner = QDir::fromNativeSeparators(lblExportPfad->Caption().trimmed());
+        try {
+            if (QDir(ordner).exists()) {
+                drvExport->setDrive(ordner);
+                dirExport->setPath(ordner);
+            }
+        } catch (const std::exception&) {
+            // A folder that cannot be shown leaves the choice to the user.
+        }
+    }
+    frmExport->setVisible(!frmExport->isVisible());
+    frmExport->raise();
+}
+
 QString frmDialog::Exportieren(const QString& ordner)
 {
     if (m_liste.isEmpty()
@@ -1090,6 +1184,7 @@ QString frmDialog::Exportieren(const QString& ordner)
     datei.write(inhalt.toUtf8());
     datei.close();
     Meldung(QStringLiteral("Export abgeschlossen"));
+    frmAusgabe->hide();
     return pfad;
 }
 

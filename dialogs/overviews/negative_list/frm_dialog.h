@@ -15,11 +15,18 @@
 class QAction;
 class QMenu;
 
+namespace uebersichten
+{
+class PrüfungsRahmen;
+}
+
 namespace platform::ui
 {
 class CheckBox;
 class ComboBox;
 class CommandButton;
+class DirListBox;
+class DriveListBox;
 class Frame;
 class Grid;
 class Label;
@@ -46,6 +53,18 @@ struct Verfahren
 
 /// The procedures in menu order.
 const QList<Verfahren>& VerfahrensTabelle();
+
+/// The service key of the cut-off of one or the marked messages by procedure; "" for others.
+QString AbgrenzDienstA(const QString& verfahren);
+/// Where "Alle Kassen abgrenzen" finds the insurer groups of a procedure, and its service key.
+struct AbgrenzQuelleB
+{
+    bool fall = false; ///< the insurer cases of the messages
+    QString klasse; ///< else this supplement table …
+    QString feld; ///< … and its group-IK field
+    QString dienst;
+};
+AbgrenzQuelleB AbgrenzQuelleFür(const QString& verfahren);
 
 /// The negative lists "Negativliste im Tessaro Server": the list files of the server's list jobs
 /// per procedure and client, a chosen list's messages page by page, and the actions that work
@@ -125,8 +144,36 @@ public:
     void NachrichtenLöschen();
     /// "&Exportieren": the list as shown to the folder; the file's path or "" when none.
     QString Exportieren(const QString& ordner = {});
+    /// "...": shows or hides the folder chooser, at the export folder.
+    void PfadSuchen();
     /// Opens the row's message in the dispatch log.
     void ZeileÖffnen(int zeile);
+
+    // The row menu.
+    void lblAuswahl_Click(int index);
+    /// Sorts the rows by the text of a grid column; the running numbers stay.
+    void Sortieren(int spalte, bool absteigend);
+    /// Opens the row's message, or (`fall`) its hospital case.
+    void NachrichtOderFallÖffnen(int zeile, bool fall);
+    /// One cut-off order per marked message for its insurer group.
+    void MarkierteAbgrenzen();
+    /// One cut-off order per insurer group of every message shown since the start.
+    void AlleKassenAbgrenzen(int zeile);
+    /// The first nine characters of the client combo when they are digits, else "".
+    QString MandantIK() const;
+    /// The message type of a row (1-based) and the procedure of a type.
+    QString ZeilenTyp(int zeile) const;
+    static QString VerfahrenVonTyp(const QString& typ);
+
+    /// "&Fall ist bearbeitet": the insurer cases of the marked messages are closed.
+    void FallBearbeitet();
+    /// "Nachrichten neu prüfen": the shown messages checked again, their insurer cases given
+    /// the hospital case's dates they lack.
+    void NeuPrüfen();
+    /// "Nachrichtenformulare drucken": the forms of the marked messages, else of all shown.
+    void NachrichtenformulareDrucken();
+    /// "&Drucken": the rows of the grid as the view shows them, in landscape.
+    void ÜbersichtDrucken();
 
     platform::ui::Frame* fraObjekt = nullptr;
     platform::ui::ComboBox* comKennung = nullptr;
@@ -163,6 +210,22 @@ public:
 
     platform::ui::CommandButton* cmdNachrichtBearbeitet = nullptr;
     platform::ui::CommandButton* cmdNachrichtenLöschen = nullptr;
+    platform::ui::CommandButton* cmdListeBearbeitet = nullptr;
+    platform::ui::CommandButton* cmdÜbersichtDrucken = nullptr;
+    /// The output frame "Ausgabe" (menu "Ausgabe/Drucken") with the print and the export.
+    platform::ui::Frame* frmAusgabe = nullptr;
+    platform::ui::CommandButton* cmdExportAbbrechen = nullptr;
+    platform::ui::CommandButton* cmdPfadSuchen = nullptr;
+    /// The folder chooser of the export.
+    platform::ui::Frame* frmExport = nullptr;
+    platform::ui::DriveListBox* drvExport = nullptr;
+    platform::ui::DirListBox* dirExport = nullptr;
+    QAction* mnudrucken = nullptr;
+    platform::ui::ComboBox* cmbDrucker = nullptr;
+    platform::ui::Frame* frmAuswahl = nullptr;
+    /// The frame "Prüfung" of a re-check run.
+    uebersichten::PrüfungsRahmen* frmPrüfung = nullptr;
+    std::array<platform::ui::Label*, 9> lblAuswahl {};
     platform::ui::CommandButton* cmdExportStarten = nullptr;
     platform::ui::Label* lblExportPfad = nullptr;
     platform::ui::ListBox* lstBearbeitete = nullptr;
@@ -175,6 +238,8 @@ public:
     QAction* mnuAngehalteneNachrichten = nullptr;
     QAction* mnuGanzeListe = nullptr;
     QAction* mnuNeueListe = nullptr;
+    QAction* mnuNachrichtenFormulare = nullptr;
+    QAction* mnuNeuPrüfen = nullptr;
 
 protected:
     void Form_Load() override;
@@ -194,6 +259,10 @@ private:
     QString mandantIK() const;
     /// The letter keys act only while no text box or list has the focus.
     bool tasteAnnehmen(int taste);
+    void zeilenMenüBauen();
+    QString gruppeAmFall(qint32 nummer, const QString& verfahren);
+    void FormulareDrucken(const QList<qint32>& nummern);
+    bool m_auswahlRechts = false;
 
     bool m_bereit = false;
     bool m_listet = false;

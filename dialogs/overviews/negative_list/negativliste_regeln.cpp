@@ -34,11 +34,6 @@ void Rollen::ausKopf(const QStringList& kopf)
     suchen(partnerName, {"NameKrankenhaus", "NameKasse"});
 }
 
-QString Feld(const QStringList& zeile, int rolle)
-{
-    return rolle >= 1 && rolle <= zeile.size() ? zeile.at(rolle - 1) : QString();
-}
-
 QString Abteilung(const QString& fehlertext)
 {
     const qsizetype i = fehlertext.indexOf(QLatin1String("(Abt. "));

@@ -34,7 +34,10 @@ struct Rollen
 };
 
 /// A field of a row through a role; empty for a role not found or a row too short.
-QString Feld(const QStringList& zeile, int rolle);
+inline QString Feld(const QStringList& zeile, int rolle)
+{
+    return rolle >= 1 && rolle <= zeile.size() ? zeile.at(rolle - 1) : QString();
+}
 
 /// The department in an error text: the four characters after "(Abt. ".
 QString Abteilung(const QString& fehlertext);

@@ -47,20 +47,30 @@ QString feldAbschließen(const QString& feld)
 
 QStringList ZeileZerlegen(const QString& zeile)
 {
+    return ZeileZerlegen(QStringView(zeile));
+}
+
+QStringList ZeileZerlegen(QStringView zeile)
+{
     QStringList felder;
     if (!zeile.contains(QLatin1Char('"'))) {
         // Without quotes a line is its comma-separated parts.
-        for (const QStringView teil : QStringView(zeile).tokenize(QLatin1Char(',')))
+        for (const QStringView teil : zeile.tokenize(QLatin1Char(',')))
             felder << teil.trimmed().toString();
         if (!felder.isEmpty() && felder.last().isEmpty())
             felder.removeLast();
         return felder;
     }
+    // The text between quotes and separators is taken in runs, not character by character.
     QString feld;
     bool inAnführung = false;
     bool geradeGeschlossen = false;
-    for (const QChar c : zeile) {
+    const qsizetype n = zeile.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = zeile.at(i);
         if (c == QLatin1Char('"')) {
+            ++i;
             if (inAnführung) {
                 inAnführung = false;
                 geradeGeschlossen = true;
@@ -76,9 +86,14 @@ QStringList ZeileZerlegen(const QString& zeile)
         if (c == QLatin1Char(',') && !inAnführung) {
             felder << feldAbschließen(feld);
             feld.clear();
+            ++i;
             continue;
         }
-        feld += c;
+        qsizetype j = i + 1;
+        while (j < n && zeile.at(j) != QLatin1Char('"') && (inAnführung || zeile.at(j) != QLatin1Char(',')))
+            ++j;
+        feld += zeile.mid(i, j - i);
+        i = j;
     }
     const QString rest = feldAbschließen(feld);
     if (!rest.isEmpty())
@@ -101,7 +116,7 @@ QList<QStringList> ListeZerlegen(const QString& text, const QString& mandantIK)
         const QStringView zeile = QStringView(text).mid(anfang, ende - anfang).trimmed();
         anfang = ende + 2;
         if (erste || ik.isEmpty() || zeile.left(9) == ik)
-            zeilen << ZeileZerlegen(zeile.toString());
+            zeilen << ZeileZerlegen(zeile);
         erste = false;
     }
     return zeilen;

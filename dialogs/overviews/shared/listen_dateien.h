@@ -16,6 +16,7 @@ namespace uebersichten
 /// part in which a comma is data, a quote that directly follows a closing quote stands for one
 /// quote; blanks around each field go; an empty last field is dropped.
 QStringList ZeileZerlegen(const QString& zeile);
+QStringList ZeileZerlegen(QStringView zeile);
 
 /// A list file's text as rows: the text is cut at every CR LF (a rest without CR LF is dropped),
 /// each line trimmed. Line 1 (the column names) always stays; a further line stays when no

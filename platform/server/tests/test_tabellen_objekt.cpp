@@ -164,7 +164,7 @@ TEST_P(Generisch, KlassenMitEigenenMembern)
                   {Variant("Status"), Variant(QStringLiteral("WHERE Nummer = ") + toText(auftragNr))}),
         Variant(QStringLiteral("W")));
 
-    // Order parameters: a condition or "BEN:" + login is stored as given; a text outside the
+    // Order parameters: a condition, "BEN:" + login or a sending group's IK is stored as given; a text outside the
     // condition language is refused and nothing is stored.
     auto parameter = [](const char* bedingung) {
         SafeArray p(-2, 4);
@@ -176,7 +176,7 @@ TEST_P(Generisch, KlassenMitEigenenMembern)
         p(4) = Variant(QString::fromUtf8(bedingung));
         return Variant(SafeArray::of({Variant::null(), Variant(p)}));
     };
-    for (const char* gut : {"BEN:ADMIN", "KrankenkassenIK = '101000015'"}) {
+    for (const char* gut : {"BEN:ADMIN", "KrankenkassenIK = '101000015'", "260000017"}) {
         Args b;
         b.name(QStringLiteral("Nummer"), Variant(0), true).name(QStringLiteral("Parameter"), parameter(gut));
         invoke(auftrag, QStringLiteral("AuftragSchreiben"), InvokeKind::Method, b);
@@ -186,7 +186,7 @@ TEST_P(Generisch, KlassenMitEigenenMembern)
         EXPECT_EQ(gespeichert, parameter(gut)) << gut;
     }
     const Variant anzahl = callMethod(auftrag, QStringLiteral("FeldLesen"), {Variant("COUNT(*)"), Variant("")});
-    for (const char* schlecht : {"1 = 1; DROP TABLE Auftrag", "BEN:", "BEN:x' OR '1'='1"}) {
+    for (const char* schlecht : {"1 = 1; DROP TABLE Auftrag", "BEN:", "BEN:x' OR '1'='1", "26000001' OR '1'='1"}) {
         Args b;
         b.name(QStringLiteral("Nummer"), Variant(0), true).name(QStringLiteral("Parameter"), parameter(schlecht));
         EXPECT_THROW(invoke(auftrag, QStringLiteral("AuftragSchreiben"), InvokeKind::Method, b), AutomationError)

@@ -2,11 +2,13 @@
 // The dispatch statistics' form against the stand-in with the demo installation.
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/dispatch_statistics/frm_dialog.h"
+#include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/server/server.h"
 #include "platform/ui/check_box.h"
@@ -20,7 +22,9 @@
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,6 +172,45 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
     EXPECT_EQ(form->txtNachrichtenNummern->Text(), "(" + nummern.join(", ") + ")");
     EXPECT_EQ(form->grdNachrichten->TextMatrix(1, 1), nummern.first());
     bild("versandstatistik_details");
+
+    // The row menu: the right button over a row opens it; the steps wrap around and keep it open.
+    QMouseEvent rechts(QEvent::MouseButtonPress,
+        QPointF(30, 30),
+        form->grdNachrichten->viewport()->mapToGlobal(QPointF(30, 30)),
+        Qt::RightButton,
+        Qt::RightButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(form->grdNachrichten->viewport(), &rechts);
+    ASSERT_TRUE(form->frmAuswahl->isVisibleTo(form));
+    bild("versandstatistik_zeilenmenue");
+    const int letzte = form->grdNachrichten->Rows() - 1;
+    form->grdNachrichten->setRow(1);
+    form->lblAuswahl_Click(4);
+    EXPECT_EQ(form->grdNachrichten->Row(), letzte);
+    form->lblAuswahl_Click(5);
+    EXPECT_EQ(form->grdNachrichten->Row(), 1);
+    EXPECT_TRUE(form->frmAuswahl->isVisibleTo(form));
+    // The message form of the row; the menu closes.
+    form->lblAuswahl_Click(9);
+    EXPECT_FALSE(form->frmAuswahl->isVisibleTo(form));
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    ASSERT_FALSE(ausgaben.empty());
+    EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
+    EXPECT_EQ(platform::automation::toText(ausgaben.back().second.asArray().at(1)), nummern.first());
+    // The cut-off of a §301 message's insurer group: one order or none when the case has none.
+    const int aufträge = wert("SELECT COUNT(*) FROM \"Auftrag\"").toInt();
+    meldungen.clear();
+    form->lblAuswahl_Click(3);
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM \"Auftrag\"").toInt() - aufträge, int(meldungen.size()));
+    EXPECT_LE(meldungen.size(), 1);
+    // The re-check of every message of the list.
+    meldungen.clear();
+    const QString summe = form->NachrichtenNeuPrüfen();
+    EXPECT_TRUE(summe.startsWith(QStringLiteral("Es wurden %1 Nachrichten geprüft. Davon waren ").arg(nummern.size())))
+        << summe.toStdString();
+    EXPECT_EQ(meldungen.value(0), summe);
+    EXPECT_FALSE(form->frmPrüfung->isVisibleTo(form));
+    EXPECT_EQ(form->frmPrüfung->lblGes->Caption(), QStringLiteral("%1(%1)").arg(nummern.size()));
 
     QTemporaryDir ordner;
     form->setExportOrdner(ordner.path() + "/");

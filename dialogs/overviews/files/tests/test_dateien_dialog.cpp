@@ -10,6 +10,15 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/dir_list_box.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/text_box.h"
 #include "platform/ui/text_viewer.h"
 #include "platform/ui/uebersetzung.h"
 
@@ -165,6 +174,12 @@ TEST_F(Kasse, SeiteJeStatusUndFreigaben)
     const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
     ASSERT_EQ(ausgaben.size(), 1u);
     EXPECT_EQ(ausgaben[0].first, "Sendeprotokoll");
+    // The error tab: a light beside each of the two error messages, none beyond.
+    ui->sstObjekt->setTab(6);
+    ASSERT_GT(form->ZeilenJeSeite(1), 2);
+    EXPECT_TRUE(form->findChild<platform::ui::Shape*>(QStringLiteral("shpFehler_1"))->isVisibleTo(form));
+    EXPECT_FALSE(form->findChild<platform::ui::Shape*>(QStringLiteral("shpFehler_2"))->isVisibleTo(form));
+    bild(QStringLiteral("dateien_fehler"));
     ui->sstObjekt->setTab(0);
     bild(QStringLiteral("dateien_kasse"));
 }
@@ -364,6 +379,52 @@ TEST_F(Kasse, ZeilenmenueSchrittAbgrenzenUndFormular)
         QString::number(form->ÜbersichtsNummern().value(0)));
 }
 
+TEST_F(Kasse, ZeilenklickAnzahlWarnungUndExportRahmen)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    ASSERT_GT(ui->grdNachrichten->Rows(), 2);
+    // A row click shows the row's number and info column, and the row's error lines.
+    ui->grdNachrichten->setRow(2);
+    Q_EMIT ui->grdNachrichten->Click();
+    EXPECT_EQ(ui->txtInfotext->Text(), QStringLiteral("Nr.: 2 -> ") + ui->grdNachrichten->TextMatrix(2, 7));
+    EXPECT_EQ(ui->txtFehlerZeile->Text(), form->FehlerZeilenText(2));
+    // A stored count that differs from the file's message list puts the warning in front.
+    const QString anzahl = QString::number(form->Bindungen().size());
+    form->AnzahlNachrichtenPrüfen();
+    EXPECT_FALSE(ui->txtInfotext->Text().startsWith(QLatin1String("***")));
+    ui->txtAnzahlNachrichten->setText(QStringLiteral("999"));
+    form->AnzahlNachrichtenPrüfen();
+    EXPECT_EQ(ui->txtInfotext->Text(),
+        QStringLiteral("***  Anzahl Nachrichten ( ") + anzahl
+            + QStringLiteral(" )  weicht von der ursprünglichen Anzahl Nachrichten ( 999 ) ab.  ***\r\nNr.: 2 -> ")
+            + ui->grdNachrichten->TextMatrix(2, 7));
+    // "&Export" opens the export frame; "..." its folder chooser, whose folder is taken over.
+    EXPECT_FALSE(ui->frmExport->isVisibleTo(form));
+    form->cmdOptionen_Click(4);
+    ASSERT_TRUE(ui->frmExport->isVisibleTo(form));
+    bild(QStringLiteral("dateien_export"));
+    ui->cmdPfadSuchen->click();
+    ASSERT_TRUE(ui->frmExportVerzeichnis->isVisibleTo(form));
+    ui->dirExport->setPath(m_ordner.path());
+    bild(QStringLiteral("dateien_export_ordner"));
+    ui->cmdSucheÜbernehmen->click();
+    EXPECT_FALSE(ui->frmExportVerzeichnis->isVisibleTo(form));
+    EXPECT_EQ(ui->lblPfad->Caption(), m_ordner.path() + QLatin1Char('/'));
+    ui->txtExportCSV->setText(QStringLiteral("uebersicht"));
+    antworten = {Antwort::Ja};
+    ui->cmdExportStarten->click();
+    EXPECT_TRUE(QFile::exists(m_ordner.filePath(QStringLiteral("uebersicht.csv"))));
+    EXPECT_FALSE(ui->frmExport->isVisibleTo(form));
+    EXPECT_EQ(meldungen.value(meldungen.size() - 1), "Export abgeschlossen");
+    // "&Abbrechen" closes the export frame.
+    form->cmdOptionen_Click(4);
+    ui->cmdSucheAbbrechen->click();
+    EXPECT_FALSE(ui->frmExport->isVisibleTo(form));
+}
+
 TEST_F(Kasse, GefundeneNachrichtenAlleOderVonBis)
 {
     öffnen(datei("TKH00101"));
@@ -398,6 +459,191 @@ TEST_F(Kasse, GefundeneNachrichtenAlleOderVonBis)
     ui->sstObjekt->setTab(0);
     ui->sstObjekt->setTab(5);
     EXPECT_EQ(ui->grdNachrichten->Rows() - 1, 5);
+}
+
+TEST_F(Kasse, SeiteMarkenFilterSortierenUndLoeschen)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    const auto zeilen = [this] { return form->ÜbersichtsZeilen().asArray(); };
+    const int n = zeilen().upperBound();
+    ASSERT_GE(n, 3);
+    // One light, arrow and mark box beside each row; the page is shorter than the grid's rows.
+    for (int s = 0; s < form->ZeilenJeSeite(0); ++s) {
+        auto* marke = form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_%1").arg(s));
+        auto* licht = form->findChild<platform::ui::Shape*>(QStringLiteral("shpNachricht_%1").arg(s));
+        ASSERT_TRUE(marke && licht);
+        EXPECT_EQ(marke->isVisibleTo(form), s < n) << s;
+        if (s < n) {
+            EXPECT_EQ(licht->FillColor(), platform::automation::toLong(zeilen().at(s + 1).asArray().at(16))) << s;
+        }
+    }
+    EXPECT_FALSE(form->SeitenLeiste(0)->isVisibleTo(form));
+    // The pointer over a shown note icon opens the note frame of its row.
+    bool notizGesehen = false;
+    for (int s = 0; s < n && !notizGesehen; ++s) {
+        auto* notiz = form->findChild<platform::ui::Label*>(QStringLiteral("imgNotizNachrichtVorhanden_%1").arg(s));
+        if (!notiz->isVisibleTo(form))
+            continue;
+        QMouseEvent bewegt(QEvent::MouseMove,
+            QPointF(2, 2),
+            notiz->mapToGlobal(QPointF(2, 2)),
+            Qt::NoButton,
+            Qt::NoButton,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(notiz, &bewegt);
+        auto* rahmen = form->findChild<platform::ui::Frame*>(QStringLiteral("frmNotizNachricht"));
+        ASSERT_TRUE(rahmen);
+        EXPECT_TRUE(rahmen->isVisibleTo(form));
+        EXPECT_EQ(rahmen->Caption(), QStringLiteral("Notiz zu Nachricht %1").arg(ui->grdNachrichten->TopRow() + s));
+        rahmen->setVisible(false);
+        notizGesehen = true;
+    }
+    EXPECT_TRUE(notizGesehen);
+    // A mark box writes the mark into the row beside it.
+    auto* marke1 = form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_1"));
+    marke1->setValue(1);
+    EXPECT_EQ(platform::automation::toLong(zeilen().at(2).asArray().at(13)), 1);
+
+    // The type box: the file's types between "<keine Auswahl>" and "Alle"; a type flips its rows' marks.
+    ASSERT_GE(ui->cmbAuswahlNachrichtenTypen->ListCount(), 3);
+    EXPECT_EQ(ui->cmbAuswahlNachrichtenTypen->List(0), "<keine Auswahl>");
+    EXPECT_EQ(ui->cmbAuswahlNachrichtenTypen->List(ui->cmbAuswahlNachrichtenTypen->ListCount() - 1), "Alle");
+    const QString typ = ui->cmbAuswahlNachrichtenTypen->List(1);
+    ui->cmbAuswahlNachrichtenTypen->setListIndex(1);
+    for (int r = 1; r <= n; ++r) {
+        const auto e = zeilen().at(r).asArray();
+        const bool gleich = platform::automation::toText(e.at(4)) == typ;
+        EXPECT_EQ(platform::automation::toText(e.at(13)) == "1", gleich != (r == 2)) << r;
+    }
+    ui->cmbAuswahlNachrichtenTypen->setListIndex(ui->cmbAuswahlNachrichtenTypen->ListCount() - 1);
+    for (int r = 1; r <= n; ++r) {
+        const bool gleich = platform::automation::toText(zeilen().at(r).asArray().at(4)) == typ;
+        EXPECT_EQ(platform::automation::toText(zeilen().at(r).asArray().at(13)) == "1", gleich == (r == 2)) << r;
+    }
+
+    // The filter: the faulty rows, then (right button) the positive ones, each from all rows.
+    int rot = 0, grün = 0;
+    for (int r = 1; r <= n; ++r) {
+        const auto f = platform::automation::toText(zeilen().at(r).asArray().at(16));
+        rot += f == QLatin1String("255");
+        grün += f == QLatin1String("65280");
+    }
+    ASSERT_GT(rot, 0);
+    ASSERT_GT(grün, 0);
+    auto* filter = form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdOptionen_1"));
+    ASSERT_TRUE(filter);
+    form->cmdOptionen_Click(1);
+    EXPECT_EQ(zeilen().upperBound(), rot);
+    form->cmdOptionen_MouseDown(1, 2);
+    EXPECT_EQ(filter->Caption(), "Positive");
+    form->cmdOptionen_Click(1);
+    EXPECT_EQ(zeilen().upperBound(), grün);
+    // "Alle anzeigen" shows the whole file again.
+    ui->cmdTreffer_0->click();
+    ASSERT_EQ(zeilen().upperBound(), n);
+
+    // Sorting by the date column orders the rows by its text; rows and grid stay together.
+    ui->grdNachrichten->setCol(8);
+    form->lblAuswahl_Click(12);
+    QStringList daten;
+    for (int r = 1; r <= n; ++r) {
+        daten << ui->grdNachrichten->TextMatrix(r, 8);
+        EXPECT_EQ(platform::automation::toText(zeilen().at(r).asArray().at(8)), ui->grdNachrichten->TextMatrix(r, 8));
+    }
+    QStringList sortiert = daten;
+    std::sort(sortiert.begin(), sortiert.end());
+    EXPECT_EQ(daten, sortiert);
+
+    // The bound file of a row's message opens in the other side's dialog, or the user is told.
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    const size_t vorher = gestartet.size();
+    meldungen.clear();
+    ui->grdNachrichten->setRow(2);
+    form->lblAuswahl_Click(9);
+    EXPECT_TRUE(gestartet.size() == vorher + 1 || meldungen == QStringList {"Keine zugehörige Datei gefunden"})
+        << meldungen.join('|').toStdString();
+
+    // Deleting two marked messages of which one is cut off: one gets "L", one is counted.
+    const auto nummer = [&](int r) { return platform::automation::toLong(zeilen().at(r).asArray().at(17)); };
+    const qint32 a = nummer(1), b = nummer(2);
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'S' WHERE \"Nummer\" = ?"), {b});
+    abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'O' WHERE \"Nummer\" = ?"), {a});
+    for (int s = 0; s < 2; ++s)
+        form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkMarkierungNachrichten_%1").arg(s))->setValue(1);
+    antworten = {Antwort::Ja};
+    meldungen.clear();
+    form->lblAuswahl_Click(7);
+    EXPECT_EQ(meldungen,
+        (QStringList {
+            "Sollen die markierten Nachrichten gelöscht werden?", "Anzahl abgerenzter Nachrichten nicht gelöscht: 1"}));
+    const auto nachrichtStatus = [](qint32 nr) {
+        return wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nr});
+    };
+    EXPECT_EQ(nachrichtStatus(a), "L");
+    EXPECT_EQ(nachrichtStatus(b), "S");
+}
+
+TEST_F(Kasse, AsvKasseAbgrenzenMitGruppeAlsWert)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    const QString nummer
+        = wert(QStringLiteral("SELECT n.\"Nummer\" FROM \"Nachricht\" n JOIN \"NachrichtenZusatzASV\" z "
+                              "ON z.\"NachrichtNr\" = n.\"Nummer\" WHERE n.\"NachrichtenKennung\" = "
+                              "'ASVREC' AND z.\"KKGIK\" <> '' ORDER BY n.\"Nummer\""));
+    ASSERT_FALSE(nummer.isEmpty());
+    const QString variante = wert(
+        QStringLiteral("SELECT \"NachrichtenKennung\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nummer.toLongLong()});
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    SafeArray zeile(0, 19);
+    zeile(4) = Variant(variante);
+    zeile(10) = Variant(QString());
+    zeile(17) = Variant(nummer.toInt());
+    // The order names the chosen client group by its bare IK; a text with a quote names none.
+    ui->cmbKrankenhausGruppe->AddItem(QStringLiteral("260000017; Gruppe"));
+    ui->cmbKrankenhausGruppe->setListIndex(ui->cmbKrankenhausGruppe->ListCount() - 1);
+    ASSERT_EQ(form->KrankenhausGruppenIK(), "260000017");
+    ASSERT_TRUE(form->Abgrenzen(Variant(zeile), true));
+    const auto auftrag = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Auftrag"));
+    const Variant parameter = platform::automation::callMethod(auftrag,
+        QStringLiteral("FeldLesen"),
+        {Variant("Parameter"), Variant(QStringLiteral("WHERE Nummer > 0 ORDER BY Nummer DESC"))});
+    ASSERT_TRUE(parameter.isArray());
+    const Variant p = parameter.asArray().at(1);
+    EXPECT_EQ(platform::automation::toText(p.asArray().at(4)), "260000017");
+    // Without a numeric client nothing selects the group.
+    ui->cmbKrankenhausGruppe->AddItem(QStringLiteral("26000'017 OR 1=1"));
+    ui->cmbKrankenhausGruppe->setListIndex(ui->cmbKrankenhausGruppe->ListCount() - 1);
+    EXPECT_EQ(form->KrankenhausGruppenIK(), QString());
+}
+
+TEST_F(Kasse, NachrichtengrenzeImRahmen)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    ui->mnuTrefferGrenze->trigger();
+    auto* rahmen = form->findChild<platform::ui::Frame*>(QStringLiteral("frmÜbersicht"));
+    auto* box = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtÜbersicht"));
+    ASSERT_TRUE(rahmen && box);
+    EXPECT_TRUE(rahmen->isVisibleTo(form));
+    EXPECT_EQ(box->Text(), QString::number(form->Nachrichtengrenze()));
+    bild(QStringLiteral("dateien_nachrichtengrenze"));
+    // 0 gives 15; a number is taken as it is.
+    for (const auto& [eingabe, grenze] : {std::pair {"0", 15}, {"", 15}, {"abc", 15}, {"30", 30}}) {
+        ui->mnuTrefferGrenze->trigger();
+        box->setText(QString::fromUtf8(eingabe));
+        form->cmdNachrichtenÜbersichtÜbernhemen_Click();
+        EXPECT_EQ(form->Nachrichtengrenze(), grenze) << eingabe;
+        EXPECT_EQ(ui->cmdTreffer_3->Caption(), QStringLiteral("Nachrichtengrenze (%1)").arg(grenze));
+        EXPECT_EQ(ui->mnuTrefferGrenze->text(), ui->cmdTreffer_3->Caption());
+        EXPECT_FALSE(rahmen->isVisibleTo(form));
+    }
 }
 
 TEST(DateienTexte, KopfUndEndeNachVorlage)

@@ -290,3 +290,28 @@ TEST(DateienZeilenMenue, AbgrenzDienstUndPartnerQuelle)
 }
 
 } // namespace
+
+TEST(DateienZeilenMenue, KopieFehlerhafterKassenmeldungen)
+{
+    struct Fall
+    {
+        const char* typ;
+        const char* von;
+        const char* nach;
+        const char* fehler;
+        bool verweigert;
+    };
+    for (const Fall& f : {Fall {"KOUB", "KK", "KH", "E001\r\n", true},
+             Fall {"KOUB", "KK", "KL", "E001\r\n", true},
+             Fall {"KOUB", "KK", "KH", "", false},
+             Fall {"KOUB", "KH", "KK", "E001\r\n", false},
+             Fall {"AUF_KV", "KK", "KH", "E001\r\n", false},
+             Fall {"ENT_RV", "KK", "KH", "E001\r\n", false},
+             Fall {"ENT_KVX", "KK", "KH", "E001\r\n", false}})
+        EXPECT_EQ(KopieVerweigert(QString::fromUtf8(f.typ),
+                      QString::fromUtf8(f.von),
+                      QString::fromUtf8(f.nach),
+                      QString::fromUtf8(f.fehler)),
+            f.verweigert)
+            << f.typ << " " << f.von << ">" << f.nach;
+}

@@ -2,16 +2,22 @@
 // The negative lists' form against the stand-in with the demo installation.
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/negative_list/frm_dialog.h"
+#include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/print/printers.h"
+#include "platform/print/recording_surface.h"
 #include "platform/server/server.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/dir_list_box.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
@@ -20,6 +26,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -276,4 +283,156 @@ TEST_F(Negativliste, StartMitVerfahren)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->AktuellesVerfahren(), "DALE-UV");
     EXPECT_EQ(form->chkLeereListe->Value(), 1);
+}
+
+TEST_F(Negativliste, ZeilenmenueSortierenAbgrenzenUndFormular)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    lesen("Negativliste3011");
+    const int n = int(form->AktuelleAnsicht().zeilen.size());
+    ASSERT_GE(n, 3);
+    platform::ui::Grid* g = form->grdNachrichten;
+    // The right button over a row opens the menu beside it.
+    QMouseEvent rechts(QEvent::MouseButtonPress,
+        QPointF(60, 30),
+        g->viewport()->mapToGlobal(QPointF(60, 30)),
+        Qt::RightButton,
+        Qt::RightButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(g->viewport(), &rechts);
+    ASSERT_TRUE(form->frmAuswahl->isVisibleTo(form));
+    bild("negativliste_zeilenmenue");
+    const int spalte = 2;
+    const auto spaltenText = [&] {
+        QStringList t;
+        for (int r = 1; r <= n; ++r)
+            t << g->TextMatrix(r, spalte);
+        return t;
+    };
+    // Ascending twice gives the same order; descending reverses it; the running numbers stay.
+    g->setCol(spalte);
+    form->lblAuswahl_Click(0);
+    const QStringList auf = spaltenText();
+    for (int r = 1; r < n; ++r)
+        EXPECT_LE(auf[r - 1].compare(auf[r], Qt::CaseInsensitive), 0) << r;
+    form->lblAuswahl_Click(0);
+    EXPECT_EQ(spaltenText(), auf);
+    form->lblAuswahl_Click(1);
+    QStringList ab = spaltenText();
+    std::reverse(ab.begin(), ab.end());
+    EXPECT_EQ(ab, auf);
+    for (int r = 1; r <= n; ++r)
+        EXPECT_EQ(g->TextMatrix(r, 0), QString::number(r));
+    // The rows' messages follow the grid.
+    for (int r = 1; r <= n; ++r)
+        EXPECT_EQ(Feld(form->AktuelleAnsicht().zeilen.at(r - 1).felder, spalte), g->TextMatrix(r, spalte));
+
+    const auto aufträge = [] { return wert("SELECT COUNT(*) FROM \"Auftrag\"").toInt(); };
+    // No mark: nothing ordered, nothing said.
+    form->AlleMarkieren(false);
+    int vorher = aufträge();
+    meldungen.clear();
+    form->lblAuswahl_Click(7);
+    EXPECT_EQ(aufträge(), vorher);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // One marked message: its insurer group's order, or the note that the case has none.
+    qint32 nummer = 0;
+    for (const Zeile& z : form->AktuelleAnsicht().zeilen)
+        if (z.daten && nummer == 0)
+            nummer = z.nummer;
+    ASSERT_GT(nummer, 0);
+    form->MarkeSetzen(nummer, true);
+    form->lblAuswahl_Click(7);
+    const int neu = aufträge() - vorher;
+    const int ohne = int(meldungen.count("Keine Krankenkassengruppe am Fall KK hinterlegt"));
+    EXPECT_EQ(neu + ohne, 1) << meldungen.join('|').toStdString();
+
+    // All insurer groups: one order per distinct group, each named once.
+    vorher = aufträge();
+    meldungen.clear();
+    for (int r = 1; r <= n; ++r)
+        if (form->AktuelleAnsicht().zeilen.at(r - 1).nummer == nummer)
+            g->setRow(r);
+    form->lblAuswahl_Click(6);
+    if (aufträge() > vorher) {
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].startsWith("Das Abgrenzen für die IKen \r\n"));
+        EXPECT_EQ(meldungen[0].count("\r\n"), aufträge() - vorher + 1);
+    }
+
+    // The message form of the current row.
+    form->lblAuswahl_Click(8);
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    ASSERT_FALSE(ausgaben.empty());
+    EXPECT_EQ(ausgaben.back().first, "Nachrichtenformulare");
+    EXPECT_EQ(platform::automation::toLong(ausgaben.back().second.asArray().at(1)), nummer);
+}
+
+TEST_F(Negativliste, FallBearbeitetNeuPruefenUndDruck)
+{
+    auto drucker = std::make_shared<platform::print::RecordingPrinterSource>(
+        QStringList {QStringLiteral("Büro")}, QStringLiteral("Büro"));
+    platform::print::setPrinterSource(drucker);
+    öffnen();
+    ASSERT_TRUE(form);
+    lesen("Negativliste3011");
+    EXPECT_FALSE(form->cmdÜbersichtDrucken->isHidden());
+    qint32 nummer = 0;
+    for (const Zeile& z : form->AktuelleAnsicht().zeilen)
+        if (z.daten && nummer == 0)
+            nummer = z.nummer;
+    ASSERT_GT(nummer, 0);
+    abfrage("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0 WHERE \"Nummer\" = ?", {nummer});
+    form->MarkeSetzen(nummer, true);
+    antworten = {Antwort::Ja};
+    meldungen.clear();
+    form->cmdListeBearbeitet->click();
+    EXPECT_EQ(meldungen, QStringList {"Sollen die betroffenen Fälle als Abgeschlossen markiert werden?"});
+    EXPECT_EQ(wert("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nummer}), "2");
+
+    // The re-check counts every shown message.
+    const int gezeigt = int(std::count_if(form->AktuelleAnsicht().zeilen.begin(),
+        form->AktuelleAnsicht().zeilen.end(),
+        [](const Zeile& z) { return z.nummer > 0 && z.daten; }));
+    meldungen.clear();
+    form->NeuPrüfen();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Es wurden %1 Nachrichten geprüft. Davon waren ").arg(gezeigt)))
+        << meldungen[0].toStdString();
+    // The check frame counted every shown message and is gone after the run.
+    EXPECT_FALSE(form->frmPrüfung->isVisibleTo(form));
+    EXPECT_EQ(form->frmPrüfung->lblGes->Caption(), QStringLiteral("%1(%1)").arg(gezeigt));
+    const int okFehler = form->frmPrüfung->lblOK->Caption().section('(', 0, 0).toInt()
+        + form->frmPrüfung->lblFehler->Caption().section('(', 0, 0).toInt();
+    EXPECT_LE(okFehler, gezeigt);
+    form->frmPrüfung->beginnen(3);
+    form->frmPrüfung->stand(2, 1, 1);
+    bild(QStringLiteral("negativliste_pruefung"));
+    form->frmPrüfung->beenden();
+
+    // "Ausgabe/Drucken" opens the output frame; "..." its folder chooser.
+    EXPECT_FALSE(form->frmAusgabe->isVisibleTo(form));
+    form->mnudrucken->trigger();
+    ASSERT_TRUE(form->frmAusgabe->isVisibleTo(form));
+    QTemporaryDir ordner;
+    form->cmdPfadSuchen->click();
+    ASSERT_TRUE(form->frmExport->isVisibleTo(form));
+    form->dirExport->setPath(ordner.path());
+    bild(QStringLiteral("negativliste_ausgabe"));
+    form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdSucheÜbernehmen"))->click();
+    EXPECT_FALSE(form->frmExport->isVisibleTo(form));
+    EXPECT_EQ(form->lblExportPfad->Caption(), ordner.path() + QLatin1Char('/'));
+
+    // The overview print: head, page and one line per row in landscape; the frame closes.
+    form->cmdÜbersichtDrucken->click();
+    EXPECT_FALSE(form->frmAusgabe->isVisibleTo(form));
+    platform::print::RecordingSurface* fläche = drucker->surface(QStringLiteral("Büro"));
+    ASSERT_TRUE(fläche);
+    const QStringList texte = fläche->texts();
+    EXPECT_TRUE(texte.contains("TessaroServer - Negativliste drucken"));
+    EXPECT_TRUE(texte.contains("Seite 1"));
+    EXPECT_EQ(fläche->documents().size(), 1u);
+    EXPECT_EQ(fläche->orientation(), 2);
+    platform::print::setPrinterSource(nullptr);
 }
