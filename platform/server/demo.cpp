@@ -22,6 +22,7 @@
 #include "platform/server/demo_ambo_suche.h"
 #include "platform/server/demo_asv.h"
 #include "platform/server/demo_dateien.h"
+#include "platform/server/demo_dateistatistik.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_fallkk.h"
 #include "platform/server/demo_fallwerkzeuge.h"
@@ -605,6 +606,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             partnerGruppenDemoFüllen(db, zeile);
         // The hospital and clinic dialogs: QS modules, check rules and the houses' own data.
         krankenhausDemoFüllen(db, zeile);
+        if (optionen.demoArt != ServerOptionen::DemoArt::Krankenkasse)
+            dateistatistikDemoFüllen(db, zeile);
         dateiNummernkreiseFüllen(db, zeile);
 
         // Program files the clients fetch.

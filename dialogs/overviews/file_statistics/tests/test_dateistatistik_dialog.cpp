@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file statistics' form against the stand-in with the demo installation.
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/overviews/file_statistics/frm_dialog.h"
+#include "dialogs/overviews/file_statistics/verfahrens_tabelle.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QAction>
+#include <QTest>
+
+namespace
+{
+
+using namespace dateistatistik;
+namespace Antwort = framework::dialog::Antwort;
+
+constexpr qint32 Grün = 0x00FF00;
+constexpr qint32 Rot = 0x0000FF;
+
+class Dateistatistik : public administration::test::DialogTest<frmDialog, frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    void öffnen(const QString& parameter = {})
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        if (!parameter.isEmpty())
+            framework::dialog::kalVORITesDialog::Befehlszeile += QStringLiteral(" -P:") + parameter;
+        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+        form = new frmDialog();
+        platform::ui::Load(form);
+    }
+    /// Selects the client entry of the hospital group.
+    void gruppeWählen()
+    {
+        for (int i = 0; i < form->cmbMandanten->ListCount(); ++i)
+            if (form->cmbMandanten->List(i).startsWith("260199999"))
+                form->cmbMandanten->setListIndex(i);
+        ASSERT_TRUE(form->cmbMandanten->Text().startsWith("260199999"));
+    }
+};
+
+} // namespace
+
+TEST_F(Dateistatistik, StartVerfahrenUndSeiten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->Bereit());
+    EXPECT_EQ(form->windowTitle(), "file_statistics im Tessaro Server");
+    EXPECT_EQ(form->lstGV->ListCount(), 12);
+    EXPECT_EQ(form->AktuellesVerfahren(), "§301 Abs 1 SGB V");
+    EXPECT_TRUE(form->SSTab1->TabVisible(4));
+    EXPECT_GT(form->Verfahrenseintrag().typExtern, 0);
+    EXPECT_GT(form->Verfahrenseintrag().typIntern, 0);
+    // The label steps through the table; page 4 only for the two §301 case procedures.
+    QStringList gesehen;
+    for (int i = 0; i < 12; ++i) {
+        QTest::mouseClick(form->lblGestzesVorlage, Qt::LeftButton);
+        gesehen << form->AktuellesVerfahren();
+        const bool seite4 = form->AktuellesVerfahren() == "§301 Abs 1 SGB V" || form->AktuellesVerfahren() == "PKV 301";
+        EXPECT_EQ(form->SSTab1->TabVisible(4), seite4) << form->AktuellesVerfahren().toStdString();
+    }
+    EXPECT_EQ(gesehen.first(), "PKV 301");
+    EXPECT_EQ(gesehen.last(), "§301 Abs 1 SGB V");
+    // A menu choice keeps page 4 as it was.
+    form->Menüeintrag("mnuDICM")->trigger();
+    EXPECT_EQ(form->AktuellesVerfahren(), "DICM");
+    EXPECT_TRUE(form->SSTab1->TabVisible(4));
+    // The span moves "von" before "bis"; a decimal span changes nothing.
+    form->txtTag[1]->setText("17.12. 2026 23:59");
+    form->txtZeitSpanne->setText("30");
+    EXPECT_EQ(form->txtTag[0]->Text(), "17.11. 2026 00:00");
+    form->txtZeitSpanne->setText("3,5");
+    EXPECT_EQ(form->txtTag[0]->Text(), "17.11. 2026 00:00");
+    // The administrator sees the files directory page.
+    EXPECT_TRUE(form->SSTab1->TabVisible(5));
+}
+
+TEST_F(Dateistatistik, VerarbeitungZähltDieDateienDesZeitraums)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdAkutalisieren->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    EXPECT_TRUE(form->SeiteGeladen(0));
+    const auto& a = form->LetzteAuswertung();
+    // Of the demo's group files, status "L" is not read, received "G" and own-side "P" count as processed.
+    bool gefunden = false;
+    for (const auto& z : form->Dateien())
+        gefunden = gefunden || z.text(2) == "EAUF99999.KP";
+    EXPECT_TRUE(gefunden);
+    for (const auto& z : form->Dateien())
+        EXPECT_NE(z.text(8), "L");
+    EXPECT_GT(a.positivPartner, 0);
+    EXPECT_GT(a.nichtVerarbeitet, 0);
+    EXPECT_GT(a.leerPartner, 0);
+    EXPECT_EQ(form->shpStatusVerarbeitung->FillColor(), Rot);
+    EXPECT_TRUE(form->frmDateien->Caption().startsWith("Es wurden "));
+    EXPECT_EQ(form->grdDateien->Rows(), int(form->Dateien().size()) + 1);
+    bild("dateistatistik_verarbeitung");
+
+    // The not processed files; none of today's are offered for hiding (the demo's are older).
+    antworten = {Antwort::Nein, Antwort::Nein};
+    form->FehlerhafteAnzeigen();
+    EXPECT_EQ(form->grdDateien->Rows() - 1, a.nichtVerarbeitet);
+}
+
+TEST_F(Dateistatistik, DateinummernMitLückeDoppelUndÜberlauf)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    EXPECT_EQ(
+        abfrage("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Name\" = 'EAUF99997.KP'").value(0).toInt(),
+        1);
+    form->cmdReferenznummern->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    const QString extern_ = form->txtLückenKP->Text();
+    EXPECT_TRUE(
+        extern_.contains("[1] - 109000093; AOK-Verbund Demo -\r\n- EMPFANGEN: Dateinummernfolge nicht korrekt -"))
+        << extern_.toStdString();
+    EXPECT_TRUE(extern_.contains("Fehlende Dateinummern: 00003 (zwischen ")) << extern_.toStdString();
+    EXPECT_TRUE(extern_.contains("Fehlende Dateinummern: 00012 (zwischen ")) << extern_.toStdString();
+    // One client with gaps: no protocol section.
+    EXPECT_FALSE(extern_.contains("Auswertung Protokoll")) << extern_.toStdString();
+    ASSERT_EQ(form->LückenExtern().size(), 2);
+    EXPECT_EQ(form->LückenExtern()[0].nummern, QStringList {"00003"});
+    EXPECT_EQ(form->sstLücken->TabCaption(1), "Extern / 2");
+    EXPECT_EQ(form->shpStatusDateinummern->FillColor(), Rot);
+    // With all lines the duplicate is reported.
+    form->optLücken[1]->setValue(true);
+    form->cmdReferenznummern->click();
+    EXPECT_TRUE(form->txtLückenKP->Text().contains("- EMPFANGEN: - Dateinummer 2 doppelt"))
+        << form->txtLückenKP->Text().toStdString();
+    EXPECT_EQ(
+        frmDialog::LückenZeileKürzen(form->LückenExtern()[0].schlüssel), "- 109000093; AOK-Verbund Demo - EMPFANGEN");
+    form->SSTab1->setTab(1);
+    bild("dateistatistik_dateinummern");
+}
+
+TEST_F(Dateistatistik, StartAufDerLückenseite)
+{
+    öffnen(QStringLiteral("-LÜCKE:-IP:260199999-KP:109000093-GV:§301 Abs 1 SGB V-Tage:30"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->SSTab1->Tab(), 1);
+    EXPECT_TRUE(form->SeiteGeladen(1));
+    EXPECT_TRUE(form->cmbMandanten->Text().startsWith("260199999"));
+    EXPECT_TRUE(form->cmbKrankenkassengruppe->Text().startsWith("109000093"));
+    EXPECT_EQ(form->txtZeitSpanne->Text(), "30");
+    EXPECT_FALSE(form->LückenExtern().isEmpty());
+}
+
+TEST_F(Dateistatistik, FremdeSuchvorgabeWirdAbgewiesen)
+{
+    öffnen(QStringLiteral("-F(0 OR Nummer > 0) "));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->SSTab1->Tab(), 4);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains("ist keine Liste von Nachrichtennummern")) << meldungen[0].toStdString();
+    EXPECT_TRUE(form->FehlnachrichtenNummern().isEmpty());
+}
+
+TEST_F(Dateistatistik, SuchvorgabeAusNummern)
+{
+    öffnen(QStringLiteral("-F(4711, 4712) "));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->SSTab1->Tab(), 4);
+    EXPECT_EQ(form->txtSuchVorgabeFEHL->Text(), "(4711, 4712) ");
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    EXPECT_FALSE(form->SeiteGeladen(0));
+}
+
+TEST_F(Dateistatistik, AlleAktualisierenZeigtDieRoteSeite)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->SSTab1->setTab(3);
+    antworten = {};
+    form->cmdAllePrüfen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(form->SeiteGeladen(i));
+    // "Verarbeitung" is red: page 0.
+    EXPECT_EQ(form->SSTab1->Tab(), 0);
+    EXPECT_NE(form->shpNachrichtenquote->FillColor(), 0);
+}
