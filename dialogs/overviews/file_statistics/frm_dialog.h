@@ -104,6 +104,11 @@ public:
     void DateinummernAktualisieren();
     const QList<BackoFunktionen::LückenGruppe>& LückenExtern() const { return mvLückenExtern; }
     const QList<BackoFunktionen::LückenGruppe>& LückenIntern() const { return mvLückenIntern; }
+    /// "Auffüllen": the gap groups of the shown side in the filling frame.
+    void LückenAuffüllenAnzeigen();
+    /// Fills the gap group at the position (from 1) of the shown side with pseudo files;
+    /// answers the number of files written.
+    int LückenGruppeAuffüllen(int position);
     /// The list form of a gap group's text (no line breaks, no colon behind the direction).
     static QString LückenZeileKürzen(QString text);
 
@@ -188,6 +193,9 @@ public:
     platform::ui::Label* lblKostenträgerDateiPrüfung = nullptr;
     platform::ui::CommandButton* cmdLückenAuffüllenAnzeigen = nullptr;
     platform::ui::CommandButton* cmdLückenAnfordernAnzeigen = nullptr;
+    platform::ui::Frame* frmLückenAuffüllen = nullptr;
+    platform::ui::ListBox* lstLückenAuffüllen = nullptr;
+    platform::ui::CommandButton* cmdLückenAuffüllen = nullptr;
 
     // Page 2.
     platform::ui::CheckBox* chkC = nullptr;
@@ -267,6 +275,19 @@ private:
         bool prüfung = false,
         bool einschränken = false);
     void DateilückenPrüfen(bool extern_);
+    void seiteAuffüllenAufbauen(QWidget* eltern);
+    bool PseudoDateiAnlegen(bool extern_,
+        qint32 nummer,
+        const QDateTime& bereitstellung,
+        const QString& richtung,
+        const QString& physAbsender,
+        const QString& absender,
+        const QString& physEmpfänger,
+        const QString& empfänger,
+        qint32 vorsystem,
+        const platform::automation::ObjectRef& tabelle,
+        const platform::automation::ObjectRef& zähler);
+    qint32 VorsystemAusZeile(const QString& zeile) const;
     void protokollieren(qint32 objektTyp, qint32 nummer, const QString& text);
     QString benutzer() const;
 
@@ -301,6 +322,7 @@ private:
     QList<qint32> m_fehlNummern;
     QString m_negativEmpfang;
     QString m_negativGesendet;
+    qint32 mnLückenVerfahrenNr = 0;
 };
 
 } // namespace dateistatistik

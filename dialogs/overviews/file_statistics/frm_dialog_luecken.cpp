@@ -47,7 +47,6 @@ void frmDialog::seiteDateinummernAufbauen(QWidget* seite)
     cmdLückenAuffüllenAnzeigen
         = neu<CommandButton>(frmDateinummern, QStringLiteral("cmdLückenAuffüllenAnzeigen"), 790, 20, 120, 28);
     cmdLückenAuffüllenAnzeigen->setCaption(QStringLiteral("Auffüllen"));
-    cmdLückenAuffüllenAnzeigen->setEnabled(false);
     cmdLückenAnfordernAnzeigen
         = neu<CommandButton>(frmDateinummern, QStringLiteral("cmdLückenAnfordernAnzeigen"), 920, 20, 120, 28);
     cmdLückenAnfordernAnzeigen->setCaption(QStringLiteral("Anfordern"));
@@ -74,6 +73,7 @@ void frmDialog::seiteDateinummernAufbauen(QWidget* seite)
     txtWHERE[1]->setLocked(true);
     txtWHERE[1]->hide();
     txtWHERE[1]->installEventFilter(this);
+    seiteAuffüllenAufbauen(frmDateinummern);
 }
 
 QString frmDialog::LückenZeileKürzen(QString t)
@@ -97,6 +97,7 @@ void frmDialog::DateinummernAktualisieren()
     }
     if (!tagDatum(0) || !tagDatum(1))
         return;
+    frmLückenAuffüllen->hide();
     sstLücken->setTabCaption(0, QStringLiteral("Intern"));
     sstLücken->setTabCaption(1, QStringLiteral("Extern"));
     cmdReferenznummern->setEnabled(false);

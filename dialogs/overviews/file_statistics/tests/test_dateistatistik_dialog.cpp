@@ -204,3 +204,59 @@ TEST_F(Dateistatistik, AlleAktualisierenZeigtDieRoteSeite)
     EXPECT_EQ(form->SSTab1->Tab(), 0);
     EXPECT_NE(form->shpNachrichtenquote->FillColor(), 0);
 }
+
+TEST_F(Dateistatistik, LückenMitPseudodateienAuffüllen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    // A counter of the sent sequence below the missing number 12.
+    abfrage("INSERT INTO \"DateiReferenzNummer\" (\"IKAbsender\", \"IKEmpfänger\", \"VersandEinheitsTypNr\", \"Test\", "
+            "\"DateiReferenzNr\", \"Vorsystem\") VALUES ('260199999', '109000093', 1, 0, 11, 0)");
+    form->cmdReferenznummern->click();
+    ASSERT_EQ(form->LückenExtern().size(), 2);
+    form->cmdLückenAuffüllenAnzeigen->click();
+    EXPECT_FALSE(form->frmLückenAuffüllen->isHidden());
+    ASSERT_EQ(form->lstLückenAuffüllen->ListCount(), 2);
+    EXPECT_EQ(form->lstLückenAuffüllen->List(1),
+        "[2]  260199999; Klinikverbund Musterland  --->  109000093; AOK-Verbund Demo - SENDEN - Anzahl: 1");
+    const auto pseudo = [] {
+        return abfrage("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Name\" LIKE 'Dateilückenfüller %'")
+            .value(0)
+            .toInt();
+    };
+    // "No" to the counter question writes neither the pseudo file nor the counter.
+    meldungen.clear();
+    antworten = {Antwort::Nein, Antwort::OK};
+    EXPECT_EQ(form->LückenGruppeAuffüllen(2), 0);
+    EXPECT_TRUE(meldungen.value(0).startsWith("Soll der Externe-DateiReferenz-Zähler in SENDE-Richtung"))
+        << meldungen.value(0).toStdString();
+    EXPECT_EQ(pseudo(), 0);
+    EXPECT_EQ(abfrage("SELECT \"DateiReferenzNr\" FROM \"DateiReferenzNummer\" WHERE \"IKAbsender\" = '260199999'")
+                  .value(0)
+                  .toInt(),
+        11);
+    // "Yes" writes it and raises the counter.
+    meldungen.clear();
+    antworten = {Antwort::Ja, Antwort::OK};
+    EXPECT_EQ(form->LückenGruppeAuffüllen(2), 1);
+    EXPECT_EQ(meldungen.value(1), "[2] Dateilücken wurden aufgefüllt -- Anzahl: 1");
+    EXPECT_EQ(pseudo(), 1);
+    EXPECT_EQ(abfrage("SELECT \"DateiReferenzNr\" FROM \"DateiReferenzNummer\" WHERE \"IKAbsender\" = '260199999'")
+                  .value(0)
+                  .toInt(),
+        12);
+    // The received gap has no counter: filled without a question, one second after its neighbour.
+    meldungen.clear();
+    antworten = {Antwort::OK};
+    EXPECT_EQ(form->LückenGruppeAuffüllen(1), 1);
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(abfrage("SELECT COUNT(*) FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND \"Meldung\" LIKE 'Dateilücke "
+                      "aufgefüllt durch den Benutzer:%'")
+                  .value(0)
+                  .toInt(),
+        2);
+    // The next check finds both sequences complete.
+    form->cmdReferenznummern->click();
+    EXPECT_TRUE(form->LückenExtern().isEmpty()) << form->txtLückenKP->Text().toStdString();
+}
