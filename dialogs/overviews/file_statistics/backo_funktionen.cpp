@@ -300,12 +300,30 @@ QString FehlendeNummernText(const QStringList& fehlend, const QString& bedingung
         else
             läufe << QStringList {n};
     }
+    // The neighbours' provision times in one read: per number the time of its file with the
+    // highest file number, as a read per number ordered by "Nummer DESC" gives it.
+    QStringList nachbarn;
+    for (const QStringList& lauf : läufe)
+        nachbarn << QString::number(lauf.first().toLongLong() - 1) << QString::number(lauf.last().toLongLong() + 1);
+    QHash<qint64, QDateTime> zeiten;
+    if (!läufe.isEmpty()) {
+        const Variant gefunden = platform::automation::callMethod(tabelle,
+            QStringLiteral("RecordSetLesen"),
+            {felder({"DateiReferenzNr", "Bereitstellung"}),
+                Variant(bedingung + QStringLiteral(" AND DateiReferenzNr ") + InListeBilden(nachbarn)
+                    + QStringLiteral(" ORDER BY Nummer DESC"))});
+        if (gefunden.isArray())
+            for (qint32 i = std::max(1, gefunden.asArray().lowerBound()); i <= gefunden.asArray().upperBound(); ++i) {
+                const Variant& z = gefunden.asArray().at(i);
+                const auto n = nummer(element(z, 1));
+                if (n && !zeiten.contains(*n))
+                    if (const auto d = datum(element(z, 2)))
+                        zeiten.insert(*n, *d);
+            }
+    }
     const auto zeit = [&](qint64 nr) {
-        const auto d = datum(feldLesen(tabelle,
-            "Bereitstellung",
-            bedingung + QStringLiteral(" AND DateiReferenzNr = ") + QString::number(nr)
-                + QStringLiteral(" ORDER BY Nummer DESC")));
-        return d ? d->toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QStringLiteral("<unbekannt>");
+        const auto it = zeiten.constFind(nr);
+        return it != zeiten.cend() ? it->toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QStringLiteral("<unbekannt>");
     };
     QStringList zeilen;
     for (const QStringList& lauf : läufe) {
@@ -399,8 +417,8 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
             }
         }
 
-        // The expected numbers, in numeric order through their five-digit keys.
-        std::map<QString, bool> gesehen;
+        // The expected numbers in numeric order (the order of their five-digit texts).
+        std::map<qint64, bool> gesehen;
         QString überlauf;
         if (o > 0 && d && *d >= von && *d <= bis) {
             const QString nach = c + QStringLiteral(" AND Bereitstellung > ") + D::SQLDatum(*d)
@@ -412,7 +430,7 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
                     = nummer(feldLesen(tabelle, "DateiReferenzNr", nach + QStringLiteral("DESC"))).value_or(0);
                 if (b > 1)
                     for (qint64 n = 1; n <= b; ++n)
-                        gesehen.emplace(fünfstellig(n), false);
+                        gesehen.emplace(n, false);
             }
             const qint64 k = nummer(feldLesen(tabelle,
                                         "DateiReferenzNr",
@@ -422,17 +440,17 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
                                  .value_or(0);
             if (k > 0)
                 for (qint64 n = k; n <= o; ++n)
-                    gesehen.emplace(fünfstellig(n), false);
+                    gesehen.emplace(n, false);
             überlauf = QStringLiteral("  Überlauf bei ") + fünfstellig(o) + QStringLiteral(" vom ")
                 + d->toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
                 + (ermittelt ? QStringLiteral("  (ermittelt)") : QString());
         } else
             for (qint64 n = gruppe.tief; n <= gruppe.hoch; ++n)
-                gesehen.emplace(fünfstellig(n), false);
+                gesehen.emplace(n, false);
 
         for (const Variant& wert : gruppe.nummern) {
             const auto n = nummer(wert);
-            const QString k = fünfstellig(n.value_or(0));
+            const qint64 k = n.value_or(0);
             if (alleZeilen) {
                 if (n && gesehen.contains(k) && gesehen[k])
                     zeilen << schlüssel + QStringLiteral(" - Dateinummer ") + QString::number(*n)
@@ -445,7 +463,7 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
         QStringList fehlend;
         for (const auto& [k, da] : gesehen)
             if (!da)
-                fehlend << k;
+                fehlend << fünfstellig(k);
         const QStringList bleiben = FrühereDateienAusschließen(fehlend, c, tabelle, von, bis, rückblick);
         if (!fehlend.isEmpty() && !bleiben.isEmpty()) {
             zeilen << schlüssel + QStringLiteral(" Dateinummernfolge nicht korrekt -") + überlauf;
