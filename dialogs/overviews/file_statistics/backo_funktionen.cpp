@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cmath>
+
 namespace BackoFunktionen
 {
 
@@ -475,6 +477,17 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
             zeilen << trenner;
     }
     return zeilen;
+}
+
+QuotenSkala QuoteSkalieren(qint64 tage)
+{
+    QuotenSkala s;
+    s.g = qint64(std::nearbyint(100.0 / double(tage)));
+    if (s.g == 0) {
+        s.a = qint64(std::nearbyint(double(tage) / 100.0));
+        s.g = 1;
+    }
+    return s;
 }
 
 Variant Dateizeile::feld(qint32 i) const

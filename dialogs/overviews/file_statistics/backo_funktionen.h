@@ -159,6 +159,16 @@ struct Dateizeile
 Auswertung DateienAuswerten(
     const QList<Dateizeile>& zeilen, const QString& dateiartEigen, const BindungsFrage& gebunden);
 
+/// The scale factors of the message quota for a period of `tage` whole days (more than 0): a
+/// current count is compared as g × count, a previous one (the 100 days before) as a × count.
+/// g = 100 / days and, when that rounds to 0, a = days / 100 and g = 1; halves round to even.
+struct QuotenSkala
+{
+    qint64 g = 1;
+    qint64 a = 1;
+};
+QuotenSkala QuoteSkalieren(qint64 tage);
+
 /// The body of the distribution text over the file rows; `ikName` gives IK + " " + name or "".
 QString VerteilungErstellen(
     const QList<Dateizeile>& zeilen, const std::function<QString(const QString&)>& ikName, const QString& mandantText);

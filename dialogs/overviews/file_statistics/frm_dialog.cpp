@@ -110,7 +110,7 @@ void frmDialog::aufbauen()
 
     frmDateien = neu<Frame>(mitte, QStringLiteral("frmDateien"), 4, 44, 1092, 112);
     frmDateien->setCaption(QStringLiteral("Dateien"));
-    beschriftung(frmDateien, QStringLiteral("Mandant"), 10, 22, 120);
+    beschriftung(frmDateien, QStringLiteral("Mandant"), 10, 22, 124);
     cmbMandanten = neu<ComboBox>(frmDateien, QStringLiteral("cmbMandanten"), 130, 20, 300, 22);
     cmbMandanten->setStyle(2);
     cmbMandanten->setSorted(true);

@@ -276,12 +276,7 @@ void frmDialog::QuoteAktualisieren()
         txtQuote->setText(t + QStringLiteral("Der Zeitraum ist kürzer als ein halber Tag."));
         return;
     }
-    qint64 g = rundenGerade(100.0 / double(d));
-    qint64 a = 1;
-    if (g == 0) {
-        a = rundenGerade(double(d) / 100.0);
-        g = 1;
-    }
+    const auto [g, a] = BackoFunktionen::QuoteSkalieren(d);
     QStringList l;
     if (cmbMandanten->ListIndex() != 0 || mvMandantenGruppen.isEmpty())
         l << D::SQLText(cmbMandanten->Text().left(9));

@@ -335,3 +335,15 @@ TEST(BackoFunktionen, Verteilung)
         "kalVORI -> kalVORI :   1 Dateien  ;    2 Nachrichten\r\n\r\n111 Haus -> kalVORI :   2 Dateien  ;    6 "
         "Nachrichten\r\n");
 }
+
+TEST(BackoFunktionen, QuotenSkala)
+{
+    // 30 days: g = 3, a = 1; 250 days: g rounds to 0, so a = 2 (2.5 to even) and g = 1.
+    const std::tuple<qint64, qint64, qint64> fälle[]
+        = {{30, 3, 1}, {250, 1, 2}, {7, 14, 1}, {100, 1, 1}, {201, 0 + 1, 2}, {40, 2, 1}};
+    for (const auto& [tage, g, a] : fälle) {
+        const QuotenSkala s = QuoteSkalieren(tage);
+        EXPECT_EQ(s.g, g) << tage;
+        EXPECT_EQ(s.a, a) << tage;
+    }
+}

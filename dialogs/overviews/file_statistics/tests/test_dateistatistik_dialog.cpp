@@ -5,6 +5,7 @@
 #include "dialogs/overviews/file_statistics/verfahrens_tabelle.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "platform/automation/oa_date.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -259,4 +260,90 @@ TEST_F(Dateistatistik, LückenMitPseudodateienAuffüllen)
     // The next check finds both sequences complete.
     form->cmdReferenznummern->click();
     EXPECT_TRUE(form->LückenExtern().isEmpty()) << form->txtLückenKP->Text().toStdString();
+}
+
+namespace
+{
+
+/// A partner file of the hospital group, provided `tageZurück` days ago.
+void partnerDatei(const char* name,
+    const char* eigentümer,
+    const char* empfänger,
+    const char* richtung,
+    const char* status,
+    int nachrichten,
+    int tageZurück)
+{
+    auto& db = platform::server::Server::instanz().db();
+    const QDateTime zeit = QDateTime::currentDateTime().addDays(-tageZurück);
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Name\", \"EigentümerIK\", \"AbsenderIK\", "
+                       "\"EmpfängerIK\", \"PhysikalischerEmpfängerIK\", \"Richtung\", \"StatusVerarbeitung\", "
+                       "\"VersandEinheitsTyp\", \"DateiReferenzNr\", \"TestDaten\", \"Bereitstellung\", "
+                       "\"ÜbertragungBeginn\", \"AnzahlNachrichten\") VALUES (?, ?, ?, ?, ?, ?, ?, 1, 0, ?, ?, ?, ?)"),
+        {QString::fromUtf8(name),
+            QString::fromUtf8(eigentümer),
+            QString::fromUtf8(eigentümer),
+            QString::fromUtf8(empfänger),
+            QString::fromUtf8(empfänger),
+            QString::fromUtf8(richtung),
+            QString::fromUtf8(status),
+            db.schreiben(platform::automation::Variant(false), platform::server::Spaltentyp::Boolean),
+            db.schreiben(platform::automation::Variant::date(platform::automation::toOADate(zeit)),
+                platform::server::Spaltentyp::Date),
+            db.schreiben(platform::automation::Variant::date(platform::automation::toOADate(zeit)),
+                platform::server::Spaltentyp::Date),
+            nachrichten});
+}
+
+} // namespace
+
+TEST_F(Dateistatistik, QuoteÜberDreißigTage)
+{
+    // 10 current against 70 earlier messages is listed (3 × 10 < 35), 12 against 70 is not.
+    partnerDatei("Q1", "109999001", "260199999", "E", "O", 70, 60);
+    partnerDatei("Q2", "109999001", "260199999", "E", "O", 10, 5);
+    partnerDatei("Q3", "109999002", "260199999", "E", "O", 70, 60);
+    partnerDatei("Q4", "109999002", "260199999", "E", "O", 12, 5);
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->txtZeitSpanne->setText("30");
+    form->cmdQuoteAktualisieren->click();
+    const QString t = form->txtQuote->Text();
+    EXPECT_TRUE(t.startsWith("-------------  Nachrichtenquoten die um über 50% abweichen  ")) << t.toStdString();
+    EXPECT_TRUE(t.contains(
+        "109999001  -->  260199999  Klinikverbund Musterland\t QuoteAktuell: 30 (Anz.10)    QuoteVorher: 70 (Anz.70)"))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains("109999002")) << t.toStdString();
+    EXPECT_FALSE(t.contains("Kein aktueller Rücklauf"));
+    EXPECT_EQ(form->shpNachrichtenquote->FillColor(), 0x00FFFF);
+    EXPECT_TRUE(form->lblQuote->Caption().startsWith("Zeitraum für \"QuoteVorher\"  von   "));
+}
+
+TEST_F(Dateistatistik, UnkritischeDateiWirdGelöscht)
+{
+    // A received file in "P" replaced by a later delivery of the same name in "G"; a later one
+    // ending in "000" does not count.
+    partnerDatei("EAUF55555", "109000093", "260199999", "E", "P", 3, 2);
+    partnerDatei("EAUF55555", "109000093", "260199999", "E", "G", 3, 1);
+    partnerDatei("EAUF66000", "109000093", "260199999", "E", "P", 3, 2);
+    partnerDatei("EAUF66000", "109000093", "260199999", "E", "G", 3, 1);
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdAkutalisieren->click();
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    form->FehlerhafteAnzeigen();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join("; ").toStdString();
+    EXPECT_EQ(meldungen[0], "Sollen 1 unkritische Dateien gelöscht werden?");
+    EXPECT_EQ(
+        abfrage("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Name\" = 'EAUF55555'").value(0).toInt(),
+        1);
+    EXPECT_EQ(
+        abfrage("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Name\" = 'EAUF66000'").value(0).toInt(),
+        2);
+    for (int z = 1; z < form->grdDateien->Rows(); ++z)
+        EXPECT_FALSE(form->grdDateien->TextMatrix(z, 2) == "EAUF55555" && form->grdDateien->TextMatrix(z, 8) == "P");
 }
