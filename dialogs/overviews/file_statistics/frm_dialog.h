@@ -109,6 +109,12 @@ public:
     /// Fills the gap group at the position (from 1) of the shown side with pseudo files;
     /// answers the number of files written.
     int LückenGruppeAuffüllen(int position);
+    /// "Analyse": the gap groups of the shown side in the analysis frame, the first loaded.
+    void LückenAnalyseÖffnen();
+    /// Loads the group selected in the analysis combo into its grid.
+    void LückenAnalyseLaden();
+    /// The buttons of the analysis frame by index (0 "X" … 4 "<----").
+    void LückenAnalyseKnopf(int index);
     /// The list form of a gap group's text (no line breaks, no colon behind the direction).
     static QString LückenZeileKürzen(QString text);
 
@@ -193,6 +199,12 @@ public:
     platform::ui::Label* lblKostenträgerDateiPrüfung = nullptr;
     platform::ui::CommandButton* cmdLückenAuffüllenAnzeigen = nullptr;
     platform::ui::CommandButton* cmdLückenAnfordernAnzeigen = nullptr;
+    platform::ui::Frame* frmLückenAnalyse = nullptr;
+    platform::ui::ComboBox* cmbLückenAnalyse = nullptr;
+    platform::ui::Grid* grdLücken = nullptr;
+    std::array<platform::ui::TextBox*, 6> txtÜberlauf {};
+    platform::ui::CheckBox* chkÜberlaufAuswahl = nullptr;
+    std::array<platform::ui::CommandButton*, 5> cmdLückenAnalyse {};
     platform::ui::Frame* frmLückenAuffüllen = nullptr;
     platform::ui::ListBox* lstLückenAuffüllen = nullptr;
     platform::ui::CommandButton* cmdLückenAuffüllen = nullptr;
@@ -276,6 +288,8 @@ private:
         bool einschränken = false);
     void DateilückenPrüfen(bool extern_);
     void seiteAuffüllenAufbauen(QWidget* eltern);
+    void seiteAnalyseAufbauen(QWidget* eltern);
+    void NächsteLückeSuchen(bool vonOben);
     bool PseudoDateiAnlegen(bool extern_,
         qint32 nummer,
         const QDateTime& bereitstellung,
@@ -323,6 +337,11 @@ private:
     QString m_negativEmpfang;
     QString m_negativGesendet;
     qint32 mnLückenVerfahrenNr = 0;
+    QString msÜberlaufBedingung;
+    qint32 mnÜberlaufVorsystem = 0;
+    qint32 mlZählerDatei = 0;
+    qint32 mlÜberlaufDatei = 0;
+    QDateTime mdPrüfungBis;
 };
 
 } // namespace dateistatistik

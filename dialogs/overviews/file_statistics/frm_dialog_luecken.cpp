@@ -43,7 +43,7 @@ void frmDialog::seiteDateinummernAufbauen(QWidget* seite)
     optLücken[1]->setCaption(QStringLiteral("Alle Meldungen"));
     auto* analyse = neu<CommandButton>(frmDateinummern, QStringLiteral("cmdDateiLüdkenAnalyse"), 660, 20, 120, 28);
     analyse->setCaption(QStringLiteral("Analyse"));
-    analyse->setEnabled(false);
+    connect(analyse, &CommandButton::Click, this, [this] { LückenAnalyseÖffnen(); });
     cmdLückenAuffüllenAnzeigen
         = neu<CommandButton>(frmDateinummern, QStringLiteral("cmdLückenAuffüllenAnzeigen"), 790, 20, 120, 28);
     cmdLückenAuffüllenAnzeigen->setCaption(QStringLiteral("Auffüllen"));
@@ -74,6 +74,7 @@ void frmDialog::seiteDateinummernAufbauen(QWidget* seite)
     txtWHERE[1]->hide();
     txtWHERE[1]->installEventFilter(this);
     seiteAuffüllenAufbauen(frmDateinummern);
+    seiteAnalyseAufbauen(frmDateinummern);
 }
 
 QString frmDialog::LückenZeileKürzen(QString t)
@@ -98,6 +99,8 @@ void frmDialog::DateinummernAktualisieren()
     if (!tagDatum(0) || !tagDatum(1))
         return;
     frmLückenAuffüllen->hide();
+    frmLückenAnalyse->hide();
+    mdPrüfungBis = *tagDatum(1);
     sstLücken->setTabCaption(0, QStringLiteral("Intern"));
     sstLücken->setTabCaption(1, QStringLiteral("Extern"));
     cmdReferenznummern->setEnabled(false);

@@ -347,3 +347,67 @@ TEST_F(Dateistatistik, UnkritischeDateiWirdGelöscht)
     for (int z = 1; z < form->grdDateien->Rows(); ++z)
         EXPECT_FALSE(form->grdDateien->TextMatrix(z, 2) == "EAUF55555" && form->grdDateien->TextMatrix(z, 8) == "P");
 }
+
+TEST_F(Dateistatistik, AnalyseMitNullsetzenZählerUndÜberlauf)
+{
+    abfrage("INSERT INTO \"DateiReferenzNummer\" (\"IKAbsender\", \"IKEmpfänger\", \"VersandEinheitsTypNr\", \"Test\", "
+            "\"DateiReferenzNr\", \"Vorsystem\") VALUES ('109000093', '260199999', 1, 0, 2, 0)");
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdReferenznummern->click();
+    form->LückenAnalyseÖffnen();
+    ASSERT_FALSE(form->frmLückenAnalyse->isHidden());
+    ASSERT_EQ(form->cmbLückenAnalyse->ListCount(), 2);
+    EXPECT_EQ(form->cmbLückenAnalyse->List(0),
+        "260199999; Klinikverbund Musterland  <---  109000093; AOK-Verbund Demo - EMPFANGEN");
+    QStringList nummern;
+    for (int z = 1; z < form->grdLücken->Rows(); ++z)
+        nummern << form->grdLücken->TextMatrix(z, 1);
+    EXPECT_EQ(nummern, QStringList({"1", "2", "2", "[...]", "4", "[...]", "99997", "99998", "99999"}));
+    // The search stands on the first gap row.
+    EXPECT_EQ(form->grdLücken->Row(), 4);
+    EXPECT_EQ(form->txtÜberlauf[0]->Text(), "2");
+    EXPECT_EQ(form->txtÜberlauf[1]->Text(), "99999");
+    EXPECT_EQ(form->txtÜberlauf[4]->Text(), "99999");
+
+    // One of the two files numbered 2 is set to 0.
+    form->grdLücken->setRow(3);
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    form->cmdLückenAnalyse[2]->click();
+    EXPECT_TRUE(meldungen.value(0).startsWith("Soll die Dateireferenznummer 2 für die Datei "))
+        << meldungen.value(0).toStdString();
+    EXPECT_EQ(form->grdLücken->TextMatrix(3, 1), "0");
+    EXPECT_EQ(abfrage("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"EigentümerIK\" = '109000093' AND "
+                      "\"DateiReferenzNr\" = 2")
+                  .value(0)
+                  .toInt(),
+        1);
+    antworten = {};
+    meldungen.clear();
+    form->cmdLückenAnalyse[2]->click();
+    EXPECT_EQ(meldungen.value(0), "Dateireferenznummer ist bereits Null!");
+
+    // The counter follows the proposal; the overflow takes the last file.
+    antworten = {Antwort::Ja};
+    form->cmdLückenAnalyse[3]->click();
+    const auto zähler = [] {
+        return abfrage("SELECT \"DateiReferenzNr\", \"UeberlaufReferenzNr\" FROM \"DateiReferenzNummer\" WHERE "
+                       "\"IKAbsender\" = '109000093'");
+    };
+    EXPECT_EQ(zähler().value(0).toInt(), 99999);
+    EXPECT_EQ(form->txtÜberlauf[0]->Text(), "99999");
+    antworten = {Antwort::Ja};
+    form->cmdLückenAnalyse[4]->click();
+    EXPECT_EQ(zähler().value(1).toInt(), 99999);
+    EXPECT_EQ(
+        abfrage(
+            "SELECT COUNT(*) FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND (\"Meldung\" LIKE 'Dateireferenznummer%' OR "
+            "\"Meldung\" LIKE 'DateiReferenzNr Zähler%')")
+            .value(0)
+            .toInt(),
+        3);
+    form->SSTab1->setTab(1);
+    bild("dateistatistik_analyse");
+}
