@@ -91,8 +91,10 @@ TEST_F(Dateistatistik, StartVerfahrenUndSeiten)
     EXPECT_EQ(form->txtTag[0]->Text(), "17.11. 2026 00:00");
     form->txtZeitSpanne->setText("3,5");
     EXPECT_EQ(form->txtTag[0]->Text(), "17.11. 2026 00:00");
-    // The administrator sees the files directory page.
+    // The administrator sees the files directory page; the directory is read from the server.
     EXPECT_TRUE(form->SSTab1->TabVisible(5));
+    form->VerzeichnisAktualisieren();
+    EXPECT_EQ(form->txtVerzeichnis->Text(), "Dateienverzeichnis: C:\\kalVORI\\Dateien");
 }
 
 TEST_F(Dateistatistik, VerarbeitungZähltDieDateienDesZeitraums)
