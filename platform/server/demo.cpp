@@ -607,7 +607,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         // The hospital and clinic dialogs: QS modules, check rules and the houses' own data.
         krankenhausDemoFüllen(db, zeile);
         if (optionen.demoArt != ServerOptionen::DemoArt::Krankenkasse)
-            dateistatistikDemoFüllen(db, zeile);
+            dateistatistikDemoFüllen(db, zeile, optionen.datenOrdner);
         dateiNummernkreiseFüllen(db, zeile);
 
         // Program files the clients fetch.

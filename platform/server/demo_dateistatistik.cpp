@@ -6,6 +6,8 @@
 #include "platform/server/datenbank.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 
 namespace platform::server
@@ -28,8 +30,26 @@ Variant vor(int stunden)
 
 } // namespace
 
-void dateistatistikDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
+void dateistatistikDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const QString& datenOrdner)
 {
+    // The files directory.
+    const QDir verzeichnis(datenOrdner + QStringLiteral("/Dateien"));
+    if (!datenOrdner.isEmpty() && QDir().mkpath(verzeichnis.filePath(QStringLiteral("Defekt-260100013")))) {
+        const std::pair<const char*, QByteArray> inhalte[] = {{"260100013.JOB", "JOB"},
+            {"GESAMT.KEY", "KEY"},
+            {"EAUF00003.LEER", {}},
+            {"KALVORI Datei an Krankenkasse Nr 00000012", "UNA:+.? '"},
+            {"Defekt-260100013/EAUF00077", "UNB"}};
+        for (const auto& [name, inhalt] : inhalte) {
+            QFile f(verzeichnis.filePath(QString::fromUtf8(name)));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(inhalt);
+        }
+        QFile alt(verzeichnis.filePath(QStringLiteral("Defekt-260100013/EAUF00077")));
+        if (alt.open(QIODevice::ReadWrite))
+            alt.setFileTime(QDateTime::currentDateTime().addDays(-40), QFileDevice::FileModificationTime);
+    }
+
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"KrankenhausGruppe\" WHERE \"IK\" = ?"), {Gruppe});
     const bool gruppeDa = q.next() && q.value(0).toInt() > 0;
     q.finish();

@@ -430,6 +430,8 @@ void frmDialog::ObjektInitialisieren()
     cmdLückenAuffüllenAnzeigen->setVisible(protokoll && nachricht);
     cmdLückenAnfordernAnzeigen->setVisible(protokoll);
     SSTab1->setTabVisible(5, protokoll);
+    cmdDateienverzeichisLöschen->setVisible(protokoll);
+    cmdUnkritischeDateienLöschen->setVisible(protokoll);
     for (Label* l : lblS)
         l->setCaption(QString());
 }

@@ -133,6 +133,10 @@ public:
 
     // Page 5: the server's files directory.
     void VerzeichnisAktualisieren();
+    /// The hint whether deleting the directory entry is critical ("" when none applies).
+    QString DateiLöschenBewerten(const QString& name);
+    void DateienverzeichnisLöschen();
+    void UnkritischeVerzeichnisDateienLöschen();
 
     // Controls.
     platform::ui::Frame* fraObjekt = nullptr;
@@ -239,6 +243,12 @@ public:
     // Page 5.
     platform::ui::Frame* frmDateiverzeichnis = nullptr;
     platform::ui::TextBox* txtVerzeichnis = nullptr;
+    platform::ui::ListBox* lstDateienverzeichnis = nullptr;
+    platform::ui::Label* lblHinweisDateienverzeichnis = nullptr;
+    platform::ui::ListBox* lstDefekteDateien = nullptr;
+    platform::ui::Label* lblPfadEmpfangsverzeichnis = nullptr;
+    platform::ui::CommandButton* cmdDateienverzeichisLöschen = nullptr;
+    platform::ui::CommandButton* cmdUnkritischeDateienLöschen = nullptr;
     platform::ui::CommandButton* cmdDateienVerzeichnis = nullptr;
 
     QAction* mnuEinstellungSpeichern = nullptr;

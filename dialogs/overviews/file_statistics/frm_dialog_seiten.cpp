@@ -15,12 +15,17 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -487,19 +492,170 @@ void frmDialog::FehlnachrichtenSuchen()
 void frmDialog::seiteVerzeichnisAufbauen(QWidget* seite)
 {
     frmDateiverzeichnis = neu<Frame>(seite, QStringLiteral("frmDateiverzeichnis"), 6, 4, 1074, 530);
-    txtVerzeichnis = neu<TextBox>(frmDateiverzeichnis, QStringLiteral("txtVerzeichnis"), 10, 44, 1054, 476);
-    txtVerzeichnis->setMultiLine(true);
+    txtVerzeichnis = neu<TextBox>(frmDateiverzeichnis, QStringLiteral("txtVerzeichnis"), 10, 14, 520, 22);
     txtVerzeichnis->setLocked(true);
+    beschriftung(frmDateiverzeichnis, QStringLiteral("Dateienverzeichnis"), 10, 42, 200);
+    lstDateienverzeichnis
+        = neu<ListBox>(frmDateiverzeichnis, QStringLiteral("lstDateienverzeichnis"), 10, 60, 520, 300);
+    lstDateienverzeichnis->setMultiSelect(2);
+    connect(lstDateienverzeichnis, &ListBox::Click, this, [this] {
+        if (lstDateienverzeichnis->ListIndex() >= 0)
+            lblHinweisDateienverzeichnis->setCaption(DateiLöschenBewerten(lstDateienverzeichnis->Text()));
+    });
+    lblHinweisDateienverzeichnis
+        = neu<Label>(frmDateiverzeichnis, QStringLiteral("lblHinweisDateienverzeichnis"), 540, 60, 520, 110);
+    lblHinweisDateienverzeichnis->setFrameShape(QFrame::Box);
+    lblHinweisDateienverzeichnis->setWordWrap(true);
+    cmdDateienverzeichisLöschen
+        = neu<CommandButton>(frmDateiverzeichnis, QStringLiteral("cmdDateienverzeichisLöschen"), 540, 180, 120, 28);
+    cmdDateienverzeichisLöschen->setCaption(QStringLiteral("&Löschen"));
+    connect(cmdDateienverzeichisLöschen, &CommandButton::Click, this, [this] { DateienverzeichnisLöschen(); });
+    cmdUnkritischeDateienLöschen
+        = neu<CommandButton>(frmDateiverzeichnis, QStringLiteral("cmdUnkritischeDateienLöschen"), 670, 180, 200, 28);
+    cmdUnkritischeDateienLöschen->setCaption(QStringLiteral("Unkritische Dateien löschen"));
+    connect(
+        cmdUnkritischeDateienLöschen, &CommandButton::Click, this, [this] { UnkritischeVerzeichnisDateienLöschen(); });
+    beschriftung(frmDateiverzeichnis, QStringLiteral("Daten im Empfangsverzeichnissen"), 10, 368, 300);
+    lstDefekteDateien = neu<ListBox>(frmDateiverzeichnis, QStringLiteral("lstDefekteDateien"), 10, 386, 1054, 110);
+    lblPfadEmpfangsverzeichnis
+        = neu<Label>(frmDateiverzeichnis, QStringLiteral("lblPfadEmpfangsverzeichnis"), 10, 502, 1054, 20);
+    connect(lstDefekteDateien, &ListBox::Click, this, [this] {
+        lblPfadEmpfangsverzeichnis->setCaption(lstDefekteDateien->Text().section(QLatin1Char(';'), 1).trimmed());
+    });
     cmdDateienVerzeichnis
         = neu<CommandButton>(frmDateiverzeichnis, QStringLiteral("cmdDateienVerzeichnis"), 960, 10, 104, 28);
     cmdDateienVerzeichnis->setCaption(QStringLiteral("&Aktualisieren"));
-    connect(cmdDateienVerzeichnis, &CommandButton::Click, this, [this] { VerzeichnisAktualisieren(); });
+    connect(cmdDateienVerzeichnis, &CommandButton::Click, this, [this] {
+        if (mbBereit)
+            VerzeichnisAktualisieren();
+    });
 }
 
 void frmDialog::VerzeichnisAktualisieren()
 {
-    shpVerzeichnisse->setFillColor(Grün);
     txtVerzeichnis->setText(QStringLiteral("Dateienverzeichnis: ") + msDateienVerzeichnis);
+    const ObjectRef partner = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
+    lstDateienverzeichnis->Clear();
+    try {
+        const Variant namen = platform::automation::callMethod(partner, QStringLiteral("DIRDateienverzeichnis"));
+        for (const Variant& n : zeilenVon(namen))
+            if (text(n) != QLatin1String("WorkArea") && text(n) != QLatin1String("DBcache.Dat"))
+                lstDateienverzeichnis->AddItem(text(n));
+    } catch (const platform::automation::AutomationError&) { }
+    shpVerzeichnisse->setFillColor(Grün);
+    lstDefekteDateien->Clear();
+    try {
+        const QString mandant = cmbMandanten->Text().contains(QLatin1String("; ")) ? mandantIK() : QStringLiteral("*");
+        const Variant zeilen = platform::automation::callMethod(partner,
+            QStringLiteral("DIRDefekteVerzeichnis"),
+            {Variant(mandant.isEmpty() ? QStringLiteral("*") : mandant), Variant(Verfahrenseintrag().verfahren)});
+        for (const Variant& z : zeilenVon(zeilen)) {
+            shpVerzeichnisse->setFillColor(Gelb);
+            const QString pfad = text(element(z, 2));
+            lstDefekteDateien->AddItem(text(element(z, 1)) + QStringLiteral("; ") + pfad);
+            const QFileInfo datei(QDir::fromNativeSeparators(pfad));
+            // Received data older than 30 days turns the light red.
+            if (datei.exists() && datei.lastModified().date().daysTo(QDate::currentDate()) > 30)
+                shpVerzeichnisse->setFillColor(Rot);
+        }
+    } catch (const platform::automation::AutomationError&) { }
+}
+
+QString frmDialog::DateiLöschenBewerten(const QString& name)
+{
+    const QString groß = name.toUpper();
+    const auto sendeauftrag = [&](qint32 nummer, bool voll) -> QString {
+        if (!datensätze(QStringLiteral("DateiAnKP"),
+                feldliste({"Nummer"}),
+                QStringLiteral("WHERE Objekt = ") + D::SQLZahl(nummer))
+                 .isEmpty())
+            return QStringLiteral(
+                "Zu der ausgewählten Datei besteht ein aktueller Sendeauftrag, das Löschen ist daher kritisch");
+        const QList<Variant> datei = datensätze(QStringLiteral("DateiKomPartner"),
+            feldliste({"StatusVerarbeitung", "ÜbertragungBeginn", "ÜbertragungEnde"}),
+            QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer));
+        if (datei.isEmpty())
+            return QStringLiteral(
+                "Zu der ausgewählten Datei besteht weder ein Sendeauftrag, noch ein Eintrag in DateiKrankenkasse, das "
+                "Löschen ist daher unkritisch.");
+        const QString s = text(element(datei.first(), 1));
+        const bool b = framework::dialog::DatumLesen(element(datei.first(), 2)).has_value();
+        const bool e = framework::dialog::DatumLesen(element(datei.first(), 3)).has_value();
+        if (s == QLatin1String("O") && b && e)
+            return QStringLiteral(
+                "Zu der ausgewählten Datei besteht kein Sendeauftrag, Status und Übertragungszeitpunkt weisen auf eine "
+                "bereits erfolgreiche Übertragung hin zu einem früheren Zeitpunkt hin, das Löschen ist daher "
+                "unkritisch.");
+        if (b && !e)
+            return QStringLiteral("Zu der ausgewählten Datei besteht kein Sendeauftrag, eine frühere Übertragung war "
+                                  "nicht erfolgreich. Datei prüfen.");
+        if (voll && s != QLatin1String("O") && b && e)
+            return QStringLiteral("Zu der ausgewählten Datei besteht kein Sendeauftrag, der momentane Status der Datei "
+                                  "ist fehlerhaft, eine "
+                                  "frühere Übertragung scheint geklappt zu haben, die Datei sollte überprüft werden.");
+        if (voll && s != QLatin1String("O") && !b && !e)
+            return QStringLiteral("Zu der ausgewählten Datei besteht kein Sendeauftrag, der momentane Status der Datei "
+                                  "ist fehlerhaft, eine "
+                                  "frühere Übertragung hat nicht geklappt, die Datei sollte überprüft werden.");
+        return {};
+    };
+    static const QRegularExpression ziffern(QStringLiteral("^\\d+$"));
+    if (name.endsWith(QLatin1String("< 0KB >")))
+        return QStringLiteral("Datei ist 0 KB groß, das Löschen der Datei ist somit unkritisch.");
+    if (groß.endsWith(QLatin1String(".CRP")) || groß.endsWith(QLatin1String(".P10")))
+        return QStringLiteral(
+            ".crp Dateien enthalten den öffentlichen Schlüssel eines Kommunikationspartners. Die enthaltenen "
+            "Information "
+            "können jederzeit von einem Trustcenter angefordert werden, das Löschen der Datei ist somit unkritisch.");
+    if (groß.endsWith(QLatin1String(".JOB")))
+        return QStringLiteral(
+            "Bei einer .job Datei handelt es sich um eine temporäre Information zum Abholen oder Beantragen eines "
+            "Schlüssels, das Löschen der Datei ist somit unkritisch.");
+    if (groß == QLatin1String("GESAMT.KEY"))
+        return QStringLiteral(
+            "Die Datei 'Gesamt.key' enthält alle öffentlichen Schlüssel aller Kommunikationspartner. Die enthaltenen "
+            "Information können jederzeit von einem Trustcenter angefordert werden, das Löschen der Datei ist somit "
+            "unkritisch.");
+    if (groß.endsWith(QLatin1String(".AUF")) || ziffern.match(name).hasMatch())
+        return sendeauftrag(name.left(8).toInt(), false);
+    const QString kasse = QStringLiteral("KALVORI Datei an Krankenkasse Nr ");
+    if (groß.startsWith(kasse.toUpper()))
+        return sendeauftrag(name.mid(kasse.size(), 8).trimmed().toInt(), true);
+    return {};
+}
+
+void frmDialog::DateienverzeichnisLöschen()
+{
+    if (lstDateienverzeichnis->ListIndex() >= 0
+        && Meldung(QStringLiteral("Möchten Sie die markierten Dateien wirklich löschen?"),
+               framework::dialog::Knöpfe::JaNein)
+            == framework::dialog::Antwort::Ja) {
+        const ObjectRef partner = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
+        for (int i = 0; i < lstDateienverzeichnis->ListCount(); ++i)
+            if (lstDateienverzeichnis->Selected(i))
+                platform::automation::callMethod(
+                    partner, QStringLiteral("DateienVerzeichnisLöschen"), {Variant(lstDateienverzeichnis->List(i))});
+    }
+    VerzeichnisAktualisieren();
+}
+
+void frmDialog::UnkritischeVerzeichnisDateienLöschen()
+{
+    if (lstDateienverzeichnis->ListIndex() >= 0
+        && Meldung(QStringLiteral("Möchten Sie die unkritischen Dateien aus dem Dateienverzeichnis wirklich löschen?"),
+               framework::dialog::Knöpfe::JaNein)
+            == framework::dialog::Antwort::Ja) {
+        const ObjectRef partner = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
+        for (int i = 0; i < lstDateienverzeichnis->ListCount(); ++i) {
+            const QString name = lstDateienverzeichnis->List(i);
+            const QString hinweis = DateiLöschenBewerten(name);
+            lblHinweisDateienverzeichnis->setCaption(hinweis);
+            // "kritisch" alone never deletes: only a hint that calls the deletion uncritical.
+            if (hinweis.contains(QLatin1String("unkritisch")))
+                platform::automation::callMethod(partner, QStringLiteral("DateienVerzeichnisLöschen"), {Variant(name)});
+        }
+    }
+    VerzeichnisAktualisieren();
 }
 
 } // namespace dateistatistik

@@ -5,7 +5,10 @@
 #include "dialogs/overviews/file_statistics/verfahrens_tabelle.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -412,4 +415,45 @@ TEST_F(Dateistatistik, AnalyseMitNullsetzenZählerUndÜberlauf)
         3);
     form->SSTab1->setTab(1);
     bild("dateistatistik_analyse");
+}
+
+TEST_F(Dateistatistik, DateienverzeichnisMitHinweisenUndLöschen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->SSTab1->setTab(5);
+    form->cmdDateienVerzeichnis->click();
+    QStringList einträge;
+    for (int i = 0; i < form->lstDateienverzeichnis->ListCount(); ++i)
+        einträge << form->lstDateienverzeichnis->List(i);
+    EXPECT_TRUE(einträge.contains("GESAMT.KEY")) << einträge.join(", ").toStdString();
+    EXPECT_TRUE(einträge.contains("EAUF00003.LEER < 0KB >")) << einträge.join(", ").toStdString();
+    // The defect folder holds received data older than 30 days: red.
+    EXPECT_EQ(form->lstDefekteDateien->ListCount(), 1);
+    EXPECT_EQ(form->shpVerzeichnisse->FillColor(), Rot);
+    EXPECT_TRUE(form->DateiLöschenBewerten("gesamt.key").startsWith("Die Datei 'Gesamt.key' enthält"));
+    EXPECT_TRUE(form->DateiLöschenBewerten("260100013.job").startsWith("Bei einer .job Datei"));
+    EXPECT_TRUE(form->DateiLöschenBewerten("KALVORI Datei an Krankenkasse Nr 00000012")
+                    .startsWith("Zu der ausgewählten Datei"));
+    EXPECT_EQ(form->DateiLöschenBewerten("irgendwas.txt"), "");
+    bild("dateistatistik_verzeichnisse");
+    // "Unkritische Dateien löschen" removes the key job, the keys and the empty file.
+    antworten = {Antwort::Ja};
+    form->lstDateienverzeichnis->setListIndex(0);
+    form->cmdUnkritischeDateienLöschen->click();
+    einträge.clear();
+    for (int i = 0; i < form->lstDateienverzeichnis->ListCount(); ++i)
+        einträge << form->lstDateienverzeichnis->List(i);
+    EXPECT_FALSE(einträge.contains("GESAMT.KEY"));
+    EXPECT_FALSE(einträge.contains("260100013.JOB"));
+    EXPECT_FALSE(einträge.contains("EAUF00003.LEER < 0KB >"));
+    EXPECT_TRUE(einträge.contains("Defekt-260100013"));
+    // The stand-in deletes only entries directly in its folder.
+    const auto objekt = framework::dialog::kalVORITesDialog::ServerObjektErzeugen("DateiKomPartner");
+    for (const char* fremd : {"../Verzeichnisse", "Defekt-260100013/EAUF00077", "/etc/passwd", "Defekt-260100013"})
+        EXPECT_THROW(
+            platform::automation::callMethod(
+                objekt, "DateienVerzeichnisLöschen", {platform::automation::Variant(QString::fromUtf8(fremd))}),
+            platform::automation::AutomationError)
+            << fremd;
 }
