@@ -50,6 +50,7 @@ void frmDialog::seiteDateinummernAufbauen(QWidget* seite)
     cmdLückenAnfordernAnzeigen
         = neu<CommandButton>(frmDateinummern, QStringLiteral("cmdLückenAnfordernAnzeigen"), 920, 20, 120, 28);
     cmdLückenAnfordernAnzeigen->setCaption(QStringLiteral("Anfordern"));
+    // Requesting missing files from the partner is not offered by this build.
     cmdLückenAnfordernAnzeigen->setEnabled(false);
     sstLücken = neu<TabControl>(frmDateinummern, QStringLiteral("sstLücken"), 10, 60, 1054, 460);
     txtLückenIP = new RichTextBox();
@@ -126,7 +127,6 @@ void frmDialog::DateinummernAktualisieren()
         tab = 1;
     sstLücken->setTab(tab);
     mbExternAnzeigen = tab == 1;
-    cmdLückenAnfordernAnzeigen->setEnabled(mbExternAnzeigen && !mvLückenExtern.isEmpty());
 }
 
 void frmDialog::DateilückenPrüfen(bool extern_)
