@@ -9,8 +9,10 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -117,6 +119,23 @@ public:
     void LückenAnalyseKnopf(int index);
     /// The list form of a gap group's text (no line breaks, no colon behind the direction).
     static QString LückenZeileKürzen(QString text);
+    /// The request entries of the received gap groups: one per run of consecutive numbers
+    /// ("00003 bis 00005"), a number met twice in a group once; `abgewiesen` tells for a partner
+    /// IK whether a request by data transfer is refused.
+    static QStringList AnforderungsEinträge(const QList<BackoFunktionen::LückenGruppe>& gruppen,
+        const std::function<bool(const QString& partnerIK)>& abgewiesen);
+    /// Pickup rows (own IK, number) of a run text: one number, or "first bis last" with first
+    /// below last; anything else gives none.
+    static void AbholNummernSammeln(
+        QList<std::pair<QString, qint32>>& zeilen, const QString& eigenIK, const QString& lauf);
+    /// The mail link of one request: subject and body percent-encoded, "%0d%0a" the line break.
+    static QUrl AnforderungsMail(const QString& adresse, const QString& betreff, const QString& text);
+    /// "Anfordern": the received gap runs in the request frame.
+    void LückenAnfordernAnzeigen();
+    /// The request frame's buttons by index (0 via DTA or eXTra, 1 via e-mail, 2 show, 3 cut off).
+    void LückenAnfordern(int index);
+    /// The error messages written since the request frame was opened.
+    const QList<qint32>& AngeforderteNachrichten() const { return mvFehlnachrichtenNr; }
 
     // Page 2: messages not cut off yet.
     void NachrichtenStatusZählen();
@@ -212,6 +231,10 @@ public:
     platform::ui::Frame* frmLückenAuffüllen = nullptr;
     platform::ui::ListBox* lstLückenAuffüllen = nullptr;
     platform::ui::CommandButton* cmdLückenAuffüllen = nullptr;
+    platform::ui::Frame* frmLückenAnfordern = nullptr;
+    platform::ui::ListBox* lstLückenAnfordern = nullptr;
+    std::array<platform::ui::CommandButton*, 4> cmdLückenAnfordern {};
+    platform::ui::Label* lblSchreibeFehlnachrichten = nullptr;
 
     // Page 2.
     platform::ui::CheckBox* chkC = nullptr;
@@ -299,6 +322,12 @@ private:
     void DateilückenPrüfen(bool extern_);
     void seiteAuffüllenAufbauen(QWidget* eltern);
     void seiteAnalyseAufbauen(QWidget* eltern);
+    void seiteAnfordernAufbauen(QWidget* eltern);
+    void FehlnachrichtenKnöpfeSetzen();
+    void LückenPerDTAAnfordern(bool abholen);
+    void LückenPerMailAnfordern();
+    void FehlnachrichtenAbgrenzen();
+    void AbholAuftragSchreiben(const QList<std::pair<QString, qint32>>& zeilen, bool test);
     void NächsteLückeSuchen(bool vonOben);
     bool PseudoDateiAnlegen(bool extern_,
         qint32 nummer,
@@ -352,6 +381,8 @@ private:
     qint32 mlZählerDatei = 0;
     qint32 mlÜberlaufDatei = 0;
     QDateTime mdPrüfungBis;
+    QList<qint32> mvFehlnachrichtenNr;
+    QList<std::pair<QString, QString>> mvFehlnachrichtenIK;
 };
 
 } // namespace dateistatistik

@@ -50,8 +50,6 @@ void frmDialog::seiteDateinummernAufbauen(QWidget* seite)
     cmdLückenAnfordernAnzeigen
         = neu<CommandButton>(frmDateinummern, QStringLiteral("cmdLückenAnfordernAnzeigen"), 920, 20, 120, 28);
     cmdLückenAnfordernAnzeigen->setCaption(QStringLiteral("Anfordern"));
-    // Requesting missing files from the partner is not offered by this build.
-    cmdLückenAnfordernAnzeigen->setEnabled(false);
     sstLücken = neu<TabControl>(frmDateinummern, QStringLiteral("sstLücken"), 10, 60, 1054, 460);
     txtLückenIP = new RichTextBox();
     txtLückenIP->setObjectName(QStringLiteral("txtLückenIP"));
@@ -76,6 +74,7 @@ void frmDialog::seiteDateinummernAufbauen(QWidget* seite)
     txtWHERE[1]->installEventFilter(this);
     seiteAuffüllenAufbauen(frmDateinummern);
     seiteAnalyseAufbauen(frmDateinummern);
+    seiteAnfordernAufbauen(frmDateinummern);
 }
 
 QString frmDialog::LückenZeileKürzen(QString t)
@@ -101,6 +100,7 @@ void frmDialog::DateinummernAktualisieren()
         return;
     frmLückenAuffüllen->hide();
     frmLückenAnalyse->hide();
+    frmLückenAnfordern->hide();
     mdPrüfungBis = *tagDatum(1);
     sstLücken->setTabCaption(0, QStringLiteral("Intern"));
     sstLücken->setTabCaption(1, QStringLiteral("Extern"));

@@ -5,8 +5,10 @@
 #include "dialogs/overviews/file_statistics/verfahrens_tabelle.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/ui/check_box.h"
@@ -456,4 +458,133 @@ TEST_F(Dateistatistik, DateienverzeichnisMitHinweisenUndLöschen)
                 objekt, "DateienVerzeichnisLöschen", {platform::automation::Variant(QString::fromUtf8(fremd))}),
             platform::automation::AutomationError)
             << fremd;
+}
+
+TEST(DateistatistikAnfordern, LäufeDerEmpfangenenLücken)
+{
+    const QString schlüssel = "- 109000093; AOK Demo -\r\n- EMPFANGEN:";
+    const QList<BackoFunktionen::LückenGruppe> gruppen {
+        {"260199999; Klinik", schlüssel, {"00003", "00004", "00005", "00009", "00004"}},
+        {"260199999; Klinik", "- 109000093; AOK Demo -\r\n- SENDEN:", {"00007"}},
+        {"260199999; Klinik", "- 108000001; BKK Demo -\r\n- EMPFANGEN:", {"00012"}},
+    };
+    const QStringList e = frmDialog::AnforderungsEinträge(gruppen, [](const QString& ik) { return ik == "108000001"; });
+    EXPECT_EQ(e,
+        (QStringList {"- 109000093; AOK Demo - EMPFANGEN - an 260199999; Klinik -> 00003 bis 00005",
+            "- 109000093; AOK Demo - EMPFANGEN - an 260199999; Klinik -> 00009",
+            "- 108000001; BKK Demo - EMPFANGEN - an 260199999; Klinik -> 00012 - 'via DTA' nicht möglich!"}));
+    EXPECT_TRUE(frmDialog::AnforderungsEinträge({gruppen[1]}, [](const QString&) { return false; }).isEmpty());
+}
+
+TEST(DateistatistikAnfordern, AbholNummernAusDemLauf)
+{
+    const struct
+    {
+        const char* lauf;
+        QList<qint32> nummern;
+    } fälle[] = {{"00012", {12}},
+        {"00012 bis 00015", {12, 13, 14, 15}},
+        {"00015 bis 00012", {}},
+        {"00012 bis 00012", {}},
+        {"abc", {}},
+        {"00012 bis x", {}}};
+    for (const auto& f : fälle) {
+        QList<std::pair<QString, qint32>> zeilen;
+        frmDialog::AbholNummernSammeln(zeilen, "260199999", f.lauf);
+        QList<qint32> n;
+        for (const auto& [ik, nr] : zeilen) {
+            EXPECT_EQ(ik, "260199999");
+            n << nr;
+        }
+        EXPECT_EQ(n, f.nummern) << f.lauf;
+    }
+}
+
+TEST(DateistatistikAnfordern, MailLinkIstKodiert)
+{
+    const QUrl url
+        = frmDialog::AnforderungsMail("dta@kasse.example", "Für IK 1; A&B?x=1", "Zeile 1%0d%0aZeile 2 #3%0d%0a");
+    const QString t = QString::fromLatin1(url.toEncoded());
+    EXPECT_TRUE(t.startsWith("mailto:dta@kasse.example?Subject=F%C3%BCr%20IK%201%3B%20A%26B%3Fx%3D1&Body="))
+        << t.toStdString();
+    EXPECT_TRUE(t.endsWith("&Body=Zeile%201%0D%0AZeile%202%20%233%0D%0A")) << t.toStdString();
+    EXPECT_EQ(url.scheme(), "mailto");
+}
+
+TEST_F(Dateistatistik, LückenPerDTAUndMailAnfordernUndAbgrenzen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdReferenznummern->click();
+    ASSERT_FALSE(form->LückenExtern().isEmpty());
+    form->sstLücken->setTab(1);
+    EXPECT_TRUE(form->cmdLückenAnfordernAnzeigen->isEnabled());
+    form->cmdLückenAnfordernAnzeigen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    ASSERT_FALSE(form->frmLückenAnfordern->isHidden());
+    ASSERT_EQ(form->lstLückenAnfordern->ListCount(), 1);
+    EXPECT_EQ(form->lstLückenAnfordern->List(0),
+        "- 109000093; AOK-Verbund Demo - EMPFANGEN - an 260199999; Klinikverbund Musterland -> 00003");
+    EXPECT_FALSE(form->cmdLückenAnfordern[2]->isEnabled());
+    // Nothing chosen: nothing written.
+    form->cmdLückenAnfordern[0]->click();
+    EXPECT_EQ(meldungen.value(0), "Es wurden keine Einträge ausgewählt!");
+    EXPECT_EQ(form->cmdLückenAnfordern[3]->Caption(), "Fehlnachrichten abgrenzen (0)");
+    meldungen.clear();
+    form->lstLückenAnfordern->setSelected(0, true);
+    form->cmdLückenAnfordern[0]->click();
+    EXPECT_EQ(meldungen.value(0), "Fehlnachrichten via DTA - Anzahl: 1") << meldungen.join("; ").toStdString();
+    ASSERT_EQ(form->AngeforderteNachrichten().size(), 1);
+    const qint32 neu = form->AngeforderteNachrichten().front();
+    const QSqlQuery n
+        = abfrage("SELECT \"NachrichtenKennung\", \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {neu});
+    EXPECT_EQ(n.value(0).toString(), "FEHL16");
+    EXPECT_EQ(n.value(1).toString(), "R");
+    EXPECT_EQ(form->cmdLückenAnfordern[2]->Caption(), "Fehlnachrichten anzeigen (1)");
+    EXPECT_TRUE(form->cmdLückenAnfordern[3]->isEnabled());
+    // The error text names the missing run; the system note tells why the message exists.
+    platform::automation::Args lesen;
+    lesen.name(QStringLiteral("Nummer"), platform::automation::Variant(neu));
+    lesen.name(QStringLiteral("Segmente"), platform::automation::Variant(), true);
+    platform::automation::invoke(framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        QStringLiteral("NachrichtLesen"),
+        platform::automation::InvokeKind::Method,
+        lesen);
+    QStringList werte;
+    const auto& seg = lesen.named.back().value;
+    ASSERT_TRUE(seg.isArray());
+    for (qint32 i = seg.asArray().lowerBound(); i <= seg.asArray().upperBound(); ++i)
+        if (seg.asArray().at(i).isArray())
+            for (qint32 j = seg.asArray().at(i).asArray().lowerBound(); j <= seg.asArray().at(i).asArray().upperBound();
+                 ++j)
+                werte << platform::automation::toText(seg.asArray().at(i).asArray().at(j));
+    EXPECT_TRUE(werte.contains("Dateinummernfolge nicht korrekt (erwartet 00003)")) << werte.join("|").toStdString();
+    EXPECT_TRUE(werte.contains("Für IK 260199999; Klinikverbund Musterland")) << werte.join("|").toStdString();
+
+    // Cut-off: one order for the one pair of partner and client.
+    const int vorher = abfrage("SELECT COUNT(*) FROM \"Auftrag\"").value(0).toInt();
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    form->cmdLückenAnfordern[3]->click();
+    EXPECT_EQ(meldungen.value(1), "Abgrenzaufträge erstellt (Anzahl: 1)") << meldungen.join("; ").toStdString();
+    EXPECT_EQ(abfrage("SELECT COUNT(*) FROM \"Auftrag\"").value(0).toInt(), vorher + 1);
+
+    // By mail: one link to the partner's address, handed to the opener.
+    QList<QUrl> geöffnet;
+    framework::dialog::kalVORITesVorgabe::MailÖffnerSetzen([&](const QUrl& u) {
+        geöffnet << u;
+        return true;
+    });
+    meldungen.clear();
+    form->cmdLückenAnfordern[1]->click();
+    framework::dialog::kalVORITesVorgabe::MailÖffnerSetzen({});
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    ASSERT_EQ(geöffnet.size(), 1);
+    const QString link = QString::fromLatin1(geöffnet[0].toEncoded());
+    EXPECT_TRUE(link.startsWith("mailto:dta-109000093@annahmestelle.example?Subject=Nachversand%20von%20Dateien"))
+        << link.toStdString();
+    EXPECT_TRUE(link.contains("Es%20fehlt%20die%20Dateinummer%2000003.%0D%0A")) << link.toStdString();
+    form->SSTab1->setTab(1);
+    bild("dateistatistik_anfordern");
 }
