@@ -23,6 +23,7 @@ namespace platform::ui
 class CheckBox;
 class ComboBox;
 class CommandButton;
+class DirListBox;
 class Frame;
 class Grid;
 class Label;
@@ -149,6 +150,10 @@ public:
     // Page 4: error messages.
     void FehlnachrichtenSuchen();
     QList<qint32> FehlnachrichtenNummern() const { return m_fehlNummern; }
+    /// The export file: the chosen folder and the typed name, ".csv" added when it has none.
+    QString FehlExportDatei() const;
+    /// "&Exportieren": the grid of the page as a CSV list; answers whether a file was written.
+    bool FehlnachrichtenExportieren();
 
     // Page 5: the server's files directory.
     void VerzeichnisAktualisieren();
@@ -262,6 +267,12 @@ public:
     platform::ui::CheckBox* chkKKKH = nullptr;
     platform::ui::Grid* grdNachrichten = nullptr;
     platform::ui::CommandButton* cmdFehlnachrichtenSuchen = nullptr;
+    platform::ui::CommandButton* cmdFEHLNachrichtenInEXCEL = nullptr;
+    platform::ui::Frame* frmFehlInEXCEL = nullptr;
+    platform::ui::Frame* frmExport = nullptr;
+    platform::ui::Label* lblPfad = nullptr;
+    platform::ui::TextBox* txtExportCSV = nullptr;
+    platform::ui::DirListBox* dirExport = nullptr;
 
     // Page 5.
     platform::ui::Frame* frmDateiverzeichnis = nullptr;
@@ -289,6 +300,7 @@ private:
     void seiteNachrichtenAufbauen(QWidget* seite);
     void seiteQuoteAufbauen(QWidget* seite);
     void seiteFehlnachrichtenAufbauen(QWidget* seite);
+    void exportAufbauen(QWidget* eltern);
     void seiteVerzeichnisAufbauen(QWidget* seite);
     void menüsBauen();
     void startSchalterAnwenden();

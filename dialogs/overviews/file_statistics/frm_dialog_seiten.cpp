@@ -395,6 +395,7 @@ void frmDialog::seiteFehlnachrichtenAufbauen(QWidget* seite)
         if (nr > 0)
             D::DialogAufrufen(QStringLiteral("FEHL04"), 1, QStringLiteral("-P:-N") + QString::number(nr));
     });
+    exportAufbauen(frm);
 }
 
 void frmDialog::FehlnachrichtenSuchen()

@@ -14,6 +14,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/dir_list_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
@@ -26,6 +27,9 @@
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -587,4 +591,51 @@ TEST_F(Dateistatistik, LückenPerDTAUndMailAnfordernUndAbgrenzen)
     EXPECT_TRUE(link.contains("Es%20fehlt%20die%20Dateinummer%2000003.%0D%0A")) << link.toStdString();
     form->SSTab1->setTab(1);
     bild("dateistatistik_anfordern");
+}
+
+TEST_F(Dateistatistik, FehlnachrichtenAlsCsvExportieren)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->SSTab1->setTab(4);
+    form->cmdFehlnachrichtenSuchen->click();
+    meldungen.clear();
+    form->grdNachrichten->setRows(3);
+    form->grdNachrichten->setTextMatrix(1, 2, "FEHL16");
+    form->grdNachrichten->setTextMatrix(2, 2, "Text; mit Trenner");
+    form->cmdFEHLNachrichtenInEXCEL->click();
+    ASSERT_FALSE(form->frmFehlInEXCEL->isHidden());
+    EXPECT_EQ(form->txtExportCSV->Text(), "Liste FEHL.csv");
+    EXPECT_NE(QDir(form->lblPfad->Caption()), QDir(QDir::tempPath()));
+    QTemporaryDir ordner;
+    form->lblPfad->setCaption(ordner.path() + "/Export");
+    // One extension only; "No" writes nothing.
+    EXPECT_EQ(form->FehlExportDatei(), ordner.path() + "/Export/Liste FEHL.csv");
+    antworten = {Antwort::Nein};
+    EXPECT_FALSE(form->FehlnachrichtenExportieren());
+    EXPECT_FALSE(QFile::exists(form->FehlExportDatei()));
+    antworten = {Antwort::Ja, Antwort::OK};
+    EXPECT_TRUE(form->FehlnachrichtenExportieren()) << meldungen.join("; ").toStdString();
+    EXPECT_EQ(meldungen.last(), "Export abgeschlossen");
+    EXPECT_TRUE(form->frmFehlInEXCEL->isHidden());
+    QFile f(form->FehlExportDatei());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_TRUE(zeilen[0].startsWith("Nr;Nummer;Nachricht;")) << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[2].contains(";\"Text; mit Trenner\";")) << zeilen[2].toStdString();
+    // A name with a folder of its own is refused.
+    meldungen.clear();
+    form->txtExportCSV->setText("../Liste");
+    EXPECT_FALSE(form->FehlnachrichtenExportieren());
+    EXPECT_EQ(meldungen.value(0), "Bitte geben Sie einen gültigen Dateinamen ein!");
+    // The folder chooser: "..." opens it, "&Übernehmen" takes its folder.
+    form->cmdFEHLNachrichtenInEXCEL->click();
+    form->findChild<platform::ui::CommandButton*>("cmdPfadSuchen")->click();
+    EXPECT_FALSE(form->frmExport->isHidden());
+    form->dirExport->setPath(ordner.path());
+    bild("dateistatistik_export");
+    form->findChild<platform::ui::CommandButton*>("cmdSucheÜbernehmen")->click();
+    EXPECT_EQ(form->lblPfad->Caption(), ordner.path() + "/");
+    EXPECT_TRUE(form->frmExport->isHidden());
 }
