@@ -150,6 +150,25 @@ public:
     // Page 4: error messages.
     void FehlnachrichtenSuchen();
     QList<qint32> FehlnachrichtenNummern() const { return m_fehlNummern; }
+    /// The first item of the error-text chooser.
+    static const QString KeinFehlText;
+    /// The page rows of the last search (from 1) and their message numbers.
+    qint32 FehlZeilenAnzahl() const;
+    qint32 FehlNummer(qint32 zeile) const;
+    /// A row's error text without the IK in front of it.
+    QString FehlText(qint32 zeile) const;
+    /// Whether the row's error text holds the chosen one (always at "<kein FEHL Text>").
+    bool FehlZeilePasst(qint32 zeile) const;
+    /// Whether the row's error text tells of a duplicate.
+    bool FehlZeileUnkritisch(qint32 zeile) const;
+    /// The row's message becomes the current one; its status is shown.
+    void FehlZeileWählen(qint32 zeile);
+    /// "&Speichern" (0), "&Löschen" (1), "-" (2) for the grid's current row.
+    void FehlBearbeitungsStatus(int index);
+    /// "&Alle speichern" / "Falls Text speichern": answers the number of messages saved.
+    int AlleFehlnachrichtenSpeichern();
+    /// "Nur kritische FEHL": saves the uncritical rows and keeps the others; answers the number saved.
+    int NurKritischeFehlnachrichten();
     /// The export file: the chosen folder and the typed name, ".csv" added when it has none.
     QString FehlExportDatei() const;
     /// "&Exportieren": the grid of the page as a CSV list; answers whether a file was written.
@@ -268,6 +287,13 @@ public:
     platform::ui::Grid* grdNachrichten = nullptr;
     platform::ui::CommandButton* cmdFehlnachrichtenSuchen = nullptr;
     platform::ui::CommandButton* cmdFEHLNachrichtenInEXCEL = nullptr;
+    platform::ui::Frame* frmBearbeitungsStatus = nullptr;
+    platform::ui::ComboBox* cmbBearbeitungsStatus = nullptr;
+    platform::ui::TextBox* txtBearbeitungsStatus = nullptr;
+    std::array<platform::ui::CommandButton*, 3> cmdBearbeitungsStatus {};
+    platform::ui::CommandButton* cmdAlleFehleNachrichtenSpeichern = nullptr;
+    platform::ui::ComboBox* cmbFEHLBearbeitungsstatus = nullptr;
+    platform::ui::CommandButton* cmdNurKritischeFEHL = nullptr;
     platform::ui::Frame* frmFehlInEXCEL = nullptr;
     platform::ui::Frame* frmExport = nullptr;
     platform::ui::Label* lblPfad = nullptr;
@@ -301,6 +327,8 @@ private:
     void seiteQuoteAufbauen(QWidget* seite);
     void seiteFehlnachrichtenAufbauen(QWidget* seite);
     void exportAufbauen(QWidget* eltern);
+    void bearbeitungAufbauen(QWidget* eltern);
+    int FehlZeilenSpeichern(const std::function<bool(qint32)>& auswahl);
     void seiteVerzeichnisAufbauen(QWidget* seite);
     void menüsBauen();
     void startSchalterAnwenden();
@@ -385,6 +413,7 @@ private:
     QList<BackoFunktionen::LückenGruppe> mvLückenExtern, mvLückenIntern;
     QHash<QString, QAction*> m_menü;
     QList<qint32> m_fehlNummern;
+    platform::automation::Variant m_fehlZeilen, m_fehlTexte;
     QString m_negativEmpfang;
     QString m_negativGesendet;
     qint32 mnLückenVerfahrenNr = 0;

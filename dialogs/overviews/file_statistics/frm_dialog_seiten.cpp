@@ -9,6 +9,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/messagelist/nachrichten_liste.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -35,6 +36,7 @@ namespace dateistatistik
 using namespace platform::ui;
 using namespace intern;
 using framework::dialog::Meldung;
+namespace L = framework::messagelist::kalVORITesDialogNachrichten;
 
 namespace
 {
@@ -391,24 +393,23 @@ void frmDialog::seiteFehlnachrichtenAufbauen(QWidget* seite)
     grdNachrichten = neu<Grid>(frm, QStringLiteral("grdNachrichten"), 10, 80, 1054, 300);
     connect(grdNachrichten, &Grid::DblClick, this, [this] {
         const int zeile = grdNachrichten->Row();
-        const qint32 nr = grdNachrichten->TextMatrix(zeile, 1).toInt();
-        if (nr > 0)
+        const qint32 nr = FehlNummer(zeile);
+        if (nr > 0 && grdNachrichten->TextMatrix(zeile, 2) != QLatin1String("keine Berechtigung"))
             D::DialogAufrufen(QStringLiteral("FEHL04"), 1, QStringLiteral("-P:-N") + QString::number(nr));
     });
+    bearbeitungAufbauen(frm);
     exportAufbauen(frm);
 }
 
 void frmDialog::FehlnachrichtenSuchen()
 {
-    D::GridInitialisieren(grdNachrichten,
-        {QStringLiteral("Nr"),
-            QStringLiteral("Nummer"),
-            QStringLiteral("Nachricht"),
-            QStringLiteral("Eingelesen"),
-            QStringLiteral("Herkunft"),
-            QStringLiteral("Status")},
-        1);
+    L::NachrichtenListeEinrichten(grdNachrichten, 1);
     m_fehlNummern.clear();
+    m_fehlZeilen = Variant();
+    m_fehlTexte = Variant();
+    cmbFEHLBearbeitungsstatus->Clear();
+    cmbFEHLBearbeitungsstatus->AddItem(KeinFehlText);
+    cmbFEHLBearbeitungsstatus->setListIndex(0);
     const auto von = tagDatum(0);
     const auto bis = tagDatum(1);
     if (!von || !bis)
@@ -463,9 +464,7 @@ void frmDialog::FehlnachrichtenSuchen()
     b += QStringLiteral(" ORDER BY Nummer DESC");
     QList<Variant> zeilen;
     try {
-        zeilen = datensätze(QStringLiteral("Nachricht"),
-            feldliste({"Nummer", "NachrichtenKennung", "Eingelesen", "Herkunft", "NachrichtStatus"}),
-            b);
+        zeilen = datensätze(QStringLiteral("Nachricht"), feldliste({"Nummer"}), b);
     } catch (const platform::automation::AutomationError& e) {
         StatusBar->Panels(1)->setText(e.description());
         return;
@@ -474,20 +473,30 @@ void frmDialog::FehlnachrichtenSuchen()
         return;
     if (mbBereit)
         shpStatusFehlnachrichten->setFillColor(Rot);
-    grdNachrichten->setRows(int(zeilen.size()) + 1);
-    QList<QStringList> zellen;
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        const Variant& z = zeilen[i];
+    std::vector<Variant> nummern {Variant()};
+    for (const Variant& z : zeilen) {
         m_fehlNummern << zahlVon(element(z, 1));
-        const auto d = framework::dialog::DatumLesen(element(z, 3));
-        zellen << QStringList {QString::number(i + 1),
-            QString::number(zahlVon(element(z, 1))),
-            text(element(z, 2)),
-            d ? d->toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QString(),
-            text(element(z, 4)),
-            text(element(z, 5))};
+        nummern.emplace_back(int(m_fehlNummern.last()));
     }
-    D::GridZeilenSetzen(grdNachrichten, 1, zellen);
+    L::ListenFüllung optionen;
+    optionen.fehlerTexte = &m_fehlTexte;
+    std::vector<Variant> erlaubt {Variant()};
+    for (const auto& [nr, name] : mvVorsysteme)
+        erlaubt.emplace_back(int(nr));
+    optionen.erlaubteVorsysteme = Variant(SafeArray::of(std::move(erlaubt)));
+    L::NachrichtenListeEinrichten(grdNachrichten, 1);
+    m_fehlZeilen
+        = L::NachrichtenListeFüllen(grdNachrichten, Variant(SafeArray::of(std::move(nummern))), false, 0, optionen);
+    // The chooser: each distinct error text once, without the IK in front of it.
+    QStringList gesehen;
+    for (qint32 i = 1; i <= FehlZeilenAnzahl(); ++i) {
+        const QString t = FehlText(i);
+        if (!t.isEmpty() && !gesehen.contains(t)) {
+            gesehen << t;
+            cmbFEHLBearbeitungsstatus->AddItem(t);
+        }
+    }
+    cmbFEHLBearbeitungsstatus->setListIndex(0);
 }
 
 void frmDialog::seiteVerzeichnisAufbauen(QWidget* seite)

@@ -622,7 +622,7 @@ TEST_F(Dateistatistik, FehlnachrichtenAlsCsvExportieren)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList zeilen = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 3);
-    EXPECT_TRUE(zeilen[0].startsWith("Nr;Nummer;Nachricht;")) << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[0].startsWith("Nr;Kostenträger;Fallnummer;")) << zeilen[0].toStdString();
     EXPECT_TRUE(zeilen[2].contains(";\"Text; mit Trenner\";")) << zeilen[2].toStdString();
     // A name with a folder of its own is refused.
     meldungen.clear();
@@ -638,4 +638,61 @@ TEST_F(Dateistatistik, FehlnachrichtenAlsCsvExportieren)
     form->findChild<platform::ui::CommandButton*>("cmdSucheÜbernehmen")->click();
     EXPECT_EQ(form->lblPfad->Caption(), ordner.path() + "/");
     EXPECT_TRUE(form->frmExport->isHidden());
+}
+
+TEST_F(Dateistatistik, FehlnachrichtenBearbeiten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->SSTab1->setTab(4);
+    form->optFehl[0]->setValue(true);
+    form->cmdFehlnachrichtenSuchen->click();
+    meldungen.clear();
+    const qint32 n = form->FehlZeilenAnzahl();
+    ASSERT_GT(n, 0);
+    ASSERT_GT(form->cmbFEHLBearbeitungsstatus->ListCount(), 1);
+    EXPECT_EQ(form->cmbFEHLBearbeitungsstatus->List(0), "<kein FEHL Text>");
+    QStringList texte;
+    for (qint32 i = 1; i <= n; ++i)
+        texte << form->FehlText(i);
+    // One row: status and note of its message.
+    form->grdNachrichten->setRow(1);
+    form->FehlZeileWählen(1);
+    EXPECT_FALSE(form->frmBearbeitungsStatus->isHidden());
+    form->cmbBearbeitungsStatus->setListIndex(1);
+    form->txtBearbeitungsStatus->setText("zur Prüfung");
+    form->cmdBearbeitungsStatus[0]->click();
+    EXPECT_EQ(meldungen.value(0), "Der Status für die 1. Nachricht wurde gespeichert.")
+        << meldungen.join("; ").toStdString();
+    const auto status = [](qint32 nr) {
+        return abfrage("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nr}).value(0).toInt();
+    };
+    EXPECT_EQ(status(form->FehlNummer(1)), 1);
+    // With an error text chosen only the rows holding it are saved.
+    form->cmbFEHLBearbeitungsstatus->setListIndex(1);
+    EXPECT_EQ(form->cmdAlleFehleNachrichtenSpeichern->Caption(), "Falls Text speichern");
+    const QString gewählt = form->cmbFEHLBearbeitungsstatus->Text();
+    int passend = 0;
+    for (const QString& t : texte)
+        passend += t.toUpper().contains(gewählt.toUpper()) ? 1 : 0;
+    form->cmbBearbeitungsStatus->setListIndex(2);
+    form->txtBearbeitungsStatus->setText(QString());
+    meldungen.clear();
+    EXPECT_EQ(form->AlleFehlnachrichtenSpeichern(), passend);
+    EXPECT_EQ(meldungen.value(0), "Für alle Nachrichten wurde der Status gespeichert.");
+    for (qint32 i = 1; i <= n; ++i) {
+        if (form->FehlZeilePasst(i)) {
+            EXPECT_EQ(status(form->FehlNummer(i)), 2) << i;
+        }
+    }
+    form->cmbFEHLBearbeitungsstatus->setListIndex(0);
+    EXPECT_EQ(form->cmdAlleFehleNachrichtenSpeichern->Caption(), "&Alle speichern");
+    // "Nur kritische FEHL": the duplicates are saved and leave the list.
+    int unkritisch = 0;
+    for (qint32 i = 1; i <= n; ++i)
+        unkritisch += form->FehlZeileUnkritisch(i) ? 1 : 0;
+    EXPECT_EQ(form->NurKritischeFehlnachrichten(), unkritisch);
+    EXPECT_EQ(form->FehlZeilenAnzahl(), n - unkritisch);
+    EXPECT_EQ(form->grdNachrichten->Rows(), std::max(1, n - unkritisch + 1));
+    bild("dateistatistik_fehlbearbeitung");
 }
