@@ -192,6 +192,10 @@ void frmDialog::aufbauen()
         gDateiCacheKH.clear();
         gDateiCacheKK.clear();
         m_cacheKHGefüllt = m_cacheKKGefüllt = false;
+        // Reading bound texts works on the error-message page's rows.
+        for (QAction* a : {mnuFEHLEinlesen, mnuAlleFEHLEinlesen})
+            if (a)
+                a->setEnabled(SSTab1->Tab() == 4);
     });
     seiteVerarbeitungAufbauen(seiten[0]);
     seiteDateinummernAufbauen(seiten[1]);
@@ -246,6 +250,16 @@ void frmDialog::menüsBauen()
         connect(a, &QAction::triggered, this, [this, name] { VerfahrenWählen(name); });
         m_menü.insert(name, a);
     }
+
+    QMenu* optionen = leiste->addMenu(QStringLiteral("&Optionen"));
+    mnuFEHLEinlesen = optionen->addAction(QStringLiteral("einlesen gebundene Texte FEHL"));
+    mnuFEHLEinlesen->setObjectName(QStringLiteral("mnuFEHLEinlesen"));
+    connect(mnuFEHLEinlesen, &QAction::triggered, this, [this] { GebundeneTexteEinlesen(false); });
+    mnuAlleFEHLEinlesen = optionen->addAction(QStringLiteral("alle einlesen gebundene Texte FEHL"));
+    mnuAlleFEHLEinlesen->setObjectName(QStringLiteral("mnuAlleFEHLEinlesen"));
+    connect(mnuAlleFEHLEinlesen, &QAction::triggered, this, [this] { GebundeneTexteEinlesen(true); });
+    for (QAction* a : {mnuFEHLEinlesen, mnuAlleFEHLEinlesen})
+        a->setEnabled(SSTab1 && SSTab1->Tab() == 4);
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
     connect(hilfe->addAction(QStringLiteral("Where Bedingung")), &QAction::triggered, this, [this] {

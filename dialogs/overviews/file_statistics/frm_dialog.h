@@ -169,6 +169,9 @@ public:
     int AlleFehlnachrichtenSpeichern();
     /// "Nur kritische FEHL": saves the uncritical rows and keeps the others; answers the number saved.
     int NurKritischeFehlnachrichten();
+    /// Reads the texts bound to the error messages of all rows or of the current row in
+    /// through the intake; answers the result text it shows.
+    QString GebundeneTexteEinlesen(bool alle);
     /// The export file: the chosen folder and the typed name, ".csv" added when it has none.
     QString FehlExportDatei() const;
     /// "&Exportieren": the grid of the page as a CSV list; answers whether a file was written.
@@ -313,6 +316,8 @@ public:
 
     QAction* mnuEinstellungSpeichern = nullptr;
     QAction* mnuAllePrüfen = nullptr;
+    QAction* mnuFEHLEinlesen = nullptr;
+    QAction* mnuAlleFEHLEinlesen = nullptr;
 
 protected:
     void Form_Load() override;

@@ -3,16 +3,22 @@
 // with one error text, and the uncritical rows (duplicates) marked in one step.
 #include "dialogs/overviews/file_statistics/frm_dialog.h"
 #include "dialogs/overviews/file_statistics/frm_dialog_p.h"
+#include "framework/base/debug.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/automation/class_registry.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/text_box.h"
+
+#include <QDateTime>
 
 namespace dateistatistik
 {
@@ -241,6 +247,97 @@ int frmDialog::NurKritischeFehlnachrichten()
     if (nummern.isEmpty())
         grdNachrichten->setRows(1);
     return n;
+}
+
+QString frmDialog::GebundeneTexteEinlesen(bool alle)
+{
+    if (FehlZeilenAnzahl() == 0)
+        return {};
+    using platform::automation::Args;
+    using platform::automation::InvokeKind;
+    auto& klassen = platform::automation::ClassRegistry::instance();
+    const ObjectRef einlesen = klassen.createObject(QStringLiteral("kalVoriTesServer.Einlesen"));
+    try {
+        callMethod(einlesen,
+            QStringLiteral("OpenObject"),
+            {platform::automation::getProperty(D::Sitzung, QStringLiteral("sessionid"))});
+    } catch (const platform::automation::AutomationError&) { }
+    const ObjectRef nachricht = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    const qint32 von = alle ? 1 : grdNachrichten->Row();
+    const qint32 bis = alle ? grdNachrichten->Rows() - 1 : grdNachrichten->Row();
+    int anzahl = 0;
+    QString teile;
+    for (qint32 i = std::max(1, von); i <= bis && i <= FehlZeilenAnzahl(); ++i) {
+        const qint32 nr = FehlNummer(i);
+        if (nr <= 0) {
+            teile += QStringLiteral("Nr. ") + QString::number(i) + CRLF + QStringLiteral(" - keine Nummer");
+            continue;
+        }
+        if (text(element(element(m_fehlZeilen, i), 11)) != QLatin1String("KH")) {
+            teile += QStringLiteral("Nr.") + QString::number(i) + QStringLiteral(" - Herkunft nicht 'KH'") + CRLF;
+            continue;
+        }
+        Args lesen;
+        lesen.name(QStringLiteral("Nummer"), Variant(int(nr)));
+        lesen.name(QStringLiteral("GebundenAn"), Variant(), true);
+        platform::automation::invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, lesen);
+        const Variant an = lesen.named.back().value;
+        QString inhalt, empfänger, verfahren;
+        if (an.isArray())
+            for (qint32 b = std::max(1, an.asArray().lowerBound()); b <= an.asArray().upperBound(); ++b) {
+                const qint32 typ = zahlVon(element(an.asArray().at(b), 1));
+                const qint32 objekt = zahlVon(element(an.asArray().at(b), 2));
+                if (typ == 85) {
+                    const Variant zeilen = D::LangtextLesen(Variant(int(objekt)));
+                    QStringList l;
+                    if (zeilen.isArray())
+                        for (qint32 z = std::max(1, zeilen.asArray().lowerBound()); z <= zeilen.asArray().upperBound();
+                             ++z)
+                            l << text(zeilen.asArray().at(z));
+                    else
+                        l << text(zeilen);
+                    inhalt = l.join(CRLF);
+                } else if (typ == 8) {
+                    const Variant f
+                        = callMethod(D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"), Variant(true)),
+                            QStringLiteral("FelderLesen"),
+                            {feldliste({"EmpfängerIK", "VerfahrenNr"}),
+                                Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(objekt))});
+                    empfänger = text(element(f, 1));
+                    verfahren = text(callMethod(D::ServerObjektErzeugen(QStringLiteral("Verfahren"), Variant(true)),
+                        QStringLiteral("FeldLesen"),
+                        {Variant(QStringLiteral("Name")),
+                            Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(zahlVon(element(f, 2))))}));
+                }
+            }
+        if (inhalt.trimmed().isEmpty()) {
+            teile += QStringLiteral("Nr.") + QString::number(i) + QStringLiteral(" - kein gebundener Text") + CRLF;
+            continue;
+        }
+        Args a {Variant(verfahren),
+            Variant(empfänger),
+            Variant(chkTestNachrichten->Value() == 1),
+            Variant(true),
+            Variant(inhalt),
+            Variant(0)};
+        a.markByRef(5);
+        // The intake checks every text; one it refuses is reported and the others go on.
+        try {
+            platform::automation::invoke(einlesen, QStringLiteral("Einlesen"), InvokeKind::Method, a);
+        } catch (const platform::automation::AutomationError& e) {
+            teile += QStringLiteral("Nr.") + QString::number(i) + QStringLiteral(" - nicht eingelesen: ")
+                + e.description() + CRLF;
+            continue;
+        }
+        ++anzahl;
+        teile += QStringLiteral("Nr.") + QString::number(i) + QStringLiteral(" - erfolgereich eingelsen") + CRLF;
+    }
+    const QString ergebnis = QStringLiteral("Eingelesen wurden ") + QString::number(anzahl)
+        + (alle ? QStringLiteral(" von ") + QString::number(FehlZeilenAnzahl()) : QString())
+        + QStringLiteral(" gebundene Texte um ")
+        + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + CRLF + CRLF + teile;
+    framework::base::kalVORITesDebug::WertAnzeigen(Variant(ergebnis));
+    return ergebnis;
 }
 
 } // namespace dateistatistik

@@ -11,6 +11,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
+#include "platform/os/text_viewer.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -695,4 +696,24 @@ TEST_F(Dateistatistik, FehlnachrichtenBearbeiten)
     EXPECT_EQ(form->FehlZeilenAnzahl(), n - unkritisch);
     EXPECT_EQ(form->grdNachrichten->Rows(), std::max(1, n - unkritisch + 1));
     bild("dateistatistik_fehlbearbeitung");
+}
+
+TEST_F(Dateistatistik, GebundeneTexteNurVonEigenenFehlnachrichten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->SSTab1->setTab(4);
+    form->optFehl[0]->setValue(true);
+    form->cmdFehlnachrichtenSuchen->click();
+    ASSERT_GT(form->FehlZeilenAnzahl(), 0);
+    QStringList gezeigt;
+    platform::os::setTextViewer([&](const QString&, const QString& t) { gezeigt << t; });
+    const QString ergebnis = form->GebundeneTexteEinlesen(true);
+    platform::os::setTextViewer({});
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(ergebnis.startsWith(
+        "Eingelesen wurden 0 von " + QString::number(form->FehlZeilenAnzahl()) + " gebundene Texte um "))
+        << ergebnis.toStdString();
+    // The demo's error message came from the insurer.
+    EXPECT_TRUE(ergebnis.contains("Nr.1 - Herkunft nicht 'KH'\r\n")) << ergebnis.toStdString();
 }
