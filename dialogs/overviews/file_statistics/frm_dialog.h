@@ -161,6 +161,10 @@ public:
     bool FehlZeilePasst(qint32 zeile) const;
     /// Whether the row's error text tells of a duplicate.
     bool FehlZeileUnkritisch(qint32 zeile) const;
+    /// The row's error texts and the transfer files its error message is about.
+    void FehlZeileDetails(qint32 zeile);
+    /// "&Nachrichten öffnen": the faulty message of the row in its dialog.
+    void FehlerhafteNachrichtÖffnen();
     /// The row's message becomes the current one; its status is shown.
     void FehlZeileWählen(qint32 zeile);
     /// "&Speichern" (0), "&Löschen" (1), "-" (2) for the grid's current row.
@@ -297,6 +301,9 @@ public:
     platform::ui::CommandButton* cmdAlleFehleNachrichtenSpeichern = nullptr;
     platform::ui::ComboBox* cmbFEHLBearbeitungsstatus = nullptr;
     platform::ui::CommandButton* cmdNurKritischeFEHL = nullptr;
+    platform::ui::TextBox* txtFehlertext = nullptr;
+    platform::ui::Label* lblDateiKK = nullptr;
+    platform::ui::ListBox* lstDateiKK = nullptr;
     platform::ui::Frame* frmFehlInEXCEL = nullptr;
     platform::ui::Frame* frmExport = nullptr;
     platform::ui::Label* lblPfad = nullptr;

@@ -4,6 +4,7 @@
 #include "dialogs/overviews/file_statistics/frm_dialog.h"
 #include "dialogs/overviews/file_statistics/frm_dialog_p.h"
 #include "framework/base/debug.h"
+#include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/sql_literale.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/text_box.h"
 
@@ -116,10 +119,131 @@ void frmDialog::bearbeitungAufbauen(QWidget* eltern)
                 ? QStringLiteral("Falls Text speichern")
                 : QStringLiteral("&Alle speichern"));
     });
-    cmdNurKritischeFEHL = neu<CommandButton>(eltern, QStringLiteral("cmdNurKritischeFEHL"), 720, 394, 150, 28);
+    cmdNurKritischeFEHL = neu<CommandButton>(eltern, QStringLiteral("cmdNurKritischeFEHL"), 720, 394, 120, 28);
     cmdNurKritischeFEHL->setCaption(QStringLiteral("Nur kritische FEHL"));
     connect(cmdNurKritischeFEHL, &CommandButton::Click, this, [this] { NurKritischeFehlnachrichten(); });
-    connect(grdNachrichten, &Grid::Click, this, [this] { FehlZeileWählen(grdNachrichten->Row()); });
+    connect(grdNachrichten, &Grid::Click, this, [this] {
+        FehlZeileDetails(grdNachrichten->Row());
+        FehlZeileWählen(grdNachrichten->Row());
+    });
+    txtFehlertext = neu<TextBox>(eltern, QStringLiteral("txtFehlertext"), 720, 430, 344, 40);
+    txtFehlertext->setMultiLine(true);
+    txtFehlertext->setLocked(true);
+    lblDateiKK = beschriftung(eltern,
+        mbKrankenkasse ? QStringLiteral("gefundene Dateien Krankenhaus")
+                       : QStringLiteral("gefundene Dateien Krankenkasse"),
+        720,
+        474,
+        344);
+    lstDateiKK = neu<ListBox>(eltern, QStringLiteral("lstDateiKK"), 720, 492, 344, 34);
+    auto* nachrichtÖffnen = neu<CommandButton>(eltern, QStringLiteral("cmdNachrichtÖffnen"), 846, 394, 130, 28);
+    nachrichtÖffnen->setCaption(QStringLiteral("&Nachrichten öffnen"));
+    connect(nachrichtÖffnen, &CommandButton::Click, this, [this] { FehlerhafteNachrichtÖffnen(); });
+    auto* dateiÖffnen = neu<CommandButton>(eltern, QStringLiteral("cmdDateikkÖffnen"), 980, 394, 84, 28);
+    dateiÖffnen->setCaption(QStringLiteral("&Datei öffnen"));
+    connect(dateiÖffnen, &CommandButton::Click, this, [this] {
+        if (lstDateiKK->ListIndex() < 0) {
+            Meldung(QStringLiteral("Es wurde keine Datei gefunden!"));
+            return;
+        }
+        D::DialogAufrufen(mbKrankenkasse ? QStringLiteral("DateiKH") : QStringLiteral("DateiKK"),
+            1,
+            QStringLiteral(" -P:") + lstDateiKK->List(lstDateiKK->ListIndex()).section(QStringLiteral("; "), 0, 0));
+    });
+}
+
+void frmDialog::FehlZeileDetails(qint32 zeile)
+{
+    txtFehlertext->setText(QString());
+    lstDateiKK->Clear();
+    if (zeile < 1 || zeile > FehlZeilenAnzahl() || !m_fehlTexte.isArray())
+        return;
+    const int r0 = grdNachrichten->Row();
+    const Variant t = element(m_fehlTexte, zeile);
+    QString inhalt;
+    if (t.isArray()) {
+        for (qint32 i = std::max(1, t.asArray().lowerBound()); i <= t.asArray().upperBound(); ++i)
+            inhalt += text(t.asArray().at(i)) + CRLF;
+    } else if (!text(t).isEmpty())
+        inhalt = text(t) + CRLF;
+    const int letzte = grdNachrichten->Cols() - 2;
+    const bool gesendet = chkKHKK->Value() == 1 && grdNachrichten->TextMatrix(zeile, letzte) == QLatin1String("KH");
+    const QString position = grdNachrichten->TextMatrix(zeile, 5).trimmed();
+    if (!position.isEmpty())
+        inhalt += QStringLiteral("Nachricht Nummer ") + position + QStringLiteral(" ist fehlerhaft!") + CRLF;
+    txtFehlertext->setText(inhalt);
+    // The files the error message is about; every value enters the condition as a literal.
+    const QString partnerSpalte = grdNachrichten->TextMatrix(zeile, 1);
+    QString p = partnerSpalte.contains(QLatin1String("; ")) ? partnerSpalte.section(QStringLiteral("; "), 0, 0)
+        : partnerSpalte.size() > 8                          ? partnerSpalte.left(9)
+                                                            : QString();
+    p = p.left(9);
+    QString b = QStringLiteral("WHERE VersandeinheitsTyp = ") + D::SQLZahl(Verfahrenseintrag().typExtern);
+    const QString pl = D::SQLText(p);
+    b += gesendet ? QStringLiteral(" AND Richtung = 'E' AND (EigentümerIK = ") + pl
+            + QStringLiteral(" OR AbsenderIK = ") + pl + QStringLiteral(" OR EmpfängerIK = ") + pl
+            + QStringLiteral(" OR PhysikalischerEmpfängerIK = ") + pl + QLatin1Char(')')
+                  : QStringLiteral(" AND (EmpfängerIK = ") + pl + QStringLiteral(" OR PhysikalischerEmpfängerIK = ")
+            + pl + QLatin1Char(')');
+    const QString name = grdNachrichten->TextMatrix(zeile, 2).trimmed();
+    if (const QString ref = grdNachrichten->TextMatrix(zeile, 6).trimmed(); !ref.isEmpty())
+        b += QStringLiteral(" AND DateiReferenzNr = ") + D::SQLZahl(ref.toLongLong());
+    else if (!name.isEmpty())
+        b += QStringLiteral(" AND Name = ") + D::SQLText(name);
+    if (const QString sieben = grdNachrichten->TextMatrix(zeile, 7).trimmed(); !sieben.isEmpty()) {
+        const QString a = D::SQLText(sieben.left(9));
+        b += gesendet
+            ? QStringLiteral(" AND (Name = ") + D::SQLText(name) + QStringLiteral(" OR EmpfängerIK = ") + a
+                + QStringLiteral(" OR PhysikalischerEmpfängerIK = ") + a + QStringLiteral(" OR EigentümerIK = ") + a
+                + QStringLiteral(" OR AbsenderIK = ") + a + QLatin1Char(')')
+            : QStringLiteral(" AND (EigentümerIK = ") + a + QStringLiteral(" OR AbsenderIK = ") + a + QLatin1Char(')');
+    }
+    try {
+        for (const Variant& z : datensätze(QStringLiteral("DateiKomPartner"), feldliste({"Nummer", "Name"}), b, true))
+            lstDateiKK->AddItem(QString::number(zahlVon(element(z, 1))) + QStringLiteral("; ") + text(element(z, 2))
+                + QStringLiteral("; ") + grdNachrichten->TextMatrix(zeile, 7).left(9)
+                + (gesendet ? QStringLiteral(" <--- ") : QStringLiteral(" ---> ")) + p);
+    } catch (const platform::automation::AutomationError&) { }
+    if (lstDateiKK->ListCount() > 0)
+        lstDateiKK->setListIndex(0);
+    grdNachrichten->setRow(r0);
+}
+
+void frmDialog::FehlerhafteNachrichtÖffnen()
+{
+    const qint32 zeile = grdNachrichten->Row();
+    const qint32 k = grdNachrichten->TextMatrix(zeile, 5).trimmed().toInt();
+    const qint32 datei = lstDateiKK->ListIndex() >= 0
+        ? lstDateiKK->List(lstDateiKK->ListIndex()).section(QStringLiteral("; "), 0, 0).toInt()
+        : 0;
+    if (k > 0 && datei > 0) {
+        using platform::automation::Args;
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(int(datei)));
+        a.name(QStringLiteral("Bindungen"), Variant(), true);
+        try {
+            platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner")),
+                QStringLiteral("DateiKommunikationsPartnerLesen"),
+                platform::automation::InvokeKind::Method,
+                a);
+            const Variant bindungen = a.named.back().value;
+            if (bindungen.isArray() && k <= bindungen.asArray().upperBound()) {
+                const qint32 m = zahlVon(element(bindungen, k));
+                Variant v = callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true)),
+                    QStringLiteral("FeldLesen"),
+                    {Variant(QStringLiteral("NachrichtenTypVariante")),
+                        Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(m))});
+                QString variante = text(v);
+                if (bool zahl = false; variante.toInt(&zahl), zahl)
+                    variante = text(element(T::NachrichtenTypVarianteHolen(v), 1));
+                if (m > 0) {
+                    D::DialogAufrufen(variante, 1, QStringLiteral("-P:-N") + QString::number(m));
+                    return;
+                }
+            }
+        } catch (const platform::automation::AutomationError&) { }
+    }
+    Meldung(QStringLiteral("Es wurde keine Nachricht gefunden!"));
 }
 
 void frmDialog::FehlZeileWählen(qint32 zeile)

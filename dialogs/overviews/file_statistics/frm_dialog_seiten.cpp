@@ -497,6 +497,9 @@ void frmDialog::FehlnachrichtenSuchen()
         }
     }
     cmbFEHLBearbeitungsstatus->setListIndex(0);
+    grdNachrichten->setRow(1);
+    FehlZeileDetails(1);
+    FehlZeileWählen(1);
 }
 
 void frmDialog::seiteVerzeichnisAufbauen(QWidget* seite)

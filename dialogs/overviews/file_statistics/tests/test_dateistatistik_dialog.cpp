@@ -656,6 +656,8 @@ TEST_F(Dateistatistik, FehlnachrichtenBearbeiten)
     QStringList texte;
     for (qint32 i = 1; i <= n; ++i)
         texte << form->FehlText(i);
+    // The first row's details: its error texts.
+    EXPECT_FALSE(form->txtFehlertext->Text().isEmpty());
     // One row: status and note of its message.
     form->grdNachrichten->setRow(1);
     form->FehlZeileWählen(1);
