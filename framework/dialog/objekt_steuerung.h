@@ -113,6 +113,8 @@ TESSARO_DIALOG_EXPORT void DruckerAuswahlFabrikSetzen(DruckerAuswahlFabrik fabri
 /// For tests: what opens a mail address (empty: the desktop) and answers whether it opened.
 using MailÖffner = std::function<bool(const QUrl& adresse)>;
 TESSARO_DIALOG_EXPORT void MailÖffnerSetzen(MailÖffner öffner);
+/// Hands a "mailto:" link to the mail opener (the desktop's, or the one set), never to a shell.
+TESSARO_DIALOG_EXPORT bool MailÖffnen(const QUrl& adresse);
 /// Whether the system has a printer (the print entries depend on it); tests may override it.
 TESSARO_DIALOG_EXPORT void DruckerPrüfungSetzen(std::function<bool()> prüfung);
 

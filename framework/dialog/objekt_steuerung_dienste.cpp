@@ -84,6 +84,11 @@ void SupportMailÖffnen()
             Knöpfe::Information);
 }
 
+bool MailÖffnen(const QUrl& adresse)
+{
+    return mailÖffner ? mailÖffner(adresse) : QDesktopServices::openUrl(adresse);
+}
+
 void DruckerAuswahlFabrikSetzen(DruckerAuswahlFabrik fabrik)
 {
     druckerAuswahlFabrik = std::move(fabrik);

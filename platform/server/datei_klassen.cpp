@@ -175,6 +175,8 @@ bool DateiTabelle::eigenerAufruf(const QString& member, InvokeKind kind, Args& a
         return false;
     if (satzAufruf(member, kind, args))
         return true;
+    if (verzeichnisAufruf(member, args))
+        return true;
     const QString key = memberKey(member);
     if (key == memberKey(m_lesen)) {
         lesen(args);

@@ -50,6 +50,9 @@ private:
     /// The record's own members (re-runs, renumbering, backups, positional writers) and the
     /// writers' fields that are not stored as they are passed; datei_satz.cpp.
     bool satzAufruf(const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args);
+    /// The server's files directory: its listing, the files of its defect folders and the
+    /// deletion of one of its entries; datei_verzeichnis.cpp.
+    bool verzeichnisAufruf(const QString& member, platform::automation::Args& args);
     /// A field `…Lesen` answers other than from its column; datei_satz.cpp.
     bool satzFeldLesen(platform::automation::NamedArgument& feld, qint32 nummer);
     QString m_lesen;

@@ -22,6 +22,7 @@
 #include "platform/server/demo_ambo_suche.h"
 #include "platform/server/demo_asv.h"
 #include "platform/server/demo_dateien.h"
+#include "platform/server/demo_dateistatistik.h"
 #include "platform/server/demo_dav.h"
 #include "platform/server/demo_faelle.h"
 #include "platform/server/demo_fallkk.h"
@@ -611,6 +612,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         krankenhausDemoFüllen(db, zeile);
         if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
             leistungserbringerAbrechnungDemoFüllen(db, zeile);
+        if (optionen.demoArt != ServerOptionen::DemoArt::Krankenkasse)
+            dateistatistikDemoFüllen(db, zeile, optionen.datenOrdner);
         dateiNummernkreiseFüllen(db, zeile);
 
         // Program files the clients fetch.

@@ -48,7 +48,9 @@ public:
                 Param::opt("SperrKennzeichen"),
                 Param::opt("VersandEinheitsTypNr"),
                 Param::opt("Test"),
-                Param::opt("Vorsystem")});
+                Param::opt("Vorsystem"),
+                Param::opt("UeberlaufReferenzNr"),
+                Param::opt("UeberlaufDatum")});
     }
 
     /// Writes the given fields into the counter opened with `OpenRecordSet`; the caller's
@@ -61,7 +63,9 @@ public:
         const Variant& gesperrt,
         const Variant& typ,
         const Variant& test,
-        const Variant& vorsystem)
+        const Variant& vorsystem,
+        const Variant& überlaufNr,
+        const Variant& überlaufDatum)
     {
         ändernPrüfen();
         if (aktuelleNummer() == 0)
@@ -71,6 +75,9 @@ public:
                 + QStringLiteral(" ist nicht der geöffnete Datensatz."));
         if (!fehlt(referenzNr) && zahl(referenzNr, "DateiReferenzNr") < 0)
             serverFehler(QStringLiteral("Die Dateireferenznummer darf nicht negativ sein."));
+        if (!fehlt(überlaufNr)
+            && (zahl(überlaufNr, "UeberlaufReferenzNr") < 0 || zahl(überlaufNr, "UeberlaufReferenzNr") > 99999))
+            serverFehler(QStringLiteral("Die Überlauf-Referenznummer muss zwischen 0 und 99999 liegen."));
         if (!bearbeitet())
             Edit();
         if (!fehlt(absender))
@@ -87,6 +94,10 @@ public:
             setzen(QStringLiteral("Test"), Variant(toBoolean(test)));
         if (!fehlt(vorsystem))
             setzen(QStringLiteral("Vorsystem"), Variant(int(zahl(vorsystem, "Vorsystem"))));
+        if (!fehlt(überlaufNr))
+            setzen(QStringLiteral("UeberlaufReferenzNr"), Variant(int(zahl(überlaufNr, "UeberlaufReferenzNr"))));
+        if (!fehlt(überlaufDatum))
+            setzen(QStringLiteral("UeberlaufDatum"), überlaufDatum);
     }
 };
 

@@ -127,7 +127,8 @@ void verkehrKlassenErgänzen(std::vector<Klasse>& klassen)
         }
 
     // The counters of file reference numbers, per sender, receiver, dispatch-unit type, kind of
-    // data and pre-system.
+    // data and pre-system, with the last number before the counter started again at 1 and the
+    // provision time of that file.
     if (!klasseFinden(klassen, "DateiReferenznummern")) {
         Klasse k {QStringLiteral("DateiReferenznummern"),
             QStringLiteral("DateiReferenzNummer"),
@@ -137,7 +138,9 @@ void verkehrKlassenErgänzen(std::vector<Klasse>& klassen)
                 B("Test"),
                 L("DateiReferenzNr"),
                 B("SperrKennzeichen"),
-                L("Vorsystem")}};
+                L("Vorsystem"),
+                L("UeberlaufReferenzNr"),
+                D("UeberlaufDatum")}};
         k.eintrag = QStringLiteral("{IKAbsender}; {IKEmpfänger}; {DateiReferenzNr}");
         k.sortierFeld = QStringLiteral("IKAbsender");
         k.rechtLesen = R("NachrichtAnzeigen");

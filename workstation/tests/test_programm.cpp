@@ -199,6 +199,7 @@ const struct Dialogprogramm
     {130, "dispatch_log"},
     {157, "outbox_view"},
     {158, "dispatch_statistics"},
+    {163, "file_statistics"},
     {269, "message_list"},
     {221, "Quittungsanzeige"},
     {11, "DateienKrankenkasse"},

@@ -1,0 +1,591 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file statistics' checks over transfer-file records: period conditions, evaluation by
+// processing state, distribution, and the file reference-number sequence check.
+#include "dialogs/overviews/file_statistics/backo_funktionen.h"
+
+#include "dialogs/shared/list_template/listen_werte.h"
+#include "framework/base/konvertierung.h"
+#include "framework/base/text_compare.h"
+#include "framework/dialog/datum_lesen.h"
+#include "framework/dialog/einstellungen.h"
+#include "framework/dialog/sql_literale.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/safe_array.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+
+namespace BackoFunktionen
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+namespace T = framework::dialog::DialogStrukturTabellen;
+using listenvorlage::element;
+using listenvorlage::text;
+using listenvorlage::wahrVon;
+using listenvorlage::zahlVon;
+using platform::automation::SafeArray;
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
+
+EinstellungsLeser& leser()
+{
+    static EinstellungsLeser l;
+    return l;
+}
+
+/// `mLückenSchalter`: IK + "." + Vorsystem to 1 (check switched off) or 0; kept while the
+/// program runs.
+QHash<QString, qint32>& lückenSchalter()
+{
+    static QHash<QString, qint32> m;
+    return m;
+}
+
+Variant einstellung(const QString& kennung, const Variant& r1, const Variant& r2)
+{
+    if (leser())
+        return leser()(kennung, r1, r2);
+    return D::EinstellungHolen(kennung, r1, r2);
+}
+
+/// Whether the check is switched off for the IK and Vorsystem; read once per pair.
+bool ausgeschaltet(const QString& kennung, const QString& ik, qint32 vorsystem)
+{
+    const QString schlüssel = ik + QLatin1Char('.') + QString::number(vorsystem);
+    auto it = lückenSchalter().find(schlüssel);
+    if (it == lückenSchalter().end())
+        it = lückenSchalter().insert(schlüssel, wahrVon(einstellung(kennung, Variant(ik), Variant(vorsystem))) ? 1 : 0);
+    return it.value() == 1;
+}
+
+QString fünfstellig(qint64 n)
+{
+    return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+}
+
+Variant felder(std::initializer_list<const char*> namen)
+{
+    std::vector<Variant> v;
+    for (const char* n : namen)
+        v.emplace_back(QString::fromUtf8(n));
+    return Variant(SafeArray::of(std::move(v), 1));
+}
+
+Variant feldLesen(const ObjectRef& tabelle, const char* feld, const QString& bedingung)
+{
+    return platform::automation::callMethod(
+        tabelle, QStringLiteral("FeldLesen"), {Variant(QString::fromUtf8(feld)), Variant(bedingung)});
+}
+
+std::optional<QDateTime> datum(const Variant& v)
+{
+    if (v.isNull() || v.isEmpty() || v.isMissing())
+        return std::nullopt;
+    const auto d = framework::dialog::DatumLesen(v);
+    if (!d || platform::automation::toOADate(*d) == 0.0)
+        return std::nullopt;
+    return d;
+}
+
+/// A number as the check reads it; nullopt for a value that is no number.
+std::optional<qint64> nummer(const Variant& v)
+{
+    if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray())
+        return std::nullopt;
+    try {
+        return qint64(platform::automation::toLong(v));
+    } catch (const platform::automation::AutomationError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool TextOrdnung::operator()(const QString& a, const QString& b) const
+{
+    return framework::base::compareText(a, b) < 0;
+}
+
+void EinstellungsLeserSetzen(EinstellungsLeser l)
+{
+    leser() = std::move(l);
+}
+
+void LückenSchalterZurücksetzen()
+{
+    lückenSchalter().clear();
+}
+
+QString DateiBedingungBilden(bool gesendet,
+    bool empfangen,
+    const QDateTime& von,
+    const QDateTime& bis,
+    const QString& mandantIK,
+    bool test,
+    const QString& gruppeIK,
+    bool prüfung,
+    const QString& seite,
+    const Verfahrenseintrag& verfahren,
+    bool krankenkasse,
+    bool einschränken)
+{
+    const QString p = QStringLiteral(" BETWEEN ") + D::SQLDatum(von) + QStringLiteral(" AND ") + D::SQLDatum(bis)
+        + QLatin1Char(' ');
+    const QString t1 = D::SQLZahl(verfahren.typIntern);
+    const QString t2 = D::SQLZahl(verfahren.typExtern);
+    QString intern, extern_;
+    if (prüfung) {
+        intern = QStringLiteral("WHERE Bereitstellung") + p + QStringLiteral(" AND VersandeinheitsTyp = ") + t1
+            + QStringLiteral(" AND DateiReferenzNr > 0 AND PhysikalischerEmpfängerIK <> AbsenderIK");
+        extern_ = QStringLiteral("WHERE Bereitstellung") + p + QStringLiteral(" AND VersandeinheitsTyp = ") + t2
+            + QStringLiteral(" AND DateiReferenzNr > 0 AND PhysikalischerEmpfängerIK <> AbsenderIK");
+    } else {
+        intern = QStringLiteral("WHERE (( Bereitstellung") + p
+            + QStringLiteral("AND Richtung = 'E' ) OR ( EinspielungBeginn ") + p
+            + QStringLiteral("AND Richtung = 'S' )) AND VersandeinheitsTyp = ") + t1
+            + QStringLiteral(" AND PhysikalischerEmpfängerIK <> AbsenderIK");
+        extern_ = QStringLiteral("WHERE (( Bereitstellung") + p
+            + QStringLiteral("AND Richtung = 'S' ) OR ( ÜbertragungBeginn ") + p
+            + QStringLiteral("AND Richtung = 'E' )) AND VersandeinheitsTyp = ") + t2
+            + QStringLiteral(" AND PhysikalischerEmpfängerIK <> AbsenderIK");
+    }
+    const bool kh = seite.compare(QLatin1String("DateiKH"), Qt::CaseInsensitive) == 0;
+    QString b = krankenkasse ? (kh ? extern_ : intern) : (kh ? intern : extern_);
+    if (einschränken && !krankenkasse)
+        b += QStringLiteral(" AND EXISTS (SELECT * FROM Verfahren V WHERE V.Nummer = ")
+            + (kh ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKommunikationsPartner"))
+            + QStringLiteral(".VerfahrenNr AND V.Typ = 'E')");
+    if (gesendet != empfangen)
+        b += empfangen ? QStringLiteral(" AND Richtung = 'E'") : QStringLiteral(" AND Richtung = 'S'");
+    if (!mandantIK.isEmpty())
+        b += QStringLiteral(" AND (EigentümerIK = ") + D::SQLText(mandantIK) + QStringLiteral(" OR EmpfängerIK = ")
+            + D::SQLText(mandantIK) + QLatin1Char(')');
+    b += test ? QStringLiteral(" AND TestDaten") : QStringLiteral(" AND NOT TestDaten");
+    if (!gruppeIK.isEmpty())
+        b += QStringLiteral(" AND (EigentümerIK = ") + D::SQLText(gruppeIK) + QStringLiteral(" OR EmpfängerIK = ")
+            + D::SQLText(gruppeIK) + QLatin1Char(')');
+    b += QStringLiteral(" AND StatusVerarbeitung <> 'L' ORDER BY EigentümerIK, EmpfängerIK");
+    return b;
+}
+
+void DateiNummernSammeln(const QList<Variant>& zeilen, Gruppen& gruppen, const IKName& partner)
+{
+    if (zeilen.isEmpty() || !zeilen.first().isArray())
+        return;
+    const qint32 breite = zeilen.first().asArray().upperBound();
+    qint32 nr = 6, richtung = 11, absender = 13, empfänger = 15, status = 8, vorsystem = 0;
+    if (breite == 5 || breite == 6) {
+        nr = 1;
+        richtung = 2;
+        absender = 3;
+        empfänger = 4;
+        status = 5;
+        vorsystem = breite == 6 ? 6 : 0;
+    } else if (breite > 17)
+        vorsystem = 18;
+    for (const Variant& z : zeilen) {
+        if (text(element(z, status)) == QLatin1String("T"))
+            continue;
+        const QString r = text(element(z, richtung));
+        const QString von = text(element(z, absender));
+        const QString an = text(element(z, empfänger));
+        if (!((r == QLatin1String("E") && von == partner.ik) || (r == QLatin1String("S") && an == partner.ik)))
+            continue;
+        qint32 v = 0;
+        if (vorsystem > 0) {
+            v = zahlVon(element(z, vorsystem));
+            if (ausgeschaltet(QStringLiteral("DATEILÜCKENINTERN_AUSSCHALTEN"), von, v)
+                || ausgeschaltet(QStringLiteral("DateiLückenIntern_Ausschalten"), an, v))
+                continue;
+        }
+        const QString teil
+            = v > 0 ? CRLF + QStringLiteral("- Vorsystem: ") + QString::number(v) + QStringLiteral(" -") : QString();
+        const QString schlüssel = QStringLiteral("- ") + partner.ik + QStringLiteral("; ") + partner.name
+            + QStringLiteral(" -") + teil + CRLF
+            + (r == QLatin1String("E") ? QStringLiteral("- EMPFANGEN:") : QStringLiteral("- SENDEN:"));
+        Gruppe& g = gruppen[schlüssel];
+        const Variant roh = element(z, nr);
+        const auto n = nummer(roh);
+        const qint32 wert = n ? qint32(*n) : 0;
+        if (g.tief == 0 || g.tief > wert)
+            g.tief = wert;
+        if (g.hoch < wert)
+            g.hoch = wert;
+        g.nummern << (n ? Variant(wert) : Variant());
+    }
+}
+
+void GruppenSchlüsselLesen(
+    const QString& schlüssel, const QString& mandantIK, QString& absender, QString& empfänger, qint32& vorsystem)
+{
+    absender.clear();
+    empfänger.clear();
+    const QString partner = schlüssel.mid(2, 9);
+    static const QRegularExpression ziffern(QStringLiteral("^\\d{9}$"));
+    const bool numerisch = ziffern.match(partner).hasMatch();
+    if (numerisch && schlüssel.endsWith(QLatin1String("EMPFANGEN:"))) {
+        absender = partner;
+        empfänger = mandantIK;
+    } else if (numerisch && schlüssel.endsWith(QLatin1String("SENDEN:"))) {
+        absender = mandantIK;
+        empfänger = partner;
+    }
+    vorsystem = 0;
+    const qsizetype p = schlüssel.indexOf(QLatin1String("- Vorsystem:"));
+    if (p >= 0) {
+        const qsizetype anfang = p + 13;
+        const qsizetype ende = schlüssel.indexOf(QLatin1String(" -"), anfang);
+        vorsystem = zahlVon(framework::base::kalVORITesKonvertierung::ZahlAusText(
+            schlüssel.mid(anfang, ende < 0 ? -1 : ende - anfang)));
+    }
+}
+
+QString InListeBilden(const QStringList& nummern)
+{
+    if (nummern.isEmpty())
+        return QStringLiteral("IN (0)");
+    QStringList t;
+    for (const QString& n : nummern)
+        t << D::SQLZahl(n.toInt());
+    return QStringLiteral("IN (") + t.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+qint32 Rückblickmonate(qint32 versandEinheitsTyp)
+{
+    const Variant typ = T::VersandEinheitsTypHolen(Variant(versandEinheitsTyp));
+    const Variant pkv = T::GesetzesVorlageHolen(Variant(QStringLiteral("PKV 301")));
+    const qint32 vorlage = zahlVon(element(typ, 5));
+    return vorlage != 0 && vorlage == zahlVon(element(pkv, 0)) ? 12 : 6;
+}
+
+QStringList FrühereDateienAusschließen(const QStringList& fehlend,
+    const QString& bedingung,
+    const ObjectRef& tabelle,
+    const QDateTime& von,
+    const QDateTime& bis,
+    qint32 rückblickMonate)
+{
+    if (fehlend.isEmpty())
+        return {};
+    const QString bedingungFenster = bedingung + QStringLiteral(" AND Bereitstellung BETWEEN ")
+        + D::SQLDatum(von.addMonths(-rückblickMonate)) + QStringLiteral(" AND ") + D::SQLDatum(bis.addMonths(1))
+        + QStringLiteral(" AND DateiReferenzNr ") + InListeBilden(fehlend);
+    const Variant gefunden = platform::automation::callMethod(
+        tabelle, QStringLiteral("RecordSetLesen"), {felder({"DateiReferenzNr"}), Variant(bedingungFenster)});
+    QSet<qint32> da;
+    if (gefunden.isArray())
+        for (qint32 i = std::max(1, gefunden.asArray().lowerBound()); i <= gefunden.asArray().upperBound(); ++i)
+            da.insert(zahlVon(element(gefunden.asArray().at(i), 1)));
+    if (da.isEmpty())
+        return fehlend;
+    QStringList bleiben;
+    for (const QString& n : fehlend)
+        if (!da.contains(n.toInt()))
+            bleiben << n;
+    return bleiben;
+}
+
+QString FehlendeNummernText(const QStringList& fehlend, const QString& bedingung, const ObjectRef& tabelle)
+{
+    QList<QStringList> läufe;
+    for (const QString& n : fehlend) {
+        if (!läufe.isEmpty() && läufe.last().last().toLongLong() + 1 == n.toLongLong())
+            läufe.last() << n;
+        else
+            läufe << QStringList {n};
+    }
+    // The neighbours' provision times in one read: per number the time of its file with the
+    // highest file number, as a read per number ordered by "Nummer DESC" gives it.
+    QStringList nachbarn;
+    for (const QStringList& lauf : läufe)
+        nachbarn << QString::number(lauf.first().toLongLong() - 1) << QString::number(lauf.last().toLongLong() + 1);
+    QHash<qint64, QDateTime> zeiten;
+    if (!läufe.isEmpty()) {
+        const Variant gefunden = platform::automation::callMethod(tabelle,
+            QStringLiteral("RecordSetLesen"),
+            {felder({"DateiReferenzNr", "Bereitstellung"}),
+                Variant(bedingung + QStringLiteral(" AND DateiReferenzNr ") + InListeBilden(nachbarn)
+                    + QStringLiteral(" ORDER BY Nummer DESC"))});
+        if (gefunden.isArray())
+            for (qint32 i = std::max(1, gefunden.asArray().lowerBound()); i <= gefunden.asArray().upperBound(); ++i) {
+                const Variant& z = gefunden.asArray().at(i);
+                const auto n = nummer(element(z, 1));
+                if (n && !zeiten.contains(*n))
+                    if (const auto d = datum(element(z, 2)))
+                        zeiten.insert(*n, *d);
+            }
+    }
+    const auto zeit = [&](qint64 nr) {
+        const auto it = zeiten.constFind(nr);
+        return it != zeiten.cend() ? it->toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QStringLiteral("<unbekannt>");
+    };
+    QStringList zeilen;
+    for (const QStringList& lauf : läufe) {
+        const QString zeitraum = QStringLiteral("zwischen ") + zeit(lauf.first().toLongLong() - 1)
+            + QStringLiteral(" - ") + zeit(lauf.last().toLongLong() + 1);
+        QString t;
+        if (lauf.size() >= 5)
+            t = lauf.first() + QStringLiteral(" bis ") + lauf.last() + QStringLiteral("  (Anzahl:")
+                + QString::number(lauf.size()) + QStringLiteral("; ") + zeitraum + QLatin1Char(')');
+        else
+            t = lauf.join(QStringLiteral(", ")) + QStringLiteral(" (") + zeitraum + QLatin1Char(')');
+        zeilen << QStringLiteral("Fehlende Dateinummern: ") + t;
+    }
+    return zeilen.join(CRLF);
+}
+
+QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
+    QList<LückenGruppe>& lücken,
+    const IKName& mandant,
+    const ObjectRef& tabelle,
+    bool alleZeilen,
+    qint32 versandEinheitsTyp,
+    bool test,
+    const QDateTime& von,
+    const QDateTime& bis,
+    const ObjectRef& zähler)
+{
+    const bool intern = tabelle && tabelle->typeName().toUpper() == QLatin1String("DATEIINHAUSPARTNER");
+    const QString trenner(99, QLatin1Char('-'));
+    const qint32 rückblick = Rückblickmonate(versandEinheitsTyp);
+    QStringList zeilen;
+    for (const auto& [schlüssel, gruppe] : gruppen) {
+        const qsizetype vorher = zeilen.size();
+        if (gruppe.nummern.size() <= 1) {
+            if (alleZeilen)
+                zeilen << schlüssel + QStringLiteral(" - Dateinummernfolge korrekt -");
+            if (zeilen.size() > vorher)
+                zeilen << trenner;
+            continue;
+        }
+        QString s, r;
+        qint32 v = 0;
+        GruppenSchlüsselLesen(schlüssel, mandant.ik, s, r, v);
+        const QString c = QStringLiteral("WHERE EigentümerIK = ") + D::SQLText(s)
+            + QStringLiteral(" AND EmpfängerIK = ") + D::SQLText(r) + QStringLiteral(" AND VersandeinheitsTyp = ")
+            + D::SQLZahl(versandEinheitsTyp)
+            + (test ? QStringLiteral(" AND TestDaten") : QStringLiteral(" AND NOT TestDaten"))
+            + (intern ? QStringLiteral(" AND Vorsystem = ") + D::SQLZahl(v) : QString())
+            + QStringLiteral(" AND DateiReferenzNr > 0 AND StatusVerarbeitung <> 'L' AND PhysikalischerEmpfängerIK "
+                             "<> AbsenderIK");
+
+        // The overflow stored with the counter, when it lies in the period.
+        qint64 o = 0;
+        std::optional<QDateTime> d;
+        if (zähler) {
+            const Variant gespeichert = platform::automation::callMethod(zähler,
+                QStringLiteral("FelderLesen"),
+                {felder({"UeberlaufReferenzNr", "UeberlaufDatum"}),
+                    Variant(QStringLiteral("WHERE VersandEinheitsTypNr = ") + D::SQLZahl(versandEinheitsTyp)
+                        + (test ? QStringLiteral(" AND Test") : QStringLiteral(" AND NOT Test"))
+                        + QStringLiteral(" AND IKAbsender = ") + D::SQLText(s) + QStringLiteral(" AND IKEmpfänger = ")
+                        + D::SQLText(r) + QStringLiteral(" AND Vorsystem = ") + D::SQLZahl(v))});
+            if (gespeichert.isArray() && gespeichert.asArray().upperBound() >= 2) {
+                o = nummer(element(gespeichert, 1)).value_or(0);
+                d = datum(element(gespeichert, 2));
+            }
+        }
+        if (d && (*d < von || *d > bis)) {
+            o = 0;
+            d.reset();
+        }
+        bool ermittelt = false;
+        if (o == 0 || !d) {
+            o = 0;
+            d.reset();
+            // A wrap back to 1 inside the period, seen in the files themselves.
+            if (gruppe.tief == 1 && (gruppe.hoch == 99999 || gruppe.hoch == 9999 || gruppe.hoch == 999)) {
+                const QString zeitraum = QStringLiteral(" AND Bereitstellung BETWEEN ") + D::SQLDatum(von)
+                    + QStringLiteral(" AND ") + D::SQLDatum(bis) + QStringLiteral(" ORDER BY Bereitstellung ASC");
+                o = gruppe.hoch;
+                d = datum(feldLesen(tabelle,
+                    "Bereitstellung",
+                    c + QStringLiteral(" AND DateiReferenzNr = ") + QString::number(o) + zeitraum));
+                const auto eins = datum(
+                    feldLesen(tabelle, "Bereitstellung", c + QStringLiteral(" AND DateiReferenzNr = 1") + zeitraum));
+                if (d && eins && *d > *eins) {
+                    o = 0;
+                    d.reset();
+                } else
+                    ermittelt = true;
+            }
+        }
+
+        // The expected numbers in numeric order (the order of their five-digit texts).
+        std::map<qint64, bool> gesehen;
+        QString überlauf;
+        if (o > 0 && d && *d >= von && *d <= bis) {
+            const QString nach = c + QStringLiteral(" AND Bereitstellung > ") + D::SQLDatum(*d)
+                + QStringLiteral(" AND Bereitstellung <= ") + D::SQLDatum(bis)
+                + QStringLiteral(" ORDER BY DateiReferenzNr ");
+            const qint64 a = nummer(feldLesen(tabelle, "DateiReferenzNr", nach + QStringLiteral("ASC"))).value_or(0);
+            if (a < o) {
+                const qint64 b
+                    = nummer(feldLesen(tabelle, "DateiReferenzNr", nach + QStringLiteral("DESC"))).value_or(0);
+                if (b > 1)
+                    for (qint64 n = 1; n <= b; ++n)
+                        gesehen.emplace(n, false);
+            }
+            const qint64 k = nummer(feldLesen(tabelle,
+                                        "DateiReferenzNr",
+                                        c + QStringLiteral(" AND Bereitstellung >= ") + D::SQLDatum(von)
+                                            + QStringLiteral(" AND Bereitstellung < ") + D::SQLDatum(*d)
+                                            + QStringLiteral(" ORDER BY DateiReferenzNr ASC")))
+                                 .value_or(0);
+            if (k > 0)
+                for (qint64 n = k; n <= o; ++n)
+                    gesehen.emplace(n, false);
+            überlauf = QStringLiteral("  Überlauf bei ") + fünfstellig(o) + QStringLiteral(" vom ")
+                + d->toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))
+                + (ermittelt ? QStringLiteral("  (ermittelt)") : QString());
+        } else
+            for (qint64 n = gruppe.tief; n <= gruppe.hoch; ++n)
+                gesehen.emplace(n, false);
+
+        for (const Variant& wert : gruppe.nummern) {
+            const auto n = nummer(wert);
+            const qint64 k = n.value_or(0);
+            if (alleZeilen) {
+                if (n && gesehen.contains(k) && gesehen[k])
+                    zeilen << schlüssel + QStringLiteral(" - Dateinummer ") + QString::number(*n)
+                            + QStringLiteral(" doppelt");
+                else if (!n || *n == 0)
+                    zeilen << schlüssel + QStringLiteral(" - nicht entschlüsselbare Datei vorhanden");
+            }
+            gesehen[k] = true;
+        }
+        QStringList fehlend;
+        for (const auto& [k, da] : gesehen)
+            if (!da)
+                fehlend << fünfstellig(k);
+        const QStringList bleiben = FrühereDateienAusschließen(fehlend, c, tabelle, von, bis, rückblick);
+        if (!fehlend.isEmpty() && !bleiben.isEmpty()) {
+            zeilen << schlüssel + QStringLiteral(" Dateinummernfolge nicht korrekt -") + überlauf;
+            zeilen << FehlendeNummernText(bleiben, c, tabelle);
+            lücken << LückenGruppe {mandant.ik + QStringLiteral("; ") + mandant.name, schlüssel, bleiben};
+        } else if (alleZeilen)
+            zeilen << schlüssel + QStringLiteral(" - Dateinummernfolge korrekt -") + überlauf;
+        if (zeilen.size() > vorher)
+            zeilen << trenner;
+    }
+    return zeilen;
+}
+
+QuotenSkala QuoteSkalieren(qint64 tage)
+{
+    QuotenSkala s;
+    s.g = qint64(std::nearbyint(100.0 / double(tage)));
+    if (s.g == 0) {
+        s.a = qint64(std::nearbyint(double(tage) / 100.0));
+        s.g = 1;
+    }
+    return s;
+}
+
+Variant Dateizeile::feld(qint32 i) const
+{
+    return element(felder, i);
+}
+
+QString Dateizeile::text(qint32 i) const
+{
+    return listenvorlage::text(feld(i));
+}
+
+qint32 Dateizeile::zahl(qint32 i) const
+{
+    return zahlVon(feld(i));
+}
+
+BindungsFrage BindungsFrageVon(const ObjectRef& nachricht)
+{
+    return [nachricht](qint32 datei) {
+        const Variant n = feldLesen(nachricht,
+            "Nummer",
+            QStringLiteral("WHERE NachrichtStatus = 'S' AND EXISTS (SELECT * FROM NachrichtenBindung WHERE "
+                           "NachrichtenBindung.NachrichtenNr = Nachricht.Nummer AND ObjektTyp = 8 AND ObjektNr = ")
+                + D::SQLZahl(datei) + QLatin1Char(')'));
+        return zahlVon(n) > 0;
+    };
+}
+
+Auswertung DateienAuswerten(
+    const QList<Dateizeile>& zeilen, const QString& dateiartEigen, const BindungsFrage& gebunden)
+{
+    Auswertung a;
+    for (const Dateizeile& z : zeilen) {
+        const QString status = z.text(8);
+        if (status == QLatin1String("L"))
+            continue;
+        const bool eigen = z.art == dateiartEigen;
+        const std::pair<QString, qint32> paar {z.art, z.zahl(1)};
+        const bool verarbeitet = status == QLatin1String("B") || status == QLatin1String("O")
+            || status == QLatin1String("I") || status == QLatin1String("Q") || (!eigen && status == QLatin1String("G"))
+            || (eigen && status == QLatin1String("P"));
+        if (verarbeitet) {
+            ++(eigen ? a.positivEigen : a.positivPartner);
+            a.positiv << paar;
+        } else {
+            // Only for received partner files in status "T" does the bound message matter.
+            if (!eigen && z.text(11) == QLatin1String("E") && status == QLatin1String("T") && gebunden
+                && gebunden(paar.second))
+                continue;
+            ++a.nichtVerarbeitet;
+            a.fehlerhaft << paar;
+        }
+        (eigen ? a.gesamtEigen : a.gesamtPartner) += z.zahl(3);
+        (eigen ? a.okEigen : a.okPartner) += z.zahl(4);
+        (eigen ? a.fehlerEigen : a.fehlerPartner) += z.zahl(5);
+        if (status != QLatin1String("B") && z.zahl(3) == 0) {
+            ++(eigen ? a.leerEigen : a.leerPartner);
+            a.leer << paar;
+        }
+    }
+    return a;
+}
+
+QString VerteilungErstellen(
+    const QList<Dateizeile>& zeilen, const std::function<QString(const QString&)>& ikName, const QString& mandantText)
+{
+    std::map<QString, std::pair<qint64, qint64>, TextOrdnung> zählung;
+    for (const Dateizeile& z : zeilen) {
+        const QString eigentümer = z.text(13).isEmpty() ? z.text(14) : z.text(13);
+        QString von = ikName(eigentümer);
+        QString an = ikName(z.text(15));
+        if (von.isEmpty())
+            von = QStringLiteral("kalVORI");
+        if (an.isEmpty())
+            an = QStringLiteral("kalVORI");
+        auto& [dateien, nachrichten] = zählung[z.art + QStringLiteral(" - ") + von + QStringLiteral(" -> ") + an];
+        ++dateien;
+        nachrichten += z.zahl(3);
+    }
+    const bool alle = mandantText.isEmpty() || mandantText == QLatin1String("<alle Mandanten>");
+    QString text;
+    QString vorherigeArt;
+    bool erster = true;
+    for (const auto& [schlüssel, werte] : zählung) {
+        const QString art = schlüssel.left(7);
+        if (erster || art != vorherigeArt) {
+            if (!erster)
+                text += CRLF;
+            if (alle)
+                text += art + CRLF + QString(65, QLatin1Char('=')) + CRLF;
+        }
+        erster = false;
+        vorherigeArt = art;
+        text += schlüssel.mid(10) + QStringLiteral(" :   ") + QString::number(werte.first)
+            + QStringLiteral(" Dateien  ;    ") + QString::number(werte.second) + QStringLiteral(" Nachrichten") + CRLF;
+    }
+    return text;
+}
+
+} // namespace BackoFunktionen

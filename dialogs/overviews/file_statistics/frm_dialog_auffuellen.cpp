@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Filling the gaps of the file-number page with pseudo files, and raising the counters.
+#include "dialogs/overviews/file_statistics/frm_dialog.h"
+#include "dialogs/overviews/file_statistics/frm_dialog_p.h"
+#include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/sql_literale.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/tab_control.h"
+
+#include <QScopedValueRollback>
+
+namespace dateistatistik
+{
+
+using namespace platform::ui;
+using namespace intern;
+namespace Knöpfe = framework::dialog::Knöpfe;
+namespace Antwort = framework::dialog::Antwort;
+using framework::dialog::Meldung;
+using platform::automation::callMethod;
+
+namespace
+{
+
+constexpr int HöchstensLücken = 500;
+
+QString feldText(const ObjectRef& o, const QString& feld, const QString& bedingung)
+{
+    try {
+        return text(callMethod(o, QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)}));
+    } catch (const platform::automation::AutomationError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+void frmDialog::seiteAuffüllenAufbauen(QWidget* eltern)
+{
+    frmLückenAuffüllen = neu<Frame>(eltern, QStringLiteral("frmLückenAuffüllen"), 10, 60, 700, 300);
+    frmLückenAuffüllen->setCaption(QStringLiteral("Auffüllen"));
+    frmLückenAuffüllen->setAutoFillBackground(true);
+    lstLückenAuffüllen = neu<ListBox>(frmLückenAuffüllen, QStringLiteral("lstLückenAuffüllen"), 8, 20, 684, 230);
+    lstLückenAuffüllen->setMultiSelect(2);
+    cmdLückenAuffüllen = neu<CommandButton>(frmLückenAuffüllen, QStringLiteral("cmdLückenAuffüllen"), 8, 260, 120, 28);
+    cmdLückenAuffüllen->setCaption(QStringLiteral("Auffüllen"));
+    connect(cmdLückenAuffüllen, &CommandButton::Click, this, [this] {
+        for (int i = 0; i < lstLückenAuffüllen->ListCount(); ++i)
+            if (lstLückenAuffüllen->Selected(i))
+                LückenGruppeAuffüllen(i + 1);
+    });
+    auto* abbrechen
+        = neu<CommandButton>(frmLückenAuffüllen, QStringLiteral("cmdLückenAuffüllenAbbrechen"), 660, 0, 30, 20);
+    abbrechen->setCaption(QStringLiteral("X"));
+    connect(abbrechen, &CommandButton::Click, this, [this] { frmLückenAuffüllen->hide(); });
+    frmLückenAuffüllen->hide();
+    connect(cmdLückenAuffüllenAnzeigen, &CommandButton::Click, this, [this] {
+        if ((mbExternAnzeigen && !mbLückenExtern) || (!mbExternAnzeigen && !mbLückenIntern)) {
+            Meldung(QStringLiteral("Es liegen keine Dateilücken vor!"));
+            return;
+        }
+        LückenAuffüllenAnzeigen();
+    });
+    cmdLückenAuffüllenAnzeigen->setEnabled(true);
+}
+
+void frmDialog::LückenAuffüllenAnzeigen()
+{
+    const QScopedValueRollback bereit(mbBereit, false);
+    lstLückenAuffüllen->Clear();
+    const auto& gruppen = mbExternAnzeigen ? mvLückenExtern : mvLückenIntern;
+    for (qsizetype i = 0; i < gruppen.size(); ++i) {
+        const auto& g = gruppen[i];
+        lstLückenAuffüllen->AddItem(QLatin1Char('[') + QString::number(i + 1) + QStringLiteral("]  ")
+            + LückenZeileKürzen(g.mandant
+                + (g.schlüssel.toUpper().contains(QLatin1String("EMPFANGEN")) ? QStringLiteral("  <---  ")
+                                                                              : QStringLiteral("  --->  "))
+                + g.schlüssel.mid(2) + QStringLiteral(" - Anzahl: ") + QString::number(g.nummern.size())));
+    }
+    cmdLückenAuffüllen->setVisible(!gruppen.isEmpty());
+    frmLückenAuffüllen->setCaption(
+        QStringLiteral("Auffüllen -- ") + (mbExternAnzeigen ? QStringLiteral("Extern") : QStringLiteral("Intern")));
+    frmLückenAuffüllen->show();
+    frmLückenAuffüllen->raise();
+}
+
+qint32 frmDialog::VorsystemAusZeile(const QString& zeile) const
+{
+    for (const auto& [nr, beschreibung] : mvVorsysteme)
+        if (zeile.contains(QStringLiteral("- Vorsystem: ") + QString::number(nr) + QStringLiteral("; ") + beschreibung
+                + QStringLiteral(" -")))
+            return nr;
+    return 0;
+}
+
+int frmDialog::LückenGruppeAuffüllen(int position)
+{
+    const bool extern_ = mbExternAnzeigen;
+    const auto& liste = extern_ ? mvLückenExtern : mvLückenIntern;
+    if (position < 1 || position > liste.size())
+        return 0;
+    const BackoFunktionen::LückenGruppe& g = liste[position - 1];
+    if (g.nummern.size() > HöchstensLücken) {
+        Meldung(QStringLiteral("Die Anzahl der Dateilücken beträgt ") + QString::number(g.nummern.size())
+            + QStringLiteral("!") + CRLF + CRLF + QStringLiteral("Bitte wenden Sie sich an den Support.") + CRLF + CRLF
+            + QStringLiteral(
+                "Hinweis: Die 'Analyse' der Dateilücken biete weitere Optionen zur Bearbeitung von Dateilücken!"));
+        return 0;
+    }
+    const D::Beschäftigt beschäftigt;
+    const bool inhaus = extern_ == mbKrankenkasse;
+    const ObjectRef tabelle
+        = D::ServerObjektErzeugen(inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
+    const ObjectRef zähler = D::ServerObjektErzeugen(QStringLiteral("DateiReferenzNummern"));
+    const qint32 vorsystem = extern_ ? 0 : VorsystemAusZeile(lstLückenAuffüllen->List(position - 1));
+    const QString partner = g.schlüssel.mid(2, 9);
+    const QString mandant = g.mandant.left(9);
+    const bool empfangen = g.schlüssel.toUpper().contains(QLatin1String("EMPFANGEN"));
+    const QString s = empfangen ? partner : mandant;
+    const QString r = empfangen ? mandant : partner;
+    const QString verfahren = AktuellesVerfahren();
+    QString dav;
+    if (verfahren == QStringLiteral("§301 Abs 1 SGB V"))
+        dav = QStringLiteral("DAV");
+    else if (verfahren == QLatin1String("PKV 301"))
+        dav = QStringLiteral("DAVPKV");
+    else if (verfahren == QStringLiteral("§301 Abs 4 SGB V"))
+        dav = QStringLiteral("DAV3014");
+    else if (verfahren == QStringLiteral("§301 Abs 4 SGB V XML"))
+        dav = QStringLiteral("DAV3014XML");
+    else {
+        Meldung(QStringLiteral("Für die GV wurde kein DAV-Typ(KP) bestimmt!"));
+        return 0;
+    }
+    const ObjectRef kp = D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner"));
+    const qint32 ds = zahlVon(Variant(feldText(kp, dav, QStringLiteral("WHERE IK = ") + D::SQLText(s))));
+    const qint32 dr = zahlVon(Variant(feldText(kp, dav, QStringLiteral("WHERE IK = ") + D::SQLText(r))));
+    if (extern_ && ds == 0 && dr == 0) {
+        Meldung(QStringLiteral("Es konnte kein KommunikationsPartner ermittelt werden!"));
+        return 0;
+    }
+    // The physical side: the data centre of an in-house partner, else the acceptance office.
+    const auto physisch = [&](qint32 d, const QString& ik, QString& richtung, const QString& ohne) {
+        QString phys;
+        if (d == 0) {
+            const qint32 rz = zahlVon(Variant(feldText(D::ServerObjektErzeugen(QStringLiteral("InhausPartner")),
+                QStringLiteral("RechenZentrumNr"),
+                QStringLiteral("WHERE IK = ") + D::SQLText(ik))));
+            phys = feldText(D::ServerObjektErzeugen(QStringLiteral("RechenZentrum")),
+                QStringLiteral("IK"),
+                QStringLiteral("WHERE Nummer = ") + D::SQLZahl(rz));
+            richtung = ohne;
+        } else {
+            phys = feldText(D::ServerObjektErzeugen(QStringLiteral("DAV")),
+                QStringLiteral("Kennung"),
+                QStringLiteral("WHERE Nummer = ") + D::SQLZahl(d));
+            if (ohne == QLatin1String("S"))
+                richtung = QStringLiteral("E");
+        }
+        return phys.isEmpty() ? ik : phys;
+    };
+    QString richtung = QStringLiteral("E");
+    const QString physAbsender = physisch(ds, s, richtung, QStringLiteral("S"));
+    QString ohneBedeutung;
+    const QString physEmpfänger = physisch(dr, r, ohneBedeutung, QString());
+    QDateTime lauf = QDateTime::currentDateTime();
+    int geschrieben = 0;
+    for (const QString& n : g.nummern) {
+        const QString basis = QStringLiteral("WHERE Bereitstellung IS NOT NULL AND EigentümerIK = ") + D::SQLText(s)
+            + QStringLiteral(" AND EmpfängerIK = ") + D::SQLText(r) + QStringLiteral(" AND  DateiReferenzNr ");
+        auto zeit = framework::dialog::DatumLesen(callMethod(tabelle,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Bereitstellung")),
+                Variant(basis + QStringLiteral("< ") + D::SQLZahl(n.toInt())
+                    + QStringLiteral(" ORDER BY DateiReferenzNr DESC, Bereitstellung DESC"))}));
+        if (!zeit)
+            zeit = framework::dialog::DatumLesen(callMethod(tabelle,
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Bereitstellung")),
+                    Variant(basis + QStringLiteral("> ") + D::SQLZahl(n.toInt())
+                        + QStringLiteral(" ORDER BY DateiReferenzNr, Bereitstellung"))}));
+        QDateTime bereit;
+        if (zeit)
+            bereit = zeit->addSecs(1);
+        else {
+            lauf = lauf.addSecs(1);
+            bereit = lauf;
+        }
+        if (PseudoDateiAnlegen(
+                extern_, n.toInt(), bereit, richtung, physAbsender, s, physEmpfänger, r, vorsystem, tabelle, zähler))
+            ++geschrieben;
+    }
+    Meldung(QLatin1Char('[') + QString::number(position) + QStringLiteral("] Dateilücken wurden aufgefüllt -- Anzahl: ")
+        + QString::number(geschrieben));
+    return geschrieben;
+}
+
+bool frmDialog::PseudoDateiAnlegen(bool extern_,
+    qint32 nummer,
+    const QDateTime& bereitstellung,
+    const QString& richtung,
+    const QString& physAbsender,
+    const QString& absender,
+    const QString& physEmpfänger,
+    const QString& empfänger,
+    qint32 vorsystem,
+    const ObjectRef& tabelle,
+    const ObjectRef& zähler)
+{
+    const qint32 typ = extern_ ? Verfahrenseintrag().typExtern : Verfahrenseintrag().typIntern;
+    const bool test = chkTestNachrichten->Value() == 1;
+    // The counter question comes before the file is written, so that "No" writes nothing.
+    callMethod(zähler,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("DateiReferenzNr < ") + D::SQLZahl(nummer)
+            + QStringLiteral(" AND DateiReferenzNr > 0 AND IKAbsender = ") + D::SQLText(absender)
+            + QStringLiteral(" AND IKEmpfänger = ") + D::SQLText(empfänger)
+            + QStringLiteral(" AND VersandEinheitsTypNr = ") + D::SQLZahl(typ) + QStringLiteral(" AND Vorsystem = ")
+            + D::SQLZahl(vorsystem) + QStringLiteral(" AND Test = ")
+            + (test ? QStringLiteral("True") : QStringLiteral("False")))});
+    const bool gefunden = !wahrVon(platform::automation::getProperty(zähler, QStringLiteral("EOF")));
+    if (gefunden && richtung == QLatin1String("S")) {
+        const QString alt = text(platform::automation::getProperty(
+            zähler, QStringLiteral("Feld"), {Variant(QStringLiteral("DateiReferenzNr"))}));
+        const QString frage = QStringLiteral("Soll der ")
+            + (extern_ ? QStringLiteral("Externe") : QStringLiteral("Interne"))
+            + QStringLiteral("-DateiReferenz-Zähler in SENDE-Richtung") + CRLF + CRLF + QStringLiteral("für ")
+            + IKMitName(absender) + CRLF + QStringLiteral("an ") + IKMitName(empfänger) + CRLF + CRLF
+            + QStringLiteral("von ") + alt + QStringLiteral(" auf ") + QString::number(nummer)
+            + QStringLiteral(" geändert werden?");
+        if (Meldung(frage, Knöpfe::JaNein | Knöpfe::Kritisch) != Antwort::Ja) {
+            callMethod(zähler, QStringLiteral("CloseRecordSet"));
+            return false;
+        }
+    }
+    if (!extern_ && mnLückenVerfahrenNr == 0)
+        mnLückenVerfahrenNr = zahlVon(Variant(feldText(D::ServerObjektErzeugen(QStringLiteral("Verfahren")),
+            QStringLiteral("Nummer"),
+            QStringLiteral("WHERE Typ = 'E' AND VersandEinheitsTypNr = ") + D::SQLZahl(Verfahrenseintrag().typIntern)
+                + QStringLiteral(" ORDER BY Nummer"))));
+    const Variant jetzt = datumWert(QDateTime::currentDateTime());
+    platform::automation::Args a;
+    a.name(QStringLiteral("Nummer"), Variant(), true);
+    a.name(QStringLiteral("Richtung"), Variant(richtung));
+    a.name(QStringLiteral("Name"),
+        Variant(QStringLiteral("Dateilückenfüller ") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    a.name(QStringLiteral("AbsenderIK"), Variant(physAbsender));
+    a.name(QStringLiteral("EigentümerIK"), Variant(absender));
+    a.name(QStringLiteral("StatusVerarbeitung"), Variant(QStringLiteral("B")));
+    a.name(QStringLiteral("Bereitstellung"), datumWert(bereitstellung));
+    for (const char* f : {"EinspielungBeginn", "EinspielungEnde", "PrüfungBeginn", "PrüfungEnde"})
+        a.name(QString::fromUtf8(f), jetzt);
+    if (extern_) {
+        a.name(QStringLiteral("ÜbertragungBeginn"), jetzt);
+        a.name(QStringLiteral("ÜbertragungEnde"), jetzt);
+    }
+    a.name(QStringLiteral("EmpfängerIK"), Variant(empfänger));
+    a.name(QStringLiteral("PhysikalischerEmpfängerIK"), Variant(physEmpfänger));
+    for (const char* f : {"AnzahlNachrichten", "AnzahlNachrichtenOk", "AnzahlNachrichtenFehler", "AnzahlZeilenDefekt"})
+        a.name(QString::fromUtf8(f), Variant(0));
+    a.name(QStringLiteral("VerfahrenNr"), Variant(extern_ ? 0 : mnLückenVerfahrenNr));
+    a.name(
+        QStringLiteral("DateiReferenzNr"), Variant(QStringLiteral("%1").arg(nummer, 5, 10, QLatin1Char('0')).right(5)));
+    a.name(QStringLiteral("TestDaten"), Variant(test));
+    a.name(QStringLiteral("Gesetzesvorlage"), Variant(Verfahrenseintrag().verfahren));
+    a.name(QStringLiteral("VersandEinheitsTyp"), Variant(typ));
+    if (!extern_)
+        a.name(QStringLiteral("Vorsystem"), Variant(vorsystem));
+    const bool inhaus = tabelle->typeName().toUpper() == QLatin1String("DATEIINHAUSPARTNER");
+    platform::automation::invoke(tabelle,
+        inhaus ? QStringLiteral("DateiInhausPartnerSchreiben") : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
+        platform::automation::InvokeKind::Method,
+        a);
+    protokollieren(
+        inhaus ? 7 : 8, zahlVon(a.named[0].value), QStringLiteral("Dateilücke aufgefüllt durch den Benutzer:"));
+    if (gefunden) {
+        callMethod(zähler, QStringLiteral("Edit"));
+        platform::automation::letProperty(
+            zähler, QStringLiteral("Feld"), Variant(nummer), {Variant(QStringLiteral("DateiReferenzNr"))});
+        callMethod(zähler, QStringLiteral("Update"));
+    }
+    callMethod(zähler, QStringLiteral("CloseRecordSet"));
+    return true;
+}
+
+} // namespace dateistatistik

@@ -1,0 +1,721 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file statistics' form against the stand-in with the demo installation.
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/overviews/file_statistics/frm_dialog.h"
+#include "dialogs/overviews/file_statistics/verfahrens_tabelle.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/object.h"
+#include "platform/os/text_viewer.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/dir_list_box.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/uebersetzung.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+using namespace dateistatistik;
+namespace Antwort = framework::dialog::Antwort;
+
+constexpr qint32 Grün = 0x00FF00;
+constexpr qint32 Rot = 0x0000FF;
+
+class Dateistatistik : public administration::test::DialogTest<frmDialog, frmDialog>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    void öffnen(const QString& parameter = {})
+    {
+        platform::ui::deutscheOberflaecheLaden();
+        if (!parameter.isEmpty())
+            framework::dialog::kalVORITesDialog::Befehlszeile += QStringLiteral(" -P:") + parameter;
+        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+        form = new frmDialog();
+        platform::ui::Load(form);
+    }
+    /// Selects the client entry of the hospital group.
+    void gruppeWählen()
+    {
+        for (int i = 0; i < form->cmbMandanten->ListCount(); ++i)
+            if (form->cmbMandanten->List(i).startsWith("260199999"))
+                form->cmbMandanten->setListIndex(i);
+        ASSERT_TRUE(form->cmbMandanten->Text().startsWith("260199999"));
+    }
+};
+
+} // namespace
+
+TEST_F(Dateistatistik, StartVerfahrenUndSeiten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->Bereit());
+    EXPECT_EQ(form->windowTitle(), "file_statistics im Tessaro Server");
+    EXPECT_EQ(form->lstGV->ListCount(), 12);
+    EXPECT_EQ(form->AktuellesVerfahren(), "§301 Abs 1 SGB V");
+    EXPECT_TRUE(form->SSTab1->TabVisible(4));
+    EXPECT_GT(form->Verfahrenseintrag().typExtern, 0);
+    EXPECT_GT(form->Verfahrenseintrag().typIntern, 0);
+    // The label steps through the table; page 4 only for the two §301 case procedures.
+    QStringList gesehen;
+    for (int i = 0; i < 12; ++i) {
+        QTest::mouseClick(form->lblGestzesVorlage, Qt::LeftButton);
+        gesehen << form->AktuellesVerfahren();
+        const bool seite4 = form->AktuellesVerfahren() == "§301 Abs 1 SGB V" || form->AktuellesVerfahren() == "PKV 301";
+        EXPECT_EQ(form->SSTab1->TabVisible(4), seite4) << form->AktuellesVerfahren().toStdString();
+    }
+    EXPECT_EQ(gesehen.first(), "PKV 301");
+    EXPECT_EQ(gesehen.last(), "§301 Abs 1 SGB V");
+    // A menu choice keeps page 4 as it was.
+    form->Menüeintrag("mnuDICM")->trigger();
+    EXPECT_EQ(form->AktuellesVerfahren(), "DICM");
+    EXPECT_TRUE(form->SSTab1->TabVisible(4));
+    // The span moves "von" before "bis"; a decimal span changes nothing.
+    form->txtTag[1]->setText("17.12. 2026 23:59");
+    form->txtZeitSpanne->setText("30");
+    EXPECT_EQ(form->txtTag[0]->Text(), "17.11. 2026 00:00");
+    form->txtZeitSpanne->setText("3,5");
+    EXPECT_EQ(form->txtTag[0]->Text(), "17.11. 2026 00:00");
+    // The administrator sees the files directory page; the directory is read from the server.
+    EXPECT_TRUE(form->SSTab1->TabVisible(5));
+    form->VerzeichnisAktualisieren();
+    EXPECT_EQ(form->txtVerzeichnis->Text(), "Dateienverzeichnis: C:\\kalVORI\\Dateien");
+}
+
+TEST_F(Dateistatistik, VerarbeitungZähltDieDateienDesZeitraums)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdAkutalisieren->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    EXPECT_TRUE(form->SeiteGeladen(0));
+    const auto& a = form->LetzteAuswertung();
+    // Of the demo's group files, status "L" is not read, received "G" and own-side "P" count as processed.
+    bool gefunden = false;
+    for (const auto& z : form->Dateien())
+        gefunden = gefunden || z.text(2) == "EAUF99999.KP";
+    EXPECT_TRUE(gefunden);
+    for (const auto& z : form->Dateien())
+        EXPECT_NE(z.text(8), "L");
+    EXPECT_GT(a.positivPartner, 0);
+    EXPECT_GT(a.nichtVerarbeitet, 0);
+    EXPECT_GT(a.leerPartner, 0);
+    EXPECT_EQ(form->shpStatusVerarbeitung->FillColor(), Rot);
+    EXPECT_TRUE(form->frmDateien->Caption().startsWith("Es wurden "));
+    EXPECT_EQ(form->grdDateien->Rows(), int(form->Dateien().size()) + 1);
+    bild("dateistatistik_verarbeitung");
+
+    // The not processed files; none of today's are offered for hiding (the demo's are older).
+    antworten = {Antwort::Nein, Antwort::Nein};
+    form->FehlerhafteAnzeigen();
+    EXPECT_EQ(form->grdDateien->Rows() - 1, a.nichtVerarbeitet);
+}
+
+TEST_F(Dateistatistik, DateinummernMitLückeDoppelUndÜberlauf)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    EXPECT_EQ(
+        abfrage("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Name\" = 'EAUF99997.KP'").value(0).toInt(),
+        1);
+    form->cmdReferenznummern->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    const QString extern_ = form->txtLückenKP->Text();
+    EXPECT_TRUE(
+        extern_.contains("[1] - 109000093; AOK-Verbund Demo -\r\n- EMPFANGEN: Dateinummernfolge nicht korrekt -"))
+        << extern_.toStdString();
+    EXPECT_TRUE(extern_.contains("Fehlende Dateinummern: 00003 (zwischen ")) << extern_.toStdString();
+    EXPECT_TRUE(extern_.contains("Fehlende Dateinummern: 00012 (zwischen ")) << extern_.toStdString();
+    // One client with gaps: no protocol section.
+    EXPECT_FALSE(extern_.contains("Auswertung Protokoll")) << extern_.toStdString();
+    ASSERT_EQ(form->LückenExtern().size(), 2);
+    EXPECT_EQ(form->LückenExtern()[0].nummern, QStringList {"00003"});
+    EXPECT_EQ(form->sstLücken->TabCaption(1), "Extern / 2");
+    EXPECT_EQ(form->shpStatusDateinummern->FillColor(), Rot);
+    // With all lines the duplicate is reported.
+    form->optLücken[1]->setValue(true);
+    form->cmdReferenznummern->click();
+    EXPECT_TRUE(form->txtLückenKP->Text().contains("- EMPFANGEN: - Dateinummer 2 doppelt"))
+        << form->txtLückenKP->Text().toStdString();
+    EXPECT_EQ(
+        frmDialog::LückenZeileKürzen(form->LückenExtern()[0].schlüssel), "- 109000093; AOK-Verbund Demo - EMPFANGEN");
+    form->SSTab1->setTab(1);
+    bild("dateistatistik_dateinummern");
+}
+
+TEST_F(Dateistatistik, StartAufDerLückenseite)
+{
+    öffnen(QStringLiteral("-LÜCKE:-IP:260199999-KP:109000093-GV:§301 Abs 1 SGB V-Tage:30"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->SSTab1->Tab(), 1);
+    EXPECT_TRUE(form->SeiteGeladen(1));
+    EXPECT_TRUE(form->cmbMandanten->Text().startsWith("260199999"));
+    EXPECT_TRUE(form->cmbKrankenkassengruppe->Text().startsWith("109000093"));
+    EXPECT_EQ(form->txtZeitSpanne->Text(), "30");
+    EXPECT_FALSE(form->LückenExtern().isEmpty());
+}
+
+TEST_F(Dateistatistik, FremdeSuchvorgabeWirdAbgewiesen)
+{
+    öffnen(QStringLiteral("-F(0 OR Nummer > 0) "));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->SSTab1->Tab(), 4);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains("ist keine Liste von Nachrichtennummern")) << meldungen[0].toStdString();
+    EXPECT_TRUE(form->FehlnachrichtenNummern().isEmpty());
+}
+
+TEST_F(Dateistatistik, SuchvorgabeAusNummern)
+{
+    öffnen(QStringLiteral("-F(4711, 4712) "));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->SSTab1->Tab(), 4);
+    EXPECT_EQ(form->txtSuchVorgabeFEHL->Text(), "(4711, 4712) ");
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    EXPECT_FALSE(form->SeiteGeladen(0));
+}
+
+TEST_F(Dateistatistik, AlleAktualisierenZeigtDieRoteSeite)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->SSTab1->setTab(3);
+    antworten = {};
+    form->cmdAllePrüfen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(form->SeiteGeladen(i));
+    // "Verarbeitung" is red: page 0.
+    EXPECT_EQ(form->SSTab1->Tab(), 0);
+    EXPECT_NE(form->shpNachrichtenquote->FillColor(), 0);
+}
+
+TEST_F(Dateistatistik, LückenMitPseudodateienAuffüllen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    // A counter of the sent sequence below the missing number 12.
+    abfrage("INSERT INTO \"DateiReferenzNummer\" (\"IKAbsender\", \"IKEmpfänger\", \"VersandEinheitsTypNr\", \"Test\", "
+            "\"DateiReferenzNr\", \"Vorsystem\") VALUES ('260199999', '109000093', 1, 0, 11, 0)");
+    form->cmdReferenznummern->click();
+    ASSERT_EQ(form->LückenExtern().size(), 2);
+    form->cmdLückenAuffüllenAnzeigen->click();
+    EXPECT_FALSE(form->frmLückenAuffüllen->isHidden());
+    ASSERT_EQ(form->lstLückenAuffüllen->ListCount(), 2);
+    EXPECT_EQ(form->lstLückenAuffüllen->List(1),
+        "[2]  260199999; Klinikverbund Musterland  --->  109000093; AOK-Verbund Demo - SENDEN - Anzahl: 1");
+    const auto pseudo = [] {
+        return abfrage("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Name\" LIKE 'Dateilückenfüller %'")
+            .value(0)
+            .toInt();
+    };
+    // "No" to the counter question writes neither the pseudo file nor the counter.
+    meldungen.clear();
+    antworten = {Antwort::Nein, Antwort::OK};
+    EXPECT_EQ(form->LückenGruppeAuffüllen(2), 0);
+    EXPECT_TRUE(meldungen.value(0).startsWith("Soll der Externe-DateiReferenz-Zähler in SENDE-Richtung"))
+        << meldungen.value(0).toStdString();
+    EXPECT_EQ(pseudo(), 0);
+    EXPECT_EQ(abfrage("SELECT \"DateiReferenzNr\" FROM \"DateiReferenzNummer\" WHERE \"IKAbsender\" = '260199999'")
+                  .value(0)
+                  .toInt(),
+        11);
+    // "Yes" writes it and raises the counter.
+    meldungen.clear();
+    antworten = {Antwort::Ja, Antwort::OK};
+    EXPECT_EQ(form->LückenGruppeAuffüllen(2), 1);
+    EXPECT_EQ(meldungen.value(1), "[2] Dateilücken wurden aufgefüllt -- Anzahl: 1");
+    EXPECT_EQ(pseudo(), 1);
+    EXPECT_EQ(abfrage("SELECT \"DateiReferenzNr\" FROM \"DateiReferenzNummer\" WHERE \"IKAbsender\" = '260199999'")
+                  .value(0)
+                  .toInt(),
+        12);
+    // The received gap has no counter: filled without a question, one second after its neighbour.
+    meldungen.clear();
+    antworten = {Antwort::OK};
+    EXPECT_EQ(form->LückenGruppeAuffüllen(1), 1);
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(abfrage("SELECT COUNT(*) FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND \"Meldung\" LIKE 'Dateilücke "
+                      "aufgefüllt durch den Benutzer:%'")
+                  .value(0)
+                  .toInt(),
+        2);
+    // The next check finds both sequences complete.
+    form->cmdReferenznummern->click();
+    EXPECT_TRUE(form->LückenExtern().isEmpty()) << form->txtLückenKP->Text().toStdString();
+}
+
+namespace
+{
+
+/// A partner file of the hospital group, provided `tageZurück` days ago.
+void partnerDatei(const char* name,
+    const char* eigentümer,
+    const char* empfänger,
+    const char* richtung,
+    const char* status,
+    int nachrichten,
+    int tageZurück)
+{
+    auto& db = platform::server::Server::instanz().db();
+    const QDateTime zeit = QDateTime::currentDateTime().addDays(-tageZurück);
+    db.ausführen(
+        QStringLiteral("INSERT INTO \"DateiKommunikationsPartner\" (\"Name\", \"EigentümerIK\", \"AbsenderIK\", "
+                       "\"EmpfängerIK\", \"PhysikalischerEmpfängerIK\", \"Richtung\", \"StatusVerarbeitung\", "
+                       "\"VersandEinheitsTyp\", \"DateiReferenzNr\", \"TestDaten\", \"Bereitstellung\", "
+                       "\"ÜbertragungBeginn\", \"AnzahlNachrichten\") VALUES (?, ?, ?, ?, ?, ?, ?, 1, 0, ?, ?, ?, ?)"),
+        {QString::fromUtf8(name),
+            QString::fromUtf8(eigentümer),
+            QString::fromUtf8(eigentümer),
+            QString::fromUtf8(empfänger),
+            QString::fromUtf8(empfänger),
+            QString::fromUtf8(richtung),
+            QString::fromUtf8(status),
+            db.schreiben(platform::automation::Variant(false), platform::server::Spaltentyp::Boolean),
+            db.schreiben(platform::automation::Variant::date(platform::automation::toOADate(zeit)),
+                platform::server::Spaltentyp::Date),
+            db.schreiben(platform::automation::Variant::date(platform::automation::toOADate(zeit)),
+                platform::server::Spaltentyp::Date),
+            nachrichten});
+}
+
+} // namespace
+
+TEST_F(Dateistatistik, QuoteÜberDreißigTage)
+{
+    // 10 current against 70 earlier messages is listed (3 × 10 < 35), 12 against 70 is not.
+    partnerDatei("Q1", "109999001", "260199999", "E", "O", 70, 60);
+    partnerDatei("Q2", "109999001", "260199999", "E", "O", 10, 5);
+    partnerDatei("Q3", "109999002", "260199999", "E", "O", 70, 60);
+    partnerDatei("Q4", "109999002", "260199999", "E", "O", 12, 5);
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->txtZeitSpanne->setText("30");
+    form->cmdQuoteAktualisieren->click();
+    const QString t = form->txtQuote->Text();
+    EXPECT_TRUE(t.startsWith("-------------  Nachrichtenquoten die um über 50% abweichen  ")) << t.toStdString();
+    EXPECT_TRUE(t.contains(
+        "109999001  -->  260199999  Klinikverbund Musterland\t QuoteAktuell: 30 (Anz.10)    QuoteVorher: 70 (Anz.70)"))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains("109999002")) << t.toStdString();
+    EXPECT_FALSE(t.contains("Kein aktueller Rücklauf"));
+    EXPECT_EQ(form->shpNachrichtenquote->FillColor(), 0x00FFFF);
+    EXPECT_TRUE(form->lblQuote->Caption().startsWith("Zeitraum für \"QuoteVorher\"  von   "));
+}
+
+TEST_F(Dateistatistik, UnkritischeDateiWirdGelöscht)
+{
+    // A received file in "P" replaced by a later delivery of the same name in "G"; a later one
+    // ending in "000" does not count.
+    partnerDatei("EAUF55555", "109000093", "260199999", "E", "P", 3, 2);
+    partnerDatei("EAUF55555", "109000093", "260199999", "E", "G", 3, 1);
+    partnerDatei("EAUF66000", "109000093", "260199999", "E", "P", 3, 2);
+    partnerDatei("EAUF66000", "109000093", "260199999", "E", "G", 3, 1);
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdAkutalisieren->click();
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    form->FehlerhafteAnzeigen();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join("; ").toStdString();
+    EXPECT_EQ(meldungen[0], "Sollen 1 unkritische Dateien gelöscht werden?");
+    EXPECT_EQ(
+        abfrage("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Name\" = 'EAUF55555'").value(0).toInt(),
+        1);
+    EXPECT_EQ(
+        abfrage("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Name\" = 'EAUF66000'").value(0).toInt(),
+        2);
+    for (int z = 1; z < form->grdDateien->Rows(); ++z)
+        EXPECT_FALSE(form->grdDateien->TextMatrix(z, 2) == "EAUF55555" && form->grdDateien->TextMatrix(z, 8) == "P");
+}
+
+TEST_F(Dateistatistik, AnalyseMitNullsetzenZählerUndÜberlauf)
+{
+    abfrage("INSERT INTO \"DateiReferenzNummer\" (\"IKAbsender\", \"IKEmpfänger\", \"VersandEinheitsTypNr\", \"Test\", "
+            "\"DateiReferenzNr\", \"Vorsystem\") VALUES ('109000093', '260199999', 1, 0, 2, 0)");
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdReferenznummern->click();
+    form->LückenAnalyseÖffnen();
+    ASSERT_FALSE(form->frmLückenAnalyse->isHidden());
+    ASSERT_EQ(form->cmbLückenAnalyse->ListCount(), 2);
+    EXPECT_EQ(form->cmbLückenAnalyse->List(0),
+        "260199999; Klinikverbund Musterland  <---  109000093; AOK-Verbund Demo - EMPFANGEN");
+    QStringList nummern;
+    for (int z = 1; z < form->grdLücken->Rows(); ++z)
+        nummern << form->grdLücken->TextMatrix(z, 1);
+    EXPECT_EQ(nummern, QStringList({"1", "2", "2", "[...]", "4", "[...]", "99997", "99998", "99999"}));
+    // The search stands on the first gap row.
+    EXPECT_EQ(form->grdLücken->Row(), 4);
+    EXPECT_EQ(form->txtÜberlauf[0]->Text(), "2");
+    EXPECT_EQ(form->txtÜberlauf[1]->Text(), "99999");
+    EXPECT_EQ(form->txtÜberlauf[4]->Text(), "99999");
+
+    // One of the two files numbered 2 is set to 0.
+    form->grdLücken->setRow(3);
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    form->cmdLückenAnalyse[2]->click();
+    EXPECT_TRUE(meldungen.value(0).startsWith("Soll die Dateireferenznummer 2 für die Datei "))
+        << meldungen.value(0).toStdString();
+    EXPECT_EQ(form->grdLücken->TextMatrix(3, 1), "0");
+    EXPECT_EQ(abfrage("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"EigentümerIK\" = '109000093' AND "
+                      "\"DateiReferenzNr\" = 2")
+                  .value(0)
+                  .toInt(),
+        1);
+    antworten = {};
+    meldungen.clear();
+    form->cmdLückenAnalyse[2]->click();
+    EXPECT_EQ(meldungen.value(0), "Dateireferenznummer ist bereits Null!");
+
+    // The counter follows the proposal; the overflow takes the last file.
+    antworten = {Antwort::Ja};
+    form->cmdLückenAnalyse[3]->click();
+    const auto zähler = [] {
+        return abfrage("SELECT \"DateiReferenzNr\", \"UeberlaufReferenzNr\" FROM \"DateiReferenzNummer\" WHERE "
+                       "\"IKAbsender\" = '109000093'");
+    };
+    EXPECT_EQ(zähler().value(0).toInt(), 99999);
+    EXPECT_EQ(form->txtÜberlauf[0]->Text(), "99999");
+    antworten = {Antwort::Ja};
+    form->cmdLückenAnalyse[4]->click();
+    EXPECT_EQ(zähler().value(1).toInt(), 99999);
+    EXPECT_EQ(
+        abfrage(
+            "SELECT COUNT(*) FROM \"Protokoll\" WHERE \"Typ\" = 'ND' AND (\"Meldung\" LIKE 'Dateireferenznummer%' OR "
+            "\"Meldung\" LIKE 'DateiReferenzNr Zähler%')")
+            .value(0)
+            .toInt(),
+        3);
+    form->SSTab1->setTab(1);
+    bild("dateistatistik_analyse");
+}
+
+TEST_F(Dateistatistik, DateienverzeichnisMitHinweisenUndLöschen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->SSTab1->setTab(5);
+    form->cmdDateienVerzeichnis->click();
+    QStringList einträge;
+    for (int i = 0; i < form->lstDateienverzeichnis->ListCount(); ++i)
+        einträge << form->lstDateienverzeichnis->List(i);
+    EXPECT_TRUE(einträge.contains("GESAMT.KEY")) << einträge.join(", ").toStdString();
+    EXPECT_TRUE(einträge.contains("EAUF00003.LEER < 0KB >")) << einträge.join(", ").toStdString();
+    // The defect folder holds received data older than 30 days: red.
+    EXPECT_EQ(form->lstDefekteDateien->ListCount(), 1);
+    EXPECT_EQ(form->shpVerzeichnisse->FillColor(), Rot);
+    EXPECT_TRUE(form->DateiLöschenBewerten("gesamt.key").startsWith("Die Datei 'Gesamt.key' enthält"));
+    EXPECT_TRUE(form->DateiLöschenBewerten("260100013.job").startsWith("Bei einer .job Datei"));
+    EXPECT_TRUE(form->DateiLöschenBewerten("KALVORI Datei an Krankenkasse Nr 00000012")
+                    .startsWith("Zu der ausgewählten Datei"));
+    EXPECT_EQ(form->DateiLöschenBewerten("irgendwas.txt"), "");
+    bild("dateistatistik_verzeichnisse");
+    // "Unkritische Dateien löschen" removes the key job, the keys and the empty file.
+    antworten = {Antwort::Ja};
+    form->lstDateienverzeichnis->setListIndex(0);
+    form->cmdUnkritischeDateienLöschen->click();
+    einträge.clear();
+    for (int i = 0; i < form->lstDateienverzeichnis->ListCount(); ++i)
+        einträge << form->lstDateienverzeichnis->List(i);
+    EXPECT_FALSE(einträge.contains("GESAMT.KEY"));
+    EXPECT_FALSE(einträge.contains("260100013.JOB"));
+    EXPECT_FALSE(einträge.contains("EAUF00003.LEER < 0KB >"));
+    EXPECT_TRUE(einträge.contains("Defekt-260100013"));
+    // The stand-in deletes only entries directly in its folder.
+    const auto objekt = framework::dialog::kalVORITesDialog::ServerObjektErzeugen("DateiKomPartner");
+    for (const char* fremd : {"../Verzeichnisse", "Defekt-260100013/EAUF00077", "/etc/passwd", "Defekt-260100013"})
+        EXPECT_THROW(
+            platform::automation::callMethod(
+                objekt, "DateienVerzeichnisLöschen", {platform::automation::Variant(QString::fromUtf8(fremd))}),
+            platform::automation::AutomationError)
+            << fremd;
+}
+
+TEST(DateistatistikAnfordern, LäufeDerEmpfangenenLücken)
+{
+    const QString schlüssel = "- 109000093; AOK Demo -\r\n- EMPFANGEN:";
+    const QList<BackoFunktionen::LückenGruppe> gruppen {
+        {"260199999; Klinik", schlüssel, {"00003", "00004", "00005", "00009", "00004"}},
+        {"260199999; Klinik", "- 109000093; AOK Demo -\r\n- SENDEN:", {"00007"}},
+        {"260199999; Klinik", "- 108000001; BKK Demo -\r\n- EMPFANGEN:", {"00012"}},
+    };
+    const QStringList e = frmDialog::AnforderungsEinträge(gruppen, [](const QString& ik) { return ik == "108000001"; });
+    EXPECT_EQ(e,
+        (QStringList {"- 109000093; AOK Demo - EMPFANGEN - an 260199999; Klinik -> 00003 bis 00005",
+            "- 109000093; AOK Demo - EMPFANGEN - an 260199999; Klinik -> 00009",
+            "- 108000001; BKK Demo - EMPFANGEN - an 260199999; Klinik -> 00012 - 'via DTA' nicht möglich!"}));
+    EXPECT_TRUE(frmDialog::AnforderungsEinträge({gruppen[1]}, [](const QString&) { return false; }).isEmpty());
+}
+
+TEST(DateistatistikAnfordern, AbholNummernAusDemLauf)
+{
+    const struct
+    {
+        const char* lauf;
+        QList<qint32> nummern;
+    } fälle[] = {{"00012", {12}},
+        {"00012 bis 00015", {12, 13, 14, 15}},
+        {"00015 bis 00012", {}},
+        {"00012 bis 00012", {}},
+        {"abc", {}},
+        {"00012 bis x", {}}};
+    for (const auto& f : fälle) {
+        QList<std::pair<QString, qint32>> zeilen;
+        frmDialog::AbholNummernSammeln(zeilen, "260199999", f.lauf);
+        QList<qint32> n;
+        for (const auto& [ik, nr] : zeilen) {
+            EXPECT_EQ(ik, "260199999");
+            n << nr;
+        }
+        EXPECT_EQ(n, f.nummern) << f.lauf;
+    }
+}
+
+TEST(DateistatistikAnfordern, MailLinkIstKodiert)
+{
+    const QUrl url
+        = frmDialog::AnforderungsMail("dta@kasse.example", "Für IK 1; A&B?x=1", "Zeile 1%0d%0aZeile 2 #3%0d%0a");
+    const QString t = QString::fromLatin1(url.toEncoded());
+    EXPECT_TRUE(t.startsWith("mailto:dta@kasse.example?Subject=F%C3%BCr%20IK%201%3B%20A%26B%3Fx%3D1&Body="))
+        << t.toStdString();
+    EXPECT_TRUE(t.endsWith("&Body=Zeile%201%0D%0AZeile%202%20%233%0D%0A")) << t.toStdString();
+    EXPECT_EQ(url.scheme(), "mailto");
+}
+
+TEST_F(Dateistatistik, LückenPerDTAUndMailAnfordernUndAbgrenzen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdReferenznummern->click();
+    ASSERT_FALSE(form->LückenExtern().isEmpty());
+    form->sstLücken->setTab(1);
+    EXPECT_TRUE(form->cmdLückenAnfordernAnzeigen->isEnabled());
+    form->cmdLückenAnfordernAnzeigen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    ASSERT_FALSE(form->frmLückenAnfordern->isHidden());
+    ASSERT_EQ(form->lstLückenAnfordern->ListCount(), 1);
+    EXPECT_EQ(form->lstLückenAnfordern->List(0),
+        "- 109000093; AOK-Verbund Demo - EMPFANGEN - an 260199999; Klinikverbund Musterland -> 00003");
+    EXPECT_FALSE(form->cmdLückenAnfordern[2]->isEnabled());
+    // Nothing chosen: nothing written.
+    form->cmdLückenAnfordern[0]->click();
+    EXPECT_EQ(meldungen.value(0), "Es wurden keine Einträge ausgewählt!");
+    EXPECT_EQ(form->cmdLückenAnfordern[3]->Caption(), "Fehlnachrichten abgrenzen (0)");
+    meldungen.clear();
+    form->lstLückenAnfordern->setSelected(0, true);
+    form->cmdLückenAnfordern[0]->click();
+    EXPECT_EQ(meldungen.value(0), "Fehlnachrichten via DTA - Anzahl: 1") << meldungen.join("; ").toStdString();
+    ASSERT_EQ(form->AngeforderteNachrichten().size(), 1);
+    const qint32 neu = form->AngeforderteNachrichten().front();
+    const QSqlQuery n
+        = abfrage("SELECT \"NachrichtenKennung\", \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {neu});
+    EXPECT_EQ(n.value(0).toString(), "FEHL16");
+    EXPECT_EQ(n.value(1).toString(), "R");
+    EXPECT_EQ(form->cmdLückenAnfordern[2]->Caption(), "Fehlnachrichten anzeigen (1)");
+    EXPECT_TRUE(form->cmdLückenAnfordern[3]->isEnabled());
+    // The error text names the missing run; the system note tells why the message exists.
+    platform::automation::Args lesen;
+    lesen.name(QStringLiteral("Nummer"), platform::automation::Variant(neu));
+    lesen.name(QStringLiteral("Segmente"), platform::automation::Variant(), true);
+    platform::automation::invoke(framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        QStringLiteral("NachrichtLesen"),
+        platform::automation::InvokeKind::Method,
+        lesen);
+    QStringList werte;
+    const auto& seg = lesen.named.back().value;
+    ASSERT_TRUE(seg.isArray());
+    for (qint32 i = seg.asArray().lowerBound(); i <= seg.asArray().upperBound(); ++i)
+        if (seg.asArray().at(i).isArray())
+            for (qint32 j = seg.asArray().at(i).asArray().lowerBound(); j <= seg.asArray().at(i).asArray().upperBound();
+                 ++j)
+                werte << platform::automation::toText(seg.asArray().at(i).asArray().at(j));
+    EXPECT_TRUE(werte.contains("Dateinummernfolge nicht korrekt (erwartet 00003)")) << werte.join("|").toStdString();
+    EXPECT_TRUE(werte.contains("Für IK 260199999; Klinikverbund Musterland")) << werte.join("|").toStdString();
+
+    // Cut-off: one order for the one pair of partner and client.
+    const int vorher = abfrage("SELECT COUNT(*) FROM \"Auftrag\"").value(0).toInt();
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    form->cmdLückenAnfordern[3]->click();
+    EXPECT_EQ(meldungen.value(1), "Abgrenzaufträge erstellt (Anzahl: 1)") << meldungen.join("; ").toStdString();
+    EXPECT_EQ(abfrage("SELECT COUNT(*) FROM \"Auftrag\"").value(0).toInt(), vorher + 1);
+
+    // By mail: one link to the partner's address, handed to the opener.
+    QList<QUrl> geöffnet;
+    framework::dialog::kalVORITesVorgabe::MailÖffnerSetzen([&](const QUrl& u) {
+        geöffnet << u;
+        return true;
+    });
+    meldungen.clear();
+    form->cmdLückenAnfordern[1]->click();
+    framework::dialog::kalVORITesVorgabe::MailÖffnerSetzen({});
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    ASSERT_EQ(geöffnet.size(), 1);
+    const QString link = QString::fromLatin1(geöffnet[0].toEncoded());
+    EXPECT_TRUE(link.startsWith("mailto:dta-109000093@annahmestelle.example?Subject=Nachversand%20von%20Dateien"))
+        << link.toStdString();
+    EXPECT_TRUE(link.contains("Es%20fehlt%20die%20Dateinummer%2000003.%0D%0A")) << link.toStdString();
+    form->SSTab1->setTab(1);
+    bild("dateistatistik_anfordern");
+}
+
+TEST_F(Dateistatistik, FehlnachrichtenAlsCsvExportieren)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->SSTab1->setTab(4);
+    form->cmdFehlnachrichtenSuchen->click();
+    meldungen.clear();
+    form->grdNachrichten->setRows(3);
+    form->grdNachrichten->setTextMatrix(1, 2, "FEHL16");
+    form->grdNachrichten->setTextMatrix(2, 2, "Text; mit Trenner");
+    form->cmdFEHLNachrichtenInEXCEL->click();
+    ASSERT_FALSE(form->frmFehlInEXCEL->isHidden());
+    EXPECT_EQ(form->txtExportCSV->Text(), "Liste FEHL.csv");
+    EXPECT_NE(QDir(form->lblPfad->Caption()), QDir(QDir::tempPath()));
+    QTemporaryDir ordner;
+    form->lblPfad->setCaption(ordner.path() + "/Export");
+    // One extension only; "No" writes nothing.
+    EXPECT_EQ(form->FehlExportDatei(), ordner.path() + "/Export/Liste FEHL.csv");
+    antworten = {Antwort::Nein};
+    EXPECT_FALSE(form->FehlnachrichtenExportieren());
+    EXPECT_FALSE(QFile::exists(form->FehlExportDatei()));
+    antworten = {Antwort::Ja, Antwort::OK};
+    EXPECT_TRUE(form->FehlnachrichtenExportieren()) << meldungen.join("; ").toStdString();
+    EXPECT_EQ(meldungen.last(), "Export abgeschlossen");
+    EXPECT_TRUE(form->frmFehlInEXCEL->isHidden());
+    QFile f(form->FehlExportDatei());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_TRUE(zeilen[0].startsWith("Nr;Kostenträger;Fallnummer;")) << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[2].contains(";\"Text; mit Trenner\";")) << zeilen[2].toStdString();
+    // A name with a folder of its own is refused.
+    meldungen.clear();
+    form->txtExportCSV->setText("../Liste");
+    EXPECT_FALSE(form->FehlnachrichtenExportieren());
+    EXPECT_EQ(meldungen.value(0), "Bitte geben Sie einen gültigen Dateinamen ein!");
+    // The folder chooser: "..." opens it, "&Übernehmen" takes its folder.
+    form->cmdFEHLNachrichtenInEXCEL->click();
+    form->findChild<platform::ui::CommandButton*>("cmdPfadSuchen")->click();
+    EXPECT_FALSE(form->frmExport->isHidden());
+    form->dirExport->setPath(ordner.path());
+    bild("dateistatistik_export");
+    form->findChild<platform::ui::CommandButton*>("cmdSucheÜbernehmen")->click();
+    EXPECT_EQ(form->lblPfad->Caption(), ordner.path() + "/");
+    EXPECT_TRUE(form->frmExport->isHidden());
+}
+
+TEST_F(Dateistatistik, FehlnachrichtenBearbeiten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->SSTab1->setTab(4);
+    form->optFehl[0]->setValue(true);
+    form->cmdFehlnachrichtenSuchen->click();
+    meldungen.clear();
+    const qint32 n = form->FehlZeilenAnzahl();
+    ASSERT_GT(n, 0);
+    ASSERT_GT(form->cmbFEHLBearbeitungsstatus->ListCount(), 1);
+    EXPECT_EQ(form->cmbFEHLBearbeitungsstatus->List(0), "<kein FEHL Text>");
+    QStringList texte;
+    for (qint32 i = 1; i <= n; ++i)
+        texte << form->FehlText(i);
+    // The first row's details: its error texts.
+    EXPECT_FALSE(form->txtFehlertext->Text().isEmpty());
+    // One row: status and note of its message.
+    form->grdNachrichten->setRow(1);
+    form->FehlZeileWählen(1);
+    EXPECT_FALSE(form->frmBearbeitungsStatus->isHidden());
+    form->cmbBearbeitungsStatus->setListIndex(1);
+    form->txtBearbeitungsStatus->setText("zur Prüfung");
+    form->cmdBearbeitungsStatus[0]->click();
+    EXPECT_EQ(meldungen.value(0), "Der Status für die 1. Nachricht wurde gespeichert.")
+        << meldungen.join("; ").toStdString();
+    const auto status = [](qint32 nr) {
+        return abfrage("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?", {nr}).value(0).toInt();
+    };
+    EXPECT_EQ(status(form->FehlNummer(1)), 1);
+    // With an error text chosen only the rows holding it are saved.
+    form->cmbFEHLBearbeitungsstatus->setListIndex(1);
+    EXPECT_EQ(form->cmdAlleFehleNachrichtenSpeichern->Caption(), "Falls Text speichern");
+    const QString gewählt = form->cmbFEHLBearbeitungsstatus->Text();
+    int passend = 0;
+    for (const QString& t : texte)
+        passend += t.toUpper().contains(gewählt.toUpper()) ? 1 : 0;
+    form->cmbBearbeitungsStatus->setListIndex(2);
+    form->txtBearbeitungsStatus->setText(QString());
+    meldungen.clear();
+    EXPECT_EQ(form->AlleFehlnachrichtenSpeichern(), passend);
+    EXPECT_EQ(meldungen.value(0), "Für alle Nachrichten wurde der Status gespeichert.");
+    for (qint32 i = 1; i <= n; ++i) {
+        if (form->FehlZeilePasst(i)) {
+            EXPECT_EQ(status(form->FehlNummer(i)), 2) << i;
+        }
+    }
+    form->cmbFEHLBearbeitungsstatus->setListIndex(0);
+    EXPECT_EQ(form->cmdAlleFehleNachrichtenSpeichern->Caption(), "&Alle speichern");
+    // "Nur kritische FEHL": the duplicates are saved and leave the list.
+    int unkritisch = 0;
+    for (qint32 i = 1; i <= n; ++i)
+        unkritisch += form->FehlZeileUnkritisch(i) ? 1 : 0;
+    EXPECT_EQ(form->NurKritischeFehlnachrichten(), unkritisch);
+    EXPECT_EQ(form->FehlZeilenAnzahl(), n - unkritisch);
+    EXPECT_EQ(form->grdNachrichten->Rows(), std::max(1, n - unkritisch + 1));
+    bild("dateistatistik_fehlbearbeitung");
+}
+
+TEST_F(Dateistatistik, GebundeneTexteNurVonEigenenFehlnachrichten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->SSTab1->setTab(4);
+    form->optFehl[0]->setValue(true);
+    form->cmdFehlnachrichtenSuchen->click();
+    ASSERT_GT(form->FehlZeilenAnzahl(), 0);
+    QStringList gezeigt;
+    platform::os::setTextViewer([&](const QString&, const QString& t) { gezeigt << t; });
+    const QString ergebnis = form->GebundeneTexteEinlesen(true);
+    platform::os::setTextViewer({});
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(ergebnis.startsWith(
+        "Eingelesen wurden 0 von " + QString::number(form->FehlZeilenAnzahl()) + " gebundene Texte um "))
+        << ergebnis.toStdString();
+    // The demo's error message came from the insurer.
+    EXPECT_TRUE(ergebnis.contains("Nr.1 - Herkunft nicht 'KH'\r\n")) << ergebnis.toStdString();
+}
