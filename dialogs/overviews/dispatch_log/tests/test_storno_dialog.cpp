@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -53,6 +54,15 @@ protected:
 class StornoTest : public AufBeidenDatenbanken
 {
 protected:
+    /// Each test writes its comparison files into a home folder of its own: the files are named
+    /// by client, quarter and second, so tests running side by side would overwrite each other's.
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_heim.isValid());
+        m_altesHeim = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(m_heim.path()));
+        AufBeidenDatenbanken::SetUp();
+    }
     void TearDown() override
     {
         if (storno)
@@ -60,7 +70,10 @@ protected:
         for (const QString& f : m_dateien)
             QFile::remove(f);
         AufBeidenDatenbanken::TearDown();
+        qputenv("HOME", m_altesHeim);
     }
+    QTemporaryDir m_heim;
+    QByteArray m_altesHeim;
     static QString mandantIK()
     {
         return wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKH\" WHERE \"FallNrKH\" = 'AO-STORNO-1'"));
