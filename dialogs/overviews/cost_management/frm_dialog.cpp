@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/overviews/cost_management/server_lesen.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
@@ -63,39 +64,6 @@ QAction* schalter(QMenu* menü, const char* name, const char* text, bool an)
     a->setCheckable(true);
     a->setChecked(an);
     return a;
-}
-
-Variant feldliste(const QStringList& felder)
-{
-    std::vector<Variant> v;
-    for (const QString& f : felder)
-        v.emplace_back(f);
-    return Variant(SafeArray::of(std::move(v), 1));
-}
-
-/// The rows of a server answer, each a list from 1.
-QList<Variant> zeilenVon(const Variant& antwort)
-{
-    QList<Variant> z;
-    if (!antwort.isArray())
-        return z;
-    const SafeArray& a = antwort.asArray();
-    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
-        z << a.at(i);
-    return z;
-}
-
-QList<Variant> datensätze(const QString& klasse, const QStringList& felder, const QString& bedingung)
-{
-    const auto objekt = D::ServerObjektErzeugen(klasse, Variant(true));
-    return zeilenVon(platform::automation::callMethod(
-        objekt, QStringLiteral("RecordSetLesen"), {feldliste(felder), Variant(bedingung)}));
-}
-
-Variant feldLesen(const QString& klasse, const QString& feld, const QString& bedingung)
-{
-    const auto objekt = D::ServerObjektErzeugen(klasse, Variant(true));
-    return platform::automation::callMethod(objekt, QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)});
 }
 
 /// A cell of the case list: dates as "dd.mm.yyyy", truth values as "Ja"/"Nein".
@@ -286,14 +254,18 @@ void frmDialog::ObjektInitialisieren()
         }
         ui->cmbVorsystem->AddItem(QStringLiteral("<keine Auswahl>"));
         QStringList nummern;
+        m_vorsystemNummern.clear();
         for (const Variant& z : datensätze(
                  QStringLiteral("Vorsystem"), {QStringLiteral("Nummer"), QStringLiteral("Beschreibung")}, bedingung)) {
             ui->cmbVorsystem->AddItem(text(element(z, 2)));
             ui->cmbVorsystem->setItemData(ui->cmbVorsystem->NewIndex(), zahlVon(element(z, 1)));
             nummern << QString::number(zahlVon(element(z, 1)));
+            m_vorsystemNummern << zahlVon(element(z, 1));
         }
         if (alle)
             nummern << QStringLiteral("0");
+        if (!alle && m_vorsystemNummern.isEmpty())
+            m_vorsystemNummern << 0;
         m_vorsysteme = alle ? QString()
                             : QLatin1Char('(')
                 + (nummern.isEmpty() ? QStringLiteral("0") : nummern.join(QStringLiteral(", "))) + QLatin1Char(')');

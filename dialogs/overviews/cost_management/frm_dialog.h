@@ -270,7 +270,8 @@ private:
     bool m_mahntexteGelesen = false;
     QString m_letzteBedingung;
     QString m_kostenträger = QStringLiteral("KV");
-    QString m_vorsysteme;
+    QString m_vorsysteme; ///< the IN list of the permitted source systems; empty for all
+    QList<qint32> m_vorsystemNummern; ///< the same numbers, for the message list
     QHash<QString, QString> m_krankenhäuser;
     QHash<QString, QString> m_kassen;
     QHash<QString, QString> m_varianten;

@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/cost_management/frm_dialog.h"
+#include "dialogs/overviews/cost_management/server_lesen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "dialogs/shared/search_list/suchliste.h"
 #include "framework/dialog/server_objekt.h"
@@ -31,7 +32,6 @@ namespace D = framework::dialog::kalVORITesDialog;
 using listenvorlage::element;
 using listenvorlage::text;
 using listenvorlage::zahlVon;
-using platform::automation::SafeArray;
 
 namespace
 {
@@ -50,24 +50,6 @@ constexpr Partnerklasse Partnerarten[] = {{"DAV", "Kennung"},
     {"KrankenhausGruppe", "IK"},
     {"Krankenhaus", "IK"},
     {"Leistungserbringer", "IK"}};
-
-Variant felder(std::initializer_list<const char*> namen)
-{
-    std::vector<Variant> v {Variant::missing()};
-    for (const char* n : namen)
-        v.emplace_back(QString::fromUtf8(n));
-    return Variant(SafeArray::of(std::move(v)));
-}
-
-QList<Variant> zeilen(const QString& klasse, const Variant& felder, const QString& bedingung)
-{
-    const Variant a = platform::automation::callMethod(
-        D::ServerObjektErzeugen(klasse), QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)});
-    QList<Variant> z;
-    for (qint32 i = 1; a.isArray() && i <= a.asArray().upperBound(); ++i)
-        z << element(a, i);
-    return z;
-}
 
 /// Rows of (IK, Nummer) as partner entries.
 QList<Partnereintrag> einträge(const QList<Variant>& z)
@@ -164,10 +146,10 @@ void frmDialog::MandantenListeFüllen()
     QList<Variant> z;
     if (!erlaubt) {
         c->AddItem(QStringLiteral("<alle Mandanten>"));
-        z = zeilen(tabelle, felder({"IK", "Name", "Nummer"}), QStringLiteral("WHERE Nummer > 0 ORDER BY IK"));
+        z = datensätze(tabelle, {"IK", "Name", "Nummer"}, QStringLiteral("WHERE Nummer > 0 ORDER BY IK"));
     } else if (!erlaubt->isEmpty()) {
-        z = zeilen(tabelle,
-            felder({"IK", "Name", "Nummer"}),
+        z = datensätze(tabelle,
+            {"IK", "Name", "Nummer"},
             QStringLiteral("WHERE Nummer IN (") + zahlenliste(*erlaubt) + QStringLiteral(") ORDER BY IK"));
     }
     for (const Variant& r : z) {
@@ -202,22 +184,15 @@ void frmDialog::PartnerartWählen(int index)
         // The hospital kinds: every group for a user of all clients, else the permitted hospitals.
         const auto erlaubt = erlaubteMandanten();
         if (!erlaubt)
-            z = zeilen(QStringLiteral("KrankenhausGruppe"),
-                felder({"IK", "Name", "Nummer"}),
-                QStringLiteral("WHERE Nummer > 0"));
+            z = datensätze(
+                QStringLiteral("KrankenhausGruppe"), {"IK", "Name", "Nummer"}, QStringLiteral("WHERE Nummer > 0"));
         else if (!erlaubt->isEmpty())
-            z = zeilen(QStringLiteral("Krankenhaus"),
-                Variant(SafeArray::of({Variant::missing(),
-                    Variant(schlüssel),
-                    Variant(QStringLiteral("Name")),
-                    Variant(QStringLiteral("Nummer"))})),
+            z = datensätze(QStringLiteral("Krankenhaus"),
+                {schlüssel, QStringLiteral("Name"), QStringLiteral("Nummer")},
                 QStringLiteral("WHERE Nummer IN (") + zahlenliste(*erlaubt) + QLatin1Char(')'));
     } else {
-        z = zeilen(klasse,
-            Variant(SafeArray::of({Variant::missing(),
-                Variant(schlüssel),
-                Variant(QStringLiteral("Name")),
-                Variant(QStringLiteral("Nummer"))})),
+        z = datensätze(klasse,
+            {schlüssel, QStringLiteral("Name"), QStringLiteral("Nummer")},
             QStringLiteral("WHERE Nummer > 0") + zusatz);
     }
     auto* l = ui->lstKommunikationsPartner;
@@ -303,16 +278,16 @@ QString frmDialog::Partnerbedingung(bool rechnungsliste, const QString& präfix)
         const auto krankenhäuser = [](const QList<Partnereintrag>& gruppen) {
             QList<Partnereintrag> e;
             for (const Partnereintrag& g : gruppen)
-                e << einträge(zeilen(QStringLiteral("Krankenhaus"),
-                    felder({"IK", "Nummer"}),
+                e << einträge(datensätze(QStringLiteral("Krankenhaus"),
+                    {"IK", "Nummer"},
                     QStringLiteral("WHERE KrankenhausGruppeSendenKK = ") + QString::number(g.nummer)));
             return e;
         };
         const auto leistungserbringer = [](const QList<Partnereintrag>& häuser) {
             QList<Partnereintrag> e;
             for (const Partnereintrag& h : häuser)
-                e << einträge(zeilen(QStringLiteral("Leistungserbringer"),
-                    felder({"IK", "Nummer"}),
+                e << einträge(datensätze(QStringLiteral("Leistungserbringer"),
+                    {"IK", "Nummer"},
                     QStringLiteral("WHERE KrankenhausNr = ") + QString::number(h.nummer)));
             return e;
         };
@@ -324,8 +299,8 @@ QString frmDialog::Partnerbedingung(bool rechnungsliste, const QString& präfix)
             const QString dav = v && m_verfahren != QLatin1String("§295 SGB V") ? v->davSpalte : QString();
             if (!dav.isEmpty())
                 for (const Partnereintrag& d : liste)
-                    for (const Partnereintrag& p : einträge(zeilen(QStringLiteral("KommunikationsPartner"),
-                             felder({"IK", "Nummer"}),
+                    for (const Partnereintrag& p : einträge(datensätze(QStringLiteral("KommunikationsPartner"),
+                             {"IK", "Nummer"},
                              QStringLiteral("WHERE ") + dav + QStringLiteral(" = ") + QString::number(d.nummer)))) {
                         const Variant gruppe = platform::automation::callMethod(
                             D::ServerObjektErzeugen(QStringLiteral("KrankenkassenGruppe")),
@@ -349,7 +324,8 @@ QString frmDialog::Partnerbedingung(bool rechnungsliste, const QString& präfix)
                 const Variant karten
                     = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Krankenkasse")),
                         QStringLiteral("KartenIKRecordSetLesen"),
-                        {felder({"IKKarte"}), Variant(QStringLiteral("WHERE IKKK = ") + D::SQLText(k.ik))});
+                        {feldliste({QStringLiteral("IKKarte")}),
+                            Variant(QStringLiteral("WHERE IKKK = ") + D::SQLText(k.ik))});
                 for (qint32 i = 1; karten.isArray() && i <= karten.asArray().upperBound(); ++i)
                     mitKarten << Partnereintrag {text(element(element(karten, i), 1)), k.nummer};
             }
@@ -360,8 +336,8 @@ QString frmDialog::Partnerbedingung(bool rechnungsliste, const QString& präfix)
         case 3: {
             QList<Partnereintrag> inhaus;
             for (const Partnereintrag& r : liste)
-                inhaus << einträge(zeilen(QStringLiteral("Inhauspartner"),
-                    felder({"IK", "Nummer"}),
+                inhaus << einträge(datensätze(QStringLiteral("Inhauspartner"),
+                    {"IK", "Nummer"},
                     QStringLiteral("WHERE RechenZentrumNr = ") + QString::number(r.nummer)));
             liste = krankenhäuser(inhaus);
             if (ist302)

@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/cost_management/frm_dialog.h"
+#include "dialogs/overviews/cost_management/server_lesen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "dialogs/shared/search_list/suchliste.h"
 #include "framework/base/debug.h"
@@ -72,14 +73,6 @@ std::optional<double> zahlOderNichts(const QString& t)
 qint32 obergrenze(const Variant& v)
 {
     return v.isArray() ? v.asArray().upperBound() : 0;
-}
-
-Variant feldliste(const QStringList& felder)
-{
-    std::vector<Variant> v {Variant::missing()};
-    for (const QString& f : felder)
-        v.emplace_back(f);
-    return Variant(SafeArray::of(std::move(v)));
 }
 
 } // namespace
@@ -224,13 +217,12 @@ void frmDialog::FalldetailsAnzeigen()
             if (!liste.isEmpty())
                 bedingung += QStringLiteral(" AND NachrichtenTypVariante NOT IN ") + liste;
         }
-        const Variant zeilen = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
-            QStringLiteral("RecordSetLesen"),
-            {feldliste({QStringLiteral("Nummer")}), Variant(bedingung + QStringLiteral(" ORDER BY Nummer"))});
         m_vorschauNachrichten.clear();
         std::vector<Variant> liste {Variant::missing()};
-        for (qint32 i = 1; i <= obergrenze(zeilen); ++i) {
-            const qint32 nr = zahlVon(element(element(zeilen, i), 1));
+        for (const Variant& z : datensätze(QStringLiteral("Nachricht"),
+                 {QStringLiteral("Nummer")},
+                 bedingung + QStringLiteral(" ORDER BY Nummer"))) {
+            const qint32 nr = zahlVon(element(z, 1));
             m_vorschauNachrichten << nr;
             liste.emplace_back(nr);
         }
@@ -240,8 +232,8 @@ void frmDialog::FalldetailsAnzeigen()
         f.bearbeitungsInfo = &m_vorschauNotizen;
         if (!m_vorsysteme.isEmpty()) {
             std::vector<Variant> erlaubt {Variant()};
-            for (const QString& n : m_vorsysteme.mid(1, m_vorsysteme.size() - 2).split(QStringLiteral(", ")))
-                erlaubt.emplace_back(n.toInt());
+            for (qint32 n : m_vorsystemNummern)
+                erlaubt.emplace_back(n);
             f.erlaubteVorsysteme = Variant(SafeArray::of(std::move(erlaubt)));
         }
         m_vorschauNotizen = Variant();
