@@ -279,13 +279,15 @@ void frmDialog::ObjektInitialisieren()
     m_fälle.clear();
     speicherZurücksetzen();
     vorschauZurücksetzen();
-    MahntexteLesen();
     ui->sstErgebnis->setTabVisible(3, false);
     ui->txtExportCSV->setText(
         QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
     if (ui->lblPfad->Caption().isEmpty())
         ui->lblPfad->setCaption(QDir::homePath() + QLatin1Char('/'));
-    druckerEinrichten();
+    // The printers are set up when first needed (druckerEinrichten).
+    m_druckerBereit = false;
+    ui->cmdVerprobung->hide();
+    m_verprobungAnzeigen = false;
     // The data kind starts as "Echtdaten" at the first set-up.
     if (!m_datenartGesetzt) {
         m_datenartGesetzt = true;
@@ -582,6 +584,9 @@ bool frmDialog::Statistiklauf()
             const auto k = KategorieAuswerten(bezeichnung, lauf, u, gruppe, katalog);
             if (k) {
                 ui->sstErgebnis->setTabVisible(3, k->mahnen);
+                // The maintained reminder texts are read when the reminder tab is first offered.
+                if (k->mahnen)
+                    MahntexteLesen();
                 m_verprobungAnzeigen = k->mitSummen;
                 ui->cmdVerprobung->setVisible(m_verprobungAnzeigen);
                 schritt = QStringLiteral("Fälle ermitteln");

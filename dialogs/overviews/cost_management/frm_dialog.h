@@ -263,6 +263,7 @@ private:
     double m_randRechts = 0;
     double m_randUnten = 0;
     bool m_verprobungAnzeigen = false;
+    bool m_druckerBereit = false; ///< the printer list and page set-up are done
     QString m_datenart;
     QString m_partnerspalte;
     int m_baumBreite = 0; ///< the category tree's width as designed

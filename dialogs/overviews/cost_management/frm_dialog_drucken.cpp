@@ -59,12 +59,21 @@ double formBreite(const QFontMetrics& m, const QString& t)
 
 void frmDialog::druckenVerbinden()
 {
+    // The printers are asked for when the output tab is first shown or a print starts: the first
+    // question loads the printing system, which the start of the dialog does not need.
+    connect(ui->sstErgebnis, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 2)
+            druckerEinrichten();
+    });
     connect(ui->cmdDrucken, &QPushButton::clicked, this, [this] { GridDrucken(); });
     connect(ui->cmdVerprobung, &QPushButton::clicked, this, [this] { VerprobungDrucken(); });
 }
 
 void frmDialog::druckerEinrichten()
 {
+    if (m_druckerBereit)
+        return;
+    m_druckerBereit = true;
     bool vorhanden = false;
     try {
         vorhanden = !platform::print::Printers().isEmpty();
@@ -76,8 +85,6 @@ void frmDialog::druckerEinrichten()
         ui->cmbDrucker->hide();
         ui->cmdDrucken->hide();
     }
-    ui->cmdVerprobung->hide();
-    m_verprobungAnzeigen = false;
 }
 
 bool frmDialog::druckerWählen(bool enthält)
@@ -157,6 +164,7 @@ bool frmDialog::GridDrucken()
     const auto* g = ui->grdStatistik;
     if (g->Rows() < 2 || g->Cols() < 2 || g->TextMatrix(1, 1).isEmpty())
         return false;
+    druckerEinrichten();
     try {
         druckerWählen(false);
         Printer& p = drucker();
@@ -242,6 +250,7 @@ bool frmDialog::VerprobungDrucken()
     auto* g = ui->grdStatistik;
     if (g->Rows() < 2 || g->TextMatrix(1, 1).isEmpty())
         return false;
+    druckerEinrichten();
     D::BeschäftigtAnzeigen(true);
     const int spalte = g->Col();
     try {
