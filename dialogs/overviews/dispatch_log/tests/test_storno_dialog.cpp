@@ -54,11 +54,13 @@ protected:
 class StornoTest : public AufBeidenDatenbanken
 {
 protected:
-    /// Each test writes its comparison files into a home folder of its own: the files are named
-    /// by client, quarter and second, so tests running side by side would overwrite each other's.
+    /// Each test writes its comparison files into a documents folder of its own: the files are
+    /// named by client, quarter and second, so tests running side by side would overwrite each
+    /// other's. Without a documents folder the form falls back to the shared temporary folder.
     void SetUp() override
     {
         ASSERT_TRUE(m_heim.isValid());
+        ASSERT_TRUE(QDir(m_heim.path()).mkpath(QStringLiteral("Documents")));
         m_altesHeim = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(m_heim.path()));
         AufBeidenDatenbanken::SetUp();
@@ -315,6 +317,7 @@ TEST_F(StornoTest, EigenerLaufSchreibtGutschriftUndSchlussrechnung)
     EXPECT_TRUE(su->optKKG_0->Value());
     QFile vergleich(storno->Vergleichsdatei());
     ASSERT_TRUE(vergleich.open(QIODevice::ReadOnly)) << storno->Vergleichsdatei().toStdString();
+    EXPECT_TRUE(storno->Vergleichsdatei().startsWith(m_heim.path())) << storno->Vergleichsdatei().toStdString();
     const QString inhalt = QString::fromLocal8Bit(vergleich.readAll());
     EXPECT_TRUE(inhalt.startsWith(QStringLiteral("Ermittelt\r\n")));
     EXPECT_TRUE(inhalt.contains(QStringLiteral("Geändert\r\n00031501")));
