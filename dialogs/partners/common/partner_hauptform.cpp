@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/common/partner_hauptform.h"
 
+#include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
@@ -270,6 +272,38 @@ bool LöschenFragen(const QString& text, const QString& titel)
     namespace K = framework::dialog::Knöpfe;
     return framework::dialog::Meldung(text, K::JaNein | K::Kritisch | K::ZweiterStandard, titel)
         == framework::dialog::Antwort::Ja;
+}
+
+QString MeldungsKopf(const ObjektWorte& worte, const QString& name, const QString& kennung)
+{
+    return QStringLiteral("Sie haben ") + worte.kopf + QLatin1Char(' ') + name.trimmed() + QStringLiteral("\r\n")
+        + QStringLiteral("mit der ") + worte.kennung + QLatin1Char(' ') + kennung.trimmed().toUpper();
+}
+
+bool ObjektLöschenFragen(const ObjektWorte& worte, const QString& name, const QString& kennung)
+{
+    return LöschenFragen(MeldungsKopf(worte, name, kennung) + QStringLiteral(" zum Löschen ausgewählt.\r\n")
+            + QStringLiteral("\nWollen Sie ") + worte.frage + QStringLiteral(" wirklich löschen?"),
+        worte.titel + QStringLiteral(" löschen"));
+}
+
+bool NichtSpeichernFragen(const ObjektWorte& worte, const QString& name, const QString& kennung)
+{
+    return LöschenFragen(MeldungsKopf(worte, name, kennung) + QStringLiteral(" nicht gespeichert.\r\n")
+            + QStringLiteral("\nWollen Sie die Änderungen für ") + worte.frage + QStringLiteral(" verwerfen?"),
+        worte.titel + QStringLiteral(" pflegen"));
+}
+
+void KeinObjektMelden(const ObjektWorte& worte)
+{
+    framework::dialog::Meldung(QStringLiteral("Sie haben ") + worte.keinObjekt + QStringLiteral(" ausgewählt!"));
+}
+
+void ObjektlisteÖffnen(const QString& vorgabe, const QString& ordnung)
+{
+    platform::automation::callMethod(framework::dialog::kalVORITesDialog::DialogObjekt,
+        QStringLiteral("OpenRecordSet"),
+        {vorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(vorgabe), Variant(ordnung), Variant(true)});
 }
 
 } // namespace partnerform

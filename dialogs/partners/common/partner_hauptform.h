@@ -99,4 +99,27 @@ std::vector<std::pair<qint32, QString>> ListenZeilen(const platform::automation:
 /// The delete and discard prompts: Yes and No, No the default, the error icon. True for Yes.
 bool LöschenFragen(const QString& text, const QString& titel);
 
+/// The words a program's prompts name its object with.
+struct ObjektWorte
+{
+    QString kopf; ///< after "Sie haben ": "die Krankenkasse"
+    QString kennung; ///< after "mit der ": "Institutionskennung"
+    QString frage; ///< after "Wollen Sie [die Änderungen für] ": "diese Krankenkasse"
+    QString titel; ///< the prompts' titles before " löschen" and " pflegen": "Krankenkasse"
+    QString keinObjekt; ///< after "Sie haben ": "keine Krankenkasse"
+};
+
+/// "Sie haben <kopf> <name>" CRLF "mit der <kennung> <KENNUNG>" (both trimmed, the key upper-cased).
+QString MeldungsKopf(const ObjektWorte& worte, const QString& name, const QString& kennung);
+/// "… zum Löschen ausgewählt." and "Wollen Sie <frage> wirklich löschen?", titled "<titel> löschen".
+bool ObjektLöschenFragen(const ObjektWorte& worte, const QString& name, const QString& kennung);
+/// "… nicht gespeichert." and "Wollen Sie die Änderungen für <frage> verwerfen?", titled
+/// "<titel> pflegen".
+bool NichtSpeichernFragen(const ObjektWorte& worte, const QString& name, const QString& kennung);
+/// "Sie haben <keinObjekt> ausgewählt!"
+void KeinObjektMelden(const ObjektWorte& worte);
+
+/// Opens the dialog object's selectable records: all for an empty condition, ordered by `ordnung`.
+void ObjektlisteÖffnen(const QString& vorgabe, const QString& ordnung);
+
 } // namespace partnerform

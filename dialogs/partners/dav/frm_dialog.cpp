@@ -7,6 +7,7 @@
 #include "dialogs/partners/channels/frm_kommunikation.h"
 #include "dialogs/partners/common/dauerauftrag_liste.h"
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/common/partner_steuerung.h"
 #include "dialogs/partners/common/responder_login.h"
 #include "dialogs/partners/dav/dav_regeln.h"
 #include "framework/base/debug.h"
@@ -186,7 +187,7 @@ void frmDialog::verbinden()
         taste = 0;
         suchen(true);
     });
-    connect(ui->txtVorgabe, &platform::ui::TextBox::GotFocus, this, [] { V::VorgabeMarkieren(); });
+    partnerform::BefehleVerbinden(this, ui.get());
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [this] {
         KommunikationswegeVorbereiten();
         V::SucheZurücksetzen();
@@ -195,7 +196,6 @@ void frmDialog::verbinden()
         ui->cmbGesetzenbereich->setListIndex(ui->cmbGesetzenbereich->ListCount() > 0 ? 0 : -1);
         bFormLoad = true;
     });
-    connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
     connect(ui->chkInaktiveAnzeigen, &platform::ui::CheckBox::Click, this, [this] {
         if (bFormLoad)
             suchen(false);
@@ -220,47 +220,11 @@ void frmDialog::verbinden()
         else
             KommunikationswegeErgänzen();
     });
-    connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
-    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
-        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, msObjekt());
-    });
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
         V::AktionNachSchlüssel(knopf->Key());
     });
     connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
-    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
-    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
-    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
-    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
-    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
-    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
-    // History.
-    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
-        ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->fraObjekt->y());
-        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
-        ui->fraHistorie->raise();
-    });
-    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
-    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this] {
-        const int i = ui->lstHistorie->ListIndex();
-        ui->fraHistorie->setVisible(false);
-        if (i < 0)
-            return;
-        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
-        suchen(true);
-    });
-    // Notes.
-    connect(ui->cmdNotizen, &CommandButton::Click, this, [this] {
-        ui->fraNotizen->move((width() - ui->fraNotizen->width()) / 2, ui->fraObjekt->y());
-        ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
-        ui->fraNotizen->raise();
-    });
-    connect(ui->cmdNotizAbbrechen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
+    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, true}, [this] { suchen(true); });
     connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] {
         // Notes alone: the record is written with its notes and nothing else.
         if (ui->txtNummer->Text().toInt() == 0)
@@ -424,36 +388,31 @@ QString frmDialog::ObjektVorgabeUnsichtbar()
 
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 {
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
-            Variant(QStringLiteral("Kennung")),
-            Variant(true)});
+    partnerform::ObjektlisteÖffnen(sVorgabe, QStringLiteral("Kennung"));
 }
 
-QString frmDialog::meldungsKopf() const
+partnerform::ObjektWorte frmDialog::objektWorte() const
 {
-    return QStringLiteral("Sie haben die Datenannahme- und -verteilstelle ") + ui->txtName->Text().trimmed() + CRLF
-        + QStringLiteral("mit der DAV-Kennung ") + ui->txtKennung->Text().trimmed().toUpper();
+    return {QStringLiteral("die Datenannahme- und -verteilstelle"),
+        QStringLiteral("DAV-Kennung"),
+        QStringLiteral("diese Datenannahme- und -verteilstelle"),
+        QStringLiteral("DAV"),
+        QStringLiteral("keine DAV")};
 }
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF
-            + QStringLiteral("\nWollen Sie diese Datenannahme- und -verteilstelle wirklich löschen?"),
-        QStringLiteral("DAV löschen"));
+    return partnerform::ObjektLöschenFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
 }
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF
-            + QStringLiteral("\nWollen Sie die Änderungen für diese Datenannahme- und -verteilstelle verwerfen?"),
-        QStringLiteral("DAV pflegen"));
+    return partnerform::NichtSpeichernFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
 }
 
 void frmDialog::KeinObjektMeldung()
 {
-    Meldung(QStringLiteral("Sie haben keine DAV ausgewählt!"));
+    partnerform::KeinObjektMelden(objektWorte());
 }
 
 void frmDialog::verteilerListeAufbauen()

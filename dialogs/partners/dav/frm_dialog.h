@@ -13,6 +13,7 @@ class frmDialog;
 }
 namespace partnerform
 {
+struct ObjektWorte;
 class Historie;
 }
 class frmKommunikation;
@@ -107,7 +108,7 @@ private:
     void aufträgeSchreiben();
     void dateienProÜbertragungSchreiben();
     QString dateienProÜbertragungLesen(const QString& kennung) const;
-    QString meldungsKopf() const;
+    partnerform::ObjektWorte objektWorte() const;
     bool aktivesAbholen() const;
     QString ftamLinkDatei() const;
     Kanalauswertung* auswertung(const QString& kennung);

@@ -17,6 +17,7 @@ class frmDialog;
 }
 namespace partnerform
 {
+struct ObjektWorte;
 class Historie;
 }
 namespace platform::ui
@@ -111,7 +112,7 @@ private:
     void qsModuleAufbauen();
     void statistikVorgaben();
     qint32 gruppeZumSchreiben(platform::ui::ComboBox* box, qint32 gelesen) const;
-    QString meldungsKopf() const;
+    partnerform::ObjektWorte objektWorte() const;
     QString wort() const;
 
     Variante m_variante;

@@ -7,6 +7,7 @@
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/common/partner_steuerung.h"
 #include "dialogs/partners/krankenkasse/kk_regeln.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -322,8 +323,7 @@ void frmDialog::verbinden()
     connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [schnellsuche](int& taste) {
         taste = schnellsuche(qint16(taste));
     });
-    connect(ui->txtVorgabe, &platform::ui::TextBox::GotFocus, this, [] { V::VorgabeMarkieren(); });
-    connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
+    partnerform::BefehleVerbinden(this, ui.get());
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [this] {
         m_ereignisseAktiv = false;
         ui->cmbKKGVorgabe->setListIndex(0);
@@ -374,11 +374,6 @@ void frmDialog::verbinden()
             comKennung_Click();
     });
     connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
-    connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
-    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
-        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, msObjekt());
-    });
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [this](platform::ui::ToolbarButton* knopf) {
         V::AktionNachSchlüssel(knopf->Key());
         if (V::Bearbeitungsmodus == V::Anlegen)
@@ -388,39 +383,7 @@ void frmDialog::verbinden()
         V::ModusAnlegenSetzen();
         kartenIKGridZurücksetzen();
     });
-    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
-    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
-    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
-    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
-    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
-    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
-    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
-    // History.
-    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
-        ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->fraObjekt->y());
-        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
-        ui->fraHistorie->raise();
-    });
-    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
-    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this, schnellsuche] {
-        const int i = ui->lstHistorie->ListIndex();
-        ui->fraHistorie->setVisible(false);
-        if (i < 0)
-            return;
-        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
-        schnellsuche(13);
-    });
-    // Notes.
-    connect(ui->cmdNotizen, &CommandButton::Click, this, [this] {
-        ui->fraNotizen->move((width() - ui->fraNotizen->width()) / 2, ui->fraObjekt->y());
-        ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
-        ui->fraNotizen->raise();
-    });
-    connect(ui->cmdNotizAbbrechen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
+    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, true}, [schnellsuche] { schnellsuche(13); });
     connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
     connect(ui->sstObjekt, &QTabWidget::currentChanged, this, [this] { sstObjekt_Click(); });
     // Card IKs.
@@ -665,36 +628,31 @@ void frmDialog::ObjektReloadReferenzen()
 
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 {
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
-            Variant(QStringLiteral("IK")),
-            Variant(true)});
+    partnerform::ObjektlisteÖffnen(sVorgabe, QStringLiteral("IK"));
 }
 
-QString frmDialog::meldungsKopf() const
+partnerform::ObjektWorte frmDialog::objektWorte() const
 {
-    return QStringLiteral("Sie haben die Krankenkasse ") + ui->txtName->Text().trimmed() + CRLF
-        + QStringLiteral("mit der Institutionskennung ") + ui->txtKennung->Text().trimmed().toUpper();
+    return {QStringLiteral("die Krankenkasse"),
+        QStringLiteral("Institutionskennung"),
+        QStringLiteral("diese Krankenkasse"),
+        QStringLiteral("Krankenkasse"),
+        QStringLiteral("keine Krankenkasse")};
 }
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF
-            + QStringLiteral("\nWollen Sie diese Krankenkasse wirklich löschen?"),
-        QStringLiteral("Krankenkasse löschen"));
+    return partnerform::ObjektLöschenFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
 }
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF
-            + QStringLiteral("\nWollen Sie die Änderungen für diese Krankenkasse verwerfen?"),
-        QStringLiteral("Krankenkasse pflegen"));
+    return partnerform::NichtSpeichernFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
 }
 
 void frmDialog::KeinObjektMeldung()
 {
-    Meldung(QStringLiteral("Sie haben keine Krankenkasse ausgewählt!"));
+    partnerform::KeinObjektMelden(objektWorte());
 }
 
 void frmDialog::gridAnlegen(platform::ui::Grid* grid, const QStringList& titel)

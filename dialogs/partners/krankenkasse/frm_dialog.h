@@ -16,6 +16,7 @@ class frmDialog;
 }
 namespace partnerform
 {
+struct ObjektWorte;
 class Historie;
 }
 namespace platform::ui
@@ -115,7 +116,7 @@ private:
     qint32 nummerZumSchreiben(platform::ui::ComboBox* box, const QString& feld) const;
     QString schlüsselZumSchreiben(platform::ui::ComboBox* box, const QString& feld) const;
     QString eigenesIK() const;
-    QString meldungsKopf() const;
+    partnerform::ObjektWorte objektWorte() const;
 
     std::unique_ptr<partnerform::Historie> m_historie;
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;

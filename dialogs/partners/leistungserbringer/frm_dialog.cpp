@@ -6,6 +6,7 @@
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/common/partner_steuerung.h"
 #include "dialogs/partners/krankenhaus/krankenhaus_regeln.h"
 #include "dialogs/partners/leistungserbringer/combit_satz.h"
 #include "dialogs/partners/leistungserbringer/leistungserbringer_allg.h"
@@ -189,8 +190,7 @@ void frmDialog::verbinden()
     connect(ui->cmdSuchen, &CommandButton::Click, this, [schnellsuche] { schnellsuche(13); });
     connect(
         ui->txtVorgabe, &TextBox::KeyPress, this, [schnellsuche](int& taste) { taste = schnellsuche(qint16(taste)); });
-    connect(ui->txtVorgabe, &TextBox::GotFocus, this, [] { V::VorgabeMarkieren(); });
-    connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
+    partnerform::BefehleVerbinden(this, ui.get());
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
     connect(ui->comKennung, &ComboBox::Click, this, [this] {
         if (m_ereignisseAktiv)
@@ -206,48 +206,13 @@ void frmDialog::verbinden()
             comKennung_Click();
     });
     connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
-    connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
-    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
-        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, msObjekt());
-    });
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
         V::AktionNachSchlüssel(knopf->Key());
     });
     connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
-    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
-    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
-    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
-    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
-    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
-    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
-    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
     connect(ui->mnuCombit, &QAction::triggered, this, [this] { mnuCombit_Click(); });
     connect(ui->cmdCombitSchließen, &CommandButton::Click, this, [this] { ui->fraCombit->setVisible(false); });
-    // History.
-    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
-        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
-        ui->fraHistorie->raise();
-    });
-    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
-    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this, schnellsuche] {
-        const int i = ui->lstHistorie->ListIndex();
-        ui->fraHistorie->setVisible(false);
-        if (i < 0)
-            return;
-        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
-        schnellsuche(13);
-    });
-    // Notes.
-    connect(ui->cmdNotizen, &CommandButton::Click, this, [this] {
-        ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
-        ui->fraNotizen->raise();
-    });
-    connect(ui->cmdNotizAbbrechen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
+    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {false, false}, [schnellsuche] { schnellsuche(13); });
     connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
     connect(ui->sstObjekt, &QTabWidget::currentChanged, this, [this] { sstObjekt_Click(); });
     // The lists whose key the save reads from a field of its own.
@@ -387,36 +352,31 @@ void frmDialog::ObjektReloadReferenzen()
 
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 {
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
-            Variant(QStringLiteral("IK")),
-            Variant(true)});
+    partnerform::ObjektlisteÖffnen(sVorgabe, QStringLiteral("IK"));
 }
 
-QString frmDialog::meldungsKopf() const
+partnerform::ObjektWorte frmDialog::objektWorte() const
 {
-    return QStringLiteral("Sie haben das Leistungserbringer ") + ui->txtName->Text().trimmed() + CRLF
-        + QStringLiteral("mit der Institutkennung ") + ui->txtKennung->Text().trimmed().toUpper();
+    return {QStringLiteral("das Leistungserbringer"),
+        QStringLiteral("Institutkennung"),
+        QStringLiteral("dieses Leistungserbringer"),
+        QStringLiteral("Leistungserbringer"),
+        QStringLiteral("keinen Leistungserbringer")};
 }
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF
-            + QStringLiteral("\nWollen Sie dieses Leistungserbringer wirklich löschen?"),
-        QStringLiteral("Leistungserbringer löschen"));
+    return partnerform::ObjektLöschenFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
 }
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF
-            + QStringLiteral("\nWollen Sie die Änderungen für dieses Leistungserbringer verwerfen?"),
-        QStringLiteral("Leistungserbringer pflegen"));
+    return partnerform::NichtSpeichernFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
 }
 
 void frmDialog::KeinObjektMeldung()
 {
-    Meldung(QStringLiteral("Sie haben keinen Leistungserbringer ausgewählt!"));
+    partnerform::KeinObjektMelden(objektWorte());
 }
 
 // ---- Lists, emptying, locking ----

@@ -17,6 +17,7 @@ class frmDialog;
 }
 namespace partnerform
 {
+struct ObjektWorte;
 class Historie;
 }
 namespace platform::ui
@@ -104,7 +105,7 @@ private:
     void skontoZeigen(platform::ui::Grid* g, const leistungserbringer::Skontotabelle& t);
     leistungserbringer::Skontotabelle skontoAuslesen(platform::ui::Grid* g) const;
     void sondertarifZeigen(platform::ui::TextBox* feld);
-    QString meldungsKopf() const;
+    partnerform::ObjektWorte objektWorte() const;
 
     std::unique_ptr<partnerform::Historie> m_historie;
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;

@@ -7,6 +7,7 @@
 #include "dialogs/partners/channels/frm_kommunikation.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/common/partner_steuerung.h"
 #include "dialogs/partners/rechenzentrum/rz_regeln.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
@@ -125,9 +126,8 @@ void frmDialog::verbinden()
     connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [schnellsuche](int& taste) {
         taste = schnellsuche(qint16(taste));
     });
-    connect(ui->txtVorgabe, &platform::ui::TextBox::GotFocus, this, [] { V::VorgabeMarkieren(); });
+    partnerform::BefehleVerbinden(this, ui.get());
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
-    connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
     connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] {
         if (m_ereignisseAktiv)
             comKennung_Click();
@@ -141,25 +141,10 @@ void frmDialog::verbinden()
             comKennung_Click();
     });
     connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
-    connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
-    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
-        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, msObjekt());
-    });
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
         V::AktionNachSchlüssel(knopf->Key());
     });
     connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
-    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
-    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
-    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
-    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
-    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
-    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
     connect(ui->mnuWartung, &QMenu::aboutToShow, this, [this] {
         qint32 geladen = 0;
         qint32 aktuell = 0;
@@ -182,26 +167,7 @@ void frmDialog::verbinden()
         if (m_kanäle)
             m_kanäle->AlleEinträgeAnzeigen();
     });
-    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
-        ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->fraObjekt->y());
-        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
-        ui->fraHistorie->raise();
-    });
-    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
-    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this, schnellsuche] {
-        const int i = ui->lstHistorie->ListIndex();
-        ui->fraHistorie->setVisible(false);
-        if (i < 0)
-            return;
-        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
-        schnellsuche(13);
-    });
-    connect(ui->cmdNotizen, &CommandButton::Click, this, [this] {
-        ui->fraNotizen->move((width() - ui->fraNotizen->width()) / 2, ui->fraObjekt->y());
-        ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
-        ui->fraNotizen->raise();
-    });
-    connect(ui->cmdNotizAbbrechen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
+    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, true}, [schnellsuche] { schnellsuche(13); });
     connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] {
         // Notes alone: the record is written with its notes and nothing else.
         if (ui->txtNummer->Text().toInt() == 0)
@@ -383,36 +349,31 @@ void frmDialog::MandantenEinschränken()
 
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 {
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
-            Variant(QStringLiteral("IK")),
-            Variant(true)});
+    partnerform::ObjektlisteÖffnen(sVorgabe, QStringLiteral("IK"));
 }
 
-QString frmDialog::meldungsKopf() const
+partnerform::ObjektWorte frmDialog::objektWorte() const
 {
-    return QStringLiteral("Sie haben das Rechenzentrum ") + ui->txtName->Text().trimmed() + CRLF
-        + QStringLiteral("mit der RZ-Kennung ") + ui->txtKennung->Text().trimmed().toUpper();
+    return {QStringLiteral("das Rechenzentrum"),
+        QStringLiteral("RZ-Kennung"),
+        QStringLiteral("dieses Rechenzentrum"),
+        QStringLiteral("Rechenzentrum"),
+        QStringLiteral("keine Rechenzentrum")};
 }
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF
-            + QStringLiteral("\nWollen Sie dieses Rechenzentrum wirklich löschen?"),
-        QStringLiteral("Rechenzentrum löschen"));
+    return partnerform::ObjektLöschenFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
 }
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF
-            + QStringLiteral("\nWollen Sie die Änderungen für dieses Rechenzentrum verwerfen?"),
-        QStringLiteral("Rechenzentrum pflegen"));
+    return partnerform::NichtSpeichernFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
 }
 
 void frmDialog::KeinObjektMeldung()
 {
-    Meldung(QStringLiteral("Sie haben keine Rechenzentrum ausgewählt!"));
+    partnerform::KeinObjektMelden(objektWorte());
 }
 
 void frmDialog::ObjektInitialisieren()

@@ -13,6 +13,7 @@ class frmDialog;
 }
 namespace partnerform
 {
+struct ObjektWorte;
 class Historie;
 }
 namespace platform::ui
@@ -77,7 +78,7 @@ private:
     void sperren(bool gesperrt);
     void notizenZeigen(bool vorhanden);
     void schlüsselWählen(platform::ui::ComboBox* box, const QString& schlüssel);
-    QString meldungsKopf() const;
+    partnerform::ObjektWorte objektWorte() const;
     bool wartung() const;
     std::unique_ptr<partnerform::Historie> m_historie;
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;

@@ -8,6 +8,7 @@
 #include "dialogs/partners/common/dauerauftrag_liste.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/common/partner_steuerung.h"
 #include "dialogs/partners/common/responder_login.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
@@ -150,9 +151,8 @@ void frmDialog::verbinden()
     connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [schnellsuche](int& taste) {
         taste = schnellsuche(qint16(taste));
     });
-    connect(ui->txtVorgabe, &platform::ui::TextBox::GotFocus, this, [] { V::VorgabeMarkieren(); });
+    partnerform::BefehleVerbinden(this, ui.get());
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
-    connect(ui->cmdSelektieren, &CommandButton::Click, this, [] { V::VorgabeBearbeiten(); });
     connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] {
         if (m_ereignisseAktiv)
             comKennung_Click();
@@ -167,25 +167,10 @@ void frmDialog::verbinden()
             comKennung_Click();
     });
     connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
-    connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    connect(ui->cmdHilfe, &CommandButton::Click, this, [] { V::DialogHilfe(); });
-    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [this] {
-        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, msObjekt());
-    });
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
         V::AktionNachSchlüssel(knopf->Key());
     });
     connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
-    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
-    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
-    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
-    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
-    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
-    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
     connect(ui->mnuGVGeladen, &QAction::triggered, this, [this] {
         if (m_kanäle)
             framework::base::kalVORITesDebug::WertAnzeigen(Variant(m_kanäle->GVGeladenAnzeigen()));
@@ -198,27 +183,7 @@ void frmDialog::verbinden()
         if (m_kanäle)
             m_kanäle->AlleEinträgeAnzeigen();
     });
-    // History.
-    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
-        ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->fraObjekt->y());
-        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
-        ui->fraHistorie->raise();
-    });
-    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
-    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this, schnellsuche] {
-        const int i = ui->lstHistorie->ListIndex();
-        ui->fraHistorie->setVisible(false);
-        if (i < 0)
-            return;
-        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
-        schnellsuche(13);
-    });
-    // Notes.
-    connect(ui->cmdNotizen, &CommandButton::Click, this, [this] {
-        ui->fraNotizen->setVisible(!ui->fraNotizen->isVisible());
-        ui->fraNotizen->raise();
-    });
-    connect(ui->cmdNotizAbbrechen, &CommandButton::Click, this, [this] { ui->fraNotizen->setVisible(false); });
+    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, false}, [schnellsuche] { schnellsuche(13); });
     connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] {
         // Notes alone: the record is written with its notes and nothing else.
         if (!D::DialogObjekt || ui->txtNummer->Text().isEmpty())
@@ -338,36 +303,31 @@ void frmDialog::ObjektReloadReferenzen()
 
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 {
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
-            Variant(partnerform::Konstanten(Programm).sortierFeld),
-            Variant(true)});
+    partnerform::ObjektlisteÖffnen(sVorgabe, partnerform::Konstanten(Programm).sortierFeld);
 }
 
-QString frmDialog::meldungsKopf() const
+partnerform::ObjektWorte frmDialog::objektWorte() const
 {
-    return QStringLiteral("Sie haben die Trustcenter ") + ui->txtName->Text().trimmed() + CRLF
-        + QStringLiteral("mit der Trustcenter-Kennung ") + ui->txtKennung->Text().trimmed().toUpper();
+    return {QStringLiteral("die Trustcenter"),
+        QStringLiteral("Trustcenter-Kennung"),
+        QStringLiteral("diese Trustcenter"),
+        QStringLiteral("Trustcenter"),
+        QStringLiteral("keine Trustcenter")};
 }
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" zum Löschen ausgewählt.") + CRLF
-            + QStringLiteral("\nWollen Sie diese Trustcenter wirklich löschen?"),
-        QStringLiteral("Trustcenter löschen"));
+    return partnerform::ObjektLöschenFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
 }
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return partnerform::LöschenFragen(meldungsKopf() + QStringLiteral(" nicht gespeichert.") + CRLF
-            + QStringLiteral("\nWollen Sie die Änderungen für diese Trustcenter verwerfen?"),
-        QStringLiteral("Trustcenter pflegen"));
+    return partnerform::NichtSpeichernFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
 }
 
 void frmDialog::KeinObjektMeldung()
 {
-    Meldung(QStringLiteral("Sie haben keine Trustcenter ausgewählt!"));
+    partnerform::KeinObjektMelden(objektWorte());
 }
 
 void frmDialog::ObjektInitialisieren()

@@ -12,6 +12,7 @@ class frmDialog;
 }
 namespace partnerform
 {
+struct ObjektWorte;
 class Historie;
 }
 class frmKommunikation;
@@ -78,7 +79,7 @@ private:
     void verbinden();
     void sperren(bool gesperrt);
     void notizenZeigen(bool vorhanden);
-    QString meldungsKopf() const;
+    partnerform::ObjektWorte objektWorte() const;
     std::unique_ptr<partnerform::Historie> m_historie;
     frmKommunikation* m_kanäle = nullptr;
     bool m_einstellungGeladen = false;

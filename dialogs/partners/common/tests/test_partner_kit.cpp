@@ -171,3 +171,21 @@ TEST(Responderlogin, AccessUndX25Texte)
     EXPECT_EQ(KALVORITesResponderLogin::X25Typ(QStringLiteral("t:1")), QStringLiteral("T"));
     EXPECT_EQ(KALVORITesResponderLogin::X25Typ(QStringLiteral("Z:1")), QStringLiteral("K"));
 }
+
+TEST(ObjektWorte, MeldungsKopfAusDenWortenDesProgramms)
+{
+    struct Fall
+    {
+        partnerform::ObjektWorte worte;
+        const char* erwartet;
+    };
+    const Fall fälle[] = {
+        {{QStringLiteral("die Datenannahme- und -verteilstelle"), QStringLiteral("DAV-Kennung"), {}, {}, {}},
+            "Sie haben die Datenannahme- und -verteilstelle DAV Nord\r\nmit der DAV-Kennung ABC12"},
+        {{QStringLiteral("das Rechenzentrum"), QStringLiteral("RZ-Kennung"), {}, {}, {}},
+            "Sie haben das Rechenzentrum DAV Nord\r\nmit der RZ-Kennung ABC12"},
+    };
+    for (const Fall& f : fälle)
+        EXPECT_EQ(partnerform::MeldungsKopf(f.worte, QStringLiteral("  DAV Nord "), QStringLiteral(" abc12 ")),
+            QString::fromUtf8(f.erwartet));
+}
