@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -297,6 +298,22 @@ bool NichtSpeichernFragen(const ObjektWorte& worte, const QString& name, const Q
 void KeinObjektMelden(const ObjektWorte& worte)
 {
     framework::dialog::Meldung(QStringLiteral("Sie haben ") + worte.keinObjekt + QStringLiteral(" ausgewählt!"));
+}
+
+void EinstellungEinmalLaden(bool& geladen,
+    const QString& programm,
+    platform::ui::StatusBar* status,
+    const std::function<void(const Variant&)>& setzen)
+{
+    if (geladen)
+        return;
+    geladen = true;
+    try {
+        setzen(platform::automation::getProperty(
+            framework::dialog::kalVORITesDialog::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(programm)}));
+    } catch (const platform::automation::AutomationError&) {
+        status->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
+    }
 }
 
 void ObjektlisteÖffnen(const QString& vorgabe, const QString& ordnung)

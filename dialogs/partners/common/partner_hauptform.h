@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -118,6 +119,14 @@ bool ObjektLöschenFragen(const ObjektWorte& worte, const QString& name, const Q
 bool NichtSpeichernFragen(const ObjektWorte& worte, const QString& name, const QString& kennung);
 /// "Sie haben <keinObjekt> ausgewählt!"
 void KeinObjektMelden(const ObjektWorte& worte);
+
+/// The user's stored settings of `programm`, handed to `setzen` at the first activation only
+/// (`geladen` remembers it): later activations keep the history shown. A setting that cannot be
+/// read says so in status-bar panel 1.
+void EinstellungEinmalLaden(bool& geladen,
+    const QString& programm,
+    platform::ui::StatusBar* status,
+    const std::function<void(const platform::automation::Variant&)>& setzen);
 
 /// Opens the dialog object's selectable records: all for an empty condition, ordered by `ordnung`.
 void ObjektlisteÖffnen(const QString& vorgabe, const QString& ordnung);

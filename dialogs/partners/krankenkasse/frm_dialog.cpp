@@ -545,15 +545,8 @@ void frmDialog::Form_Activate()
         ui->txtZertifikatSchlüsselAusDateiEinlesen->setText(wahl->Suchergebnis());
         kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
     }
-    if (m_einstellungGeladen)
-        return;
-    m_einstellungGeladen = true;
-    try {
-        setAppIni(
-            platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(Programm)}));
-    } catch (const AutomationError&) {
-        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
-    }
+    partnerform::EinstellungEinmalLaden(
+        m_einstellungGeladen, Programm, ui->StatusBar, [this](const Variant& v) { setAppIni(v); });
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)

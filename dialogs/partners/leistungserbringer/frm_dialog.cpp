@@ -289,15 +289,10 @@ void frmDialog::Form_Activate()
 {
     if (kommunikation::frmDateiSuchen::geladen())
         kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
-    if (m_einstellungGeladen)
-        return;
-    m_einstellungGeladen = true;
-    try {
-        setAppIni(platform::automation::getProperty(
-            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(QStringLiteral("Leistungserbringer"))}));
-    } catch (const AutomationError&) {
-        ui->StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
-    }
+    partnerform::EinstellungEinmalLaden(
+        m_einstellungGeladen, QStringLiteral("Leistungserbringer"), ui->StatusBar, [this](const Variant& v) {
+            setAppIni(v);
+        });
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
