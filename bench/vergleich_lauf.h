@@ -14,11 +14,22 @@
 namespace tessaro::bench
 {
 
+/// What a comparing benchmark program does around the run: `vorbereiten` after the flags are
+/// read and before the run (the application object exists), `aufräumen` after the run (the
+/// run's form and stand-in end before the figures are printed), `bericht` prints the ratios;
+/// `zeit` says which time the medians hold.
+struct Vergleich
+{
+    std::function<void()> vorbereiten;
+    std::function<void()> aufräumen;
+    std::function<void(MedianReporter&)> bericht;
+    MedianReporter::Zeit zeit = MedianReporter::Zeit::Wand;
+};
+
 /// The main of a benchmark program that compares its benchmarks in one process, offscreen:
-/// Google Benchmark's flags, the run with the median report, then `aufräumen` (the run's form
-/// and stand-in end before the figures are printed) and `bericht`, which prints the ratios.
-inline int VergleichAusführen(
-    int& argc, char** argv, const std::function<void()>& aufräumen, const std::function<void(MedianReporter&)>& bericht)
+/// Google Benchmark's flags, the preparation, the run with the median report, the teardown,
+/// then the report.
+inline int VergleichAusführen(int& argc, char** argv, const Vergleich& vergleich)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::os::ZeitzoneFesthalten();
@@ -26,12 +37,26 @@ inline int VergleichAusführen(
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    MedianReporter reporter;
+    if (vergleich.vorbereiten)
+        vergleich.vorbereiten();
+    MedianReporter reporter(vergleich.zeit);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    aufräumen();
+    if (vergleich.aufräumen)
+        vergleich.aufräumen();
     benchmark::Shutdown();
-    bericht(reporter);
+    if (vergleich.bericht)
+        vergleich.bericht(reporter);
     return 0;
+}
+
+/// The same with the teardown and the report alone.
+inline int VergleichAusführen(
+    int& argc, char** argv, const std::function<void()>& aufräumen, const std::function<void(MedianReporter&)>& bericht)
+{
+    Vergleich v;
+    v.aufräumen = aufräumen;
+    v.bericht = bericht;
+    return VergleichAusführen(argc, argv, v);
 }
 
 } // namespace tessaro::bench

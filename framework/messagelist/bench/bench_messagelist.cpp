@@ -3,6 +3,7 @@
 // tessaro-server program over its Unix socket, beside the server's ÜbersichtsListe call alone
 // for the same messages with the columns of one variant, in the same run, offscreen.
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/server_objekt.h"
@@ -160,28 +161,21 @@ void UebersichtsListe(benchmark::State& state)
 }
 BENCHMARK(UebersichtsListe)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-using Verhältnis = tessaro::bench::MedianReporter;
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Verhältnis reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const double liste = reporter.medians["ListeFuellen"];
-    const double übersicht = reporter.medians["UebersichtsListe"];
-    if (übersicht > 0)
-        std::printf(
-            "message list 3,000 messages / ÜbersichtsListe alone: %.2f (%.4g ms vs %.4g ms; target: at most 3)\n",
-            liste / übersicht,
-            liste,
-            übersicht);
-    return 0;
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] { laufend.reset(); };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        const double liste = reporter.medians["ListeFuellen"];
+        const double übersicht = reporter.medians["UebersichtsListe"];
+        if (übersicht > 0)
+            std::printf(
+                "message list 3,000 messages / ÜbersichtsListe alone: %.2f (%.4g ms vs %.4g ms; target: at most 3)\n",
+                liste / übersicht,
+                liste,
+                übersicht);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

@@ -7,6 +7,7 @@
 #include "ui_frm_abrechnungsfaelle.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/care/care_billing/abrechnungs_modell.h"
 #include "dialogs/care/care_billing/frm_abrechnungsfaelle.h"
 #include "dialogs/care/care_billing/frm_dialog.h"
@@ -184,22 +185,18 @@ BENCHMARK(GridsFüllen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitio
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    imProzess.reset();
-    benchmark::Shutdown();
-    const auto a = reporter.medians.find("FallÖffnen");
-    const auto b = reporter.medians.find("GridsFüllen");
-    if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
-        std::printf("Opening a case of 31 Einsätze x 5 positions / filling its grids directly: %.2f (%.3g ms vs %.3g "
-                    "ms; target: at most 2)\n",
-            a->second / b->second,
-            a->second,
-            b->second);
-    return 0;
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] { imProzess.reset(); };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        const auto a = reporter.medians.find("FallÖffnen");
+        const auto b = reporter.medians.find("GridsFüllen");
+        if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
+            std::printf(
+                "Opening a case of 31 Einsätze x 5 positions / filling its grids directly: %.2f (%.3g ms vs %.3g "
+                "ms; target: at most 2)\n",
+                a->second / b->second,
+                a->second,
+                b->second);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

@@ -7,6 +7,7 @@
 
 #include "bench/aufruf_aufzeichner.h"
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -176,28 +177,21 @@ void StandInAufrufe(benchmark::State& state)
 }
 BENCHMARK(StandInAufrufe)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-using Verhältnis = tessaro::bench::MedianReporter;
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Verhältnis reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const double form = reporter.medians["FallOeffnen"];
-    const double aufrufe = reporter.medians["StandInAufrufe"];
-    if (aufrufe > 0)
-        std::printf("insurer case with 200 messages opened on its messages tab / its stand-in calls alone: %.2f "
-                    "(%.4g ms vs %.4g ms; target: at most 3)\n",
-            form / aufrufe,
-            form,
-            aufrufe);
-    return 0;
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] { laufend.reset(); };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        const double form = reporter.medians["FallOeffnen"];
+        const double aufrufe = reporter.medians["StandInAufrufe"];
+        if (aufrufe > 0)
+            std::printf("insurer case with 200 messages opened on its messages tab / its stand-in calls alone: %.2f "
+                        "(%.4g ms vs %.4g ms; target: at most 3)\n",
+                form / aufrufe,
+                form,
+                aufrufe);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -111,27 +112,21 @@ void StandInAbfrage(benchmark::State& state)
 }
 BENCHMARK(StandInAbfrage)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-using Verhältnis = tessaro::bench::MedianReporter;
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Verhältnis reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const double suche = reporter.medians["Suche"];
-    const double abfrage = reporter.medians["StandInAbfrage"];
-    if (abfrage > 0)
-        std::printf("insurer case search / the stand-in's query alone: %.2f (%.4g ms vs %.4g ms; target: at most 2)\n",
-            suche / abfrage,
-            suche,
-            abfrage);
-    return 0;
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] { laufend.reset(); };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        const double suche = reporter.medians["Suche"];
+        const double abfrage = reporter.medians["StandInAbfrage"];
+        if (abfrage > 0)
+            std::printf(
+                "insurer case search / the stand-in's query alone: %.2f (%.4g ms vs %.4g ms; target: at most 2)\n",
+                suche / abfrage,
+                suche,
+                abfrage);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

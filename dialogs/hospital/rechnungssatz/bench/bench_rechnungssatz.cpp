@@ -11,6 +11,7 @@
 #include "ui_frm_dialog.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/hospital/rechnungssatz/bench/rechnung_bench.h"
 #include "dialogs/hospital/rechnungssatz/frm_dialog.h"
 #include "framework/dialog/bench/erstes_bild.h"
@@ -229,39 +230,20 @@ void Par8Abfragen(benchmark::State& state)
 }
 BENCHMARK(Par8Abfragen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-void verhältnis(const tessaro::bench::MedianReporter& r, const char* a, const char* b, const char* text, double ziel)
-{
-    const auto x = r.medians.find(a);
-    const auto y = r.medians.find(b);
-    if (x != r.medians.end() && y != r.medians.end() && y->second > 0)
-        std::printf("%s: %.2f (%.3g ms vs %.3g ms; target: at most %g)\n",
-            text,
-            x->second / y->second,
-            x->second,
-            y->second,
-            ziel);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    imProzess.reset();
-    laufend.reset();
-    benchmark::Shutdown();
-    verhältnis(reporter,
-        "RechnungStarten",
-        "FensterZeigen",
-        "Rechnungssatz start with a 60-segment invoice / plain window",
-        3);
-    verhältnis(
-        reporter, "Par8Berechnen", "Par8Abfragen", "§8 fee of a case with 20 invoices / its stand-in calls alone", 2);
-    return 0;
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] {
+        imProzess.reset();
+        laufend.reset();
+    };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        reporter.verhältnis(
+            "RechnungStarten", "FensterZeigen", "Rechnungssatz start with a 60-segment invoice / plain window", 3);
+        reporter.verhältnis(
+            "Par8Berechnen", "Par8Abfragen", "§8 fee of a case with 20 invoices / its stand-in calls alone", 2);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

@@ -11,6 +11,7 @@
 #include "ui_frm_dialog.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/outpatient/ambulante_versorgung/frm_dialog.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/bench/laufender_server.h"
@@ -184,21 +185,20 @@ BENCHMARK(ListenFüllen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    imProzess.reset();
-    laufend.reset();
-    benchmark::Shutdown();
-    reporter.verhältnis("AsvStarten",
-        "FensterZeigen",
-        "ambulante Versorgung start with 50 services x 5 material costs / plain window",
-        3);
-    reporter.verhältnis(
-        "LeistungenDurchklicken", "ListenFüllen", "clicking through 50 services / filling the three lists directly", 2);
-    return 0;
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] {
+        imProzess.reset();
+        laufend.reset();
+    };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        reporter.verhältnis("AsvStarten",
+            "FensterZeigen",
+            "ambulante Versorgung start with 50 services x 5 material costs / plain window",
+            3);
+        reporter.verhältnis("LeistungenDurchklicken",
+            "ListenFüllen",
+            "clicking through 50 services / filling the three lists directly",
+            2);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/overviews/files/frm_dialog.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -157,17 +158,14 @@ BENCHMARK(OpenRecordSet)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetiti
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (suchForm)
-        platform::ui::Unload(suchForm);
-    laufend.reset();
-    benchmark::Shutdown();
-    reporter.verhältnis("Suche", "OpenRecordSet", "file dialog search of 1000 files / OpenRecordSet alone", 2);
-    return 0;
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] {
+        if (suchForm)
+            platform::ui::Unload(suchForm);
+        laufend.reset();
+    };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        reporter.verhältnis("Suche", "OpenRecordSet", "file dialog search of 1000 files / OpenRecordSet alone", 2);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

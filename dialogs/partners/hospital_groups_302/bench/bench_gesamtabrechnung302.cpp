@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/partners/hospital_groups_302/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -183,30 +184,29 @@ BENCHMARK(ServerAbfrage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const int anzahl = aufbau ? aufbau->nachrichten : 0;
-    if (aufbau && aufbau->form)
-        platform::ui::Unload(aufbau->form);
-    framework::dialog::MeldungsFunktionSetzen({});
-    dialogtest::LocalSession::abmelden();
-    D::ZustandZurücksetzen();
-    platform::server::Server::beenden();
-    aufbau.reset();
-    benchmark::Shutdown();
-    const auto x = reporter.medians.find("FormListet");
-    const auto y = reporter.medians.find("ServerAbfrage");
-    if (x != reporter.medians.end() && y != reporter.medians.end() && y->second > 0)
-        std::printf("hospital_groups_302 listing %d messages / the stand-in's query alone: %.2f (%.3g ms vs %.3g ms; "
-                    "target: at most 2)\n",
-            anzahl,
-            x->second / y->second,
-            x->second,
-            y->second);
-    return 0;
+    // The count of the listed messages is taken before the run's set-up ends.
+    static int anzahl = 0;
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] {
+        anzahl = aufbau ? aufbau->nachrichten : 0;
+        if (aufbau && aufbau->form)
+            platform::ui::Unload(aufbau->form);
+        framework::dialog::MeldungsFunktionSetzen({});
+        dialogtest::LocalSession::abmelden();
+        D::ZustandZurücksetzen();
+        platform::server::Server::beenden();
+        aufbau.reset();
+    };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        const auto x = reporter.medians.find("FormListet");
+        const auto y = reporter.medians.find("ServerAbfrage");
+        if (x != reporter.medians.end() && y != reporter.medians.end() && y->second > 0)
+            std::printf("hospital_groups_302 listing %d messages / the stand-in's query alone: %.2f (%.3g ms vs %.3g "
+                        "ms; target: at most 2)\n",
+                anzahl,
+                x->second / y->second,
+                x->second,
+                y->second);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

@@ -7,6 +7,7 @@
 #include "ui_frm_dialog.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/partners/krankenkasse/frm_dialog.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/bench/laufender_server.h"
@@ -158,28 +159,16 @@ BENCHMARK(RoutingAufrufe)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    imProzess.reset();
-    benchmark::Shutdown();
-    const auto verhältnis = [&](const char* a, const char* b, const char* text, double ziel) {
-        const auto x = reporter.medians.find(a);
-        const auto y = reporter.medians.find(b);
-        if (x != reporter.medians.end() && y != reporter.medians.end() && y->second > 0)
-            std::printf("%s: %.2f (%.3g ms vs %.3g ms; target: at most %g)\n",
-                text,
-                x->second / y->second,
-                x->second,
-                y->second,
-                ziel);
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] {
+        laufend.reset();
+        imProzess.reset();
     };
-    verhältnis("KrankenkasseStarten", "FensterZeigen", "Krankenkasse start with an insurer / plain window", 3);
-    verhältnis("RoutingAlle", "RoutingAufrufe", "Routing over 300 insurers / the stand-in's routing calls", 2);
-    return 0;
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        reporter.verhältnis(
+            "KrankenkasseStarten", "FensterZeigen", "Krankenkasse start with an insurer / plain window", 3);
+        reporter.verhältnis(
+            "RoutingAlle", "RoutingAufrufe", "Routing over 300 insurers / the stand-in's routing calls", 2);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

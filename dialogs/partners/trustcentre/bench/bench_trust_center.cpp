@@ -7,6 +7,7 @@
 #include "ui_frm_zertifikat.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/partners/certificates/frm_zertifikat.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/bench/laufender_server.h"
@@ -157,28 +158,16 @@ BENCHMARK(ZertifikateLesen)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    imProzess.reset();
-    benchmark::Shutdown();
-    const auto verhältnis = [&](const char* a, const char* b, const char* text, double ziel) {
-        const auto x = reporter.medians.find(a);
-        const auto y = reporter.medians.find(b);
-        if (x != reporter.medians.end() && y != reporter.medians.end() && y->second > 0)
-            std::printf("%s: %.2f (%.3g ms vs %.3g ms; target: at most %g)\n",
-                text,
-                x->second / y->second,
-                x->second,
-                y->second,
-                ziel);
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] {
+        laufend.reset();
+        imProzess.reset();
     };
-    verhältnis("TrustCenterStarten", "FensterZeigen", "Trust Center start with a trust centre / plain window", 3);
-    verhältnis("ZertifikatlisteZeigen", "ZertifikateLesen", "Certificate list of 20 / the stand-in's reads", 2);
-    return 0;
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        reporter.verhältnis(
+            "TrustCenterStarten", "FensterZeigen", "Trust Center start with a trust centre / plain window", 3);
+        reporter.verhältnis(
+            "ZertifikatlisteZeigen", "ZertifikateLesen", "Certificate list of 20 / the stand-in's reads", 2);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

@@ -3,6 +3,7 @@
 // report (three KTL parts of 25 rows of 11 lines, 99 Epikrise lines, a report of two pages) read
 // by the stand-in's NachrichtLesen, and the same read followed by the form emptied and filled.
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/rehabilitation/discharge_report/frm_dialog.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -121,23 +122,18 @@ BENCHMARK(FormularLeeren)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    umgebung = std::make_unique<Umgebung>();
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    umgebung.reset();
-    benchmark::Shutdown();
-    const double a = reporter.medians["FormularFüllen"];
-    const double b = reporter.medians["NachrichtLesen"];
-    if (b > 0)
-        std::printf("Quarzel03 full discharge report read into the form / NachrichtLesen of it: %.2f (%.3g ms vs "
-                    "%.3g ms; target: at most 2)\n",
-            a / b,
-            a,
-            b);
-    return 0;
+    tessaro::bench::Vergleich v;
+    v.vorbereiten = [] { umgebung = std::make_unique<Umgebung>(); };
+    v.aufräumen = [] { umgebung.reset(); };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        const double a = reporter.medians["FormularFüllen"];
+        const double b = reporter.medians["NachrichtLesen"];
+        if (b > 0)
+            std::printf("Quarzel03 full discharge report read into the form / NachrichtLesen of it: %.2f (%.3g ms vs "
+                        "%.3g ms; target: at most 2)\n",
+                a / b,
+                a,
+                b);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

@@ -3,6 +3,7 @@
 // with its normalising and the invoice-amount suggestion over every line, against filling the
 // grid with the same 401 lines directly.
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/rehabilitation/common/entgelt_editor.h"
 #include "dialogs/rehabilitation/common/zeilen_rechnung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -111,21 +112,17 @@ BENCHMARK(Übernahme);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tessaro::bench::MedianReporter reporter(tessaro::bench::MedianReporter::Zeit::Cpu);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const auto übernahme = reporter.medians.find("Übernahme");
-    const auto direkt = reporter.medians.find("Direkt");
-    if (übernahme != reporter.medians.end() && direkt != reporter.medians.end() && direkt->second > 0)
-        std::printf("take-over of line 401 with the invoice suggestion / filling 401 lines directly: %.2f "
-                    "(%.3g µs vs %.3g µs CPU; target: at most 2)\n",
-            übernahme->second / direkt->second,
-            übernahme->second / 1000,
-            direkt->second / 1000);
-    return 0;
+    tessaro::bench::Vergleich v;
+    v.zeit = tessaro::bench::MedianReporter::Zeit::Cpu;
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        const auto übernahme = reporter.medians.find("Übernahme");
+        const auto direkt = reporter.medians.find("Direkt");
+        if (übernahme != reporter.medians.end() && direkt != reporter.medians.end() && direkt->second > 0)
+            std::printf("take-over of line 401 with the invoice suggestion / filling 401 lines directly: %.2f "
+                        "(%.3g µs vs %.3g µs CPU; target: at most 2)\n",
+                übernahme->second / direkt->second,
+                übernahme->second / 1000,
+                direkt->second / 1000);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/hospital/case_tools/fall_zuweisen/frm_dialog.h"
 #include "dialogs/hospital/case_tools/gemeinsam/fallwerkzeuge.h"
 #include "framework/dialog/dialog_start.h"
@@ -137,28 +138,21 @@ void StandInAbfragen(benchmark::State& state)
 }
 BENCHMARK(StandInAbfragen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-using Verhältnis = tessaro::bench::MedianReporter;
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Verhältnis reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    laufend.reset();
-    benchmark::Shutdown();
-    const double listen = reporter.medians["Listen"];
-    const double abfragen = reporter.medians["StandInAbfragen"];
-    if (abfragen > 0)
-        std::printf("assignment lists / the stand-in's case and overview reads alone: %.2f (%.4g ms vs %.4g ms; "
-                    "target: at most 2)\n",
-            listen / abfragen,
-            listen,
-            abfragen);
-    return 0;
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] { laufend.reset(); };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        const double listen = reporter.medians["Listen"];
+        const double abfragen = reporter.medians["StandInAbfragen"];
+        if (abfragen > 0)
+            std::printf("assignment lists / the stand-in's case and overview reads alone: %.2f (%.4g ms vs %.4g ms; "
+                        "target: at most 2)\n",
+                listen / abfragen,
+                listen,
+                abfragen);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }
