@@ -47,6 +47,9 @@ using platform::ui::TextBox;
 namespace
 {
 
+/// The GES elements of the totals grid's columns 1 to 5, read in and written back alike.
+constexpr int GesElemente[] = {2, 4, 7, 8, 9};
+
 Variant segment(const QString& schlüssel, const QString& tag, int letztes, const QList<std::pair<int, QString>>& werte)
 {
     return section105::KALVORITesDialogNachricht105::Segment(schlüssel, tag, letztes, werte);
@@ -234,22 +237,8 @@ void frmDialog::verbinden()
 
 void frmDialog::RechnungsDatumAnzeigen()
 {
-    const QString text = ui->txtRechnungsDatum->Text();
-    if (DatumJJJJMMTTGültig(text)) {
-        const QSignalBlocker still(ui->dtpRechnungsDatum);
-        try {
-            ui->dtpRechnungsDatum->setValue(Variant::date(platform::automation::toOADate(
-                QDateTime(QDate::fromString(text, QStringLiteral("yyyyMMdd")), QTime()))));
-        } catch (const platform::automation::AutomationError&) {
-            return;
-        }
-        ui->dtpRechnungsDatum->setGeometry(140, 46, 166, 22);
-        ui->dtpRechnungsDatum->raise();
-        ui->txtRechnungsDatum->setVisible(false);
-    } else {
-        ui->txtRechnungsDatum->setVisible(true);
-        ui->dtpRechnungsDatum->setGeometry(244, 46, 24, 22);
-    }
+    summeneingabe::RechnungsDatumAnzeigen(
+        ui->txtRechnungsDatum, ui->dtpRechnungsDatum, QRect(140, 46, 166, 22), QRect(244, 46, 24, 22));
 }
 
 void frmDialog::RechnungsSummenGridInitialisieren()
@@ -271,27 +260,29 @@ constexpr int SpalteZuzahlung = 2;
 constexpr int SpalteGesamt = 4;
 } // namespace
 
+summeneingabe::SummenFelder frmDialog::summenFelder() const
+{
+    return {ui->grdRechnungsSummen,
+        ui->cmdRechnungsSummenÜbernehmen,
+        ui->cmdRechnungsSummenÄndern,
+        ui->cmdRechnungsSummenLöschen,
+        ui->txtSummenStatus,
+        ui->txtSummenStatusKlartext,
+        ui->txtGesamtBetrag,
+        ui->txtGesamtBrutto,
+        ui->txtGesamtZuzahlung};
+}
+
 void frmDialog::RechnungsSummenLeeren()
 {
-    for (TextBox* t : {ui->txtSummenStatus,
-             ui->txtSummenStatusKlartext,
-             ui->txtGesamtBetrag,
-             ui->txtGesamtBrutto,
-             ui->txtGesamtZuzahlung})
-        t->setText(QString());
+    summeneingabe::FelderLeeren(summenFelder());
     SummenZeile = 0;
 }
 
 void frmDialog::RechnungsSummen_Öffnen()
 {
     RechnungsSummenLeeren();
-    ui->grdRechnungsSummen->setEnabled(true);
-    ui->cmdRechnungsSummenÜbernehmen->setEnabled(false);
-    ui->cmdRechnungsSummenÄndern->setEnabled(true);
-    ui->cmdRechnungsSummenLöschen->setEnabled(true);
-    for (TextBox* t : {ui->txtSummenStatus, ui->txtGesamtBetrag, ui->txtGesamtBrutto, ui->txtGesamtZuzahlung})
-        t->setEnabled(true);
-    ui->txtSummenStatusKlartext->setEnabled(false);
+    summeneingabe::EingabeÖffnen(summenFelder());
 }
 
 void frmDialog::RechnungsSummen_Schliessen()
@@ -613,9 +604,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             if (++summen > 1)
                 g->setRows(g->Rows() + 1);
             D::GridZelleSetzen(g, 0, summen, QString::number(summen));
-            const int elemente[] = {2, 4, 7, 8, 9};
             for (int k = 0; k < 5; ++k)
-                D::GridZelleSetzen(g, k + 1, summen, ElementText(e, elemente[k]));
+                D::GridZelleSetzen(g, k + 1, summen, ElementText(e, GesElemente[k]));
         } else if (tag == QLatin1String("FHL")) {
             platform::ui::Grid* g = ui->grdFehler;
             if (++fehler > 1)
@@ -677,9 +667,8 @@ Variant frmDialog::FormfelderAuslesen()
     for (int z = 1; z < summen->Rows(); ++z) {
         QList<std::pair<int, QString>> werte;
         bool gefüllt = false;
-        const int elemente[] = {2, 4, 7, 8, 9};
         for (int k = 0; k < 5; ++k) {
-            werte.append({elemente[k], summen->TextMatrix(z, k + 1)});
+            werte.append({GesElemente[k], summen->TextMatrix(z, k + 1)});
             gefüllt = gefüllt || !summen->TextMatrix(z, k + 1).isEmpty();
         }
         if (gefüllt)

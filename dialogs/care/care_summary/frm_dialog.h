@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/care/section105/nachricht_105.h"
+#include "dialogs/shared/summen_eingabe/summen_eingabe.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 
 #include <memory>
@@ -51,6 +52,8 @@ public:
     /// The totals entry: gross, co-payment and total edit the grid's columns 1, 2 and 4; the
     /// allowance and the value-added tax have no entry field and keep their cells.
     void RechnungsSummenLeeren();
+    /// The controls of the totals entry.
+    summeneingabe::SummenFelder summenFelder() const;
     void RechnungsSummen_Öffnen();
     void RechnungsSummen_Schliessen();
     void RechnungsSummenEingabeGeändert();

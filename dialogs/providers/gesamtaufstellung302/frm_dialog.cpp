@@ -220,22 +220,8 @@ void frmDialog::ObjektDialogStarten()
 
 void frmDialog::RechnungsDatumAnzeigen()
 {
-    const QString text = ui->txtRechnungsDatum->Text();
-    if (DatumJJJJMMTTGültig(text)) {
-        const QSignalBlocker still(ui->dtpRechnungsDatum);
-        try {
-            ui->dtpRechnungsDatum->setValue(Variant::date(platform::automation::toOADate(
-                QDateTime(QDate::fromString(text, QStringLiteral("yyyyMMdd")), QTime()))));
-        } catch (const platform::automation::AutomationError&) {
-            return;
-        }
-        ui->dtpRechnungsDatum->setGeometry(140, 46, 166, 22);
-        ui->dtpRechnungsDatum->raise();
-        ui->txtRechnungsDatum->setVisible(false);
-    } else {
-        ui->txtRechnungsDatum->setVisible(true);
-        ui->dtpRechnungsDatum->setGeometry(244, 46, 24, 22);
-    }
+    summeneingabe::RechnungsDatumAnzeigen(
+        ui->txtRechnungsDatum, ui->dtpRechnungsDatum, QRect(140, 46, 166, 22), QRect(244, 46, 24, 22));
 }
 
 void frmDialog::ObjektInitialisieren()

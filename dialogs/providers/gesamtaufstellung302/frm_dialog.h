@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/providers/gesamtaufstellung302/gesamtaufstellung_art.h"
+#include "dialogs/shared/summen_eingabe/summen_eingabe.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 #include "platform/automation/object.h"
 
@@ -91,6 +92,8 @@ public:
     // The invoice sums.
     void RechnungsSummenGridInitialisieren();
     void RechnungsSummenLeeren();
+    /// The controls of the totals entry.
+    summeneingabe::SummenFelder summenFelder() const;
     void RechnungsSummenEingabeGeändert();
     void RechnungsSummen_Öffnen();
     void RechnungsSummen_Schliessen();

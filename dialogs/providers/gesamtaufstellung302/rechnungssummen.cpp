@@ -35,14 +35,22 @@ void frmDialog::RechnungsSummenGridInitialisieren()
     g->setRow(1);
 }
 
+summeneingabe::SummenFelder frmDialog::summenFelder() const
+{
+    return {ui->grdRechnungsSummen,
+        ui->cmdRechnungsSummenÜbernehmen,
+        ui->cmdRechnungsSummenÄndern,
+        ui->cmdRechnungsSummenLöschen,
+        ui->txtSummenStatus,
+        ui->txtSummenStatusKlartext,
+        ui->txtGesamtBetrag,
+        ui->txtGesamtBrutto,
+        ui->txtGesamtZuzahlung};
+}
+
 void frmDialog::RechnungsSummenLeeren()
 {
-    for (TextBox* t : {ui->txtSummenStatus,
-             ui->txtSummenStatusKlartext,
-             ui->txtGesamtBetrag,
-             ui->txtGesamtBrutto,
-             ui->txtGesamtZuzahlung})
-        t->setText(QString());
+    summeneingabe::FelderLeeren(summenFelder());
 }
 
 void frmDialog::RechnungsSummenEingabeGeändert()
@@ -58,13 +66,7 @@ void frmDialog::RechnungsSummenEingabeGeändert()
 void frmDialog::RechnungsSummen_Öffnen()
 {
     RechnungsSummenLeeren();
-    ui->grdRechnungsSummen->setEnabled(true);
-    ui->cmdRechnungsSummenÜbernehmen->setEnabled(false);
-    ui->cmdRechnungsSummenÄndern->setEnabled(true);
-    ui->cmdRechnungsSummenLöschen->setEnabled(true);
-    for (TextBox* t : {ui->txtSummenStatus, ui->txtGesamtBetrag, ui->txtGesamtBrutto, ui->txtGesamtZuzahlung})
-        t->setEnabled(true);
-    ui->txtSummenStatusKlartext->setEnabled(false);
+    summeneingabe::EingabeÖffnen(summenFelder());
 }
 
 void frmDialog::RechnungsSummen_Schliessen()

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/shared/summen_eingabe/summen_eingabe.h"
+
+#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/oa_date.h"
+#include "platform/automation/variant.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/text_box.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSignalBlocker>
+
+namespace summeneingabe
+{
+
+void RechnungsDatumAnzeigen(
+    platform::ui::TextBox* text, platform::ui::DatePicker* picker, const QRect& offen, const QRect& zu)
+{
+    const QString t = text->Text();
+    if (framework::message::hauptform::NachrichtenVorlage::DatumJJJJMMTTGültig(t)) {
+        const QSignalBlocker still(picker);
+        try {
+            picker->setValue(platform::automation::Variant::date(
+                platform::automation::toOADate(QDateTime(QDate::fromString(t, QStringLiteral("yyyyMMdd")), QTime()))));
+        } catch (const platform::automation::AutomationError&) {
+            return;
+        }
+        picker->setGeometry(offen);
+        picker->raise();
+        text->setVisible(false);
+    } else {
+        text->setVisible(true);
+        picker->setGeometry(zu);
+    }
+}
+
+void FelderLeeren(const SummenFelder& f)
+{
+    for (platform::ui::TextBox* t : {f.status, f.klartext, f.gesamt, f.brutto, f.zuzahlung})
+        t->setText(QString());
+}
+
+void EingabeÖffnen(const SummenFelder& f)
+{
+    f.grid->setEnabled(true);
+    f.übernehmen->setEnabled(false);
+    f.ändern->setEnabled(true);
+    f.löschen->setEnabled(true);
+    for (platform::ui::TextBox* t : {f.status, f.gesamt, f.brutto, f.zuzahlung})
+        t->setEnabled(true);
+    f.klartext->setEnabled(false);
+}
+
+} // namespace summeneingabe

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QRect>
+
+namespace platform::ui
+{
+class CommandButton;
+class DatePicker;
+class Grid;
+class TextBox;
+} // namespace platform::ui
+
+/// The invoice date and the totals entry of a summary statement's form.
+namespace summeneingabe
+{
+
+/// The invoice date: a valid "JJJJMMTT" text shows in the date picker, laid over the text
+/// field at `offen`; any other text shows in the text field, the picker shrunk to its button at
+/// `zu`. Setting the picker raises no change of its own.
+void RechnungsDatumAnzeigen(
+    platform::ui::TextBox* text, platform::ui::DatePicker* picker, const QRect& offen, const QRect& zu);
+
+/// The controls of the totals entry below the totals grid.
+struct SummenFelder
+{
+    platform::ui::Grid* grid = nullptr;
+    platform::ui::CommandButton* übernehmen = nullptr;
+    platform::ui::CommandButton* ändern = nullptr;
+    platform::ui::CommandButton* löschen = nullptr;
+    platform::ui::TextBox* status = nullptr;
+    platform::ui::TextBox* klartext = nullptr;
+    platform::ui::TextBox* gesamt = nullptr;
+    platform::ui::TextBox* brutto = nullptr;
+    platform::ui::TextBox* zuzahlung = nullptr;
+};
+
+/// Empties the entry fields, the status's plain text too.
+void FelderLeeren(const SummenFelder& f);
+/// The entry opened for editing: the grid, "Ändern" and "Löschen" on, "Übernehmen" off until a
+/// row is entered, the fields open but the status's plain text.
+void EingabeÖffnen(const SummenFelder& f);
+
+} // namespace summeneingabe
