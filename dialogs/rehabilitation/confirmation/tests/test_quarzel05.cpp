@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/confirmation/frm_dialog.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/datenbank.h"
@@ -24,53 +25,8 @@ using platform::automation::Variant;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
-
-QStringList texte(const Variant& segment)
-{
-    QStringList t;
-    for (qint32 i = 0; segment.isArray() && i <= segment.asArray().upperBound(); ++i)
-        t << framework::message::ElementText(segment, i);
-    return t;
-}
-
-bool istGruppe(const Variant& s)
-{
-    return s.isArray() && s.asArray().size() > 0 && (s.asArray().at(0).isNull() || s.asArray().at(0).isEmpty());
-}
-
-/// The segments in order, groups between brackets.
-QList<QStringList> flach(const Variant& segmente)
-{
-    QList<QStringList> l;
-    for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i) {
-        const Variant& s = segmente.asArray().at(i);
-        if (istGruppe(s))
-            l << QStringList {QStringLiteral("[")} << flach(s) << QStringList {QStringLiteral("]")};
-        else
-            l << texte(s);
-    }
-    return l;
-}
-
-/// The keys of the segments with the groups in brackets: "4BGM 4D137 [4PNMS] …".
-QString gliederung(const Variant& segmente)
-{
-    QStringList l;
-    for (const QStringList& s : flach(segmente))
-        l << s.value(0);
-    return l.join(QLatin1Char(' '))
-        .replace(QStringLiteral("[ "), QStringLiteral("["))
-        .replace(QStringLiteral(" ]"), QStringLiteral("]"));
-}
-
-QList<QStringList> alle(const Variant& segmente, const QString& schlüssel)
-{
-    QList<QStringList> l;
-    for (const QStringList& s : flach(segmente))
-        if (s.value(0) == schlüssel)
-            l << s;
-    return l;
-}
+using quarzeltest::alle;
+using quarzeltest::gliederung;
 
 qint32 zählen(const QString& sql, const QVariantList& werte = {})
 {
@@ -78,14 +34,9 @@ qint32 zählen(const QString& sql, const QVariantList& werte = {})
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-class Quarzel05 : public messagetest::NachrichtenDialogTest<quarzel05::frmDialog, Ui::frmDialog>
+class Quarzel05 : public quarzeltest::QuarzelTest<quarzel05::frmDialog, Ui::frmDialog>
 {
 protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
-    }
     platform::server::RehaBestätigungenDemo demo() const
     {
         return platform::server::rehaBestätigungenNummern(platform::server::Server::instanz().db());
@@ -94,14 +45,6 @@ protected:
     {
         öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH510912345"));
         ASSERT_TRUE(form) << meldungen.join(QLatin1Char('\n')).toStdString();
-    }
-    void vergleichen(const Variant& erwartet, const Variant& ist)
-    {
-        const QList<QStringList> a = flach(erwartet);
-        const QList<QStringList> b = flach(ist);
-        EXPECT_EQ(b.size(), a.size()) << gliederung(ist).toStdString() << "\n" << gliederung(erwartet).toStdString();
-        for (int i = 0; i < std::min(a.size(), b.size()); ++i)
-            EXPECT_EQ(b[i].join(QLatin1Char('|')).toStdString(), a[i].join(QLatin1Char('|')).toStdString());
     }
     void fehWar(int zeile, const QString& text) { ui->grdFehWar->setTextMatrix(zeile, 1, text); }
 };

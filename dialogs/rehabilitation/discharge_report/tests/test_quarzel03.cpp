@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/discharge_report/frm_dialog.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/demo_reha.h"
@@ -19,64 +20,18 @@ using platform::automation::Variant;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
+using quarzeltest::alle;
+using quarzeltest::flach;
+using quarzeltest::gliederung;
+using quarzeltest::texte;
 
-QStringList texte(const Variant& segment)
-{
-    QStringList t;
-    for (qint32 i = 0; segment.isArray() && i <= segment.asArray().upperBound(); ++i)
-        t << framework::message::ElementText(segment, i);
-    return t;
-}
-
-bool istGruppe(const Variant& s)
-{
-    return s.isArray() && s.asArray().size() > 0 && (s.asArray().at(0).isNull() || s.asArray().at(0).isEmpty());
-}
-
-QList<QStringList> flach(const Variant& segmente)
-{
-    QList<QStringList> l;
-    for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i) {
-        const Variant& s = segmente.asArray().at(i);
-        if (istGruppe(s))
-            l << QStringList {QStringLiteral("[")} << flach(s) << QStringList {QStringLiteral("]")};
-        else
-            l << texte(s);
-    }
-    return l;
-}
-
-QString gliederung(const Variant& segmente)
-{
-    QStringList l;
-    for (const QStringList& s : flach(segmente))
-        l << s.value(0);
-    return l.join(QLatin1Char(' '))
-        .replace(QStringLiteral("[ "), QStringLiteral("["))
-        .replace(QStringLiteral(" ]"), QStringLiteral("]"));
-}
-
-QList<QStringList> alle(const Variant& segmente, const QString& schlüssel)
-{
-    QList<QStringList> l;
-    for (const QStringList& s : flach(segmente))
-        if (s.value(0) == schlüssel)
-            l << s;
-    return l;
-}
-
-class Quarzel03 : public messagetest::NachrichtenDialogTest<quarzel03::frmDialog, Ui::frmDialog>
+class Quarzel03 : public quarzeltest::QuarzelTest<quarzel03::frmDialog, Ui::frmDialog>
 {
 protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
-    }
     void TearDown() override
     {
         quarzel03::frmDialog::Uhr = [] { return QDateTime::currentDateTime(); };
-        NachrichtenDialogTest::TearDown();
+        QuarzelTest::TearDown();
     }
     platform::server::RehaEntlassberichteDemo demo() const
     {
@@ -92,14 +47,6 @@ protected:
         form->ObjektInitialisieren();
         for (auto* t : {ui->txtIKAbsender, ui->txtIKEmpfänger, ui->txtIKKlinik, ui->txtIKKostenträger})
             t->setText(QString());
-    }
-    void vergleichen(const Variant& erwartet, const Variant& ist)
-    {
-        const QList<QStringList> a = flach(erwartet);
-        const QList<QStringList> b = flach(ist);
-        EXPECT_EQ(b.size(), a.size()) << gliederung(ist).toStdString() << "\n" << gliederung(erwartet).toStdString();
-        for (int i = 0; i < std::min(a.size(), b.size()); ++i)
-            EXPECT_EQ(b[i].join(QLatin1Char('|')).toStdString(), a[i].join(QLatin1Char('|')).toStdString());
     }
 };
 

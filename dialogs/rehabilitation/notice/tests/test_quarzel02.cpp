@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/notice/frm_dialog.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
 #include "framework/message/steuerelement_verweis.h"
@@ -27,45 +28,9 @@ using platform::automation::Variant;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace A = framework::dialog::Antwort;
-
-QStringList texte(const Variant& segment)
-{
-    QStringList t;
-    for (qint32 i = 0; segment.isArray() && i <= segment.asArray().upperBound(); ++i)
-        t << framework::message::ElementText(segment, i);
-    return t;
-}
-
-bool istGruppe(const Variant& s)
-{
-    return s.isArray() && s.asArray().size() > 0 && (s.asArray().at(0).isNull() || s.asArray().at(0).isEmpty());
-}
-
-/// The segments of an array, groups flattened and marked by "[" and "]", in their order.
-QList<QStringList> flach(const Variant& segmente)
-{
-    QList<QStringList> l;
-    for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i) {
-        const Variant& s = segmente.asArray().at(i);
-        if (istGruppe(s)) {
-            l << QStringList {QStringLiteral("[")} << flach(s) << QStringList {QStringLiteral("]")};
-        } else {
-            l << texte(s);
-        }
-    }
-    return l;
-}
-
-/// The items of a segment array: keys, groups in brackets ("4BGM [4PNMT 4RFAE] …").
-QString gliederung(const Variant& segmente)
-{
-    QStringList l;
-    for (const QStringList& s : flach(segmente))
-        l << s.value(0);
-    return l.join(QLatin1Char(' '))
-        .replace(QStringLiteral("[ "), QStringLiteral("["))
-        .replace(QStringLiteral(" ]"), QStringLiteral("]"));
-}
+using quarzeltest::flach;
+using quarzeltest::gliederung;
+using quarzeltest::texte;
 
 /// The segment of the key, also inside a group.
 QStringList segment(const Variant& segmente, const QString& schlüssel)
@@ -76,14 +41,9 @@ QStringList segment(const Variant& segmente, const QString& schlüssel)
     return {};
 }
 
-class Quarzel02 : public messagetest::NachrichtenDialogTest<quarzel02::frmDialog, Ui::frmDialog>
+class Quarzel02 : public quarzeltest::QuarzelTest<quarzel02::frmDialog, Ui::frmDialog>
 {
 protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
-    }
     platform::server::RehaMeldungenDemo demo() const
     {
         return platform::server::rehaMeldungenNummern(platform::server::Server::instanz().db());
