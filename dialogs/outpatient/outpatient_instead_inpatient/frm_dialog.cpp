@@ -26,7 +26,6 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
-#include "platform/ui/hilfe.h"
 #include "platform/ui/maus_filter.h"
 
 #include <QAction>
@@ -170,10 +169,7 @@ void frmDialog::setAppIni(const Variant& wert)
 
 void frmDialog::ObjektDialogStarten()
 {
-    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Fall Krankenhaus.htm"));
-    D::VerweiseLesen = true;
-    ObjektReloadReferenzen();
-    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("FallKH"));
+    suchliste::FallListeStarten(*this);
 }
 
 void frmDialog::ObjektReloadReferenzen()

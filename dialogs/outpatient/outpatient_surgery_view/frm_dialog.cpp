@@ -27,7 +27,6 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
-#include "platform/ui/hilfe.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -165,7 +164,7 @@ frmDialog::~frmDialog() = default;
 void frmDialog::Form_Load()
 {
     m_grenze = 15;
-    ui->mnuTrefferGrenze->setText(QStringLiteral("Nachrichtengrenze (15)"));
+    suchliste::GrenzeZeigen(ui->mnuTrefferGrenze, m_grenze);
     V::DialogLaden(*this);
     ui->cmdNeu->setVisible(false);
     // Started without parameters for a user of one hospital: its invoices at once.
@@ -190,32 +189,20 @@ Variant frmDialog::AppIni() const
 
 void frmDialog::setAppIni(const Variant& wert)
 {
-    if (!wert.isArray() || obergrenze(wert) < 1)
-        return;
-    m_grenze = suchliste::GrenzeAusEinstellung(wert);
-    ui->mnuTrefferGrenze->setText(QStringLiteral("Nachrichtengrenze (") + QString::number(m_grenze) + QLatin1Char(')'));
+    suchliste::EinstellungÜbernehmen(wert, m_grenze, ui->mnuTrefferGrenze);
 }
 
 void frmDialog::ObjektDialogStarten()
 {
-    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Fall Krankenhaus.htm"));
-    D::VerweiseLesen = true;
-    ObjektReloadReferenzen();
-    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("FallKH"));
+    suchliste::FallListeStarten(*this);
 }
 
 void frmDialog::ObjektReloadReferenzen()
 {
     const QString parameter = D::StartParameterLesen(D::Befehlszeile);
-    // Only nine digits behind "N" are taken as the hospital to preselect.
-    static const QRegularExpression ik(QStringLiteral("N(\\d{9})"));
-    const auto m = ik.match(parameter);
-    m_häuser = suchliste::comKrankenhausFüllen(ui->comKrankenhaus, m.hasMatch() ? m.captured(1) : QString());
-    if (!m_häuser) {
-        framework::dialog::Meldung(QStringLiteral("Sie haben keine Berechtigung Krankenhaus-Daten anzusehen!"));
-        V::DialogSchließen();
+    m_häuser = suchliste::KrankenhäuserLesen(ui->comKrankenhaus, parameter);
+    if (!m_häuser)
         return;
-    }
     if (ui->comKrankenhaus->ListIndex() <= 0)
         ui->txtVorgabe->setText(ui->txtVorgabe->Text() + m_häuser->VorgabeBedingung());
 }

@@ -6,6 +6,10 @@
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/haupt_form.h"
+#include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
@@ -18,6 +22,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/hilfe.h"
 #include "platform/ui/label.h"
 
 #include <QDir>
@@ -451,6 +456,41 @@ Markierung MarkierungDerZeile(const Variant& zeilen, const Variant& notizen, int
     m.rahmen = listenvorlage::zahlVon(element(notiz, 1)) > 0;
     m.notiz = listenvorlage::zahlVon(element(notiz, 2)) != 0;
     return m;
+}
+
+std::optional<KrankenhausListe> KrankenhäuserLesen(platform::ui::ComboBox* combo, const QString& parameter)
+{
+    // Only nine digits behind "N" are taken as the hospital to preselect.
+    static const QRegularExpression ik(QStringLiteral("N(\\d{9})"));
+    const auto m = ik.match(parameter);
+    auto häuser = comKrankenhausFüllen(combo, m.hasMatch() ? m.captured(1) : QString());
+    if (!häuser) {
+        framework::dialog::Meldung(QStringLiteral("Sie haben keine Berechtigung Krankenhaus-Daten anzusehen!"));
+        framework::dialog::kalVORITesVorgabe::DialogSchließen();
+    }
+    return häuser;
+}
+
+void FallListeStarten(framework::dialog::HauptForm& form)
+{
+    namespace D = framework::dialog::kalVORITesDialog;
+    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Fall Krankenhaus.htm"));
+    D::VerweiseLesen = true;
+    form.ObjektReloadReferenzen();
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("FallKH"));
+}
+
+void GrenzeZeigen(QAction* eintrag, qint32 grenze)
+{
+    eintrag->setText(QStringLiteral("Nachrichtengrenze (") + QString::number(grenze) + QLatin1Char(')'));
+}
+
+void EinstellungÜbernehmen(const Variant& wert, qint32& grenze, QAction* eintrag)
+{
+    if (!wert.isArray() || wert.asArray().upperBound() < 1)
+        return;
+    grenze = GrenzeAusEinstellung(wert);
+    GrenzeZeigen(eintrag, grenze);
 }
 
 } // namespace suchliste

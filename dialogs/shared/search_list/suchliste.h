@@ -3,6 +3,7 @@
 
 #include "platform/automation/variant.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QList>
 #include <QMap>
@@ -26,6 +27,11 @@ class Label;
 /// of the permitted clients, the previous systems, the period of the date boxes, the
 /// "enthält"/"gleich" switch, the hidden client condition, the list export and the markers
 /// beside the message grid. Each list passes its own constants.
+namespace framework::dialog
+{
+class HauptForm;
+}
+
 namespace suchliste
 {
 
@@ -67,6 +73,20 @@ struct KrankenhausListe
 /// entry "IK; Name" per hospital (item data: the IK as a number). Preselects `ik` when given,
 /// else the only hospital. Nothing when the user may see no hospital.
 std::optional<KrankenhausListe> comKrankenhausFüllen(platform::ui::ComboBox* combo, const QString& ik = {});
+/// The hospital list of a case list's start: `comKrankenhausFüllen`, preselecting the hospital
+/// of nine digits behind "N" in `parameter`; when the user may see no hospital, the user is told
+/// so and the dialog closes (nothing comes back).
+std::optional<KrankenhausListe> KrankenhäuserLesen(platform::ui::ComboBox* combo, const QString& parameter);
+
+/// The start of a case list: its help page, references read (the form's
+/// `ObjektReloadReferenzen`), the case class "FallKH" as the dialog object.
+void FallListeStarten(framework::dialog::HauptForm& form);
+
+/// The hit limit's menu entry: "Nachrichtengrenze (n)".
+void GrenzeZeigen(QAction* eintrag, qint32 grenze);
+/// A stored settings pair taken in: its hit limit into `grenze` and the menu entry; a value with
+/// no element 1 leaves both.
+void EinstellungÜbernehmen(const Variant& wert, qint32& grenze, QAction* eintrag);
 
 /// The previous systems the user may see: (number, description) rows; every one with
 /// `BerechtigungAlleVorsysteme`, else those of `BerechtigteVorsysteme` (none for an empty list).

@@ -381,4 +381,27 @@ TEST_F(SamuListe, StartMitFremdemFall)
     EXPECT_TRUE(ui->txtVorgabe->Text().isEmpty()) << ui->txtVorgabe->Text().toStdString();
 }
 
+TEST_F(SamuListe, TreffergrenzeAusDerEinstellung)
+{
+    öffnen();
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    const struct
+    {
+        Variant wert;
+        qint32 grenze;
+    } fälle[] = {
+        {Variant(SafeArray::of({Variant::missing(), Variant(40)})), 40},
+        // No element 1: the limit and the menu stay as they were.
+        {Variant(SafeArray::of({Variant::missing()})), 40},
+        {Variant(QStringLiteral("25")), 40},
+        {Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("keine Zahl"))})), 15},
+    };
+    for (const auto& f : fälle) {
+        form->setAppIni(f.wert);
+        EXPECT_EQ(form->Nachrichtengrenze(), f.grenze);
+        EXPECT_EQ(ui->mnuTrefferGrenze->text(), QStringLiteral("Nachrichtengrenze (%1)").arg(f.grenze));
+    }
+}
+
 } // namespace
