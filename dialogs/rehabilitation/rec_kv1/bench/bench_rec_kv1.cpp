@@ -83,7 +83,8 @@ void Direkt(benchmark::State& state)
         benchmark::DoNotOptimize(form.grid->Rows());
     }
 }
-BENCHMARK(Direkt);
+// Mended: without repetitions there was no median, so the ratio line never printed.
+BENCHMARK(Direkt)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void Übernahme(benchmark::State& state)
 {
@@ -106,7 +107,7 @@ void Übernahme(benchmark::State& state)
     if (form.grid->Rows() != Zeilen + 2 || ergebnis.isEmpty())
         state.SkipWithError("Die Zeile wurde nicht übernommen.");
 }
-BENCHMARK(Übernahme);
+BENCHMARK(Übernahme)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
