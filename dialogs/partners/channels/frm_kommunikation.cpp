@@ -323,6 +323,24 @@ void frmKommunikation::DialogStarten(const QString& sDAVTyp)
     ui->grdKommunikation->setTextMatrix(0, 1, m_typ);
 }
 
+frmKommunikation* frmKommunikation::Öffnen(const QString& sDAVTyp)
+{
+    auto* editor = new frmKommunikation();
+    platform::ui::Load(editor);
+    editor->DialogStarten(sDAVTyp);
+    return editor;
+}
+
+void frmKommunikation::Schließen(frmKommunikation*& editor)
+{
+    if (!editor)
+        return;
+    editor->FormAushängen();
+    editor->DialogBeenden();
+    platform::ui::Unload(editor);
+    editor = nullptr;
+}
+
 void frmKommunikation::DialogBeenden()
 {
     FormAushängen();

@@ -42,6 +42,11 @@ public:
     void FormAushängen();
     void DialogStarten(const QString& sDAVTyp);
     void DialogBeenden();
+    /// A host form's editor: made, loaded and started for the partner type (`DialogStarten`).
+    static frmKommunikation* Öffnen(const QString& sDAVTyp);
+    /// The editor of a host form that closes: unhooked, ended and unloaded, the pointer cleared;
+    /// nothing without an editor.
+    static void Schließen(frmKommunikation*& editor);
     void Initialisieren();
     void ReloadReferenzen(const platform::automation::Variant& vRechenzentrum,
         const platform::automation::Variant& vDAV,

@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/server_objekt.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -266,6 +267,19 @@ std::vector<std::pair<qint32, QString>> ListenZeilen(const Variant& liste)
             zeilen.emplace_back(nummer(z.asArray().at(0)), textVon(z.asArray().at(1)));
     }
     return zeilen;
+}
+
+Variant EditorListe(const QString& klasse, const QString& ordnung)
+{
+    const platform::automation::ObjectRef o = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(klasse);
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(ordnung), Variant(true)});
+    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
+    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+    std::vector<Variant> zeilen {Variant()};
+    for (const auto& [nummer, eintrag] : ListenZeilen(liste))
+        zeilen.emplace_back(SafeArray::of({Variant(nummer), Variant(eintrag)}));
+    return SafeArray::of(zeilen);
 }
 
 bool LöschenFragen(const QString& text, const QString& titel)

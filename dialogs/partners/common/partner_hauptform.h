@@ -97,6 +97,10 @@ QString KlammerListe(const platform::automation::Variant& liste, bool quoten = t
 /// two-dimensional list is read the same way) as number and text.
 std::vector<std::pair<qint32, QString>> ListenZeilen(const platform::automation::Variant& liste);
 
+/// A class's selection list in the order `ordnung` as the channel editor takes it: rows from 1,
+/// each the record number and its text.
+platform::automation::Variant EditorListe(const QString& klasse, const QString& ordnung);
+
 /// The delete and discard prompts: Yes and No, No the default, the error icon. True for Yes.
 bool LöschenFragen(const QString& text, const QString& titel);
 

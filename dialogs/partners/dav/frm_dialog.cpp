@@ -107,20 +107,6 @@ void listeFüllen(platform::ui::ComboBox* box, const QString& klasse, const QStr
     }
 }
 
-/// A selection list as the channel editor takes it: rows from 1, each with the text in element 1.
-Variant editorListe(const QString& klasse, const QString& ordnung)
-{
-    const ObjectRef o = D::ServerObjektErzeugen(klasse);
-    platform::automation::callMethod(
-        o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(ordnung), Variant(true)});
-    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
-    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-    std::vector<Variant> zeilen {Variant()};
-    for (const auto& [nummer, eintrag] : partnerform::ListenZeilen(liste))
-        zeilen.emplace_back(SafeArray::of({Variant(nummer), Variant(eintrag)}));
-    return SafeArray::of(zeilen);
-}
-
 void eintragWählen(platform::ui::ComboBox* box, qint32 nummer)
 {
     box->setListIndex(box->ListCount() > 0 ? 0 : -1);
@@ -346,12 +332,8 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
     qint16 abbrechen = 0;
     V::DialogEntladen(abbrechen);
     cancel = abbrechen;
-    if (!cancel && m_kanäle) {
-        m_kanäle->FormAushängen();
-        m_kanäle->DialogBeenden();
-        platform::ui::Unload(m_kanäle);
-        m_kanäle = nullptr;
-    }
+    if (!cancel)
+        frmKommunikation::Schließen(m_kanäle);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -361,9 +343,7 @@ void frmDialog::ObjektDialogStarten()
     ui->comSecurityTyp->Clear();
     for (const QString& t : dav::SecurityTypTexte())
         ui->comSecurityTyp->AddItem(t);
-    m_kanäle = new frmKommunikation();
-    platform::ui::Load(m_kanäle);
-    m_kanäle->DialogStarten(QStringLiteral("DAV"));
+    m_kanäle = frmKommunikation::Öffnen(QStringLiteral("DAV"));
     ObjektReloadReferenzen();
     KALVORITesResponderLogin::Initialisieren(this);
     kalVORITesZertifikat::DialogStarten(this, true);
@@ -376,8 +356,8 @@ void frmDialog::ObjektReloadReferenzen()
     listeFüllen(ui->comService, QStringLiteral("Service"), QStringLiteral("<kein Service zugeordnet>"));
     listeFüllen(ui->comZeichenCode, QStringLiteral("Zeichencode"), QStringLiteral("<kein Zeichencode zugeordnet>"));
     if (m_kanäle)
-        m_kanäle->ReloadReferenzen(editorListe(QStringLiteral("Rechenzentrum"), QStringLiteral("IK")),
-            editorListe(QStringLiteral("DAV"), QStringLiteral("Kennung")),
+        m_kanäle->ReloadReferenzen(partnerform::EditorListe(QStringLiteral("Rechenzentrum"), QStringLiteral("IK")),
+            partnerform::EditorListe(QStringLiteral("DAV"), QStringLiteral("Kennung")),
             Variant(SafeArray::of({Variant::null()})));
 }
 

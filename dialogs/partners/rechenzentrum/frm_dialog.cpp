@@ -63,20 +63,6 @@ qint32 zahl(const Variant& v)
     }
 }
 
-/// A selection list as the channel editor takes it: rows from 1, each with the text in element 1.
-Variant editorListe(const QString& klasse, const QString& ordnung)
-{
-    const ObjectRef o = D::ServerObjektErzeugen(klasse);
-    platform::automation::callMethod(
-        o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(ordnung), Variant(true)});
-    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
-    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-    std::vector<Variant> zeilen {Variant()};
-    for (const auto& [nummer, eintrag] : partnerform::ListenZeilen(liste))
-        zeilen.emplace_back(SafeArray::of({Variant(nummer), Variant(eintrag)}));
-    return SafeArray::of(zeilen);
-}
-
 /// Rows of `RecordSetLesen` on a class: the first field of each row, as text.
 QStringList ersteFelder(const QString& klasse, const char* feld, const QString& bedingung)
 {
@@ -261,12 +247,8 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
     qint16 abbrechen = 0;
     V::DialogEntladen(abbrechen);
     cancel = abbrechen;
-    if (!cancel && m_kanäle) {
-        m_kanäle->FormAushängen();
-        m_kanäle->DialogBeenden();
-        platform::ui::Unload(m_kanäle);
-        m_kanäle = nullptr;
-    }
+    if (!cancel)
+        frmKommunikation::Schließen(m_kanäle);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -274,9 +256,7 @@ void frmDialog::ObjektDialogStarten()
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Rechenzentrum pflegen.htm"));
     D::VerweiseLesen = true;
     ui->txtVorgabe->setText(rechenzentrum::StartBedingung(D::StartParameter));
-    m_kanäle = new frmKommunikation();
-    platform::ui::Load(m_kanäle);
-    m_kanäle->DialogStarten(QStringLiteral("DAV"));
+    m_kanäle = frmKommunikation::Öffnen(QStringLiteral("DAV"));
     kalVORITesZertifikat::DialogStarten(this, false);
     kalVORITesZertifikat::SchlüsselDateiBestimmenSetzen([] {
         auto* wahl = kommunikation::frmDateiSuchen::geladen();
@@ -294,8 +274,8 @@ void frmDialog::ObjektDialogStarten()
 void frmDialog::ObjektReloadReferenzen()
 {
     if (m_kanäle)
-        m_kanäle->ReloadReferenzen(editorListe(QStringLiteral("Rechenzentrum"), QStringLiteral("IK")),
-            editorListe(QStringLiteral("DAV"), QStringLiteral("Kennung")),
+        m_kanäle->ReloadReferenzen(partnerform::EditorListe(QStringLiteral("Rechenzentrum"), QStringLiteral("IK")),
+            partnerform::EditorListe(QStringLiteral("DAV"), QStringLiteral("Kennung")),
             Variant(SafeArray::of({Variant::null()})));
 }
 

@@ -94,20 +94,6 @@ void listeFüllen(platform::ui::ComboBox* box, const QString& klasse, const QStr
     }
 }
 
-/// A selection list as the channel editor takes it: rows from 1, each with the text in element 1.
-Variant editorListe(const QString& klasse, const QString& ordnung)
-{
-    const ObjectRef o = D::ServerObjektErzeugen(klasse);
-    platform::automation::callMethod(
-        o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(ordnung), Variant(true)});
-    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
-    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-    std::vector<Variant> zeilen {Variant()};
-    for (const auto& [nummer, eintrag] : partnerform::ListenZeilen(liste))
-        zeilen.emplace_back(SafeArray::of({Variant(nummer), Variant(eintrag)}));
-    return SafeArray::of(zeilen);
-}
-
 void mitWarten(const std::function<void()>& f)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -255,12 +241,8 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
     qint16 abbrechen = 0;
     V::DialogEntladen(abbrechen);
     cancel = abbrechen;
-    if (!cancel && m_kanäle) {
-        m_kanäle->FormAushängen();
-        m_kanäle->DialogBeenden();
-        platform::ui::Unload(m_kanäle);
-        m_kanäle = nullptr;
-    }
+    if (!cancel)
+        frmKommunikation::Schließen(m_kanäle);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -270,9 +252,7 @@ void frmDialog::ObjektDialogStarten()
     ui->comSecurityTyp->Clear();
     for (const char* t : SecurityTexte)
         ui->comSecurityTyp->AddItem(QString::fromUtf8(t));
-    m_kanäle = new frmKommunikation();
-    platform::ui::Load(m_kanäle);
-    m_kanäle->DialogStarten(QStringLiteral("TC"));
+    m_kanäle = frmKommunikation::Öffnen(QStringLiteral("TC"));
     ObjektReloadReferenzen();
     KALVORITesResponderLogin::Initialisieren(this);
     kalVORITesZertifikat::DialogStarten(this, true);
@@ -288,8 +268,8 @@ void frmDialog::ObjektReloadReferenzen()
         QStringLiteral("<kein Zeichencode zugeordnet>"),
         QStringLiteral("Kennung"));
     if (m_kanäle)
-        m_kanäle->ReloadReferenzen(editorListe(QStringLiteral("Rechenzentrum"), QStringLiteral("IK")),
-            editorListe(QStringLiteral("Trustcenter"), QStringLiteral("Kennung")),
+        m_kanäle->ReloadReferenzen(partnerform::EditorListe(QStringLiteral("Rechenzentrum"), QStringLiteral("IK")),
+            partnerform::EditorListe(QStringLiteral("Trustcenter"), QStringLiteral("Kennung")),
             Variant(SafeArray::of({Variant::null()})));
 }
 
