@@ -33,18 +33,24 @@ public:
     }
 
     /// Prints the ratio of one benchmark's median to its reference's, with both times in the
-    /// unit the benchmarks report and the target ratio.
-    void verhältnis(
-        const char* unser, const char* bezug, const char* text, double ziel, const char* einheit = "ms") const
+    /// unit the benchmarks report (`stellen` significant digits) and the target ratio.
+    void verhältnis(const char* unser,
+        const char* bezug,
+        const char* text,
+        double ziel,
+        const char* einheit = "ms",
+        int stellen = 3) const
     {
         const auto a = medians.find(unser);
         const auto b = medians.find(bezug);
         if (a != medians.end() && b != medians.end() && b->second > 0)
-            std::printf("%s: %.2f (%.3g %s vs %.3g %s; target: at most %g)\n",
+            std::printf("%s: %.2f (%.*g %s vs %.*g %s; target: at most %g)\n",
                 text,
                 a->second / b->second,
+                stellen,
                 a->second,
                 einheit,
+                stellen,
                 b->second,
                 einheit,
                 ziel);

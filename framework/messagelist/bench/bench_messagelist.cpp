@@ -168,14 +168,8 @@ int main(int argc, char** argv)
     tessaro::bench::Vergleich v;
     v.aufräumen = [] { laufend.reset(); };
     v.bericht = [](tessaro::bench::MedianReporter& reporter) {
-        const double liste = reporter.medians["ListeFuellen"];
-        const double übersicht = reporter.medians["UebersichtsListe"];
-        if (übersicht > 0)
-            std::printf(
-                "message list 3,000 messages / ÜbersichtsListe alone: %.2f (%.4g ms vs %.4g ms; target: at most 3)\n",
-                liste / übersicht,
-                liste,
-                übersicht);
+        reporter.verhältnis(
+            "ListeFuellen", "UebersichtsListe", "message list 3,000 messages / ÜbersichtsListe alone", 3, "ms", 4);
     };
     return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

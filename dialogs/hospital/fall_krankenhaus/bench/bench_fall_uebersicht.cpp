@@ -202,15 +202,12 @@ int main(int argc, char** argv)
     tessaro::bench::Vergleich v;
     v.aufräumen = [] { laufend.reset(); };
     v.bericht = [](tessaro::bench::MedianReporter& reporter) {
-        const double form = reporter.medians["FallOeffnen"];
-        const double aufrufe = reporter.medians["StandInAufrufe"];
-        if (aufrufe > 0)
-            std::printf(
-                "case with 200 messages opened to its overview / its stand-in calls alone: %.2f (%.4g ms vs %.4g "
-                "ms; target: at most 3)\n",
-                form / aufrufe,
-                form,
-                aufrufe);
+        reporter.verhältnis("FallOeffnen",
+            "StandInAufrufe",
+            "case with 200 messages opened to its overview / its stand-in calls alone",
+            3,
+            "ms",
+            4);
     };
     return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

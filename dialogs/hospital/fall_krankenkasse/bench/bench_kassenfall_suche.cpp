@@ -119,14 +119,7 @@ int main(int argc, char** argv)
     tessaro::bench::Vergleich v;
     v.aufräumen = [] { laufend.reset(); };
     v.bericht = [](tessaro::bench::MedianReporter& reporter) {
-        const double suche = reporter.medians["Suche"];
-        const double abfrage = reporter.medians["StandInAbfrage"];
-        if (abfrage > 0)
-            std::printf(
-                "insurer case search / the stand-in's query alone: %.2f (%.4g ms vs %.4g ms; target: at most 2)\n",
-                suche / abfrage,
-                suche,
-                abfrage);
+        reporter.verhältnis("Suche", "StandInAbfrage", "insurer case search / the stand-in's query alone", 2, "ms", 4);
     };
     return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

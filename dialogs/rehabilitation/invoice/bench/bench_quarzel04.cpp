@@ -130,16 +130,10 @@ int main(int argc, char** argv)
     v.vorbereiten = [] { umgebung = std::make_unique<Umgebung>(); };
     v.aufräumen = [] { umgebung.reset(); };
     v.bericht = [](tessaro::bench::MedianReporter& reporter) {
-        const double a = reporter.medians["FormularFüllen"];
-        const double b = reporter.medians["NachrichtLesen"];
-        if (b > 0)
-            std::printf(
-                "Quarzel04 payment of 30 fee rows and 60 ENT rows read into the form / NachrichtLesen of it: %.2f "
-                "(%.3g ms vs "
-                "%.3g ms; target: at most 2)\n",
-                a / b,
-                a,
-                b);
+        reporter.verhältnis("FormularFüllen",
+            "NachrichtLesen",
+            "Quarzel04 payment of 30 fee rows and 60 ENT rows read into the form / NachrichtLesen of it",
+            2);
     };
     return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

@@ -145,14 +145,8 @@ int main(int argc, char** argv)
     tessaro::bench::Vergleich v;
     v.aufräumen = [] { laufend.reset(); };
     v.bericht = [](tessaro::bench::MedianReporter& reporter) {
-        const double listen = reporter.medians["Listen"];
-        const double abfragen = reporter.medians["StandInAbfragen"];
-        if (abfragen > 0)
-            std::printf("assignment lists / the stand-in's case and overview reads alone: %.2f (%.4g ms vs %.4g ms; "
-                        "target: at most 2)\n",
-                listen / abfragen,
-                listen,
-                abfragen);
+        reporter.verhältnis(
+            "Listen", "StandInAbfragen", "assignment lists / the stand-in's case and overview reads alone", 2, "ms", 4);
     };
     return tessaro::bench::VergleichAusführen(argc, argv, v);
 }
