@@ -3,12 +3,16 @@
 // user setting, search-next in combo boxes, the bracket list, the responder-login texts.
 #include "dialogs/partners/common/dauerauftrag_liste.h"
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "dialogs/partners/common/partner_steuerung.h"
 #include "dialogs/partners/common/responder_login.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/status_bar.h"
+
+#include <QSignalBlocker>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -188,4 +192,61 @@ TEST(ObjektWorte, MeldungsKopfAusDenWortenDesProgramms)
     for (const Fall& f : fälle)
         EXPECT_EQ(partnerform::MeldungsKopf(f.worte, QStringLiteral("  DAV Nord "), QStringLiteral(" abc12 ")),
             QString::fromUtf8(f.erwartet));
+}
+
+namespace
+{
+
+/// The controls the history and notes wiring reaches, on a host 600 wide.
+struct Rahmenform
+{
+    QWidget host;
+    QWidget* fraObjekt = new QWidget(&host);
+    QWidget* fraHistorie = new QWidget(&host);
+    QWidget* fraNotizen = new QWidget(&host);
+    platform::ui::Label* lblHistory = new platform::ui::Label(&host);
+    platform::ui::CommandButton* cmdHistorieSchließen = new platform::ui::CommandButton(&host);
+    platform::ui::CommandButton* cmdNotizen = new platform::ui::CommandButton(&host);
+    platform::ui::CommandButton* cmdNotizAbbrechen = new platform::ui::CommandButton(&host);
+    platform::ui::ListBox* lstHistorie = new platform::ui::ListBox(&host);
+    platform::ui::TextBox* txtVorgabe = new platform::ui::TextBox(&host);
+    Rahmenform()
+    {
+        host.resize(600, 400);
+        fraObjekt->setGeometry(10, 50, 580, 300);
+        fraHistorie->setGeometry(0, 0, 200, 100);
+        fraNotizen->setGeometry(0, 0, 300, 100);
+    }
+};
+
+} // namespace
+
+TEST(HistorieUndNotizen, RahmenLageUndSucheNachDemEintrag)
+{
+    for (const bool mittig : {false, true}) {
+        SCOPED_TRACE(mittig);
+        Rahmenform f;
+        int suchen = 0;
+        partnerform::HistorieUndNotizenVerbinden(&f.host, &f, {mittig, !mittig}, [&] { ++suchen; });
+        f.fraHistorie->setVisible(false);
+        f.fraNotizen->setVisible(false);
+        Q_EMIT f.lblHistory->Click();
+        EXPECT_FALSE(f.fraHistorie->isHidden());
+        EXPECT_EQ(f.fraHistorie->pos(), mittig ? QPoint(200, 50) : QPoint(0, 0));
+        Q_EMIT f.cmdNotizen->Click();
+        EXPECT_FALSE(f.fraNotizen->isHidden());
+        EXPECT_EQ(f.fraNotizen->pos(), mittig ? QPoint(0, 0) : QPoint(150, 50));
+        Q_EMIT f.cmdNotizAbbrechen->Click();
+        EXPECT_TRUE(f.fraNotizen->isHidden());
+        // A click on an entry searches its key and closes the frame.
+        f.lstHistorie->AddItem(QStringLiteral("101000015; AOK Messkasse"));
+        {
+            const QSignalBlocker still(f.lstHistorie);
+            f.lstHistorie->setListIndex(0);
+        }
+        Q_EMIT f.lstHistorie->Click();
+        EXPECT_TRUE(f.fraHistorie->isHidden());
+        EXPECT_EQ(f.txtVorgabe->Text(), QStringLiteral("101000015"));
+        EXPECT_EQ(suchen, 1);
+    }
 }
