@@ -5,6 +5,7 @@
 // rehabilitation-XML table from its first to its last page against the same check-box and text
 // updates done directly.
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/check_box.h"
@@ -171,23 +172,17 @@ void RehaXMLDirekt(benchmark::State& state)
 }
 BENCHMARK(RehaXMLDirekt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-using RatioReporter = tessaro::bench::MedianReporter;
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    gAufbau.reset();
-    benchmark::Shutdown();
-    reporter.verhältnis("FilterFuellen", "KaestenDirekt", "FilterFüllen / the 112 check boxes set directly", 3, "us");
-    reporter.verhältnis(
-        "RehaXMLBlaettern", "RehaXMLDirekt", "paging the XML table / the same updates directly", 2, "us");
-    return 0;
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] { gAufbau.reset(); };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        reporter.verhältnis(
+            "FilterFuellen", "KaestenDirekt", "FilterFüllen / the 112 check boxes set directly", 3, "us");
+        reporter.verhältnis(
+            "RehaXMLBlaettern", "RehaXMLDirekt", "paging the XML table / the same updates directly", 2, "us");
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

@@ -9,6 +9,7 @@
 // - filling the selection list comKennung (the platform's combo box with ItemData) with 10,000
 //   entries as the controller does, beside a plain QComboBox with addItem(text, data).
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/bench/laufender_server.h"
 #include "platform/server/server.h"
@@ -133,25 +134,20 @@ void QComboBoxFuellen(benchmark::State& state)
 }
 BENCHMARK(QComboBoxFuellen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-using RatioReporter = tessaro::bench::MedianReporter;
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    // The stand-in ends while the application that started it still exists.
-    laufend.reset();
-    benchmark::Shutdown();
-    reporter.verhältnis("TestdialogStarten", "FensterZeigen", "test dialog start / plain window", 3);
-    reporter.verhältnis("KennungFuellen", "QComboBoxFuellen", "comKennung 10,000 entries / QComboBox", 2);
-    reporter.verhältnis(
-        "KennungEinzelnFuellen", "QComboBoxFuellen", "comKennung 10,000 entries one by one / QComboBox", 2);
-    return 0;
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] {
+        // The stand-in ends while the application that started it still exists.
+        laufend.reset();
+    };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        reporter.verhältnis("TestdialogStarten", "FensterZeigen", "test dialog start / plain window", 3);
+        reporter.verhältnis("KennungFuellen", "QComboBoxFuellen", "comKennung 10,000 entries / QComboBox", 2);
+        reporter.verhältnis(
+            "KennungEinzelnFuellen", "QComboBoxFuellen", "comKennung 10,000 entries one by one / QComboBox", 2);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

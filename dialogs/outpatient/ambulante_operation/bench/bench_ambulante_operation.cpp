@@ -10,6 +10,7 @@
 #include "ui_frm_dialog.h"
 
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/outpatient/ambulante_operation/frm_dialog.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/bench/laufender_server.h"
@@ -160,37 +161,20 @@ void GridFüllen(benchmark::State& state)
 }
 BENCHMARK(GridFüllen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-using RatioReporter = tessaro::bench::MedianReporter;
-
-void verhältnis(const RatioReporter& r, const char* a, const char* b, const char* text, double ziel)
-{
-    const auto x = r.medians.find(a);
-    const auto y = r.medians.find(b);
-    if (x != r.medians.end() && y != r.medians.end() && y->second > 0)
-        std::printf("%s: %.2f (%.3g ms vs %.3g ms; target: at most %g)\n",
-            text,
-            x->second / y->second,
-            x->second,
-            y->second,
-            ziel);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    imProzess.reset();
-    laufend.reset();
-    benchmark::Shutdown();
-    verhältnis(
-        reporter, "AmboStarten", "FensterZeigen", "ambulante Operation start with 60 fee rows / plain window", 3);
-    verhältnis(reporter, "VersionWechseln", "GridFüllen", "version 11 -> 12 with 200 fee rows / filling the grid", 2);
-    return 0;
+    tessaro::bench::Vergleich v;
+    v.aufräumen = [] {
+        imProzess.reset();
+        laufend.reset();
+    };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        reporter.verhältnis(
+            "AmboStarten", "FensterZeigen", "ambulante Operation start with 60 fee rows / plain window", 3);
+        reporter.verhältnis(
+            "VersionWechseln", "GridFüllen", "version 11 -> 12 with 200 fee rows / filling the grid", 2);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }
