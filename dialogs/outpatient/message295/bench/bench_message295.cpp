@@ -5,6 +5,7 @@
 // the form (the read, the variant display and the filled grids and fields); the reference is
 // `NachrichtLesen` of the same message through the same server object.
 #include "bench/median_reporter.h"
+#include "bench/vergleich_lauf.h"
 #include "dialogs/outpatient/message295/formular_295.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -24,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace
 {
@@ -130,46 +132,42 @@ BENCHMARK(NachrichtLesen)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    QTemporaryDir ordner;
-    platform::server::ServerOptionen optionen;
-    optionen.datenOrdner = ordner.filePath(QStringLiteral("server"));
-    optionen.kennwortRunden = 1000;
-    platform::server::Server::starten(optionen);
-    D::ZustandZurücksetzen();
-    framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
-    framework::dialog::kalVORITesVorgabe::DruckerPrüfungSetzen([] { return false; });
-    framework::dialog::MeldungsFunktionSetzen(
-        [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
-    nummer = nachrichtAnlegen();
-    D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
-    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
-    // Every server class is the stand-in's own: no double of the tests.
-    messagetest::NachrichtenSitzung::doppelt = {};
-    framework::message::KALVORITesDialogNachricht::ZustandZurücksetzen();
-    messagetest::NachrichtenSitzung::registrieren(QStringLiteral("ADMIN"));
-    form = new m295::frmDialog295(m295::Art295::Einzelfallrechnung);
-    platform::ui::Load(form);
-
-    tessaro::bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto a = reporter.medians.find("FormularLesen");
-    const auto b = reporter.medians.find("NachrichtLesen");
-    if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
-        std::printf("single-case invoice of 200 grouped billing lines into the form / the stand-in's read: %.2f "
-                    "(%.3g ms vs %.3g ms; target: at most 2)\n",
-            a->second / b->second,
-            a->second,
-            b->second);
-    platform::ui::Unload(form);
-    framework::dialog::MeldungsFunktionSetzen({});
-    messagetest::NachrichtenSitzung::abmelden();
-    D::ZustandZurücksetzen();
-    platform::server::Server::beenden();
-    benchmark::Shutdown();
-    return 0;
+    static std::unique_ptr<QTemporaryDir> ordner;
+    tessaro::bench::Vergleich v;
+    v.vorbereiten = [] {
+        ordner = std::make_unique<QTemporaryDir>();
+        platform::server::ServerOptionen optionen;
+        optionen.datenOrdner = ordner->filePath(QStringLiteral("server"));
+        optionen.kennwortRunden = 1000;
+        platform::server::Server::starten(optionen);
+        D::ZustandZurücksetzen();
+        framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
+        framework::dialog::kalVORITesVorgabe::DruckerPrüfungSetzen([] { return false; });
+        framework::dialog::MeldungsFunktionSetzen(
+            [](const QString&, qint32, const QString&) { return framework::dialog::Antwort::OK; });
+        nummer = nachrichtAnlegen();
+        D::ProgrammName = QStringLiteral("Bench-") + QString::number(QCoreApplication::applicationPid());
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
+        // Every server class is the stand-in's own: no double of the tests.
+        messagetest::NachrichtenSitzung::doppelt = {};
+        framework::message::KALVORITesDialogNachricht::ZustandZurücksetzen();
+        messagetest::NachrichtenSitzung::registrieren(QStringLiteral("ADMIN"));
+        form = new m295::frmDialog295(m295::Art295::Einzelfallrechnung);
+        platform::ui::Load(form);
+    };
+    v.aufräumen = [] {
+        platform::ui::Unload(form);
+        framework::dialog::MeldungsFunktionSetzen({});
+        messagetest::NachrichtenSitzung::abmelden();
+        D::ZustandZurücksetzen();
+        platform::server::Server::beenden();
+        ordner.reset();
+    };
+    v.bericht = [](tessaro::bench::MedianReporter& reporter) {
+        reporter.verhältnis("FormularLesen",
+            "NachrichtLesen",
+            "single-case invoice of 200 grouped billing lines into the form / the stand-in's read",
+            2);
+    };
+    return tessaro::bench::VergleichAusführen(argc, argv, v);
 }
