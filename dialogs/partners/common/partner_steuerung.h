@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/partners/common/partner_hauptform.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
@@ -46,6 +48,29 @@ template <class Form, class U> void BefehleVerbinden(Form* form, U* ui)
     QObject::connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, form, [] { V::ÄnderungenVerwerfen(); });
     QObject::connect(ui->mnuAnleitung, &QAction::triggered, form, [] { V::HilfeAnzeigen(); });
     QObject::connect(ui->mnuInfo, &QAction::triggered, form, [] { V::InfoAnzeigen(); });
+}
+
+/// The selection list `comKennung`: a click shows its entry (`laden`) unless the program steps
+/// through the list itself (`ereignisseAktiv` off); Enter remembers the typed text and selects
+/// the next entry that contains it, Ctrl+W searches on with the remembered text, which `gemerkt`
+/// gives; `ikBox` as `TasteAuswerten` takes it.
+template <class Form, class U, class Gemerkt, class Laden>
+void AuswahlVerbinden(Form* form, U* ui, bool ikBox, bool& ereignisseAktiv, Gemerkt gemerkt, Laden laden)
+{
+    using platform::ui::ComboBox;
+    QObject::connect(ui->comKennung, &ComboBox::Click, form, [&ereignisseAktiv, laden] {
+        if (ereignisseAktiv)
+            laden();
+    });
+    QObject::connect(
+        ui->comKennung, &ComboBox::KeyPress, form, [ui, ikBox, &ereignisseAktiv, gemerkt, laden](int& taste) {
+            QString& text = gemerkt();
+            if (TasteAuswerten(taste, ui->comKennung->Text(), text, ikBox) != Weitersuche::Suchen)
+                return;
+            taste = 0;
+            if (AuswahlWeitersuchen(ui->comKennung, text, ereignisseAktiv))
+                laden();
+        });
 }
 
 /// Where the history and notes frames open: centred over the object frame, or where the form

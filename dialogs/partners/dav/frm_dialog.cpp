@@ -186,19 +186,14 @@ void frmDialog::verbinden()
         if (bFormLoad)
             suchen(false);
     });
-    connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] {
-        if (m_ereignisseAktiv)
-            comKennung_Click();
-    });
     // Search-next in the selection list: Enter remembers the text and searches, Ctrl+W goes on.
-    connect(ui->comKennung, &platform::ui::ComboBox::KeyPress, this, [this](int& taste) {
-        if (partnerform::TasteAuswerten(taste, ui->comKennung->Text(), m_suchText, false)
-            != partnerform::Weitersuche::Suchen)
-            return;
-        taste = 0;
-        if (partnerform::AuswahlWeitersuchen(ui->comKennung, m_suchText, m_ereignisseAktiv))
-            comKennung_Click();
-    });
+    partnerform::AuswahlVerbinden(
+        this,
+        ui.get(),
+        false,
+        m_ereignisseAktiv,
+        [this]() -> QString& { return m_suchText; },
+        [this] { comKennung_Click(); });
     connect(ui->cmdNeu, &CommandButton::Click, this, [this] {
         V::AktionAusführen();
         if (AuswertungAn() && ui->comKennung->Text().isEmpty())

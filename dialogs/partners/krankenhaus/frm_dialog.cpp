@@ -301,19 +301,13 @@ void frmDialog::verbinden()
     });
     partnerform::BefehleVerbinden(this, ui.get());
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
-    connect(ui->comKennung, &ComboBox::Click, this, [this] {
-        if (m_ereignisseAktiv)
-            comKennung_Click();
-    });
-    connect(ui->comKennung, &ComboBox::KeyPress, this, [this](int& taste) {
-        QString& gemerkt = m_suchTexte[ui->comKennung];
-        if (partnerform::TasteAuswerten(taste, ui->comKennung->Text(), gemerkt, false)
-            != partnerform::Weitersuche::Suchen)
-            return;
-        taste = 0;
-        if (partnerform::AuswahlWeitersuchen(ui->comKennung, gemerkt, m_ereignisseAktiv))
-            comKennung_Click();
-    });
+    partnerform::AuswahlVerbinden(
+        this,
+        ui.get(),
+        false,
+        m_ereignisseAktiv,
+        [this]() -> QString& { return m_suchTexte[ui->comKennung]; },
+        [this] { comKennung_Click(); });
     connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
         V::AktionNachSchlüssel(knopf->Key());

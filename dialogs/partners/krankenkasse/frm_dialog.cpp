@@ -355,20 +355,14 @@ void frmDialog::verbinden()
                 : QString());
         schnellsuche(13);
     });
-    connect(ui->comKennung, &ComboBox::Click, this, [this] {
-        if (m_ereignisseAktiv)
-            comKennung_Click();
-    });
     // Search-next in the selection list; a typed 9-digit IK selects its insurer.
-    connect(ui->comKennung, &ComboBox::KeyPress, this, [this](int& taste) {
-        QString& gemerkt = m_suchTexte[ui->comKennung];
-        if (partnerform::TasteAuswerten(taste, ui->comKennung->Text(), gemerkt, false)
-            != partnerform::Weitersuche::Suchen)
-            return;
-        taste = 0;
-        if (partnerform::AuswahlWeitersuchen(ui->comKennung, gemerkt, m_ereignisseAktiv))
-            comKennung_Click();
-    });
+    partnerform::AuswahlVerbinden(
+        this,
+        ui.get(),
+        false,
+        m_ereignisseAktiv,
+        [this]() -> QString& { return m_suchTexte[ui->comKennung]; },
+        [this] { comKennung_Click(); });
     connect(ui->comKennung, &ComboBox::Change, this, [this] {
         if (m_ereignisseAktiv && partnerform::IKEintragWählen(ui->comKennung, ui->comKennung->Text()))
             comKennung_Click();

@@ -114,18 +114,13 @@ void frmDialog::verbinden()
     });
     partnerform::BefehleVerbinden(this, ui.get());
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
-    connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] {
-        if (m_ereignisseAktiv)
-            comKennung_Click();
-    });
-    connect(ui->comKennung, &platform::ui::ComboBox::KeyPress, this, [this](int& taste) {
-        if (partnerform::TasteAuswerten(taste, ui->comKennung->Text(), m_suchText, true)
-            != partnerform::Weitersuche::Suchen)
-            return;
-        taste = 0;
-        if (partnerform::AuswahlWeitersuchen(ui->comKennung, m_suchText, m_ereignisseAktiv))
-            comKennung_Click();
-    });
+    partnerform::AuswahlVerbinden(
+        this,
+        ui.get(),
+        true,
+        m_ereignisseAktiv,
+        [this]() -> QString& { return m_suchText; },
+        [this] { comKennung_Click(); });
     connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
     connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
         V::AktionNachSchlüssel(knopf->Key());

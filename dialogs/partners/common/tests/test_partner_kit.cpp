@@ -250,3 +250,38 @@ TEST(HistorieUndNotizen, RahmenLageUndSucheNachDemEintrag)
         EXPECT_EQ(suchen, 1);
     }
 }
+
+TEST(Weitersuchen, AuswahllisteMitEnterUndStrgW)
+{
+    struct
+    {
+        platform::ui::ComboBox* comKennung = new platform::ui::ComboBox();
+    } f;
+    QWidget host;
+    f.comKennung->setParent(&host);
+    for (const char* t : {"000000002; ITSG PEM", "000000012; ITSG", "000000013; DKTIG"})
+        f.comKennung->AddItem(QString::fromUtf8(t));
+    bool aktiv = true;
+    QString gemerkt;
+    QStringList geladen;
+    partnerform::AuswahlVerbinden(
+        &host, &f, false, aktiv, [&]() -> QString& { return gemerkt; }, [&] { geladen << f.comKennung->Text(); });
+    f.comKennung->setText(QStringLiteral("itsg"));
+    int taste = 13;
+    Q_EMIT f.comKennung->KeyPress(taste);
+    EXPECT_EQ(taste, 0);
+    EXPECT_EQ(gemerkt, QStringLiteral("itsg"));
+    // Ctrl+W goes on with the remembered text.
+    taste = 23;
+    Q_EMIT f.comKennung->KeyPress(taste);
+    EXPECT_EQ(geladen, (QStringList {QStringLiteral("000000002; ITSG PEM"), QStringLiteral("000000012; ITSG")}));
+    // Another key is the box's own; a click loads only while the events are on.
+    taste = 'x';
+    Q_EMIT f.comKennung->KeyPress(taste);
+    EXPECT_EQ(taste, 'x');
+    aktiv = false;
+    Q_EMIT f.comKennung->Click();
+    aktiv = true;
+    Q_EMIT f.comKennung->Click();
+    EXPECT_EQ(geladen.size(), 3);
+}
