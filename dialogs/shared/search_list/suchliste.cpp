@@ -91,7 +91,9 @@ qint32 GrenzeAusEinstellung(const Variant& wert, qint32 vorgabe)
 
 Variant Einstellung(const QString& schlüssel, qint32 grenze)
 {
-    return Variant(SafeArray::of({Variant::missing(), Variant(schlüssel), Variant(grenze)}));
+    // Mended: (key, limit), so that element 1, which the restore reads, is the limit and a saved
+    // limit comes back instead of the default.
+    return Variant(SafeArray::of({Variant(schlüssel), Variant(grenze)}));
 }
 
 std::optional<QList<qint32>> MandantenNummern(const QString& berechtigung)

@@ -40,7 +40,7 @@ using platform::automation::Variant;
 /// The hit limit of a settings pair (settings key, limit): element 1 read as a number; 15 for
 /// nothing, a text that is no number, or a value of 0 or less.
 qint32 GrenzeAusEinstellung(const Variant& wert, qint32 vorgabe = 15);
-/// The settings pair as `AppIni` gives it: (Missing, key, limit).
+/// The settings pair as `AppIni` gives it: (key, limit).
 Variant Einstellung(const QString& schlüssel, qint32 grenze);
 
 /// The client numbers a `BerechtigungMandant` text allows: nothing for "ALL" (also ">ALL", any

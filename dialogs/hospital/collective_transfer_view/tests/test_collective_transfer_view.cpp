@@ -402,6 +402,12 @@ TEST_F(SamuListe, TreffergrenzeAusDerEinstellung)
         EXPECT_EQ(form->Nachrichtengrenze(), f.grenze);
         EXPECT_EQ(ui->mnuTrefferGrenze->text(), QStringLiteral("Nachrichtengrenze (%1)").arg(f.grenze));
     }
+    // What the form stores at its end comes back at its next start.
+    form->setAppIni(Variant(SafeArray::of({Variant::missing(), Variant(70)})));
+    const Variant gespeichert = form->AppIni();
+    form->setAppIni(Variant(SafeArray::of({Variant::missing(), Variant(20)})));
+    form->setAppIni(gespeichert);
+    EXPECT_EQ(form->Nachrichtengrenze(), 70);
 }
 
 } // namespace
