@@ -93,6 +93,7 @@ frmDialog::frmDialog(QWidget* parent)
     fälleBauen();
     abgleichBauen();
     druckBauen();
+    infoBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
     ui->cmbNachrichtengrenze->setListIndex(0);

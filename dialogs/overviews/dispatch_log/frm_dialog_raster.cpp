@@ -18,6 +18,7 @@
 #include "platform/ui/text_viewer.h"
 
 #include <QElapsedTimer>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -213,6 +214,9 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer());
     }
 
+    dateiSätzeLesen(zeileVon.values(), n);
+    ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer());
+
     const int fehler = m_spalten.FehlertextSpalte;
     const int status = m_verfahren->StatusSpalte;
     const int bearbeitung = m_spalten.BearbeitungsstatusSpalte;
@@ -279,6 +283,8 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                         && (vonText == QLatin1String("KK") || vonText == QLatin1String("BS")))
                         t = QStringLiteral("Empfangen/") + t;
                 }
+                // The partner files tell whether the message went out or came in.
+                t = dateiStatusÜberschreiben(nummer, t);
             } else if (k == bearbeitung && !text(v).isEmpty()) {
                 const QString b = text(v);
                 // The note texts are read only for the rows whose state shows them.
@@ -442,11 +448,14 @@ void frmDialog::zeileDetails(int zeile)
     ui->lblPrüfung_4->setCaption(QStringLiteral("Nr:") + QString::number(zeile));
     ui->lstFelder->Clear();
     platform::ui::Grid* g = ui->grdNachrichten;
+    dateienAnzeigen(zeile >= 1 && zeile < g->Rows() ? g->TextMatrix(zeile, g->Cols() - 1).toInt() : 0);
     if (zeile >= 1 && zeile < g->Rows())
         for (size_t i = 0; i < m_spalten.spalten.size(); ++i)
             ui->lstFelder->AddItem(
                 m_spalten.spalten[i].Überschrift + QStringLiteral("; ") + g->TextMatrix(zeile, int(i + 1)));
     GridBereit = true;
+    if (sstInfo && sstInfo->currentIndex() == 2)
+        FallAnsichtFüllen();
 }
 
 } // namespace versand
