@@ -404,6 +404,13 @@ void frmDialog::dateienAnzeigen(qint32 nummer)
             grdDateien->setTextMatrix(zeile, m, t);
         }
     }
+    // Each column as wide as its widest text.
+    for (int c = 0; c < grdDateien->Cols(); ++c) {
+        int breite = 0;
+        for (int r = 0; r < grdDateien->Rows(); ++r)
+            breite = std::max(breite, grdDateien->TextWidth(grdDateien->TextMatrix(r, c)));
+        grdDateien->setColWidth(c, breite + 120);
+    }
     if (zeile > 0)
         grdDateien->setRow(zeile);
 }
