@@ -14,6 +14,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -153,6 +154,13 @@ public:
     const platform::automation::Variant& FallAnsichtZeilen() const { return m_fallZeilen; }
     /// The case panel frmAuswahl2 at the pointer's position over the case grid.
     void FallmenüZeigen();
+    /// Group IK → name: the insurer groups, or the hospital groups in an insurer installation.
+    const QHash<QString, QString>& GruppenNamen() const { return m_gruppenNamen; }
+    /// Whether the insurer group's partner record names a data office in that column ("DAV302" …).
+    bool KassengruppeMitDAV(const QString& ik, const QString& spalte) const
+    {
+        return m_kassengruppeMitDAV.contains(ik + spalte);
+    }
     /// The printers offered on tab "Ausgabe", read once.
     void DruckerVorbereiten();
 
@@ -393,6 +401,10 @@ private:
     void abgleichBauen();
     void druckBauen();
     void infoBauen();
+    void gruppenLesen();
+    void gruppenNamenLesen();
+    /// The case grid, the file grid and the case panel as after the start.
+    void infoZurücksetzen();
     void infoTabGewählt(int index);
     /// Reads the transfer-file records of the fetched rows (two reads, one per file table).
     void dateiSätzeLesen(const QList<platform::automation::Variant>& zeilen, int n);
@@ -501,6 +513,8 @@ private:
     platform::automation::Variant m_fallZeilen;
     int m_fallAnsichtZeile = -1;
     bool m_druckerVorbereitet = false;
+    QHash<QString, QString> m_gruppenNamen;
+    QSet<QString> m_kassengruppeMitDAV; ///< group IK + data-office column
     QHash<QString, QString> m_dateiTabelle; ///< dispatch-unit type → its file table
     QString m_ausgabeDatei;
     int m_ausgabeAufrufe = 0;

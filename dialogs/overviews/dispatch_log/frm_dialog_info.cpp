@@ -233,6 +233,24 @@ void frmDialog::infoBauen()
     }));
 }
 
+void frmDialog::infoZurücksetzen()
+{
+    m_dateienJeNachricht.clear();
+    m_fallZeilen = Variant();
+    m_fallAnsichtZeile = -1;
+    grdFall->setRows(2);
+    for (int c = 0; c < grdFall->Cols(); ++c)
+        grdFall->setTextMatrix(1, c, QString());
+    scrFall->hide();
+    for (int i = 0; i < FallZeilen; ++i) {
+        shpNachricht[i]->hide();
+        lblNachrichtRichtung[i]->hide();
+    }
+    lblInfotext->setCaption(QString());
+    dateienAnzeigen(0);
+    frmAuswahl2->hide();
+}
+
 void frmDialog::infoTabGewählt(int index)
 {
     lblInfotext->setVisible(index == 2);

@@ -170,3 +170,31 @@ TEST_F(Versandprotokoll, AusgabeTabBereitetDruckerEinmalVor)
 }
 
 } // namespace
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+
+TEST_F(Versandprotokoll, GruppenNamenUndDatenannahmestellen)
+{
+    öffnen();
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"IK\", \"Name\" FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0"));
+    int gruppen = 0;
+    while (q.next()) {
+        ++gruppen;
+        EXPECT_EQ(form->GruppenNamen().value(q.value(0).toString()), q.value(1).toString());
+    }
+    ASSERT_GT(gruppen, 0);
+    EXPECT_EQ(form->GruppenNamen().size(), gruppen);
+    // A shown group whose partner record names a data office for §302 is marked so.
+    QSqlQuery p = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT P.\"IK\" FROM \"KommunikationsPartner\" P, \"KrankenkassenGruppe\" G WHERE G.\"IK\" = "
+                       "P.\"IK\" AND G.\"IsAnzeige\" = TRUE AND P.\"DAV302\" > 0"));
+    while (p.next())
+        EXPECT_TRUE(form->KassengruppeMitDAV(p.value(0).toString(), QStringLiteral("DAV302")));
+    EXPECT_FALSE(form->KassengruppeMitDAV(QStringLiteral("000000000"), QStringLiteral("DAV302")));
+}
+
+} // namespace
