@@ -173,6 +173,10 @@ void frmDialog::verbinden()
     connect(ui->cmdSuchen, &CommandButton::Click, this, [this] { cmdSuchen_Click(); });
     connect(ui->cmdDefault, &CommandButton::Click, this, [this] { ObjektInitialisieren(); });
     connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
+    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [] {
+        framework::dialog::kalVORITesDialog::DialogAufrufen(
+            QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Versendeprotokoll"));
+    });
     connect(ui->cmdHeute, &CommandButton::Click, this, [this] { ZeitraumSetzen(0); });
     connect(ui->cmdErweiterteSuche, &CommandButton::Click, this, [this] { erweiterteSucheSetzen(!m_erweitert); });
     connect(mnuWHERE, &QAction::triggered, this, [this] {

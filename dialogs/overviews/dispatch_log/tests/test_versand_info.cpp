@@ -197,4 +197,13 @@ TEST_F(Versandprotokoll, GruppenNamenUndDatenannahmestellen)
     EXPECT_FALSE(form->KassengruppeMitDAV(QStringLiteral("000000000"), QStringLiteral("DAV302")));
 }
 
+TEST_F(Versandprotokoll, WartungseintragMitDemDialognamen)
+{
+    öffnen();
+    ui->cmdWartungseintrag->click();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_FALSE(gestartet.empty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet.back().second, "Versendeprotokoll");
+}
+
 } // namespace
