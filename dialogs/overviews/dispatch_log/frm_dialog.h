@@ -144,6 +144,8 @@ public:
     platform::ui::Label* lblInfotext = nullptr;
     /// Tab "Ausgabe": the printer of the overview print and the outputs.
     platform::ui::ComboBox* cmbDrucker = nullptr;
+    /// The export folder of "Exportieren" (the working folder after the start).
+    platform::ui::Label* lblPfad = nullptr;
     /// The file records of a message (slots 1 … 11 of each; 9 is "DIP" or "DKP").
     QList<QStringList> DateienDerNachricht(qint32 nummer) const { return m_dateienJeNachricht.value(nummer); }
     /// Fills the case grid with the messages of the current row's hospital case.

@@ -6,6 +6,7 @@
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "framework/base/windows_pfade.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/listen.h"
@@ -165,6 +166,15 @@ void frmDialog::infoBauen()
     exportieren->setObjectName(QStringLiteral("cmdExportStarten"));
     exportieren->setCaption(QStringLiteral("Exportieren"));
     exportieren->setGeometry(312, 70, 236, 26);
+    // The export folder: the working folder of the installation.
+    auto* pfadText = new platform::ui::Label(ausgabe);
+    pfadText->setCaption(QStringLiteral("Exportordner:"));
+    pfadText->setGeometry(4, 40, 300, 16);
+    lblPfad = new platform::ui::Label(ausgabe);
+    lblPfad->setObjectName(QStringLiteral("lblPfad_0"));
+    lblPfad->setGeometry(4, 58, 300, 40);
+    lblPfad->setWordWrap(true);
+    lblPfad->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(drucken, &platform::ui::CommandButton::Click, this, [this] {
         ÜbersichtDrucken(cmbDrucker->ListIndex() > 0 ? cmbDrucker->Text() : QString());
     });
@@ -182,7 +192,9 @@ void frmDialog::infoBauen()
             Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
         }
     });
-    connect(exportieren, &platform::ui::CommandButton::Click, this, [this] { AngezeigteNachrichtenExportieren(); });
+    connect(exportieren, &platform::ui::CommandButton::Click, this, [this] {
+        AngezeigteNachrichtenExportieren(lblPfad->Caption());
+    });
 
     connect(sstInfo, &QTabWidget::currentChanged, this, [this](int index) { infoTabGewählt(index); });
     connect(grdFall, &platform::ui::Grid::Click, this, [this] {
@@ -248,6 +260,7 @@ void frmDialog::infoZurücksetzen()
     }
     lblInfotext->setCaption(QString());
     dateienAnzeigen(0);
+    lblPfad->setCaption(framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
     frmAuswahl2->hide();
 }
 

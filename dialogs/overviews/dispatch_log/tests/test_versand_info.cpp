@@ -3,6 +3,7 @@
 // case panel, and the printer choice of the outputs.
 #include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "framework/base/windows_pfade.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/ui/combo_box.h"
@@ -154,6 +155,7 @@ TEST_F(Versandprotokoll, AusgabeTabBereitetDruckerEinmalVor)
     form->sstInfo->setCurrentIndex(3);
     EXPECT_FALSE(knopf->isHidden());
     EXPECT_GE(form->cmbDrucker->ListCount(), 2);
+    EXPECT_EQ(form->lblPfad->Caption(), framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
     bild(QStringLiteral("dispatch_log_ausgabe_tab"));
     // The print goes to the printer chosen in the combo.
     int etage = -1;
