@@ -18,6 +18,7 @@
 #include "platform/ui/text_viewer.h"
 
 #include <QElapsedTimer>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -362,6 +363,9 @@ void frmDialog::zeilenMarkieren()
     platform::ui::Grid* g = ui->grdNachrichten;
     const int status = m_verfahren ? m_verfahren->StatusSpalte : 0;
     const int von = m_verfahren ? m_verfahren->VonSpalte : 0;
+    // The current cell only carries the colour: its moves are no row changes of the user.
+    const int zeile = g->Row(), spalte = g->Col();
+    const QSignalBlocker ruhig(g);
     for (int r = 1; r < g->Rows(); ++r) {
         const Variant& roh = m_zeilenwerte.value(r - 1);
         const QString s = text(element(roh, status)).left(1);
@@ -381,6 +385,10 @@ void frmDialog::zeilenMarkieren()
         if (!nr.startsWith(QStringLiteral("→")) && !nr.startsWith(QStringLiteral("←")))
             g->setTextMatrix(
                 r, 0, richtung + nr + (m_notizen.value(r - 1).toInt() > 0 ? QStringLiteral(" ✎") : QString()));
+    }
+    if (zeile < g->Rows() && spalte < g->Cols()) {
+        g->setRow(zeile);
+        g->setCol(spalte);
     }
 }
 
