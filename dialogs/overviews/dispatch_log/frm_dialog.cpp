@@ -93,6 +93,7 @@ frmDialog::frmDialog(QWidget* parent)
     fälleBauen();
     abgleichBauen();
     druckBauen();
+    infoBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
     ui->cmbNachrichtengrenze->setListIndex(0);
@@ -172,6 +173,10 @@ void frmDialog::verbinden()
     connect(ui->cmdSuchen, &CommandButton::Click, this, [this] { cmdSuchen_Click(); });
     connect(ui->cmdDefault, &CommandButton::Click, this, [this] { ObjektInitialisieren(); });
     connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
+    connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [] {
+        framework::dialog::kalVORITesDialog::DialogAufrufen(
+            QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Versendeprotokoll"));
+    });
     connect(ui->cmdHeute, &CommandButton::Click, this, [this] { ZeitraumSetzen(0); });
     connect(ui->cmdErweiterteSuche, &CommandButton::Click, this, [this] { erweiterteSucheSetzen(!m_erweitert); });
     connect(mnuWHERE, &QAction::triggered, this, [this] {
@@ -496,6 +501,7 @@ void frmDialog::ObjektInitialisieren()
     erweiterteSucheSetzen(false);
 
     vorsystemeFüllen();
+    gruppenLesen();
 
     // Users and rights.
     const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
@@ -637,9 +643,64 @@ void frmDialog::ObjektInitialisieren()
              ui->chkBearbeiteteNachrichten_2,
              ui->chkNurLetzte})
         c->setValue(0);
+    infoZurücksetzen();
     ZeitraumSetzen(7);
     kassengruppenFüllen();
     startParameterAuswerten();
+}
+
+void frmDialog::gruppenLesen()
+{
+    m_gruppenNamen.clear();
+    m_kassengruppeMitDAV.clear();
+    try {
+        gruppenNamenLesen();
+    } catch (const platform::automation::AutomationError&) {
+        // A user who may not read the groups sees their IKs without names, as the group list
+        // offers them not at all.
+    }
+}
+
+void frmDialog::gruppenNamenLesen()
+{
+    const bool kassenSicht = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
+    for (const Variant& z :
+        datensätze(kassenSicht ? QStringLiteral("KrankenhausGruppe") : QStringLiteral("KrankenkassenGruppe"),
+            feldliste({"IK", "Name"}),
+            QStringLiteral("WHERE Nummer > 0")))
+        m_gruppenNamen.insert(text(element(z, 1)), text(element(z, 2)));
+    if (kassenSicht)
+        return;
+    static const char* const spalten[] = {"DAV",
+        "DAV105",
+        "DAV21",
+        "DAV295",
+        "DAV300",
+        "DAV3014",
+        "DAV3014XML",
+        "DAV302",
+        "DAVASV",
+        "DAVDALE",
+        "DAVEDIKUR",
+        "DAVL4L5",
+        "DAVLDT",
+        "DAVPKV",
+        "DAVQS",
+        "DAVDICM"};
+    std::vector<Variant> felder {Variant(QStringLiteral("IK"))};
+    for (const char* s : spalten)
+        felder.emplace_back(QString::fromUtf8(s));
+    for (const Variant& z : datensätze(QStringLiteral("KommunikationsPartner"),
+             Variant(SafeArray::of(std::move(felder), 1)),
+             QStringLiteral("WHERE EXISTS (Select * FROM KrankenkassenGruppe KKG WHERE KKG.IK = "
+                            "Kommunikationspartner.IK AND KKG.IsAnzeige)"))) {
+        const QString ik = text(element(z, 1));
+        for (qint32 i = 0; i < qint32(std::size(spalten)); ++i) {
+            const Variant v = element(z, i + 2);
+            if (!v.isNull() && !v.isEmpty() && zahlVon(v) > 0)
+                m_kassengruppeMitDAV.insert(ik + QString::fromUtf8(spalten[i]));
+        }
+    }
 }
 
 void frmDialog::vorsystemeFüllen()

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -21,6 +22,7 @@
 
 class QAction;
 class QMenu;
+class QTabWidget;
 
 namespace platform::ui
 {
@@ -33,6 +35,8 @@ class Label;
 class OptionButton;
 class ProgressBar;
 class RichTextBox;
+class ScrollBar;
+class Shape;
 class TextBox;
 } // namespace platform::ui
 
@@ -126,6 +130,41 @@ public:
     void lblAuswahl_Click(int index);
     platform::ui::Frame* frmAuswahl = nullptr;
     platform::ui::Frame* frmAuswahl2 = nullptr;
+
+    // Tabs below the grid (frm_dialog_info.cpp).
+    /// The tab control sstInfo: "Info" (0), "Dateien" (1), "Fall" (2), "Ausgabe" (3).
+    QTabWidget* sstInfo = nullptr;
+    /// Tab "Dateien": the transfer files of the clicked row.
+    platform::ui::Grid* grdDateien = nullptr;
+    /// Tab "Fall": every message of the clicked row's hospital case.
+    platform::ui::Grid* grdFall = nullptr;
+    platform::ui::ScrollBar* scrFall = nullptr;
+    platform::ui::Shape* shpNachricht[5] = {};
+    platform::ui::Label* lblNachrichtRichtung[5] = {};
+    platform::ui::Label* lblInfotext = nullptr;
+    /// Tab "Ausgabe": the printer of the overview print and the outputs.
+    platform::ui::ComboBox* cmbDrucker = nullptr;
+    /// The export folder of "Exportieren" (the working folder after the start).
+    platform::ui::Label* lblPfad = nullptr;
+    /// The file records of a message (slots 1 … 11 of each; 9 is "DIP" or "DKP").
+    QList<QStringList> DateienDerNachricht(qint32 nummer) const { return m_dateienJeNachricht.value(nummer); }
+    /// Fills the case grid with the messages of the current row's hospital case.
+    void FallAnsichtFüllen();
+    /// The lights and arrows beside the case grid's rows from its top row on.
+    void FallAnsichtMarkierungen();
+    /// The row records of the case grid (element 17: message number).
+    const platform::automation::Variant& FallAnsichtZeilen() const { return m_fallZeilen; }
+    /// The case panel frmAuswahl2 at the pointer's position over the case grid.
+    void FallmenüZeigen();
+    /// Group IK → name: the insurer groups, or the hospital groups in an insurer installation.
+    const QHash<QString, QString>& GruppenNamen() const { return m_gruppenNamen; }
+    /// Whether the insurer group's partner record names a data office in that column ("DAV302" …).
+    bool KassengruppeMitDAV(const QString& ik, const QString& spalte) const
+    {
+        return m_kassengruppeMitDAV.contains(ik + spalte);
+    }
+    /// The printers offered on tab "Ausgabe", read once.
+    void DruckerVorbereiten();
 
     // Note frame (frm_dialog_notiz.cpp).
     /// "Nachricht Hinweis": the frame frmBearbeitungsStatus with the message's processing
@@ -363,6 +402,19 @@ private:
     void fälleBauen();
     void abgleichBauen();
     void druckBauen();
+    void infoBauen();
+    void gruppenLesen();
+    void gruppenNamenLesen();
+    /// The case grid, the file grid and the case panel as after the start.
+    void infoZurücksetzen();
+    void infoTabGewählt(int index);
+    /// Reads the transfer-file records of the fetched rows (two reads, one per file table).
+    void dateiSätzeLesen(const QList<platform::automation::Variant>& zeilen, int n);
+    /// The message-status cell as the message's partner files override it.
+    QString dateiStatusÜberschreiben(qint32 nummer, const QString& zelle) const;
+    void dateienAnzeigen(qint32 nummer);
+    void fallAuswahlClick(int index);
+    qint32 fallNachricht() const;
     int m_vorigeZeile = 0, m_aktuelleZeile = 0;
     QList<KopierEintrag> m_kopierListe;
     qint32 m_kopierSeitenAnfang = 1;
@@ -459,6 +511,13 @@ private:
     QList<GebundenerText> m_gebundeneTexte;
     bool m_versandSpaltenAngezeigt = false; ///< the dispatch-time columns are in the grid
     QPointer<Storno> m_storno;
+    QHash<qint32, QList<QStringList>> m_dateienJeNachricht; ///< message number → its file records
+    platform::automation::Variant m_fallZeilen;
+    int m_fallAnsichtZeile = -1;
+    bool m_druckerVorbereitet = false;
+    QHash<QString, QString> m_gruppenNamen;
+    QSet<QString> m_kassengruppeMitDAV; ///< group IK + data-office column
+    QHash<QString, QString> m_dateiTabelle; ///< dispatch-unit type → its file table
     QString m_ausgabeDatei;
     int m_ausgabeAufrufe = 0;
 };

@@ -290,7 +290,8 @@ bool frmDialog::abgrenzen(int index, qint32 nummer, const Variant& zeile)
                 N::GruppenAbgrenzAuftragSchreiben(ik, test, ip, Variant::missing(), false);
             else
                 continue;
-            const QString name = N::IKName(ik);
+            // The insurer groups are named as read at the start, the hospital groups as known now.
+            const QString name = kassen ? m_gruppenNamen.value(ik) : N::IKName(ik);
             if (kassen || !name.trimmed().isEmpty())
                 zusammenfassung += QStringLiteral("     ") + ik + QLatin1Char(' ') + name + CRLF;
         }

@@ -18,6 +18,8 @@
 #include "platform/ui/text_viewer.h"
 
 #include <QElapsedTimer>
+#include <QSignalBlocker>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -213,6 +215,9 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer());
     }
 
+    dateiSätzeLesen(zeileVon.values(), n);
+    ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer());
+
     const int fehler = m_spalten.FehlertextSpalte;
     const int status = m_verfahren->StatusSpalte;
     const int bearbeitung = m_spalten.BearbeitungsstatusSpalte;
@@ -279,6 +284,8 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                         && (vonText == QLatin1String("KK") || vonText == QLatin1String("BS")))
                         t = QStringLiteral("Empfangen/") + t;
                 }
+                // The partner files tell whether the message went out or came in.
+                t = dateiStatusÜberschreiben(nummer, t);
             } else if (k == bearbeitung && !text(v).isEmpty()) {
                 const QString b = text(v);
                 // The note texts are read only for the rows whose state shows them.
@@ -356,6 +363,9 @@ void frmDialog::zeilenMarkieren()
     platform::ui::Grid* g = ui->grdNachrichten;
     const int status = m_verfahren ? m_verfahren->StatusSpalte : 0;
     const int von = m_verfahren ? m_verfahren->VonSpalte : 0;
+    // The current cell only carries the colour: its moves are no row changes of the user.
+    const int zeile = g->Row(), spalte = g->Col();
+    const QSignalBlocker ruhig(g);
     for (int r = 1; r < g->Rows(); ++r) {
         const Variant& roh = m_zeilenwerte.value(r - 1);
         const QString s = text(element(roh, status)).left(1);
@@ -375,6 +385,10 @@ void frmDialog::zeilenMarkieren()
         if (!nr.startsWith(QStringLiteral("→")) && !nr.startsWith(QStringLiteral("←")))
             g->setTextMatrix(
                 r, 0, richtung + nr + (m_notizen.value(r - 1).toInt() > 0 ? QStringLiteral(" ✎") : QString()));
+    }
+    if (zeile < g->Rows() && spalte < g->Cols()) {
+        g->setRow(zeile);
+        g->setCol(spalte);
     }
 }
 
@@ -442,11 +456,14 @@ void frmDialog::zeileDetails(int zeile)
     ui->lblPrüfung_4->setCaption(QStringLiteral("Nr:") + QString::number(zeile));
     ui->lstFelder->Clear();
     platform::ui::Grid* g = ui->grdNachrichten;
+    dateienAnzeigen(zeile >= 1 && zeile < g->Rows() ? g->TextMatrix(zeile, g->Cols() - 1).toInt() : 0);
     if (zeile >= 1 && zeile < g->Rows())
         for (size_t i = 0; i < m_spalten.spalten.size(); ++i)
             ui->lstFelder->AddItem(
                 m_spalten.spalten[i].Überschrift + QStringLiteral("; ") + g->TextMatrix(zeile, int(i + 1)));
     GridBereit = true;
+    if (sstInfo && sstInfo->currentIndex() == 2)
+        FallAnsichtFüllen();
 }
 
 } // namespace versand

@@ -195,6 +195,15 @@ void frmDialog::lblAuswahl_Click(int index)
             zeilenmenüSchließen();
             NachrichtHinweisÖffnen(nummer);
             return;
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 14:
+        case 15:
+            // The case panel acts on the case grid's row.
+            fallAuswahlClick(index);
+            return;
         case 12:
         case 16: {
             const int spalte = g->Col();

@@ -1,0 +1,599 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tabs below the dispatch log's grid: the clicked row's fields ("Info"), its transfer files
+// ("Dateien"), the messages of its hospital case with their lights and the case panel ("Fall"),
+// and the outputs with the printer choice ("Ausgabe").
+#include "ui_frm_dialog.h"
+
+#include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "framework/base/windows_pfade.h"
+#include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/listen.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_liste.h"
+#include "framework/messagelist/printer_dialog.h"
+#include "platform/print/printers.h"
+#include "platform/ui/colors.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/maus_filter.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
+
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace versand
+{
+
+namespace N = framework::messagelist::kalVORITesDialogNachrichten;
+using platform::automation::AutomationError;
+
+namespace
+{
+
+constexpr int FallZeilen = 5;
+
+Variant feldLesen(const QString& klasse, const QString& feld, qint32 nummer)
+{
+    return platform::automation::callMethod(D::ServerObjektErzeugen(klasse, Variant(true)),
+        QStringLiteral("FeldLesen"),
+        {Variant(feld), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer))});
+}
+
+QString datensatzText(const Variant& v)
+{
+    if (v.isNull() || v.isEmpty() || v.isArray())
+        return {};
+    try {
+        return text(v);
+    } catch (const AutomationError&) {
+        return {};
+    }
+}
+
+/// A colour of the message list's row record; an empty one stands for the button face.
+platform::ui::OleColor farbe(const Variant& v)
+{
+    if (v.isNull() || v.isEmpty() || text(v).isEmpty())
+        return platform::ui::SystemColor::ButtonFace;
+    return platform::ui::OleColor(zahlVon(v));
+}
+
+} // namespace
+
+void frmDialog::infoBauen()
+{
+    QWidget* rahmen = ui->grdNachrichten->parentWidget();
+    // The grid gives up rows to the tabs, which take the place of the field list.
+    ui->grdNachrichten->resize(ui->grdNachrichten->width(), 146);
+    sstInfo = new QTabWidget(rahmen);
+    sstInfo->setObjectName(QStringLiteral("sstInfo"));
+    sstInfo->setGeometry(6, 164, 560, 148);
+    auto* info = new QWidget;
+    auto* dateien = new QWidget;
+    auto* fall = new QWidget;
+    auto* ausgabe = new QWidget;
+    sstInfo->addTab(info, QStringLiteral("Info"));
+    sstInfo->addTab(dateien, QStringLiteral("Dateien"));
+    sstInfo->addTab(fall, QStringLiteral("Fall"));
+    sstInfo->addTab(ausgabe, QStringLiteral("Ausgabe"));
+    const QSize seite(552, 148 - sstInfo->tabBar()->sizeHint().height() - 6);
+
+    ui->lstFelder->setParent(info);
+    ui->lstFelder->setGeometry(0, 0, seite.width(), seite.height());
+    ui->txtSelect->setParent(info);
+    ui->txtSelect->setGeometry(0, 0, seite.width(), 50);
+    ui->txtWhere->setParent(info);
+    ui->txtWhere->setGeometry(0, 52, seite.width(), 50);
+    ui->lblPrüfung_4->move(572, 166);
+    for (int i = 0; i < 2; ++i)
+        if (optPrüfen[i])
+            optPrüfen[i]->move(572, 186 + 18 * i);
+
+    grdDateien = new platform::ui::Grid(dateien);
+    grdDateien->setObjectName(QStringLiteral("grdDateien"));
+    grdDateien->setGeometry(0, 0, seite.width(), seite.height());
+    grdDateien->setFixedCols(1);
+    grdDateien->setCols(10);
+    grdDateien->setRows(2);
+    grdDateien->setFixedRows(1);
+    int c = 0;
+    for (const char* kopf :
+        {"Nr.", "DateiNr.", "Dateiname", "Richtung", "Status", "Übertragung", "ReferenzNr.", "Absender", "Empfänger"})
+        grdDateien->setTextMatrix(0, c++, QString::fromUtf8(kopf));
+    grdDateien->setTextMatrix(0, 9, QStringLiteral("Datei Typ"));
+
+    // The case grid with a light and a direction arrow beside each of its first rows.
+    grdFall = new platform::ui::Grid(fall);
+    grdFall->setObjectName(QStringLiteral("grdFall"));
+    grdFall->setGeometry(40, 0, seite.width() - 58, seite.height());
+    grdFall->setScrollBars(1); // rows scroll by the bar beside the lights
+    grdFall->setRows(2);
+    grdFall->setCols(11);
+    grdFall->setFixedRows(1);
+    grdFall->setFixedCols(1);
+    c = 1;
+    for (const char* kopf :
+        {"Kostenträger", "angelegt/verändert", "Typ", "LfdNr", "VKZ", "Status", "Test", "Von", "Nach", "  Info"})
+        grdFall->setTextMatrix(0, c++, QString::fromUtf8(kopf));
+    scrFall = new platform::ui::ScrollBar(fall);
+    scrFall->setObjectName(QStringLiteral("scrFall"));
+    scrFall->setOrientation(1);
+    scrFall->setGeometry(seite.width() - 16, 0, 16, seite.height());
+    scrFall->hide();
+    const int höhe = 18;
+    for (int i = 0; i < FallZeilen; ++i) {
+        shpNachricht[i] = new platform::ui::Shape(fall);
+        shpNachricht[i]->setObjectName(QStringLiteral("shpNachricht_") + QString::number(i));
+        shpNachricht[i]->setShape(3);
+        shpNachricht[i]->setFillStyle(0);
+        shpNachricht[i]->setGeometry(2, höhe * (i + 1) + 3, 12, 12);
+        shpNachricht[i]->hide();
+        lblNachrichtRichtung[i] = new platform::ui::Label(fall);
+        lblNachrichtRichtung[i]->setObjectName(QStringLiteral("lblNachrichtRichtung_") + QString::number(i));
+        lblNachrichtRichtung[i]->setGeometry(16, höhe * (i + 1), 22, höhe);
+        lblNachrichtRichtung[i]->hide();
+    }
+    // The clicked case row's info text, beside the tabs while "Fall" is open.
+    lblInfotext = new platform::ui::Label(rahmen);
+    lblInfotext->setObjectName(QStringLiteral("lblInfotext"));
+    lblInfotext->setGeometry(572, 226, 206, 84);
+    lblInfotext->setWordWrap(true);
+    lblInfotext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblInfotext->hide();
+
+    cmbDrucker = new platform::ui::ComboBox(ausgabe);
+    cmbDrucker->setObjectName(QStringLiteral("cmbDrucker"));
+    cmbDrucker->setGeometry(4, 8, 300, 22);
+    auto* drucken = new platform::ui::CommandButton(ausgabe);
+    drucken->setObjectName(QStringLiteral("cmdÜbersichtDrucken"));
+    drucken->setCaption(QStringLiteral("Übersicht drucken"));
+    drucken->setGeometry(312, 6, 236, 26);
+    drucken->hide();
+    auto* formulare = new platform::ui::CommandButton(ausgabe);
+    formulare->setObjectName(QStringLiteral("cmdNachrichtenFormulare"));
+    formulare->setCaption(QStringLiteral("Nachrichtenformulare drucken"));
+    formulare->setGeometry(312, 38, 236, 26);
+    auto* exportieren = new platform::ui::CommandButton(ausgabe);
+    exportieren->setObjectName(QStringLiteral("cmdExportStarten"));
+    exportieren->setCaption(QStringLiteral("Exportieren"));
+    exportieren->setGeometry(312, 70, 236, 26);
+    // The export folder: the working folder of the installation.
+    auto* pfadText = new platform::ui::Label(ausgabe);
+    pfadText->setCaption(QStringLiteral("Exportordner:"));
+    pfadText->setGeometry(4, 40, 300, 16);
+    lblPfad = new platform::ui::Label(ausgabe);
+    lblPfad->setObjectName(QStringLiteral("lblPfad_0"));
+    lblPfad->setGeometry(4, 58, 300, 40);
+    lblPfad->setWordWrap(true);
+    lblPfad->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(drucken, &platform::ui::CommandButton::Click, this, [this] {
+        ÜbersichtDrucken(cmbDrucker->ListIndex() > 0 ? cmbDrucker->Text() : QString());
+    });
+    connect(formulare, &platform::ui::CommandButton::Click, this, [this] {
+        if (m_suchergebnis.isEmpty())
+            return;
+        std::vector<Variant> liste {Variant(SafeArray::of({Variant(windowTitle())}))};
+        for (qint32 i = m_anzeigeVon; i <= m_anzeigeBis && i <= m_suchergebnis.size(); ++i)
+            liste.emplace_back(m_suchergebnis.value(i - 1));
+        try {
+            platform::automation::callMethod(D::Sitzung,
+                QStringLiteral("DokumentAusgabe"),
+                {Variant(QStringLiteral("Nachrichtenformulare")), Variant(SafeArray::of(std::move(liste)))});
+        } catch (const AutomationError& fehler) {
+            Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
+        }
+    });
+    connect(exportieren, &platform::ui::CommandButton::Click, this, [this] {
+        AngezeigteNachrichtenExportieren(lblPfad->Caption());
+    });
+
+    connect(sstInfo, &QTabWidget::currentChanged, this, [this](int index) { infoTabGewählt(index); });
+    connect(grdFall, &platform::ui::Grid::Click, this, [this] {
+        lblInfotext->setCaption(QStringLiteral("Nr: ") + QString::number(grdFall->Row()) + QStringLiteral(" -> ")
+            + grdFall->TextMatrix(grdFall->Row(), 7));
+    });
+    connect(grdFall, &platform::ui::Grid::DblClick, this, [this] {
+        if (!EreignisseAktiv)
+            return;
+        const QString typ = grdFall->TextMatrix(grdFall->Row(), 4);
+        const qsizetype trenner = typ.indexOf(QStringLiteral("; "));
+        if (trenner < 0)
+            return;
+        const QString schlüssel = typ.left(trenner);
+        if (schlüssel.toUpper().startsWith(QLatin1String("QDEK"))) {
+            Meldung(QStringLiteral("Bitte benutzen Sie für die Bearbeitung von QS-Nachrichten den QS-Client"),
+                Knöpfe::NurOK);
+            return;
+        }
+        try {
+            framework::dialog::kalVORITesDialog::DialogAufrufen(
+                schlüssel, 0, QStringLiteral("-P:-N") + QString::number(fallNachricht()));
+        } catch (const AutomationError& fehler) {
+            Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
+        }
+    });
+    connect(scrFall, &platform::ui::ScrollBar::Change, this, [this] {
+        if (!EreignisseAktiv)
+            return;
+        grdFall->setTopRow(scrFall->Value());
+        FallAnsichtMarkierungen();
+    });
+    grdFall->installEventFilter(new platform::ui::MausFilter(grdFall, [this](QMouseEvent* e) {
+        if (e->type() != QEvent::MouseButtonPress || e->button() != Qt::RightButton || !EreignisseAktiv)
+            return;
+        // The row under the pointer; below the last row or on the header row, row 1.
+        const int y = int(e->position().y()) * 15;
+        int zeile = 1;
+        for (int r = std::max(1, grdFall->TopRow()); r < grdFall->Rows(); ++r)
+            if (grdFall->RowIsVisible(r) && grdFall->RowPos(r) <= y && y < grdFall->RowPos(r) + grdFall->RowHeight(r)) {
+                zeile = r;
+                break;
+            }
+        grdFall->setRow(zeile);
+        grdFall->setSelStartRow(zeile);
+        grdFall->setSelEndRow(zeile);
+        FallmenüZeigen();
+    }));
+}
+
+void frmDialog::infoZurücksetzen()
+{
+    m_dateienJeNachricht.clear();
+    m_fallZeilen = Variant();
+    m_fallAnsichtZeile = -1;
+    grdFall->setRows(2);
+    for (int c = 0; c < grdFall->Cols(); ++c)
+        grdFall->setTextMatrix(1, c, QString());
+    scrFall->hide();
+    for (int i = 0; i < FallZeilen; ++i) {
+        shpNachricht[i]->hide();
+        lblNachrichtRichtung[i]->hide();
+    }
+    lblInfotext->setCaption(QString());
+    dateienAnzeigen(0);
+    lblPfad->setCaption(framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
+    frmAuswahl2->hide();
+}
+
+void frmDialog::infoTabGewählt(int index)
+{
+    lblInfotext->setVisible(index == 2);
+    if (index == 2 && !m_zeilenwerte.isEmpty())
+        FallAnsichtFüllen();
+    else if (index == 3 && !m_druckerVorbereitet)
+        DruckerVorbereiten();
+}
+
+void frmDialog::DruckerVorbereiten()
+{
+    m_druckerVorbereitet = true;
+    auto* knopf = findChild<platform::ui::CommandButton*>(QStringLiteral("cmdÜbersichtDrucken"));
+    try {
+        if (platform::print::Printers().isEmpty())
+            throw AutomationError(484, QStringLiteral("Kein Drucker installiert"));
+        framework::messagelist::PrinterDialog::DruckerListeFüllen(cmbDrucker);
+        platform::print::currentPrinter().setOrientation(2);
+        knopf->show();
+        // An insurer installation prints on its current printer only.
+        cmbDrucker->setVisible(D::KonfigWert(QStringLiteral("NutzerBereich")) != QLatin1String("KK"));
+    } catch (const AutomationError&) {
+        cmbDrucker->hide();
+        knopf->hide();
+    }
+}
+
+void frmDialog::dateiSätzeLesen(const QList<Variant>& zeilen, int n)
+{
+    m_dateienJeNachricht.clear();
+    QList<qint32> inhaus, partner;
+    QHash<qint32, QList<std::pair<bool, qint32>>> dateienJe; // message → (in-house?, file) in order
+    for (const Variant& z : zeilen) {
+        const Variant typen = element(z, n + 3), dateien = element(z, n + 4);
+        if (!typen.isArray() || !dateien.isArray())
+            continue;
+        const qint32 nummer = zahlVon(element(z, n + 5));
+        const SafeArray& t = typen.asArray();
+        for (qint32 k = std::max(1, t.lowerBound()); k <= t.upperBound(); ++k) {
+            const qint32 datei = zahlVon(element(dateien, k));
+            if (datei <= 0)
+                continue;
+            const QString typ = text(t.at(k));
+            if (!m_dateiTabelle.contains(typ)) {
+                QString tabelle;
+                try {
+                    tabelle = text(element(T::VersandEinheitsTypHolen(Variant(typ)), 3));
+                } catch (const AutomationError&) { }
+                m_dateiTabelle.insert(typ, tabelle);
+            }
+            const bool ih
+                = m_dateiTabelle.value(typ).compare(QLatin1String("DateiInhausPartner"), Qt::CaseInsensitive) == 0;
+            QList<qint32>& ziel = ih ? inhaus : partner;
+            if (!ziel.contains(datei))
+                ziel << datei;
+            dateienJe[nummer] << std::pair {ih, datei};
+        }
+    }
+    const auto lesen = [](const QString& klasse, const QList<qint32>& nummern, bool ih) {
+        QHash<qint32, QStringList> sätze;
+        if (nummern.isEmpty())
+            return sätze;
+        QStringList liste;
+        for (qint32 d : nummern)
+            liste << QString::number(d);
+        const Variant felder = ih ? feldliste({"Nummer",
+                                   "Name",
+                                   "Richtung",
+                                   "StatusVerarbeitung",
+                                   "Bereitstellung",
+                                   "DateiReferenzNr",
+                                   "EigentümerIK",
+                                   "EmpfängerIK",
+                                   "VersandEinheitsTyp",
+                                   "HinweisText"})
+                                  : feldliste({"Nummer",
+                                      "Name",
+                                      "Richtung",
+                                      "StatusVerarbeitung",
+                                      "ÜbertragungBeginn",
+                                      "DateiReferenzNr",
+                                      "AbsenderIK",
+                                      "EmpfängerIK",
+                                      "VersandEinheitsTyp",
+                                      "HinweisText"});
+        for (const Variant& z : datensätze(klasse,
+                 felder,
+                 QStringLiteral("WHERE Nummer IN (") + liste.join(QStringLiteral(", ")) + QLatin1Char(')'))) {
+            QStringList s {QString()};
+            for (qint32 i = 1; i <= 10; ++i)
+                s << datensatzText(element(z, i));
+            const QString buchstabe = s[4];
+            s[3] = s[3] == QLatin1String("E") ? QStringLiteral("Empfangen") : QStringLiteral("Senden");
+            const QString beschreibung = D::SchlüsselTextLesen(QStringLiteral("DateiStatus"), buchstabe, Variant(true));
+            s[4] = beschreibung.isEmpty() ? buchstabe : beschreibung;
+            s[9] = ih ? QStringLiteral("DIP") : QStringLiteral("DKP");
+            if (!ih)
+                s << buchstabe;
+            sätze.insert(zahlVon(element(z, 1)), s);
+        }
+        return sätze;
+    };
+    const QHash<qint32, QStringList> ihSätze = lesen(QStringLiteral("DateiInhausPartner"), inhaus, true);
+    const QHash<qint32, QStringList> kpSätze = lesen(QStringLiteral("DateiKomPartner"), partner, false);
+    for (auto it = dateienJe.cbegin(); it != dateienJe.cend(); ++it) {
+        QList<QStringList>& sätze = m_dateienJeNachricht[it.key()];
+        for (const auto& [ih, datei] : it.value()) {
+            if (ih) {
+                if (ihSätze.contains(datei))
+                    sätze << ihSätze.value(datei);
+            } else {
+                // A partner file not read keeps an empty record (the cut-off order mark).
+                sätze << kpSätze.value(datei);
+            }
+        }
+    }
+}
+
+QString frmDialog::dateiStatusÜberschreiben(qint32 nummer, const QString& zelle) const
+{
+    QString t = zelle;
+    for (const QStringList& s : m_dateienJeNachricht.value(nummer)) {
+        if (s.size() < 12)
+            continue;
+        const QString b = s[11];
+        if (QStringLiteral("LMNPGHV").contains(b) && !b.isEmpty())
+            continue;
+        if (s[3] == QLatin1String("Senden")) {
+            if (b == QLatin1String("O") || b == QLatin1String("I"))
+                t = QStringLiteral("an DAV versendet");
+            else if (b == QLatin1String("U"))
+                t = QStringLiteral("zum Versenden eingeplant");
+        } else {
+            t = t == QLatin1String("fehlerhaft") ? QStringLiteral("fehlerhaft empfangen") : QStringLiteral("empfangen");
+        }
+    }
+    return t;
+}
+
+void frmDialog::dateienAnzeigen(qint32 nummer)
+{
+    if (!grdDateien)
+        return;
+    grdDateien->setRows(2);
+    for (int c = 0; c < grdDateien->Cols(); ++c)
+        grdDateien->setTextMatrix(1, c, QString());
+    const QString bereich = D::KonfigWert(QStringLiteral("NutzerBereich"));
+    int zeile = 0;
+    const QList<QStringList> sätze = m_dateienJeNachricht.value(nummer);
+    for (qsizetype k = 0; k < sätze.size(); ++k) {
+        const QStringList& s = sätze[k];
+        if (s.size() < 11 || s[1].toInt() <= 0)
+            continue;
+        ++zeile;
+        if (zeile > 1)
+            grdDateien->setRows(zeile + 1);
+        grdDateien->setTextMatrix(zeile, 0, QString::number(k + 1));
+        for (int m = 1; m <= 9; ++m) {
+            QString t = s[m];
+            if (m == 9) {
+                if (t == QLatin1String("DKP"))
+                    t = bereich == QLatin1String("KK") ? QStringLiteral("Datei Krankenhaus")
+                                                       : QStringLiteral("Datei Krankenkasse");
+                else
+                    t = bereich == QLatin1String("KL")   ? QStringLiteral("Datei Rehaklinik")
+                        : bereich == QLatin1String("KK") ? QStringLiteral("Datei Krankenkasse")
+                                                         : QStringLiteral("Datei Krankenhaus");
+            }
+            grdDateien->setTextMatrix(zeile, m, t);
+        }
+    }
+    // Each column as wide as its widest text.
+    for (int c = 0; c < grdDateien->Cols(); ++c) {
+        int breite = 0;
+        for (int r = 0; r < grdDateien->Rows(); ++r)
+            breite = std::max(breite, grdDateien->TextWidth(grdDateien->TextMatrix(r, c)));
+        grdDateien->setColWidth(c, breite + 120);
+    }
+    if (zeile > 0)
+        grdDateien->setRow(zeile);
+}
+
+qint32 frmDialog::fallNachricht() const
+{
+    const Variant r = element(m_fallZeilen, grdFall ? grdFall->Row() : 0);
+    return zahlVon(element(r, 17));
+}
+
+void frmDialog::FallAnsichtFüllen()
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    if (!grdFall || (g->Row() != 1 && g->Row() == m_fallAnsichtZeile))
+        return;
+    const bool vorher = EreignisseAktiv;
+    N::NachrichtenListeEinrichten(grdFall, 2);
+    if (!m_verfahren || !m_verfahren->Fallverfahren) {
+        Meldung(QStringLiteral("Keine Fall-Ansicht zum aktuellen Gesetzesbereich"), Knöpfe::NurOK);
+        return;
+    }
+    if (m_zeilenwerte.isEmpty())
+        return;
+    const framework::dialog::kalVORITesDialog::Beschäftigt busy;
+    EreignisseAktiv = false;
+    try {
+        const qint32 nummer = g->TextMatrix(std::max(1, g->Row()), g->Cols() - 1).toInt();
+        const qint32 fall
+            = nummer > 0 ? zahlVon(feldLesen(QStringLiteral("Nachricht"), QStringLiteral("FallNr"), nummer)) : 0;
+        m_fallZeilen = Variant();
+        for (int i = 0; i < FallZeilen; ++i) {
+            shpNachricht[i]->hide();
+            lblNachrichtRichtung[i]->hide();
+        }
+        scrFall->hide();
+        if (fall > 0) {
+            std::vector<Variant> nummern;
+            for (const Variant& z : datensätze(QStringLiteral("Nachricht"),
+                     feldliste({"Nummer"}),
+                     QStringLiteral("WHERE FallNr = ") + D::SQLZahl(fall)))
+                nummern.emplace_back(element(z, 1));
+            if (!nummern.empty()) {
+                SafeArray erlaubt(1, 0);
+                for (qint32 v : m_vorsystemListe)
+                    erlaubt.append(Variant(v));
+                N::ListenFüllung f;
+                f.beschäftigt = false;
+                f.erlaubteVorsysteme = m_vorsystemListe.contains(0) ? Variant::missing() : Variant(erlaubt);
+                m_fallZeilen
+                    = N::NachrichtenListeFüllen(grdFall, Variant(SafeArray::of(std::move(nummern), 1)), true, 0, f);
+            }
+            const qint32 anzahl = m_fallZeilen.isArray() ? m_fallZeilen.asArray().upperBound() : 0;
+            lblInfotext->setCaption(grdFall->TextMatrix(grdFall->Row(), 7));
+            scrFall->setMin(1);
+            scrFall->setMax(std::max(1, anzahl - FallZeilen + 1));
+            scrFall->setVisible(anzahl > FallZeilen);
+            scrFall->setValue(1);
+            FallAnsichtMarkierungen();
+            // The row of the clicked message becomes current and is scrolled into view.
+            for (qint32 j = 1; j <= anzahl; ++j) {
+                if (zahlVon(element(element(m_fallZeilen, j), 17)) != nummer)
+                    continue;
+                grdFall->setRow(j);
+                grdFall->setSelStartRow(j);
+                grdFall->setSelEndRow(j);
+                Q_EMIT grdFall->Click();
+                scrFall->setValue(std::min(scrFall->Max(), std::max(1, j - FallZeilen + 2)));
+                grdFall->setTopRow(scrFall->Value());
+                FallAnsichtMarkierungen();
+                break;
+            }
+        }
+    } catch (const AutomationError& fehler) {
+        Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
+    }
+    m_fallAnsichtZeile = g->Row();
+    EreignisseAktiv = vorher;
+}
+
+void frmDialog::FallAnsichtMarkierungen()
+{
+    if (!m_fallZeilen.isArray())
+        return;
+    const qint32 anzahl = m_fallZeilen.asArray().upperBound();
+    const int oben = std::max(1, grdFall->TopRow());
+    for (int i = 0; i < FallZeilen; ++i) {
+        shpNachricht[i]->hide();
+        lblNachrichtRichtung[i]->hide();
+        shpNachricht[i]->setBorderWidth(1);
+        if (oben + i > anzahl)
+            continue;
+        const Variant r = element(m_fallZeilen, oben + i);
+        shpNachricht[i]->setFillColor(farbe(element(r, 16)));
+        lblNachrichtRichtung[i]->setCaption(datensatzText(element(r, 15)));
+        lblNachrichtRichtung[i]->setForeColor(farbe(element(r, 18)));
+        shpNachricht[i]->show();
+        lblNachrichtRichtung[i]->show();
+    }
+}
+
+void frmDialog::FallmenüZeigen()
+{
+    if (!m_fallZeilen.isArray() || m_fallZeilen.asArray().upperBound() < 1
+        || ui->lblGV->Caption() == QLatin1String("§137 SGB V"))
+        return;
+    const QPoint unten = sstInfo->mapTo(ui->centralwidget, QPoint(sstInfo->width() - frmAuswahl2->width(), 0));
+    frmAuswahl2->move(std::max(0, unten.x()), std::max(0, unten.y() - frmAuswahl2->height()));
+    frmAuswahl2->show();
+    frmAuswahl2->raise();
+}
+
+void frmDialog::fallAuswahlClick(int index)
+{
+    const int letzte = grdFall->Rows() - 1;
+    switch (index) {
+    case 8:
+        frmAuswahl2->hide();
+        if (fallNachricht() > 0)
+            NachrichtHinweisÖffnen(fallNachricht());
+        return;
+    case 10:
+    case 11: {
+        if (letzte < 1)
+            break;
+        int z = grdFall->Row() + (index == 10 ? 1 : -1);
+        z = z < 1 ? letzte : z > letzte ? 1 : z;
+        grdFall->setRow(z);
+        grdFall->setSelStartRow(z);
+        grdFall->setSelEndRow(z);
+        grdFall->setFocus();
+        Q_EMIT grdFall->Click();
+        return;
+    }
+    case 14:
+        Q_EMIT grdFall->DblClick();
+        break;
+    case 15: {
+        const Variant r = element(m_fallZeilen, grdFall->Row());
+        const qint32 nummer = zahlVon(element(r, 17));
+        if (nummer > 0
+            && Meldung(QStringLiteral("Möchten Sie vom Datensatz : ") + datensatzText(element(r, 7))
+                       + QStringLiteral("; ") + datensatzText(element(r, 1)) + QStringLiteral(", ")
+                       + QStringLiteral(" eine Kopie anlegen?"),
+                   Knöpfe::Frage | Knöpfe::JaNein)
+                == Antwort::Ja)
+            N::NachrichtenKopieren(Variant(SafeArray::of({Variant(nummer)}, 1)));
+        break;
+    }
+    default:
+        break;
+    }
+    frmAuswahl2->hide();
+}
+
+} // namespace versand

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tabs below the dispatch log's grid: the row's transfer files, its hospital case with the
+// case panel, and the printer choice of the outputs.
+#include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
+#include "dialogs/shared/list_template/listen_werte.h"
+#include "framework/base/windows_pfade.h"
+#include "platform/print/printers.h"
+#include "platform/print/recording_surface.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
+
+#include <QSqlQuery>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+
+/// The first grid row whose message has the most messages in its hospital case; 0 for none.
+int zeileMitFall(platform::ui::Grid* g, qint32& anzahl)
+{
+    int beste = 0;
+    anzahl = 0;
+    for (int r = 1; r < g->Rows(); ++r) {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"FallNr\" > 0 AND \"FallNr\" = (SELECT "
+                           "\"FallNr\" FROM \"Nachricht\" WHERE \"Nummer\" = ")
+            + g->TextMatrix(r, g->Cols() - 1) + QLatin1Char(')'));
+        if (q.next() && q.value(0).toInt() > anzahl) {
+            anzahl = q.value(0).toInt();
+            beste = r;
+        }
+    }
+    return beste;
+}
+
+TEST_F(Versandprotokoll, DateienDerZeileMitTypUndStatus)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GT(g->Rows(), 1);
+    // A row whose message is bound to files: the tab lists each with number, name and kind.
+    int zeile = 0;
+    for (int r = 1; r < g->Rows() && zeile == 0; ++r)
+        if (!form->DateienDerNachricht(zelle(r, g->Cols() - 1).toInt()).isEmpty())
+            zeile = r;
+    ASSERT_GT(zeile, 0) << "no shown message has a file";
+    g->setRow(zeile);
+    Q_EMIT g->Click();
+    const qint32 nummer = zelle(zeile, g->Cols() - 1).toInt();
+    const QList<QStringList> sätze = form->DateienDerNachricht(nummer);
+    form->sstInfo->setCurrentIndex(1);
+    bild(QStringLiteral("dispatch_log_dateien"));
+    platform::ui::Grid* d = form->grdDateien;
+    EXPECT_EQ(d->TextMatrix(0, 9), "Datei Typ");
+    EXPECT_EQ(d->TextMatrix(1, 1), sätze[0][1]);
+    EXPECT_EQ(d->TextMatrix(1, 2), sätze[0][2]);
+    EXPECT_TRUE(d->TextMatrix(1, 3) == "Senden" || d->TextMatrix(1, 3) == "Empfangen")
+        << d->TextMatrix(1, 3).toStdString();
+    EXPECT_TRUE(d->TextMatrix(1, 9).startsWith(QStringLiteral("Datei "))) << d->TextMatrix(1, 9).toStdString();
+    // The file's name as the server stores it.
+    const QString tabelle = sätze[0][9] == "DIP" ? "DateiInhauspartner" : "DateiKommunikationsPartner";
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"Name\" FROM \"") + tabelle + QStringLiteral("\" WHERE \"Nummer\" = ")
+                  + sätze[0][1]),
+        sätze[0][2]);
+    // A partner file sent out ("O") shows the message as sent to the data office.
+    for (const QStringList& s : sätze) {
+        if (s.size() > 11 && s[3] == "Senden" && (s[11] == "O" || s[11] == "I")) {
+            EXPECT_EQ(zelle(zeile, form->AktuellesVerfahren()->StatusSpalte), "an DAV versendet");
+        }
+    }
+}
+
+TEST_F(Versandprotokoll, FallAnsichtMitLichternUndFallmenue)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    qint32 anzahl = 0;
+    const int zeile = zeileMitFall(g, anzahl);
+    ASSERT_GT(zeile, 0);
+    g->setRow(zeile);
+    Q_EMIT g->Click();
+    form->sstInfo->setCurrentIndex(2);
+    const platform::automation::Variant& fall = form->FallAnsichtZeilen();
+    ASSERT_TRUE(fall.isArray()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(fall.asArray().upperBound(), anzahl);
+    EXPECT_EQ(form->grdFall->Rows() - 1, anzahl);
+    // The clicked message is the case grid's current row.
+    EXPECT_EQ(listenvorlage::zahlVon(listenvorlage::element(listenvorlage::element(fall, form->grdFall->Row()), 17)),
+        zelle(zeile, g->Cols() - 1).toInt());
+    int lichter = 0;
+    for (auto* s : form->shpNachricht)
+        lichter += s->isVisibleTo(form->grdFall->parentWidget()) ? 1 : 0;
+    EXPECT_EQ(lichter, std::min(anzahl, 5));
+    EXPECT_EQ(form->scrFall->isVisibleTo(form->grdFall->parentWidget()), anzahl > 5);
+
+    // The case panel: "-->" wraps from the last row to row 1, "<--" from row 1 to the last.
+    form->grdFall->setRow(form->grdFall->Rows() - 1);
+    form->lblAuswahl_Click(10);
+    EXPECT_EQ(form->grdFall->Row(), 1);
+    form->lblAuswahl_Click(11);
+    EXPECT_EQ(form->grdFall->Row(), form->grdFall->Rows() - 1);
+    EXPECT_TRUE(form->lblInfotext->Caption().startsWith(QStringLiteral("Nr: ")))
+        << form->lblInfotext->Caption().toStdString();
+    // "Nachricht kopieren" asks about the case row's message; No copies nothing.
+    const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\""));
+    antworten.push_back(7); // No
+    form->lblAuswahl_Click(15);
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen.constLast().contains(QStringLiteral("eine Kopie anlegen?")))
+        << meldungen.constLast().toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")), vorher);
+    // "Nachricht öffnen" opens the case row's message in its dialog.
+    form->lblAuswahl_Click(14);
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_FALSE(gestartet.empty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet.back().second,
+        QStringLiteral("-P:-N")
+            + QString::number(listenvorlage::zahlVon(
+                listenvorlage::element(listenvorlage::element(fall, form->grdFall->Row()), 17))));
+    bild(QStringLiteral("dispatch_log_fall"));
+    form->FallmenüZeigen();
+    EXPECT_TRUE(form->frmAuswahl2->isVisible());
+    bild(QStringLiteral("dispatch_log_fallmenue"));
+    form->lblAuswahl_Click(9); // "Abbrechen"
+    EXPECT_FALSE(form->frmAuswahl2->isVisible());
+}
+
+TEST_F(Versandprotokoll, FallAnsichtNurFuerKrankenhausverfahren)
+{
+    öffnen();
+    suchen(QStringLiteral("§302 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    meldungen.clear();
+    form->sstInfo->setCurrentIndex(2);
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.constLast(), "Keine Fall-Ansicht zum aktuellen Gesetzesbereich");
+}
+
+TEST_F(Versandprotokoll, AusgabeTabBereitetDruckerEinmalVor)
+{
+    auto quelle = std::make_shared<platform::print::RecordingPrinterSource>(
+        QStringList {QStringLiteral("Buero"), QStringLiteral("Etage 2")}, QStringLiteral("Buero"));
+    platform::print::setPrinterSource(quelle);
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    auto* knopf = form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdÜbersichtDrucken"));
+    ASSERT_TRUE(knopf);
+    EXPECT_TRUE(knopf->isHidden());
+    form->sstInfo->setCurrentIndex(3);
+    EXPECT_FALSE(knopf->isHidden());
+    EXPECT_GE(form->cmbDrucker->ListCount(), 2);
+    EXPECT_EQ(form->lblPfad->Caption(), framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
+    bild(QStringLiteral("dispatch_log_ausgabe_tab"));
+    // The print goes to the printer chosen in the combo.
+    int etage = -1;
+    for (int i = 0; i < form->cmbDrucker->ListCount(); ++i)
+        if (form->cmbDrucker->List(i) == QLatin1String("Etage 2"))
+            etage = i;
+    ASSERT_GT(etage, 0);
+    form->cmbDrucker->setListIndex(etage);
+    knopf->click();
+    const platform::print::RecordingSurface* s = quelle->surface(QStringLiteral("Etage 2"));
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->calls().empty());
+    platform::print::setPrinterSource(nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+
+TEST_F(Versandprotokoll, GruppenNamenUndDatenannahmestellen)
+{
+    öffnen();
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"IK\", \"Name\" FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0"));
+    int gruppen = 0;
+    while (q.next()) {
+        ++gruppen;
+        EXPECT_EQ(form->GruppenNamen().value(q.value(0).toString()), q.value(1).toString());
+    }
+    ASSERT_GT(gruppen, 0);
+    EXPECT_EQ(form->GruppenNamen().size(), gruppen);
+    // A shown group whose partner record names a data office for §302 is marked so.
+    QSqlQuery p = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT P.\"IK\" FROM \"KommunikationsPartner\" P, \"KrankenkassenGruppe\" G WHERE G.\"IK\" = "
+                       "P.\"IK\" AND G.\"IsAnzeige\" = TRUE AND P.\"DAV302\" > 0"));
+    while (p.next())
+        EXPECT_TRUE(form->KassengruppeMitDAV(p.value(0).toString(), QStringLiteral("DAV302")));
+    EXPECT_FALSE(form->KassengruppeMitDAV(QStringLiteral("000000000"), QStringLiteral("DAV302")));
+}
+
+TEST_F(Versandprotokoll, WartungseintragMitDemDialognamen)
+{
+    öffnen();
+    ui->cmdWartungseintrag->click();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_FALSE(gestartet.empty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet.back().second, "Versendeprotokoll");
+}
+
+} // namespace
