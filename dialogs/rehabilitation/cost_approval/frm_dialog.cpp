@@ -336,7 +336,6 @@ QList<FeldEintrag> feldkarte()
         keinAuslöser(zeile("txtPostfachPatient", "4ADR1", "ADR", 11, "Postfach", 0, "", false, Anlass1150)),
         fest("4ADR2", "ADR", 2, "1", "", false, Anlass1150),
         zeile("txtFeld_3", "4ADR2", "ADR", 6, "Geburtsort", 0, "", false, Anlass1150),
-        fest("4ADR2", "ADR", 10, "", "", false, Anlass1150),
         zeile("txtTelefonPatient", "4COMT", "COM", 2, "Telefon", 0, "", false, Anlass1150),
         fest("4COMT", "COM", 5, "TE", "", false, Anlass1150),
         zeile("txtFaxPatient", "4COMF", "COM", 3, "Fax", 0, "", false, Anlass1150),
