@@ -104,10 +104,13 @@ public:
 
 protected:
     void AnlassGeändert() override { txtAnlassNachricht_Change(); }
-    /// F3 takes the row of the requirements (page 1) or the diagnoses (page 2) over.
+    /// F3 takes the row of the requirements (page 1), the diagnoses (page 2) or the addresses
+    /// (page 3) over.
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override
     {
-        return {{1, {}, QStringLiteral("cmdAnfBed"), {}}, {2, {}, QStringLiteral("cmdDiagnose"), {}}};
+        return {{1, {}, QStringLiteral("cmdAnfBed"), {}},
+            {2, {}, QStringLiteral("cmdDiagnose"), {}},
+            {3, {}, QStringLiteral("cmdAdressinformationen"), {}}};
     }
 
 private:

@@ -9,6 +9,9 @@
 #include "framework/message/pruef_fehler.h"
 #include "platform/server/demo_reha.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 namespace
 {
 
@@ -376,6 +379,18 @@ TEST_F(Quarzel01Seiten, DieEditorenWeisenUnvollständigesAb)
     EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Bitte wählen Sie zuerst die Zeile")));
     EXPECT_EQ(ui->grdAdressinformationen_0->TextMatrix(0, 1), QStringLiteral("Vorname"));
     EXPECT_EQ(ui->txtAdressInfo_0->Text(), QStringLiteral("Karl"));
+    // F3 on the address page takes the row loaded by a double click over.
+    ui->grdAdressinformationen_0->setRow(2);
+    form->grdAdressinformationen_DblClick(0);
+    EXPECT_FALSE(ui->grdAdressinformationen_1->isEnabled());
+    ui->txtAdressInfo_1->setText(QStringLiteral("Müller"));
+    ui->sstBenutzer->setTab(3);
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(form, &f3);
+    QKeyEvent f3los(QEvent::KeyRelease, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(form, &f3los);
+    EXPECT_EQ(ui->grdAdressinformationen_0->TextMatrix(2, 2), QStringLiteral("Müller"));
+    EXPECT_TRUE(ui->grdAdressinformationen_1->isEnabled());
     // An institution's row shows two name lines without addition and title.
     ui->grdAdressinformationen_1->setRow(2);
     form->grdAdressinformationen_Click(1);
