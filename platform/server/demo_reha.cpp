@@ -232,14 +232,14 @@ Variant gruppe(std::initializer_list<Variant> glieder)
 /// and the employer, each with an address.
 QList<Variant> personengruppen()
 {
-    return {gruppe({segment("4PNBR", "PNA", 17, {{2, "BR"}, {10, "1"}, {11, "Hans"}, {12, "2"}, {13, "Brenner"}}),
+    return {gruppe({segment("4PNBR", "PNA", 17, {{2, "BR"}, {10, "1"}, {11, "Brenner"}, {12, "2"}, {13, "Hans"}}),
                 segment("4ADR1", "ADR", 10, {{3, "1"}, {4, "Lindenweg 7"}, {8, "Würzburg"}, {9, "97070"}, {10, "D"}})}),
         gruppe({segment("4PNHA",
                     "PNA",
                     17,
-                    {{2, "HA"}, {10, "1"}, {11, "Karl"}, {12, "2"}, {13, "Hausmann"}, {16, "B"}, {17, "Dr."}}),
+                    {{2, "HA"}, {10, "1"}, {11, "Hausmann"}, {12, "2"}, {13, "Karl"}, {16, "B"}, {17, "Dr."}}),
             segment("4ADR1", "ADR", 10, {{3, "1"}, {4, "Marktplatz 2"}, {8, "Würzburg"}, {9, "97070"}, {10, "D"}})}),
-        gruppe({segment("4PNAG", "PNA", 17, {{2, "AG"}, {10, "1"}, {11, "Druckerei Muster GmbH"}}),
+        gruppe({segment("4PNAG", "PNA", 17, {{2, "AG"}, {12, "2"}, {13, "Druckerei Muster GmbH"}}),
             segment("4ADR1", "ADR", 10, {{3, "1"}, {4, "Gewerbering 5"}, {8, "Würzburg"}, {9, "97080"}, {10, "D"}})})};
 }
 

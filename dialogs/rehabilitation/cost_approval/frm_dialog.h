@@ -82,8 +82,9 @@ public:
 
     /// Both address grids laid out: persons (kinds 1 to 5) and institutions (kinds 6 to 9).
     void AdressGridsInitialisieren();
-    /// The nine values of person kind `art` (1 to 9) in elements 1 to 9: first and second name
-    /// (line), name addition, title, street, address addition, town, postcode, country key.
+    /// The nine values of person kind `art` (1 to 9) in elements 1 to 9: first name (line 1),
+    /// surname (line 2), name addition, title, street, address addition, town, postcode, country
+    /// key.
     Variant AdressZeileLesen(int art) const;
     /// A received "PNA" (names) or "ADR" (address) segment into the row of person kind `art`.
     void AdresseAusSegment(int art, const QString& tag, const Variant& segment);

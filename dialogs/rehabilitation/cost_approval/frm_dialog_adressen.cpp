@@ -243,8 +243,9 @@ void frmDialog::AdresseAusSegment(int art, const QString& tag, const Variant& se
     grid->setRow(r);
     auto element = [&segment](qint32 i) { return ElementText(segment, i); };
     if (tag == QLatin1String("PNA")) {
-        D::GridZelleSetzen(grid, 1, r, element(11));
-        D::GridZelleSetzen(grid, 2, r, element(13));
+        // The surname in the pair "1", the first name in "2", as they are written.
+        D::GridZelleSetzen(grid, 1, r, element(13));
+        D::GridZelleSetzen(grid, 2, r, element(11));
         if (!institution) {
             D::GridZelleSetzen(grid, 3, r, element(15));
             D::GridZelleSetzen(grid, 4, r, element(17));
@@ -276,9 +277,9 @@ QList<Variant> frmDialog::Personengruppen() const
         const QString schlüssel = QString::fromUtf8(Personenarten[art - 1].first);
         SafeArray pna = segmentNeu(schlüssel, "PNA", 17);
         pna(2) = Variant(schlüssel.right(2));
-        // The pair "1" carries the first name (line 1), "2" the second; the reading and the error
-        // positions follow the same order.
-        const std::pair<const char*, qint32> paare[] {{"1", 1}, {"2", 2}, {"A", 3}, {"B", 4}};
+        // The pair "1" carries the surname (name line 2), "2" the first name (line 1), as in the
+        // patient's segment; the reading and the error positions follow the same order.
+        const std::pair<const char*, qint32> paare[] {{"1", 2}, {"2", 1}, {"A", 3}, {"B", 4}};
         qint32 e = 10;
         for (const auto& [qualifier, w] : paare) {
             if (!wert(w).isEmpty()) {

@@ -258,9 +258,9 @@ TEST_F(Quarzel01Seiten, AlleSeitenHinUndZurückInDerReihenfolgeDerNachricht)
 
     EXPECT_EQ(segmentVon(geschrieben, QStringLiteral("4PNHA")).mid(10),
         QStringList({QStringLiteral("1"),
-            QStringLiteral("Karl"),
-            QStringLiteral("2"),
             QStringLiteral("Hausmann"),
+            QStringLiteral("2"),
+            QStringLiteral("Karl"),
             QString(),
             QString(),
             QStringLiteral("B"),
@@ -268,7 +268,7 @@ TEST_F(Quarzel01Seiten, AlleSeitenHinUndZurückInDerReihenfolgeDerNachricht)
     const QStringList hausarztAdresse = segmentVon(geschrieben, QStringLiteral("4ADR1"), 0);
     EXPECT_EQ(hausarztAdresse.value(4), QStringLiteral("Marktplatz 2"));
     EXPECT_EQ(hausarztAdresse.value(10), QStringLiteral("D"));
-    EXPECT_EQ(segmentVon(geschrieben, QStringLiteral("4PNAG")).value(11), QStringLiteral("Druckerei Muster GmbH"));
+    EXPECT_EQ(segmentVon(geschrieben, QStringLiteral("4PNAG")).value(13), QStringLiteral("Druckerei Muster GmbH"));
     const QStringList patient = segmentVon(geschrieben, QStringLiteral("4ADR1"), 2);
     EXPECT_EQ(patient.mid(7, 5),
         QStringList({QStringLiteral("Hinterhaus"), QString(), QString(), QStringLiteral("D"), QStringLiteral("1234")}));
