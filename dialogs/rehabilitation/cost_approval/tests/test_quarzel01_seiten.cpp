@@ -412,6 +412,27 @@ TEST_F(Quarzel01Seiten, DieEditorenWeisenUnvollständigesAb)
     EXPECT_EQ(keys.indexOf(QStringLiteral("4CIDI")), keys.indexOf(QStringLiteral("4KND")) + 1);
 }
 
+TEST_F(Quarzel01Seiten, MehrBegleitpersonenAlsZeilenGehenNichtVerloren)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:11"));
+    ASSERT_TRUE(form);
+    SafeArray gruppe = SafeArray::of({Variant::null()});
+    for (int i = 1; i <= 16; ++i) {
+        SafeArray bps(0, 30);
+        for (qint32 k = 0; k <= 30; ++k)
+            bps(k) = Variant(QString());
+        bps(0) = Variant(QStringLiteral("4BPS"));
+        bps(1) = Variant(QStringLiteral("BPS"));
+        bps(5) = Variant(QStringLiteral("Kind%1").arg(i));
+        gruppe.append(Variant(std::move(bps)));
+    }
+    const Variant segmente(SafeArray::of({Variant::null(), Variant(std::move(gruppe))}));
+    form->ObjektInitialisieren();
+    form->FormfelderFüllen(segmente);
+    EXPECT_EQ(ui->grdVRSB->TextMatrix(16, 2), QStringLiteral("Kind16"));
+    EXPECT_EQ(schlüssel(flach(form->FormfelderAuslesen())).count(QStringLiteral("4BPS")), 16);
+}
+
 TEST_F(Quarzel01Seiten, DieDemoBewilligungZeigtJedeSeite)
 {
     öffnen(rehaDemo().konvertiert);
