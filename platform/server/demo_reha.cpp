@@ -206,6 +206,87 @@ Variant leistungsgruppe()
         texte({"4M179", "MOA", "179", "2500.00", "EUR"})}));
 }
 
+/// A segment of elements 0 to `letztes`, "" but for the given ones.
+Variant segment(
+    const char* schlüssel, const char* tag, qint32 letztes, std::initializer_list<std::pair<qint32, const char*>> werte)
+{
+    SafeArray s(0, letztes);
+    for (qint32 i = 0; i <= letztes; ++i)
+        s(i) = Variant(QString());
+    s(0) = Variant(QString::fromUtf8(schlüssel));
+    s(1) = Variant(QString::fromUtf8(tag));
+    for (const auto& [i, w] : werte)
+        s(i) = Variant(QString::fromUtf8(w));
+    return Variant(std::move(s));
+}
+
+Variant gruppe(std::initializer_list<Variant> glieder)
+{
+    SafeArray g = SafeArray::of({Variant::null()});
+    for (const Variant& v : glieder)
+        g.append(v);
+    return Variant(std::move(g));
+}
+
+/// The persons and institutions of a reason-50 approval: the entitled person, the family doctor
+/// and the employer, each with an address.
+QList<Variant> personengruppen()
+{
+    return {gruppe({segment("4PNBR", "PNA", 17, {{2, "BR"}, {10, "1"}, {11, "Brenner"}, {12, "2"}, {13, "Hans"}}),
+                segment("4ADR1", "ADR", 10, {{3, "1"}, {4, "Lindenweg 7"}, {8, "Würzburg"}, {9, "97070"}, {10, "D"}})}),
+        gruppe({segment("4PNHA",
+                    "PNA",
+                    17,
+                    {{2, "HA"}, {10, "1"}, {11, "Hausmann"}, {12, "2"}, {13, "Karl"}, {16, "B"}, {17, "Dr."}}),
+            segment("4ADR1", "ADR", 10, {{3, "1"}, {4, "Marktplatz 2"}, {8, "Würzburg"}, {9, "97070"}, {10, "D"}})}),
+        gruppe({segment("4PNAG", "PNA", 17, {{2, "AG"}, {12, "2"}, {13, "Druckerei Muster GmbH"}}),
+            segment("4ADR1", "ADR", 10, {{3, "1"}, {4, "Gewerbering 5"}, {8, "Würzburg"}, {9, "97080"}, {10, "D"}})})};
+}
+
+/// What a reason-50 approval carries after the patient's address: the further patient data,
+/// then after the service the co-payment, travel costs, the XML procedure's information, the
+/// living donor, two companions, a child with two diagnoses, the partner, the treatment period,
+/// two approval periods and two therapies.
+struct Anlass50Teile
+{
+    QList<Variant> vorAdresse, vorGeburtsdatum, nachAdresse, kosten, nachLebendspender, nachPartner;
+};
+
+Anlass50Teile anlass50Teile()
+{
+    Anlass50Teile t;
+    t.vorAdresse = {segment("4RFVA", "RFF", 3, {{2, "AEN"}, {3, "12120458B999"}}),
+        segment("4RFOW", "RFF", 3, {{2, "ALX"}, {3, "1"}})};
+    t.vorGeburtsdatum = {segment("4ADR2", "ADR", 11, {{2, "1"}, {6, "Schweinfurt"}}),
+        segment("4COMT", "COM", 5, {{2, "0931 12345"}, {5, "TE"}}),
+        segment("4COME", "COM", 5, {{4, "h.brenner@example.org"}, {5, "EM"}})};
+    t.nachAdresse = {segment("4PDI", "PDI", 3, {{2, "W"}, {3, "2"}}),
+        segment("4NAT", "NAT", 3, {{2, "2"}, {3, "D"}}),
+        segment("4HAN1", "HAN", 4, {{2, "J"}, {4, "D01"}}),
+        segment("4HAN2", "HAN", 4, {{3, "J"}, {4, "D02"}})};
+    t.kosten = {gruppe({segment("4PRZU", "PRC", 2, {{2, "ZUZ"}}),
+                    segment("4Q107", "QTY", 4, {{2, "107"}, {3, "14"}, {4, "DAY"}}),
+                    segment("4MZUT", "MOA", 4, {{2, "ZUT"}, {3, "10.00"}, {4, "EUR"}})}),
+        gruppe({segment("4PRFR", "PRC", 2, {{2, "FRT"}}),
+            segment("4IMH4", "IMD", 7, {{2, "H"}, {3, "1"}, {7, "B04"}}),
+            segment("4IMR4", "IMD", 7, {{2, "R"}, {3, "1"}, {7, "B04"}}),
+            segment("4M293", "MOA", 4, {{2, "293"}, {3, "35.5"}, {4, "EUR"}})}),
+        segment("4XML", "XML", 42, {{2, "J"}, {4, "Haus am See"}, {5, "N"}, {6, "20260501"}, {15, "21"}})};
+    t.nachLebendspender
+        = {gruppe({segment("4BPS", "BPS", 30, {{3, "4"}, {5, "Paul"}, {8, "Brenner"}, {10, "20150101"}, {26, "1"}}),
+               segment("4BPS", "BPS", 30, {{5, "Pia"}, {8, "Brenner"}, {10, "20170202"}, {26, "1"}})}),
+            gruppe({segment("4KND", "KND", 12, {{2, "Brenner"}, {3, "Paul"}, {6, "20150101"}, {7, "J"}, {8, "10"}}),
+                segment("4CIDI", "CIN", 12, {{2, "DIA"}, {4, "J45.0"}, {8, "G"}}),
+                segment("4CIDI", "CIN", 12, {{2, "DIA"}, {4, "L20.8"}, {7, "B"}, {8, "G"}})})};
+    t.nachPartner = {segment("4BZE_BEW", "BZE", 10, {{2, "3 Wochen"}, {5, "1"}, {7, "15"}, {8, "30"}}),
+        segment("4LZE", "LZE", 3, {{2, "20260501"}, {3, "20260521"}}),
+        segment("4LZE", "LZE", 3, {{2, "20260601"}, {3, "20260605"}}),
+        segment("4THE", "THE", 3, {{2, "01"}, {3, "12"}}),
+        segment("4THE", "THE", 3, {{2, "02"}, {3, "6"}}),
+        segment("4DASP", "DTM", 4, {{2, "ASP"}, {3, "20260510"}, {4, "102"}})};
+    return t;
+}
+
 qint32 nachricht(Datenbank& db,
     const QString& variante,
     const QString& status,
@@ -451,14 +532,19 @@ void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool f�
         partner.array().set(i, Variant(QString()));
     for (const auto& [i, w] : {std::pair {0, "4PAR"}, {1, "PAR"}, {5, "Partner"}, {6, "15150362R013"}, {8, "Paula"}})
         partner.array().set(i, Variant(QString::fromUtf8(w)));
-    const qint32 konvertiert = nachricht(db,
-        QStringLiteral("MEDR01-50"),
-        QStringLiteral("R"),
-        fallKH,
-        fallKK,
-        davorEinfügen(bewilligung(QStringLiteral("50"), {leistungsgruppe(), lebendspender, partner}),
-            7,
-            {beauftragt, kasse, anforderungen}));
+    // Every page of the dialog shows something of it.
+    const Anlass50Teile teile = anlass50Teile();
+    QList<Variant> danach = teile.nachAdresse;
+    danach << leistungsgruppe() << teile.kosten << lebendspender << teile.nachLebendspender << partner
+           << teile.nachPartner;
+    Variant fünfzig = bewilligung(QStringLiteral("50"), danach);
+    // The patient's items: 7 "4PNBM", 8 "4RFVN", 9 "4ADR1", 10 "4D329".
+    fünfzig = davorEinfügen(fünfzig, 10, teile.vorGeburtsdatum);
+    fünfzig = davorEinfügen(fünfzig, 9, teile.vorAdresse);
+    QList<Variant> vorPatient {beauftragt, kasse};
+    vorPatient << personengruppen() << anforderungen;
+    const qint32 konvertiert = nachricht(
+        db, QStringLiteral("MEDR01-50"), QStringLiteral("R"), fallKH, fallKK, davorEinfügen(fünfzig, 7, vorPatient));
     const qint32 xml = nachricht(db,
         QStringLiteral("BEW_KV11"),
         QStringLiteral("V"),

@@ -18,6 +18,7 @@
 #include "platform/ui/control_array.h"
 
 #include <QDate>
+#include <QMap>
 #include <QMenu>
 
 namespace quarzel01
@@ -66,6 +67,28 @@ constexpr SchlüsselPaar SchlüsselPaare[] = {
     {30, "3014_XML_55_SICHERHEIT", "txtDIA_2"},
     // Taken with the diagnosis row, not at once.
     {34, "3014_XML_55_SICHERHEIT", ""},
+    {4, "ALLE_LÄNDERKENNZEICHEN", "txtLKZPatient"},
+    {6, "3014_FAMILIENSTAND", "txtFeld_0"},
+    {8, "ALLE_LÄNDERKENNZEICHEN", "txtNationalitätPatient"},
+    {9, "3014_MITTEILUNG", "txtFeld_11"},
+    {10, "3014_DATENWEITERGABE", "txtDatenweitergabePatient"},
+    {17, "3011_Währungskennzeichen", "txtZuzahlungProTagWährung"},
+    {18, "3014_Fahrtkosten", "txtFeld_1"},
+    {19, "3014_Fahrtkosten", "txtFahrtkostenRück"},
+    {20, "3011_Währungskennzeichen", "txtWährungFahrtkosten"},
+    {21, "3011_Währungskennzeichen", "txtWährungErstattungsbetrag"},
+    {22, "ALLE_LÄNDERKENNZEICHEN", "txtAdressInfo_8"},
+    {24, "3014_Kennz_OstWest", "txtOstWest"},
+    {35, "3014_XML_BEHANDLUNGSBEDUERFTIG", "txtKND_5"},
+    {36, "3014_XML_165_THERAPIEART", "txtTHE_2"},
+    {37, "3014_XML_55_SICHERHEIT", "txtDIAKND_2"},
+    {38, "3014_XML_54_LOKALISATION", "txtDIAKND_1"},
+    {39, "3014_XML_BEHANDLUNGSRHYTHMUS", "txtBZE_1"},
+    {40, "3014_XML_160_STELLUNGNAHME_ERF", "txtIAU_9"},
+    {41, "3014_XML_165_THERAPIEART", "txtTHE_0"},
+    {42, "3014_XML_22_AUFNAHME_ERFOLGT", "txtIAU_5"},
+    {43, "3014_XML_203_ZUZAHLUNGSEINZUG", "txtIAU_0"},
+    {44, "3014_XML_LEBENDSPENDE", "txtIAU_6"},
 };
 
 /// The key table of the requirement combo by the identifier of a requirement or condition.
@@ -113,7 +136,7 @@ const QList<QStringList>& Ansichtsgruppen()
         // The stored date's box stays hidden behind its display box.
         {"lblLabel_25", "txtAnzeigeDatum_0"},
         {"frmWeitereAngabenPatient"},
-        {"frmKostenÜbernahme"},
+        {"frmKostenÜbernahme", "frmFahrtkosten"},
         {"frmLeistung"},
         {"frmDiagnose"},
         {"txtAnredePatient", "lblLabel_18", "cmbAuswahl_1"},
@@ -131,7 +154,14 @@ constexpr std::pair<int, const char*> DatumsFelder[] = {{0, "txtGeburtsdatumPati
     {3, "txtFeld_7"},
     {4, "txtAufnahmeGeplant"},
     {5, "txtAufnahmeFrühestens"},
-    {8, "txtLBS_5"}};
+    {6, "txtKND_4"},
+    {7, "txtFeld_12"},
+    {8, "txtLBS_5"},
+    {9, "txtVRSB_5"},
+    {11, "txtIAU_1"},
+    {12, "txtLZE_0"},
+    {13, "txtIAU_8"},
+    {14, "txtLZE_1"}};
 
 FeldEintrag zeile(const char* name,
     const char* segment,
@@ -291,16 +321,51 @@ QList<FeldEintrag> feldkarte()
         zeile("txtBerechtigtennummer", "4RFBN", "RFF", 3, "BNR", 0, "", false, Anlass1150),
         fest("4RFMN", "RFF", 2, "ADE", "", true, Anlass1150),
         zeile("txtMaßnahmenummer", "4RFMN", "RFF", 3, "MSNR", 0, "", false, Anlass1150),
+        fest("4RFVA", "RFF", 2, "AEN"),
+        zeile("txtVersicherungsnummerAB", "4RFVA", "RFF", 3, "Vers.Nr.AB", 0),
+        fest("4RFOW", "RFF", 2, "ALX"),
+        zeile("txtOstWest", "4RFOW", "RFF", 3, "Ost/West", 0),
         fest("4RFVS", "RFF", 2, "AEG"),
         zeile("txtVersichertenstatusKVKarte", "4RFVS", "RFF", 3, "Vers.St. KV Karte", 0),
         fest("4ADR1", "ADR", 3, "1", "", false, Anlass1150),
         zeile("txtStraßePatient", "4ADR1", "ADR", 4, "Straße", 0, "", false, Anlass1150),
         zeile("txtWohnortPatient", "4ADR1", "ADR", 8, "Wohnort", 0, "", false, Anlass1150),
+        keinAuslöser(zeile("txtAdresszusatzPatient", "4ADR1", "ADR", 7, "Adresszusatz", 0, "", false, Anlass1150)),
         keinAuslöser(zeile("txtPostleitzahlPatient", "4ADR1", "ADR", 9, "PLZ", 0, "", false, Anlass1150)),
+        keinAuslöser(zeile("txtLKZPatient", "4ADR1", "ADR", 10, "int. LKZ", 0, "", false, Anlass1150)),
+        keinAuslöser(zeile("txtPostfachPatient", "4ADR1", "ADR", 11, "Postfach", 0, "", false, Anlass1150)),
+        fest("4ADR2", "ADR", 2, "1", "", false, Anlass1150),
+        zeile("txtFeld_3", "4ADR2", "ADR", 6, "Geburtsort", 0, "", false, Anlass1150),
+        zeile("txtTelefonPatient", "4COMT", "COM", 2, "Telefon", 0, "", false, Anlass1150),
+        fest("4COMT", "COM", 5, "TE", "", false, Anlass1150),
+        zeile("txtFaxPatient", "4COMF", "COM", 3, "Fax", 0, "", false, Anlass1150),
+        fest("4COMF", "COM", 5, "FX", "", false, Anlass1150),
+        zeile("txtEMailPatient", "4COME", "COM", 4, "E-Mail", 0, "", false, Anlass1150),
+        fest("4COME", "COM", 5, "EM", "", false, Anlass1150),
         fest("4D329", "DTM", 2, "329", "", true, Anlass1150),
         zeile("txtGeburtsdatumPatient", "4D329", "DTM", 3, "Geburtsdatum", 0, "", false, Anlass1150),
         fest("4D329", "DTM", 4, "102", "", false, Anlass1150),
         zeile("txtFeld_5", "4PDI", "PDI", 2, "Geschlecht", 0, "", false, Anlass1150),
+        zeile("txtFeld_0", "4PDI", "PDI", 3, "Familienstand", 0, "", false, Anlass1150),
+        fest("4NAT", "NAT", 2, "2", "", false, Anlass1150),
+        zeile("txtNationalitätPatient", "4NAT", "NAT", 3, "Nationalität", 0, "", false, Anlass1150),
+        zeile("txtFeld_11", "4HAN1", "HAN", 2, "Mitteilung erlaubt", 0, "", false, Anlass1150),
+        fest("4HAN1", "HAN", 4, "D01", "", false, Anlass1150),
+        zeile("txtDatenweitergabePatient", "4HAN2", "HAN", 3, "Datenweitergabe", 0, "", false, Anlass1150),
+        fest("4HAN2", "HAN", 4, "D02", "", false, Anlass1150),
+        // The information of the XML procedure; the collection of the co-payment and the therapy
+        // weeks go with it but do not bring it.
+        keinAuslöser(zeile("txtIAU_0", "4XML", "XML", 2, "Zuzahlungseinzug", 7)),
+        zeile("txtIAU_9", "4XML", "XML", 3, "Stellungnahme erforderlich", 7),
+        zeile("txtIAU_3", "4XML", "XML", 4, "Betriebsstätte", 7),
+        zeile("txtIAU_5", "4XML", "XML", 5, "Aufnahme bereits erfolgt", 7),
+        zeile("txtIAU_8", "4XML", "XML", 6, "Aufnahme spätestens", 7),
+        zeile("txtIAU_1", "4XML", "XML", 7, "Kostenzusage ab", 7),
+        zeile("txtIAU_14", "4XML", "XML", 8, "Behandlungsabschnitte", 7),
+        keinAuslöser(zeile("txtIAU_2", "4XML", "XML", 9, "Therapiezeitraum (Wochen)", 7)),
+        zeile("txtIAU_4", "4XML", "XML", 15, "Bewilligte Tage", 7),
+        zeile("txtIAU_6", "4XML", "XML", 17, "Lebendspende", 7),
+        fest("4XML", "XML", 42, ""),
         // The living donor and the partner of the XML procedure; written after the service.
         zeile("txtLBS_0", "4LBS", "LBS", 4, "Anrede", 7),
         zeile("txtLBS_1", "4LBS", "LBS", 5, "Nachname", 7),
@@ -324,6 +389,14 @@ QList<FeldEintrag> feldkarte()
         zeile("txtPAR_2", "4PAR", "PAR", 8, "Vorname", 7),
         zeile("txtPAR_3", "4PAR", "PAR", 11, "Namenszusatz", 7),
         zeile("txtPAR_4", "4PAR", "PAR", 14, "Titel", 7),
+        zeile("txtBZE_0", "4BZE_BEW", "BZE", 2, "Behandlungszeitraum", 6),
+        zeile("txtBZE_1", "4BZE_BEW", "BZE", 5, "Behandlungsrhythmus", 6),
+        zeile("txtBZE_2", "4BZE_BEW", "BZE", 7, "Behandlungstage", 6),
+        zeile("txtBZE_3", "4BZE_BEW", "BZE", 8, "Therapieeinheiten", 6),
+        fest("4BZE_BEW", "BZE", 10, ""),
+        fest("4DASP", "DTM", 2, "ASP"),
+        zeile("txtFeld_12", "4DASP", "DTM", 3, "Aufnahme spätestens (XML)", 7),
+        fest("4DASP", "DTM", 4, "102"),
     };
 }
 
@@ -409,7 +482,46 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
              {QStringLiteral("cmdDiagnose")},
              {QStringLiteral("frmLeistung")},
              {QStringLiteral("frmKostenÜbernahme")},
-             {QStringLiteral("txtGeburtsnamePatient")}},
+             {QStringLiteral("txtGeburtsnamePatient")},
+             // The editors of the addresses, companions, periods and children; their grids stay
+             // usable for reading.
+             {QStringLiteral("frmGrid"), 2},
+             {QStringLiteral("frmFahrtkosten")},
+             {QStringLiteral("frmZusatzfelderXML"), 1},
+             {QStringLiteral("frmZusatzfelderXML"), 4},
+             {QStringLiteral("frmZusatzfelderXML"), 5},
+             {QStringLiteral("cmbAuswahl"), 27},
+             {QStringLiteral("cmbAuswahl"), 35},
+             {QStringLiteral("cmbAuswahl"), 37},
+             {QStringLiteral("cmbAuswahl"), 38},
+             {QStringLiteral("txtVRSB"), 1},
+             {QStringLiteral("txtVRSB"), 2},
+             {QStringLiteral("txtVRSB"), 3},
+             {QStringLiteral("txtVRSB"), 4},
+             {QStringLiteral("txtVRSB"), 6},
+             {QStringLiteral("txtVRSB"), 7},
+             {QStringLiteral("txtVRSB"), 8},
+             {QStringLiteral("txtVRSB"), 9},
+             {QStringLiteral("txtVRSB"), 10},
+             {QStringLiteral("cmdVRSB"), 0},
+             {QStringLiteral("cmdVRSB"), 1},
+             {QStringLiteral("cmdVRSB"), 2},
+             {QStringLiteral("txtAnzeigeDatum"), 6},
+             {QStringLiteral("txtAnzeigeDatum"), 9},
+             {QStringLiteral("txtAnzeigeDatum"), 12},
+             {QStringLiteral("txtAnzeigeDatum"), 14},
+             {QStringLiteral("cmdLZEÜbernehmen")},
+             {QStringLiteral("cmdLZEÄndern")},
+             {QStringLiteral("txtKND"), 0},
+             {QStringLiteral("txtKND"), 1},
+             {QStringLiteral("txtKND"), 2},
+             {QStringLiteral("txtKND"), 3},
+             {QStringLiteral("txtKND"), 6},
+             {QStringLiteral("cmdKNDÜbernehmen")},
+             {QStringLiteral("cmdKNDÄndern")},
+             {QStringLiteral("txtDIAKND"), 0},
+             {QStringLiteral("cmdDIAKNDÜbernehmen")},
+             {QStringLiteral("cmdDIAKNDÄndern")}},
             Sperrzeile::Frei,
             Sperrzeile::Gesperrt},
         {{{QStringLiteral("frmFreierText")}}, Sperrzeile::Frei, Sperrzeile::Frei},
@@ -448,7 +560,9 @@ void frmDialog::verbinden()
     for (const SchlüsselPaar& p : SchlüsselPaare) {
         const QString combo = platform::ui::arrayElementName(QStringLiteral("cmbAuswahl"), p.combo);
         // The carriers of the grid editors are written by the choice and the row, not typed.
-        if (*p.feld && p.combo != 12 && p.combo != 13 && QByteArray(p.feld).startsWith("txtDIA") == false)
+        const QByteArray feld(p.feld);
+        const bool träger = feld.startsWith("txtDIA") || feld.startsWith("txtKND") || feld.startsWith("txtVRSB");
+        if (*p.feld && p.combo != 12 && p.combo != 13 && !träger)
             SchlüsselComboVerbinden(QString::fromUtf8(p.feld), combo, 0);
         if (auto* c = steuer<platform::ui::ComboBox>(combo))
             connect(c, &platform::ui::ComboBox::Click, this, [this, i = p.combo] { cmbAuswahl_Click(i); });
@@ -466,6 +580,7 @@ void frmDialog::verbinden()
             return;
         Quarzel::ZeileInSteuerelemente(ui->grdFehler, ui->cmdFehler, fehlerFelder());
     });
+    weitereVerbinden();
     connect(ui->mnuAnhänge, &QMenu::triggered, this, [this](QAction* a) {
         const QString präfix = QStringLiteral("mnuAnhang_");
         if (a->objectName().startsWith(präfix))
@@ -696,6 +811,7 @@ void frmDialog::ObjektInitialisieren()
         editoren << steuer<QWidget>(QStringLiteral("txtDIA"), i);
     Quarzel::SteuerelementeLeeren(editoren);
     gridsEinrichten();
+    weitereGridsEinrichten();
     ui->chkTestNachricht->setValue(0);
     Quarzel::Modul().FehlerGridInitialisieren(ui->grdFehler);
     N::ZusatzinformationenGeladen = false;
@@ -728,6 +844,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 ui->txtAnlassNachricht->setText(ElementText(s, 2));
         }
     karte.füllen(mvSegmente, kontext());
+    m_begleitpersonZeile = 0;
+    m_zeitraumGelesen = 0;
+    m_therapienGelesen = 0;
+    m_kindGesehen = false;
     if (mvSegmente.isArray()) {
         const SafeArray& liste = mvSegmente.asArray();
         for (qint32 i = 1; i <= liste.upperBound(); ++i) {
@@ -737,13 +857,17 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 continue;
             }
             if (istGruppe(s)) {
-                // The service group: its free-text lines back into the box; the requirements and
-                // the service's own members into their grids and fields.
+                // The service group: its free-text lines back into the box; the requirements, the
+                // service's own members, the persons, companions, children and costs into their
+                // grids and fields. Each group places its addresses by its own first member.
+                QString gruppenArt;
                 for (qint32 k = 1; k <= s.asArray().upperBound(); ++k) {
                     const Variant& m = s.asArray().at(k);
+                    if (!m.isArray() || istGruppe(m))
+                        continue;
                     if (ElementText(m, 0) == QLatin1String("4FTXT"))
                         Quarzel::ProtokollZeileAnhängen(ui->rtfEingabe_0, ElementText(m, 7), ElementText(m, 5));
-                    else
+                    else if (!WeiteresSegmentFüllen(m, gruppenArt))
                         GruppenSegmentFüllen(m);
                 }
                 continue;
@@ -753,8 +877,11 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 framework::dialog::rehabilitation::frmPDFViewer::AnhängeFüllen(AnhängeFeld(), s);
             else if (schlüssel == QLatin1String("4DOK"))
                 m_dokument = ElementText(s, 2);
+            else
+                EinzelSegmentFüllen(s);
         }
     }
+    KinderDiagnosenAnzeigen(1);
     for (const SchlüsselPaar& p : SchlüsselPaare)
         if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), p.combo); c && *p.feld)
             D::ComboSchlüsselAuswählen(c, feldText(QString::fromUtf8(p.feld)));
@@ -828,6 +955,27 @@ Variant frmDialog::FormfelderAuslesen()
             neu.append(kasse);
         segmente = Variant(std::move(neu));
     }
+    if (const QList<Variant> personen = Personengruppen(); !personen.isEmpty()) {
+        static const QStringList danach {
+            QStringLiteral("4AGR"), QStringLiteral("4AGFB"), QStringLiteral("4FCBD"), QStringLiteral("4PNBM")};
+        const SafeArray& l = segmente.asArray();
+        SafeArray neu = SafeArray::of({Variant::null()});
+        bool eingefügt = false;
+        for (qint32 i = 1; i <= l.upperBound(); ++i) {
+            const Variant& e = l.at(i);
+            const QString erster = istGruppe(e) ? ElementText(e.asArray().at(1), 0) : ElementText(e, 0);
+            if (!eingefügt && danach.contains(erster)) {
+                for (const Variant& p : personen)
+                    neu.append(p);
+                eingefügt = true;
+            }
+            neu.append(e);
+        }
+        if (!eingefügt)
+            for (const Variant& p : personen)
+                neu.append(p);
+        segmente = Variant(std::move(neu));
+    }
     SafeArray& liste2 = segmente.array();
     // The requirements stand before the patient.
     if (const Variant anforderungen = Anforderungsgruppe(); anforderungen.isArray()) {
@@ -847,15 +995,20 @@ Variant frmDialog::FormfelderAuslesen()
             neu.append(anforderungen);
         segmente = Variant(std::move(neu));
     }
-    // The living donor and the partner stand after the service group.
-    QList<Variant> xmlSegmente;
+    // The segments of the XML procedure stand after the service and cost groups.
+    QMap<QString, Variant> xmlSegmente;
     {
+        static const QStringList nachLeistung {QStringLiteral("4XML"),
+            QStringLiteral("4LBS"),
+            QStringLiteral("4PAR"),
+            QStringLiteral("4BZE_BEW"),
+            QStringLiteral("4DASP")};
         SafeArray ohne = SafeArray::of({Variant::null()});
         const SafeArray& l = segmente.asArray();
         for (qint32 i = 1; i <= l.upperBound(); ++i) {
             const QString k = istGruppe(l.at(i)) ? QString() : ElementText(l.at(i), 0);
-            if (k == QLatin1String("4LBS") || k == QLatin1String("4PAR"))
-                xmlSegmente << l.at(i);
+            if (nachLeistung.contains(k))
+                xmlSegmente.insert(k, l.at(i));
             else
                 ohne.append(l.at(i));
         }
@@ -889,8 +1042,21 @@ Variant frmDialog::FormfelderAuslesen()
         gruppe.array().append(betrag);
     if (gruppe.asArray().upperBound() > 1)
         alle.append(gruppe);
-    for (const Variant& x : xmlSegmente)
-        alle.append(x);
+    for (const Variant& kosten : {Zuzahlungsgruppe(), Fahrtkostengruppe()})
+        if (kosten.isArray())
+            alle.append(kosten);
+    for (const char* k : {"4XML", "4LBS"})
+        if (xmlSegmente.contains(QString::fromUtf8(k)))
+            alle.append(xmlSegmente.value(QString::fromUtf8(k)));
+    if (const Variant begleitung = Begleitpersonengruppe(); begleitung.isArray())
+        alle.append(begleitung);
+    for (const Variant& kind : Kindergruppen())
+        alle.append(kind);
+    for (const char* k : {"4PAR", "4BZE_BEW"})
+        if (xmlSegmente.contains(QString::fromUtf8(k)))
+            alle.append(xmlSegmente.value(QString::fromUtf8(k)));
+    for (const Variant& z : ZeiträumeUndTherapien())
+        alle.append(z);
     // One "4DKX" per attachment, then the document reference unchanged.
     const Variant anhänge = Anhänge();
     for (qint32 k = 1; anhänge.isArray() && k <= anhänge.asArray().upperBound(); ++k) {
@@ -902,6 +1068,8 @@ Variant frmDialog::FormfelderAuslesen()
             dkx(e + 1) = a.isArray() && e <= a.asArray().upperBound() ? a.asArray().at(e) : Variant(QString());
         alle.append(Variant(dkx));
     }
+    if (xmlSegmente.contains(QStringLiteral("4DASP")))
+        alle.append(xmlSegmente.value(QStringLiteral("4DASP")));
     if (!m_dokument.isEmpty())
         alle.append(Variant(SafeArray::of({Variant("4DOK"), Variant("DOK"), Variant(m_dokument)})));
     N::Kopf.Fehler = Quarzel::FehlerSegmenteAusGrid(ui->grdFehler);

@@ -189,10 +189,14 @@ TEST_F(Quarzel01, AnforderungenDiagnosenUndBeauftragteStelleHinUndZurück)
         schlüssel << s.value(0);
     EXPECT_LT(schlüssel.indexOf(QStringLiteral("4RCS")), schlüssel.indexOf(QStringLiteral("4PNBM")));
     EXPECT_GT(schlüssel.indexOf(QStringLiteral("4CIDI")), schlüssel.indexOf(QStringLiteral("4PNBM")));
-    EXPECT_EQ(schlüssel.count(QStringLiteral("4CIDI")), 2);
+    // Two diagnoses of the service; the child's follow it after the companions.
+    EXPECT_EQ(schlüssel.mid(0, schlüssel.indexOf(QStringLiteral("4KND"))).count(QStringLiteral("4CIDI")), 2);
     EXPECT_LT(schlüssel.indexOf(QStringLiteral("4PNKK")), schlüssel.indexOf(QStringLiteral("4AGR")));
     EXPECT_GT(schlüssel.indexOf(QStringLiteral("4LBS")), schlüssel.indexOf(QStringLiteral("4M179")));
-    EXPECT_EQ(schlüssel.indexOf(QStringLiteral("4PAR")), schlüssel.indexOf(QStringLiteral("4LBS")) + 1);
+    // The living donor, the companions, the children and the partner, in this order.
+    EXPECT_GT(schlüssel.indexOf(QStringLiteral("4BPS")), schlüssel.indexOf(QStringLiteral("4LBS")));
+    EXPECT_GT(schlüssel.indexOf(QStringLiteral("4KND")), schlüssel.lastIndexOf(QStringLiteral("4BPS")));
+    EXPECT_GT(schlüssel.indexOf(QStringLiteral("4PAR")), schlüssel.lastIndexOf(QStringLiteral("4CIDI")));
     EXPECT_GT(schlüssel.indexOf(QStringLiteral("4PNKK")), schlüssel.indexOf(QStringLiteral("4PNAB")));
     for (int seite : {1, 2, 4, 7}) {
         ui->sstBenutzer->setTab(seite);
