@@ -7,6 +7,7 @@
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/group/abgrenzen_tab.h"
+#include "dialogs/partners/group/dateigruppen_tab.h"
 #include "dialogs/partners/group/dateireferenz_tab.h"
 #include "dialogs/partners/group/frm_verzeichnis_suchen.h"
 #include "dialogs/partners/group/gruppe_werte.h"
@@ -247,6 +248,8 @@ frmGruppe::frmGruppe(const G::GruppenArt& art, QWidget* parent)
     m_abgrenzenKP = std::make_unique<AbgrenzenTab>(ui.get(), AbgrenzenTab::Partner);
     m_abgrenzenIP = std::make_unique<AbgrenzenTab>(ui.get(), AbgrenzenTab::Inhaus);
     m_gesellschaften = std::make_unique<KHGesellschaftTab>(ui.get());
+    m_senden = std::make_unique<DateiGruppenTab>(ui.get(), DateiGruppenTab::Senden, m_kataloge);
+    m_empfang = std::make_unique<DateiGruppenTab>(ui.get(), DateiGruppenTab::Empfang, m_kataloge);
     auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
     rahmen->move(0, 0);
     m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
@@ -424,6 +427,18 @@ void frmGruppe::verbinden()
     connect(ui->cmdSendenProtokoll, &CommandButton::Click, this, [this] { VerzeichnisWählen(2); });
     connect(ui->cmdSendenNachrichten, &CommandButton::Click, this, [this] { VerzeichnisWählen(3); });
     connect(ui->cmdEmpfangNachrichten, &CommandButton::Click, this, [this] { VerzeichnisWählen(4); });
+    // Send and receive tabs: a double click shows a row while its button may.
+    for (auto [tab, ändern, übernehmen] : {std::tuple {m_senden.get(), ui->cmdSendenÄndern, ui->cmdSendenÜbernehmen},
+             std::tuple {m_empfang.get(), ui->cmdEmpfangÄndern, ui->cmdEmpfangÜbernehmen}}) {
+        DateiGruppenTab* t = tab;
+        CommandButton* a = ändern;
+        connect(a, &CommandButton::Click, this, [t] { t->EintragBearbeiten(); });
+        connect(übernehmen, &CommandButton::Click, this, [t] { t->EintragÜbernehmen(); });
+        connect(t->grid(), &platform::ui::Grid::DblClick, this, [t, a] {
+            if (a->isEnabled())
+                t->EintragBearbeiten();
+        });
+    }
     // Cut-off tabs and the hospital association tab.
     for (auto [tab, ändern, übernehmen, jetzt, grid] : {std::tuple {m_abgrenzenKP.get(),
                                                             ui->cmdKPAbgrenzenÄndern,
@@ -1029,6 +1044,11 @@ void frmGruppe::inhausFüllen(const std::map<QString, Variant>& w)
     m_filter->FilterFüllen(f("NachrichtenFilter"));
     m_abgrenzenIP->Füllen(f("Daueraufträge"));
     m_dateiGruppen = f("DateiGruppen");
+    dateiGruppenStarten();
+    for (DateiGruppenTab* t : {m_senden.get(), m_empfang.get()}) {
+        t->Füllen(&m_dateiGruppen);
+        BereichAuswahl(t->grid());
+    }
     KHGesellschaftTab::Nummern kg {};
     const char* gesellschaften[] = {"3011", "L4L5", "302", "PKV", "3014", "105", "300", "21"};
     for (size_t i = 0; i < kg.size(); ++i)
@@ -1047,6 +1067,28 @@ void frmGruppe::inhausFüllen(const std::map<QString, Variant>& w)
     ui->txtD2D_1->setText(text(f("D2DUserID")));
     ui->txtD2D_0->setText(text(f("UserPIN")));
     ui->txtD2D_2->setText(text(f("D2DÜbergabeVerzeichnis")));
+}
+
+DateiGruppenTab& frmGruppe::senden()
+{
+    return *m_senden;
+}
+
+DateiGruppenTab& frmGruppe::empfang()
+{
+    return *m_empfang;
+}
+
+void frmGruppe::dateiGruppenStarten()
+{
+    if (m_dateiGruppenBereit)
+        return;
+    m_kataloge.VerfahrenLesen();
+    m_kataloge.ServiceLesen(ui->comEinleseServiceEmpfangNachrichten);
+    m_kataloge.DateiGruppenTypenLesen();
+    m_senden->DialogStarten();
+    m_empfang->DialogStarten();
+    m_dateiGruppenBereit = true;
 }
 
 void frmGruppe::inhausLesen(const QString& ik)
@@ -1094,6 +1136,10 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     a.name(QStringLiteral("D2DÜbergabeVerzeichnis"), Variant(ui->txtD2D_2->Text().trimmed()));
     a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Inhaus));
     a.name(QStringLiteral("Daueraufträge"), m_abgrenzenIP->Auslesen());
+    if (m_dateiGruppenBereit) {
+        m_senden->Auslesen();
+        a.name(QStringLiteral("DateiGruppen"), m_dateiGruppen);
+    }
     const KHGesellschaftTab::Nummern kg = m_gesellschaften->Auslesen();
     const char* gesellschaften[] = {"3011", "L4L5", "302", "PKV", "3014", "105", "300", "21"};
     for (size_t i = 0; i < kg.size(); ++i)
@@ -1334,6 +1380,9 @@ void frmGruppe::ObjektÖffnen()
     m_abgrenzenKP->Öffnen();
     m_abgrenzenIP->Öffnen();
     m_gesellschaften->Öffnen();
+    if (m_dateiGruppenBereit)
+        for (DateiGruppenTab* t : {m_senden.get(), m_empfang.get()})
+            t->Öffnen();
     if (V::Bearbeitungsmodus == V::Anlegen)
         m_referenzen->GridInitialisieren();
     if (Krankenhausgruppen())
@@ -1353,6 +1402,9 @@ void frmGruppe::ObjektSchließen()
     m_abgrenzenKP->Schließen();
     m_abgrenzenIP->Schließen();
     m_gesellschaften->Schließen();
+    if (m_dateiGruppenBereit)
+        for (DateiGruppenTab* t : {m_senden.get(), m_empfang.get()})
+            t->Schließen();
     if (Krankenhausgruppen())
         for (QWidget* w :
             std::initializer_list<QWidget*> {ui->comExtern, ui->txtZADNummer, ui->chkAufnahmeAbwartenReha})

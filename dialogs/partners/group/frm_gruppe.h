@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/partners/group/gruppe_kataloge.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
 #include "dialogs/partners/produktionsaufnahme_fenster/produktionsaufnahme_fenster.h"
@@ -34,6 +35,7 @@ namespace platform::ui
 class TextBox;
 }
 class AbgrenzenTab;
+class DateiGruppenTab;
 class DateiReferenzTab;
 class KHGesellschaftTab;
 
@@ -130,6 +132,9 @@ public:
     AbgrenzenTab& abgrenzenPartner() { return *m_abgrenzenKP; }
     AbgrenzenTab& abgrenzenInhaus() { return *m_abgrenzenIP; }
     KHGesellschaftTab& gesellschaften() { return *m_gesellschaften; }
+    /// The send and receive tabs, set up when the first in-house record is shown.
+    DateiGruppenTab& senden();
+    DateiGruppenTab& empfang();
     std::unique_ptr<Ui::frmGruppe> ui;
     /// Set while a group-kind module fills the facility lists of the intake windows.
     bool m_einrichtungenLaden = false;
@@ -167,6 +172,12 @@ private:
     std::unique_ptr<AbgrenzenTab> m_abgrenzenKP;
     std::unique_ptr<AbgrenzenTab> m_abgrenzenIP;
     std::unique_ptr<KHGesellschaftTab> m_gesellschaften;
+    GruppenKataloge m_kataloge;
+    std::unique_ptr<DateiGruppenTab> m_senden;
+    std::unique_ptr<DateiGruppenTab> m_empfang;
+    bool m_dateiGruppenBereit = false;
+    /// The catalogues and fixed lists of the send and receive tabs, once.
+    void dateiGruppenStarten();
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
     qint32 m_filterNummer = 0;
     /// The tab strip as recorded at start: per fixed number its page and caption.
