@@ -250,9 +250,6 @@ frmGruppe::frmGruppe(const G::GruppenArt& art, QWidget* parent)
     m_gesellschaften = std::make_unique<KHGesellschaftTab>(ui.get());
     m_senden = std::make_unique<DateiGruppenTab>(ui.get(), DateiGruppenTab::Senden, m_kataloge);
     m_empfang = std::make_unique<DateiGruppenTab>(ui.get(), DateiGruppenTab::Empfang, m_kataloge);
-    auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
-    rahmen->move(0, 0);
-    m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
     for (int i = 0; i < ui->sstObjekt->count(); ++i)
         m_tabs.emplace_back(ui->sstObjekt->widget(i), ui->sstObjekt->tabText(i));
     m_tabAusgeblendet.assign(m_tabs.size(), false);
@@ -280,6 +277,11 @@ void frmGruppe::verbinden()
     connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] {
         if (m_ereignisseAktiv)
             comKennung_Click();
+    });
+    // The message filter's frame is built when its tab is first shown.
+    connect(ui->sstObjekt, &QTabWidget::currentChanged, this, [this](int) {
+        if (ui->sstObjekt->currentWidget() == ui->tabNachrichtenFilter)
+            filter();
     });
     // The area filter of the send and receive lists.
     for (ComboBox* box : {ui->comBereichGV_0, ui->comBereichNachricht_0, ui->comBereichVorsystem_0})
@@ -476,10 +478,12 @@ void frmGruppe::verbinden()
 void frmGruppe::Form_Load()
 {
     // The start parameter's group is the first search itself (the search default is set in
-    // `ObjektDialogStarten`), so the list is searched once and the group read once.
+    // `ObjektDialogStarten`), so the list is searched once and the group read once: a single hit
+    // the search has already chosen and read; of several, the first is chosen here.
     if (!V::DialogLaden(*this))
         return;
-    if (!G::StartBedingung(D::StartParameter).isEmpty() && ui->comKennung->ListCount() > 0) {
+    if (!G::StartBedingung(D::StartParameter).isEmpty() && ui->comKennung->ListCount() > 0
+        && ui->comKennung->ListIndex() != 0) {
         const bool aktiv = m_ereignisseAktiv;
         m_ereignisseAktiv = false;
         ui->comKennung->setListIndex(0);
@@ -791,7 +795,9 @@ void frmGruppe::ObjektInitialisieren()
              ui->txtHinweisText})
         t->setText(QString());
     kalVORITesZertifikat::Initialisieren();
-    m_filter->FilterInitialisieren();
+    if (m_filter)
+        m_filter->FilterInitialisieren();
+    m_filterGefüllt = false;
     framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeEinrichten(ui->grdNachrichten, 2);
     // The procedure link, built while it has no selection.
     if (ui->cmbGesetzenbereich->ListIndex() < 0) {
@@ -1041,7 +1047,7 @@ void frmGruppe::inhausFüllen(const std::map<QString, Variant>& w)
         return it == w.end() ? Variant() : it->second;
     };
     eintragWählen(ui->comRechenzentrum, zahl(f("RechenZentrum")));
-    m_filter->FilterFüllen(f("NachrichtenFilter"));
+    filterFüllen(f("NachrichtenFilter"));
     m_abgrenzenIP->Füllen(f("Daueraufträge"));
     m_dateiGruppen = f("DateiGruppen");
     dateiGruppenStarten();
@@ -1077,6 +1083,33 @@ DateiGruppenTab& frmGruppe::senden()
 DateiGruppenTab& frmGruppe::empfang()
 {
     return *m_empfang;
+}
+
+dialogs::partners::kalVORINachrichtenFilterDialog& frmGruppe::filter()
+{
+    if (!m_filter) {
+        auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
+        rahmen->move(0, 0);
+        rahmen->show();
+        m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
+        // The state the filter would have had since the start: the record's value, the mode.
+        m_filter->FilterInitialisieren();
+        if (m_filterGefüllt)
+            m_filter->FilterFüllen(m_filterWert);
+        if (m_filterOffen)
+            m_filter->FilterÖffnen();
+        else
+            m_filter->FilterSchließen();
+    }
+    return *m_filter;
+}
+
+void frmGruppe::filterFüllen(const Variant& wert)
+{
+    m_filterWert = wert;
+    m_filterGefüllt = true;
+    if (m_filter)
+        m_filter->FilterFüllen(wert);
 }
 
 void frmGruppe::dateiGruppenStarten()
@@ -1122,7 +1155,7 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     platform::automation::Args a;
     a.name(QStringLiteral("IK"), Variant(ik));
     a.name(QStringLiteral("RechenZentrum"), Variant(gewählteNummer(ui->comRechenzentrum)));
-    a.name(QStringLiteral("NachrichtenFilter"), m_filter->FilterAuslesen(false));
+    a.name(QStringLiteral("NachrichtenFilter"), filter().FilterAuslesen(false));
     a.name(QStringLiteral("RechnungsNr302"), Variant(feldZahl(ui->txtRechnungsNr302->Text())));
     a.name(QStringLiteral("RechnungsNr105"), Variant(feldZahl(ui->txtRechnungsNr105->Text())));
     a.name(QStringLiteral("RechnungsNr300"), Variant(feldZahl(ui->txtRechnungsNr300->Text())));
@@ -1163,7 +1196,7 @@ void frmGruppe::partnerFüllen(const std::map<QString, Variant>& w)
     m_abgrenzenKP->Füllen(f(QStringLiteral("Abgrenzung")));
     m_referenzen->Füllen(f(QStringLiteral("DateiReferenzNummer")), DateiReferenzTab::Partner, !flags.inhaus);
     if (!flags.inhaus) {
-        m_filter->FilterFüllen(f(QStringLiteral("NachrichtenFilter")));
+        filterFüllen(f(QStringLiteral("NachrichtenFilter")));
         kalVORITesZertifikat::ZertifikatFüllen(f(QStringLiteral("Zertifikat")));
     }
     ui->chkIsICD10->setValue(wahr(f(QStringLiteral("IsICD10"))) ? 1 : 0);
@@ -1233,7 +1266,7 @@ void frmGruppe::partnerSchreiben(const QString& ik)
         a.name(name, Variant(p));
     }
     if (!flags.inhaus)
-        a.name(QStringLiteral("NachrichtenFilter"), m_filter->FilterAuslesen(false));
+        a.name(QStringLiteral("NachrichtenFilter"), filter().FilterAuslesen(false));
     a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Partner));
     a.name(QStringLiteral("Abgrenzung"), m_abgrenzenKP->Auslesen());
     a.name(QStringLiteral("IsICD10"), Variant(ui->chkIsICD10->Value() == 1));
@@ -1373,7 +1406,9 @@ void frmGruppe::ObjektÖffnen()
 {
     sperren(false);
     ui->txtHinweisText->setEnabled(true);
-    m_filter->FilterÖffnen();
+    m_filterOffen = true;
+    if (m_filter)
+        m_filter->FilterÖffnen();
     ui->grdNachrichten->setEnabled(false);
     kalVORITesZertifikat::Öffnen();
     m_referenzen->Öffnen();
@@ -1395,7 +1430,9 @@ void frmGruppe::ObjektSchließen()
 {
     sperren(true);
     ui->txtHinweisText->setEnabled(true);
-    m_filter->FilterSchließen();
+    m_filterOffen = false;
+    if (m_filter)
+        m_filter->FilterSchließen();
     ui->grdNachrichten->setEnabled(true);
     kalVORITesZertifikat::Schließen(Variant(true));
     m_referenzen->Schließen(ui->comKennung->ListIndex() >= 0);

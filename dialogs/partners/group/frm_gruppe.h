@@ -178,7 +178,14 @@ private:
     bool m_dateiGruppenBereit = false;
     /// The catalogues and fixed lists of the send and receive tabs, once.
     void dateiGruppenStarten();
+    /// The message filter, built when its tab is first shown or a record is written; until
+    /// then the record's filter value and the mode are kept to be applied then.
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
+    dialogs::partners::kalVORINachrichtenFilterDialog& filter();
+    void filterFüllen(const Variant& wert);
+    Variant m_filterWert;
+    bool m_filterGefüllt = false;
+    bool m_filterOffen = false;
     qint32 m_filterNummer = 0;
     /// The tab strip as recorded at start: per fixed number its page and caption.
     std::vector<std::pair<QWidget*, QString>> m_tabs;

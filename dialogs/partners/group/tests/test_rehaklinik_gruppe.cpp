@@ -675,6 +675,26 @@ TEST_P(Gruppe, NachrichtenfilterUeberDieForm)
     starten();
     ASSERT_TRUE(form);
     wählen(Beide);
+    // The filter's frame is built when its tab is first shown; a record saved before writes the
+    // filter the frame would have shown.
+    EXPECT_FALSE(form->findChild<platform::ui::OptionButton*>(QStringLiteral("optNachrichtenTyp")));
+    const QString tabelle
+        = GetParam().inhaus ? QStringLiteral("InhausPartner") : QStringLiteral("KommunikationsPartner");
+    const auto gespeichert = [&] {
+        return abfrage(
+            QStringLiteral("SELECT \"NachrichtenFilter\" FROM \"") + tabelle + QStringLiteral("\" WHERE \"IK\" = ?"),
+            {Beide})
+            .value(0);
+    };
+    knopf(QStringLiteral("Ändern"));
+    speichern();
+    const QVariant ohneTab = gespeichert();
+    wählen(QStringLiteral("510199993"));
+    wählen(Beide);
+    ui->sstObjekt->setCurrentWidget(ui->tabNachrichtenFilter);
+    knopf(QStringLiteral("Ändern"));
+    speichern();
+    EXPECT_EQ(gespeichert(), ohneTab);
     auto* typ = form->findChild<platform::ui::OptionButton*>(QStringLiteral("optNachrichtenTyp"));
     auto* test = form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkNachrichtenFilterTest_101"));
     auto* akut = form->findChild<platform::ui::ScrollBar*>(QStringLiteral("vsAkut"));
