@@ -692,9 +692,6 @@ void frmGruppe::ObjektDialogStarten()
     bereichFüllen();
     m_partnerRahmenY = ui->AnzeigeFrame_26->y();
     partnerTabsEinrichten();
-    m_abgrenzenKP->DialogStarten();
-    m_abgrenzenIP->DialogStarten();
-    m_gesellschaften->DialogStarten();
 }
 
 void frmGruppe::partnerTabsEinrichten()
@@ -720,6 +717,24 @@ void frmGruppe::partnerTabsEinrichten()
     for (QWidget* w : std::initializer_list<QWidget*> {
              ui->AnzeigeFrame_26, ui->chkAlleDateienNachsenden, ui->txtEMailAdresse, ui->lblEMailAdresse})
         w->setVisible(flags.kommunikation);
+    // The sub-tabs of a partner record read their lists once that record is in use; started
+    // while the record is being changed (a hospital group's partner kind), they open at once.
+    const bool ändern = V::Bearbeitungsmodus == V::Ändern || V::Bearbeitungsmodus == V::Anlegen;
+    if (flags.inhaus && !m_inhausTabsBereit) {
+        m_abgrenzenIP->DialogStarten();
+        m_gesellschaften->DialogStarten();
+        if (ändern) {
+            m_abgrenzenIP->Öffnen();
+            m_gesellschaften->Öffnen();
+        }
+        m_inhausTabsBereit = true;
+    }
+    if (flags.kommunikation && !m_partnerTabsBereit) {
+        m_abgrenzenKP->DialogStarten();
+        if (ändern)
+            m_abgrenzenKP->Öffnen();
+        m_partnerTabsBereit = true;
+    }
 }
 
 void frmGruppe::PartnerArtWechseln()

@@ -176,6 +176,8 @@ private:
     std::unique_ptr<DateiGruppenTab> m_senden;
     std::unique_ptr<DateiGruppenTab> m_empfang;
     bool m_dateiGruppenBereit = false;
+    bool m_inhausTabsBereit = false;
+    bool m_partnerTabsBereit = false;
     /// The catalogues and fixed lists of the send and receive tabs, once.
     void dateiGruppenStarten();
     /// The message filter, built when its tab is first shown or a record is written; until
