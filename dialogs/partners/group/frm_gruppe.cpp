@@ -278,10 +278,16 @@ void frmGruppe::verbinden()
         if (m_ereignisseAktiv)
             comKennung_Click();
     });
-    // The message filter's frame is built when its tab is first shown.
+    // The message filter's frame is built when its tab is first shown, the send and receive
+    // tabs with the protocol and configuration frames when one of theirs is.
     connect(ui->sstObjekt, &QTabWidget::currentChanged, this, [this](int) {
-        if (ui->sstObjekt->currentWidget() == ui->tabNachrichtenFilter)
+        QWidget* seite = ui->sstObjekt->currentWidget();
+        if (seite == ui->tabNachrichtenFilter)
             filter();
+        if (flags.inhaus
+            && (seite == ui->tabSenden || seite == ui->tabEmpfangen || seite == ui->tabProtokoll
+                || seite == ui->tabKonfiguration))
+            dateiGruppenStarten();
     });
     // The area filter of the send and receive lists.
     for (ComboBox* box : {ui->comBereichGV_0, ui->comBereichNachricht_0, ui->comBereichVorsystem_0})
@@ -1065,11 +1071,8 @@ void frmGruppe::inhausFüllen(const std::map<QString, Variant>& w)
     filterFüllen(f("NachrichtenFilter"));
     m_abgrenzenIP->Füllen(f("Daueraufträge"));
     m_dateiGruppen = f("DateiGruppen");
-    dateiGruppenStarten();
-    for (DateiGruppenTab* t : {m_senden.get(), m_empfang.get()}) {
-        t->Füllen(&m_dateiGruppen);
-        BereichAuswahl(t->grid());
-    }
+    if (m_dateiGruppenBereit)
+        dateiGruppenFüllen();
     KHGesellschaftTab::Nummern kg {};
     const char* gesellschaften[] = {"3011", "L4L5", "302", "PKV", "3014", "105", "300", "21"};
     for (size_t i = 0; i < kg.size(); ++i)
@@ -1137,6 +1140,18 @@ void frmGruppe::dateiGruppenStarten()
     m_senden->DialogStarten();
     m_empfang->DialogStarten();
     m_dateiGruppenBereit = true;
+    dateiGruppenFüllen();
+    if (V::Bearbeitungsmodus == V::Ändern || V::Bearbeitungsmodus == V::Anlegen)
+        for (DateiGruppenTab* t : {m_senden.get(), m_empfang.get()})
+            t->Öffnen();
+}
+
+void frmGruppe::dateiGruppenFüllen()
+{
+    for (DateiGruppenTab* t : {m_senden.get(), m_empfang.get()}) {
+        t->Füllen(&m_dateiGruppen);
+        BereichAuswahl(t->grid());
+    }
 }
 
 void frmGruppe::inhausLesen(const QString& ik)
@@ -1184,10 +1199,10 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     a.name(QStringLiteral("D2DÜbergabeVerzeichnis"), Variant(ui->txtD2D_2->Text().trimmed()));
     a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Inhaus));
     a.name(QStringLiteral("Daueraufträge"), m_abgrenzenIP->Auslesen());
-    if (m_dateiGruppenBereit) {
+    // Until their tabs were shown the file groups go back as read.
+    if (m_dateiGruppenBereit)
         m_senden->Auslesen();
-        a.name(QStringLiteral("DateiGruppen"), m_dateiGruppen);
-    }
+    a.name(QStringLiteral("DateiGruppen"), m_dateiGruppen);
     const KHGesellschaftTab::Nummern kg = m_gesellschaften->Auslesen();
     const char* gesellschaften[] = {"3011", "L4L5", "302", "PKV", "3014", "105", "300", "21"};
     for (size_t i = 0; i < kg.size(); ++i)

@@ -132,7 +132,7 @@ public:
     AbgrenzenTab& abgrenzenPartner() { return *m_abgrenzenKP; }
     AbgrenzenTab& abgrenzenInhaus() { return *m_abgrenzenIP; }
     KHGesellschaftTab& gesellschaften() { return *m_gesellschaften; }
-    /// The send and receive tabs, set up when the first in-house record is shown.
+    /// The send and receive tabs, set up when one of their tabs is first shown.
     DateiGruppenTab& senden();
     DateiGruppenTab& empfang();
     std::unique_ptr<Ui::frmGruppe> ui;
@@ -178,8 +178,10 @@ private:
     bool m_dateiGruppenBereit = false;
     bool m_inhausTabsBereit = false;
     bool m_partnerTabsBereit = false;
-    /// The catalogues and fixed lists of the send and receive tabs, once.
+    /// The catalogues and fixed lists of the send and receive tabs, once, when one of their
+    /// tabs is first shown; they then show the record's file groups.
     void dateiGruppenStarten();
+    void dateiGruppenFüllen();
     /// The message filter, built when its tab is first shown or a record is written; until
     /// then the record's filter value and the mode are kept to be applied then.
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;

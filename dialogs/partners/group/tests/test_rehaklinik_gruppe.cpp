@@ -859,6 +859,9 @@ TEST_P(Gruppe, SendenUndEmpfangenMitDateigruppen)
     starten();
     ASSERT_TRUE(form);
     wählen(Beide);
+    // The tabs are filled when one of them is first shown.
+    EXPECT_EQ(ui->grdSenden->TextMatrix(0, 1), QString());
+    ui->sstObjekt->setCurrentWidget(ui->tabProtokoll);
     const auto spalte = [](platform::ui::Grid* g, int c) {
         QStringList t;
         for (int r = 1; r < g->Rows(); ++r)
