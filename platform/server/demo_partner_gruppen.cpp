@@ -113,6 +113,46 @@ Variant auftragsListe(const std::vector<Variant>& aufträge)
     return SafeArray::of(l);
 }
 
+/// One file group of an in-house record: type key, folder, file-name pattern, record end,
+/// character code, procedure, file preparation, pre-system, reading service, one file per
+/// insurer group, insurer-group IK and transfer number at their elements (2, 4 … 14).
+struct DateiGruppe
+{
+    const char* typ;
+    const char* verzeichnis;
+    const char* muster;
+    const char* satzende;
+    qint32 verfahren;
+    qint32 aufbereitung;
+    qint32 vorsystem;
+    qint32 service;
+    bool proKKG;
+    const char* kkgIK;
+    qint32 transfer;
+};
+
+Variant dateiGruppen(const std::vector<DateiGruppe>& gruppen)
+{
+    std::vector<Variant> l {Variant::null()};
+    for (const DateiGruppe& g : gruppen)
+        l.emplace_back(SafeArray::of({Variant(0),
+            Variant(QString()),
+            Variant(QString::fromUtf8(g.typ)),
+            Variant(QString()),
+            Variant(QString::fromUtf8(g.verzeichnis)),
+            Variant(QString::fromUtf8(g.muster)),
+            Variant(QString::fromUtf8(g.satzende)),
+            Variant(0),
+            Variant(g.verfahren),
+            Variant(g.aufbereitung),
+            Variant(g.vorsystem),
+            Variant(g.service),
+            Variant(g.proKKG),
+            Variant(QString::fromUtf8(g.kkgIK)),
+            Variant(g.transfer)}));
+    return SafeArray::of(l);
+}
+
 } // namespace
 
 void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
@@ -176,6 +216,71 @@ void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
                 true,
                 false,
                 46003.0)});
+    // The file-group types of the in-house partners with the in-house procedures they offer:
+    // the §301 files, the §302 files with their private insurers' variant, a §105 kind without
+    // an in-house procedure and a received kind without a dispatch-unit type.
+    const auto vet = [&db](const char* name) {
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Name\" = ?"),
+            {QString::fromUtf8(name)});
+        return q.next() ? q.value(0).toInt() : 0;
+    };
+    const qint32 kh301 = vet("DateiKH-301-1"), kh302 = vet("DateiKH-302"), khPKV = vet("DateiKH-PKV");
+    std::map<QString, qint32> inhausVerfahren;
+    for (const auto& [kennung, name, typNr] : {std::tuple {"KIS301", "§301 an das KIS", kh301},
+             std::tuple {"KIS302", "§302 an das KIS", kh302},
+             std::tuple {"KISPKV", "PKV an das KIS", khPKV}})
+        inhausVerfahren[QString::fromUtf8(kennung)] = einfügen("Verfahren",
+            W {{"Kennung", QString::fromUtf8(kennung)},
+                {"Name", QString::fromUtf8(name)},
+                {"Typ", QStringLiteral("E")},
+                {"VersandeinheitsTypNr", typNr}});
+    for (const auto& [typ, text, richtung, typNr] : {std::tuple {"IPSP", "Senden Protokolldaten", "S", 0},
+             std::tuple {"IPSK", "Senden Konfigurationsdaten", "S", 0},
+             std::tuple {"S3011", "Senden 3011 positive Echtnachrichten", "S", kh301},
+             std::tuple {"S302", "Senden 302 fehlerhafte Echtnachrichten", "S", kh302},
+             std::tuple {"S302PKV", "Senden PKV positive Echtnachrichten", "S", khPKV},
+             std::tuple {"S105", "Senden 105 positive Echtnachrichten", "S", vet("DateiKH-105")},
+             std::tuple {"E3011", "Empfang 3011 Echtnachrichten", "E", kh301},
+             std::tuple {"E302T", "Empfang 302 Testnachrichten", "E", 0}})
+        einfügen("DateiGruppenTyp",
+            W {{"Typ", QString::fromUtf8(typ)},
+                {"Beschreibung", QString::fromUtf8(text)},
+                {"Richtung", QString::fromUtf8(richtung)},
+                {"VersandEinheitsTyp", typNr}});
+    const qint32 kis
+        = ersteNummer(db, QStringLiteral("SELECT \"Nummer\" FROM \"Vorsystem\" WHERE \"Kennung\" = 'KIS'"));
+    const qint32 einlesen
+        = service(db, einfügen, QStringLiteral("KIS_DATEI_EINLESEN"), QStringLiteral("Dateien des KIS einlesen"));
+    const Variant inhausDateiGruppen = dateiGruppen({
+        {"IPSP", "D:\\Reha\\Protokoll\\", "PROT$DATUM$.TXT", "0d0a", 0, 0, 0, 0, false, "", 0},
+        {"IPSK", "D:\\Reha\\Konfiguration\\", "KONF.TXT", "0d0a", 0, 0, 0, 0, false, "", 0},
+        {"S3011",
+            "D:\\Reha\\Ausgang\\301\\",
+            "$IK$_$LFDNR$.301",
+            "",
+            inhausVerfahren[QStringLiteral("KIS301")],
+            1,
+            kis,
+            0,
+            false,
+            "",
+            0},
+        {"S302PKV", "D:\\Reha\\Ausgang\\PKV\\", "PKV$LFDNR$.DAT", "", 0, 0, 0, 0, true, "109500001", 42},
+        {"S105", "D:\\Reha\\Ausgang\\105\\", "105$LFDNR$.DAT", "", 0, 2, 0, 0, false, "", 0},
+        {"E3011",
+            "D:\\Reha\\Eingang\\301\\",
+            "*.301",
+            "",
+            inhausVerfahren[QStringLiteral("KIS301")],
+            0,
+            kis,
+            einlesen,
+            false,
+            "",
+            0},
+        {"E302T", "D:\\Reha\\Eingang\\302\\", "*.TST", "", 0, 0, 0, 0, false, "", 0},
+        {"XALT", "D:\\Reha\\Alt\\", "ALT.DAT", "", 0, 0, 0, 0, false, "", 0},
+    });
     // Two AOK insurer groups with transfer-partner records, for the bulk office switch.
     for (const auto& [ik, name] :
         {std::pair {"109500001", "AOK-Gruppe Nord"}, std::pair {"109500002", "AOK-Gruppe Süd"}}) {
@@ -229,6 +334,7 @@ void partnerGruppenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
                     {"D2DUserID", QStringLiteral("reha01")},
                     {"D2DÜbergabeVerzeichnis", QStringLiteral("D:\\D2D\\Eingang\\")},
                     {"Daueraufträge", inhausAufträge},
+                    {"DateiGruppen", inhausDateiGruppen},
                     {"DateiReferenzNummer", referenzZeilen(QStringLiteral("510299992"), typ)}});
         if (g.partner)
             einfügen("KommunikationsPartner",

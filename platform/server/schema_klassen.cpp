@@ -333,6 +333,16 @@ std::vector<Klasse> deklarierteKlassen()
     dauerTyp.sortierFeld = QStringLiteral("Kennung");
     dauerTyp.rechtÄndern = R("TerminÄndern");
     k.push_back(dauerTyp);
+    // The kinds of the in-house partners' file groups: what a group's files are, whether the
+    // server sends ("S") or receives ("E") them, and the dispatch-unit type whose procedures a
+    // group may name (0 none).
+    Klasse dateiGruppenTyp {QStringLiteral("DateiGruppenTyp"),
+        QStringLiteral("DateiGruppenTyp"),
+        {S("Typ"), S("Beschreibung"), S("Richtung"), L("GesetzesVorlageNr"), B("TestDaten"), L("VersandEinheitsTyp")}};
+    dateiGruppenTyp.eintrag = QStringLiteral("{Typ}; {Beschreibung}");
+    dateiGruppenTyp.sortierFeld = QStringLiteral("Typ");
+    dateiGruppenTyp.rechtÄndern = R("ServiceÄndern");
+    k.push_back(dateiGruppenTyp);
 
     // Server configuration and processes.
     Klasse prozesse {QStringLiteral("Prozesse"),

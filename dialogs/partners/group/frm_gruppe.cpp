@@ -7,6 +7,7 @@
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/group/abgrenzen_tab.h"
+#include "dialogs/partners/group/dateigruppen_tab.h"
 #include "dialogs/partners/group/dateireferenz_tab.h"
 #include "dialogs/partners/group/frm_verzeichnis_suchen.h"
 #include "dialogs/partners/group/gruppe_werte.h"
@@ -247,9 +248,8 @@ frmGruppe::frmGruppe(const G::GruppenArt& art, QWidget* parent)
     m_abgrenzenKP = std::make_unique<AbgrenzenTab>(ui.get(), AbgrenzenTab::Partner);
     m_abgrenzenIP = std::make_unique<AbgrenzenTab>(ui.get(), AbgrenzenTab::Inhaus);
     m_gesellschaften = std::make_unique<KHGesellschaftTab>(ui.get());
-    auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
-    rahmen->move(0, 0);
-    m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
+    m_senden = std::make_unique<DateiGruppenTab>(ui.get(), DateiGruppenTab::Senden, m_kataloge);
+    m_empfang = std::make_unique<DateiGruppenTab>(ui.get(), DateiGruppenTab::Empfang, m_kataloge);
     for (int i = 0; i < ui->sstObjekt->count(); ++i)
         m_tabs.emplace_back(ui->sstObjekt->widget(i), ui->sstObjekt->tabText(i));
     m_tabAusgeblendet.assign(m_tabs.size(), false);
@@ -277,6 +277,17 @@ void frmGruppe::verbinden()
     connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] {
         if (m_ereignisseAktiv)
             comKennung_Click();
+    });
+    // The message filter's frame is built when its tab is first shown, the send and receive
+    // tabs with the protocol and configuration frames when one of theirs is.
+    connect(ui->sstObjekt, &QTabWidget::currentChanged, this, [this](int) {
+        QWidget* seite = ui->sstObjekt->currentWidget();
+        if (seite == ui->tabNachrichtenFilter)
+            filter();
+        if (flags.inhaus
+            && (seite == ui->tabSenden || seite == ui->tabEmpfangen || seite == ui->tabProtokoll
+                || seite == ui->tabKonfiguration))
+            dateiGruppenStarten();
     });
     // The area filter of the send and receive lists.
     for (ComboBox* box : {ui->comBereichGV_0, ui->comBereichNachricht_0, ui->comBereichVorsystem_0})
@@ -424,6 +435,18 @@ void frmGruppe::verbinden()
     connect(ui->cmdSendenProtokoll, &CommandButton::Click, this, [this] { VerzeichnisWählen(2); });
     connect(ui->cmdSendenNachrichten, &CommandButton::Click, this, [this] { VerzeichnisWählen(3); });
     connect(ui->cmdEmpfangNachrichten, &CommandButton::Click, this, [this] { VerzeichnisWählen(4); });
+    // Send and receive tabs: a double click shows a row while its button may.
+    for (auto [tab, ändern, übernehmen] : {std::tuple {m_senden.get(), ui->cmdSendenÄndern, ui->cmdSendenÜbernehmen},
+             std::tuple {m_empfang.get(), ui->cmdEmpfangÄndern, ui->cmdEmpfangÜbernehmen}}) {
+        DateiGruppenTab* t = tab;
+        CommandButton* a = ändern;
+        connect(a, &CommandButton::Click, this, [t] { t->EintragBearbeiten(); });
+        connect(übernehmen, &CommandButton::Click, this, [t] { t->EintragÜbernehmen(); });
+        connect(t->grid(), &platform::ui::Grid::DblClick, this, [t, a] {
+            if (a->isEnabled())
+                t->EintragBearbeiten();
+        });
+    }
     // Cut-off tabs and the hospital association tab.
     for (auto [tab, ändern, übernehmen, jetzt, grid] : {std::tuple {m_abgrenzenKP.get(),
                                                             ui->cmdKPAbgrenzenÄndern,
@@ -461,10 +484,12 @@ void frmGruppe::verbinden()
 void frmGruppe::Form_Load()
 {
     // The start parameter's group is the first search itself (the search default is set in
-    // `ObjektDialogStarten`), so the list is searched once and the group read once.
+    // `ObjektDialogStarten`), so the list is searched once and the group read once: a single hit
+    // the search has already chosen and read; of several, the first is chosen here.
     if (!V::DialogLaden(*this))
         return;
-    if (!G::StartBedingung(D::StartParameter).isEmpty() && ui->comKennung->ListCount() > 0) {
+    if (!G::StartBedingung(D::StartParameter).isEmpty() && ui->comKennung->ListCount() > 0
+        && ui->comKennung->ListIndex() != 0) {
         const bool aktiv = m_ereignisseAktiv;
         m_ereignisseAktiv = false;
         ui->comKennung->setListIndex(0);
@@ -673,9 +698,6 @@ void frmGruppe::ObjektDialogStarten()
     bereichFüllen();
     m_partnerRahmenY = ui->AnzeigeFrame_26->y();
     partnerTabsEinrichten();
-    m_abgrenzenKP->DialogStarten();
-    m_abgrenzenIP->DialogStarten();
-    m_gesellschaften->DialogStarten();
 }
 
 void frmGruppe::partnerTabsEinrichten()
@@ -701,6 +723,24 @@ void frmGruppe::partnerTabsEinrichten()
     for (QWidget* w : std::initializer_list<QWidget*> {
              ui->AnzeigeFrame_26, ui->chkAlleDateienNachsenden, ui->txtEMailAdresse, ui->lblEMailAdresse})
         w->setVisible(flags.kommunikation);
+    // The sub-tabs of a partner record read their lists once that record is in use; started
+    // while the record is being changed (a hospital group's partner kind), they open at once.
+    const bool ändern = V::Bearbeitungsmodus == V::Ändern || V::Bearbeitungsmodus == V::Anlegen;
+    if (flags.inhaus && !m_inhausTabsBereit) {
+        m_abgrenzenIP->DialogStarten();
+        m_gesellschaften->DialogStarten();
+        if (ändern) {
+            m_abgrenzenIP->Öffnen();
+            m_gesellschaften->Öffnen();
+        }
+        m_inhausTabsBereit = true;
+    }
+    if (flags.kommunikation && !m_partnerTabsBereit) {
+        m_abgrenzenKP->DialogStarten();
+        if (ändern)
+            m_abgrenzenKP->Öffnen();
+        m_partnerTabsBereit = true;
+    }
 }
 
 void frmGruppe::PartnerArtWechseln()
@@ -776,7 +816,9 @@ void frmGruppe::ObjektInitialisieren()
              ui->txtHinweisText})
         t->setText(QString());
     kalVORITesZertifikat::Initialisieren();
-    m_filter->FilterInitialisieren();
+    if (m_filter)
+        m_filter->FilterInitialisieren();
+    m_filterGefüllt = false;
     framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeEinrichten(ui->grdNachrichten, 2);
     // The procedure link, built while it has no selection.
     if (ui->cmbGesetzenbereich->ListIndex() < 0) {
@@ -1026,9 +1068,11 @@ void frmGruppe::inhausFüllen(const std::map<QString, Variant>& w)
         return it == w.end() ? Variant() : it->second;
     };
     eintragWählen(ui->comRechenzentrum, zahl(f("RechenZentrum")));
-    m_filter->FilterFüllen(f("NachrichtenFilter"));
+    filterFüllen(f("NachrichtenFilter"));
     m_abgrenzenIP->Füllen(f("Daueraufträge"));
     m_dateiGruppen = f("DateiGruppen");
+    if (m_dateiGruppenBereit)
+        dateiGruppenFüllen();
     KHGesellschaftTab::Nummern kg {};
     const char* gesellschaften[] = {"3011", "L4L5", "302", "PKV", "3014", "105", "300", "21"};
     for (size_t i = 0; i < kg.size(); ++i)
@@ -1047,6 +1091,67 @@ void frmGruppe::inhausFüllen(const std::map<QString, Variant>& w)
     ui->txtD2D_1->setText(text(f("D2DUserID")));
     ui->txtD2D_0->setText(text(f("UserPIN")));
     ui->txtD2D_2->setText(text(f("D2DÜbergabeVerzeichnis")));
+}
+
+DateiGruppenTab& frmGruppe::senden()
+{
+    return *m_senden;
+}
+
+DateiGruppenTab& frmGruppe::empfang()
+{
+    return *m_empfang;
+}
+
+dialogs::partners::kalVORINachrichtenFilterDialog& frmGruppe::filter()
+{
+    if (!m_filter) {
+        auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
+        rahmen->move(0, 0);
+        rahmen->show();
+        m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
+        // The state the filter would have had since the start: the record's value, the mode.
+        m_filter->FilterInitialisieren();
+        if (m_filterGefüllt)
+            m_filter->FilterFüllen(m_filterWert);
+        if (m_filterOffen)
+            m_filter->FilterÖffnen();
+        else
+            m_filter->FilterSchließen();
+    }
+    return *m_filter;
+}
+
+void frmGruppe::filterFüllen(const Variant& wert)
+{
+    m_filterWert = wert;
+    m_filterGefüllt = true;
+    if (m_filter)
+        m_filter->FilterFüllen(wert);
+}
+
+void frmGruppe::dateiGruppenStarten()
+{
+    if (m_dateiGruppenBereit)
+        return;
+    m_kataloge.VerfahrenLesen();
+    m_kataloge.ServiceLesen(ui->comEinleseServiceEmpfangNachrichten);
+    m_kataloge.DateiGruppenTypenLesen();
+    m_senden->DialogStarten();
+    m_empfang->DialogStarten();
+    m_dateiGruppenBereit = true;
+    dateiGruppenFüllen();
+    if (V::Bearbeitungsmodus == V::Ändern || V::Bearbeitungsmodus == V::Anlegen)
+        for (DateiGruppenTab* t : {m_senden.get(), m_empfang.get()})
+            t->Öffnen();
+}
+
+void frmGruppe::dateiGruppenFüllen()
+{
+    for (DateiGruppenTab* t : {m_senden.get(), m_empfang.get()}) {
+        t->Füllen(&m_dateiGruppen);
+        BereichAuswahl(t->grid());
+    }
 }
 
 void frmGruppe::inhausLesen(const QString& ik)
@@ -1080,7 +1185,7 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     platform::automation::Args a;
     a.name(QStringLiteral("IK"), Variant(ik));
     a.name(QStringLiteral("RechenZentrum"), Variant(gewählteNummer(ui->comRechenzentrum)));
-    a.name(QStringLiteral("NachrichtenFilter"), m_filter->FilterAuslesen(false));
+    a.name(QStringLiteral("NachrichtenFilter"), filter().FilterAuslesen(false));
     a.name(QStringLiteral("RechnungsNr302"), Variant(feldZahl(ui->txtRechnungsNr302->Text())));
     a.name(QStringLiteral("RechnungsNr105"), Variant(feldZahl(ui->txtRechnungsNr105->Text())));
     a.name(QStringLiteral("RechnungsNr300"), Variant(feldZahl(ui->txtRechnungsNr300->Text())));
@@ -1094,6 +1199,10 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     a.name(QStringLiteral("D2DÜbergabeVerzeichnis"), Variant(ui->txtD2D_2->Text().trimmed()));
     a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Inhaus));
     a.name(QStringLiteral("Daueraufträge"), m_abgrenzenIP->Auslesen());
+    // Until their tabs were shown the file groups go back as read.
+    if (m_dateiGruppenBereit)
+        m_senden->Auslesen();
+    a.name(QStringLiteral("DateiGruppen"), m_dateiGruppen);
     const KHGesellschaftTab::Nummern kg = m_gesellschaften->Auslesen();
     const char* gesellschaften[] = {"3011", "L4L5", "302", "PKV", "3014", "105", "300", "21"};
     for (size_t i = 0; i < kg.size(); ++i)
@@ -1117,7 +1226,7 @@ void frmGruppe::partnerFüllen(const std::map<QString, Variant>& w)
     m_abgrenzenKP->Füllen(f(QStringLiteral("Abgrenzung")));
     m_referenzen->Füllen(f(QStringLiteral("DateiReferenzNummer")), DateiReferenzTab::Partner, !flags.inhaus);
     if (!flags.inhaus) {
-        m_filter->FilterFüllen(f(QStringLiteral("NachrichtenFilter")));
+        filterFüllen(f(QStringLiteral("NachrichtenFilter")));
         kalVORITesZertifikat::ZertifikatFüllen(f(QStringLiteral("Zertifikat")));
     }
     ui->chkIsICD10->setValue(wahr(f(QStringLiteral("IsICD10"))) ? 1 : 0);
@@ -1187,7 +1296,7 @@ void frmGruppe::partnerSchreiben(const QString& ik)
         a.name(name, Variant(p));
     }
     if (!flags.inhaus)
-        a.name(QStringLiteral("NachrichtenFilter"), m_filter->FilterAuslesen(false));
+        a.name(QStringLiteral("NachrichtenFilter"), filter().FilterAuslesen(false));
     a.name(QStringLiteral("DateiReferenzNummer"), m_referenzen->Auslesen(DateiReferenzTab::Partner));
     a.name(QStringLiteral("Abgrenzung"), m_abgrenzenKP->Auslesen());
     a.name(QStringLiteral("IsICD10"), Variant(ui->chkIsICD10->Value() == 1));
@@ -1327,13 +1436,18 @@ void frmGruppe::ObjektÖffnen()
 {
     sperren(false);
     ui->txtHinweisText->setEnabled(true);
-    m_filter->FilterÖffnen();
+    m_filterOffen = true;
+    if (m_filter)
+        m_filter->FilterÖffnen();
     ui->grdNachrichten->setEnabled(false);
     kalVORITesZertifikat::Öffnen();
     m_referenzen->Öffnen();
     m_abgrenzenKP->Öffnen();
     m_abgrenzenIP->Öffnen();
     m_gesellschaften->Öffnen();
+    if (m_dateiGruppenBereit)
+        for (DateiGruppenTab* t : {m_senden.get(), m_empfang.get()})
+            t->Öffnen();
     if (V::Bearbeitungsmodus == V::Anlegen)
         m_referenzen->GridInitialisieren();
     if (Krankenhausgruppen())
@@ -1346,13 +1460,18 @@ void frmGruppe::ObjektSchließen()
 {
     sperren(true);
     ui->txtHinweisText->setEnabled(true);
-    m_filter->FilterSchließen();
+    m_filterOffen = false;
+    if (m_filter)
+        m_filter->FilterSchließen();
     ui->grdNachrichten->setEnabled(true);
     kalVORITesZertifikat::Schließen(Variant(true));
     m_referenzen->Schließen(ui->comKennung->ListIndex() >= 0);
     m_abgrenzenKP->Schließen();
     m_abgrenzenIP->Schließen();
     m_gesellschaften->Schließen();
+    if (m_dateiGruppenBereit)
+        for (DateiGruppenTab* t : {m_senden.get(), m_empfang.get()})
+            t->Schließen();
     if (Krankenhausgruppen())
         for (QWidget* w :
             std::initializer_list<QWidget*> {ui->comExtern, ui->txtZADNummer, ui->chkAufnahmeAbwartenReha})

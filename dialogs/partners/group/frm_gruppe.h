@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/partners/group/gruppe_kataloge.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
 #include "dialogs/partners/produktionsaufnahme_fenster/produktionsaufnahme_fenster.h"
@@ -34,6 +35,7 @@ namespace platform::ui
 class TextBox;
 }
 class AbgrenzenTab;
+class DateiGruppenTab;
 class DateiReferenzTab;
 class KHGesellschaftTab;
 
@@ -130,6 +132,9 @@ public:
     AbgrenzenTab& abgrenzenPartner() { return *m_abgrenzenKP; }
     AbgrenzenTab& abgrenzenInhaus() { return *m_abgrenzenIP; }
     KHGesellschaftTab& gesellschaften() { return *m_gesellschaften; }
+    /// The send and receive tabs, set up when one of their tabs is first shown.
+    DateiGruppenTab& senden();
+    DateiGruppenTab& empfang();
     std::unique_ptr<Ui::frmGruppe> ui;
     /// Set while a group-kind module fills the facility lists of the intake windows.
     bool m_einrichtungenLaden = false;
@@ -167,7 +172,24 @@ private:
     std::unique_ptr<AbgrenzenTab> m_abgrenzenKP;
     std::unique_ptr<AbgrenzenTab> m_abgrenzenIP;
     std::unique_ptr<KHGesellschaftTab> m_gesellschaften;
+    GruppenKataloge m_kataloge;
+    std::unique_ptr<DateiGruppenTab> m_senden;
+    std::unique_ptr<DateiGruppenTab> m_empfang;
+    bool m_dateiGruppenBereit = false;
+    bool m_inhausTabsBereit = false;
+    bool m_partnerTabsBereit = false;
+    /// The catalogues and fixed lists of the send and receive tabs, once, when one of their
+    /// tabs is first shown; they then show the record's file groups.
+    void dateiGruppenStarten();
+    void dateiGruppenFüllen();
+    /// The message filter, built when its tab is first shown or a record is written; until
+    /// then the record's filter value and the mode are kept to be applied then.
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
+    dialogs::partners::kalVORINachrichtenFilterDialog& filter();
+    void filterFüllen(const Variant& wert);
+    Variant m_filterWert;
+    bool m_filterGefüllt = false;
+    bool m_filterOffen = false;
     qint32 m_filterNummer = 0;
     /// The tab strip as recorded at start: per fixed number its page and caption.
     std::vector<std::pair<QWidget*, QString>> m_tabs;

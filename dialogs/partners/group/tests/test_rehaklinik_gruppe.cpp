@@ -631,6 +631,8 @@ TEST_P(Gruppe, OrdnerWahlFuerDieOrdnerfelder)
     starten();
     ASSERT_TRUE(form);
     wählen(Beide);
+    // The send and receive folder buttons work while the record is being changed.
+    knopf(QStringLiteral("Ändern"));
     QTemporaryDir ordner;
     ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("Eingang")));
     const auto aktivieren = [](QWidget* w) {
@@ -673,6 +675,26 @@ TEST_P(Gruppe, NachrichtenfilterUeberDieForm)
     starten();
     ASSERT_TRUE(form);
     wählen(Beide);
+    // The filter's frame is built when its tab is first shown; a record saved before writes the
+    // filter the frame would have shown.
+    EXPECT_FALSE(form->findChild<platform::ui::OptionButton*>(QStringLiteral("optNachrichtenTyp")));
+    const QString tabelle
+        = GetParam().inhaus ? QStringLiteral("InhausPartner") : QStringLiteral("KommunikationsPartner");
+    const auto gespeichert = [&] {
+        return abfrage(
+            QStringLiteral("SELECT \"NachrichtenFilter\" FROM \"") + tabelle + QStringLiteral("\" WHERE \"IK\" = ?"),
+            {Beide})
+            .value(0);
+    };
+    knopf(QStringLiteral("Ändern"));
+    speichern();
+    const QVariant ohneTab = gespeichert();
+    wählen(QStringLiteral("510199993"));
+    wählen(Beide);
+    ui->sstObjekt->setCurrentWidget(ui->tabNachrichtenFilter);
+    knopf(QStringLiteral("Ändern"));
+    speichern();
+    EXPECT_EQ(gespeichert(), ohneTab);
     auto* typ = form->findChild<platform::ui::OptionButton*>(QStringLiteral("optNachrichtenTyp"));
     auto* test = form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkNachrichtenFilterTest_101"));
     auto* akut = form->findChild<platform::ui::ScrollBar*>(QStringLiteral("vsAkut"));
@@ -826,6 +848,165 @@ INSTANTIATE_TEST_SUITE_P(Einstellungen,
         Einstellung {"partner", "KH", "T", false, true},
         Einstellung {"beide", "KL", "P", true, true}),
     [](const ::testing::TestParamInfo<Einstellung>& i) { return std::string(i.param.name); });
+
+// The send and receive tabs: the groups of each direction in their grid, the protocol and
+// configuration groups in their frames, a group of an unknown type on both tabs read only, a
+// row shown and discarded in display mode, rows and frames changed, saved and read again.
+TEST_P(Gruppe, SendenUndEmpfangenMitDateigruppen)
+{
+    if (!GetParam().inhaus)
+        GTEST_SKIP() << "only with the in-house record";
+    starten();
+    ASSERT_TRUE(form);
+    wählen(Beide);
+    // The tabs are filled when one of them is first shown.
+    EXPECT_EQ(ui->grdSenden->TextMatrix(0, 1), QString());
+    ui->sstObjekt->setCurrentWidget(ui->tabProtokoll);
+    const auto spalte = [](platform::ui::Grid* g, int c) {
+        QStringList t;
+        for (int r = 1; r < g->Rows(); ++r)
+            t << g->TextMatrix(r, c);
+        return t;
+    };
+    const auto einträge = [](platform::ui::ComboBox* box) {
+        QStringList t;
+        for (int i = 0; i < box->ListCount(); ++i)
+            t << box->List(i);
+        return t;
+    };
+    EXPECT_EQ(spalte(ui->grdSenden, 0),
+        (QStringList {QStringLiteral("3011 positive Echtnachrichten (Krankenhausinformationssystem)"),
+            QStringLiteral("PKV positive Echtnachrichten"),
+            QStringLiteral("105 positive Echtnachrichten"),
+            QStringLiteral("XALT")}));
+    EXPECT_EQ(spalte(ui->grdSenden, 3),
+        (QStringList {QStringLiteral("§301 an das KIS"),
+            QStringLiteral("<kein Verfahren>"),
+            QStringLiteral("<kein Verfahren>"),
+            QStringLiteral("<kein Verfahren>")}));
+    EXPECT_EQ(spalte(ui->grdSenden, 4).at(0), QStringLiteral("Eine Datei pro Nachricht"));
+    EXPECT_EQ(spalte(ui->grdSenden, 4).at(2), QStringLiteral("Eine Datei für alle Übertragungen"));
+    EXPECT_EQ(spalte(ui->grdSenden, 5), (QStringList {"Nein", "Ja", "Nein", "Nein"}));
+    EXPECT_EQ(ui->grdSenden->TextMatrix(2, 6), QStringLiteral("109500001"));
+    EXPECT_EQ(ui->grdSenden->TextMatrix(2, 7), QStringLiteral("42"));
+    EXPECT_EQ(spalte(ui->grdEmpfangen, 0),
+        (QStringList {QStringLiteral("3011 Echtnachrichten (Krankenhausinformationssystem)"),
+            QStringLiteral("302 Testnachrichten"),
+            QStringLiteral("XALT")}));
+    EXPECT_EQ(spalte(ui->grdEmpfangen, 5),
+        (QStringList {
+            QStringLiteral("KIS_DATEI_EINLESEN"), QStringLiteral("<kein Service"), QStringLiteral("<kein Service")}));
+    EXPECT_EQ(ui->txtSendenProtokoll->Text(), QStringLiteral("D:\\Reha\\Protokoll\\"));
+    EXPECT_EQ(ui->txtDateinameProtokoll->Text(), QStringLiteral("PROT$DATUM$.TXT"));
+    EXPECT_EQ(ui->txtSatzendeKennungProtokoll->Text(), QStringLiteral("0d0a"));
+    EXPECT_EQ(ui->comZeichencodeProtokoll->ListIndex(), 0);
+    EXPECT_EQ(ui->txtDateinameKonfiguration->Text(), QStringLiteral("KONF.TXT"));
+    EXPECT_FALSE(ui->txtSendenProtokoll->isEnabled());
+    EXPECT_TRUE(ui->AnzeigeFrame_11->Caption().startsWith(QStringLiteral("Protokolldaten an die ")));
+
+    // Display mode: a row is shown locked, and "&Verwerfen" closes it without a change.
+    EXPECT_EQ(ui->cmdSendenÄndern->Caption(), QStringLiteral("&Anzeigen"));
+    ui->grdSenden->setRow(1);
+    ui->cmdSendenÄndern->click();
+    EXPECT_EQ(ui->txtSenden_0->Text(), QStringLiteral("3011 positive Echtnachrichten (Krankenhausinformationssystem)"));
+    EXPECT_EQ(ui->txtSenden_2->Text(), QStringLiteral("D:\\Reha\\Ausgang\\301\\"));
+    EXPECT_EQ(ui->comVerfahrenNachrichtenSenden->Text(), QStringLiteral("§301 an das KIS"));
+    EXPECT_FALSE(ui->txtSenden_1->isEnabled());
+    EXPECT_EQ(ui->cmdSendenÜbernehmen->Caption(), QStringLiteral("&Verwerfen"));
+    ui->cmdSendenÜbernehmen->click();
+    EXPECT_EQ(ui->txtSenden_0->Text(), QString());
+    EXPECT_FALSE(ui->cmdSendenÜbernehmen->isEnabled());
+    ui->sstObjekt->setCurrentWidget(ui->tabSenden);
+    ui->grdSenden->setRow(2);
+    ui->cmdSendenÄndern->click();
+    bild(QStringLiteral("rehaklinikgruppe_senden_anzeigen"));
+    ui->cmdSendenÜbernehmen->click();
+
+    knopf(QStringLiteral("Ändern"));
+    EXPECT_EQ(ui->cmdSendenÄndern->Caption(), QStringLiteral("&Ändern"));
+    EXPECT_TRUE(ui->txtSendenProtokoll->isEnabled());
+    // The private insurers' kind offers its own law's procedures, then its base kind's.
+    ui->grdSenden->setRow(2);
+    ui->cmdSendenÄndern->click();
+    EXPECT_EQ(einträge(ui->comVerfahrenNachrichtenSenden),
+        (QStringList {
+            QStringLiteral("<kein Verfahren>"), QStringLiteral("PKV an das KIS"), QStringLiteral("§302 an das KIS")}));
+    EXPECT_TRUE(ui->txtSenden_1->isEnabled());
+    EXPECT_EQ(ui->chkDateiKHproKKG->Value(), 1);
+    EXPECT_EQ(ui->txtSenden_3->Text(), QStringLiteral("42"));
+    ui->comVerfahrenNachrichtenSenden->setListIndex(2);
+    ui->comDateiaufbauNachrichtenSenden->setListIndex(2);
+    ui->chkDateiKHproKKG->setValue(0);
+    ui->txtSenden_1->setText(QStringLiteral("NEU$LFDNR$.DAT"));
+    ui->txtSenden_2->setText(QStringLiteral(" E:\\PKV "));
+    ui->txtSenden_3->setText(QStringLiteral("keine Zahl"));
+    ui->txtSenden_4->setText(QStringLiteral("109500002"));
+    ui->sstObjekt->setCurrentWidget(ui->tabSenden);
+    bild(QStringLiteral("rehaklinikgruppe_senden_aendern"));
+    ui->cmdSendenÜbernehmen->click();
+    EXPECT_EQ(ui->grdSenden->TextMatrix(2, 3), QStringLiteral("§302 an das KIS"));
+    EXPECT_EQ(ui->grdSenden->TextMatrix(2, 7), QStringLiteral("0"));
+    // A kind whose law has no in-house procedure hides the procedure and preparation lists.
+    ui->grdSenden->setRow(3);
+    ui->cmdSendenÄndern->click();
+    EXPECT_TRUE(ui->comVerfahrenNachrichtenSenden->isHidden());
+    EXPECT_TRUE(ui->lblVerfahrenSenden->isHidden());
+    EXPECT_TRUE(ui->comDateiaufbauNachrichtenSenden->isHidden());
+    ui->cmdSendenÜbernehmen->click();
+    EXPECT_FALSE(ui->comVerfahrenNachrichtenSenden->isHidden());
+    // A group of an unknown kind is shown but stays locked, and taking it over changes nothing.
+    ui->grdSenden->setRow(4);
+    ui->cmdSendenÄndern->click();
+    EXPECT_EQ(ui->txtSenden_1->Text(), QStringLiteral("ALT.DAT"));
+    EXPECT_FALSE(ui->txtSenden_1->isEnabled());
+    ui->cmdSendenÜbernehmen->click();
+    // Receive: the folder is stored without surrounding blanks, the reading service by number.
+    ui->grdEmpfangen->setRow(1);
+    ui->cmdEmpfangÄndern->click();
+    EXPECT_EQ(ui->comEinleseServiceEmpfangNachrichten->Text(), QStringLiteral("KIS_DATEI_EINLESEN"));
+    EXPECT_EQ(ui->txtEmpfang_1->Text(), QStringLiteral("*.301"));
+    ui->txtEmpfang_2->setText(QStringLiteral("  E:\\Eingang  "));
+    ui->comEinleseServiceEmpfangNachrichten->setListIndex(0);
+    ui->sstObjekt->setCurrentWidget(ui->tabEmpfangen);
+    bild(QStringLiteral("rehaklinikgruppe_empfangen_aendern"));
+    ui->cmdEmpfangÜbernehmen->click();
+    EXPECT_EQ(ui->grdEmpfangen->TextMatrix(1, 2), QStringLiteral("E:\\Eingang"));
+    // A kind without a dispatch-unit type offers no procedure.
+    ui->grdEmpfangen->setRow(2);
+    ui->cmdEmpfangÄndern->click();
+    EXPECT_EQ(ui->comVerfahrenEmpfangNachrichten->ListCount(), 1);
+    ui->cmdEmpfangÜbernehmen->click();
+    // The protocol frame.
+    ui->txtSendenProtokoll->setText(QStringLiteral("E:\\Protokoll"));
+    ASSERT_GT(ui->comZeichencodeProtokoll->ListCount(), 1);
+    ui->comZeichencodeProtokoll->setListIndex(1);
+    const QString zeichencode = ui->comZeichencodeProtokoll->Text();
+    ui->txtSatzendeKennungProtokoll->setText(QStringLiteral("0a"));
+    ui->sstObjekt->setCurrentWidget(ui->tabProtokoll);
+    bild(QStringLiteral("rehaklinikgruppe_protokoll_rahmen"));
+    meldungen.clear();
+    speichern();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+
+    // Read again: every change is stored, the unknown group kept as it was.
+    wählen(QStringLiteral("510199993"));
+    EXPECT_EQ(ui->grdSenden->TextMatrix(2, 3), QStringLiteral("<kein Verfahren>"));
+    wählen(Beide);
+    EXPECT_EQ(ui->grdSenden->TextMatrix(2, 1), QStringLiteral("NEU$LFDNR$.DAT"));
+    EXPECT_EQ(ui->grdSenden->TextMatrix(2, 2), QStringLiteral(" E:\\PKV "));
+    EXPECT_EQ(ui->grdSenden->TextMatrix(2, 3), QStringLiteral("§302 an das KIS"));
+    EXPECT_EQ(ui->grdSenden->TextMatrix(2, 4), QStringLiteral("Eine Datei für alle Übertragungen"));
+    EXPECT_EQ(ui->grdSenden->TextMatrix(2, 5), QStringLiteral("Nein"));
+    EXPECT_EQ(ui->grdSenden->TextMatrix(2, 6), QStringLiteral("109500002"));
+    EXPECT_EQ(ui->grdSenden->TextMatrix(2, 7), QStringLiteral("0"));
+    EXPECT_EQ(ui->grdSenden->TextMatrix(4, 1), QStringLiteral("ALT.DAT"));
+    EXPECT_EQ(ui->grdEmpfangen->TextMatrix(1, 2), QStringLiteral("E:\\Eingang"));
+    EXPECT_EQ(ui->grdEmpfangen->TextMatrix(1, 5), QStringLiteral("<kein Service"));
+    EXPECT_EQ(ui->txtSendenProtokoll->Text(), QStringLiteral("E:\\Protokoll"));
+    EXPECT_EQ(ui->comZeichencodeProtokoll->Text(), zeichencode);
+    EXPECT_EQ(ui->txtSatzendeKennungProtokoll->Text(), QStringLiteral("0a"));
+    EXPECT_EQ(ui->txtSendenKonfiguration->Text(), QStringLiteral("D:\\Reha\\Konfiguration\\"));
+}
 
 TEST(GruppenRegeln, FlagsPlatzhalterStartparameterVorgabe)
 {
