@@ -587,14 +587,43 @@ bool frmDialog::Statistiklauf()
                 // The maintained reminder texts are read when the reminder tab is first offered.
                 if (k->mahnen)
                     MahntexteLesen();
-                m_verprobungAnzeigen = k->mitSummen;
+                m_verprobungAnzeigen = k->verprobung;
                 ui->cmdVerprobung->setVisible(m_verprobungAnzeigen);
                 schritt = QStringLiteral("Fälle ermitteln");
                 const QList<Fallzeile> fälle = FälleErmitteln(k->bedingung, bezeichnung);
                 FälleAnzeigen(fälle);
                 schritt = QStringLiteral("Statistik aufbereiten");
                 aktivität(schritt);
+                auto* g = ui->grdStatistik;
+                const int summenSpalte = int(m_ergebnisspalten.size()) + 1;
+                if (k->mitSummen && !fälle.isEmpty()) {
+                    g->setCols(summenSpalte + 3);
+                    D::GridZelleSetzen(g, summenSpalte, 0, QStringLiteral("Rechnungsnummer"));
+                    D::GridZelleSetzen(g, summenSpalte + 1, 0, QStringLiteral("Betrag"));
+                    D::GridZelleSetzen(g, summenSpalte + 2, 0, QStringLiteral("Datum"));
+                }
                 Engine e;
+                e.übersicht = [this](const QList<qint32>& nummern,
+                                  const QString& typ,
+                                  const QList<std::pair<QString, QString>>& spalten) {
+                    QStringList zahlen;
+                    for (const qint32 n : nummern)
+                        zahlen << D::SQLZahl(n);
+                    return übersichtsZeilen(QStringLiteral("WHERE FallNrKK IN(") + zahlen.join(QLatin1Char(','))
+                            + QLatin1Char(')')
+                            + QStringLiteral(" AND NachrichtenTypVariante IN") + typVarianten(m_verfahren, typ)
+                            + QStringLiteral(" ORDER BY Eingelesen"),
+                        spalten);
+                };
+                if (k->mitSummen)
+                    e.summenZeile = [g, summenSpalte](qint32 zeile,
+                                        const QString& nummern,
+                                        const QString& betrag,
+                                        const QString& datum) {
+                        D::GridZelleSetzen(g, summenSpalte, zeile + 1, nummern);
+                        D::GridZelleSetzen(g, summenSpalte + 1, zeile + 1, betrag);
+                        D::GridZelleSetzen(g, summenSpalte + 2, zeile + 1, datum);
+                    };
                 e.hatVarianten
                     = [this](const QString& t) { return typVarianten(m_verfahren, t) != QStringLiteral("(NULL)"); };
                 e.eingelesen = [this](qint32 fall, const QString& t) -> std::optional<double> {
@@ -652,8 +681,12 @@ QString frmDialog::ListeInCsvExportieren(const QString& ordner, const QString& n
     const QString einstellung = text(D::EinstellungHolen(QStringLiteral("CVS_Trennzeichen")));
     const QChar trenner = einstellung.isEmpty() ? QLatin1Char(';') : einstellung.at(0);
     QStringList zeilen;
-    zeilen << framework::base::CsvText::Zeile(m_ergebnisspalten, trenner);
     const auto* g = ui->grdStatistik;
+    // The sum columns after the case columns carry their own captions.
+    QStringList köpfe = m_ergebnisspalten;
+    for (int c = int(köpfe.size()) + 1; c < g->Cols(); ++c)
+        köpfe << g->TextMatrix(0, c);
+    zeilen << framework::base::CsvText::Zeile(köpfe, trenner);
     for (int r = 1; r < g->Rows(); ++r) {
         QStringList z;
         bool belegt = false;

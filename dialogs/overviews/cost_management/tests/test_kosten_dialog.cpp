@@ -137,6 +137,50 @@ TEST_F(Kostenmanagement, KategorieFindetGenauIhreFaelle)
     bild(QStringLiteral("kostenmanagement_lauf"));
 }
 
+TEST_F(Kostenmanagement, SummenkategorienMitRechnungssummen)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    // Every category with sums runs its condition on the database.
+    for (const char* b : {"Fälle mit Zahlsatz ambulante OP",
+             "Fälle ohne Zahlsatz ambulante OP",
+             "Fälle mit letzter AMBO fehlerhaft",
+             "Fälle mit Kostenübernahme nach Rechnung",
+             "Fälle mit letzter Rechnung fehlerhaft",
+             "Fälle mit letzter Rechnung fehlerhaft (ohne Zahlsatz)",
+             "Fälle mit letzter Rechnung fehlerhaft (mit Zahlsatz)",
+             "Fälle mit Zahlsatz",
+             "Fälle mit positivem Zahlsatz",
+             "Fälle mit negativem Zahlsatz",
+             "Fälle ohne Zahlsatz"}) {
+        ASSERT_TRUE(form->KategorieWählen(QString::fromUtf8(b))) << b;
+        ASSERT_TRUE(form->Statistiklauf()) << b << meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(meldungen.isEmpty()) << b << meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(ui->sstErgebnis->isTabVisible(3), QByteArray(b) == "Fälle ohne Zahlsatz ambulante OP") << b;
+    }
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Rechnung")));
+    ASSERT_TRUE(form->Statistiklauf());
+    const int erwartet = zählen(QStringLiteral("AnzahlAufnahmen > 0 AND AnzahlRechnungssätzeAmbu = 0 AND "
+                                               "AnzahlRechnungssätze > 0 AND AufnahmeDatum BETWEEN '2000-01-01' AND "
+                                               "'2099-12-31'"));
+    ASSERT_GT(erwartet, 0);
+    EXPECT_EQ(form->Fallauswahl().size(), erwartet);
+    EXPECT_FALSE(ui->cmdVerprobung->isHidden());
+    const auto* g = ui->grdStatistik;
+    ASSERT_EQ(g->Cols(), 28);
+    EXPECT_EQ(g->TextMatrix(0, 25), QStringLiteral("Rechnungsnummer"));
+    EXPECT_EQ(g->TextMatrix(0, 26), QStringLiteral("Betrag"));
+    EXPECT_EQ(g->TextMatrix(0, 27), QStringLiteral("Datum"));
+    const QString ergebnis = ui->txtErgebnis->Text();
+    EXPECT_TRUE(ergebnis.startsWith(QStringLiteral("Rechnungssummen\r\npro Woche\r\n"))) << ergebnis.toStdString();
+    bool summiert = false;
+    for (int r = 1; r < g->Rows(); ++r)
+        summiert = summiert || (!g->TextMatrix(r, 25).isEmpty() && g->TextMatrix(r, 26).contains(QLatin1Char(',')));
+    EXPECT_TRUE(summiert) << ergebnis.toStdString();
+    bild(QStringLiteral("kostenmanagement_summen"));
+}
+
 TEST_F(Kostenmanagement, AbgeschlosseneFaelleBleibenDraussen)
 {
     öffnen();
