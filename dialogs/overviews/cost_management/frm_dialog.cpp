@@ -99,6 +99,7 @@ frmDialog::frmDialog(QWidget* parent)
     druckenVerbinden();
     einstellungenVerbinden();
     partnerVerbinden();
+    rechnungenVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -349,7 +350,10 @@ bool frmDialog::VerfahrenWählen(const QString& schlüssel)
     for (QAction* a : m_menü)
         a->setChecked(false);
     m_menü.value(schlüssel)->setChecked(true);
+    ui->chkCSV->setVisible(v->nurCsv);
     if (schlüssel == QStringLiteral("ASV_TA2a") || schlüssel == QStringLiteral("§115f SGB V")) {
+        TagArtAnzeigen();
+        ui->chkVersendete->show();
         mnuOptionen->menuAction()->setVisible(false);
         mnuOptionen->setEnabled(false);
     }
@@ -414,6 +418,7 @@ bool frmDialog::KategorieWählen(const QString& bezeichnung, const QString& grup
         k.Parent().setExpanded(true);
         k.setSelected(true);
         baum->setCurrentItem(k.item());
+        KategorieGeklickt();
         return true;
     }
     return false;
@@ -566,7 +571,13 @@ bool frmDialog::Statistiklauf()
             }
         }
         const bool xml = m_verfahren == QStringLiteral("§301 Abs 4 SGB V XML");
-        if (!knoten.isNull() && !knoten.Parent().isNull() && (xml || HatAuswertung(m_verfahren, bezeichnung))) {
+        if (!xml && !knoten.isNull() && !knoten.Parent().isNull() && IstRechnungsliste(bezeichnung)) {
+            schritt = QStringLiteral("Rechnungen lesen");
+            aktivität(schritt);
+            m_kategorie = bezeichnung;
+            RechnungslisteAuswerten(bezeichnung);
+        } else if (!knoten.isNull() && !knoten.Parent().isNull()
+            && (xml || HatAuswertung(m_verfahren, bezeichnung))) {
             const bool o = mnuAbgeschlossen->isChecked();
             const Rezept r = xml ? Rezept::A : RezeptZu(bezeichnung);
             const QString partner = Partnerbedingung(false, QStringLiteral("FallKK."));
@@ -583,6 +594,7 @@ bool frmDialog::Statistiklauf()
             };
             const auto k = KategorieAuswerten(bezeichnung, lauf, u, gruppe, katalog);
             if (k) {
+                m_definition = k->definition;
                 ui->sstErgebnis->setTabVisible(3, k->mahnen);
                 // The maintained reminder texts are read when the reminder tab is first offered.
                 if (k->mahnen)
@@ -665,6 +677,28 @@ bool frmDialog::Statistiklauf()
 
 QString frmDialog::ListeInCsvExportieren(const QString& ordner, const QString& name)
 {
+    const auto* g = ui->grdStatistik;
+    // The sum columns after the case columns carry their own captions.
+    QStringList köpfe = m_ergebnisspalten;
+    for (int c = int(köpfe.size()) + 1; c < g->Cols(); ++c)
+        köpfe << g->TextMatrix(0, c);
+    QList<QStringList> zeilen;
+    for (int r = 1; r < g->Rows(); ++r) {
+        QStringList z;
+        bool belegt = false;
+        for (int c = 1; c < g->Cols(); ++c) {
+            z << g->TextMatrix(r, c);
+            belegt = belegt || !z.last().isEmpty();
+        }
+        if (belegt)
+            zeilen << z;
+    }
+    return CsvDateiSchreiben(ordner, name, köpfe, zeilen);
+}
+
+QString frmDialog::CsvDateiSchreiben(
+    const QString& ordner, const QString& name, const QStringList& titel, const QList<QStringList>& zeilen)
+{
     const QString datei = framework::base::CsvText::Dateiname(name);
     if (datei.isEmpty()) {
         framework::dialog::Meldung(QStringLiteral("Bitte geben Sie einen gültigen Dateinamen an."));
@@ -680,26 +714,12 @@ QString frmDialog::ListeInCsvExportieren(const QString& ordner, const QString& n
         return {};
     const QString einstellung = text(D::EinstellungHolen(QStringLiteral("CVS_Trennzeichen")));
     const QChar trenner = einstellung.isEmpty() ? QLatin1Char(';') : einstellung.at(0);
-    QStringList zeilen;
-    const auto* g = ui->grdStatistik;
-    // The sum columns after the case columns carry their own captions.
-    QStringList köpfe = m_ergebnisspalten;
-    for (int c = int(köpfe.size()) + 1; c < g->Cols(); ++c)
-        köpfe << g->TextMatrix(0, c);
-    zeilen << framework::base::CsvText::Zeile(köpfe, trenner);
-    for (int r = 1; r < g->Rows(); ++r) {
-        QStringList z;
-        bool belegt = false;
-        for (int c = 1; c < g->Cols(); ++c) {
-            z << g->TextMatrix(r, c);
-            belegt = belegt || !z.last().isEmpty();
-        }
-        if (belegt)
-            zeilen << framework::base::CsvText::Zeile(z, trenner);
-    }
+    QStringList text {framework::base::CsvText::Zeile(titel, trenner)};
+    for (const QStringList& z : zeilen)
+        text << framework::base::CsvText::Zeile(z, trenner);
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)
-        || f.write((zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0 || !f.commit()) {
+        || f.write((text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0 || !f.commit()) {
         framework::dialog::Meldung(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(pfad),
             framework::dialog::Knöpfe::Kritisch);
         return {};

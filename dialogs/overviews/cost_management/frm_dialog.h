@@ -105,6 +105,10 @@ public:
     /// The case grid as a CSV file in the folder (its name from `txtExportCSV`); the file's
     /// path, or "" when none was written.
     QString ListeInCsvExportieren(const QString& ordner, const QString& name);
+    /// Titles and rows as a CSV file in the folder: safe name, overwrite confirmed, the
+    /// configured separator; the file's path, or "" when none was written.
+    QString CsvDateiSchreiben(
+        const QString& ordner, const QString& name, const QStringList& titel, const QList<QStringList>& zeilen);
 
     // The intermediate result stores.
     /// The store button n (1 … 15): the buttons' bold state, the three store lists, the caption
@@ -137,6 +141,26 @@ public:
     /// The condition of the chosen category (the XML rehabilitation catalogue carries one).
     QString KategorieBedingungLesen() const;
     const QList<qint32>& VorschauNachrichten() const { return m_vorschauNachrichten; }
+
+    // The invoice lists of the billing procedures.
+    /// The click of the category tree: the store name, the category label, the cost-bearer kind
+    /// and, with the outpatient statistics on, the day kind, "Abgegrenzte" and the titles.
+    void KategorieGeklickt();
+    /// The day kind "Leistungstag"/"Rechnungstag", shown with "Rechnungstag" selected.
+    void TagArtAnzeigen();
+    /// The invoice lists and fee statistics the statistics run dispatches to.
+    static bool IstRechnungsliste(const QString& bezeichnung);
+    void RechnungslisteAuswerten(const QString& bezeichnung);
+    /// The invoice rows of a supplement class for the condition; the frame caption counts them
+    /// and they become the case selection.
+    QList<Fallzeile> RechnungenLesen(const QString& klasse, const QStringList& felder, const QString& bedingung);
+    QList<Fallzeile> Rechnungen115fLesen(const QString& bedingung);
+    QList<Fallzeile> RechnungenASVLesen(const QString& bedingung);
+    /// "Abrechnungsdaten" (ASV) and "Abrechnungsdaten 115f": the invoices with insurer names.
+    void AbrechnungsdatenAnzeigen(bool asv, const QString& bedingung);
+    /// The ASV services per fee code and doctor (LANR, team, site) from the segment table.
+    void GOPSummenAnzeigen(const QString& segmentTabelle, const QString& bedingung);
+    const Auswertungsdefinition& Definition() const { return m_definition; }
 
     // Printing.
     /// Page counter and margins of the current printer.
@@ -217,6 +241,9 @@ private:
     void druckenVerbinden();
     void einstellungenVerbinden();
     void partnerVerbinden();
+    void rechnungenVerbinden();
+    QString Rechnungszeitraum();
+    void ZeilenAusgeben(const QStringList& titel, const QList<Fallzeile>& zeilen);
     platform::ui::OptionButton* partnerOption(int index) const;
     std::optional<QList<qint32>> erlaubteMandanten() const;
     QList<Partnereintrag> partnerAusgewählt() const;
@@ -278,6 +305,8 @@ private:
     QHash<QString, QString> m_varianten;
     QSet<QString> m_ohneNamen;
     bool m_läuft = false;
+    QString m_kategorie; ///< the label of the category last clicked
+    Auswertungsdefinition m_definition; ///< what the last evaluation left for the engine
     bool m_bereit = false;
     qint32 m_standard = 0;
 };

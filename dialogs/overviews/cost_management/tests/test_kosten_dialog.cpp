@@ -181,6 +181,73 @@ TEST_F(Kostenmanagement, SummenkategorienMitRechnungssummen)
     bild(QStringLiteral("kostenmanagement_summen"));
 }
 
+TEST_F(Kostenmanagement, AsvRechnungslisteUndGopSummen)
+{
+    öffnen();
+    if (!form->AngeboteneVerfahren().contains(QStringLiteral("ASV_TA2a")))
+        GTEST_SKIP() << "ASV wird nicht angeboten";
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("ASV_TA2a")));
+    EXPECT_FALSE(ui->cmbTagArt->isHidden());
+    EXPECT_EQ(ui->cmbTagArt->Text(), QStringLiteral("Rechnungstag"));
+    EXPECT_FALSE(ui->chkVersendete->isHidden());
+    EXPECT_FALSE(ui->chkCSV->isHidden());
+    zeitraum();
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Abrechnungsdaten")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    const int rechnungen = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatzASV\" WHERE "
+                                                  "\"RechnungsDatum\" IS NOT NULL"))
+                               .value(0)
+                               .toInt();
+    ASSERT_GT(rechnungen, 0);
+    EXPECT_EQ(form->Fallauswahl().size(), rechnungen) << form->LetzteBedingung().toStdString();
+    EXPECT_EQ(ui->frmStatistik->Caption(), QStringLiteral("Abrechnungsdaten  --  Anzahl Rechnungen: %1").arg(rechnungen));
+    const auto* g = ui->grdStatistik;
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("NachrichtNr"));
+    EXPECT_EQ(g->TextMatrix(0, 3), QStringLiteral("KrankenkassenIK;Name des Kostenträgers"));
+    EXPECT_TRUE(g->TextMatrix(1, 3).startsWith(QStringLiteral("101000015; "))) << g->TextMatrix(1, 3).toStdString();
+    // The quarter comes from the first day of treatment.
+    const QDate erster = QDate::currentDate().addDays(-30);
+    EXPECT_EQ(g->TextMatrix(1, 10), QString::number(erster.year()) + QString::number((erster.month() - 1) / 3 + 1));
+    EXPECT_EQ(form->Definition().nachrichtenTyp, QStringLiteral("ASVREC"));
+    EXPECT_TRUE(ui->txtErgebnis->Text().isEmpty());
+
+    // Sent ones only: none of the demo's invoices has been sent.
+    ui->chkVersendete->setValue(1);
+    ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_EQ(form->Fallauswahl().size(),
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatzASV\" z JOIN \"Nachricht\" n ON n.\"Nummer\" = "
+                               "z.\"NachrichtNr\" WHERE n.\"NachrichtStatus\" = 'S' AND n.\"Empfänger\" = 'KK'"))
+            .value(0)
+            .toInt());
+    ui->chkVersendete->setValue(0);
+
+    // The fee codes per doctor: two services on every invoice.
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Honorarunterlagen")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(form->Fallauswahl().size(), rechnungen);
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("GOP"));
+    ASSERT_GE(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("01442"));
+    EXPECT_EQ(g->TextMatrix(1, 2), QString::number(rechnungen));
+    EXPECT_EQ(g->TextMatrix(1, 3), QString::number(24.5 * rechnungen, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+    EXPECT_EQ(g->TextMatrix(1, 4), QStringLiteral("123456601"));
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("13500"));
+
+    // Only as a CSV file: the grid keeps its rows, the file gets the sums with a running number.
+    ui->chkCSV->setValue(1);
+    ui->lblPfad->setCaption(m_ordner.path());
+    ui->txtExportCSV->setText(QStringLiteral("gop"));
+    ASSERT_TRUE(form->Statistiklauf());
+    QFile f(m_ordner.filePath(QStringLiteral("gop.csv")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(zeilen.size(), 3);
+    EXPECT_EQ(zeilen[0], QStringLiteral("Nummer;GOP;Anzahl;Summe;LANR;Teamnummer;BSNR"));
+    EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("1;01442;"))) << zeilen[1].toStdString();
+    bild(QStringLiteral("kostenmanagement_gop"));
+}
+
 TEST_F(Kostenmanagement, AbgeschlosseneFaelleBleibenDraussen)
 {
     öffnen();
