@@ -100,6 +100,7 @@ frmDialog::frmDialog(QWidget* parent)
     einstellungenVerbinden();
     partnerVerbinden();
     rechnungenVerbinden();
+    dateienVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -273,8 +274,11 @@ void frmDialog::ObjektInitialisieren()
         ui->cmbVorsystem->setListIndex(0);
     }
     if (ui->cmbAnzeigeTyp->ListCount() == 0) {
-        // The one selection offered is by case conditions; it heads the list.
+        // Each label names its selection: by case conditions, by the transfer files, by the
+        // messages' read-in date, in the order of the selection modes.
         ui->cmbAnzeigeTyp->AddItem(QStringLiteral("nach Falldatum"));
+        ui->cmbAnzeigeTyp->AddItem(QStringLiteral("Auswahl über Dateien"));
+        ui->cmbAnzeigeTyp->AddItem(QStringLiteral("nach Verarbeitungsdatum"));
         ui->cmbAnzeigeTyp->setListIndex(0);
     }
     m_fälle.clear();
@@ -469,7 +473,7 @@ QString frmDialog::name(const QString& klasse, const QString& ik, QHash<QString,
     return eintrag.isEmpty() ? ik : eintrag;
 }
 
-QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QString& bezeichnung)
+QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QString& bezeichnung, const QString& typ)
 {
     aktivität(QStringLiteral("Fälle ermitteln"));
     m_ohneNamen.clear();
@@ -485,11 +489,9 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
             pkv = QLatin1Char('(') + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     const QString bedingung = WhereStattAnd(bedingungIn) + Fallzusatz(m_verfahren, m_kostenträger, pkv, m_vorsysteme);
-    m_letzteBedingung = QStringLiteral("FALLKK::") + bedingung;
-    ui->txtWHERE->setText(m_letzteBedingung);
     const QStringList spalten = Fallspalten(m_statusspalte);
     QList<Fallzeile> fälle;
-    for (const Variant& z : datensätze(QStringLiteral("FallKK"), spalten, bedingung)) {
+    for (const Variant& z : FallzeilenNachModus(Auswahlmodus(), spalten, bedingung, typ)) {
         Fallzeile f(spalten.size() + 1);
         for (qsizetype i = 1; i <= spalten.size(); ++i)
             f[i] = element(z, qint32(i));
@@ -584,7 +586,7 @@ bool frmDialog::Statistiklauf()
             const QString lauf = Laufbedingung(r, partner, ui->txtDatumVon->Text(), ui->txtDatumBis->Text(), o);
             Auswertungsumgebung u;
             u.verfahren = m_verfahren;
-            u.fallModus = true;
+            u.fallModus = Auswahlmodus() == 0;
             u.abgeschlossenAus = o && mnuAbgeschlossen->isEnabled();
             u.von = ui->txtDatumVon->Text();
             u.bis = ui->txtDatumBis->Text();
@@ -602,7 +604,7 @@ bool frmDialog::Statistiklauf()
                 m_verprobungAnzeigen = k->verprobung;
                 ui->cmdVerprobung->setVisible(m_verprobungAnzeigen);
                 schritt = QStringLiteral("Fälle ermitteln");
-                const QList<Fallzeile> fälle = FälleErmitteln(k->bedingung, bezeichnung);
+                const QList<Fallzeile> fälle = FälleErmitteln(k->bedingung, bezeichnung, k->fetchTyp);
                 FälleAnzeigen(fälle);
                 schritt = QStringLiteral("Statistik aufbereiten");
                 aktivität(schritt);

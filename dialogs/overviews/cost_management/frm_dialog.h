@@ -162,6 +162,18 @@ public:
     void GOPSummenAnzeigen(const QString& segmentTabelle, const QString& bedingung);
     const Auswertungsdefinition& Definition() const { return m_definition; }
 
+    // The selection by files and by read-in date.
+    /// 0 by case conditions, 1 by files, 2 by read-in date (the display type of the detail search).
+    int Auswahlmodus() const;
+    /// The display type's click: the file frame and its list, or the partner frame and a new run.
+    void AnzeigeTypGeklickt();
+    /// The transfer files of the procedure's chosen file kind provided in the period, all selected.
+    void DateienListeFüllen();
+    /// The double click on a file: its maintenance dialog.
+    void DateiÖffnen();
+    /// The number of the procedure's dispatch-unit type of in-house or partner files; 0 for none.
+    qint32 Versandeinheitstyp(bool inhaus) const;
+
     // Printing.
     /// Page counter and margins of the current printer.
     void DruckSeiteEinrichten();
@@ -260,7 +272,12 @@ private:
     void AuswahlZeigen(const QPoint& wo);
     void kategorienbaumAufbauen();
     void gridEinrichten();
-    QList<Fallzeile> FälleErmitteln(const QString& bedingung, const QString& bezeichnung);
+    QList<Fallzeile> FälleErmitteln(const QString& bedingung, const QString& bezeichnung, const QString& typ = {});
+    /// The case rows of the selection mode: 0 the condition, 1 the messages of the selected
+    /// files, 2 the messages read in during the period; `typ` narrows the messages.
+    QList<platform::automation::Variant> FallzeilenNachModus(
+        int modus, const QStringList& spalten, const QString& bedingung, const QString& typ);
+    void dateienVerbinden();
     void FälleAnzeigen(const QList<Fallzeile>& fälle);
     QString typVarianten(const QString& verfahren, const QString& typ);
     QString name(const QString& klasse, const QString& ik, QHash<QString, QString>& cache);

@@ -87,8 +87,12 @@ void frmDialog::partnerVerbinden()
             connect(o, &platform::ui::OptionButton::Click, this, [this, i] { PartnerartWählen(i); });
     connect(ui->cmdIKSuchen, &QPushButton::clicked, this, [this] { PartnerSuchen(); });
     connect(ui->cmbStatistikZeitraum, &platform::ui::ComboBox::Click, this, [this] {
-        if (m_bereit)
-            ZeitraumVorgabeAnwenden(ui->cmbStatistikZeitraum->ListIndex(), QDate::currentDate());
+        if (!m_bereit)
+            return;
+        ZeitraumVorgabeAnwenden(ui->cmbStatistikZeitraum->ListIndex(), QDate::currentDate());
+        // A new period lists the files provided in it.
+        if (ui->frmÜbersichtNachDateien->isVisibleTo(this))
+            DateienListeFüllen();
     });
 }
 
@@ -242,9 +246,14 @@ void frmDialog::DetailSucheUmschalten(bool an)
     if (m_baumBreite == 0)
         m_baumBreite = ui->treStatistiken->width();
     const int breite = m_baumBreite;
-    ui->frmÜbersichtIK->setVisible(an);
+    // The frame of the display type: the file list for the selection by files.
+    const bool dateien = an && ui->cmbAnzeigeTyp->ListIndex() == 1;
+    ui->frmÜbersichtIK->setVisible(an && !dateien);
+    ui->frmÜbersichtNachDateien->setVisible(dateien);
     ui->cmbAnzeigeTyp->setVisible(an);
     ui->treStatistiken->resize(an ? breite / 2 - 4 : breite, ui->treStatistiken->height());
+    if (dateien)
+        DateienListeFüllen();
     if (an) {
         ui->frmÜbersichtIK->raise();
         if (ui->lstKommunikationsPartner->ListCount() == 0)
@@ -269,7 +278,8 @@ QString frmDialog::Partnerbedingung(bool rechnungsliste, const QString& präfix)
     QString bedingung;
     if (mnuDetailSuche->isChecked()) {
         QList<Partnereintrag> liste = partnerAusgewählt();
-        const bool ist302 = m_verfahren == QLatin1String("ist302 SGB V");
+        // The procedure's key begins with "§"; a garbled key never matched it.
+        const bool ist302 = m_verfahren == QStringLiteral("§302 SGB V");
         const bool leistung
             = ist302 || m_verfahren == QLatin1String("§300 SGB V") || m_verfahren == QLatin1String("§105 SGB XI");
         const QString kassenSpalte

@@ -248,6 +248,72 @@ TEST_F(Kostenmanagement, AsvRechnungslisteUndGopSummen)
     bild(QStringLiteral("kostenmanagement_gop"));
 }
 
+TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    form->mnuDetailSuche->trigger();
+    ASSERT_EQ(ui->cmbAnzeigeTyp->ListCount(), 3);
+    EXPECT_EQ(ui->cmbAnzeigeTyp->List(1), QStringLiteral("Auswahl über Dateien"));
+    ui->cmbAnzeigeTyp->setListIndex(1);
+    form->AnzeigeTypGeklickt();
+    EXPECT_TRUE(ui->frmÜbersichtNachDateien->isVisible());
+    EXPECT_FALSE(ui->frmÜbersichtIK->isVisible());
+    auto* l = ui->lstDateien;
+    ASSERT_GT(l->ListCount(), 0);
+    QStringList dateien;
+    for (int i = 0; i < l->ListCount(); ++i) {
+        EXPECT_TRUE(l->Selected(i));
+        dateien << l->List(i).section(QStringLiteral("; "), 0, 0);
+    }
+    const qint32 einheit = form->Versandeinheitstyp(false);
+    ASSERT_GT(einheit, 0);
+    const QString aufnahme = QStringLiteral("AnzahlAufnahmen > 0 AND AnzahlRechnungssätzeAmbu = 0");
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(form->Fallauswahl().size(),
+        zählen(aufnahme
+            + QStringLiteral(" AND Nummer IN (SELECT n.FallNrKK FROM Nachricht n JOIN NachrichtenZuordnung z ON "
+                             "z.Nachricht = n.Nummer WHERE z.VersandEinheitsTyp = %1 AND z.DateiNr IN (%2))")
+                  .arg(einheit)
+                  .arg(dateien.join(QLatin1Char(',')))))
+        << form->LetzteBedingung().toStdString();
+    EXPECT_TRUE(form->LetzteBedingung().contains(QStringLiteral("NACHRICHT.ÜBERSICHTSLISTE::")));
+    // Without a chosen file no case.
+    for (int i = 0; i < l->ListCount(); ++i)
+        l->setSelected(i, false);
+    ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_TRUE(form->Fallauswahl().isEmpty());
+
+    // By read-in date: the cases with a message read in during the period, each once; the
+    // chosen insurer of the detail search narrows them.
+    antworten = {framework::dialog::Antwort::Nein};
+    ui->cmbAnzeigeTyp->setListIndex(2);
+    form->AnzeigeTypGeklickt();
+    EXPECT_TRUE(ui->frmÜbersichtIK->isVisible());
+    Q_EMIT ui->optKostenträgerTyp_2->Click();
+    const QString gelesen = QStringLiteral(
+        " AND Nummer IN (SELECT FallNrKK FROM Nachricht WHERE Eingelesen BETWEEN '2000-01-01' AND '2099-12-31')");
+    int erwartet = 0;
+    for (int i = 0; i < ui->lstKommunikationsPartner->ListCount() && erwartet == 0; ++i) {
+        ui->lstKommunikationsPartner->setListIndex(i);
+        const QString partner = form->Partnerbedingung(false, QStringLiteral("FallKK."));
+        ASSERT_TRUE(partner.startsWith(QLatin1String("WHERE "))) << partner.toStdString();
+        erwartet = zählen(aufnahme + QStringLiteral(" AND ") + partner.mid(6) + gelesen);
+    }
+    ASSERT_GT(erwartet, 0);
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(form->LetzteBedingung().startsWith(QStringLiteral("NACHRICHT::WHERE EXISTS (SELECT * FROM FallKK WHERE ")))
+        << form->LetzteBedingung().toStdString();
+    EXPECT_EQ(form->Fallauswahl().size(), erwartet) << form->LetzteBedingung().toStdString();
+    QSet<QString> fälle;
+    for (const auto& f : form->Fallauswahl())
+        fälle.insert(text(f.value(1)));
+    EXPECT_EQ(fälle.size(), form->Fallauswahl().size());
+    bild(QStringLiteral("kostenmanagement_dateien"));
+}
+
 TEST_F(Kostenmanagement, AbgeschlosseneFaelleBleibenDraussen)
 {
     öffnen();
