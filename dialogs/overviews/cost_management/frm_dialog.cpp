@@ -309,6 +309,7 @@ void frmDialog::ObjektInitialisieren()
         ui->cmbStatistikZeitraum->setListIndex(0);
     }
     MandantenListeFüllen();
+    LeistungserbringerListeFüllen();
 
     // The procedures offered: the default one becomes current, else the first.
     m_standard = zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
@@ -355,6 +356,8 @@ bool frmDialog::VerfahrenWählen(const QString& schlüssel)
         a->setChecked(false);
     m_menü.value(schlüssel)->setChecked(true);
     ui->chkCSV->setVisible(v->nurCsv);
+    m_verfahren = schlüssel;
+    LeistungserbringerAnzeigen();
     if (schlüssel == QStringLiteral("ASV_TA2a") || schlüssel == QStringLiteral("§115f SGB V")) {
         TagArtAnzeigen();
         ui->chkVersendete->show();

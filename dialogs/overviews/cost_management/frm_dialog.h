@@ -193,6 +193,9 @@ public:
     /// The client combo from the user's client rights: "<alle Mandanten>" and every client, or
     /// the permitted clients only.
     void MandantenListeFüllen();
+    /// The provider combo: "<alle Mandanten>" and the providers of the permitted clients; shown
+    /// in place of the client combo for the procedures billed by providers, when there are any.
+    void LeistungserbringerListeFüllen();
     /// The partner list of a kind (0 DAV … 6 Leistungserbringer); "&Suchen" only with partners.
     void PartnerartWählen(int index);
     int Partnerart() const;
@@ -254,6 +257,7 @@ private:
     void einstellungenVerbinden();
     void partnerVerbinden();
     void rechnungenVerbinden();
+    void LeistungserbringerAnzeigen();
     QString Rechnungszeitraum();
     void ZeilenAusgeben(const QStringList& titel, const QList<Fallzeile>& zeilen);
     platform::ui::OptionButton* partnerOption(int index) const;
@@ -323,6 +327,8 @@ private:
     QSet<QString> m_ohneNamen;
     bool m_läuft = false;
     QString m_kategorie; ///< the label of the category last clicked
+    QString m_leistungserbringerIKs; ///< the IN list of the offered providers' IKs
+    bool m_leistungserbringerAngeboten = false;
     Auswertungsdefinition m_definition; ///< what the last evaluation left for the engine
     bool m_bereit = false;
     qint32 m_standard = 0;

@@ -76,8 +76,7 @@ Variant frmDialog::AppIni() const
     v[4] = Variant(m_datenart);
     v[5] = Variant(ui->cmbStatistikZeitraum->ListIndex());
     v[6] = Variant(ui->cmbMandanten->ListIndex());
-    // No provider selection is offered: no position.
-    v[7] = Variant(-1);
+    v[7] = Variant(ui->cmbLeistungserbringer->ListIndex());
     v[8] = Variant(mnuAbgeschlossen->isChecked());
     // The one display type offered (the selection by case conditions) is the first entry.
     const int anzeige = ui->cmbAnzeigeTyp->ListIndex();
@@ -124,6 +123,11 @@ void frmDialog::setAppIni(const Variant& wert)
             const int i = zahlVon(e(6));
             if (i >= 0 && i < ui->cmbMandanten->ListCount())
                 ui->cmbMandanten->setListIndex(i);
+        }
+        if (vorhanden(e(7))) {
+            const int i = zahlVon(e(7));
+            if (i >= 0 && i < ui->cmbLeistungserbringer->ListCount())
+                ui->cmbLeistungserbringer->setListIndex(i);
         }
         if (vorhanden(e(8)))
             mnuAbgeschlossen->setChecked(platform::automation::toBoolean(e(8)));

@@ -86,6 +86,10 @@ void frmDialog::partnerVerbinden()
                 QStringLiteral("optKostenträgerTyp_%1").arg(i)))
             connect(o, &platform::ui::OptionButton::Click, this, [this, i] { PartnerartWählen(i); });
     connect(ui->cmdIKSuchen, &QPushButton::clicked, this, [this] { PartnerSuchen(); });
+    connect(ui->cmbMandanten, &platform::ui::ComboBox::Click, this, [this] {
+        if (m_bereit)
+            LeistungserbringerListeFüllen();
+    });
     connect(ui->cmbStatistikZeitraum, &platform::ui::ComboBox::Click, this, [this] {
         if (!m_bereit)
             return;
@@ -162,6 +166,40 @@ void frmDialog::MandantenListeFüllen()
     }
     if (c->ListCount() > 0)
         c->setListIndex(0);
+}
+
+void frmDialog::LeistungserbringerListeFüllen()
+{
+    const auto erlaubt = erlaubteMandanten();
+    auto* c = ui->cmbLeistungserbringer;
+    c->Clear();
+    c->AddItem(QStringLiteral("<alle Mandanten>"));
+    QList<Variant> z;
+    if (!erlaubt)
+        z = datensätze(
+            QStringLiteral("Leistungserbringer"), {"IK", "Name"}, QStringLiteral("WHERE Nummer > 0 ORDER BY IK"));
+    else if (!erlaubt->isEmpty())
+        z = datensätze(QStringLiteral("Leistungserbringer"),
+            {"IK", "Name"},
+            QStringLiteral("WHERE KrankenhausNr IN (") + zahlenliste(*erlaubt) + QStringLiteral(") ORDER BY IK"));
+    QStringList iks;
+    for (const Variant& r : z) {
+        iks << D::SQLText(text(element(r, 1)));
+        c->AddItem(text(element(r, 1)) + QStringLiteral("; ") + text(element(r, 2)));
+    }
+    m_leistungserbringerIKs = iks.isEmpty() ? QString() : QLatin1Char('(') + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    m_leistungserbringerAngeboten = !iks.isEmpty();
+    c->setListIndex(0);
+    LeistungserbringerAnzeigen();
+}
+
+void frmDialog::LeistungserbringerAnzeigen()
+{
+    // The providers stand in place of the clients for the procedures billed by providers.
+    const Verfahren* v = VerfahrenZu(m_verfahren);
+    const bool zeigen = v && v->leistungserbringer && m_leistungserbringerAngeboten;
+    ui->cmbLeistungserbringer->setVisible(zeigen);
+    ui->cmbMandanten->setVisible(!zeigen);
 }
 
 void frmDialog::PartnerartWählen(int index)
@@ -374,6 +412,16 @@ QString frmDialog::Partnerbedingung(bool rechnungsliste, const QString& präfix)
         m_partnerspalte = präfix + spalte;
         bedingung = QStringLiteral("WHERE ") + m_partnerspalte + QStringLiteral(" IN ")
             + (liste.isEmpty() ? QStringLiteral("(0)") : PartnerINListe(liste));
+    }
+    if (rechnungsliste && !ui->cmbLeistungserbringer->isHidden()) {
+        // The provider combo stands in for the clients: every offered provider, or the chosen one.
+        const QString wahl = ui->cmbLeistungserbringer->Text();
+        if (wahl == QLatin1String("<alle Mandanten>") || wahl.isEmpty() || ui->cmbLeistungserbringer->ListCount() == 0)
+            return bedingung + (bedingung.isEmpty() ? QStringLiteral("WHERE") : QStringLiteral(" AND"))
+                + QStringLiteral(" LeistungsErbringerIK IN ")
+                + (m_leistungserbringerIKs.isEmpty() ? QStringLiteral("(NULL)") : m_leistungserbringerIKs);
+        return bedingung + QStringLiteral(" AND LeistungsErbringerIK = ")
+            + D::SQLText(wahl.section(QStringLiteral("; "), 0, 0));
     }
     const QString mandant = ui->cmbMandanten->Text();
     if (mandant == QLatin1String("<alle Mandanten>") || mandant.isEmpty())

@@ -314,6 +314,32 @@ TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
     bild(QStringLiteral("kostenmanagement_dateien"));
 }
 
+TEST_F(Kostenmanagement, LeistungserbringerStattMandant)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    EXPECT_TRUE(ui->cmbLeistungserbringer->isHidden());
+    EXPECT_FALSE(ui->cmbMandanten->isHidden());
+    if (!form->AngeboteneVerfahren().contains(QStringLiteral("§302 SGB V")))
+        GTEST_SKIP() << "§302 wird nicht angeboten";
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    auto* c = ui->cmbLeistungserbringer;
+    const int anbieter
+        = abfrage(QStringLiteral("SELECT COUNT(*) FROM Leistungserbringer WHERE Nummer > 0")).value(0).toInt();
+    ASSERT_GT(anbieter, 0);
+    EXPECT_FALSE(c->isHidden());
+    EXPECT_TRUE(ui->cmbMandanten->isHidden());
+    ASSERT_EQ(c->ListCount(), anbieter + 1);
+    EXPECT_EQ(c->List(0), QStringLiteral("<alle Mandanten>"));
+    // All offered providers, or the chosen one, as a quoted literal.
+    EXPECT_TRUE(form->Partnerbedingung(true).startsWith(QStringLiteral("WHERE LeistungsErbringerIK IN ('")));
+    c->setListIndex(1);
+    const QString ik = c->Text().section(QStringLiteral("; "), 0, 0);
+    EXPECT_EQ(form->Partnerbedingung(true), QStringLiteral(" AND LeistungsErbringerIK = '") + ik + QLatin1Char('\''));
+    // The position is kept in the settings.
+    EXPECT_EQ(listenvorlage::zahlVon(listenvorlage::element(form->AppIni(), 7)), 1);
+}
+
 TEST_F(Kostenmanagement, AbgeschlosseneFaelleBleibenDraussen)
 {
     öffnen();
