@@ -188,6 +188,10 @@ public:
     /// "&Verprobung": per case of the grid its patient data and each invoice with its payment.
     bool VerprobungDrucken();
     int Seitenzähler() const { return m_seitenzähler; }
+    /// "...": shows the folder chooser at the export folder, or hides it.
+    void PfadSuchen();
+    /// "&Übernehmen": the chosen folder becomes the export folder.
+    void PfadÜbernehmen();
 
     // Partners.
     /// The client combo from the user's client rights: "<alle Mandanten>" and every client, or

@@ -13,6 +13,7 @@
 #include "platform/print/recording_surface.h"
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/dir_list_box.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/status_bar.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
@@ -338,6 +340,29 @@ TEST_F(Kostenmanagement, LeistungserbringerStattMandant)
     EXPECT_EQ(form->Partnerbedingung(true), QStringLiteral(" AND LeistungsErbringerIK = '") + ik + QLatin1Char('\''));
     // The position is kept in the settings.
     EXPECT_EQ(listenvorlage::zahlVon(listenvorlage::element(form->AppIni(), 7)), 1);
+}
+
+TEST_F(Kostenmanagement, ExportordnerWaehlen)
+{
+    öffnen();
+    ui->sstErgebnis->setTab(2);
+    ui->cmdPfadSuchen->click();
+    ASSERT_FALSE(ui->frmExport->isHidden());
+    QDir(m_ordner.path()).mkpath(QStringLiteral("export"));
+    const QString ziel = m_ordner.filePath(QStringLiteral("export"));
+    ui->dirExport->setPath(ziel);
+    bild(QStringLiteral("kostenmanagement_ordner"));
+    // "Abbrechen" keeps the folder.
+    const QString vorher = ui->lblPfad->Caption();
+    ui->cmdSucheAbbrechen->click();
+    EXPECT_TRUE(ui->frmExport->isHidden());
+    EXPECT_EQ(ui->lblPfad->Caption(), vorher);
+    ui->cmdPfadSuchen->click();
+    ui->dirExport->setPath(ziel);
+    ui->cmdSucheÜbernehmen->click();
+    EXPECT_TRUE(ui->frmExport->isHidden());
+    EXPECT_EQ(ui->lblPfad->Caption(), ziel + QLatin1Char('/'));
+    EXPECT_EQ(listenvorlage::text(listenvorlage::element(form->AppIni(), 24)), ziel + QLatin1Char('/'));
 }
 
 TEST_F(Kostenmanagement, AbgeschlosseneFaelleBleibenDraussen)
