@@ -5,6 +5,7 @@
 #include "dialogs/overviews/cost_management/zwischenspeicher.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "framework/dialog/haupt_form.h"
+#include "framework/dialog/rtf_zeilen.h"
 #include "platform/automation/variant.h"
 #include "platform/ui/form.h"
 
@@ -24,6 +25,7 @@ class QPoint;
 namespace platform::ui
 {
 class OptionButton;
+class RichTextBox;
 class TextBox;
 } // namespace platform::ui
 
@@ -229,6 +231,10 @@ public:
     void MahnlisteAufbauen();
     /// The chosen maintained text into `rtfText`.
     void MahntextWählen();
+    /// The paragraphs of a rich text box, read from its RTF source, as rows of the column widths
+    /// with the bold flag of each paragraph.
+    static QList<framework::dialog::kalVORITesDialog::RTFZeile> RTFInZeilen(
+        const platform::ui::RichTextBox* box, const QList<int>& breiten);
     /// One reminder per selected case in one new in-house file; the file's number, 0 when
     /// nothing was sent.
     qint32 MahnungenSenden();

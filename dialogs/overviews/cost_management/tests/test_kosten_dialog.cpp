@@ -365,6 +365,20 @@ TEST_F(Kostenmanagement, ExportordnerWaehlen)
     EXPECT_EQ(listenvorlage::text(listenvorlage::element(form->AppIni(), 24)), ziel + QLatin1Char('/'));
 }
 
+TEST_F(Kostenmanagement, RtfDesMahntextsInZeilen)
+{
+    öffnen();
+    // The box's own RTF source, bold and umlauts included, read back as rows.
+    ui->rtfText->setTextRTF(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Sehr geehrte \\b Damen\\b0 "
+                                           "\\par\r\nbitte pr\\'fcfen Sie\\par\r\n}"));
+    const auto z = kosten::frmDialog::RTFInZeilen(ui->rtfText, {70});
+    ASSERT_EQ(z.size(), 2) << ui->rtfText->TextRTF().toStdString();
+    EXPECT_TRUE(z[0].fett);
+    EXPECT_EQ(z[0].spalten.value(0), QStringLiteral("Sehr geehrte Damen"));
+    EXPECT_FALSE(z[1].fett);
+    EXPECT_EQ(z[1].spalten.value(0), QStringLiteral("bitte prüfen Sie"));
+}
+
 TEST_F(Kostenmanagement, AbgeschlosseneFaelleBleibenDraussen)
 {
     öffnen();

@@ -2,6 +2,7 @@
 #include "dialogs/overviews/cost_management/kosten_regeln.h"
 #include "dialogs/overviews/cost_management/mahnung.h"
 #include "dialogs/overviews/cost_management/zwischenspeicher.h"
+#include "framework/dialog/rtf_zeilen.h"
 #include "platform/automation/oa_date.h"
 
 #include <QDate>
@@ -499,3 +500,53 @@ TEST(Mahnung, FreitextInZeilenVonSiebzigZeichen)
     // Line breaks stay inside the pieces.
     EXPECT_EQ(kosten::MahnzeilenAusText(QStringLiteral("a\r\nb")), QStringList({"a\r\nb"}));
 }
+
+TEST(RTFInZeilen, AbsaetzeFettUndSpaltenbreiten)
+{
+    namespace D = framework::dialog::kalVORITesDialog;
+    const QString kopf = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss MS Sans Serif;}}{\\colortbl ;\\red0\\green0\\blue0;}"
+        "{\\stylesheet{\\s0 Normal;}}{\\info{\\title Titel}}{\\*\\generator Msftedit;}\\viewkind4\\uc1\\pard\\f0\\fs17 ");
+    const QString a70(70, QLatin1Char('a'));
+    struct Fall
+    {
+        const char* name;
+        QString körper;
+        QList<std::pair<bool, QString>> zeilen;
+    };
+    const Fall fälle[] = {
+        {"eine Zeile", QStringLiteral("Hallo Welt\\par\r\n"), {{false, QStringLiteral("Hallo Welt")}}},
+        {"ein fettes Wort macht den Absatz fett",
+            QStringLiteral("Ein \\b fettes\\b0  Wort\\par\r\nnormal\\par\r\n"),
+            {{true, QStringLiteral("Ein fettes Wort")}, {false, QStringLiteral("normal")}}},
+        {"150 Zeichen in drei Zeilen",
+            a70 + a70 + QStringLiteral("bbbbbbbbbb\\par "),
+            {{false, a70}, {false, a70}, {false, QStringLiteral("bbbbbbbbbb")}}},
+        {"140 Zeichen in zwei Zeilen", a70 + a70 + QStringLiteral("\\par "), {{false, a70}, {false, a70}}},
+        {"Leerzeichen nach 70 Zeichen", a70 + QStringLiteral("     \\par "), {{false, a70}}},
+        {"leerer Absatz dazwischen",
+            QStringLiteral("eins\\par\r\n\\par\r\nzwei\\par\r\n\\par\r\n\\par\r\n"),
+            {{false, QStringLiteral("eins")}, {false, QString()}, {false, QStringLiteral("zwei")}}},
+        {"Umlaut als Escape und Unicode",
+            QStringLiteral("Gr\\'fc\\'dfe \\u8364?\\par "),
+            {{false, QStringLiteral("Grüße €")}}},
+        {"Klammern und Rückstrich", QStringLiteral("\\{a\\}\\\\b\\par "), {{false, QStringLiteral("{a}\\b")}}},
+        {"verborgene Gruppe", QStringLiteral("x{\\*\\unbekannt geheim}y\\par "), {{false, QStringLiteral("xy")}}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QList<D::RTFZeile> z = D::RTFQuelleInZeilen(kopf + f.körper + QStringLiteral("}"), {70});
+        ASSERT_EQ(z.size(), f.zeilen.size());
+        for (qsizetype i = 0; i < z.size(); ++i) {
+            EXPECT_EQ(z[i].fett, f.zeilen[i].first) << i;
+            ASSERT_EQ(z[i].spalten.size(), 1);
+            EXPECT_EQ(z[i].spalten[0], f.zeilen[i].second) << i;
+        }
+    }
+    // Two columns: the second takes what the first leaves.
+    const auto zwei = D::RTFQuelleInZeilen(kopf + QStringLiteral("abcdefgh\\par }"), {3, 4});
+    ASSERT_EQ(zwei.size(), 2);
+    EXPECT_EQ(zwei[0].spalten, (QStringList {QStringLiteral("abc"), QStringLiteral("defg")}));
+    EXPECT_EQ(zwei[1].spalten, (QStringList {QStringLiteral("h"), QString()}));
+}
+
