@@ -441,7 +441,12 @@ void frmDialog::DatumEingabe(platform::ui::TextBox* feld)
 void frmDialog::aktivität(const QString& text)
 {
     ui->lblAktivität->setCaption(text);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Only the label is painted at once, and not more often than ten times a second: a run of
+    // the whole message loop repainted the form with its full case grid at every step.
+    if (!m_aktivitätGemalt.isValid() || m_aktivitätGemalt.elapsed() >= 100) {
+        ui->lblAktivität->repaint();
+        m_aktivitätGemalt.start();
+    }
 }
 
 QString frmDialog::typVarianten(const QString& verfahren, const QString& typ)
@@ -480,25 +485,33 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
 {
     aktivität(QStringLiteral("Fälle ermitteln"));
     m_ohneNamen.clear();
-    QString pkv;
-    if (m_verfahren == QStringLiteral("§301 Abs 1 SGB V") || m_verfahren == QStringLiteral("PKV 301")) {
+    // The private insurers are read on first use and kept while the dialog runs.
+    if (!m_pkvListe
+        && (m_verfahren == QStringLiteral("§301 Abs 1 SGB V") || m_verfahren == QStringLiteral("PKV 301"))) {
         QStringList iks;
         for (const Variant& z :
             datensätze(
                 QStringLiteral("Krankenkasse"), {QStringLiteral("IK")}, QStringLiteral("WHERE KostenträgerArt = 'PK'")))
             if (!leer(element(z, 1)))
                 iks << D::SQLText(text(element(z, 1)));
-        if (!iks.isEmpty())
-            pkv = QLatin1Char('(') + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        m_pkvListe = iks.isEmpty() ? QString() : QLatin1Char('(') + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
+    const QString pkv = m_pkvListe.value_or(QString());
     const QString bedingung = WhereStattAnd(bedingungIn) + Fallzusatz(m_verfahren, m_kostenträger, pkv, m_vorsysteme);
     const QStringList spalten = Fallspalten(m_statusspalte);
     QList<Fallzeile> fälle;
-    for (const Variant& z : FallzeilenNachModus(Auswahlmodus(), spalten, bedingung, typ)) {
+    QList<Variant> gelesen = FallzeilenNachModus(Auswahlmodus(), spalten, bedingung, typ);
+    fälle.reserve(gelesen.size());
+    for (Variant& z : gelesen) {
         Fallzeile f(spalten.size() + 1);
-        for (qsizetype i = 1; i <= spalten.size(); ++i)
-            f[i] = element(z, qint32(i));
-        fälle << f;
+        // The values are moved out of the server's rows, which are not used again.
+        if (z.isArray()) {
+            platform::automation::SafeArray& a = z.array();
+            for (qint32 i = 1; i <= qint32(spalten.size()) && i <= a.upperBound(); ++i)
+                if (i >= a.lowerBound())
+                    f[i] = std::move(a(i));
+        }
+        fälle << std::move(f);
     }
     aktivität(QStringLiteral("Fälle eintragen (%1)").arg(fälle.size()));
     for (Fallzeile& f : fälle) {
@@ -535,9 +548,29 @@ void frmDialog::FälleAnzeigen(const QList<Fallzeile>& fälle)
     auto* g = ui->grdStatistik;
     const qint32 n = std::min<qint32>(qint32(fälle.size()), MaxZeilen);
     D::GridInitialisieren(g, QStringList {QString()} + m_ergebnisspalten, std::max(1, n));
-    for (qint32 r = 0; r < n; ++r)
-        for (int c = 1; c < fälle[r].size() && c <= int(m_ergebnisspalten.size()); ++c)
-            g->setTextMatrix(r + 1, c, zelle(fälle[r][c]));
+    // The cells as one block: one change of the grid instead of one per cell.
+    QList<QStringList> block;
+    block.reserve(n);
+    const int spalten = int(m_ergebnisspalten.size());
+    // A date is written once per day: the cases of a period share few days.
+    QHash<double, QString> daten;
+    for (qint32 r = 0; r < n; ++r) {
+        QStringList z;
+        z.reserve(spalten);
+        for (int c = 1; c < fälle[r].size() && c <= spalten; ++c) {
+            const Variant& v = fälle[r][c];
+            if (v.isDate()) {
+                auto it = daten.constFind(v.asDate());
+                if (it == daten.constEnd())
+                    it = daten.insert(v.asDate(), zelle(v));
+                z << *it;
+            } else
+                z << zelle(v);
+        }
+        block << z;
+    }
+    if (!block.isEmpty())
+        g->setTextBlock(1, 1, block);
     if (qint32(fälle.size()) > MaxZeilen)
         ui->StatusBar->setSimpleText(QStringLiteral("Es werden nur die ersten %1 Fälle angezeigt.").arg(MaxZeilen));
 }

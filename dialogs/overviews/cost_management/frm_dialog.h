@@ -9,6 +9,7 @@
 #include "platform/automation/variant.h"
 #include "platform/ui/form.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -339,6 +340,8 @@ private:
     QString m_kategorie; ///< the label of the category last clicked
     QString m_leistungserbringerIKs; ///< the IN list of the offered providers' IKs
     bool m_leistungserbringerAngeboten = false;
+    QElapsedTimer m_aktivitätGemalt; ///< when the activity label was last painted
+    std::optional<QString> m_pkvListe; ///< the IN list of the private insurers' IKs, once read
     Auswertungsdefinition m_definition; ///< what the last evaluation left for the engine
     bool m_bereit = false;
     qint32 m_standard = 0;

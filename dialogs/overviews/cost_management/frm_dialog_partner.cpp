@@ -311,8 +311,7 @@ QList<Partnereintrag> frmDialog::partnerAusgewählt() const
 
 QString frmDialog::Partnerbedingung(bool rechnungsliste, const QString& präfix)
 {
-    ui->lblAktivität->setCaption(QStringLiteral("IKen ermitteln"));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    aktivität(QStringLiteral("IKen ermitteln"));
     QString bedingung;
     if (mnuDetailSuche->isChecked()) {
         QList<Partnereintrag> liste = partnerAusgewählt();

@@ -7,6 +7,7 @@
 #include "platform/automation/oa_date.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTextStream>
 
 #include <map>
@@ -513,6 +514,8 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
         if (art == QLatin1String("Verteilung")) {
             std::map<QString, qint32> woche, monat, jahr;
             qint32 ohneDatum = 0;
+            // Counted per day first: the keys of a day are made once, not once per case.
+            std::map<qint64, qint32> tage;
             for (qint32 i = 0; i < n; ++i) {
                 fortschritt(i + 1);
                 Fallzeile& f = fälle[i];
@@ -523,9 +526,13 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
                     ++ohneDatum;
                     continue;
                 }
-                ++woche[Wochenschlüssel(*d)];
-                ++monat[d->toString(QStringLiteral("yyyyMM"))];
-                ++jahr[d->toString(QStringLiteral("yyyy"))];
+                ++tage[d->toJulianDay()];
+            }
+            for (const auto& [tag, anzahl] : tage) {
+                const QDate d = QDate::fromJulianDay(tag);
+                woche[Wochenschlüssel(d)] += anzahl;
+                monat[d.toString(QStringLiteral("yyyyMM"))] += anzahl;
+                jahr[d.toString(QStringLiteral("yyyy"))] += anzahl;
             }
             zeitAbschnitte<qint32>(z, woche, monat, jahr, [](const qint32& w) { return QString::number(w); });
             // A value that is no date is counted on a line of its own rather than dropped unseen.
@@ -555,12 +562,23 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
             zeitAbschnitte<double>(
                 z, woche, monat, jahr, [](const double& w) { return betrag(w); }, 14);
         } else if (art == QStringLiteral("SummeProSchlüssel")) {
-            std::map<QString, qint32, OhneGroß> m;
+            // Counted per exact text first, then merged without regard to case: the texts of the
+            // cases are few, the cases many.
+            QHash<QString, qint32> genau;
+            QStringList reihenfolge;
             for (qint32 i = 0; i < n; ++i) {
                 fortschritt(i + 1);
                 const QString k = text(fälle[i].value(eintrag.spalte));
-                ++m[k.isEmpty() ? QStringLiteral("-> ohne Angabe") : k];
+                auto it = genau.find(k);
+                if (it == genau.end()) {
+                    it = genau.insert(k, 0);
+                    reihenfolge << k;
+                }
+                ++*it;
             }
+            std::map<QString, qint32, OhneGroß> m;
+            for (const QString& k : reihenfolge)
+                m[k.isEmpty() ? QStringLiteral("-> ohne Angabe") : k] += genau.value(k);
             for (const auto& [k, c] : m)
                 z << k + QStringLiteral(": ") + QString::number(c);
             z << QString();
