@@ -48,7 +48,8 @@ qint32 nachrichtSpeichern(Datenbank& db,
     const QString& rechnungsNr);
 
 /// The invoice-list fields of a message's supplement row.
-void zusatzErgänzen(Datenbank& db, const char* tabelle, qint32 nachricht, const std::vector<std::pair<const char*, QVariant>>& werte)
+void zusatzErgänzen(
+    Datenbank& db, const char* tabelle, qint32 nachricht, const std::vector<std::pair<const char*, QVariant>>& werte)
 {
     QStringList teile;
     QVariantList v;

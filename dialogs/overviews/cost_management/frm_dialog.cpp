@@ -516,12 +516,12 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
     aktivität(QStringLiteral("Fälle eintragen (%1)").arg(fälle.size()));
     for (Fallzeile& f : fälle) {
         f[2] = Variant(name(QStringLiteral("Krankenhaus"), text(f[2]), m_krankenhäuser));
-        const QString fallKH = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(zahlVon(f[11]));
-        const auto ergänzen = [&](int spalte, const char* feld) {
-            if (leer(f[spalte]))
-                f[spalte] = feldLesen(QStringLiteral("FallKH"), QString::fromUtf8(feld), fallKH);
-        };
-        if (zahlVon(f[11]) > 0) {
+        if (const qint32 fallNr = zahlVon(f[11]); fallNr > 0) {
+            const QString fallKH = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fallNr);
+            const auto ergänzen = [&](int spalte, const char* feld) {
+                if (leer(f[spalte]))
+                    f[spalte] = feldLesen(QStringLiteral("FallKH"), QString::fromUtf8(feld), fallKH);
+            };
             ergänzen(3, "FallNrKH");
             ergänzen(4, "Name");
             ergänzen(5, "Vorname");
@@ -614,8 +614,7 @@ bool frmDialog::Statistiklauf()
             aktivität(schritt);
             m_kategorie = bezeichnung;
             RechnungslisteAuswerten(bezeichnung);
-        } else if (!knoten.isNull() && !knoten.Parent().isNull()
-            && (xml || HatAuswertung(m_verfahren, bezeichnung))) {
+        } else if (!knoten.isNull() && !knoten.Parent().isNull() && (xml || HatAuswertung(m_verfahren, bezeichnung))) {
             const bool o = mnuAbgeschlossen->isChecked();
             const Rezept r = xml ? Rezept::A : RezeptZu(bezeichnung);
             const QString partner = Partnerbedingung(false, QStringLiteral("FallKK."));
@@ -660,20 +659,18 @@ bool frmDialog::Statistiklauf()
                     for (const qint32 n : nummern)
                         zahlen << D::SQLZahl(n);
                     return übersichtsZeilen(QStringLiteral("WHERE FallNrKK IN(") + zahlen.join(QLatin1Char(','))
-                            + QLatin1Char(')')
-                            + QStringLiteral(" AND NachrichtenTypVariante IN") + typVarianten(m_verfahren, typ)
-                            + QStringLiteral(" ORDER BY Eingelesen"),
+                            + QLatin1Char(')') + QStringLiteral(" AND NachrichtenTypVariante IN")
+                            + typVarianten(m_verfahren, typ) + QStringLiteral(" ORDER BY Eingelesen"),
                         spalten);
                 };
                 if (k->mitSummen)
-                    e.summenZeile = [g, summenSpalte](qint32 zeile,
-                                        const QString& nummern,
-                                        const QString& betrag,
-                                        const QString& datum) {
-                        D::GridZelleSetzen(g, summenSpalte, zeile + 1, nummern);
-                        D::GridZelleSetzen(g, summenSpalte + 1, zeile + 1, betrag);
-                        D::GridZelleSetzen(g, summenSpalte + 2, zeile + 1, datum);
-                    };
+                    e.summenZeile
+                        = [g, summenSpalte](
+                              qint32 zeile, const QString& nummern, const QString& betrag, const QString& datum) {
+                              D::GridZelleSetzen(g, summenSpalte, zeile + 1, nummern);
+                              D::GridZelleSetzen(g, summenSpalte + 1, zeile + 1, betrag);
+                              D::GridZelleSetzen(g, summenSpalte + 2, zeile + 1, datum);
+                          };
                 e.hatVarianten
                     = [this](const QString& t) { return typVarianten(m_verfahren, t) != QStringLiteral("(NULL)"); };
                 e.eingelesen = [this](qint32 fall, const QString& t) -> std::optional<double> {

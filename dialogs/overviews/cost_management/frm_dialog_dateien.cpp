@@ -10,11 +10,11 @@
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
-#include "platform/automation/automation_error.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -130,8 +130,8 @@ qint32 frmDialog::Versandeinheitstyp(bool inhaus) const
     for (const Dateiart& a : Dateiarten)
         if (QString::fromUtf8(a.verfahren) == m_verfahren) {
             try {
-                return zahlVon(element(
-                    T::VersandEinheitsTypHolen(Variant(QString::fromUtf8(inhaus ? a.inhaus : a.partner))), 0));
+                return zahlVon(
+                    element(T::VersandEinheitsTypHolen(Variant(QString::fromUtf8(inhaus ? a.inhaus : a.partner))), 0));
             } catch (const platform::automation::AutomationError&) {
                 return 0;
             }
@@ -250,14 +250,14 @@ QList<Variant> frmDialog::FallzeilenNachModus(
             }
         if (dateien.isEmpty())
             return {};
-        m_letzteBedingung = QStringLiteral("FALLKK::") + bedingung + QStringLiteral("\r\n\r\nNACHRICHT.ÜBERSICHTSLISTE::") + v;
+        m_letzteBedingung
+            = QStringLiteral("FALLKK::") + bedingung + QStringLiteral("\r\n\r\nNACHRICHT.ÜBERSICHTSLISTE::") + v;
         ui->txtWHERE->setText(m_letzteBedingung);
         const qint32 einheit = Versandeinheitstyp(ui->optDateiTyp_0->Value());
         for (const Fallzeile& z : übersichtsZeilen(
                  QStringLiteral("WHERE EXISTS (SELECT * FROM NachrichtenZuordnung WHERE VersandEinheitsTyp = ")
                      + D::SQLZahl(einheit) + QStringLiteral(" AND DateiNr IN") + zahlenliste(dateien)
-                     + QStringLiteral(" AND Nachricht.Nummer = NachrichtenZuordnung.Nachricht") + v
-                     + QLatin1Char(')'),
+                     + QStringLiteral(" AND Nachricht.Nummer = NachrichtenZuordnung.Nachricht") + v + QLatin1Char(')'),
                  {{QStringLiteral("Nachricht"), QStringLiteral("FallNrKK")}}))
             aufnehmen(zahlVon(z.value(1)));
         vor = bedingung + QStringLiteral(" AND Nummer IN");

@@ -23,8 +23,8 @@
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/drive_list_box.h"
 #include "platform/ui/frame.h"
-#include "platform/ui/label.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/label.h"
 
 #include <QDate>
 #include <QDir>

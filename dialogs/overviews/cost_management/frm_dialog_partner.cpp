@@ -187,7 +187,8 @@ void frmDialog::LeistungserbringerListeFüllen()
         iks << D::SQLText(text(element(r, 1)));
         c->AddItem(text(element(r, 1)) + QStringLiteral("; ") + text(element(r, 2)));
     }
-    m_leistungserbringerIKs = iks.isEmpty() ? QString() : QLatin1Char('(') + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    m_leistungserbringerIKs
+        = iks.isEmpty() ? QString() : QLatin1Char('(') + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
     m_leistungserbringerAngeboten = !iks.isEmpty();
     c->setListIndex(0);
     LeistungserbringerAnzeigen();

@@ -249,9 +249,8 @@ QString frmDialog::Rechnungszeitraum()
 {
     const QString von = ui->txtDatumVon->Text();
     const QString bis = ui->txtDatumBis->Text();
-    const QString zeitraum = ui->cmbTagArt->ListIndex() == 0
-        ? Zeitraumbedingung(Zeitraumart::ErsterTag, von, bis)
-        : Zeitraumbedingung(Zeitraumart::Rechnungsdatum, von, bis);
+    const QString zeitraum = ui->cmbTagArt->ListIndex() == 0 ? Zeitraumbedingung(Zeitraumart::ErsterTag, von, bis)
+                                                             : Zeitraumbedingung(Zeitraumart::Rechnungsdatum, von, bis);
     return verknüpfen(zeitraum, Partnerbedingung(true));
 }
 
@@ -284,7 +283,8 @@ QList<Fallzeile> frmDialog::RechnungenLesen(const QString& klasse, const QString
             f[i] = listenvorlage::element(z, qint32(i));
         zeilen << f;
     }
-    ui->frmStatistik->setCaption(m_kategorie + QStringLiteral("  --  Anzahl Rechnungen: ") + QString::number(zeilen.size()));
+    ui->frmStatistik->setCaption(
+        m_kategorie + QStringLiteral("  --  Anzahl Rechnungen: ") + QString::number(zeilen.size()));
     m_fälle = zeilen;
     return zeilen;
 }
@@ -296,8 +296,8 @@ QList<Fallzeile> frmDialog::Rechnungen115fLesen(const QString& bedingung)
 
 QList<Fallzeile> frmDialog::RechnungenASVLesen(const QString& bedingung)
 {
-    const bool honorar
-        = m_kategorie == QLatin1String("Honorarunterlagen") || m_kategorie == QLatin1String("ASV Sachkosten Statistik 2a");
+    const bool honorar = m_kategorie == QLatin1String("Honorarunterlagen")
+        || m_kategorie == QLatin1String("ASV Sachkosten Statistik 2a");
     return RechnungenLesen(QStringLiteral("NachrichtenZusatzASV"), honorar ? FelderASVHonorar : FelderASV, bedingung);
 }
 
@@ -323,8 +323,9 @@ void frmDialog::AbrechnungsdatenAnzeigen(bool asv, const QString& bedingung)
             continue;
         auto it = namen.find(ik);
         if (it == namen.end()) {
-            QString name = text(feldLesen(
-                QStringLiteral("Krankenkasse"), QStringLiteral("Name"), QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
+            QString name = text(feldLesen(QStringLiteral("Krankenkasse"),
+                QStringLiteral("Name"),
+                QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
             if (name.isEmpty())
                 name = QStringLiteral("<unbekannte IK>");
             it = namen.emplace(ik, name).first;

@@ -170,7 +170,8 @@ void summenKategorien(Tabelle& t)
         nullptr,
         true,
         false);
-    const QString mitRechnung = QStringLiteral("{P}") + rechnungBasis + QStringLiteral("AnzahlRechnungssätze > 0{L}{C}");
+    const QString mitRechnung
+        = QStringLiteral("{P}") + rechnungBasis + QStringLiteral("AnzahlRechnungssätze > 0{L}{C}");
     summe("Fälle mit Rechnung (Anlass 03)",
         mitRechnung,
         "MEDR04-03",
@@ -194,8 +195,8 @@ void summenKategorien(Tabelle& t)
         true,
         true);
     summe("Fälle mit letzter Rechnung fehlerhaft (ohne Zahlsatz)",
-        letzteRechnung(rechnungBasis + QStringLiteral("AnzahlZahlungen = 0 AND AnzahlRechnungssätze > 0 AND "),
-            fehlerhaftZahl),
+        letzteRechnung(
+            rechnungBasis + QStringLiteral("AnzahlZahlungen = 0 AND AnzahlRechnungssätze > 0 AND "), fehlerhaftZahl),
         "RECH*",
         "Rechnungssätze",
         "S5",
@@ -205,8 +206,8 @@ void summenKategorien(Tabelle& t)
         true,
         true);
     summe("Fälle mit letzter Rechnung fehlerhaft (mit Zahlsatz)",
-        letzteRechnung(rechnungBasis + QStringLiteral("AnzahlZahlungen > 0 AND AnzahlRechnungssätze > 0 AND "),
-            fehlerhaftZahl),
+        letzteRechnung(
+            rechnungBasis + QStringLiteral("AnzahlZahlungen > 0 AND AnzahlRechnungssätze > 0 AND "), fehlerhaftZahl),
         "RECH*",
         "Rechnungssätze",
         "S5",

@@ -410,8 +410,11 @@ std::optional<QDate> alsDatum(Variant& zelle)
 /// Invoice and payment sums per case: the messages of the head's type of all cases, a
 /// cancellation ("40") taking back the invoice of its number, the totals per week, month and year
 /// and the sum cells of each case.
-void summenAbschnitt(
-    QStringList& z, const QList<Fallzeile>& fälle, const Verteilungseintrag& eintrag, const QString& typ, const Engine& e)
+void summenAbschnitt(QStringList& z,
+    const QList<Fallzeile>& fälle,
+    const Verteilungseintrag& eintrag,
+    const QString& typ,
+    const Engine& e)
 {
     std::map<QString, qint32, OhneGroß> fallZeile;
     QList<qint32> nummern;
@@ -490,9 +493,8 @@ void summenAbschnitt(
                 letztes.isValid() ? platform::automation::toText(Variant::date(platform::automation::toOADate(letztes)))
                                   : QString());
     }
-    const std::function<QString(const qint64&)> format = [](const qint64& w) {
-        return K::BetragFormatieren(Variant::currencyRaw(w), QStringLiteral("#######00.00"));
-    };
+    const std::function<QString(const qint64&)> format
+        = [](const qint64& w) { return K::BetragFormatieren(Variant::currencyRaw(w), QStringLiteral("#######00.00")); };
     zeitAbschnitte<qint64>(z, woche, monat, jahr, format, 4, false);
     if (undatiert)
         z << QString() << QStringLiteral("ohne Rechnungsdatum: ") + format(ohneDatum);

@@ -192,8 +192,7 @@ struct Engine
         const QList<qint32>& fälle, const QString& typ, const QList<std::pair<QString, QString>>& spalten)>
         übersicht;
     /// "Summen": the sum cells of a case row (index into the cases): numbers, total, last date.
-    std::function<void(qint32 zeile, const QString& nummern, const QString& betrag, const QString& datum)>
-        summenZeile;
+    std::function<void(qint32 zeile, const QString& nummern, const QString& betrag, const QString& datum)> summenZeile;
 };
 
 /// The text result of the definition over the cases (lines, without line ends). Date texts of

@@ -49,10 +49,10 @@ QList<QList<Variant>> übersichtsZeilen(const QString& bedingung, const QList<st
     std::vector<Variant> liste {Variant::null()};
     for (const auto& [tabelle, spalte] : spalten)
         liste.emplace_back(SafeArray::of({Variant(tabelle), Variant(spalte)}));
-    const Variant antwort = platform::automation::callMethod(
-        D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true)),
-        QStringLiteral("ÜbersichtsListe"),
-        {Variant(bedingung), Variant(SafeArray::of(std::move(liste)))});
+    const Variant antwort
+        = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true)),
+            QStringLiteral("ÜbersichtsListe"),
+            {Variant(bedingung), Variant(SafeArray::of(std::move(liste)))});
     QList<QList<Variant>> z;
     if (!antwort.isArray())
         return z;

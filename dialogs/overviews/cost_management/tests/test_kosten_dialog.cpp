@@ -203,7 +203,8 @@ TEST_F(Kostenmanagement, AsvRechnungslisteUndGopSummen)
                                .toInt();
     ASSERT_GT(rechnungen, 0);
     EXPECT_EQ(form->Fallauswahl().size(), rechnungen) << form->LetzteBedingung().toStdString();
-    EXPECT_EQ(ui->frmStatistik->Caption(), QStringLiteral("Abrechnungsdaten  --  Anzahl Rechnungen: %1").arg(rechnungen));
+    EXPECT_EQ(
+        ui->frmStatistik->Caption(), QStringLiteral("Abrechnungsdaten  --  Anzahl Rechnungen: %1").arg(rechnungen));
     const auto* g = ui->grdStatistik;
     EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("NachrichtNr"));
     EXPECT_EQ(g->TextMatrix(0, 3), QStringLiteral("KrankenkassenIK;Name des Kostenträgers"));
@@ -232,7 +233,8 @@ TEST_F(Kostenmanagement, AsvRechnungslisteUndGopSummen)
     ASSERT_GE(g->Rows(), 3);
     EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("01442"));
     EXPECT_EQ(g->TextMatrix(1, 2), QString::number(rechnungen));
-    EXPECT_EQ(g->TextMatrix(1, 3), QString::number(24.5 * rechnungen, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+    EXPECT_EQ(
+        g->TextMatrix(1, 3), QString::number(24.5 * rechnungen, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
     EXPECT_EQ(g->TextMatrix(1, 4), QStringLiteral("123456601"));
     EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("13500"));
 
@@ -306,7 +308,8 @@ TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
     }
     ASSERT_GT(erwartet, 0);
     ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(form->LetzteBedingung().startsWith(QStringLiteral("NACHRICHT::WHERE EXISTS (SELECT * FROM FallKK WHERE ")))
+    EXPECT_TRUE(
+        form->LetzteBedingung().startsWith(QStringLiteral("NACHRICHT::WHERE EXISTS (SELECT * FROM FallKK WHERE ")))
         << form->LetzteBedingung().toStdString();
     EXPECT_EQ(form->Fallauswahl().size(), erwartet) << form->LetzteBedingung().toStdString();
     QSet<QString> fälle;

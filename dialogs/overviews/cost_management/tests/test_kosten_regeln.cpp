@@ -396,7 +396,8 @@ TEST(KostenBedingung, SummenkategorienKoepfeUndAbgeschlossen)
     const auto k = KategorieAuswerten(QStringLiteral("Fälle mit Rechnung (Anlass 03)"), QStringLiteral("X"), u);
     ASSERT_TRUE(k);
     EXPECT_TRUE(k->bedingung.startsWith(QLatin1String("WHERE AnzahlAufnahmen > 0")));
-    EXPECT_EQ(k->definition.einträge.first().übersichtsspalten.at(4).first, QStringLiteral("SegmentReferenzangabenReha"));
+    EXPECT_EQ(
+        k->definition.einträge.first().übersichtsspalten.at(4).first, QStringLiteral("SegmentReferenzangabenReha"));
 }
 
 namespace
@@ -506,7 +507,8 @@ TEST(RTFInZeilen, AbsaetzeFettUndSpaltenbreiten)
     namespace D = framework::dialog::kalVORITesDialog;
     const QString kopf = QStringLiteral(
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss MS Sans Serif;}}{\\colortbl ;\\red0\\green0\\blue0;}"
-        "{\\stylesheet{\\s0 Normal;}}{\\info{\\title Titel}}{\\*\\generator Msftedit;}\\viewkind4\\uc1\\pard\\f0\\fs17 ");
+        "{\\stylesheet{\\s0 Normal;}}{\\info{\\title Titel}}{\\*\\generator "
+        "Msftedit;}\\viewkind4\\uc1\\pard\\f0\\fs17 ");
     const QString a70(70, QLatin1Char('a'));
     struct Fall
     {
@@ -549,4 +551,3 @@ TEST(RTFInZeilen, AbsaetzeFettUndSpaltenbreiten)
     EXPECT_EQ(zwei[0].spalten, (QStringList {QStringLiteral("abc"), QStringLiteral("defg")}));
     EXPECT_EQ(zwei[1].spalten, (QStringList {QStringLiteral("h"), QString()}));
 }
-
