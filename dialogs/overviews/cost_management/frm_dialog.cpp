@@ -69,6 +69,8 @@ QAction* schalter(QMenu* menü, const char* name, const char* text, bool an)
 /// A cell of the case list: dates as "dd.mm.yyyy", truth values as "Ja"/"Nein".
 QString zelle(const Variant& v)
 {
+    if (v.isString())
+        return v.asString();
     if (v.isDate())
         return v.asDate() == 0.0
             ? QString()
