@@ -30,4 +30,11 @@ struct RTFZeile
 /// rich-text source: Qt keeps no such source, and the blocks are the paragraphs it would hold.
 TESSARO_DIALOG_EXPORT QList<RTFZeile> RTFInZeilen(const QTextDocument* dokument, const QList<int>& breiten);
 
+/// The same lines from a rich-text source, read by its own scan: groups hide their text after
+/// "\*", "\fonttbl", "\colortbl", "\stylesheet" and "\info"; "\par" and "\pard" after the
+/// first one begin a paragraph; "\b" makes the paragraph bold, "\b0" and "\plain" end bold;
+/// "\'hh" is a character of the ANSI code page, "\uN" a Unicode character (its substitute
+/// dropped); escaped braces and backslashes are text; line ends of the source are no text.
+TESSARO_DIALOG_EXPORT QList<RTFZeile> RTFQuelleInZeilen(const QString& rtf, const QList<int>& breiten);
+
 } // namespace framework::dialog::kalVORITesDialog

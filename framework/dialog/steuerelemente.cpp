@@ -232,8 +232,12 @@ void GridInitialisieren(platform::ui::Grid* grid, const QStringList& titel, int 
     grid->setColWidth(0, grid->TextWidth(QStringLiteral("Nr")) + 100);
     for (int i = 1; i < titel.size(); ++i)
         grid->setColWidth(i, grid->TextWidth(titel[i]) + 100);
+    // The row numbers as one block: one change of the row header instead of one per row.
+    QList<QStringList> nummern;
+    nummern.reserve(grid->Rows());
     for (int r = 1; r < grid->Rows(); ++r)
-        grid->setTextMatrix(r, 0, QString::number(r));
+        nummern.append(QStringList {QString::number(r)});
+    grid->setTextBlock(1, 0, nummern);
     if (grid->Rows() < 2)
         grid->setRows(2);
     grid->setFixedRows(1);

@@ -47,6 +47,27 @@ qint32 nachrichtSpeichern(Datenbank& db,
     const QString& kkIK,
     const QString& rechnungsNr);
 
+/// The invoice-list fields of a message's supplement row.
+void zusatzErgänzen(
+    Datenbank& db, const char* tabelle, qint32 nachricht, const std::vector<std::pair<const char*, QVariant>>& werte)
+{
+    QStringList teile;
+    QVariantList v;
+    for (const auto& [feld, wert] : werte) {
+        teile << QStringLiteral("\"%1\" = ?").arg(QString::fromUtf8(feld));
+        v << wert;
+    }
+    v << qlonglong(nachricht);
+    db.ausführen(QStringLiteral("UPDATE \"%1\" SET ").arg(QString::fromUtf8(tabelle)) + teile.join(QStringLiteral(", "))
+            + QStringLiteral(" WHERE \"NachrichtNr\" = ?"),
+        v);
+}
+
+QVariant tagWert(Datenbank& db, const QDate& d)
+{
+    return db.schreiben(Variant::date(platform::automation::toOADate(QDateTime(d, QTime(0, 0)))), Spaltentyp::Date);
+}
+
 Variant gruppe(std::vector<Variant> glieder)
 {
     glieder.insert(glieder.begin(), Variant::null());
@@ -161,8 +182,24 @@ qint32 ambulanteVersorgungDemoNachrichtAnlegen(Datenbank& db,
 
     const QString typ = fehler ? QStringLiteral("ASVFEH") : QStringLiteral("ASVREC");
     const QString kennung = v <= 1 ? typ : typ + QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-    return nachrichtSpeichern(
+    const qint32 nummer = nachrichtSpeichern(
         db, kennung, status, fehler, fallKH, std::move(s), "NachrichtenZusatzASV", khIK, kkIK, rechnungsNr);
+    zusatzErgänzen(db,
+        "NachrichtenZusatzASV",
+        nummer,
+        {{"VKNR", QStringLiteral("38825")},
+            {"KartenIK", kkIK},
+            {"LANR", QStringLiteral("123456601")},
+            {"TeamNR", QStringLiteral("123456789")},
+            {"BSNR", QStringLiteral("771234500")},
+            {"Quartal", quartal},
+            {"Rechnungsbetrag", QString::number(betrag, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))},
+            {"RechnungsDatum", tagWert(db, heute.addDays(-5))},
+            {"VersichertenNr", QStringLiteral("A777000111")},
+            {"Status", status},
+            {"ErsterTag", tagWert(db, heute.addDays(-30))},
+            {"LetzterTag", tagWert(db, heute.addDays(-30))}});
+    return nummer;
 }
 
 namespace
@@ -252,7 +289,7 @@ qint32 hybridDemoNachrichtAnlegen(
             "FHL",
             16,
             {{2, "REA"}, {3, "1"}, {4, "2"}, {5, "Rechnungsbetrag stimmt nicht"}, {6, "5001"}, {15, rechnungsNr}}));
-    return nachrichtSpeichern(db,
+    const qint32 nummer = nachrichtSpeichern(db,
         fehler ? QStringLiteral("115FEH") : QStringLiteral("115FRE"),
         status,
         fehler,
@@ -262,6 +299,20 @@ qint32 hybridDemoNachrichtAnlegen(
         khIK,
         kkIK,
         rechnungsNr);
+    zusatzErgänzen(db,
+        "NachrichtenZusatz115f",
+        nummer,
+        {{"VKNR", QStringLiteral("38825")},
+            {"KartenIK", kkIK},
+            {"LANR", QStringLiteral("123456601")},
+            {"BSNR", QStringLiteral("771234500")},
+            {"Rechnungsbetrag", QStringLiteral("2841,50")},
+            {"RechnungsDatum", tagWert(db, heute.addDays(-3))},
+            {"VersichertenNr", QStringLiteral("A777000111")},
+            {"Status", status},
+            {"ErsterTag", tagWert(db, heute.addDays(-12))},
+            {"LetzterTag", tagWert(db, heute.addDays(-11))}});
+    return nummer;
 }
 
 } // namespace platform::server

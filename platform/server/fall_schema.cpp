@@ -257,7 +257,20 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("VornameVersicherter"),
                 A("Positionen"),
                 // The hospital group the cut-off orders of the hospital side go to.
-                S("IKKHG")}};
+                S("IKKHG"),
+                // The invoice lists of specialist outpatient and hybrid care: doctor, team and
+                // site, quarter, amount, insured person, status and the first and last day.
+                S("VKNR"),
+                S("KartenIK"),
+                S("LANR"),
+                S("TeamNR"),
+                S("BSNR"),
+                S("Quartal"),
+                S("Rechnungsbetrag"),
+                S("VersichertenNr"),
+                S("Status"),
+                D("ErsterTag"),
+                D("LetzterTag")}};
         z.kriterien = {
             K("RechnungsNr", "String", "Rechnungsnummer"), K("LeistungsErbringerIK", "String", "IKLeistungserbringer")};
         z.eintrag = QStringLiteral("{NachrichtNr}; {RechnungsNr}");

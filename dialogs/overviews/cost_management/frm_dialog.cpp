@@ -69,6 +69,8 @@ QAction* schalter(QMenu* menü, const char* name, const char* text, bool an)
 /// A cell of the case list: dates as "dd.mm.yyyy", truth values as "Ja"/"Nein".
 QString zelle(const Variant& v)
 {
+    if (v.isString())
+        return v.asString();
     if (v.isDate())
         return v.asDate() == 0.0
             ? QString()
@@ -99,6 +101,8 @@ frmDialog::frmDialog(QWidget* parent)
     druckenVerbinden();
     einstellungenVerbinden();
     partnerVerbinden();
+    rechnungenVerbinden();
+    dateienVerbinden();
 }
 
 frmDialog::~frmDialog() = default;
@@ -272,8 +276,11 @@ void frmDialog::ObjektInitialisieren()
         ui->cmbVorsystem->setListIndex(0);
     }
     if (ui->cmbAnzeigeTyp->ListCount() == 0) {
-        // The one selection offered is by case conditions; it heads the list.
+        // Each label names its selection: by case conditions, by the transfer files, by the
+        // messages' read-in date, in the order of the selection modes.
         ui->cmbAnzeigeTyp->AddItem(QStringLiteral("nach Falldatum"));
+        ui->cmbAnzeigeTyp->AddItem(QStringLiteral("Auswahl über Dateien"));
+        ui->cmbAnzeigeTyp->AddItem(QStringLiteral("nach Verarbeitungsdatum"));
         ui->cmbAnzeigeTyp->setListIndex(0);
     }
     m_fälle.clear();
@@ -304,6 +311,7 @@ void frmDialog::ObjektInitialisieren()
         ui->cmbStatistikZeitraum->setListIndex(0);
     }
     MandantenListeFüllen();
+    LeistungserbringerListeFüllen();
 
     // The procedures offered: the default one becomes current, else the first.
     m_standard = zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
@@ -349,7 +357,12 @@ bool frmDialog::VerfahrenWählen(const QString& schlüssel)
     for (QAction* a : m_menü)
         a->setChecked(false);
     m_menü.value(schlüssel)->setChecked(true);
+    ui->chkCSV->setVisible(v->nurCsv);
+    m_verfahren = schlüssel;
+    LeistungserbringerAnzeigen();
     if (schlüssel == QStringLiteral("ASV_TA2a") || schlüssel == QStringLiteral("§115f SGB V")) {
+        TagArtAnzeigen();
+        ui->chkVersendete->show();
         mnuOptionen->menuAction()->setVisible(false);
         mnuOptionen->setEnabled(false);
     }
@@ -414,6 +427,7 @@ bool frmDialog::KategorieWählen(const QString& bezeichnung, const QString& grup
         k.Parent().setExpanded(true);
         k.setSelected(true);
         baum->setCurrentItem(k.item());
+        KategorieGeklickt();
         return true;
     }
     return false;
@@ -429,7 +443,12 @@ void frmDialog::DatumEingabe(platform::ui::TextBox* feld)
 void frmDialog::aktivität(const QString& text)
 {
     ui->lblAktivität->setCaption(text);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Only the label is painted at once, and not more often than ten times a second: a run of
+    // the whole message loop repainted the form with its full case grid at every step.
+    if (!m_aktivitätGemalt.isValid() || m_aktivitätGemalt.elapsed() >= 100) {
+        ui->lblAktivität->repaint();
+        m_aktivitätGemalt.start();
+    }
 }
 
 QString frmDialog::typVarianten(const QString& verfahren, const QString& typ)
@@ -464,41 +483,47 @@ QString frmDialog::name(const QString& klasse, const QString& ik, QHash<QString,
     return eintrag.isEmpty() ? ik : eintrag;
 }
 
-QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QString& bezeichnung)
+QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QString& bezeichnung, const QString& typ)
 {
     aktivität(QStringLiteral("Fälle ermitteln"));
     m_ohneNamen.clear();
-    QString pkv;
-    if (m_verfahren == QStringLiteral("§301 Abs 1 SGB V") || m_verfahren == QStringLiteral("PKV 301")) {
+    // The private insurers are read on first use and kept while the dialog runs.
+    if (!m_pkvListe
+        && (m_verfahren == QStringLiteral("§301 Abs 1 SGB V") || m_verfahren == QStringLiteral("PKV 301"))) {
         QStringList iks;
         for (const Variant& z :
             datensätze(
                 QStringLiteral("Krankenkasse"), {QStringLiteral("IK")}, QStringLiteral("WHERE KostenträgerArt = 'PK'")))
             if (!leer(element(z, 1)))
                 iks << D::SQLText(text(element(z, 1)));
-        if (!iks.isEmpty())
-            pkv = QLatin1Char('(') + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        m_pkvListe = iks.isEmpty() ? QString() : QLatin1Char('(') + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
+    const QString pkv = m_pkvListe.value_or(QString());
     const QString bedingung = WhereStattAnd(bedingungIn) + Fallzusatz(m_verfahren, m_kostenträger, pkv, m_vorsysteme);
-    m_letzteBedingung = QStringLiteral("FALLKK::") + bedingung;
-    ui->txtWHERE->setText(m_letzteBedingung);
     const QStringList spalten = Fallspalten(m_statusspalte);
     QList<Fallzeile> fälle;
-    for (const Variant& z : datensätze(QStringLiteral("FallKK"), spalten, bedingung)) {
+    QList<Variant> gelesen = FallzeilenNachModus(Auswahlmodus(), spalten, bedingung, typ);
+    fälle.reserve(gelesen.size());
+    for (Variant& z : gelesen) {
         Fallzeile f(spalten.size() + 1);
-        for (qsizetype i = 1; i <= spalten.size(); ++i)
-            f[i] = element(z, qint32(i));
-        fälle << f;
+        // The values are moved out of the server's rows, which are not used again.
+        if (z.isArray()) {
+            platform::automation::SafeArray& a = z.array();
+            for (qint32 i = 1; i <= qint32(spalten.size()) && i <= a.upperBound(); ++i)
+                if (i >= a.lowerBound())
+                    f[i] = std::move(a(i));
+        }
+        fälle << std::move(f);
     }
     aktivität(QStringLiteral("Fälle eintragen (%1)").arg(fälle.size()));
     for (Fallzeile& f : fälle) {
         f[2] = Variant(name(QStringLiteral("Krankenhaus"), text(f[2]), m_krankenhäuser));
-        const QString fallKH = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(zahlVon(f[11]));
-        const auto ergänzen = [&](int spalte, const char* feld) {
-            if (leer(f[spalte]))
-                f[spalte] = feldLesen(QStringLiteral("FallKH"), QString::fromUtf8(feld), fallKH);
-        };
-        if (zahlVon(f[11]) > 0) {
+        if (const qint32 fallNr = zahlVon(f[11]); fallNr > 0) {
+            const QString fallKH = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fallNr);
+            const auto ergänzen = [&](int spalte, const char* feld) {
+                if (leer(f[spalte]))
+                    f[spalte] = feldLesen(QStringLiteral("FallKH"), QString::fromUtf8(feld), fallKH);
+            };
             ergänzen(3, "FallNrKH");
             ergänzen(4, "Name");
             ergänzen(5, "Vorname");
@@ -525,9 +550,29 @@ void frmDialog::FälleAnzeigen(const QList<Fallzeile>& fälle)
     auto* g = ui->grdStatistik;
     const qint32 n = std::min<qint32>(qint32(fälle.size()), MaxZeilen);
     D::GridInitialisieren(g, QStringList {QString()} + m_ergebnisspalten, std::max(1, n));
-    for (qint32 r = 0; r < n; ++r)
-        for (int c = 1; c < fälle[r].size() && c <= int(m_ergebnisspalten.size()); ++c)
-            g->setTextMatrix(r + 1, c, zelle(fälle[r][c]));
+    // The cells as one block: one change of the grid instead of one per cell.
+    QList<QStringList> block;
+    block.reserve(n);
+    const int spalten = int(m_ergebnisspalten.size());
+    // A date is written once per day: the cases of a period share few days.
+    QHash<double, QString> daten;
+    for (qint32 r = 0; r < n; ++r) {
+        QStringList z;
+        z.reserve(spalten);
+        for (int c = 1; c < fälle[r].size() && c <= spalten; ++c) {
+            const Variant& v = fälle[r][c];
+            if (v.isDate()) {
+                auto it = daten.constFind(v.asDate());
+                if (it == daten.constEnd())
+                    it = daten.insert(v.asDate(), zelle(v));
+                z << *it;
+            } else
+                z << zelle(v);
+        }
+        block << z;
+    }
+    if (!block.isEmpty())
+        g->setTextBlock(1, 1, block);
     if (qint32(fälle.size()) > MaxZeilen)
         ui->StatusBar->setSimpleText(QStringLiteral("Es werden nur die ersten %1 Fälle angezeigt.").arg(MaxZeilen));
 }
@@ -566,14 +611,19 @@ bool frmDialog::Statistiklauf()
             }
         }
         const bool xml = m_verfahren == QStringLiteral("§301 Abs 4 SGB V XML");
-        if (!knoten.isNull() && !knoten.Parent().isNull() && (xml || HatAuswertung(m_verfahren, bezeichnung))) {
+        if (!xml && !knoten.isNull() && !knoten.Parent().isNull() && IstRechnungsliste(bezeichnung)) {
+            schritt = QStringLiteral("Rechnungen lesen");
+            aktivität(schritt);
+            m_kategorie = bezeichnung;
+            RechnungslisteAuswerten(bezeichnung);
+        } else if (!knoten.isNull() && !knoten.Parent().isNull() && (xml || HatAuswertung(m_verfahren, bezeichnung))) {
             const bool o = mnuAbgeschlossen->isChecked();
             const Rezept r = xml ? Rezept::A : RezeptZu(bezeichnung);
             const QString partner = Partnerbedingung(false, QStringLiteral("FallKK."));
             const QString lauf = Laufbedingung(r, partner, ui->txtDatumVon->Text(), ui->txtDatumBis->Text(), o);
             Auswertungsumgebung u;
             u.verfahren = m_verfahren;
-            u.fallModus = true;
+            u.fallModus = Auswahlmodus() == 0;
             u.abgeschlossenAus = o && mnuAbgeschlossen->isEnabled();
             u.von = ui->txtDatumVon->Text();
             u.bis = ui->txtDatumBis->Text();
@@ -583,18 +633,46 @@ bool frmDialog::Statistiklauf()
             };
             const auto k = KategorieAuswerten(bezeichnung, lauf, u, gruppe, katalog);
             if (k) {
+                m_definition = k->definition;
                 ui->sstErgebnis->setTabVisible(3, k->mahnen);
                 // The maintained reminder texts are read when the reminder tab is first offered.
                 if (k->mahnen)
                     MahntexteLesen();
-                m_verprobungAnzeigen = k->mitSummen;
+                m_verprobungAnzeigen = k->verprobung;
                 ui->cmdVerprobung->setVisible(m_verprobungAnzeigen);
                 schritt = QStringLiteral("Fälle ermitteln");
-                const QList<Fallzeile> fälle = FälleErmitteln(k->bedingung, bezeichnung);
+                const QList<Fallzeile> fälle = FälleErmitteln(k->bedingung, bezeichnung, k->fetchTyp);
                 FälleAnzeigen(fälle);
                 schritt = QStringLiteral("Statistik aufbereiten");
                 aktivität(schritt);
+                auto* g = ui->grdStatistik;
+                const int summenSpalte = int(m_ergebnisspalten.size()) + 1;
+                if (k->mitSummen && !fälle.isEmpty()) {
+                    g->setCols(summenSpalte + 3);
+                    D::GridZelleSetzen(g, summenSpalte, 0, QStringLiteral("Rechnungsnummer"));
+                    D::GridZelleSetzen(g, summenSpalte + 1, 0, QStringLiteral("Betrag"));
+                    D::GridZelleSetzen(g, summenSpalte + 2, 0, QStringLiteral("Datum"));
+                }
                 Engine e;
+                e.übersicht = [this](const QList<qint32>& nummern,
+                                  const QString& typ,
+                                  const QList<std::pair<QString, QString>>& spalten) {
+                    QStringList zahlen;
+                    for (const qint32 n : nummern)
+                        zahlen << D::SQLZahl(n);
+                    return übersichtsZeilen(QStringLiteral("WHERE FallNrKK IN(") + zahlen.join(QLatin1Char(','))
+                            + QLatin1Char(')') + QStringLiteral(" AND NachrichtenTypVariante IN")
+                            + typVarianten(m_verfahren, typ) + QStringLiteral(" ORDER BY Eingelesen"),
+                        spalten);
+                };
+                if (k->mitSummen)
+                    e.summenZeile
+                        = [g, summenSpalte](
+                              qint32 zeile, const QString& nummern, const QString& betrag, const QString& datum) {
+                              D::GridZelleSetzen(g, summenSpalte, zeile + 1, nummern);
+                              D::GridZelleSetzen(g, summenSpalte + 1, zeile + 1, betrag);
+                              D::GridZelleSetzen(g, summenSpalte + 2, zeile + 1, datum);
+                          };
                 e.hatVarianten
                     = [this](const QString& t) { return typVarianten(m_verfahren, t) != QStringLiteral("(NULL)"); };
                 e.eingelesen = [this](qint32 fall, const QString& t) -> std::optional<double> {
@@ -636,6 +714,28 @@ bool frmDialog::Statistiklauf()
 
 QString frmDialog::ListeInCsvExportieren(const QString& ordner, const QString& name)
 {
+    const auto* g = ui->grdStatistik;
+    // The sum columns after the case columns carry their own captions.
+    QStringList köpfe = m_ergebnisspalten;
+    for (int c = int(köpfe.size()) + 1; c < g->Cols(); ++c)
+        köpfe << g->TextMatrix(0, c);
+    QList<QStringList> zeilen;
+    for (int r = 1; r < g->Rows(); ++r) {
+        QStringList z;
+        bool belegt = false;
+        for (int c = 1; c < g->Cols(); ++c) {
+            z << g->TextMatrix(r, c);
+            belegt = belegt || !z.last().isEmpty();
+        }
+        if (belegt)
+            zeilen << z;
+    }
+    return CsvDateiSchreiben(ordner, name, köpfe, zeilen);
+}
+
+QString frmDialog::CsvDateiSchreiben(
+    const QString& ordner, const QString& name, const QStringList& titel, const QList<QStringList>& zeilen)
+{
     const QString datei = framework::base::CsvText::Dateiname(name);
     if (datei.isEmpty()) {
         framework::dialog::Meldung(QStringLiteral("Bitte geben Sie einen gültigen Dateinamen an."));
@@ -651,22 +751,12 @@ QString frmDialog::ListeInCsvExportieren(const QString& ordner, const QString& n
         return {};
     const QString einstellung = text(D::EinstellungHolen(QStringLiteral("CVS_Trennzeichen")));
     const QChar trenner = einstellung.isEmpty() ? QLatin1Char(';') : einstellung.at(0);
-    QStringList zeilen;
-    zeilen << framework::base::CsvText::Zeile(m_ergebnisspalten, trenner);
-    const auto* g = ui->grdStatistik;
-    for (int r = 1; r < g->Rows(); ++r) {
-        QStringList z;
-        bool belegt = false;
-        for (int c = 1; c < g->Cols(); ++c) {
-            z << g->TextMatrix(r, c);
-            belegt = belegt || !z.last().isEmpty();
-        }
-        if (belegt)
-            zeilen << framework::base::CsvText::Zeile(z, trenner);
-    }
+    QStringList text {framework::base::CsvText::Zeile(titel, trenner)};
+    for (const QStringList& z : zeilen)
+        text << framework::base::CsvText::Zeile(z, trenner);
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)
-        || f.write((zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0 || !f.commit()) {
+        || f.write((text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0 || !f.commit()) {
         framework::dialog::Meldung(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(pfad),
             framework::dialog::Knöpfe::Kritisch);
         return {};

@@ -5,9 +5,11 @@
 #include "dialogs/overviews/cost_management/zwischenspeicher.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "framework/dialog/haupt_form.h"
+#include "framework/dialog/rtf_zeilen.h"
 #include "platform/automation/variant.h"
 #include "platform/ui/form.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -24,6 +26,7 @@ class QPoint;
 namespace platform::ui
 {
 class OptionButton;
+class RichTextBox;
 class TextBox;
 } // namespace platform::ui
 
@@ -105,6 +108,10 @@ public:
     /// The case grid as a CSV file in the folder (its name from `txtExportCSV`); the file's
     /// path, or "" when none was written.
     QString ListeInCsvExportieren(const QString& ordner, const QString& name);
+    /// Titles and rows as a CSV file in the folder: safe name, overwrite confirmed, the
+    /// configured separator; the file's path, or "" when none was written.
+    QString CsvDateiSchreiben(
+        const QString& ordner, const QString& name, const QStringList& titel, const QList<QStringList>& zeilen);
 
     // The intermediate result stores.
     /// The store button n (1 … 15): the buttons' bold state, the three store lists, the caption
@@ -138,6 +145,38 @@ public:
     QString KategorieBedingungLesen() const;
     const QList<qint32>& VorschauNachrichten() const { return m_vorschauNachrichten; }
 
+    // The invoice lists of the billing procedures.
+    /// The click of the category tree: the store name, the category label, the cost-bearer kind
+    /// and, with the outpatient statistics on, the day kind, "Abgegrenzte" and the titles.
+    void KategorieGeklickt();
+    /// The day kind "Leistungstag"/"Rechnungstag", shown with "Rechnungstag" selected.
+    void TagArtAnzeigen();
+    /// The invoice lists and fee statistics the statistics run dispatches to.
+    static bool IstRechnungsliste(const QString& bezeichnung);
+    void RechnungslisteAuswerten(const QString& bezeichnung);
+    /// The invoice rows of a supplement class for the condition; the frame caption counts them
+    /// and they become the case selection.
+    QList<Fallzeile> RechnungenLesen(const QString& klasse, const QStringList& felder, const QString& bedingung);
+    QList<Fallzeile> Rechnungen115fLesen(const QString& bedingung);
+    QList<Fallzeile> RechnungenASVLesen(const QString& bedingung);
+    /// "Abrechnungsdaten" (ASV) and "Abrechnungsdaten 115f": the invoices with insurer names.
+    void AbrechnungsdatenAnzeigen(bool asv, const QString& bedingung);
+    /// The ASV services per fee code and doctor (LANR, team, site) from the segment table.
+    void GOPSummenAnzeigen(const QString& segmentTabelle, const QString& bedingung);
+    const Auswertungsdefinition& Definition() const { return m_definition; }
+
+    // The selection by files and by read-in date.
+    /// 0 by case conditions, 1 by files, 2 by read-in date (the display type of the detail search).
+    int Auswahlmodus() const;
+    /// The display type's click: the file frame and its list, or the partner frame and a new run.
+    void AnzeigeTypGeklickt();
+    /// The transfer files of the procedure's chosen file kind provided in the period, all selected.
+    void DateienListeFüllen();
+    /// The double click on a file: its maintenance dialog.
+    void DateiÖffnen();
+    /// The number of the procedure's dispatch-unit type of in-house or partner files; 0 for none.
+    qint32 Versandeinheitstyp(bool inhaus) const;
+
     // Printing.
     /// Page counter and margins of the current printer.
     void DruckSeiteEinrichten();
@@ -152,11 +191,18 @@ public:
     /// "&Verprobung": per case of the grid its patient data and each invoice with its payment.
     bool VerprobungDrucken();
     int Seitenzähler() const { return m_seitenzähler; }
+    /// "...": shows the folder chooser at the export folder, or hides it.
+    void PfadSuchen();
+    /// "&Übernehmen": the chosen folder becomes the export folder.
+    void PfadÜbernehmen();
 
     // Partners.
     /// The client combo from the user's client rights: "<alle Mandanten>" and every client, or
     /// the permitted clients only.
     void MandantenListeFüllen();
+    /// The provider combo: "<alle Mandanten>" and the providers of the permitted clients; shown
+    /// in place of the client combo for the procedures billed by providers, when there are any.
+    void LeistungserbringerListeFüllen();
     /// The partner list of a kind (0 DAV … 6 Leistungserbringer); "&Suchen" only with partners.
     void PartnerartWählen(int index);
     int Partnerart() const;
@@ -186,6 +232,10 @@ public:
     void MahnlisteAufbauen();
     /// The chosen maintained text into `rtfText`.
     void MahntextWählen();
+    /// The paragraphs of a rich text box, read from its RTF source, as rows of the column widths
+    /// with the bold flag of each paragraph.
+    static QList<framework::dialog::kalVORITesDialog::RTFZeile> RTFInZeilen(
+        const platform::ui::RichTextBox* box, const QList<int>& breiten);
     /// One reminder per selected case in one new in-house file; the file's number, 0 when
     /// nothing was sent.
     qint32 MahnungenSenden();
@@ -217,6 +267,10 @@ private:
     void druckenVerbinden();
     void einstellungenVerbinden();
     void partnerVerbinden();
+    void rechnungenVerbinden();
+    void LeistungserbringerAnzeigen();
+    QString Rechnungszeitraum();
+    void ZeilenAusgeben(const QStringList& titel, const QList<Fallzeile>& zeilen);
     platform::ui::OptionButton* partnerOption(int index) const;
     std::optional<QList<qint32>> erlaubteMandanten() const;
     QList<Partnereintrag> partnerAusgewählt() const;
@@ -233,7 +287,12 @@ private:
     void AuswahlZeigen(const QPoint& wo);
     void kategorienbaumAufbauen();
     void gridEinrichten();
-    QList<Fallzeile> FälleErmitteln(const QString& bedingung, const QString& bezeichnung);
+    QList<Fallzeile> FälleErmitteln(const QString& bedingung, const QString& bezeichnung, const QString& typ = {});
+    /// The case rows of the selection mode: 0 the condition, 1 the messages of the selected
+    /// files, 2 the messages read in during the period; `typ` narrows the messages.
+    QList<platform::automation::Variant> FallzeilenNachModus(
+        int modus, const QStringList& spalten, const QString& bedingung, const QString& typ);
+    void dateienVerbinden();
     void FälleAnzeigen(const QList<Fallzeile>& fälle);
     QString typVarianten(const QString& verfahren, const QString& typ);
     QString name(const QString& klasse, const QString& ik, QHash<QString, QString>& cache);
@@ -278,6 +337,12 @@ private:
     QHash<QString, QString> m_varianten;
     QSet<QString> m_ohneNamen;
     bool m_läuft = false;
+    QString m_kategorie; ///< the label of the category last clicked
+    QString m_leistungserbringerIKs; ///< the IN list of the offered providers' IKs
+    bool m_leistungserbringerAngeboten = false;
+    QElapsedTimer m_aktivitätGemalt; ///< when the activity label was last painted
+    std::optional<QString> m_pkvListe; ///< the IN list of the private insurers' IKs, once read
+    Auswertungsdefinition m_definition; ///< what the last evaluation left for the engine
     bool m_bereit = false;
     qint32 m_standard = 0;
 };

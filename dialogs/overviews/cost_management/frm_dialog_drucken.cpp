@@ -20,9 +20,14 @@
 #include "platform/print/printers.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/dir_list_box.h"
+#include "platform/ui/drive_list_box.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/label.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLocale>
 
@@ -59,6 +64,16 @@ double formBreite(const QFontMetrics& m, const QString& t)
 
 void frmDialog::druckenVerbinden()
 {
+    connect(ui->cmdPfadSuchen, &QPushButton::clicked, this, [this] { PfadSuchen(); });
+    connect(ui->drvExport, &platform::ui::DriveListBox::Change, this, [this] {
+        try {
+            ui->dirExport->setPath(ui->drvExport->Drive());
+        } catch (const std::exception&) {
+            // The folder list keeps its folder when the drive cannot be shown.
+        }
+    });
+    connect(ui->cmdSucheÜbernehmen, &QPushButton::clicked, this, [this] { PfadÜbernehmen(); });
+    connect(ui->cmdSucheAbbrechen, &QPushButton::clicked, this, [this] { ui->frmExport->hide(); });
     // The printers are asked for when the output tab is first shown or a print starts: the first
     // question loads the printing system, which the start of the dialog does not need.
     connect(ui->sstErgebnis, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -400,6 +415,35 @@ bool frmDialog::VerprobungDrucken()
     }
     D::BeschäftigtAnzeigen(false);
     return true;
+}
+
+void frmDialog::PfadSuchen()
+{
+    auto* f = ui->frmExport;
+    if (!f->isVisible()) {
+        const QString ordner = QDir::fromNativeSeparators(ui->lblPfad->Caption().trimmed());
+        try {
+            if (!ordner.isEmpty() && QDir(ordner).exists()) {
+                ui->drvExport->setDrive(ordner);
+                ui->dirExport->setPath(ordner);
+            }
+        } catch (const std::exception&) {
+            // A folder that cannot be shown leaves the choice to the user.
+        }
+    }
+    f->setVisible(!f->isVisible());
+    f->raise();
+}
+
+void frmDialog::PfadÜbernehmen()
+{
+    QString pfad = ui->dirExport->Path();
+    if (pfad.isEmpty())
+        return;
+    if (!pfad.endsWith(QLatin1Char('/')))
+        pfad += QLatin1Char('/');
+    ui->lblPfad->setCaption(pfad);
+    ui->frmExport->hide();
 }
 
 } // namespace kosten

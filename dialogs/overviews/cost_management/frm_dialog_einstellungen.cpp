@@ -10,8 +10,10 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/label.h"
+#include "platform/ui/option_button.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_control.h"
 
@@ -74,17 +76,16 @@ Variant frmDialog::AppIni() const
     v[4] = Variant(m_datenart);
     v[5] = Variant(ui->cmbStatistikZeitraum->ListIndex());
     v[6] = Variant(ui->cmbMandanten->ListIndex());
-    // No provider selection is offered: no position.
-    v[7] = Variant(-1);
+    v[7] = Variant(ui->cmbLeistungserbringer->ListIndex());
     v[8] = Variant(mnuAbgeschlossen->isChecked());
     // The one display type offered (the selection by case conditions) is the first entry.
     const int anzeige = ui->cmbAnzeigeTyp->ListIndex();
     for (int i = 0; i < 3; ++i)
         v[size_t(9 + i)] = Variant(anzeige == i);
-    for (size_t i = 12; i <= 13; ++i)
-        v[i] = Variant(i == 13);
-    for (size_t i = 14; i <= 15; ++i)
-        v[i] = Variant(1);
+    v[12] = Variant(ui->optDateiTyp_0->Value());
+    v[13] = Variant(ui->optDateiTyp_1->Value());
+    v[14] = Variant(ui->chkRichtung_0->Value());
+    v[15] = Variant(ui->chkRichtung_1->Value());
     for (size_t i = 16; i <= 22; ++i)
         v[i] = Variant(i == 16);
     v[23] = Variant(QString());
@@ -123,6 +124,11 @@ void frmDialog::setAppIni(const Variant& wert)
             if (i >= 0 && i < ui->cmbMandanten->ListCount())
                 ui->cmbMandanten->setListIndex(i);
         }
+        if (vorhanden(e(7))) {
+            const int i = zahlVon(e(7));
+            if (i >= 0 && i < ui->cmbLeistungserbringer->ListCount())
+                ui->cmbLeistungserbringer->setListIndex(i);
+        }
         if (vorhanden(e(8)))
             mnuAbgeschlossen->setChecked(platform::automation::toBoolean(e(8)));
         if (vorhanden(e(5))) {
@@ -130,6 +136,16 @@ void frmDialog::setAppIni(const Variant& wert)
             if (i >= 0 && i < ui->cmbStatistikZeitraum->ListCount())
                 ui->cmbStatistikZeitraum->setListIndex(i);
         }
+        if (vorhanden(e(12)) && platform::automation::toBoolean(e(12)))
+            ui->optDateiTyp_0->setValue(true);
+        if (vorhanden(e(13)) && platform::automation::toBoolean(e(13)))
+            ui->optDateiTyp_1->setValue(true);
+        for (const auto& [i, box] : {std::pair {14, ui->chkRichtung_0}, std::pair {15, ui->chkRichtung_1}})
+            if (vorhanden(e(i))) {
+                const int w = zahlVon(e(i));
+                if (w >= 0 && w <= 2)
+                    box->setValue(w);
+            }
         if (vorhanden(e(24)))
             ui->lblPfad->setCaption(text(e(24)));
     } catch (const platform::automation::AutomationError&) {

@@ -329,4 +329,12 @@ qint32 frmDialog::MahnungenSenden()
     return datei;
 }
 
+QList<framework::dialog::kalVORITesDialog::RTFZeile> frmDialog::RTFInZeilen(
+    const platform::ui::RichTextBox* box, const QList<int>& breiten)
+{
+    if (!box)
+        return {};
+    return framework::dialog::kalVORITesDialog::RTFQuelleInZeilen(box->TextRTF(), breiten);
+}
+
 } // namespace kosten

@@ -86,9 +86,17 @@ void frmDialog::partnerVerbinden()
                 QStringLiteral("optKostenträgerTyp_%1").arg(i)))
             connect(o, &platform::ui::OptionButton::Click, this, [this, i] { PartnerartWählen(i); });
     connect(ui->cmdIKSuchen, &QPushButton::clicked, this, [this] { PartnerSuchen(); });
-    connect(ui->cmbStatistikZeitraum, &platform::ui::ComboBox::Click, this, [this] {
+    connect(ui->cmbMandanten, &platform::ui::ComboBox::Click, this, [this] {
         if (m_bereit)
-            ZeitraumVorgabeAnwenden(ui->cmbStatistikZeitraum->ListIndex(), QDate::currentDate());
+            LeistungserbringerListeFüllen();
+    });
+    connect(ui->cmbStatistikZeitraum, &platform::ui::ComboBox::Click, this, [this] {
+        if (!m_bereit)
+            return;
+        ZeitraumVorgabeAnwenden(ui->cmbStatistikZeitraum->ListIndex(), QDate::currentDate());
+        // A new period lists the files provided in it.
+        if (ui->frmÜbersichtNachDateien->isVisibleTo(this))
+            DateienListeFüllen();
     });
 }
 
@@ -158,6 +166,41 @@ void frmDialog::MandantenListeFüllen()
     }
     if (c->ListCount() > 0)
         c->setListIndex(0);
+}
+
+void frmDialog::LeistungserbringerListeFüllen()
+{
+    const auto erlaubt = erlaubteMandanten();
+    auto* c = ui->cmbLeistungserbringer;
+    c->Clear();
+    c->AddItem(QStringLiteral("<alle Mandanten>"));
+    QList<Variant> z;
+    if (!erlaubt)
+        z = datensätze(
+            QStringLiteral("Leistungserbringer"), {"IK", "Name"}, QStringLiteral("WHERE Nummer > 0 ORDER BY IK"));
+    else if (!erlaubt->isEmpty())
+        z = datensätze(QStringLiteral("Leistungserbringer"),
+            {"IK", "Name"},
+            QStringLiteral("WHERE KrankenhausNr IN (") + zahlenliste(*erlaubt) + QStringLiteral(") ORDER BY IK"));
+    QStringList iks;
+    for (const Variant& r : z) {
+        iks << D::SQLText(text(element(r, 1)));
+        c->AddItem(text(element(r, 1)) + QStringLiteral("; ") + text(element(r, 2)));
+    }
+    m_leistungserbringerIKs
+        = iks.isEmpty() ? QString() : QLatin1Char('(') + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    m_leistungserbringerAngeboten = !iks.isEmpty();
+    c->setListIndex(0);
+    LeistungserbringerAnzeigen();
+}
+
+void frmDialog::LeistungserbringerAnzeigen()
+{
+    // The providers stand in place of the clients for the procedures billed by providers.
+    const Verfahren* v = VerfahrenZu(m_verfahren);
+    const bool zeigen = v && v->leistungserbringer && m_leistungserbringerAngeboten;
+    ui->cmbLeistungserbringer->setVisible(zeigen);
+    ui->cmbMandanten->setVisible(!zeigen);
 }
 
 void frmDialog::PartnerartWählen(int index)
@@ -242,9 +285,14 @@ void frmDialog::DetailSucheUmschalten(bool an)
     if (m_baumBreite == 0)
         m_baumBreite = ui->treStatistiken->width();
     const int breite = m_baumBreite;
-    ui->frmÜbersichtIK->setVisible(an);
+    // The frame of the display type: the file list for the selection by files.
+    const bool dateien = an && ui->cmbAnzeigeTyp->ListIndex() == 1;
+    ui->frmÜbersichtIK->setVisible(an && !dateien);
+    ui->frmÜbersichtNachDateien->setVisible(dateien);
     ui->cmbAnzeigeTyp->setVisible(an);
     ui->treStatistiken->resize(an ? breite / 2 - 4 : breite, ui->treStatistiken->height());
+    if (dateien)
+        DateienListeFüllen();
     if (an) {
         ui->frmÜbersichtIK->raise();
         if (ui->lstKommunikationsPartner->ListCount() == 0)
@@ -264,12 +312,12 @@ QList<Partnereintrag> frmDialog::partnerAusgewählt() const
 
 QString frmDialog::Partnerbedingung(bool rechnungsliste, const QString& präfix)
 {
-    ui->lblAktivität->setCaption(QStringLiteral("IKen ermitteln"));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    aktivität(QStringLiteral("IKen ermitteln"));
     QString bedingung;
     if (mnuDetailSuche->isChecked()) {
         QList<Partnereintrag> liste = partnerAusgewählt();
-        const bool ist302 = m_verfahren == QLatin1String("ist302 SGB V");
+        // The procedure's key begins with "§"; a garbled key never matched it.
+        const bool ist302 = m_verfahren == QStringLiteral("§302 SGB V");
         const bool leistung
             = ist302 || m_verfahren == QLatin1String("§300 SGB V") || m_verfahren == QLatin1String("§105 SGB XI");
         const QString kassenSpalte
@@ -364,6 +412,16 @@ QString frmDialog::Partnerbedingung(bool rechnungsliste, const QString& präfix)
         m_partnerspalte = präfix + spalte;
         bedingung = QStringLiteral("WHERE ") + m_partnerspalte + QStringLiteral(" IN ")
             + (liste.isEmpty() ? QStringLiteral("(0)") : PartnerINListe(liste));
+    }
+    if (rechnungsliste && !ui->cmbLeistungserbringer->isHidden()) {
+        // The provider combo stands in for the clients: every offered provider, or the chosen one.
+        const QString wahl = ui->cmbLeistungserbringer->Text();
+        if (wahl == QLatin1String("<alle Mandanten>") || wahl.isEmpty() || ui->cmbLeistungserbringer->ListCount() == 0)
+            return bedingung + (bedingung.isEmpty() ? QStringLiteral("WHERE") : QStringLiteral(" AND"))
+                + QStringLiteral(" LeistungsErbringerIK IN ")
+                + (m_leistungserbringerIKs.isEmpty() ? QStringLiteral("(NULL)") : m_leistungserbringerIKs);
+        return bedingung + QStringLiteral(" AND LeistungsErbringerIK = ")
+            + D::SQLText(wahl.section(QStringLiteral("; "), 0, 0));
     }
     const QString mandant = ui->cmbMandanten->Text();
     if (mandant == QLatin1String("<alle Mandanten>") || mandant.isEmpty())

@@ -33,6 +33,11 @@ struct Zeile
     const char* verteilung; ///< "5", "4", "K" (insurer only), "5T" (five and the time between)
     Rezept rezept;
     bool mahnen = false;
+    const char* summen = nullptr; ///< column list of the sums entry: "R5", "R6", "Z7", "M6"
+    const char* summenTyp = nullptr; ///< message type the sums read; nullptr: the main type
+    const char* fetchTyp = nullptr; ///< main type of the message-based selection modes
+    bool mitSummen = false;
+    bool verprobung = false;
 };
 
 const QString FehlerTeil = QStringLiteral(
@@ -75,6 +80,188 @@ struct Tabelle
         zeilen.append({b, speicher.last().constData(), typ, text, vert, r, m});
     }
 };
+
+/// The categories with invoice and payment sums. The variant lists inside the conditions are
+/// those of the inpatient procedure, also under the private insurers' one.
+void summenKategorien(Tabelle& t)
+{
+    const auto summe = [&](const char* b,
+                           const QString& bed,
+                           const char* typ,
+                           const char* text,
+                           const char* vert,
+                           Rezept r,
+                           const char* spalten,
+                           const char* fetch,
+                           bool mitSummen,
+                           bool verprobung,
+                           bool mahnen = false,
+                           const char* summenTyp = nullptr) {
+        t.add(b, bed, typ, text, vert, r, mahnen);
+        Zeile& z = t.zeilen.last();
+        z.summen = spalten;
+        z.fetchTyp = fetch;
+        z.mitSummen = mitSummen;
+        z.verprobung = verprobung;
+        z.summenTyp = summenTyp;
+    };
+    const QString fehlerhaft = QStringLiteral(
+        " AND N.FallNrKK = FallKK.Nummer AND NOT EXISTS (SELECT * FROM Nachricht N2 WHERE N2.Empfänger = 'KK' AND "
+        "N2.NachrichtenTypVariante IN ");
+    const QString fehlerhaftZahl = QStringLiteral(
+        " AND  N.FallNrKK = FallKK.Nummer AND NOT EXISTS (SELECT * FROM Nachricht N2 WHERE N2.Empfänger = 'KK' AND "
+        "N2.NachrichtenTypVariante IN ");
+    const auto letzteRechnung = [&](const QString& anfang, const QString& mitte) {
+        return QStringLiteral("{P}") + anfang
+            + QStringLiteral("EXISTS (SELECT * FROM Nachricht N WHERE N.Empfänger = 'KH' AND "
+                             "N.NachrichtenTypVariante IN {IN:§301 Abs 1 SGB V:RECH}")
+            + mitte
+            + QStringLiteral("{IN:§301 Abs 1 SGB V:RECH} AND  N2.FallNrKK = FallKK.Nummer AND N2.Eingelesen > "
+                             "N.Eingelesen)) AND NOT EXISTS (SELECT * FROM Nachricht N, SegmentFunktion SF WHERE "
+                             "N.Empfänger = 'KK' AND N.NachrichtenTypVariante IN {IN:§301 Abs 1 SGB V:AUFN} AND "
+                             "N.FallNrKK = FallKK.Nummer AND SF.VerarbeitungsKennzeichen = '30' AND SF.Nachricht = "
+                             "N.Nummer){L}");
+    };
+    const QString rechnungBasis = QStringLiteral("AnzahlAufnahmen > 0 AND AnzahlRechnungssätzeAmbu = 0 AND ");
+    const QString zahlBasis = QStringLiteral(
+        "AnzahlAufnahmen > 0 AND AnzahlRechnungssätzeAmbu = 0 AND AnzahlZahlungen > 0 AND AnzahlRechnungssätze > 0 "
+        "AND EXISTS (SELECT * FROM Nachricht Rech WHERE Rech.FallNrKK = FallKK.Nummer AND Rech.NachrichtenTypVariante "
+        "IN {IN:§301 Abs 1 SGB V:RECH}");
+    const QString zahlTeil = QStringLiteral(
+        "EXISTS (SELECT * FROM Nachricht Zahl, SegmentZahlungPrüfung ZPR WHERE Zahl.FallNrKK = FallKK.Nummer AND "
+        "Zahl.NachrichtenTypVariante IN {IN:§301 Abs 1 SGB V:ZAHL} AND ZPR.Nachricht = Zahl.Nummer AND "
+        "ZPR.Prüfungsvermerk IN ('01','05')))");
+
+    summe("Fälle mit Zahlsatz ambulante OP",
+        QStringLiteral("{P}AnzahlZahlungenAmbu > 0 AND AnzahlRechnungssätzeAmbu > 0{L}"),
+        "AMBO",
+        "Aufnahmesätze",
+        "S6",
+        Rezept::A0,
+        "R5",
+        nullptr,
+        true,
+        false);
+    // The blank before the newest-case clause was missing ("> 0AND"), which PostgreSQL refuses.
+    // The sums read the invoices of these cases: they have no payment to sum.
+    summe("Fälle ohne Zahlsatz ambulante OP",
+        QStringLiteral("{P}AnzahlZahlungenAmbu = 0 AND AnzahlRechnungssätzeAmbu > 0{L}"),
+        "ZAAO",
+        "Zahlsätze",
+        "S6",
+        Rezept::A,
+        "R5",
+        nullptr,
+        true,
+        false,
+        true,
+        "AMBO");
+    summe("Fälle mit letzter AMBO fehlerhaft",
+        QStringLiteral("{P}AnzahlRechnungssätzeAmbu > 0 AND EXISTS (SELECT * FROM Nachricht N WHERE N.Empfänger = 'KH' "
+                       "AND N.NachrichtenTypVariante IN {IN:§301 Abs 1 SGB V:AMBO} AND N.NachrichtStatus <> 'L' AND  "
+                       "N.FallNrKK = FallKK.Nummer AND NOT EXISTS (SELECT * FROM Nachricht N2 WHERE N2.Empfänger = "
+                       "'KK' AND N2.NachrichtenTypVariante IN {IN:§301 Abs 1 SGB V:AMBO} AND  N2.FallNrKK = "
+                       "FallKK.Nummer AND N2.Eingelesen > N.Eingelesen)){L}{C}"),
+        "AMBO",
+        "Aufnahmesätze",
+        "S6",
+        Rezept::A,
+        "R5",
+        nullptr,
+        true,
+        false);
+    const QString mitRechnung
+        = QStringLiteral("{P}") + rechnungBasis + QStringLiteral("AnzahlRechnungssätze > 0{L}{C}");
+    summe("Fälle mit Rechnung (Anlass 03)",
+        mitRechnung,
+        "MEDR04-03",
+        "Rechnungssätze",
+        "S5",
+        Rezept::A,
+        "M6",
+        "RECH*",
+        true,
+        true);
+    for (const char* b : {"Fälle mit Rechnung", "Fälle mit Kostenübernahme nach Rechnung"})
+        summe(b, mitRechnung, "RECH*", "Rechnungssätze", "S5", Rezept::A, "R6", "RECH*", true, true);
+    summe("Fälle mit letzter Rechnung fehlerhaft",
+        letzteRechnung(rechnungBasis + QStringLiteral("AnzahlRechnungssätze > 0 AND "), fehlerhaft),
+        "RECH*",
+        "Rechnungssätze",
+        "S5",
+        Rezept::A,
+        "R5",
+        "RECH*",
+        true,
+        true);
+    summe("Fälle mit letzter Rechnung fehlerhaft (ohne Zahlsatz)",
+        letzteRechnung(
+            rechnungBasis + QStringLiteral("AnzahlZahlungen = 0 AND AnzahlRechnungssätze > 0 AND "), fehlerhaftZahl),
+        "RECH*",
+        "Rechnungssätze",
+        "S5",
+        Rezept::A,
+        "R5",
+        "RECH*",
+        true,
+        true);
+    summe("Fälle mit letzter Rechnung fehlerhaft (mit Zahlsatz)",
+        letzteRechnung(
+            rechnungBasis + QStringLiteral("AnzahlZahlungen > 0 AND AnzahlRechnungssätze > 0 AND "), fehlerhaftZahl),
+        "RECH*",
+        "Rechnungssätze",
+        "S5",
+        Rezept::A,
+        "R5",
+        "RECH*",
+        true,
+        true);
+    summe("Fälle mit Zahlsatz",
+        QStringLiteral("{P}") + rechnungBasis + QStringLiteral("AnzahlZahlungen > 0{L}{C}"),
+        "ZAHL*",
+        "Zahlungssätze",
+        "S5",
+        Rezept::A,
+        "Z7",
+        "ZAHL*",
+        true,
+        true);
+    summe("Fälle mit positivem Zahlsatz",
+        QStringLiteral("{P}") + zahlBasis + QStringLiteral(" AND ") + zahlTeil + QStringLiteral("{L}{C}"),
+        "ZAHL*",
+        "Zahlungssätze",
+        "S5",
+        Rezept::A,
+        "Z7",
+        "ZAHL*",
+        true,
+        true);
+    // The closed-case clause stands twice: inside the invoice subquery and at the end.
+    summe("Fälle mit negativem Zahlsatz",
+        QStringLiteral("{P}") + zahlBasis + QStringLiteral("{C} AND NOT ") + zahlTeil + QStringLiteral("{L}{C}"),
+        "ZAHL*",
+        "Zahlungssätze",
+        "S5",
+        Rezept::A,
+        "Z7",
+        "ZAHL*",
+        true,
+        true);
+    // The sums read the invoices of these cases: they have no payment to sum.
+    summe("Fälle ohne Zahlsatz",
+        QStringLiteral("{P}AnzahlAufnahmen > 0 AND AnzahlRechnungssätze > 0 AND AnzahlZahlungen = 0 AND "
+                       "AnzahlRechnungssätzeAmbu = 0{L}{C}"),
+        "ZAHL*",
+        "Zahlungssätze",
+        "S5",
+        Rezept::A,
+        "R5",
+        nullptr,
+        false,
+        false,
+        false,
+        "RECH*");
+}
 
 const Tabelle& tabelle()
 {
@@ -415,6 +602,7 @@ const Tabelle& tabelle()
                         + QStringLiteral("{D:heute}") + QString::fromUtf8(f.status)
                         + (f.beide ? BeideDaten : EinesDerDaten));
             }
+        summenKategorien(t);
         return t;
     }();
     return t;
@@ -441,6 +629,8 @@ QString typFür(const QString& typ, const QString& verfahren)
         return QStringLiteral("PENT");
     if (t == QLatin1String("RECH"))
         return QStringLiteral("PREC");
+    if (t == QLatin1String("ZAHL"))
+        return QStringLiteral("PZAH");
     return QStringLiteral("PKOS");
 }
 
@@ -456,6 +646,19 @@ QList<Verteilungseintrag> verteilungen(const QString& satz, const QString& verfa
         QStringLiteral("Verteilung pro Krankenkasse"), 12, QStringLiteral("SummeProSchlüssel")};
     if (satz == QLatin1String("K"))
         return {kasse};
+    if (satz.startsWith(QLatin1Char('S'))) {
+        QList<Verteilungseintrag> e {aufnahme,
+            {QStringLiteral("Verteilung Fälle; Entlassdatum pro Woche/Monat/Jahr"), 21, QStringLiteral("Verteilung")},
+            wohnort,
+            plz,
+            kasse};
+        if (satz == QLatin1String("S6")) {
+            Verteilungseintrag zeit {QStringLiteral("AMBO"), 0, QStringLiteral("Zeit zwischen")};
+            zeit.zweiterTyp = QStringLiteral("ZAAO");
+            e.append(zeit);
+        }
+        return e;
+    }
     if (satz == QLatin1String("4"))
         return {aufnahme, wohnort, plz, kasse};
     QList<Verteilungseintrag> e {aufnahme, entlassung, wohnort, plz, kasse};
@@ -467,6 +670,29 @@ QList<Verteilungseintrag> verteilungen(const QString& satz, const QString& verfa
         e.append(zeit);
     }
     return e;
+}
+
+QList<std::pair<QString, QString>> summenSpalten(const QByteArray& liste)
+{
+    using P = std::pair<QString, QString>;
+    if (liste == "M6")
+        return {P {QStringLiteral("SegmentRechnung"), QStringLiteral("RechnungsNr")},
+            P {QStringLiteral("SegmentRechnung"), QStringLiteral("RechnungsDatum")},
+            P {QStringLiteral("SegmentGeldbetragReha"), QStringLiteral("Betrag")},
+            P {QStringLiteral("SegmentBeginNachrichtReha"), QStringLiteral("Verarbeitungskennzeichen")},
+            P {QStringLiteral("SegmentReferenzangabenReha"), QStringLiteral("Referenzwert")},
+            P {QStringLiteral("Nachricht"), QStringLiteral("FallNr")}};
+    QList<P> r5 {P {QStringLiteral("SegmentRechnung"), QStringLiteral("RechnungsNr")},
+        P {QStringLiteral("SegmentRechnung"), QStringLiteral("RechnungsDatum")},
+        P {QStringLiteral("SegmentRechnung"), QStringLiteral("Rechnungsbetrag")},
+        P {QStringLiteral("SegmentFunktion"), QStringLiteral("VerarbeitungsKennzeichen")},
+        P {QStringLiteral("SegmentInfoVersicherter"), QStringLiteral("KHVersichertenKennzeichen")}};
+    if (liste == "R6")
+        r5 << P {QStringLiteral("Nachricht"), QStringLiteral("FallNr")};
+    else if (liste == "Z7")
+        r5 << P {QStringLiteral("Nachricht"), QStringLiteral("FallNrKK")}
+           << P {QStringLiteral("SegmentZahlungPrüfung"), QStringLiteral("Prüfungsvermerk")};
+    return r5;
 }
 
 double tagesDatum(const QString& text)
@@ -576,6 +802,15 @@ std::optional<Kategorieauswertung> KategorieAuswerten(const QString& bezeichnung
     k.definition.nachrichtenTyp = typFür(QString::fromUtf8(z->typ), u.verfahren);
     k.definition.beschriftung = QString::fromUtf8(z->typText);
     k.definition.einträge = verteilungen(QString::fromUtf8(z->verteilung), u.verfahren);
+    k.mitSummen = z->mitSummen;
+    k.verprobung = z->verprobung;
+    k.fetchTyp = z->fetchTyp ? typFür(QString::fromUtf8(z->fetchTyp), u.verfahren) : QString();
+    if (z->summen) {
+        if (z->summenTyp)
+            k.definition.nachrichtenTyp = typFür(QString::fromUtf8(z->summenTyp), u.verfahren);
+        k.definition.einträge.prepend(
+            {QStringLiteral("Rechnungssummen"), 1, QStringLiteral("Summen"), {}, {}, summenSpalten(z->summen)});
+    }
     return k;
 }
 

@@ -7,9 +7,11 @@
 #include "platform/automation/oa_date.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTextStream>
 
 #include <map>
+#include <set>
 
 static void katalogLaden()
 {
@@ -405,6 +407,99 @@ std::optional<QDate> alsDatum(Variant& zelle)
     return d;
 }
 
+/// Invoice and payment sums per case: the messages of the head's type of all cases, a
+/// cancellation ("40") taking back the invoice of its number, the totals per week, month and year
+/// and the sum cells of each case.
+void summenAbschnitt(QStringList& z,
+    const QList<Fallzeile>& fälle,
+    const Verteilungseintrag& eintrag,
+    const QString& typ,
+    const Engine& e)
+{
+    std::map<QString, qint32, OhneGroß> fallZeile;
+    QList<qint32> nummern;
+    for (qint32 i = 0; i < qint32(fälle.size()); ++i) {
+        const Fallzeile& f = fälle[i];
+        if (eintrag.spalte >= f.size() || leer(f[eintrag.spalte]))
+            continue;
+        nummern << platform::automation::toLong(f[eintrag.spalte]);
+        fallZeile.emplace(text(f.value(3)), i);
+    }
+    QList<Fallzeile> zeilen;
+    if (e.übersicht)
+        for (qsizetype a = 0; a < nummern.size(); a += 200)
+            zeilen << e.übersicht(nummern.mid(a, 200), typ, eintrag.übersichtsspalten);
+    std::map<QString, std::set<QString, OhneGroß>, OhneGroß> rechnungenJeFall;
+    std::map<QString, Fallzeile, OhneGroß> rechnungen;
+    const qint32 max = qint32(zeilen.size()) + 1;
+    for (qint32 i = 0; i < qint32(zeilen.size()); ++i) {
+        if (e.fortschritt)
+            e.fortschritt(i + 1, max);
+        const Fallzeile& r = zeilen[i];
+        const QString nummer = text(r.value(1));
+        const QString fall = text(r.value(5));
+        if (text(r.value(4)) == QLatin1String("40")) {
+            auto it = rechnungenJeFall.find(fall);
+            if (it != rechnungenJeFall.end())
+                it->second.erase(nummer);
+            rechnungen.erase(nummer);
+            continue;
+        }
+        rechnungenJeFall[fall].insert(nummer);
+        rechnungen[nummer] = r;
+    }
+    if (e.fortschritt)
+        e.fortschritt(max, max);
+    // Amounts in ten-thousandths, as the currency values hold them.
+    std::map<QString, qint64> woche, monat, jahr;
+    qint64 ohneDatum = 0;
+    bool undatiert = false;
+    for (const auto& [fall, satz] : rechnungenJeFall) {
+        QStringList nummerText;
+        qint64 summe = 0;
+        QDate letztes;
+        for (const QString& nummer : satz) {
+            nummerText << nummer;
+            const auto it = rechnungen.find(nummer);
+            if (it == rechnungen.end())
+                continue;
+            const Fallzeile& r = it->second;
+            const QString datum = text(r.value(2));
+            // An invoice without a date counts as undated, not under the date of the one before.
+            QDate d;
+            if (datum.size() >= 8)
+                d = QDate(datum.left(4).toInt(), datum.mid(4, 2).toInt(), datum.right(2).toInt());
+            if (d.isValid())
+                letztes = d;
+            if (leer(r.value(3)))
+                continue;
+            const Variant w = K::WährungAusWert(r.value(3));
+            const qint64 betrag = w.isNumeric() ? w.asCurrencyRaw() : 0;
+            summe += betrag;
+            if (d.isValid()) {
+                woche[Wochenschlüssel(d)] += betrag;
+                monat[d.toString(QStringLiteral("yyyyMM"))] += betrag;
+                jahr[d.toString(QStringLiteral("yyyy"))] += betrag;
+            } else {
+                ohneDatum += betrag;
+                undatiert = true;
+            }
+        }
+        const auto zeile = fallZeile.find(fall);
+        if (zeile != fallZeile.end() && e.summenZeile)
+            e.summenZeile(zeile->second,
+                nummerText.join(QStringLiteral(" - ")),
+                K::BetragFormatieren(Variant::currencyRaw(summe), QStringLiteral("0.00")),
+                letztes.isValid() ? platform::automation::toText(Variant::date(platform::automation::toOADate(letztes)))
+                                  : QString());
+    }
+    const std::function<QString(const qint64&)> format
+        = [](const qint64& w) { return K::BetragFormatieren(Variant::currencyRaw(w), QStringLiteral("#######00.00")); };
+    zeitAbschnitte<qint64>(z, woche, monat, jahr, format, 4, false);
+    if (undatiert)
+        z << QString() << QStringLiteral("ohne Rechnungsdatum: ") + format(ohneDatum);
+}
+
 } // namespace
 
 QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefinition& def, const Engine& e)
@@ -421,6 +516,8 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
         if (art == QLatin1String("Verteilung")) {
             std::map<QString, qint32> woche, monat, jahr;
             qint32 ohneDatum = 0;
+            // Counted per day first: the keys of a day are made once, not once per case.
+            std::map<qint64, qint32> tage;
             for (qint32 i = 0; i < n; ++i) {
                 fortschritt(i + 1);
                 Fallzeile& f = fälle[i];
@@ -431,9 +528,13 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
                     ++ohneDatum;
                     continue;
                 }
-                ++woche[Wochenschlüssel(*d)];
-                ++monat[d->toString(QStringLiteral("yyyyMM"))];
-                ++jahr[d->toString(QStringLiteral("yyyy"))];
+                ++tage[d->toJulianDay()];
+            }
+            for (const auto& [tag, anzahl] : tage) {
+                const QDate d = QDate::fromJulianDay(tag);
+                woche[Wochenschlüssel(d)] += anzahl;
+                monat[d.toString(QStringLiteral("yyyyMM"))] += anzahl;
+                jahr[d.toString(QStringLiteral("yyyy"))] += anzahl;
             }
             zeitAbschnitte<qint32>(z, woche, monat, jahr, [](const qint32& w) { return QString::number(w); });
             // A value that is no date is counted on a line of its own rather than dropped unseen.
@@ -463,12 +564,23 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
             zeitAbschnitte<double>(
                 z, woche, monat, jahr, [](const double& w) { return betrag(w); }, 14);
         } else if (art == QStringLiteral("SummeProSchlüssel")) {
-            std::map<QString, qint32, OhneGroß> m;
+            // Counted per exact text first, then merged without regard to case: the texts of the
+            // cases are few, the cases many.
+            QHash<QString, qint32> genau;
+            QStringList reihenfolge;
             for (qint32 i = 0; i < n; ++i) {
                 fortschritt(i + 1);
                 const QString k = text(fälle[i].value(eintrag.spalte));
-                ++m[k.isEmpty() ? QStringLiteral("-> ohne Angabe") : k];
+                auto it = genau.find(k);
+                if (it == genau.end()) {
+                    it = genau.insert(k, 0);
+                    reihenfolge << k;
+                }
+                ++*it;
             }
+            std::map<QString, qint32, OhneGroß> m;
+            for (const QString& k : reihenfolge)
+                m[k.isEmpty() ? QStringLiteral("-> ohne Angabe") : k] += genau.value(k);
             for (const auto& [k, c] : m)
                 z << k + QStringLiteral(": ") + QString::number(c);
             z << QString();
@@ -487,6 +599,8 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
             z << QStringLiteral("Umsatz : ") + betrag(double(summe) / 100.0);
             z << QStringLiteral("Durchschnitt: ")
                     + (anzahl > 0 ? betrag(double(summe) / 100.0 / anzahl) : QStringLiteral("-"));
+        } else if (art == QLatin1String("Summen")) {
+            summenAbschnitt(z, fälle, eintrag, def.nachrichtenTyp, e);
         } else if (art == QLatin1String("Zeit zwischen")) {
             std::map<QString, qint32> tage;
             if (e.eingelesen && (!e.hatVarianten || e.hatVarianten(eintrag.beschriftung)))

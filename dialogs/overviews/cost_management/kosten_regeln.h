@@ -92,18 +92,27 @@ enum class Rezept { A, A0, A06, A04, B, B0, S, E, T, TA, TF, Keins };
 /// One distribution entry of an evaluation.
 struct Verteilungseintrag
 {
-    Verteilungseintrag(QString b = {}, int s = 0, QString a = {}, QString zweiter = {}, QList<int> sp = {})
+    Verteilungseintrag(QString b = {},
+        int s = 0,
+        QString a = {},
+        QString zweiter = {},
+        QList<int> sp = {},
+        QList<std::pair<QString, QString>> ü = {})
         : beschriftung(std::move(b))
         , spalte(s)
         , art(std::move(a))
         , zweiterTyp(std::move(zweiter))
         , spalten(std::move(sp))
+        , übersichtsspalten(std::move(ü))
     { }
     QString beschriftung; ///< first line; for "Zeit zwischen" the first message type
     int spalte = 0; ///< case column
     QString art; ///< "Verteilung", "SummeProSchlüssel", "SummeProSchlüssel/100", "Zeit zwischen", …
     QString zweiterTyp; ///< "Zeit zwischen": the second message type
     QList<int> spalten; ///< "VerteilungProSpalte/100": value, date and kind column
+    /// "Summen": the (table, column) pairs of the message overview; values 1 to 5 are invoice
+    /// number, invoice date "yyyymmdd", amount, processing code and case key.
+    QList<std::pair<QString, QString>> übersichtsspalten;
 };
 
 /// What a category evaluation leaves for the engine.
@@ -135,6 +144,8 @@ struct Kategorieauswertung
     Auswertungsdefinition definition;
     bool mahnen = false; ///< the reminder tab is shown
     bool mitSummen = false; ///< the case grid gets the sum columns
+    bool verprobung = false; ///< the check print button "&Verprobung" is shown
+    QString fetchTyp; ///< main message type for the message-based selection modes; "" for none
     Rezept rezept = Rezept::Keins;
 };
 
@@ -175,6 +186,13 @@ struct Engine
     /// Whether the type has variants in the current procedure.
     std::function<bool(const QString& typ)> hatVarianten;
     std::function<void(qint32 wert, qint32 max)> fortschritt;
+    /// "Summen": the message overview rows (each a list from 1 in the order of the columns) of
+    /// the messages of the type's variants of these cases, by read-in time.
+    std::function<QList<Fallzeile>(
+        const QList<qint32>& fälle, const QString& typ, const QList<std::pair<QString, QString>>& spalten)>
+        übersicht;
+    /// "Summen": the sum cells of a case row (index into the cases): numbers, total, last date.
+    std::function<void(qint32 zeile, const QString& nummern, const QString& betrag, const QString& datum)> summenZeile;
 };
 
 /// The text result of the definition over the cases (lines, without line ends). Date texts of

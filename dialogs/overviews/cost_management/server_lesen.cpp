@@ -44,4 +44,29 @@ Variant feldLesen(const QString& klasse, const QString& feld, const QString& bed
         {Variant(feld), Variant(bedingung)});
 }
 
+QList<QList<Variant>> übersichtsZeilen(const QString& bedingung, const QList<std::pair<QString, QString>>& spalten)
+{
+    std::vector<Variant> liste {Variant::null()};
+    for (const auto& [tabelle, spalte] : spalten)
+        liste.emplace_back(SafeArray::of({Variant(tabelle), Variant(spalte)}));
+    const Variant antwort
+        = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true)),
+            QStringLiteral("ÜbersichtsListe"),
+            {Variant(bedingung), Variant(SafeArray::of(std::move(liste)))});
+    QList<QList<Variant>> z;
+    if (!antwort.isArray())
+        return z;
+    const SafeArray& a = antwort.asArray();
+    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i) {
+        QList<Variant> zeile(spalten.size() + 1);
+        const Variant& r = a.at(i);
+        if (r.isArray())
+            for (qint32 j = 1; j <= qint32(spalten.size()); ++j)
+                if (j >= r.asArray().lowerBound() && j <= r.asArray().upperBound())
+                    zeile[j] = r.asArray().at(j);
+        z << zeile;
+    }
+    return z;
+}
+
 } // namespace kosten

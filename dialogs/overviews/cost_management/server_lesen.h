@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace kosten
 {
 
@@ -19,5 +21,9 @@ QList<platform::automation::Variant> datensätze(
     const QString& klasse, const QStringList& felder, const QString& bedingung);
 /// `FeldLesen` (field, condition) on the class.
 platform::automation::Variant feldLesen(const QString& klasse, const QString& feld, const QString& bedingung);
+/// Nachricht `ÜbersichtsListe` (condition, (table, column) pairs): one row per message, each a
+/// list whose element n is the value of column n (element 0 unused).
+QList<QList<platform::automation::Variant>> übersichtsZeilen(
+    const QString& bedingung, const QList<std::pair<QString, QString>>& spalten);
 
 } // namespace kosten

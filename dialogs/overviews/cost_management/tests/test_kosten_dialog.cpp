@@ -13,6 +13,7 @@
 #include "platform/print/recording_surface.h"
 #include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/dir_list_box.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/status_bar.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
@@ -135,6 +137,249 @@ TEST_F(Kostenmanagement, KategorieFindetGenauIhreFaelle)
         || text(form->Fallauswahl().first().value(12)).isEmpty());
     EXPECT_EQ(ui->grdStatistik->TextMatrix(1, 1), text(form->Fallauswahl().first().value(1)));
     bild(QStringLiteral("kostenmanagement_lauf"));
+}
+
+TEST_F(Kostenmanagement, SummenkategorienMitRechnungssummen)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    // Every category with sums runs its condition on the database.
+    for (const char* b : {"Fälle mit Zahlsatz ambulante OP",
+             "Fälle ohne Zahlsatz ambulante OP",
+             "Fälle mit letzter AMBO fehlerhaft",
+             "Fälle mit Kostenübernahme nach Rechnung",
+             "Fälle mit letzter Rechnung fehlerhaft",
+             "Fälle mit letzter Rechnung fehlerhaft (ohne Zahlsatz)",
+             "Fälle mit letzter Rechnung fehlerhaft (mit Zahlsatz)",
+             "Fälle mit Zahlsatz",
+             "Fälle mit positivem Zahlsatz",
+             "Fälle mit negativem Zahlsatz",
+             "Fälle ohne Zahlsatz"}) {
+        ASSERT_TRUE(form->KategorieWählen(QString::fromUtf8(b))) << b;
+        ASSERT_TRUE(form->Statistiklauf()) << b << meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(meldungen.isEmpty()) << b << meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(ui->sstErgebnis->isTabVisible(3), QByteArray(b) == "Fälle ohne Zahlsatz ambulante OP") << b;
+    }
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Rechnung")));
+    ASSERT_TRUE(form->Statistiklauf());
+    const int erwartet = zählen(QStringLiteral("AnzahlAufnahmen > 0 AND AnzahlRechnungssätzeAmbu = 0 AND "
+                                               "AnzahlRechnungssätze > 0 AND AufnahmeDatum BETWEEN '2000-01-01' AND "
+                                               "'2099-12-31'"));
+    ASSERT_GT(erwartet, 0);
+    EXPECT_EQ(form->Fallauswahl().size(), erwartet);
+    EXPECT_FALSE(ui->cmdVerprobung->isHidden());
+    const auto* g = ui->grdStatistik;
+    ASSERT_EQ(g->Cols(), 28);
+    EXPECT_EQ(g->TextMatrix(0, 25), QStringLiteral("Rechnungsnummer"));
+    EXPECT_EQ(g->TextMatrix(0, 26), QStringLiteral("Betrag"));
+    EXPECT_EQ(g->TextMatrix(0, 27), QStringLiteral("Datum"));
+    const QString ergebnis = ui->txtErgebnis->Text();
+    EXPECT_TRUE(ergebnis.startsWith(QStringLiteral("Rechnungssummen\r\npro Woche\r\n"))) << ergebnis.toStdString();
+    bool summiert = false;
+    for (int r = 1; r < g->Rows(); ++r)
+        summiert = summiert || (!g->TextMatrix(r, 25).isEmpty() && g->TextMatrix(r, 26).contains(QLatin1Char(',')));
+    EXPECT_TRUE(summiert) << ergebnis.toStdString();
+    bild(QStringLiteral("kostenmanagement_summen"));
+}
+
+TEST_F(Kostenmanagement, AsvRechnungslisteUndGopSummen)
+{
+    öffnen();
+    if (!form->AngeboteneVerfahren().contains(QStringLiteral("ASV_TA2a")))
+        GTEST_SKIP() << "ASV wird nicht angeboten";
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("ASV_TA2a")));
+    EXPECT_FALSE(ui->cmbTagArt->isHidden());
+    EXPECT_EQ(ui->cmbTagArt->Text(), QStringLiteral("Rechnungstag"));
+    EXPECT_FALSE(ui->chkVersendete->isHidden());
+    EXPECT_FALSE(ui->chkCSV->isHidden());
+    zeitraum();
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Abrechnungsdaten")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    const int rechnungen = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatzASV\" WHERE "
+                                                  "\"RechnungsDatum\" IS NOT NULL"))
+                               .value(0)
+                               .toInt();
+    ASSERT_GT(rechnungen, 0);
+    EXPECT_EQ(form->Fallauswahl().size(), rechnungen) << form->LetzteBedingung().toStdString();
+    EXPECT_EQ(
+        ui->frmStatistik->Caption(), QStringLiteral("Abrechnungsdaten  --  Anzahl Rechnungen: %1").arg(rechnungen));
+    const auto* g = ui->grdStatistik;
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("NachrichtNr"));
+    EXPECT_EQ(g->TextMatrix(0, 3), QStringLiteral("KrankenkassenIK;Name des Kostenträgers"));
+    EXPECT_TRUE(g->TextMatrix(1, 3).startsWith(QStringLiteral("101000015; "))) << g->TextMatrix(1, 3).toStdString();
+    // The quarter comes from the first day of treatment.
+    const QDate erster = QDate::currentDate().addDays(-30);
+    EXPECT_EQ(g->TextMatrix(1, 10), QString::number(erster.year()) + QString::number((erster.month() - 1) / 3 + 1));
+    EXPECT_EQ(form->Definition().nachrichtenTyp, QStringLiteral("ASVREC"));
+    EXPECT_TRUE(ui->txtErgebnis->Text().isEmpty());
+
+    // Sent ones only: none of the demo's invoices has been sent.
+    ui->chkVersendete->setValue(1);
+    ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_EQ(form->Fallauswahl().size(),
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"NachrichtenZusatzASV\" z JOIN \"Nachricht\" n ON n.\"Nummer\" = "
+                               "z.\"NachrichtNr\" WHERE n.\"NachrichtStatus\" = 'S' AND n.\"Empfänger\" = 'KK'"))
+            .value(0)
+            .toInt());
+    ui->chkVersendete->setValue(0);
+
+    // The fee codes per doctor: two services on every invoice.
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Honorarunterlagen")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(form->Fallauswahl().size(), rechnungen);
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("GOP"));
+    ASSERT_GE(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("01442"));
+    EXPECT_EQ(g->TextMatrix(1, 2), QString::number(rechnungen));
+    EXPECT_EQ(
+        g->TextMatrix(1, 3), QString::number(24.5 * rechnungen, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+    EXPECT_EQ(g->TextMatrix(1, 4), QStringLiteral("123456601"));
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("13500"));
+
+    // Only as a CSV file: the grid keeps its rows, the file gets the sums with a running number.
+    ui->chkCSV->setValue(1);
+    ui->lblPfad->setCaption(m_ordner.path());
+    ui->txtExportCSV->setText(QStringLiteral("gop"));
+    ASSERT_TRUE(form->Statistiklauf());
+    QFile f(m_ordner.filePath(QStringLiteral("gop.csv")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(zeilen.size(), 3);
+    EXPECT_EQ(zeilen[0], QStringLiteral("Nummer;GOP;Anzahl;Summe;LANR;Teamnummer;BSNR"));
+    EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("1;01442;"))) << zeilen[1].toStdString();
+    bild(QStringLiteral("kostenmanagement_gop"));
+}
+
+TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    form->mnuDetailSuche->trigger();
+    ASSERT_EQ(ui->cmbAnzeigeTyp->ListCount(), 3);
+    EXPECT_EQ(ui->cmbAnzeigeTyp->List(1), QStringLiteral("Auswahl über Dateien"));
+    ui->cmbAnzeigeTyp->setListIndex(1);
+    form->AnzeigeTypGeklickt();
+    EXPECT_TRUE(ui->frmÜbersichtNachDateien->isVisible());
+    EXPECT_FALSE(ui->frmÜbersichtIK->isVisible());
+    auto* l = ui->lstDateien;
+    ASSERT_GT(l->ListCount(), 0);
+    QStringList dateien;
+    for (int i = 0; i < l->ListCount(); ++i) {
+        EXPECT_TRUE(l->Selected(i));
+        dateien << l->List(i).section(QStringLiteral("; "), 0, 0);
+    }
+    const qint32 einheit = form->Versandeinheitstyp(false);
+    ASSERT_GT(einheit, 0);
+    const QString aufnahme = QStringLiteral("AnzahlAufnahmen > 0 AND AnzahlRechnungssätzeAmbu = 0");
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(form->Fallauswahl().size(),
+        zählen(aufnahme
+            + QStringLiteral(" AND Nummer IN (SELECT n.FallNrKK FROM Nachricht n JOIN NachrichtenZuordnung z ON "
+                             "z.Nachricht = n.Nummer WHERE z.VersandEinheitsTyp = %1 AND z.DateiNr IN (%2))")
+                  .arg(einheit)
+                  .arg(dateien.join(QLatin1Char(',')))))
+        << form->LetzteBedingung().toStdString();
+    EXPECT_TRUE(form->LetzteBedingung().contains(QStringLiteral("NACHRICHT.ÜBERSICHTSLISTE::")));
+    // Without a chosen file no case.
+    for (int i = 0; i < l->ListCount(); ++i)
+        l->setSelected(i, false);
+    ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_TRUE(form->Fallauswahl().isEmpty());
+
+    // By read-in date: the cases with a message read in during the period, each once; the
+    // chosen insurer of the detail search narrows them.
+    antworten = {framework::dialog::Antwort::Nein};
+    ui->cmbAnzeigeTyp->setListIndex(2);
+    form->AnzeigeTypGeklickt();
+    EXPECT_TRUE(ui->frmÜbersichtIK->isVisible());
+    Q_EMIT ui->optKostenträgerTyp_2->Click();
+    const QString gelesen = QStringLiteral(
+        " AND Nummer IN (SELECT FallNrKK FROM Nachricht WHERE Eingelesen BETWEEN '2000-01-01' AND '2099-12-31')");
+    int erwartet = 0;
+    for (int i = 0; i < ui->lstKommunikationsPartner->ListCount() && erwartet == 0; ++i) {
+        ui->lstKommunikationsPartner->setListIndex(i);
+        const QString partner = form->Partnerbedingung(false, QStringLiteral("FallKK."));
+        ASSERT_TRUE(partner.startsWith(QLatin1String("WHERE "))) << partner.toStdString();
+        erwartet = zählen(aufnahme + QStringLiteral(" AND ") + partner.mid(6) + gelesen);
+    }
+    ASSERT_GT(erwartet, 0);
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(
+        form->LetzteBedingung().startsWith(QStringLiteral("NACHRICHT::WHERE EXISTS (SELECT * FROM FallKK WHERE ")))
+        << form->LetzteBedingung().toStdString();
+    EXPECT_EQ(form->Fallauswahl().size(), erwartet) << form->LetzteBedingung().toStdString();
+    QSet<QString> fälle;
+    for (const auto& f : form->Fallauswahl())
+        fälle.insert(text(f.value(1)));
+    EXPECT_EQ(fälle.size(), form->Fallauswahl().size());
+    bild(QStringLiteral("kostenmanagement_dateien"));
+}
+
+TEST_F(Kostenmanagement, LeistungserbringerStattMandant)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    EXPECT_TRUE(ui->cmbLeistungserbringer->isHidden());
+    EXPECT_FALSE(ui->cmbMandanten->isHidden());
+    if (!form->AngeboteneVerfahren().contains(QStringLiteral("§302 SGB V")))
+        GTEST_SKIP() << "§302 wird nicht angeboten";
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    auto* c = ui->cmbLeistungserbringer;
+    const int anbieter
+        = abfrage(QStringLiteral("SELECT COUNT(*) FROM Leistungserbringer WHERE Nummer > 0")).value(0).toInt();
+    ASSERT_GT(anbieter, 0);
+    EXPECT_FALSE(c->isHidden());
+    EXPECT_TRUE(ui->cmbMandanten->isHidden());
+    ASSERT_EQ(c->ListCount(), anbieter + 1);
+    EXPECT_EQ(c->List(0), QStringLiteral("<alle Mandanten>"));
+    // All offered providers, or the chosen one, as a quoted literal.
+    EXPECT_TRUE(form->Partnerbedingung(true).startsWith(QStringLiteral("WHERE LeistungsErbringerIK IN ('")));
+    c->setListIndex(1);
+    const QString ik = c->Text().section(QStringLiteral("; "), 0, 0);
+    EXPECT_EQ(form->Partnerbedingung(true), QStringLiteral(" AND LeistungsErbringerIK = '") + ik + QLatin1Char('\''));
+    // The position is kept in the settings.
+    EXPECT_EQ(listenvorlage::zahlVon(listenvorlage::element(form->AppIni(), 7)), 1);
+}
+
+TEST_F(Kostenmanagement, ExportordnerWaehlen)
+{
+    öffnen();
+    ui->sstErgebnis->setTab(2);
+    ui->cmdPfadSuchen->click();
+    ASSERT_FALSE(ui->frmExport->isHidden());
+    QDir(m_ordner.path()).mkpath(QStringLiteral("export"));
+    const QString ziel = m_ordner.filePath(QStringLiteral("export"));
+    ui->dirExport->setPath(ziel);
+    bild(QStringLiteral("kostenmanagement_ordner"));
+    // "Abbrechen" keeps the folder.
+    const QString vorher = ui->lblPfad->Caption();
+    ui->cmdSucheAbbrechen->click();
+    EXPECT_TRUE(ui->frmExport->isHidden());
+    EXPECT_EQ(ui->lblPfad->Caption(), vorher);
+    ui->cmdPfadSuchen->click();
+    ui->dirExport->setPath(ziel);
+    ui->cmdSucheÜbernehmen->click();
+    EXPECT_TRUE(ui->frmExport->isHidden());
+    EXPECT_EQ(ui->lblPfad->Caption(), ziel + QLatin1Char('/'));
+    EXPECT_EQ(listenvorlage::text(listenvorlage::element(form->AppIni(), 24)), ziel + QLatin1Char('/'));
+}
+
+TEST_F(Kostenmanagement, RtfDesMahntextsInZeilen)
+{
+    öffnen();
+    // The box's own RTF source, bold and umlauts included, read back as rows.
+    ui->rtfText->setTextRTF(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Sehr geehrte \\b Damen\\b0 "
+                                           "\\par\r\nbitte pr\\'fcfen Sie\\par\r\n}"));
+    const auto z = kosten::frmDialog::RTFInZeilen(ui->rtfText, {70});
+    ASSERT_EQ(z.size(), 2) << ui->rtfText->TextRTF().toStdString();
+    EXPECT_TRUE(z[0].fett);
+    EXPECT_EQ(z[0].spalten.value(0), QStringLiteral("Sehr geehrte Damen"));
+    EXPECT_FALSE(z[1].fett);
+    EXPECT_EQ(z[1].spalten.value(0), QStringLiteral("bitte prüfen Sie"));
 }
 
 TEST_F(Kostenmanagement, AbgeschlosseneFaelleBleibenDraussen)

@@ -2,9 +2,11 @@
 #include "dialogs/overviews/cost_management/kosten_regeln.h"
 #include "dialogs/overviews/cost_management/mahnung.h"
 #include "dialogs/overviews/cost_management/zwischenspeicher.h"
+#include "framework/dialog/rtf_zeilen.h"
 #include "platform/automation/oa_date.h"
 
 #include <QDate>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +278,128 @@ TEST(KostenStatistik, BetraegeStornoUndZeitZwischen)
             QStringLiteral("1 Tag : 1 Fall"), QStringLiteral("10 Tage : 1 Fall"), QStringLiteral("2 Tage : 1 Fall")}));
 }
 
+TEST(KostenStatistik, RechnungssummenMitStornoUndUndatierter)
+{
+    // Case 1 (key "K1"): invoices A and C, A cancelled and then sent anew, B of case 2 ("K2")
+    // without date, D of an unknown case key.
+    QList<Fallzeile> f;
+    for (int i = 1; i <= 3; ++i) {
+        Fallzeile z(25);
+        z[1] = Variant(i);
+        z[3] = Variant(QStringLiteral("K%1").arg(i));
+        f << z;
+    }
+    const auto zeile = [](const char* nr, const char* datum, const char* betrag, const char* vk, const char* fall) {
+        Fallzeile r(6);
+        r[1] = Variant(QString::fromUtf8(nr));
+        r[2] = Variant(QString::fromUtf8(datum));
+        r[3] = Variant(QString::fromUtf8(betrag));
+        r[4] = Variant(QString::fromUtf8(vk));
+        r[5] = Variant(QString::fromUtf8(fall));
+        return r;
+    };
+    const QList<Fallzeile> nachrichten {zeile("A", "20241231", "100,50", "01", "K1"),
+        zeile("C", "20250115", "20,25", "01", "K1"),
+        zeile("A", "20241231", "100,50", "40", "K1"),
+        zeile("A", "20250102", "99,00", "01", "K1"),
+        zeile("B", "", "7,00", "01", "K2"),
+        zeile("D", "20250115", "1,00", "01", "K9")};
+    Auswertungsdefinition d;
+    d.nachrichtenTyp = QStringLiteral("RECH");
+    d.einträge = {{QStringLiteral("Rechnungssummen"), 1, QStringLiteral("Summen")}};
+    Engine e;
+    QList<qint32> gefragt;
+    QString typ;
+    e.übersicht = [&](const QList<qint32>& fälle, const QString& t, const QList<std::pair<QString, QString>>&) {
+        gefragt << fälle;
+        typ = t;
+        return nachrichten;
+    };
+    QMap<qint32, QStringList> zellen;
+    e.summenZeile = [&](qint32 z, const QString& n, const QString& b, const QString& dt) { zellen[z] = {n, b, dt}; };
+    const QStringList z = StatistikAufbereiten(f, d, e);
+    const QString alles = z.join(QLatin1Char('\n'));
+    EXPECT_EQ(gefragt, (QList<qint32> {1, 2, 3}));
+    EXPECT_EQ(typ, QStringLiteral("RECH"));
+    ASSERT_TRUE(zellen.contains(0)) << alles.toStdString();
+    EXPECT_EQ(zellen[0].mid(0, 2), (QStringList {QStringLiteral("A - C"), QStringLiteral("119,25")}));
+    EXPECT_FALSE(zellen[0][2].isEmpty());
+    EXPECT_EQ(zellen[1].mid(0, 2), (QStringList {QStringLiteral("B"), QStringLiteral("7,00")}));
+    EXPECT_TRUE(zellen[1][2].isEmpty());
+    EXPECT_FALSE(zellen.contains(2));
+    // The cancelled invoice of 2024 is gone; the amount of the unknown key still counts.
+    EXPECT_FALSE(alles.contains(QStringLiteral("2024"))) << alles.toStdString();
+    EXPECT_TRUE(z.contains(QStringLiteral("01. Woche 2025: 99,00")));
+    EXPECT_TRUE(z.contains(QStringLiteral("03. Woche 2025: 21,25")));
+    EXPECT_TRUE(z.contains(QStringLiteral("01 2025: 120,25")));
+    EXPECT_TRUE(z.contains(QStringLiteral("2025: 120,25")));
+    EXPECT_TRUE(z.contains(QStringLiteral("ohne Rechnungsdatum: 07,00")));
+    EXPECT_EQ(z.value(1), QStringLiteral("pro Woche"));
+}
+
+TEST(KostenBedingung, SummenkategorienKoepfeUndAbgeschlossen)
+{
+    struct Fall
+    {
+        const char* bezeichnung;
+        const char* kopf; // head under §301 Abs 1 / the type the sums read
+        const char* kopfPkv;
+        int abgeschlossen; // closed-case clauses with the option ticked
+        bool mitSummen;
+        bool verprobung;
+        bool mahnen;
+    };
+    const Fall fälle[] = {
+        {"Fälle mit Zahlsatz ambulante OP", "AMBO", "AMBO", 0, true, false, false},
+        {"Fälle ohne Zahlsatz ambulante OP", "AMBO", "AMBO", 0, true, false, true},
+        {"Fälle mit letzter AMBO fehlerhaft", "AMBO", "AMBO", 1, true, false, false},
+        {"Fälle mit Rechnung (Anlass 03)", "MEDR04-03", "MEDR04-03", 1, true, true, false},
+        {"Fälle mit Rechnung", "RECH", "PREC", 1, true, true, false},
+        {"Fälle mit Kostenübernahme nach Rechnung", "RECH", "PREC", 1, true, true, false},
+        {"Fälle mit letzter Rechnung fehlerhaft", "RECH", "PREC", 0, true, true, false},
+        {"Fälle mit letzter Rechnung fehlerhaft (ohne Zahlsatz)", "RECH", "PREC", 0, true, true, false},
+        {"Fälle mit letzter Rechnung fehlerhaft (mit Zahlsatz)", "RECH", "PREC", 0, true, true, false},
+        {"Fälle mit Zahlsatz", "ZAHL", "PZAH", 1, true, true, false},
+        {"Fälle mit positivem Zahlsatz", "ZAHL", "PZAH", 1, true, true, false},
+        {"Fälle mit negativem Zahlsatz", "ZAHL", "PZAH", 2, true, true, false},
+        {"Fälle ohne Zahlsatz", "RECH", "PREC", 1, false, false, false},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.bezeichnung);
+        for (const bool pkv : {false, true}) {
+            Auswertungsumgebung u = umgebung(pkv ? QStringLiteral("PKV 301") : QStringLiteral("§301 Abs 1 SGB V"));
+            u.abgeschlossenAus = true;
+            const auto k = KategorieAuswerten(QString::fromUtf8(f.bezeichnung), QStringLiteral("WHERE X = 1"), u);
+            ASSERT_TRUE(k);
+            EXPECT_EQ(k->definition.nachrichtenTyp, QString::fromUtf8(pkv ? f.kopfPkv : f.kopf));
+            EXPECT_EQ(k->bedingung.count(NichtAbgeschlossen), f.abgeschlossen);
+            EXPECT_TRUE(k->bedingung.startsWith(QLatin1String("WHERE X = 1 AND ")));
+            EXPECT_TRUE(k->bedingung.contains(NeuesterFall));
+            // The variant lists inside the conditions stay those of the inpatient procedure.
+            EXPECT_FALSE(k->bedingung.contains(QLatin1String("PKV 301")));
+            EXPECT_FALSE(k->bedingung.contains(QLatin1String("0AND")));
+            EXPECT_EQ(k->mitSummen, f.mitSummen);
+            EXPECT_EQ(k->verprobung, f.verprobung);
+            EXPECT_EQ(k->mahnen, f.mahnen);
+            ASSERT_GE(k->definition.einträge.size(), 6);
+            const Verteilungseintrag& s = k->definition.einträge.first();
+            EXPECT_EQ(s.art, QStringLiteral("Summen"));
+            EXPECT_EQ(s.beschriftung, QStringLiteral("Rechnungssummen"));
+            EXPECT_EQ(s.übersichtsspalten.size() >= 5, true);
+            EXPECT_EQ(k->definition.einträge.last().art == QLatin1String("Zeit zwischen"),
+                QString::fromUtf8(f.bezeichnung).contains(QLatin1String("AMBO"))
+                    || QString::fromUtf8(f.bezeichnung).contains(QLatin1String("ambulante OP")));
+        }
+    }
+    Auswertungsumgebung u = umgebung();
+    u.fallModus = false;
+    const auto k = KategorieAuswerten(QStringLiteral("Fälle mit Rechnung (Anlass 03)"), QStringLiteral("X"), u);
+    ASSERT_TRUE(k);
+    EXPECT_TRUE(k->bedingung.startsWith(QLatin1String("WHERE AnzahlAufnahmen > 0")));
+    EXPECT_EQ(
+        k->definition.einträge.first().übersichtsspalten.at(4).first, QStringLiteral("SegmentReferenzangabenReha"));
+}
+
 namespace
 {
 
@@ -376,4 +500,54 @@ TEST(Mahnung, FreitextInZeilenVonSiebzigZeichen)
     }
     // Line breaks stay inside the pieces.
     EXPECT_EQ(kosten::MahnzeilenAusText(QStringLiteral("a\r\nb")), QStringList({"a\r\nb"}));
+}
+
+TEST(RTFInZeilen, AbsaetzeFettUndSpaltenbreiten)
+{
+    namespace D = framework::dialog::kalVORITesDialog;
+    const QString kopf = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss MS Sans Serif;}}{\\colortbl ;\\red0\\green0\\blue0;}"
+        "{\\stylesheet{\\s0 Normal;}}{\\info{\\title Titel}}{\\*\\generator "
+        "Msftedit;}\\viewkind4\\uc1\\pard\\f0\\fs17 ");
+    const QString a70(70, QLatin1Char('a'));
+    struct Fall
+    {
+        const char* name;
+        QString körper;
+        QList<std::pair<bool, QString>> zeilen;
+    };
+    const Fall fälle[] = {
+        {"eine Zeile", QStringLiteral("Hallo Welt\\par\r\n"), {{false, QStringLiteral("Hallo Welt")}}},
+        {"ein fettes Wort macht den Absatz fett",
+            QStringLiteral("Ein \\b fettes\\b0  Wort\\par\r\nnormal\\par\r\n"),
+            {{true, QStringLiteral("Ein fettes Wort")}, {false, QStringLiteral("normal")}}},
+        {"150 Zeichen in drei Zeilen",
+            a70 + a70 + QStringLiteral("bbbbbbbbbb\\par "),
+            {{false, a70}, {false, a70}, {false, QStringLiteral("bbbbbbbbbb")}}},
+        {"140 Zeichen in zwei Zeilen", a70 + a70 + QStringLiteral("\\par "), {{false, a70}, {false, a70}}},
+        {"Leerzeichen nach 70 Zeichen", a70 + QStringLiteral("     \\par "), {{false, a70}}},
+        {"leerer Absatz dazwischen",
+            QStringLiteral("eins\\par\r\n\\par\r\nzwei\\par\r\n\\par\r\n\\par\r\n"),
+            {{false, QStringLiteral("eins")}, {false, QString()}, {false, QStringLiteral("zwei")}}},
+        {"Umlaut als Escape und Unicode",
+            QStringLiteral("Gr\\'fc\\'dfe \\u8364?\\par "),
+            {{false, QStringLiteral("Grüße €")}}},
+        {"Klammern und Rückstrich", QStringLiteral("\\{a\\}\\\\b\\par "), {{false, QStringLiteral("{a}\\b")}}},
+        {"verborgene Gruppe", QStringLiteral("x{\\*\\unbekannt geheim}y\\par "), {{false, QStringLiteral("xy")}}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QList<D::RTFZeile> z = D::RTFQuelleInZeilen(kopf + f.körper + QStringLiteral("}"), {70});
+        ASSERT_EQ(z.size(), f.zeilen.size());
+        for (qsizetype i = 0; i < z.size(); ++i) {
+            EXPECT_EQ(z[i].fett, f.zeilen[i].first) << i;
+            ASSERT_EQ(z[i].spalten.size(), 1);
+            EXPECT_EQ(z[i].spalten[0], f.zeilen[i].second) << i;
+        }
+    }
+    // Two columns: the second takes what the first leaves.
+    const auto zwei = D::RTFQuelleInZeilen(kopf + QStringLiteral("abcdefgh\\par }"), {3, 4});
+    ASSERT_EQ(zwei.size(), 2);
+    EXPECT_EQ(zwei[0].spalten, (QStringList {QStringLiteral("abc"), QStringLiteral("defg")}));
+    EXPECT_EQ(zwei[1].spalten, (QStringList {QStringLiteral("h"), QString()}));
 }
