@@ -2,17 +2,18 @@
 // Status and direction cells, dispatch texts and processing lights of the message list.
 #include "framework/messagelist/nachrichten_zellen.h"
 
-#include "framework/base/konvertierung.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_liste_p.h"
 #include "framework/messagelist/nachrichten_server_p.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/shape.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 
@@ -217,11 +218,15 @@ QString VersandText(const Variant& zeile, const QString& status)
                 const QString richtung = text(element(satz, 3));
                 if (obergrenze(satz) >= 1 && richtung == (inhaus ? QLatin1String("E") : QLatin1String("S"))) {
                     t = QStringLiteral("nicht versendet");
-                    // The date in the user's date format, as the list's date columns show it.
+                    // Mended: the date followed the process locale (12/28/2026 under LANG=C);
+                    // it is always day.month.year, with the time when it has one.
                     const Variant stempel = element(satz, 5);
-                    const QString datum = stempel.isDate()
-                        ? framework::base::kalVORITesKonvertierung::TextWandeln(stempel)
-                        : text(stempel);
+                    QString datum = text(stempel);
+                    if (stempel.isDate()) {
+                        const QDateTime zeit = platform::automation::fromOADate(stempel.asDate());
+                        datum = zeit.toString(zeit.time() == QTime(0, 0) ? QStringLiteral("dd.MM.yyyy")
+                                                                         : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+                    }
                     const QString sv = text(element(satz, 4));
                     if (!datum.isEmpty() && (sv == QLatin1String("O") || sv == QLatin1String("I")))
                         t = QStringLiteral("versendet am ") + datum;

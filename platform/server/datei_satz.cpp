@@ -12,6 +12,7 @@
 #include "platform/server/datei_klassen.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/edifact.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/schema_spalten.h"
 #include "platform/server/session_intern.h"
 
@@ -457,6 +458,32 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
         return neueNummer(
             QStringLiteral("DateiReferenzNr"), QStringLiteral("EigentümerIK,EmpfängerIK,VersandEinheitsTyp"));
 
+    // The messages bound to a file of one dispatch-unit type (the file's own type when left
+    // out), ascending and each once; the messages of other clients are left out.
+    if (key == memberKey(QStringLiteral("NachrichtenBindungen"))) {
+        lesenPrüfen();
+        const qint32 n = dateiNummer(arg(0));
+        zugriffPrüfen(n);
+        const bool eigenerTyp = fehlt(arg(1)) || arg(1).isNull() || text(arg(1)).trimmed().isEmpty();
+        const Variant eigener = feld(n, QStringLiteral("VersandEinheitsTyp")); // a missing file is an error
+        const Variant typWert = eigenerTyp ? eigener : arg(1);
+        const qint32 typ = typWert.isNull() || fehlt(typWert) ? 0 : toLong(typWert);
+        const QString mandanten = nachrichtenMandantenFilter(sitzung());
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT DISTINCT \"Nachricht\" FROM \"NachrichtenZuordnung\" WHERE \"DateiNr\" = ? AND "
+                           "\"VersandEinheitsTyp\" = ?")
+                + (mandanten.isEmpty()
+                        ? QString()
+                        : QStringLiteral(" AND \"Nachricht\" IN (SELECT \"Nummer\" FROM \"Nachricht\" WHERE ")
+                            + mandanten + QLatin1Char(')'))
+                + QStringLiteral(" ORDER BY \"Nachricht\""),
+            {qlonglong(n), qlonglong(typ)});
+        SafeArray liste = intern::liste(0);
+        while (q.next())
+            liste.append(Variant(int(q.value(0).toLongLong())));
+        args.result = Variant(liste);
+        return true;
+    }
     if (key == memberKey(QStringLiteral("DateiImSicherungsVerzeichnisVorhanden"))) {
         lesenPrüfen();
         const qint32 n = dateiNummer(arg(0));

@@ -318,6 +318,20 @@ qint32 rezept300NachrichtAnlegen(
                 {6, QStringLiteral("20005")}}));
     }
 
+    // The insured person the prescriptions of the invoice are about, as the billing workbench's
+    // name search and the dispatch log read it; behind every other segment.
+    static const std::pair<const char*, const char*> versicherte[]
+        = {{"O'Brien", "Anna"}, {"Müller", "Jonas"}, {"Schulz", "Petra"}, {"Yılmaz", "Deniz"}};
+    const qint32 vorige = zahl(db, QStringLiteral("SELECT COUNT(*) FROM \"SegmentNameAnschrift300\""), {});
+    const auto& [nachname, vorname] = versicherte[std::size_t(vorige) % std::size(versicherte)];
+    teile.push_back(seg("2NAD",
+        9,
+        {{2, s(nachname)},
+            {3, s(vorname)},
+            {4, QStringLiteral("Rosenweg %1").arg(lfd % 90 + 1)},
+            {5, QStringLiteral("20095")},
+            {6, QStringLiteral("Hamburg")}}));
+
     const Variant segmente = demo302Liste(std::move(teile));
     const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
     const QDateTime jetzt = QDateTime::currentDateTime();

@@ -129,10 +129,8 @@ void leistungserbringerAbrechnungDemoFüllen(Datenbank& db, const DemoZeileEinf�
             zeilen.emplace_back(q.value(0).toLongLong(), qint32(q.value(1).toLongLong()));
         q.finish();
         // The workbench lists messages by their pre-system; those made without one get the first.
-        // Faulty ones keep none: the dispatch statistics would read their error segments by
-        // columns the catalogue does not keep for ASV and §115f yet.
         db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Vorsystem\" = 1 WHERE \"Vorsystem\" IS NULL AND "
-                                    "\"NachrichtStatus\" <> 'E' AND \"Nummer\" IN (SELECT \"NachrichtNr\" FROM \"%1\")")
+                                    "\"Nummer\" IN (SELECT \"NachrichtNr\" FROM \"%1\")")
                          .arg(tabelle));
         std::vector<qint32> gesendet;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {

@@ -299,6 +299,7 @@ private:
     platform::automation::Variant m_dateiNotizen;
     QString m_papierSuchText, m_kennungSuchText, m_leSuchText, m_kasseSuchText;
     bool m_druckerWartet = false;
+    bool m_gemalt = false; ///< the form has been painted once
     qint16 m_grenze = 50;
     bool m_erweitert = true;
     NummernModus m_modus = NummernModus::Teil;

@@ -379,18 +379,17 @@ std::vector<qint32> frmDialog::DateiSuchen()
                 Variant(bedingung)});
         if (obergrenze(dateien) < 1)
             return gefunden;
-        // The messages bound to each file.
-        QStringList dateiNummern;
-        for (qint32 r = 1; r <= obergrenze(dateien); ++r)
-            dateiNummern << QString::number(zahlVon(element(dateien.asArray().at(r), 1)));
-        const auto zuordnung = D::ServerObjektErzeugen(QStringLiteral("NachrichtenZuordnung"), Variant(true));
-        const Variant bindungen = platform::automation::callMethod(zuordnung,
-            QStringLiteral("RecordSetLesen"),
-            {Variant(SafeArray::of({Variant(QStringLiteral("Nachricht"))}, 1)),
-                Variant(QStringLiteral("WHERE DateiNr IN (") + dateiNummern.join(QStringLiteral(", "))
-                    + QStringLiteral(") AND VersandEinheitsTyp IN (") + nummern.join(QStringLiteral(", "))
-                    + QLatin1Char(')'))});
-        if (obergrenze(bindungen) < 1)
+        // The messages bound to each file, collected into one list.
+        SafeArray bindungen(0, 0);
+        for (qint32 r = 1; r <= obergrenze(dateien); ++r) {
+            const Variant zeile = dateien.asArray().at(r);
+            const Variant nachrichten = platform::automation::callMethod(dateiObjekt,
+                QStringLiteral("NachrichtenBindungen"),
+                {Variant(zahlVon(element(zeile, 1))), Variant(zahlVon(element(zeile, 2)))});
+            for (qint32 i = 1; i <= obergrenze(nachrichten); ++i)
+                bindungen.append(nachrichten.asArray().at(i));
+        }
+        if (bindungen.upperBound() < 1)
             return gefunden;
         // The providers: every entry of the combo for "<alle Leistungserbringer>", else the
         // chosen one; the selection is left as it was.
@@ -408,7 +407,7 @@ std::vector<qint32> frmDialog::DateiSuchen()
             QStringLiteral("RecordSetLesen"),
             {Variant(SafeArray::of({Variant(QStringLiteral("NachrichtNr"))}, 1)),
                 Variant(QStringLiteral("WHERE LeistungsErbringerIK IN (") + iks.join(QStringLiteral(", "))
-                    + QStringLiteral(") AND NachrichtNr ") + D::SQLInListeSpalte(1, bindungen)
+                    + QStringLiteral(") AND NachrichtNr ") + D::SQLInListe(Variant(bindungen))
                     + QStringLiteral(" ORDER BY NachrichtNr"))});
         for (qint32 r = 1; r <= obergrenze(zeilen); ++r)
             gefunden.push_back(zahlVon(element(zeilen.asArray().at(r), 1)));

@@ -246,13 +246,15 @@ private:
 
 void frmDialog::DruckerEinrichten()
 {
-    // The first printer query loads the printing system, several milliseconds before the window
-    // could appear: a form not shown yet asks once it has been painted.
-    if (!isVisible()) {
+    // The first printer query loads the printing system (tens of milliseconds): a form not
+    // painted yet asks once it has been. The form is already visible while it loads, so being
+    // shown is not enough: the start search would wait behind the printing system.
+    if (!m_gemalt) {
         if (!m_druckerWartet) {
             m_druckerWartet = true;
             new NachDemErstenBild(this, [this] {
                 m_druckerWartet = false;
+                m_gemalt = true;
                 DruckerEinrichten();
             });
         }

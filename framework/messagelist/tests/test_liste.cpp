@@ -224,6 +224,36 @@ TEST_F(ListeZeilen, VersanddatumImDatumsformatDerListe)
     EXPECT_EQ(N::VersandText(zeile, QStringLiteral("S")), QStringLiteral("versendet am 01.02.2026 10:30:00"));
 }
 
+TEST_F(ListeZeilen, VersanddatumTagMonatJahrInJederSprachumgebung)
+{
+    // Under LANG=C (the C locale) and an English one alike: day.month.year, a date without a
+    // time of day without one.
+    const QLocale vorher;
+    for (const QLocale& sprache : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(sprache);
+        for (const auto& [zeit, erwartet] :
+            {std::pair {QDateTime(QDate(2026, 12, 28), QTime(9, 5, 7)), "versendet am 28.12.2026 09:05:07"},
+                std::pair {QDateTime(QDate(2026, 12, 28), QTime(0, 0)), "versendet am 28.12.2026"}}) {
+            const ObjectRef d = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
+            Args a;
+            a.name(QStringLiteral("Nummer"), Variant(0), true)
+                .name(QStringLiteral("Richtung"), Variant(QStringLiteral("S")))
+                .name(QStringLiteral("Name"), Variant(QStringLiteral("TKH00998")))
+                .name(QStringLiteral("StatusVerarbeitung"), Variant(QStringLiteral("I")))
+                .name(QStringLiteral("EigentümerIK"), Variant(QStringLiteral("260100013")))
+                .name(QStringLiteral("ÜbertragungBeginn"), Variant::date(platform::automation::toOADate(zeit)));
+            platform::automation::invoke(
+                d, QStringLiteral("DateiKommunikationsPartnerSchreiben"), InvokeKind::Method, a);
+            const qint32 datei = platform::automation::toLong(a.named.front().value);
+            ASSERT_GT(datei, 0);
+            const Variant zeile = liste({Variant(1), liste({Variant(1)}), liste({Variant(datei)})});
+            EXPECT_EQ(N::VersandText(zeile, QStringLiteral("S")), QString::fromUtf8(erwartet))
+                << sprache.name().toStdString();
+        }
+    }
+    QLocale::setDefault(vorher);
+}
+
 TEST_F(ListeZeilen, GeloeschteNachrichtBehaeltIhreZeile)
 {
     const qint32 a = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));

@@ -126,6 +126,41 @@ TEST_P(DateiSatz, ProtokollUndFehlernachrichtenDerDatei)
     EXPECT_EQ(a.named[1].value.asArray().upperBound(), 2);
 }
 
+TEST_P(DateiSatz, NachrichtenBindungenDerDateiJeVersandeinheitstyp)
+{
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef d = objekt(admin, QStringLiteral("DateiKomPartner"));
+    QSqlQuery q = db().ausführen(
+        QStringLiteral("SELECT z.\"DateiNr\", z.\"VersandEinheitsTyp\" FROM \"NachrichtenZuordnung\" z "
+                       "JOIN \"DateiKommunikationsPartner\" d ON d.\"Nummer\" = z.\"DateiNr\" AND "
+                       "d.\"VersandEinheitsTyp\" = z.\"VersandEinheitsTyp\" ORDER BY z.\"Nummer\""));
+    ASSERT_TRUE(q.next());
+    const qint32 nr = qint32(q.value(0).toLongLong());
+    const qint32 typ = qint32(q.value(1).toLongLong());
+    q.finish();
+    QStringList erwartet;
+    QSqlQuery z
+        = db().ausführen(QStringLiteral("SELECT DISTINCT \"Nachricht\" FROM \"NachrichtenZuordnung\" WHERE "
+                                        "\"DateiNr\" = ? AND \"VersandEinheitsTyp\" = ? ORDER BY \"Nachricht\""),
+            {qlonglong(nr), qlonglong(typ)});
+    while (z.next())
+        erwartet << z.value(0).toString();
+    const auto nummern = [](const Variant& v) {
+        QStringList n;
+        for (qint32 i = 1; i <= v.asArray().upperBound(); ++i)
+            n << toText(v.asArray().at(i));
+        return n;
+    };
+    EXPECT_EQ(nummern(callMethod(d, QStringLiteral("NachrichtenBindungen"), {Variant(nr), Variant(typ)})), erwartet);
+    // Without a type the file's own; another type binds nothing; a file that does not exist is an error.
+    EXPECT_EQ(nummern(callMethod(d, QStringLiteral("NachrichtenBindungen"), {Variant(nr)})), erwartet);
+    EXPECT_TRUE(
+        nummern(callMethod(d, QStringLiteral("NachrichtenBindungen"), {Variant(nr), Variant(999999)})).isEmpty());
+    EXPECT_FALSE(fehlerText([&] {
+        callMethod(d, QStringLiteral("NachrichtenBindungen"), {Variant(987654321), Variant(typ)});
+    }).isEmpty());
+}
+
 TEST_P(DateiSatz, ErneutAusfuehrenNachStatusUndRecht)
 {
     const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));

@@ -122,6 +122,29 @@ TEST_F(Versandstatistik, StartUndVerfahren)
     bild("versandstatistik_start");
 }
 
+TEST_F(Versandstatistik, FehlerDerAsvUndHybridAbrechnungMitSegmentUndPosition)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    for (const char* verfahren : {"ASV_TA2a", "§115f SGB V"}) {
+        SCOPED_TRACE(verfahren);
+        ASSERT_TRUE(form->VerfahrenWählen(QString::fromUtf8(verfahren)));
+        meldungen.clear();
+        form->cmdAkutalisieren->click();
+        ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+        ASSERT_FALSE(form->LetzteZählung().fehlerhaft.empty());
+        bool gefunden = false;
+        for (const auto& e : form->Fehlerliste())
+            if (e.anzeige.text == QStringLiteral("Rechnungsbetrag stimmt nicht")) {
+                gefunden = true;
+                EXPECT_EQ(e.anzeige.code, "5001");
+                EXPECT_EQ(e.anzeige.segment, "REA");
+                EXPECT_FALSE(e.anzeige.position.isEmpty());
+            }
+        EXPECT_TRUE(gefunden);
+    }
+}
+
 TEST_F(Versandstatistik, FehlerDetailsUndExporte)
 {
     öffnen();

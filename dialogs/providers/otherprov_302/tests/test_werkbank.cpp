@@ -756,8 +756,7 @@ TEST_F(Werkbank, NamensucheJeVerfahrenOhneFehler)
     form->cmdErweiterteSuche->click();
     ASSERT_FALSE(form->txtName->isHidden());
     ohneDatum();
-    // §300 is left out: the stand-in's catalogue does not keep its insured-person table yet.
-    for (int i : {0, 2, 3, 4, 5}) {
+    for (int i : {0, 1, 2, 3, 4, 5}) {
         form->optGesetz[std::size_t(i)]->setValue(true);
         form->txtName->setText(QStringLiteral("O'Brien"));
         form->txtVorname->setText(QStringLiteral("Anna"));
@@ -773,6 +772,35 @@ TEST_F(Werkbank, NamensucheJeVerfahrenOhneFehler)
 
 namespace
 {
+
+TEST_F(Werkbank, NamensucheFindetDieVersichertenDerRezeptabrechnung)
+{
+    öffnen();
+    ersteEinrichtung(form);
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    form->cmdErweiterteSuche->click();
+    ohneDatum();
+    form->optGesetz[1]->setValue(true);
+    const auto suchen = [&](const char* name, const char* vorname) {
+        form->txtName->setText(QString::fromUtf8(name));
+        form->txtVorname->setText(QString::fromUtf8(vorname));
+        meldungen.clear();
+        form->cmdNachrichtAktualisieren->click();
+        EXPECT_TRUE(meldungen.filter(QStringLiteral("Modul:")).isEmpty()) << meldungen.join('\n').toStdString();
+        return form->Treffer();
+    };
+    // The name contains the text, the first name equals it.
+    const std::vector<qint32> treffer = suchen("Brie", "Anna");
+    ASSERT_FALSE(treffer.empty()) << form->LetzteBedingung().toStdString();
+    for (const qint32 nr : treffer)
+        EXPECT_EQ(
+            wert(QStringLiteral("SELECT \"VersNachname\" FROM \"SegmentNameAnschrift300\" WHERE \"Nachricht\" = ?"),
+                {nr}),
+            QStringLiteral("O'Brien"));
+    EXPECT_EQ(suchen("O'Brien", "Anna"), treffer);
+    EXPECT_TRUE(suchen("O'Brien", "Ann").empty());
+}
 
 TEST_F(Werkbank, WeitersuchenMitEnterUndCtrlW)
 {
