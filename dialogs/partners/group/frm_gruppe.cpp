@@ -602,9 +602,11 @@ void frmGruppe::ObjektDialogStarten()
         if (auto* b = ui->ToolObjekt->Buttons(i))
             b->setToolTipText(ersetzen(b->ToolTipText()));
     // The group-kind part: flags, help page, dialog object, captions.
-    flags = Krankenhausgruppen() ? G::KrankenhausgruppeFlags(nb, na) : G::FlagsBestimmen(nb, na);
+    flags = m_modul               ? m_modul->Flags(nb, na)
+        : Krankenhausgruppen() ? G::KrankenhausgruppeFlags(nb, na)
+                               : G::FlagsBestimmen(nb, na);
     platform::ui::Hilfe::setHilfeSeiteDialog(m_art.hilfeSeite);
-    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe"));
+    D::DialogObjekt = D::ServerObjektErzeugen(m_modul ? m_modul->Klasse() : QStringLiteral("KrankenhausGruppe"));
     setCaption(m_art.name + QStringLiteral("n im Tessaro Server"));
     ui->lblAnzeige_12->setCaption(QStringLiteral("IK ") + m_art.name);
     ui->AnzeigeFrame_2->setCaption(QStringLiteral("Rückmeldung an ") + m_art.einrichtung);
@@ -676,6 +678,8 @@ void frmGruppe::ObjektDialogStarten()
     m_abgrenzenKP->DialogStarten();
     m_abgrenzenIP->DialogStarten();
     m_gesellschaften->DialogStarten();
+    if (m_modul)
+        m_modul->DialogStarten();
 }
 
 void frmGruppe::partnerTabsEinrichten()
@@ -705,8 +709,10 @@ void frmGruppe::partnerTabsEinrichten()
 
 void frmGruppe::PartnerArtWechseln()
 {
-    if (!Krankenhausgruppen()
-        || !G::ExternSichtbar(D::KonfigWert(QStringLiteral("NutzerBereich")), D::KonfigWert(QStringLiteral("NutzArt"))))
+    const bool wählbar = m_modul ? m_modul->PartnerArtWählbar()
+                                 : Krankenhausgruppen()
+            && G::ExternSichtbar(D::KonfigWert(QStringLiteral("NutzerBereich")), D::KonfigWert(QStringLiteral("NutzArt")));
+    if (!wählbar)
         return;
     TabsZurücksetzen();
     flags = G::PartnerArtFlags(ui->comExtern->ListIndex() == 1);
@@ -716,6 +722,8 @@ void frmGruppe::PartnerArtWechseln()
 
 QString frmGruppe::ObjektVorgabeUnsichtbar()
 {
+    if (m_modul)
+        return m_modul->VorgabeUnsichtbar();
     // Hospital groups are listed internal and external alike.
     if (Krankenhausgruppen())
         return {};
@@ -828,6 +836,8 @@ void frmGruppe::ObjektInitialisieren()
             QStringLiteral("KommunikationsPartnerLesen"),
             partnerFelder(),
             true));
+    if (m_modul)
+        m_modul->Initialisieren();
 }
 
 std::array<platform::ui::TextBox*, 12> frmGruppe::gruppenFelder() const
@@ -848,6 +858,10 @@ std::array<platform::ui::TextBox*, 12> frmGruppe::gruppenFelder() const
 
 void frmGruppe::gruppeLesen()
 {
+    if (m_modul) {
+        m_modul->Lesen();
+        return;
+    }
     platform::automation::Args a;
     const size_t anzahl = Krankenhausgruppen() ? 19 : 18;
     a.positional.assign(anzahl, Variant());
@@ -919,6 +933,10 @@ void frmGruppe::ObjektLesen()
 
 void frmGruppe::gruppeSchreiben()
 {
+    if (m_modul) {
+        m_modul->Schreiben();
+        return;
+    }
     platform::automation::Args a;
     a.positional.assign(15, Variant());
     a.positional[0] = Variant::missing();
@@ -959,6 +977,8 @@ void frmGruppe::ObjektSchreiben(bool)
 
 bool frmGruppe::gruppePrüfen()
 {
+    if (m_modul)
+        return m_modul->Prüfen();
     const QString titel = m_art.name + QStringLiteral(" prüfen");
     const auto fehler = [&](const QString& t) {
         Meldung(t, Knöpfe::Kritisch, titel);
@@ -1196,6 +1216,8 @@ void frmGruppe::partnerSchreiben(const QString& ik)
     a.name(QStringLiteral("DiagnoseUC"), Variant(ui->chkDiagnoseUC->Value() == 1));
     a.name(QStringLiteral("AlleDateienSenden"), Variant(ui->chkAlleDateienNachsenden->Value() == 1));
     a.name(QStringLiteral("EmailAdresse"), Variant(ui->txtEMailAdresse->Text().trimmed()));
+    if (m_modul)
+        m_modul->PartnerErgänzen(a);
     platform::automation::invoke(
         o, QStringLiteral("KommunikationsPartnerSchreiben"), platform::automation::InvokeKind::Method, a);
     platform::automation::callMethod(o, QStringLiteral("Update"));
@@ -1340,6 +1362,8 @@ void frmGruppe::ObjektÖffnen()
         for (QWidget* w :
             std::initializer_list<QWidget*> {ui->comExtern, ui->txtZADNummer, ui->chkAufnahmeAbwartenReha})
             w->setEnabled(true);
+    if (m_modul)
+        m_modul->Öffnen(true);
 }
 
 void frmGruppe::ObjektSchließen()
@@ -1357,6 +1381,8 @@ void frmGruppe::ObjektSchließen()
         for (QWidget* w :
             std::initializer_list<QWidget*> {ui->comExtern, ui->txtZADNummer, ui->chkAufnahmeAbwartenReha})
             w->setEnabled(false);
+    if (m_modul)
+        m_modul->Öffnen(false);
 }
 
 Variant frmGruppe::AppIni() const
@@ -1546,11 +1572,16 @@ void frmGruppe::cmdSchlüsselDateiBenutzen()
     kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
 }
 
-void frmGruppe::AufnahmefensterZeigen(const QString& name)
+dialogs::partners::ProduktionsaufnahmeFensterSatz& frmGruppe::Aufnahmefenster()
 {
     if (!m_aufnahmefenster)
         m_aufnahmefenster = std::make_unique<dialogs::partners::ProduktionsaufnahmeFensterSatz>(this);
-    m_aufnahmefenster->zeigen(name);
+    return *m_aufnahmefenster;
+}
+
+void frmGruppe::AufnahmefensterZeigen(const QString& name)
+{
+    Aufnahmefenster().zeigen(name);
 }
 
 qint32 frmGruppe::GesetzesVorlageNummer(const QString& gesetz)

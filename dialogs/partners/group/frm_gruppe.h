@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/partners/group/gruppe_regeln.h"
+#include "dialogs/partners/group/gruppen_modul.h"
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
 #include "dialogs/partners/produktionsaufnahme_fenster/produktionsaufnahme_fenster.h"
 #include "framework/dialog/haupt_form.h"
@@ -125,6 +126,18 @@ public:
     void VerzeichnisWählen(int ziel);
     void cmdSchlüsselDateiBenutzen();
 
+    /// The group-kind module of a build with a group record of its own; set before the form
+    /// is shown.
+    void setModul(std::unique_ptr<GruppenModul> modul) { m_modul = std::move(modul); }
+    GruppenModul* modul() const { return m_modul.get(); }
+    /// The intake windows, loaded on first use.
+    dialogs::partners::ProduktionsaufnahmeFensterSatz& Aufnahmefenster();
+    /// The group record's text fields at positions 2 to 13 of its read and write.
+    std::array<platform::ui::TextBox*, 12> gruppenFelder() const;
+    void notizenZeigen(bool vorhanden);
+    /// Marks and shows the tabs and frames of the partner records in use (`flags`).
+    void partnerTabsEinrichten();
+
     kalVORITesGruppe::PartnerFlags flags;
     DateiReferenzTab& referenzen() { return *m_referenzen; }
     AbgrenzenTab& abgrenzenPartner() { return *m_abgrenzenKP; }
@@ -141,8 +154,6 @@ protected:
 
 private:
     void verbinden();
-    /// The group record's text fields at positions 2 to 13 of its read and write.
-    std::array<platform::ui::TextBox*, 12> gruppenFelder() const;
     void gruppeLesen();
     void gruppeSchreiben();
     bool gruppePrüfen();
@@ -154,9 +165,6 @@ private:
     void partnerSchreiben(const QString& ik);
     void partnerLöschen(const QString& klasse, const QString& ik);
     void sperren(bool gesperrt);
-    /// Marks and shows the tabs and frames of the partner records in use (`flags`).
-    void partnerTabsEinrichten();
-    void notizenZeigen(bool vorhanden);
     void davGridFüllen();
     void davZeileAnzeigen(int zeile);
     QString meldungsKopf() const;
@@ -201,4 +209,5 @@ private:
     QStringList m_startVorgabe;
     platform::automation::SafeArray m_aufnahmeTabelle;
     std::unique_ptr<dialogs::partners::ProduktionsaufnahmeFensterSatz> m_aufnahmefenster;
+    std::unique_ptr<GruppenModul> m_modul;
 };
