@@ -258,8 +258,9 @@ void PartnerSatzBasis::kassengruppeSchreiben(Args& args)
             if (a.test < 0 || a.test > 2)
                 serverFehler(QStringLiteral("Testverfahren muss 0, 1 oder 2 sein."));
             if (a.ikKH.isEmpty() || a.gesetz <= 0)
-                serverFehler(QStringLiteral("Produktionsaufnahme: Zeile %1 nennt keine Einrichtung oder kein Verfahren.")
-                                 .arg(i));
+                serverFehler(
+                    QStringLiteral("Produktionsaufnahme: Zeile %1 nennt keine Einrichtung oder kein Verfahren.")
+                        .arg(i));
             zeilen.push_back(std::move(a));
         }
     }
@@ -329,7 +330,7 @@ void PartnerSatzBasis::aufnahmeSpeichern()
         }
         // The key always names the group's current IK.
         const QString rest = z.kennung.contains(QLatin1Char('.')) ? z.kennung.mid(z.kennung.indexOf(QLatin1Char('.')))
-                                                                   : QLatin1Char('.') + z.ikKH;
+                                                                  : QLatin1Char('.') + z.ikKH;
         const QVariantList werte {ik + rest,
             z.gesetz,
             ik,
@@ -341,16 +342,18 @@ void PartnerSatzBasis::aufnahmeSpeichern()
         if (nummer != 0) {
             QVariantList w = werte;
             w << nummer;
-            d.ausführen(QStringLiteral("UPDATE \"ProduktionsAufnahme\" SET \"Kennung\" = ?, \"Gesetzesvorlage\" = ?, "
-                                       "\"IKKrankenkassenGruppe\" = ?, \"IKKH\" = ?, \"IsDrucken\" = ?, \"IsAktiv\" = ?, "
-                                       "\"AktivAb\" = ?, \"TestVerfahren\" = ? WHERE \"Nummer\" = ?"),
+            d.ausführen(
+                QStringLiteral("UPDATE \"ProduktionsAufnahme\" SET \"Kennung\" = ?, \"Gesetzesvorlage\" = ?, "
+                               "\"IKKrankenkassenGruppe\" = ?, \"IKKH\" = ?, \"IsDrucken\" = ?, \"IsAktiv\" = ?, "
+                               "\"AktivAb\" = ?, \"TestVerfahren\" = ? WHERE \"Nummer\" = ?"),
                 w);
         } else {
             QVariantList w {d.neueNummer(QStringLiteral("ProduktionsAufnahme"))};
             w << werte;
-            d.ausführen(QStringLiteral("INSERT INTO \"ProduktionsAufnahme\" (\"Nummer\", \"Kennung\", "
-                                       "\"Gesetzesvorlage\", \"IKKrankenkassenGruppe\", \"IKKH\", \"IsDrucken\", "
-                                       "\"IsAktiv\", \"AktivAb\", \"TestVerfahren\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            d.ausführen(
+                QStringLiteral("INSERT INTO \"ProduktionsAufnahme\" (\"Nummer\", \"Kennung\", "
+                               "\"Gesetzesvorlage\", \"IKKrankenkassenGruppe\", \"IKKH\", \"IsDrucken\", "
+                               "\"IsAktiv\", \"AktivAb\", \"TestVerfahren\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 w);
         }
     }
@@ -376,14 +379,15 @@ void kassengruppenAufnahmeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& e
         if (!kh.value(0).toString().trimmed().isEmpty())
             häuser << kh.value(0).toString().trimmed();
     for (const char* gesetz : {"§301 Abs 1 SGB V", "§302 SGB V"}) {
-        QSqlQuery g = db.ausführen(
-            QStringLiteral("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = ?"), {QString::fromUtf8(gesetz)});
+        QSqlQuery g = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = ?"),
+            {QString::fromUtf8(gesetz)});
         if (!g.next())
             continue;
         const int nummer = g.value(0).toInt();
         for (qsizetype h = 0; h < häuser.size(); ++h)
             einfügen("ProduktionsAufnahme",
-                {{"Kennung", Variant(gruppe + QLatin1Char('.') + häuser[h] + QLatin1Char('.') + QString::fromUtf8(gesetz))},
+                {{"Kennung",
+                     Variant(gruppe + QLatin1Char('.') + häuser[h] + QLatin1Char('.') + QString::fromUtf8(gesetz))},
                     {"Gesetzesvorlage", Variant(nummer)},
                     {"IKKrankenkassenGruppe", Variant(gruppe)},
                     {"IKKH", Variant(häuser[h])},

@@ -284,8 +284,7 @@ void partnerSatzKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("ZADNummer"),
                 B("AufnahmeAbwartenReha")});
     }
-    if (Klasse* k = klasseFinden(klassen, "KrankenkassenGruppe"))
-    {
+    if (Klasse* k = klasseFinden(klassen, "KrankenkassenGruppe")) {
         spaltenErgänzen(*k, {B("IsAnzeige"), A("HinweisText"), S("KostenträgerTyp")});
         kassengruppeKlasseErgänzen(*k);
     }

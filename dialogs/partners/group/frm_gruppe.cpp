@@ -602,7 +602,7 @@ void frmGruppe::ObjektDialogStarten()
         if (auto* b = ui->ToolObjekt->Buttons(i))
             b->setToolTipText(ersetzen(b->ToolTipText()));
     // The group-kind part: flags, help page, dialog object, captions.
-    flags = m_modul               ? m_modul->Flags(nb, na)
+    flags = m_modul            ? m_modul->Flags(nb, na)
         : Krankenhausgruppen() ? G::KrankenhausgruppeFlags(nb, na)
                                : G::FlagsBestimmen(nb, na);
     platform::ui::Hilfe::setHilfeSeiteDialog(m_art.hilfeSeite);
@@ -711,7 +711,8 @@ void frmGruppe::PartnerArtWechseln()
 {
     const bool wählbar = m_modul ? m_modul->PartnerArtWählbar()
                                  : Krankenhausgruppen()
-            && G::ExternSichtbar(D::KonfigWert(QStringLiteral("NutzerBereich")), D::KonfigWert(QStringLiteral("NutzArt")));
+            && G::ExternSichtbar(
+                D::KonfigWert(QStringLiteral("NutzerBereich")), D::KonfigWert(QStringLiteral("NutzArt")));
     if (!wählbar)
         return;
     TabsZurücksetzen();

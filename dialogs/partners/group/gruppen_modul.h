@@ -2,7 +2,6 @@
 #pragma once
 
 #include "dialogs/partners/group/gruppe_regeln.h"
-
 #include "platform/automation/object.h"
 
 #include <QString>

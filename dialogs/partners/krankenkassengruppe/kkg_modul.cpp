@@ -23,6 +23,8 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 
+#include <QEvent>
+
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
@@ -45,24 +47,27 @@ const QString CRLF = QStringLiteral("\r\n");
 const QString KeineZuordnung = QStringLiteral("<keine Zuordnung>");
 
 /// The windows with a hospital list of this module, in the order of the main form's buttons.
-const char* const Fensternamen[] = {
-    "frm3011", "frm3014", "frmPKV", "frm302", "frm105", "frm300", "frm21", "frmStatistik", "frm295", "frm3014XML"};
+const char* const Fensternamen[]
+    = {"frm3011", "frm3014", "frmPKV", "frm302", "frm105", "frm300", "frm21", "frmStatistik", "frm295", "frm3014XML"};
 
 /// The entries of a catalogue, each its key in upper case + "; " + its text, ordered by key.
 QStringList katalog(const QString& name)
 {
     QStringList e;
     try {
-        const Variant nr = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("KatalogDefinition")),
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(name))});
+        const Variant nr
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("KatalogDefinition")),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(name))});
         if (zahl(nr) == 0)
             return e;
-        const Variant zeilen = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("KatalogEintrag")),
-            QStringLiteral("RecordSetLesen"),
-            {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("Schlüssel")), Variant(QStringLiteral("Bezeichnung"))})),
-                Variant(QStringLiteral("WHERE KatalogNummer = ") + QString::number(zahl(nr))
-                    + QStringLiteral(" ORDER BY Schlüssel"))});
+        const Variant zeilen
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("KatalogEintrag")),
+                QStringLiteral("RecordSetLesen"),
+                {Variant(SafeArray::of(
+                     {Variant(), Variant(QStringLiteral("Schlüssel")), Variant(QStringLiteral("Bezeichnung"))})),
+                    Variant(QStringLiteral("WHERE KatalogNummer = ") + QString::number(zahl(nr))
+                        + QStringLiteral(" ORDER BY Schlüssel"))});
         if (!zeilen.isArray())
             return e;
         for (qint32 r = 1; r <= zeilen.asArray().upperBound(); ++r) {
@@ -149,9 +154,29 @@ void KrankenkassengruppenModul::aufbauen()
     chkKeinePrüfungAufKVDaten = kasten("chkKeinePrüfungAufKVDaten", "Keine Prüfung auf KV-Daten (§301)", 32);
     chkNur1OPS301 = kasten("chkNur1OPS301", "Nur erste OPS aus FAB (§301)", 50);
     fraKostenträger->show();
-    for (QWidget* w : std::initializer_list<QWidget*> {
-             comKostenträgerArt, comKostenträgerTyp, comBundesland, chkIsAnzeige, chkKeinePrüfungAufKVDaten, chkNur1OPS301})
+    m_form.ui->AnzeigeFrame_26->installEventFilter(this);
+    rahmenAnordnen();
+    for (QWidget* w : std::initializer_list<QWidget*> {comKostenträgerArt,
+             comKostenträgerTyp,
+             comBundesland,
+             chkIsAnzeige,
+             chkKeinePrüfungAufKVDaten,
+             chkNur1OPS301})
         w->setEnabled(false);
+}
+
+void KrankenkassengruppenModul::rahmenAnordnen()
+{
+    const QWidget* einstellungen = m_form.ui->AnzeigeFrame_26;
+    fraKostenträger->move(fraKostenträger->x(), einstellungen->y() + einstellungen->height() + 4);
+}
+
+bool KrankenkassengruppenModul::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_form.ui->AnzeigeFrame_26
+        && (ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize))
+        rahmenAnordnen();
+    return QObject::eventFilter(objekt, ereignis);
 }
 
 std::array<ComboBox*, 3> KrankenkassengruppenModul::kataloge() const
@@ -166,7 +191,8 @@ kalVORITesGruppe::PartnerFlags KrankenkassengruppenModul::Flags(const QString& n
 
 bool KrankenkassengruppenModul::PartnerArtWählbar() const
 {
-    return K::PartnerArtSichtbar(D::KonfigWert(QStringLiteral("NutzerBereich")), D::KonfigWert(QStringLiteral("NutzArt")));
+    return K::PartnerArtSichtbar(
+        D::KonfigWert(QStringLiteral("NutzerBereich")), D::KonfigWert(QStringLiteral("NutzArt")));
 }
 
 dialogs::partners::ProduktionsaufnahmeFenster* KrankenkassengruppenModul::fenster(const char* name)
@@ -267,7 +293,8 @@ void KrankenkassengruppenModul::Initialisieren()
         setzen(f->chkProduktion, false);
         setzen(f->chkTestverfahren, false);
         f->txtProduktionAb->setText(QString());
-        for (CheckBox* k : {f->chkKTIKErsetzen, f->chkKTIKErsetzenGV, f->chkIKZentrale, f->chkKOUBAbwarten, f->chkLEInUNB302})
+        for (CheckBox* k :
+            {f->chkKTIKErsetzen, f->chkKTIKErsetzenGV, f->chkIKZentrale, f->chkKOUBAbwarten, f->chkLEInUNB302})
             setzen(k, false);
     }
     m_rückmeldung = -1;
@@ -276,8 +303,12 @@ void KrankenkassengruppenModul::Initialisieren()
 
 void KrankenkassengruppenModul::Öffnen(bool ein)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {
-             comKostenträgerArt, comKostenträgerTyp, comBundesland, chkIsAnzeige, chkKeinePrüfungAufKVDaten, chkNur1OPS301})
+    for (QWidget* w : std::initializer_list<QWidget*> {comKostenträgerArt,
+             comKostenträgerTyp,
+             comBundesland,
+             chkIsAnzeige,
+             chkKeinePrüfungAufKVDaten,
+             chkNur1OPS301})
         w->setEnabled(ein);
     for (auto* f : alleFenster())
         f->Bearbeitbar(ein);
@@ -298,7 +329,8 @@ void KrankenkassengruppenModul::Lesen()
     for (size_t i = 0; i < felder.size(); ++i)
         felder[i]->setText(text(p[i + 1]));
     if (ui->sstObjekt->currentWidget() == ui->tabNachrichten && p[13].isArray())
-        framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeFüllen(ui->grdNachrichten, p[13], false, 0);
+        framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeFüllen(
+            ui->grdNachrichten, p[13], false, 0);
     // The stored intake rows of the group; hospitals and procedures without a row get the
     // default row, so that the windows can set them (they showed empty controls that stored
     // nothing).

@@ -54,8 +54,13 @@ public:
     platform::ui::CheckBox* chkKeinePrüfungAufKVDaten = nullptr;
     platform::ui::CheckBox* chkNur1OPS301 = nullptr;
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void aufbauen();
+    /// The module's frame stands below the insurer settings, which move with the partner kind.
+    void rahmenAnordnen();
     /// The intake window of a form name ("frm3011"), loaded on first use.
     dialogs::partners::ProduktionsaufnahmeFenster* fenster(const char* name);
     /// The ten windows whose hospital list this module fills.
