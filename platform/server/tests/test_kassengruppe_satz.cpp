@@ -27,7 +27,8 @@ protected:
     static ObjectRef öffnen(const ObjectRef& session)
     {
         const ObjectRef o = objekt(session, QStringLiteral("Krankenkassengruppe"));
-        callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = '") + Gruppe + QLatin1Char('\''))});
+        callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = '") + Gruppe + QLatin1Char('\''))});
         return o;
     }
     static std::vector<Variant> lesen(const ObjectRef& o)
@@ -79,7 +80,8 @@ TEST_P(KassengruppeSatz, AufnahmeGelesenGeschriebenUndWiederGelesen)
     const SafeArray& t = r[23].asArray();
     EXPECT_EQ(toText(t.at(0).asArray().at(8)), QStringLiteral("Testverfahren"));
     ASSERT_EQ(t.upperBound(), 4);
-    EXPECT_EQ(toText(t.at(1).asArray().at(1)), Gruppe + QLatin1Char('.') + krankenhaus(0) + QStringLiteral(".§301 Abs 1 SGB V"));
+    EXPECT_EQ(toText(t.at(1).asArray().at(1)),
+        Gruppe + QLatin1Char('.') + krankenhaus(0) + QStringLiteral(".§301 Abs 1 SGB V"));
 
     // One stored row changed, one new row (§295, number 0), the display flag cleared.
     SafeArray neu(0, 2);
