@@ -10,6 +10,7 @@
 #include "dialogs/partners/group/dateireferenz_tab.h"
 #include "dialogs/partners/group/frm_verzeichnis_suchen.h"
 #include "dialogs/partners/group/gruppe_werte.h"
+#include "dialogs/partners/group/gruppen_aufnahme.h"
 #include "dialogs/partners/group/kh_gesellschaft_tab.h"
 #include "dialogs/partners/group/sammelaktionen.h"
 #include "framework/base/konvertierung.h"
@@ -839,6 +840,8 @@ void frmGruppe::ObjektInitialisieren()
             true));
     if (m_modul)
         m_modul->Initialisieren();
+    else if (m_aufnahmefenster)
+        aufnahmeLaden(QString());
 }
 
 std::array<platform::ui::TextBox*, 12> frmGruppe::gruppenFelder() const
@@ -923,6 +926,8 @@ void frmGruppe::ObjektLesen()
         ui->txtNummer->setText(text(platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Nummer"))));
         inhausLesen(ik);
         partnerLesen(ik);
+        if (!m_modul && m_aufnahmefenster)
+            aufnahmeLaden(ik);
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
@@ -969,6 +974,8 @@ void frmGruppe::ObjektSchreiben(bool)
         const QString ik = ui->txtKennung->Text().trimmed().toUpper();
         inhausSchreiben(ik);
         partnerSchreiben(ik);
+        if (!m_modul && m_aufnahmefenster)
+            aufnahmeSpeichern(ik);
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
@@ -1011,6 +1018,16 @@ bool frmGruppe::ObjektPrüfen()
 {
     if (!gruppePrüfen())
         return false;
+    // A production date that is no date would not be stored: the save waits for it.
+    if (!m_modul && m_aufnahmefenster)
+        for (const char* n : gruppenaufnahme::Fensternamen())
+            if (auto* f = m_aufnahmefenster->fenster(QString::fromUtf8(n)); f && !f->EingabenGültig()) {
+                Meldung(QStringLiteral("Im Fenster \"") + f->Caption()
+                        + QStringLiteral("\" ist \"Produktion ab Zeitpunkt\" kein gültiges Datum."),
+                    Knöpfe::Kritisch,
+                    m_art.name + QStringLiteral(" prüfen"));
+                return false;
+            }
     if (flags.inhaus) {
         // The D2D hand-over folder ends with one "\".
         const QString d = ui->txtD2D_2->Text().trimmed();
@@ -1365,6 +1382,8 @@ void frmGruppe::ObjektÖffnen()
             w->setEnabled(true);
     if (m_modul)
         m_modul->Öffnen(true);
+    else if (m_aufnahmefenster)
+        aufnahmeBearbeitbar(true);
 }
 
 void frmGruppe::ObjektSchließen()
@@ -1384,6 +1403,8 @@ void frmGruppe::ObjektSchließen()
             w->setEnabled(false);
     if (m_modul)
         m_modul->Öffnen(false);
+    else if (m_aufnahmefenster)
+        aufnahmeBearbeitbar(false);
 }
 
 Variant frmGruppe::AppIni() const
@@ -1582,7 +1603,57 @@ dialogs::partners::ProduktionsaufnahmeFensterSatz& frmGruppe::Aufnahmefenster()
 
 void frmGruppe::AufnahmefensterZeigen(const QString& name)
 {
-    Aufnahmefenster().zeigen(name);
+    const bool neu = !m_aufnahmefenster;
+    auto& satz = Aufnahmefenster();
+    // Without a group-kind module the windows get their hospitals and the group's stored rows
+    // at their first use, so a start that opens none asks the server for nothing.
+    if (neu && !m_modul) {
+        m_einrichtungenLaden = true;
+        try {
+            gruppenaufnahme::EinrichtungenFüllen(satz);
+        } catch (...) {
+            m_einrichtungenLaden = false;
+            throw;
+        }
+        m_einrichtungenLaden = false;
+        aufnahmeLaden(V::Bearbeitungsmodus == V::Anlegen ? QString() : ui->txtKennung->Text().trimmed().toUpper());
+        aufnahmeBearbeitbar(V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern);
+    }
+    satz.zeigen(name);
+}
+
+void frmGruppe::aufnahmeLaden(const QString& ik)
+{
+    auto& satz = Aufnahmefenster();
+    for (const char* n : gruppenaufnahme::Fensternamen())
+        if (auto* f = satz.fenster(QString::fromUtf8(n))) {
+            f->comEinrichtung->setTag(Variant(QString()));
+            if (f->comEinrichtung->ListCount() > 0)
+                f->comEinrichtung->setListIndex(0);
+        }
+    const SafeArray vorgabe = gruppenaufnahme::Vorbelegung(
+        ik, gruppenaufnahme::EinrichtungsIKs(satz), [this](const QString& g) { return GesetzesVorlageNummer(g); });
+    m_aufnahmeGelesen = ik.isEmpty() ? SafeArray(0, -1) : gruppenaufnahme::Lesen(ik);
+    m_aufnahmeTabelle = gruppenaufnahme::Ergänzen(m_aufnahmeGelesen, vorgabe);
+}
+
+void frmGruppe::aufnahmeSpeichern(const QString& ik)
+{
+    auto& satz = Aufnahmefenster();
+    // Each window stores the values shown for its hospital.
+    for (const char* n : gruppenaufnahme::Fensternamen())
+        if (auto* f = satz.fenster(QString::fromUtf8(n)); f && f->comEinrichtung->ListCount() > 0)
+            f->comEinrichtung->setListIndex(0);
+    gruppenaufnahme::NeuVerschlüsseln(m_aufnahmeTabelle, ik);
+    gruppenaufnahme::Speichern(m_aufnahmeTabelle, m_aufnahmeGelesen);
+    aufnahmeLaden(ik);
+}
+
+void frmGruppe::aufnahmeBearbeitbar(bool an)
+{
+    for (const char* n : gruppenaufnahme::Fensternamen())
+        if (auto* f = Aufnahmefenster().fenster(QString::fromUtf8(n)))
+            f->Bearbeitbar(an);
 }
 
 qint32 frmGruppe::GesetzesVorlageNummer(const QString& gesetz)

@@ -210,4 +210,10 @@ private:
     platform::automation::SafeArray m_aufnahmeTabelle;
     std::unique_ptr<dialogs::partners::ProduktionsaufnahmeFensterSatz> m_aufnahmefenster;
     std::unique_ptr<GruppenModul> m_modul;
+    /// Without a group-kind module: the group's intake rows as read, loaded with the windows'
+    /// first use and with every group read after it, saved with the group.
+    platform::automation::SafeArray m_aufnahmeGelesen;
+    void aufnahmeLaden(const QString& ik);
+    void aufnahmeSpeichern(const QString& ik);
+    void aufnahmeBearbeitbar(bool an);
 };

@@ -46,10 +46,6 @@ namespace
 const QString CRLF = QStringLiteral("\r\n");
 const QString KeineZuordnung = QStringLiteral("<keine Zuordnung>");
 
-/// The windows with a hospital list of this module, in the order of the main form's buttons.
-const char* const Fensternamen[]
-    = {"frm3011", "frm3014", "frmPKV", "frm302", "frm105", "frm300", "frm21", "frmStatistik", "frm295", "frm3014XML"};
-
 /// The entries of a catalogue, each its key in upper case + "; " + its text, ordered by key.
 QStringList katalog(const QString& name)
 {
@@ -203,7 +199,7 @@ dialogs::partners::ProduktionsaufnahmeFenster* KrankenkassengruppenModul::fenste
 std::vector<dialogs::partners::ProduktionsaufnahmeFenster*> KrankenkassengruppenModul::alleFenster()
 {
     std::vector<dialogs::partners::ProduktionsaufnahmeFenster*> f;
-    for (const char* n : Fensternamen)
+    for (const char* n : gruppenaufnahme::Fensternamen())
         if (auto* w = fenster(n))
             f.push_back(w);
     return f;
@@ -226,40 +222,21 @@ void KrankenkassengruppenModul::DialogStarten()
         box->setListIndex(0);
     }
     // The hospitals of every intake window, with their record numbers.
-    std::vector<std::pair<qint32, QString>> häuser;
     try {
-        const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Krankenhaus"));
-        platform::automation::callMethod(
-            o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(QStringLiteral("IK")), Variant(true)});
-        const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
-        platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-        häuser = partnerform::ListenZeilen(liste);
+        gruppenaufnahme::EinrichtungenFüllen(m_form.Aufnahmefenster());
     } catch (const AutomationError&) {
         m_form.m_einrichtungenLaden = false;
         throw;
     }
-    for (auto* f : alleFenster()) {
-        ComboBox* box = f->comEinrichtung;
-        box->Clear();
-        box->AddItem(QStringLiteral("<bitte Einrichtung auswählen>"));
-        box->setTag(Variant(QString()));
-        for (const auto& [nummer, eintrag] : häuser) {
-            box->AddItem(eintrag);
-            box->setItemData(box->NewIndex(), nummer);
-        }
-        box->setListIndex(0);
+    for (auto* f : alleFenster())
         f->Bearbeitbar(false);
-    }
     ProduktionsaufnahmeVorbelegen();
     m_form.m_einrichtungenLaden = false;
 }
 
 void KrankenkassengruppenModul::ProduktionsaufnahmeVorbelegen()
 {
-    QStringList häuser;
-    if (auto* f = fenster("frm3011"))
-        for (int i = 1; i < f->comEinrichtung->ListCount(); ++i)
-            häuser << f->comEinrichtung->List(i).section(QLatin1Char(';'), 0, 0).trimmed();
+    const QStringList häuser = gruppenaufnahme::EinrichtungsIKs(m_form.Aufnahmefenster());
     m_form.ProduktionsaufnahmeTabelle() = K::Vorbelegung(
         m_form.ui->txtKennung->Text(), häuser, [this](const QString& g) { return m_form.GesetzesVorlageNummer(g); });
 }

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "dialogs/partners/group/gruppe_regeln.h"
-#include "platform/automation/safe_array.h"
+#include "dialogs/partners/group/gruppen_aufnahme.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 /// The rules of the insurer groups that need no form.
 namespace Krankenkassengruppen
@@ -25,22 +23,11 @@ kalVORITesGruppe::PartnerFlags Flags(const QString& nutzerBereich, const QString
 /// hospital installation in test.
 bool PartnerArtSichtbar(const QString& nutzerBereich, const QString& nutzArt);
 
-/// The procedures of the production-intake table, in the order of its rows.
-const QStringList& Verfahren();
-
-/// The default production-intake table: the column row, then per procedure one row per
-/// hospital (procedure p, hospital h at element (p - 1) × m + h).
-platform::automation::SafeArray Vorbelegung(const QString& gruppenIK,
-    const QStringList& krankenhäuser,
-    const std::function<qint32(const QString&)>& gesetzesNummer);
-
-/// The stored rows, then the default rows of the hospitals and procedures that have none
-/// (hospitals added since the group was saved), with the column row of the stored table.
-platform::automation::SafeArray Ergänzen(
-    const platform::automation::SafeArray& gespeichert, const platform::automation::SafeArray& vorgabe);
-
-/// Every row whose key holds a "." is keyed to the group's IK and names it as its group.
-void NeuVerschlüsseln(platform::automation::SafeArray& tabelle, const QString& gruppenIK);
+// The production-intake table's rules are those of every group program.
+using gruppenaufnahme::Ergänzen;
+using gruppenaufnahme::NeuVerschlüsseln;
+using gruppenaufnahme::Verfahren;
+using gruppenaufnahme::Vorbelegung;
 
 /// The notes text as the record's lines: none for a blank text; else the pieces up to each
 /// CR LF (empty pieces kept) and a last piece that is not empty.

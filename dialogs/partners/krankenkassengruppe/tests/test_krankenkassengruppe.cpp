@@ -401,3 +401,76 @@ TEST_F(Krankenkassengruppe, PflichtfelderUndDoppelteIK)
         << meldungen.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(feld("Name").toString(), QStringLiteral("AOK-Verbund Demo"));
 }
+
+namespace
+{
+
+/// The clinic-group build (no group-kind module) on the rehabilitation demo.
+class RehaklinikgruppeAufnahme : public administration::test::DialogTest<frmGruppe, Ui::frmGruppe>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
+    }
+    void TearDown() override
+    {
+        DialogTest::TearDown();
+        kalVORITesZertifikat::Zurücksetzen();
+    }
+    void wählen(const QString& ik)
+    {
+        for (int i = 0; i < ui->comKennung->ListCount(); ++i)
+            if (ui->comKennung->List(i).startsWith(ik)) {
+                ui->comKennung->setListIndex(i);
+                return;
+            }
+        FAIL() << ik.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(RehaklinikgruppeAufnahme, AufnahmeMitDerGruppeGeladenUndGespeichert)
+{
+    D::ClntKonfig = std::make_shared<FesteKonfig>(QString(), QString());
+    starten();
+    form->timTab_Timer();
+    const QString gruppe = QStringLiteral("510399991");
+    wählen(gruppe);
+    ui->mnuObjektÄndern->trigger();
+    form->AufnahmefensterZeigen(QStringLiteral("frm302"));
+    auto* f = form->Aufnahmefenster().fenster(QStringLiteral("frm302"));
+    ASSERT_TRUE(f);
+    ASSERT_GT(f->comEinrichtung->ListCount(), 1);
+    const QString kh = f->comEinrichtung->List(1).section(QLatin1Char(';'), 0, 0).trimmed();
+    f->comEinrichtung->setListIndex(1);
+    ASSERT_TRUE(f->chkDruckverfahren->isEnabled());
+    EXPECT_EQ(f->chkProduktion->Value(), 1);
+    f->chkDruckverfahren->setValue(1);
+    f->chkProduktion->setValue(0);
+    f->Schließen();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    // Only the changed row is stored; the untouched defaults are not.
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"ProduktionsAufnahme\" WHERE \"IKKrankenkassenGruppe\" = ?"),
+            {gruppe})
+            .value(0)
+            .toInt(),
+        1);
+    QSqlQuery z = abfrage(QStringLiteral("SELECT \"IsDrucken\", \"IsAktiv\", \"Kennung\" FROM \"ProduktionsAufnahme\" "
+                                         "WHERE \"IKKrankenkassenGruppe\" = ? AND \"IKKH\" = ?"),
+        {gruppe, kh});
+    ASSERT_TRUE(z.isValid());
+    EXPECT_TRUE(z.value(0).toBool());
+    EXPECT_FALSE(z.value(1).toBool());
+    EXPECT_EQ(z.value(2).toString(), gruppe + QLatin1Char('.') + kh + QStringLiteral(".§302 SGB V"));
+
+    // Read again with the group.
+    ui->comKennung->setListIndex(-1);
+    wählen(gruppe);
+    f->comEinrichtung->setListIndex(1);
+    EXPECT_EQ(f->chkDruckverfahren->Value(), 1);
+    EXPECT_EQ(f->chkProduktion->Value(), 0);
+}
