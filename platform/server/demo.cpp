@@ -610,6 +610,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             partnerGruppenDemoFüllen(db, zeile);
         // The hospital and clinic dialogs: QS modules, check rules and the houses' own data.
         krankenhausDemoFüllen(db, zeile);
+        // The insurer-group dialog: the production intake of the demo's hospitals.
+        kassengruppenAufnahmeDemoFüllen(db, zeile);
         if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
             leistungserbringerAbrechnungDemoFüllen(db, zeile);
         if (optionen.demoArt != ServerOptionen::DemoArt::Krankenkasse)

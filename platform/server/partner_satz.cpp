@@ -284,8 +284,10 @@ void partnerSatzKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("ZADNummer"),
                 B("AufnahmeAbwartenReha")});
     }
-    if (Klasse* k = klasseFinden(klassen, "KrankenkassenGruppe"))
+    if (Klasse* k = klasseFinden(klassen, "KrankenkassenGruppe")) {
         spaltenErgänzen(*k, {B("IsAnzeige"), A("HinweisText"), S("KostenträgerTyp")});
+        kassengruppeKlasseErgänzen(*k);
+    }
     if (Klasse* k = klasseFinden(klassen, "KrankenhausGesellschaft"))
         k->kriterien = {Kriterium {QStringLiteral("IK"), QStringLiteral("String"), {}, QStringLiteral("IK")}};
 }
@@ -340,15 +342,23 @@ bool PartnerSatzBasis::eigenerAufruf(const QString& member, InvokeKind kind, Arg
                 return true;
             }
         }
-        if (ist(klasse, "KrankenkassenGruppe") && ist_("KrankenkassenGruppeSchreiben")) {
-            // The bulk display switch: only the flag, every other field stays.
-            ändernPrüfen();
-            if (!bearbeitet())
-                serverFehler(QStringLiteral("Der Datensatz wird nicht bearbeitet (AddNew oder Edit fehlt)."));
-            if (Variant* a = intern::argumentSlot(args, {QStringLiteral("IsAnzeige")}, QStringLiteral("IsAnzeige")))
-                setzen(QStringLiteral("IsAnzeige"), Variant(wahr(*a)));
-            args.result = Variant();
-            return true;
+        if (ist(klasse, "KrankenkassenGruppe")) {
+            if (ist_("KrankenkassenGruppeLesen")) {
+                kassengruppeLesen(args);
+                return true;
+            }
+            if (ist_("KrankenkassenGruppeSchreiben")) {
+                kassengruppeSchreiben(args);
+                return true;
+            }
+            if (ist_("Update") && kind == InvokeKind::Method) {
+                Update();
+                aufnahmeSpeichern();
+                args.result = Variant();
+                return true;
+            }
+            if (ist_("CancelUpdate"))
+                m_aufnahme.reset();
         }
         if ((ist(klasse, "KommunikationsPartner") || ist(klasse, "InhausPartner"))
             && ist_("DauerauftragSofortStarten")) {

@@ -288,6 +288,7 @@ const struct Dialogprogramm
     {34, "Krankenkasse"},
     {31, "Datenannahme- und -verteilstelle"},
     {26, "Rechenzentrum"},
+    {33, "Krankenkassengruppe"},
     // The provider-side partner dialogs; number 28 is "Rehaklinik" in a clinic's installation.
     {28, "Krankenhaus"},
     {29, "Leistungserbringer"},

@@ -11,6 +11,7 @@
 #include "dialogs/partners/group/dateireferenz_tab.h"
 #include "dialogs/partners/group/frm_verzeichnis_suchen.h"
 #include "dialogs/partners/group/gruppe_werte.h"
+#include "dialogs/partners/group/gruppen_aufnahme.h"
 #include "dialogs/partners/group/kh_gesellschaft_tab.h"
 #include "dialogs/partners/group/sammelaktionen.h"
 #include "framework/base/konvertierung.h"
@@ -627,9 +628,11 @@ void frmGruppe::ObjektDialogStarten()
         if (auto* b = ui->ToolObjekt->Buttons(i))
             b->setToolTipText(ersetzen(b->ToolTipText()));
     // The group-kind part: flags, help page, dialog object, captions.
-    flags = Krankenhausgruppen() ? G::KrankenhausgruppeFlags(nb, na) : G::FlagsBestimmen(nb, na);
+    flags = m_modul            ? m_modul->Flags(nb, na)
+        : Krankenhausgruppen() ? G::KrankenhausgruppeFlags(nb, na)
+                               : G::FlagsBestimmen(nb, na);
     platform::ui::Hilfe::setHilfeSeiteDialog(m_art.hilfeSeite);
-    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe"));
+    D::DialogObjekt = D::ServerObjektErzeugen(m_modul ? m_modul->Klasse() : QStringLiteral("KrankenhausGruppe"));
     setCaption(m_art.name + QStringLiteral("n im Tessaro Server"));
     ui->lblAnzeige_12->setCaption(QStringLiteral("IK ") + m_art.name);
     ui->AnzeigeFrame_2->setCaption(QStringLiteral("Rückmeldung an ") + m_art.einrichtung);
@@ -698,6 +701,8 @@ void frmGruppe::ObjektDialogStarten()
     bereichFüllen();
     m_partnerRahmenY = ui->AnzeigeFrame_26->y();
     partnerTabsEinrichten();
+    if (m_modul)
+        m_modul->DialogStarten();
 }
 
 void frmGruppe::partnerTabsEinrichten()
@@ -745,8 +750,11 @@ void frmGruppe::partnerTabsEinrichten()
 
 void frmGruppe::PartnerArtWechseln()
 {
-    if (!Krankenhausgruppen()
-        || !G::ExternSichtbar(D::KonfigWert(QStringLiteral("NutzerBereich")), D::KonfigWert(QStringLiteral("NutzArt"))))
+    const bool wählbar = m_modul ? m_modul->PartnerArtWählbar()
+                                 : Krankenhausgruppen()
+            && G::ExternSichtbar(
+                D::KonfigWert(QStringLiteral("NutzerBereich")), D::KonfigWert(QStringLiteral("NutzArt")));
+    if (!wählbar)
         return;
     TabsZurücksetzen();
     flags = G::PartnerArtFlags(ui->comExtern->ListIndex() == 1);
@@ -756,6 +764,8 @@ void frmGruppe::PartnerArtWechseln()
 
 QString frmGruppe::ObjektVorgabeUnsichtbar()
 {
+    if (m_modul)
+        return m_modul->VorgabeUnsichtbar();
     // Hospital groups are listed internal and external alike.
     if (Krankenhausgruppen())
         return {};
@@ -870,6 +880,10 @@ void frmGruppe::ObjektInitialisieren()
             QStringLiteral("KommunikationsPartnerLesen"),
             partnerFelder(),
             true));
+    if (m_modul)
+        m_modul->Initialisieren();
+    else if (m_aufnahmefenster)
+        aufnahmeLaden(QString());
 }
 
 std::array<platform::ui::TextBox*, 12> frmGruppe::gruppenFelder() const
@@ -890,6 +904,10 @@ std::array<platform::ui::TextBox*, 12> frmGruppe::gruppenFelder() const
 
 void frmGruppe::gruppeLesen()
 {
+    if (m_modul) {
+        m_modul->Lesen();
+        return;
+    }
     platform::automation::Args a;
     const size_t anzahl = Krankenhausgruppen() ? 19 : 18;
     a.positional.assign(anzahl, Variant());
@@ -950,6 +968,8 @@ void frmGruppe::ObjektLesen()
         ui->txtNummer->setText(text(platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Nummer"))));
         inhausLesen(ik);
         partnerLesen(ik);
+        if (!m_modul && m_aufnahmefenster)
+            aufnahmeLaden(ik);
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
@@ -961,6 +981,10 @@ void frmGruppe::ObjektLesen()
 
 void frmGruppe::gruppeSchreiben()
 {
+    if (m_modul) {
+        m_modul->Schreiben();
+        return;
+    }
     platform::automation::Args a;
     a.positional.assign(15, Variant());
     a.positional[0] = Variant::missing();
@@ -992,6 +1016,8 @@ void frmGruppe::ObjektSchreiben(bool)
         const QString ik = ui->txtKennung->Text().trimmed().toUpper();
         inhausSchreiben(ik);
         partnerSchreiben(ik);
+        if (!m_modul && m_aufnahmefenster)
+            aufnahmeSpeichern(ik);
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
@@ -1001,6 +1027,8 @@ void frmGruppe::ObjektSchreiben(bool)
 
 bool frmGruppe::gruppePrüfen()
 {
+    if (m_modul)
+        return m_modul->Prüfen();
     const QString titel = m_art.name + QStringLiteral(" prüfen");
     const auto fehler = [&](const QString& t) {
         Meldung(t, Knöpfe::Kritisch, titel);
@@ -1032,6 +1060,16 @@ bool frmGruppe::ObjektPrüfen()
 {
     if (!gruppePrüfen())
         return false;
+    // A production date that is no date would not be stored: the save waits for it.
+    if (!m_modul && m_aufnahmefenster)
+        for (const char* n : gruppenaufnahme::Fensternamen())
+            if (auto* f = m_aufnahmefenster->fenster(QString::fromUtf8(n)); f && !f->EingabenGültig()) {
+                Meldung(QStringLiteral("Im Fenster \"") + f->Caption()
+                        + QStringLiteral("\" ist \"Produktion ab Zeitpunkt\" kein gültiges Datum."),
+                    Knöpfe::Kritisch,
+                    m_art.name + QStringLiteral(" prüfen"));
+                return false;
+            }
     if (flags.inhaus) {
         // The D2D hand-over folder ends with one "\".
         const QString d = ui->txtD2D_2->Text().trimmed();
@@ -1305,6 +1343,8 @@ void frmGruppe::partnerSchreiben(const QString& ik)
     a.name(QStringLiteral("DiagnoseUC"), Variant(ui->chkDiagnoseUC->Value() == 1));
     a.name(QStringLiteral("AlleDateienSenden"), Variant(ui->chkAlleDateienNachsenden->Value() == 1));
     a.name(QStringLiteral("EmailAdresse"), Variant(ui->txtEMailAdresse->Text().trimmed()));
+    if (m_modul)
+        m_modul->PartnerErgänzen(a);
     platform::automation::invoke(
         o, QStringLiteral("KommunikationsPartnerSchreiben"), platform::automation::InvokeKind::Method, a);
     platform::automation::callMethod(o, QStringLiteral("Update"));
@@ -1454,6 +1494,10 @@ void frmGruppe::ObjektÖffnen()
         for (QWidget* w :
             std::initializer_list<QWidget*> {ui->comExtern, ui->txtZADNummer, ui->chkAufnahmeAbwartenReha})
             w->setEnabled(true);
+    if (m_modul)
+        m_modul->Öffnen(true);
+    else if (m_aufnahmefenster)
+        aufnahmeBearbeitbar(true);
 }
 
 void frmGruppe::ObjektSchließen()
@@ -1476,6 +1520,10 @@ void frmGruppe::ObjektSchließen()
         for (QWidget* w :
             std::initializer_list<QWidget*> {ui->comExtern, ui->txtZADNummer, ui->chkAufnahmeAbwartenReha})
             w->setEnabled(false);
+    if (m_modul)
+        m_modul->Öffnen(false);
+    else if (m_aufnahmefenster)
+        aufnahmeBearbeitbar(false);
 }
 
 Variant frmGruppe::AppIni() const
@@ -1665,11 +1713,66 @@ void frmGruppe::cmdSchlüsselDateiBenutzen()
     kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
 }
 
-void frmGruppe::AufnahmefensterZeigen(const QString& name)
+dialogs::partners::ProduktionsaufnahmeFensterSatz& frmGruppe::Aufnahmefenster()
 {
     if (!m_aufnahmefenster)
         m_aufnahmefenster = std::make_unique<dialogs::partners::ProduktionsaufnahmeFensterSatz>(this);
-    m_aufnahmefenster->zeigen(name);
+    return *m_aufnahmefenster;
+}
+
+void frmGruppe::AufnahmefensterZeigen(const QString& name)
+{
+    const bool neu = !m_aufnahmefenster;
+    auto& satz = Aufnahmefenster();
+    // Without a group-kind module the windows get their hospitals and the group's stored rows
+    // at their first use, so a start that opens none asks the server for nothing.
+    if (neu && !m_modul) {
+        m_einrichtungenLaden = true;
+        try {
+            gruppenaufnahme::EinrichtungenFüllen(satz);
+        } catch (...) {
+            m_einrichtungenLaden = false;
+            throw;
+        }
+        m_einrichtungenLaden = false;
+        aufnahmeLaden(V::Bearbeitungsmodus == V::Anlegen ? QString() : ui->txtKennung->Text().trimmed().toUpper());
+        aufnahmeBearbeitbar(V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern);
+    }
+    satz.zeigen(name);
+}
+
+void frmGruppe::aufnahmeLaden(const QString& ik)
+{
+    auto& satz = Aufnahmefenster();
+    for (const char* n : gruppenaufnahme::Fensternamen())
+        if (auto* f = satz.fenster(QString::fromUtf8(n))) {
+            f->comEinrichtung->setTag(Variant(QString()));
+            if (f->comEinrichtung->ListCount() > 0)
+                f->comEinrichtung->setListIndex(0);
+        }
+    const SafeArray vorgabe = gruppenaufnahme::Vorbelegung(
+        ik, gruppenaufnahme::EinrichtungsIKs(satz), [this](const QString& g) { return GesetzesVorlageNummer(g); });
+    m_aufnahmeGelesen = ik.isEmpty() ? SafeArray(0, -1) : gruppenaufnahme::Lesen(ik);
+    m_aufnahmeTabelle = gruppenaufnahme::Ergänzen(m_aufnahmeGelesen, vorgabe);
+}
+
+void frmGruppe::aufnahmeSpeichern(const QString& ik)
+{
+    auto& satz = Aufnahmefenster();
+    // Each window stores the values shown for its hospital.
+    for (const char* n : gruppenaufnahme::Fensternamen())
+        if (auto* f = satz.fenster(QString::fromUtf8(n)); f && f->comEinrichtung->ListCount() > 0)
+            f->comEinrichtung->setListIndex(0);
+    gruppenaufnahme::NeuVerschlüsseln(m_aufnahmeTabelle, ik);
+    gruppenaufnahme::Speichern(m_aufnahmeTabelle, m_aufnahmeGelesen);
+    aufnahmeLaden(ik);
+}
+
+void frmGruppe::aufnahmeBearbeitbar(bool an)
+{
+    for (const char* n : gruppenaufnahme::Fensternamen())
+        if (auto* f = Aufnahmefenster().fenster(QString::fromUtf8(n)))
+            f->Bearbeitbar(an);
 }
 
 qint32 frmGruppe::GesetzesVorlageNummer(const QString& gesetz)

@@ -3,6 +3,7 @@
 
 #include "dialogs/partners/group/gruppe_kataloge.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
+#include "dialogs/partners/group/gruppen_modul.h"
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
 #include "dialogs/partners/produktionsaufnahme_fenster/produktionsaufnahme_fenster.h"
 #include "framework/dialog/haupt_form.h"
@@ -127,6 +128,18 @@ public:
     void VerzeichnisWählen(int ziel);
     void cmdSchlüsselDateiBenutzen();
 
+    /// The group-kind module of a build with a group record of its own; set before the form
+    /// is shown.
+    void setModul(std::unique_ptr<GruppenModul> modul) { m_modul = std::move(modul); }
+    GruppenModul* modul() const { return m_modul.get(); }
+    /// The intake windows, loaded on first use.
+    dialogs::partners::ProduktionsaufnahmeFensterSatz& Aufnahmefenster();
+    /// The group record's text fields at positions 2 to 13 of its read and write.
+    std::array<platform::ui::TextBox*, 12> gruppenFelder() const;
+    void notizenZeigen(bool vorhanden);
+    /// Marks and shows the tabs and frames of the partner records in use (`flags`).
+    void partnerTabsEinrichten();
+
     kalVORITesGruppe::PartnerFlags flags;
     DateiReferenzTab& referenzen() { return *m_referenzen; }
     AbgrenzenTab& abgrenzenPartner() { return *m_abgrenzenKP; }
@@ -146,8 +159,6 @@ protected:
 
 private:
     void verbinden();
-    /// The group record's text fields at positions 2 to 13 of its read and write.
-    std::array<platform::ui::TextBox*, 12> gruppenFelder() const;
     void gruppeLesen();
     void gruppeSchreiben();
     bool gruppePrüfen();
@@ -159,9 +170,6 @@ private:
     void partnerSchreiben(const QString& ik);
     void partnerLöschen(const QString& klasse, const QString& ik);
     void sperren(bool gesperrt);
-    /// Marks and shows the tabs and frames of the partner records in use (`flags`).
-    void partnerTabsEinrichten();
-    void notizenZeigen(bool vorhanden);
     void davGridFüllen();
     void davZeileAnzeigen(int zeile);
     QString meldungsKopf() const;
@@ -223,4 +231,11 @@ private:
     QStringList m_startVorgabe;
     platform::automation::SafeArray m_aufnahmeTabelle;
     std::unique_ptr<dialogs::partners::ProduktionsaufnahmeFensterSatz> m_aufnahmefenster;
+    std::unique_ptr<GruppenModul> m_modul;
+    /// Without a group-kind module: the group's intake rows as read, loaded with the windows'
+    /// first use and with every group read after it, saved with the group.
+    platform::automation::SafeArray m_aufnahmeGelesen;
+    void aufnahmeLaden(const QString& ik);
+    void aufnahmeSpeichern(const QString& ik);
+    void aufnahmeBearbeitbar(bool an);
 };

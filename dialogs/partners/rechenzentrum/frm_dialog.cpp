@@ -8,6 +8,7 @@
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/common/partner_steuerung.h"
+#include "dialogs/partners/rechenzentrum/frm_schluesselparameter.h"
 #include "dialogs/partners/rechenzentrum/rz_regeln.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
@@ -85,6 +86,7 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
+    schlüsselParameter = new rechenzentrum::SchlüsselParameterRahmen(ui->tabZertifikat, ui->fraVerschlüsselung);
     setObjectName(QStringLiteral("frmDialog"));
     setFixedSize(size());
     ui->lblHistory->raise();

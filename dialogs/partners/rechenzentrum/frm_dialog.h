@@ -27,6 +27,11 @@ class frmKommunikation;
 /// data-centre mode), message filter, certificate and key, bound messages and notes. A user
 /// restricted to some clients sees only the data centres of his hospitals' sending groups; the
 /// maintenance user can create a hospital or hospital group from a data centre.
+namespace rechenzentrum
+{
+class SchlüsselParameterRahmen;
+}
+
 class frmDialog final : public platform::ui::Form,
                         public framework::dialog::HauptForm,
                         public dialogs::partners::NachrichtenFilterHost
@@ -67,6 +72,8 @@ public:
     static platform::automation::Variant NotizZeilen(const QString& text);
 
     std::unique_ptr<Ui::frmDialog> ui;
+    /// The key-parameter frame of the certificate tab (owned by the tab page).
+    rechenzentrum::SchlüsselParameterRahmen* schlüsselParameter = nullptr;
 
 protected:
     void Form_Load() override;

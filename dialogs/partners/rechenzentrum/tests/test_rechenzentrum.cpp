@@ -6,10 +6,16 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/partners/certificates/zertifikat_logik.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/rechenzentrum/frm_dialog.h"
+#include "dialogs/partners/rechenzentrum/frm_schluesselparameter.h"
 #include "dialogs/partners/rechenzentrum/rz_regeln.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/option_button.h"
 #include "platform/ui/toolbar.h"
 
 namespace V = framework::dialog::kalVORITesVorgabe;
@@ -169,4 +175,69 @@ TEST_F(RechenzentrumDialog, NurDieRechenzentrenDerEigenenMandanten)
     ui->txtVorgabe->setText(QStringLiteral("IK LIKE \"%\""));
     ui->cmdSuchen->click();
     EXPECT_LE(ui->comKennung->ListCount(), 1);
+}
+
+TEST(RechenzentrumRegeln, SchluesselParameterNachStichtag)
+{
+    const QDate pkcs7(2008, 1, 1);
+    const QDate sec2019(2020, 1, 1);
+    const struct
+    {
+        QDate stichtag;
+        int option;
+        int länge;
+    } fälle[] = {{QDate(2024, 5, 1), 2, 4096}, {sec2019, 2, 4096}, {QDate(2019, 12, 31), 0, 2048}, {pkcs7, 0, 2048}};
+    for (const auto& f : fälle) {
+        const auto v = rechenzentrum::ParameterVorgabe(pkcs7, sec2019, f.stichtag);
+        ASSERT_TRUE(v) << f.stichtag.toString().toStdString();
+        EXPECT_EQ(v->option, f.option);
+        EXPECT_EQ(v->länge, f.länge);
+    }
+    EXPECT_FALSE(rechenzentrum::ParameterVorgabe(pkcs7, sec2019, QDate(2007, 12, 31)));
+    EXPECT_FALSE(rechenzentrum::ParameterVorgabe(std::nullopt, std::nullopt, QDate(2024, 1, 1)));
+}
+
+TEST_F(RechenzentrumDialog, ParameterBelegtVorUndUebernimmt)
+{
+    starten();
+    wählen(QStringLiteral("661430046"));
+    auto* p = form->schlüsselParameter;
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->cmdSchlüsselParameter[0]->isEnabled());
+    EXPECT_FALSE(p->frmSchlüsselparameter->isVisibleTo(form));
+    knopf(QStringLiteral("Ändern"));
+    ASSERT_TRUE(p->cmdSchlüsselParameter[0]->isEnabled());
+    // Before the SEC2019 switch date: 2048 bits and PKCS#7; the name is written out.
+    ui->txtSchlüsselGültigAb->setText(QStringLiteral("01.06.2015"));
+    ui->txtName->setText(QStringLiteral("Bäckerei & Söhne"));
+    ui->sstBenutzer->setCurrentWidget(ui->tabZertifikat);
+    p->cmdSchlüsselParameter[0]->click();
+    EXPECT_TRUE(p->frmSchlüsselparameter->isVisibleTo(form));
+    EXPECT_EQ(ui->txtSchlüssellänge->Text(), QStringLiteral("2048"));
+    EXPECT_TRUE(p->optSchlüsselParameter[0]->Value());
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Baeckerei u Soehne"));
+    bild(QStringLiteral("rz_parameter"));
+    p->cmdSchlüsselParameter[1]->click();
+    EXPECT_FALSE(p->frmSchlüsselparameter->isVisibleTo(form));
+
+    // After it: 4096 and SEC2019; "2 Jahre" and ITSG taken over, one box at a time.
+    ui->txtSchlüsselGültigAb->setText(QStringLiteral("01.06.2024"));
+    p->cmdSchlüsselParameter[0]->click();
+    EXPECT_EQ(ui->txtSchlüssellänge->Text(), QStringLiteral("4096"));
+    EXPECT_TRUE(p->optSchlüsselParameter[2]->Value());
+    p->chkParameter[1]->click();
+    EXPECT_EQ(p->chkParameter[1]->Value(), 1);
+    EXPECT_EQ(p->chkParameter[2]->Value(), 0);
+    p->chkTrustcenter[0]->click();
+    EXPECT_EQ(p->chkTrustcenter[0]->Value(), 1);
+    p->cmdSchlüsselParameter[2]->click();
+    EXPECT_FALSE(p->frmSchlüsselparameter->isVisibleTo(form));
+    EXPECT_TRUE(ui->comTrustCenter->Text().startsWith(QStringLiteral("000000012")))
+        << ui->comTrustCenter->Text().toStdString();
+    const auto bis = zertifikat::DatumAusWert(Variant(ui->txtSchlüsselGültigBis->Text()));
+    ASSERT_TRUE(bis) << ui->txtSchlüsselGültigBis->Text().toStdString();
+    EXPECT_EQ(*bis, QDate::currentDate().addDays(730));
+    // PEM means 768 bits.
+    p->optSchlüsselParameter[1]->click();
+    EXPECT_EQ(ui->txtSchlüssellänge->Text(), QStringLiteral("768"));
 }

@@ -1,0 +1,476 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Krankenkassengruppe" through its own controls against the stand-in in this process with the
+// hospital demo: the insurer groups' words and partner records per installation, the catalogue
+// keys, the display flag and the transmission flags, and the production-intake rows of the
+// intake windows read, saved, re-keyed and read again.
+#include "ui_frm_gruppe.h"
+
+#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/partners/group/frm_gruppe.h"
+#include "dialogs/partners/krankenkassengruppe/kkg_modul.h"
+#include "dialogs/partners/krankenkassengruppe/kkg_regeln.h"
+#include "dialogs/partners/produktionsaufnahme_fenster/produktionsaufnahme_fenster.h"
+#include "platform/automation/coerce.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/text_box.h"
+
+namespace D = framework::dialog::kalVORITesDialog;
+namespace K = Krankenkassengruppen;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace
+{
+
+/// The insurer-group build of the group form, as the program starts it.
+class frmKrankenkassengruppe final : public frmGruppe
+{
+public:
+    frmKrankenkassengruppe()
+        : frmGruppe(K::Art())
+    {
+        setModul(std::make_unique<KrankenkassengruppenModul>(*this));
+    }
+    KrankenkassengruppenModul& kkg() { return *static_cast<KrankenkassengruppenModul*>(modul()); }
+};
+
+class FesteKonfig final : public framework::dialog::KonfigQuelle
+{
+public:
+    FesteKonfig(QString nb, QString na)
+        : m_nb(std::move(nb))
+        , m_na(std::move(na))
+    { }
+    QString wert(const QString& name) const override
+    {
+        if (name == QLatin1String("NutzerBereich"))
+            return m_nb;
+        if (name == QLatin1String("NutzArt"))
+            return m_na;
+        return m_werte.value(name);
+    }
+    void setzen(const QString& name, const Variant& wert) override
+    {
+        m_werte.insert(name, wert.isString() ? wert.asString() : QString());
+    }
+
+private:
+    QString m_nb, m_na;
+    QHash<QString, QString> m_werte;
+};
+
+const char* const Gruppe = "109000093";
+
+class Krankenkassengruppe : public administration::test::DialogTest<frmKrankenkassengruppe, Ui::frmGruppe>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenhaus;
+        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
+    }
+    void TearDown() override
+    {
+        DialogTest::TearDown();
+        kalVORITesZertifikat::Zurücksetzen();
+    }
+    void konfig(const char* nb, const char* na)
+    {
+        D::ClntKonfig = std::make_shared<FesteKonfig>(QString::fromUtf8(nb), QString::fromUtf8(na));
+    }
+    void wählen(const char* ik)
+    {
+        for (int i = 0; i < ui->comKennung->ListCount(); ++i)
+            if (ui->comKennung->List(i).startsWith(QString::fromUtf8(ik))) {
+                ui->comKennung->setListIndex(i);
+                form->comKennung_Click();
+                return;
+            }
+        FAIL() << ik;
+    }
+    dialogs::partners::ProduktionsaufnahmeFenster* fenster(const char* name)
+    {
+        return form->Aufnahmefenster().fenster(QString::fromUtf8(name));
+    }
+    /// Chooses the hospital in a window's list as the user does.
+    static void einrichtung(dialogs::partners::ProduktionsaufnahmeFenster* f, const QString& ik)
+    {
+        for (int i = 1; i < f->comEinrichtung->ListCount(); ++i)
+            if (f->comEinrichtung->List(i).startsWith(ik)) {
+                f->comEinrichtung->setListIndex(i);
+                return;
+            }
+        ADD_FAILURE() << ik.toStdString();
+    }
+    static QStringList krankenhäuser()
+    {
+        QStringList iks;
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" ORDER BY \"IK\""));
+        while (q.next())
+            iks << q.value(0).toString().trimmed();
+        return iks;
+    }
+    static QSqlQuery aufnahme(const QString& gruppe, const QString& kh, const char* gesetz)
+    {
+        return abfrage(QStringLiteral("SELECT a.\"IsAktiv\", a.\"IsDrucken\", a.\"TestVerfahren\", a.\"Kennung\" FROM "
+                                      "\"ProduktionsAufnahme\" a JOIN \"GesetzesVorlage\" g ON g.\"Nummer\" = "
+                                      "a.\"Gesetzesvorlage\" WHERE a.\"IKKrankenkassenGruppe\" = ? AND a.\"IKKH\" = ? "
+                                      "AND g.\"Name\" = ?"),
+            {gruppe, kh, QString::fromUtf8(gesetz)});
+    }
+    static QVariant feld(const char* spalte, const QString& ik = QString::fromUtf8(Gruppe))
+    {
+        return abfrage(QStringLiteral("SELECT \"") + QString::fromUtf8(spalte)
+                + QStringLiteral("\" FROM \"KrankenkassenGruppe\" WHERE \"IK\" = ?"),
+            {ik})
+            .value(0);
+    }
+};
+
+} // namespace
+
+TEST(KrankenkassengruppeRegeln, PartnerNachInstallation)
+{
+    const struct
+    {
+        const char* nb;
+        const char* na;
+        bool inhaus;
+        bool partner;
+        bool wählbar;
+    } fälle[] = {{"KG", "P", false, false, false},
+        {"KG", "T", false, false, false},
+        {"KK", "T", false, true, false},
+        {"KH", "P", false, true, false},
+        {"KK", "P", true, false, true},
+        {"KH", "T", true, false, true},
+        {"", "", true, true, false}};
+    for (const auto& f : fälle) {
+        const auto p = K::Flags(QString::fromUtf8(f.nb), QString::fromUtf8(f.na));
+        EXPECT_EQ(p.inhaus, f.inhaus) << f.nb << f.na;
+        EXPECT_EQ(p.kommunikation, f.partner) << f.nb << f.na;
+        EXPECT_EQ(K::PartnerArtSichtbar(QString::fromUtf8(f.nb), QString::fromUtf8(f.na)), f.wählbar) << f.nb << f.na;
+    }
+}
+
+TEST(KrankenkassengruppeRegeln, VorbelegungHinweisUndRueckmeldung)
+{
+    // Three hospitals: 36 rows after the column row; §295 of the second hospital is element 29.
+    const SafeArray t = K::Vorbelegung(QStringLiteral("109000093"),
+        {QStringLiteral("260100011"), QStringLiteral("260100022"), QStringLiteral("260100033")},
+        [](const QString& g) { return qint32(K::Verfahren().indexOf(g) + 100); });
+    ASSERT_EQ(t.upperBound(), 36);
+    const SafeArray& z = t.at(29).asArray();
+    using platform::automation::toText;
+    EXPECT_EQ(toText(z.at(1)), QStringLiteral("109000093.260100022.§295 SGB V"));
+    EXPECT_EQ(platform::automation::toLong(z.at(2)), 109);
+    EXPECT_EQ(toText(z.at(4)), QStringLiteral("260100022"));
+    EXPECT_TRUE(platform::automation::toBoolean(z.at(6)));
+    EXPECT_EQ(toText(t.at(0).asArray().at(8)), QStringLiteral("Testverfahren"));
+
+    SafeArray neu = t;
+    K::NeuVerschlüsseln(neu, QStringLiteral("109999990"));
+    EXPECT_EQ(toText(neu.at(29).asArray().at(1)), QStringLiteral("109999990.260100022.§295 SGB V"));
+    EXPECT_EQ(toText(neu.at(29).asArray().at(3)), QStringLiteral("109999990"));
+
+    const struct
+    {
+        const char* text;
+        QStringList zeilen;
+    } hinweise[] = {{"  ", {}},
+        {"eins", {QStringLiteral("eins")}},
+        {"eins\r\n\r\nzwei\r\n", {QStringLiteral("eins"), QString(), QStringLiteral("zwei")}}};
+    for (const auto& h : hinweise)
+        EXPECT_EQ(K::HinweisZeilen(QString::fromUtf8(h.text)), h.zeilen) << h.text;
+
+    // "Zentral-IK" decides 2 or 4; another stored mode stays while the box is left unchecked.
+    const struct
+    {
+        bool zentral;
+        qint32 gespeichert;
+        qint32 ergebnis;
+    } modi[] = {{true, 0, 2}, {false, 2, 4}, {false, 0, 0}, {false, 5, 5}, {false, -1, 4}, {true, -1, 2}};
+    for (const auto& m : modi)
+        EXPECT_EQ(K::Rückmeldung(m.zentral, m.gespeichert), m.ergebnis) << m.zentral << m.gespeichert;
+}
+
+TEST_F(Krankenkassengruppe, WorteListenUndGespeicherteAufnahme)
+{
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    EXPECT_EQ(form->Caption(), QStringLiteral("Krankenkassengruppen im Tessaro Server"));
+    EXPECT_EQ(ui->lblAnzeige_12->Caption(), QStringLiteral("IK Krankenkassengruppe"));
+    EXPECT_EQ(ui->mnuObjekt->title(), QStringLiteral("&Krankenkassengruppe"));
+    EXPECT_FALSE(form->flags.inhaus);
+    EXPECT_TRUE(form->flags.kommunikation);
+    EXPECT_FALSE(ui->comExtern->isVisibleTo(form));
+    EXPECT_EQ(form->ObjektVorgabeUnsichtbar(), QStringLiteral("IsAnzeige"));
+    auto& m = form->kkg();
+    EXPECT_EQ(m.comBundesland->List(0), QStringLiteral("<keine Zuordnung>"));
+    EXPECT_GT(m.comKostenträgerTyp->ListCount(), 1);
+    const QStringList häuser = krankenhäuser();
+    ASSERT_GE(häuser.size(), 2);
+    auto* f3011 = fenster("frm3011");
+    EXPECT_EQ(f3011->comEinrichtung->List(0), QStringLiteral("<bitte Einrichtung auswählen>"));
+    EXPECT_EQ(f3011->comEinrichtung->ListCount(), häuser.size() + 1);
+
+    wählen(Gruppe);
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("AOK-Verbund Demo"));
+    EXPECT_EQ(m.chkIsAnzeige->Value(), 1);
+    // The stored rows of the demo: the first hospital in production since 2024, the second in
+    // test; the rows the demo lacks are there with their defaults.
+    einrichtung(f3011, häuser[0]);
+    EXPECT_EQ(f3011->chkProduktion->Value(), 1);
+    EXPECT_TRUE(f3011->txtProduktionAb->Text().contains(QStringLiteral("2024")))
+        << f3011->txtProduktionAb->Text().toStdString();
+    auto* f302 = fenster("frm302");
+    einrichtung(f302, häuser[1]);
+    EXPECT_EQ(f302->chkProduktion->Value(), 0);
+    EXPECT_EQ(f302->chkTestverfahren->Value(), 1);
+    EXPECT_TRUE(f302->optTestVerfahren[0]->Value());
+    auto* f295 = fenster("frm295");
+    einrichtung(f295, häuser[1]);
+    EXPECT_EQ(f295->chkProduktion->Value(), 1);
+    for (auto* f : {f3011, f302, f295})
+        EXPECT_FALSE(f->chkProduktion->isEnabled());
+    bild(QStringLiteral("krankenkassengruppe"));
+    form->AufnahmefensterZeigen(QStringLiteral("frm3011"));
+    f3011->grab().save(QStringLiteral("/tmp/krankenkassengruppe_3011.png"));
+    f3011->Schließen();
+}
+
+TEST_F(Krankenkassengruppe, AufnahmeUndFlagsGespeichertUndWiederGelesen)
+{
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    const QStringList häuser = krankenhäuser();
+    ASSERT_GE(häuser.size(), 2);
+    auto& m = form->kkg();
+    wählen(Gruppe);
+    ui->mnuObjektÄndern->trigger();
+    // §295 of the second hospital changed and saved without choosing another hospital.
+    auto* f295 = fenster("frm295");
+    einrichtung(f295, häuser[1]);
+    ASSERT_TRUE(f295->chkProduktion->isEnabled());
+    f295->chkProduktion->setValue(0);
+    f295->chkDruckverfahren->setValue(1);
+    f295->chkTestverfahren->setValue(1);
+    f295->optTestVerfahren[1]->setValue(true);
+    f295->chkKTIKErsetzenGV->setValue(1);
+    auto* f3011 = fenster("frm3011");
+    f3011->chkKTIKErsetzen->setValue(1);
+    f3011->chkIKZentrale->setValue(1);
+    m.chkIsAnzeige->setValue(0);
+    m.chkNur1OPS301->setValue(1);
+    m.comKostenträgerTyp->setListIndex(1);
+    const QString typ = m.comKostenträgerTyp->List(1).section(QLatin1Char(';'), 0, 0);
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+
+    QSqlQuery z = aufnahme(QString::fromUtf8(Gruppe), häuser[1], "§295 SGB V");
+    ASSERT_TRUE(z.isValid());
+    EXPECT_FALSE(z.value(0).toBool());
+    EXPECT_TRUE(z.value(1).toBool());
+    EXPECT_EQ(z.value(2).toInt(), 2);
+    EXPECT_EQ(z.value(3).toString(),
+        QString::fromUtf8(Gruppe) + QLatin1Char('.') + häuser[1] + QStringLiteral(".§295 SGB V"));
+    // The display flag is stored as the box shows it.
+    EXPECT_FALSE(feld("IsAnzeige").toBool());
+    EXPECT_TRUE(feld("Nur1OPS301").toBool());
+    EXPECT_TRUE(feld("KTIKErsetzen295").toBool());
+    EXPECT_EQ(feld("KostenträgerRückmeldung").toInt(), 2);
+    EXPECT_EQ(feld("KostenträgerTyp").toString(), typ);
+    // The demo's rows stay one per hospital and procedure.
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"ProduktionsAufnahme\" WHERE \"IKKrankenkassenGruppe\" = ? "
+                                     "AND \"IKKH\" = ? AND \"Gesetzesvorlage\" = 1"),
+                  {QString::fromUtf8(Gruppe), häuser[0]})
+                  .value(0)
+                  .toInt(),
+        1);
+
+    wählen("109100014");
+    wählen(Gruppe);
+    EXPECT_EQ(m.chkIsAnzeige->Value(), 0);
+    EXPECT_EQ(m.chkNur1OPS301->Value(), 1);
+    EXPECT_EQ(f3011->chkIKZentrale->Value(), 1);
+    EXPECT_EQ(m.comKostenträgerTyp->ListIndex(), 1);
+    einrichtung(f295, häuser[1]);
+    EXPECT_EQ(f295->chkProduktion->Value(), 0);
+    EXPECT_EQ(f295->chkDruckverfahren->Value(), 1);
+    EXPECT_TRUE(f295->optTestVerfahren[1]->Value());
+    EXPECT_EQ(f295->chkKTIKErsetzenGV->Value(), 1);
+}
+
+TEST_F(Krankenkassengruppe, AlterSchluesselUndRueckmeldungBleiben)
+{
+    // A key the catalogue no longer has and an answer mode other than 2 or 4 survive a save
+    // that does not touch them.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"KrankenkassenGruppe\" SET \"Bundesland\" = 'XX', \"KostenträgerRückmeldung\" = 0 "
+                       "WHERE \"IK\" = ?"),
+        {QString::fromUtf8(Gruppe)});
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    wählen(Gruppe);
+    EXPECT_EQ(form->kkg().comBundesland->ListIndex(), 0);
+    EXPECT_EQ(fenster("frm3011")->chkIKZentrale->Value(), 0);
+    ui->mnuObjektÄndern->trigger();
+    ui->txtOrt->setText(QStringLiteral("Potsdam"));
+    speichern();
+    EXPECT_EQ(feld("Ort").toString(), QStringLiteral("Potsdam"));
+    EXPECT_EQ(feld("Bundesland").toString(), QStringLiteral("XX"));
+    EXPECT_EQ(feld("KostenträgerRückmeldung").toInt(), 0);
+}
+
+TEST_F(Krankenkassengruppe, NeueIKVerschluesseltDieAufnahme)
+{
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    const QStringList häuser = krankenhäuser();
+    wählen(Gruppe);
+    ui->mnuObjektÄndern->trigger();
+    ui->txtKennung->setText(QStringLiteral("109000999"));
+    speichern();
+    EXPECT_EQ(feld("Name", QStringLiteral("109000999")).toString(), QStringLiteral("AOK-Verbund Demo"));
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"ProduktionsAufnahme\" WHERE \"IKKrankenkassenGruppe\" = ?"),
+            {QString::fromUtf8(Gruppe)})
+            .value(0)
+            .toInt(),
+        0);
+    QSqlQuery z = aufnahme(QStringLiteral("109000999"), häuser[0], "§301 Abs 1 SGB V");
+    ASSERT_TRUE(z.isValid());
+    EXPECT_TRUE(z.value(0).toBool());
+    EXPECT_EQ(z.value(3).toString(), QStringLiteral("109000999.") + häuser[0] + QStringLiteral(".§301 Abs 1 SGB V"));
+}
+
+TEST_F(Krankenkassengruppe, KassenInstallationLaesstDieAufnahmeUnberuehrt)
+{
+    // An insurer installation in production: the in-house partner, the partner kind offered.
+    konfig("KK", "P");
+    starten();
+    form->timTab_Timer();
+    EXPECT_TRUE(form->flags.inhaus);
+    EXPECT_FALSE(form->flags.kommunikation);
+    EXPECT_TRUE(ui->comExtern->isVisibleTo(form));
+    EXPECT_EQ(form->ObjektVorgabeUnsichtbar(), QString());
+    const QStringList häuser = krankenhäuser();
+    wählen(Gruppe);
+    EXPECT_FALSE(ui->comExtern->isVisibleTo(form));
+    ui->mnuObjektÄndern->trigger();
+    auto* f3011 = fenster("frm3011");
+    einrichtung(f3011, häuser[0]);
+    f3011->chkProduktion->setValue(0);
+    speichern();
+    QSqlQuery z = aufnahme(QString::fromUtf8(Gruppe), häuser[0], "§301 Abs 1 SGB V");
+    ASSERT_TRUE(z.isValid());
+    EXPECT_TRUE(z.value(0).toBool());
+}
+
+TEST_F(Krankenkassengruppe, PflichtfelderUndDoppelteIK)
+{
+    konfig("KH", "P");
+    starten();
+    form->timTab_Timer();
+    wählen(Gruppe);
+    ui->mnuObjektÄndern->trigger();
+    ui->txtKennung->setText(QStringLiteral("109100014"));
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(
+        meldungen.join(QLatin1Char('|')).contains(QStringLiteral("Die neu gewählte Kennung ist schon vergeben.")))
+        << meldungen.join(QLatin1Char('|')).toStdString();
+    ui->txtKennung->setText(QString::fromUtf8(Gruppe));
+    ui->txtName->setText(QStringLiteral(" "));
+    meldungen.clear();
+    speichern();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("Der Krankenkassengruppenname muß gefüllt sein!")))
+        << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(feld("Name").toString(), QStringLiteral("AOK-Verbund Demo"));
+}
+
+namespace
+{
+
+/// The clinic-group build (no group-kind module) on the rehabilitation demo.
+class RehaklinikgruppeAufnahme : public administration::test::DialogTest<frmGruppe, Ui::frmGruppe>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
+    }
+    void TearDown() override
+    {
+        DialogTest::TearDown();
+        kalVORITesZertifikat::Zurücksetzen();
+    }
+    void wählen(const QString& ik)
+    {
+        for (int i = 0; i < ui->comKennung->ListCount(); ++i)
+            if (ui->comKennung->List(i).startsWith(ik)) {
+                ui->comKennung->setListIndex(i);
+                return;
+            }
+        FAIL() << ik.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(RehaklinikgruppeAufnahme, AufnahmeMitDerGruppeGeladenUndGespeichert)
+{
+    D::ClntKonfig = std::make_shared<FesteKonfig>(QString(), QString());
+    starten();
+    form->timTab_Timer();
+    const QString gruppe = QStringLiteral("510399991");
+    wählen(gruppe);
+    ui->mnuObjektÄndern->trigger();
+    form->AufnahmefensterZeigen(QStringLiteral("frm302"));
+    auto* f = form->Aufnahmefenster().fenster(QStringLiteral("frm302"));
+    ASSERT_TRUE(f);
+    ASSERT_GT(f->comEinrichtung->ListCount(), 1);
+    const QString kh = f->comEinrichtung->List(1).section(QLatin1Char(';'), 0, 0).trimmed();
+    f->comEinrichtung->setListIndex(1);
+    ASSERT_TRUE(f->chkDruckverfahren->isEnabled());
+    EXPECT_EQ(f->chkProduktion->Value(), 1);
+    f->chkDruckverfahren->setValue(1);
+    f->chkProduktion->setValue(0);
+    f->Schließen();
+    speichern();
+    EXPECT_TRUE(meldungen.filter(QStringLiteral("prüfen")).isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    // Only the changed row is stored; the untouched defaults are not.
+    EXPECT_EQ(
+        abfrage(QStringLiteral("SELECT COUNT(*) FROM \"ProduktionsAufnahme\" WHERE \"IKKrankenkassenGruppe\" = ?"),
+            {gruppe})
+            .value(0)
+            .toInt(),
+        1);
+    QSqlQuery z = abfrage(QStringLiteral("SELECT \"IsDrucken\", \"IsAktiv\", \"Kennung\" FROM \"ProduktionsAufnahme\" "
+                                         "WHERE \"IKKrankenkassenGruppe\" = ? AND \"IKKH\" = ?"),
+        {gruppe, kh});
+    ASSERT_TRUE(z.isValid());
+    EXPECT_TRUE(z.value(0).toBool());
+    EXPECT_FALSE(z.value(1).toBool());
+    EXPECT_EQ(z.value(2).toString(), gruppe + QLatin1Char('.') + kh + QStringLiteral(".§302 SGB V"));
+
+    // Read again with the group.
+    ui->comKennung->setListIndex(-1);
+    wählen(gruppe);
+    f->comEinrichtung->setListIndex(1);
+    EXPECT_EQ(f->chkDruckverfahren->Value(), 1);
+    EXPECT_EQ(f->chkProduktion->Value(), 0);
+}
