@@ -26,11 +26,13 @@ class CommandButton;
 class DirListBox;
 class Frame;
 class Grid;
+class Image;
 class Label;
 class ListBox;
 class OptionButton;
 class ProgressBar;
 class RichTextBox;
+class ScrollBar;
 class Shape;
 class StatusBar;
 class TabControl;
@@ -163,6 +165,13 @@ public:
     bool FehlZeileUnkritisch(qint32 zeile) const;
     /// The row's error texts and the transfer files its error message is about.
     void FehlZeileDetails(qint32 zeile);
+    /// Draws the direction, status and note marks beside the grid's visible rows from the
+    /// page row `erste` on and sets the scroll bar.
+    void FehlSeiteAnzeigen(qint32 erste);
+    /// The rows marked at once (grid height in rows less 3, at most 8).
+    int FehlSeitenGröße() const { return mnFehlSeitenGröße; }
+    /// The note frame for the mark slot `i` (mouse over its note icon).
+    void FehlNotizZeigen(int i);
     /// "&Nachrichten öffnen": the faulty message of the row in its dialog.
     void FehlerhafteNachrichtÖffnen();
     /// The row's message becomes the current one; its status is shown.
@@ -302,6 +311,14 @@ public:
     platform::ui::ComboBox* cmbFEHLBearbeitungsstatus = nullptr;
     platform::ui::CommandButton* cmdNurKritischeFEHL = nullptr;
     platform::ui::TextBox* txtFehlertext = nullptr;
+    platform::ui::ScrollBar* scrNachrichten = nullptr;
+    std::array<platform::ui::Label*, 8> lblNachrichtRichtung {};
+    std::array<platform::ui::Shape*, 8> shpNachricht {};
+    std::array<platform::ui::Image*, 8> imgNotizNachrichtVorhanden {};
+    std::array<platform::ui::Image*, 8> imgNotizNachrichtNichtVorhanden {};
+    platform::ui::Image* imgNotizNachricht = nullptr;
+    platform::ui::Frame* frmNotizNachricht = nullptr;
+    platform::ui::Label* lblHinweisNachricht = nullptr;
     platform::ui::Label* lblDateiKK = nullptr;
     platform::ui::ListBox* lstDateiKK = nullptr;
     platform::ui::Frame* frmFehlInEXCEL = nullptr;
@@ -340,6 +357,8 @@ private:
     void seiteFehlnachrichtenAufbauen(QWidget* seite);
     void exportAufbauen(QWidget* eltern);
     void bearbeitungAufbauen(QWidget* eltern);
+    void fehlSeiteAufbauen(QWidget* eltern);
+    void scrNachrichten_Change();
     int FehlZeilenSpeichern(const std::function<bool(qint32)>& auswahl);
     void seiteVerzeichnisAufbauen(QWidget* seite);
     void menüsBauen();
@@ -425,6 +444,11 @@ private:
     QList<BackoFunktionen::LückenGruppe> mvLückenExtern, mvLückenIntern;
     QHash<QString, QAction*> m_menü;
     QList<qint32> m_fehlNummern;
+    int mnFehlSeitenGröße = 8;
+    qint32 m_fehlErste = 1;
+    /// Off while the page redraws, so that the scroll bar and the grid's row change do not
+    /// call each other.
+    bool m_fehlSeiteAktiv = true;
     platform::automation::Variant m_fehlZeilen, m_fehlTexte;
     QString m_negativEmpfang;
     QString m_negativGesendet;

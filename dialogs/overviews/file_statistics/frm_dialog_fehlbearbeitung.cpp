@@ -300,6 +300,7 @@ void frmDialog::FehlBearbeitungsStatus(int index)
             + QStringLiteral(". Nachricht wurde gespeichert."));
     else
         FehlZeileWählen(r);
+    FehlSeiteAnzeigen(grdNachrichten->TopRow());
 }
 
 int frmDialog::FehlZeilenSpeichern(const std::function<bool(qint32)>& auswahl)
@@ -336,6 +337,7 @@ int frmDialog::AlleFehlnachrichtenSpeichern()
     prgFortschritt->setMax(FehlZeilenAnzahl() + 2);
     const int n = FehlZeilenSpeichern([this](qint32 i) { return FehlZeilePasst(i); });
     Meldung(QStringLiteral("Für alle Nachrichten wurde der Status gespeichert."));
+    FehlSeiteAnzeigen(grdNachrichten->TopRow());
     return n;
 }
 
@@ -370,6 +372,8 @@ int frmDialog::NurKritischeFehlnachrichten()
     }
     if (nummern.isEmpty())
         grdNachrichten->setRows(1);
+    // The marks follow the shortened list; left as they were they would tell of removed rows.
+    FehlSeiteAnzeigen(1);
     return n;
 }
 

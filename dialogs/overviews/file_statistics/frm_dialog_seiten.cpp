@@ -19,6 +19,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_control.h"
@@ -390,13 +391,14 @@ void frmDialog::seiteFehlnachrichtenAufbauen(QWidget* seite)
         FehlnachrichtenSuchen();
         mbSeiteGeladen[4] = true;
     });
-    grdNachrichten = neu<Grid>(frm, QStringLiteral("grdNachrichten"), 10, 80, 1054, 300);
+    grdNachrichten = neu<Grid>(frm, QStringLiteral("grdNachrichten"), 70, 80, 976, 300);
     connect(grdNachrichten, &Grid::DblClick, this, [this] {
         const int zeile = grdNachrichten->Row();
         const qint32 nr = FehlNummer(zeile);
         if (nr > 0 && grdNachrichten->TextMatrix(zeile, 2) != QLatin1String("keine Berechtigung"))
             D::DialogAufrufen(QStringLiteral("FEHL04"), 1, QStringLiteral("-P:-N") + QString::number(nr));
     });
+    fehlSeiteAufbauen(frm);
     bearbeitungAufbauen(frm);
     exportAufbauen(frm);
 }
@@ -407,6 +409,8 @@ void frmDialog::FehlnachrichtenSuchen()
     m_fehlNummern.clear();
     m_fehlZeilen = Variant();
     m_fehlTexte = Variant();
+    FehlSeiteAnzeigen(1);
+    scrNachrichten->hide();
     cmbFEHLBearbeitungsstatus->Clear();
     cmbFEHLBearbeitungsstatus->AddItem(KeinFehlText);
     cmbFEHLBearbeitungsstatus->setListIndex(0);
@@ -498,6 +502,7 @@ void frmDialog::FehlnachrichtenSuchen()
     }
     cmbFEHLBearbeitungsstatus->setListIndex(0);
     grdNachrichten->setRow(1);
+    FehlSeiteAnzeigen(1);
     FehlZeileDetails(1);
     FehlZeileWählen(1);
 }

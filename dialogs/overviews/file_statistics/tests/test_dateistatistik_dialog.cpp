@@ -21,7 +21,9 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
@@ -718,4 +720,63 @@ TEST_F(Dateistatistik, GebundeneTexteNurVonEigenenFehlnachrichten)
         << ergebnis.toStdString();
     // The demo's error message came from the insurer.
     EXPECT_TRUE(ergebnis.contains("Nr.1 - Herkunft nicht 'KH'\r\n")) << ergebnis.toStdString();
+}
+
+TEST_F(Dateistatistik, FehlnachrichtenSeitenweiseMitNotizen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    // Eleven messages through the preset; the first without any note, the second with a note text.
+    const QString ik = form->cmbMandanten->Text().section("; ", 0, 0);
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        "SELECT \"Nummer\" FROM \"Nachricht\" N WHERE \"NachrichtStatus\" NOT IN ('V', 'L') AND EXISTS (SELECT 1 "
+        "FROM \"SegmentFunktion\" SF WHERE SF.\"Nachricht\" = N.\"Nummer\" AND (SF.\"AbsenderIK\" = ? OR "
+        "SF.\"EmpfängerIK\" = ?)) ORDER BY \"Nummer\" DESC",
+        {ik, ik});
+    QStringList nummern;
+    while (q.next() && nummern.size() < 11)
+        nummern << q.value(0).toString();
+    ASSERT_EQ(nummern.size(), 11);
+    abfrage("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0, \"HinweisText\" = 0, \"SystemHinweis\" = 0 "
+            "WHERE \"Nummer\" IN (" + nummern.join(", ") + ")");
+    abfrage("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 1 WHERE \"Nummer\" = " + nummern[1]);
+    form->SSTab1->setTab(4);
+    form->optFehl[0]->setValue(true);
+    form->txtSuchVorgabeFEHL->setText("(" + nummern.join(", ") + ")");
+    form->cmdFehlnachrichtenSuchen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    ASSERT_EQ(form->FehlnachrichtenNummern().size(), 11);
+    ASSERT_EQ(form->FehlZeilenAnzahl(), 11);
+    ASSERT_EQ(form->FehlSeitenGröße(), 8);
+    EXPECT_FALSE(form->scrNachrichten->isHidden());
+    EXPECT_EQ(form->scrNachrichten->Min(), 1);
+    EXPECT_EQ(form->scrNachrichten->Max(), 4);
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_FALSE(form->lblNachrichtRichtung[i]->isHidden()) << i;
+    EXPECT_FALSE(form->imgNotizNachrichtNichtVorhanden[0]->isHidden());
+    EXPECT_TRUE(form->imgNotizNachrichtVorhanden[0]->isHidden());
+    EXPECT_FALSE(form->imgNotizNachrichtVorhanden[1]->isHidden());
+    // The note frame of the second row, then its text in a window.
+    form->FehlNotizZeigen(1);
+    EXPECT_FALSE(form->frmNotizNachricht->isHidden());
+    EXPECT_EQ(form->frmNotizNachricht->Caption(), "Notiz zu Nachricht 2");
+    bild("dateistatistik_fehlseite");
+    QStringList gezeigt;
+    platform::os::setTextViewer([&](const QString& titel, const QString&) { gezeigt << titel; });
+    Q_EMIT form->imgNotizNachrichtVorhanden[1]->DblClick();
+    platform::os::setTextViewer({});
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(gezeigt[0].startsWith("Notiz zu Nachricht 2")) << gezeigt[0].toStdString();
+    EXPECT_TRUE(form->frmNotizNachricht->isHidden());
+    // The bar moves the page: from row 4 on the last eight rows, each mark beside its row.
+    const int oben = form->lblNachrichtRichtung[0]->y();
+    form->scrNachrichten->setValue(4);
+    EXPECT_TRUE(form->imgNotizNachrichtVorhanden[1]->isHidden());
+    EXPECT_FALSE(form->lblNachrichtRichtung[7]->isHidden());
+    const int zeile = form->grdNachrichten->TopRow();
+    EXPECT_EQ(form->lblNachrichtRichtung[0]->y() - oben,
+        (4 - zeile) * (form->lblNachrichtRichtung[1]->y() - form->lblNachrichtRichtung[0]->y()));
+    // A value beyond the bar's end is cut to it.
+    form->FehlSeiteAnzeigen(9);
+    EXPECT_EQ(form->scrNachrichten->Value(), 4);
 }
