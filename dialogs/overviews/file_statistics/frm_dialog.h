@@ -358,6 +358,9 @@ private:
     void exportAufbauen(QWidget* eltern);
     void bearbeitungAufbauen(QWidget* eltern);
     void fehlSeiteAufbauen(QWidget* eltern);
+    /// The partner IK of an error message's row, or its insurer group's partner IK when the
+    /// insurer has no partner entry of its own (empty when it has no group either).
+    QString PartnerOderGruppe(const QString& ik, const QString& partnerSpalte) const;
     void scrNachrichten_Change();
     int FehlZeilenSpeichern(const std::function<bool(qint32)>& auswahl);
     void seiteVerzeichnisAufbauen(QWidget* seite);

@@ -3,6 +3,7 @@
 // with one error text, and the uncritical rows (duplicates) marked in one step.
 #include "dialogs/overviews/file_statistics/frm_dialog.h"
 #include "dialogs/overviews/file_statistics/frm_dialog_p.h"
+#include "dialogs/overviews/file_statistics/verfahrens_tabelle.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
@@ -152,6 +153,31 @@ void frmDialog::bearbeitungAufbauen(QWidget* eltern)
     });
 }
 
+QString frmDialog::PartnerOderGruppe(const QString& ik, const QString& partnerSpalte) const
+{
+    const auto feld = [](const QString& klasse, const char* name, const QString& bedingung) {
+        try {
+            return callMethod(D::ServerObjektErzeugen(klasse, Variant(true)),
+                QStringLiteral("FeldLesen"),
+                {Variant(QString::fromUtf8(name)), Variant(bedingung)});
+        } catch (const platform::automation::AutomationError&) {
+            return Variant();
+        }
+    };
+    if (zahlVon(feld(QStringLiteral("KommunikationsPartner"), "Nummer", QStringLiteral("WHERE IK = ") + D::SQLText(ik)))
+        != 0)
+        return ik;
+    // An insurer without a partner entry of its own exchanges through its group's partner.
+    const QString art = text(feld(QStringLiteral("Krankenkasse"), "KostenträgerArt", QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
+    const qint32 gruppe = zahlVon(feld(QStringLiteral("Krankenkasse"),
+        art == QLatin1String("PK") ? "KrankenkassengruppePKV" : "Krankenkassengruppe",
+        QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
+    if (gruppe == 0)
+        return {};
+    return text(feld(QStringLiteral("KommunikationsPartner"), "IK", QStringLiteral("WHERE Nummer = ") + D::SQLZahl(gruppe)))
+        + partnerSpalte.mid(9);
+}
+
 void frmDialog::FehlZeileDetails(qint32 zeile)
 {
     txtFehlertext->setText(QString());
@@ -174,11 +200,30 @@ void frmDialog::FehlZeileDetails(qint32 zeile)
     txtFehlertext->setText(inhalt);
     // The files the error message is about; every value enters the condition as a literal.
     const QString partnerSpalte = grdNachrichten->TextMatrix(zeile, 1);
-    QString p = partnerSpalte.contains(QLatin1String("; ")) ? partnerSpalte.section(QStringLiteral("; "), 0, 0)
-        : partnerSpalte.size() > 8                          ? partnerSpalte.left(9)
-                                                            : QString();
+    QString p;
+    if (partnerSpalte.contains(QLatin1String("; "))) {
+        p = partnerSpalte.section(QStringLiteral("; "), 0, 0);
+        p = PartnerOderGruppe(p, partnerSpalte);
+    } else if (partnerSpalte.size() > 8)
+        p = partnerSpalte.left(9);
     p = p.left(9);
-    QString b = QStringLiteral("WHERE VersandeinheitsTyp = ") + D::SQLZahl(Verfahrenseintrag().typExtern);
+    QString b;
+    if (!txtSuchVorgabeFEHL->Text().trimmed().isEmpty()) {
+        // A preset may name error messages of both procedures: the files of both are looked at.
+        QStringList typen;
+        for (qsizetype i = 0; i < mvGesetzesvorlagen.size() && i < VerfahrensTabelle().size(); ++i) {
+            const QString name = QString::fromUtf8(VerfahrensTabelle().at(i).name);
+            if ((name == QStringLiteral("§301 Abs 1 SGB V") || name == QLatin1String("PKV 301"))
+                && mvGesetzesvorlagen[i].verfahren != 0)
+                typen << D::SQLZahl(mvGesetzesvorlagen[i].typExtern);
+        }
+        b = typen.size() == 2 ? QStringLiteral("WHERE VersandeinheitsTyp IN (") + typen.join(QStringLiteral(", "))
+                + QLatin1Char(')')
+            : typen.size() == 1 ? QStringLiteral("WHERE VersandeinheitsTyp = ") + typen.first()
+                                : QString();
+    }
+    if (b.isEmpty())
+        b = QStringLiteral("WHERE VersandeinheitsTyp = ") + D::SQLZahl(Verfahrenseintrag().typExtern);
     const QString pl = D::SQLText(p);
     b += gesendet ? QStringLiteral(" AND Richtung = 'E' AND (EigentümerIK = ") + pl
             + QStringLiteral(" OR AbsenderIK = ") + pl + QStringLiteral(" OR EmpfängerIK = ") + pl
