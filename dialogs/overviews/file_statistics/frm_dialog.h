@@ -196,6 +196,13 @@ public:
     QString DateiLöschenBewerten(const QString& name);
     void DateienverzeichnisLöschen();
     void UnkritischeVerzeichnisDateienLöschen();
+    /// "&DateiKK löschen": the insurer-file record of the last evaluation marked "L", or when
+    /// it already is, deleted after a second question.
+    void DateiKKLöschen();
+    /// The file number the last evaluation took from its entry (0 when none).
+    qint32 AusgewählteDateiNummer() const { return mlDateiKKNummer; }
+    /// A folder button: opens its folder in the desktop's file manager.
+    void DefektesVerzeichnisÖffnen(int index);
 
     // Controls.
     platform::ui::Frame* fraObjekt = nullptr;
@@ -337,6 +344,8 @@ public:
     platform::ui::CommandButton* cmdDateienverzeichisLöschen = nullptr;
     platform::ui::CommandButton* cmdUnkritischeDateienLöschen = nullptr;
     platform::ui::CommandButton* cmdDateienVerzeichnis = nullptr;
+    platform::ui::CommandButton* cmdDateiKKLöschen = nullptr;
+    std::array<platform::ui::CommandButton*, 2> cmdDefekteVerzeichnis {};
 
     QAction* mnuEinstellungSpeichern = nullptr;
     QAction* mnuAllePrüfen = nullptr;
@@ -449,6 +458,7 @@ private:
     QList<qint32> m_fehlNummern;
     int mnFehlSeitenGröße = 8;
     qint32 m_fehlErste = 1;
+    qint32 mlDateiKKNummer = 0;
     /// Off while the page redraws, so that the scroll bar and the grid's row change do not
     /// call each other.
     bool m_fehlSeiteAktiv = true;

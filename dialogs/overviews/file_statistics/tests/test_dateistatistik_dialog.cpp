@@ -11,6 +11,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
+#include "platform/os/shell_open.h"
 #include "platform/os/text_viewer.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -779,4 +780,76 @@ TEST_F(Dateistatistik, FehlnachrichtenSeitenweiseMitNotizen)
     // A value beyond the bar's end is cut to it.
     form->FehlSeiteAnzeigen(9);
     EXPECT_EQ(form->scrNachrichten->Value(), 4);
+}
+
+TEST_F(Dateistatistik, DateienverzeichnisEmpfangeneUndHausdateien)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    auto& db = platform::server::Server::instanz().db();
+    const auto letzte = [](const char* tabelle) {
+        return abfrage(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"%1\"").arg(QString::fromUtf8(tabelle)))
+            .value(0)
+            .toInt();
+    };
+    db.ausführen("INSERT INTO \"DateiInhausPartner\" (\"Name\", \"Richtung\", \"StatusVerarbeitung\", "
+                 "\"Verzeichnis\") VALUES ('KIS', 'S', 'p', '/kis/ein')");
+    const QString haus = QString::number(letzte("DateiInhausPartner"));
+    partnerDatei("EDAT0042", "109000001", "260100013", "S", "X", 1, 2);
+    const qint32 kk = letzte("DateiKommunikationsPartner");
+    db.ausführen("INSERT INTO \"DateiVonKommunikationsPartner\" (\"Name\", \"Objekt\") VALUES ('EDAT0042', ?)", {kk});
+    const QString von = QStringLiteral("%1").arg(letzte("DateiVonKommunikationsPartner"), 8, 10, QLatin1Char('0'));
+    const std::pair<QString, QString> fälle[] = {
+        {"KALVORI Datei an Krankenhaus Nr 99999", "Zu der Datei existiert kein Eintrag in DateiKrankenhaus."},
+        {"KALVORI Datei an Krankenhaus Nr " + haus, "Richtung der Datei passt nicht zum Namen."},
+        {"kalVORI Nachrichten vom Krankenhaus Nr " + haus, "Die Datei wurde am "},
+        {"kalVORI Datei von Krankenkasse Nr 99999999",
+            "Zu der ausgewählten Datei besteht kein aktueller Eintrag in Datei Krankenkasse, das Löschen ist daher "
+            "kritisch"},
+        {"KALVORI Auftragsdatei 99999999", "Zu der ausgewählten Datei besteht weder ein Sendeauftrag"},
+    };
+    for (const auto& [name, anfang] : fälle)
+        EXPECT_TRUE(form->DateiLöschenBewerten(name).startsWith(anfang))
+            << name.toStdString() << ": " << form->DateiLöschenBewerten(name).toStdString();
+    EXPECT_TRUE(form->DateiLöschenBewerten("kalVORI Nachrichten vom Krankenhaus Nr " + haus)
+                    .endsWith(" erfolgreich eingelesen, das Löschen ist daher unkritisch"));
+    // A received file that was not deciphered and came no second time: to be requested again.
+    EXPECT_TRUE(form->cmdDateiKKLöschen->isHidden());
+    const QString hinweis = form->DateiLöschenBewerten("kalVORI Datei von Krankenkasse Nr " + von);
+    EXPECT_TRUE(hinweis.contains("hat nicht stattgefunden. Die Datei EDAT0042, übertragen am "))
+        << hinweis.toStdString();
+    EXPECT_TRUE(hinweis.endsWith(" muss bei der DAV 109000001 nachgefordert werden.")) << hinweis.toStdString();
+    EXPECT_EQ(form->AusgewählteDateiNummer(), kk);
+    EXPECT_FALSE(form->cmdDateiKKLöschen->isHidden());
+    // Pressed twice: first marked deleted, then removed after the second question.
+    const auto status = [&] {
+        return abfrage("SELECT \"StatusVerarbeitung\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?", {kk});
+    };
+    antworten = {Antwort::Ja};
+    form->cmdDateiKKLöschen->click();
+    EXPECT_EQ(status().value(0).toString(), "L");
+    antworten = {Antwort::Ja, Antwort::Nein};
+    form->cmdDateiKKLöschen->click();
+    EXPECT_TRUE(status().isValid());
+    antworten = {Antwort::Ja, Antwort::Ja};
+    meldungen.clear();
+    form->cmdDateiKKLöschen->click();
+    EXPECT_EQ(meldungen.value(1), "Wollen Sie die Datei wirklich physikalisch löschen?");
+    EXPECT_FALSE(status().isValid());
+    // The received data's folder on both buttons, opened by the desktop.
+    form->SSTab1->setTab(5);
+    form->cmdDateienVerzeichnis->click();
+    ASSERT_EQ(form->lstDefekteDateien->ListCount(), 1);
+    ASSERT_FALSE(form->cmdDefekteVerzeichnis[0]->isHidden());
+    EXPECT_EQ(form->cmdDefekteVerzeichnis[1]->Caption(), form->cmdDefekteVerzeichnis[0]->Caption());
+    QStringList geöffnet;
+    platform::os::setShellOpener([&](const QString& pfad) {
+        geöffnet << pfad;
+        return 42;
+    });
+    form->cmdDefekteVerzeichnis[0]->click();
+    platform::os::setShellOpener({});
+    ASSERT_EQ(geöffnet.size(), 1);
+    EXPECT_TRUE(form->lstDefekteDateien->List(0).contains(geöffnet[0])) << geöffnet[0].toStdString();
+    bild("dateistatistik_verzeichnis_knoepfe");
 }
