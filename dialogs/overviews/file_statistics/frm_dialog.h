@@ -114,6 +114,12 @@ public:
     /// Fills the gap group at the position (from 1) of the shown side with pseudo files;
     /// answers the number of files written.
     int LückenGruppeAuffüllen(int position);
+    /// "+" (1) shows or hides the individual filling, "X" (0) hides it.
+    void IndividuellAnzeigen(int index);
+    /// Fills the sender, receiver and Vorsystem combos of the individual filling once per procedure.
+    void IndividuellListenFüllen();
+    /// "Anlegen": pseudo files for the entered sender, receiver and numbers; answers the number written.
+    int IndividuellAnlegen();
     /// "Analyse": the gap groups of the shown side in the analysis frame, the first loaded.
     void LückenAnalyseÖffnen();
     /// Loads the group selected in the analysis combo into its grid.
@@ -278,6 +284,14 @@ public:
     platform::ui::Frame* frmLückenAuffüllen = nullptr;
     platform::ui::ListBox* lstLückenAuffüllen = nullptr;
     platform::ui::CommandButton* cmdLückenAuffüllen = nullptr;
+    platform::ui::Frame* frmLückenAuffüllenIndividuell = nullptr;
+    std::array<platform::ui::CommandButton*, 2> cmdLückenAuffüllenIndividuel {};
+    platform::ui::ComboBox* cmbLückenVorsystem = nullptr;
+    platform::ui::Label* lblLückenVorsystem = nullptr;
+    platform::ui::ComboBox* cmbIKAbsender = nullptr;
+    platform::ui::ComboBox* cmbIKEmpfänger = nullptr;
+    std::array<platform::ui::TextBox*, 2> txtNummerDateilückeAuffüllen {};
+    platform::ui::CommandButton* cmdPseudoDateiAnlegen = nullptr;
     platform::ui::Frame* frmLückenAnfordern = nullptr;
     platform::ui::ListBox* lstLückenAnfordern = nullptr;
     std::array<platform::ui::CommandButton*, 4> cmdLückenAnfordern {};
@@ -424,6 +438,19 @@ private:
         const platform::automation::ObjectRef& tabelle,
         const platform::automation::ObjectRef& zähler);
     qint32 VorsystemAusZeile(const QString& zeile) const;
+    /// The direction and the physical sender and receiver of a pseudo file from the partners'
+    /// acceptance-office numbers (0: the in-house partner's data centre).
+    void PhysischeSeiten(qint32 ds,
+        qint32 dr,
+        const QString& s,
+        const QString& r,
+        QString& richtung,
+        QString& physAbsender,
+        QString& physEmpfänger) const;
+    /// The provision time of the neighbour of `nummer` (below: the next lower number, else the
+    /// next higher one), none when there is no such file.
+    std::optional<QDateTime> NachbarZeit(
+        const platform::automation::ObjectRef& tabelle, const QString& s, const QString& r, qint32 nummer, bool unten);
     void protokollieren(qint32 objektTyp, qint32 nummer, const QString& text);
     QString benutzer() const;
 
@@ -459,6 +486,7 @@ private:
     int mnFehlSeitenGröße = 8;
     qint32 m_fehlErste = 1;
     qint32 mlDateiKKNummer = 0;
+    int mnIndividuellVorlage = -1;
     /// Off while the page redraws, so that the scroll bar and the grid's row change do not
     /// call each other.
     bool m_fehlSeiteAktiv = true;

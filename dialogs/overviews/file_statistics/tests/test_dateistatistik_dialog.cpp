@@ -853,3 +853,65 @@ TEST_F(Dateistatistik, DateienverzeichnisEmpfangeneUndHausdateien)
     EXPECT_TRUE(form->lstDefekteDateien->List(0).contains(geöffnet[0])) << geöffnet[0].toStdString();
     bild("dateistatistik_verzeichnis_knoepfe");
 }
+
+TEST_F(Dateistatistik, LückenIndividuellAuffüllen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdReferenznummern->click();
+    form->cmdLückenAuffüllenAnzeigen->click();
+    ASSERT_FALSE(form->frmLückenAuffüllen->isHidden());
+    form->cmdLückenAuffüllenIndividuel[1]->click();
+    ASSERT_FALSE(form->frmLückenAuffüllenIndividuell->isHidden());
+    EXPECT_EQ(form->cmdLückenAuffüllenIndividuel[1]->Caption(), "-");
+    EXPECT_EQ(form->cmbIKAbsender->List(0), "<keine Auswahl>");
+    const auto wählen = [](platform::ui::ComboBox* c, const char* anfang) {
+        for (int i = 0; i < c->ListCount(); ++i)
+            if (c->List(i).startsWith(QString::fromUtf8(anfang)))
+                c->setListIndex(i);
+        return c->Text().startsWith(QString::fromUtf8(anfang));
+    };
+    ASSERT_TRUE(wählen(form->cmbIKAbsender, "260199999"));
+    ASSERT_TRUE(wählen(form->cmbIKEmpfänger, "109000093"));
+    const auto pseudo = [](int nr) {
+        return abfrage("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Name\" LIKE 'Dateilückenfüller %' "
+                       "AND \"EigentümerIK\" = '260199999' AND \"EmpfängerIK\" = '109000093' AND "
+                       "\"DateiReferenzNr\" = ?",
+            {nr})
+            .value(0)
+            .toInt();
+    };
+    // "von" 17 and "bis" 12: the numbers are swapped and 12 to 17 written.
+    form->txtNummerDateilückeAuffüllen[0]->setText("17");
+    form->txtNummerDateilückeAuffüllen[1]->setText("12");
+    meldungen.clear();
+    antworten = {Antwort::Ja, Antwort::OK};
+    EXPECT_EQ(form->IndividuellAnlegen(), 6);
+    EXPECT_TRUE(meldungen.value(0).startsWith("Sollen Externe-Dateillücken in ")) << meldungen.value(0).toStdString();
+    EXPECT_TRUE(meldungen.value(0).endsWith("aufgefüllt werden?"));
+    EXPECT_EQ(meldungen.value(1), "Die Dateien wurden angelegt. (Anzahl: 6)");
+    EXPECT_EQ(form->txtNummerDateilückeAuffüllen[0]->Text(), "12");
+    for (int n = 12; n <= 17; ++n)
+        EXPECT_EQ(pseudo(n), 1) << n;
+    // Only "von": that one number.
+    form->txtNummerDateilückeAuffüllen[0]->setText("20");
+    form->txtNummerDateilückeAuffüllen[1]->setText(QString());
+    antworten = {Antwort::Ja, Antwort::OK};
+    EXPECT_EQ(form->IndividuellAnlegen(), 1);
+    EXPECT_EQ(pseudo(20), 1);
+    EXPECT_EQ(pseudo(19), 0);
+    // "No" to the question writes nothing; without a receiver nothing is asked.
+    form->txtNummerDateilückeAuffüllen[0]->setText("30");
+    antworten = {Antwort::Nein};
+    EXPECT_EQ(form->IndividuellAnlegen(), 0);
+    EXPECT_EQ(pseudo(30), 0);
+    form->cmbIKEmpfänger->setListIndex(0);
+    meldungen.clear();
+    EXPECT_EQ(form->IndividuellAnlegen(), 0);
+    EXPECT_TRUE(meldungen.isEmpty());
+    bild("dateistatistik_individuell");
+    form->cmdLückenAuffüllenIndividuel[0]->click();
+    EXPECT_TRUE(form->frmLückenAuffüllenIndividuell->isHidden());
+    EXPECT_EQ(form->cmdLückenAuffüllenIndividuel[1]->Caption(), "+");
+}
