@@ -262,6 +262,9 @@ void frmDialog::menüsBauen()
         a->setEnabled(SSTab1 && SSTab1->Tab() == 4);
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
+    mnuNachrichtenAusFehl = hilfe->addAction(QStringLiteral("Alle Nachrichten aus Fehlnachrichten"));
+    mnuNachrichtenAusFehl->setObjectName(QStringLiteral("mnuNachrichtenAusFehl"));
+    connect(mnuNachrichtenAusFehl, &QAction::triggered, this, [this] { NachrichtenAusFehlnachrichten(); });
     connect(hilfe->addAction(QStringLiteral("Where Bedingung")), &QAction::triggered, this, [this] {
         const bool an = txtWHERE[0]->isHidden();
         txtWHERE[0]->setVisible(an);

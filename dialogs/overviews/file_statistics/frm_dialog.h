@@ -178,6 +178,11 @@ public:
     int FehlSeitenGröße() const { return mnFehlSeitenGröße; }
     /// The note frame for the mark slot `i` (mouse over its note icon).
     void FehlNotizZeigen(int i);
+    /// "Alle Nachrichten aus Fehlnachrichten": the faulty messages the rows point to, as a
+    /// bracketed list in `txtAlleNachrichtenErmitteln` (made visible); answers the list.
+    QString NachrichtenAusFehlnachrichten();
+    /// The message numbers bound to a transfer file, in file order.
+    static QList<qint32> DateiBindungen(qint32 datei);
     /// "&Nachrichten öffnen": the faulty message of the row in its dialog.
     void FehlerhafteNachrichtÖffnen();
     /// The row's message becomes the current one; its status is shown.
@@ -365,6 +370,8 @@ public:
     QAction* mnuAllePrüfen = nullptr;
     QAction* mnuFEHLEinlesen = nullptr;
     QAction* mnuAlleFEHLEinlesen = nullptr;
+    QAction* mnuNachrichtenAusFehl = nullptr;
+    platform::ui::TextBox* txtAlleNachrichtenErmitteln = nullptr;
 
 protected:
     void Form_Load() override;
@@ -380,6 +387,8 @@ private:
     void seiteFehlnachrichtenAufbauen(QWidget* seite);
     void exportAufbauen(QWidget* eltern);
     void bearbeitungAufbauen(QWidget* eltern);
+    /// The note box large (while it has the focus) or back under the status combo.
+    void NotizFeldGröße(bool groß);
     void fehlSeiteAufbauen(QWidget* eltern);
     /// The partner IK of an error message's row, or its insurer group's partner IK when the
     /// insurer has no partner entry of its own (empty when it has no group either).

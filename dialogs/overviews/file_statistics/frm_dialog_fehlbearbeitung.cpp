@@ -20,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/text_box.h"
 
 #include <QDateTime>
@@ -94,6 +95,8 @@ void frmDialog::bearbeitungAufbauen(QWidget* eltern)
     txtBearbeitungsStatus
         = neu<TextBox>(frmBearbeitungsStatus, QStringLiteral("txtBearbeitungsStatus"), 10, 48, 420, 22);
     txtBearbeitungsStatus->setMultiLine(true);
+    connect(txtBearbeitungsStatus, &TextBox::GotFocus, this, [this] { NotizFeldGröße(true); });
+    connect(txtBearbeitungsStatus, &TextBox::LostFocus, this, [this] { FehlBearbeitungsStatus(2); });
     const char* knöpfe[] = {"&Speichern", "&Löschen", "-"};
     for (int i = 0; i < 3; ++i) {
         cmdBearbeitungsStatus[size_t(i)] = neu<CommandButton>(frmBearbeitungsStatus,
@@ -107,6 +110,9 @@ void frmDialog::bearbeitungAufbauen(QWidget* eltern)
             cmdBearbeitungsStatus[size_t(i)], &CommandButton::Click, this, [this, i] { FehlBearbeitungsStatus(i); });
     }
     cmdBearbeitungsStatus[2]->hide();
+    txtAlleNachrichtenErmitteln = neu<TextBox>(eltern, QStringLiteral("txtAlleNachrichtenErmitteln"), 450, 40, 500, 22);
+    txtAlleNachrichtenErmitteln->setLocked(true);
+    txtAlleNachrichtenErmitteln->hide();
     cmdAlleFehleNachrichtenSpeichern = neu<CommandButton>(
         frmBearbeitungsStatus, QStringLiteral("cmdAlleFehleNachrichtenSpeichern"), 440, 98, 164, 26);
     cmdAlleFehleNachrichtenSpeichern->setCaption(QStringLiteral("&Alle speichern"));
@@ -176,6 +182,67 @@ QString frmDialog::PartnerOderGruppe(const QString& ik, const QString& partnerSp
         return {};
     return text(feld(QStringLiteral("KommunikationsPartner"), "IK", QStringLiteral("WHERE Nummer = ") + D::SQLZahl(gruppe)))
         + partnerSpalte.mid(9);
+}
+
+void frmDialog::NotizFeldGröße(bool groß)
+{
+    const QRect status = cmbBearbeitungsStatus->geometry();
+    const QRect text = cmbFEHLBearbeitungsstatus->geometry();
+    if (groß)
+        txtBearbeitungsStatus->setGeometry(
+            txtBearbeitungsStatus->x(), status.top(), txtBearbeitungsStatus->width(), text.bottom() - status.top() + 1);
+    else
+        txtBearbeitungsStatus->setGeometry(txtBearbeitungsStatus->x(),
+            status.top() + status.height() + platform::ui::twipsToPixelsY(30),
+            txtBearbeitungsStatus->width(),
+            status.height());
+    txtBearbeitungsStatus->raise();
+    cmdBearbeitungsStatus[2]->setVisible(groß);
+}
+
+QList<qint32> frmDialog::DateiBindungen(qint32 datei)
+{
+    using platform::automation::Args;
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(int(datei)));
+    a.name(QStringLiteral("Bindungen"), Variant(), true);
+    platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner")),
+        QStringLiteral("DateiKommunikationsPartnerLesen"),
+        platform::automation::InvokeKind::Method,
+        a);
+    QList<qint32> nummern;
+    const Variant bindungen = a.named.back().value;
+    if (bindungen.isArray())
+        for (qint32 i = std::max(1, bindungen.asArray().lowerBound()); i <= bindungen.asArray().upperBound(); ++i)
+            nummern << zahlVon(bindungen.asArray().at(i));
+    return nummern;
+}
+
+QString frmDialog::NachrichtenAusFehlnachrichten()
+{
+    QString liste = QStringLiteral("(");
+    for (int zeile = 1; zeile < grdNachrichten->Rows() && zeile <= FehlZeilenAnzahl(); ++zeile) {
+        const QString position = grdNachrichten->TextMatrix(zeile, 5).trimmed();
+        if (position.isEmpty())
+            continue;
+        FehlZeileDetails(zeile);
+        if (lstDateiKK->ListCount() == 0)
+            continue;
+        const qint32 datei = lstDateiKK->List(0).section(QStringLiteral("; "), 0, 0).toInt();
+        if (datei == 0)
+            continue;
+        try {
+            const QList<qint32> bindungen = DateiBindungen(datei);
+            const qint32 k = position.toInt();
+            if (k > 0 && k <= bindungen.size())
+                liste += QString::number(bindungen[k - 1]) + QStringLiteral(", ");
+        } catch (const platform::automation::AutomationError&) { }
+    }
+    if (liste.size() > 2)
+        liste = liste.left(liste.size() - 2) + QLatin1Char(')');
+    txtAlleNachrichtenErmitteln->setText(liste);
+    txtAlleNachrichtenErmitteln->show();
+    return liste;
 }
 
 void frmDialog::FehlZeileDetails(qint32 zeile)
@@ -262,18 +329,10 @@ void frmDialog::FehlerhafteNachrichtÖffnen()
         ? lstDateiKK->List(lstDateiKK->ListIndex()).section(QStringLiteral("; "), 0, 0).toInt()
         : 0;
     if (k > 0 && datei > 0) {
-        using platform::automation::Args;
-        Args a;
-        a.name(QStringLiteral("Nummer"), Variant(int(datei)));
-        a.name(QStringLiteral("Bindungen"), Variant(), true);
         try {
-            platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner")),
-                QStringLiteral("DateiKommunikationsPartnerLesen"),
-                platform::automation::InvokeKind::Method,
-                a);
-            const Variant bindungen = a.named.back().value;
-            if (bindungen.isArray() && k <= bindungen.asArray().upperBound()) {
-                const qint32 m = zahlVon(element(bindungen, k));
+            const QList<qint32> bindungen = DateiBindungen(datei);
+            if (k <= bindungen.size()) {
+                const qint32 m = bindungen[k - 1];
                 Variant v = callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true)),
                     QStringLiteral("FeldLesen"),
                     {Variant(QStringLiteral("NachrichtenTypVariante")),
@@ -315,7 +374,7 @@ void frmDialog::FehlZeileWählen(qint32 zeile)
 void frmDialog::FehlBearbeitungsStatus(int index)
 {
     if (index == 2) {
-        cmdBearbeitungsStatus[2]->hide();
+        NotizFeldGröße(false);
         return;
     }
     if (FehlZeilenAnzahl() == 0)

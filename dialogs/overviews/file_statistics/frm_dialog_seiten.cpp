@@ -475,6 +475,11 @@ void frmDialog::FehlnachrichtenSuchen()
         StatusBar->Panels(1)->setText(e.description());
         return;
     }
+    QStringList gefunden;
+    for (const Variant& z : zeilen)
+        gefunden << QLatin1Char('\'') + QString::number(zahlVon(element(z, 1))) + QLatin1Char('\'');
+    txtAlleNachrichtenErmitteln->setText(
+        gefunden.isEmpty() ? QString() : QStringLiteral("IN (") + gefunden.join(QStringLiteral(", ")) + QLatin1Char(')'));
     if (zeilen.isEmpty())
         return;
     if (mbBereit)

@@ -915,3 +915,31 @@ TEST_F(Dateistatistik, LückenIndividuellAuffüllen)
     EXPECT_TRUE(form->frmLückenAuffüllenIndividuell->isHidden());
     EXPECT_EQ(form->cmdLückenAuffüllenIndividuel[1]->Caption(), "+");
 }
+
+TEST_F(Dateistatistik, NachrichtenAusFehlnachrichtenUndNotizfeld)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->SSTab1->setTab(4);
+    form->optFehl[0]->setValue(true);
+    form->cmdFehlnachrichtenSuchen->click();
+    ASSERT_GT(form->FehlZeilenAnzahl(), 0);
+    EXPECT_TRUE(form->txtAlleNachrichtenErmitteln->Text().startsWith("IN ('"))
+        << form->txtAlleNachrichtenErmitteln->Text().toStdString();
+    EXPECT_TRUE(form->txtAlleNachrichtenErmitteln->isHidden());
+    form->mnuNachrichtenAusFehl->trigger();
+    EXPECT_FALSE(form->txtAlleNachrichtenErmitteln->isHidden());
+    const QString liste = form->txtAlleNachrichtenErmitteln->Text();
+    // The demo's error messages name no file of the stand-in: the list stays open and empty.
+    EXPECT_EQ(liste, "(");
+    // The note box grows over both combos while it has the focus and goes back under the first.
+    const int klein = form->txtBearbeitungsStatus->height();
+    Q_EMIT form->txtBearbeitungsStatus->GotFocus();
+    EXPECT_EQ(form->txtBearbeitungsStatus->y(), form->cmbBearbeitungsStatus->y());
+    EXPECT_EQ(form->txtBearbeitungsStatus->geometry().bottom(), form->cmbFEHLBearbeitungsstatus->geometry().bottom());
+    EXPECT_FALSE(form->cmdBearbeitungsStatus[2]->isHidden());
+    Q_EMIT form->txtBearbeitungsStatus->LostFocus();
+    EXPECT_EQ(form->txtBearbeitungsStatus->height(), klein);
+    EXPECT_GT(form->txtBearbeitungsStatus->y(), form->cmbBearbeitungsStatus->geometry().bottom());
+    EXPECT_TRUE(form->cmdBearbeitungsStatus[2]->isHidden());
+}
