@@ -284,6 +284,21 @@ bool frmDialog::eventFilter(QObject* objekt, QEvent* ereignis)
         }
         return true;
     }
+    if (ereignis->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
+        for (size_t i = 0; i < prgAuswertung.size(); ++i)
+            if (objekt == prgAuswertung[i]) {
+                AuswertungsBalkenKlick(int(i));
+                return true;
+            }
+        for (platform::ui::RichTextBox* box : {txtLückenIP, txtLückenKP})
+            if (box && objekt == box->viewport()) {
+                // The whole report in the text viewer, where it can be searched and copied.
+                framework::base::kalVORITesDebug::WertAnzeigen(Variant(box->Text()),
+                    box == txtLückenIP ? QStringLiteral("Dateilücken Intern") : QStringLiteral("Dateilücken Extern"));
+                return false;
+            }
+    }
     if ((objekt == txtWHERE[0] || objekt == txtWHERE[1]) && ereignis->type() == QEvent::MouseButtonDblClick) {
         const int i = objekt == txtWHERE[0] ? 0 : 1;
         framework::base::kalVORITesDebug::WertAnzeigen(

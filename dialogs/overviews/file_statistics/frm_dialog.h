@@ -102,6 +102,8 @@ public:
     void DateiStatusAufBearbeitet();
     void DateienMitSendeauftrag();
     void FehlerhafteAnzeigen();
+    /// A click on a files bar: 0 all files again, 1 the processed ones, 2 the faulty, 3 the empty.
+    void AuswertungsBalkenKlick(int index);
     void LeereAnzeigen();
     void DateiDoppelklick();
 

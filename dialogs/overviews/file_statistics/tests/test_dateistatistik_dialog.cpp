@@ -22,6 +22,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/scroll_bar.h"
@@ -942,4 +943,33 @@ TEST_F(Dateistatistik, NachrichtenAusFehlnachrichtenUndNotizfeld)
     EXPECT_EQ(form->txtBearbeitungsStatus->height(), klein);
     EXPECT_GT(form->txtBearbeitungsStatus->y(), form->cmbBearbeitungsStatus->geometry().bottom());
     EXPECT_TRUE(form->cmdBearbeitungsStatus[2]->isHidden());
+}
+
+TEST_F(Dateistatistik, BalkenklickUndLückenberichtImTextfenster)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdAkutalisieren->click();
+    const auto& a = form->LetzteAuswertung();
+    const int alle = form->Dateien().size();
+    ASSERT_GT(alle, 0);
+    // A click on "Dateien positiv" lists the processed files, on "Dateien gesamt" all again.
+    QTest::mouseClick(form->prgAuswertung[1], Qt::LeftButton);
+    EXPECT_EQ(form->Dateien().size(), a.positiv.size());
+    QTest::mouseClick(form->prgAuswertung[0], Qt::LeftButton);
+    EXPECT_EQ(form->Dateien().size(), alle);
+    EXPECT_TRUE(form->cmdAlleDateien->isHidden());
+    // A click into a gap report shows its whole text in the viewer.
+    form->cmdReferenznummern->click();
+    form->SSTab1->setTab(1);
+    form->sstLücken->setTab(1);
+    form->show();
+    QStringList gezeigt;
+    platform::os::setTextViewer([&](const QString& titel, const QString& t) { gezeigt << titel << t; });
+    QTest::mouseClick(form->txtLückenKP->viewport(), Qt::LeftButton);
+    platform::os::setTextViewer({});
+    ASSERT_EQ(gezeigt.size(), 2);
+    EXPECT_TRUE(gezeigt[0].startsWith("Dateilücken Extern")) << gezeigt[0].toStdString();
+    EXPECT_EQ(gezeigt[1], form->txtLückenKP->Text());
 }
