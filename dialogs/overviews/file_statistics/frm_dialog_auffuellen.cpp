@@ -69,10 +69,13 @@ void frmDialog::seiteAuffüllenAufbauen(QWidget* eltern)
     frmLückenAuffüllenIndividuell->setAutoFillBackground(true);
     frmLückenAuffüllenIndividuell->hide();
     QWidget* f = frmLückenAuffüllenIndividuell;
-    cmdLückenAuffüllenIndividuel[0] = neu<CommandButton>(f, QStringLiteral("cmdLückenAuffüllenIndividuel_0"), 430, 0, 28, 18);
+    cmdLückenAuffüllenIndividuel[0]
+        = neu<CommandButton>(f, QStringLiteral("cmdLückenAuffüllenIndividuel_0"), 430, 0, 28, 18);
     cmdLückenAuffüllenIndividuel[0]->setCaption(QStringLiteral("X"));
     for (int i = 0; i < 2; ++i)
-        connect(cmdLückenAuffüllenIndividuel[size_t(i)], &CommandButton::Click, this, [this, i] { IndividuellAnzeigen(i); });
+        connect(cmdLückenAuffüllenIndividuel[size_t(i)], &CommandButton::Click, this, [this, i] {
+            IndividuellAnzeigen(i);
+        });
     lblLückenVorsystem = beschriftung(f, QStringLiteral("Vorsystem"), 8, 28, 96);
     cmbLückenVorsystem = neu<ComboBox>(f, QStringLiteral("cmbLückenVorsystem"), 108, 24, 346, 22);
     beschriftung(f, QStringLiteral("IK Absender"), 8, 58, 96);
@@ -404,8 +407,8 @@ std::optional<QDateTime> frmDialog::NachbarZeit(
         + (unten ? QStringLiteral("< ") : QStringLiteral("> ")) + D::SQLZahl(nummer)
         + (unten ? QStringLiteral(" ORDER BY DateiReferenzNr DESC, Bereitstellung DESC")
                  : QStringLiteral(" ORDER BY DateiReferenzNr, Bereitstellung"));
-    return framework::dialog::DatumLesen(
-        callMethod(tabelle, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Bereitstellung")), Variant(bedingung)}));
+    return framework::dialog::DatumLesen(callMethod(
+        tabelle, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Bereitstellung")), Variant(bedingung)}));
 }
 
 int frmDialog::IndividuellAnlegen()
@@ -415,7 +418,8 @@ int frmDialog::IndividuellAnlegen()
         return 0;
     const QString s = cmbIKAbsender->Text().section(QStringLiteral("; "), 0, 0);
     const QString r = cmbIKEmpfänger->Text().section(QStringLiteral("; "), 0, 0);
-    const QString dav = AktuellesVerfahren() == QLatin1String("PKV 301") ? QStringLiteral("DAVPKV") : QStringLiteral("DAV");
+    const QString dav
+        = AktuellesVerfahren() == QLatin1String("PKV 301") ? QStringLiteral("DAVPKV") : QStringLiteral("DAV");
     const ObjectRef kp = D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner"));
     const qint32 ds = zahlVon(Variant(feldText(kp, dav, QStringLiteral("WHERE IK = ") + D::SQLText(s))));
     const qint32 dr = zahlVon(Variant(feldText(kp, dav, QStringLiteral("WHERE IK = ") + D::SQLText(r))));
@@ -463,20 +467,10 @@ int frmDialog::IndividuellAnlegen()
     const QDateTime start = basis.value_or(QDateTime::currentDateTime());
     int geschrieben = 0;
     for (qint32 n = von, k = 1; n <= bis; ++n, ++k)
-        if (PseudoDateiAnlegen(extern_,
-                n,
-                start.addSecs(k),
-                richtung,
-                physAbsender,
-                s,
-                physEmpfänger,
-                r,
-                vorsystem,
-                tabelle,
-                zähler))
+        if (PseudoDateiAnlegen(
+                extern_, n, start.addSecs(k), richtung, physAbsender, s, physEmpfänger, r, vorsystem, tabelle, zähler))
             ++geschrieben;
-    Meldung(QStringLiteral("Die Dateien wurden angelegt. (Anzahl: ") + QString::number(geschrieben)
-        + QLatin1Char(')'));
+    Meldung(QStringLiteral("Die Dateien wurden angelegt. (Anzahl: ") + QString::number(geschrieben) + QLatin1Char(')'));
     return geschrieben;
 }
 

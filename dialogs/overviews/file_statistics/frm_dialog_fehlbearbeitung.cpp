@@ -174,13 +174,15 @@ QString frmDialog::PartnerOderGruppe(const QString& ik, const QString& partnerSp
         != 0)
         return ik;
     // An insurer without a partner entry of its own exchanges through its group's partner.
-    const QString art = text(feld(QStringLiteral("Krankenkasse"), "KostenträgerArt", QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
+    const QString art
+        = text(feld(QStringLiteral("Krankenkasse"), "KostenträgerArt", QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
     const qint32 gruppe = zahlVon(feld(QStringLiteral("Krankenkasse"),
         art == QLatin1String("PK") ? "KrankenkassengruppePKV" : "Krankenkassengruppe",
         QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
     if (gruppe == 0)
         return {};
-    return text(feld(QStringLiteral("KommunikationsPartner"), "IK", QStringLiteral("WHERE Nummer = ") + D::SQLZahl(gruppe)))
+    return text(feld(
+               QStringLiteral("KommunikationsPartner"), "IK", QStringLiteral("WHERE Nummer = ") + D::SQLZahl(gruppe)))
         + partnerSpalte.mid(9);
 }
 
@@ -284,8 +286,8 @@ void frmDialog::FehlZeileDetails(qint32 zeile)
                 && mvGesetzesvorlagen[i].verfahren != 0)
                 typen << D::SQLZahl(mvGesetzesvorlagen[i].typExtern);
         }
-        b = typen.size() == 2 ? QStringLiteral("WHERE VersandeinheitsTyp IN (") + typen.join(QStringLiteral(", "))
-                + QLatin1Char(')')
+        b = typen.size() == 2
+            ? QStringLiteral("WHERE VersandeinheitsTyp IN (") + typen.join(QStringLiteral(", ")) + QLatin1Char(')')
             : typen.size() == 1 ? QStringLiteral("WHERE VersandeinheitsTyp = ") + typen.first()
                                 : QString();
     }

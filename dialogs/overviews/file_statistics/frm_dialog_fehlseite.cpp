@@ -54,8 +54,12 @@ Variant notizFelder(qint32 nummer)
 void frmDialog::fehlSeiteAufbauen(QWidget* eltern)
 {
     const QPixmap mit = notizBild(true), ohne = notizBild(false);
-    imgNotizNachricht = neu<Image>(eltern, QStringLiteral("imgNotizNachricht"), grdNachrichten->x() - 20,
-        grdNachrichten->y(), 20, grdNachrichten->height());
+    imgNotizNachricht = neu<Image>(eltern,
+        QStringLiteral("imgNotizNachricht"),
+        grdNachrichten->x() - 20,
+        grdNachrichten->y(),
+        20,
+        grdNachrichten->height());
     connect(imgNotizNachricht, &Image::MouseMove, this, [this](int, int, int, int) {
         frmNotizNachricht->hide();
         lblHinweisNachricht->setCaption(QString());
@@ -65,7 +69,8 @@ void frmDialog::fehlSeiteAufbauen(QWidget* eltern)
         lblNachrichtRichtung[n]
             = neu<Label>(eltern, QStringLiteral("lblNachrichtRichtung_%1").arg(i), grdNachrichten->x() - 46, 0, 26, 14);
         lblNachrichtRichtung[n]->setCaption(QStringLiteral("-->"));
-        shpNachricht[n] = neu<Shape>(eltern, QStringLiteral("shpNachricht_%1").arg(i), grdNachrichten->x() - 58, 0, 10, 10);
+        shpNachricht[n]
+            = neu<Shape>(eltern, QStringLiteral("shpNachricht_%1").arg(i), grdNachrichten->x() - 58, 0, 10, 10);
         shpNachricht[n]->setFillStyle(0);
         imgNotizNachrichtVorhanden[n] = neu<Image>(
             eltern, QStringLiteral("imgNotizNachrichtVorhanden_%1").arg(i), grdNachrichten->x() - 18, 0, 13, 13);
@@ -88,8 +93,12 @@ void frmDialog::fehlSeiteAufbauen(QWidget* eltern)
             frmNotizNachricht->hide();
         });
     }
-    scrNachrichten = neu<ScrollBar>(eltern, QStringLiteral("scrNachrichten"),
-        grdNachrichten->x() + grdNachrichten->width(), grdNachrichten->y(), 16, grdNachrichten->height());
+    scrNachrichten = neu<ScrollBar>(eltern,
+        QStringLiteral("scrNachrichten"),
+        grdNachrichten->x() + grdNachrichten->width(),
+        grdNachrichten->y(),
+        16,
+        grdNachrichten->height());
     scrNachrichten->setOrientation(1);
     scrNachrichten->setLargeChange(5);
     scrNachrichten->hide();
@@ -102,8 +111,8 @@ void frmDialog::fehlSeiteAufbauen(QWidget* eltern)
             m_fehlSeiteAktiv = true;
         }
     });
-    frmNotizNachricht = neu<Frame>(eltern, QStringLiteral("frmNotizNachricht"), grdNachrichten->x() + 10,
-        grdNachrichten->y() + 30, 420, 110);
+    frmNotizNachricht = neu<Frame>(
+        eltern, QStringLiteral("frmNotizNachricht"), grdNachrichten->x() + 10, grdNachrichten->y() + 30, 420, 110);
     // A tool-tip coloured sheet over the grid, opaque so that the rows do not show through.
     frmNotizNachricht->setBackColor(0xE1FFFF);
     frmNotizNachricht->setAutoFillBackground(true);
@@ -190,8 +199,8 @@ void frmDialog::FehlNotizZeigen(int i)
         return;
     const qint32 zeile = m_fehlErste + i;
     const Variant f = notizFelder(FehlNummer(zeile));
-    lblHinweisNachricht->setCaption(L::BearbeitungsHinweisText(
-        Variant(SafeArray::of({Variant(), element(f, 1), element(f, 2), element(f, 3)}))));
+    lblHinweisNachricht->setCaption(
+        L::BearbeitungsHinweisText(Variant(SafeArray::of({Variant(), element(f, 1), element(f, 2), element(f, 3)}))));
     frmNotizNachricht->setCaption(QStringLiteral("Notiz zu Nachricht ") + QString::number(zeile));
     frmNotizNachricht->show();
     frmNotizNachricht->raise();

@@ -10,6 +10,7 @@
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/messagelist/nachrichten_liste.h"
+#include "platform/os/shell_open.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -24,8 +25,6 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
-
-#include "platform/os/shell_open.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -478,8 +477,9 @@ void frmDialog::FehlnachrichtenSuchen()
     QStringList gefunden;
     for (const Variant& z : zeilen)
         gefunden << QLatin1Char('\'') + QString::number(zahlVon(element(z, 1))) + QLatin1Char('\'');
-    txtAlleNachrichtenErmitteln->setText(
-        gefunden.isEmpty() ? QString() : QStringLiteral("IN (") + gefunden.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    txtAlleNachrichtenErmitteln->setText(gefunden.isEmpty()
+            ? QString()
+            : QStringLiteral("IN (") + gefunden.join(QStringLiteral(", ")) + QLatin1Char(')'));
     if (zeilen.isEmpty())
         return;
     if (mbBereit)
@@ -547,8 +547,7 @@ void frmDialog::seiteVerzeichnisAufbauen(QWidget* seite)
     connect(lstDefekteDateien, &ListBox::Click, this, [this] {
         lblPfadEmpfangsverzeichnis->setCaption(lstDefekteDateien->Text().section(QLatin1Char(';'), 1).trimmed());
     });
-    cmdDateiKKLöschen
-        = neu<CommandButton>(frmDateiverzeichnis, QStringLiteral("cmdDateiKKLöschen"), 880, 180, 140, 28);
+    cmdDateiKKLöschen = neu<CommandButton>(frmDateiverzeichnis, QStringLiteral("cmdDateiKKLöschen"), 880, 180, 140, 28);
     cmdDateiKKLöschen->setCaption(QStringLiteral("&DateiKK löschen"));
     cmdDateiKKLöschen->hide();
     connect(cmdDateiKKLöschen, &CommandButton::Click, this, [this] { DateiKKLöschen(); });
@@ -686,19 +685,20 @@ QString frmDialog::DateiLöschenBewerten(const QString& name)
         if (s != QLatin1String("X"))
             return {};
         cmdDateiKKLöschen->show();
-        const qint32 andere = zahlVon(callMethod(D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"), Variant(true)),
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Nummer")),
-                Variant(QStringLiteral("WHERE Name = ") + D::SQLText(text(element(d, 4)))
-                    + QStringLiteral(" AND EigentümerIK = ") + D::SQLText(text(element(d, 5)))
-                    + QStringLiteral(" AND AbsenderIK = ") + D::SQLText(text(element(d, 6)))
-                    + QStringLiteral(" AND EmpfängerIK = ") + D::SQLText(text(element(d, 7)))
-                    + QStringLiteral(" AND PhysikalischerEmpfängerIK = ") + D::SQLText(text(element(d, 8)))
-                    + QStringLiteral(" AND Nummer <> ") + D::SQLZahl(mlDateiKKNummer))}));
+        const qint32 andere
+            = zahlVon(callMethod(D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"), Variant(true)),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Nummer")),
+                    Variant(QStringLiteral("WHERE Name = ") + D::SQLText(text(element(d, 4)))
+                        + QStringLiteral(" AND EigentümerIK = ") + D::SQLText(text(element(d, 5)))
+                        + QStringLiteral(" AND AbsenderIK = ") + D::SQLText(text(element(d, 6)))
+                        + QStringLiteral(" AND EmpfängerIK = ") + D::SQLText(text(element(d, 7)))
+                        + QStringLiteral(" AND PhysikalischerEmpfängerIK = ") + D::SQLText(text(element(d, 8)))
+                        + QStringLiteral(" AND Nummer <> ") + D::SQLZahl(mlDateiKKNummer))}));
         if (andere != 0)
-            return QStringLiteral(
-                "Die Datei konnte nicht in kalVORI entschlüsselt werden, eine spätere Übretragung der gleichen Datei hat "
-                "stattgefunden, das Löschen der Datei ist daher unkritisch.");
+            return QStringLiteral("Die Datei konnte nicht in kalVORI entschlüsselt werden, eine spätere Übretragung "
+                                  "der gleichen Datei hat "
+                                  "stattgefunden, das Löschen der Datei ist daher unkritisch.");
         return QStringLiteral("Die Datei konnte nicht in kalVORI entschlüsselt werden, eine spätere Übretragung der "
                               "gleichen Datei hat nicht stattgefunden. Die Datei ")
             + text(element(d, 4)) + QStringLiteral(", übertragen am ")
@@ -706,8 +706,8 @@ QString frmDialog::DateiLöschenBewerten(const QString& name)
             + QStringLiteral(" muss bei der DAV ") + text(element(d, 5)) + QStringLiteral(" nachgefordert werden.");
     };
     // A file for or from an in-house partner, by its record's direction and status.
-    const auto inhaus = [&](const QString& rest, const QString& richtung, const QString& status,
-                            const QString& erfolg) -> QString {
+    const auto inhaus
+        = [&](const QString& rest, const QString& richtung, const QString& status, const QString& erfolg) -> QString {
         const QList<Variant> datei = datensätze(QStringLiteral("DateiInhausPartner"),
             feldliste({"Nummer", "Verzeichnis", "StatusVerarbeitung", "Bereitstellung", "Richtung"}),
             QStringLiteral("WHERE Nummer = ") + D::SQLZahl(rest.trimmed().toLongLong()));

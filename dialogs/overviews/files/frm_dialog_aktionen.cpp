@@ -206,7 +206,8 @@ void frmDialog::cmdDateiLückenBearbeiten_Click()
             return;
         }
         const Variant typ = framework::dialog::DialogStrukturTabellen::VersandEinheitsTypHolen(Variant(int(m_typ)));
-        const QString verfahren = text(element(framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(element(typ, 5)), 1));
+        const QString verfahren
+            = text(element(framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(element(typ, 5)), 1));
         qint64 tage = 7;
         const QString bereit = ui->txtBereitstellung->Text().trimmed();
         if (!bereit.isEmpty() && framework::base::kalVORITesKonvertierung::IstDatum(Variant(bereit)))
@@ -232,7 +233,8 @@ void frmDialog::cmdDateiLückenBearbeiten_Click()
         Meldung(QStringLiteral("Dauerauftrag 'STATUS_PRÜFEN' nicht vorhanden!"), Knöpfe::Ausrufezeichen);
         return;
     }
-    callMethod(auftrag, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
+    callMethod(
+        auftrag, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
     callMethod(auftrag, QStringLiteral("JetztStarten"));
     callMethod(auftrag, QStringLiteral("CloseRecordSet"));
     Meldung(QStringLiteral("Dauerauftrag 'STATUS_PRÜFEN' wurde eingeplant!"));

@@ -19,11 +19,11 @@
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/progress_bar.h"
-#include "platform/ui/image.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
@@ -740,7 +740,8 @@ TEST_F(Dateistatistik, FehlnachrichtenSeitenweiseMitNotizen)
         nummern << q.value(0).toString();
     ASSERT_EQ(nummern.size(), 11);
     abfrage("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0, \"HinweisText\" = 0, \"SystemHinweis\" = 0 "
-            "WHERE \"Nummer\" IN (" + nummern.join(", ") + ")");
+            "WHERE \"Nummer\" IN ("
+        + nummern.join(", ") + ")");
     abfrage("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 1 WHERE \"Nummer\" = " + nummern[1]);
     form->SSTab1->setTab(4);
     form->optFehl[0]->setValue(true);

@@ -905,8 +905,8 @@ TEST_F(Kasse, DateilückenAuffüllenÖffnetDieDateistatistik)
     const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
     ASSERT_EQ(gestartet.size(), 1u) << meldungen.join(QLatin1Char('|')).toStdString();
     const QString parameter = gestartet[0].second;
-    EXPECT_TRUE(parameter.startsWith(" -P:-LÜCKE:-IP:" + ui->txtEmpfängerIK->Text() + "-KP:"
-                    + ui->txtEigentümerIK->Text() + "-GV:"))
+    EXPECT_TRUE(parameter.startsWith(
+        " -P:-LÜCKE:-IP:" + ui->txtEmpfängerIK->Text() + "-KP:" + ui->txtEigentümerIK->Text() + "-GV:"))
         << parameter.toStdString();
     EXPECT_FALSE(parameter.contains("-GV:-TAGE:")) << parameter.toStdString();
     EXPECT_TRUE(parameter.contains("-TAGE:")) << parameter.toStdString();
