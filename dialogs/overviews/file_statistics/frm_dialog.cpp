@@ -265,6 +265,9 @@ void frmDialog::menüsBauen()
     mnuNachrichtenAusFehl = hilfe->addAction(QStringLiteral("Alle Nachrichten aus Fehlnachrichten"));
     mnuNachrichtenAusFehl->setObjectName(QStringLiteral("mnuNachrichtenAusFehl"));
     connect(mnuNachrichtenAusFehl, &QAction::triggered, this, [this] { NachrichtenAusFehlnachrichten(); });
+    connect(hilfe->addAction(QStringLiteral("NachrichtenNummern")), &QAction::triggered, this, [this] {
+        txtAlleNachrichtenErmitteln->setVisible(txtAlleNachrichtenErmitteln->isHidden());
+    });
     connect(hilfe->addAction(QStringLiteral("Where Bedingung")), &QAction::triggered, this, [this] {
         const bool an = txtWHERE[0]->isHidden();
         txtWHERE[0]->setVisible(an);
