@@ -110,8 +110,21 @@ void verkehrKlassenErgänzen(std::vector<Klasse>& klassen)
         }
     if (Klasse* k = klasseFinden(klassen, "DateiKomPartner"))
         spaltenErgänzen(*k, {D("ÜbertragungBeginn"), D("ÜbertragungEnde"), S("Transfernummer")});
+    // A send order names the transfer file it sends, and keeps the error of its last attempt.
     if (Klasse* k = klasseFinden(klassen, "DateiAnKP"))
-        spaltenErgänzen(*k, {S("NameDV"), S("PhysikalischerEmpfängerIK"), S("Transfernummer")});
+        spaltenErgänzen(
+            *k, {S("NameDV"), S("PhysikalischerEmpfängerIK"), S("Transfernummer"), L("Objekt"), S("Fehlertext")});
+    // A file received from a partner until it is deciphered and placed: the transfer file
+    // record it became and the error of the last attempt.
+    if (!klasseFinden(klassen, "DateiVonKP")) {
+        Klasse k {QStringLiteral("DateiVonKP"),
+            QStringLiteral("DateiVonKommunikationsPartner"),
+            {S("Name"), L("Objekt"), S("Fehlertext"), D("Bereitstellung")}};
+        k.eintrag = QStringLiteral("{Nummer}; {Name}");
+        k.rechtLesen = R("NachrichtAnzeigen");
+        k.rechtÄndern = R("NachrichtÄndern");
+        klassen.push_back(k);
+    }
     // The dispatch-unit types name their file table; the dialogs compare it under this name.
     if (Klasse* k = klasseFinden(klassen, "VersandEinheitsTyp"))
         for (Spalte& s : k->spalten)

@@ -262,6 +262,12 @@ void frmDialog::menüsBauen()
         a->setEnabled(SSTab1 && SSTab1->Tab() == 4);
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
+    mnuNachrichtenAusFehl = hilfe->addAction(QStringLiteral("Alle Nachrichten aus Fehlnachrichten"));
+    mnuNachrichtenAusFehl->setObjectName(QStringLiteral("mnuNachrichtenAusFehl"));
+    connect(mnuNachrichtenAusFehl, &QAction::triggered, this, [this] { NachrichtenAusFehlnachrichten(); });
+    connect(hilfe->addAction(QStringLiteral("NachrichtenNummern")), &QAction::triggered, this, [this] {
+        txtAlleNachrichtenErmitteln->setVisible(txtAlleNachrichtenErmitteln->isHidden());
+    });
     connect(hilfe->addAction(QStringLiteral("Where Bedingung")), &QAction::triggered, this, [this] {
         const bool an = txtWHERE[0]->isHidden();
         txtWHERE[0]->setVisible(an);
@@ -280,6 +286,21 @@ bool frmDialog::eventFilter(QObject* objekt, QEvent* ereignis)
             lstGV->raise();
         }
         return true;
+    }
+    if (ereignis->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
+        for (size_t i = 0; i < prgAuswertung.size(); ++i)
+            if (objekt == prgAuswertung[i]) {
+                AuswertungsBalkenKlick(int(i));
+                return true;
+            }
+        for (platform::ui::RichTextBox* box : {txtLückenIP, txtLückenKP})
+            if (box && objekt == box->viewport()) {
+                // The whole report in the text viewer, where it can be searched and copied.
+                framework::base::kalVORITesDebug::WertAnzeigen(Variant(box->Text()),
+                    box == txtLückenIP ? QStringLiteral("Dateilücken Intern") : QStringLiteral("Dateilücken Extern"));
+                return false;
+            }
     }
     if ((objekt == txtWHERE[0] || objekt == txtWHERE[1]) && ereignis->type() == QEvent::MouseButtonDblClick) {
         const int i = objekt == txtWHERE[0] ? 0 : 1;

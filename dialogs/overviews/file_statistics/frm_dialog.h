@@ -26,11 +26,13 @@ class CommandButton;
 class DirListBox;
 class Frame;
 class Grid;
+class Image;
 class Label;
 class ListBox;
 class OptionButton;
 class ProgressBar;
 class RichTextBox;
+class ScrollBar;
 class Shape;
 class StatusBar;
 class TabControl;
@@ -100,6 +102,8 @@ public:
     void DateiStatusAufBearbeitet();
     void DateienMitSendeauftrag();
     void FehlerhafteAnzeigen();
+    /// A click on a files bar: 0 all files again, 1 the processed ones, 2 the faulty, 3 the empty.
+    void AuswertungsBalkenKlick(int index);
     void LeereAnzeigen();
     void DateiDoppelklick();
 
@@ -112,6 +116,12 @@ public:
     /// Fills the gap group at the position (from 1) of the shown side with pseudo files;
     /// answers the number of files written.
     int LückenGruppeAuffüllen(int position);
+    /// "+" (1) shows or hides the individual filling, "X" (0) hides it.
+    void IndividuellAnzeigen(int index);
+    /// Fills the sender, receiver and Vorsystem combos of the individual filling once per procedure.
+    void IndividuellListenFüllen();
+    /// "Anlegen": pseudo files for the entered sender, receiver and numbers; answers the number written.
+    int IndividuellAnlegen();
     /// "Analyse": the gap groups of the shown side in the analysis frame, the first loaded.
     void LückenAnalyseÖffnen();
     /// Loads the group selected in the analysis combo into its grid.
@@ -163,6 +173,18 @@ public:
     bool FehlZeileUnkritisch(qint32 zeile) const;
     /// The row's error texts and the transfer files its error message is about.
     void FehlZeileDetails(qint32 zeile);
+    /// Draws the direction, status and note marks beside the grid's visible rows from the
+    /// page row `erste` on and sets the scroll bar.
+    void FehlSeiteAnzeigen(qint32 erste);
+    /// The rows marked at once (grid height in rows less 3, at most 8).
+    int FehlSeitenGröße() const { return mnFehlSeitenGröße; }
+    /// The note frame for the mark slot `i` (mouse over its note icon).
+    void FehlNotizZeigen(int i);
+    /// "Alle Nachrichten aus Fehlnachrichten": the faulty messages the rows point to, as a
+    /// bracketed list in `txtAlleNachrichtenErmitteln` (made visible); answers the list.
+    QString NachrichtenAusFehlnachrichten();
+    /// The message numbers bound to a transfer file, in file order.
+    static QList<qint32> DateiBindungen(qint32 datei);
     /// "&Nachrichten öffnen": the faulty message of the row in its dialog.
     void FehlerhafteNachrichtÖffnen();
     /// The row's message becomes the current one; its status is shown.
@@ -187,6 +209,13 @@ public:
     QString DateiLöschenBewerten(const QString& name);
     void DateienverzeichnisLöschen();
     void UnkritischeVerzeichnisDateienLöschen();
+    /// "&DateiKK löschen": the insurer-file record of the last evaluation marked "L", or when
+    /// it already is, deleted after a second question.
+    void DateiKKLöschen();
+    /// The file number the last evaluation took from its entry (0 when none).
+    qint32 AusgewählteDateiNummer() const { return mlDateiKKNummer; }
+    /// A folder button: opens its folder in the desktop's file manager.
+    void DefektesVerzeichnisÖffnen(int index);
 
     // Controls.
     platform::ui::Frame* fraObjekt = nullptr;
@@ -262,6 +291,14 @@ public:
     platform::ui::Frame* frmLückenAuffüllen = nullptr;
     platform::ui::ListBox* lstLückenAuffüllen = nullptr;
     platform::ui::CommandButton* cmdLückenAuffüllen = nullptr;
+    platform::ui::Frame* frmLückenAuffüllenIndividuell = nullptr;
+    std::array<platform::ui::CommandButton*, 2> cmdLückenAuffüllenIndividuel {};
+    platform::ui::ComboBox* cmbLückenVorsystem = nullptr;
+    platform::ui::Label* lblLückenVorsystem = nullptr;
+    platform::ui::ComboBox* cmbIKAbsender = nullptr;
+    platform::ui::ComboBox* cmbIKEmpfänger = nullptr;
+    std::array<platform::ui::TextBox*, 2> txtNummerDateilückeAuffüllen {};
+    platform::ui::CommandButton* cmdPseudoDateiAnlegen = nullptr;
     platform::ui::Frame* frmLückenAnfordern = nullptr;
     platform::ui::ListBox* lstLückenAnfordern = nullptr;
     std::array<platform::ui::CommandButton*, 4> cmdLückenAnfordern {};
@@ -302,6 +339,14 @@ public:
     platform::ui::ComboBox* cmbFEHLBearbeitungsstatus = nullptr;
     platform::ui::CommandButton* cmdNurKritischeFEHL = nullptr;
     platform::ui::TextBox* txtFehlertext = nullptr;
+    platform::ui::ScrollBar* scrNachrichten = nullptr;
+    std::array<platform::ui::Label*, 8> lblNachrichtRichtung {};
+    std::array<platform::ui::Shape*, 8> shpNachricht {};
+    std::array<platform::ui::Image*, 8> imgNotizNachrichtVorhanden {};
+    std::array<platform::ui::Image*, 8> imgNotizNachrichtNichtVorhanden {};
+    platform::ui::Image* imgNotizNachricht = nullptr;
+    platform::ui::Frame* frmNotizNachricht = nullptr;
+    platform::ui::Label* lblHinweisNachricht = nullptr;
     platform::ui::Label* lblDateiKK = nullptr;
     platform::ui::ListBox* lstDateiKK = nullptr;
     platform::ui::Frame* frmFehlInEXCEL = nullptr;
@@ -320,11 +365,15 @@ public:
     platform::ui::CommandButton* cmdDateienverzeichisLöschen = nullptr;
     platform::ui::CommandButton* cmdUnkritischeDateienLöschen = nullptr;
     platform::ui::CommandButton* cmdDateienVerzeichnis = nullptr;
+    platform::ui::CommandButton* cmdDateiKKLöschen = nullptr;
+    std::array<platform::ui::CommandButton*, 2> cmdDefekteVerzeichnis {};
 
     QAction* mnuEinstellungSpeichern = nullptr;
     QAction* mnuAllePrüfen = nullptr;
     QAction* mnuFEHLEinlesen = nullptr;
     QAction* mnuAlleFEHLEinlesen = nullptr;
+    QAction* mnuNachrichtenAusFehl = nullptr;
+    platform::ui::TextBox* txtAlleNachrichtenErmitteln = nullptr;
 
 protected:
     void Form_Load() override;
@@ -340,6 +389,13 @@ private:
     void seiteFehlnachrichtenAufbauen(QWidget* seite);
     void exportAufbauen(QWidget* eltern);
     void bearbeitungAufbauen(QWidget* eltern);
+    /// The note box large (while it has the focus) or back under the status combo.
+    void NotizFeldGröße(bool groß);
+    void fehlSeiteAufbauen(QWidget* eltern);
+    /// The partner IK of an error message's row, or its insurer group's partner IK when the
+    /// insurer has no partner entry of its own (empty when it has no group either).
+    QString PartnerOderGruppe(const QString& ik, const QString& partnerSpalte) const;
+    void scrNachrichten_Change();
     int FehlZeilenSpeichern(const std::function<bool(qint32)>& auswahl);
     void seiteVerzeichnisAufbauen(QWidget* seite);
     void menüsBauen();
@@ -393,6 +449,19 @@ private:
         const platform::automation::ObjectRef& tabelle,
         const platform::automation::ObjectRef& zähler);
     qint32 VorsystemAusZeile(const QString& zeile) const;
+    /// The direction and the physical sender and receiver of a pseudo file from the partners'
+    /// acceptance-office numbers (0: the in-house partner's data centre).
+    void PhysischeSeiten(qint32 ds,
+        qint32 dr,
+        const QString& s,
+        const QString& r,
+        QString& richtung,
+        QString& physAbsender,
+        QString& physEmpfänger) const;
+    /// The provision time of the neighbour of `nummer` (below: the next lower number, else the
+    /// next higher one), none when there is no such file.
+    std::optional<QDateTime> NachbarZeit(
+        const platform::automation::ObjectRef& tabelle, const QString& s, const QString& r, qint32 nummer, bool unten);
     void protokollieren(qint32 objektTyp, qint32 nummer, const QString& text);
     QString benutzer() const;
 
@@ -425,6 +494,13 @@ private:
     QList<BackoFunktionen::LückenGruppe> mvLückenExtern, mvLückenIntern;
     QHash<QString, QAction*> m_menü;
     QList<qint32> m_fehlNummern;
+    int mnFehlSeitenGröße = 8;
+    qint32 m_fehlErste = 1;
+    qint32 mlDateiKKNummer = 0;
+    int mnIndividuellVorlage = -1;
+    /// Off while the page redraws, so that the scroll bar and the grid's row change do not
+    /// call each other.
+    bool m_fehlSeiteAktiv = true;
     platform::automation::Variant m_fehlZeilen, m_fehlTexte;
     QString m_negativEmpfang;
     QString m_negativGesendet;

@@ -6,10 +6,13 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/tab_control.h"
+#include "platform/ui/text_box.h"
 
 #include <QScopedValueRollback>
 
@@ -56,8 +59,44 @@ void frmDialog::seiteAuffüllenAufbauen(QWidget* eltern)
     auto* abbrechen
         = neu<CommandButton>(frmLückenAuffüllen, QStringLiteral("cmdLückenAuffüllenAbbrechen"), 660, 0, 30, 20);
     abbrechen->setCaption(QStringLiteral("X"));
-    connect(abbrechen, &CommandButton::Click, this, [this] { frmLückenAuffüllen->hide(); });
     frmLückenAuffüllen->hide();
+    cmdLückenAuffüllenIndividuel[1]
+        = neu<CommandButton>(frmLückenAuffüllen, QStringLiteral("cmdLückenAuffüllenIndividuel_1"), 626, 0, 30, 20);
+    cmdLückenAuffüllenIndividuel[1]->setCaption(QStringLiteral("+"));
+    frmLückenAuffüllenIndividuell
+        = neu<Frame>(frmLückenAuffüllen, QStringLiteral("frmLückenAuffüllenIndividuell"), 230, 22, 462, 200);
+    frmLückenAuffüllenIndividuell->setCaption(QStringLiteral("Individuell"));
+    frmLückenAuffüllenIndividuell->setAutoFillBackground(true);
+    frmLückenAuffüllenIndividuell->hide();
+    QWidget* f = frmLückenAuffüllenIndividuell;
+    cmdLückenAuffüllenIndividuel[0]
+        = neu<CommandButton>(f, QStringLiteral("cmdLückenAuffüllenIndividuel_0"), 430, 0, 28, 18);
+    cmdLückenAuffüllenIndividuel[0]->setCaption(QStringLiteral("X"));
+    for (int i = 0; i < 2; ++i)
+        connect(cmdLückenAuffüllenIndividuel[size_t(i)], &CommandButton::Click, this, [this, i] {
+            IndividuellAnzeigen(i);
+        });
+    lblLückenVorsystem = beschriftung(f, QStringLiteral("Vorsystem"), 8, 28, 96);
+    cmbLückenVorsystem = neu<ComboBox>(f, QStringLiteral("cmbLückenVorsystem"), 108, 24, 346, 22);
+    beschriftung(f, QStringLiteral("IK Absender"), 8, 58, 96);
+    cmbIKAbsender = neu<ComboBox>(f, QStringLiteral("cmbIKAbsender"), 108, 54, 346, 22);
+    beschriftung(f, QStringLiteral("IK Empfänger"), 8, 88, 96);
+    cmbIKEmpfänger = neu<ComboBox>(f, QStringLiteral("cmbIKEmpfänger"), 108, 84, 346, 22);
+    beschriftung(f, QStringLiteral("Datei Referenz Nr .   von"), 8, 118, 160);
+    beschriftung(f, QStringLiteral("bis"), 240, 118, 30);
+    for (int i = 0; i < 2; ++i) {
+        auto*& t = txtNummerDateilückeAuffüllen[size_t(i)];
+        t = neu<TextBox>(f, QStringLiteral("txtNummerDateilückeAuffüllen_%1").arg(i), i == 0 ? 170 : 274, 114, 60, 22);
+        t->setMaxLength(5);
+    }
+    cmdPseudoDateiAnlegen = neu<CommandButton>(f, QStringLiteral("cmdPseudoDateiAnlegen"), 108, 154, 110, 28);
+    cmdPseudoDateiAnlegen->setCaption(QStringLiteral("Anlegen"));
+    connect(cmdPseudoDateiAnlegen, &CommandButton::Click, this, [this] { IndividuellAnlegen(); });
+    connect(abbrechen, &CommandButton::Click, this, [this] {
+        for (TextBox* t : txtNummerDateilückeAuffüllen)
+            t->setText(QString());
+        frmLückenAuffüllen->hide();
+    });
     connect(cmdLückenAuffüllenAnzeigen, &CommandButton::Click, this, [this] {
         if ((mbExternAnzeigen && !mbLückenExtern) || (!mbExternAnzeigen && !mbLückenIntern)) {
             Meldung(QStringLiteral("Es liegen keine Dateilücken vor!"));
@@ -82,6 +121,8 @@ void frmDialog::LückenAuffüllenAnzeigen()
                 + g.schlüssel.mid(2) + QStringLiteral(" - Anzahl: ") + QString::number(g.nummern.size())));
     }
     cmdLückenAuffüllen->setVisible(!gruppen.isEmpty());
+    cmbLückenVorsystem->setVisible(!mbExternAnzeigen);
+    lblLückenVorsystem->setVisible(!mbExternAnzeigen);
     frmLückenAuffüllen->setCaption(
         QStringLiteral("Auffüllen -- ") + (mbExternAnzeigen ? QStringLiteral("Extern") : QStringLiteral("Intern")));
     frmLückenAuffüllen->show();
@@ -95,6 +136,40 @@ qint32 frmDialog::VorsystemAusZeile(const QString& zeile) const
                 + QStringLiteral(" -")))
             return nr;
     return 0;
+}
+
+void frmDialog::PhysischeSeiten(qint32 ds,
+    qint32 dr,
+    const QString& s,
+    const QString& r,
+    QString& richtung,
+    QString& physAbsender,
+    QString& physEmpfänger) const
+{
+    // The physical side: the data centre of an in-house partner, else the acceptance office.
+    const auto physisch = [&](qint32 d, const QString& ik, QString& richtung, const QString& ohne) {
+        QString phys;
+        if (d == 0) {
+            const qint32 rz = zahlVon(Variant(feldText(D::ServerObjektErzeugen(QStringLiteral("InhausPartner")),
+                QStringLiteral("RechenZentrumNr"),
+                QStringLiteral("WHERE IK = ") + D::SQLText(ik))));
+            phys = feldText(D::ServerObjektErzeugen(QStringLiteral("RechenZentrum")),
+                QStringLiteral("IK"),
+                QStringLiteral("WHERE Nummer = ") + D::SQLZahl(rz));
+            richtung = ohne;
+        } else {
+            phys = feldText(D::ServerObjektErzeugen(QStringLiteral("DAV")),
+                QStringLiteral("Kennung"),
+                QStringLiteral("WHERE Nummer = ") + D::SQLZahl(d));
+            if (ohne == QLatin1String("S"))
+                richtung = QStringLiteral("E");
+        }
+        return phys.isEmpty() ? ik : phys;
+    };
+    richtung = QStringLiteral("E");
+    physAbsender = physisch(ds, s, richtung, QStringLiteral("S"));
+    QString ohneBedeutung;
+    physEmpfänger = physisch(dr, r, ohneBedeutung, QString());
 }
 
 int frmDialog::LückenGruppeAuffüllen(int position)
@@ -143,30 +218,8 @@ int frmDialog::LückenGruppeAuffüllen(int position)
         Meldung(QStringLiteral("Es konnte kein KommunikationsPartner ermittelt werden!"));
         return 0;
     }
-    // The physical side: the data centre of an in-house partner, else the acceptance office.
-    const auto physisch = [&](qint32 d, const QString& ik, QString& richtung, const QString& ohne) {
-        QString phys;
-        if (d == 0) {
-            const qint32 rz = zahlVon(Variant(feldText(D::ServerObjektErzeugen(QStringLiteral("InhausPartner")),
-                QStringLiteral("RechenZentrumNr"),
-                QStringLiteral("WHERE IK = ") + D::SQLText(ik))));
-            phys = feldText(D::ServerObjektErzeugen(QStringLiteral("RechenZentrum")),
-                QStringLiteral("IK"),
-                QStringLiteral("WHERE Nummer = ") + D::SQLZahl(rz));
-            richtung = ohne;
-        } else {
-            phys = feldText(D::ServerObjektErzeugen(QStringLiteral("DAV")),
-                QStringLiteral("Kennung"),
-                QStringLiteral("WHERE Nummer = ") + D::SQLZahl(d));
-            if (ohne == QLatin1String("S"))
-                richtung = QStringLiteral("E");
-        }
-        return phys.isEmpty() ? ik : phys;
-    };
-    QString richtung = QStringLiteral("E");
-    const QString physAbsender = physisch(ds, s, richtung, QStringLiteral("S"));
-    QString ohneBedeutung;
-    const QString physEmpfänger = physisch(dr, r, ohneBedeutung, QString());
+    QString richtung, physAbsender, physEmpfänger;
+    PhysischeSeiten(ds, dr, s, r, richtung, physAbsender, physEmpfänger);
     QDateTime lauf = QDateTime::currentDateTime();
     int geschrieben = 0;
     for (const QString& n : g.nummern) {
@@ -285,6 +338,140 @@ bool frmDialog::PseudoDateiAnlegen(bool extern_,
     }
     callMethod(zähler, QStringLiteral("CloseRecordSet"));
     return true;
+}
+
+void frmDialog::IndividuellAnzeigen(int index)
+{
+    const bool zeigen = index == 1 && frmLückenAuffüllenIndividuell->isHidden();
+    frmLückenAuffüllenIndividuell->setVisible(zeigen);
+    cmdLückenAuffüllenIndividuel[1]->setCaption(zeigen ? QStringLiteral("-") : QStringLiteral("+"));
+    if (zeigen) {
+        frmLückenAuffüllenIndividuell->raise();
+        IndividuellListenFüllen();
+    }
+}
+
+void frmDialog::IndividuellListenFüllen()
+{
+    if (mnIndividuellVorlage == mnGesetzesvorlage && cmbIKAbsender->ListCount() > 0)
+        return;
+    const QScopedValueRollback bereit(mbBereit, false);
+    mnIndividuellVorlage = mnGesetzesvorlage;
+    cmbIKAbsender->Clear();
+    cmbIKEmpfänger->Clear();
+    cmbIKAbsender->AddItem(KeineAuswahl);
+    cmbIKEmpfänger->AddItem(KeineAuswahl);
+    std::vector<Variant> mandanten {Variant()};
+    for (int i = cmbMandanten->List(0) == AlleMandanten ? 1 : 0; i < cmbMandanten->ListCount(); ++i) {
+        cmbIKAbsender->AddItem(cmbMandanten->List(i));
+        cmbIKEmpfänger->AddItem(cmbMandanten->List(i));
+        mandanten.emplace_back(cmbMandanten->List(i).left(9));
+    }
+    // The pseudo IKs under which a client's files go to an acceptance office.
+    if (mandanten.size() > 1)
+        try {
+            for (const Variant& z : datensätze(QStringLiteral("DateiGruppe"),
+                     feldliste({"DateiKHfürIK", "Eigentümer"}),
+                     QStringLiteral("WHERE Eigentümer ") + D::SQLInListe(Variant(SafeArray::of(std::move(mandanten))))
+                         + QStringLiteral(" AND DateiKHfürIK <> '' AND EXISTS (SELECT * FROM Verfahren WHERE "
+                                          "Verfahren.Nummer = DateiGruppe.VerfahrenNr AND Typ = 'E') GROUP BY "
+                                          "DateiKHfürIK ORDER BY DateiKHfürIK"))) {
+                const QString eintrag = text(element(z, 1)) + QStringLiteral("; PseudoIK(") + text(element(z, 2))
+                    + QStringLiteral(") für Annahmestelle");
+                cmbIKAbsender->AddItem(eintrag + QLatin1Char(' '));
+                cmbIKEmpfänger->AddItem(eintrag);
+            }
+        } catch (const platform::automation::AutomationError&) {
+            // An installation without pseudo IKs keeps the clients and the groups.
+        }
+    for (int i = 1; i < cmbKrankenkassengruppe->ListCount(); ++i) {
+        cmbIKEmpfänger->AddItem(cmbKrankenkassengruppe->List(i));
+        cmbIKAbsender->AddItem(cmbKrankenkassengruppe->List(i));
+    }
+    cmbIKAbsender->setListIndex(0);
+    cmbIKEmpfänger->setListIndex(0);
+    cmbLückenVorsystem->Clear();
+    cmbLückenVorsystem->AddItem(KeineAuswahl);
+    for (const auto& [nr, beschreibung] : mvVorsysteme) {
+        cmbLückenVorsystem->AddItem(QString::number(nr) + QStringLiteral("; ") + beschreibung);
+        cmbLückenVorsystem->setItemData(cmbLückenVorsystem->NewIndex(), nr);
+    }
+    cmbLückenVorsystem->setListIndex(0);
+}
+
+std::optional<QDateTime> frmDialog::NachbarZeit(
+    const ObjectRef& tabelle, const QString& s, const QString& r, qint32 nummer, bool unten)
+{
+    const QString bedingung = QStringLiteral("WHERE Bereitstellung IS NOT NULL AND EigentümerIK = ") + D::SQLText(s)
+        + QStringLiteral(" AND EmpfängerIK = ") + D::SQLText(r) + QStringLiteral(" AND  DateiReferenzNr ")
+        + (unten ? QStringLiteral("< ") : QStringLiteral("> ")) + D::SQLZahl(nummer)
+        + (unten ? QStringLiteral(" ORDER BY DateiReferenzNr DESC, Bereitstellung DESC")
+                 : QStringLiteral(" ORDER BY DateiReferenzNr, Bereitstellung"));
+    return framework::dialog::DatumLesen(callMethod(
+        tabelle, QStringLiteral("FeldLesen"), {Variant(QStringLiteral("Bereitstellung")), Variant(bedingung)}));
+}
+
+int frmDialog::IndividuellAnlegen()
+{
+    const D::Beschäftigt beschäftigt;
+    if (cmbIKAbsender->ListIndex() < 1 || cmbIKEmpfänger->ListIndex() < 1)
+        return 0;
+    const QString s = cmbIKAbsender->Text().section(QStringLiteral("; "), 0, 0);
+    const QString r = cmbIKEmpfänger->Text().section(QStringLiteral("; "), 0, 0);
+    const QString dav
+        = AktuellesVerfahren() == QLatin1String("PKV 301") ? QStringLiteral("DAVPKV") : QStringLiteral("DAV");
+    const ObjectRef kp = D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner"));
+    const qint32 ds = zahlVon(Variant(feldText(kp, dav, QStringLiteral("WHERE IK = ") + D::SQLText(s))));
+    const qint32 dr = zahlVon(Variant(feldText(kp, dav, QStringLiteral("WHERE IK = ") + D::SQLText(r))));
+    QString richtung, physAbsender, physEmpfänger;
+    PhysischeSeiten(ds, dr, s, r, richtung, physAbsender, physEmpfänger);
+    const bool extern_ = mbExternAnzeigen;
+    if (Meldung(QStringLiteral("Sollen ") + (extern_ ? QStringLiteral("Externe") : QStringLiteral("Interne"))
+                + QStringLiteral("-Dateillücken in ")
+                + (richtung == QLatin1String("E") ? QStringLiteral("EMPFANGEN") : QStringLiteral("SENDEN"))
+                + QStringLiteral("-Richtung") + CRLF + CRLF + QStringLiteral("für ") + IKMitName(s) + CRLF
+                + QStringLiteral("an ") + IKMitName(r) + CRLF + CRLF + QStringLiteral("aufgefüllt werden?"),
+            Knöpfe::JaNein | Knöpfe::Frage)
+        != Antwort::Ja)
+        return 0;
+    const auto zahl = [](const TextBox* t) { return t->Text().trimmed().toInt(); };
+    if (zahl(txtNummerDateilückeAuffüllen[1]) < zahl(txtNummerDateilückeAuffüllen[0])) {
+        const QString t = txtNummerDateilückeAuffüllen[0]->Text();
+        txtNummerDateilückeAuffüllen[0]->setText(txtNummerDateilückeAuffüllen[1]->Text());
+        txtNummerDateilückeAuffüllen[1]->setText(t);
+    }
+    const bool inhaus = extern_ == mbKrankenkasse;
+    const ObjectRef tabelle
+        = D::ServerObjektErzeugen(inhaus ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKomPartner"));
+    const qint32 vorsystem = inhaus && cmbLückenVorsystem->ListIndex() > 0
+        ? cmbLückenVorsystem->ItemData(cmbLückenVorsystem->ListIndex())
+        : 0;
+    const ObjectRef zähler = D::ServerObjektErzeugen(QStringLiteral("DateiReferenzNummern"));
+    const QString vonText = txtNummerDateilückeAuffüllen[0]->Text().trimmed();
+    const QString bisText = txtNummerDateilückeAuffüllen[1]->Text().trimmed();
+    if (bisText.isEmpty()) {
+        Meldung(QStringLiteral("Es wurde keine Datei angelegt!"));
+        return 0;
+    }
+    const qint32 bis = zahl(txtNummerDateilückeAuffüllen[1]);
+    const qint32 von = vonText.isEmpty() ? bis : zahl(txtNummerDateilückeAuffüllen[0]);
+    std::optional<QDateTime> basis;
+    if (!vonText.isEmpty())
+        basis = NachbarZeit(tabelle, s, r, von, true);
+    if (!basis)
+        basis = NachbarZeit(tabelle, s, r, bis, true);
+    if (!basis)
+        basis = NachbarZeit(tabelle, s, r, bis, false);
+    if (!basis && !vonText.isEmpty())
+        basis = NachbarZeit(tabelle, s, r, von, false);
+    const QDateTime start = basis.value_or(QDateTime::currentDateTime());
+    int geschrieben = 0;
+    for (qint32 n = von, k = 1; n <= bis; ++n, ++k)
+        if (PseudoDateiAnlegen(
+                extern_, n, start.addSecs(k), richtung, physAbsender, s, physEmpfänger, r, vorsystem, tabelle, zähler))
+            ++geschrieben;
+    Meldung(QStringLiteral("Die Dateien wurden angelegt. (Anzahl: ") + QString::number(geschrieben) + QLatin1Char(')'));
+    return geschrieben;
 }
 
 } // namespace dateistatistik

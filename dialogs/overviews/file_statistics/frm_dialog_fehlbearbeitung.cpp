@@ -3,6 +3,7 @@
 // with one error text, and the uncritical rows (duplicates) marked in one step.
 #include "dialogs/overviews/file_statistics/frm_dialog.h"
 #include "dialogs/overviews/file_statistics/frm_dialog_p.h"
+#include "dialogs/overviews/file_statistics/verfahrens_tabelle.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/meldung.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/text_box.h"
 
 #include <QDateTime>
@@ -93,6 +95,8 @@ void frmDialog::bearbeitungAufbauen(QWidget* eltern)
     txtBearbeitungsStatus
         = neu<TextBox>(frmBearbeitungsStatus, QStringLiteral("txtBearbeitungsStatus"), 10, 48, 420, 22);
     txtBearbeitungsStatus->setMultiLine(true);
+    connect(txtBearbeitungsStatus, &TextBox::GotFocus, this, [this] { NotizFeldGröße(true); });
+    connect(txtBearbeitungsStatus, &TextBox::LostFocus, this, [this] { FehlBearbeitungsStatus(2); });
     const char* knöpfe[] = {"&Speichern", "&Löschen", "-"};
     for (int i = 0; i < 3; ++i) {
         cmdBearbeitungsStatus[size_t(i)] = neu<CommandButton>(frmBearbeitungsStatus,
@@ -106,6 +110,9 @@ void frmDialog::bearbeitungAufbauen(QWidget* eltern)
             cmdBearbeitungsStatus[size_t(i)], &CommandButton::Click, this, [this, i] { FehlBearbeitungsStatus(i); });
     }
     cmdBearbeitungsStatus[2]->hide();
+    txtAlleNachrichtenErmitteln = neu<TextBox>(eltern, QStringLiteral("txtAlleNachrichtenErmitteln"), 450, 40, 500, 22);
+    txtAlleNachrichtenErmitteln->setLocked(true);
+    txtAlleNachrichtenErmitteln->hide();
     cmdAlleFehleNachrichtenSpeichern = neu<CommandButton>(
         frmBearbeitungsStatus, QStringLiteral("cmdAlleFehleNachrichtenSpeichern"), 440, 98, 164, 26);
     cmdAlleFehleNachrichtenSpeichern->setCaption(QStringLiteral("&Alle speichern"));
@@ -152,6 +159,94 @@ void frmDialog::bearbeitungAufbauen(QWidget* eltern)
     });
 }
 
+QString frmDialog::PartnerOderGruppe(const QString& ik, const QString& partnerSpalte) const
+{
+    const auto feld = [](const QString& klasse, const char* name, const QString& bedingung) {
+        try {
+            return callMethod(D::ServerObjektErzeugen(klasse, Variant(true)),
+                QStringLiteral("FeldLesen"),
+                {Variant(QString::fromUtf8(name)), Variant(bedingung)});
+        } catch (const platform::automation::AutomationError&) {
+            return Variant();
+        }
+    };
+    if (zahlVon(feld(QStringLiteral("KommunikationsPartner"), "Nummer", QStringLiteral("WHERE IK = ") + D::SQLText(ik)))
+        != 0)
+        return ik;
+    // An insurer without a partner entry of its own exchanges through its group's partner.
+    const QString art
+        = text(feld(QStringLiteral("Krankenkasse"), "KostenträgerArt", QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
+    const qint32 gruppe = zahlVon(feld(QStringLiteral("Krankenkasse"),
+        art == QLatin1String("PK") ? "KrankenkassengruppePKV" : "Krankenkassengruppe",
+        QStringLiteral("WHERE IK = ") + D::SQLText(ik)));
+    if (gruppe == 0)
+        return {};
+    return text(feld(
+               QStringLiteral("KommunikationsPartner"), "IK", QStringLiteral("WHERE Nummer = ") + D::SQLZahl(gruppe)))
+        + partnerSpalte.mid(9);
+}
+
+void frmDialog::NotizFeldGröße(bool groß)
+{
+    const QRect status = cmbBearbeitungsStatus->geometry();
+    const QRect text = cmbFEHLBearbeitungsstatus->geometry();
+    if (groß)
+        txtBearbeitungsStatus->setGeometry(
+            txtBearbeitungsStatus->x(), status.top(), txtBearbeitungsStatus->width(), text.bottom() - status.top() + 1);
+    else
+        txtBearbeitungsStatus->setGeometry(txtBearbeitungsStatus->x(),
+            status.top() + status.height() + platform::ui::twipsToPixelsY(30),
+            txtBearbeitungsStatus->width(),
+            status.height());
+    txtBearbeitungsStatus->raise();
+    cmdBearbeitungsStatus[2]->setVisible(groß);
+}
+
+QList<qint32> frmDialog::DateiBindungen(qint32 datei)
+{
+    using platform::automation::Args;
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(int(datei)));
+    a.name(QStringLiteral("Bindungen"), Variant(), true);
+    platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner")),
+        QStringLiteral("DateiKommunikationsPartnerLesen"),
+        platform::automation::InvokeKind::Method,
+        a);
+    QList<qint32> nummern;
+    const Variant bindungen = a.named.back().value;
+    if (bindungen.isArray())
+        for (qint32 i = std::max(1, bindungen.asArray().lowerBound()); i <= bindungen.asArray().upperBound(); ++i)
+            nummern << zahlVon(bindungen.asArray().at(i));
+    return nummern;
+}
+
+QString frmDialog::NachrichtenAusFehlnachrichten()
+{
+    QString liste = QStringLiteral("(");
+    for (int zeile = 1; zeile < grdNachrichten->Rows() && zeile <= FehlZeilenAnzahl(); ++zeile) {
+        const QString position = grdNachrichten->TextMatrix(zeile, 5).trimmed();
+        if (position.isEmpty())
+            continue;
+        FehlZeileDetails(zeile);
+        if (lstDateiKK->ListCount() == 0)
+            continue;
+        const qint32 datei = lstDateiKK->List(0).section(QStringLiteral("; "), 0, 0).toInt();
+        if (datei == 0)
+            continue;
+        try {
+            const QList<qint32> bindungen = DateiBindungen(datei);
+            const qint32 k = position.toInt();
+            if (k > 0 && k <= bindungen.size())
+                liste += QString::number(bindungen[k - 1]) + QStringLiteral(", ");
+        } catch (const platform::automation::AutomationError&) { }
+    }
+    if (liste.size() > 2)
+        liste = liste.left(liste.size() - 2) + QLatin1Char(')');
+    txtAlleNachrichtenErmitteln->setText(liste);
+    txtAlleNachrichtenErmitteln->show();
+    return liste;
+}
+
 void frmDialog::FehlZeileDetails(qint32 zeile)
 {
     txtFehlertext->setText(QString());
@@ -174,11 +269,30 @@ void frmDialog::FehlZeileDetails(qint32 zeile)
     txtFehlertext->setText(inhalt);
     // The files the error message is about; every value enters the condition as a literal.
     const QString partnerSpalte = grdNachrichten->TextMatrix(zeile, 1);
-    QString p = partnerSpalte.contains(QLatin1String("; ")) ? partnerSpalte.section(QStringLiteral("; "), 0, 0)
-        : partnerSpalte.size() > 8                          ? partnerSpalte.left(9)
-                                                            : QString();
+    QString p;
+    if (partnerSpalte.contains(QLatin1String("; "))) {
+        p = partnerSpalte.section(QStringLiteral("; "), 0, 0);
+        p = PartnerOderGruppe(p, partnerSpalte);
+    } else if (partnerSpalte.size() > 8)
+        p = partnerSpalte.left(9);
     p = p.left(9);
-    QString b = QStringLiteral("WHERE VersandeinheitsTyp = ") + D::SQLZahl(Verfahrenseintrag().typExtern);
+    QString b;
+    if (!txtSuchVorgabeFEHL->Text().trimmed().isEmpty()) {
+        // A preset may name error messages of both procedures: the files of both are looked at.
+        QStringList typen;
+        for (qsizetype i = 0; i < mvGesetzesvorlagen.size() && i < VerfahrensTabelle().size(); ++i) {
+            const QString name = QString::fromUtf8(VerfahrensTabelle().at(i).name);
+            if ((name == QStringLiteral("§301 Abs 1 SGB V") || name == QLatin1String("PKV 301"))
+                && mvGesetzesvorlagen[i].verfahren != 0)
+                typen << D::SQLZahl(mvGesetzesvorlagen[i].typExtern);
+        }
+        b = typen.size() == 2
+            ? QStringLiteral("WHERE VersandeinheitsTyp IN (") + typen.join(QStringLiteral(", ")) + QLatin1Char(')')
+            : typen.size() == 1 ? QStringLiteral("WHERE VersandeinheitsTyp = ") + typen.first()
+                                : QString();
+    }
+    if (b.isEmpty())
+        b = QStringLiteral("WHERE VersandeinheitsTyp = ") + D::SQLZahl(Verfahrenseintrag().typExtern);
     const QString pl = D::SQLText(p);
     b += gesendet ? QStringLiteral(" AND Richtung = 'E' AND (EigentümerIK = ") + pl
             + QStringLiteral(" OR AbsenderIK = ") + pl + QStringLiteral(" OR EmpfängerIK = ") + pl
@@ -217,18 +331,10 @@ void frmDialog::FehlerhafteNachrichtÖffnen()
         ? lstDateiKK->List(lstDateiKK->ListIndex()).section(QStringLiteral("; "), 0, 0).toInt()
         : 0;
     if (k > 0 && datei > 0) {
-        using platform::automation::Args;
-        Args a;
-        a.name(QStringLiteral("Nummer"), Variant(int(datei)));
-        a.name(QStringLiteral("Bindungen"), Variant(), true);
         try {
-            platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner")),
-                QStringLiteral("DateiKommunikationsPartnerLesen"),
-                platform::automation::InvokeKind::Method,
-                a);
-            const Variant bindungen = a.named.back().value;
-            if (bindungen.isArray() && k <= bindungen.asArray().upperBound()) {
-                const qint32 m = zahlVon(element(bindungen, k));
+            const QList<qint32> bindungen = DateiBindungen(datei);
+            if (k <= bindungen.size()) {
+                const qint32 m = bindungen[k - 1];
                 Variant v = callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true)),
                     QStringLiteral("FeldLesen"),
                     {Variant(QStringLiteral("NachrichtenTypVariante")),
@@ -270,7 +376,7 @@ void frmDialog::FehlZeileWählen(qint32 zeile)
 void frmDialog::FehlBearbeitungsStatus(int index)
 {
     if (index == 2) {
-        cmdBearbeitungsStatus[2]->hide();
+        NotizFeldGröße(false);
         return;
     }
     if (FehlZeilenAnzahl() == 0)
@@ -300,6 +406,7 @@ void frmDialog::FehlBearbeitungsStatus(int index)
             + QStringLiteral(". Nachricht wurde gespeichert."));
     else
         FehlZeileWählen(r);
+    FehlSeiteAnzeigen(grdNachrichten->TopRow());
 }
 
 int frmDialog::FehlZeilenSpeichern(const std::function<bool(qint32)>& auswahl)
@@ -336,6 +443,7 @@ int frmDialog::AlleFehlnachrichtenSpeichern()
     prgFortschritt->setMax(FehlZeilenAnzahl() + 2);
     const int n = FehlZeilenSpeichern([this](qint32 i) { return FehlZeilePasst(i); });
     Meldung(QStringLiteral("Für alle Nachrichten wurde der Status gespeichert."));
+    FehlSeiteAnzeigen(grdNachrichten->TopRow());
     return n;
 }
 
@@ -370,6 +478,8 @@ int frmDialog::NurKritischeFehlnachrichten()
     }
     if (nummern.isEmpty())
         grdNachrichten->setRows(1);
+    // The marks follow the shortened list; left as they were they would tell of removed rows.
+    FehlSeiteAnzeigen(1);
     return n;
 }
 

@@ -55,8 +55,10 @@ void frmDialog::seiteDateinummernAufbauen(QWidget* seite)
     txtLückenIP->setObjectName(QStringLiteral("txtLückenIP"));
     txtLückenKP = new RichTextBox();
     txtLückenKP->setObjectName(QStringLiteral("txtLückenKP"));
-    for (RichTextBox* t : {txtLückenIP, txtLückenKP})
+    for (RichTextBox* t : {txtLückenIP, txtLückenKP}) {
         t->setReadOnly(true);
+        t->viewport()->installEventFilter(this);
+    }
     sstLücken->addTab(txtLückenIP, QStringLiteral("Intern"));
     sstLücken->addTab(txtLückenKP, QStringLiteral("Extern"));
     connect(sstLücken, &TabControl::Click, this, [this](int) { mbExternAnzeigen = sstLücken->Tab() == 1; });

@@ -10,6 +10,7 @@
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/messagelist/nachrichten_liste.h"
+#include "platform/os/shell_open.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_control.h"
@@ -390,13 +392,14 @@ void frmDialog::seiteFehlnachrichtenAufbauen(QWidget* seite)
         FehlnachrichtenSuchen();
         mbSeiteGeladen[4] = true;
     });
-    grdNachrichten = neu<Grid>(frm, QStringLiteral("grdNachrichten"), 10, 80, 1054, 300);
+    grdNachrichten = neu<Grid>(frm, QStringLiteral("grdNachrichten"), 70, 80, 976, 300);
     connect(grdNachrichten, &Grid::DblClick, this, [this] {
         const int zeile = grdNachrichten->Row();
         const qint32 nr = FehlNummer(zeile);
         if (nr > 0 && grdNachrichten->TextMatrix(zeile, 2) != QLatin1String("keine Berechtigung"))
             D::DialogAufrufen(QStringLiteral("FEHL04"), 1, QStringLiteral("-P:-N") + QString::number(nr));
     });
+    fehlSeiteAufbauen(frm);
     bearbeitungAufbauen(frm);
     exportAufbauen(frm);
 }
@@ -407,6 +410,8 @@ void frmDialog::FehlnachrichtenSuchen()
     m_fehlNummern.clear();
     m_fehlZeilen = Variant();
     m_fehlTexte = Variant();
+    FehlSeiteAnzeigen(1);
+    scrNachrichten->hide();
     cmbFEHLBearbeitungsstatus->Clear();
     cmbFEHLBearbeitungsstatus->AddItem(KeinFehlText);
     cmbFEHLBearbeitungsstatus->setListIndex(0);
@@ -469,6 +474,12 @@ void frmDialog::FehlnachrichtenSuchen()
         StatusBar->Panels(1)->setText(e.description());
         return;
     }
+    QStringList gefunden;
+    for (const Variant& z : zeilen)
+        gefunden << QLatin1Char('\'') + QString::number(zahlVon(element(z, 1))) + QLatin1Char('\'');
+    txtAlleNachrichtenErmitteln->setText(gefunden.isEmpty()
+            ? QString()
+            : QStringLiteral("IN (") + gefunden.join(QStringLiteral(", ")) + QLatin1Char(')'));
     if (zeilen.isEmpty())
         return;
     if (mbBereit)
@@ -498,6 +509,7 @@ void frmDialog::FehlnachrichtenSuchen()
     }
     cmbFEHLBearbeitungsstatus->setListIndex(0);
     grdNachrichten->setRow(1);
+    FehlSeiteAnzeigen(1);
     FehlZeileDetails(1);
     FehlZeileWählen(1);
 }
@@ -535,6 +547,17 @@ void frmDialog::seiteVerzeichnisAufbauen(QWidget* seite)
     connect(lstDefekteDateien, &ListBox::Click, this, [this] {
         lblPfadEmpfangsverzeichnis->setCaption(lstDefekteDateien->Text().section(QLatin1Char(';'), 1).trimmed());
     });
+    cmdDateiKKLöschen = neu<CommandButton>(frmDateiverzeichnis, QStringLiteral("cmdDateiKKLöschen"), 880, 180, 140, 28);
+    cmdDateiKKLöschen->setCaption(QStringLiteral("&DateiKK löschen"));
+    cmdDateiKKLöschen->hide();
+    connect(cmdDateiKKLöschen, &CommandButton::Click, this, [this] { DateiKKLöschen(); });
+    for (int i = 0; i < 2; ++i) {
+        auto*& b = cmdDefekteVerzeichnis[size_t(i)];
+        b = neu<CommandButton>(
+            frmDateiverzeichnis, QStringLiteral("cmdDefekteVerzeichnis_%1").arg(i), 540, 296 + 34 * i, 524, 28);
+        b->hide();
+        connect(b, &CommandButton::Click, this, [this, i] { DefektesVerzeichnisÖffnen(i); });
+    }
     cmdDateienVerzeichnis
         = neu<CommandButton>(frmDateiverzeichnis, QStringLiteral("cmdDateienVerzeichnis"), 960, 10, 104, 28);
     cmdDateienVerzeichnis->setCaption(QStringLiteral("&Aktualisieren"));
@@ -557,6 +580,10 @@ void frmDialog::VerzeichnisAktualisieren()
     } catch (const platform::automation::AutomationError&) { }
     shpVerzeichnisse->setFillColor(Grün);
     lstDefekteDateien->Clear();
+    for (CommandButton* b : cmdDefekteVerzeichnis) {
+        b->setCaption(QString());
+        b->hide();
+    }
     try {
         const QString mandant = cmbMandanten->Text().contains(QLatin1String("; ")) ? mandantIK() : QStringLiteral("*");
         const Variant zeilen = platform::automation::callMethod(partner,
@@ -570,6 +597,21 @@ void frmDialog::VerzeichnisAktualisieren()
             // Received data older than 30 days turns the light red.
             if (datei.exists() && datei.lastModified().date().daysTo(QDate::currentDate()) > 30)
                 shpVerzeichnisse->setFillColor(Rot);
+            // Its folder on the buttons: the first on both, a later different one on the second.
+            const qsizetype schnitt = std::max(pfad.lastIndexOf(QLatin1Char('\\')), pfad.lastIndexOf(QLatin1Char('/')));
+            if (schnitt < 2)
+                continue;
+            const QString ordner = pfad.left(schnitt + 1);
+            if (cmdDefekteVerzeichnis[0]->Caption().isEmpty()) {
+                for (CommandButton* b : cmdDefekteVerzeichnis) {
+                    b->setCaption(ordner);
+                    b->setToolTip(ordner);
+                    b->show();
+                }
+            } else if (ordner != cmdDefekteVerzeichnis[0]->Caption()) {
+                cmdDefekteVerzeichnis[1]->setCaption(ordner);
+                cmdDefekteVerzeichnis[1]->setToolTip(ordner);
+            }
         }
     } catch (const platform::automation::AutomationError&) { }
 }
@@ -612,6 +654,86 @@ QString frmDialog::DateiLöschenBewerten(const QString& name)
                                   "frühere Übertragung hat nicht geklappt, die Datei sollte überprüft werden.");
         return {};
     };
+    // Check B: a file received from an insurer, by its intake record and the file it became.
+    const auto empfangen = [&](qint32 nummer) -> QString {
+        const QList<Variant> von = datensätze(QStringLiteral("DateiVonKP"),
+            feldliste({"Objekt", "Fehlertext"}),
+            QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer));
+        if (von.isEmpty())
+            return QStringLiteral("Zu der ausgewählten Datei besteht kein aktueller Eintrag in Datei Krankenkasse, das "
+                                  "Löschen ist daher kritisch");
+        mlDateiKKNummer = zahlVon(element(von.first(), 1));
+        const QList<Variant> datei = datensätze(QStringLiteral("DateiKomPartner"),
+            feldliste({"StatusVerarbeitung",
+                "ÜbertragungBeginn",
+                "ÜbertragungEnde",
+                "Name",
+                "EigentümerIK",
+                "AbsenderIK",
+                "EmpfängerIK",
+                "PhysikalischerEmpfängerIK"}),
+            QStringLiteral("WHERE Nummer = ") + D::SQLZahl(mlDateiKKNummer));
+        if (datei.isEmpty())
+            return QStringLiteral(
+                "Zu der ausgewählten Datei besteht weder ein Sendeauftrag, noch ein Eintrag in DateiKrankenkasse, das "
+                "Löschen ist daher unkritisch.");
+        const Variant& d = datei.first();
+        const QString s = text(element(d, 1));
+        const auto ende = framework::dialog::DatumLesen(element(d, 3));
+        if (s == QLatin1String("P") && framework::dialog::DatumLesen(element(d, 2)) && ende)
+            return QStringLiteral("Die Datei wurde erfolgreich verarbeitet, das Löschen ist daher unkritisch.");
+        if (s != QLatin1String("X"))
+            return {};
+        cmdDateiKKLöschen->show();
+        const qint32 andere
+            = zahlVon(callMethod(D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"), Variant(true)),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Nummer")),
+                    Variant(QStringLiteral("WHERE Name = ") + D::SQLText(text(element(d, 4)))
+                        + QStringLiteral(" AND EigentümerIK = ") + D::SQLText(text(element(d, 5)))
+                        + QStringLiteral(" AND AbsenderIK = ") + D::SQLText(text(element(d, 6)))
+                        + QStringLiteral(" AND EmpfängerIK = ") + D::SQLText(text(element(d, 7)))
+                        + QStringLiteral(" AND PhysikalischerEmpfängerIK = ") + D::SQLText(text(element(d, 8)))
+                        + QStringLiteral(" AND Nummer <> ") + D::SQLZahl(mlDateiKKNummer))}));
+        if (andere != 0)
+            return QStringLiteral("Die Datei konnte nicht in kalVORI entschlüsselt werden, eine spätere Übretragung "
+                                  "der gleichen Datei hat "
+                                  "stattgefunden, das Löschen der Datei ist daher unkritisch.");
+        return QStringLiteral("Die Datei konnte nicht in kalVORI entschlüsselt werden, eine spätere Übretragung der "
+                              "gleichen Datei hat nicht stattgefunden. Die Datei ")
+            + text(element(d, 4)) + QStringLiteral(", übertragen am ")
+            + (ende ? ende->toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) : QString())
+            + QStringLiteral(" muss bei der DAV ") + text(element(d, 5)) + QStringLiteral(" nachgefordert werden.");
+    };
+    // A file for or from an in-house partner, by its record's direction and status.
+    const auto inhaus
+        = [&](const QString& rest, const QString& richtung, const QString& status, const QString& erfolg) -> QString {
+        const QList<Variant> datei = datensätze(QStringLiteral("DateiInhausPartner"),
+            feldliste({"Nummer", "Verzeichnis", "StatusVerarbeitung", "Bereitstellung", "Richtung"}),
+            QStringLiteral("WHERE Nummer = ") + D::SQLZahl(rest.trimmed().toLongLong()));
+        if (datei.isEmpty())
+            return QStringLiteral("Zu der Datei existiert kein Eintrag in DateiKrankenhaus. Das Löschen der Datei ist "
+                                  "daher unkritisch.");
+        const Variant& d = datei.first();
+        if (text(element(d, 5)) != richtung)
+            return QStringLiteral("Richtung der Datei passt nicht zum Namen.");
+        if (text(element(d, 3)).toUpper() != status)
+            return {};
+        const auto bereit = framework::dialog::DatumLesen(element(d, 4));
+        return QStringLiteral("Die Datei wurde am ")
+            + (bereit ? bereit->toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) : QString())
+            + QString(erfolg).replace(QStringLiteral("%1"), text(element(d, 2)));
+    };
+    mlDateiKKNummer = 0;
+    const auto nachPräfix = [&](const char* präfix, QString* rest) {
+        // The names' patterns compare as written: "KALVORI Auftragsdatei …" is an order file of
+        // its own, "kalVORI Auftragsdatei von Krankenkasse …" one received.
+        const QString p = QString::fromUtf8(präfix);
+        if (!name.startsWith(p))
+            return false;
+        *rest = name.mid(p.size());
+        return true;
+    };
     static const QRegularExpression ziffern(QStringLiteral("^\\d+$"));
     if (name.endsWith(QLatin1String("< 0KB >")))
         return QStringLiteral("Datei ist 0 KB groß, das Löschen der Datei ist somit unkritisch.");
@@ -631,9 +753,24 @@ QString frmDialog::DateiLöschenBewerten(const QString& name)
             "unkritisch.");
     if (groß.endsWith(QLatin1String(".AUF")) || ziffern.match(name).hasMatch())
         return sendeauftrag(name.left(8).toInt(), false);
-    const QString kasse = QStringLiteral("KALVORI Datei an Krankenkasse Nr ");
-    if (groß.startsWith(kasse.toUpper()))
-        return sendeauftrag(name.mid(kasse.size(), 8).trimmed().toInt(), true);
+    QString rest;
+    if (nachPräfix("KALVORI Auftragsdatei ", &rest) || nachPräfix("KALVORI Nachrichtendatei ", &rest))
+        return sendeauftrag(rest.left(8).trimmed().toInt(), true);
+    if (nachPräfix("KALVORI Datei an Krankenhaus Nr ", &rest))
+        return inhaus(rest,
+            QStringLiteral("E"),
+            QStringLiteral("S"),
+            QStringLiteral(" erfolgreich in das Verzeichnis %1 kopiert, das Löschen ist daher unkritisch"));
+    if (nachPräfix("kalVORI Nachrichten vom Krankenhaus Nr ", &rest))
+        return inhaus(rest,
+            QStringLiteral("S"),
+            QStringLiteral("P"),
+            QStringLiteral(" erfolgreich eingelesen, das Löschen ist daher unkritisch"));
+    if (nachPräfix("KALVORI Datei an Krankenkasse Nr ", &rest))
+        return sendeauftrag(rest.left(8).trimmed().toInt(), true);
+    if (nachPräfix("kalVORI Auftragsdatei von Krankenkasse Nr ", &rest)
+        || nachPräfix("kalVORI Datei von Krankenkasse Nr ", &rest))
+        return empfangen(rest.left(8).trimmed().toInt());
     return {};
 }
 
@@ -669,6 +806,63 @@ void frmDialog::UnkritischeVerzeichnisDateienLöschen()
         }
     }
     VerzeichnisAktualisieren();
+}
+
+} // namespace dateistatistik
+
+namespace dateistatistik
+{
+
+void frmDialog::DateiKKLöschen()
+{
+    const qint32 nummer = mlDateiKKNummer;
+    if (Meldung(QStringLiteral("Möchten Sie die Datei Krankenkasse Nr ") + QString::number(nummer)
+                + QStringLiteral(" wirklich löschen?"),
+            framework::dialog::Knöpfe::JaNein)
+        != framework::dialog::Antwort::Ja)
+        return;
+    const ObjectRef datei = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
+    using platform::automation::getProperty;
+    using platform::automation::letProperty;
+    try {
+        callMethod(datei, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nummer))});
+        if (!platform::automation::toBoolean(callMethod(datei, QStringLiteral("EOF")))) {
+            // First the logical deletion; a record marked already is removed after a second question.
+            if (text(getProperty(datei, QStringLiteral("Feld"), {Variant(QStringLiteral("StatusVerarbeitung"))}))
+                != QLatin1String("L")) {
+                callMethod(datei, QStringLiteral("Edit"));
+                letProperty(datei,
+                    QStringLiteral("Feld"),
+                    Variant(QStringLiteral("L")),
+                    {Variant(QStringLiteral("StatusVerarbeitung"))});
+                callMethod(datei, QStringLiteral("Update"));
+            } else if (Meldung(QStringLiteral("Wollen Sie die Datei wirklich physikalisch löschen?"),
+                           framework::dialog::Knöpfe::JaNein | framework::dialog::Knöpfe::Kritisch
+                               | framework::dialog::Knöpfe::ZweiterStandard)
+                == framework::dialog::Antwort::Ja)
+                callMethod(datei, QStringLiteral("Delete"));
+        }
+    } catch (const platform::automation::AutomationError& e) {
+        Meldung(e.description(), framework::dialog::Knöpfe::Kritisch);
+    }
+    try {
+        callMethod(datei, QStringLiteral("CloseRecordSet"));
+    } catch (const platform::automation::AutomationError&) { }
+}
+
+void frmDialog::DefektesVerzeichnisÖffnen(int index)
+{
+    CommandButton* b = cmdDefekteVerzeichnis[size_t(index)];
+    if (b->Caption().isEmpty()) {
+        b->hide();
+        return;
+    }
+    const QString ordner = QDir::fromNativeSeparators(b->Caption());
+    // The folder goes to the desktop's file manager as a path, never through a command line.
+    if (QFileInfo(ordner).isDir())
+        platform::os::openWithShell(ordner);
+    else
+        Meldung(QStringLiteral("Verzeichnis nicht gefunden"));
 }
 
 } // namespace dateistatistik

@@ -505,6 +505,27 @@ void frmDialog::DateiZeileEntfernen(int zeile)
     grdDateien->RemoveItem(zeile);
 }
 
+void frmDialog::AuswertungsBalkenKlick(int index)
+{
+    switch (index) {
+    case 0:
+        VerarbeitungPrüfen();
+        cmdAlleDateien->hide();
+        break;
+    case 1:
+        VerarbeitungPrüfen(m_auswertung.positiv);
+        break;
+    case 2:
+        FehlerhafteAnzeigen();
+        break;
+    case 3:
+        LeereAnzeigen();
+        break;
+    default:
+        break;
+    }
+}
+
 void frmDialog::FehlerhafteAnzeigen()
 {
     if (m_auswertung.fehlerhaft.isEmpty())

@@ -196,6 +196,7 @@ void frmDialog::verbinden()
     connect(ui->cmdStatusOK, &CommandButton::Click, this, [this] { cmdStatusOK_Click(); });
     connect(ui->cmdWiederherstellen, &CommandButton::Click, this, [this] { cmdWiederherstellen_Click(); });
     connect(ui->cmdDRneuErmitteln, &CommandButton::Click, this, [this] { cmdDRneuErmitteln_Click(); });
+    connect(ui->cmdDateiLückenBearbeiten, &CommandButton::Click, this, [this] { cmdDateiLückenBearbeiten_Click(); });
     connect(ui->cmdTransfernummerNeuErmitteln, &CommandButton::Click, this, [this] {
         cmdTransfernummerNeuErmitteln_Click();
     });

@@ -104,6 +104,11 @@ public:
     void cmdStatusOK_Click();
     void cmdWiederherstellen_Click();
     void cmdDRneuErmitteln_Click();
+    /// Whether the server checks the file sequence between the file's receiver and owner.
+    bool DateifolgePrüfen() const;
+    /// "Dateilücken auffüllen": the file statistics on the gap page of the file's partners;
+    /// "Dateilücken übergehen": the status check's standing order started now.
+    void cmdDateiLückenBearbeiten_Click();
     void cmdTransfernummerNeuErmitteln_Click();
     void cmdSicherung_Click(int index);
     /// The send jobs waiting for the file's physical receiver.

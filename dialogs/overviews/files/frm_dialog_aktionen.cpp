@@ -8,6 +8,8 @@
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/einstellungen.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -185,6 +187,57 @@ void frmDialog::cmdWiederherstellen_Click()
         return;
     }
     V::ObjektLaden();
+}
+
+bool frmDialog::DateifolgePrüfen() const
+{
+    return wahrVon(D::EinstellungHolen(QStringLiteral("TECH301_DATEIFOLGE_PRUEFEN"),
+        Variant(ui->txtEmpfängerIK->Text()),
+        Variant(ui->txtEigentümerIK->Text())));
+}
+
+void frmDialog::cmdDateiLückenBearbeiten_Click()
+{
+    if (DateifolgePrüfen()) {
+        const QString eigentümer = ui->txtEigentümerIK->Text().trimmed();
+        const QString empfänger = ui->txtEmpfängerIK->Text().trimmed();
+        if (eigentümer.isEmpty() || empfänger.isEmpty()) {
+            Meldung(QStringLiteral("Logische Absender- bzw EmpfängerIK nicht gefüllt!"));
+            return;
+        }
+        const Variant typ = framework::dialog::DialogStrukturTabellen::VersandEinheitsTypHolen(Variant(int(m_typ)));
+        const QString verfahren
+            = text(element(framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(element(typ, 5)), 1));
+        qint64 tage = 7;
+        const QString bereit = ui->txtBereitstellung->Text().trimmed();
+        if (!bereit.isEmpty() && framework::base::kalVORITesKonvertierung::IstDatum(Variant(bereit)))
+            tage += zahlVon(framework::base::kalVORITesKonvertierung::DatumDifferenz(QStringLiteral("d"),
+                framework::base::kalVORITesKonvertierung::DatumAusWert(Variant(bereit)),
+                Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()))));
+        D::DialogAufrufen(QStringLiteral("file_statistics"),
+            0,
+            QStringLiteral(" -P:-LÜCKE:-IP:") + empfänger + QStringLiteral("-KP:") + eigentümer + QStringLiteral("-GV:")
+                + verfahren + QStringLiteral("-TAGE:") + QString::number(tage));
+        return;
+    }
+    if (Meldung(QStringLiteral("Soll die Datei ohne Prüfung auf Dateifolge eingelesen werden?") + CRLF + CRLF
+                + QStringLiteral("(Dauerauftrag 'STATUS_PRÜFEN' wird ausgeführt.)"),
+            Knöpfe::JaNein | Knöpfe::Frage)
+        != Antwort::Ja)
+        return;
+    const auto auftrag = D::ServerObjektErzeugen(QStringLiteral("Dauerauftrag"));
+    const qint32 nummer = zahlVon(callMethod(auftrag,
+        QStringLiteral("FeldLesen"),
+        {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = 'STATUS_PRÜFEN'"))}));
+    if (nummer == 0) {
+        Meldung(QStringLiteral("Dauerauftrag 'STATUS_PRÜFEN' nicht vorhanden!"), Knöpfe::Ausrufezeichen);
+        return;
+    }
+    callMethod(
+        auftrag, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
+    callMethod(auftrag, QStringLiteral("JetztStarten"));
+    callMethod(auftrag, QStringLiteral("CloseRecordSet"));
+    Meldung(QStringLiteral("Dauerauftrag 'STATUS_PRÜFEN' wurde eingeplant!"));
 }
 
 void frmDialog::cmdDRneuErmitteln_Click()

@@ -515,8 +515,13 @@ void frmDialog::ObjektLesen()
             ui->cmdVerschlüsseln->setEnabled(f.verschlüsseln);
         ui->cmdFehlnachrichtenEinlesen_1->setEnabled(f.fehlnachrichtenEinlesen);
         if (f.lücken) {
+            const bool folge = DateifolgePrüfen();
             ui->cmdDateiLückenBearbeiten->setVisible(true);
-            ui->cmdDateiLückenBearbeiten->setCaption(QStringLiteral("Dateilücken übergehen"));
+            ui->cmdDateiLückenBearbeiten->setCaption(
+                folge ? QStringLiteral("Dateilücken auffüllen") : QStringLiteral("Dateilücken übergehen"));
+            QFont schrift = ui->cmdDateiLückenBearbeiten->font();
+            schrift.setBold(folge);
+            ui->cmdDateiLückenBearbeiten->setFont(schrift);
         }
 
         // Notes.

@@ -11,6 +11,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
+#include "platform/os/shell_open.h"
 #include "platform/os/text_viewer.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -18,10 +19,13 @@
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
@@ -718,4 +722,255 @@ TEST_F(Dateistatistik, GebundeneTexteNurVonEigenenFehlnachrichten)
         << ergebnis.toStdString();
     // The demo's error message came from the insurer.
     EXPECT_TRUE(ergebnis.contains("Nr.1 - Herkunft nicht 'KH'\r\n")) << ergebnis.toStdString();
+}
+
+TEST_F(Dateistatistik, FehlnachrichtenSeitenweiseMitNotizen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    // Eleven messages through the preset; the first without any note, the second with a note text.
+    const QString ik = form->cmbMandanten->Text().section("; ", 0, 0);
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        "SELECT \"Nummer\" FROM \"Nachricht\" N WHERE \"NachrichtStatus\" NOT IN ('V', 'L') AND EXISTS (SELECT 1 "
+        "FROM \"SegmentFunktion\" SF WHERE SF.\"Nachricht\" = N.\"Nummer\" AND (SF.\"AbsenderIK\" = ? OR "
+        "SF.\"EmpfängerIK\" = ?)) ORDER BY \"Nummer\" DESC",
+        {ik, ik});
+    QStringList nummern;
+    while (q.next() && nummern.size() < 11)
+        nummern << q.value(0).toString();
+    ASSERT_EQ(nummern.size(), 11);
+    abfrage("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 0, \"HinweisText\" = 0, \"SystemHinweis\" = 0 "
+            "WHERE \"Nummer\" IN ("
+        + nummern.join(", ") + ")");
+    abfrage("UPDATE \"Nachricht\" SET \"BearbeitungsStatus\" = 1 WHERE \"Nummer\" = " + nummern[1]);
+    form->SSTab1->setTab(4);
+    form->optFehl[0]->setValue(true);
+    form->txtSuchVorgabeFEHL->setText("(" + nummern.join(", ") + ")");
+    form->cmdFehlnachrichtenSuchen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    ASSERT_EQ(form->FehlnachrichtenNummern().size(), 11);
+    ASSERT_EQ(form->FehlZeilenAnzahl(), 11);
+    ASSERT_EQ(form->FehlSeitenGröße(), 8);
+    EXPECT_FALSE(form->scrNachrichten->isHidden());
+    EXPECT_EQ(form->scrNachrichten->Min(), 1);
+    EXPECT_EQ(form->scrNachrichten->Max(), 4);
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_FALSE(form->lblNachrichtRichtung[i]->isHidden()) << i;
+    EXPECT_FALSE(form->imgNotizNachrichtNichtVorhanden[0]->isHidden());
+    EXPECT_TRUE(form->imgNotizNachrichtVorhanden[0]->isHidden());
+    EXPECT_FALSE(form->imgNotizNachrichtVorhanden[1]->isHidden());
+    // The note frame of the second row, then its text in a window.
+    form->FehlNotizZeigen(1);
+    EXPECT_FALSE(form->frmNotizNachricht->isHidden());
+    EXPECT_EQ(form->frmNotizNachricht->Caption(), "Notiz zu Nachricht 2");
+    bild("dateistatistik_fehlseite");
+    QStringList gezeigt;
+    platform::os::setTextViewer([&](const QString& titel, const QString&) { gezeigt << titel; });
+    Q_EMIT form->imgNotizNachrichtVorhanden[1]->DblClick();
+    platform::os::setTextViewer({});
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(gezeigt[0].startsWith("Notiz zu Nachricht 2")) << gezeigt[0].toStdString();
+    EXPECT_TRUE(form->frmNotizNachricht->isHidden());
+    // The bar moves the page: from row 4 on the last eight rows, each mark beside its row.
+    const int oben = form->lblNachrichtRichtung[0]->y();
+    form->scrNachrichten->setValue(4);
+    EXPECT_TRUE(form->imgNotizNachrichtVorhanden[1]->isHidden());
+    EXPECT_FALSE(form->lblNachrichtRichtung[7]->isHidden());
+    const int zeile = form->grdNachrichten->TopRow();
+    EXPECT_EQ(form->lblNachrichtRichtung[0]->y() - oben,
+        (4 - zeile) * (form->lblNachrichtRichtung[1]->y() - form->lblNachrichtRichtung[0]->y()));
+    // A value beyond the bar's end is cut to it.
+    form->FehlSeiteAnzeigen(9);
+    EXPECT_EQ(form->scrNachrichten->Value(), 4);
+}
+
+TEST_F(Dateistatistik, DateienverzeichnisEmpfangeneUndHausdateien)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    auto& db = platform::server::Server::instanz().db();
+    const auto letzte = [](const char* tabelle) {
+        return abfrage(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"%1\"").arg(QString::fromUtf8(tabelle)))
+            .value(0)
+            .toInt();
+    };
+    db.ausführen("INSERT INTO \"DateiInhausPartner\" (\"Name\", \"Richtung\", \"StatusVerarbeitung\", "
+                 "\"Verzeichnis\") VALUES ('KIS', 'S', 'p', '/kis/ein')");
+    const QString haus = QString::number(letzte("DateiInhausPartner"));
+    partnerDatei("EDAT0042", "109000001", "260100013", "S", "X", 1, 2);
+    const qint32 kk = letzte("DateiKommunikationsPartner");
+    db.ausführen("INSERT INTO \"DateiVonKommunikationsPartner\" (\"Name\", \"Objekt\") VALUES ('EDAT0042', ?)", {kk});
+    const QString von = QStringLiteral("%1").arg(letzte("DateiVonKommunikationsPartner"), 8, 10, QLatin1Char('0'));
+    const std::pair<QString, QString> fälle[] = {
+        {"KALVORI Datei an Krankenhaus Nr 99999", "Zu der Datei existiert kein Eintrag in DateiKrankenhaus."},
+        {"KALVORI Datei an Krankenhaus Nr " + haus, "Richtung der Datei passt nicht zum Namen."},
+        {"kalVORI Nachrichten vom Krankenhaus Nr " + haus, "Die Datei wurde am "},
+        {"kalVORI Datei von Krankenkasse Nr 99999999",
+            "Zu der ausgewählten Datei besteht kein aktueller Eintrag in Datei Krankenkasse, das Löschen ist daher "
+            "kritisch"},
+        {"KALVORI Auftragsdatei 99999999", "Zu der ausgewählten Datei besteht weder ein Sendeauftrag"},
+    };
+    for (const auto& [name, anfang] : fälle)
+        EXPECT_TRUE(form->DateiLöschenBewerten(name).startsWith(anfang))
+            << name.toStdString() << ": " << form->DateiLöschenBewerten(name).toStdString();
+    EXPECT_TRUE(form->DateiLöschenBewerten("kalVORI Nachrichten vom Krankenhaus Nr " + haus)
+                    .endsWith(" erfolgreich eingelesen, das Löschen ist daher unkritisch"));
+    // A received file that was not deciphered and came no second time: to be requested again.
+    EXPECT_TRUE(form->cmdDateiKKLöschen->isHidden());
+    const QString hinweis = form->DateiLöschenBewerten("kalVORI Datei von Krankenkasse Nr " + von);
+    EXPECT_TRUE(hinweis.contains("hat nicht stattgefunden. Die Datei EDAT0042, übertragen am "))
+        << hinweis.toStdString();
+    EXPECT_TRUE(hinweis.endsWith(" muss bei der DAV 109000001 nachgefordert werden.")) << hinweis.toStdString();
+    EXPECT_EQ(form->AusgewählteDateiNummer(), kk);
+    EXPECT_FALSE(form->cmdDateiKKLöschen->isHidden());
+    // Pressed twice: first marked deleted, then removed after the second question.
+    const auto status = [&] {
+        return abfrage("SELECT \"StatusVerarbeitung\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?", {kk});
+    };
+    antworten = {Antwort::Ja};
+    form->cmdDateiKKLöschen->click();
+    EXPECT_EQ(status().value(0).toString(), "L");
+    antworten = {Antwort::Ja, Antwort::Nein};
+    form->cmdDateiKKLöschen->click();
+    EXPECT_TRUE(status().isValid());
+    antworten = {Antwort::Ja, Antwort::Ja};
+    meldungen.clear();
+    form->cmdDateiKKLöschen->click();
+    EXPECT_EQ(meldungen.value(1), "Wollen Sie die Datei wirklich physikalisch löschen?");
+    EXPECT_FALSE(status().isValid());
+    // The received data's folder on both buttons, opened by the desktop.
+    form->SSTab1->setTab(5);
+    form->cmdDateienVerzeichnis->click();
+    ASSERT_EQ(form->lstDefekteDateien->ListCount(), 1);
+    ASSERT_FALSE(form->cmdDefekteVerzeichnis[0]->isHidden());
+    EXPECT_EQ(form->cmdDefekteVerzeichnis[1]->Caption(), form->cmdDefekteVerzeichnis[0]->Caption());
+    QStringList geöffnet;
+    platform::os::setShellOpener([&](const QString& pfad) {
+        geöffnet << pfad;
+        return 42;
+    });
+    form->cmdDefekteVerzeichnis[0]->click();
+    platform::os::setShellOpener({});
+    ASSERT_EQ(geöffnet.size(), 1);
+    EXPECT_TRUE(form->lstDefekteDateien->List(0).contains(geöffnet[0])) << geöffnet[0].toStdString();
+    bild("dateistatistik_verzeichnis_knoepfe");
+}
+
+TEST_F(Dateistatistik, LückenIndividuellAuffüllen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdReferenznummern->click();
+    form->cmdLückenAuffüllenAnzeigen->click();
+    ASSERT_FALSE(form->frmLückenAuffüllen->isHidden());
+    form->cmdLückenAuffüllenIndividuel[1]->click();
+    ASSERT_FALSE(form->frmLückenAuffüllenIndividuell->isHidden());
+    EXPECT_EQ(form->cmdLückenAuffüllenIndividuel[1]->Caption(), "-");
+    EXPECT_EQ(form->cmbIKAbsender->List(0), "<keine Auswahl>");
+    const auto wählen = [](platform::ui::ComboBox* c, const char* anfang) {
+        for (int i = 0; i < c->ListCount(); ++i)
+            if (c->List(i).startsWith(QString::fromUtf8(anfang)))
+                c->setListIndex(i);
+        return c->Text().startsWith(QString::fromUtf8(anfang));
+    };
+    ASSERT_TRUE(wählen(form->cmbIKAbsender, "260199999"));
+    ASSERT_TRUE(wählen(form->cmbIKEmpfänger, "109000093"));
+    const auto pseudo = [](int nr) {
+        return abfrage("SELECT COUNT(*) FROM \"DateiKommunikationsPartner\" WHERE \"Name\" LIKE 'Dateilückenfüller %' "
+                       "AND \"EigentümerIK\" = '260199999' AND \"EmpfängerIK\" = '109000093' AND "
+                       "\"DateiReferenzNr\" = ?",
+            {nr})
+            .value(0)
+            .toInt();
+    };
+    // "von" 17 and "bis" 12: the numbers are swapped and 12 to 17 written.
+    form->txtNummerDateilückeAuffüllen[0]->setText("17");
+    form->txtNummerDateilückeAuffüllen[1]->setText("12");
+    meldungen.clear();
+    antworten = {Antwort::Ja, Antwort::OK};
+    EXPECT_EQ(form->IndividuellAnlegen(), 6);
+    EXPECT_TRUE(meldungen.value(0).startsWith("Sollen Externe-Dateillücken in ")) << meldungen.value(0).toStdString();
+    EXPECT_TRUE(meldungen.value(0).endsWith("aufgefüllt werden?"));
+    EXPECT_EQ(meldungen.value(1), "Die Dateien wurden angelegt. (Anzahl: 6)");
+    EXPECT_EQ(form->txtNummerDateilückeAuffüllen[0]->Text(), "12");
+    for (int n = 12; n <= 17; ++n)
+        EXPECT_EQ(pseudo(n), 1) << n;
+    // Only "von": that one number.
+    form->txtNummerDateilückeAuffüllen[0]->setText("20");
+    form->txtNummerDateilückeAuffüllen[1]->setText(QString());
+    antworten = {Antwort::Ja, Antwort::OK};
+    EXPECT_EQ(form->IndividuellAnlegen(), 1);
+    EXPECT_EQ(pseudo(20), 1);
+    EXPECT_EQ(pseudo(19), 0);
+    // "No" to the question writes nothing; without a receiver nothing is asked.
+    form->txtNummerDateilückeAuffüllen[0]->setText("30");
+    antworten = {Antwort::Nein};
+    EXPECT_EQ(form->IndividuellAnlegen(), 0);
+    EXPECT_EQ(pseudo(30), 0);
+    form->cmbIKEmpfänger->setListIndex(0);
+    meldungen.clear();
+    EXPECT_EQ(form->IndividuellAnlegen(), 0);
+    EXPECT_TRUE(meldungen.isEmpty());
+    bild("dateistatistik_individuell");
+    form->cmdLückenAuffüllenIndividuel[0]->click();
+    EXPECT_TRUE(form->frmLückenAuffüllenIndividuell->isHidden());
+    EXPECT_EQ(form->cmdLückenAuffüllenIndividuel[1]->Caption(), "+");
+}
+
+TEST_F(Dateistatistik, NachrichtenAusFehlnachrichtenUndNotizfeld)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->SSTab1->setTab(4);
+    form->optFehl[0]->setValue(true);
+    form->cmdFehlnachrichtenSuchen->click();
+    ASSERT_GT(form->FehlZeilenAnzahl(), 0);
+    EXPECT_TRUE(form->txtAlleNachrichtenErmitteln->Text().startsWith("IN ('"))
+        << form->txtAlleNachrichtenErmitteln->Text().toStdString();
+    EXPECT_TRUE(form->txtAlleNachrichtenErmitteln->isHidden());
+    form->mnuNachrichtenAusFehl->trigger();
+    EXPECT_FALSE(form->txtAlleNachrichtenErmitteln->isHidden());
+    const QString liste = form->txtAlleNachrichtenErmitteln->Text();
+    // The demo's error messages name no file of the stand-in: the list stays open and empty.
+    EXPECT_EQ(liste, "(");
+    // The note box grows over both combos while it has the focus and goes back under the first.
+    const int klein = form->txtBearbeitungsStatus->height();
+    Q_EMIT form->txtBearbeitungsStatus->GotFocus();
+    EXPECT_EQ(form->txtBearbeitungsStatus->y(), form->cmbBearbeitungsStatus->y());
+    EXPECT_EQ(form->txtBearbeitungsStatus->geometry().bottom(), form->cmbFEHLBearbeitungsstatus->geometry().bottom());
+    EXPECT_FALSE(form->cmdBearbeitungsStatus[2]->isHidden());
+    Q_EMIT form->txtBearbeitungsStatus->LostFocus();
+    EXPECT_EQ(form->txtBearbeitungsStatus->height(), klein);
+    EXPECT_GT(form->txtBearbeitungsStatus->y(), form->cmbBearbeitungsStatus->geometry().bottom());
+    EXPECT_TRUE(form->cmdBearbeitungsStatus[2]->isHidden());
+}
+
+TEST_F(Dateistatistik, BalkenklickUndLückenberichtImTextfenster)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    gruppeWählen();
+    form->cmdAkutalisieren->click();
+    const auto& a = form->LetzteAuswertung();
+    const int alle = form->Dateien().size();
+    ASSERT_GT(alle, 0);
+    // A click on "Dateien positiv" lists the processed files, on "Dateien gesamt" all again.
+    QTest::mouseClick(form->prgAuswertung[1], Qt::LeftButton);
+    EXPECT_EQ(form->Dateien().size(), a.positiv.size());
+    QTest::mouseClick(form->prgAuswertung[0], Qt::LeftButton);
+    EXPECT_EQ(form->Dateien().size(), alle);
+    EXPECT_TRUE(form->cmdAlleDateien->isHidden());
+    // A click into a gap report shows its whole text in the viewer.
+    form->cmdReferenznummern->click();
+    form->SSTab1->setTab(1);
+    form->sstLücken->setTab(1);
+    form->show();
+    QStringList gezeigt;
+    platform::os::setTextViewer([&](const QString& titel, const QString& t) { gezeigt << titel << t; });
+    QTest::mouseClick(form->txtLückenKP->viewport(), Qt::LeftButton);
+    platform::os::setTextViewer({});
+    ASSERT_EQ(gezeigt.size(), 2);
+    EXPECT_TRUE(gezeigt[0].startsWith("Dateilücken Extern")) << gezeigt[0].toStdString();
+    EXPECT_EQ(gezeigt[1], form->txtLückenKP->Text());
 }

@@ -885,3 +885,29 @@ TEST_F(Reha, BauwortUndEinstellungsname)
 }
 
 } // namespace
+
+TEST_F(Kasse, DateilückenAuffüllenÖffnetDieDateistatistik)
+{
+    öffnen(QStringLiteral("(") + datei("EAUF0007") + QLatin1Char(')'));
+    ASSERT_TRUE(form);
+    ASSERT_EQ(treffer().size(), 1);
+    wählen(0);
+    ASSERT_FALSE(ui->cmdDateiLückenBearbeiten->isHidden());
+    EXPECT_EQ(ui->cmdDateiLückenBearbeiten->Caption(), "Dateilücken übergehen");
+    // With the sequence check switched on for the file's partners the button offers the filling.
+    abfrage("INSERT INTO \"Einstellung\" (\"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", \"Typ\") VALUES "
+            "('TECH301_DATEIFOLGE_PRUEFEN', ?, ?, 'True', 11)",
+        {ui->txtEmpfängerIK->Text(), ui->txtEigentümerIK->Text()});
+    wählen(0);
+    EXPECT_EQ(ui->cmdDateiLückenBearbeiten->Caption(), "Dateilücken auffüllen");
+    EXPECT_TRUE(ui->cmdDateiLückenBearbeiten->font().bold());
+    ui->cmdDateiLückenBearbeiten->click();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join(QLatin1Char('|')).toStdString();
+    const QString parameter = gestartet[0].second;
+    EXPECT_TRUE(parameter.startsWith(
+        " -P:-LÜCKE:-IP:" + ui->txtEmpfängerIK->Text() + "-KP:" + ui->txtEigentümerIK->Text() + "-GV:"))
+        << parameter.toStdString();
+    EXPECT_FALSE(parameter.contains("-GV:-TAGE:")) << parameter.toStdString();
+    EXPECT_TRUE(parameter.contains("-TAGE:")) << parameter.toStdString();
+}
