@@ -22,32 +22,11 @@ namespace platform::server
 using namespace platform::automation;
 using intern::fehlt;
 using intern::text;
+using intern::wahr;
 using namespace spalten;
 
 namespace
 {
-
-bool flag(const Variant& v)
-{
-    if (fehlt(v) || v.isNull() || v.isArray())
-        return false;
-    try {
-        return toBoolean(v);
-    } catch (const AutomationError&) {
-        return false;
-    }
-}
-
-qint32 zahl(const Variant& v)
-{
-    if (fehlt(v) || v.isNull() || v.isArray())
-        return 0;
-    try {
-        return toLong(v);
-    } catch (const AutomationError&) {
-        serverFehler(QStringLiteral("Ungültiger Zahlenwert: ") + text(v));
-    }
-}
 
 /// The text columns at read and write positions 2 to 13.
 const char* const Textspalten[] = {"IK",
@@ -159,7 +138,7 @@ void PartnerSatzBasis::kassengruppeLesen(Args& args)
     p[14] = Variant(0);
     p[15] = Variant(0);
     p[16] = Variant(QString());
-    p[17] = Variant(flag(wert(QStringLiteral("IstExternerPartner"))));
+    p[17] = Variant(wahr(wert(QStringLiteral("IstExternerPartner"))));
     const QString ik = text(wert(QStringLiteral("IK"))).trimmed().toUpper();
     for (size_t i = 0; i < std::size(Felder); ++i) {
         const Feld& f = Felder[i];
@@ -169,9 +148,9 @@ void PartnerSatzBasis::kassengruppeLesen(Args& args)
         else if (f.typ == Spaltentyp::String)
             ziel = Variant(text(wert(QString::fromUtf8(f.spalte))));
         else if (f.typ == Spaltentyp::Long)
-            ziel = Variant(zahl(wert(QString::fromUtf8(f.spalte))));
+            ziel = Variant(satzZahl(wert(QString::fromUtf8(f.spalte))));
         else
-            ziel = Variant(flag(wert(QString::fromUtf8(f.spalte))));
+            ziel = Variant(wahr(wert(QString::fromUtf8(f.spalte))));
     }
     const Variant hinweis = wert(QStringLiteral("HinweisText"));
     if (p.size() >= LesenAnzahl)
@@ -228,7 +207,7 @@ void PartnerSatzBasis::kassengruppeSchreiben(Args& args)
     if (p.size() < 14) {
         // The bulk display switch or the notes alone: only that field, every other one stays.
         if (Variant* a = intern::argumentSlot(args, {QStringLiteral("IsAnzeige")}, QStringLiteral("IsAnzeige")))
-            setzen(QStringLiteral("IsAnzeige"), Variant(flag(*a)));
+            setzen(QStringLiteral("IsAnzeige"), Variant(wahr(*a)));
         if (hinweis)
             setzen(QStringLiteral("HinweisText"), hinweis->isArray() ? *hinweis : Variant::null());
         args.result = Variant();
@@ -247,14 +226,14 @@ void PartnerSatzBasis::kassengruppeSchreiben(Args& args)
                 serverFehler(QStringLiteral("Produktionsaufnahme: Zeile %1 hat zu wenige Spalten.").arg(i));
             const auto e = [&](int n) { return z.at(z.lowerBound() + n); };
             AufnahmeZeile a;
-            a.nummer = zahl(e(0));
+            a.nummer = satzZahl(e(0));
             a.kennung = text(e(1)).trimmed();
-            a.gesetz = zahl(e(2));
+            a.gesetz = satzZahl(e(2));
             a.ikKH = text(e(4)).trimmed();
-            a.drucken = flag(e(5));
-            a.aktiv = flag(e(6));
+            a.drucken = wahr(e(5));
+            a.aktiv = wahr(e(6));
             a.ab = e(7).isMissing() || e(7).isEmpty() ? Variant::date(0) : e(7);
-            a.test = zahl(e(8));
+            a.test = satzZahl(e(8));
             if (a.test < 0 || a.test > 2)
                 serverFehler(QStringLiteral("Testverfahren muss 0, 1 oder 2 sein."));
             if (a.ikKH.isEmpty() || a.gesetz <= 0)
@@ -275,7 +254,7 @@ void PartnerSatzBasis::kassengruppeSchreiben(Args& args)
         setzen(QString::fromUtf8(Textspalten[i]), Variant(i == 0 ? t.trimmed().toUpper() : t));
     }
     if (!p[14].isMissing())
-        setzen(QStringLiteral("IstExternerPartner"), Variant(flag(p[14])));
+        setzen(QStringLiteral("IstExternerPartner"), Variant(wahr(p[14])));
     for (size_t i = 0; i < std::size(Felder) && SchreibenErstes + i < p.size(); ++i) {
         const Feld& f = Felder[i];
         const Variant& v = p[SchreibenErstes + i];
@@ -285,9 +264,9 @@ void PartnerSatzBasis::kassengruppeSchreiben(Args& args)
         if (f.typ == Spaltentyp::String)
             setzen(spalte, Variant(text(v).trimmed()));
         else if (f.typ == Spaltentyp::Long)
-            setzen(spalte, Variant(zahl(v)));
+            setzen(spalte, Variant(satzZahl(v)));
         else
-            setzen(spalte, Variant(flag(v)));
+            setzen(spalte, Variant(wahr(v)));
     }
     if (hinweis)
         setzen(QStringLiteral("HinweisText"), hinweis->isArray() ? *hinweis : Variant::null());

@@ -21,6 +21,8 @@ namespace platform::server
 
 using namespace platform::automation;
 using namespace spalten;
+using intern::leer;
+using intern::wahr;
 
 namespace
 {
@@ -104,26 +106,12 @@ int lesePosition(int w)
     return w <= 23 ? w : w + 2;
 }
 
-bool leer(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing();
-}
-
 qint32 ganz(const Variant& v)
 {
     try {
         return leer(v) || v.isArray() ? 0 : toLong(v);
     } catch (const AutomationError&) {
         return 0;
-    }
-}
-
-bool wahr(const Variant& v)
-{
-    try {
-        return !leer(v) && !v.isArray() && toBoolean(v);
-    } catch (const AutomationError&) {
-        return false;
     }
 }
 

@@ -16,6 +16,8 @@ namespace platform::server
 
 using namespace platform::automation;
 using namespace spalten;
+using intern::leer;
+using intern::wahr;
 
 namespace
 {
@@ -112,26 +114,12 @@ int lesePosition(int w)
     return w <= 20 ? w + 1 : w + 3;
 }
 
-bool leer(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing();
-}
-
 qint32 ganz(const Variant& v)
 {
     try {
         return leer(v) || v.isArray() ? 0 : toLong(v);
     } catch (const AutomationError&) {
         return 0;
-    }
-}
-
-bool wahr(const Variant& v)
-{
-    try {
-        return !leer(v) && !v.isArray() && toBoolean(v);
-    } catch (const AutomationError&) {
-        return false;
     }
 }
 

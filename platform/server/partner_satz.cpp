@@ -22,6 +22,7 @@ using namespace platform::automation;
 using namespace spalten;
 using intern::fehlt;
 using intern::text;
+using intern::wahr;
 
 namespace
 {
@@ -134,28 +135,6 @@ Variant vorgabe(const QString& feld, Spaltentyp typ)
     }
 }
 
-bool wahr(const Variant& v)
-{
-    if (fehlt(v) || v.isNull() || v.isArray())
-        return false;
-    try {
-        return toBoolean(v);
-    } catch (const AutomationError&) {
-        return false;
-    }
-}
-
-qint32 ganz(const Variant& v)
-{
-    if (fehlt(v) || v.isNull() || v.isArray())
-        return 0;
-    try {
-        return toLong(v);
-    } catch (const AutomationError&) {
-        serverFehler(QStringLiteral("Ungültiger Zahlenwert: ") + text(v));
-    }
-}
-
 bool ist(const QString& klasse, const char* name)
 {
     return Schema::schlüssel(klasse) == Schema::schlüssel(QString::fromUtf8(name));
@@ -231,6 +210,17 @@ QString externerPartnerAbbilden(const QString& bedingung)
 }
 
 } // namespace
+
+qint32 satzZahl(const Variant& v)
+{
+    if (fehlt(v) || v.isNull() || v.isArray())
+        return 0;
+    try {
+        return toLong(v);
+    } catch (const AutomationError&) {
+        serverFehler(QStringLiteral("Ungültiger Zahlenwert: ") + text(v));
+    }
+}
 
 void partnerSatzKlassenErgänzen(std::vector<Klasse>& klassen)
 {
@@ -375,7 +365,7 @@ bool PartnerSatzBasis::satzWählen(Args& args, const QStringList& felder)
     lesenPrüfen();
     Variant* nummer = intern::argumentSlot(args, felder, QStringLiteral("Nummer"));
     if (nummer && !fehlt(*nummer) && !nummer->isNull()) {
-        const qint32 n = ganz(*nummer);
+        const qint32 n = satzZahl(*nummer);
         if (n == 0)
             return false;
         öffnen(QStringLiteral("\"Nummer\" = ") + QString::number(n), QString(), false);
@@ -396,7 +386,7 @@ Variant PartnerSatzBasis::feldLesen(const QString& feld, const QString& spalte, 
         return vorgabe(feld, typ);
     const Variant v = wert(spalte);
     if (typ == Spaltentyp::Long)
-        return Variant(ganz(v));
+        return Variant(satzZahl(v));
     if (typ == Spaltentyp::Boolean)
         return Variant(wahr(v));
     if (typ == Spaltentyp::Array)
@@ -416,7 +406,7 @@ void PartnerSatzBasis::feldSetzen(const QString& feld, const QString& spalte, co
     else if (s->typ == Spaltentyp::Boolean)
         setzen(spalte, Variant(wahr(quelle)));
     else if (s->typ == Spaltentyp::Long)
-        setzen(spalte, Variant(ganz(quelle)));
+        setzen(spalte, Variant(satzZahl(quelle)));
     else if (s->typ == Spaltentyp::Array)
         setzen(spalte, quelle.isArray() ? quelle : Variant::null());
     else
@@ -480,7 +470,7 @@ void PartnerSatzBasis::partnerSchreiben(Args& args)
                 const qint32 i = a.lowerBound() + e;
                 if (i > a.upperBound() || a.at(i).isMissing())
                     continue;
-                setzen(spalte(*v, e), e == 1 ? Variant(ganz(a.at(i))) : Variant(wahr(a.at(i))));
+                setzen(spalte(*v, e), e == 1 ? Variant(satzZahl(a.at(i))) : Variant(wahr(a.at(i))));
             }
             continue;
         }
@@ -561,7 +551,7 @@ void PartnerSatzBasis::gruppeLesen(Args& args)
     for (int i = 0; i < 14; ++i) {
         const QString n = QString::fromUtf8(GruppenSpalten[i]);
         const Variant v = wert(n);
-        args.positional[size_t(i)] = i == 0 || i == 13 ? Variant(ganz(v)) : Variant(text(v));
+        args.positional[size_t(i)] = i == 0 || i == 13 ? Variant(satzZahl(v)) : Variant(text(v));
     }
     SafeArray nachrichten(0, 0);
     args.positional[14] = Variant(nachrichten);
@@ -593,7 +583,7 @@ void PartnerSatzBasis::gruppeSchreiben(Args& args)
         if (i == 14)
             setzen(QStringLiteral("IstExternerPartner"), Variant(wahr(v)));
         else if (i == 13)
-            setzen(QStringLiteral("KostenträgerRückmeldung"), Variant(ganz(v)));
+            setzen(QStringLiteral("KostenträgerRückmeldung"), Variant(satzZahl(v)));
         else if (i == 1)
             setzen(QStringLiteral("IK"), Variant(text(v).trimmed().toUpper()));
         else
@@ -627,7 +617,7 @@ void PartnerSatzBasis::sofortStarten(const Variant& kennung)
             if (text(z.at(z.lowerBound() + 2)).trimmed().toUpper() != k)
                 continue;
             TerminAuftrag auftrag;
-            auftrag.service = ganz(z.at(z.lowerBound() + 9));
+            auftrag.service = satzZahl(z.at(z.lowerBound() + 9));
             if (z.upperBound() - z.lowerBound() >= 10 && z.at(z.lowerBound() + 10).isArray())
                 auftrag.parameter = z.at(z.lowerBound() + 10);
             auftrag.dauerauftragTyp = inhaus ? QStringLiteral("IP") : QStringLiteral("KP");

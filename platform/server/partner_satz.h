@@ -20,6 +20,8 @@ class Datenbank;
 void partnerSatzKlassenErgänzen(std::vector<Klasse>& klassen);
 /// The insurer group's columns beyond the address.
 void kassengruppeKlasseErgänzen(Klasse& k);
+/// A number field of a partner record: nothing counts as 0, a value that is no number is refused.
+qint32 satzZahl(const platform::automation::Variant& v);
 
 /// Base of the partner classes: `KommunikationsPartnerLesen`/`…Schreiben`,
 /// `InhausPartnerLesen`/`…Schreiben`, `KrankenhausGruppeLesen`/`…Schreiben` and

@@ -2,6 +2,7 @@
 // Helpers shared by the Session's source files.
 #pragma once
 
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/automation/variant.h"
@@ -14,6 +15,25 @@ namespace platform::server::intern
 inline bool fehlt(const platform::automation::Variant& v)
 {
     return v.isMissing() || v.isEmpty();
+}
+
+/// No value at all: missing, empty or Null.
+inline bool leer(const platform::automation::Variant& v)
+{
+    return v.isNull() || v.isEmpty() || v.isMissing();
+}
+
+/// A flag field as the programs send it: nothing, a list or a value that is no truth value
+/// counts as False.
+inline bool wahr(const platform::automation::Variant& v)
+{
+    if (leer(v) || v.isArray())
+        return false;
+    try {
+        return platform::automation::toBoolean(v);
+    } catch (const platform::automation::AutomationError&) {
+        return false;
+    }
 }
 
 inline QString text(const platform::automation::Variant& v)

@@ -12,6 +12,7 @@
 #include "dialogs/partners/group/frm_gruppe.h"
 #include "dialogs/partners/group/frm_verzeichnis_suchen.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
+#include "dialogs/partners/group/tests/gruppen_test.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
@@ -44,31 +45,7 @@ using platform::automation::Variant;
 namespace
 {
 
-/// The installation's area and usage kind, kept whatever the start reads from the session.
-class FesteKonfig final : public framework::dialog::KonfigQuelle
-{
-public:
-    FesteKonfig(QString nb, QString na)
-        : m_nb(std::move(nb))
-        , m_na(std::move(na))
-    { }
-    QString wert(const QString& name) const override
-    {
-        if (name == QLatin1String("NutzerBereich"))
-            return m_nb;
-        if (name == QLatin1String("NutzArt"))
-            return m_na;
-        return m_werte.value(name);
-    }
-    void setzen(const QString& name, const Variant& wert) override
-    {
-        m_werte.insert(name, wert.isString() ? wert.asString() : QString());
-    }
-
-private:
-    QString m_nb, m_na;
-    QHash<QString, QString> m_werte;
-};
+using gruppentest::FesteKonfig;
 
 struct Einstellung
 {

@@ -9,6 +9,7 @@
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/group/frm_gruppe.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
+#include "dialogs/partners/group/tests/gruppen_test.h"
 #include "platform/ui/toolbar.h"
 
 namespace D = framework::dialog::kalVORITesDialog;
@@ -32,58 +33,9 @@ public:
     { }
 };
 
-class FesteKonfig final : public framework::dialog::KonfigQuelle
-{
-public:
-    FesteKonfig(QString nb, QString na)
-        : m_nb(std::move(nb))
-        , m_na(std::move(na))
-    { }
-    QString wert(const QString& name) const override
-    {
-        if (name == QLatin1String("NutzerBereich"))
-            return m_nb;
-        if (name == QLatin1String("NutzArt"))
-            return m_na;
-        return m_werte.value(name);
-    }
-    void setzen(const QString& name, const Variant& wert) override
-    {
-        m_werte.insert(name, wert.isString() ? wert.asString() : QString());
-    }
-
-private:
-    QString m_nb, m_na;
-    QHash<QString, QString> m_werte;
-};
-
-class KrankenhausGruppe : public administration::test::DialogTest<frmKrankenhausGruppe, Ui::frmGruppe>
+class KrankenhausGruppe : public gruppentest::GruppenTest<frmKrankenhausGruppe>
 {
 protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenhaus;
-        o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
-    }
-    void TearDown() override
-    {
-        DialogTest::TearDown();
-        kalVORITesZertifikat::Zurücksetzen();
-    }
-    void konfig(const char* nb, const char* na)
-    {
-        D::ClntKonfig = std::make_shared<FesteKonfig>(QString::fromUtf8(nb), QString::fromUtf8(na));
-    }
-    void wählen(const char* ik)
-    {
-        for (int i = 0; i < ui->comKennung->ListCount(); ++i)
-            if (ui->comKennung->List(i).startsWith(QString::fromUtf8(ik))) {
-                ui->comKennung->setListIndex(i);
-                form->comKennung_Click();
-                return;
-            }
-        FAIL() << ik;
-    }
     static QString feld(const char* spalte, const char* ik)
     {
         return abfrage(QStringLiteral("SELECT \"") + QString::fromUtf8(spalte)
