@@ -25,6 +25,8 @@ protected:
             = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = '§302 SGB V'"))
                   .value(0)
                   .toInt();
+        // The test sets its own intake rows; the demo's insurer group brings rows of its own.
+        abfrage(QStringLiteral("DELETE FROM \"ProduktionsAufnahme\""));
         abfrage(
             QStringLiteral("INSERT INTO \"ProduktionsAufnahme\" (\"Nummer\", \"Kennung\", \"Gesetzesvorlage\", "
                            "\"IKKrankenkassenGruppe\", \"IKKH\", \"IsDrucken\", \"IsAktiv\", \"TestVerfahren\") VALUES "
