@@ -8,6 +8,7 @@
 #include "framework/dialog/frm_vorgabe.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/nach_dem_ersten_bild.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
@@ -226,35 +227,11 @@ bool druckerVorhanden()
     return !platform::print::Printers().isEmpty();
 }
 
-/// Runs a function once, just after a window's first paint.
-class NachDemErstenBild : public QObject
-{
-public:
-    NachDemErstenBild(QWidget* fenster, std::function<void()> tun)
-        : QObject(fenster)
-        , m_tun(std::move(tun))
-    {
-        fenster->installEventFilter(this);
-    }
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Paint && m_tun) {
-            objekt->removeEventFilter(this);
-            QTimer::singleShot(0, objekt, std::exchange(m_tun, {}));
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_tun;
-};
-
 void nachDemErstenBild(QWidget* fenster, std::function<void()> tun)
 {
-    static QPointer<NachDemErstenBild> wartend;
+    static QPointer<QObject> wartend;
     if (!wartend)
-        wartend = new NachDemErstenBild(fenster, std::move(tun));
+        wartend = framework::dialog::NachDemErstenBild(fenster, std::move(tun));
 }
 
 // The selection list: a platform combo box keeps its item data in its own role and fires its

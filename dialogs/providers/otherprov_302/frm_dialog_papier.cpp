@@ -11,6 +11,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/nach_dem_ersten_bild.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -215,35 +216,6 @@ std::vector<qint32> frmDialog::EtikettenDrucken()
     return dateien;
 }
 
-namespace
-{
-
-/// Runs a function once, just after a window's first paint.
-class NachDemErstenBild final : public QObject
-{
-public:
-    NachDemErstenBild(QWidget* fenster, std::function<void()> tun)
-        : QObject(fenster)
-        , m_tun(std::move(tun))
-    {
-        fenster->installEventFilter(this);
-    }
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Paint && m_tun) {
-            objekt->removeEventFilter(this);
-            QTimer::singleShot(0, objekt, std::exchange(m_tun, {}));
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_tun;
-};
-
-} // namespace
-
 void frmDialog::DruckerEinrichten()
 {
     // The first printer query loads the printing system (tens of milliseconds): a form not
@@ -252,7 +224,7 @@ void frmDialog::DruckerEinrichten()
     if (!m_gemalt) {
         if (!m_druckerWartet) {
             m_druckerWartet = true;
-            new NachDemErstenBild(this, [this] {
+            framework::dialog::NachDemErstenBild(this, [this] {
                 m_druckerWartet = false;
                 m_gemalt = true;
                 DruckerEinrichten();
