@@ -10,6 +10,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The stand-in keeps each kind of demo installation it builds and copies it for the next
+    // tests of this build, which then start in a tenth of the time (an empty value turns it off).
+    if (!qEnvironmentVariableIsSet("TESSARO_DEMO_VORLAGEN"))
+        qputenv("TESSARO_DEMO_VORLAGEN", TESSARO_DEMO_VORLAGEN_ORDNER);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -2,6 +2,7 @@
 #include "platform/server/server.h"
 
 #include "platform/automation/automation_error.h"
+#include "platform/server/demo_vorlage.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/schema.h"
 #include "platform/server/struktur_katalog.h"
@@ -123,14 +124,31 @@ Server::Server(const ServerOptionen& optionen)
     if (m_optionen.verbindung.treiber == QLatin1String("QSQLITE") && m_optionen.verbindung.datei.isEmpty())
         m_optionen.verbindung.datei = m_optionen.datenOrdner + QStringLiteral("/tessaro.sqlite");
     m_optionen.verbindung.anweisungsFristMs = m_optionen.anfrageFristMs;
-    m_db = std::make_unique<Datenbank>(m_optionen.verbindung);
+    // A demo installation kept from an earlier start of this build is copied instead of built.
+    const std::optional<DemoVorlage> vorlage = DemoVorlage::fürOptionen(m_optionen);
+    const bool sqlite = m_optionen.verbindung.treiber == QLatin1String("QSQLITE");
+    std::optional<std::vector<DemoKennwort>> kopiert;
+    if (vorlage && sqlite)
+        kopiert = vorlage->einsetzen(m_db);
+    if (!m_db)
+        m_db = std::make_unique<Datenbank>(m_optionen.verbindung);
+    if (vorlage && !sqlite)
+        kopiert = vorlage->einsetzen(m_db);
     const bool leer = m_db->schemaAnlegen();
     if (leer)
         StrukturKatalog::instanz().laden(*m_db);
     else
         StrukturKatalog::instanz().prüfen(*m_db);
-    if (leer && m_optionen.demoAnlegen)
+    if (leer && m_optionen.demoAnlegen) {
         m_demoKennwörter = demoAnlegen(*m_db, m_optionen);
+        if (vorlage)
+            vorlage->ablegen(m_db);
+    } else if (kopiert) {
+        m_demoKennwörter = std::move(*kopiert);
+        for (const DemoKennwort& k : m_demoKennwörter)
+            if (k.benutzer == QLatin1String("Service") && m_optionen.servicekennwortAblegen)
+                m_optionen.servicekennwortAblegen(k.kennwort);
+    }
     m_attrappe = kennwortHashen(zufallsKennwort(), m_optionen.kennwortRunden);
 }
 
