@@ -4,6 +4,7 @@
 #include "framework/base/konvertierung.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -45,6 +46,17 @@ enum Feld { Nummer, Kennung, GesetzesVorlage, IKKrankenkassenGruppe, IKKH, IsDru
 QString nullzeitText()
 {
     return platform::automation::toText(Variant::date(0));
+}
+
+/// A stored start date as the user types it ("31.12.2010"); the zero time as the platform writes it.
+QString datumText(const Variant& ab)
+{
+    if (ab.isDate() && ab.asDate() != 0.0) {
+        const platform::automation::OADateParts teile = platform::automation::splitOADate(ab.asDate());
+        if (teile.date.isValid() && teile.time.msecsSinceStartOfDay() == 0)
+            return teile.date.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    return platform::automation::toText(ab);
 }
 
 CheckBox* kasten(QWidget* eltern, const QString& name, const QString& text)
@@ -388,7 +400,8 @@ void ProduktionsaufnahmeFenster::anzeigen(int nr)
     chkDruckverfahren->setValue(flag(z.at(IsDrucken)) ? 1 : 0);
     chkProduktion->setValue(flag(z.at(IsAktiv)) ? 1 : 0);
     const Variant ab = z.at(AktivAb);
-    txtProduktionAb->setText(ab.isEmpty() || ab.isNull() ? nullzeitText() : platform::automation::toText(ab));
+    // Mended: the date was shown in the platform's US form ("12/31/2010") beside German input.
+    txtProduktionAb->setText(ab.isEmpty() || ab.isNull() ? nullzeitText() : datumText(ab));
     int test = -1;
     try {
         test = platform::automation::toLong(z.at(Testverfahren));

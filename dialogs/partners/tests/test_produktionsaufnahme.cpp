@@ -104,6 +104,10 @@ TEST_F(ProduktionsaufnahmeTest, SwitchingFacilitiesStoresThenShows)
     EXPECT_EQ(f->chkTestverfahren->Value(), 0);
     f->comEinrichtung->setListIndex(0);
     EXPECT_EQ(Variant(host.tabelle), vorher);
+    // The stored date comes back as it was typed.
+    f->comEinrichtung->setListIndex(1);
+    EXPECT_EQ(f->txtProduktionAb->Text(), "31.12.2010");
+    f->comEinrichtung->setListIndex(0);
 
     // Nothing happens while the host fills the lists.
     host.lädt = true;
