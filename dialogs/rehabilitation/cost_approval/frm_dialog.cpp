@@ -58,6 +58,7 @@ constexpr SchlüsselPaar SchlüsselPaare[] = {
     {15, "3014_IndikationsGZ", "txtFeld_6"},
     {16, "3011_Währungskennzeichen", "txtKostenübernahmeHöchstbetragWährung"},
     {23, "ALLE_LÄNDERKENNZEICHEN", "txtLKZKrankenkasse"},
+    {25, "ALLE_LÄNDERKENNZEICHEN", "txtFeld_13"},
     {26, "3014_FunktionBS", "txtFunktionBeauftragteStelle"},
     {31, "ALLE_LÄNDERKENNZEICHEN", "txtLBS_10"},
     {32, "3014_ANREDE", "txtLBS_0"},
@@ -258,8 +259,11 @@ QList<FeldEintrag> feldkarte()
         keinAuslöser(zeile("txtNameKostenträger_1", "4PNBY", "PNA", 13, "Name Kostenträger (2)", 5, "4PNBY")),
         fest("4ADR1", "ADR", 3, "1", "4PNBY"),
         zeile("txtStraßeKostenträger", "4ADR1", "ADR", 4, "Straße, Nr.", 5, "4PNBY"),
+        zeile("txtAdresszusatzKostenträger", "4ADR1", "ADR", 7, "Adresszusatz", 5, "4PNBY"),
         zeile("txtWohnortKostenträger", "4ADR1", "ADR", 8, "Wohnort", 5, "4PNBY"),
         zeile("txtPostleitzahlKostenträger", "4ADR1", "ADR", 9, "PLZ", 5, "4PNBY"),
+        // The country code goes with the address but does not bring it.
+        keinAuslöser(zeile("txtFeld_13", "4ADR1", "ADR", 10, "int. LKZ", 5, "4PNBY")),
         fest("4CTBE", "CTA", 2, "BEA", "4PNBY"),
         zeile("txtZuordnungBearbeiter", "4CTBE", "CTA", 3, "Bearbeiter", 5, "4PNBY"),
         fest("4RFFI", "RFF", 2, "FI", "4PNBY"),
@@ -534,6 +538,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
         {QStringLiteral("rtfEingabe_0"), 2},
         {QStringLiteral("txtNameKostenträger_0"), 5},
         {QStringLiteral("cmbAuswahl_5"), 5},
+        {QStringLiteral("cmbAuswahl_25"), 5},
         {QStringLiteral("txtTabStopper_2"), 5},
         {QStringLiteral("cmdFehler"), 9}};
     for (const auto& [anzeige, feld] : DatumsFelder)
