@@ -16,6 +16,7 @@
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/date_picker.h"
 
 #include <QDate>
 #include <QMap>
@@ -511,9 +512,13 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
              {QStringLiteral("cmdVRSB"), 1},
              {QStringLiteral("cmdVRSB"), 2},
              {QStringLiteral("txtAnzeigeDatum"), 6},
+             {QStringLiteral("dtpDatumsBox"), 6},
              {QStringLiteral("txtAnzeigeDatum"), 9},
+             {QStringLiteral("dtpDatumsBox"), 9},
              {QStringLiteral("txtAnzeigeDatum"), 12},
+             {QStringLiteral("dtpDatumsBox"), 12},
              {QStringLiteral("txtAnzeigeDatum"), 14},
+             {QStringLiteral("dtpDatumsBox"), 14},
              {QStringLiteral("cmdLZEÜbernehmen")},
              {QStringLiteral("cmdLZEÄndern")},
              {QStringLiteral("txtKND"), 0},
@@ -585,6 +590,15 @@ void frmDialog::verbinden()
             return;
         Quarzel::ZeileInSteuerelemente(ui->grdFehler, ui->cmdFehler, fehlerFelder());
     });
+    // A day picked beside a display box goes into it as dd.mm.yyyy; its change stores the date.
+    for (const auto& [anzeige, feld] : DatumsFelder)
+        if (auto* picker = steuer<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), anzeige))
+            connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, n = anzeige] {
+                if (!m_formularBereit || picker->isEmptyDate())
+                    return;
+                if (auto* box = steuer<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), n))
+                    box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
+            });
     weitereVerbinden();
     connect(ui->mnuAnhänge, &QMenu::triggered, this, [this](QAction* a) {
         const QString präfix = QStringLiteral("mnuAnhang_");

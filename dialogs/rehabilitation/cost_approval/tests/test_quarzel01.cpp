@@ -87,6 +87,9 @@ TEST_F(Quarzel01, ÖffnetDieBewilligungMitDreiAnhängen)
     EXPECT_EQ(ui->txtAnzeigeDatum_0->Text(), QStringLiteral("12.04.1958"));
     EXPECT_EQ(ui->txtWohnortPatient->Text(), QStringLiteral("Würzburg"));
     EXPECT_FALSE(ui->txtIKAbsender->isEnabled());
+    // The pickers of a message only shown are locked with their boxes.
+    EXPECT_FALSE(ui->dtpDatumsBox_6->isEnabled());
+    EXPECT_FALSE(ui->dtpDatumsBox_12->isEnabled());
     bild(QStringLiteral("quarzel01_patient"));
 }
 
@@ -131,6 +134,17 @@ TEST_F(Quarzel01, NeueNachrichtMitAnlassAusDenStartparametern)
     EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("18"));
     EXPECT_EQ(ui->txtIKKlinik->Text(), QStringLiteral("510912345"));
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("MEDR Bewilligung Anschlussrehabilitation")));
+    // A day picked beside a display box is shown there and stored, for every date of the form.
+    const std::pair<platform::ui::DatePicker*, platform::ui::TextBox*> daten[] {
+        {ui->dtpDatumsBox_0, ui->txtGeburtsdatumPatient},
+        {ui->dtpDatumsBox_2, ui->txtFeld_8},
+        {ui->dtpDatumsBox_7, ui->txtFeld_12},
+        {ui->dtpDatumsBox_14, ui->txtLZE_1}};
+    for (const auto& [picker, gespeichert] : daten) {
+        picker->setDate(QDate(2026, 3, 18));
+        EXPECT_EQ(gespeichert->Text(), QStringLiteral("20260318")) << picker->objectName().toStdString();
+    }
+    EXPECT_EQ(ui->txtAnzeigeDatum_14->Text(), QStringLiteral("18.03.2026"));
     // A reason outside the dialog's list and missing fields are refused before saving.
     ui->txtAnlassNachricht->setText(QStringLiteral("20"));
     form->ObjektPrüfenExtern(false, false);
