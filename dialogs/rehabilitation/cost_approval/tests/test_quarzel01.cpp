@@ -156,6 +156,28 @@ TEST_F(Quarzel01, NeueNachrichtMitAnlassAusDenStartparametern)
         << meldungen.last().toStdString();
 }
 
+TEST_F(Quarzel01, DerRoutingRahmenMitDenAuftragsknöpfen)
+{
+    öffnen(demo().mitAnhängen);
+    ASSERT_TRUE(form);
+    ASSERT_FALSE(ui->frmRouting->isVisibleTo(form));
+    const int höhe = form->height();
+    form->ToolObjekt_ButtonClick(QStringLiteral("Routing"));
+    EXPECT_TRUE(ui->frmRouting->isVisibleTo(form));
+    EXPECT_EQ(form->height(), höhe + ui->frmRouting->height());
+    EXPECT_TRUE(ui->cmdRouting_0->isVisibleTo(form));
+    EXPECT_EQ(ui->cmdRouting_3->Caption(), QStringLiteral("&Abgrenzen"));
+    bild(QStringLiteral("quarzel01_routing"));
+    form->ToolObjekt_ButtonClick(QStringLiteral("Routing"));
+    EXPECT_FALSE(ui->frmRouting->isVisibleTo(form));
+    platform::ui::Unload(form);
+    // Without the right to change appointments the order buttons are hidden.
+    öffnen(demo().mitAnhängen, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    for (platform::ui::CommandButton* knopf : {ui->cmdRouting_0, ui->cmdRouting_1, ui->cmdRouting_2, ui->cmdRouting_3})
+        EXPECT_FALSE(knopf->isVisibleTo(form)) << knopf->objectName().toStdString();
+}
+
 TEST_F(Quarzel01, MitDruckschalterWerdenDieFormulareGedruckt)
 {
     const qint32 nr = demo().mitAnhängen;
