@@ -454,6 +454,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
             Sperrzeile::Frei,
             Sperrzeile::Bleibt},
         {{{QStringLiteral("txtTabStopper"), 0},
+             {QStringLiteral("txtTabStopper"), 1},
              {QStringLiteral("txtTabStopper"), 2},
              {QStringLiteral("txtTabStopper"), 3}},
             Sperrzeile::Gesperrt,
@@ -467,6 +468,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
              {QStringLiteral("frmAdresseKostenträger")},
              {QStringLiteral("frmGrid"), 3},
              {QStringLiteral("cmdFehler")},
+             {QStringLiteral("cmdGebundeneTexteDrucken")},
              {QStringLiteral("frmVerwaltung")},
              {QStringLiteral("frmBeauftragteStelle")},
              {QStringLiteral("frmVeranlassendesKH")},
@@ -537,15 +539,24 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
         {{{QStringLiteral("rtfEingabe"), 0}}, Sperrzeile::Frei, Sperrzeile::Gesperrt},
     };
     w.fokusSeiten = {{QStringLiteral("txtKlinikinternesKZ"), 0},
+        {QStringLiteral("cmbAuswahl_10"), 0},
         {QStringLiteral("txtTabStopper_0"), 0},
+        {QStringLiteral("txtFeld_9"), 1},
+        {QStringLiteral("cmbAuswahl_26"), 1},
         {QStringLiteral("txtAnzeigeDatum_1"), 1},
         {QStringLiteral("txtTabStopper_3"), 1},
         {QStringLiteral("rtfEingabe_0"), 2},
+        {QStringLiteral("cmbAuswahl_21"), 2},
+        {QStringLiteral("cmbAuswahl_22"), 3},
+        {QStringLiteral("txtAktenzeichenKK"), 4},
+        {QStringLiteral("txtIKKrankenkasse"), 4},
+        {QStringLiteral("txtTabStopper_1"), 4},
         {QStringLiteral("txtNameKostenträger_0"), 5},
         {QStringLiteral("cmbAuswahl_5"), 5},
         {QStringLiteral("cmbAuswahl_25"), 5},
         {QStringLiteral("txtTabStopper_2"), 5},
-        {QStringLiteral("cmdFehler"), 9}};
+        {QStringLiteral("cmdFehler"), 9},
+        {QStringLiteral("cmdGebundeneTexteDrucken"), 10}};
     for (const auto& [anzeige, feld] : DatumsFelder)
         w.datumspaare.push_back({anzeige, {QString::fromUtf8(feld)}});
     return w;

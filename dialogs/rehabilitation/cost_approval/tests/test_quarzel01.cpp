@@ -12,6 +12,7 @@
 #include "platform/server/demo_reha.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -176,6 +177,29 @@ TEST_F(Quarzel01, DerRoutingRahmenMitDenAuftragsknöpfen)
     ASSERT_TRUE(form);
     for (platform::ui::CommandButton* knopf : {ui->cmdRouting_0, ui->cmdRouting_1, ui->cmdRouting_2, ui->cmdRouting_3})
         EXPECT_FALSE(knopf->isVisibleTo(form)) << knopf->objectName().toStdString();
+}
+
+TEST_F(Quarzel01, EinSteuerelementMitDemFokusZeigtSeineSeite)
+{
+    öffnen(demo().mitAnhängen);
+    ASSERT_TRUE(form);
+    form->show();
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    // A message only shown: the tab stoppers lead through the pages (also the patient page's,
+    // which no locked frame holds), the print button is locked.
+    EXPECT_TRUE(ui->txtTabStopper_0->isEnabled());
+    EXPECT_TRUE(ui->txtTabStopper_1->isEnabled());
+    EXPECT_FALSE(ui->cmdGebundeneTexteDrucken->isEnabled());
+    const std::pair<QWidget*, int> fälle[] {
+        {ui->txtTabStopper_1, 4}, {ui->txtTabStopper_2, 5}, {ui->txtTabStopper_3, 1}, {ui->txtTabStopper_0, 0}};
+    for (const auto& [feld, seite] : fälle) {
+        feld->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui->sstBenutzer->currentIndex(), seite) << feld->objectName().toStdString();
+    }
+    ui->sstBenutzer->setTab(10);
+    bild(QStringLiteral("quarzel01_nachricht"));
 }
 
 TEST_F(Quarzel01, MitDruckschalterWerdenDieFormulareGedruckt)
