@@ -852,8 +852,16 @@ void frmDialog::ObjektInitialisieren()
     const QString anlass = Quarzel::AufrufParameterLesen(QStringLiteral("-A"), parameter, 2);
     if (!anlass.isEmpty())
         ui->txtAnlassNachricht->setText(anlass);
-    if (const qsizetype ik = parameter.indexOf(QStringLiteral("IKKH")); ik >= 0)
-        ui->txtIKKlinik->setText(parameter.mid(ik + 4, 9));
+    // The clinic's IK is the recipient of the payer's messages, else their sender; the side boxes
+    // show the bare codes, the header's sides stay as they are.
+    if (const qsizetype stelle = parameter.indexOf(QStringLiteral("IKKH")); stelle >= 0) {
+        const QString ik = parameter.mid(stelle + 4, 9);
+        const bool kasse = Quarzel::AnlassDerKasse(ui->txtAnlassNachricht->Text());
+        (kasse ? ui->txtIKEmpfänger : ui->txtIKAbsender)->setText(ik);
+        feldSetzen(QStringLiteral("txtHerkunft"), kasse ? QStringLiteral("KK") : QStringLiteral("KH"));
+        feldSetzen(QStringLiteral("txtEmpfänger"), kasse ? QStringLiteral("KH") : QStringLiteral("KK"));
+        ui->txtIKKlinik->setText(ik);
+    }
     if (V::Bearbeitungsmodus == V::Anlegen)
         NachrichtKopfVorbelegen();
     txtAnlassNachricht_Change();

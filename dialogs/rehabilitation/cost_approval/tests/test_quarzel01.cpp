@@ -134,6 +134,9 @@ TEST_F(Quarzel01, NeueNachrichtMitAnlassAusDenStartparametern)
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
     EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("18"));
     EXPECT_EQ(ui->txtIKKlinik->Text(), QStringLiteral("510912345"));
+    // The payer's message goes to the clinic: its IK is the recipient.
+    EXPECT_EQ(ui->txtIKEmpfänger->Text(), QStringLiteral("510912345"));
+    EXPECT_TRUE(ui->txtIKAbsender->Text().isEmpty());
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("MEDR Bewilligung Anschlussrehabilitation")));
     // A day picked beside a display box is shown there and stored, for every date of the form.
     const std::pair<platform::ui::DatePicker*, platform::ui::TextBox*> daten[] {
@@ -152,8 +155,7 @@ TEST_F(Quarzel01, NeueNachrichtMitAnlassAusDenStartparametern)
     EXPECT_EQ(meldungen.last(), QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!"));
     ui->txtAnlassNachricht->setText(QStringLiteral("11"));
     form->ObjektPrüfenExtern(false, false);
-    EXPECT_TRUE(
-        meldungen.last().startsWith(QStringLiteral("Die Felder : 'IK Empfänger, IK Absender, IK Kostenträger'")))
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Die Felder : 'IK Absender, IK Kostenträger'")))
         << meldungen.last().toStdString();
 }
 
@@ -200,6 +202,15 @@ TEST_F(Quarzel01, EinSteuerelementMitDemFokusZeigtSeineSeite)
     }
     ui->sstBenutzer->setTab(10);
     bild(QStringLiteral("quarzel01_nachricht"));
+}
+
+TEST_F(Quarzel01, OhneAnlassIstDieKlinikDerAbsender)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH510912345"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->txtAnlassNachricht->Text().isEmpty());
+    EXPECT_EQ(ui->txtIKAbsender->Text(), QStringLiteral("510912345"));
+    EXPECT_TRUE(ui->txtIKEmpfänger->Text().isEmpty());
 }
 
 TEST_F(Quarzel01, MitDruckschalterWerdenDieFormulareGedruckt)
