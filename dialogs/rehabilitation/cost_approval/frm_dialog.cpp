@@ -16,6 +16,7 @@
 #include "framework/message/pruef_fehler.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/date_picker.h"
 
 #include <QDate>
 #include <QMap>
@@ -58,6 +59,7 @@ constexpr SchlüsselPaar SchlüsselPaare[] = {
     {15, "3014_IndikationsGZ", "txtFeld_6"},
     {16, "3011_Währungskennzeichen", "txtKostenübernahmeHöchstbetragWährung"},
     {23, "ALLE_LÄNDERKENNZEICHEN", "txtLKZKrankenkasse"},
+    {25, "ALLE_LÄNDERKENNZEICHEN", "txtFeld_13"},
     {26, "3014_FunktionBS", "txtFunktionBeauftragteStelle"},
     {31, "ALLE_LÄNDERKENNZEICHEN", "txtLBS_10"},
     {32, "3014_ANREDE", "txtLBS_0"},
@@ -258,8 +260,11 @@ QList<FeldEintrag> feldkarte()
         keinAuslöser(zeile("txtNameKostenträger_1", "4PNBY", "PNA", 13, "Name Kostenträger (2)", 5, "4PNBY")),
         fest("4ADR1", "ADR", 3, "1", "4PNBY"),
         zeile("txtStraßeKostenträger", "4ADR1", "ADR", 4, "Straße, Nr.", 5, "4PNBY"),
+        zeile("txtAdresszusatzKostenträger", "4ADR1", "ADR", 7, "Adresszusatz", 5, "4PNBY"),
         zeile("txtWohnortKostenträger", "4ADR1", "ADR", 8, "Wohnort", 5, "4PNBY"),
         zeile("txtPostleitzahlKostenträger", "4ADR1", "ADR", 9, "PLZ", 5, "4PNBY"),
+        // The country code goes with the address but does not bring it.
+        keinAuslöser(zeile("txtFeld_13", "4ADR1", "ADR", 10, "int. LKZ", 5, "4PNBY")),
         fest("4CTBE", "CTA", 2, "BEA", "4PNBY"),
         zeile("txtZuordnungBearbeiter", "4CTBE", "CTA", 3, "Bearbeiter", 5, "4PNBY"),
         fest("4RFFI", "RFF", 2, "FI", "4PNBY"),
@@ -449,6 +454,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
             Sperrzeile::Frei,
             Sperrzeile::Bleibt},
         {{{QStringLiteral("txtTabStopper"), 0},
+             {QStringLiteral("txtTabStopper"), 1},
              {QStringLiteral("txtTabStopper"), 2},
              {QStringLiteral("txtTabStopper"), 3}},
             Sperrzeile::Gesperrt,
@@ -462,6 +468,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
              {QStringLiteral("frmAdresseKostenträger")},
              {QStringLiteral("frmGrid"), 3},
              {QStringLiteral("cmdFehler")},
+             {QStringLiteral("cmdGebundeneTexteDrucken")},
              {QStringLiteral("frmVerwaltung")},
              {QStringLiteral("frmBeauftragteStelle")},
              {QStringLiteral("frmVeranlassendesKH")},
@@ -507,9 +514,13 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
              {QStringLiteral("cmdVRSB"), 1},
              {QStringLiteral("cmdVRSB"), 2},
              {QStringLiteral("txtAnzeigeDatum"), 6},
+             {QStringLiteral("dtpDatumsBox"), 6},
              {QStringLiteral("txtAnzeigeDatum"), 9},
+             {QStringLiteral("dtpDatumsBox"), 9},
              {QStringLiteral("txtAnzeigeDatum"), 12},
+             {QStringLiteral("dtpDatumsBox"), 12},
              {QStringLiteral("txtAnzeigeDatum"), 14},
+             {QStringLiteral("dtpDatumsBox"), 14},
              {QStringLiteral("cmdLZEÜbernehmen")},
              {QStringLiteral("cmdLZEÄndern")},
              {QStringLiteral("txtKND"), 0},
@@ -528,14 +539,24 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
         {{{QStringLiteral("rtfEingabe"), 0}}, Sperrzeile::Frei, Sperrzeile::Gesperrt},
     };
     w.fokusSeiten = {{QStringLiteral("txtKlinikinternesKZ"), 0},
+        {QStringLiteral("cmbAuswahl_10"), 0},
         {QStringLiteral("txtTabStopper_0"), 0},
+        {QStringLiteral("txtFeld_9"), 1},
+        {QStringLiteral("cmbAuswahl_26"), 1},
         {QStringLiteral("txtAnzeigeDatum_1"), 1},
         {QStringLiteral("txtTabStopper_3"), 1},
         {QStringLiteral("rtfEingabe_0"), 2},
+        {QStringLiteral("cmbAuswahl_21"), 2},
+        {QStringLiteral("cmbAuswahl_22"), 3},
+        {QStringLiteral("txtAktenzeichenKK"), 4},
+        {QStringLiteral("txtIKKrankenkasse"), 4},
+        {QStringLiteral("txtTabStopper_1"), 4},
         {QStringLiteral("txtNameKostenträger_0"), 5},
         {QStringLiteral("cmbAuswahl_5"), 5},
+        {QStringLiteral("cmbAuswahl_25"), 5},
         {QStringLiteral("txtTabStopper_2"), 5},
-        {QStringLiteral("cmdFehler"), 9}};
+        {QStringLiteral("cmdFehler"), 9},
+        {QStringLiteral("cmdGebundeneTexteDrucken"), 10}};
     for (const auto& [anzeige, feld] : DatumsFelder)
         w.datumspaare.push_back({anzeige, {QString::fromUtf8(feld)}});
     return w;
@@ -580,6 +601,15 @@ void frmDialog::verbinden()
             return;
         Quarzel::ZeileInSteuerelemente(ui->grdFehler, ui->cmdFehler, fehlerFelder());
     });
+    // A day picked beside a display box goes into it as dd.mm.yyyy; its change stores the date.
+    for (const auto& [anzeige, feld] : DatumsFelder)
+        if (auto* picker = steuer<platform::ui::DatePicker>(QStringLiteral("dtpDatumsBox"), anzeige))
+            connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, n = anzeige] {
+                if (!m_formularBereit || picker->isEmptyDate())
+                    return;
+                if (auto* box = steuer<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), n))
+                    box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
+            });
     weitereVerbinden();
     connect(ui->mnuAnhänge, &QMenu::triggered, this, [this](QAction* a) {
         const QString präfix = QStringLiteral("mnuAnhang_");
@@ -822,8 +852,16 @@ void frmDialog::ObjektInitialisieren()
     const QString anlass = Quarzel::AufrufParameterLesen(QStringLiteral("-A"), parameter, 2);
     if (!anlass.isEmpty())
         ui->txtAnlassNachricht->setText(anlass);
-    if (const qsizetype ik = parameter.indexOf(QStringLiteral("IKKH")); ik >= 0)
-        ui->txtIKKlinik->setText(parameter.mid(ik + 4, 9));
+    // The clinic's IK is the recipient of the payer's messages, else their sender; the side boxes
+    // show the bare codes, the header's sides stay as they are.
+    if (const qsizetype stelle = parameter.indexOf(QStringLiteral("IKKH")); stelle >= 0) {
+        const QString ik = parameter.mid(stelle + 4, 9);
+        const bool kasse = Quarzel::AnlassDerKasse(ui->txtAnlassNachricht->Text());
+        (kasse ? ui->txtIKEmpfänger : ui->txtIKAbsender)->setText(ik);
+        feldSetzen(QStringLiteral("txtHerkunft"), kasse ? QStringLiteral("KK") : QStringLiteral("KH"));
+        feldSetzen(QStringLiteral("txtEmpfänger"), kasse ? QStringLiteral("KH") : QStringLiteral("KK"));
+        ui->txtIKKlinik->setText(ik);
+    }
     if (V::Bearbeitungsmodus == V::Anlegen)
         NachrichtKopfVorbelegen();
     txtAnlassNachricht_Change();

@@ -12,6 +12,7 @@
 #include "platform/server/demo_reha.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -87,6 +88,9 @@ TEST_F(Quarzel01, ÖffnetDieBewilligungMitDreiAnhängen)
     EXPECT_EQ(ui->txtAnzeigeDatum_0->Text(), QStringLiteral("12.04.1958"));
     EXPECT_EQ(ui->txtWohnortPatient->Text(), QStringLiteral("Würzburg"));
     EXPECT_FALSE(ui->txtIKAbsender->isEnabled());
+    // The pickers of a message only shown are locked with their boxes.
+    EXPECT_FALSE(ui->dtpDatumsBox_6->isEnabled());
+    EXPECT_FALSE(ui->dtpDatumsBox_12->isEnabled());
     bild(QStringLiteral("quarzel01_patient"));
 }
 
@@ -130,16 +134,83 @@ TEST_F(Quarzel01, NeueNachrichtMitAnlassAusDenStartparametern)
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anlegen);
     EXPECT_EQ(ui->txtAnlassNachricht->Text(), QStringLiteral("18"));
     EXPECT_EQ(ui->txtIKKlinik->Text(), QStringLiteral("510912345"));
+    // The payer's message goes to the clinic: its IK is the recipient.
+    EXPECT_EQ(ui->txtIKEmpfänger->Text(), QStringLiteral("510912345"));
+    EXPECT_TRUE(ui->txtIKAbsender->Text().isEmpty());
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("MEDR Bewilligung Anschlussrehabilitation")));
+    // A day picked beside a display box is shown there and stored, for every date of the form.
+    const std::pair<platform::ui::DatePicker*, platform::ui::TextBox*> daten[] {
+        {ui->dtpDatumsBox_0, ui->txtGeburtsdatumPatient},
+        {ui->dtpDatumsBox_2, ui->txtFeld_8},
+        {ui->dtpDatumsBox_7, ui->txtFeld_12},
+        {ui->dtpDatumsBox_14, ui->txtLZE_1}};
+    for (const auto& [picker, gespeichert] : daten) {
+        picker->setDate(QDate(2026, 3, 18));
+        EXPECT_EQ(gespeichert->Text(), QStringLiteral("20260318")) << picker->objectName().toStdString();
+    }
+    EXPECT_EQ(ui->txtAnzeigeDatum_14->Text(), QStringLiteral("18.03.2026"));
     // A reason outside the dialog's list and missing fields are refused before saving.
     ui->txtAnlassNachricht->setText(QStringLiteral("20"));
     form->ObjektPrüfenExtern(false, false);
     EXPECT_EQ(meldungen.last(), QStringLiteral("Das Feld 'Anlaß' ist nicht korrekt gefüllt!"));
     ui->txtAnlassNachricht->setText(QStringLiteral("11"));
     form->ObjektPrüfenExtern(false, false);
-    EXPECT_TRUE(
-        meldungen.last().startsWith(QStringLiteral("Die Felder : 'IK Empfänger, IK Absender, IK Kostenträger'")))
+    EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Die Felder : 'IK Absender, IK Kostenträger'")))
         << meldungen.last().toStdString();
+}
+
+TEST_F(Quarzel01, DerRoutingRahmenMitDenAuftragsknöpfen)
+{
+    öffnen(demo().mitAnhängen);
+    ASSERT_TRUE(form);
+    ASSERT_FALSE(ui->frmRouting->isVisibleTo(form));
+    const int höhe = form->height();
+    form->ToolObjekt_ButtonClick(QStringLiteral("Routing"));
+    EXPECT_TRUE(ui->frmRouting->isVisibleTo(form));
+    EXPECT_EQ(form->height(), höhe + ui->frmRouting->height());
+    EXPECT_TRUE(ui->cmdRouting_0->isVisibleTo(form));
+    EXPECT_EQ(ui->cmdRouting_3->Caption(), QStringLiteral("&Abgrenzen"));
+    bild(QStringLiteral("quarzel01_routing"));
+    form->ToolObjekt_ButtonClick(QStringLiteral("Routing"));
+    EXPECT_FALSE(ui->frmRouting->isVisibleTo(form));
+    platform::ui::Unload(form);
+    // Without the right to change appointments the order buttons are hidden.
+    öffnen(demo().mitAnhängen, QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    for (platform::ui::CommandButton* knopf : {ui->cmdRouting_0, ui->cmdRouting_1, ui->cmdRouting_2, ui->cmdRouting_3})
+        EXPECT_FALSE(knopf->isVisibleTo(form)) << knopf->objectName().toStdString();
+}
+
+TEST_F(Quarzel01, EinSteuerelementMitDemFokusZeigtSeineSeite)
+{
+    öffnen(demo().mitAnhängen);
+    ASSERT_TRUE(form);
+    form->show();
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    // A message only shown: the tab stoppers lead through the pages (also the patient page's,
+    // which no locked frame holds), the print button is locked.
+    EXPECT_TRUE(ui->txtTabStopper_0->isEnabled());
+    EXPECT_TRUE(ui->txtTabStopper_1->isEnabled());
+    EXPECT_FALSE(ui->cmdGebundeneTexteDrucken->isEnabled());
+    const std::pair<QWidget*, int> fälle[] {
+        {ui->txtTabStopper_1, 4}, {ui->txtTabStopper_2, 5}, {ui->txtTabStopper_3, 1}, {ui->txtTabStopper_0, 0}};
+    for (const auto& [feld, seite] : fälle) {
+        feld->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui->sstBenutzer->currentIndex(), seite) << feld->objectName().toStdString();
+    }
+    ui->sstBenutzer->setTab(10);
+    bild(QStringLiteral("quarzel01_nachricht"));
+}
+
+TEST_F(Quarzel01, OhneAnlassIstDieKlinikDerAbsender)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH510912345"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->txtAnlassNachricht->Text().isEmpty());
+    EXPECT_EQ(ui->txtIKAbsender->Text(), QStringLiteral("510912345"));
+    EXPECT_TRUE(ui->txtIKEmpfänger->Text().isEmpty());
 }
 
 TEST_F(Quarzel01, MitDruckschalterWerdenDieFormulareGedruckt)

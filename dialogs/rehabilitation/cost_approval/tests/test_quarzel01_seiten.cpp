@@ -433,6 +433,59 @@ TEST_F(Quarzel01Seiten, MehrBegleitpersonenAlsZeilenGehenNichtVerloren)
     EXPECT_EQ(schlüssel(flach(form->FormfelderAuslesen())).count(QStringLiteral("4BPS")), 16);
 }
 
+TEST_F(Quarzel01Seiten, DieAnschriftDesKostenträgersMitZusatzUndLänderkennzeichen)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" -A:11"));
+    ASSERT_TRUE(form);
+    struct Fall
+    {
+        QString straße, zusatz, ort, lkz;
+        bool adresse;
+    };
+    // The country code alone brings no address; the address addition does.
+    const Fall fälle[] {
+        {QStringLiteral("Am Anger 3"), QStringLiteral("Haus B"), QStringLiteral("Erfurt"), QStringLiteral("D"), true},
+        {QString(), QStringLiteral("Postfach 12"), QString(), QString(), true},
+        {QString(), QString(), QString(), QStringLiteral("D"), false},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.zusatz.toStdString() + "/" + f.lkz.toStdString());
+        form->ObjektInitialisieren();
+        ui->txtIKKostenträger->setText(QStringLiteral("980000004"));
+        ui->txtStraßeKostenträger->setText(f.straße);
+        ui->txtAdresszusatzKostenträger->setText(f.zusatz);
+        ui->txtWohnortKostenträger->setText(f.ort);
+        if (!f.lkz.isEmpty()) {
+            ASSERT_TRUE(wählen(ui->cmbAuswahl_25, f.lkz + QStringLiteral("; ")));
+        }
+        EXPECT_EQ(ui->txtFeld_13->Text(), f.lkz);
+        const Variant segmente = form->FormfelderAuslesen();
+        const QList<QStringList> geschrieben = flach(segmente);
+        const QStringList keys = schlüssel(geschrieben);
+        const qsizetype by = keys.indexOf(QStringLiteral("4PNBY"));
+        ASSERT_GE(by, 0);
+        EXPECT_EQ(keys.value(by + 1) == QLatin1String("4ADR1"), f.adresse);
+        if (!f.adresse)
+            continue;
+        const QStringList adr = geschrieben.value(by + 1);
+        EXPECT_EQ(adr.value(4), f.straße);
+        EXPECT_EQ(adr.value(7), f.zusatz);
+        EXPECT_EQ(adr.value(8), f.ort);
+        EXPECT_EQ(adr.value(10), f.lkz);
+        // Read back on an emptied form, the fields and the country's entry come back.
+        form->ObjektInitialisieren();
+        EXPECT_TRUE(ui->txtAdresszusatzKostenträger->Text().isEmpty());
+        EXPECT_EQ(ui->cmbAuswahl_25->ListIndex(), 0);
+        form->FormfelderFüllen(segmente);
+        EXPECT_EQ(ui->txtAdresszusatzKostenträger->Text(), f.zusatz);
+        EXPECT_EQ(ui->txtFeld_13->Text(), f.lkz);
+        EXPECT_EQ(ui->cmbAuswahl_25->Text().startsWith(QStringLiteral("D; ")), !f.lkz.isEmpty());
+        EXPECT_EQ(flach(form->FormfelderAuslesen()), geschrieben);
+    }
+    ui->sstBenutzer->setTab(5);
+    bild(QStringLiteral("quarzel01_kostentraeger"));
+}
+
 TEST_F(Quarzel01Seiten, DieDemoBewilligungZeigtJedeSeite)
 {
     öffnen(rehaDemo().konvertiert);
