@@ -49,6 +49,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace otherprov302
 {
@@ -307,7 +308,7 @@ void frmDialog::aufbauen()
         });
 
     // Messages.
-    fraNachrichten = neu<Frame>(mitte, "fraNachrichten", 4, 246, 972, 330);
+    fraNachrichten = neu<Frame>(mitte, "fraNachrichten", 4, 246, 972, 344);
     fraNachrichten->setCaption(QStringLiteral("Nachrichten"));
     grdNachrichten = neu<Grid>(fraNachrichten, "grdNachrichten", 8, 18, 956, 270);
     connect(grdNachrichten, &Grid::DblClick, this, [this] { NachrichtÖffnen(); });
@@ -342,8 +343,16 @@ void frmDialog::aufbauen()
         frmAuswahl->raise();
     });
     connect(grdNachrichten, &Grid::RowColChange, this, [this] {
+        if (!m_bereit)
+            return;
+        DateienZeigen(grdNachrichten->Row());
+        InfoZeileSetzen();
+    });
+    zeilenBauen();
+    // Scrolling the grid itself moves the markers with it.
+    connect(grdNachrichten->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_bereit)
-            DateienZeigen(grdNachrichten->Row());
+            ZeilenMarkierungenAnzeigen(grdNachrichten->TopRow());
     });
     beschriftung(fraNachrichten, QStringLiteral("Nachrichtentyp"), 8, 298, 100);
     comNachrichtTyp = neu<ComboBox>(fraNachrichten, "comNachrichtTyp", 110, 296, 360, 22);
@@ -576,6 +585,9 @@ void frmDialog::menüsBauen()
         if (m_grenzeÖffnen)
             m_grenzeÖffnen();
     });
+    mnuNachrichtenNummern = optionen->addAction(QStringLiteral("Nachrichtennummern"));
+    mnuNachrichtenNummern->setObjectName(QStringLiteral("mnuNachrichtenNummern"));
+    connect(mnuNachrichtenNummern, &QAction::triggered, this, [this] { mnuNachrichtenNummern_Click(); });
     mnuSchnittstelle = optionen->addAction(QStringLiteral("Schnittstelle ausgeben"));
     mnuSchnittstelle->setObjectName(QStringLiteral("mnuSchnittstelle"));
     connect(mnuSchnittstelle, &QAction::triggered, this, [this] { mnuSchnittstelle_Click(); });
@@ -757,8 +769,23 @@ void frmDialog::ObjektInitialisieren()
             m_vorsysteme.clear();
             m_alleVorsysteme = administration::SitzungsRecht("BerechtigungAlleVorsysteme");
             cmbVorsystem->AddItem(QStringLiteral("<keine Auswahl>"));
+            // Without the right to all pre-systems only the permitted ones are read; none
+            // permitted reads nothing.
+            QString bedingung = QStringLiteral("WHERE Nummer > 0");
+            if (!m_alleVorsysteme) {
+                QStringList nummern;
+                const Variant erlaubt
+                    = platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigteVorsysteme"));
+                for (qint32 i = 1; i <= obergrenze(erlaubt); ++i)
+                    if (const qint32 nr = zahlVon(erlaubt.asArray().at(i)); nr > 0)
+                        nummern << D::SQLZahl(nr);
+                bedingung = nummern.isEmpty()
+                    ? QString()
+                    : QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')');
+            }
             const auto o = D::ServerObjektErzeugen(QStringLiteral("Vorsystem"), Variant(true));
-            const Variant zeilen = lesen(o, felder({"Nummer", "Beschreibung"}), QStringLiteral("WHERE Nummer > 0"));
+            const Variant zeilen
+                = bedingung.isEmpty() ? Variant() : lesen(o, felder({"Nummer", "Beschreibung"}), bedingung);
             for (qint32 r = 1; r <= obergrenze(zeilen); ++r) {
                 const Variant z = zeilen.asArray().at(r);
                 cmbVorsystem->AddItem(text(element(z, 2)));
@@ -795,7 +822,11 @@ void frmDialog::ObjektInitialisieren()
     }
     lblPapierannahmestelle->setCaption(QString());
     m_historie.Leeren();
-    N::NachrichtenListeEinrichten(grdNachrichten, 1);
+    m_notizen = Variant();
+    fraNotizNachricht->hide();
+    lblHinweisNachricht->setCaption(QString());
+    txtNachrichtenNummern->hide();
+    NachrichtenListenKopfSetzen();
     txtAbrechnungVon->setText(QDate::currentDate().addDays(-14).toString(QStringLiteral("dd.MM.yyyy")));
     txtAbrechnungBis->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     txtRechnungsNummerSuchen->setText(QString());
@@ -917,6 +948,7 @@ const Verfahren* frmDialog::AktuellesVerfahren() const
 void frmDialog::comKennung_Click()
 {
     comLeistungserbringer->Clear();
+    NachrichtenListenKopfSetzen();
     NachrichtenAktionenFreigeben(false);
     if (!m_bereit || comKennung->ListIndex() < 0)
         return;
@@ -1106,6 +1138,7 @@ void frmDialog::AbrechnungsNachrichtenSuchen()
     const Verfahren* v = AktuellesVerfahren();
     m_bedingung.clear();
     m_zeilen = Variant();
+    m_notizen = Variant();
     if (!v)
         return;
     SuchEingaben e;
@@ -1206,6 +1239,9 @@ void frmDialog::NachrichtenListeAnzeigen()
     fraTreffer->hide();
     m_bereit = false;
     m_zeilen = Variant();
+    m_notizen = Variant();
+    prgFortschritt->setValue(0);
+    prgFortschritt->show();
     try {
         N::NachrichtenListeEinrichten(grdNachrichten, 1);
         if (!m_treffer.empty()) {
@@ -1214,6 +1250,7 @@ void frmDialog::NachrichtenListeAnzeigen()
                 liste.emplace_back(n);
             N::ListenFüllung f;
             f.beschäftigt = false;
+            f.bearbeitungsInfo = &m_notizen;
             m_zeilen
                 = N::NachrichtenListeFüllen(grdNachrichten, Variant(SafeArray::of(std::move(liste), 1)), false, 0, f);
         }
@@ -1233,7 +1270,10 @@ void frmDialog::NachrichtenListeAnzeigen()
     if (grdNachrichten->Rows() > 1)
         grdNachrichten->setRow(1);
     m_bereit = true;
+    ZeilenMarkierungenAnzeigen(grdNachrichten->TopRow());
+    prgFortschritt->hide();
     DateienZeigen(grdNachrichten->Row());
+    InfoZeileSetzen();
 }
 
 void frmDialog::DateienZeigen(int zeile)

@@ -27,6 +27,7 @@ class Label;
 class ListBox;
 class OptionButton;
 class ProgressBar;
+class ScrollBar;
 class Shape;
 class StatusBar;
 class TextBox;
@@ -102,6 +103,16 @@ public:
     void AuswahlGewählt(int art);
     const QString& LetzteBedingung() const { return m_bedingung; }
     const std::vector<qint32>& Treffer() const { return m_treffer; }
+    /// The empty grid with the workbench's header; markers hidden, info line emptied.
+    void NachrichtenListenKopfSetzen();
+    /// Scroll bar and the markers of the seven visible rows from the given first row.
+    void ZeilenMarkierungenAnzeigen(int erste);
+    /// The note of visible row i on hover of its note icon.
+    void NachrichtNotizZeigen(int i);
+    /// "Nachrichtennummern": the shown messages' numbers as "(n1, n2, …)"; the text.
+    QString mnuNachrichtenNummern_Click();
+    /// Rows the grid shows at once, each with its markers; also the scroll bar's large change.
+    static constexpr int SichtbareZeilen = 13;
     const platform::automation::Variant& ListenZeilen() const { return m_zeilen; }
     int Zeilenzahl() const;
     std::vector<Zeile> ZeilenDaten() const;
@@ -190,6 +201,16 @@ public:
     platform::ui::CommandButton* cmdSchließen = nullptr;
     platform::ui::Frame* fraNachrichten = nullptr;
     platform::ui::Grid* grdNachrichten = nullptr;
+    platform::ui::ScrollBar* scrNachrichten = nullptr;
+    std::array<platform::ui::Label*, SichtbareZeilen> lblNachrichtRichtung {};
+    std::array<platform::ui::Shape*, SichtbareZeilen> shpNachricht {};
+    std::array<platform::ui::Label*, SichtbareZeilen> imgNotizNachrichtVorhanden {};
+    std::array<platform::ui::Label*, SichtbareZeilen> imgNotizNachrichtNichtVorhanden {};
+    platform::ui::Label* lblInfotext = nullptr;
+    platform::ui::ProgressBar* prgFortschritt = nullptr;
+    platform::ui::Frame* fraNotizNachricht = nullptr;
+    platform::ui::Label* lblHinweisNachricht = nullptr;
+    platform::ui::TextBox* txtNachrichtenNummern = nullptr;
     platform::ui::Frame* fraTreffer = nullptr;
     platform::ui::Label* lblTreffer = nullptr;
     platform::ui::CommandButton* cmdAlleAnzeigen = nullptr;
@@ -260,6 +281,7 @@ public:
     QAction* mnuEinstellungSpeichern = nullptr;
     QAction* mnuTrefferGrenze = nullptr;
     QAction* mnuSchnittstelle = nullptr;
+    QAction* mnuNachrichtenNummern = nullptr;
     QAction* mnuBegleitzettelZurücksetzen = nullptr;
 
 protected:
@@ -269,6 +291,9 @@ protected:
 private:
     void aufbauen();
     void multikopieBauen(QWidget* eltern);
+    void zeilenBauen();
+    /// The info line: the current row and the text of its seventh column.
+    void InfoZeileSetzen();
     void dateienBauen(QWidget* mitte);
     void bearbeitungsStatusBauen();
     /// Message frame, files, buttons and status bar below the search frame; the window height.
@@ -307,6 +332,7 @@ private:
     QString m_bedingung;
     std::vector<qint32> m_treffer;
     platform::automation::Variant m_zeilen;
+    platform::automation::Variant m_notizen; ///< note state per shown row
     platform::automation::Variant m_dateiListen;
     SuchHistorie m_historie;
     Multikopie m_multikopie;

@@ -16,6 +16,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
 
@@ -196,6 +198,11 @@ TEST_F(Werkbank, OhneÄnderungsrechtWerdenAktionenVerweigert)
     EXPECT_EQ(meldungen.count(QString::fromUtf8("Sie haben keine Berechtigung für diese Aktion!")), 6)
         << meldungen.join('\n').toStdString();
     EXPECT_EQ(dialogtest::LocalSession::zuletzt->gestartet.size(), vorher);
+    // Only the pre-systems the user is permitted are offered.
+    const int erlaubt = wert(QStringLiteral("SELECT COUNT(*) FROM \"Vorsystem\" WHERE \"Nummer\" = 1")).toInt();
+    EXPECT_EQ(form->cmbVorsystem->ListCount(), 1 + erlaubt);
+    for (int i = 1; i < form->cmbVorsystem->ListCount(); ++i)
+        EXPECT_EQ(form->cmbVorsystem->ItemData(i), 1);
 }
 
 TEST_F(Werkbank, NeuStartetDenDialogDesTyps)
@@ -698,6 +705,69 @@ TEST_F(Werkbank, BearbeitungsstatusUndNotizDerNachricht)
     EXPECT_EQ(wert(QStringLiteral("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nummer}),
         QStringLiteral("1"))
         << meldungen.join('\n').toStdString();
+
+    // The row markers show the note; hovering its icon shows the note of that row.
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    ASSERT_GT(form->Zeilenzahl(), 0);
+    int zeile = 0;
+    for (const otherprov302::Zeile& z : form->ZeilenDaten()) {
+        if (z.nummer == nummer)
+            break;
+        ++zeile;
+    }
+    ASSERT_LT(zeile, form->Zeilenzahl());
+    if (zeile >= frmDialog::SichtbareZeilen) {
+        form->scrNachrichten->setValue(zeile + 1);
+        zeile = 0;
+    }
+    ASSERT_FALSE(form->imgNotizNachrichtVorhanden[std::size_t(zeile)]->isHidden());
+    EXPECT_TRUE(form->imgNotizNachrichtNichtVorhanden[std::size_t(zeile)]->isHidden());
+    EXPECT_FALSE(form->lblNachrichtRichtung[std::size_t(zeile)]->isHidden());
+    form->NachrichtNotizZeigen(zeile);
+    EXPECT_FALSE(form->fraNotizNachricht->isHidden());
+    EXPECT_TRUE(form->fraNotizNachricht->Caption().startsWith(QStringLiteral("Notiz zu Nachricht ")));
+    EXPECT_TRUE(form->lblHinweisNachricht->Caption().contains(QString::fromUtf8("Rückfrage bei der Kasse")))
+        << form->lblHinweisNachricht->Caption().toStdString();
+}
+
+TEST_F(Werkbank, ZeilenmarkenInfozeileUndNachrichtennummern)
+{
+    öffnen();
+    einrichtungWählen();
+    // The empty grid carries the workbench's header.
+    EXPECT_EQ(form->grdNachrichten->TextMatrix(0, 2), QString::fromUtf8("erstellt/verändert"));
+    EXPECT_EQ(form->grdNachrichten->TextMatrix(0, 9), QStringLiteral("KV-Nr"));
+    EXPECT_TRUE(form->grdNachrichten->TextMatrix(0, 10).startsWith(QStringLiteral("RechnungsNr(")));
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    const int n = form->Zeilenzahl();
+    ASSERT_GT(n, 0);
+    for (int i = 0; i < frmDialog::SichtbareZeilen; ++i) {
+        EXPECT_EQ(form->lblNachrichtRichtung[std::size_t(i)]->isHidden(), i >= n) << i;
+        EXPECT_EQ(form->shpNachricht[std::size_t(i)]->isHidden(), i >= n) << i;
+        // Each shown row has exactly one of the two note icons.
+        EXPECT_NE(form->imgNotizNachrichtVorhanden[std::size_t(i)]->isHidden(),
+            i < n && form->imgNotizNachrichtNichtVorhanden[std::size_t(i)]->isHidden())
+            << i;
+    }
+    EXPECT_EQ(form->scrNachrichten->isHidden(), n < frmDialog::SichtbareZeilen);
+    EXPECT_EQ(form->lblInfotext->Caption(), QStringLiteral("Nr.: 1 -> ") + form->grdNachrichten->TextMatrix(1, 7));
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_zeilen"));
+    QStringList nummern;
+    for (const otherprov302::Zeile& z : form->ZeilenDaten())
+        nummern << QString::number(z.nummer);
+    EXPECT_EQ(
+        form->mnuNachrichtenNummern_Click(), QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    EXPECT_FALSE(form->txtNachrichtenNummern->isHidden());
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_marken"));
 }
 
 TEST_F(Werkbank, OhneRechteAuchDateiAktionenVerweigert)
