@@ -297,9 +297,7 @@ void frmDialog::aufbauen()
              txtVorname,
              txtDateiname,
              txtRefNr,
-             txtTransfernummer,
-             txtAbrechnungVon,
-             txtAbrechnungBis})
+             txtTransfernummer})
         connect(t, &TextBox::KeyPress, this, [this](int& taste) {
             if (taste == 13 && comLeistungserbringer->ListIndex() >= 0) {
                 taste = 0;
@@ -383,7 +381,7 @@ void frmDialog::aufbauen()
     cmbAuswahl[3]->setObjectName(S("cmbRechnungsNrAuswahl"));
 
     // Search history.
-    lblHistory = neu<Label>(fraObjekt, "lblHistory", 948, 62, 16, 18);
+    lblHistory = neu<Label>(fraObjekt, "lblHistory", 946, 62, 14, 18);
     lblHistory->setCaption(QStringLiteral("H"));
     lblHistory->setFont(fett);
     fraSuchHistorie = neu<Frame>(mitte, "fraSuchHistorie", 300, 52, 380, 200);
@@ -393,9 +391,7 @@ void frmDialog::aufbauen()
     historieZu->setCaption(QStringLiteral("x"));
     connect(historieZu, &CommandButton::Click, this, [this] { fraSuchHistorie->hide(); });
     connect(lblHistory, &Label::Click, this, [this] {
-        lstSuchHistorie->Clear();
-        for (const QString& e : m_historie.Einträge())
-            lstSuchHistorie->AddItem(e);
+        HistorieMarkeSetzen();
         fraSuchHistorie->setVisible(fraSuchHistorie->isHidden());
         fraSuchHistorie->raise();
     });
@@ -408,6 +404,7 @@ void frmDialog::aufbauen()
     });
     fraSuchHistorie->setAutoFillBackground(true);
     fraSuchHistorie->hide();
+    suchFelderBauen();
 
     // Files of the current message, paper acceptance office, labels and printer.
     dateienBauen(mitte);
@@ -822,11 +819,22 @@ void frmDialog::ObjektInitialisieren()
     }
     lblPapierannahmestelle->setCaption(QString());
     m_historie.Leeren();
+    HistorieMarkeSetzen();
+    fraSuchHistorie->hide();
     m_notizen = Variant();
     fraNotizNachricht->hide();
     lblHinweisNachricht->setCaption(QString());
     txtNachrichtenNummern->hide();
     NachrichtenListenKopfSetzen();
+    // The selections and their maps start empty, each combo holding "<keine Auswahl>".
+    m_auswahl.Aufbauen({});
+    m_auswahlNummern.clear();
+    for (ComboBox* c : cmbAuswahl) {
+        c->Clear();
+        c->AddItem(QStringLiteral("<keine Auswahl>"));
+        c->setListIndex(0);
+    }
+    cmbAuswahlTyp->setListIndex(0);
     txtAbrechnungVon->setText(QDate::currentDate().addDays(-14).toString(QStringLiteral("dd.MM.yyyy")));
     txtAbrechnungBis->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     txtRechnungsNummerSuchen->setText(QString());
@@ -1116,6 +1124,7 @@ void frmDialog::cmdNachrichtAktualisieren_Click()
     AuswahlListenFüllen();
     m_historie.Ergänzen(
         txtRechnungsNummerSuchen->Text(), txtRechnungsNummerSuchenBis->Text(), comLeistungserbringer->Text());
+    HistorieMarkeSetzen();
     try {
         if (D::Sitzung) {
             std::vector<Variant> e;
@@ -1918,8 +1927,11 @@ Variant frmDialog::AppIni() const
 
 void frmDialog::setAppIni(const Variant& wert)
 {
-    if (!wert.isArray() || wert.asArray().upperBound() < 1)
+    if (!wert.isArray() || wert.asArray().upperBound() < 1) {
+        if (shpHistory)
+            shpHistory->setFillColor(qint32(0xE0E0E0));
         return;
+    }
     const SafeArray& a = wert.asArray();
     m_grenze = TrefferGrenzeAusEinstellung(text(a.at(a.lowerBound() + 1)));
     grenzeAnzeigen(false);
@@ -1928,6 +1940,7 @@ void frmDialog::setAppIni(const Variant& wert)
         if (!text(a.at(i)).isEmpty())
             historie << text(a.at(i));
     m_historie.Laden(historie);
+    HistorieMarkeSetzen();
 }
 
 } // namespace otherprov302

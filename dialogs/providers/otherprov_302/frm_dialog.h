@@ -23,6 +23,7 @@ class CommandButton;
 class Frame;
 class Grid;
 class CheckBox;
+class DatePicker;
 class Label;
 class ListBox;
 class OptionButton;
@@ -92,6 +93,10 @@ public:
     void AbrechnungsNachrichtenSuchen();
     void NachrichtenListeAnzeigen();
     void HistorieEintragWählen(const QString& eintrag);
+    /// The history list box refilled from the set; the marker blue with entries, else grey.
+    void HistorieMarkeSetzen();
+    /// "X": the invoice numbers, the extended fields and the dates emptied, all insurers.
+    void cmdSelektionLöschen_Click();
     /// "Von bis anzeigen": the hits from "von" to "bis" into the grid.
     void VonBisAnzeigen();
     /// "&Übernehmen" of the limit panel.
@@ -222,6 +227,9 @@ public:
     platform::ui::ComboBox* cmbAuswahlTyp = nullptr;
     std::array<platform::ui::ComboBox*, 4> cmbAuswahl {}; ///< insurer, read-in, invoice date, invoice number
     platform::ui::Label* lblHistory = nullptr;
+    platform::ui::Shape* shpHistory = nullptr;
+    platform::ui::CommandButton* cmdSelektionLöschen = nullptr;
+    std::array<platform::ui::DatePicker*, 2> dtpDatumsBox {};
     platform::ui::Frame* fraSuchHistorie = nullptr;
     platform::ui::ListBox* lstSuchHistorie = nullptr;
     platform::ui::Frame* fraDateien = nullptr;
@@ -292,6 +300,7 @@ private:
     void aufbauen();
     void multikopieBauen(QWidget* eltern);
     void zeilenBauen();
+    void suchFelderBauen();
     /// The info line: the current row and the text of its seventh column.
     void InfoZeileSetzen();
     void dateienBauen(QWidget* mitte);

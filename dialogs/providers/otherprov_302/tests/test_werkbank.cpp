@@ -11,6 +11,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDate>
 #include <QMouseEvent>
 
 namespace
@@ -460,6 +462,44 @@ TEST_F(Werkbank, AuswahlNachRechnungsdatumUndOhneAuswahlAlleZeilen)
     EXPECT_EQ(form->Zeilenzahl(), alle);
 }
 
+TEST_F(Werkbank, DatumskurzformUndSelektionLöschen)
+{
+    öffnen();
+    einrichtungWählen();
+    form->comLeistungserbringer->setListIndex(0);
+    // Enter on a shorthand writes the date with the day's first or last minute, searching nothing.
+    const auto enter = [](platform::ui::TextBox* t) {
+        int taste = 13;
+        Q_EMIT t->KeyPress(taste);
+    };
+    const QDate heute = QDate::currentDate();
+    form->txtAbrechnungVon->setText(QStringLiteral("T-7"));
+    enter(form->txtAbrechnungVon);
+    EXPECT_EQ(form->txtAbrechnungVon->Text(),
+        heute.addDays(-7).toString(QStringLiteral("dd. MM. yyyy")) + QStringLiteral(" 00:00"));
+    form->txtAbrechnungBis->setText(QStringLiteral("T+0"));
+    enter(form->txtAbrechnungBis);
+    EXPECT_EQ(
+        form->txtAbrechnungBis->Text(), heute.toString(QStringLiteral("dd. MM. yyyy")) + QStringLiteral(" 23:59"));
+    EXPECT_TRUE(form->LetzteBedingung().isEmpty());
+    // A date runs the search.
+    form->txtAbrechnungVon->setText(heute.addDays(-3).toString(QStringLiteral("dd.MM.yyyy")));
+    enter(form->txtAbrechnungVon);
+    EXPECT_FALSE(form->LetzteBedingung().isEmpty());
+    // A date picked is written into its field.
+    form->dtpDatumsBox[1]->setDate(QDate(2024, 7, 1));
+    EXPECT_EQ(form->txtAbrechnungBis->Text(), QStringLiteral("01.07.2024"));
+
+    form->txtRechnungsNummerSuchen->setText(QStringLiteral("4711"));
+    form->txtName->setText(QStringLiteral("Muster"));
+    form->cmbKostenträger->setListIndex(form->cmbKostenträger->ListCount() - 1);
+    form->cmdSelektionLöschen->click();
+    for (platform::ui::TextBox* t :
+        {form->txtRechnungsNummerSuchen, form->txtName, form->txtAbrechnungVon, form->txtAbrechnungBis})
+        EXPECT_TRUE(t->Text().isEmpty());
+    EXPECT_EQ(form->cmbKostenträger->ListIndex(), 0);
+}
+
 TEST_F(Werkbank, HistorieWiederholtDieSuche)
 {
     öffnen();
@@ -471,8 +511,10 @@ TEST_F(Werkbank, HistorieWiederholtDieSuche)
     form->comLeistungserbringer_Click();
     ohneDatum();
     form->txtRechnungsNummerSuchen->setText(nr);
+    EXPECT_EQ(form->shpHistory->FillColor(), 0xE0E0E0u);
     form->cmdNachrichtAktualisieren->click();
     ASSERT_EQ(form->Historie().Einträge().size(), 1);
+    EXPECT_EQ(form->shpHistory->FillColor(), 0xFF0000u);
     form->txtRechnungsNummerSuchen->setText(QString());
     form->comLeistungserbringer->setListIndex(0);
     Q_EMIT form->lblHistory->Click();
