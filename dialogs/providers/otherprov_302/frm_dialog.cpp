@@ -1660,6 +1660,8 @@ QString frmDialog::mnuPrüfen_Click()
         p->setMax(n + 1);
         p->setValue(1);
     }
+    prgFortschritt->setValue(prgFortschritt->Min());
+    prgFortschritt->show();
     frmPrüfung->show();
     frmPrüfung->raise();
     D::BeschäftigtAnzeigen(true);
@@ -1682,6 +1684,8 @@ QString frmDialog::mnuPrüfen_Click()
         prgOK->setValue(1 + z.ok);
         prgFehler->setValue(1 + z.fehlerhaft);
     }
+    prgFortschritt->setValue(prgFortschritt->Max());
+    prgFortschritt->hide();
     frmPrüfung->hide();
     D::BeschäftigtAnzeigen(false);
     Meldung(z.Ergebnis(), Knöpfe::Information);
