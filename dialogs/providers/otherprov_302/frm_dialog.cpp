@@ -199,6 +199,13 @@ void frmDialog::aufbauen()
     txtVorgabe = neu<TextBox>(fraObjekt, "txtVorgabe", 0, 0, 10, 10);
     txtVorgabe->hide();
     txtVorgabe->setEnabled(false);
+    // The hidden field only keeps the framework's contract: its keys go to the quick search.
+    connect(txtVorgabe, &TextBox::KeyPress, this, [](int& taste) {
+        qint16 t = qint16(taste);
+        V::SchnellsucheAusführen(
+            t, Variant(SafeArray::of({Variant(QStringLiteral("Ik")), Variant(QStringLiteral("Name"))})));
+        taste = t;
+    });
     fraLeistungserbringer = neu<Frame>(fraObjekt, "fraLeistungserbringer", 460, 10, 504, 44);
     fraLeistungserbringer->setCaption(QStringLiteral("Auswahl aus 0 Treffern"));
     comLeistungserbringer = neu<ComboBox>(fraLeistungserbringer, "comLeistungserbringer", 8, 16, 488, 22);
@@ -356,9 +363,17 @@ void frmDialog::aufbauen()
     comNachrichtTyp = neu<ComboBox>(fraNachrichten, "comNachrichtTyp", 110, 296, 360, 22);
     comNachrichtTyp->setStyle(2);
     connect(comNachrichtTyp, &ComboBox::Click, this, [this] { comNachrichtTyp_Click(); });
-    cmdNachrichtNeu = neu<CommandButton>(fraNachrichten, "cmdNachrichtNeu", 476, 295, 70, 24);
+    cmdNachrichtNeu = neu<CommandButton>(fraNachrichten, "cmdNachrichtNeu", 476, 295, 56, 24);
     cmdNachrichtNeu->setCaption(QStringLiteral("Neu"));
     connect(cmdNachrichtNeu, &CommandButton::Click, this, [this] { cmdNachrichtNeu_Click(); });
+    // The routing image opens (or brings to the front) the routing dialog.
+    imgRouting = neu<Label>(fraNachrichten, "imgRouting", 536, 297, 20, 20);
+    imgRouting->setCaption(QStringLiteral("R"));
+    imgRouting->setFont(fett);
+    imgRouting->setAlignment(Qt::AlignCenter);
+    imgRouting->setFrameShape(QFrame::Box);
+    imgRouting->setToolTip(QStringLiteral("Routing"));
+    connect(imgRouting, &Label::Click, this, [] { D::DialogAufrufen(QStringLiteral("Routing"), 0, QString()); });
 
     // Selections over the list, right of the type combo.
     cmbAuswahlTyp = neu<ComboBox>(fraNachrichten, "cmbAuswahlTyp", 560, 296, 150, 22);

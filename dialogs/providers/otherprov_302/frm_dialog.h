@@ -258,6 +258,7 @@ public:
     platform::ui::Frame* frmBearbeitungsStatus = nullptr;
     platform::ui::ComboBox* comNachrichtTyp = nullptr;
     platform::ui::CommandButton* cmdNachrichtNeu = nullptr;
+    platform::ui::Label* imgRouting = nullptr;
     platform::ui::Frame* frmAuswahl = nullptr;
     std::array<platform::ui::Label*, 11> lblAuswahl {};
     platform::ui::Frame* frmMultikopie = nullptr;

@@ -224,6 +224,10 @@ TEST_F(Werkbank, NeuStartetDenDialogDesTyps)
     EXPECT_TRUE(sitzung().gestartet.back().second.contains(
         QStringLiteral("-P:-N0-L:") + ik + QStringLiteral("-NT:") + form->TypCode()))
         << sitzung().gestartet.back().second.toStdString();
+    // The routing image starts the routing dialog, program 219.
+    Q_EMIT form->imgRouting->Click();
+    ASSERT_EQ(sitzung().gestartet.size(), vorher + 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(sitzung().gestartet.back().first, 219);
 
     // §115f offers its one type; every procedure has a list.
     form->optGesetz[5]->setValue(true);
