@@ -518,7 +518,7 @@ void frmDialog::aufbauen()
     frmAuswahl->setAutoFillBackground(true);
     frmAuswahl->hide();
 
-    multikopieBauen(mitte);
+    // The multi-copy panel is built when it is first opened.
 
     // Batch check.
     frmPrüfung = neu<Frame>(mitte, "frmPrüfung", 300, 300, 380, 120);
@@ -717,8 +717,12 @@ void frmDialog::startParameterAnwenden()
                 combo->setListIndex(combo->ListCount() > 0 ? 0 : -1);
             }
         };
+        // The selection runs the facility's click itself; only an unchanged one is run here, so
+        // that the providers are read once.
+        const int klicks = m_kennungKlicks;
         wählen(comKennung);
-        comKennung_Click();
+        if (m_kennungKlicks == klicks)
+            comKennung_Click();
         wählen(comLeistungserbringer);
         comLeistungserbringer_Click();
     }
@@ -970,6 +974,7 @@ const Verfahren* frmDialog::AktuellesVerfahren() const
 
 void frmDialog::comKennung_Click()
 {
+    ++m_kennungKlicks;
     comLeistungserbringer->Clear();
     NachrichtenListenKopfSetzen();
     NachrichtenAktionenFreigeben(false);
@@ -1794,6 +1799,8 @@ void frmDialog::multikopieBauen(QWidget* eltern)
 
 void frmDialog::MultikopieListeAufbauen()
 {
+    if (!frmMultikopie)
+        multikopieBauen(centralWidget());
     m_multikopie.Aufbauen(ZeilenDaten());
     cmdMultiKopieRückwärts->setVisible(m_multikopie.Blättern());
     cmdMultiKopieVorWärts->setVisible(m_multikopie.Blättern());
@@ -1801,6 +1808,8 @@ void frmDialog::MultikopieListeAufbauen()
 
 void frmDialog::MultikopieSeiteAnzeigen()
 {
+    if (!frmMultikopie)
+        multikopieBauen(centralWidget());
     m_bereit = false;
     const Verfahren* v = AktuellesVerfahren();
     const bool mitVKZ = v && v->startCode == QStringLiteral("295");
@@ -1874,7 +1883,8 @@ std::vector<qint32> frmDialog::cmdMultikopieKopieren_Click()
             kopien.push_back(n);
         }
     }
-    frmMultikopie->hide();
+    if (frmMultikopie)
+        frmMultikopie->hide();
     if (!fehler.isEmpty())
         Meldung(QStringLiteral("Nicht kopiert:\r\n") + fehler.join(QStringLiteral("\r\n")), Knöpfe::Ausrufezeichen);
     if (fehlerhaft > 0)

@@ -325,6 +325,7 @@ private:
     bool rechtPrüfen(const char* recht);
 
     bool m_bereit = false;
+    int m_kennungKlicks = 0; ///< runs of the facility click, so that the start runs it once
     platform::ui::CommandButton* m_grenzeKnopf = nullptr;
     std::function<void()> m_grenzeÖffnen;
     qint16 m_gesetz = 0;
