@@ -17,6 +17,26 @@ namespace platform::server
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
+namespace
+{
+
+/// An error segment of the structure key with every element of its layout; the given values set.
+Variant fehlerSegment(const char* schlüssel, std::initializer_list<std::pair<int, QString>> werte)
+{
+    const KatalogSegmentVariante* k = StrukturKatalog::instanz().variante(QString::fromUtf8(schlüssel));
+    const int elemente = k ? k->elemente : 14;
+    SafeArray s(0, elemente - 1);
+    for (int i = 0; i < elemente; ++i)
+        s(i) = Variant(QString());
+    s(0) = Variant(QString::fromUtf8(schlüssel));
+    s(1) = Variant(QStringLiteral("FHL"));
+    for (const auto& [i, w] : werte)
+        s(i) = Variant(w);
+    return Variant(std::move(s));
+}
+
+} // namespace
+
 void versandDemoFüllen(Datenbank& db, bool mitReha)
 {
     // The procedures by name; each gets messages of every variant its catalogue lists.
@@ -107,7 +127,17 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                     = StrukturKatalog::instanz().variante(QString::fromUtf8(segment.first)))
                     while (int(elemente.size()) < k->elemente)
                         elemente.emplace_back(QString());
-                const Variant segmente(SafeArray::of({Variant::null(), Variant(SafeArray::of(std::move(elemente)))}));
+                SafeArray liste = SafeArray::of({Variant::null(), Variant(SafeArray::of(std::move(elemente)))});
+                // The faulty DICM message carries its insurer's error in the shared error table,
+                // where the message lists read the error text of every procedure.
+                if (QByteArray(name) == "DICM" && QByteArray(status) == "E")
+                    liste.append(fehlerSegment("dicmFHL",
+                        {{2, QStringLiteral("REC")},
+                            {3, QStringLiteral("3")},
+                            {4, QStringLiteral("2")},
+                            {5, QStringLiteral("Einzelrechnungsnummer fehlt")},
+                            {6, QStringLiteral("DICM12")}}));
+                const Variant segmente(std::move(liste));
                 const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
                 db.ausführen(
                     QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "

@@ -49,6 +49,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace otherprov302
 {
@@ -198,6 +199,13 @@ void frmDialog::aufbauen()
     txtVorgabe = neu<TextBox>(fraObjekt, "txtVorgabe", 0, 0, 10, 10);
     txtVorgabe->hide();
     txtVorgabe->setEnabled(false);
+    // The hidden field only keeps the framework's contract: its keys go to the quick search.
+    connect(txtVorgabe, &TextBox::KeyPress, this, [](int& taste) {
+        qint16 t = qint16(taste);
+        V::SchnellsucheAusführen(
+            t, Variant(SafeArray::of({Variant(QStringLiteral("Ik")), Variant(QStringLiteral("Name"))})));
+        taste = t;
+    });
     fraLeistungserbringer = neu<Frame>(fraObjekt, "fraLeistungserbringer", 460, 10, 504, 44);
     fraLeistungserbringer->setCaption(QStringLiteral("Auswahl aus 0 Treffern"));
     comLeistungserbringer = neu<ComboBox>(fraLeistungserbringer, "comLeistungserbringer", 8, 16, 488, 22);
@@ -296,9 +304,7 @@ void frmDialog::aufbauen()
              txtVorname,
              txtDateiname,
              txtRefNr,
-             txtTransfernummer,
-             txtAbrechnungVon,
-             txtAbrechnungBis})
+             txtTransfernummer})
         connect(t, &TextBox::KeyPress, this, [this](int& taste) {
             if (taste == 13 && comLeistungserbringer->ListIndex() >= 0) {
                 taste = 0;
@@ -307,7 +313,7 @@ void frmDialog::aufbauen()
         });
 
     // Messages.
-    fraNachrichten = neu<Frame>(mitte, "fraNachrichten", 4, 246, 972, 330);
+    fraNachrichten = neu<Frame>(mitte, "fraNachrichten", 4, 246, 972, 344);
     fraNachrichten->setCaption(QStringLiteral("Nachrichten"));
     grdNachrichten = neu<Grid>(fraNachrichten, "grdNachrichten", 8, 18, 956, 270);
     connect(grdNachrichten, &Grid::DblClick, this, [this] { NachrichtÖffnen(); });
@@ -342,16 +348,32 @@ void frmDialog::aufbauen()
         frmAuswahl->raise();
     });
     connect(grdNachrichten, &Grid::RowColChange, this, [this] {
+        if (!m_bereit)
+            return;
+        DateienZeigen(grdNachrichten->Row());
+        InfoZeileSetzen();
+    });
+    zeilenBauen();
+    // Scrolling the grid itself moves the markers with it.
+    connect(grdNachrichten->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_bereit)
-            DateienZeigen(grdNachrichten->Row());
+            ZeilenMarkierungenAnzeigen(grdNachrichten->TopRow());
     });
     beschriftung(fraNachrichten, QStringLiteral("Nachrichtentyp"), 8, 298, 100);
     comNachrichtTyp = neu<ComboBox>(fraNachrichten, "comNachrichtTyp", 110, 296, 360, 22);
     comNachrichtTyp->setStyle(2);
     connect(comNachrichtTyp, &ComboBox::Click, this, [this] { comNachrichtTyp_Click(); });
-    cmdNachrichtNeu = neu<CommandButton>(fraNachrichten, "cmdNachrichtNeu", 476, 295, 70, 24);
+    cmdNachrichtNeu = neu<CommandButton>(fraNachrichten, "cmdNachrichtNeu", 476, 295, 56, 24);
     cmdNachrichtNeu->setCaption(QStringLiteral("Neu"));
     connect(cmdNachrichtNeu, &CommandButton::Click, this, [this] { cmdNachrichtNeu_Click(); });
+    // The routing image opens (or brings to the front) the routing dialog.
+    imgRouting = neu<Label>(fraNachrichten, "imgRouting", 536, 297, 20, 20);
+    imgRouting->setCaption(QStringLiteral("R"));
+    imgRouting->setFont(fett);
+    imgRouting->setAlignment(Qt::AlignCenter);
+    imgRouting->setFrameShape(QFrame::Box);
+    imgRouting->setToolTip(QStringLiteral("Routing"));
+    connect(imgRouting, &Label::Click, this, [] { D::DialogAufrufen(QStringLiteral("Routing"), 0, QString()); });
 
     // Selections over the list, right of the type combo.
     cmbAuswahlTyp = neu<ComboBox>(fraNachrichten, "cmbAuswahlTyp", 560, 296, 150, 22);
@@ -374,7 +396,7 @@ void frmDialog::aufbauen()
     cmbAuswahl[3]->setObjectName(S("cmbRechnungsNrAuswahl"));
 
     // Search history.
-    lblHistory = neu<Label>(fraObjekt, "lblHistory", 948, 62, 16, 18);
+    lblHistory = neu<Label>(fraObjekt, "lblHistory", 946, 62, 14, 18);
     lblHistory->setCaption(QStringLiteral("H"));
     lblHistory->setFont(fett);
     fraSuchHistorie = neu<Frame>(mitte, "fraSuchHistorie", 300, 52, 380, 200);
@@ -384,9 +406,7 @@ void frmDialog::aufbauen()
     historieZu->setCaption(QStringLiteral("x"));
     connect(historieZu, &CommandButton::Click, this, [this] { fraSuchHistorie->hide(); });
     connect(lblHistory, &Label::Click, this, [this] {
-        lstSuchHistorie->Clear();
-        for (const QString& e : m_historie.Einträge())
-            lstSuchHistorie->AddItem(e);
+        HistorieMarkeSetzen();
         fraSuchHistorie->setVisible(fraSuchHistorie->isHidden());
         fraSuchHistorie->raise();
     });
@@ -399,6 +419,7 @@ void frmDialog::aufbauen()
     });
     fraSuchHistorie->setAutoFillBackground(true);
     fraSuchHistorie->hide();
+    suchFelderBauen();
 
     // Files of the current message, paper acceptance office, labels and printer.
     dateienBauen(mitte);
@@ -497,7 +518,7 @@ void frmDialog::aufbauen()
     frmAuswahl->setAutoFillBackground(true);
     frmAuswahl->hide();
 
-    multikopieBauen(mitte);
+    // The multi-copy panel is built when it is first opened.
 
     // Batch check.
     frmPrüfung = neu<Frame>(mitte, "frmPrüfung", 300, 300, 380, 120);
@@ -576,6 +597,9 @@ void frmDialog::menüsBauen()
         if (m_grenzeÖffnen)
             m_grenzeÖffnen();
     });
+    mnuNachrichtenNummern = optionen->addAction(QStringLiteral("Nachrichtennummern"));
+    mnuNachrichtenNummern->setObjectName(QStringLiteral("mnuNachrichtenNummern"));
+    connect(mnuNachrichtenNummern, &QAction::triggered, this, [this] { mnuNachrichtenNummern_Click(); });
     mnuSchnittstelle = optionen->addAction(QStringLiteral("Schnittstelle ausgeben"));
     mnuSchnittstelle->setObjectName(QStringLiteral("mnuSchnittstelle"));
     connect(mnuSchnittstelle, &QAction::triggered, this, [this] { mnuSchnittstelle_Click(); });
@@ -693,8 +717,12 @@ void frmDialog::startParameterAnwenden()
                 combo->setListIndex(combo->ListCount() > 0 ? 0 : -1);
             }
         };
+        // The selection runs the facility's click itself; only an unchanged one is run here, so
+        // that the providers are read once.
+        const int klicks = m_kennungKlicks;
         wählen(comKennung);
-        comKennung_Click();
+        if (m_kennungKlicks == klicks)
+            comKennung_Click();
         wählen(comLeistungserbringer);
         comLeistungserbringer_Click();
     }
@@ -757,8 +785,23 @@ void frmDialog::ObjektInitialisieren()
             m_vorsysteme.clear();
             m_alleVorsysteme = administration::SitzungsRecht("BerechtigungAlleVorsysteme");
             cmbVorsystem->AddItem(QStringLiteral("<keine Auswahl>"));
+            // Without the right to all pre-systems only the permitted ones are read; none
+            // permitted reads nothing.
+            QString bedingung = QStringLiteral("WHERE Nummer > 0");
+            if (!m_alleVorsysteme) {
+                QStringList nummern;
+                const Variant erlaubt
+                    = platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigteVorsysteme"));
+                for (qint32 i = 1; i <= obergrenze(erlaubt); ++i)
+                    if (const qint32 nr = zahlVon(erlaubt.asArray().at(i)); nr > 0)
+                        nummern << D::SQLZahl(nr);
+                bedingung = nummern.isEmpty()
+                    ? QString()
+                    : QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')');
+            }
             const auto o = D::ServerObjektErzeugen(QStringLiteral("Vorsystem"), Variant(true));
-            const Variant zeilen = lesen(o, felder({"Nummer", "Beschreibung"}), QStringLiteral("WHERE Nummer > 0"));
+            const Variant zeilen
+                = bedingung.isEmpty() ? Variant() : lesen(o, felder({"Nummer", "Beschreibung"}), bedingung);
             for (qint32 r = 1; r <= obergrenze(zeilen); ++r) {
                 const Variant z = zeilen.asArray().at(r);
                 cmbVorsystem->AddItem(text(element(z, 2)));
@@ -795,7 +838,22 @@ void frmDialog::ObjektInitialisieren()
     }
     lblPapierannahmestelle->setCaption(QString());
     m_historie.Leeren();
-    N::NachrichtenListeEinrichten(grdNachrichten, 1);
+    HistorieMarkeSetzen();
+    fraSuchHistorie->hide();
+    m_notizen = Variant();
+    fraNotizNachricht->hide();
+    lblHinweisNachricht->setCaption(QString());
+    txtNachrichtenNummern->hide();
+    NachrichtenListenKopfSetzen();
+    // The selections and their maps start empty, each combo holding "<keine Auswahl>".
+    m_auswahl.Aufbauen({});
+    m_auswahlNummern.clear();
+    for (ComboBox* c : cmbAuswahl) {
+        c->Clear();
+        c->AddItem(QStringLiteral("<keine Auswahl>"));
+        c->setListIndex(0);
+    }
+    cmbAuswahlTyp->setListIndex(0);
     txtAbrechnungVon->setText(QDate::currentDate().addDays(-14).toString(QStringLiteral("dd.MM.yyyy")));
     txtAbrechnungBis->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     txtRechnungsNummerSuchen->setText(QString());
@@ -916,7 +974,9 @@ const Verfahren* frmDialog::AktuellesVerfahren() const
 
 void frmDialog::comKennung_Click()
 {
+    ++m_kennungKlicks;
     comLeistungserbringer->Clear();
+    NachrichtenListenKopfSetzen();
     NachrichtenAktionenFreigeben(false);
     if (!m_bereit || comKennung->ListIndex() < 0)
         return;
@@ -1084,6 +1144,7 @@ void frmDialog::cmdNachrichtAktualisieren_Click()
     AuswahlListenFüllen();
     m_historie.Ergänzen(
         txtRechnungsNummerSuchen->Text(), txtRechnungsNummerSuchenBis->Text(), comLeistungserbringer->Text());
+    HistorieMarkeSetzen();
     try {
         if (D::Sitzung) {
             std::vector<Variant> e;
@@ -1106,6 +1167,7 @@ void frmDialog::AbrechnungsNachrichtenSuchen()
     const Verfahren* v = AktuellesVerfahren();
     m_bedingung.clear();
     m_zeilen = Variant();
+    m_notizen = Variant();
     if (!v)
         return;
     SuchEingaben e;
@@ -1206,6 +1268,9 @@ void frmDialog::NachrichtenListeAnzeigen()
     fraTreffer->hide();
     m_bereit = false;
     m_zeilen = Variant();
+    m_notizen = Variant();
+    prgFortschritt->setValue(0);
+    prgFortschritt->show();
     try {
         N::NachrichtenListeEinrichten(grdNachrichten, 1);
         if (!m_treffer.empty()) {
@@ -1214,6 +1279,7 @@ void frmDialog::NachrichtenListeAnzeigen()
                 liste.emplace_back(n);
             N::ListenFüllung f;
             f.beschäftigt = false;
+            f.bearbeitungsInfo = &m_notizen;
             m_zeilen
                 = N::NachrichtenListeFüllen(grdNachrichten, Variant(SafeArray::of(std::move(liste), 1)), false, 0, f);
         }
@@ -1233,7 +1299,10 @@ void frmDialog::NachrichtenListeAnzeigen()
     if (grdNachrichten->Rows() > 1)
         grdNachrichten->setRow(1);
     m_bereit = true;
+    ZeilenMarkierungenAnzeigen(grdNachrichten->TopRow());
+    prgFortschritt->hide();
     DateienZeigen(grdNachrichten->Row());
+    InfoZeileSetzen();
 }
 
 void frmDialog::DateienZeigen(int zeile)
@@ -1611,6 +1680,8 @@ QString frmDialog::mnuPrüfen_Click()
         p->setMax(n + 1);
         p->setValue(1);
     }
+    prgFortschritt->setValue(prgFortschritt->Min());
+    prgFortschritt->show();
     frmPrüfung->show();
     frmPrüfung->raise();
     D::BeschäftigtAnzeigen(true);
@@ -1633,6 +1704,8 @@ QString frmDialog::mnuPrüfen_Click()
         prgOK->setValue(1 + z.ok);
         prgFehler->setValue(1 + z.fehlerhaft);
     }
+    prgFortschritt->setValue(prgFortschritt->Max());
+    prgFortschritt->hide();
     frmPrüfung->hide();
     D::BeschäftigtAnzeigen(false);
     Meldung(z.Ergebnis(), Knöpfe::Information);
@@ -1726,6 +1799,8 @@ void frmDialog::multikopieBauen(QWidget* eltern)
 
 void frmDialog::MultikopieListeAufbauen()
 {
+    if (!frmMultikopie)
+        multikopieBauen(centralWidget());
     m_multikopie.Aufbauen(ZeilenDaten());
     cmdMultiKopieRückwärts->setVisible(m_multikopie.Blättern());
     cmdMultiKopieVorWärts->setVisible(m_multikopie.Blättern());
@@ -1733,6 +1808,8 @@ void frmDialog::MultikopieListeAufbauen()
 
 void frmDialog::MultikopieSeiteAnzeigen()
 {
+    if (!frmMultikopie)
+        multikopieBauen(centralWidget());
     m_bereit = false;
     const Verfahren* v = AktuellesVerfahren();
     const bool mitVKZ = v && v->startCode == QStringLiteral("295");
@@ -1806,7 +1883,8 @@ std::vector<qint32> frmDialog::cmdMultikopieKopieren_Click()
             kopien.push_back(n);
         }
     }
-    frmMultikopie->hide();
+    if (frmMultikopie)
+        frmMultikopie->hide();
     if (!fehler.isEmpty())
         Meldung(QStringLiteral("Nicht kopiert:\r\n") + fehler.join(QStringLiteral("\r\n")), Knöpfe::Ausrufezeichen);
     if (fehlerhaft > 0)
@@ -1878,8 +1956,11 @@ Variant frmDialog::AppIni() const
 
 void frmDialog::setAppIni(const Variant& wert)
 {
-    if (!wert.isArray() || wert.asArray().upperBound() < 1)
+    if (!wert.isArray() || wert.asArray().upperBound() < 1) {
+        if (shpHistory)
+            shpHistory->setFillColor(qint32(0xE0E0E0));
         return;
+    }
     const SafeArray& a = wert.asArray();
     m_grenze = TrefferGrenzeAusEinstellung(text(a.at(a.lowerBound() + 1)));
     grenzeAnzeigen(false);
@@ -1888,6 +1969,7 @@ void frmDialog::setAppIni(const Variant& wert)
         if (!text(a.at(i)).isEmpty())
             historie << text(a.at(i));
     m_historie.Laden(historie);
+    HistorieMarkeSetzen();
 }
 
 } // namespace otherprov302

@@ -23,10 +23,12 @@ class CommandButton;
 class Frame;
 class Grid;
 class CheckBox;
+class DatePicker;
 class Label;
 class ListBox;
 class OptionButton;
 class ProgressBar;
+class ScrollBar;
 class Shape;
 class StatusBar;
 class TextBox;
@@ -91,6 +93,10 @@ public:
     void AbrechnungsNachrichtenSuchen();
     void NachrichtenListeAnzeigen();
     void HistorieEintragWählen(const QString& eintrag);
+    /// The history list box refilled from the set; the marker blue with entries, else grey.
+    void HistorieMarkeSetzen();
+    /// "X": the invoice numbers, the extended fields and the dates emptied, all insurers.
+    void cmdSelektionLöschen_Click();
     /// "Von bis anzeigen": the hits from "von" to "bis" into the grid.
     void VonBisAnzeigen();
     /// "&Übernehmen" of the limit panel.
@@ -102,6 +108,16 @@ public:
     void AuswahlGewählt(int art);
     const QString& LetzteBedingung() const { return m_bedingung; }
     const std::vector<qint32>& Treffer() const { return m_treffer; }
+    /// The empty grid with the workbench's header; markers hidden, info line emptied.
+    void NachrichtenListenKopfSetzen();
+    /// Scroll bar and the markers of the seven visible rows from the given first row.
+    void ZeilenMarkierungenAnzeigen(int erste);
+    /// The note of visible row i on hover of its note icon.
+    void NachrichtNotizZeigen(int i);
+    /// "Nachrichtennummern": the shown messages' numbers as "(n1, n2, …)"; the text.
+    QString mnuNachrichtenNummern_Click();
+    /// Rows the grid shows at once, each with its markers; also the scroll bar's large change.
+    static constexpr int SichtbareZeilen = 13;
     const platform::automation::Variant& ListenZeilen() const { return m_zeilen; }
     int Zeilenzahl() const;
     std::vector<Zeile> ZeilenDaten() const;
@@ -190,6 +206,16 @@ public:
     platform::ui::CommandButton* cmdSchließen = nullptr;
     platform::ui::Frame* fraNachrichten = nullptr;
     platform::ui::Grid* grdNachrichten = nullptr;
+    platform::ui::ScrollBar* scrNachrichten = nullptr;
+    std::array<platform::ui::Label*, SichtbareZeilen> lblNachrichtRichtung {};
+    std::array<platform::ui::Shape*, SichtbareZeilen> shpNachricht {};
+    std::array<platform::ui::Label*, SichtbareZeilen> imgNotizNachrichtVorhanden {};
+    std::array<platform::ui::Label*, SichtbareZeilen> imgNotizNachrichtNichtVorhanden {};
+    platform::ui::Label* lblInfotext = nullptr;
+    platform::ui::ProgressBar* prgFortschritt = nullptr;
+    platform::ui::Frame* fraNotizNachricht = nullptr;
+    platform::ui::Label* lblHinweisNachricht = nullptr;
+    platform::ui::TextBox* txtNachrichtenNummern = nullptr;
     platform::ui::Frame* fraTreffer = nullptr;
     platform::ui::Label* lblTreffer = nullptr;
     platform::ui::CommandButton* cmdAlleAnzeigen = nullptr;
@@ -201,6 +227,9 @@ public:
     platform::ui::ComboBox* cmbAuswahlTyp = nullptr;
     std::array<platform::ui::ComboBox*, 4> cmbAuswahl {}; ///< insurer, read-in, invoice date, invoice number
     platform::ui::Label* lblHistory = nullptr;
+    platform::ui::Shape* shpHistory = nullptr;
+    platform::ui::CommandButton* cmdSelektionLöschen = nullptr;
+    std::array<platform::ui::DatePicker*, 2> dtpDatumsBox {};
     platform::ui::Frame* fraSuchHistorie = nullptr;
     platform::ui::ListBox* lstSuchHistorie = nullptr;
     platform::ui::Frame* fraDateien = nullptr;
@@ -229,6 +258,7 @@ public:
     platform::ui::Frame* frmBearbeitungsStatus = nullptr;
     platform::ui::ComboBox* comNachrichtTyp = nullptr;
     platform::ui::CommandButton* cmdNachrichtNeu = nullptr;
+    platform::ui::Label* imgRouting = nullptr;
     platform::ui::Frame* frmAuswahl = nullptr;
     std::array<platform::ui::Label*, 11> lblAuswahl {};
     platform::ui::Frame* frmMultikopie = nullptr;
@@ -260,6 +290,7 @@ public:
     QAction* mnuEinstellungSpeichern = nullptr;
     QAction* mnuTrefferGrenze = nullptr;
     QAction* mnuSchnittstelle = nullptr;
+    QAction* mnuNachrichtenNummern = nullptr;
     QAction* mnuBegleitzettelZurücksetzen = nullptr;
 
 protected:
@@ -269,6 +300,10 @@ protected:
 private:
     void aufbauen();
     void multikopieBauen(QWidget* eltern);
+    void zeilenBauen();
+    void suchFelderBauen();
+    /// The info line: the current row and the text of its seventh column.
+    void InfoZeileSetzen();
     void dateienBauen(QWidget* mitte);
     void bearbeitungsStatusBauen();
     /// Message frame, files, buttons and status bar below the search frame; the window height.
@@ -290,6 +325,7 @@ private:
     bool rechtPrüfen(const char* recht);
 
     bool m_bereit = false;
+    int m_kennungKlicks = 0; ///< runs of the facility click, so that the start runs it once
     platform::ui::CommandButton* m_grenzeKnopf = nullptr;
     std::function<void()> m_grenzeÖffnen;
     qint16 m_gesetz = 0;
@@ -307,6 +343,7 @@ private:
     QString m_bedingung;
     std::vector<qint32> m_treffer;
     platform::automation::Variant m_zeilen;
+    platform::automation::Variant m_notizen; ///< note state per shown row
     platform::automation::Variant m_dateiListen;
     SuchHistorie m_historie;
     Multikopie m_multikopie;

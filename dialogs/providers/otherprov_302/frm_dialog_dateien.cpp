@@ -210,7 +210,7 @@ void frmDialog::dateienBauen(QWidget* mitte)
     fraEtiketten->hide();
 
     // Interface texts of the listed messages.
-    fraSchnittstellen = neu<Frame>(mitte, "frmNachrichtenTexte", 4, 246, 972, 330);
+    fraSchnittstellen = neu<Frame>(mitte, "frmNachrichtenTexte", 4, 246, 972, 344);
     fraSchnittstellen->setCaption(QStringLiteral("Schnittstellenformate"));
     beschriftung(fraSchnittstellen, QStringLiteral("intern"), 8, 18, 80);
     txtDateiInhauspartner = neu<TextBox>(fraSchnittstellen, "txtDateiInhauspartner", 8, 36, 474, 256);

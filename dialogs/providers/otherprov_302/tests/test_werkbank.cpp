@@ -11,16 +11,20 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/option_button.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDate>
 #include <QMouseEvent>
 
 namespace
@@ -196,6 +200,11 @@ TEST_F(Werkbank, OhneÄnderungsrechtWerdenAktionenVerweigert)
     EXPECT_EQ(meldungen.count(QString::fromUtf8("Sie haben keine Berechtigung für diese Aktion!")), 6)
         << meldungen.join('\n').toStdString();
     EXPECT_EQ(dialogtest::LocalSession::zuletzt->gestartet.size(), vorher);
+    // Only the pre-systems the user is permitted are offered.
+    const int erlaubt = wert(QStringLiteral("SELECT COUNT(*) FROM \"Vorsystem\" WHERE \"Nummer\" = 1")).toInt();
+    EXPECT_EQ(form->cmbVorsystem->ListCount(), 1 + erlaubt);
+    for (int i = 1; i < form->cmbVorsystem->ListCount(); ++i)
+        EXPECT_EQ(form->cmbVorsystem->ItemData(i), 1);
 }
 
 TEST_F(Werkbank, NeuStartetDenDialogDesTyps)
@@ -215,6 +224,10 @@ TEST_F(Werkbank, NeuStartetDenDialogDesTyps)
     EXPECT_TRUE(sitzung().gestartet.back().second.contains(
         QStringLiteral("-P:-N0-L:") + ik + QStringLiteral("-NT:") + form->TypCode()))
         << sitzung().gestartet.back().second.toStdString();
+    // The routing image starts the routing dialog, program 219.
+    Q_EMIT form->imgRouting->Click();
+    ASSERT_EQ(sitzung().gestartet.size(), vorher + 2) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(sitzung().gestartet.back().first, 219);
 
     // §115f offers its one type; every procedure has a list.
     form->optGesetz[5]->setValue(true);
@@ -453,6 +466,44 @@ TEST_F(Werkbank, AuswahlNachRechnungsdatumUndOhneAuswahlAlleZeilen)
     EXPECT_EQ(form->Zeilenzahl(), alle);
 }
 
+TEST_F(Werkbank, DatumskurzformUndSelektionLöschen)
+{
+    öffnen();
+    einrichtungWählen();
+    form->comLeistungserbringer->setListIndex(0);
+    // Enter on a shorthand writes the date with the day's first or last minute, searching nothing.
+    const auto enter = [](platform::ui::TextBox* t) {
+        int taste = 13;
+        Q_EMIT t->KeyPress(taste);
+    };
+    const QDate heute = QDate::currentDate();
+    form->txtAbrechnungVon->setText(QStringLiteral("T-7"));
+    enter(form->txtAbrechnungVon);
+    EXPECT_EQ(form->txtAbrechnungVon->Text(),
+        heute.addDays(-7).toString(QStringLiteral("dd. MM. yyyy")) + QStringLiteral(" 00:00"));
+    form->txtAbrechnungBis->setText(QStringLiteral("T+0"));
+    enter(form->txtAbrechnungBis);
+    EXPECT_EQ(
+        form->txtAbrechnungBis->Text(), heute.toString(QStringLiteral("dd. MM. yyyy")) + QStringLiteral(" 23:59"));
+    EXPECT_TRUE(form->LetzteBedingung().isEmpty());
+    // A date runs the search.
+    form->txtAbrechnungVon->setText(heute.addDays(-3).toString(QStringLiteral("dd.MM.yyyy")));
+    enter(form->txtAbrechnungVon);
+    EXPECT_FALSE(form->LetzteBedingung().isEmpty());
+    // A date picked is written into its field.
+    form->dtpDatumsBox[1]->setDate(QDate(2024, 7, 1));
+    EXPECT_EQ(form->txtAbrechnungBis->Text(), QStringLiteral("01.07.2024"));
+
+    form->txtRechnungsNummerSuchen->setText(QStringLiteral("4711"));
+    form->txtName->setText(QStringLiteral("Muster"));
+    form->cmbKostenträger->setListIndex(form->cmbKostenträger->ListCount() - 1);
+    form->cmdSelektionLöschen->click();
+    for (platform::ui::TextBox* t :
+        {form->txtRechnungsNummerSuchen, form->txtName, form->txtAbrechnungVon, form->txtAbrechnungBis})
+        EXPECT_TRUE(t->Text().isEmpty());
+    EXPECT_EQ(form->cmbKostenträger->ListIndex(), 0);
+}
+
 TEST_F(Werkbank, HistorieWiederholtDieSuche)
 {
     öffnen();
@@ -464,8 +515,10 @@ TEST_F(Werkbank, HistorieWiederholtDieSuche)
     form->comLeistungserbringer_Click();
     ohneDatum();
     form->txtRechnungsNummerSuchen->setText(nr);
+    EXPECT_EQ(form->shpHistory->FillColor(), 0xE0E0E0u);
     form->cmdNachrichtAktualisieren->click();
     ASSERT_EQ(form->Historie().Einträge().size(), 1);
+    EXPECT_EQ(form->shpHistory->FillColor(), 0xFF0000u);
     form->txtRechnungsNummerSuchen->setText(QString());
     form->comLeistungserbringer->setListIndex(0);
     Q_EMIT form->lblHistory->Click();
@@ -698,6 +751,69 @@ TEST_F(Werkbank, BearbeitungsstatusUndNotizDerNachricht)
     EXPECT_EQ(wert(QStringLiteral("SELECT \"BearbeitungsStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {nummer}),
         QStringLiteral("1"))
         << meldungen.join('\n').toStdString();
+
+    // The row markers show the note; hovering its icon shows the note of that row.
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    ASSERT_GT(form->Zeilenzahl(), 0);
+    int zeile = 0;
+    for (const otherprov302::Zeile& z : form->ZeilenDaten()) {
+        if (z.nummer == nummer)
+            break;
+        ++zeile;
+    }
+    ASSERT_LT(zeile, form->Zeilenzahl());
+    if (zeile >= frmDialog::SichtbareZeilen) {
+        form->scrNachrichten->setValue(zeile + 1);
+        zeile = 0;
+    }
+    ASSERT_FALSE(form->imgNotizNachrichtVorhanden[std::size_t(zeile)]->isHidden());
+    EXPECT_TRUE(form->imgNotizNachrichtNichtVorhanden[std::size_t(zeile)]->isHidden());
+    EXPECT_FALSE(form->lblNachrichtRichtung[std::size_t(zeile)]->isHidden());
+    form->NachrichtNotizZeigen(zeile);
+    EXPECT_FALSE(form->fraNotizNachricht->isHidden());
+    EXPECT_TRUE(form->fraNotizNachricht->Caption().startsWith(QStringLiteral("Notiz zu Nachricht ")));
+    EXPECT_TRUE(form->lblHinweisNachricht->Caption().contains(QString::fromUtf8("Rückfrage bei der Kasse")))
+        << form->lblHinweisNachricht->Caption().toStdString();
+}
+
+TEST_F(Werkbank, ZeilenmarkenInfozeileUndNachrichtennummern)
+{
+    öffnen();
+    einrichtungWählen();
+    // The empty grid carries the workbench's header.
+    EXPECT_EQ(form->grdNachrichten->TextMatrix(0, 2), QString::fromUtf8("erstellt/verändert"));
+    EXPECT_EQ(form->grdNachrichten->TextMatrix(0, 9), QStringLiteral("KV-Nr"));
+    EXPECT_TRUE(form->grdNachrichten->TextMatrix(0, 10).startsWith(QStringLiteral("RechnungsNr(")));
+    form->comLeistungserbringer->setListIndex(0);
+    form->comLeistungserbringer_Click();
+    ohneDatum();
+    form->cmdNachrichtAktualisieren->click();
+    if (form->Zeilenzahl() == 0)
+        form->cmdAlleAnzeigen->click();
+    const int n = form->Zeilenzahl();
+    ASSERT_GT(n, 0);
+    for (int i = 0; i < frmDialog::SichtbareZeilen; ++i) {
+        EXPECT_EQ(form->lblNachrichtRichtung[std::size_t(i)]->isHidden(), i >= n) << i;
+        EXPECT_EQ(form->shpNachricht[std::size_t(i)]->isHidden(), i >= n) << i;
+        // Each shown row has exactly one of the two note icons.
+        EXPECT_NE(form->imgNotizNachrichtVorhanden[std::size_t(i)]->isHidden(),
+            i < n && form->imgNotizNachrichtNichtVorhanden[std::size_t(i)]->isHidden())
+            << i;
+    }
+    EXPECT_EQ(form->scrNachrichten->isHidden(), n < frmDialog::SichtbareZeilen);
+    EXPECT_EQ(form->lblInfotext->Caption(), QStringLiteral("Nr.: 1 -> ") + form->grdNachrichten->TextMatrix(1, 7));
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_zeilen"));
+    QStringList nummern;
+    for (const otherprov302::Zeile& z : form->ZeilenDaten())
+        nummern << QString::number(z.nummer);
+    EXPECT_EQ(
+        form->mnuNachrichtenNummern_Click(), QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    EXPECT_FALSE(form->txtNachrichtenNummern->isHidden());
+    if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
+        bild(QStringLiteral("otherprov_302_marken"));
 }
 
 TEST_F(Werkbank, OhneRechteAuchDateiAktionenVerweigert)
