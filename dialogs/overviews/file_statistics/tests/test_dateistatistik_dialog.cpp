@@ -1010,3 +1010,42 @@ TEST_F(Dateistatistik, BalkenklickUndLückenberichtImTextfenster)
     EXPECT_TRUE(gezeigt[0].startsWith("Dateilücken Extern")) << gezeigt[0].toStdString();
     EXPECT_EQ(gezeigt[1], form->txtLückenKP->Text());
 }
+
+TEST_F(Dateistatistik, NachrichtenStatusÜbernehmenUndÖffnen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->txtTag[0]->setText("01.01. 2000 00:00");
+    form->NachrichtenStatusZählen();
+    const QString gesendet = form->NegativListeGesendet();
+    ASSERT_TRUE(gesendet.startsWith("( ")) << gesendet.toStdString();
+    const int anzahl = int(gesendet.count(',')) + 1;
+    // "Übernehmen" lists the sent side's messages in the status grid.
+    EXPECT_EQ(form->NegativListeÜbernehmen(false), anzahl);
+    EXPECT_EQ(form->grdNachrichtenStatus->Rows(), anzahl + 1);
+    const QString erste = gesendet.mid(2).section(',', 0, 0).trimmed();
+    const QString typ = form->grdNachrichtenStatus->TextMatrix(1, 4);
+    ASSERT_TRUE(typ.contains("; ")) << typ.toStdString();
+    // A double click opens the row's message in the dialog of its type.
+    auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    gestartet.clear();
+    form->NachrichtenStatusÖffnen(1);
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join("; ").toStdString();
+    EXPECT_EQ(gestartet[0].second, "-P:-N" + erste);
+    form->NachrichtenStatusÖffnen(anzahl + 1);
+    EXPECT_EQ(gestartet.size(), 1u);
+    // A list edited into something else than message numbers is refused; an empty side is nothing.
+    form->txtNegativNachrichtNr->setText("( 1) OR (1 = 1 )");
+    meldungen.clear();
+    EXPECT_EQ(form->NegativListeÜbernehmen(false), 0);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains("keine Liste von Nachrichtennummern")) << meldungen[0].toStdString();
+    EXPECT_EQ(form->grdNachrichtenStatus->Rows(), 2);
+    form->txtNegativNachrichtNrEmpfang->setText(" )");
+    meldungen.clear();
+    EXPECT_EQ(form->NegativListeÜbernehmen(true), 0);
+    EXPECT_TRUE(meldungen.isEmpty());
+    form->NegativListeÜbernehmen(false);
+    form->SSTab1->setTab(2);
+    bild("dateistatistik_nachrichtenstatus");
+}
