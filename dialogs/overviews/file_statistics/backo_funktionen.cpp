@@ -416,8 +416,11 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
         };
         // The lowest or highest number provided after `ab` (or from `ab` on) and before `bis_`
         // (or up to it); 0 when there is none.
-        const auto grenzNummer = [&](const QDateTime& ab, bool abEinschließlich, const QDateTime& bis_,
-                                     bool bisEinschließlich, bool höchste) {
+        const auto grenzNummer = [&](const QDateTime& ab,
+                                     bool abEinschließlich,
+                                     const QDateTime& bis_,
+                                     bool bisEinschließlich,
+                                     bool höchste) {
             qint64 gefunden = 0;
             const QDateTime a = sekunde(ab), b = sekunde(bis_);
             for (const auto& [nr, zeit] : imZeitraum())

@@ -118,9 +118,8 @@ void frmDialog::seiteNachrichtenAufbauen(QWidget* seite)
     cmdEmpfangsNachrichtenAnzeigen->setCaption(QStringLiteral("Übernehmen"));
     connect(cmdEmpfangsNachrichtenAnzeigen, &CommandButton::Click, this, [this] { NegativListeÜbernehmen(true); });
     grdNachrichtenStatus = neu<Grid>(frmNachricht, QStringLiteral("grdNachrichtenStatus"), 10, 180, 1054, 340);
-    connect(grdNachrichtenStatus, &Grid::DblClick, this, [this] {
-        NachrichtenStatusÖffnen(grdNachrichtenStatus->Row());
-    });
+    connect(
+        grdNachrichtenStatus, &Grid::DblClick, this, [this] { NachrichtenStatusÖffnen(grdNachrichtenStatus->Row()); });
     connect(chkEmpfang, &CheckBox::Click, this, [this, anzeigenE, empfangen] {
         const bool an = chkEmpfang->Value() == 1;
         for (QWidget* w : {static_cast<QWidget*>(anzeigenE),
@@ -289,7 +288,8 @@ qint32 frmDialog::NegativListeÜbernehmen(bool empfangen)
     std::vector<Variant> nummern {Variant()};
     for (const Variant& z : zeilen)
         nummern.emplace_back(int(zahlVon(element(z, 1))));
-    m_statusZeilen = L::NachrichtenListeFüllen(grdNachrichtenStatus, Variant(SafeArray::of(std::move(nummern))), true, 1);
+    m_statusZeilen
+        = L::NachrichtenListeFüllen(grdNachrichtenStatus, Variant(SafeArray::of(std::move(nummern))), true, 1);
     return m_statusZeilen.isArray() ? std::max(0, m_statusZeilen.asArray().upperBound()) : 0;
 }
 

@@ -25,9 +25,9 @@ int main(int argc, char** argv)
     const QString aufzeichnung = ordner.filePath(QStringLiteral("aufrufe.bin"));
     const auto umgebung = [&]() {
         if (!laufend) {
-            laufend = std::make_unique<dialogbench::LaufenderServer>(
-                std::function<void(platform::server::Datenbank&)> {},
-                platform::server::ServerOptionen::DemoUmfang::Installation);
+            laufend
+                = std::make_unique<dialogbench::LaufenderServer>(std::function<void(platform::server::Datenbank&)> {},
+                    platform::server::ServerOptionen::DemoUmfang::Installation);
         }
         QProcessEnvironment e = laufend->umgebung();
         e.insert(QString::fromLatin1(dialogbench::KennwortVariable), laufend->kennwort);

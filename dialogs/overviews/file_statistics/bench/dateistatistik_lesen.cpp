@@ -16,8 +16,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     dateistatistikbench::ServerVerbinden();
     QFile f(qEnvironmentVariable(dateistatistikbench::AufzeichnungVariable));
-    const int anzahl
-        = f.open(QIODevice::ReadOnly) ? dateistatistikbench::Abspielen(f.readAll(), QStringLiteral("file_statistics")) : 0;
+    const int anzahl = f.open(QIODevice::ReadOnly)
+        ? dateistatistikbench::Abspielen(f.readAll(), QStringLiteral("file_statistics"))
+        : 0;
     if (anzahl == 0)
         std::fprintf(stderr, "Es wurden keine Aufrufe gelesen.\n");
     dialogbench::Gemalt g;
