@@ -197,6 +197,7 @@ void DateiNummernSammeln(const QList<Variant>& zeilen, Gruppen& gruppen, const I
         vorsystem = breite == 6 ? 6 : 0;
     } else if (breite > 17)
         vorsystem = 18;
+    std::map<std::pair<bool, qint32>, Gruppe*> bekannt;
     for (const Variant& z : zeilen) {
         if (text(element(z, status)) == QLatin1String("T"))
             continue;
@@ -212,12 +213,19 @@ void DateiNummernSammeln(const QList<Variant>& zeilen, Gruppen& gruppen, const I
                 || ausgeschaltet(QStringLiteral("DateiLückenIntern_Ausschalten"), an, v))
                 continue;
         }
-        const QString teil
-            = v > 0 ? CRLF + QStringLiteral("- Vorsystem: ") + QString::number(v) + QStringLiteral(" -") : QString();
-        const QString schlüssel = QStringLiteral("- ") + partner.ik + QStringLiteral("; ") + partner.name
-            + QStringLiteral(" -") + teil + CRLF
-            + (r == QLatin1String("E") ? QStringLiteral("- EMPFANGEN:") : QStringLiteral("- SENDEN:"));
-        Gruppe& g = gruppen[schlüssel];
+        // The partner's groups differ only by direction and pre-system: each key is built and
+        // looked up once.
+        Gruppe*& gefunden = bekannt[{r == QLatin1String("E"), v}];
+        if (!gefunden) {
+            const QString teil = v > 0
+                ? CRLF + QStringLiteral("- Vorsystem: ") + QString::number(v) + QStringLiteral(" -")
+                : QString();
+            const QString schlüssel = QStringLiteral("- ") + partner.ik + QStringLiteral("; ") + partner.name
+                + QStringLiteral(" -") + teil + CRLF
+                + (r == QLatin1String("E") ? QStringLiteral("- EMPFANGEN:") : QStringLiteral("- SENDEN:"));
+            gefunden = &gruppen[schlüssel];
+        }
+        Gruppe& g = *gefunden;
         const Variant roh = element(z, nr);
         const auto n = nummer(roh);
         const qint32 wert = n ? qint32(*n) : 0;
