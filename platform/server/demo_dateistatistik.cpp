@@ -22,6 +22,7 @@ using W = std::vector<std::pair<const char*, Variant>>;
 
 const QString Gruppe = QStringLiteral("260199999"); // the hospital group, a client
 const QString Kassen = QStringLiteral("109000093"); // the insurers' group with an acceptance office
+const QString PseudoIK = QStringLiteral("260199980"); // the group's files to an acceptance office
 
 Variant vor(int stunden)
 {
@@ -77,6 +78,39 @@ void dateistatistikDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
     db.ausführen(QStringLiteral("UPDATE \"KommunikationsPartner\" SET \"EMailAdresse\" = 'dta-' || \"IK\" || "
                                 "'@annahmestelle.example' WHERE \"EMailAdresse\" IS NULL OR \"EMailAdresse\" = ''"));
 
+    // The group's in-house §301 files go to an acceptance office under a pseudo IK: a file
+    // group with that IK and the in-house procedure of the §301 files; a second group without
+    // one is not a pseudo IK.
+    QSqlQuery t = db.ausführen(
+        QStringLiteral("SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Name\" = 'DateiKH-301-1'"));
+    const qint32 kh301 = t.next() ? qint32(t.value(0).toLongLong()) : 0;
+    t.finish();
+    QSqlQuery v = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Verfahren\" WHERE \"Typ\" = 'E' AND "
+                                              "\"VersandeinheitsTypNr\" = ?"),
+        {qlonglong(kh301)});
+    qint32 verfahren = v.next() ? qint32(v.value(0).toLongLong()) : 0;
+    v.finish();
+    if (verfahren == 0)
+        verfahren = einfügen("Verfahren",
+            W {{"Kennung", QStringLiteral("KIS301DS")},
+                {"Name", QStringLiteral("§301 an das KIS (Dateistatistik)")},
+                {"Typ", QStringLiteral("E")},
+                {"VersandeinheitsTypNr", int(kh301)}});
+    einfügen("DateiGruppe",
+        W {{"Typ", QStringLiteral("S3011")},
+            {"Bereich", QStringLiteral("301")},
+            {"GesetzesVorlage", 1},
+            {"Eigentümer", Gruppe},
+            {"DateiKHfürIK", PseudoIK},
+            {"VerfahrenNr", int(verfahren)}});
+    einfügen("DateiGruppe",
+        W {{"Typ", QStringLiteral("E3011")},
+            {"Bereich", QStringLiteral("301")},
+            {"GesetzesVorlage", 1},
+            {"Eigentümer", Gruppe},
+            {"DateiKHfürIK", QString()},
+            {"VerfahrenNr", int(verfahren)}});
+
     struct Datei
     {
         const char* tabelle;
@@ -86,9 +120,11 @@ void dateistatistikDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
         int nachrichten;
         int stunden;
         qint32 vorsystem;
+        const QString* partner = &Kassen; // the insurers' side of the file
     };
     // Received from the insurers: 99997 … 99999, the overflow to 1, 2 twice, 3 missing, 4.
-    // Sent to them: 10, 11 and 13 (12 missing). In-house, sent with Vorsystem 1: 5, 6, 8.
+    // Sent to them: 10, 11 and 13 (12 missing). In-house, sent with Vorsystem 1: 5, 6, 8; to the
+    // pseudo IK 1, 2, 4.
     const Datei dateien[] = {{"DateiKommunikationsPartner", "E", 99997, "G", 3, 140, 0},
         {"DateiKommunikationsPartner", "E", 99998, "T", 2, 120, 0},
         {"DateiKommunikationsPartner", "E", 99999, "B", 0, 100, 0},
@@ -103,12 +139,16 @@ void dateistatistikDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
         {"DateiKommunikationsPartner", "S", 15, "L", 1, 10, 0},
         {"DateiInhausPartner", "S", 5, "P", 2, 130, 1},
         {"DateiInhausPartner", "S", 6, "G", 1, 110, 1},
-        {"DateiInhausPartner", "S", 8, "W", 0, 95, 1}};
+        {"DateiInhausPartner", "S", 8, "W", 0, 95, 1},
+        // To the acceptance office's pseudo IK: 1, 2 and 4 (3 missing).
+        {"DateiInhausPartner", "S", 1, "O", 1, 85, 1, &PseudoIK},
+        {"DateiInhausPartner", "S", 2, "O", 1, 75, 1, &PseudoIK},
+        {"DateiInhausPartner", "S", 4, "O", 1, 65, 1, &PseudoIK}};
     for (const Datei& f : dateien) {
         const bool partner = QByteArray(f.tabelle) == "DateiKommunikationsPartner";
         const bool empfangen = QByteArray(f.richtung) == "E";
-        const QString eigentümer = empfangen ? Kassen : Gruppe;
-        const QString empfänger = empfangen ? Gruppe : Kassen;
+        const QString eigentümer = empfangen ? *f.partner : Gruppe;
+        const QString empfänger = empfangen ? Gruppe : *f.partner;
         W w {{"Name",
                  QStringLiteral("%1%2.%3")
                      .arg(empfangen ? QStringLiteral("EAUF") : QStringLiteral("SAUF"))
@@ -135,8 +175,10 @@ void dateistatistikDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
             w.emplace_back("Transfernummer", QString::number(f.referenz));
             w.emplace_back("ÜbertragungBeginn", vor(f.stunden));
             w.emplace_back("ÜbertragungEnde", vor(f.stunden));
-        } else
+        } else {
             w.emplace_back("Vorsystem", int(f.vorsystem));
+            w.emplace_back("VerfahrenNr", int(verfahren));
+        }
         einfügen(f.tabelle, w);
     }
 }

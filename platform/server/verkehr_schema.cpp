@@ -161,6 +161,8 @@ void verkehrKlassenErgänzen(std::vector<Klasse>& klassen)
         klassen.push_back(k);
     }
     // The file groups of an in-house partner: which files go to or come from its application.
+    // A group of a client (its owner) may send under a pseudo IK of an acceptance office
+    // (DateiKHfürIK), with the in-house procedure it belongs to.
     if (!klasseFinden(klassen, "DateiGruppe")) {
         Klasse k {QStringLiteral("DateiGruppe"),
             QStringLiteral("DateiGruppe"),
@@ -170,7 +172,10 @@ void verkehrKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("Verzeichnis"),
                 S("DateinamenMuster"),
                 L("GesetzesVorlage"),
-                S("Aufbereitung")}};
+                S("Aufbereitung"),
+                S("Eigentümer"),
+                S("DateiKHfürIK"),
+                L("VerfahrenNr")}};
         k.eintrag = QStringLiteral("{Typ}; {Verzeichnis}");
         k.rechtLesen = R("KrankenhausAnzeigen");
         k.rechtÄndern = R("KrankenhausÄndern");

@@ -85,6 +85,12 @@ Variant feldLesen(const ObjectRef& tabelle, const char* feld, const QString& bed
         tabelle, QStringLiteral("FeldLesen"), {Variant(QString::fromUtf8(feld)), Variant(bedingung)});
 }
 
+/// A time to the whole second, as the stored times and the time literals of a condition hold it.
+QDateTime sekunde(const QDateTime& t)
+{
+    return t.addMSecs(-qint64(t.time().msec()));
+}
+
 std::optional<QDateTime> datum(const Variant& v)
 {
     if (v.isNull() || v.isEmpty() || v.isMissing())
@@ -191,6 +197,7 @@ void DateiNummernSammeln(const QList<Variant>& zeilen, Gruppen& gruppen, const I
         vorsystem = breite == 6 ? 6 : 0;
     } else if (breite > 17)
         vorsystem = 18;
+    std::map<std::pair<bool, qint32>, Gruppe*> bekannt;
     for (const Variant& z : zeilen) {
         if (text(element(z, status)) == QLatin1String("T"))
             continue;
@@ -206,12 +213,19 @@ void DateiNummernSammeln(const QList<Variant>& zeilen, Gruppen& gruppen, const I
                 || ausgeschaltet(QStringLiteral("DateiLückenIntern_Ausschalten"), an, v))
                 continue;
         }
-        const QString teil
-            = v > 0 ? CRLF + QStringLiteral("- Vorsystem: ") + QString::number(v) + QStringLiteral(" -") : QString();
-        const QString schlüssel = QStringLiteral("- ") + partner.ik + QStringLiteral("; ") + partner.name
-            + QStringLiteral(" -") + teil + CRLF
-            + (r == QLatin1String("E") ? QStringLiteral("- EMPFANGEN:") : QStringLiteral("- SENDEN:"));
-        Gruppe& g = gruppen[schlüssel];
+        // The partner's groups differ only by direction and pre-system: each key is built and
+        // looked up once.
+        Gruppe*& gefunden = bekannt[{r == QLatin1String("E"), v}];
+        if (!gefunden) {
+            const QString teil = v > 0
+                ? CRLF + QStringLiteral("- Vorsystem: ") + QString::number(v) + QStringLiteral(" -")
+                : QString();
+            const QString schlüssel = QStringLiteral("- ") + partner.ik + QStringLiteral("; ") + partner.name
+                + QStringLiteral(" -") + teil + CRLF
+                + (r == QLatin1String("E") ? QStringLiteral("- EMPFANGEN:") : QStringLiteral("- SENDEN:"));
+            gefunden = &gruppen[schlüssel];
+        }
+        Gruppe& g = *gefunden;
         const Variant roh = element(z, nr);
         const auto n = nummer(roh);
         const qint32 wert = n ? qint32(*n) : 0;
@@ -377,6 +391,53 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
             + QStringLiteral(" AND DateiReferenzNr > 0 AND StatusVerarbeitung <> 'L' AND PhysikalischerEmpfängerIK "
                              "<> AbsenderIK");
 
+        // The group's files of the period (number, provision time to the second, as the
+        // conditions compare them), read once when the overflow needs them: the earliest file of
+        // a number and the lowest and highest number of a stretch of time are taken from them.
+        std::optional<std::vector<std::pair<qint64, QDateTime>>> zeitraumDateien;
+        const auto imZeitraum = [&]() -> const std::vector<std::pair<qint64, QDateTime>>& {
+            if (!zeitraumDateien) {
+                zeitraumDateien.emplace();
+                const Variant gelesen = platform::automation::callMethod(tabelle,
+                    QStringLiteral("RecordSetLesen"),
+                    {felder({"DateiReferenzNr", "Bereitstellung"}),
+                        Variant(c + QStringLiteral(" AND Bereitstellung BETWEEN ") + D::SQLDatum(von)
+                            + QStringLiteral(" AND ") + D::SQLDatum(bis))});
+                if (gelesen.isArray())
+                    for (qint32 i = std::max(1, gelesen.asArray().lowerBound()); i <= gelesen.asArray().upperBound();
+                         ++i) {
+                        const Variant& z = gelesen.asArray().at(i);
+                        const auto n = nummer(element(z, 1));
+                        const auto t = datum(element(z, 2));
+                        if (n && t)
+                            zeitraumDateien->emplace_back(*n, sekunde(*t));
+                    }
+            }
+            return *zeitraumDateien;
+        };
+        const auto früheste = [&](qint64 n) {
+            std::optional<QDateTime> t;
+            for (const auto& [nr, zeit] : imZeitraum())
+                if (nr == n && (!t || zeit < *t))
+                    t = zeit;
+            return t;
+        };
+        // The lowest or highest number provided after `ab` (or from `ab` on) and before `bis_`
+        // (or up to it); 0 when there is none.
+        const auto grenzNummer = [&](const QDateTime& ab,
+                                     bool abEinschließlich,
+                                     const QDateTime& bis_,
+                                     bool bisEinschließlich,
+                                     bool höchste) {
+            qint64 gefunden = 0;
+            const QDateTime a = sekunde(ab), b = sekunde(bis_);
+            for (const auto& [nr, zeit] : imZeitraum())
+                if ((abEinschließlich ? zeit >= a : zeit > a) && (bisEinschließlich ? zeit <= b : zeit < b)
+                    && (gefunden == 0 || (höchste ? nr > gefunden : nr < gefunden)))
+                    gefunden = nr;
+            return gefunden;
+        };
+
         // The overflow stored with the counter, when it lies in the period.
         qint64 o = 0;
         std::optional<QDateTime> d;
@@ -403,14 +464,9 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
             d.reset();
             // A wrap back to 1 inside the period, seen in the files themselves.
             if (gruppe.tief == 1 && (gruppe.hoch == 99999 || gruppe.hoch == 9999 || gruppe.hoch == 999)) {
-                const QString zeitraum = QStringLiteral(" AND Bereitstellung BETWEEN ") + D::SQLDatum(von)
-                    + QStringLiteral(" AND ") + D::SQLDatum(bis) + QStringLiteral(" ORDER BY Bereitstellung ASC");
                 o = gruppe.hoch;
-                d = datum(feldLesen(tabelle,
-                    "Bereitstellung",
-                    c + QStringLiteral(" AND DateiReferenzNr = ") + QString::number(o) + zeitraum));
-                const auto eins = datum(
-                    feldLesen(tabelle, "Bereitstellung", c + QStringLiteral(" AND DateiReferenzNr = 1") + zeitraum));
+                d = früheste(o);
+                const auto eins = früheste(1);
                 if (d && eins && *d > *eins) {
                     o = 0;
                     d.reset();
@@ -423,23 +479,16 @@ QStringList DateiNummernfolgePrüfen(const Gruppen& gruppen,
         std::map<qint64, bool> gesehen;
         QString überlauf;
         if (o > 0 && d && *d >= von && *d <= bis) {
-            const QString nach = c + QStringLiteral(" AND Bereitstellung > ") + D::SQLDatum(*d)
-                + QStringLiteral(" AND Bereitstellung <= ") + D::SQLDatum(bis)
-                + QStringLiteral(" ORDER BY DateiReferenzNr ");
-            const qint64 a = nummer(feldLesen(tabelle, "DateiReferenzNr", nach + QStringLiteral("ASC"))).value_or(0);
+            // After the overflow up to the end of the period: the lowest and the highest number.
+            const qint64 a = grenzNummer(*d, false, bis, true, false);
             if (a < o) {
-                const qint64 b
-                    = nummer(feldLesen(tabelle, "DateiReferenzNr", nach + QStringLiteral("DESC"))).value_or(0);
+                const qint64 b = grenzNummer(*d, false, bis, true, true);
                 if (b > 1)
                     for (qint64 n = 1; n <= b; ++n)
                         gesehen.emplace(n, false);
             }
-            const qint64 k = nummer(feldLesen(tabelle,
-                                        "DateiReferenzNr",
-                                        c + QStringLiteral(" AND Bereitstellung >= ") + D::SQLDatum(von)
-                                            + QStringLiteral(" AND Bereitstellung < ") + D::SQLDatum(*d)
-                                            + QStringLiteral(" ORDER BY DateiReferenzNr ASC")))
-                                 .value_or(0);
+            // From the start of the period up to the overflow: the lowest number.
+            const qint64 k = grenzNummer(von, true, *d, false, false);
             if (k > 0)
                 for (qint64 n = k; n <= o; ++n)
                     gesehen.emplace(n, false);

@@ -450,6 +450,7 @@ void frmDialog::ObjektInitialisieren()
 
     txtVerteilung->setText(QString());
     grdNachrichten->setRows(2);
+    grdNachrichtenStatus->setRows(2);
     mvLückenExtern.clear();
     mvLückenIntern.clear();
     mbSeiteGeladen.fill(false);

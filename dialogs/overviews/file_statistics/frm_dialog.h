@@ -153,6 +153,11 @@ public:
     QString NegativListeGesendet() const { return txtNegativNachrichtNr_text(); }
     QString NegativListeEmpfangen() const;
     void NegativListeAnzeigen(const QString& liste);
+    /// "Übernehmen": the messages of the sent or the received negative list in the status
+    /// grid; answers the number of grid rows.
+    qint32 NegativListeÜbernehmen(bool empfangen);
+    /// The status grid's double click on one row: the message in its own dialog.
+    void NachrichtenStatusÖffnen(qint32 zeile);
 
     // Page 3: message quota.
     void QuoteAktualisieren();
@@ -317,6 +322,9 @@ public:
     platform::ui::TextBox* txtNegativNachrichtNr = nullptr;
     platform::ui::TextBox* txtNegativNachrichtNrEmpfang = nullptr;
     platform::ui::CommandButton* cmdNachrichtAktualisieren = nullptr;
+    platform::ui::CommandButton* cmdSendeNachichtenAnzeigen = nullptr;
+    platform::ui::CommandButton* cmdEmpfangsNachrichtenAnzeigen = nullptr;
+    platform::ui::Grid* grdNachrichtenStatus = nullptr;
 
     // Page 3.
     platform::ui::RichTextBox* txtQuote = nullptr;
@@ -502,6 +510,7 @@ private:
     /// call each other.
     bool m_fehlSeiteAktiv = true;
     platform::automation::Variant m_fehlZeilen, m_fehlTexte;
+    platform::automation::Variant m_statusZeilen; ///< the status grid's row records, from 1
     QString m_negativEmpfang;
     QString m_negativGesendet;
     qint32 mnLückenVerfahrenNr = 0;

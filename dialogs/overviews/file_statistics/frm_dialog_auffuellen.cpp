@@ -64,24 +64,24 @@ void frmDialog::seiteAuffüllenAufbauen(QWidget* eltern)
         = neu<CommandButton>(frmLückenAuffüllen, QStringLiteral("cmdLückenAuffüllenIndividuel_1"), 626, 0, 30, 20);
     cmdLückenAuffüllenIndividuel[1]->setCaption(QStringLiteral("+"));
     frmLückenAuffüllenIndividuell
-        = neu<Frame>(frmLückenAuffüllen, QStringLiteral("frmLückenAuffüllenIndividuell"), 230, 22, 462, 200);
+        = neu<Frame>(frmLückenAuffüllen, QStringLiteral("frmLückenAuffüllenIndividuell"), 130, 22, 562, 200);
     frmLückenAuffüllenIndividuell->setCaption(QStringLiteral("Individuell"));
     frmLückenAuffüllenIndividuell->setAutoFillBackground(true);
     frmLückenAuffüllenIndividuell->hide();
     QWidget* f = frmLückenAuffüllenIndividuell;
     cmdLückenAuffüllenIndividuel[0]
-        = neu<CommandButton>(f, QStringLiteral("cmdLückenAuffüllenIndividuel_0"), 430, 0, 28, 18);
+        = neu<CommandButton>(f, QStringLiteral("cmdLückenAuffüllenIndividuel_0"), 530, 0, 28, 18);
     cmdLückenAuffüllenIndividuel[0]->setCaption(QStringLiteral("X"));
     for (int i = 0; i < 2; ++i)
         connect(cmdLückenAuffüllenIndividuel[size_t(i)], &CommandButton::Click, this, [this, i] {
             IndividuellAnzeigen(i);
         });
     lblLückenVorsystem = beschriftung(f, QStringLiteral("Vorsystem"), 8, 28, 96);
-    cmbLückenVorsystem = neu<ComboBox>(f, QStringLiteral("cmbLückenVorsystem"), 108, 24, 346, 22);
+    cmbLückenVorsystem = neu<ComboBox>(f, QStringLiteral("cmbLückenVorsystem"), 108, 24, 446, 22);
     beschriftung(f, QStringLiteral("IK Absender"), 8, 58, 96);
-    cmbIKAbsender = neu<ComboBox>(f, QStringLiteral("cmbIKAbsender"), 108, 54, 346, 22);
+    cmbIKAbsender = neu<ComboBox>(f, QStringLiteral("cmbIKAbsender"), 108, 54, 446, 22);
     beschriftung(f, QStringLiteral("IK Empfänger"), 8, 88, 96);
-    cmbIKEmpfänger = neu<ComboBox>(f, QStringLiteral("cmbIKEmpfänger"), 108, 84, 346, 22);
+    cmbIKEmpfänger = neu<ComboBox>(f, QStringLiteral("cmbIKEmpfänger"), 108, 84, 446, 22);
     beschriftung(f, QStringLiteral("Datei Referenz Nr .   von"), 8, 118, 160);
     beschriftung(f, QStringLiteral("bis"), 240, 118, 30);
     for (int i = 0; i < 2; ++i) {
@@ -367,7 +367,8 @@ void frmDialog::IndividuellListenFüllen()
         cmbIKEmpfänger->AddItem(cmbMandanten->List(i));
         mandanten.emplace_back(cmbMandanten->List(i).left(9));
     }
-    // The pseudo IKs under which a client's files go to an acceptance office.
+    // The pseudo IKs under which a client's files go to an acceptance office. The owner is
+    // grouped too: a field that is not grouped cannot be selected.
     if (mandanten.size() > 1)
         try {
             for (const Variant& z : datensätze(QStringLiteral("DateiGruppe"),
@@ -375,7 +376,7 @@ void frmDialog::IndividuellListenFüllen()
                      QStringLiteral("WHERE Eigentümer ") + D::SQLInListe(Variant(SafeArray::of(std::move(mandanten))))
                          + QStringLiteral(" AND DateiKHfürIK <> '' AND EXISTS (SELECT * FROM Verfahren WHERE "
                                           "Verfahren.Nummer = DateiGruppe.VerfahrenNr AND Typ = 'E') GROUP BY "
-                                          "DateiKHfürIK ORDER BY DateiKHfürIK"))) {
+                                          "DateiKHfürIK, Eigentümer ORDER BY DateiKHfürIK"))) {
                 const QString eintrag = text(element(z, 1)) + QStringLiteral("; PseudoIK(") + text(element(z, 2))
                     + QStringLiteral(") für Annahmestelle");
                 cmbIKAbsender->AddItem(eintrag + QLatin1Char(' '));

@@ -109,6 +109,17 @@ void frmDialog::seiteNachrichtenAufbauen(QWidget* seite)
     anzeigenE->setCaption(QStringLiteral("Anzeigen"));
     connect(
         anzeigenE, &CommandButton::Click, this, [this] { NegativListeAnzeigen(txtNegativNachrichtNrEmpfang->Text()); });
+    cmdSendeNachichtenAnzeigen
+        = neu<CommandButton>(frmNachricht, QStringLiteral("cmdSendeNachichtenAnzeigen"), 850, 74, 100, 26);
+    cmdSendeNachichtenAnzeigen->setCaption(QStringLiteral("Übernehmen"));
+    connect(cmdSendeNachichtenAnzeigen, &CommandButton::Click, this, [this] { NegativListeÜbernehmen(false); });
+    cmdEmpfangsNachrichtenAnzeigen
+        = neu<CommandButton>(frmNachricht, QStringLiteral("cmdEmpfangsNachrichtenAnzeigen"), 850, 140, 100, 26);
+    cmdEmpfangsNachrichtenAnzeigen->setCaption(QStringLiteral("Übernehmen"));
+    connect(cmdEmpfangsNachrichtenAnzeigen, &CommandButton::Click, this, [this] { NegativListeÜbernehmen(true); });
+    grdNachrichtenStatus = neu<Grid>(frmNachricht, QStringLiteral("grdNachrichtenStatus"), 10, 180, 1054, 340);
+    connect(
+        grdNachrichtenStatus, &Grid::DblClick, this, [this] { NachrichtenStatusÖffnen(grdNachrichtenStatus->Row()); });
     connect(chkEmpfang, &CheckBox::Click, this, [this, anzeigenE, empfangen] {
         const bool an = chkEmpfang->Value() == 1;
         for (QWidget* w : {static_cast<QWidget*>(anzeigenE),
@@ -248,6 +259,49 @@ void frmDialog::NegativListeAnzeigen(const QString& liste)
     D::DialogAufrufen(QStringLiteral("dispatch_log"),
         0,
         QStringLiteral(" -P:-N") + liste + QStringLiteral("-GV") + QString::number(Verfahrenseintrag().verfahren));
+}
+
+qint32 frmDialog::NegativListeÜbernehmen(bool empfangen)
+{
+    m_statusZeilen = Variant();
+    L::NachrichtenListeEinrichten(grdNachrichtenStatus, 1);
+    const QString liste = (empfangen ? txtNegativNachrichtNrEmpfang : txtNegativNachrichtNr)->Text();
+    if (!liste.contains(QRegularExpression(QStringLiteral("\\d"))))
+        return 0;
+    // The list stands in the condition as it is: only a bracketed list of numbers may.
+    if (!NummernlisteGültig(liste)) {
+        Meldung(QStringLiteral("Die Liste ") + liste.trimmed()
+                + QStringLiteral(" ist keine Liste von Nachrichtennummern und wird nicht verwendet."),
+            framework::dialog::Knöpfe::Ausrufezeichen);
+        return 0;
+    }
+    QList<Variant> zeilen;
+    try {
+        zeilen = datensätze(
+            QStringLiteral("Nachricht"), feldliste({"Nummer"}), QStringLiteral("WHERE Nummer IN ") + liste.trimmed());
+    } catch (const platform::automation::AutomationError& e) {
+        StatusBar->Panels(1)->setText(e.description());
+        return 0;
+    }
+    if (zeilen.isEmpty())
+        return 0;
+    std::vector<Variant> nummern {Variant()};
+    for (const Variant& z : zeilen)
+        nummern.emplace_back(int(zahlVon(element(z, 1))));
+    m_statusZeilen
+        = L::NachrichtenListeFüllen(grdNachrichtenStatus, Variant(SafeArray::of(std::move(nummern))), true, 1);
+    return m_statusZeilen.isArray() ? std::max(0, m_statusZeilen.asArray().upperBound()) : 0;
+}
+
+void frmDialog::NachrichtenStatusÖffnen(qint32 zeile)
+{
+    const qint32 anzahl = m_statusZeilen.isArray() ? m_statusZeilen.asArray().upperBound() : 0;
+    if (zeile < 1 || zeile > anzahl)
+        return;
+    const QString dialog = grdNachrichtenStatus->TextMatrix(zeile, 4).section(QStringLiteral("; "), 0, 0).trimmed();
+    const qint32 nr = zahlVon(element(element(m_statusZeilen, zeile), 17));
+    if (nr > 0 && !dialog.isEmpty())
+        D::DialogAufrufen(dialog, 1, QStringLiteral("-P:-N") + QString::number(nr));
 }
 
 void frmDialog::seiteQuoteAufbauen(QWidget* seite)

@@ -645,12 +645,14 @@ TEST_F(Kostenmanagement, MahnungenJeGewaehltemFallInEinerDatei)
         {datei});
     EXPECT_EQ(d.value(0).toString(), QStringLiteral("S"));
     EXPECT_EQ(d.value(1).toInt(), 2);
-    // The messages sit at the positions of their entries, with three text lines each.
+    // The messages sit at the positions of their entries, with three text lines each. A file is
+    // named by its dispatch-unit type and number: a partner file may have the same number.
     QSqlQuery z = platform::server::Server::instanz().db().ausführen(
         QStringLiteral(
             "SELECT z.Nachricht, z.Position, n.NachrichtenKennung FROM NachrichtenZuordnung z JOIN Nachricht "
-            "n ON n.Nummer = z.Nachricht WHERE z.DateiNr = ? ORDER BY z.Position"),
-        {datei});
+            "n ON n.Nummer = z.Nachricht WHERE z.DateiNr = ? AND z.VersandEinheitsTyp = (SELECT "
+            "VersandEinheitsTyp FROM DateiInhausPartner WHERE Nummer = ?) ORDER BY z.Position"),
+        {datei, datei});
     QList<int> positionen;
     QList<qint32> nachrichten;
     while (z.next()) {

@@ -162,6 +162,13 @@ TEST_F(Dateistatistik, DateinummernMitLückeDoppelUndÜberlauf)
     ASSERT_EQ(form->LückenExtern().size(), 2);
     EXPECT_EQ(form->LückenExtern()[0].nummern, QStringList {"00003"});
     EXPECT_EQ(form->sstLücken->TabCaption(1), "Extern / 2");
+    // In-house: the KIS sequence with its gap and the one to the acceptance office's pseudo IK.
+    const QString intern = form->txtLückenIP->Text();
+    EXPECT_TRUE(intern.contains("[2] - 260199980; PseudoIK für Annahmestelle -\r\n- Vorsystem: 1; "
+                                "Krankenhausinformationssystem -\r\n- SENDEN: Dateinummernfolge nicht korrekt -\r\n"
+                                "Fehlende Dateinummern: 00003 (zwischen "))
+        << intern.toStdString();
+    EXPECT_EQ(form->sstLücken->TabCaption(0), "Intern / 2");
     EXPECT_EQ(form->shpStatusDateinummern->FillColor(), Rot);
     // With all lines the duplicate is reported.
     form->optLücken[1]->setValue(true);
@@ -912,6 +919,35 @@ TEST_F(Dateistatistik, LückenIndividuellAuffüllen)
     meldungen.clear();
     EXPECT_EQ(form->IndividuellAnlegen(), 0);
     EXPECT_TRUE(meldungen.isEmpty());
+    // The pseudo IK of the group's file groups, sent to under an acceptance office; the file
+    // group without one brings no entry.
+    const QString pseudoIK = "260199980; PseudoIK(260199999) für Annahmestelle";
+    EXPECT_GE(form->cmbIKAbsender->findText(pseudoIK + " "), 0);
+    EXPECT_GE(form->cmbIKEmpfänger->findText(pseudoIK), 0);
+    int pseudoEinträge = 0;
+    for (int i = 0; i < form->cmbIKEmpfänger->ListCount(); ++i)
+        pseudoEinträge += form->cmbIKEmpfänger->List(i).contains("PseudoIK(") ? 1 : 0;
+    EXPECT_EQ(pseudoEinträge, 1);
+    // In-house files to the pseudo IK: the in-house procedure of the sequence is written.
+    form->sstLücken->setTab(0);
+    ASSERT_TRUE(wählen(form->cmbIKAbsender, "260199999"));
+    ASSERT_TRUE(wählen(form->cmbIKEmpfänger, "260199980"));
+    form->txtNummerDateilückeAuffüllen[0]->setText("1");
+    form->txtNummerDateilückeAuffüllen[1]->setText("2");
+    meldungen.clear();
+    antworten = {Antwort::Ja, Antwort::OK};
+    EXPECT_EQ(form->IndividuellAnlegen(), 2);
+    EXPECT_TRUE(meldungen.value(0).startsWith("Sollen Interne-Dateillücken in SENDEN-Richtung"))
+        << meldungen.value(0).toStdString();
+    const QSqlQuery haus = abfrage("SELECT COUNT(*), MIN(\"VerfahrenNr\") FROM \"DateiInhausPartner\" WHERE \"Name\" "
+                                   "LIKE 'Dateilückenfüller %' AND \"EigentümerIK\" = '260199999' AND "
+                                   "\"EmpfängerIK\" = '260199980' AND \"PhysikalischerEmpfängerIK\" = '260199980'");
+    EXPECT_EQ(haus.value(0).toInt(), 2);
+    EXPECT_EQ(haus.value(1).toInt(),
+        abfrage("SELECT MIN(\"VerfahrenNr\") FROM \"DateiGruppe\" WHERE \"DateiKHfürIK\" = '260199980'")
+            .value(0)
+            .toInt());
+    EXPECT_GT(haus.value(1).toInt(), 0);
     bild("dateistatistik_individuell");
     form->cmdLückenAuffüllenIndividuel[0]->click();
     EXPECT_TRUE(form->frmLückenAuffüllenIndividuell->isHidden());
@@ -973,4 +1009,43 @@ TEST_F(Dateistatistik, BalkenklickUndLückenberichtImTextfenster)
     ASSERT_EQ(gezeigt.size(), 2);
     EXPECT_TRUE(gezeigt[0].startsWith("Dateilücken Extern")) << gezeigt[0].toStdString();
     EXPECT_EQ(gezeigt[1], form->txtLückenKP->Text());
+}
+
+TEST_F(Dateistatistik, NachrichtenStatusÜbernehmenUndÖffnen)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->txtTag[0]->setText("01.01. 2000 00:00");
+    form->NachrichtenStatusZählen();
+    const QString gesendet = form->NegativListeGesendet();
+    ASSERT_TRUE(gesendet.startsWith("( ")) << gesendet.toStdString();
+    const int anzahl = int(gesendet.count(',')) + 1;
+    // "Übernehmen" lists the sent side's messages in the status grid.
+    EXPECT_EQ(form->NegativListeÜbernehmen(false), anzahl);
+    EXPECT_EQ(form->grdNachrichtenStatus->Rows(), anzahl + 1);
+    const QString erste = gesendet.mid(2).section(',', 0, 0).trimmed();
+    const QString typ = form->grdNachrichtenStatus->TextMatrix(1, 4);
+    ASSERT_TRUE(typ.contains("; ")) << typ.toStdString();
+    // A double click opens the row's message in the dialog of its type.
+    auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    gestartet.clear();
+    form->NachrichtenStatusÖffnen(1);
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join("; ").toStdString();
+    EXPECT_EQ(gestartet[0].second, "-P:-N" + erste);
+    form->NachrichtenStatusÖffnen(anzahl + 1);
+    EXPECT_EQ(gestartet.size(), 1u);
+    // A list edited into something else than message numbers is refused; an empty side is nothing.
+    form->txtNegativNachrichtNr->setText("( 1) OR (1 = 1 )");
+    meldungen.clear();
+    EXPECT_EQ(form->NegativListeÜbernehmen(false), 0);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains("keine Liste von Nachrichtennummern")) << meldungen[0].toStdString();
+    EXPECT_EQ(form->grdNachrichtenStatus->Rows(), 2);
+    form->txtNegativNachrichtNrEmpfang->setText(" )");
+    meldungen.clear();
+    EXPECT_EQ(form->NegativListeÜbernehmen(true), 0);
+    EXPECT_TRUE(meldungen.isEmpty());
+    form->NegativListeÜbernehmen(false);
+    form->SSTab1->setTab(2);
+    bild("dateistatistik_nachrichtenstatus");
 }
