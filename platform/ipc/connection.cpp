@@ -457,7 +457,11 @@ void ConnectionPrivate::onReadyRead()
                     throw AutomationError::malformed(QStringLiteral("Antwort ohne Aufruf"));
                 pending->done = true;
                 pending->failed = type == MessageType::Failure;
-                pending->body = payload.mid(5);
+                // The body without the header, taken over instead of copied (a list of thousands
+                // of rows is megabytes): the payload is not used after this.
+                payload.remove(0, 5);
+                pending->body = std::move(payload);
+                payload = QByteArray();
                 if (pending->loop)
                     pending->loop->quit();
                 releaseHeld(servedHere);
