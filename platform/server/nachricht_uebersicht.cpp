@@ -90,6 +90,36 @@ NummernBedingung imListe(const Datenbank& db, const std::vector<qint32>& nummern
     return {QStringLiteral(" IN (SELECT value FROM json_each(?))"), {QString::fromLatin1(json)}};
 }
 
+/// A read whose text stays the same from call to call (its numbers bound as one value): on
+/// SQLite prepared once per connection, as parsing the joins and conditions took a tenth of a
+/// list's time. The kept statement is finished when the read goes, so that it holds no snapshot.
+class Lesen
+{
+public:
+    Lesen(Datenbank& db, const QString& sql, const QVariantList& werte)
+    {
+        if (db.dialekt() != Dialekt::SQLite) {
+            m_q = db.ausführen(sql, werte);
+            return;
+        }
+        m_q = db.vorbereitet(sql);
+        m_behalten = true;
+        db.ausführen(m_q, werte);
+    }
+    ~Lesen()
+    {
+        if (m_behalten)
+            m_q.finish();
+    }
+    Lesen(const Lesen&) = delete;
+    Lesen& operator=(const Lesen&) = delete;
+    QSqlQuery& q() { return m_q; }
+
+private:
+    QSqlQuery m_q;
+    bool m_behalten = false;
+};
+
 /// The row of each message number: a table over the numbers' span where that is small, else a
 /// hash. A number listed twice gets its last row, as the rows are assigned in order.
 class ZeilenIndex
@@ -271,9 +301,11 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
                 gewünscht.push_back(toLong(a.at(i)));
         QSet<qint32> da;
         const NummernBedingung in = imListe(db, gewünscht);
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\"") + kopfFelder
-                + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\"") + in.sql + QStringLiteral(" AND ") + sichtbar,
+        Lesen l(db,
+            QStringLiteral("SELECT \"Nummer\"") + kopfFelder + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\"")
+                + in.sql + QStringLiteral(" AND ") + sichtbar,
             in.werte);
+        QSqlQuery& q = l.q();
         while (q.next())
             da.insert(kopfLesen(q));
         for (qint32 n : gewünscht)
@@ -325,12 +357,14 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
     // The related messages of "[v1, v2]Table" columns: those of the same case and those variants.
     auto verwandte = [&](const std::vector<qint32>& varianten) {
         std::map<qint32, std::vector<qint32>> v;
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT a.\"Nummer\", b.\"Nummer\" FROM \"Nachricht\" a JOIN "
-                                                  "\"Nachricht\" b ON b.\"FallNr\" = a.\"FallNr\" AND b.\"FallNr\" > 0 "
-                                                  "WHERE b.\"Nummer\" <> a.\"Nummer\" AND a.\"Nummer\"")
+        Lesen l(db,
+            QStringLiteral("SELECT a.\"Nummer\", b.\"Nummer\" FROM \"Nachricht\" a JOIN "
+                           "\"Nachricht\" b ON b.\"FallNr\" = a.\"FallNr\" AND b.\"FallNr\" > 0 "
+                           "WHERE b.\"Nummer\" <> a.\"Nummer\" AND a.\"Nummer\"")
                 + ausgewählt.sql + QStringLiteral(" AND b.\"NachrichtenTypVariante\" IN ") + inListe(varianten)
                 + QStringLiteral(" ORDER BY b.\"Nummer\" DESC"),
             ausgewählt.werte);
+        QSqlQuery& q = l.q();
         while (q.next())
             v[qint32(q.value(0).toLongLong())].push_back(qint32(q.value(1).toLongLong()));
         return v;
@@ -371,10 +405,12 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             // The case of each message by its number, then the cases' rows.
             const bool kk = erste.t->tabelle == QLatin1String("FallKK");
             std::map<qint32, std::vector<qint32>> nachrichtenDesFalls;
-            QSqlQuery m = db.ausführen(QStringLiteral("SELECT \"Nummer\", ")
+            Lesen lm(db,
+                QStringLiteral("SELECT \"Nummer\", ")
                     + (kk ? QStringLiteral("\"FallNrKK\"") : QStringLiteral("\"FallNr\""))
                     + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\"") + ausgewählt.sql,
                 ausgewählt.werte);
+            QSqlQuery& m = lm.q();
             while (m.next()) {
                 const qint32 fall = m.value(1).toString().trimmed().toInt();
                 if (fall > 0)
@@ -384,10 +420,11 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             for (const auto& [fall, _] : nachrichtenDesFalls)
                 fälle.push_back(fall);
             const NummernBedingung in = imListe(db, fälle);
-            QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", ") + felder.join(QStringLiteral(", "))
-                    + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE \"Nummer\"")
-                    + in.sql + bedingung,
+            Lesen l(db,
+                QStringLiteral("SELECT \"Nummer\", ") + felder.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                    + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE \"Nummer\"") + in.sql + bedingung,
                 in.werte + werte);
+            QSqlQuery& q = l.q();
             while (q.next())
                 for (qint32 n : nachrichtenDesFalls[qint32(q.value(0).toLongLong())]) {
                     const qint32 r = zeileVon.zeile(n);
@@ -411,11 +448,13 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             gelesen.insert(gelesen.end(), l.begin(), l.end());
         const QString v = SqlBauer::name(erste.verknüpfung);
         const NummernBedingung in = erste.w.mitVarianten ? imListe(db, gelesen) : ausgewählt;
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + v + QStringLiteral(", ")
-                + felder.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle)
-                + QStringLiteral(" WHERE ") + v + in.sql + bedingung + QStringLiteral(" ORDER BY ") + v
+        Lesen l(db,
+            QStringLiteral("SELECT ") + v + QStringLiteral(", ") + felder.join(QStringLiteral(", "))
+                + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE ") + v + in.sql
+                + bedingung + QStringLiteral(" ORDER BY ") + v
                 + (erste.t->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"")),
             in.werte + werte);
+        QSqlQuery& q = l.q();
         auto wertVon = [&](int spalte, const Spaltenlese& l) {
             const QVariant w = q.value(spalte);
             // An element behind a segment's end reads as unset, like the stored empty ones.
