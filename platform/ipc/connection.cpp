@@ -668,8 +668,8 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
             t_replyDelay = nullptr;
         }
         encodeOnWorker(*call);
-        // The call's objects and arguments go back to the GUI thread, which encodes the answer
-        // and is where they end (the export table lives there).
+        // The call goes back to the GUI thread, which sends the answer; a call whose values hold
+        // objects is encoded there too, and its objects end there (the export table lives there).
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [call = std::move(call), weak = std::move(weak)] {
