@@ -226,6 +226,7 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
             if (elemente > 1)
                 s(1) = Variant(v->tag);
             for (int e = 2; e < elemente; ++e) {
+                // Mended: an element without a column read the table's first column (or past the list).
                 const int spalte = size_t(e - 2) < spalten.size() ? spalten[size_t(e - 2)] : -1;
                 const QVariant w = spalte < 0 ? QVariant() : q.value(spalte);
                 s(e) = Variant(w.isNull() ? leer : w.toString());
