@@ -315,11 +315,13 @@ Variant ValueReader::readVariant(int depth)
                             lower[1],
                             qint32(qint64(lower[1]) + count[1] - 1),
                             type);
+        // The elements are stored in one block: written in place, without a look-up per element.
+        Variant* elemente = total == 0 ? nullptr : &a.flatAt(0);
         for (quint64 i = 0; i < total; ++i) {
-            Variant element = readVariant(depth + 1);
+            Variant& element = elemente[i];
+            element = readVariant(depth + 1);
             if (type != VarType::Variant && (element.isArray() || element.type() != type))
                 malformed("Element passt nicht zum Elementtyp");
-            a.flatAt(qsizetype(i)) = std::move(element);
         }
         return Variant(std::move(a));
     }

@@ -263,6 +263,11 @@ ConnectionPrivate::~ConnectionPrivate()
 void ConnectionPrivate::start()
 {
     if (auto* local = qobject_cast<QLocalSocket*>(m_socket)) {
+        // A large answer (a list of thousands of rows) fits the socket at once: with the default
+        // buffer of 200 KiB it went over in pieces, each a wake-up of both sides. The system caps
+        // the size at its own limit.
+        const int puffer = 4 * 1024 * 1024;
+        setsockopt(int(local->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &puffer, sizeof puffer);
         connect(local, &QLocalSocket::disconnected, this, &ConnectionPrivate::onDisconnected);
         connect(local, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError error) {
             if (error == QLocalSocket::SocketTimeoutError) // a short wait for data ended, see call()
@@ -295,13 +300,19 @@ void ConnectionPrivate::sendPayload(const QByteArray& payload)
 {
     if (!connected)
         return;
-    // Length and payload in one piece, so that the socket sends them with one system call.
     const quint32 le = qToLittleEndian(quint32(payload.size()));
-    QByteArray frame;
-    frame.reserve(4 + payload.size());
-    frame.append(reinterpret_cast<const char*>(&le), 4);
-    frame.append(payload);
-    m_socket->write(frame);
+    if (payload.size() >= 64 * 1024) {
+        // A large payload goes to the socket's buffer as it is, without a copy behind its length.
+        m_socket->write(reinterpret_cast<const char*>(&le), 4);
+        m_socket->write(payload);
+    } else {
+        // Length and payload in one piece, so that the socket sends them with one system call.
+        QByteArray frame;
+        frame.reserve(4 + payload.size());
+        frame.append(reinterpret_cast<const char*>(&le), 4);
+        frame.append(payload);
+        m_socket->write(frame);
+    }
     if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
         local->flush();
     else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
@@ -446,7 +457,11 @@ void ConnectionPrivate::onReadyRead()
                     throw AutomationError::malformed(QStringLiteral("Antwort ohne Aufruf"));
                 pending->done = true;
                 pending->failed = type == MessageType::Failure;
-                pending->body = payload.mid(5);
+                // The body without the header, taken over instead of copied (a list of thousands
+                // of rows is megabytes): the payload is not used after this.
+                payload.remove(0, 5);
+                pending->body = std::move(payload);
+                payload = QByteArray();
                 if (pending->loop)
                     pending->loop->quit();
                 releaseHeld(servedHere);
@@ -652,8 +667,9 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
             }
             t_replyDelay = nullptr;
         }
-        // The call's objects and arguments go back to the GUI thread, which encodes the answer
-        // and is where they end (the export table lives there).
+        encodeOnWorker(*call);
+        // The call goes back to the GUI thread, which sends the answer; a call whose values hold
+        // objects is encoded there too, and its objects end there (the export table lives there).
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [call = std::move(call), weak = std::move(weak)] {
@@ -664,12 +680,70 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
     });
 }
 
+namespace
+{
+
+bool holdsObject(const Variant& value)
+{
+    if (value.isArray()) {
+        const automation::SafeArray& a = value.asArray();
+        if (a.elementType() != automation::VarType::Variant)
+            return a.elementType() == automation::VarType::Object || a.elementType() == automation::VarType::Unknown;
+        for (const Variant& element : a)
+            if (holdsObject(element))
+                return true;
+        return false;
+    }
+    return value.type() == automation::VarType::Object || value.type() == automation::VarType::Unknown;
+}
+
+bool holdsObject(const automation::Args& args)
+{
+    if (holdsObject(args.result))
+        return true;
+    for (const Variant& v : args.positional)
+        if (holdsObject(v))
+            return true;
+    for (const automation::NamedArgument& n : args.named)
+        if (holdsObject(n.value))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ConnectionPrivate::encodeOnWorker(AsyncCall& call)
+{
+    // An answer of plain values is encoded where it was computed, and its values end there too:
+    // the main thread, which reads and writes every client's frames, then only sends the bytes.
+    // Objects are handed out through the export table of the main thread, so calls whose values
+    // hold any are encoded there.
+    if (call.error || holdsObject(call.request.args))
+        return;
+    try {
+        ValueWriter writer;
+        wire::writeHeader(writer, MessageType::Reply, call.request.callId);
+        writeInvokeReply(writer, call.request.args);
+        call.reply = writer.take();
+        call.request.args = automation::Args();
+    } catch (const AutomationError&) {
+        call.reply.reset(); // encoded again on the main thread, which answers the error
+    } catch (const std::bad_alloc&) {
+        call.reply.reset();
+    }
+}
+
 void ConnectionPrivate::finishAsync(AsyncCall& call)
 {
     const KeepAlive self(q.lock());
     QByteArray payload;
     if (call.error) {
         payload = failurePayload(call.request.callId, *call.error);
+    } else if (call.reply) {
+        noteLogin(call.target);
+        payload = std::move(*call.reply);
+        if (payload.size() > qsizetype(wire::kMaxFrameSize))
+            payload = failurePayload(call.request.callId, replyTooLarge(payload.size()));
     } else {
         // A call that logged its session in lifts the limits before a login on this connection.
         noteLogin(call.target);

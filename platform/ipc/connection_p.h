@@ -93,6 +93,8 @@ public:
         PeerInfo peer;
         std::optional<automation::AutomationError> error;
         int delayMs = 0;
+        /// The answer, encoded by the worker when the call's values hold no object.
+        std::optional<QByteArray> reply;
     };
 
 private:
@@ -113,7 +115,8 @@ private:
     /// Hands a method call to the executor; the answer is sent by finishAsync.
     void dispatchAsync(const wire::Request& request, automation::ObjectRef target);
     void finishAsync(AsyncCall& call);
-    void writeInvokeReply(automation::ValueWriter& writer, automation::Args& args);
+    static void encodeOnWorker(AsyncCall& call);
+    static void writeInvokeReply(automation::ValueWriter& writer, automation::Args& args);
     static QByteArray failurePayload(quint32 callId, const automation::AutomationError& error);
     void sendPayload(const QByteArray& payload);
     void sendFailure(quint32 callId, const automation::AutomationError& error);

@@ -56,6 +56,10 @@ int main(int argc, char** argv)
     // worker threads ran on, a quarter of the main thread's time under 32 clients.
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TOP_PAD, 4 * 1024 * 1024);
+    // Setting the trim threshold fixes the mmap threshold at 128 KiB: every answer and row list
+    // above it was mapped, faulted in page by page and unmapped again (with a TLB flush on every
+    // core) per request. Blocks up to 32 MiB come from the heap and are kept for the next one.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     platform::os::ZeitzoneFesthalten();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessaro-server"));

@@ -322,28 +322,41 @@ private:
     std::vector<Variant> zeile(qint32 nummer, bool jederMandant = false)
     {
         const Klasse& k = klasse();
-        QStringList namen;
-        const std::vector<Spalte> alle = k.alleSpalten();
-        for (const Spalte& s : alle)
+        QStringList namen {SqlBauer::name(QStringLiteral("Nummer"))};
+        for (const Spalte& s : k.spalten)
             namen << SqlBauer::name(s.name);
         const QString filter = jederMandant ? QString() : mandantenFilter();
-        QSqlQuery q = db().ausführen(QStringLiteral("SELECT ") + namen.join(QStringLiteral(", "))
-                + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
-                + (filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter),
-            {qlonglong(nummer)});
+        // Prepared once per connection: each read of a message starts with this row.
+        QSqlQuery q = db().vorbereitet(QStringLiteral("SELECT ") + namen.join(QStringLiteral(", "))
+            + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" = ?")
+            + (filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter));
+        // A kept statement left open would hold its read snapshot: finished on every way out.
+        struct Abschluss
+        {
+            QSqlQuery& q;
+            ~Abschluss() { q.finish(); }
+        } abschluss {q};
+        db().ausführen(q, {qlonglong(nummer)});
         std::vector<Variant> z;
-        if (q.next())
-            for (int i = 0; i < int(alle.size()); ++i)
-                z.push_back(db().lesen(q.value(i), alle[size_t(i)].typ));
+        if (q.next()) {
+            z.reserve(k.spalten.size() + 1);
+            z.push_back(db().lesen(q.value(0), Spaltentyp::Long));
+            for (int i = 0; i < int(k.spalten.size()); ++i)
+                z.push_back(db().lesen(q.value(i + 1), k.spalten[size_t(i)].typ));
+        }
         return z;
     }
+    /// The element of a column in the row zeile() reads (the number first), or -1.
     static int spalte(const Klasse& k, const QString& name)
     {
-        const std::vector<Spalte> alle = k.alleSpalten();
         const Spalte* s = k.spalte(name);
-        for (int i = 0; s && i < int(alle.size()); ++i)
-            if (alle[size_t(i)].name == s->name)
-                return i;
+        if (!s)
+            return -1;
+        if (s->name == QLatin1String("Nummer"))
+            return 0;
+        for (int i = 0; i < int(k.spalten.size()); ++i)
+            if (k.spalten[size_t(i)].name == s->name)
+                return i + 1;
         return -1;
     }
 

@@ -105,9 +105,12 @@ Variant bindungsZeilen(Datenbank& db, const QString& filter, const Variant& list
             ", b.\"ObjektTyp\", n.\"NachrichtenKennung\" FROM \"NachrichtenBindung\" b JOIN \"Nachricht\" n ON "
             "n.\"Nummer\" = ")
         + andere + QStringLiteral(" WHERE ") + eigene + QStringLiteral(" IN ") + inListe(nummern)
-        + QStringLiteral(" AND ") + nachrichtenBindung(QStringLiteral("b")) + QStringLiteral(" AND ") + eigene
-        + QStringLiteral(" IN (SELECT \"Nummer\" FROM \"Nachricht\" WHERE 1 = 1") + f + QStringLiteral(") AND ")
-        + andere + QStringLiteral(" IN (SELECT \"Nummer\" FROM \"Nachricht\" WHERE 1 = 1") + f
+        + QStringLiteral(" AND ")
+        + nachrichtenBindung(QStringLiteral("b"))
+        // Both ends must be messages the user may see: looked up by number, row by row. As
+        // "IN (SELECT …)" SQLite copied the numbers of all messages into a table, twice per call.
+        + QStringLiteral(" AND EXISTS (SELECT 1 FROM \"Nachricht\" WHERE \"Nachricht\".\"Nummer\" = ") + eigene + f
+        + QStringLiteral(") AND EXISTS (SELECT 1 FROM \"Nachricht\" WHERE \"Nachricht\".\"Nummer\" = ") + andere + f
         + QStringLiteral(") ORDER BY b.\"Nummer\" DESC"));
     while (q.next())
         zeilen.append(SafeArray::of({Variant(true),

@@ -183,34 +183,63 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
         QStringList namen;
         for (const Spalte& s : k->spalten)
             namen << SqlBauer::name(s.name);
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + namen.join(QStringLiteral(", "))
-                + QStringLiteral(" FROM ") + SqlBauer::name(t) + QStringLiteral(" WHERE \"Nachricht\" = ?"),
-            {qlonglong(nachricht)});
-        QHash<QString, int> index;
-        for (int i = 0; i < int(k->spalten.size()); ++i)
-            index.insert(k->spalten[size_t(i)].name, i);
+        // Prepared once per connection: a message is read table by table, and preparing each
+        // statement took longer than running it.
+        QSqlQuery q = db.vorbereitet(QStringLiteral("SELECT ") + namen.join(QStringLiteral(", "))
+            + QStringLiteral(" FROM ") + SqlBauer::name(k->tabelle) + QStringLiteral(" WHERE \"Nachricht\" = ?"));
+        // A kept statement left open would hold its read snapshot: finished on every way out.
+        struct Abschluss
+        {
+            QSqlQuery& q;
+            ~Abschluss() { q.finish(); }
+        } abschluss {q};
+        db.ausführen(q, {qlonglong(nachricht)});
+        // The columns of a variant's elements, looked up once per variant of the message.
+        std::vector<std::pair<const KatalogSegmentVariante*, std::vector<int>>> spaltenJeVariante;
+        auto spaltenDer = [&](const KatalogSegmentVariante* v) -> const std::vector<int>& {
+            for (const auto& [variante, spalten] : spaltenJeVariante)
+                if (variante == v)
+                    return spalten;
+            std::vector<int> spalten;
+            spalten.reserve(v->felder.size());
+            for (const auto& feld : v->felder) {
+                int index = -1;
+                for (int i = 0; i < int(k->spalten.size()); ++i)
+                    if (k->spalten[size_t(i)].name == feld.spalte) {
+                        index = i;
+                        break;
+                    }
+                spalten.push_back(index);
+            }
+            spaltenJeVariante.emplace_back(v, std::move(spalten));
+            return spaltenJeVariante.back().second;
+        };
+        const QString leer(QLatin1String(""));
         while (q.next()) {
             const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(qint32(q.value(3).toLongLong()));
             if (!v)
                 continue;
+            const std::vector<int>& spalten = spaltenDer(v);
             const int elemente = int(q.value(4).toLongLong());
             SafeArray s(0, elemente - 1);
             s(0) = Variant(v->schlüssel);
             if (elemente > 1)
                 s(1) = Variant(v->tag);
             for (int e = 2; e < elemente; ++e) {
-                const QVariant w = q.value(index.value(v->felder[size_t(e - 2)].spalte));
-                s(e) = Variant(w.isNull() ? QString(QLatin1String("")) : w.toString());
+                // Mended: an element without a column read the table's first column (or past the list).
+                const int spalte = size_t(e - 2) < spalten.size() ? spalten[size_t(e - 2)] : -1;
+                const QVariant w = spalte < 0 ? QVariant() : q.value(spalte);
+                s(e) = Variant(w.isNull() ? leer : w.toString());
             }
-            nachPosition[qint32(q.value(1).toLongLong())] = {q.value(2).toString(), Variant(s)};
+            nachPosition[qint32(q.value(1).toLongLong())] = {q.value(2).toString(), Variant(std::move(s))};
         }
     }
     Knoten wurzel;
-    for (const auto& [_, eintrag] : nachPosition) {
+    for (auto& [_, eintrag] : nachPosition) {
         Knoten* k = &wurzel;
-        for (const QString& teil : eintrag.first.split(QLatin1Char('.')))
+        for (const QStringView teil : QStringView(eintrag.first).split(QLatin1Char('.')))
             k = &k->kinder[teil.toInt()];
-        k->segment = eintrag.second;
+        k->segment = std::move(eintrag.second);
     }
     return alsArray(wurzel, true, platzhalter);
 }

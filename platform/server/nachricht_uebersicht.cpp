@@ -14,6 +14,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -51,11 +52,112 @@ QString nachrichtVerknüpfung(const Klasse& t)
 
 QString inListe(const std::vector<qint32>& nummern)
 {
-    QStringList l;
-    for (qint32 n : nummern)
-        l << QString::number(n);
-    return QLatin1Char('(') + (l.isEmpty() ? QStringLiteral("0") : l.join(QStringLiteral(", "))) + QLatin1Char(')');
+    QString l;
+    l.reserve(qsizetype(nummern.size()) * 8 + 2);
+    l += QLatin1Char('(');
+    for (qint32 n : nummern) {
+        if (l.size() > 1)
+            l += QStringLiteral(", ");
+        l += QString::number(n);
+    }
+    if (nummern.empty())
+        l += QLatin1Char('0');
+    return l + QLatin1Char(')');
 }
+
+/// " IN …" of a list of numbers with the values it binds. SQLite takes the list as one bound JSON
+/// text: thousands of numbers written into the statement cost more to parse and compile than the
+/// query takes to run. PostgreSQL gets them written out.
+struct NummernBedingung
+{
+    QString sql;
+    QVariantList werte;
+};
+
+NummernBedingung imListe(const Datenbank& db, const std::vector<qint32>& nummern)
+{
+    if (db.dialekt() != Dialekt::SQLite)
+        return {QStringLiteral(" IN ") + inListe(nummern), {}};
+    QByteArray json;
+    json.reserve(qsizetype(nummern.size()) * 8 + 2);
+    json += '[';
+    for (qint32 n : nummern) {
+        if (json.size() > 1)
+            json += ',';
+        json += QByteArray::number(n);
+    }
+    json += ']';
+    return {QStringLiteral(" IN (SELECT value FROM json_each(?))"), {QString::fromLatin1(json)}};
+}
+
+/// A read whose text stays the same from call to call (its numbers bound as one value): on
+/// SQLite prepared once per connection, as parsing the joins and conditions took a tenth of a
+/// list's time. The kept statement is finished when the read goes, so that it holds no snapshot.
+class Lesen
+{
+public:
+    Lesen(Datenbank& db, const QString& sql, const QVariantList& werte)
+    {
+        if (db.dialekt() != Dialekt::SQLite) {
+            m_q = db.ausführen(sql, werte);
+            return;
+        }
+        m_q = db.vorbereitet(sql);
+        m_behalten = true;
+        db.ausführen(m_q, werte);
+    }
+    ~Lesen()
+    {
+        if (m_behalten)
+            m_q.finish();
+    }
+    Lesen(const Lesen&) = delete;
+    Lesen& operator=(const Lesen&) = delete;
+    QSqlQuery& q() { return m_q; }
+
+private:
+    QSqlQuery m_q;
+    bool m_behalten = false;
+};
+
+/// The row of each message number: a table over the numbers' span where that is small, else a
+/// hash. A number listed twice gets its last row, as the rows are assigned in order.
+class ZeilenIndex
+{
+public:
+    explicit ZeilenIndex(const std::vector<qint32>& nummern)
+    {
+        if (nummern.empty())
+            return;
+        const auto [kleinste, größte] = std::minmax_element(nummern.begin(), nummern.end());
+        const qint64 spanne = qint64(*größte) - qint64(*kleinste) + 1;
+        if (spanne <= qint64(nummern.size()) * 8 + 1024) {
+            m_erste = *kleinste;
+            m_tabelle.assign(size_t(spanne), -1);
+            for (size_t i = 0; i < nummern.size(); ++i)
+                m_tabelle[size_t(nummern[i] - m_erste)] = qint32(i);
+            return;
+        }
+        m_hash.reserve(nummern.size());
+        for (size_t i = 0; i < nummern.size(); ++i)
+            m_hash[nummern[i]] = qint32(i);
+    }
+    /// The row, or -1 for a number not listed.
+    qint32 zeile(qint64 nummer) const
+    {
+        if (!m_tabelle.empty()) {
+            const qint64 i = nummer - m_erste;
+            return i < 0 || i >= qint64(m_tabelle.size()) ? -1 : m_tabelle[size_t(i)];
+        }
+        const auto it = m_hash.find(qint32(nummer));
+        return it == m_hash.end() ? -1 : it->second;
+    }
+
+private:
+    qint32 m_erste = 0;
+    std::vector<qint32> m_tabelle;
+    std::unordered_map<qint32, qint32> m_hash;
+};
 
 /// One column as the caller describes it.
 struct Spaltenwunsch
@@ -120,6 +222,74 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
         + SqlBauer::bindeWert(false, Spaltentyp::Boolean, db.dialekt()).toString() + QLatin1Char(')')
         + (filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter);
 
+    // The columns, checked before the messages are looked up, so that the fields of the message
+    // header come with that look-up. A faulty description is an error in any case; an unknown
+    // table or field only when a message is listed (as when the columns were checked after).
+    struct Spaltenlese
+    {
+        qint32 k; ///< the column's element in the rows
+        Spaltenwunsch w;
+        const Klasse* t;
+        const Spalte* s;
+        QString verknüpfung;
+    };
+    const SafeArray spec = spalten.isArray() ? spalten.asArray() : SafeArray(1, 0);
+    const qint32 anzahl = spec.upperBound() - std::max(spec.lowerBound(), 1) + 1;
+    std::vector<bool> alleWerte; ///< per column: "*" field
+    std::vector<Spaltenlese> lesen;
+    std::exception_ptr beschreibungsFehler;
+    std::exception_ptr tabellenFehler;
+    qint32 k = 0;
+    for (qint32 i = std::max(spec.lowerBound(), 1); i <= spec.upperBound(); ++i) {
+        ++k;
+        Spaltenwunsch w;
+        try {
+            w = wunsch(spec.at(i), k);
+        } catch (const AutomationError&) {
+            beschreibungsFehler = std::current_exception();
+            break;
+        }
+        alleWerte.push_back(w.alle);
+        if (tabellenFehler || nochOhneTabelle(w.tabelle))
+            continue;
+        const Klasse* t = tabelleDerSpalte(w.tabelle);
+        // Segment tables and fields the message list reads before the catalogue keeps them
+        // (listed in the catalogue) hold nothing here: their columns stay empty. Any other unknown
+        // table or field is an error, not an empty column.
+        if ((!t || !t->spalte(w.feld)) && StrukturKatalog::instanz().ausstehend(w.tabelle, w.feld))
+            continue;
+        const QString verknüpfung = t ? nachrichtVerknüpfung(*t) : QString();
+        try {
+            if (!t || (t != nachricht && verknüpfung.isEmpty() && !istFallTabelle(*t)))
+                serverFehler(QStringLiteral("Die Tabelle ") + w.tabelle + QStringLiteral(" ist nicht bekannt."));
+            const Spalte* s = t->spalte(w.feld);
+            if (!s || s->geschützt)
+                serverFehler(QStringLiteral("Das Feld ") + w.feld + QStringLiteral(" ist in der Tabelle ") + t->tabelle
+                    + QStringLiteral(" nicht vorhanden."));
+            lesen.push_back({k, std::move(w), t, s, verknüpfung});
+        } catch (const AutomationError&) {
+            tabellenFehler = std::current_exception();
+        }
+    }
+    // The header fields, read with the selected messages.
+    std::vector<const Spaltenlese*> kopf;
+    QString kopfFelder;
+    for (const Spaltenlese& l : lesen)
+        if (l.t == nachricht) {
+            kopf.push_back(&l);
+            kopfFelder += QStringLiteral(", ") + SqlBauer::name(l.s->name);
+        }
+    std::vector<std::pair<qint32, std::vector<Variant>>> kopfWerte;
+    auto kopfLesen = [&](QSqlQuery& q) {
+        const qint32 n = qint32(q.value(0).toLongLong());
+        std::vector<Variant> werte;
+        werte.reserve(kopf.size());
+        for (size_t c = 0; c < kopf.size(); ++c)
+            werte.push_back(db.lesen(q.value(int(c + 1)), kopf[c]->s->typ));
+        kopfWerte.emplace_back(n, std::move(werte));
+        return n;
+    };
+
     // The selected messages, in the selection's order.
     std::vector<qint32> nummern;
     if (auswahl.isArray()) {
@@ -130,88 +300,80 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             if (!intern::fehlt(a.at(i)) && !a.at(i).isNull())
                 gewünscht.push_back(toLong(a.at(i)));
         QSet<qint32> da;
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"Nummer\" IN ")
-            + inListe(gewünscht) + QStringLiteral(" AND ") + sichtbar);
+        const NummernBedingung in = imListe(db, gewünscht);
+        Lesen l(db,
+            QStringLiteral("SELECT \"Nummer\"") + kopfFelder + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\"")
+                + in.sql + QStringLiteral(" AND ") + sichtbar,
+            in.werte);
+        QSqlQuery& q = l.q();
         while (q.next())
-            da.insert(qint32(q.value(0).toLongLong()));
+            da.insert(kopfLesen(q));
         for (qint32 n : gewünscht)
             if (da.contains(n))
                 nummern.push_back(n);
     } else {
         SqlBauer bauer(*nachricht, db.dialekt());
         const SqlBauer::Teile t = bauer.übersetzen(intern::text(auswahl), QStringLiteral("Nummer"));
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE ")
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\"") + kopfFelder
+                + QStringLiteral(" FROM \"Nachricht\" WHERE ")
                 + (t.where.isEmpty() ? QString() : QLatin1Char('(') + t.where + QStringLiteral(") AND ")) + sichtbar
                 + QStringLiteral(" ORDER BY ") + t.orderBy,
             t.werte);
         while (q.next())
-            nummern.push_back(qint32(q.value(0).toLongLong()));
+            nummern.push_back(kopfLesen(q));
     }
+    if (beschreibungsFehler && (nummern.empty() || !tabellenFehler))
+        std::rethrow_exception(beschreibungsFehler);
+    if (tabellenFehler && !nummern.empty())
+        std::rethrow_exception(tabellenFehler);
 
-    const SafeArray spec = spalten.isArray() ? spalten.asArray() : SafeArray(1, 0);
-    const qint32 anzahl = spec.upperBound() - std::max(spec.lowerBound(), 1) + 1;
-    std::unordered_map<qint32, size_t> zeileVon;
-    zeileVon.reserve(nummern.size());
+    const ZeilenIndex zeileVon(nummern);
     std::vector<SafeArray> zeilen;
     zeilen.reserve(nummern.size());
-    const QString ausgewählt = inListe(nummern);
-    for (qint32 n : nummern) {
-        zeileVon[n] = zeilen.size();
-        SafeArray z(0, std::max(anzahl, 0));
-        z(0) = Variant(true);
-        zeilen.push_back(z);
+    {
+        // One row with the columns' empty values, copied for every message.
+        SafeArray leer(0, std::max(anzahl, 0));
+        leer(0) = Variant(true);
+        for (size_t c = 0; c < alleWerte.size(); ++c)
+            leer(qint32(c + 1)) = alleWerte[c] ? Variant(SafeArray(1, 0)) : Variant();
+        for (size_t r = 0; r < nummern.size(); ++r) {
+            zeilen.push_back(leer);
+            // The copy shares the elements until it is detached: detach it now, in one pass.
+            zeilen.back()(0) = Variant(true);
+        }
     }
+    if (nummern.empty())
+        return SafeArray(1, 0);
+    const NummernBedingung ausgewählt = imListe(db, nummern);
+    for (const auto& [n, werte] : kopfWerte) {
+        const qint32 r = zeileVon.zeile(n);
+        if (r < 0)
+            continue;
+        for (size_t c = 0; c < kopf.size(); ++c)
+            zeilen[size_t(r)](kopf[c]->k) = kopf[c]->w.alle ? Variant(SafeArray::of({werte[c]}, 1)) : werte[c];
+    }
+    kopfWerte.clear();
 
     // The related messages of "[v1, v2]Table" columns: those of the same case and those variants.
     auto verwandte = [&](const std::vector<qint32>& varianten) {
         std::map<qint32, std::vector<qint32>> v;
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT a.\"Nummer\", b.\"Nummer\" FROM \"Nachricht\" a JOIN "
-                                                  "\"Nachricht\" b ON b.\"FallNr\" = a.\"FallNr\" AND b.\"FallNr\" > 0 "
-                                                  "WHERE b.\"Nummer\" <> a.\"Nummer\" AND a.\"Nummer\" IN ")
-            + inListe(nummern) + QStringLiteral(" AND b.\"NachrichtenTypVariante\" IN ") + inListe(varianten)
-            + QStringLiteral(" ORDER BY b.\"Nummer\" DESC"));
+        Lesen l(db,
+            QStringLiteral("SELECT a.\"Nummer\", b.\"Nummer\" FROM \"Nachricht\" a JOIN "
+                           "\"Nachricht\" b ON b.\"FallNr\" = a.\"FallNr\" AND b.\"FallNr\" > 0 "
+                           "WHERE b.\"Nummer\" <> a.\"Nummer\" AND a.\"Nummer\"")
+                + ausgewählt.sql + QStringLiteral(" AND b.\"NachrichtenTypVariante\" IN ") + inListe(varianten)
+                + QStringLiteral(" ORDER BY b.\"Nummer\" DESC"),
+            ausgewählt.werte);
+        QSqlQuery& q = l.q();
         while (q.next())
             v[qint32(q.value(0).toLongLong())].push_back(qint32(q.value(1).toLongLong()));
         return v;
     };
 
-    // The columns, checked first; the columns of one table (with the same qualification and
-    // variants) are then read in one query.
-    struct Spaltenlese
-    {
-        qint32 k; ///< the column's element in the rows
-        Spaltenwunsch w;
-        const Klasse* t;
-        const Spalte* s;
-        QString verknüpfung;
-    };
-    std::vector<Spaltenlese> lesen;
-    qint32 k = 0;
-    for (qint32 i = std::max(spec.lowerBound(), 1); i <= spec.upperBound(); ++i) {
-        ++k;
-        Spaltenwunsch w = wunsch(spec.at(i), k);
-        for (SafeArray& z : zeilen)
-            z(k) = w.alle ? Variant(SafeArray(1, 0)) : Variant();
-        if (nummern.empty() || nochOhneTabelle(w.tabelle))
-            continue;
-        const Klasse* t = tabelleDerSpalte(w.tabelle);
-        // Segment tables and fields the message list reads before the catalogue keeps them
-        // (listed in the catalogue) hold nothing here: their columns stay empty. Any other unknown
-        // table or field is an error, not an empty column.
-        if ((!t || !t->spalte(w.feld)) && StrukturKatalog::instanz().ausstehend(w.tabelle, w.feld))
-            continue;
-        const QString verknüpfung = t ? nachrichtVerknüpfung(*t) : QString();
-        if (!t || (t != nachricht && verknüpfung.isEmpty() && !istFallTabelle(*t)))
-            serverFehler(QStringLiteral("Die Tabelle ") + w.tabelle + QStringLiteral(" ist nicht bekannt."));
-        const Spalte* s = t->spalte(w.feld);
-        if (!s || s->geschützt)
-            serverFehler(QStringLiteral("Das Feld ") + w.feld + QStringLiteral(" ist in der Tabelle ") + t->tabelle
-                + QStringLiteral(" nicht vorhanden."));
-        lesen.push_back({k, std::move(w), t, s, verknüpfung});
-    }
+    // The columns of one table (with the same qualification and variants) are read in one query.
     std::vector<bool> erledigt(lesen.size(), false);
     for (size_t g = 0; g < lesen.size(); ++g) {
-        if (erledigt[g])
+        if (erledigt[g] || lesen[g].t == nachricht)
             continue;
         // The group: the columns read by the same query as column g.
         const Spaltenlese& erste = lesen[g];
@@ -227,18 +389,6 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
         QStringList felder;
         for (const Spaltenlese* l : gruppe)
             felder << SqlBauer::name(l->s->name);
-        if (erste.t == nachricht) {
-            QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", ") + felder.join(QStringLiteral(", "))
-                + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" IN ") + ausgewählt);
-            while (q.next()) {
-                SafeArray& z = zeilen[zeileVon[qint32(q.value(0).toLongLong())]];
-                for (size_t c = 0; c < gruppe.size(); ++c) {
-                    const Variant v = db.lesen(q.value(int(c + 1)), gruppe[c]->s->typ);
-                    z(gruppe[c]->k) = gruppe[c]->w.alle ? Variant(SafeArray::of({v}, 1)) : v;
-                }
-            }
-            continue;
-        }
         QString bedingung;
         QVariantList werte;
         if (!erste.w.qualifikation.isEmpty()) {
@@ -255,9 +405,12 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             // The case of each message by its number, then the cases' rows.
             const bool kk = erste.t->tabelle == QLatin1String("FallKK");
             std::map<qint32, std::vector<qint32>> nachrichtenDesFalls;
-            QSqlQuery m = db.ausführen(QStringLiteral("SELECT \"Nummer\", ")
-                + (kk ? QStringLiteral("\"FallNrKK\"") : QStringLiteral("\"FallNr\""))
-                + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" IN ") + ausgewählt);
+            Lesen lm(db,
+                QStringLiteral("SELECT \"Nummer\", ")
+                    + (kk ? QStringLiteral("\"FallNrKK\"") : QStringLiteral("\"FallNr\""))
+                    + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\"") + ausgewählt.sql,
+                ausgewählt.werte);
+            QSqlQuery& m = lm.q();
             while (m.next()) {
                 const qint32 fall = m.value(1).toString().trimmed().toInt();
                 if (fall > 0)
@@ -266,13 +419,18 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             std::vector<qint32> fälle;
             for (const auto& [fall, _] : nachrichtenDesFalls)
                 fälle.push_back(fall);
-            QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", ") + felder.join(QStringLiteral(", "))
-                    + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle)
-                    + QStringLiteral(" WHERE \"Nummer\" IN ") + inListe(fälle) + bedingung,
-                werte);
+            const NummernBedingung in = imListe(db, fälle);
+            Lesen l(db,
+                QStringLiteral("SELECT \"Nummer\", ") + felder.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                    + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE \"Nummer\"") + in.sql + bedingung,
+                in.werte + werte);
+            QSqlQuery& q = l.q();
             while (q.next())
                 for (qint32 n : nachrichtenDesFalls[qint32(q.value(0).toLongLong())]) {
-                    SafeArray& z = zeilen[zeileVon[n]];
+                    const qint32 r = zeileVon.zeile(n);
+                    if (r < 0)
+                        continue;
+                    SafeArray& z = zeilen[size_t(r)];
                     for (size_t c = 0; c < gruppe.size(); ++c) {
                         const Variant v = db.lesen(q.value(int(c + 1)), gruppe[c]->s->typ);
                         z(gruppe[c]->k) = gruppe[c]->w.alle ? Variant(SafeArray::of({v}, 1)) : v;
@@ -289,12 +447,14 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
         for (const auto& [_, l] : quelle)
             gelesen.insert(gelesen.end(), l.begin(), l.end());
         const QString v = SqlBauer::name(erste.verknüpfung);
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + v + QStringLiteral(", ")
-                + felder.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle)
-                + QStringLiteral(" WHERE ") + v + QStringLiteral(" IN ")
-                + (erste.w.mitVarianten ? inListe(gelesen) : ausgewählt) + bedingung + QStringLiteral(" ORDER BY ") + v
+        const NummernBedingung in = erste.w.mitVarianten ? imListe(db, gelesen) : ausgewählt;
+        Lesen l(db,
+            QStringLiteral("SELECT ") + v + QStringLiteral(", ") + felder.join(QStringLiteral(", "))
+                + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE ") + v + in.sql
+                + bedingung + QStringLiteral(" ORDER BY ") + v
                 + (erste.t->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"")),
-            werte);
+            in.werte + werte);
+        QSqlQuery& q = l.q();
         auto wertVon = [&](int spalte, const Spaltenlese& l) {
             const QVariant w = q.value(spalte);
             // An element behind a segment's end reads as unset, like the stored empty ones.
@@ -305,13 +465,15 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             std::vector<std::vector<Variant>> alle(gruppe.size() * zeilen.size());
             std::vector<bool> gesetzt(gruppe.size() * zeilen.size(), false);
             while (q.next()) {
-                const size_t r = zeileVon[qint32(q.value(0).toLongLong())];
+                const qint32 r = zeileVon.zeile(q.value(0).toLongLong());
+                if (r < 0)
+                    continue;
                 for (size_t c = 0; c < gruppe.size(); ++c) {
-                    const size_t i = r * gruppe.size() + c;
+                    const size_t i = size_t(r) * gruppe.size() + c;
                     if (gruppe[c]->w.alle)
                         alle[i].push_back(wertVon(int(c + 1), *gruppe[c]));
                     else if (!gesetzt[i])
-                        zeilen[r](gruppe[c]->k) = wertVon(int(c + 1), *gruppe[c]);
+                        zeilen[size_t(r)](gruppe[c]->k) = wertVon(int(c + 1), *gruppe[c]);
                     gesetzt[i] = true;
                 }
             }
@@ -331,19 +493,22 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             vorkommen[qint32(q.value(0).toLongLong())].push_back(std::move(zeile));
         }
         for (const auto& [n, l] : quelle) {
-            SafeArray& z = zeilen[zeileVon[n]];
+            const qint32 r = zeileVon.zeile(n);
+            if (r < 0)
+                continue;
+            SafeArray& z = zeilen[size_t(r)];
             for (size_t c = 0; c < gruppe.size(); ++c) {
-                const bool alleWerte = gruppe[c]->w.alle;
+                const bool alleWerteDerSpalte = gruppe[c]->w.alle;
                 std::vector<Variant> alle;
                 for (qint32 m : l) {
                     const auto it = vorkommen.find(m);
                     if (it != vorkommen.end())
-                        for (const std::vector<Variant>& r : it->second)
-                            alle.push_back(r[c]);
-                    if (!alleWerte && !alle.empty())
+                        for (const std::vector<Variant>& zeile : it->second)
+                            alle.push_back(zeile[c]);
+                    if (!alleWerteDerSpalte && !alle.empty())
                         break;
                 }
-                if (alleWerte)
+                if (alleWerteDerSpalte)
                     z(gruppe[c]->k) = SafeArray::of(std::move(alle), 1);
                 else if (!alle.empty())
                     z(gruppe[c]->k) = alle.front();

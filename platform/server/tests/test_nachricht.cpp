@@ -258,6 +258,14 @@ TEST_P(Nachrichten, ÜbersichtsListeInAllenFormen)
     EXPECT_EQ(za.at(6), Variant(QStringLiteral("02"))); // from c, the case's message of variant 2
     EXPECT_TRUE(zc.at(6).isEmpty());
     EXPECT_EQ(za.at(8), Variant(SafeArray(1, 0)));
+    // Numbers far apart (rows found by a hash instead of a table over their span) give the same rows.
+    const SafeArray weit = callMethod(n,
+        QStringLiteral("ÜbersichtsListe"),
+        {Variant(SafeArray::of(
+             {Variant(int(c)), Variant(999), Variant(50000000), Variant(int(gelöscht)), Variant(int(a))}, 1)),
+            spalten})
+                               .asArray();
+    EXPECT_EQ(Variant(weit), Variant(liste));
 
     // A condition; a clerk of client 1 does not get client 2's rows.
     const Variant eine = SafeArray::of({spalte("Nachricht", "Nummer")}, 1);
