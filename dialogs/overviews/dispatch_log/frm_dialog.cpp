@@ -94,6 +94,7 @@ frmDialog::frmDialog(QWidget* parent)
     abgleichBauen();
     druckBauen();
     infoBauen();
+    sucheBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
     ui->cmbNachrichtengrenze->setListIndex(0);
@@ -968,7 +969,6 @@ void frmDialog::erweiterteSucheSetzen(bool an)
     const int höhe = an ? 272 : 204;
     const int plus = höhe - ui->frmVerarbeitung->height();
     ui->frmVerarbeitung->resize(ui->frmVerarbeitung->width(), höhe);
-    ui->frmNummern->move(ui->frmNummern->x(), ui->frmNummern->y() + plus);
     ui->frmNachrichten->setGeometry(ui->frmNachrichten->x(),
         ui->frmNachrichten->y() + plus,
         ui->frmNachrichten->width(),

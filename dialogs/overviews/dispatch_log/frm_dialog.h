@@ -132,7 +132,7 @@ public:
     platform::ui::Frame* frmAuswahl2 = nullptr;
 
     // Tabs below the grid (frm_dialog_info.cpp).
-    /// The tab control sstInfo: "Info" (0), "Dateien" (1), "Fall" (2), "Ausgabe" (3).
+    /// The tab control sstInfo: "Info" (0), "Dateien" (1), "Fall" (2), "Ausgabe" (3), "Suche" (4).
     QTabWidget* sstInfo = nullptr;
     /// Tab "Dateien": the transfer files of the clicked row.
     platform::ui::Grid* grdDateien = nullptr;
@@ -191,6 +191,24 @@ public:
     const QString& FilterAnzahlText() const { return m_filter.anzahlText; }
     /// "<keine Auswahl>" and per cut-off state of the shown rows: state + "  /  " + count.
     QStringList AbgrenzStatusLaden();
+
+    // Tab "Suche" and the bottom bar (frm_dialog_suchtab.cpp).
+    /// The filter buttons: 0 "Suchen", 1 "<-", 2 "X" (filter text), 3 "Abbrechen", 4 "+"/"-"
+    /// (mark column), 5 "Anhalten", 6 "Bearbeitet", 7 "Neu", 8 "Laden", 9 "X" (cut-off state).
+    void cmdFilterAuswahl_Click(int index);
+    /// 0 the filter column (brought into view and selected), 1 the cut-off state.
+    void cmbFilterAuswahl_Click(int index);
+    /// The filter columns: the captions of the grid's columns after the number column.
+    void FilterFelderFüllen();
+    /// Forgets the cut-off states read; a cut-off filter in force ends.
+    void AbgrenzStatusZurücksetzen();
+    platform::ui::CommandButton* cmdFilterAuswahl[10] = {};
+    platform::ui::ComboBox* cmbFilterAuswahl[2] = {};
+    platform::ui::TextBox* txtFilterAuswahl[2] = {};
+    platform::ui::Label* lblEnthält = nullptr;
+    /// 3 the filter summary, 5 and 7 its marks while a filter is in force, 6 "Abgrenzstatus".
+    platform::ui::Label* lblPrüfung[8] = {};
+    platform::ui::CommandButton* cmdNachrichtenNummern = nullptr;
 
     /// "Anhalten" (status "G" for messages in "C", "E", "M", "R"; the processing status too
     /// when the user says so) or "Bearbeitet" (processing status 2) for the messages, by default
@@ -403,6 +421,9 @@ private:
     void abgleichBauen();
     void druckBauen();
     void infoBauen();
+    void sucheBauen();
+    /// The filter's buttons and labels while a filter is in force, or not.
+    void filterAnzeigeSetzen(bool aktiv);
     void gruppenLesen();
     void gruppenNamenLesen();
     /// The case grid, the file grid and the case panel as after the start.

@@ -76,7 +76,7 @@ void frmDialog::infoBauen()
     ui->grdNachrichten->resize(ui->grdNachrichten->width(), 146);
     sstInfo = new QTabWidget(rahmen);
     sstInfo->setObjectName(QStringLiteral("sstInfo"));
-    sstInfo->setGeometry(6, 164, 560, 148);
+    sstInfo->setGeometry(6, 164, 560, 184);
     auto* info = new QWidget;
     auto* dateien = new QWidget;
     auto* fall = new QWidget;
@@ -85,7 +85,7 @@ void frmDialog::infoBauen()
     sstInfo->addTab(dateien, QStringLiteral("Dateien"));
     sstInfo->addTab(fall, QStringLiteral("Fall"));
     sstInfo->addTab(ausgabe, QStringLiteral("Ausgabe"));
-    const QSize seite(552, 148 - sstInfo->tabBar()->sizeHint().height() - 6);
+    const QSize seite(552, 184 - sstInfo->tabBar()->sizeHint().height() - 6);
 
     ui->lstFelder->setParent(info);
     ui->lstFelder->setGeometry(0, 0, seite.width(), seite.height());

@@ -139,6 +139,7 @@ void frmDialog::spaltenAufbauen()
     ui->grdNachrichten->setColWidth(0, 900);
     ui->txtSelect->setText(SelectText(m_spalten.spalten));
     ui->lstFelder->Clear();
+    FilterFelderFüllen();
     EreignisseAktiv = vorher;
     GridBereit = true;
 }

@@ -194,8 +194,10 @@ void frmDialog::NachrichtenErmitteln(const std::optional<QString>& suchtext)
     m_zeilenwerte.clear();
     m_suchergebnis.clear();
     // A new search ends a filter and forgets the cut-off states read.
+    AbgrenzStatusZurücksetzen();
     m_filter = {};
     m_abgrenzStatus.clear();
+    filterAnzeigeSetzen(false);
     Suchauswahl a = SuchauswahlAusForm();
     QString angezeigt;
     const framework::dialog::kalVORITesDialog::Beschäftigt busy;
