@@ -19,6 +19,7 @@
 #include "platform/ui/text_viewer.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -350,6 +351,10 @@ void frmDialog::verbinden()
 
     // Numbers and history.
     connect(ui->cmdAnzeigen, &CommandButton::Click, this, [this] {
+        // The export of a number search is named by its moment.
+        if (txtExportCSV)
+            txtExportCSV->setText(
+                QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
         const QString t = KlammernMe(ui->txtNachrichtenNummern->Text());
         ui->txtNachrichtenNummern->setText(t);
         if (!t.isEmpty())
@@ -1006,9 +1011,14 @@ void frmDialog::startParameterAuswerten()
         const int zu = p.indexOf(QLatin1Char(')'), n);
         const QString liste = KlammernMe(p.mid(n + 3, zu < 0 ? -1 : zu - n - 3));
         if (!liste.isEmpty()) {
-            ui->txtNachrichtenNummern->setText(liste);
             ui->optSuchTyp_0->setValue(true);
+            ui->txtNachrichtenNummern->setText(liste);
+            // The list restricts the following searches too; the dates do not narrow it.
+            ui->chbEingeschränkteSuche->setValue(1);
+            ui->txtTag_0->setText(QString());
+            ui->txtTag_1->setText(QString());
             NachrichtenErmitteln(liste);
+            sstInfo->setCurrentIndex(4);
         }
     }
 }
@@ -1030,8 +1040,11 @@ void frmDialog::setAppIni(const Variant& wert)
         return;
     NachrichtengrenzeSetzen(zahlVon(element(wert, 2)));
     const QString stamm = text(element(wert, 3));
-    if (!stamm.isEmpty())
+    if (!stamm.isEmpty()) {
         m_csvStamm = stamm;
+        if (txtExportCSV)
+            txtExportCSV->setText(stamm);
+    }
     m_historie.clear();
     for (qint32 i = 4; i <= a.upperBound(); ++i)
         if (!text(a.at(i)).isEmpty() && !m_historie.contains(text(a.at(i))))

@@ -29,6 +29,8 @@ namespace platform::ui
 class CheckBox;
 class ComboBox;
 class CommandButton;
+class DirListBox;
+class DriveListBox;
 class Frame;
 class Grid;
 class Label;
@@ -146,6 +148,18 @@ public:
     platform::ui::ComboBox* cmbDrucker = nullptr;
     /// The export folder of "Exportieren" (the working folder after the start).
     platform::ui::Label* lblPfad = nullptr;
+    /// The file name stem of "Exportieren" (kept in the settings).
+    platform::ui::TextBox* txtExportCSV = nullptr;
+    /// "...": shows the folder chooser frmExport beside "Übersicht drucken", or hides it.
+    void PfadSuchen();
+    /// "&Übernehmen": the chosen folder becomes the export folder; the chooser closes.
+    void PfadÜbernehmen();
+    platform::ui::CommandButton* cmdPfadSuchen = nullptr;
+    platform::ui::Frame* frmExport = nullptr;
+    platform::ui::DriveListBox* drvExport = nullptr;
+    platform::ui::DirListBox* dirExport = nullptr;
+    platform::ui::CommandButton* cmdSucheÜbernehmen = nullptr;
+    platform::ui::CommandButton* cmdSucheAbbrechen = nullptr;
     /// The file records of a message (slots 1 … 11 of each; 9 is "DIP" or "DKP").
     QList<QStringList> DateienDerNachricht(qint32 nummer) const { return m_dateienJeNachricht.value(nummer); }
     /// Fills the case grid with the messages of the current row's hospital case.
@@ -209,6 +223,9 @@ public:
     /// 3 the filter summary, 5 and 7 its marks while a filter is in force, 6 "Abgrenzstatus".
     platform::ui::Label* lblPrüfung[8] = {};
     platform::ui::CommandButton* cmdNachrichtenNummern = nullptr;
+    /// "Nachrichtennummern": the numbers of the shown results into the number list, tab "Suche".
+    void NachrichtenNummernAnzeigen();
+    QAction* mnuNachrichtenNummern = nullptr;
 
     /// "Anhalten" (status "G" for messages in "C", "E", "M", "R"; the processing status too
     /// when the user says so) or "Bearbeitet" (processing status 2) for the messages, by default
@@ -406,6 +423,8 @@ private:
         const QList<platform::automation::Variant>& werte,
         const QStringList& notizen);
     void ausgabeBauen();
+    /// The file name stem, the folder button and the folder chooser of tab "Ausgabe".
+    void exportOrdnerBauen(QWidget* seite);
     void texteBauen();
     void texteZeigen();
     void schnittstelleBauen();
@@ -452,7 +471,11 @@ private:
     bool nachrichtÄndernErlaubt(const QString& was);
     void nachrichtAnhalten(qint32 nummer);
     void nachrichtBearbeitet(qint32 nummer);
-    void nachrichtKopieren(qint32 nummer, const platform::automation::Variant& zeile);
+    /// Copies the message after the question (by default the one on the grid's current row),
+    /// unless it is a faulty message received from an insurer.
+    void nachrichtKopieren(qint32 nummer, const platform::automation::Variant& zeile, const QString& frage = {});
+    /// The record of a message as the fill stores it: the shown row's, else read for it alone.
+    platform::automation::Variant gespeicherteZeile(qint32 nummer);
     void fallKHÖffnen(qint32 nummer, const platform::automation::Variant& zeile);
     void fallKKÖffnen(qint32 nummer);
     void dateienÖffnen(bool kk);

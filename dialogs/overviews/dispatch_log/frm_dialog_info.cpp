@@ -172,9 +172,10 @@ void frmDialog::infoBauen()
     pfadText->setGeometry(4, 40, 300, 16);
     lblPfad = new platform::ui::Label(ausgabe);
     lblPfad->setObjectName(QStringLiteral("lblPfad_0"));
-    lblPfad->setGeometry(4, 58, 300, 40);
+    lblPfad->setGeometry(4, 58, 268, 40);
     lblPfad->setWordWrap(true);
     lblPfad->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    exportOrdnerBauen(ausgabe);
     connect(drucken, &platform::ui::CommandButton::Click, this, [this] {
         ÜbersichtDrucken(cmbDrucker->ListIndex() > 0 ? cmbDrucker->Text() : QString());
     });
@@ -581,13 +582,18 @@ void frmDialog::fallAuswahlClick(int index)
     case 15: {
         const Variant r = element(m_fallZeilen, grdFall->Row());
         const qint32 nummer = zahlVon(element(r, 17));
-        if (nummer > 0
-            && Meldung(QStringLiteral("Möchten Sie vom Datensatz : ") + datensatzText(element(r, 7))
-                       + QStringLiteral("; ") + datensatzText(element(r, 1)) + QStringLiteral(", ")
-                       + QStringLiteral(" eine Kopie anlegen?"),
-                   Knöpfe::Frage | Knöpfe::JaNein)
-                == Antwort::Ja)
-            N::NachrichtenKopieren(Variant(SafeArray::of({Variant(nummer)}, 1)));
+        if (nummer < 1)
+            break;
+        // The copy guard of the grid's entry holds here too: the case row's message is read as
+        // the grid stores it.
+        try {
+            nachrichtKopieren(nummer,
+                gespeicherteZeile(nummer),
+                QStringLiteral("Möchten Sie vom Datensatz : ") + datensatzText(element(r, 7)) + QStringLiteral("; ")
+                    + datensatzText(element(r, 1)) + QStringLiteral(", ") + QStringLiteral(" eine Kopie anlegen?"));
+        } catch (const AutomationError& fehler) {
+            Meldung(QStringLiteral("Fehler beim Kopieren: ") + fehler.description(), Knöpfe::Kritisch);
+        }
         break;
     }
     default:

@@ -18,6 +18,8 @@
 #include "platform/ui/text_box.h"
 
 #include <QFont>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 
 namespace versand
@@ -146,7 +148,24 @@ void frmDialog::sucheBauen()
             ui->chbEingeschränkteSuche->setValue(0);
             ui->chbEingeschränkteSuche->setEnabled(ui->optSuchTyp_0->Value());
         });
+    if (auto* optionen = findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
+        mnuNachrichtenNummern = optionen->addAction(QStringLiteral("Nachrichtennummern"));
+        mnuNachrichtenNummern->setObjectName(QStringLiteral("mnuNachrichtenNummern"));
+        connect(mnuNachrichtenNummern, &QAction::triggered, this, [this] { NachrichtenNummernAnzeigen(); });
+    }
     filterAnzeigeSetzen(false);
+}
+
+void frmDialog::NachrichtenNummernAnzeigen()
+{
+    ui->txtNachrichtenNummern->setText(QStringLiteral("("));
+    if (m_suchergebnis.isEmpty())
+        return;
+    QStringList nummern;
+    for (qint32 i = std::max(1, m_anzeigeVon); i <= m_anzeigeBis && i <= m_suchergebnis.size(); ++i)
+        nummern << QString::number(m_suchergebnis.value(i - 1));
+    ui->txtNachrichtenNummern->setText(QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    sstInfo->setCurrentIndex(4);
 }
 
 void frmDialog::filterAnzeigeSetzen(bool aktiv)

@@ -122,6 +122,15 @@ TEST_F(Versandprotokoll, StartparameterZeigtNummernUndVerfahren)
                .toStdString();
     EXPECT_EQ(ui->txtNachrichtenNummern->Text(), QLatin1Char('(') + a + QLatin1Char(',') + b + QLatin1Char(')'));
     EXPECT_EQ(zelle(1, ui->grdNachrichten->Cols() - 1), b);
+    // The list restricts the next searches; the dates are empty and tab "Suche" is shown.
+    EXPECT_EQ(ui->chbEingeschränkteSuche->Value(), 1);
+    EXPECT_TRUE(ui->txtTag_0->Text().isEmpty());
+    EXPECT_TRUE(ui->txtTag_1->Text().isEmpty());
+    EXPECT_EQ(form->sstInfo->currentIndex(), 4);
+    // "Nachrichtennummern" writes the shown results back as a list.
+    ui->txtNachrichtenNummern->setText(QString());
+    form->mnuNachrichtenNummern->trigger();
+    EXPECT_EQ(ui->txtNachrichtenNummern->Text(), QLatin1Char('(') + b + QStringLiteral(", ") + a + QLatin1Char(')'));
 }
 
 TEST_F(Versandprotokoll, VerfahrensnummerNurAusZiffern)

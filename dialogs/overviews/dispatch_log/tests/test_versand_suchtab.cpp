@@ -11,6 +11,7 @@
 #include "platform/ui/option_button.h"
 #include "platform/ui/text_box.h"
 
+#include <QMenu>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,23 @@ TEST_F(Suchtab, NummernsucheAufDemTab)
     ui->optSuchTyp_0->setValue(true);
     EXPECT_EQ(ui->chbEingeschränkteSuche->Value(), 0);
     EXPECT_TRUE(ui->chbEingeschränkteSuche->isEnabled());
+    // The options menu carries the entries of the outputs, the re-check and the cases.
+    auto* optionen = form->findChild<QMenu*>(QStringLiteral("mnuOptionen"));
+    ASSERT_TRUE(optionen);
+    QStringList einträge;
+    for (const QAction* a : optionen->actions())
+        einträge << a->objectName();
+    for (const char* name : {"mnuAusgab",
+             "mnuÜbersichtDrucken",
+             "mnuNeuPrüfen",
+             "mnuPrüfungÜbergehen",
+             "mnuFälleNeuAufbauen",
+             "mnuGedrucktZurücksetzen",
+             "mnuNachrichtenNummern"})
+        EXPECT_TRUE(einträge.contains(QString::fromUtf8(name))) << name;
+    // Without results "Nachrichtennummern" leaves just the bracket.
+    form->mnuNachrichtenNummern->trigger();
+    EXPECT_EQ(ui->txtNachrichtenNummern->Text(), QStringLiteral("("));
 }
 
 TEST_F(Suchtab, FilterUeberDieKnoepfe)
