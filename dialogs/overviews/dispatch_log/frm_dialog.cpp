@@ -411,17 +411,7 @@ void frmDialog::verbinden()
     });
 
     connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] { zeileDetails(ui->grdNachrichten->Row()); });
-    // A double click opens the row's message in the dialog of its message type, where one exists.
-    connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
-        const int zeile = ui->grdNachrichten->Row();
-        if (zeile < 1 || zeile >= ui->grdNachrichten->Rows() || m_spalten.spalten.empty())
-            return;
-        const qint32 nummer = ui->grdNachrichten->TextMatrix(zeile, int(m_spalten.spalten.size())).toInt();
-        const QString typ = ui->grdNachrichten->TextMatrix(zeile, 1).section(QStringLiteral("; "), 0, 0);
-        if (nummer > 0 && !typ.isEmpty())
-            framework::dialog::kalVORITesDialog::DialogAufrufen(
-                typ, nummer, QStringLiteral("-P:-N") + QString::number(nummer));
-    });
+    connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] { ZeileNachrichtÖffnen(); });
     connect(ui->txtSelect, &platform::ui::TextBox::DblClick, this, [this] {
         platform::ui::showText(QStringLiteral("SELECT"), ui->txtSelect->Text());
     });
@@ -943,6 +933,37 @@ void frmDialog::datenAnzeigen()
 {
     const bool echt = mnuEchtdaten->isChecked(), test = mnuTestdaten->isChecked();
     ui->lblTest->setCaption(echt && test ? Datenarten[2] : test ? Datenarten[1] : Datenarten[0]);
+}
+
+void frmDialog::ZeileNachrichtÖffnen()
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int zeile = g->Row(), spalte = g->Col();
+    if (zeile < 1 || zeile >= g->Rows() || m_spalten.spalten.empty())
+        return;
+    bool zahl = false;
+    const qint32 nummer = g->TextMatrix(zeile, int(m_spalten.spalten.size())).trimmed().toInt(&zahl);
+    if (!zahl || nummer < 1)
+        return;
+    const QString spalte1 = g->TextMatrix(zeile, 1);
+    namespace Dlg = framework::dialog::kalVORITesDialog;
+    try {
+        if (spalte1 == QLatin1String("Datei Nr: ")) {
+            // A file row of the list opens the file.
+            Dlg::DialogAufrufen(QStringLiteral("DateiKK"), nummer, QStringLiteral("-P:") + QString::number(nummer));
+        } else {
+            const QString typ = spalte1.section(QStringLiteral("; "), 0, 0).trimmed();
+            if (typ.toUpper().startsWith(QLatin1String("QDEK")))
+                Meldung(QStringLiteral("Bitte benutzen Sie für die Bearbeitung von DEK-Nachrichten den QS-Client"),
+                    Knöpfe::Information);
+            else if (!typ.isEmpty())
+                Dlg::DialogAufrufen(typ, nummer, QStringLiteral("-P:-N") + QString::number(nummer));
+        }
+    } catch (const platform::automation::AutomationError& fehler) {
+        Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
+    }
+    g->setRow(zeile);
+    g->setCol(spalte);
 }
 
 void frmDialog::statusSetzen(int z)

@@ -118,6 +118,9 @@ public:
     qint32 ÜbersichtsAufrufe() const { return m_übersichtsAufrufe; }
     /// The grid column captioned "Nummer TS" (first, compared in upper case); 0 for none.
     int NummerSpalte() const;
+    /// Double click: opens the current row's message in the dialog of its type ("Datei Nr: "
+    /// rows the file, "qdek…" types only a notice); the current cell stays.
+    void ZeileNachrichtÖffnen();
     /// Sorts the grid rows by a column (a caption holding "betrag" sorts by number).
     void SpalteSortieren(int spalte, bool aufsteigend);
     /// The CSV text of the last fill in CSV mode.

@@ -198,6 +198,28 @@ void frmDialog::infoBauen()
     });
 
     connect(sstInfo, &QTabWidget::currentChanged, this, [this](int index) { infoTabGewählt(index); });
+    // A file row opens its file in the dialog of its side; the current cell stays.
+    connect(grdDateien, &platform::ui::Grid::DblClick, this, [this] {
+        const int zeile = grdDateien->Row(), spalte = grdDateien->Col();
+        if (zeile < 1 || zeile >= grdDateien->Rows())
+            return;
+        const QString typ = grdDateien->TextMatrix(zeile, 9);
+        const qint32 nummer = grdDateien->TextMatrix(zeile, 1).trimmed().toInt();
+        if (nummer > 0) {
+            try {
+                framework::dialog::kalVORITesDialog::DialogAufrufen(
+                    typ == QLatin1String("Datei Krankenhaus") || typ == QLatin1String("Datei Rehaklinik")
+                        ? QStringLiteral("DateiKH")
+                        : QStringLiteral("DateiKK"),
+                    0,
+                    QStringLiteral("-P:") + QString::number(nummer));
+            } catch (const AutomationError& fehler) {
+                Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
+            }
+        }
+        grdDateien->setRow(zeile);
+        grdDateien->setCol(spalte);
+    });
     connect(grdFall, &platform::ui::Grid::Click, this, [this] {
         lblInfotext->setCaption(QStringLiteral("Nr: ") + QString::number(grdFall->Row()) + QStringLiteral(" -> ")
             + grdFall->TextMatrix(grdFall->Row(), 7));

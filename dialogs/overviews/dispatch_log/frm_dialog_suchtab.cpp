@@ -193,11 +193,20 @@ void frmDialog::FilterFelderFüllen()
     platform::ui::ComboBox* c = cmbFilterAuswahl[0];
     if (!c)
         return;
+    QStringList titel;
+    for (int s = 1; s < ui->grdNachrichten->Cols(); ++s)
+        titel << ui->grdNachrichten->TextMatrix(0, s);
+    // A refill of the same columns (a refresh of the page) keeps the chosen column.
+    bool gleich = c->ListCount() == titel.size();
+    for (int i = 0; gleich && i < c->ListCount(); ++i)
+        gleich = c->List(i) == titel[i];
+    if (gleich)
+        return;
     const bool vorher = EreignisseAktiv;
     EreignisseAktiv = false;
     c->Clear();
-    for (int s = 1; s < ui->grdNachrichten->Cols(); ++s)
-        c->AddItem(ui->grdNachrichten->TextMatrix(0, s));
+    for (const QString& t : titel)
+        c->AddItem(t);
     if (c->ListCount() > 0)
         c->setListIndex(0);
     EreignisseAktiv = vorher;

@@ -331,6 +331,22 @@ TEST_F(Versandprotokoll, DoppelklickOeffnetDieNachrichtInIhremDialog)
     ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
     EXPECT_EQ(gestartet[0].first, 70); // admission
     EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + zelle(zeile, ui->grdNachrichten->Cols() - 1));
+    // A "qdek" type gives the notice, an empty number cell nothing; the current cell stays.
+    platform::ui::Grid* g = ui->grdNachrichten;
+    g->setTextMatrix(zeile, 1, QStringLiteral("qdekDEK; Datenerfassung"));
+    g->setCol(2);
+    Q_EMIT g->DblClick();
+    EXPECT_EQ(gestartet.size(), 1u);
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.constLast(),
+        QStringLiteral("Bitte benutzen Sie für die Bearbeitung von DEK-Nachrichten den QS-Client"));
+    EXPECT_EQ(g->Row(), zeile);
+    EXPECT_EQ(g->Col(), 2);
+    g->setTextMatrix(zeile, g->Cols() - 1, QString());
+    meldungen.clear();
+    Q_EMIT g->DblClick();
+    EXPECT_EQ(gestartet.size(), 1u);
+    EXPECT_TRUE(meldungen.isEmpty());
 }
 
 /// The first grid row whose message has one of the status letters; 0 for none.

@@ -84,6 +84,12 @@ TEST_F(Versandprotokoll, DateienDerZeileMitTypUndStatus)
             EXPECT_EQ(zelle(zeile, form->AktuellesVerfahren()->StatusSpalte), "an DAV versendet");
         }
     }
+    // A double click opens the file in the dialog of its side.
+    d->setRow(1);
+    Q_EMIT d->DblClick();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:") + d->TextMatrix(1, 1));
 }
 
 TEST_F(Versandprotokoll, FallAnsichtMitLichternUndFallmenue)

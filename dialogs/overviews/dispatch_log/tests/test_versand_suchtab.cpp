@@ -114,6 +114,9 @@ TEST_F(Suchtab, FilterUeberDieKnoepfe)
     EXPECT_EQ(spaltenWerte(nachricht).size(), vorher.size() - enthalten);
     EXPECT_TRUE(spaltenWerte(nachricht).filter(QStringLiteral("ENTL")).isEmpty());
 
+    // A refresh of the shown rows keeps the chosen filter column.
+    form->NachrichtenEintragen(form->AnzeigeVon(), form->AnzeigeBis());
+    EXPECT_EQ(form->cmbFilterAuswahl[0]->ListIndex(), nachricht - 1);
     // "<-" brings back the previous text, "X" empties both.
     form->txtFilterAuswahl[0]->setText(QStringLiteral("anders"));
     form->cmdFilterAuswahl[1]->click();
