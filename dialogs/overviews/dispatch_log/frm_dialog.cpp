@@ -366,7 +366,10 @@ void frmDialog::verbinden()
             ui->cmdAnzeigen->click();
         }
     });
-    connect(ui->chbEingeschränkteSuche, &platform::ui::CheckBox::Click, this, [this] { suchTitelMarkieren(); });
+    connect(ui->chbEingeschränkteSuche, &platform::ui::CheckBox::Click, this, [this] {
+        suchTitelMarkieren();
+        historieMarkeSetzen();
+    });
     connect(ui->lblSuchHistorie, &platform::ui::Label::Click, this, [this] {
         ui->frmSuchHistorie->setVisible(!ui->frmSuchHistorie->isVisible());
         ui->frmSuchHistorie->raise();
@@ -1073,6 +1076,7 @@ void frmDialog::setAppIni(const Variant& wert)
     ui->lstSuchHistorie->Clear();
     for (const QString& h : m_historie)
         ui->lstSuchHistorie->AddItem(h);
+    historieMarkeSetzen();
 }
 
 void frmDialog::NachrichtengrenzeSetzen(qint32 grenze)

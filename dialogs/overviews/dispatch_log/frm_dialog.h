@@ -409,6 +409,7 @@ private:
     void trefferAnzeigen();
     void historieErgänzen(const QString& text);
     void historieWiederherstellen(const QString& text);
+    void historieMarkeSetzen();
     QString historieText() const;
     void suchTitelMarkieren();
     void erweiterteSucheSetzen(bool an);

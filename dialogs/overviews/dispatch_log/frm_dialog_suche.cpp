@@ -336,6 +336,16 @@ void frmDialog::historieErgänzen(const QString& text)
     ui->lstSuchHistorie->Clear();
     for (const QString& h : m_historie)
         ui->lstSuchHistorie->AddItem(h);
+    historieMarkeSetzen();
+}
+
+void frmDialog::historieMarkeSetzen()
+{
+    // Blue while the history holds a line, grey without; hidden while the number list restricts.
+    ui->shpHistory->setFillColor(ui->lstSuchHistorie->ListCount() > 0 ? 0xFF0000 : 0xE0E0E0);
+    const bool vorgabe = ui->chbEingeschränkteSuche->Value() == 1;
+    ui->shpHistory->setVisible(!vorgabe);
+    ui->lblSuchHistorie->setVisible(!vorgabe);
 }
 
 void frmDialog::historieWiederherstellen(const QString& zeile)

@@ -244,9 +244,20 @@ TEST_F(Versandprotokoll, Ueber3900NummernInZweiAufrufen)
 TEST_F(Versandprotokoll, HistorieUndEinstellungen)
 {
     öffnen();
+    // The history mark is grey while the history is empty, blue once it holds a line.
+    if (form->SuchHistorie().isEmpty()) {
+        EXPECT_EQ(ui->shpHistory->FillColor(), 0xE0E0E0);
+    }
     suchen(QStringLiteral("§302 SGB V"));
     suchen(QStringLiteral("§302 SGB V"));
     EXPECT_EQ(form->SuchHistorie().size(), 1);
+    EXPECT_EQ(ui->shpHistory->FillColor(), 0xFF0000);
+    // A number list that restricts the searches hides the history.
+    ui->chbEingeschränkteSuche->setValue(1);
+    EXPECT_TRUE(ui->lblSuchHistorie->isHidden());
+    EXPECT_TRUE(ui->shpHistory->isHidden());
+    ui->chbEingeschränkteSuche->setValue(0);
+    EXPECT_FALSE(ui->lblSuchHistorie->isHidden());
     suchen(QStringLiteral("§105 SGB XI"));
     ASSERT_EQ(form->SuchHistorie().size(), 2);
     EXPECT_TRUE(form->SuchHistorie()[0].startsWith("§105 SGB XI | "));
