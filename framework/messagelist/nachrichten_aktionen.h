@@ -4,7 +4,9 @@
 #include "framework/messagelist/messagelist_export.h"
 #include "platform/automation/variant.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -58,6 +60,9 @@ TESSARO_MESSAGELIST_EXPORT void NotizSymbolAnzeigen(QWidget* bildNotiz = nullptr
 TESSARO_MESSAGELIST_EXPORT void NotizBildSetzen(QWidget* bildNotiz = nullptr, QWidget* bildOhne = nullptr);
 /// The text of a row's notes [_, status, note text, system note] for its tool tip; "" for fewer.
 TESSARO_MESSAGELIST_EXPORT QString BearbeitungsHinweisText(const Variant& daten);
+/// `BearbeitungsHinweisText` of each entry, with every note and system-note text of the list
+/// read from the server in one call.
+TESSARO_MESSAGELIST_EXPORT QStringList BearbeitungsHinweisTexte(const QList<Variant>& daten);
 /// Drops a trailing signature line "-- … Benutzer … --" of the lines (array from 1).
 TESSARO_MESSAGELIST_EXPORT void UnterschriftZeileEntfernen(Variant& zeilen);
 

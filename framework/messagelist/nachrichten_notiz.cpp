@@ -4,6 +4,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_server_p.h"
 #include "framework/messagelist/nachrichten_zustand.h"
@@ -14,8 +15,11 @@
 #include "platform/ui/text_box.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 namespace framework::messagelist::kalVORITesDialogNachrichten
 {
@@ -32,12 +36,9 @@ const QString CRLF = QStringLiteral("\r\n");
 const QString Strich = QStringLiteral("====================");
 const QString Abgrenzen = QStringLiteral("\r\n-- Abgrenzen -- ");
 
-/// The lines of a long text: an array of lines, or a text split at CR LF.
-QStringList zeilen(qint32 nummer)
+/// The lines of a long text as read: an array of lines, or a text split at CR LF.
+QStringList zeilenAus(const Variant& t)
 {
-    if (nummer == 0)
-        return {};
-    const Variant t = D::LangtextLesen(Variant(nummer));
     QStringList l;
     if (t.isArray()) {
         for (qint32 i = 1; i <= obergrenze(t); ++i)
@@ -48,6 +49,14 @@ QStringList zeilen(qint32 nummer)
     if (s.endsWith(CRLF))
         s.chop(2);
     return s.isEmpty() ? QStringList() : s.split(CRLF);
+}
+
+/// The lines of a long text.
+QStringList zeilen(qint32 nummer)
+{
+    if (nummer == 0)
+        return {};
+    return zeilenAus(D::LangtextLesen(Variant(nummer)));
 }
 
 /// The system note with its last cut-off section in front once more.
@@ -187,7 +196,10 @@ void BearbeitungsStatusÄndern(qint16 aktion, QWidget* bildNotiz, QWidget* bildO
         rahmen->setVisible(false);
 }
 
-QString BearbeitungsHinweisText(const Variant& daten)
+namespace
+{
+
+QString hinweisText(const Variant& daten, const std::function<QStringList(qint32)>& zeilen)
 {
     if (obergrenze(daten) <= 2)
         return {};
@@ -221,6 +233,42 @@ QString BearbeitungsHinweisText(const Variant& daten)
     if (!legende.isEmpty())
         t += CRLF + CRLF + CRLF + QStringLiteral("======= Erklärung Quelle =======") + CRLF + legende.join(CRLF);
     return t;
+}
+
+} // namespace
+
+QString BearbeitungsHinweisText(const Variant& daten)
+{
+    return hinweisText(daten, zeilen);
+}
+
+QStringList BearbeitungsHinweisTexte(const QList<Variant>& daten)
+{
+    // Every text number of the list, read in one call.
+    QList<qint32> nummern;
+    for (const Variant& d : daten)
+        if (obergrenze(d) > 2)
+            for (qint32 i : {2, 3})
+                if (const qint32 n = zahl(element(d, i)); n != 0 && !nummern.contains(n))
+                    nummern << n;
+    QHash<qint32, QStringList> gelesen;
+    if (!nummern.isEmpty()) {
+        std::vector<Variant> liste;
+        liste.reserve(size_t(nummern.size()));
+        for (qint32 n : nummern)
+            liste.emplace_back(n);
+        const Variant texte
+            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Texte"), Variant(true)),
+                QStringLiteral("TexteLesen"),
+                {Variant(SafeArray::of(std::move(liste), 1))});
+        for (qsizetype i = 0; i < nummern.size(); ++i)
+            gelesen.insert(nummern[i], zeilenAus(element(texte, qint32(i + 1))));
+    }
+    QStringList l;
+    l.reserve(daten.size());
+    for (const Variant& d : daten)
+        l << hinweisText(d, [&](qint32 n) { return gelesen.value(n); });
+    return l;
 }
 
 } // namespace framework::messagelist::kalVORITesDialogNachrichten

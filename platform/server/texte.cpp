@@ -61,7 +61,8 @@ public:
     {
         m.method("TextLesen", &Texte::TextLesen, {Param("Nummer")})
             .method("TextSchreiben", &Texte::TextSchreiben, {Param("Nummer"), Param("Text")})
-            .method("TextAnhängen", &Texte::TextAnhängen, {Param("Nummer"), Param("Zeilen")});
+            .method("TextAnhängen", &Texte::TextAnhängen, {Param("Nummer"), Param("Zeilen")})
+            .method("TexteLesen", &Texte::TexteLesen, {Param("Nummern")});
     }
     Variant TextLesen(const Variant& nummer)
     {
@@ -74,6 +75,39 @@ public:
         if (!q.value(1).isNull())
             return db().lesen(q.value(1), Spaltentyp::Array);
         return Variant(q.value(0).isNull() ? QString(QLatin1String("")) : q.value(0).toString());
+    }
+    /// The texts of a list of numbers in one read, as TextLesen gives each, in the list's order
+    /// from element 1 (a list of many rows reads its notes at once).
+    Variant TexteLesen(const Variant& nummern)
+    {
+        lesenPrüfen();
+        QList<qint32> liste;
+        if (nummern.isArray())
+            for (qint32 i = nummern.asArray().lowerBound(); i <= nummern.asArray().upperBound(); ++i)
+                liste << (fehlt(nummern.asArray().at(i)) ? 0 : toLong(nummern.asArray().at(i)));
+        else if (!fehlt(nummern))
+            liste << toLong(nummern);
+        SafeArray texte(1, qint32(liste.size()));
+        QStringList zahlen;
+        for (qint32 nr : liste) {
+            textErreichbarPrüfen(db(), sitzung(), nr);
+            zahlen << QString::number(nr);
+        }
+        QHash<qint32, Variant> gelesen;
+        if (!zahlen.isEmpty()) {
+            // Whole numbers only, so the list goes into the statement as it is.
+            QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Nummer\", \"Text\", \"Teile\" FROM \"Texte\" WHERE "
+                                                        "\"Nummer\" IN (")
+                + zahlen.join(QLatin1Char(',')) + QLatin1Char(')'));
+            while (q.next())
+                gelesen.insert(q.value(0).toInt(),
+                    !q.value(2).isNull()
+                        ? db().lesen(q.value(2), Spaltentyp::Array)
+                        : Variant(q.value(1).isNull() ? QString(QLatin1String("")) : q.value(1).toString()));
+        }
+        for (qsizetype i = 0; i < liste.size(); ++i)
+            texte(qint32(i + 1)) = gelesen.value(liste[i], Variant(QString(QLatin1String(""))));
+        return Variant(std::move(texte));
     }
     /// A number of 0 (or of no text) creates a new text and hands its number back; otherwise the
     /// text is replaced. An array keeps its parts beside the text of its lines.

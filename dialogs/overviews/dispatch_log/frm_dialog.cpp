@@ -19,6 +19,7 @@
 #include "platform/ui/text_viewer.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -94,6 +95,7 @@ frmDialog::frmDialog(QWidget* parent)
     abgleichBauen();
     druckBauen();
     infoBauen();
+    sucheBauen();
     for (qint32 g : {100, 500, 1000})
         ui->cmbNachrichtengrenze->AddItem(QString::number(g));
     ui->cmbNachrichtengrenze->setListIndex(0);
@@ -349,6 +351,10 @@ void frmDialog::verbinden()
 
     // Numbers and history.
     connect(ui->cmdAnzeigen, &CommandButton::Click, this, [this] {
+        // The export of a number search is named by its moment.
+        if (txtExportCSV)
+            txtExportCSV->setText(
+                QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
         const QString t = KlammernMe(ui->txtNachrichtenNummern->Text());
         ui->txtNachrichtenNummern->setText(t);
         if (!t.isEmpty())
@@ -360,7 +366,10 @@ void frmDialog::verbinden()
             ui->cmdAnzeigen->click();
         }
     });
-    connect(ui->chbEingeschränkteSuche, &platform::ui::CheckBox::Click, this, [this] { suchTitelMarkieren(); });
+    connect(ui->chbEingeschränkteSuche, &platform::ui::CheckBox::Click, this, [this] {
+        suchTitelMarkieren();
+        historieMarkeSetzen();
+    });
     connect(ui->lblSuchHistorie, &platform::ui::Label::Click, this, [this] {
         ui->frmSuchHistorie->setVisible(!ui->frmSuchHistorie->isVisible());
         ui->frmSuchHistorie->raise();
@@ -405,17 +414,7 @@ void frmDialog::verbinden()
     });
 
     connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] { zeileDetails(ui->grdNachrichten->Row()); });
-    // A double click opens the row's message in the dialog of its message type, where one exists.
-    connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] {
-        const int zeile = ui->grdNachrichten->Row();
-        if (zeile < 1 || zeile >= ui->grdNachrichten->Rows() || m_spalten.spalten.empty())
-            return;
-        const qint32 nummer = ui->grdNachrichten->TextMatrix(zeile, int(m_spalten.spalten.size())).toInt();
-        const QString typ = ui->grdNachrichten->TextMatrix(zeile, 1).section(QStringLiteral("; "), 0, 0);
-        if (nummer > 0 && !typ.isEmpty())
-            framework::dialog::kalVORITesDialog::DialogAufrufen(
-                typ, nummer, QStringLiteral("-P:-N") + QString::number(nummer));
-    });
+    connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] { ZeileNachrichtÖffnen(); });
     connect(ui->txtSelect, &platform::ui::TextBox::DblClick, this, [this] {
         platform::ui::showText(QStringLiteral("SELECT"), ui->txtSelect->Text());
     });
@@ -939,6 +938,37 @@ void frmDialog::datenAnzeigen()
     ui->lblTest->setCaption(echt && test ? Datenarten[2] : test ? Datenarten[1] : Datenarten[0]);
 }
 
+void frmDialog::ZeileNachrichtÖffnen()
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const int zeile = g->Row(), spalte = g->Col();
+    if (zeile < 1 || zeile >= g->Rows() || m_spalten.spalten.empty())
+        return;
+    bool zahl = false;
+    const qint32 nummer = g->TextMatrix(zeile, int(m_spalten.spalten.size())).trimmed().toInt(&zahl);
+    if (!zahl || nummer < 1)
+        return;
+    const QString spalte1 = g->TextMatrix(zeile, 1);
+    namespace Dlg = framework::dialog::kalVORITesDialog;
+    try {
+        if (spalte1 == QLatin1String("Datei Nr: ")) {
+            // A file row of the list opens the file.
+            Dlg::DialogAufrufen(QStringLiteral("DateiKK"), nummer, QStringLiteral("-P:") + QString::number(nummer));
+        } else {
+            const QString typ = spalte1.section(QStringLiteral("; "), 0, 0).trimmed();
+            if (typ.toUpper().startsWith(QLatin1String("QDEK")))
+                Meldung(QStringLiteral("Bitte benutzen Sie für die Bearbeitung von DEK-Nachrichten den QS-Client"),
+                    Knöpfe::Information);
+            else if (!typ.isEmpty())
+                Dlg::DialogAufrufen(typ, nummer, QStringLiteral("-P:-N") + QString::number(nummer));
+        }
+    } catch (const platform::automation::AutomationError& fehler) {
+        Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
+    }
+    g->setRow(zeile);
+    g->setCol(spalte);
+}
+
 void frmDialog::statusSetzen(int z)
 {
     mnuFehlerhaft->setChecked(z == 0 || z == 2);
@@ -968,7 +998,6 @@ void frmDialog::erweiterteSucheSetzen(bool an)
     const int höhe = an ? 272 : 204;
     const int plus = höhe - ui->frmVerarbeitung->height();
     ui->frmVerarbeitung->resize(ui->frmVerarbeitung->width(), höhe);
-    ui->frmNummern->move(ui->frmNummern->x(), ui->frmNummern->y() + plus);
     ui->frmNachrichten->setGeometry(ui->frmNachrichten->x(),
         ui->frmNachrichten->y() + plus,
         ui->frmNachrichten->width(),
@@ -1006,9 +1035,14 @@ void frmDialog::startParameterAuswerten()
         const int zu = p.indexOf(QLatin1Char(')'), n);
         const QString liste = KlammernMe(p.mid(n + 3, zu < 0 ? -1 : zu - n - 3));
         if (!liste.isEmpty()) {
-            ui->txtNachrichtenNummern->setText(liste);
             ui->optSuchTyp_0->setValue(true);
+            ui->txtNachrichtenNummern->setText(liste);
+            // The list restricts the following searches too; the dates do not narrow it.
+            ui->chbEingeschränkteSuche->setValue(1);
+            ui->txtTag_0->setText(QString());
+            ui->txtTag_1->setText(QString());
             NachrichtenErmitteln(liste);
+            sstInfo->setCurrentIndex(4);
         }
     }
 }
@@ -1030,8 +1064,11 @@ void frmDialog::setAppIni(const Variant& wert)
         return;
     NachrichtengrenzeSetzen(zahlVon(element(wert, 2)));
     const QString stamm = text(element(wert, 3));
-    if (!stamm.isEmpty())
+    if (!stamm.isEmpty()) {
         m_csvStamm = stamm;
+        if (txtExportCSV)
+            txtExportCSV->setText(stamm);
+    }
     m_historie.clear();
     for (qint32 i = 4; i <= a.upperBound(); ++i)
         if (!text(a.at(i)).isEmpty() && !m_historie.contains(text(a.at(i))))
@@ -1039,6 +1076,7 @@ void frmDialog::setAppIni(const Variant& wert)
     ui->lstSuchHistorie->Clear();
     for (const QString& h : m_historie)
         ui->lstSuchHistorie->AddItem(h);
+    historieMarkeSetzen();
 }
 
 void frmDialog::NachrichtengrenzeSetzen(qint32 grenze)

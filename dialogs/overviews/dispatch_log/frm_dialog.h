@@ -29,6 +29,8 @@ namespace platform::ui
 class CheckBox;
 class ComboBox;
 class CommandButton;
+class DirListBox;
+class DriveListBox;
 class Frame;
 class Grid;
 class Label;
@@ -116,6 +118,9 @@ public:
     qint32 ÜbersichtsAufrufe() const { return m_übersichtsAufrufe; }
     /// The grid column captioned "Nummer TS" (first, compared in upper case); 0 for none.
     int NummerSpalte() const;
+    /// Double click: opens the current row's message in the dialog of its type ("Datei Nr: "
+    /// rows the file, "qdek…" types only a notice); the current cell stays.
+    void ZeileNachrichtÖffnen();
     /// Sorts the grid rows by a column (a caption holding "betrag" sorts by number).
     void SpalteSortieren(int spalte, bool aufsteigend);
     /// The CSV text of the last fill in CSV mode.
@@ -132,7 +137,7 @@ public:
     platform::ui::Frame* frmAuswahl2 = nullptr;
 
     // Tabs below the grid (frm_dialog_info.cpp).
-    /// The tab control sstInfo: "Info" (0), "Dateien" (1), "Fall" (2), "Ausgabe" (3).
+    /// The tab control sstInfo: "Info" (0), "Dateien" (1), "Fall" (2), "Ausgabe" (3), "Suche" (4).
     QTabWidget* sstInfo = nullptr;
     /// Tab "Dateien": the transfer files of the clicked row.
     platform::ui::Grid* grdDateien = nullptr;
@@ -146,6 +151,18 @@ public:
     platform::ui::ComboBox* cmbDrucker = nullptr;
     /// The export folder of "Exportieren" (the working folder after the start).
     platform::ui::Label* lblPfad = nullptr;
+    /// The file name stem of "Exportieren" (kept in the settings).
+    platform::ui::TextBox* txtExportCSV = nullptr;
+    /// "...": shows the folder chooser frmExport beside "Übersicht drucken", or hides it.
+    void PfadSuchen();
+    /// "&Übernehmen": the chosen folder becomes the export folder; the chooser closes.
+    void PfadÜbernehmen();
+    platform::ui::CommandButton* cmdPfadSuchen = nullptr;
+    platform::ui::Frame* frmExport = nullptr;
+    platform::ui::DriveListBox* drvExport = nullptr;
+    platform::ui::DirListBox* dirExport = nullptr;
+    platform::ui::CommandButton* cmdSucheÜbernehmen = nullptr;
+    platform::ui::CommandButton* cmdSucheAbbrechen = nullptr;
     /// The file records of a message (slots 1 … 11 of each; 9 is "DIP" or "DKP").
     QList<QStringList> DateienDerNachricht(qint32 nummer) const { return m_dateienJeNachricht.value(nummer); }
     /// Fills the case grid with the messages of the current row's hospital case.
@@ -191,6 +208,27 @@ public:
     const QString& FilterAnzahlText() const { return m_filter.anzahlText; }
     /// "<keine Auswahl>" and per cut-off state of the shown rows: state + "  /  " + count.
     QStringList AbgrenzStatusLaden();
+
+    // Tab "Suche" and the bottom bar (frm_dialog_suchtab.cpp).
+    /// The filter buttons: 0 "Suchen", 1 "<-", 2 "X" (filter text), 3 "Abbrechen", 4 "+"/"-"
+    /// (mark column), 5 "Anhalten", 6 "Bearbeitet", 7 "Neu", 8 "Laden", 9 "X" (cut-off state).
+    void cmdFilterAuswahl_Click(int index);
+    /// 0 the filter column (brought into view and selected), 1 the cut-off state.
+    void cmbFilterAuswahl_Click(int index);
+    /// The filter columns: the captions of the grid's columns after the number column.
+    void FilterFelderFüllen();
+    /// Forgets the cut-off states read; a cut-off filter in force ends.
+    void AbgrenzStatusZurücksetzen();
+    platform::ui::CommandButton* cmdFilterAuswahl[10] = {};
+    platform::ui::ComboBox* cmbFilterAuswahl[2] = {};
+    platform::ui::TextBox* txtFilterAuswahl[2] = {};
+    platform::ui::Label* lblEnthält = nullptr;
+    /// 3 the filter summary, 5 and 7 its marks while a filter is in force, 6 "Abgrenzstatus".
+    platform::ui::Label* lblPrüfung[8] = {};
+    platform::ui::CommandButton* cmdNachrichtenNummern = nullptr;
+    /// "Nachrichtennummern": the numbers of the shown results into the number list, tab "Suche".
+    void NachrichtenNummernAnzeigen();
+    QAction* mnuNachrichtenNummern = nullptr;
 
     /// "Anhalten" (status "G" for messages in "C", "E", "M", "R"; the processing status too
     /// when the user says so) or "Bearbeitet" (processing status 2) for the messages, by default
@@ -371,6 +409,7 @@ private:
     void trefferAnzeigen();
     void historieErgänzen(const QString& text);
     void historieWiederherstellen(const QString& text);
+    void historieMarkeSetzen();
     QString historieText() const;
     void suchTitelMarkieren();
     void erweiterteSucheSetzen(bool an);
@@ -388,6 +427,8 @@ private:
         const QList<platform::automation::Variant>& werte,
         const QStringList& notizen);
     void ausgabeBauen();
+    /// The file name stem, the folder button and the folder chooser of tab "Ausgabe".
+    void exportOrdnerBauen(QWidget* seite);
     void texteBauen();
     void texteZeigen();
     void schnittstelleBauen();
@@ -403,6 +444,9 @@ private:
     void abgleichBauen();
     void druckBauen();
     void infoBauen();
+    void sucheBauen();
+    /// The filter's buttons and labels while a filter is in force, or not.
+    void filterAnzeigeSetzen(bool aktiv);
     void gruppenLesen();
     void gruppenNamenLesen();
     /// The case grid, the file grid and the case panel as after the start.
@@ -431,7 +475,11 @@ private:
     bool nachrichtÄndernErlaubt(const QString& was);
     void nachrichtAnhalten(qint32 nummer);
     void nachrichtBearbeitet(qint32 nummer);
-    void nachrichtKopieren(qint32 nummer, const platform::automation::Variant& zeile);
+    /// Copies the message after the question (by default the one on the grid's current row),
+    /// unless it is a faulty message received from an insurer.
+    void nachrichtKopieren(qint32 nummer, const platform::automation::Variant& zeile, const QString& frage = {});
+    /// The record of a message as the fill stores it: the shown row's, else read for it alone.
+    platform::automation::Variant gespeicherteZeile(qint32 nummer);
     void fallKHÖffnen(qint32 nummer, const platform::automation::Variant& zeile);
     void fallKKÖffnen(qint32 nummer);
     void dateienÖffnen(bool kk);

@@ -21,7 +21,8 @@ namespace versand
 
 void frmDialog::druckBauen()
 {
-    if (auto* optionen = menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
+    // Mended: the options menu is the form's child; looked for under the menu bar, its entries were never added.
+    if (auto* optionen = findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
         mnuÜbersichtDrucken = optionen->addAction(QStringLiteral("Übersicht drucken"));
         mnuÜbersichtDrucken->setObjectName(QStringLiteral("mnuÜbersichtDrucken"));
         connect(mnuÜbersichtDrucken, &QAction::triggered, this, [this] { ÜbersichtDrucken(); });

@@ -18,7 +18,8 @@ namespace versand
 
 void frmDialog::fälleBauen()
 {
-    if (auto* optionen = menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
+    // Mended: the options menu is the form's child; looked for under the menu bar, its entries were never added.
+    if (auto* optionen = findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
         mnuFälleNeuAufbauen = optionen->addAction(QStringLiteral("Fälle neu aufbauen"));
         mnuFälleNeuAufbauen->setObjectName(QStringLiteral("mnuFälleNeuAufbauen"));
         connect(mnuFälleNeuAufbauen, &QAction::triggered, this, [this] { FälleNeuAufbauen(); });

@@ -76,7 +76,7 @@ void frmDialog::infoBauen()
     ui->grdNachrichten->resize(ui->grdNachrichten->width(), 146);
     sstInfo = new QTabWidget(rahmen);
     sstInfo->setObjectName(QStringLiteral("sstInfo"));
-    sstInfo->setGeometry(6, 164, 560, 148);
+    sstInfo->setGeometry(6, 164, 560, 184);
     auto* info = new QWidget;
     auto* dateien = new QWidget;
     auto* fall = new QWidget;
@@ -85,7 +85,7 @@ void frmDialog::infoBauen()
     sstInfo->addTab(dateien, QStringLiteral("Dateien"));
     sstInfo->addTab(fall, QStringLiteral("Fall"));
     sstInfo->addTab(ausgabe, QStringLiteral("Ausgabe"));
-    const QSize seite(552, 148 - sstInfo->tabBar()->sizeHint().height() - 6);
+    const QSize seite(552, 184 - sstInfo->tabBar()->sizeHint().height() - 6);
 
     ui->lstFelder->setParent(info);
     ui->lstFelder->setGeometry(0, 0, seite.width(), seite.height());
@@ -172,9 +172,10 @@ void frmDialog::infoBauen()
     pfadText->setGeometry(4, 40, 300, 16);
     lblPfad = new platform::ui::Label(ausgabe);
     lblPfad->setObjectName(QStringLiteral("lblPfad_0"));
-    lblPfad->setGeometry(4, 58, 300, 40);
+    lblPfad->setGeometry(4, 58, 268, 40);
     lblPfad->setWordWrap(true);
     lblPfad->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    exportOrdnerBauen(ausgabe);
     connect(drucken, &platform::ui::CommandButton::Click, this, [this] {
         ÜbersichtDrucken(cmbDrucker->ListIndex() > 0 ? cmbDrucker->Text() : QString());
     });
@@ -197,6 +198,28 @@ void frmDialog::infoBauen()
     });
 
     connect(sstInfo, &QTabWidget::currentChanged, this, [this](int index) { infoTabGewählt(index); });
+    // A file row opens its file in the dialog of its side; the current cell stays.
+    connect(grdDateien, &platform::ui::Grid::DblClick, this, [this] {
+        const int zeile = grdDateien->Row(), spalte = grdDateien->Col();
+        if (zeile < 1 || zeile >= grdDateien->Rows())
+            return;
+        const QString typ = grdDateien->TextMatrix(zeile, 9);
+        const qint32 nummer = grdDateien->TextMatrix(zeile, 1).trimmed().toInt();
+        if (nummer > 0) {
+            try {
+                framework::dialog::kalVORITesDialog::DialogAufrufen(
+                    typ == QLatin1String("Datei Krankenhaus") || typ == QLatin1String("Datei Rehaklinik")
+                        ? QStringLiteral("DateiKH")
+                        : QStringLiteral("DateiKK"),
+                    0,
+                    QStringLiteral("-P:") + QString::number(nummer));
+            } catch (const AutomationError& fehler) {
+                Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
+            }
+        }
+        grdDateien->setRow(zeile);
+        grdDateien->setCol(spalte);
+    });
     connect(grdFall, &platform::ui::Grid::Click, this, [this] {
         lblInfotext->setCaption(QStringLiteral("Nr: ") + QString::number(grdFall->Row()) + QStringLiteral(" -> ")
             + grdFall->TextMatrix(grdFall->Row(), 7));
@@ -581,13 +604,18 @@ void frmDialog::fallAuswahlClick(int index)
     case 15: {
         const Variant r = element(m_fallZeilen, grdFall->Row());
         const qint32 nummer = zahlVon(element(r, 17));
-        if (nummer > 0
-            && Meldung(QStringLiteral("Möchten Sie vom Datensatz : ") + datensatzText(element(r, 7))
-                       + QStringLiteral("; ") + datensatzText(element(r, 1)) + QStringLiteral(", ")
-                       + QStringLiteral(" eine Kopie anlegen?"),
-                   Knöpfe::Frage | Knöpfe::JaNein)
-                == Antwort::Ja)
-            N::NachrichtenKopieren(Variant(SafeArray::of({Variant(nummer)}, 1)));
+        if (nummer < 1)
+            break;
+        // The copy guard of the grid's entry holds here too: the case row's message is read as
+        // the grid stores it.
+        try {
+            nachrichtKopieren(nummer,
+                gespeicherteZeile(nummer),
+                QStringLiteral("Möchten Sie vom Datensatz : ") + datensatzText(element(r, 7)) + QStringLiteral("; ")
+                    + datensatzText(element(r, 1)) + QStringLiteral(", ") + QStringLiteral(" eine Kopie anlegen?"));
+        } catch (const AutomationError& fehler) {
+            Meldung(QStringLiteral("Fehler beim Kopieren: ") + fehler.description(), Knöpfe::Kritisch);
+        }
         break;
     }
     default:

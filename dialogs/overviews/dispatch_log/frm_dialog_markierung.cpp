@@ -65,7 +65,10 @@ void frmDialog::markierungBauen()
 void frmDialog::markenSpalteZeigen(bool an)
 {
     platform::ui::Grid* g = ui->grdNachrichten;
-    if (an == grdPrüfen->isVisible())
+    if (cmdFilterAuswahl[4])
+        cmdFilterAuswahl[4]->setCaption(an ? QStringLiteral("-") : QStringLiteral("+"));
+    // Mended: isVisible() is false before the form is shown, so a second call moved the grid again.
+    if (an == !grdPrüfen->isHidden())
         return;
     // The marker column takes its width from the left of the message grid.
     const int breite = an ? MarkenBreite : -MarkenBreite;

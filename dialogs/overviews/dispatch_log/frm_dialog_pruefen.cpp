@@ -37,7 +37,8 @@ bool hatEinträge(const Variant& liste)
 void frmDialog::prüfenBauen()
 {
     connect(mnuPrüfen, &QAction::triggered, this, [this] { NachrichtenPrüfen(); });
-    if (auto* optionen = menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
+    // Mended: the options menu is the form's child; looked for under the menu bar, its entries were never added.
+    if (auto* optionen = findChild<QMenu*>(QStringLiteral("mnuOptionen"))) {
         optionen->addSeparator();
         mnuNeuPrüfen = optionen->addAction(QStringLiteral("Nachrichten prüfen (inkl abgegrenzte)"));
         mnuNeuPrüfen->setObjectName(QStringLiteral("mnuNeuPrüfen"));

@@ -139,6 +139,7 @@ void frmDialog::spaltenAufbauen()
     ui->grdNachrichten->setColWidth(0, 900);
     ui->txtSelect->setText(SelectText(m_spalten.spalten));
     ui->lstFelder->Clear();
+    FilterFelderFüllen();
     EreignisseAktiv = vorher;
     GridBereit = true;
 }
@@ -241,6 +242,23 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             kopf << s.Überschrift;
         csvZeilen << framework::base::CsvText::Zeile(kopf);
     }
+    // The note texts of the rows whose processing state shows them, read in one call.
+    QHash<qint32, QString> hinweise;
+    if (bearbeitung > 0) {
+        QList<qint32> mitHinweis;
+        QList<Variant> daten;
+        for (qint32 nummer : nummern) {
+            const Variant roh = zeileVon.value(nummer);
+            const QString b = text(element(roh, bearbeitung));
+            if (b == QLatin1String("1") || b == QLatin1String("2")) {
+                mitHinweis << nummer;
+                daten << Variant(SafeArray::of({Variant(), element(roh, n), element(roh, n + 1), element(roh, n + 2)}));
+            }
+        }
+        const QStringList texte = N::BearbeitungsHinweisTexte(daten);
+        for (qsizetype i = 0; i < mitHinweis.size(); ++i)
+            hinweise.insert(mitHinweis[i], texte.value(i));
+    }
     platform::ui::Grid* g = ui->grdNachrichten;
     QList<QStringList> gridZeilen;
     int j = 0;
@@ -289,9 +307,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             } else if (k == bearbeitung && !text(v).isEmpty()) {
                 const QString b = text(v);
                 // The note texts are read only for the rows whose state shows them.
-                QString h = b == QLatin1String("1") || b == QLatin1String("2") ? N::BearbeitungsHinweisText(Variant(
-                                SafeArray::of({Variant(), element(roh, n), element(roh, n + 1), element(roh, n + 2)})))
-                                                                               : QString();
+                QString h = hinweise.value(nummer);
                 h.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
                 t = b == QLatin1String("0")   ? QStringLiteral("kein Bearbeitungsstatus")
                     : b == QLatin1String("1") ? QStringLiteral("zur Wiedervorlage : ") + h

@@ -52,7 +52,7 @@ QString frmDialog::VerfahrensOrdner()
 
 void frmDialog::schnittstelleBauen()
 {
-    QMenu* optionen = menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptionen"));
+    QMenu* optionen = findChild<QMenu*>(QStringLiteral("mnuOptionen"));
     mnuAusgab = new QAction(QStringLiteral("Schnittstelle ausgeben"), this);
     mnuAusgab->setObjectName(QStringLiteral("mnuAusgab"));
     if (optionen)

@@ -194,8 +194,10 @@ void frmDialog::NachrichtenErmitteln(const std::optional<QString>& suchtext)
     m_zeilenwerte.clear();
     m_suchergebnis.clear();
     // A new search ends a filter and forgets the cut-off states read.
+    AbgrenzStatusZurücksetzen();
     m_filter = {};
     m_abgrenzStatus.clear();
+    filterAnzeigeSetzen(false);
     Suchauswahl a = SuchauswahlAusForm();
     QString angezeigt;
     const framework::dialog::kalVORITesDialog::Beschäftigt busy;
@@ -334,6 +336,16 @@ void frmDialog::historieErgänzen(const QString& text)
     ui->lstSuchHistorie->Clear();
     for (const QString& h : m_historie)
         ui->lstSuchHistorie->AddItem(h);
+    historieMarkeSetzen();
+}
+
+void frmDialog::historieMarkeSetzen()
+{
+    // Blue while the history holds a line, grey without; hidden while the number list restricts.
+    ui->shpHistory->setFillColor(ui->lstSuchHistorie->ListCount() > 0 ? 0xFF0000 : 0xE0E0E0);
+    const bool vorgabe = ui->chbEingeschränkteSuche->Value() == 1;
+    ui->shpHistory->setVisible(!vorgabe);
+    ui->lblSuchHistorie->setVisible(!vorgabe);
 }
 
 void frmDialog::historieWiederherstellen(const QString& zeile)

@@ -330,7 +330,7 @@ void frmDialog::nachrichtBearbeitet(qint32 nummer)
     NachrichtenEintragen(m_anzeigeVon, m_anzeigeBis);
 }
 
-void frmDialog::nachrichtKopieren(qint32 nummer, const Variant& zeile)
+void frmDialog::nachrichtKopieren(qint32 nummer, const Variant& zeile, const QString& frage)
 {
     if (nummer < 1 || !m_verfahren)
         return;
@@ -352,13 +352,35 @@ void frmDialog::nachrichtKopieren(qint32 nummer, const Variant& zeile)
     }
     platform::ui::Grid* g = ui->grdNachrichten;
     const int r = std::max(1, g->Row());
-    if (Meldung(QStringLiteral("Möchten Sie vom Datensatz : ") + g->TextMatrix(r, 1) + QStringLiteral("; ")
-                + g->TextMatrix(r, std::min(8, g->Cols() - 1)) + QStringLiteral(", ")
-                + g->TextMatrix(r, std::min(9, g->Cols() - 1)) + QStringLiteral(" eine Kopie anlegen?"),
-            Knöpfe::Frage | Knöpfe::JaNein)
-        != Antwort::Ja)
+    const QString text = !frage.isEmpty() ? frage
+                                          : QStringLiteral("Möchten Sie vom Datensatz : ") + g->TextMatrix(r, 1)
+            + QStringLiteral("; ") + g->TextMatrix(r, std::min(8, g->Cols() - 1)) + QStringLiteral(", ")
+            + g->TextMatrix(r, std::min(9, g->Cols() - 1)) + QStringLiteral(" eine Kopie anlegen?");
+    if (Meldung(text, Knöpfe::Frage | Knöpfe::JaNein) != Antwort::Ja)
         return;
     N::NachrichtenKopieren(Variant(SafeArray::of({Variant(nummer)}, 1)));
+}
+
+Variant frmDialog::gespeicherteZeile(qint32 nummer)
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    for (int r = 1; r < g->Rows() && r - 1 < m_zeilenwerte.size(); ++r)
+        if (g->TextMatrix(r, g->Cols() - 1).toInt() == nummer)
+            return m_zeilenwerte[r - 1];
+    // Not shown: the columns of the set but the last, read for this message alone.
+    std::vector<Variant> spalten;
+    for (size_t k = 0; k + 1 < m_spalten.spalten.size(); ++k) {
+        const Spalte& s = m_spalten.spalten[k];
+        spalten.emplace_back(s.Bedingung.isEmpty()
+                ? SafeArray::of({Variant(s.Tabelle), Variant(s.Feld)})
+                : SafeArray::of({Variant(s.Tabelle), Variant(s.Feld), Variant(s.Bedingung)}));
+    }
+    if (spalten.empty())
+        return {};
+    const Variant antwort = platform::automation::callMethod(nachrichtObjekt(),
+        QStringLiteral("ÜbersichtsListe"),
+        {Variant(SafeArray::of({Variant(nummer)}, 1)), Variant(SafeArray::of(std::move(spalten), 1))});
+    return zeilenVon(antwort).value(0);
 }
 
 void frmDialog::fallKHÖffnen(qint32 nummer, const Variant& zeile)

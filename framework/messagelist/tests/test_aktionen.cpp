@@ -191,6 +191,19 @@ TEST_F(Aktionen, NotizRahmen)
     const QString text = N::BearbeitungsHinweisText(liste({Variant(1), Variant(0), Variant(N::SystemHinweisNummer)}));
     EXPECT_TRUE(text.startsWith(QStringLiteral("====================\r\nStatus: zur Wiedervorlage\r\n")))
         << text.toStdString();
+    // The list form reads every text at once and gives the same texts, entry by entry.
+    Variant notiz(0);
+    D::LangtextSchreiben(notiz, QStringLiteral("Zeile 1\r\nZeile 2"));
+    const QList<Variant> daten {liste({Variant(1), notiz, Variant(N::SystemHinweisNummer)}),
+        liste({Variant(2), Variant(0), Variant(0)}),
+        liste({Variant(1)}),
+        liste({Variant(2), notiz, Variant(0)})};
+    QStringList einzeln;
+    for (const Variant& d : daten)
+        einzeln << N::BearbeitungsHinweisText(d);
+    EXPECT_EQ(N::BearbeitungsHinweisTexte(daten), einzeln);
+    EXPECT_TRUE(einzeln[3].contains(QStringLiteral("Zeile 1\r\nZeile 2"))) << einzeln[3].toStdString();
+    EXPECT_TRUE(N::BearbeitungsHinweisTexte({}).isEmpty());
 }
 
 TEST_F(Aktionen, SegmentBaum)

@@ -167,6 +167,14 @@ TEST_P(Mandanten, LesenUndSchreibenNurInnerhalbDerMandantenliste)
                     == Variant(QString::fromUtf8(d.art));
             },
             [](Stand&) {}},
+        {"TexteLesen",
+            [](const ObjectRef& s, const Datensatz& d) {
+                const Variant t = callMethod(objekt(s, QStringLiteral("Texte")),
+                    QStringLiteral("TexteLesen"),
+                    {Variant(SafeArray::of({Variant(int(d.text))}, 1))});
+                return t.isArray() && t.asArray().at(1) == Variant(QString::fromUtf8(d.art));
+            },
+            [](Stand&) {}},
         {"TextAnhängen",
             [](const ObjectRef& s, const Datensatz& d) {
                 Args a {Variant(int(d.text)), Variant("+")};

@@ -122,6 +122,15 @@ TEST_F(Versandprotokoll, StartparameterZeigtNummernUndVerfahren)
                .toStdString();
     EXPECT_EQ(ui->txtNachrichtenNummern->Text(), QLatin1Char('(') + a + QLatin1Char(',') + b + QLatin1Char(')'));
     EXPECT_EQ(zelle(1, ui->grdNachrichten->Cols() - 1), b);
+    // The list restricts the next searches; the dates are empty and tab "Suche" is shown.
+    EXPECT_EQ(ui->chbEingeschränkteSuche->Value(), 1);
+    EXPECT_TRUE(ui->txtTag_0->Text().isEmpty());
+    EXPECT_TRUE(ui->txtTag_1->Text().isEmpty());
+    EXPECT_EQ(form->sstInfo->currentIndex(), 4);
+    // "Nachrichtennummern" writes the shown results back as a list.
+    ui->txtNachrichtenNummern->setText(QString());
+    form->mnuNachrichtenNummern->trigger();
+    EXPECT_EQ(ui->txtNachrichtenNummern->Text(), QLatin1Char('(') + b + QStringLiteral(", ") + a + QLatin1Char(')'));
 }
 
 TEST_F(Versandprotokoll, VerfahrensnummerNurAusZiffern)
@@ -235,9 +244,20 @@ TEST_F(Versandprotokoll, Ueber3900NummernInZweiAufrufen)
 TEST_F(Versandprotokoll, HistorieUndEinstellungen)
 {
     öffnen();
+    // The history mark is grey while the history is empty, blue once it holds a line.
+    if (form->SuchHistorie().isEmpty()) {
+        EXPECT_EQ(ui->shpHistory->FillColor(), 0xE0E0E0);
+    }
     suchen(QStringLiteral("§302 SGB V"));
     suchen(QStringLiteral("§302 SGB V"));
     EXPECT_EQ(form->SuchHistorie().size(), 1);
+    EXPECT_EQ(ui->shpHistory->FillColor(), 0xFF0000);
+    // A number list that restricts the searches hides the history.
+    ui->chbEingeschränkteSuche->setValue(1);
+    EXPECT_TRUE(ui->lblSuchHistorie->isHidden());
+    EXPECT_TRUE(ui->shpHistory->isHidden());
+    ui->chbEingeschränkteSuche->setValue(0);
+    EXPECT_FALSE(ui->lblSuchHistorie->isHidden());
     suchen(QStringLiteral("§105 SGB XI"));
     ASSERT_EQ(form->SuchHistorie().size(), 2);
     EXPECT_TRUE(form->SuchHistorie()[0].startsWith("§105 SGB XI | "));
@@ -322,6 +342,22 @@ TEST_F(Versandprotokoll, DoppelklickOeffnetDieNachrichtInIhremDialog)
     ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
     EXPECT_EQ(gestartet[0].first, 70); // admission
     EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:-N") + zelle(zeile, ui->grdNachrichten->Cols() - 1));
+    // A "qdek" type gives the notice, an empty number cell nothing; the current cell stays.
+    platform::ui::Grid* g = ui->grdNachrichten;
+    g->setTextMatrix(zeile, 1, QStringLiteral("qdekDEK; Datenerfassung"));
+    g->setCol(2);
+    Q_EMIT g->DblClick();
+    EXPECT_EQ(gestartet.size(), 1u);
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.constLast(),
+        QStringLiteral("Bitte benutzen Sie für die Bearbeitung von DEK-Nachrichten den QS-Client"));
+    EXPECT_EQ(g->Row(), zeile);
+    EXPECT_EQ(g->Col(), 2);
+    g->setTextMatrix(zeile, g->Cols() - 1, QString());
+    meldungen.clear();
+    Q_EMIT g->DblClick();
+    EXPECT_EQ(gestartet.size(), 1u);
+    EXPECT_TRUE(meldungen.isEmpty());
 }
 
 /// The first grid row whose message has one of the status letters; 0 for none.

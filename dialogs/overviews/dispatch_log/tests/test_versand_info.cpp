@@ -8,12 +8,18 @@
 #include "platform/print/recording_surface.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/dir_list_box.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
+#include "platform/ui/text_box.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTabWidget>
 
@@ -78,6 +84,12 @@ TEST_F(Versandprotokoll, DateienDerZeileMitTypUndStatus)
             EXPECT_EQ(zelle(zeile, form->AktuellesVerfahren()->StatusSpalte), "an DAV versendet");
         }
     }
+    // A double click opens the file in the dialog of its side.
+    d->setRow(1);
+    Q_EMIT d->DblClick();
+    const auto& gestartet = dialogtest::LocalSession::zuletzt->gestartet;
+    ASSERT_EQ(gestartet.size(), 1u) << meldungen.join('|').toStdString();
+    EXPECT_EQ(gestartet[0].second, QStringLiteral("-P:") + d->TextMatrix(1, 1));
 }
 
 TEST_F(Versandprotokoll, FallAnsichtMitLichternUndFallmenue)
@@ -174,6 +186,52 @@ TEST_F(Versandprotokoll, AusgabeTabBereitetDruckerEinmalVor)
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->calls().empty());
     platform::print::setPrinterSource(nullptr);
+}
+
+TEST_F(Versandprotokoll, ExportordnerWaehlenUndExportieren)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    form->sstInfo->setCurrentIndex(3);
+    form->cmdPfadSuchen->click();
+    ASSERT_FALSE(form->frmExport->isHidden());
+    // The chooser lies left of "Übersicht drucken", inside the form.
+    const auto* drucken = form->findChild<QWidget*>(QStringLiteral("cmdÜbersichtDrucken"));
+    const QPoint knopf = drucken->parentWidget()->mapTo(ui->centralwidget, drucken->pos());
+    EXPECT_LE(form->frmExport->geometry().right(), knopf.x());
+    EXPECT_LE(form->frmExport->geometry().bottom(), ui->centralwidget->height());
+    QDir(m_ordner.path()).mkpath(QStringLiteral("export"));
+    const QString ziel = m_ordner.filePath(QStringLiteral("export"));
+    form->dirExport->setPath(ziel);
+    bild(QStringLiteral("dispatch_log_exportordner"));
+    // "Abbrechen" keeps the folder, "Übernehmen" takes the chosen one.
+    const QString vorher = form->lblPfad->Caption();
+    form->cmdSucheAbbrechen->click();
+    EXPECT_TRUE(form->frmExport->isHidden());
+    EXPECT_EQ(form->lblPfad->Caption(), vorher);
+    form->cmdPfadSuchen->click();
+    form->dirExport->setPath(ziel);
+    form->cmdSucheÜbernehmen->click();
+    EXPECT_TRUE(form->frmExport->isHidden());
+    EXPECT_EQ(form->lblPfad->Caption(), ziel + QLatin1Char('/'));
+    // "Exportieren" writes the stem of the box into that folder; the settings keep the stem.
+    form->txtExportCSV->setText(QStringLiteral("Auswertung"));
+    antworten = {framework::dialog::Antwort::Ja};
+    form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdExportStarten"))->click();
+    EXPECT_TRUE(QFileInfo::exists(QDir(ziel).filePath(QStringLiteral("Auswertung.csv"))));
+    EXPECT_EQ(listenvorlage::text(listenvorlage::element(form->AppIni(), 3)), QStringLiteral("Auswertung"));
+}
+
+TEST_F(Versandprotokoll, NummernsucheBenenntDenExport)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    ui->txtNachrichtenNummern->setText(QStringLiteral("(1)"));
+    ui->cmdAnzeigen->click();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^VP\\d{8} \\d\\d\\.\\d\\d\\.\\d\\d$"))
+                    .match(form->txtExportCSV->Text())
+                    .hasMatch())
+        << form->txtExportCSV->Text().toStdString();
 }
 
 } // namespace
