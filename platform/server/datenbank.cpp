@@ -339,9 +339,12 @@ void sqliteDateiAnlegen(const QString& datei)
 }
 
 /// Binds the values of a statement straight through SQLite, as Qt's driver binds them; a null
-/// text is the empty text, an invalid value NULL.
-int sqliteBinden(sqlite3_stmt* anweisung, const QVariantList& werte)
+/// text is the empty text, an invalid value NULL. The texts' UTF-8 is kept in `texte`, which
+/// must outlive the statement's run (SQLite takes it without a copy of its own).
+int sqliteBinden(sqlite3_stmt* anweisung, const QVariantList& werte, std::vector<QByteArray>& texte)
 {
+    texte.clear();
+    texte.reserve(size_t(werte.size()));
     for (int i = 0; i < int(werte.size()); ++i) {
         const QVariant& w = werte[i];
         int rc = SQLITE_OK;
@@ -367,9 +370,9 @@ int sqliteBinden(sqlite3_stmt* anweisung, const QVariantList& werte)
         case QMetaType::QString: {
             // The database holds UTF-8: Qt's encoder is several times faster than SQLite's
             // translation of UTF-16.
-            const QByteArray utf8 = static_cast<const QString*>(w.constData())->toUtf8();
+            const QByteArray& utf8 = texte.emplace_back(static_cast<const QString*>(w.constData())->toUtf8());
             rc = sqlite3_bind_text(
-                anweisung, i + 1, utf8.isNull() ? "" : utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+                anweisung, i + 1, utf8.isNull() ? "" : utf8.constData(), int(utf8.size()), SQLITE_STATIC);
             break;
         }
         case QMetaType::QDateTime: {
@@ -527,7 +530,8 @@ void gruppeSchreiben(SqliteDatei& d, const std::vector<GruppenSchreiben*>& grupp
             }
             d.gruppenAnweisungen.insert(*g->sql, anweisung);
         }
-        int rc = sqliteBinden(anweisung, *g->werte);
+        std::vector<QByteArray> texte;
+        int rc = sqliteBinden(anweisung, *g->werte, texte);
         if (rc == SQLITE_OK)
             do
                 rc = sqlite3_step(anweisung);
@@ -845,13 +849,21 @@ QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
     // PostgreSQL prepares statements as PREPARE … AS, which takes no DDL: run those directly.
     // A write outside a transaction goes to the group writer: it is committed with the writes
     // of other sessions queued beside it and answered once that commit is on disk.
-    if (m_datei && m_tiefe == 0 && schreibend(sql))
+    if (gruppenWeise(sql))
         return QSqlQuery(new GruppenErgebnis(m_db.driver(), sql, gruppenSchreiben(sql, werte)));
     if (werte.isEmpty()) {
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
-        if (!q.exec(sql))
+        const bool alleine = m_datei && m_tiefe == 0 && schreibend(sql);
+        if (alleine)
+            schreibSperreNehmen();
+        const bool ok = q.exec(sql);
+        if (alleine)
+            schreibSperreFreigeben();
+        if (!ok)
             dbFehler(q.lastError());
+        if (alleine && q.numRowsAffected() != 0)
+            gesichert();
         return q;
     }
     // Writes that give no rows are prepared once per connection and run again with new values:
@@ -898,7 +910,7 @@ void Datenbank::ausführen(QSqlQuery& vorbereitet, const QVariantList& werte)
         fristFehler();
     if (m_dialekt == Dialekt::PostgreSQL)
         pgFristAnpassen();
-    if (m_datei && m_tiefe == 0 && schreibend(vorbereitet.lastQuery())) {
+    if (gruppenWeise(vorbereitet.lastQuery())) {
         const QString sql = vorbereitet.lastQuery();
         vorbereitet = QSqlQuery(new GruppenErgebnis(m_db.driver(), sql, gruppenSchreiben(sql, werte)));
         return;
@@ -911,8 +923,18 @@ void Datenbank::ausführen(QSqlQuery& vorbereitet, const QVariantList& werte)
         else
             vorbereitet.bindValue(int(i), w);
     }
-    if (!vorbereitet.exec())
+    // A write beside a read of this connection still open is a transaction of its own here: it
+    // waits its turn, and is answered once it is on disk.
+    const bool alleine = m_datei && m_tiefe == 0 && schreibend(vorbereitet.lastQuery());
+    if (alleine)
+        schreibSperreNehmen();
+    const bool ok = vorbereitet.exec();
+    if (alleine)
+        schreibSperreFreigeben();
+    if (!ok)
         dbFehler(vorbereitet.lastError());
+    if (alleine && vorbereitet.numRowsAffected() != 0)
+        gesichert();
 }
 
 void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
@@ -930,7 +952,10 @@ void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
     auto* anweisung = static_cast<sqlite3_stmt*>(m_sqliteVorbereitet.value(sql));
     const auto fehler = [&](int code) {
         const QString text = QString::fromUtf8(sqlite3_errmsg(sqlite));
-        sqlite3_reset(anweisung);
+        if (anweisung) {
+            sqlite3_reset(anweisung);
+            sqlite3_clear_bindings(anweisung);
+        }
         dbFehler(QSqlError(text, text, QSqlError::StatementError, QString::number(code & 0xff)));
     };
     if (!anweisung) {
@@ -947,11 +972,13 @@ void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
         if (alleine)
             schreibSperreFreigeben();
     });
-    if (const int rc = sqliteBinden(anweisung, werte); rc != SQLITE_OK)
+    std::vector<QByteArray> texte;
+    if (const int rc = sqliteBinden(anweisung, werte, texte); rc != SQLITE_OK)
         fehler(rc);
     if (const int rc = sqlite3_step(anweisung); rc != SQLITE_DONE) {
         if (t_hatFrist && t_frist.hasExpired()) {
             sqlite3_reset(anweisung);
+            sqlite3_clear_bindings(anweisung);
             fristFehler();
         }
         fehler(rc);
@@ -1061,6 +1088,15 @@ void Datenbank::commitTrans()
         dbFehler(m_db.lastError());
     if (geändert)
         gesichert();
+}
+
+bool Datenbank::gruppenWeise(const QString& sql) const
+{
+    // A read of this connection still open keeps its view of the file: a write committed by
+    // another connection would be missing from it, and a write of its own would then be refused.
+    // Such a write stays on this connection, as before.
+    return m_datei && m_tiefe == 0 && schreibend(sql)
+        && sqlite3_txn_state(static_cast<sqlite3*>(m_sqlite), nullptr) == SQLITE_TXN_NONE;
 }
 
 qint64 Datenbank::gruppenSchreiben(const QString& sql, const QVariantList& werte)

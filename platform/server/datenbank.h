@@ -111,6 +111,9 @@ private:
     /// commits it with the writes of other connections queued beside it; answers the rows changed
     /// once the commit is on disk, or raises the write's own error.
     qint64 gruppenSchreiben(const QString& sql, const QVariantList& werte);
+    /// Whether a statement goes to the group writer: a write outside a transaction, while no
+    /// read of this connection is open.
+    bool gruppenWeise(const QString& sql) const;
     QString m_name;
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_vorbereitet; ///< prepared writes by their text
