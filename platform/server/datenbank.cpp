@@ -25,11 +25,11 @@
 #include <deque>
 #include <exception>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -444,7 +444,7 @@ void gruppenVerbindungSchließen(SqliteDatei& d)
 /// anew meanwhile (a connection to the removed file would write into nothing).
 int gruppenVerbindungÖffnen(SqliteDatei& d)
 {
-    struct stat st {};
+    struct stat st = {};
     const bool da = ::stat(d.name.constData(), &st) == 0;
     if (d.gruppenVerbindung && (!da || st.st_dev != d.gerät || st.st_ino != d.knoten))
         gruppenVerbindungSchließen(d);

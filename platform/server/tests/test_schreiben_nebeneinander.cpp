@@ -275,8 +275,7 @@ TEST_P(SchreibenNebeneinander, GemeinsamGeschriebeneÄnderungenBleibenEinzeln)
     EXPECT_EQ(abgewiesen.load(), schreiber * ((jeSchreiber + 2) / 3));
     Datenbank& d = Server::instanz().db();
     for (int i = 0; i < schreiber; ++i) {
-        QSqlQuery q = d.ausführen(
-            QStringLiteral("SELECT COUNT(*), MIN(\"Text\") FROM \"Texte\" WHERE \"Text\" LIKE ?"),
+        QSqlQuery q = d.ausführen(QStringLiteral("SELECT COUNT(*), MIN(\"Text\") FROM \"Texte\" WHERE \"Text\" LIKE ?"),
             {QStringLiteral("Gruppe %1.%").arg(i)});
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), 1) << i;
