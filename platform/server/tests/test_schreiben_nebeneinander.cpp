@@ -325,6 +325,34 @@ TEST(SchreibsperreBelegt, MeldungNenntDenWirklichenGrund)
     EXPECT_TRUE(meldung().isEmpty());
 }
 
+/// A write of a connection whose read is still open is seen by that connection's next read, also
+/// when other connections' writes are committed in groups beside it.
+TEST(SchreibenNebenOffenerLesung, EigeneÄnderungBleibtSichtbar)
+{
+    QTemporaryDir ordner;
+    const Verbindung v = Verbindung::sqlite(ordner.path() + QStringLiteral("/offen.sqlite"));
+    Datenbank d(v);
+    Datenbank andere(v);
+    d.ausführen(QStringLiteral("CREATE TABLE \"T\" (\"X\" INTEGER)"));
+    for (int x : {1, 2, 3})
+        d.ausführen(QStringLiteral("INSERT INTO \"T\" (\"X\") VALUES (?)"), {x});
+    QSqlQuery offen = d.ausführen(QStringLiteral("SELECT \"X\" FROM \"T\" ORDER BY \"X\""));
+    ASSERT_TRUE(offen.next());
+    QSqlQuery geändert = d.ausführen(QStringLiteral("UPDATE \"T\" SET \"X\" = 5 WHERE \"X\" = 2"));
+    EXPECT_EQ(geändert.numRowsAffected(), 1);
+    andere.ausführen(QStringLiteral("INSERT INTO \"T\" (\"X\") VALUES (?)"), {7});
+    QSqlQuery q = d.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"T\" WHERE \"X\" = 5"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    q.finish();
+    offen.finish();
+    // With no read open, its writes and the others' are all seen.
+    QSqlQuery alle = d.ausführen(QStringLiteral("SELECT COUNT(*), SUM(\"X\") FROM \"T\""));
+    ASSERT_TRUE(alle.next());
+    EXPECT_EQ(alle.value(0).toInt(), 4);
+    EXPECT_EQ(alle.value(1).toInt(), 1 + 5 + 3 + 7);
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken,
     SchreibenNebeneinander,
     ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
