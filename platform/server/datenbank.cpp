@@ -15,17 +15,21 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlResult>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
+#include <exception>
 #include <fcntl.h>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -35,6 +39,8 @@ namespace platform::server
 
 using platform::automation::AutomationError;
 using platform::automation::Variant;
+
+struct GruppenSchreiben;
 
 /// What the connections of one SQLite file share: the turn of its writers, and the sync of its
 /// write-ahead log. Commits write their log frames without a sync of their own (synchronous =
@@ -55,6 +61,32 @@ struct SqliteDatei
     quint64 geschrieben = 0; ///< commits made
     quint64 gesichert = 0; ///< commits made before the last finished sync began
     bool sichert = false; ///< a sync runs now
+
+    /// Group commit of the writes outside a transaction: the writes that queue while a group is
+    /// being written are run by the first of their writers in one transaction of a connection of
+    /// its own, committed once and acknowledged each once that commit is on disk.
+    std::mutex gruppe;
+    std::condition_variable gruppeSignal;
+    std::deque<GruppenSchreiben*> warteschlange;
+    bool gruppeLäuft = false; ///< a writer runs a group now
+    int verbindungen = 0; ///< open connections of this process to the file
+    sqlite3* gruppenVerbindung = nullptr;
+    dev_t gerät = 0; ///< the file the group's connection opened (a file made anew is opened anew)
+    ino_t knoten = 0;
+    QHash<QString, sqlite3_stmt*> gruppenAnweisungen;
+};
+
+/// One write outside a transaction, queued for the group writer.
+struct GruppenSchreiben
+{
+    const QString* sql = nullptr;
+    const QVariantList* werte = nullptr;
+    QDeadlineTimer frist; ///< how long its writer waits for its turn
+    bool genommen = false; ///< in the group being written
+    bool fertig = false; ///< written (or failed) and, if written, on disk
+    qint64 zeilen = 0; ///< rows changed
+    QSqlError fehler; ///< the database's error, raised in the writer's thread
+    std::exception_ptr anderer; ///< another error (the log's sync)
 };
 
 namespace
@@ -306,6 +338,222 @@ void sqliteDateiAnlegen(const QString& datei)
         ::close(fd);
 }
 
+/// Binds the values of a statement straight through SQLite, as Qt's driver binds them; a null
+/// text is the empty text, an invalid value NULL. The texts' UTF-8 is kept in `texte`, which
+/// must outlive the statement's run (SQLite takes it without a copy of its own).
+int sqliteBinden(sqlite3_stmt* anweisung, const QVariantList& werte, std::vector<QByteArray>& texte)
+{
+    texte.clear();
+    texte.reserve(size_t(werte.size()));
+    for (int i = 0; i < int(werte.size()); ++i) {
+        const QVariant& w = werte[i];
+        int rc = SQLITE_OK;
+        switch (w.typeId()) {
+        case QMetaType::UnknownType:
+            rc = sqlite3_bind_null(anweisung, i + 1);
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(anweisung, i + 1, w.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(anweisung, i + 1, w.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            // A null byte array binds NULL (SQLite takes a null pointer so).
+            const QByteArray& b = *static_cast<const QByteArray*>(w.constData());
+            rc = sqlite3_bind_blob(anweisung, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QString: {
+            // The database holds UTF-8: Qt's encoder is several times faster than SQLite's
+            // translation of UTF-16.
+            const QByteArray& utf8 = texte.emplace_back(static_cast<const QString*>(w.constData())->toUtf8());
+            rc = sqlite3_bind_text(
+                anweisung, i + 1, utf8.isNull() ? "" : utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+            break;
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime z = w.toDateTime();
+            if (z.isNull()) {
+                rc = sqlite3_bind_null(anweisung, i + 1);
+                break;
+            }
+            const QByteArray t = z.toString(Qt::ISODateWithMs).toUtf8();
+            rc = sqlite3_bind_text(anweisung, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString t = w.toString();
+            rc = sqlite3_bind_text16(anweisung, i + 1, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        }
+        }
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
+QSqlError sqliteFehler(sqlite3* db, int rc)
+{
+    const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    return QSqlError(text, text, QSqlError::StatementError, QString::number(rc & 0xff));
+}
+
+/// The rows a write of the group writer changed, as the query whose numRowsAffected() the
+/// callers read.
+class GruppenErgebnis : public QSqlResult
+{
+public:
+    GruppenErgebnis(const QSqlDriver* treiber, const QString& sql, qint64 zeilen)
+        : QSqlResult(treiber)
+        , m_zeilen(int(zeilen))
+    {
+        setQuery(sql);
+        setSelect(false);
+        setActive(true);
+        setAt(QSql::AfterLastRow);
+    }
+
+protected:
+    QVariant data(int) override { return {}; }
+    bool isNull(int) override { return true; }
+    bool reset(const QString&) override { return false; }
+    bool fetch(int) override { return false; }
+    bool fetchFirst() override { return false; }
+    bool fetchLast() override { return false; }
+    int size() override { return -1; }
+    int numRowsAffected() override { return m_zeilen; }
+
+private:
+    int m_zeilen;
+};
+
+void gruppenVerbindungSchließen(SqliteDatei& d)
+{
+    for (sqlite3_stmt* a : std::as_const(d.gruppenAnweisungen))
+        sqlite3_finalize(a);
+    d.gruppenAnweisungen.clear();
+    sqlite3_close(d.gruppenVerbindung);
+    d.gruppenVerbindung = nullptr;
+}
+
+/// The group writer's connection, opened at its first group and again when the file was made
+/// anew meanwhile (a connection to the removed file would write into nothing).
+int gruppenVerbindungÖffnen(SqliteDatei& d)
+{
+    struct stat st = {};
+    const bool da = ::stat(d.name.constData(), &st) == 0;
+    if (d.gruppenVerbindung && (!da || st.st_dev != d.gerät || st.st_ino != d.knoten))
+        gruppenVerbindungSchließen(d);
+    if (d.gruppenVerbindung)
+        return SQLITE_OK;
+    sqlite3* db = nullptr;
+    // Used by one thread at a time: the writers' turn (SqliteDatei::schreiber) is held around it.
+    int rc = sqlite3_open_v2(d.name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db,
+            "tessaro_fold",
+            1,
+            SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+            nullptr,
+            &sqliteFalten,
+            nullptr,
+            nullptr,
+            nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        return rc;
+    }
+    sqlite3_busy_handler(db, &sqliteBesetzt, nullptr);
+    sqlite3_wal_hook(db, &walGewachsen, &d);
+    d.gruppenVerbindung = db;
+    d.gerät = da ? st.st_dev : 0;
+    d.knoten = da ? st.st_ino : 0;
+    return SQLITE_OK;
+}
+
+/// Runs a group of writes in one transaction of the group writer's connection and commits it
+/// once. A write that fails takes back its own changes only (SQLite undoes a failed statement
+/// within the transaction); an error that ends the whole transaction fails every write of it.
+void gruppeSchreiben(SqliteDatei& d, const std::vector<GruppenSchreiben*>& gruppe)
+{
+    const auto alleFehler = [&](const QSqlError& f) {
+        for (GruppenSchreiben* g : gruppe)
+            if (!g->fehler.isValid())
+                g->fehler = f;
+    };
+    // The group waits for the write lock as long as the most patient of its writers may.
+    QDeadlineTimer grenze = gruppe.front()->frist;
+    for (const GruppenSchreiben* g : gruppe)
+        if (grenze < g->frist)
+            grenze = g->frist;
+    const bool hatteFrist = std::exchange(t_hatFrist, true);
+    const QDeadlineTimer vorher = std::exchange(t_frist, grenze);
+    const int vorherMs = std::exchange(t_fristMs, int(std::max<qint64>(1, grenze.remainingTime())));
+    const auto zurück = qScopeGuard([&] {
+        t_hatFrist = hatteFrist;
+        t_frist = vorher;
+        t_fristMs = vorherMs;
+    });
+    if (!d.schreiber.try_lock_for(std::chrono::milliseconds(std::max<qint64>(0, grenze.remainingTime())))) {
+        alleFehler(QSqlError(QString(), QString(), QSqlError::StatementError, QStringLiteral("5")));
+        return;
+    }
+    const std::unique_lock<std::recursive_timed_mutex> reihe(d.schreiber, std::adopt_lock);
+    if (const int rc = gruppenVerbindungÖffnen(d); rc != SQLITE_OK) {
+        alleFehler(sqliteFehler(nullptr, rc));
+        return;
+    }
+    sqlite3* db = d.gruppenVerbindung;
+    if (const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        alleFehler(sqliteFehler(db, rc));
+        return;
+    }
+    for (GruppenSchreiben* g : gruppe) {
+        sqlite3_stmt* anweisung = d.gruppenAnweisungen.value(*g->sql);
+        if (!anweisung) {
+            const QByteArray text = g->sql->toUtf8();
+            if (const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &anweisung, nullptr);
+                rc != SQLITE_OK) {
+                g->fehler = sqliteFehler(db, rc);
+                continue;
+            }
+            if (d.gruppenAnweisungen.size() >= 256) {
+                for (sqlite3_stmt* a : std::as_const(d.gruppenAnweisungen))
+                    sqlite3_finalize(a);
+                d.gruppenAnweisungen.clear();
+            }
+            d.gruppenAnweisungen.insert(*g->sql, anweisung);
+        }
+        std::vector<QByteArray> texte;
+        int rc = sqliteBinden(anweisung, *g->werte, texte);
+        if (rc == SQLITE_OK)
+            do
+                rc = sqlite3_step(anweisung);
+            while (rc == SQLITE_ROW);
+        if (rc == SQLITE_DONE)
+            g->zeilen = sqlite3_changes64(db);
+        else
+            g->fehler = sqliteFehler(db, rc);
+        sqlite3_reset(anweisung);
+        sqlite3_clear_bindings(anweisung);
+        if (rc != SQLITE_DONE && sqlite3_get_autocommit(db)) {
+            alleFehler(g->fehler);
+            return;
+        }
+    }
+    if (const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        alleFehler(sqliteFehler(db, rc));
+        if (!sqlite3_get_autocommit(db))
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 } // namespace
 
 QString falten(const QString& text)
@@ -383,6 +631,8 @@ Datenbank::Datenbank(const Verbindung& verbindung)
             if (m_datei) {
                 ausführen(QStringLiteral("PRAGMA synchronous = NORMAL"));
                 sqlite3_wal_hook(sqlite, &walGewachsen, m_datei);
+                const std::lock_guard l(m_datei->gruppe);
+                ++m_datei->verbindungen;
             }
             sqlite3_progress_handler(sqlite, 1000, &sqliteFortschritt, nullptr);
             // Mended: writers gave up after 5 s behind another session's long transaction
@@ -403,6 +653,14 @@ Datenbank::~Datenbank()
     sitzungsTransaktionEnde();
     while (m_schreibSperre > 0)
         schreibSperreFreigeben();
+    // The last connection of the process to the file closes the group writer's too.
+    if (m_datei) {
+        const std::lock_guard l(m_datei->gruppe);
+        if (--m_datei->verbindungen == 0 && m_datei->gruppenVerbindung) {
+            const std::lock_guard reihe(m_datei->schreiber);
+            gruppenVerbindungSchließen(*m_datei);
+        }
+    }
     for (void* a : std::as_const(m_sqliteVorbereitet))
         sqlite3_finalize(static_cast<sqlite3_stmt*>(a));
     m_sqliteVorbereitet.clear();
@@ -589,6 +847,10 @@ QSqlQuery Datenbank::ausführen(const QString& sql, const QVariantList& werte)
     if (m_dialekt == Dialekt::PostgreSQL)
         pgFristAnpassen();
     // PostgreSQL prepares statements as PREPARE … AS, which takes no DDL: run those directly.
+    // A write outside a transaction goes to the group writer: it is committed with the writes
+    // of other sessions queued beside it and answered once that commit is on disk.
+    if (gruppenWeise(sql))
+        return QSqlQuery(new GruppenErgebnis(m_db.driver(), sql, gruppenSchreiben(sql, werte)));
     if (werte.isEmpty()) {
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
@@ -648,6 +910,11 @@ void Datenbank::ausführen(QSqlQuery& vorbereitet, const QVariantList& werte)
         fristFehler();
     if (m_dialekt == Dialekt::PostgreSQL)
         pgFristAnpassen();
+    if (gruppenWeise(vorbereitet.lastQuery())) {
+        const QString sql = vorbereitet.lastQuery();
+        vorbereitet = QSqlQuery(new GruppenErgebnis(m_db.driver(), sql, gruppenSchreiben(sql, werte)));
+        return;
+    }
     for (qsizetype i = 0; i < werte.size(); ++i) {
         const QVariant& w = werte[i];
         // A null text is the empty text here; only an invalid value binds NULL.
@@ -656,8 +923,8 @@ void Datenbank::ausführen(QSqlQuery& vorbereitet, const QVariantList& werte)
         else
             vorbereitet.bindValue(int(i), w);
     }
-    // A write outside a transaction is a transaction of its own: it waits its turn, and is
-    // answered once it is on disk.
+    // A write beside a read of this connection still open is a transaction of its own here: it
+    // waits its turn, and is answered once it is on disk.
     const bool alleine = m_datei && m_tiefe == 0 && schreibend(vorbereitet.lastQuery());
     if (alleine)
         schreibSperreNehmen();
@@ -685,7 +952,10 @@ void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
     auto* anweisung = static_cast<sqlite3_stmt*>(m_sqliteVorbereitet.value(sql));
     const auto fehler = [&](int code) {
         const QString text = QString::fromUtf8(sqlite3_errmsg(sqlite));
-        sqlite3_reset(anweisung);
+        if (anweisung) {
+            sqlite3_reset(anweisung);
+            sqlite3_clear_bindings(anweisung);
+        }
         dbFehler(QSqlError(text, text, QSqlError::StatementError, QString::number(code & 0xff)));
     };
     if (!anweisung) {
@@ -702,46 +972,13 @@ void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
         if (alleine)
             schreibSperreFreigeben();
     });
-    for (int i = 0; i < int(werte.size()); ++i) {
-        const QVariant& w = werte[i];
-        int rc = SQLITE_OK;
-        switch (w.typeId()) {
-        case QMetaType::UnknownType:
-            rc = sqlite3_bind_null(anweisung, i + 1);
-            break;
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::Bool:
-            rc = sqlite3_bind_int64(anweisung, i + 1, w.toLongLong());
-            break;
-        case QMetaType::Double:
-            rc = sqlite3_bind_double(anweisung, i + 1, w.toDouble());
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray& b = *static_cast<const QByteArray*>(w.constData());
-            rc = sqlite3_bind_blob(anweisung, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        case QMetaType::QString: {
-            // A null text is the empty text here, as in ausführen(). The database holds UTF-8:
-            // Qt's encoder is several times faster than SQLite's translation of UTF-16.
-            const QByteArray utf8 = static_cast<const QString*>(w.constData())->toUtf8();
-            rc = sqlite3_bind_text(
-                anweisung, i + 1, utf8.isNull() ? "" : utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default: {
-            const QString t = w.toString();
-            rc = sqlite3_bind_text16(anweisung, i + 1, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
-        }
-        }
-        if (rc != SQLITE_OK)
-            fehler(rc);
-    }
+    std::vector<QByteArray> texte;
+    if (const int rc = sqliteBinden(anweisung, werte, texte); rc != SQLITE_OK)
+        fehler(rc);
     if (const int rc = sqlite3_step(anweisung); rc != SQLITE_DONE) {
         if (t_hatFrist && t_frist.hasExpired()) {
             sqlite3_reset(anweisung);
+            sqlite3_clear_bindings(anweisung);
             fristFehler();
         }
         fehler(rc);
@@ -851,6 +1088,84 @@ void Datenbank::commitTrans()
         dbFehler(m_db.lastError());
     if (geändert)
         gesichert();
+}
+
+bool Datenbank::gruppenWeise(const QString& sql) const
+{
+    // A read of this connection still open keeps its view of the file: a write committed by
+    // another connection would be missing from it, and a write of its own would then be refused.
+    // Such a write stays on this connection, as before.
+    return m_datei && m_tiefe == 0 && schreibend(sql)
+        && sqlite3_txn_state(static_cast<sqlite3*>(m_sqlite), nullptr) == SQLITE_TXN_NONE;
+}
+
+qint64 Datenbank::gruppenSchreiben(const QString& sql, const QVariantList& werte)
+{
+    SqliteDatei& d = *m_datei;
+    GruppenSchreiben meins;
+    meins.sql = &sql;
+    meins.werte = &werte;
+    meins.frist = t_hatFrist ? t_frist : QDeadlineTimer(SperreWartenOhneFristMs);
+    std::unique_lock l(d.gruppe);
+    d.warteschlange.push_back(&meins);
+    while (!meins.fertig) {
+        if (!meins.genommen && !d.gruppeLäuft) {
+            // This writer writes the group: every write queued now, its own among them.
+            d.gruppeLäuft = true;
+            const std::vector<GruppenSchreiben*> gruppe(d.warteschlange.begin(), d.warteschlange.end());
+            d.warteschlange.clear();
+            for (GruppenSchreiben* g : gruppe)
+                g->genommen = true;
+            l.unlock();
+            try {
+                gruppeSchreiben(d, gruppe);
+            } catch (...) {
+                for (GruppenSchreiben* g : gruppe)
+                    g->anderer = std::current_exception();
+            }
+            const bool geschrieben = std::any_of(gruppe.begin(), gruppe.end(), [](const GruppenSchreiben* g) {
+                return !g->fehler.isValid() && !g->anderer && g->zeilen != 0;
+            });
+            // The next group may be written while this one's commit goes to disk.
+            l.lock();
+            d.gruppeLäuft = false;
+            d.gruppeSignal.notify_all();
+            l.unlock();
+            std::exception_ptr sync;
+            if (geschrieben) {
+                try {
+                    walSichern(d);
+                } catch (...) {
+                    sync = std::current_exception();
+                }
+            }
+            l.lock();
+            for (GruppenSchreiben* g : gruppe) {
+                if (sync && !g->fehler.isValid() && !g->anderer)
+                    g->anderer = sync;
+                g->fertig = true;
+            }
+            d.gruppeSignal.notify_all();
+            break;
+        }
+        if (meins.genommen || !t_hatFrist) {
+            d.gruppeSignal.wait(l);
+            continue;
+        }
+        // A writer whose request runs out of time before its group is taken leaves the queue.
+        d.gruppeSignal.wait_for(l, std::chrono::milliseconds(std::max<qint64>(1, t_frist.remainingTime())));
+        if (!meins.genommen && t_frist.hasExpired()) {
+            d.warteschlange.erase(std::find(d.warteschlange.begin(), d.warteschlange.end(), &meins));
+            l.unlock();
+            fristFehler();
+        }
+    }
+    l.unlock();
+    if (meins.anderer)
+        std::rethrow_exception(meins.anderer);
+    if (meins.fehler.isValid())
+        dbFehler(meins.fehler);
+    return meins.zeilen;
 }
 
 void Datenbank::schreibSperreNehmen()

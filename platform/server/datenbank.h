@@ -107,6 +107,13 @@ private:
     void schreibSperreFreigeben();
     /// SQLite: answers once what was committed is on disk.
     void gesichert();
+    /// SQLite on a file: a write outside a transaction, queued to the file's group writer, which
+    /// commits it with the writes of other connections queued beside it; answers the rows changed
+    /// once the commit is on disk, or raises the write's own error.
+    qint64 gruppenSchreiben(const QString& sql, const QVariantList& werte);
+    /// Whether a statement goes to the group writer: a write outside a transaction, while no
+    /// read of this connection is open.
+    bool gruppenWeise(const QString& sql) const;
     QString m_name;
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_vorbereitet; ///< prepared writes by their text

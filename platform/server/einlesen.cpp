@@ -23,6 +23,7 @@
 #include "platform/server/tabellen_objekt.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -111,14 +112,16 @@ const QHash<QString, QSet<int>>& gefüllteElemente()
 /// The structures of a procedure's tag, in catalogue order.
 const std::vector<const KatalogSegmentVariante*>& strukturen(qint32 gesetzesVorlage, const QString& tag)
 {
-    static const QHash<QString, std::vector<const KatalogSegmentVariante*>> karte = [] {
-        QHash<QString, std::vector<const KatalogSegmentVariante*>> k;
+    // Looked up once per segment of a file: the key is made without a text of its own.
+    using Schlüssel = std::pair<qint32, QString>;
+    static const QHash<Schlüssel, std::vector<const KatalogSegmentVariante*>> karte = [] {
+        QHash<Schlüssel, std::vector<const KatalogSegmentVariante*>> k;
         for (const KatalogSegmentVariante& v : StrukturKatalog::instanz().segmentVarianten())
-            k[QString::number(v.gesetzesVorlage) + QLatin1Char('.') + v.tag].push_back(&v);
+            k[Schlüssel(v.gesetzesVorlage, v.tag)].push_back(&v);
         return k;
     }();
     static const std::vector<const KatalogSegmentVariante*> keine;
-    const auto it = karte.constFind(QString::number(gesetzesVorlage) + QLatin1Char('.') + tag);
+    const auto it = karte.constFind(Schlüssel(gesetzesVorlage, tag));
     return it == karte.cend() ? keine : *it;
 }
 
@@ -697,6 +700,20 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
     qint32 fehlerhaft = 0;
     for (const LeserZustand::Meldung& m : z.nachrichten)
         fehlerhaft += m.fehler.empty() ? 0 : 1;
+    // SQLite keeps 2 MB of pages per connection: a file of many megabytes spilled its pages into
+    // the log midway and read them back for the next rows. The file's transaction keeps them all
+    // (at most 64 MB), the connection its usual cache again after it.
+    const bool sqlite = d.dialekt() == Dialekt::SQLite;
+    if (sqlite)
+        d.ausführen(QStringLiteral("PRAGMA cache_size = -65536"));
+    const auto zwischenspeicher = qScopeGuard([&] {
+        try {
+            if (sqlite)
+                d.ausführen(QStringLiteral("PRAGMA cache_size = -2000"));
+        } catch (const AutomationError&) {
+            // The larger cache stays until the connection closes.
+        }
+    });
     d.beginTrans();
     try {
         const qint32 typ = inhausTyp(d, z.gesetzesVorlage);

@@ -47,6 +47,9 @@ struct Aufbau
         ServerOptionen o;
         o.datenOrdner = ordner.path() + QStringLiteral("/daten");
         o.kennwortRunden = 1000;
+        // TESSARO_BENCH_PG="host=… port=… dbname=… user=…": the same run on an empty PostgreSQL database.
+        if (const QString pg = qEnvironmentVariable("TESSARO_BENCH_PG"); !pg.isEmpty())
+            o.verbindung = Verbindung::postgres(pg);
         Server& s = Server::starten(o);
         QString kennwort;
         for (const DemoKennwort& k : s.demoKennwörter())

@@ -191,6 +191,105 @@ TEST_P(SchreibenNebeneinander, ZweiunddreißigSchreiberNebenEinemLeser)
     }
 }
 
+/// 32 writers outside any transaction, each changing its own text over and over, adding rows of
+/// its own and now and then a row whose number is taken, while a reader reads on: the writes of
+/// different sessions are committed together, yet each is acknowledged and stored once, and the
+/// one that fails takes back only itself.
+TEST_P(SchreibenNebeneinander, GemeinsamGeschriebeneÄnderungenBleibenEinzeln)
+{
+    constexpr int schreiber = 32;
+    constexpr int jeSchreiber = 12;
+    constexpr qlonglong ersteEigene = 900000;
+    const Variant gelesen = sitzungenAnlegen(schreiber);
+    const ObjectRef leser = texte.back();
+    const QString einfügen = QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\") VALUES (?, ?)");
+
+    std::atomic<bool> fertig {false};
+    std::atomic<int> lesungen {0};
+    std::atomic<int> abgewiesen {0};
+    std::mutex fehlerSperre;
+    std::vector<std::string> fehler;
+    auto merken = [&](const std::string& wer, const std::string& was) {
+        const std::lock_guard l(fehlerSperre);
+        fehler.push_back(wer + ": " + was);
+    };
+    std::thread lesen([&] {
+        while (!fertig) {
+            try {
+                if (callMethod(leser, QStringLiteral("TextLesen"), {gelesen}) == Variant(QStringLiteral("gelesen")))
+                    ++lesungen;
+                else
+                    merken("Leser", "falscher Text");
+            } catch (const AutomationError& e) {
+                merken("Leser", e.description().toStdString());
+            }
+        }
+    });
+    std::vector<std::thread> schreibende;
+    std::vector<qint32> nummern(schreiber, 0);
+    for (int i = 0; i < schreiber; ++i)
+        schreibende.emplace_back([&, i] {
+            const std::string wer = "Schreiber " + std::to_string(i);
+            try {
+                Args neu {Variant(0), Variant(QStringLiteral("Gruppe %1.neu").arg(i))};
+                neu.markByRef(0);
+                invoke(texte[size_t(i)], QStringLiteral("TextSchreiben"), InvokeKind::Method, neu);
+                nummern[size_t(i)] = toLong(neu.positional[0]);
+            } catch (const AutomationError& e) {
+                merken(wer, e.description().toStdString());
+                return;
+            }
+            for (int j = 0; j < jeSchreiber; ++j) {
+                try {
+                    // An existing text is changed in place: the write answers the row it changed.
+                    Args a {Variant(nummern[size_t(i)]), Variant(QStringLiteral("Gruppe %1.%2").arg(i).arg(j))};
+                    a.markByRef(0);
+                    invoke(texte[size_t(i)], QStringLiteral("TextSchreiben"), InvokeKind::Method, a);
+                    if (toLong(a.positional[0]) != nummern[size_t(i)])
+                        merken(wer, "neue Nummer beim Ändern");
+                    Server::instanz().db().ausführen(
+                        einfügen, {ersteEigene + i * 100 + j, QStringLiteral("eigen %1.%2").arg(i).arg(j)});
+                } catch (const AutomationError& e) {
+                    merken(wer, e.description().toStdString());
+                }
+                if (j % 3 != 0)
+                    continue;
+                try {
+                    Server::instanz().db().ausführen(einfügen, {qlonglong(toLong(gelesen)), QStringLiteral("doppelt")});
+                    merken(wer, "doppelte Nummer angenommen");
+                } catch (const AutomationError& e) {
+                    if (e.description().startsWith(QStringLiteral("Datenbankfehler: ")))
+                        ++abgewiesen;
+                    else
+                        merken(wer, e.description().toStdString());
+                }
+            }
+        });
+    for (std::thread& t : schreibende)
+        t.join();
+    fertig = true;
+    lesen.join();
+
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " Fehler, zuerst " << fehler.front();
+    EXPECT_GT(lesungen.load(), 0);
+    EXPECT_EQ(abgewiesen.load(), schreiber * ((jeSchreiber + 2) / 3));
+    Datenbank& d = Server::instanz().db();
+    for (int i = 0; i < schreiber; ++i) {
+        QSqlQuery q = d.ausführen(QStringLiteral("SELECT COUNT(*), MIN(\"Text\") FROM \"Texte\" WHERE \"Text\" LIKE ?"),
+            {QStringLiteral("Gruppe %1.%").arg(i)});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1) << i;
+        EXPECT_EQ(q.value(1).toString(), QStringLiteral("Gruppe %1.%2").arg(i).arg(jeSchreiber - 1)) << i;
+    }
+    QSqlQuery eigene = d.ausführen(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT \"Text\") FROM \"Texte\" WHERE "
+                                                  "\"Nummer\" >= ? AND \"Text\" LIKE 'eigen %'"),
+        {ersteEigene});
+    ASSERT_TRUE(eigene.next());
+    EXPECT_EQ(eigene.value(0).toInt(), schreiber * jeSchreiber);
+    EXPECT_EQ(eigene.value(1).toInt(), schreiber * jeSchreiber);
+    EXPECT_EQ(callMethod(leser, QStringLiteral("TextLesen"), {gelesen}), Variant(QStringLiteral("gelesen")));
+}
+
 /// A write that waits in vain for the write lock names the real cause: another session's
 /// transaction only when one is open, else the other writes it waited behind.
 TEST(SchreibsperreBelegt, MeldungNenntDenWirklichenGrund)
@@ -224,6 +323,34 @@ TEST(SchreibsperreBelegt, MeldungNenntDenWirklichenGrund)
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(f.anfang))) << text.toStdString();
     }
     EXPECT_TRUE(meldung().isEmpty());
+}
+
+/// A write of a connection whose read is still open is seen by that connection's next read, also
+/// when other connections' writes are committed in groups beside it.
+TEST(SchreibenNebenOffenerLesung, EigeneÄnderungBleibtSichtbar)
+{
+    QTemporaryDir ordner;
+    const Verbindung v = Verbindung::sqlite(ordner.path() + QStringLiteral("/offen.sqlite"));
+    Datenbank d(v);
+    Datenbank andere(v);
+    d.ausführen(QStringLiteral("CREATE TABLE \"T\" (\"X\" INTEGER)"));
+    for (int x : {1, 2, 3})
+        d.ausführen(QStringLiteral("INSERT INTO \"T\" (\"X\") VALUES (?)"), {x});
+    QSqlQuery offen = d.ausführen(QStringLiteral("SELECT \"X\" FROM \"T\" ORDER BY \"X\""));
+    ASSERT_TRUE(offen.next());
+    QSqlQuery geändert = d.ausführen(QStringLiteral("UPDATE \"T\" SET \"X\" = 5 WHERE \"X\" = 2"));
+    EXPECT_EQ(geändert.numRowsAffected(), 1);
+    andere.ausführen(QStringLiteral("INSERT INTO \"T\" (\"X\") VALUES (?)"), {7});
+    QSqlQuery q = d.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"T\" WHERE \"X\" = 5"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    q.finish();
+    offen.finish();
+    // With no read open, its writes and the others' are all seen.
+    QSqlQuery alle = d.ausführen(QStringLiteral("SELECT COUNT(*), SUM(\"X\") FROM \"T\""));
+    ASSERT_TRUE(alle.next());
+    EXPECT_EQ(alle.value(0).toInt(), 4);
+    EXPECT_EQ(alle.value(1).toInt(), 1 + 5 + 3 + 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken,
