@@ -834,7 +834,7 @@ void Datenbank::beginTrans(Sperre sperre)
         ++sitzungsTransaktionen;
 }
 
-void Datenbank::commitTrans()
+void Datenbank::commitTrans(Sicherung sicherung)
 {
     if (m_tiefe == 0)
         throw AutomationError(
@@ -842,6 +842,9 @@ void Datenbank::commitTrans()
     if (--m_tiefe > 0)
         return;
     sitzungsTransaktionEnde();
+    // PostgreSQL writes its log for this commit later, in the background (still in order).
+    if (sicherung == Sicherung::Nachholen && m_dialekt == Dialekt::PostgreSQL)
+        ausführen(QStringLiteral("SET LOCAL synchronous_commit TO OFF"));
     // Any write counts, also a change of the schema (which changes no rows).
     const bool geändert = m_sqlite && sqlite3_txn_state(static_cast<sqlite3*>(m_sqlite), nullptr) == SQLITE_TXN_WRITE;
     const bool ok = m_db.commit();
@@ -849,7 +852,7 @@ void Datenbank::commitTrans()
         schreibSperreFreigeben();
     if (!ok)
         dbFehler(m_db.lastError());
-    if (geändert)
+    if (geändert && sicherung == Sicherung::Abwarten)
         gesichert();
 }
 

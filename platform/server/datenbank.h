@@ -72,7 +72,12 @@ public:
     /// its first write (a session's transaction, so that reading in it holds up nobody).
     enum class Sperre { Sofort, BeimSchreiben };
     void beginTrans(Sperre sperre = Sperre::Sofort);
-    void commitTrans();
+    /// Whether a commit returns only once its change is on the disk (every change the server
+    /// answers for), or at once, for changes that no one relies on before the next durable
+    /// commit (which then puts them on the disk too, in order): the log-on's last-login date and
+    /// its log line. A crashed process loses neither; a crashed machine may lose the latter.
+    enum class Sicherung { Abwarten, Nachholen };
+    void commitTrans(Sicherung sicherung = Sicherung::Abwarten);
     void rollbackTrans();
     int transaktionsTiefe() const { return m_tiefe; }
 

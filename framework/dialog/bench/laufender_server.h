@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <sys/resource.h>
 
 namespace dialogbench
 {
@@ -73,6 +74,15 @@ struct LaufenderServer
 inline void programmStarten(benchmark::State& state, const QString& programm, const QProcessEnvironment& umgebung)
 {
     const QString pfad = QCoreApplication::applicationDirPath() + u'/' + programm;
+    // The CPU the program used (user and system), from the children this process has reaped:
+    // the server stand-in runs on and is not counted. On a shared machine this moves far less
+    // with the load than the wall time does.
+    const auto kinderCpuMs = [] {
+        rusage r {};
+        ::getrusage(RUSAGE_CHILDREN, &r);
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+    };
+    const double cpuVorher = kinderCpuMs();
     for (auto _ : state) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -83,6 +93,8 @@ inline void programmStarten(benchmark::State& state, const QString& programm, co
             break;
         }
     }
+    if (state.iterations() > 0)
+        state.counters["cpu_ms"] = (kinderCpuMs() - cpuVorher) / double(state.iterations());
 }
 
 } // namespace dialogbench
