@@ -87,7 +87,13 @@ inline void programmStarten(benchmark::State& state, const QString& programm, co
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.setProcessEnvironment(umgebung);
-        p.start(pfad, {});
+        // TESSARO_BENCH_STARTER: a command to start the program through, for a measurement of
+        // the program alone ("perf record -o /tmp/eln.data", "valgrind --tool=callgrind").
+        QStringList starter = qEnvironmentVariable("TESSARO_BENCH_STARTER").split(u' ', Qt::SkipEmptyParts);
+        if (starter.isEmpty())
+            p.start(pfad, {});
+        else
+            p.start(starter.takeFirst(), starter << pfad);
         if (!p.waitForFinished(60000) || p.exitCode() != 0) {
             state.SkipWithError("Das Programm ist nicht sauber gelaufen.");
             break;
