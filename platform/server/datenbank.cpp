@@ -834,7 +834,21 @@ void Datenbank::beginTrans(Sperre sperre)
         ++sitzungsTransaktionen;
 }
 
-void Datenbank::commitTrans(Sicherung sicherung)
+void Datenbank::commitOhneWarten()
+{
+    if (m_tiefe == 0)
+        throw AutomationError(
+            -90000, QStringLiteral("Es ist keine Transaktion offen."), QStringLiteral("kalVORITesServer"));
+    // Only for a transaction of its own: inside another one, that one's commit decides.
+    if (m_tiefe != 1)
+        return;
+    // PostgreSQL writes its log for this commit later, in the background (still in order).
+    if (m_dialekt == Dialekt::PostgreSQL)
+        ausführen(QStringLiteral("SET LOCAL synchronous_commit TO OFF"));
+    m_ohneWarten = true;
+}
+
+void Datenbank::commitTrans()
 {
     if (m_tiefe == 0)
         throw AutomationError(
@@ -842,9 +856,7 @@ void Datenbank::commitTrans(Sicherung sicherung)
     if (--m_tiefe > 0)
         return;
     sitzungsTransaktionEnde();
-    // PostgreSQL writes its log for this commit later, in the background (still in order).
-    if (sicherung == Sicherung::Nachholen && m_dialekt == Dialekt::PostgreSQL)
-        ausführen(QStringLiteral("SET LOCAL synchronous_commit TO OFF"));
+    const bool warten = !std::exchange(m_ohneWarten, false);
     // Any write counts, also a change of the schema (which changes no rows).
     const bool geändert = m_sqlite && sqlite3_txn_state(static_cast<sqlite3*>(m_sqlite), nullptr) == SQLITE_TXN_WRITE;
     const bool ok = m_db.commit();
@@ -852,7 +864,7 @@ void Datenbank::commitTrans(Sicherung sicherung)
         schreibSperreFreigeben();
     if (!ok)
         dbFehler(m_db.lastError());
-    if (geändert && sicherung == Sicherung::Abwarten)
+    if (geändert && warten)
         gesichert();
 }
 
@@ -891,6 +903,7 @@ void Datenbank::rollbackTrans()
         throw AutomationError(
             -90000, QStringLiteral("Es ist keine Transaktion offen."), QStringLiteral("kalVORITesServer"));
     m_tiefe = 0;
+    m_ohneWarten = false;
     sitzungsTransaktionEnde();
     if (m_dialekt == Dialekt::PostgreSQL)
         m_gesetzteFrist = -1;

@@ -353,6 +353,7 @@ bool Session::SessionAnmelden(
     // puts them on the disk before its own change.
     db.beginTrans();
     try {
+        db.commitOhneWarten();
         db.ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"LetzterLogin\" = ? WHERE \"Nummer\" = ?"),
             {SqlBauer::bindeWert(s.anmeldezeit, Spaltentyp::Date, db.dialekt()), qlonglong(s.benutzerNummer)});
         db.ausführen(
@@ -370,7 +371,7 @@ bool Session::SessionAnmelden(
         db.rollbackTrans();
         throw;
     }
-    db.commitTrans(Datenbank::Sicherung::Nachholen);
+    db.commitTrans();
     s.angemeldet = true;
     if (letzter.isDate())
         clientInfo = letzter;
