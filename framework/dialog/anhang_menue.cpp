@@ -31,12 +31,21 @@ Menü::Menü(QWidget* fenster)
     , m_menü(fenster ? qobject_cast<QMenu*>(platform::ui::findControl(fenster, QStringLiteral("mnuAnhänge"))) : nullptr)
 { }
 
+platform::ui::MenuArray* Menü::array()
+{
+    if (!m_array)
+        m_array = platform::ui::MenuArray::of(m_fenster, QStringLiteral("mnuAnhang"));
+    return m_array;
+}
+
 QAction* Menü::eintrag(qint32 i)
 {
     if (!m_menü)
         return nullptr;
-    return qobject_cast<QAction*>(
-        platform::ui::findControl(m_fenster, platform::ui::arrayElementName(QStringLiteral("mnuAnhang"), i)));
+    // The array keeps its elements: a name looked up on the form walked the whole form for
+    // each entry loaded (every loaded entry makes the form's missed names unknown again).
+    platform::ui::MenuArray* a = array();
+    return a->contains(i) ? (*a)(i) : nullptr;
 }
 
 void Menü::sichtbar(bool ja)
@@ -49,21 +58,16 @@ void Menü::eintragLaden(qint32 i)
 {
     if (!m_menü || eintrag(i))
         return;
-    platform::ui::MenuArray::of(m_fenster, QStringLiteral("mnuAnhang"))->Load(i);
+    array()->Load(i);
 }
 
 void Menü::einträgeLaden(qint32 von, qint32 bis)
 {
     if (!m_menü || von > bis)
         return;
-    platform::ui::MenuArray* array = nullptr;
-    for (qint32 i = von; i <= bis; ++i) {
-        if (eintrag(i))
-            continue;
-        if (!array)
-            array = platform::ui::MenuArray::of(m_fenster, QStringLiteral("mnuAnhang"));
-        array->Load(i);
-    }
+    for (qint32 i = von; i <= bis; ++i)
+        if (!eintrag(i))
+            array()->Load(i);
 }
 
 void Menü::eintragFreigeben(qint32 i, bool ja)

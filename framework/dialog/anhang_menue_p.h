@@ -15,7 +15,8 @@ class QComboBox;
 namespace platform::ui
 {
 class Form;
-}
+class MenuArray;
+} // namespace platform::ui
 class QMenu;
 class QWidget;
 
@@ -39,12 +40,14 @@ public:
     void kopfBeschriften(const QString& anhänge, const QString& ausgabe);
 
 private:
-    /// Entry i by name through the form's control index (an array walk over the whole form
-    /// per use made loading a message quadratic in walks).
+    /// Entry i of the menu array (none when it is not loaded).
     QAction* eintrag(qint32 i);
+    /// The array `mnuAnhang` of the window, made on first use.
+    platform::ui::MenuArray* array();
 
     QWidget* m_fenster;
     QMenu* m_menü = nullptr;
+    platform::ui::MenuArray* m_array = nullptr;
 };
 
 /// True for a content beginning with "%PDF" in any case.

@@ -204,7 +204,15 @@ QString RemoteObject::typeName() const
 
 void RemoteObject::invoke(const QString& member, InvokeKind kind, Args& args)
 {
-    qCDebug(lcIpcCalls).noquote() << "call" << member;
+    // Logged once answered (also by an error), with the time from the request to its answer.
+    QElapsedTimer dauer;
+    const bool protokollieren = lcIpcCalls().isDebugEnabled();
+    if (protokollieren)
+        dauer.start();
+    const auto protokoll = qScopeGuard([&] {
+        if (protokollieren)
+            qCDebug(lcIpcCalls).noquote() << "call" << member << dauer.nsecsElapsed() / 1000 << "µs";
+    });
     Codec codec(d(), {});
     const QByteArray body = d()->call(MessageType::Invoke, {}, [&](ValueWriter& w) {
         w.writeU64(m_id);

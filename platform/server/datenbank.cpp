@@ -1071,6 +1071,20 @@ void Datenbank::beginTrans(Sperre sperre)
         ++sitzungsTransaktionen;
 }
 
+void Datenbank::commitOhneWarten()
+{
+    if (m_tiefe == 0)
+        throw AutomationError(
+            -90000, QStringLiteral("Es ist keine Transaktion offen."), QStringLiteral("kalVORITesServer"));
+    // Only for a transaction of its own: inside another one, that one's commit decides.
+    if (m_tiefe != 1)
+        return;
+    // PostgreSQL writes its log for this commit later, in the background (still in order).
+    if (m_dialekt == Dialekt::PostgreSQL)
+        ausführen(QStringLiteral("SET LOCAL synchronous_commit TO OFF"));
+    m_ohneWarten = true;
+}
+
 void Datenbank::commitTrans()
 {
     if (m_tiefe == 0)
@@ -1079,6 +1093,7 @@ void Datenbank::commitTrans()
     if (--m_tiefe > 0)
         return;
     sitzungsTransaktionEnde();
+    const bool warten = !std::exchange(m_ohneWarten, false);
     // Any write counts, also a change of the schema (which changes no rows).
     const bool geändert = m_sqlite && sqlite3_txn_state(static_cast<sqlite3*>(m_sqlite), nullptr) == SQLITE_TXN_WRITE;
     const bool ok = m_db.commit();
@@ -1086,7 +1101,7 @@ void Datenbank::commitTrans()
         schreibSperreFreigeben();
     if (!ok)
         dbFehler(m_db.lastError());
-    if (geändert)
+    if (geändert && warten)
         gesichert();
 }
 
@@ -1203,6 +1218,7 @@ void Datenbank::rollbackTrans()
         throw AutomationError(
             -90000, QStringLiteral("Es ist keine Transaktion offen."), QStringLiteral("kalVORITesServer"));
     m_tiefe = 0;
+    m_ohneWarten = false;
     sitzungsTransaktionEnde();
     if (m_dialekt == Dialekt::PostgreSQL)
         m_gesetzteFrist = -1;

@@ -73,6 +73,12 @@ public:
     enum class Sperre { Sofort, BeimSchreiben };
     void beginTrans(Sperre sperre = Sperre::Sofort);
     void commitTrans();
+    /// In an open transaction: its commit returns at once instead of once the change is on the
+    /// disk, for changes no one relies on before the next durable commit, which puts them on the
+    /// disk too, in order (the log-on's last-login date and log line). A crashed process loses
+    /// nothing either way; a crashed machine may lose such a change, never a later one. Inside
+    /// an outer transaction it does nothing.
+    void commitOhneWarten();
     void rollbackTrans();
     int transaktionsTiefe() const { return m_tiefe; }
 
@@ -119,6 +125,7 @@ private:
     QHash<QString, QSqlQuery> m_vorbereitet; ///< prepared writes by their text
     QHash<QString, void*> m_sqliteVorbereitet; ///< sqlite3_stmt of ausführenViele by their text
     Dialekt m_dialekt;
+    bool m_ohneWarten = false; ///< the open transaction's commit does not wait for the disk
     int m_tiefe = 0;
     bool m_sitzungsTransaktion = false; ///< the open transaction is a session's own
     int m_grundFrist = 0; ///< PostgreSQL: the connection's statement_timeout in ms (0: none)

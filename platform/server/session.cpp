@@ -348,9 +348,12 @@ bool Session::SessionAnmelden(
     s.aufrufer = aufrufer;
 
     // The login's three writes (last login, the log's number and its line) are one transaction:
-    // one commit instead of three, each of which waits for the disk.
+    // one commit instead of three. It is answered without waiting for the disk: nothing the
+    // login answers rests on these rows, and the session's next durable commit (or anyone's)
+    // puts them on the disk before its own change.
     db.beginTrans();
     try {
+        db.commitOhneWarten();
         db.ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"LetzterLogin\" = ? WHERE \"Nummer\" = ?"),
             {SqlBauer::bindeWert(s.anmeldezeit, Spaltentyp::Date, db.dialekt()), qlonglong(s.benutzerNummer)});
         db.ausführen(

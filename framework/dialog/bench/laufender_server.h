@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <sys/resource.h>
 
 namespace dialogbench
 {
@@ -73,16 +74,33 @@ struct LaufenderServer
 inline void programmStarten(benchmark::State& state, const QString& programm, const QProcessEnvironment& umgebung)
 {
     const QString pfad = QCoreApplication::applicationDirPath() + u'/' + programm;
+    // The CPU the program used (user and system), from the children this process has reaped:
+    // the server stand-in runs on and is not counted. On a shared machine this moves far less
+    // with the load than the wall time does.
+    const auto kinderCpuMs = [] {
+        rusage r {};
+        ::getrusage(RUSAGE_CHILDREN, &r);
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+    };
+    const double cpuVorher = kinderCpuMs();
     for (auto _ : state) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.setProcessEnvironment(umgebung);
-        p.start(pfad, {});
+        // TESSARO_BENCH_STARTER: a command to start the program through, for a measurement of
+        // the program alone ("perf record -o /tmp/eln.data", "valgrind --tool=callgrind").
+        QStringList starter = qEnvironmentVariable("TESSARO_BENCH_STARTER").split(u' ', Qt::SkipEmptyParts);
+        if (starter.isEmpty())
+            p.start(pfad, {});
+        else
+            p.start(starter.takeFirst(), starter << pfad);
         if (!p.waitForFinished(60000) || p.exitCode() != 0) {
             state.SkipWithError("Das Programm ist nicht sauber gelaufen.");
             break;
         }
     }
+    if (state.iterations() > 0)
+        state.counters["cpu_ms"] = (kinderCpuMs() - cpuVorher) / double(state.iterations());
 }
 
 } // namespace dialogbench

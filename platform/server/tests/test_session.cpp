@@ -47,6 +47,33 @@ TEST_P(Session_, AnmeldungLiefertBenutzerdatenUndSessionId)
     EXPECT_EQ(getProperty(s, QStringLiteral("SessionNummer")).varType(), quint16(VarType::Integer));
 }
 
+TEST_P(Session_, AnmeldungSchreibtLetztenLoginUndProtokollZeileOhneAufDenDatenträgerZuWarten)
+{
+    // The log-on's commit is answered before its log is on the disk; its rows are committed all
+    // the same, and a later durable commit of the same connection goes on as ever.
+    Datenbank& db = Server::instanz().db();
+    const auto zeilen = [&] {
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT COUNT(*) FROM \"Protokoll\" WHERE \"Typ\" = 'AN' AND "
+                                                  "\"Benutzer\" = 'ADMIN'"));
+        q.next();
+        return q.value(0).toLongLong();
+    };
+    const qint64 vorher = zeilen();
+    anmelden(QStringLiteral("ADMIN"));
+    anmelden(QStringLiteral("ADMIN"));
+    EXPECT_EQ(zeilen(), vorher + 2);
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"LetzterLogin\" FROM \"Benutzer\" WHERE \"Kennung\" = 'ADMIN'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_FALSE(q.value(0).isNull());
+    q.finish();
+    db.beginTrans();
+    db.ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"Drucker\" = 'danach' WHERE \"Kennung\" = 'ADMIN'"));
+    db.commitTrans();
+    QSqlQuery d = db.ausführen(QStringLiteral("SELECT \"Drucker\" FROM \"Benutzer\" WHERE \"Kennung\" = 'ADMIN'"));
+    ASSERT_TRUE(d.next());
+    EXPECT_EQ(d.value(0).toString(), QStringLiteral("danach"));
+}
+
 TEST_P(Session_, FalscheAnmeldungGibt90002OhneUnterschied)
 {
     ObjectRef s = createObject(QStringLiteral("kalVORITesServer.Session"));
