@@ -616,6 +616,19 @@ bool frmDialog::Statistiklauf()
             aktivität(schritt);
             m_kategorie = bezeichnung;
             RechnungslisteAuswerten(bezeichnung);
+        } else if (!xml && !knoten.isNull() && !knoten.Parent().isNull() && IstRechnungsstatistik302(bezeichnung)) {
+            schritt = QStringLiteral("Rechnungen lesen");
+            aktivität(schritt);
+            m_kategorie = bezeichnung;
+            Rechnungsstatistik302Auswerten(bezeichnung);
+            if (!m_fälle.isEmpty()) {
+                schritt = QStringLiteral("Statistik aufbereiten");
+                aktivität(schritt);
+                m_bereit = false;
+                const QStringList zeilen = StatistikAufbereiten(m_fälle, m_definition);
+                ui->txtErgebnis->setText(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+                ui->StatusBar->setSimpleText(QStringLiteral("Modus - Berechnungen abgeschlossen"));
+            }
         } else if (!knoten.isNull() && !knoten.Parent().isNull() && (xml || HatAuswertung(m_verfahren, bezeichnung))) {
             const bool o = mnuAbgeschlossen->isChecked();
             const Rezept r = xml ? Rezept::A : RezeptZu(bezeichnung);

@@ -159,6 +159,16 @@ public:
     QList<Fallzeile> RechnungenLesen(const QString& klasse, const QStringList& felder, const QString& bedingung);
     QList<Fallzeile> Rechnungen115fLesen(const QString& bedingung);
     QList<Fallzeile> RechnungenASVLesen(const QString& bedingung);
+    /// The §300 and §302 invoices, restricted to the permitted source systems.
+    QList<Fallzeile> Rechnungen300Lesen(const QString& bedingung);
+    QList<Fallzeile> Rechnungen302Lesen(const QString& bedingung);
+    /// The sent §302 collective invoices of the period (a condition without "WHERE"), one row
+    /// per collective invoice number, shaped like the §302 invoice rows.
+    QList<Fallzeile> Sammelrechnungen302Lesen(const QString& bedingung);
+    /// The invoice statistics of the §302 providers the statistics run dispatches to.
+    static bool IstRechnungsstatistik302(const QString& bezeichnung);
+    /// Reads the rows of the §302 invoice statistic, shows them and leaves its definition.
+    void Rechnungsstatistik302Auswerten(const QString& bezeichnung);
     /// "Abrechnungsdaten" (ASV) and "Abrechnungsdaten 115f": the invoices with insurer names.
     void AbrechnungsdatenAnzeigen(bool asv, const QString& bedingung);
     /// The ASV services per fee code and doctor (LANR, team, site) from the segment table.

@@ -252,6 +252,85 @@ TEST_F(Kostenmanagement, AsvRechnungslisteUndGopSummen)
     bild(QStringLiteral("kostenmanagement_gop"));
 }
 
+TEST_F(Kostenmanagement, Rechnungsstatistiken302)
+{
+    öffnen();
+    if (!form->AngeboteneVerfahren().contains(QStringLiteral("§302 SGB V")))
+        GTEST_SKIP() << "§302 wird nicht angeboten";
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    zeitraum();
+    // One provider with invoices: its invoices of the period.
+    const auto zahl = [](const QString& sql) { return abfrage(sql).value(0).toLongLong(); };
+    auto* anbieter = ui->cmbLeistungserbringer;
+    QString angeboten;
+    qint64 rechnungen = 0;
+    for (qint32 i = 1; i < anbieter->ListCount() && rechnungen == 0; ++i) {
+        anbieter->setListIndex(i);
+        angeboten = QStringLiteral("FROM \"NachrichtenZusatz302\" z WHERE z.\"AbrechnungsDatum\" IS NOT NULL AND "
+                                   "z.\"LeistungsErbringerIK\" = '%1'")
+                        .arg(anbieter->Text().section(QStringLiteral("; "), 0, 0));
+        rechnungen = zahl(QStringLiteral("SELECT COUNT(*) ") + angeboten);
+    }
+    ASSERT_GT(rechnungen, 0);
+
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Rechnungsstatistik SLLA §302")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(form->Fallauswahl().size(), rechnungen) << form->LetzteBedingung().toStdString();
+    EXPECT_EQ(ui->frmStatistik->Caption(),
+        QStringLiteral("Rechnungsstatistik SLLA §302  --  Anzahl Rechnungen: %1").arg(rechnungen));
+    EXPECT_EQ(form->Definition().nachrichtenTyp, QStringLiteral("SLLA"));
+    EXPECT_EQ(ui->grdStatistik->TextMatrix(0, 15), QStringLiteral("GesamtbetragBrutto"));
+    // The gross amounts are whole cents: the turnover is the sum of the read invoices divided by 100.
+    qint64 cent = 0;
+    for (const kosten::Fallzeile& r : form->Fallauswahl())
+        cent += text(r.value(15)).toLongLong();
+    const QString umsatz = QString::number(double(cent) / 100.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString ergebnis = ui->txtErgebnis->Text();
+    EXPECT_TRUE(ergebnis.contains(QStringLiteral("Rechnungssummen\r\nUmsatz : ") + umsatz)) << ergebnis.toStdString();
+    EXPECT_TRUE(ergebnis.contains(QStringLiteral("Verteilung Rechnung; Datum Abrechnung pro Woche/Monat/Jahr")));
+    // Cancelled invoices are taken off in the distribution of the sums.
+    EXPECT_TRUE(ergebnis.contains(QStringLiteral(" - Storno "))) << ergebnis.toStdString();
+    EXPECT_TRUE(ergebnis.contains(QStringLiteral(" - Berech.")));
+    EXPECT_TRUE(ergebnis.contains(QStringLiteral("Verteilung pro Krankenkasse")));
+
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Stornierte Rechnungen §302")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    const qint64 storniert = zahl(
+        QStringLiteral("SELECT COUNT(*) ") + angeboten + QStringLiteral(" AND z.\"Verarbeitungskennzeichen\" = '04'"));
+    ASSERT_GT(storniert, 0);
+    EXPECT_EQ(form->Fallauswahl().size(), storniert);
+    EXPECT_TRUE(ui->txtErgebnis->Text().contains(QStringLiteral("Rechnungsumme\r\nUmsatz : ")));
+
+    // The sent collective invoices, one row per collective invoice number.
+    const QString gesendet = QStringLiteral(
+        "FROM \"Nachricht\" n WHERE n.\"NachrichtStatus\" = 'S' AND n.\"NachrichtenTypVariante\" IN (SELECT "
+        "\"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" LIKE 'SLGA%')");
+    const qint64 sammel = zahl(QStringLiteral("SELECT COUNT(*) ") + gesendet);
+    ASSERT_GE(sammel, 2);
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Rechnungsstatistik SLGA §302")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    const qint64 nummern
+        = zahl(QStringLiteral("SELECT COUNT(DISTINCT COALESCE(r.\"SammelRechnungsnummer\", '')) FROM "
+                              "\"SegmentRechnung302\" r WHERE r.\"Nachricht\" IN (SELECT n.\"Nummer\" ")
+            + gesendet + QLatin1Char(')'));
+    ASSERT_GT(nummern, 1);
+    EXPECT_EQ(form->Fallauswahl().size(), nummern) << form->LetzteBedingung().toStdString();
+    const kosten::Fallzeile erste = form->Fallauswahl().first();
+    EXPECT_TRUE(text(erste.value(8)).startsWith(QLatin1Char('S'))) << text(erste.value(8)).toStdString();
+    EXPECT_EQ(form->Definition().nachrichtenTyp, QStringLiteral("SLGA"));
+    EXPECT_TRUE(ui->txtErgebnis->Text().contains(QStringLiteral("Rechnungssummen\r\nUmsatz : ")));
+    // A second message with a number already kept gives no row of its own.
+    abfrage(QStringLiteral("UPDATE \"SegmentRechnung302\" SET \"SammelRechnungsnummer\" = ? WHERE \"Nachricht\" IN "
+                           "(SELECT n.\"Nummer\" ")
+            + gesendet + QLatin1Char(')'),
+        {text(erste.value(8))});
+    ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_EQ(form->Fallauswahl().size(), 1);
+    bild(QStringLiteral("kostenmanagement_302"));
+}
+
 TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
 {
     öffnen();
