@@ -616,6 +616,16 @@ bool frmDialog::Statistiklauf()
             aktivität(schritt);
             m_kategorie = bezeichnung;
             RechnungslisteAuswerten(bezeichnung);
+        } else if (!xml && !knoten.isNull() && IstAmboStatistik(bezeichnung)) {
+            schritt = QStringLiteral("Rechnungen lesen");
+            aktivität(schritt);
+            m_kategorie = bezeichnung;
+            if (bezeichnung == QLatin1String("ASV Rechnungsliste"))
+                ASVRechnungslisteAnzeigen();
+            else
+                AmboSummenAnzeigen(bezeichnung == QLatin1String("ASV Sachkosten Statistik 2b"));
+            // The rows are sums and invoices, no cases: the first row shows no details.
+            m_letzteFallzeile = 1;
         } else if (!xml && !knoten.isNull() && !knoten.Parent().isNull() && IstRechnungsstatistik302(bezeichnung)) {
             schritt = QStringLiteral("Rechnungen lesen");
             aktivität(schritt);
