@@ -14,6 +14,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
 
 #include <QHash>
@@ -53,6 +54,19 @@ QString tagText(const QString& feld)
     if (!K::IstDatum(v))
         return {};
     return platform::automation::fromOADate(K::DatumAusWert(v).asDate()).date().toString(QStringLiteral("yyyyMMdd"));
+}
+
+/// Each column as wide as its title and the texts of its first rows: the sums are short texts
+/// under short titles, which the grid's default width cuts.
+void spaltenAnpassen(platform::ui::Grid* g)
+{
+    const int zeilen = std::min(g->Rows(), 200);
+    for (int c = 1; c < g->Cols(); ++c) {
+        int breite = 0;
+        for (int r = 0; r < zeilen; ++r)
+            breite = std::max(breite, g->TextWidth(g->TextMatrix(r, c)));
+        g->setColWidth(c, std::max(g->ColWidth(c), breite + 180));
+    }
 }
 
 } // namespace
@@ -153,6 +167,7 @@ void frmDialog::AmboSummenAnzeigen(bool sachkosten)
         zeilen << f;
     }
     FälleAnzeigen(zeilen);
+    spaltenAnpassen(ui->grdStatistik);
 }
 
 void frmDialog::ASVRechnungslisteAnzeigen()
@@ -214,6 +229,7 @@ void frmDialog::ASVRechnungslisteAnzeigen()
             Variant(statusText)};
     }
     FälleAnzeigen(zeilen);
+    spaltenAnpassen(ui->grdStatistik);
 }
 
 } // namespace kosten

@@ -331,6 +331,59 @@ TEST_F(Kostenmanagement, Rechnungsstatistiken302)
     bild(QStringLiteral("kostenmanagement_302"));
 }
 
+TEST_F(Kostenmanagement, AmboStatistiken)
+{
+    abfrage(QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", "
+                           "\"Wert\", \"Typ\") SELECT COALESCE(MAX(\"Nummer\"), 0) + 1, 'AMBO_ASV_Statistik', '', '', "
+                           "'True', 11 FROM \"Einstellung\""));
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum(QStringLiteral("01.01.2000 00:00"), QStringLiteral("31.12.2099 23:59"));
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("ASV GOP Statistik")));
+    form->KategorieGeklickt();
+    EXPECT_FALSE(ui->cmbTagArt->isHidden());
+    EXPECT_FALSE(ui->chkVersendete->isHidden());
+    ui->cmbTagArt->setListIndex(1);
+    const qint64 vorher = form->Fallauswahl().size();
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(form->Fallauswahl().size(), vorher);
+    const auto* g = ui->grdStatistik;
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("GOP"));
+    // The newest outpatient-surgery invoice of each number counts; its fees are summed per kind.
+    const QString gesendet = QStringLiteral(
+        "FROM \"Nachricht\" n WHERE n.\"Herkunft\" = 'KH' AND n.\"NachrichtenTypVariante\" IN (SELECT \"Nummer\" "
+        "FROM \"NachrichtenTypVariante\" WHERE \"Name\" LIKE 'AMBO%')");
+    ASSERT_GT(abfrage(QStringLiteral("SELECT COUNT(*) ") + gesendet).value(0).toInt(), 0);
+    ASSERT_GE(g->Rows(), 2);
+    EXPECT_FALSE(g->TextMatrix(1, 1).isEmpty()) << form->LetzteBedingung().toStdString();
+    EXPECT_TRUE(g->TextMatrix(1, 3).contains(QLatin1Char(','))) << g->TextMatrix(1, 3).toStdString();
+    bild(QStringLiteral("kostenmanagement_gop_ambo"));
+
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("ASV Rechnungsliste")));
+    form->KategorieGeklickt();
+    ui->cmbTagArt->setListIndex(1);
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(g->TextMatrix(0, 4), QStringLiteral("Name Kostenträger"));
+    ASSERT_GE(g->Rows(), 2);
+    EXPECT_FALSE(g->TextMatrix(1, 1).isEmpty());
+    EXPECT_FALSE(g->TextMatrix(1, 4).isEmpty());
+    EXPECT_FALSE(g->TextMatrix(1, 16).isEmpty());
+
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("ASV Sachkosten Statistik 2b")));
+    form->KategorieGeklickt();
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(g->TextMatrix(0, 2), QStringLiteral("EZV"));
+
+    // A period field without a date stops the run with its message.
+    meldungen.clear();
+    ui->txtDatumVon->setText(QStringLiteral("31.02.2024"));
+    form->Statistiklauf();
+    EXPECT_TRUE(
+        meldungen.join(QLatin1Char('\n')).contains(QStringLiteral("Suche abgebrochen wegen falscher von bis Angabe")))
+        << meldungen.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
 {
     öffnen();
