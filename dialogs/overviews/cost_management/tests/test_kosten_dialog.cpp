@@ -882,7 +882,20 @@ TEST_F(Kostenmanagement, BenutzereinstellungenUndStandard)
     form->mnuAbgeschlossen->setChecked(true);
     ui->sstErgebnis->setTab(1);
     ui->lblPfad->setCaption(QStringLiteral("/tmp/export/"));
+    form->PartnerartWählen(2);
+    ui->txtIKSuchen->setText(QStringLiteral("Nord"));
+    ui->optDateiTyp_0->setValue(true);
+    ui->chkRichtung_1->setValue(0);
+    ui->cmbAnzeigeTyp->setListIndex(2);
     const platform::automation::Variant gespeichert = form->AppIni();
+    const auto wahr
+        = [&gespeichert](qint32 i) { return platform::automation::toBoolean(listenvorlage::element(gespeichert, i)); };
+    // The display type, the partner kind and the search text are kept.
+    EXPECT_TRUE(wahr(11));
+    EXPECT_FALSE(wahr(9));
+    EXPECT_TRUE(wahr(18));
+    EXPECT_FALSE(wahr(16));
+    EXPECT_EQ(text(listenvorlage::element(gespeichert, 23)), QStringLiteral("Nord"));
     ASSERT_EQ(gespeichert.asArray().upperBound(), 24);
     EXPECT_EQ(text(listenvorlage::element(gespeichert, 0)), QStringLiteral("Kostenmanagement"));
     EXPECT_EQ(text(listenvorlage::element(gespeichert, 3)), QStringLiteral("PKV 301"));
@@ -896,7 +909,18 @@ TEST_F(Kostenmanagement, BenutzereinstellungenUndStandard)
     EXPECT_FALSE(form->mnuAbgeschlossen->isChecked());
     EXPECT_EQ(ui->sstErgebnis->Tab(), 0);
     EXPECT_EQ(form->Datenart(), QStringLiteral("Echtdaten"));
+    EXPECT_EQ(form->Partnerart(), 0);
+    EXPECT_TRUE(ui->optDateiTyp_1->Value());
+    EXPECT_EQ(ui->chkRichtung_0->Value(), 1);
+    EXPECT_EQ(ui->chkRichtung_1->Value(), 1);
+    EXPECT_TRUE(ui->txtIKSuchen->Text().isEmpty());
+    EXPECT_EQ(ui->cmbAnzeigeTyp->ListIndex(), 0);
     form->setAppIni(gespeichert);
+    EXPECT_EQ(form->Partnerart(), 2);
+    EXPECT_EQ(ui->txtIKSuchen->Text(), QStringLiteral("Nord"));
+    EXPECT_EQ(ui->cmbAnzeigeTyp->ListIndex(), 2);
+    EXPECT_TRUE(ui->optDateiTyp_0->Value());
+    EXPECT_EQ(ui->chkRichtung_1->Value(), 0);
     EXPECT_EQ(form->AktuellesVerfahren(), QStringLiteral("PKV 301"));
     EXPECT_EQ(ui->cmbStatistikZeitraum->ListIndex(), 2);
     EXPECT_TRUE(form->mnuAbgeschlossen->isChecked());
