@@ -93,6 +93,9 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
+    // The activity label paints its own background: painting it during a run then leaves the
+    // form behind it (with the case grid) unpainted.
+    ui->lblAktivität->setAutoFillBackground(true);
     ui->StatusBar->setPanels({QStringLiteral("|10500|0|0|0")});
     menüsBauen();
     verbinden();
