@@ -544,8 +544,8 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
         = m_verfahren == QStringLiteral("§301 Abs 4 SGB V XML") ? m_kostenträger + QLatin1Char(' ') : QString();
     ui->frmStatistik->setCaption(
         präfix + bezeichnung + QStringLiteral("  --  Anzahl Fälle: ") + QString::number(fälle.size()));
-    m_fälle = fälle;
-    return fälle;
+    m_fälle = std::move(fälle);
+    return m_fälle;
 }
 
 void frmDialog::FälleAnzeigen(const QList<Fallzeile>& fälle)
@@ -667,13 +667,15 @@ bool frmDialog::Statistiklauf()
                 m_verprobungAnzeigen = k->verprobung;
                 ui->cmdVerprobung->setVisible(m_verprobungAnzeigen);
                 schritt = QStringLiteral("Fälle ermitteln");
-                const QList<Fallzeile> fälle = FälleErmitteln(k->bedingung, bezeichnung, k->fetchTyp);
-                FälleAnzeigen(fälle);
+                // The fetch keeps its rows as the case selection; no second copy is held, so that
+                // the engine's date conversion changes the rows in place instead of copying them.
+                FälleErmitteln(k->bedingung, bezeichnung, k->fetchTyp);
+                FälleAnzeigen(m_fälle);
                 schritt = QStringLiteral("Statistik aufbereiten");
                 aktivität(schritt);
                 auto* g = ui->grdStatistik;
                 const int summenSpalte = int(m_ergebnisspalten.size()) + 1;
-                if (k->mitSummen && !fälle.isEmpty()) {
+                if (k->mitSummen && !m_fälle.isEmpty()) {
                     g->setCols(summenSpalte + 3);
                     D::GridZelleSetzen(g, summenSpalte, 0, QStringLiteral("Rechnungsnummer"));
                     D::GridZelleSetzen(g, summenSpalte + 1, 0, QStringLiteral("Betrag"));
