@@ -96,6 +96,7 @@ frmDialog::frmDialog(QWidget* parent)
     // The activity label paints its own background: painting it during a run then leaves the
     // form behind it (with the case grid) unpainted.
     ui->lblAktivität->setAutoFillBackground(true);
+    ui->lblAktivität->hide();
     ui->StatusBar->setPanels({QStringLiteral("|10500|0|0|0")});
     menüsBauen();
     verbinden();
@@ -446,6 +447,8 @@ void frmDialog::DatumEingabe(platform::ui::TextBox* feld)
 void frmDialog::aktivität(const QString& text)
 {
     ui->lblAktivität->setCaption(text);
+    // Shown while a step runs: its own background would otherwise stand as an empty box.
+    ui->lblAktivität->setVisible(!text.isEmpty());
     // Only the label is painted at once, and not more often than ten times a second: a run of
     // the whole message loop repainted the form with its full case grid at every step.
     if (!m_aktivitätGemalt.isValid() || m_aktivitätGemalt.elapsed() >= 100) {
