@@ -613,6 +613,24 @@ public:
         }
     }
 
+    /// The segments of a §302 collective invoice: function with provider, insurer and card IK,
+    /// the invoice with its collective number and date, the sums in cents.
+    static std::vector<Variant> sammelrechnung302(
+        const QString& leIK, const QString& kkIK, const QString& rechnungsNr, int alter, int brutto, int zuzahlung)
+    {
+        return {segmentAn("6FKT5", {{2, QStringLiteral("01")}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
+            segmentAn("6REC1",
+                {{2, QStringLiteral("S") + rechnungsNr},
+                    {4, jjjjmmtt(QDate::currentDate().addDays(-alter))},
+                    {5, rechnungsNr},
+                    {6, QStringLiteral("1")}}),
+            segmentAn("6GES",
+                {{2, QStringLiteral("00")},
+                    {3, QString::number(brutto - zuzahlung)},
+                    {4, QString::number(brutto)},
+                    {5, QString::number(zuzahlung)}})};
+    }
+
     /// An invoice of a provider of §302 or §105 with its supplement row; several of them are
     /// condensed into a collective invoice.
     void abrechnung(int n, bool pflege)
@@ -658,6 +676,12 @@ public:
                 {"EinzelRechnungsNrIntern", rechnungsNr + QStringLiteral("-1")},
                 {"Bruttobetrag", QString::number(brutto)},
                 {"Zuzahlung", QString::number(zuzahlung)},
+                {"AbrechnungsCode", pflege ? QStringLiteral("35") : QStringLiteral("15")},
+                {"TarifKennzeichen", QStringLiteral("02000")},
+                {"RechnungsArt", QStringLiteral("1")},
+                {"BelegNrExtern", QStringLiteral("E") + QString::number(10000 + n)},
+                // Every seventh invoice is a cancellation.
+                {"Verarbeitungskennzeichen", n % 7 == 6 ? QStringLiteral("04") : QStringLiteral("01")},
                 {"Abrechnungsmonat", QDate::currentDate().addDays(-alter).toString(QStringLiteral("yyyyMM"))},
                 {"NameVersicherter", name},
                 {"VornameVersicherter", vorname},
@@ -670,8 +694,8 @@ public:
                 {qlonglong(nr)});
             const qint32 gesamt = nachricht(pflege ? 41 : 21,
                 pflege ? "PLGA" : "SLGA",
-                {pflege ? segment("7FKT1", {QStringLiteral("01"), {}, {}, leIK, kkIK})
-                        : segment("6FKT5", {QStringLiteral("01"), leIK, {}, kkIK})},
+                pflege ? std::vector<Variant> {segment("7FKT1", {QStringLiteral("01"), {}, {}, leIK, kkIK})}
+                       : sammelrechnung302(leIK, kkIK, rechnungsNr, alter, brutto, zuzahlung),
                 0,
                 0,
                 mandant,

@@ -156,6 +156,21 @@ void leistungserbringerAbrechnungDemoFüllen(Datenbank& db, const DemoZeileEinf�
                     db.schreiben(tag, Spaltentyp::Date),
                     db.schreiben(tag, Spaltentyp::Date),
                     zeilen[i].first});
+            // The prescription invoices carry what the cost management's invoice reader lists:
+            // billing code, tariff, kind, amounts in cents and now and then a cancellation.
+            if (tabelle == QLatin1String("NachrichtenZusatz300"))
+                db.ausführen(QStringLiteral("UPDATE \"NachrichtenZusatz300\" SET "
+                                            "\"AbrechnungsCode\" = COALESCE(\"AbrechnungsCode\", '10'), "
+                                            "\"TarifKennzeichen\" = COALESCE(\"TarifKennzeichen\", '00000'), "
+                                            "\"RechnungsArt\" = COALESCE(\"RechnungsArt\", '1'), "
+                                            "\"Bruttobetrag\" = COALESCE(\"Bruttobetrag\", ?), "
+                                            "\"Zuzahlung\" = COALESCE(\"Zuzahlung\", ?), "
+                                            "\"Verarbeitungskennzeichen\" = COALESCE(\"Verarbeitungskennzeichen\", ?) "
+                                            "WHERE \"Nummer\" = ?"),
+                    {QString::number(1500 + 37 * int(i)),
+                        QString::number(500 + int(i % 4) * 100),
+                        i % 6 == 5 ? QStringLiteral("04") : QStringLiteral("01"),
+                        zeilen[i].first});
             if (gesendet.size() < 3)
                 gesendet.push_back(zeilen[i].second);
         }

@@ -239,15 +239,24 @@ void fallKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("RechnungsNr"),
                 S("RechnungsNrIntern"),
                 S("RechnungsNrExtern"),
-                S("BelegNr"),
+                // The invoice readers of the cost management name the receipt number and the
+                // amounts as the invoice segments do.
+                mitAliasen(S("BelegNr"), {"BelegNrIntern"}),
+                S("BelegNrExtern"),
                 D("RechnungsDatum"),
                 // The billing workbench searches by these: the billing date and the single
                 // invoice numbers of a collective invoice.
                 D("AbrechnungsDatum"),
                 S("EinzelRechnungsNrExtern"),
                 S("EinzelRechnungsNrIntern"),
-                S("Bruttobetrag"),
-                S("Zuzahlung"),
+                mitAliasen(S("Bruttobetrag"), {"GesamtbetragBrutto"}),
+                mitAliasen(S("Zuzahlung"), {"GesamtbetragZuzahlung"}),
+                // Billing code, tariff, invoice kind and processing mark of the invoice
+                // (processing mark "04": a cancelled invoice).
+                S("AbrechnungsCode"),
+                S("TarifKennzeichen"),
+                S("RechnungsArt"),
+                S("Verarbeitungskennzeichen"),
                 S("Abrechnungsmonat"),
                 S("UUID"),
                 S("ExterneID"),

@@ -93,6 +93,10 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
+    // The activity label paints its own background: painting it during a run then leaves the
+    // form behind it (with the case grid) unpainted.
+    ui->lblAktivität->setAutoFillBackground(true);
+    ui->lblAktivität->hide();
     ui->StatusBar->setPanels({QStringLiteral("|10500|0|0|0")});
     menüsBauen();
     verbinden();
@@ -443,6 +447,8 @@ void frmDialog::DatumEingabe(platform::ui::TextBox* feld)
 void frmDialog::aktivität(const QString& text)
 {
     ui->lblAktivität->setCaption(text);
+    // Shown while a step runs: its own background would otherwise stand as an empty box.
+    ui->lblAktivität->setVisible(!text.isEmpty());
     // Only the label is painted at once, and not more often than ten times a second: a run of
     // the whole message loop repainted the form with its full case grid at every step.
     if (!m_aktivitätGemalt.isValid() || m_aktivitätGemalt.elapsed() >= 100) {
@@ -541,8 +547,8 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
         = m_verfahren == QStringLiteral("§301 Abs 4 SGB V XML") ? m_kostenträger + QLatin1Char(' ') : QString();
     ui->frmStatistik->setCaption(
         präfix + bezeichnung + QStringLiteral("  --  Anzahl Fälle: ") + QString::number(fälle.size()));
-    m_fälle = fälle;
-    return fälle;
+    m_fälle = std::move(fälle);
+    return m_fälle;
 }
 
 void frmDialog::FälleAnzeigen(const QList<Fallzeile>& fälle)
@@ -616,6 +622,29 @@ bool frmDialog::Statistiklauf()
             aktivität(schritt);
             m_kategorie = bezeichnung;
             RechnungslisteAuswerten(bezeichnung);
+        } else if (!xml && !knoten.isNull() && IstAmboStatistik(bezeichnung)) {
+            schritt = QStringLiteral("Rechnungen lesen");
+            aktivität(schritt);
+            m_kategorie = bezeichnung;
+            if (bezeichnung == QLatin1String("ASV Rechnungsliste"))
+                ASVRechnungslisteAnzeigen();
+            else
+                AmboSummenAnzeigen(bezeichnung == QLatin1String("ASV Sachkosten Statistik 2b"));
+            // The rows are sums and invoices, no cases: the first row shows no details.
+            m_letzteFallzeile = 1;
+        } else if (!xml && !knoten.isNull() && !knoten.Parent().isNull() && IstRechnungsstatistik302(bezeichnung)) {
+            schritt = QStringLiteral("Rechnungen lesen");
+            aktivität(schritt);
+            m_kategorie = bezeichnung;
+            Rechnungsstatistik302Auswerten(bezeichnung);
+            if (!m_fälle.isEmpty()) {
+                schritt = QStringLiteral("Statistik aufbereiten");
+                aktivität(schritt);
+                m_bereit = false;
+                const QStringList zeilen = StatistikAufbereiten(m_fälle, m_definition);
+                ui->txtErgebnis->setText(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+                ui->StatusBar->setSimpleText(QStringLiteral("Modus - Berechnungen abgeschlossen"));
+            }
         } else if (!knoten.isNull() && !knoten.Parent().isNull() && (xml || HatAuswertung(m_verfahren, bezeichnung))) {
             const bool o = mnuAbgeschlossen->isChecked();
             const Rezept r = xml ? Rezept::A : RezeptZu(bezeichnung);
@@ -641,13 +670,15 @@ bool frmDialog::Statistiklauf()
                 m_verprobungAnzeigen = k->verprobung;
                 ui->cmdVerprobung->setVisible(m_verprobungAnzeigen);
                 schritt = QStringLiteral("Fälle ermitteln");
-                const QList<Fallzeile> fälle = FälleErmitteln(k->bedingung, bezeichnung, k->fetchTyp);
-                FälleAnzeigen(fälle);
+                // The fetch keeps its rows as the case selection; no second copy is held, so that
+                // the engine's date conversion changes the rows in place instead of copying them.
+                FälleErmitteln(k->bedingung, bezeichnung, k->fetchTyp);
+                FälleAnzeigen(m_fälle);
                 schritt = QStringLiteral("Statistik aufbereiten");
                 aktivität(schritt);
                 auto* g = ui->grdStatistik;
                 const int summenSpalte = int(m_ergebnisspalten.size()) + 1;
-                if (k->mitSummen && !fälle.isEmpty()) {
+                if (k->mitSummen && !m_fälle.isEmpty()) {
                     g->setCols(summenSpalte + 3);
                     D::GridZelleSetzen(g, summenSpalte, 0, QStringLiteral("Rechnungsnummer"));
                     D::GridZelleSetzen(g, summenSpalte + 1, 0, QStringLiteral("Betrag"));

@@ -159,11 +159,32 @@ public:
     QList<Fallzeile> RechnungenLesen(const QString& klasse, const QStringList& felder, const QString& bedingung);
     QList<Fallzeile> Rechnungen115fLesen(const QString& bedingung);
     QList<Fallzeile> RechnungenASVLesen(const QString& bedingung);
+    /// The §300 and §302 invoices, restricted to the permitted source systems.
+    QList<Fallzeile> Rechnungen300Lesen(const QString& bedingung);
+    QList<Fallzeile> Rechnungen302Lesen(const QString& bedingung);
+    /// The sent §302 collective invoices of the period (a condition without "WHERE"), one row
+    /// per collective invoice number, shaped like the §302 invoice rows.
+    QList<Fallzeile> Sammelrechnungen302Lesen(const QString& bedingung);
+    /// The invoice statistics of the §302 providers the statistics run dispatches to.
+    static bool IstRechnungsstatistik302(const QString& bezeichnung);
+    /// Reads the rows of the §302 invoice statistic, shows them and leaves its definition.
+    void Rechnungsstatistik302Auswerten(const QString& bezeichnung);
     /// "Abrechnungsdaten" (ASV) and "Abrechnungsdaten 115f": the invoices with insurer names.
     void AbrechnungsdatenAnzeigen(bool asv, const QString& bedingung);
     /// The ASV services per fee code and doctor (LANR, team, site) from the segment table.
     void GOPSummenAnzeigen(const QString& segmentTabelle, const QString& bedingung);
     const Auswertungsdefinition& Definition() const { return m_definition; }
+
+    // The statistics over the outpatient-surgery invoices; they keep the case selection.
+    static bool IstAmboStatistik(const QString& bezeichnung);
+    /// The filter of the sent outpatient-surgery invoices of the period by the day kind; nullopt
+    /// (after the message) when a period field holds no date.
+    std::optional<QString> AMBOAbfrage(bool geordnet);
+    /// The location of a message: the cooperation site's text, else the sender's.
+    QString Standorttext(const QString& bsnrKoop, const QString& absenderIK);
+    /// "ASV GOP Statistik" or, with `sachkosten`, "ASV Sachkosten Statistik 2b".
+    void AmboSummenAnzeigen(bool sachkosten);
+    void ASVRechnungslisteAnzeigen();
 
     // The selection by files and by read-in date.
     /// 0 by case conditions, 1 by files, 2 by read-in date (the display type of the detail search).
@@ -338,6 +359,7 @@ private:
     QSet<QString> m_ohneNamen;
     bool m_läuft = false;
     QString m_kategorie; ///< the label of the category last clicked
+    QHash<QString, QString> m_standorte; ///< location texts by cooperation site and sender
     QString m_leistungserbringerIKs; ///< the IN list of the offered providers' IKs
     bool m_leistungserbringerAngeboten = false;
     QElapsedTimer m_aktivitätGemalt; ///< when the activity label was last painted

@@ -16,6 +16,7 @@
 #include "platform/ui/option_button.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_control.h"
+#include "platform/ui/text_box.h"
 
 #include <QAction>
 
@@ -78,7 +79,6 @@ Variant frmDialog::AppIni() const
     v[6] = Variant(ui->cmbMandanten->ListIndex());
     v[7] = Variant(ui->cmbLeistungserbringer->ListIndex());
     v[8] = Variant(mnuAbgeschlossen->isChecked());
-    // The one display type offered (the selection by case conditions) is the first entry.
     const int anzeige = ui->cmbAnzeigeTyp->ListIndex();
     for (int i = 0; i < 3; ++i)
         v[size_t(9 + i)] = Variant(anzeige == i);
@@ -86,9 +86,10 @@ Variant frmDialog::AppIni() const
     v[13] = Variant(ui->optDateiTyp_1->Value());
     v[14] = Variant(ui->chkRichtung_0->Value());
     v[15] = Variant(ui->chkRichtung_1->Value());
-    for (size_t i = 16; i <= 22; ++i)
-        v[i] = Variant(i == 16);
-    v[23] = Variant(QString());
+    const int partnerart = Partnerart();
+    for (int i = 0; i < 7; ++i)
+        v[size_t(16 + i)] = Variant(partnerart == i);
+    v[23] = Variant(ui->txtIKSuchen->Text());
     v[24] = Variant(ui->lblPfad->Caption());
     return Variant(SafeArray::of(std::move(v), 0));
 }
@@ -131,11 +132,11 @@ void frmDialog::setAppIni(const Variant& wert)
         }
         if (vorhanden(e(8)))
             mnuAbgeschlossen->setChecked(platform::automation::toBoolean(e(8)));
-        if (vorhanden(e(5))) {
-            const int i = zahlVon(e(5));
-            if (i >= 0 && i < ui->cmbStatistikZeitraum->ListCount())
-                ui->cmbStatistikZeitraum->setListIndex(i);
-        }
+        // The display type comes back as chosen; it selects only while "Detail Suche" shows it,
+        // which starts unticked.
+        for (int i = 0; i < 3; ++i)
+            if (vorhanden(e(9 + i)) && platform::automation::toBoolean(e(9 + i)) && i < ui->cmbAnzeigeTyp->ListCount())
+                ui->cmbAnzeigeTyp->setListIndex(i);
         if (vorhanden(e(12)) && platform::automation::toBoolean(e(12)))
             ui->optDateiTyp_0->setValue(true);
         if (vorhanden(e(13)) && platform::automation::toBoolean(e(13)))
@@ -146,6 +147,19 @@ void frmDialog::setAppIni(const Variant& wert)
                 if (w >= 0 && w <= 2)
                     box->setValue(w);
             }
+        for (int i = 0; i < 7; ++i)
+            if (vorhanden(e(16 + i)) && platform::automation::toBoolean(e(16 + i)) && i != Partnerart())
+                PartnerartWählen(i);
+        if (vorhanden(e(23))) {
+            ui->txtIKSuchen->setText(text(e(23)));
+            PartnerSuchen();
+        }
+        // The period preset last: it sets the period fields.
+        if (vorhanden(e(5))) {
+            const int i = zahlVon(e(5));
+            if (i >= 0 && i < ui->cmbStatistikZeitraum->ListCount())
+                ui->cmbStatistikZeitraum->setListIndex(i);
+        }
         if (vorhanden(e(24)))
             ui->lblPfad->setCaption(text(e(24)));
     } catch (const platform::automation::AutomationError&) {
@@ -174,6 +188,16 @@ void frmDialog::StandardEinstellungen()
         if (c->ListCount() > 0)
             c->setListIndex(0);
     mnuAbgeschlossen->setChecked(false);
+    // The communication partners' files in both directions, the partner kind "DAV" and no search.
+    ui->optDateiTyp_1->setValue(true);
+    ui->chkRichtung_0->setValue(1);
+    ui->chkRichtung_1->setValue(1);
+    try {
+        PartnerartWählen(0);
+    } catch (const platform::automation::AutomationError&) { }
+    ui->txtIKSuchen->setText(QString());
+    if (ui->cmbStatistikZeitraum->ListCount() > 0)
+        ui->cmbStatistikZeitraum->setListIndex(0);
     m_bereit = true;
 }
 

@@ -24,6 +24,7 @@
 #include "platform/ui/tree_view.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <map>
 
@@ -101,6 +102,45 @@ const QStringList FelderASV {QStringLiteral("NachrichtNr"),
     QStringLiteral("VersichertenNr"),
     QStringLiteral("Status"),
     QStringLiteral("ErsterTag")};
+
+/// The invoice fields of the §300 and §302 supplement tables.
+const QStringList Felder300 {QStringLiteral("NachrichtNr"),
+    QStringLiteral("LeistungsErbringerIK"),
+    QStringLiteral("KrankenkassenIK"),
+    QStringLiteral("KartenIK"),
+    QStringLiteral("AbrechnungsCode"),
+    QStringLiteral("TarifKennzeichen"),
+    QStringLiteral("RechnungsArt"),
+    QStringLiteral("RechnungsNrIntern"),
+    QStringLiteral("EinzelRechnungsNrIntern"),
+    QStringLiteral("BelegNrIntern"),
+    QStringLiteral("RechnungsNrExtern"),
+    QStringLiteral("EinzelRechnungsNrExtern"),
+    QStringLiteral("BelegNrExtern"),
+    QStringLiteral("AbrechnungsDatum"),
+    QStringLiteral("GesamtbetragBrutto"),
+    QStringLiteral("GesamtbetragZuzahlung"),
+    QStringLiteral("Verarbeitungskennzeichen")};
+
+/// The columns of a collective invoice's message overview, in the order of the invoice fields.
+const QList<std::pair<QString, QString>> Sammelrechnungsspalten {
+    {QStringLiteral("Nachricht"), QStringLiteral("Nummer")},
+    {QStringLiteral("SegmentFunktion302"), QStringLiteral("LeistungsErbringerIK")},
+    {QStringLiteral("SegmentFunktion302"), QStringLiteral("KostenträgerIK")},
+    {QStringLiteral("SegmentFunktion302"), QStringLiteral("KartenIK")},
+    {QStringLiteral("SegmentFunktion302"), QStringLiteral("VerarbeitungsKennzeichen")},
+    {QStringLiteral("SegmentRechnung302"), QStringLiteral("RechnungsDatum")},
+    {QStringLiteral("SegmentRechnung302"), QStringLiteral("RechnungsArt")},
+    {QStringLiteral("SegmentRechnung302"), QStringLiteral("SammelRechnungsnummer")},
+    {QStringLiteral("SegmentRechnung302"), QStringLiteral("EinzelRechnungsnummer")},
+    {QStringLiteral("SegmentRechnung302"), QStringLiteral("SammelRechnungsnummer")},
+    {QStringLiteral("SegmentRechnung302"), QStringLiteral("EinzelRechnungsnummer")},
+    {QStringLiteral("SegmentRechnung302"), QStringLiteral("RechnungsDatum")},
+    {QStringLiteral("SegmentUmsatzSteuer302"), QStringLiteral("SteuerUmsatzsteuerNr")},
+    {QStringLiteral("SegmentRechnung302"), QStringLiteral("RechnungsDatum")},
+    {QStringLiteral("SegmentSonstigeRechnungsSummen"), QStringLiteral("GesamtBrutto")},
+    {QStringLiteral("SegmentSonstigeRechnungsSummen"), QStringLiteral("GesamtZuzahlung")},
+    {QStringLiteral("SegmentFunktion302"), QStringLiteral("VerarbeitungsKennzeichen")}};
 
 const QString Versendet115f = QStringLiteral(
     " AND EXISTS (SELECT * FROM NACHRICHT N WHERE N.Nummer = NachrichtenZusatz115f.NachrichtNr AND N.NachrichtStatus "
@@ -299,6 +339,103 @@ QList<Fallzeile> frmDialog::RechnungenASVLesen(const QString& bedingung)
     const bool honorar = m_kategorie == QLatin1String("Honorarunterlagen")
         || m_kategorie == QLatin1String("ASV Sachkosten Statistik 2a");
     return RechnungenLesen(QStringLiteral("NachrichtenZusatzASV"), honorar ? FelderASVHonorar : FelderASV, bedingung);
+}
+
+QList<Fallzeile> frmDialog::Rechnungen300Lesen(const QString& bedingung)
+{
+    const QString vorsysteme = m_vorsysteme.isEmpty()
+        ? QString()
+        : QStringLiteral(" AND EXISTS(SELECT * FROM Nachricht N WHERE N.Nummer = NachrichtenZusatz300.NachrichtNr AND "
+                         "N.Vorsystem IN ")
+            + m_vorsysteme + QLatin1Char(')');
+    return RechnungenLesen(QStringLiteral("Nachrichtenzusatz300"), Felder300, bedingung + vorsysteme);
+}
+
+QList<Fallzeile> frmDialog::Rechnungen302Lesen(const QString& bedingung)
+{
+    const QString vorsysteme = m_vorsysteme.isEmpty()
+        ? QString()
+        : QStringLiteral(" AND EXISTS(SELECT * FROM Nachricht N WHERE N.Nummer = NachrichtenZusatz302.NachrichtNr AND "
+                         "N.Vorsystem IN ")
+            + m_vorsysteme + QLatin1Char(')');
+    return RechnungenLesen(QStringLiteral("Nachrichtenzusatz302"), Felder300, bedingung + vorsysteme);
+}
+
+QList<Fallzeile> frmDialog::Sammelrechnungen302Lesen(const QString& bedingung)
+{
+    const QString vorsysteme = m_vorsysteme.isEmpty() ? QString() : QStringLiteral(" AND Vorsystem IN ") + m_vorsysteme;
+    // Without a period the condition starts with the message type, not with " AND".
+    QString filter = QStringLiteral("WHERE ") + (bedingung.isEmpty() ? QString() : bedingung + QStringLiteral(" AND "))
+        + QStringLiteral("NachrichtenTypVariante IN ")
+        + typVarianten(QStringLiteral("§302 SGB V"), QStringLiteral("SLGA"))
+        + QStringLiteral(" AND NachrichtStatus = 'S'");
+    const QString mandant = ui->cmbMandanten->Text();
+    if (!ui->cmbMandanten->isHidden() && !mandant.isEmpty() && mandant != QLatin1String("<alle Mandanten>"))
+        filter += QStringLiteral(" AND EXISTS(SELECT * FROM SegmentFunktion302 SF WHERE SF.RechnungsstellerIK = ")
+            + D::SQLText(mandant.section(QStringLiteral("; "), 0, 0))
+            + QStringLiteral(" AND SF.Nachricht = Nachricht.Nummer)");
+    filter += vorsysteme;
+    m_letzteBedingung = QStringLiteral("NACHRICHT::") + filter;
+    ui->txtWHERE->setText(m_letzteBedingung);
+    QStringList nummern;
+    for (const Variant& z : datensätze(QStringLiteral("Nachricht"), {QStringLiteral("Nummer")}, filter))
+        nummern << D::SQLText(text(listenvorlage::element(z, 1)));
+    QList<Fallzeile> zeilen;
+    if (!nummern.isEmpty()) {
+        QSet<QString> gesehen;
+        for (Fallzeile& z : übersichtsZeilen(
+                 QStringLiteral("WHERE Nummer IN (") + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                 Sammelrechnungsspalten)) {
+            // One row per collective invoice: the first message of a number stands for it.
+            const QString nummer = text(z.value(8));
+            if (gesehen.contains(nummer))
+                continue;
+            gesehen.insert(nummer);
+            z.resize(Sammelrechnungsspalten.size() + 1);
+            zeilen << std::move(z);
+        }
+    }
+    ui->frmStatistik->setCaption(
+        m_kategorie + QStringLiteral("  --  Anzahl Rechnungen: ") + QString::number(zeilen.size()));
+    m_fälle = zeilen;
+    return zeilen;
+}
+
+bool frmDialog::IstRechnungsstatistik302(const QString& bezeichnung)
+{
+    return bezeichnung == QStringLiteral("Rechnungsstatistik SLLA §302")
+        || bezeichnung == QStringLiteral("Rechnungsstatistik SLGA §302")
+        || bezeichnung == QStringLiteral("Stornierte Rechnungen §302");
+}
+
+void frmDialog::Rechnungsstatistik302Auswerten(const QString& bezeichnung)
+{
+    ui->sstErgebnis->setTabVisible(3, false);
+    m_verprobungAnzeigen = false;
+    ui->cmdVerprobung->hide();
+    const QString von = ui->txtDatumVon->Text(), bis = ui->txtDatumBis->Text();
+    const bool sammel = bezeichnung == QStringLiteral("Rechnungsstatistik SLGA §302");
+    const bool storno = bezeichnung == QStringLiteral("Stornierte Rechnungen §302");
+    QList<Fallzeile> zeilen;
+    if (sammel)
+        zeilen = Sammelrechnungen302Lesen(Zeitraumbedingung(Zeitraumart::Eingelesen, von, bis));
+    else
+        // Without a partner restriction the period's " AND" becomes "WHERE".
+        zeilen = Rechnungen302Lesen(
+            WhereStattAnd(Partnerbedingung(true) + Zeitraumbedingung(Zeitraumart::AbrechnungsDatum, von, bis)
+                + (storno ? QStringLiteral(" AND Verarbeitungskennzeichen = '04'") : QString())));
+    m_definition = {};
+    m_definition.nachrichtenTyp = sammel ? QStringLiteral("SLGA") : QStringLiteral("SLLA");
+    m_definition.beschriftung = QStringLiteral("Rechnung");
+    const QString summe = storno ? QStringLiteral("Rechnungsumme") : QStringLiteral("Rechnungssummen");
+    m_definition.einträge = {{QStringLiteral("Verteilung Rechnung; Datum Abrechnung pro Woche/Monat/Jahr"),
+                                 14,
+                                 QStringLiteral("Verteilung")},
+        {summe, 15, QStringLiteral("SummeProSchlüssel/100")},
+        {QStringLiteral("Verteilung Rechnungsummen"), 0, QStringLiteral("VerteilungProSpalte/100"), {}, {15, 14, 17}},
+        {QStringLiteral("Verteilung pro Krankenkasse"), 3, QStringLiteral("SummeProSchlüssel")}};
+    m_ergebnisspalten = Ergebnisspalten(QStringLiteral("§302 SGB V"), m_statusspalte);
+    FälleAnzeigen(zeilen);
 }
 
 void frmDialog::AbrechnungsdatenAnzeigen(bool asv, const QString& bedingung)

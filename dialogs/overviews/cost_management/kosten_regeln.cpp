@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QTextStream>
 
 #include <map>
@@ -501,6 +502,83 @@ void summenAbschnitt(QStringList& z,
 }
 
 } // namespace
+
+QString QuartalAusJJJJMMTT(const QString& tag)
+{
+    if (tag.size() != 8)
+        return {};
+    const int monat = tag.mid(4, 2).toInt();
+    if (monat < 1 || monat > 12)
+        return {};
+    return tag.left(4) + QString::number((monat - 1) / 3 + 1);
+}
+
+QList<QStringList> AmboSummen(const QList<AmboNachricht>& nachrichten,
+    bool mitErläuterung,
+    const std::function<QString(const QString&)>& erläuterungText)
+{
+    struct Summe
+    {
+        QStringList kopf; ///< fee kind and, for the material costs, explanation code and text
+        qint32 anzahl = 0;
+        qint64 betrag = 0; ///< ten-thousandths
+        QString team, vertrag, standort;
+    };
+    std::map<QString, Summe, OhneGroß> summen;
+    QSet<QString> gesehen;
+    const auto zahl = [](const QString& t) {
+        double d = 0;
+        K::DoubleVersuchen(Variant(QString(t).replace(QLatin1Char(','), QLatin1Char('.'))), d);
+        return d;
+    };
+    for (const AmboNachricht& n : nachrichten) {
+        // The newest message of an invoice number stands for it.
+        if (gesehen.contains(n.rechnungsNr))
+            continue;
+        gesehen.insert(n.rechnungsNr);
+        qsizetype suche = 0;
+        for (qsizetype j = 0; j < n.entgeltart.size(); ++j) {
+            const QString art = n.entgeltart[j];
+            const QString team = n.team.value(j);
+            // Counts are 32-bit: a sum beyond 16 bits keeps counting.
+            const qint32 anzahl = qint32(zahl(n.anzahl.value(j)));
+            const double preis = zahl(n.betrag.value(j));
+            QString code = n.erläuterung.value(j);
+            if (mitErläuterung && code.isEmpty()) {
+                if (art.right(5) == QLatin1String("90020")) {
+                    // The first single payment of the same amount from the search position on.
+                    for (qsizetype e = suche; e < n.einzelBetrag.size(); ++e)
+                        if (qRound64(zahl(n.einzelBetrag[e]) * 100) == qRound64(preis * 100)) {
+                            code = n.einzelErläuterung.value(e);
+                            suche = e + 1;
+                            break;
+                        }
+                } else
+                    code = QStringLiteral("50");
+            }
+            const QString schlüssel = n.standort + n.vertrag + team + art + (mitErläuterung ? code : QString());
+            auto it = summen.find(schlüssel);
+            if (it == summen.end()) {
+                Summe neu;
+                neu.kopf = {art};
+                if (mitErläuterung)
+                    neu.kopf << code << (erläuterungText ? erläuterungText(code) : QString());
+                neu.team = team;
+                neu.vertrag = n.vertrag;
+                neu.standort = n.standort;
+                it = summen.emplace(schlüssel, std::move(neu)).first;
+            }
+            it->second.anzahl += anzahl;
+            it->second.betrag += qRound64(preis * anzahl * 10000.0);
+        }
+    }
+    QList<QStringList> zeilen;
+    for (const auto& [k, s] : summen)
+        zeilen << (QStringList(s.kopf) << QString::number(
+                       s.anzahl) << K::BetragFormatieren(Variant::currencyRaw(s.betrag), QStringLiteral("###0.00"))
+                                       << s.team << s.vertrag << s.standort);
+    return zeilen;
+}
 
 QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefinition& def, const Engine& e)
 {

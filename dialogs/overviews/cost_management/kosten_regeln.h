@@ -199,6 +199,28 @@ struct Engine
 /// "Verteilung" columns are turned into dates in the rows.
 QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefinition& def, const Engine& e = {});
 
+/// One message of the outpatient-surgery fee statistics: its invoice number, location text,
+/// contract mark and the parallel lists of its fees (team member, fee kind, count, amount and,
+/// for the material costs, explanation code), with the single payments (explanation, amount).
+struct AmboNachricht
+{
+    QString rechnungsNr, standort, vertrag;
+    QStringList team, entgeltart, anzahl, betrag, erläuterung;
+    QStringList einzelErläuterung, einzelBetrag;
+};
+
+/// The sum rows of "ASV GOP Statistik" (without `mitErläuterung`: fee kind, count, sum, team
+/// member, contract mark, location) or of "ASV Sachkosten Statistik 2b" (fee kind, explanation
+/// code, explanation text, count, sum, team member, contract mark, location), in key order
+/// without regard to case. Only the first message of an invoice number counts (the newest, the
+/// messages come newest first). `erläuterungText` names an explanation code.
+QList<QStringList> AmboSummen(const QList<AmboNachricht>& nachrichten,
+    bool mitErläuterung,
+    const std::function<QString(const QString&)>& erläuterungText = {});
+
+/// The quarter "yyyyq" of a "yyyymmdd" text; "" for another length or month.
+QString QuartalAusJJJJMMTT(const QString& tag);
+
 /// The separator line of the text result.
 extern const QString Trennlinie;
 

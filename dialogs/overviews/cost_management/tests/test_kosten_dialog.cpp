@@ -252,6 +252,138 @@ TEST_F(Kostenmanagement, AsvRechnungslisteUndGopSummen)
     bild(QStringLiteral("kostenmanagement_gop"));
 }
 
+TEST_F(Kostenmanagement, Rechnungsstatistiken302)
+{
+    öffnen();
+    if (!form->AngeboteneVerfahren().contains(QStringLiteral("§302 SGB V")))
+        GTEST_SKIP() << "§302 wird nicht angeboten";
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    zeitraum();
+    // One provider with invoices: its invoices of the period.
+    const auto zahl = [](const QString& sql) { return abfrage(sql).value(0).toLongLong(); };
+    auto* anbieter = ui->cmbLeistungserbringer;
+    QString angeboten;
+    qint64 rechnungen = 0;
+    for (qint32 i = 1; i < anbieter->ListCount() && rechnungen == 0; ++i) {
+        anbieter->setListIndex(i);
+        angeboten = QStringLiteral("FROM \"NachrichtenZusatz302\" z WHERE z.\"AbrechnungsDatum\" IS NOT NULL AND "
+                                   "z.\"LeistungsErbringerIK\" = '%1'")
+                        .arg(anbieter->Text().section(QStringLiteral("; "), 0, 0));
+        rechnungen = zahl(QStringLiteral("SELECT COUNT(*) ") + angeboten);
+    }
+    ASSERT_GT(rechnungen, 0);
+
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Rechnungsstatistik SLLA §302")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(form->Fallauswahl().size(), rechnungen) << form->LetzteBedingung().toStdString();
+    EXPECT_EQ(ui->frmStatistik->Caption(),
+        QStringLiteral("Rechnungsstatistik SLLA §302  --  Anzahl Rechnungen: %1").arg(rechnungen));
+    EXPECT_EQ(form->Definition().nachrichtenTyp, QStringLiteral("SLLA"));
+    EXPECT_EQ(ui->grdStatistik->TextMatrix(0, 15), QStringLiteral("GesamtbetragBrutto"));
+    // The gross amounts are whole cents: the turnover is the sum of the read invoices divided by 100.
+    qint64 cent = 0;
+    for (const kosten::Fallzeile& r : form->Fallauswahl())
+        cent += text(r.value(15)).toLongLong();
+    const QString umsatz = QString::number(double(cent) / 100.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString ergebnis = ui->txtErgebnis->Text();
+    EXPECT_TRUE(ergebnis.contains(QStringLiteral("Rechnungssummen\r\nUmsatz : ") + umsatz)) << ergebnis.toStdString();
+    EXPECT_TRUE(ergebnis.contains(QStringLiteral("Verteilung Rechnung; Datum Abrechnung pro Woche/Monat/Jahr")));
+    // Cancelled invoices are taken off in the distribution of the sums.
+    EXPECT_TRUE(ergebnis.contains(QStringLiteral(" - Storno "))) << ergebnis.toStdString();
+    EXPECT_TRUE(ergebnis.contains(QStringLiteral(" - Berech.")));
+    EXPECT_TRUE(ergebnis.contains(QStringLiteral("Verteilung pro Krankenkasse")));
+
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Stornierte Rechnungen §302")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    const qint64 storniert = zahl(
+        QStringLiteral("SELECT COUNT(*) ") + angeboten + QStringLiteral(" AND z.\"Verarbeitungskennzeichen\" = '04'"));
+    ASSERT_GT(storniert, 0);
+    EXPECT_EQ(form->Fallauswahl().size(), storniert);
+    EXPECT_TRUE(ui->txtErgebnis->Text().contains(QStringLiteral("Rechnungsumme\r\nUmsatz : ")));
+
+    // The sent collective invoices, one row per collective invoice number.
+    const QString gesendet = QStringLiteral(
+        "FROM \"Nachricht\" n WHERE n.\"NachrichtStatus\" = 'S' AND n.\"NachrichtenTypVariante\" IN (SELECT "
+        "\"Nummer\" FROM \"NachrichtenTypVariante\" WHERE \"Name\" LIKE 'SLGA%')");
+    const qint64 sammel = zahl(QStringLiteral("SELECT COUNT(*) ") + gesendet);
+    ASSERT_GE(sammel, 2);
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Rechnungsstatistik SLGA §302")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    const qint64 nummern
+        = zahl(QStringLiteral("SELECT COUNT(DISTINCT COALESCE(r.\"SammelRechnungsnummer\", '')) FROM "
+                              "\"SegmentRechnung302\" r WHERE r.\"Nachricht\" IN (SELECT n.\"Nummer\" ")
+            + gesendet + QLatin1Char(')'));
+    ASSERT_GT(nummern, 1);
+    EXPECT_EQ(form->Fallauswahl().size(), nummern) << form->LetzteBedingung().toStdString();
+    const kosten::Fallzeile erste = form->Fallauswahl().first();
+    EXPECT_TRUE(text(erste.value(8)).startsWith(QLatin1Char('S'))) << text(erste.value(8)).toStdString();
+    EXPECT_EQ(form->Definition().nachrichtenTyp, QStringLiteral("SLGA"));
+    EXPECT_TRUE(ui->txtErgebnis->Text().contains(QStringLiteral("Rechnungssummen\r\nUmsatz : ")));
+    // A second message with a number already kept gives no row of its own.
+    abfrage(QStringLiteral("UPDATE \"SegmentRechnung302\" SET \"SammelRechnungsnummer\" = ? WHERE \"Nachricht\" IN "
+                           "(SELECT n.\"Nummer\" ")
+            + gesendet + QLatin1Char(')'),
+        {text(erste.value(8))});
+    ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_EQ(form->Fallauswahl().size(), 1);
+    bild(QStringLiteral("kostenmanagement_302"));
+}
+
+TEST_F(Kostenmanagement, AmboStatistiken)
+{
+    abfrage(QStringLiteral("INSERT INTO \"Einstellung\" (\"Nummer\", \"Kennung\", \"Referenz1\", \"Referenz2\", "
+                           "\"Wert\", \"Typ\") SELECT COALESCE(MAX(\"Nummer\"), 0) + 1, 'AMBO_ASV_Statistik', '', '', "
+                           "'True', 11 FROM \"Einstellung\""));
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum(QStringLiteral("01.01.2000 00:00"), QStringLiteral("31.12.2099 23:59"));
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("ASV GOP Statistik")));
+    form->KategorieGeklickt();
+    EXPECT_FALSE(ui->cmbTagArt->isHidden());
+    EXPECT_FALSE(ui->chkVersendete->isHidden());
+    ui->cmbTagArt->setListIndex(1);
+    const qint64 vorher = form->Fallauswahl().size();
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(form->Fallauswahl().size(), vorher);
+    const auto* g = ui->grdStatistik;
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("GOP"));
+    // The newest outpatient-surgery invoice of each number counts; its fees are summed per kind.
+    const QString gesendet = QStringLiteral(
+        "FROM \"Nachricht\" n WHERE n.\"Herkunft\" = 'KH' AND n.\"NachrichtenTypVariante\" IN (SELECT \"Nummer\" "
+        "FROM \"NachrichtenTypVariante\" WHERE \"Name\" LIKE 'AMBO%')");
+    ASSERT_GT(abfrage(QStringLiteral("SELECT COUNT(*) ") + gesendet).value(0).toInt(), 0);
+    ASSERT_GE(g->Rows(), 2);
+    EXPECT_FALSE(g->TextMatrix(1, 1).isEmpty()) << form->LetzteBedingung().toStdString();
+    EXPECT_TRUE(g->TextMatrix(1, 3).contains(QLatin1Char(','))) << g->TextMatrix(1, 3).toStdString();
+    bild(QStringLiteral("kostenmanagement_gop_ambo"));
+
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("ASV Rechnungsliste")));
+    form->KategorieGeklickt();
+    ui->cmbTagArt->setListIndex(1);
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(g->TextMatrix(0, 4), QStringLiteral("Name Kostenträger"));
+    ASSERT_GE(g->Rows(), 2);
+    EXPECT_FALSE(g->TextMatrix(1, 1).isEmpty());
+    EXPECT_FALSE(g->TextMatrix(1, 4).isEmpty());
+    EXPECT_FALSE(g->TextMatrix(1, 16).isEmpty());
+
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("ASV Sachkosten Statistik 2b")));
+    form->KategorieGeklickt();
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(g->TextMatrix(0, 2), QStringLiteral("EZV"));
+
+    // A period field without a date stops the run with its message.
+    meldungen.clear();
+    ui->txtDatumVon->setText(QStringLiteral("31.02.2024"));
+    form->Statistiklauf();
+    EXPECT_TRUE(
+        meldungen.join(QLatin1Char('\n')).contains(QStringLiteral("Suche abgebrochen wegen falscher von bis Angabe")))
+        << meldungen.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(Kostenmanagement, AuswahlUeberDateienUndVerarbeitungsdatum)
 {
     öffnen();
@@ -752,7 +884,20 @@ TEST_F(Kostenmanagement, BenutzereinstellungenUndStandard)
     form->mnuAbgeschlossen->setChecked(true);
     ui->sstErgebnis->setTab(1);
     ui->lblPfad->setCaption(QStringLiteral("/tmp/export/"));
+    form->PartnerartWählen(2);
+    ui->txtIKSuchen->setText(QStringLiteral("Nord"));
+    ui->optDateiTyp_0->setValue(true);
+    ui->chkRichtung_1->setValue(0);
+    ui->cmbAnzeigeTyp->setListIndex(2);
     const platform::automation::Variant gespeichert = form->AppIni();
+    const auto wahr
+        = [&gespeichert](qint32 i) { return platform::automation::toBoolean(listenvorlage::element(gespeichert, i)); };
+    // The display type, the partner kind and the search text are kept.
+    EXPECT_TRUE(wahr(11));
+    EXPECT_FALSE(wahr(9));
+    EXPECT_TRUE(wahr(18));
+    EXPECT_FALSE(wahr(16));
+    EXPECT_EQ(text(listenvorlage::element(gespeichert, 23)), QStringLiteral("Nord"));
     ASSERT_EQ(gespeichert.asArray().upperBound(), 24);
     EXPECT_EQ(text(listenvorlage::element(gespeichert, 0)), QStringLiteral("Kostenmanagement"));
     EXPECT_EQ(text(listenvorlage::element(gespeichert, 3)), QStringLiteral("PKV 301"));
@@ -766,7 +911,18 @@ TEST_F(Kostenmanagement, BenutzereinstellungenUndStandard)
     EXPECT_FALSE(form->mnuAbgeschlossen->isChecked());
     EXPECT_EQ(ui->sstErgebnis->Tab(), 0);
     EXPECT_EQ(form->Datenart(), QStringLiteral("Echtdaten"));
+    EXPECT_EQ(form->Partnerart(), 0);
+    EXPECT_TRUE(ui->optDateiTyp_1->Value());
+    EXPECT_EQ(ui->chkRichtung_0->Value(), 1);
+    EXPECT_EQ(ui->chkRichtung_1->Value(), 1);
+    EXPECT_TRUE(ui->txtIKSuchen->Text().isEmpty());
+    EXPECT_EQ(ui->cmbAnzeigeTyp->ListIndex(), 0);
     form->setAppIni(gespeichert);
+    EXPECT_EQ(form->Partnerart(), 2);
+    EXPECT_EQ(ui->txtIKSuchen->Text(), QStringLiteral("Nord"));
+    EXPECT_EQ(ui->cmbAnzeigeTyp->ListIndex(), 2);
+    EXPECT_TRUE(ui->optDateiTyp_0->Value());
+    EXPECT_EQ(ui->chkRichtung_1->Value(), 0);
     EXPECT_EQ(form->AktuellesVerfahren(), QStringLiteral("PKV 301"));
     EXPECT_EQ(ui->cmbStatistikZeitraum->ListIndex(), 2);
     EXPECT_TRUE(form->mnuAbgeschlossen->isChecked());

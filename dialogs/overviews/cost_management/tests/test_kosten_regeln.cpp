@@ -551,3 +551,67 @@ TEST(RTFInZeilen, AbsaetzeFettUndSpaltenbreiten)
     EXPECT_EQ(zwei[0].spalten, (QStringList {QStringLiteral("abc"), QStringLiteral("defg")}));
     EXPECT_EQ(zwei[1].spalten, (QStringList {QStringLiteral("h"), QString()}));
 }
+
+TEST(AmboSummen, GebuehrenJeStandortVertragUndArzt)
+{
+    AmboNachricht neu;
+    neu.rechnungsNr = QStringLiteral("R1");
+    neu.standort = QStringLiteral("Standort A");
+    neu.vertrag = QStringLiteral("V1");
+    neu.team = {QStringLiteral("T1"), QStringLiteral("T1")};
+    neu.entgeltart = {QStringLiteral("01442"), QStringLiteral("01442")};
+    neu.anzahl = {QStringLiteral("3"), QStringLiteral("1")};
+    neu.betrag = {QStringLiteral("2,50"), QStringLiteral("2.50")};
+    // An older message of the same invoice number does not count.
+    AmboNachricht alt = neu;
+    alt.anzahl = {QStringLiteral("9"), QStringLiteral("9")};
+    AmboNachricht andere = neu;
+    andere.rechnungsNr = QStringLiteral("R2");
+    andere.team = {QStringLiteral("T2")};
+    andere.entgeltart = {QStringLiteral("01442")};
+    andere.anzahl = {QStringLiteral("1")};
+    andere.betrag = {QStringLiteral("10")};
+    const auto z = AmboSummen({neu, alt, andere}, false);
+    ASSERT_EQ(z.size(), 2);
+    EXPECT_EQ(z[0],
+        (QStringList {QStringLiteral("01442"),
+            QStringLiteral("4"),
+            QStringLiteral("10,00"),
+            QStringLiteral("T1"),
+            QStringLiteral("V1"),
+            QStringLiteral("Standort A")}));
+    EXPECT_EQ(z[1][1], QStringLiteral("1"));
+    EXPECT_EQ(z[1][2], QStringLiteral("10,00"));
+}
+
+TEST(AmboSummen, SachkostenMitErlaeuterung)
+{
+    AmboNachricht n;
+    n.rechnungsNr = QStringLiteral("R1");
+    n.entgeltart = {QStringLiteral("99090020"), QStringLiteral("99090020"), QStringLiteral("12345")};
+    n.team = {QString(), QString(), QString()};
+    n.anzahl = {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")};
+    n.betrag = {QStringLiteral("5,00"), QStringLiteral("5,00"), QStringLiteral("1,25")};
+    n.erläuterung = {QString(), QString(), QString()};
+    // Each fee ending in 90020 takes the next single payment of its amount.
+    n.einzelErläuterung = {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")};
+    n.einzelBetrag = {QStringLiteral("5,00"), QStringLiteral("7,00"), QStringLiteral("5,00")};
+    const auto z = AmboSummen({n}, true, [](const QString& c) { return QStringLiteral("Text ") + c; });
+    ASSERT_EQ(z.size(), 3);
+    EXPECT_EQ(z[0].mid(0, 5),
+        (QStringList {QStringLiteral("12345"),
+            QStringLiteral("50"),
+            QStringLiteral("Text 50"),
+            QStringLiteral("2"),
+            QStringLiteral("2,50")}));
+    EXPECT_EQ(z[1][1], QStringLiteral("E1"));
+    EXPECT_EQ(z[2][1], QStringLiteral("E3"));
+}
+
+TEST(AmboSummen, QuartalAusZugangstag)
+{
+    const std::pair<const char*, const char*> fälle[]
+        = {{"20240815", "20243"}, {"20240101", "20241"}, {"20241231", "20244"}, {"2024081", ""}, {"20241315", ""}};
+    for (const auto& [tag, quartal] : fälle)
+        EXPECT_EQ(QuartalAusJJJJMMTT(QString::fromLatin1(tag)), QString::fromLatin1(quartal)) << tag;
+}
