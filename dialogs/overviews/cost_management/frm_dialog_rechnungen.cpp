@@ -104,23 +104,7 @@ const QStringList FelderASV {QStringLiteral("NachrichtNr"),
     QStringLiteral("ErsterTag")};
 
 /// The invoice fields of the §300 and §302 supplement tables.
-const QStringList Felder300 {QStringLiteral("NachrichtNr"),
-    QStringLiteral("LeistungsErbringerIK"),
-    QStringLiteral("KrankenkassenIK"),
-    QStringLiteral("KartenIK"),
-    QStringLiteral("AbrechnungsCode"),
-    QStringLiteral("TarifKennzeichen"),
-    QStringLiteral("RechnungsArt"),
-    QStringLiteral("RechnungsNrIntern"),
-    QStringLiteral("EinzelRechnungsNrIntern"),
-    QStringLiteral("BelegNrIntern"),
-    QStringLiteral("RechnungsNrExtern"),
-    QStringLiteral("EinzelRechnungsNrExtern"),
-    QStringLiteral("BelegNrExtern"),
-    QStringLiteral("AbrechnungsDatum"),
-    QStringLiteral("GesamtbetragBrutto"),
-    QStringLiteral("GesamtbetragZuzahlung"),
-    QStringLiteral("Verarbeitungskennzeichen")};
+const QStringList Felder300 = kosten::Rechnungsfelder300302();
 
 /// The columns of a collective invoice's message overview, in the order of the invoice fields.
 const QList<std::pair<QString, QString>> Sammelrechnungsspalten {
@@ -341,24 +325,32 @@ QList<Fallzeile> frmDialog::RechnungenASVLesen(const QString& bedingung)
     return RechnungenLesen(QStringLiteral("NachrichtenZusatzASV"), honorar ? FelderASVHonorar : FelderASV, bedingung);
 }
 
+namespace
+{
+
+/// The part of a supplement table's condition that keeps the messages of the permitted source
+/// systems; empty when the user may see all.
+QString vorsystemBedingung(const QString& vorsysteme, const QString& zusatztabelle)
+{
+    return vorsysteme.isEmpty() ? QString()
+                                : QStringLiteral(" AND EXISTS(SELECT * FROM Nachricht N WHERE N.Nummer = ")
+            + zusatztabelle + QStringLiteral(".NachrichtNr AND N.Vorsystem IN ") + vorsysteme + QLatin1Char(')');
+}
+
+} // namespace
+
 QList<Fallzeile> frmDialog::Rechnungen300Lesen(const QString& bedingung)
 {
-    const QString vorsysteme = m_vorsysteme.isEmpty()
-        ? QString()
-        : QStringLiteral(" AND EXISTS(SELECT * FROM Nachricht N WHERE N.Nummer = NachrichtenZusatz300.NachrichtNr AND "
-                         "N.Vorsystem IN ")
-            + m_vorsysteme + QLatin1Char(')');
-    return RechnungenLesen(QStringLiteral("Nachrichtenzusatz300"), Felder300, bedingung + vorsysteme);
+    return RechnungenLesen(QStringLiteral("Nachrichtenzusatz300"),
+        Felder300,
+        bedingung + vorsystemBedingung(m_vorsysteme, QStringLiteral("NachrichtenZusatz300")));
 }
 
 QList<Fallzeile> frmDialog::Rechnungen302Lesen(const QString& bedingung)
 {
-    const QString vorsysteme = m_vorsysteme.isEmpty()
-        ? QString()
-        : QStringLiteral(" AND EXISTS(SELECT * FROM Nachricht N WHERE N.Nummer = NachrichtenZusatz302.NachrichtNr AND "
-                         "N.Vorsystem IN ")
-            + m_vorsysteme + QLatin1Char(')');
-    return RechnungenLesen(QStringLiteral("Nachrichtenzusatz302"), Felder300, bedingung + vorsysteme);
+    return RechnungenLesen(QStringLiteral("Nachrichtenzusatz302"),
+        Felder300,
+        bedingung + vorsystemBedingung(m_vorsysteme, QStringLiteral("NachrichtenZusatz302")));
 }
 
 QList<Fallzeile> frmDialog::Sammelrechnungen302Lesen(const QString& bedingung)

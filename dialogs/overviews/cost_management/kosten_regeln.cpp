@@ -272,6 +272,11 @@ QStringList Ergebnisspalten(const QString& verfahren, const QString& statusspalt
         }
         return s;
     }
+    return Rechnungsfelder300302();
+}
+
+QStringList Rechnungsfelder300302()
+{
     return {QStringLiteral("NachrichtNr"),
         QStringLiteral("LeistungsErbringerIK"),
         QStringLiteral("KrankenkassenIK"),

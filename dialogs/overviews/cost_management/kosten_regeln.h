@@ -68,6 +68,8 @@ QList<Kategoriegruppe> Kategorienbaum(const QList<Fallkategorie>& sortiert);
 
 /// The result columns of a procedure; empty for one that keeps the columns it finds.
 QStringList Ergebnisspalten(const QString& verfahren, const QString& statusspalte);
+/// The invoice fields of the §300 and §302 supplement tables, in the order of their result grid.
+QStringList Rechnungsfelder300302();
 /// The 24 case columns the case fetch reads.
 QStringList Fallspalten(const QString& statusspalte);
 

@@ -4,6 +4,7 @@
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
 
 #include "dialogs/administration/programm/sitzung.h"
+#include "dialogs/providers/otherprov_302/steuerelement_neu.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -71,14 +72,6 @@ using namespace platform::ui;
 
 namespace
 {
-
-template <class W> W* neu(QWidget* eltern, const char* name, int x, int y, int b, int h)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(QString::fromUtf8(name));
-    w->setGeometry(x, y, b, h);
-    return w;
-}
 
 Label* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, int h = 18)
 {

@@ -4,6 +4,7 @@
 // dialog of all listed insurer files and the interface texts of the listed messages.
 #include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
+#include "dialogs/providers/otherprov_302/steuerelement_neu.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/konvertierung.h"
@@ -63,14 +64,6 @@ namespace
 {
 
 const QString CRLF = QStringLiteral("\r\n");
-
-template <class W> W* neu(QWidget* eltern, const char* name, int x, int y, int b, int h)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(QString::fromUtf8(name));
-    w->setGeometry(x, y, b, h);
-    return w;
-}
 
 Label* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, int h = 18)
 {

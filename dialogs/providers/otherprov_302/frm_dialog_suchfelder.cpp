@@ -2,6 +2,7 @@
 // The small helpers of the search fields: the history marker, "X" that clears the selection,
 // the date pickers and the date shorthand on Enter, and whole-text selection on focus.
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
+#include "dialogs/providers/otherprov_302/steuerelement_neu.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/werte.h"
 #include "platform/automation/variant.h"
@@ -23,19 +24,6 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace K = framework::base::kalVORITesKonvertierung;
 using platform::automation::Variant;
 using namespace platform::ui;
-
-namespace
-{
-
-template <class W> W* neu(QWidget* eltern, const char* name, int x, int y, int b, int h)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(QString::fromUtf8(name));
-    w->setGeometry(x, y, b, h);
-    return w;
-}
-
-} // namespace
 
 void frmDialog::suchFelderBauen()
 {

@@ -598,7 +598,13 @@ TEST_F(AusgabeTest, ArtXEinAufrufJeNachricht)
     abfrage(QStringLiteral("UPDATE \"Verfahren\" SET \"Typ\" = 'X' WHERE \"Kennung\" = '301'"));
     abfrage(QStringLiteral("UPDATE \"VerfahrenTyp\" SET \"Typ\" = 'X' WHERE \"Typ\" = 'E'"));
     vorbereiten();
-    form->cmbVerfahren->setListIndex(1);
+    // The procedures come in the database's order, which an update changes on PostgreSQL.
+    int eintrag = -1;
+    for (int i = 0; i < form->cmbVerfahren->ListCount(); ++i)
+        if (form->cmbVerfahren->List(i) == QStringLiteral("§301 Abs 1 SGB V; X"))
+            eintrag = i;
+    ASSERT_GT(eintrag, 0);
+    form->cmbVerfahren->setListIndex(eintrag);
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Ausgabe Beendet")) << meldungen.join('|').toStdString();
     EXPECT_EQ(form->AusgabeAufrufe(), ui->grdNachrichten->Rows() - 1);
 }
