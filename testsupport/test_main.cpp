@@ -10,6 +10,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every test runs in the same time zone and locale, whatever the machine's. Set here: the
+    // test discovery hands only the first variable of the build's environment list on.
+    qputenv("TZ", "Europe/Berlin");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "C.UTF-8");
     // The stand-in keeps each kind of demo installation it builds and copies it for the next
     // tests of this build, which then start in a tenth of the time (an empty value turns it off).
     if (!qEnvironmentVariableIsSet("TESSARO_DEMO_VORLAGEN"))
