@@ -299,6 +299,13 @@ void sqliteFalten(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_text(ctx, gefaltet.constData(), int(gefaltet.size()), SQLITE_TRANSIENT);
 }
 
+/// Makes the folding function `tessaro_fold` known to an SQLite connection.
+int faltungAnmelden(sqlite3* db)
+{
+    return sqlite3_create_function_v2(
+        db, "tessaro_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteFalten, nullptr, nullptr, nullptr);
+}
+
 QString sqlTyp(Spaltentyp typ, Dialekt d)
 {
     const bool pg = d == Dialekt::PostgreSQL;
@@ -454,15 +461,7 @@ int gruppenVerbindungÖffnen(SqliteDatei& d)
     // Used by one thread at a time: the writers' turn (SqliteDatei::schreiber) is held around it.
     int rc = sqlite3_open_v2(d.name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(db,
-            "tessaro_fold",
-            1,
-            SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-            nullptr,
-            &sqliteFalten,
-            nullptr,
-            nullptr,
-            nullptr);
+        rc = faltungAnmelden(db);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
@@ -675,17 +674,7 @@ void Datenbank::faltungEinrichten()
     if (m_dialekt == Dialekt::SQLite) {
         const QVariant handle = m_db.driver()->handle();
         auto* sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
-        if (!sqlite
-            || sqlite3_create_function_v2(sqlite,
-                   "tessaro_fold",
-                   1,
-                   SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                   nullptr,
-                   &sqliteFalten,
-                   nullptr,
-                   nullptr,
-                   nullptr)
-                != SQLITE_OK)
+        if (!sqlite || faltungAnmelden(sqlite) != SQLITE_OK)
             throw AutomationError(-90000,
                 QStringLiteral("Datenbankfehler: Die Textvergleichsfunktion kann nicht eingerichtet werden."),
                 QStringLiteral("kalVORITesServer"));

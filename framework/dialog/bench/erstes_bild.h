@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QWidget>
 
 namespace dialogbench
 {
@@ -28,6 +29,17 @@ inline void bisGemalt(Gemalt& g)
 {
     while (!g.gemalt)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+/// The reference programs' plain window: shown, and back once it has been painted.
+inline void leeresFensterZeigen()
+{
+    Gemalt g;
+    auto* fenster = new QWidget();
+    fenster->resize(640, 480);
+    fenster->installEventFilter(&g);
+    fenster->show();
+    bisGemalt(g);
 }
 
 /// The password of the demo user, handed to the test dialog in its environment.

@@ -4,7 +4,6 @@
 #include "framework/dialog/bench/erstes_bild.h"
 
 #include <QApplication>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,12 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    dialogbench::Gemalt g;
-    auto* fenster = new QWidget();
-    fenster->resize(640, 480);
-    fenster->installEventFilter(&g);
-    fenster->show();
-    dialogbench::bisGemalt(g);
+    dialogbench::leeresFensterZeigen();
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -6,7 +6,6 @@
 #include "dialogs/overviews/file_statistics/bench/aufzeichnung.h"
 
 #include <QApplication>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,12 +20,7 @@ int main(int argc, char** argv)
         : 0;
     if (anzahl == 0)
         std::fprintf(stderr, "Es wurden keine Aufrufe gelesen.\n");
-    dialogbench::Gemalt g;
-    auto* fenster = new QWidget();
-    fenster->resize(640, 480);
-    fenster->installEventFilter(&g);
-    fenster->show();
-    dialogbench::bisGemalt(g);
+    dialogbench::leeresFensterZeigen();
     std::fflush(nullptr);
     std::_Exit(anzahl > 0 ? 0 : 1);
 }
