@@ -10,6 +10,7 @@
 #include "platform/automation/variant.h"
 #include "platform/ui/form.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -516,6 +517,7 @@ private:
     static QString ausnahmeHinweis(const PrüfZähler& z);
     void markenSpalteZeigen(bool an);
     qint32 m_markierteAnzahl = 0;
+    QElapsedTimer m_fortschrittGezeichnet; ///< since the progress panel was drawn last
     bool nachrichtÄndernErlaubt(const QString& was);
     void nachrichtAnhalten(qint32 nummer);
     void nachrichtBearbeitet(qint32 nummer);

@@ -61,6 +61,7 @@ void frmDialog::FortschrittStarten(qint32 anzahl, bool zählerLeer)
     frmPrüfung->raise();
     framework::dialog::kalVORITesDialog::BeschäftigtAnzeigen(true);
     frmPrüfung->repaint();
+    m_fortschrittGezeichnet.start();
 }
 
 void frmDialog::FortschrittSetzen(qint32 schritt)
@@ -71,7 +72,13 @@ void frmDialog::FortschrittSetzen(qint32 schritt)
     lblGes->setCaption(
         QString::number(schritt) + QStringLiteral(" (") + QString::number(prgFortschritt->Max()) + QLatin1Char(')'));
     framework::dialog::kalVORITesDialog::BeschäftigtAnzeigen(true);
-    frmPrüfung->repaint();
+    // Drawn at most ten times a second and at the last step: drawing each step took longer than
+    // the step itself on quick actions.
+    if (!m_fortschrittGezeichnet.isValid() || m_fortschrittGezeichnet.elapsed() >= 100
+        || schritt == prgFortschritt->Max()) {
+        frmPrüfung->repaint();
+        m_fortschrittGezeichnet.start();
+    }
 }
 
 void frmDialog::AnzahlOkSetzen(qint32 anzahl)
