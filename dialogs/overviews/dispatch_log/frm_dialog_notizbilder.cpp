@@ -49,6 +49,31 @@ QPixmap ohneNotiz()
     return bild;
 }
 
+/// A hidden note frame at its place with a word-wrapped label of the width below its caption;
+/// answers the label.
+platform::ui::Label* hinweisRahmen(platform::ui::Frame*& rahmen,
+    QWidget* eltern,
+    const char* name,
+    const QString& titel,
+    const QRect& ort,
+    const char* labelName,
+    int labelBreite)
+{
+    rahmen = new platform::ui::Frame(eltern);
+    rahmen->setObjectName(QString::fromUtf8(name));
+    rahmen->setCaption(titel);
+    rahmen->setAutoFillBackground(true);
+    rahmen->setGeometry(ort);
+    auto* label = new platform::ui::Label(rahmen);
+    label->setObjectName(QString::fromUtf8(labelName));
+    label->setGeometry(6, 18, labelBreite, ort.height() - 24);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMouseTracking(true);
+    rahmen->hide();
+    return label;
+}
+
 /// Runs a routine when the watched widget is shown or changes its size.
 class AnzeigeFilter final : public QObject
 {
@@ -107,17 +132,13 @@ void frmDialog::notizNachrichtBauen()
             NachrichtNotizSchließen();
         });
     }
-    frmNotizNachricht = new platform::ui::Frame(rahmen);
-    frmNotizNachricht->setObjectName(QStringLiteral("frmNotizNachricht"));
-    frmNotizNachricht->setCaption(QStringLiteral("Notiz zur Nachricht"));
-    frmNotizNachricht->setAutoFillBackground(true);
-    frmNotizNachricht->resize(300, 110);
-    lblHinweisNachricht = new platform::ui::Label(frmNotizNachricht);
-    lblHinweisNachricht->setObjectName(QStringLiteral("lblHinweisNachricht"));
-    lblHinweisNachricht->setGeometry(6, 18, 262, 86);
-    lblHinweisNachricht->setWordWrap(true);
-    lblHinweisNachricht->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblHinweisNachricht->setMouseTracking(true);
+    lblHinweisNachricht = hinweisRahmen(frmNotizNachricht,
+        rahmen,
+        "frmNotizNachricht",
+        QStringLiteral("Notiz zur Nachricht"),
+        QRect(0, 0, 300, 110),
+        "lblHinweisNachricht",
+        262);
     auto* schließen = new platform::ui::CommandButton(frmNotizNachricht);
     schließen->setObjectName(QStringLiteral("cmdNotizNachrichtSchließen"));
     schließen->setCaption(QStringLiteral("X"));
@@ -211,18 +232,13 @@ void frmDialog::notizDateiBauen(QWidget* seite, int breite)
         connect(bild, &platform::ui::Image::MouseMove, this, [this](int, int, int, int) { imgNotizDatei_MouseMove(); });
     }
     imgNotizDateiVorhanden->hide();
-    frmNotizDatei = new platform::ui::Frame(seite);
-    frmNotizDatei->setObjectName(QStringLiteral("frmNotizDatei"));
-    frmNotizDatei->setCaption(QStringLiteral("Notiz zur Datei"));
-    frmNotizDatei->setAutoFillBackground(true);
-    frmNotizDatei->setGeometry(breite - 20 - 260, 18, 256, 96);
-    lblHinweisDatei = new platform::ui::Label(frmNotizDatei);
-    lblHinweisDatei->setObjectName(QStringLiteral("lblHinweisDatei"));
-    lblHinweisDatei->setGeometry(6, 18, 244, 72);
-    lblHinweisDatei->setWordWrap(true);
-    lblHinweisDatei->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblHinweisDatei->setMouseTracking(true);
-    frmNotizDatei->hide();
+    lblHinweisDatei = hinweisRahmen(frmNotizDatei,
+        seite,
+        "frmNotizDatei",
+        QStringLiteral("Notiz zur Datei"),
+        QRect(breite - 20 - 260, 18, 256, 96),
+        "lblHinweisDatei",
+        244);
     // The pointer over the note text hides it again.
     connect(lblHinweisDatei, &platform::ui::Label::MouseMove, frmNotizDatei, [this](int, int, int, int) {
         lblHinweisDatei->setCaption(QString());
