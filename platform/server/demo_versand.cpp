@@ -35,6 +35,15 @@ Variant fehlerSegment(const char* schlüssel, std::initializer_list<std::pair<in
     return Variant(std::move(s));
 }
 
+/// Stores the message's segments and notes their tables in the message.
+void segmenteSpeichern(Datenbank& db, qint32 nummer, const Variant& segmente)
+{
+    const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
+                                "WHERE \"Nummer\" = ?"),
+        {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
+}
+
 } // namespace
 
 void versandDemoFüllen(Datenbank& db, bool mitReha)
@@ -137,12 +146,7 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                             {4, QStringLiteral("2")},
                             {5, QStringLiteral("Einzelrechnungsnummer fehlt")},
                             {6, QStringLiteral("DICM12")}}));
-                const Variant segmente(std::move(liste));
-                const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
-                db.ausführen(
-                    QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
-                                   "WHERE \"Nummer\" = ?"),
-                    {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
+                segmenteSpeichern(db, nummer, Variant(std::move(liste)));
             }
         }
     }
@@ -224,10 +228,7 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                     {4, QStringLiteral("5")},
                     {5, QStringLiteral("Aufnahmetag liegt nach dem Entlassungstag")},
                     {6, QStringLiteral("12346")}})}));
-        const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
-        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
-                                    "WHERE \"Nummer\" = ?"),
-            {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
+        segmenteSpeichern(db, nummer, segmente);
     }
 }
 
