@@ -35,6 +35,15 @@ Variant fehlerSegment(const char* schlüssel, std::initializer_list<std::pair<in
     return Variant(std::move(s));
 }
 
+/// Stores the message's segments and notes their tables in the message.
+void segmenteSpeichern(Datenbank& db, qint32 nummer, const Variant& segmente)
+{
+    const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
+                                "WHERE \"Nummer\" = ?"),
+        {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
+}
+
 } // namespace
 
 void versandDemoFüllen(Datenbank& db, bool mitReha)
@@ -137,12 +146,7 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                             {4, QStringLiteral("2")},
                             {5, QStringLiteral("Einzelrechnungsnummer fehlt")},
                             {6, QStringLiteral("DICM12")}}));
-                const Variant segmente(std::move(liste));
-                const QStringList tabellen = segmente::schreiben(db, nummer, segmente);
-                db.ausführen(
-                    QStringLiteral("UPDATE \"Nachricht\" SET \"SegmentTabellen\" = ?, \"SegmentePlatzhalter\" = 1 "
-                                   "WHERE \"Nummer\" = ?"),
-                    {tabellen.join(QLatin1Char(';')), qlonglong(nummer)});
+                segmenteSpeichern(db, nummer, Variant(std::move(liste)));
             }
         }
     }
@@ -192,6 +196,40 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
         pflege.push_back(qint32(xml.value(0).toLongLong()));
     for (qint32 n : pflege)
         zusatz("§105 SGB XI XML", n);
+
+    // An insurer's error message cut off in a hospital case of the demo, its errors stored: a
+    // received faulty message, which the dispatch log does not copy.
+    QSqlQuery fehl = db.ausführen(QStringLiteral(
+        "SELECT n.\"FallNr\", n.\"FallNrKK\", n.\"Mandant\", n.\"NachrichtenTypVariante\" FROM \"Nachricht\" n "
+        "JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = n.\"NachrichtenTypVariante\" WHERE v.\"Name\" = "
+        "'FEHL16' AND n.\"Herkunft\" = 'KK' AND n.\"Empfänger\" = 'KH' AND n.\"FallNr\" > 0 ORDER BY n.\"Nummer\""));
+    if (fehl.next()) {
+        const qint32 nummer = db.neueNummer(QStringLiteral("Nachricht"));
+        const Variant jetzt = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
+        db.ausführen(
+            QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", "
+                           "\"NachrichtenTypVariante\", \"NachrichtStatus\", \"Herkunft\", \"Empfänger\", "
+                           "\"TestNachricht\", \"Mandant\", \"Vorsystem\", \"NachrichtDatum\", \"Eingelesen\", "
+                           "\"Benutzer\", \"BearbeitungsStatus\", \"Gelöscht\", \"FallNr\", \"FallNrKK\") "
+                           "VALUES (?, 'FEHL16', ?, 'S', 'KK', 'KH', ?, ?, 1, ?, ?, 'ADMIN', 0, ?, ?, ?)"),
+            {qlonglong(nummer),
+                fehl.value(3),
+                db.schreiben(Variant(false), Spaltentyp::Boolean),
+                fehl.value(2),
+                db.schreiben(jetzt, Spaltentyp::Date),
+                db.schreiben(jetzt, Spaltentyp::Date),
+                db.schreiben(Variant(false), Spaltentyp::Boolean),
+                fehl.value(0),
+                fehl.value(1)});
+        const Variant segmente(SafeArray::of({Variant::null(),
+            fehlerSegment("FHL",
+                {{2, QStringLiteral("ENT")},
+                    {3, QStringLiteral("2")},
+                    {4, QStringLiteral("5")},
+                    {5, QStringLiteral("Aufnahmetag liegt nach dem Entlassungstag")},
+                    {6, QStringLiteral("12346")}})}));
+        segmenteSpeichern(db, nummer, segmente);
+    }
 }
 
 } // namespace platform::server

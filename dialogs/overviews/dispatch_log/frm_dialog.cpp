@@ -85,6 +85,7 @@ frmDialog::frmDialog(QWidget* parent)
     zeilenmenüBauen();
     notizRahmenBauen();
     markierungBauen();
+    fortschrittBauen();
     ausgabeBauen();
     texteBauen();
     schnittstelleBauen();
@@ -388,7 +389,10 @@ void frmDialog::verbinden()
     // The frame "Gefundene Nachrichten".
     connect(ui->cmdTreffer_0, &CommandButton::Click, this, [this] {
         ui->frmTreffer->hide();
-        NachrichtenEintragen(1, qint32(m_suchergebnis.size()));
+        if (FilterAktiv())
+            FilterSeiteAnzeigen();
+        else
+            NachrichtenEintragen(1, qint32(m_suchergebnis.size()));
     });
     connect(ui->cmdTreffer_1, &CommandButton::Click, this, [this] {
         bool ok1 = false, ok2 = false;
@@ -406,7 +410,10 @@ void frmDialog::verbinden()
             bis = n;
         }
         ui->frmTreffer->hide();
-        NachrichtenEintragen(von, bis);
+        if (FilterAktiv())
+            FilterSeiteAnzeigen(von, bis);
+        else
+            NachrichtenEintragen(von, bis);
     });
     connect(ui->cmdTreffer_2, &CommandButton::Click, this, [this] { ui->frmTreffer->hide(); });
     connect(ui->cmdTreffer_3, &CommandButton::Click, this, [this] {

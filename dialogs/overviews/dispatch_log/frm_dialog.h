@@ -10,6 +10,7 @@
 #include "platform/automation/variant.h"
 #include "platform/ui/form.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -33,6 +34,7 @@ class DirListBox;
 class DriveListBox;
 class Frame;
 class Grid;
+class Image;
 class Label;
 class OptionButton;
 class ProgressBar;
@@ -167,6 +169,8 @@ public:
     QList<QStringList> DateienDerNachricht(qint32 nummer) const { return m_dateienJeNachricht.value(nummer); }
     /// Fills the case grid with the messages of the current row's hospital case.
     void FallAnsichtFüllen();
+    /// After a bulk change: the case view filled again while tab "Fall" is open.
+    void FallAnsichtErneuern();
     /// The lights and arrows beside the case grid's rows from its top row on.
     void FallAnsichtMarkierungen();
     /// The row records of the case grid (element 17: message number).
@@ -190,6 +194,25 @@ public:
     /// 0 saves the note and status, 1 deletes the note after the question, 2 closes the frame.
     void cmdBearbeitungsStatus_Click(int index);
     platform::ui::Frame* frmBearbeitungsStatus = nullptr;
+    /// The note pictures beside the grid's visible rows: a note or none per row.
+    void NotizBilderAnzeigen();
+    /// The pointer over the note picture of a slot: the row's note in frmNotizNachricht.
+    void imgNotizNachrichtVorhanden_MouseMove(int platz);
+    void NachrichtNotizSchließen();
+    static constexpr int NotizPlätze = 14;
+    platform::ui::Image* imgNotizNachrichtVorhanden[NotizPlätze] = {};
+    platform::ui::Image* imgNotizNachrichtNichtVorhanden[NotizPlätze] = {};
+    platform::ui::Frame* frmNotizNachricht = nullptr;
+    platform::ui::Label* lblHinweisNachricht = nullptr;
+    /// The file note pop-up frmNotizDatei: the note of the file grid's current row while the
+    /// pointer is over a file note picture; a note of blanks only shows nothing.
+    void imgNotizDatei_MouseMove();
+    /// The file note pictures: "note present" for the file grid's current row, else "none".
+    void DateiNotizBilderSetzen();
+    platform::ui::Image* imgNotizDateiVorhanden = nullptr;
+    platform::ui::Image* imgNotizDateiNichtVorhanden = nullptr;
+    platform::ui::Frame* frmNotizDatei = nullptr;
+    platform::ui::Label* lblHinweisDatei = nullptr;
 
     // Result filter (frm_dialog_filter.cpp).
     /// Narrows the shown rows to those whose cell of the grid column contains the text
@@ -203,6 +226,9 @@ public:
         bool neu = false);
     /// Ends the filter: the rows, result and range as they were.
     void FilterBeenden();
+    /// Paging while a filter is in force: the positions von … bis of the filtered result (all
+    /// without bounds) become the rows before the filter, and the filter runs over them again.
+    void FilterSeiteAnzeigen(qint32 von = 1, qint32 bis = -1);
     bool FilterAktiv() const { return m_filter.aktiv; }
     /// "Filter: n von m" and the filter's second line.
     const QString& FilterAnzahlText() const { return m_filter.anzahlText; }
@@ -248,6 +274,21 @@ public:
     qint32 MarkierteAnzahl() const { return m_markierteAnzahl; }
     platform::ui::OptionButton* optPrüfen[2] = {nullptr, nullptr};
     platform::ui::Grid* grdPrüfen = nullptr;
+
+    // Progress panel of the bulk actions (frm_dialog_fortschritt.cpp).
+    /// Shows the panel "Prüfung" for n steps; the ok and faulty counts blank or at "0".
+    void FortschrittStarten(qint32 anzahl, bool zählerLeer = false);
+    /// Steps done (not beyond the total).
+    void FortschrittSetzen(qint32 schritt);
+    void AnzahlOkSetzen(qint32 anzahl);
+    void AnzahlFehlerhaftSetzen(qint32 anzahl);
+    void FortschrittBeenden();
+    platform::ui::Frame* frmPrüfung = nullptr;
+    platform::ui::ProgressBar* prgFortschritt = nullptr;
+    platform::ui::ProgressBar* prgOK[2] = {nullptr, nullptr};
+    platform::ui::Label* lblGes = nullptr;
+    platform::ui::Label* lblOK = nullptr;
+    platform::ui::Label* lblFehler = nullptr;
 
     // Multi-copy (frm_dialog_multikopie.cpp).
     /// "Mehrere Nachrichten": the panel frmMultikopie with the shown messages.
@@ -437,7 +478,11 @@ private:
     void löschenBauen();
     void zeilenmenüSchließen();
     void notizRahmenBauen();
+    void notizNachrichtBauen();
+    /// The file note pictures and frmNotizDatei on tab "Dateien" (its page and width).
+    void notizDateiBauen(QWidget* seite, int breite);
     void markierungBauen();
+    void fortschrittBauen();
     void prüfenBauen();
     void multikopieBauen();
     void fälleBauen();
@@ -472,6 +517,7 @@ private:
     static QString ausnahmeHinweis(const PrüfZähler& z);
     void markenSpalteZeigen(bool an);
     qint32 m_markierteAnzahl = 0;
+    QElapsedTimer m_fortschrittGezeichnet; ///< since the progress panel was drawn last
     bool nachrichtÄndernErlaubt(const QString& was);
     void nachrichtAnhalten(qint32 nummer);
     void nachrichtBearbeitet(qint32 nummer);
@@ -551,6 +597,8 @@ private:
         qint32 von = 0, bis = 0;
         QString beschreibung; ///< caption + "##" + text of the last filter
         QString anzahlText;
+        int spalte = 0; ///< the last filter's column, operation, text and cut-off entry
+        QString operation, text, abgrenzEintrag;
     } m_filter;
     struct GebundenerText
     {
@@ -560,6 +608,7 @@ private:
     bool m_versandSpaltenAngezeigt = false; ///< the dispatch-time columns are in the grid
     QPointer<Storno> m_storno;
     QHash<qint32, QList<QStringList>> m_dateienJeNachricht; ///< message number → its file records
+    QList<qint32> m_dateiNotizen; ///< per file grid row: the file's note text number (row 0 unused)
     platform::automation::Variant m_fallZeilen;
     int m_fallAnsichtZeile = -1;
     bool m_druckerVorbereitet = false;

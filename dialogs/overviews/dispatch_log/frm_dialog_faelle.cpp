@@ -41,11 +41,13 @@ qint32 frmDialog::GedrucktZurücksetzen()
         return 0;
     qint32 anzahl = 0;
     QString fehler;
+    FortschrittStarten(g->Rows() - 1, true);
     {
         const framework::dialog::kalVORITesDialog::Beschäftigt busy;
         const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
         try {
             for (int r = 1; r < g->Rows(); ++r) {
+                FortschrittSetzen(r);
                 const qint32 n = g->TextMatrix(r, spalte).toInt();
                 if (n < 1)
                     continue;
@@ -69,6 +71,7 @@ qint32 frmDialog::GedrucktZurücksetzen()
     if (!fehler.isEmpty())
         Meldung(fehler, Knöpfe::Kritisch);
     Meldung(QStringLiteral("Status Gedruckt zurückgesetzt: ") + QString::number(anzahl), Knöpfe::Information);
+    FortschrittBeenden();
     return anzahl;
 }
 
@@ -111,9 +114,10 @@ QString frmDialog::FälleNeuAufbauen()
         // transaction, so that a failure left a case without records; the server's rebuild
         // replaces a case whole or leaves it as it was, and keeps the case's own fields.
         const auto fallKH = D::ServerObjektErzeugen(QStringLiteral("FallKH"));
+        if (abbruch.isEmpty())
+            FortschrittStarten(qint32(fälle.size()), true);
         for (qint32 i = 0; i < fälle.size() && abbruch.isEmpty(); ++i) {
-            ui->StatusBar->Panels(1)->setText(
-                QString::number(i + 1) + QStringLiteral(" (") + QString::number(fälle.size()) + QLatin1Char(')'));
+            FortschrittSetzen(i + 1);
             try {
                 platform::automation::callMethod(fallKH,
                     QStringLiteral("FallNeuAufbauen"),
@@ -127,11 +131,12 @@ QString frmDialog::FälleNeuAufbauen()
             }
         }
     }
-    setEnabled(true);
     if (!abbruch.isEmpty())
         Meldung(abbruch, Knöpfe::Kritisch);
     const QString ergebnis = QStringLiteral("Anzahl neu aufgebauter Fälle: ") + QString::number(neu);
     Meldung(ergebnis, Knöpfe::Information);
+    FortschrittBeenden();
+    setEnabled(true);
     if (!fehler.isEmpty())
         Meldung(QString::number(fehler.size()) + QStringLiteral(" Fälle konnten nicht neu aufgebaut werden:") + CRLF
                 + fehler.join(CRLF),

@@ -143,6 +143,10 @@ void frmDialog::FilterAnwenden(
                 ? abgrenzEintrag
                 : überschrift + QLatin1Char(' ') + operation + QLatin1Char(' ') + filtertext);
     m_filter.beschreibung = überschrift + QStringLiteral("##") + filtertext;
+    m_filter.spalte = spalte;
+    m_filter.operation = operation;
+    m_filter.text = filtertext;
+    m_filter.abgrenzEintrag = abgrenzEintrag;
     zeilenZeigen(behalten, behaltenWerte, behaltenNotizen);
     m_suchergebnis = treffer;
     m_anzeigeVon = 1;
@@ -168,6 +172,25 @@ void frmDialog::FilterBeenden()
         frmAuswahl->hide();
 }
 
+void frmDialog::FilterSeiteAnzeigen(qint32 von, qint32 bis)
+{
+    if (!m_filter.aktiv)
+        return;
+    const int links = ui->grdNachrichten->LeftCol();
+    const Filter letzter = m_filter;
+    // The range of the filtered result is filled as an unfiltered page, which the filter then
+    // keeps as its rows before filtering.
+    m_filter = {};
+    NachrichtenEintragen(von, bis);
+    FilterAnwenden(letzter.spalte, letzter.operation, letzter.text, letzter.abgrenzEintrag);
+    try {
+        for (int c = 1; c <= links && c < ui->grdNachrichten->Cols(); ++c)
+            ui->grdNachrichten->setLeftCol(c);
+    } catch (const std::exception&) {
+        // The grid keeps its sideways position when the column cannot be shown.
+    }
+}
+
 void frmDialog::zeilenZeigen(const QList<QStringList>& zeilen, const QList<Variant>& werte, const QStringList& notizen)
 {
     platform::ui::Grid* g = ui->grdNachrichten;
@@ -185,6 +208,7 @@ void frmDialog::zeilenZeigen(const QList<QStringList>& zeilen, const QList<Varia
     g->setRow(1);
     EreignisseAktiv = vorher;
     zeileDetails(1);
+    NotizBilderAnzeigen();
 }
 
 qint32 frmDialog::SammelStatusSetzen(bool anhalten, QList<qint32> nummern)
@@ -210,6 +234,7 @@ qint32 frmDialog::SammelStatusSetzen(bool anhalten, QList<qint32> nummern)
             == Antwort::Ja;
     qint32 anzahl = 0;
     QString fehler;
+    FortschrittStarten(qint32(nummern.size()));
     {
         const framework::dialog::kalVORITesDialog::Beschäftigt busy;
         const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
@@ -219,7 +244,9 @@ qint32 frmDialog::SammelStatusSetzen(bool anhalten, QList<qint32> nummern)
                 {Variant(QString::fromUtf8(feld)), Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(n))});
         };
         try {
-            for (qint32 n : nummern) {
+            for (qint32 i = 0; i < nummern.size(); ++i) {
+                const qint32 n = nummern[i];
+                FortschrittSetzen(i + 1);
                 if (anhalten) {
                     const QString s = text(lesen("NachrichtStatus", n));
                     if (s != QLatin1String("C") && s != QLatin1String("E") && s != QLatin1String("M")
@@ -233,8 +260,7 @@ qint32 frmDialog::SammelStatusSetzen(bool anhalten, QList<qint32> nummern)
                     D::BearbeitungsStatusSetzen(n, 2);
                     ++anzahl;
                 }
-                ui->StatusBar->Panels(1)->setText(
-                    QString::number(anzahl) + QStringLiteral(" von ") + QString::number(nummern.size()));
+                AnzahlOkSetzen(anzahl);
             }
         } catch (const platform::automation::AutomationError& e) {
             // Mended: a failing message ended the run without a word; the box names the step.
@@ -251,9 +277,11 @@ qint32 frmDialog::SammelStatusSetzen(bool anhalten, QList<qint32> nummern)
                       : QStringLiteral("Nachrichten auf bearbeitet gesetzt Anzahl: "))
             + QString::number(anzahl) + QStringLiteral(" von ") + QString::number(nummern.size()),
         Knöpfe::Information);
+    FortschrittBeenden();
     NachrichtenEintragen(m_anzeigeVon, m_anzeigeBis);
     if (zeile >= 1 && zeile < g->Rows())
         g->setRow(zeile);
+    FallAnsichtErneuern();
     return anzahl;
 }
 

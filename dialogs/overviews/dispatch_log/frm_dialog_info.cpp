@@ -110,6 +110,7 @@ void frmDialog::infoBauen()
         {"Nr.", "DateiNr.", "Dateiname", "Richtung", "Status", "Übertragung", "ReferenzNr.", "Absender", "Empfänger"})
         grdDateien->setTextMatrix(0, c++, QString::fromUtf8(kopf));
     grdDateien->setTextMatrix(0, 9, QStringLiteral("Datei Typ"));
+    notizDateiBauen(dateien, seite.width());
 
     // The case grid with a light and a direction arrow beside each of its first rows.
     grdFall = new platform::ui::Grid(fall);
@@ -266,6 +267,7 @@ void frmDialog::infoBauen()
         grdFall->setSelEndRow(zeile);
         FallmenüZeigen();
     }));
+    notizNachrichtBauen();
 }
 
 void frmDialog::infoZurücksetzen()
@@ -435,6 +437,7 @@ void frmDialog::dateienAnzeigen(qint32 nummer)
         grdDateien->setTextMatrix(1, c, QString());
     const QString bereich = D::KonfigWert(QStringLiteral("NutzerBereich"));
     int zeile = 0;
+    m_dateiNotizen = {0};
     const QList<QStringList> sätze = m_dateienJeNachricht.value(nummer);
     for (qsizetype k = 0; k < sätze.size(); ++k) {
         const QStringList& s = sätze[k];
@@ -444,6 +447,7 @@ void frmDialog::dateienAnzeigen(qint32 nummer)
         if (zeile > 1)
             grdDateien->setRows(zeile + 1);
         grdDateien->setTextMatrix(zeile, 0, QString::number(k + 1));
+        m_dateiNotizen << s.value(10).toInt();
         for (int m = 1; m <= 9; ++m) {
             QString t = s[m];
             if (m == 9) {
@@ -467,6 +471,15 @@ void frmDialog::dateienAnzeigen(qint32 nummer)
     }
     if (zeile > 0)
         grdDateien->setRow(zeile);
+    DateiNotizBilderSetzen();
+}
+
+void frmDialog::FallAnsichtErneuern()
+{
+    if (!sstInfo || sstInfo->currentIndex() != 2 || m_zeilenwerte.isEmpty())
+        return;
+    m_fallAnsichtZeile = -1;
+    FallAnsichtFüllen();
 }
 
 qint32 frmDialog::fallNachricht() const

@@ -33,11 +33,14 @@ QString frmDialog::NachrichtenLöschen(QList<qint32> nummern)
     int physischFrage = -1; // -1 not asked yet, else the answer of this run
     QList<qint32> entfernt;
     QString fehler;
+    FortschrittStarten(qint32(nummern.size()));
     {
         const framework::dialog::kalVORITesDialog::Beschäftigt busy;
         const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
         try {
-            for (qint32 n : nummern) {
+            for (qint32 i = 0; i < nummern.size(); ++i) {
+                const qint32 n = nummern[i];
+                FortschrittSetzen(i + 1);
                 const Variant z = platform::automation::callMethod(objekt,
                     QStringLiteral("FelderLesen"),
                     {feldliste({"NachrichtStatus", "Empfänger"}),
@@ -71,7 +74,7 @@ QString frmDialog::NachrichtenLöschen(QList<qint32> nummern)
                     D::NachrichtStatusSetzen(n, QStringLiteral("L"));
                     ++logisch;
                 }
-                ui->StatusBar->Panels(1)->setText(QString::number(physisch + logisch) + QStringLiteral(" gelöscht"));
+                AnzahlOkSetzen(physisch + logisch);
             }
         } catch (const platform::automation::AutomationError& e) {
             // Mended: a failing server call ended the run silently; the box names the step.
@@ -85,6 +88,7 @@ QString frmDialog::NachrichtenLöschen(QList<qint32> nummern)
                     + QString::number(nicht)
                      : QString());
     Meldung(ergebnis, Knöpfe::Information);
+    FortschrittBeenden();
     // Messages removed for good leave the result; the others show their new state.
     for (qint32 n : entfernt)
         m_suchergebnis.removeAll(n);
@@ -93,6 +97,7 @@ QString frmDialog::NachrichtenLöschen(QList<qint32> nummern)
         NachrichtenEintragen(m_anzeigeVon, m_anzeigeBis);
     if (zeile >= 1 && zeile < g->Rows())
         g->setRow(zeile);
+    FallAnsichtErneuern();
     return ergebnis;
 }
 

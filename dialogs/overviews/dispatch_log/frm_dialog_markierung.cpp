@@ -50,6 +50,13 @@ void frmDialog::markierungBauen()
         if (EreignisseAktiv)
             MarkierungUmschalten(grdPrüfen->Row());
     });
+    // A typed character marks or clears the row as a click does.
+    connect(grdPrüfen, &platform::ui::Grid::KeyPress, this, [this](int& zeichen) {
+        if (EreignisseAktiv && zeichen != 0) {
+            MarkierungUmschalten(grdPrüfen->Row());
+            zeichen = 0;
+        }
+    });
     connect(grdPrüfen, &platform::ui::Grid::Scroll, this, [this] {
         if (EreignisseAktiv)
             ui->grdNachrichten->setTopRow(grdPrüfen->TopRow());
@@ -91,6 +98,7 @@ void frmDialog::MarkierungenZurücksetzen()
     m_markierteAnzahl = 0;
     EreignisseAktiv = vorher;
     MarkierungAnzeigen();
+    NotizBilderAnzeigen();
 }
 
 void frmDialog::MarkierungUmschalten(int zeile)

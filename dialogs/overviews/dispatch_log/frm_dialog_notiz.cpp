@@ -11,6 +11,7 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/text_box.h"
+#include "platform/ui/text_viewer.h"
 
 namespace versand
 {
@@ -46,6 +47,13 @@ void frmDialog::notizRahmenBauen()
         k->setGeometry(i == 2 ? 385 : 10 + 100 * i, 180, i == 2 ? 30 : 90, 22);
         connect(k, &CommandButton::Click, this, [this, i] { cmdBearbeitungsStatus_Click(i); });
     }
+    // A double click shows the note or the system notes whole in a text window.
+    for (auto [box, titel] : {std::pair {notiz, "HinweisText"}, std::pair {system, "SystemHinweis"}})
+        connect(box, &platform::ui::TextBox::DblClick, this, [this, box, titel] {
+            const QString inhalt = box->Text();
+            frmBearbeitungsStatus->hide();
+            platform::ui::showText(QString::fromUtf8(titel), inhalt);
+        });
     frmBearbeitungsStatus->setAutoFillBackground(true);
     frmBearbeitungsStatus->hide();
 }
@@ -85,6 +93,7 @@ void frmDialog::cmdBearbeitungsStatus_Click(int index)
         Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
         return;
     }
+    ui->cmdSuchen->setDefault(true);
     // The marker column shows the note picture of the changed message.
     if (index != 2 && !m_zeilenwerte.isEmpty())
         NachrichtenEintragen(m_anzeigeVon, m_anzeigeBis);

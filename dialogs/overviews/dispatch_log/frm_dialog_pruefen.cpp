@@ -56,7 +56,6 @@ void frmDialog::prüfenBauen()
 QString frmDialog::prüfLauf(const QList<qint32>& nummern, bool mitAbgegrenzten, bool übergehen, PrüfZähler& z)
 {
     QString fehlschläge;
-    ui->StatusBar->Panels(1)->setText(QString());
     for (qint32 i = 0; i < nummern.size(); ++i) {
         const framework::dialog::kalVORITesDialog::Beschäftigt busy;
         Variant fehler;
@@ -64,8 +63,7 @@ QString frmDialog::prüfLauf(const QList<qint32>& nummern, bool mitAbgegrenzten,
         const QString ergebnis
             = P::NachrichtNeuPrüfen(nummern[i], fehler, ausgenommen, mitAbgegrenzten, false, übergehen, &übergangen);
         ++z.geprüft;
-        ui->StatusBar->Panels(1)->setText(
-            QString::number(i + 1) + QStringLiteral(" (") + QString::number(nummern.size()) + QLatin1Char(')'));
+        FortschrittSetzen(i + 1);
         // Mended: a failed check counted with the error list of the message before; it counts
         // as a failure only.
         if (!ergebnis.isEmpty()) {
@@ -74,12 +72,12 @@ QString frmDialog::prüfLauf(const QList<qint32>& nummern, bool mitAbgegrenzten,
         } else if (ausgenommen) {
             ++z.ausgenommen;
         } else if (hatEinträge(fehler)) {
-            ++z.fehlerhaft;
+            AnzahlFehlerhaftSetzen(++z.fehlerhaft);
         } else if (übergangen) {
             // Mended: messages let through by the override counted as "ok".
             ++z.übergangen;
         } else {
-            ++z.ok;
+            AnzahlOkSetzen(++z.ok);
         }
     }
     return fehlschläge;
@@ -122,12 +120,14 @@ QString frmDialog::NachrichtenPrüfen(QList<qint32> nummern)
         return {};
     const int zeile = ui->grdNachrichten->Row();
     PrüfZähler z;
+    FortschrittStarten(qint32(nummern.size()));
     const QString fehlschläge = prüfLauf(nummern, false, übergehen, z);
     const QString ergebnis = QStringLiteral("Geprüfte Nachrichten Anzahl: ") + QString::number(nummern.size()) + CRLF
         + CRLF + QStringLiteral("Davon waren ") + QString::number(z.ok) + QStringLiteral(" ok und ")
         + QString::number(z.fehlerhaft) + QStringLiteral(" fehlerhaft!") + ausnahmeHinweis(z);
     Meldung(ergebnis, Knöpfe::Information);
     prüfErgebnisZeigen(fehlschläge, z);
+    FortschrittBeenden();
     NachrichtenEintragen(m_anzeigeVon, m_anzeigeBis);
     if (zeile >= 1 && zeile < ui->grdNachrichten->Rows())
         ui->grdNachrichten->setRow(zeile);
@@ -143,12 +143,14 @@ QString frmDialog::AngezeigteNachrichtenPrüfen()
         if (const qint32 n = m_suchergebnis.value(i - 1); n > 0)
             nummern << n;
     PrüfZähler z;
+    FortschrittStarten(qint32(nummern.size()));
     const QString fehlschläge = prüfLauf(nummern, true, false, z);
     const QString ergebnis = QStringLiteral("Es wurden ") + QString::number(z.geprüft)
         + QStringLiteral(" Nachrichten geprüft. Davon waren ") + QString::number(z.ok) + QStringLiteral(" ok und ")
         + QString::number(z.fehlerhaft) + QStringLiteral(" fehlerhaft ! ") + ausnahmeHinweis(z);
     Meldung(ergebnis, Knöpfe::Information);
     prüfErgebnisZeigen(fehlschläge, z);
+    FortschrittBeenden();
     return ergebnis;
 }
 
@@ -163,10 +165,12 @@ qint32 frmDialog::NachrichtenFreigeben()
     if (m_zeilenwerte.isEmpty() || !nachrichtÄndernErlaubt(QStringLiteral("freigeben")))
         return 0;
     qint32 freigegeben = 0, unverändert = 0;
+    FortschrittStarten(g->Rows() - 1, true);
     try {
         const framework::dialog::kalVORITesDialog::Beschäftigt busy;
         const auto objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
         for (int r = 1; r < g->Rows(); ++r) {
+            FortschrittSetzen(r);
             const qint32 n = g->TextMatrix(r, spalte).toInt();
             if (n < 1)
                 continue;
@@ -187,9 +191,11 @@ qint32 frmDialog::NachrichtenFreigeben()
             }
         }
     } catch (const platform::automation::AutomationError& e) {
+        FortschrittBeenden();
         Meldung(QStringLiteral("Fehler beim Freigeben: ") + e.description(), Knöpfe::Kritisch);
         return freigegeben;
     }
+    FortschrittBeenden();
     if (Meldung(QStringLiteral("Nachrichten haben den Status 'M' erhalten.") + CRLF + CRLF
                 + QStringLiteral("Sollen die Nachrichten geprüft werden?"),
             Knöpfe::Frage | Knöpfe::JaNein)
