@@ -82,14 +82,26 @@ void ValueWriter::writeF64(double v)
 
 void ValueWriter::writeString(const QString& text)
 {
-    writeU32(quint32(text.size()));
-    char* out = grow(text.size() * 2);
+    writeUtf16(reinterpret_cast<const char16_t*>(text.constData()), text.size());
+}
+
+void ValueWriter::writeUtf16(const char16_t* text, qsizetype length)
+{
+    writeU32(quint32(length));
+    char* out = grow(length * 2);
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        std::memcpy(out, text.constData(), size_t(text.size()) * 2);
+        if (length > 0)
+            std::memcpy(out, text, size_t(length) * 2);
     } else {
-        for (qsizetype i = 0; i < text.size(); ++i)
-            qToLittleEndian<quint16>(text.at(i).unicode(), out + 2 * i);
+        for (qsizetype i = 0; i < length; ++i)
+            qToLittleEndian<quint16>(quint16(text[i]), out + 2 * i);
     }
+}
+
+void ValueWriter::patchU32(qsizetype position, quint32 v)
+{
+    Q_ASSERT(position >= 0 && position + 4 <= m_size);
+    qToLittleEndian<quint32>(v, m_bytes.data() + position);
 }
 
 const QByteArray& ValueWriter::bytes() const
@@ -114,6 +126,12 @@ void ValueWriter::writeVariant(const Variant& value, int depth)
 {
     if (depth > ValueReader::MaxDepth)
         throw AutomationError::malformed(QStringLiteral("zu tief verschachteltes Datenfeld"));
+    if (value.type() == VarType::Object && !value.isArray())
+        if (const auto* encoded = dynamic_cast<const EncodedValue*>(value.asObject().get())) {
+            const QByteArray& b = encoded->bytes();
+            std::memcpy(grow(b.size()), b.constData(), size_t(b.size()));
+            return;
+        }
     writeU16(value.varType());
     if (value.isArray()) {
         const SafeArray& a = value.asArray();
@@ -205,6 +223,21 @@ void ValueWriter::writeError(const AutomationError& error)
     writeI32(error.number());
     writeString(error.source());
     writeString(error.description());
+}
+
+// ---------------------------------------------------------------------------------------------
+EncodedValue::EncodedValue(QByteArray bytes)
+    : m_bytes(std::move(bytes))
+{ }
+
+QString EncodedValue::typeName() const
+{
+    return QStringLiteral("Variant()");
+}
+
+void EncodedValue::invoke(const QString&, InvokeKind, Args&)
+{
+    throw AutomationError::runtime(RuntimeError::MemberNotFound);
 }
 
 // ---------------------------------------------------------------------------------------------

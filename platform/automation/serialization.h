@@ -33,6 +33,8 @@ public:
     void writeArgs(const Args& args);
     void writeError(const AutomationError& error);
     void writeString(const QString& text);
+    /// A text given as UTF-16 code units (as writeString writes a QString of them).
+    void writeUtf16(const char16_t* text, qsizetype length);
     void writeU8(quint8 v);
     void writeU16(quint16 v);
     void writeU32(quint32 v);
@@ -43,6 +45,10 @@ public:
 
     const QByteArray& bytes() const;
     QByteArray take();
+    /// The number of bytes written so far: where a count written later goes (patchU32).
+    qsizetype size() const { return m_size; }
+    /// Overwrites four bytes written before at `position` (a count known only at the end).
+    void patchU32(qsizetype position, quint32 v);
 
 private:
     void writeVariant(const Variant& value, int depth);
@@ -51,6 +57,22 @@ private:
     mutable QByteArray m_bytes; // holds spare capacity beyond m_size until bytes() or take()
     qsizetype m_size = 0;
     HandleCodec* m_codec;
+};
+
+/// One whole value already in the wire form, as ValueWriter::writeVariant writes it, carried as
+/// an object from where it was written to the writer of the answer, which copies the bytes as
+/// they are: the server writes a large answer straight from its rows so, without building its
+/// values first. Only its writer and the answer's writer see it; it takes no calls.
+class TESSARO_AUTOMATION_EXPORT EncodedValue final : public Object
+{
+public:
+    explicit EncodedValue(QByteArray bytes);
+    QString typeName() const override;
+    void invoke(const QString& member, InvokeKind kind, Args& args) override;
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
 };
 
 /// Reads what ValueWriter wrote. Malformed or truncated input raises AutomationError::malformed;

@@ -676,6 +676,11 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
             t_replyDelay = nullptr;
         }
         encodeOnWorker(*call);
+        // An encoded answer's values are freed here once it is handed on, while it is sent: a
+        // large list took milliseconds to free before its answer went out.
+        automation::Args erledigt;
+        if (call->reply)
+            erledigt = std::move(call->request.args);
         // The call goes back to the GUI thread, which sends the answer; a call whose values hold
         // objects is encoded there too, and its objects end there (the export table lives there).
         QMetaObject::invokeMethod(
@@ -702,7 +707,10 @@ bool holdsObject(const Variant& value)
                 return true;
         return false;
     }
-    return value.type() == automation::VarType::Object || value.type() == automation::VarType::Unknown;
+    // A value in the wire form already travels as an object to its writer, but holds none.
+    if (value.type() == automation::VarType::Object)
+        return !dynamic_cast<const automation::EncodedValue*>(value.asObject().get());
+    return value.type() == automation::VarType::Unknown;
 }
 
 bool holdsObject(const automation::Args& args)
@@ -733,7 +741,6 @@ void ConnectionPrivate::encodeOnWorker(AsyncCall& call)
         wire::writeHeader(writer, MessageType::Reply, call.request.callId);
         writeInvokeReply(writer, call.request.args);
         call.reply = writer.take();
-        call.request.args = automation::Args();
     } catch (const AutomationError&) {
         call.reply.reset(); // encoded again on the main thread, which answers the error
     } catch (const std::bad_alloc&) {

@@ -766,8 +766,17 @@ bool Datenbank::schemaAnlegen()
     return leer;
 }
 
+namespace
+{
+
+thread_local bool t_vonAußen = false; ///< a client's request runs on this thread
+thread_local int t_aufrufTiefe = 0; ///< server objects' calls open on this thread
+
+} // namespace
+
 Datenbank::FristBereich::FristBereich(int ms)
 {
+    ++t_aufrufTiefe;
     if (t_hatFrist || ms <= 0)
         return;
     t_frist = QDeadlineTimer(ms);
@@ -778,8 +787,25 @@ Datenbank::FristBereich::FristBereich(int ms)
 
 Datenbank::FristBereich::~FristBereich()
 {
+    --t_aufrufTiefe;
     if (m_gesetzt)
         t_hatFrist = false;
+}
+
+Datenbank::AnfrageVonAußen::AnfrageVonAußen()
+    : m_vorher(t_vonAußen)
+{
+    t_vonAußen = true;
+}
+
+Datenbank::AnfrageVonAußen::~AnfrageVonAußen()
+{
+    t_vonAußen = m_vorher;
+}
+
+bool Datenbank::antwortGehtHinaus()
+{
+    return t_vonAußen && t_aufrufTiefe == 1;
 }
 
 namespace
@@ -1216,6 +1242,113 @@ void Datenbank::rollbackTrans()
         schreibSperreFreigeben();
     if (!ok)
         dbFehler(m_db.lastError());
+}
+
+namespace
+{
+
+/// A column of the current row as Qt's SQLite driver gives it.
+QVariant alsQVariant(sqlite3_stmt* anweisung, int spalte)
+{
+    switch (sqlite3_column_type(anweisung, spalte)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(anweisung, spalte)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(anweisung, spalte));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(
+            static_cast<const char*>(sqlite3_column_blob(anweisung, spalte)), sqlite3_column_bytes(anweisung, spalte)));
+    default:
+        return QVariant(QString(static_cast<const QChar*>(sqlite3_column_text16(anweisung, spalte)),
+            sqlite3_column_bytes16(anweisung, spalte) / qsizetype(sizeof(QChar))));
+    }
+}
+
+/// The head of a list of `anzahl` values in the wire form: a Variant array 0 … anzahl whose
+/// element 0 is Empty, as the table objects answer lists; the values follow.
+void listenKopf(platform::automation::ValueWriter& w, quint32 anzahl)
+{
+    w.writeU16(quint16(platform::automation::VarType::Variant) | platform::automation::ArrayFlag);
+    w.writeU8(1);
+    w.writeI32(0);
+    w.writeU32(anzahl + 1);
+    w.writeU16(quint16(platform::automation::VarType::Empty));
+}
+
+} // namespace
+
+std::optional<QByteArray> Datenbank::zeilenKodiert(
+    const QString& sql, const QVariantList& werte, const std::vector<Spaltentyp>& typen)
+{
+    using platform::automation::VarType;
+    auto* sqlite = static_cast<sqlite3*>(m_sqlite);
+    if (m_dialekt != Dialekt::SQLite || !sqlite)
+        return std::nullopt;
+    if (werte.size() > 500) {
+        auto [eingesetzt, übrige] = zahlenEingesetzt(sql, werte);
+        if (übrige.size() < werte.size())
+            return zeilenKodiert(eingesetzt, übrige, typen);
+    }
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
+    sqlite3_stmt* anweisung = nullptr;
+    const auto schließen = qScopeGuard([&] { sqlite3_finalize(anweisung); });
+    const auto fehler = [&](int rc) {
+        if (t_hatFrist && t_frist.hasExpired())
+            fristFehler();
+        const QString text = QString::fromUtf8(sqlite3_errmsg(sqlite));
+        dbFehler(QSqlError(text, text, QSqlError::StatementError, QString::number(rc & 0xff)));
+    };
+    const QByteArray text = sql.toUtf8();
+    if (const int rc = sqlite3_prepare_v2(sqlite, text.constData(), int(text.size()), &anweisung, nullptr);
+        rc != SQLITE_OK)
+        fehler(rc);
+    std::vector<QByteArray> texte;
+    if (const int rc = sqliteBinden(anweisung, werte, texte); rc != SQLITE_OK)
+        fehler(rc);
+    const int anzahl = int(typen.size());
+    if (sqlite3_column_count(anweisung) != anzahl)
+        dbFehler(QSqlError(QStringLiteral("Spaltenzahl"), QString(), QSqlError::StatementError));
+    platform::automation::ValueWriter w;
+    listenKopf(w, 0);
+    const qsizetype zeilenStelle = w.size() - 6; // the count, before the Empty element
+
+    quint32 zeilen = 0;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(anweisung)) == SQLITE_ROW) {
+        listenKopf(w, quint32(anzahl));
+        for (int i = 0; i < anzahl; ++i) {
+            const int art = sqlite3_column_type(anweisung, i);
+            const Spaltentyp typ = typen[size_t(i)];
+            // The frequent cases are written as they come; the others as lesen() converts them.
+            if (art == SQLITE_NULL) {
+                w.writeU16(quint16(VarType::Null));
+            } else if (art == SQLITE_TEXT && typ == Spaltentyp::String) {
+                const auto* t = static_cast<const char16_t*>(sqlite3_column_text16(anweisung, i));
+                const int bytes = sqlite3_column_bytes16(anweisung, i);
+                w.writeU16(quint16(VarType::String));
+                w.writeUtf16(t, bytes / 2);
+            } else if (art == SQLITE_INTEGER && typ == Spaltentyp::Long) {
+                w.writeU16(quint16(VarType::Long));
+                w.writeI32(qint32(sqlite3_column_int64(anweisung, i)));
+            } else {
+                w.writeVariant(lesen(alsQVariant(anweisung, i), typ));
+            }
+        }
+        ++zeilen;
+    }
+    // A read stopped midway (time limit, lost connection) is an error, not a shorter answer.
+    if (rc != SQLITE_DONE) {
+        if (t_hatFrist && t_frist.hasExpired())
+            fristFehler();
+        throw AutomationError(-90000,
+            QStringLiteral("Die Anfrage wurde abgebrochen: ") + QString::fromUtf8(sqlite3_errmsg(sqlite)),
+            QStringLiteral("kalVORITesServer"));
+    }
+    w.patchU32(zeilenStelle, zeilen + 1);
+    return w.take();
 }
 
 Variant Datenbank::lesen(const QVariant& wert, Spaltentyp typ) const

@@ -11,6 +11,9 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace platform::server
 {
 
@@ -96,6 +99,34 @@ public:
     private:
         bool m_gesetzt = false;
     };
+
+    /// A client's request that a worker serves: the answer of its outermost call goes to the
+    /// client as the call leaves it, so that call may answer in the wire form already
+    /// (platform::automation::EncodedValue). The program serving the socket marks its workers'
+    /// requests so; calls made within a process are never marked.
+    class TESSARO_SERVER_EXPORT AnfrageVonAußen
+    {
+    public:
+        AnfrageVonAußen();
+        ~AnfrageVonAußen();
+        AnfrageVonAußen(const AnfrageVonAußen&) = delete;
+        AnfrageVonAußen& operator=(const AnfrageVonAußen&) = delete;
+
+    private:
+        bool m_vorher;
+    };
+    /// Whether the call running now is the outermost call of a client's request (the server
+    /// objects count their calls' nesting with their FristBereich), whose answer goes out as is.
+    static bool antwortGehtHinaus();
+
+    /// SQLite: the rows of a SELECT in the wire form of a list of rows (an array 0 … n with the
+    /// rows from 1 and Empty at 0, each row so too with its columns, as the table objects answer
+    /// lists), every value as lesen() gives it for its column's type, written
+    /// straight from the library's rows without building the values. Nothing on PostgreSQL,
+    /// whose rows are read through Qt. Raises -90000 as ausführen() does, also for a read that
+    /// stops midway.
+    std::optional<QByteArray> zeilenKodiert(
+        const QString& sql, const QVariantList& werte, const std::vector<Spaltentyp>& typen);
 
     /// A stored value as the automation value of the column's type (NULL gives Null).
     platform::automation::Variant lesen(const QVariant& wert, Spaltentyp typ) const;

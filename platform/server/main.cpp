@@ -9,6 +9,7 @@
 #include "platform/ipc/runtime_folder.h"
 #include "platform/os/zeitzone.h"
 #include "platform/server/arbeiter_pool.h"
+#include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
 
@@ -255,7 +256,12 @@ int main(int argc, char** argv)
     std::unique_ptr<ArbeiterPool> pool;
     if (arbeiterAnzahl > 0) {
         pool = std::make_unique<ArbeiterPool>(arbeiterAnzahl);
-        objektServer.setExecutor([&pool](std::function<void()> arbeit) { pool->ausführen(std::move(arbeit)); });
+        objektServer.setExecutor([&pool](std::function<void()> arbeit) {
+            pool->ausführen([arbeit = std::move(arbeit)] {
+                const Datenbank::AnfrageVonAußen vonAußen;
+                arbeit();
+            });
+        });
     }
     // Transactions left open past their time are rolled back.
     QTimer transaktionsUhr;

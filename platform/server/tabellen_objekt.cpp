@@ -88,7 +88,7 @@ void TabellenObjekt::declareMembers(Members<TabellenObjekt>& m)
         .method(
             "FelderLesen", &TabellenObjekt::FelderLesen, {Param("Felder"), Param::opt("Bedingung", Variant(QString()))})
         .method("RecordSetLesen",
-            &TabellenObjekt::RecordSetLesen,
+            &TabellenObjekt::RecordSetAntwort,
             {Param("Felder"), Param::opt("Bedingung", Variant(QString()))})
         .method("FelderUpdaten", &TabellenObjekt::FelderUpdaten, {Param("Nummer"), Param("Werte")})
         .get("RecordSet", &TabellenObjekt::RecordSetGet, {Param("Felder")})
@@ -256,6 +256,13 @@ QStringList TabellenObjekt::feldListe(const Variant& felder)
 
 TabellenObjekt::Abfrage TabellenObjekt::abfragen(const QStringList& felder, const QString& bedingung, int höchstens)
 {
+    AbfrageText t = abfrageText(felder, bedingung, höchstens);
+    return {db().ausführen(t.sql, t.werte), std::move(t.typen)};
+}
+
+TabellenObjekt::AbfrageText TabellenObjekt::abfrageText(
+    const QStringList& felder, const QString& bedingung, int höchstens)
+{
     lesenPrüfen();
     // Every table a condition names needs the session's read right, not only the class's own.
     SqlBauer bauer(m_klasse, db().dialekt(), [this](const Klasse& k) { lesenPrüfen(k); });
@@ -287,7 +294,7 @@ TabellenObjekt::Abfrage TabellenObjekt::abfragen(const QStringList& felder, cons
         sql += QStringLiteral(" ORDER BY ") + teile.orderBy;
     if (höchstens > 0 && !eineZeile)
         sql += QStringLiteral(" LIMIT ") + QString::number(höchstens);
-    return {db().ausführen(sql, teile.werte), std::move(typen)};
+    return {std::move(sql), teile.werte, std::move(typen)};
 }
 
 std::vector<std::vector<Variant>> TabellenObjekt::auswählen(
@@ -461,6 +468,18 @@ Variant TabellenObjekt::RecordSetLesen(const Variant& felder, const Variant& bed
     for (size_t r = 0; r < zeilen.size(); ++r)
         ergebnis(qint32(r + 1)) = std::move(zeilen[r]);
     return ergebnis;
+}
+
+Variant TabellenObjekt::RecordSetAntwort(const Variant& felder, const Variant& bedingung)
+{
+    // Building 10,000 rows of values only to write them out again cost as much as the query.
+    if (!Datenbank::antwortGehtHinaus() || db().dialekt() != Dialekt::SQLite)
+        return RecordSetLesen(felder, bedingung);
+    AbfrageText t = abfrageText(feldListe(felder), alsText(bedingung));
+    if (std::optional<QByteArray> kodiert = db().zeilenKodiert(t.sql, t.werte, t.typen))
+        return Variant(
+            platform::automation::ObjectRef(std::make_shared<platform::automation::EncodedValue>(std::move(*kodiert))));
+    return RecordSetLesen(felder, bedingung);
 }
 
 void TabellenObjekt::FelderUpdaten(const Variant& nummer, const Variant& werte)

@@ -55,6 +55,9 @@ public:
     Variant FeldLesen(const Variant& feld, const Variant& bedingung);
     Variant FelderLesen(const Variant& felder, const Variant& bedingung);
     Variant RecordSetLesen(const Variant& felder, const Variant& bedingung);
+    /// RecordSetLesen as called by name: the outermost call of a client's request on SQLite
+    /// answers the rows in the wire form, written straight from the query's rows.
+    Variant RecordSetAntwort(const Variant& felder, const Variant& bedingung);
     /// Bulk access of the open record set (tabellen_objekt_recordset.cpp).
     Variant RecordSetGet(const Variant& felder);
     void RecordSetLet(const Variant& felder, const Variant& zeilen);
@@ -114,6 +117,14 @@ protected:
     std::vector<std::vector<Variant>> auswählen(
         const QStringList& felder, const QString& bedingung, int höchstens = -1);
     static QStringList feldListe(const Variant& felder);
+    /// The SELECT of the given fields: its text, its bound values and the fields' types.
+    struct AbfrageText
+    {
+        QString sql;
+        QVariantList werte;
+        std::vector<Spaltentyp> typen;
+    };
+    AbfrageText abfrageText(const QStringList& felder, const QString& bedingung, int höchstens = -1);
     /// Runs a SELECT of the given fields and answers the open query with the fields' types.
     struct Abfrage
     {

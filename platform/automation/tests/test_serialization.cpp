@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
 
 using namespace platform::automation;
 
@@ -102,6 +103,39 @@ TEST(Serialization, ObjectsTravelAsHandles)
     EXPECT_EQ(codec.objects.size(), 1u);
     EXPECT_EQ(back.asArray().at(0).asObject(), probe);
     EXPECT_THROW(serialize(Variant(ObjectRef(probe))), AutomationError); // no codec, no handles
+}
+
+TEST(Serialization, EncodedValueIsWrittenAsItsBytes)
+{
+    const Variant value(SafeArray::of({Variant(), Variant(SafeArray::of({Variant(7), Variant("Jürgen")}))}));
+    const QByteArray bytes = serialize(value);
+    // Inside an array and as an answer, without a codec: the bytes go out as they are.
+    const auto encoded = std::make_shared<EncodedValue>(bytes);
+    EXPECT_EQ(deserialize(serialize(Variant(ObjectRef(encoded)))), value);
+    Args args;
+    args.result = Variant(SafeArray::of({Variant(1), Variant(ObjectRef(encoded))}));
+    ValueWriter writer;
+    writer.writeArgs(args);
+    ValueReader reader(writer.bytes());
+    EXPECT_EQ(reader.readArgs().result, Variant(SafeArray::of({Variant(1), value})));
+    EXPECT_THROW(callMethod(encoded, QStringLiteral("Irgendwas")), AutomationError);
+
+    // A count written after its elements, and texts given as UTF-16 code units.
+    ValueWriter w;
+    w.writeU16(quint16(VarType::String) | ArrayFlag);
+    w.writeU8(1);
+    w.writeI32(0);
+    const qsizetype anzahl = w.size();
+    w.writeU32(0);
+    const std::u16string texte[] = {u"", u"Straße"};
+    for (const std::u16string& t : texte) {
+        w.writeU16(quint16(VarType::String));
+        w.writeUtf16(t.data(), qsizetype(t.size()));
+    }
+    w.patchU32(anzahl, 2);
+    SafeArray erwartet(0, 1, VarType::String);
+    erwartet.set(1, Variant("Straße"));
+    EXPECT_EQ(deserialize(w.bytes()), Variant(erwartet));
 }
 
 TEST(Serialization, ArgumentsKeepByRefMarksNamesAndMissing)

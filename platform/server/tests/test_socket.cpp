@@ -316,6 +316,79 @@ TEST_P(ServerProgramm, GleichzeitigeClientsBekommenRichtigeAntworten)
     }
 }
 
+/// RecordSetLesen over the socket answers its rows written straight from the database: every
+/// value with the subtype and value of the same row read through FelderLesen, NULL as Null,
+/// and no rows as a list of none (Empty at 0).
+TEST_P(ServerProgramm, RecordSetLesenGibtJedenWertMitSeinemUntertyp)
+{
+    ObjectRef session = anmelden();
+    ObjectRef auftrag = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Auftrag"));
+    callMethod(auftrag, QStringLiteral("OpenObject"), {getProperty(session, QStringLiteral("SessionId"))});
+    struct Satz
+    {
+        Variant priorität, zeitregel, plan, parameter;
+    };
+    const Satz sätze[] = {
+        {Variant(7),
+            Variant(QStringLiteral("täglich ÄÖÜß")),
+            Variant::date(46022.5),
+            SafeArray::of({Variant(1), Variant("a")})},
+        {Variant(-2147483647 - 1), Variant(QString()), Variant::date(0.0), Variant()},
+        {Variant::null(), Variant(QStringLiteral("x").repeated(5000)), Variant::null(), Variant::null()},
+    };
+    for (const Satz& s : sätze) {
+        callMethod(auftrag, QStringLiteral("AddNew"));
+        letProperty(auftrag, QStringLiteral("Priorität"), s.priorität);
+        letProperty(auftrag, QStringLiteral("Zeitregel"), s.zeitregel);
+        letProperty(auftrag, QStringLiteral("PlanZeitpunkt"), s.plan);
+        letProperty(auftrag, QStringLiteral("Parameter"), s.parameter);
+        callMethod(auftrag, QStringLiteral("Update"));
+    }
+    const Variant felder = SafeArray::of({Variant::missing(),
+        Variant("Nummer"),
+        Variant("Priorität"),
+        Variant("Zeitregel"),
+        Variant("PlanZeitpunkt"),
+        Variant("Parameter"),
+        Variant("Timeout"),
+        Variant("Status")});
+    const SafeArray zeilen
+        = callMethod(auftrag, QStringLiteral("RecordSetLesen"), {felder, Variant("ORDER BY Nummer")}).asArray();
+    ASSERT_EQ(zeilen.lowerBound(), 0);
+    ASSERT_EQ(zeilen.upperBound(), 3);
+    EXPECT_TRUE(zeilen.at(0).isEmpty());
+    for (qint32 r = 1; r <= 3; ++r) {
+        const SafeArray& zeile = zeilen.at(r).asArray();
+        ASSERT_EQ(zeile.lowerBound(), 0);
+        ASSERT_EQ(zeile.upperBound(), 7);
+        const Variant einzeln = callMethod(auftrag,
+            QStringLiteral("FelderLesen"),
+            {felder, Variant(QStringLiteral("WHERE Nummer = ") + toText(zeile.at(1)))});
+        EXPECT_EQ(Variant(zeile), einzeln) << r;
+    }
+    EXPECT_EQ(zeilen.at(1).asArray().at(3), Variant(QStringLiteral("täglich ÄÖÜß")));
+    EXPECT_EQ(zeilen.at(2).asArray().at(2), Variant(-2147483647 - 1));
+    EXPECT_TRUE(zeilen.at(3).asArray().at(2).isNull());
+    EXPECT_EQ(zeilen.at(3).asArray().at(3).asString().size(), 5000);
+
+    const Variant leer = callMethod(auftrag, QStringLiteral("RecordSetLesen"), {felder, Variant("WHERE Nummer < 0")});
+    EXPECT_EQ(leer, Variant(SafeArray(0, 0)));
+    // A count comes as the aggregate's own type, as in process.
+    const Variant anzahl = callMethod(auftrag,
+        QStringLiteral("RecordSetLesen"),
+        {SafeArray::of({Variant::missing(), Variant("COUNT(Nummer)")}), Variant(QString())});
+    const Variant gezählt = callMethod(auftrag,
+        QStringLiteral("FelderLesen"),
+        {SafeArray::of({Variant::missing(), Variant("COUNT(Nummer)")}), Variant(QString())});
+    EXPECT_EQ(anzahl, Variant(SafeArray::of({Variant(), gezählt})));
+    try {
+        callMethod(auftrag, QStringLiteral("RecordSetLesen"), {felder, Variant("WHERE Unbekannt = 1")});
+        FAIL() << "nicht abgewiesen";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), -90000);
+    }
+}
+
 namespace
 {
 

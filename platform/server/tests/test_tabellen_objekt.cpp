@@ -4,6 +4,8 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/automation/serialization.h"
+#include "platform/server/datenbank.h"
 #include "platform/server/schema.h"
 #include "server_fixture.h"
 
@@ -75,6 +77,43 @@ TEST_P(JedeKlasse, AnlegenLesenÄndernLöschen)
     löschen.name(QStringLiteral("Nummer"), Variant(int(nummer)));
     invoke(o, QStringLiteral("Delete"), InvokeKind::Method, löschen);
     EXPECT_TRUE(callMethod(o, QStringLiteral("FeldLesen"), {Variant(feld->name), Variant(bedingung)}).isEmpty());
+}
+
+/// A client's request on SQLite gets RecordSetLesen's rows written straight into the wire form:
+/// read back, they are the rows read in process, every value of every column with its subtype.
+/// A call made inside another call of the request answers values, as its caller reads them.
+TEST_P(JedeKlasse, RecordSetLesenFürEinenClientGleichtDemImProzess)
+{
+    const Klasse* k = Schema::instance().klasse(std::get<1>(GetParam()));
+    ASSERT_TRUE(k);
+    std::vector<Variant> namen {Variant::missing()};
+    for (const Spalte& s : k->spalten)
+        if (!s.geschützt)
+            namen.emplace_back(s.name);
+    const Variant felder = SafeArray::of(std::move(namen));
+    const ObjectRef session = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef o = objekt(session, k->name);
+    // The class's demo rows, of every column.
+    const auto lesen = [&] { return callMethod(o, QStringLiteral("RecordSetLesen"), {felder, Variant(QString())}); };
+    const Variant imProzess = lesen();
+    ASSERT_TRUE(imProzess.isArray());
+    Variant fürDenClient, verschachtelt;
+    {
+        const Datenbank::AnfrageVonAußen anfrage;
+        fürDenClient = lesen();
+        const Datenbank::FristBereich äußererAufruf(0);
+        verschachtelt = lesen();
+    }
+    EXPECT_EQ(verschachtelt, imProzess);
+    const auto* kodiert
+        = fürDenClient.isObject() ? dynamic_cast<const EncodedValue*>(fürDenClient.asObject().get()) : nullptr;
+    EXPECT_EQ(kodiert ? deserialize(kodiert->bytes()) : fürDenClient, imProzess);
+    if (backend() == Backend::SQLite && k->name == QLatin1String("Krankenhaus")) {
+        EXPECT_TRUE(kodiert);
+    }
+    if (backend() == Backend::PostgreSQL) {
+        EXPECT_FALSE(kodiert);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Klassen,
