@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QUrl>
 
 namespace kosten
@@ -74,9 +75,12 @@ QString zelle(const Variant& v)
     if (v.isDate())
         return v.asDate() == 0.0
             ? QString()
-            : platform::automation::fromOADate(v.asDate()).date().toString(QStringLiteral("dd.MM.yyyy"));
+            : platform::automation::splitOADate(v.asDate()).date.toString(QStringLiteral("dd.MM.yyyy"));
     if (v.isBoolean())
         return v.asBoolean() ? QStringLiteral("Ja") : QStringLiteral("Nein");
+    // Whole numbers straight: the general conversion costs more than the grid cell itself.
+    if (!v.isArray() && v.type() == platform::automation::VarType::Long)
+        return QString::number(v.asLong());
     return text(v);
 }
 
@@ -494,13 +498,18 @@ void frmDialog::fortschritt(qint32 wert, qint32 max)
     if (p->Max() != max || p->Min() != 0) {
         p->setMin(0);
         p->setMax(max);
-        m_fortschrittSchritt = -1;
     }
-    // The bar moves by hundredths: a value per case repainted it thousands of times a run.
-    const int schritt = max > 0 ? int(qint64(wert) * 100 / max) : 100;
-    if (schritt == m_fortschrittSchritt && wert != max)
+    // The bar paints itself at once on every change it can show; it does so at most ten times a
+    // second. In between it moves only at the start and the end of a step, painted with the window.
+    if (m_fortschrittGemalt.isValid() && m_fortschrittGemalt.elapsed() < 100) {
+        if ((wert == 0 || wert == max) && p->Value() != wert) {
+            p->setUpdatesEnabled(false);
+            p->setValue(wert);
+            p->setUpdatesEnabled(true);
+        }
         return;
-    m_fortschrittSchritt = schritt;
+    }
+    m_fortschrittGemalt.start();
     p->setValue(wert);
 }
 
@@ -572,9 +581,19 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
     const qint32 anzahl = qint32(fälle.size());
     fortschritt(0, anzahl);
     qint32 zeile = 0;
+    // The shown text of an IK, made once per fetch and shared by its rows.
+    QHash<QString, Variant> häuser, kassen;
+    const auto benennen =
+        [this](Variant& wert, const QString& klasse, QHash<QString, QString>& namen, QHash<QString, Variant>& gezeigt) {
+            const QString ik = text(wert);
+            auto it = gezeigt.constFind(ik);
+            if (it == gezeigt.constEnd())
+                it = gezeigt.insert(ik, Variant(name(klasse, ik, namen)));
+            wert = *it;
+        };
     for (Fallzeile& f : fälle) {
         fortschritt(++zeile, anzahl);
-        f[2] = Variant(name(QStringLiteral("Krankenhaus"), text(f[2]), m_krankenhäuser));
+        benennen(f[2], QStringLiteral("Krankenhaus"), m_krankenhäuser, häuser);
         if (const qint32 fallNr = zahlVon(f[11]); fallNr > 0) {
             const QString fallKH = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fallNr);
             const auto ergänzen = [&](int spalte, const char* feld) {
@@ -592,13 +611,19 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
         if (geb.size() == 8
             && K::IstDatum(Variant(geb.left(4) + QLatin1Char('.') + geb.mid(4, 2) + QLatin1Char('.') + geb.mid(6))))
             f[15] = Variant(D::DatumAnzeigeFormatieren(geb, QStringLiteral("JJJJMMTT")));
-        f[12] = Variant(name(QStringLiteral("Krankenkasse"), text(f[12]), m_kassen));
+        benennen(f[12], QStringLiteral("Krankenkasse"), m_kassen, kassen);
     }
     const QString präfix
         = m_verfahren == QStringLiteral("§301 Abs 4 SGB V XML") ? m_kostenträger + QLatin1Char(' ') : QString();
     ui->frmStatistik->setCaption(
         präfix + bezeichnung + QStringLiteral("  --  Anzahl Fälle: ") + QString::number(fälle.size()));
-    m_fälle = std::move(fälle);
+    // The previous selection and the emptied server rows are freed off the dialog's thread: they
+    // hold plain values only, and freeing thousands of rows held the new result back.
+    QThreadPool::globalInstance()->start(
+        [alt = std::exchange(m_fälle, std::move(fälle)), gelesen = std::move(gelesen)]() mutable {
+            alt = QList<Fallzeile>();
+            gelesen = QList<Variant>();
+        });
     return m_fälle;
 }
 

@@ -369,7 +369,7 @@ private:
     QString m_leistungserbringerIKs; ///< the IN list of the offered providers' IKs
     bool m_leistungserbringerAngeboten = false;
     QElapsedTimer m_aktivitätGemalt; ///< when the activity label was last painted
-    int m_fortschrittSchritt = -1; ///< the hundredth of the progress bar last shown
+    QElapsedTimer m_fortschrittGemalt; ///< when the progress bar last moved
     std::optional<QString> m_pkvListe; ///< the IN list of the private insurers' IKs, once read
     Auswertungsdefinition m_definition; ///< what the last evaluation left for the engine
     bool m_bereit = false;

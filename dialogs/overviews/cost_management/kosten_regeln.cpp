@@ -405,8 +405,9 @@ void zeitAbschnitte(QStringList& z,
 
 std::optional<QDate> alsDatum(Variant& zelle)
 {
+    // The day alone: a local date and time would look up the time zone for every case.
     if (zelle.isDate())
-        return platform::automation::fromOADate(zelle.asDate()).date();
+        return platform::automation::splitOADate(zelle.asDate()).date;
     const auto d = DatumAusJJJJMMTT(zelle);
     if (d)
         zelle = Variant::date(platform::automation::toOADate(*d));
