@@ -213,6 +213,11 @@ void AuswahlListenZurücksetzen(const QList<QComboBox*>& combos)
 
 QString SchlüsselTextLesen(const QString& kennung, const QString& wert, const Variant& leerWennFehlt)
 {
+    return SchlüsselFeldLesen(kennung, wert, 6, leerWennFehlt);
+}
+
+QString SchlüsselFeldLesen(const QString& kennung, const QString& wert, int feld, const Variant& leerWennFehlt)
+{
     if (wert.isEmpty())
         return {};
     const bool leer
@@ -233,7 +238,7 @@ QString SchlüsselTextLesen(const QString& kennung, const QString& wert, const V
     platform::automation::callMethod(verzeichnis, QStringLiteral("CloseRecordSet"));
     for (const Variant& eintrag : elemente(werte, false))
         if (text(element(eintrag, 1)) == wert)
-            return text(element(eintrag, 6));
+            return text(element(eintrag, feld));
     return vorgabe;
 }
 

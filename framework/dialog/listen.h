@@ -43,6 +43,9 @@ TESSARO_DIALOG_EXPORT void AuswahlListenZurücksetzen(const QList<QComboBox*>& c
 /// (or an empty text with `leerWennFehlt`) when there is none; an empty value gives "".
 TESSARO_DIALOG_EXPORT QString SchlüsselTextLesen(
     const QString& kennung, const QString& wert, const Variant& leerWennFehlt = Variant::missing());
+/// The same for another element `feld` of the entry (3 to 5: its data fields "Daten1" to "Daten3").
+TESSARO_DIALOG_EXPORT QString SchlüsselFeldLesen(
+    const QString& kennung, const QString& wert, int feld, const Variant& leerWennFehlt = Variant::missing());
 
 /// The insurer lookup while typing: digits search the IK (nine digits the name), a text the
 /// name; "Zur nächsten Krankenkasse?" steps on; "Keine Krankenkasse gefunden!" when a name

@@ -149,18 +149,33 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                         {4, QStringLiteral("02")},
                         {5, tag},
                         {6, QStringLiteral("211,74")}}));
+                // The operating surgeon of the team and, for the first two of each insurer, the
+                // cooperating site; the single payment explains the material costs.
+                const QString team = i % 2 == 0 ? QStringLiteral("111111101") : QStringLiteral("222222202");
+                s.push_back(segmentAn("RZA12",
+                    {{2, QStringLiteral("1500")},
+                        {4, QStringLiteral("123456789")},
+                        {23, n == 2 ? QString() : QStringLiteral("771234500")}}));
                 s.push_back(segmentAn("ENA12",
                     {{2, QStringLiteral("00031102")},
                         {4, tag},
                         {5, QStringLiteral("1479")},
                         {9, QStringLiteral("165,96")},
-                        {10, QStringLiteral("1")}}));
+                        {10, QStringLiteral("1")},
+                        {12, team}}));
                 s.push_back(segmentAn("ENA12",
                     {{2, QStringLiteral("00031501")},
                         {4, tag},
                         {5, QStringLiteral("408")},
                         {9, QStringLiteral("45,78")},
-                        {10, n == 2 ? QString() : QStringLiteral("2")}}));
+                        {10, n == 2 ? QString() : QStringLiteral("2")},
+                        {12, team}}));
+                s.push_back(segmentAn("EZV12",
+                    {{2, QStringLiteral("12,50")},
+                        {3, QStringLiteral("01")},
+                        {4, QStringLiteral("Nahtmaterial")},
+                        {6, QStringLiteral("1")},
+                        {7, tag}}));
                 if (n == 1)
                     s.push_back(segmentAn("FHL",
                         {{2, QStringLiteral("REC")},

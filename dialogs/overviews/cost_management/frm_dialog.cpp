@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QUrl>
 
 namespace kosten
@@ -74,9 +75,12 @@ QString zelle(const Variant& v)
     if (v.isDate())
         return v.asDate() == 0.0
             ? QString()
-            : platform::automation::fromOADate(v.asDate()).date().toString(QStringLiteral("dd.MM.yyyy"));
+            : platform::automation::splitOADate(v.asDate()).date.toString(QStringLiteral("dd.MM.yyyy"));
     if (v.isBoolean())
         return v.asBoolean() ? QStringLiteral("Ja") : QStringLiteral("Nein");
+    // Whole numbers straight: the general conversion costs more than the grid cell itself.
+    if (!v.isArray() && v.type() == platform::automation::VarType::Long)
+        return QString::number(v.asLong());
     return text(v);
 }
 
@@ -93,10 +97,10 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    // The activity label paints its own background: painting it during a run then leaves the
-    // form behind it (with the case grid) unpainted.
-    ui->lblAktivität->setAutoFillBackground(true);
-    ui->lblAktivität->hide();
+    // The activity frame paints its own background: painting its label and progress bar during
+    // a run then leaves the form behind it (with the case grid) unpainted.
+    ui->frmAktivität->setAutoFillBackground(true);
+    ui->frmAktivität->hide();
     ui->StatusBar->setPanels({QStringLiteral("|10500|0|0|0")});
     menüsBauen();
     verbinden();
@@ -121,6 +125,11 @@ void frmDialog::menüsBauen()
     QAction* beenden = haupt->addAction(QStringLiteral("&Beenden"));
     beenden->setObjectName(QStringLiteral("mnuBeenden"));
     connect(beenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
+
+    // The edit menu of the framework's forms has nothing to offer here.
+    QMenu* bearbeiten = leiste->addMenu(QStringLiteral("Bea&rbeiten"));
+    bearbeiten->setObjectName(QStringLiteral("mnuBearbeiten"));
+    bearbeiten->menuAction()->setVisible(false);
 
     QMenu* gv = leiste->addMenu(QStringLiteral("&Gesetzesbereich"));
     gv->setObjectName(QStringLiteral("mnuGesetzesbereich"));
@@ -171,6 +180,13 @@ void frmDialog::verbinden()
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Kostenmanagement"));
     });
     connect(ui->cmdExportCSV, &QPushButton::clicked, this, [this] {
+        // An empty result is not exported; the user confirms the export first.
+        if (ui->grdStatistik->Rows() < 2 || ui->grdStatistik->TextMatrix(1, 1).trimmed().isEmpty()
+            || framework::dialog::Meldung(
+                   QStringLiteral("Möchten Sie die angezeigten Nachrichten in eine EXCEL-Tabelle exportieren?"),
+                   framework::dialog::Knöpfe::JaNein)
+                != framework::dialog::Antwort::Ja)
+            return;
         const QString pfad = ListeInCsvExportieren(ui->lblPfad->Caption(), ui->txtExportCSV->Text());
         if (!pfad.isEmpty()
             && framework::dialog::Meldung(QStringLiteral("Export abgeschlossen ! Soll EXCEL jetzt geöffnet werden?"),
@@ -447,14 +463,54 @@ void frmDialog::DatumEingabe(platform::ui::TextBox* feld)
 void frmDialog::aktivität(const QString& text)
 {
     ui->lblAktivität->setCaption(text);
-    // Shown while a step runs: its own background would otherwise stand as an empty box.
-    ui->lblAktivität->setVisible(!text.isEmpty());
     // Only the label is painted at once, and not more often than ten times a second: a run of
     // the whole message loop repainted the form with its full case grid at every step.
-    if (!m_aktivitätGemalt.isValid() || m_aktivitätGemalt.elapsed() >= 100) {
+    if (!ui->frmAktivität->isHidden() && (!m_aktivitätGemalt.isValid() || m_aktivitätGemalt.elapsed() >= 100)) {
         ui->lblAktivität->repaint();
         m_aktivitätGemalt.start();
     }
+}
+
+Engine frmDialog::engineDesFormulars()
+{
+    Engine e;
+    e.fortschritt = [this](qint32 wert, qint32 max) { fortschritt(wert, max); };
+    e.status = [this](const QString& text) { ui->StatusBar->setSimpleText(text); };
+    return e;
+}
+
+void frmDialog::summenspaltenAnlegen()
+{
+    auto* g = ui->grdStatistik;
+    const int summenSpalte = int(m_ergebnisspalten.size()) + 1;
+    g->setCols(summenSpalte + 3);
+    D::GridZelleSetzen(g, summenSpalte, 0, QStringLiteral("Rechnungsnummer"));
+    D::GridZelleSetzen(g, summenSpalte + 1, 0, QStringLiteral("Betrag"));
+    D::GridZelleSetzen(g, summenSpalte + 2, 0, QStringLiteral("Datum"));
+}
+
+void frmDialog::fortschritt(qint32 wert, qint32 max)
+{
+    auto* p = ui->prgFortschritt;
+    // An empty range would turn the bar into a busy indicator.
+    max = std::max<qint32>(max, 1);
+    wert = std::clamp<qint32>(wert, 0, max);
+    if (p->Max() != max || p->Min() != 0) {
+        p->setMin(0);
+        p->setMax(max);
+    }
+    // The bar paints itself at once on every change it can show; it does so at most ten times a
+    // second. In between it moves only at the start and the end of a step, painted with the window.
+    if (m_fortschrittGemalt.isValid() && m_fortschrittGemalt.elapsed() < 100) {
+        if ((wert == 0 || wert == max) && p->Value() != wert) {
+            p->setUpdatesEnabled(false);
+            p->setValue(wert);
+            p->setUpdatesEnabled(true);
+        }
+        return;
+    }
+    m_fortschrittGemalt.start();
+    p->setValue(wert);
 }
 
 QString frmDialog::typVarianten(const QString& verfahren, const QString& typ)
@@ -522,8 +578,22 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
         fälle << std::move(f);
     }
     aktivität(QStringLiteral("Fälle eintragen (%1)").arg(fälle.size()));
+    const qint32 anzahl = qint32(fälle.size());
+    fortschritt(0, anzahl);
+    qint32 zeile = 0;
+    // The shown text of an IK, made once per fetch and shared by its rows.
+    QHash<QString, Variant> häuser, kassen;
+    const auto benennen =
+        [this](Variant& wert, const QString& klasse, QHash<QString, QString>& namen, QHash<QString, Variant>& gezeigt) {
+            const QString ik = text(wert);
+            auto it = gezeigt.constFind(ik);
+            if (it == gezeigt.constEnd())
+                it = gezeigt.insert(ik, Variant(name(klasse, ik, namen)));
+            wert = *it;
+        };
     for (Fallzeile& f : fälle) {
-        f[2] = Variant(name(QStringLiteral("Krankenhaus"), text(f[2]), m_krankenhäuser));
+        fortschritt(++zeile, anzahl);
+        benennen(f[2], QStringLiteral("Krankenhaus"), m_krankenhäuser, häuser);
         if (const qint32 fallNr = zahlVon(f[11]); fallNr > 0) {
             const QString fallKH = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(fallNr);
             const auto ergänzen = [&](int spalte, const char* feld) {
@@ -541,13 +611,19 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
         if (geb.size() == 8
             && K::IstDatum(Variant(geb.left(4) + QLatin1Char('.') + geb.mid(4, 2) + QLatin1Char('.') + geb.mid(6))))
             f[15] = Variant(D::DatumAnzeigeFormatieren(geb, QStringLiteral("JJJJMMTT")));
-        f[12] = Variant(name(QStringLiteral("Krankenkasse"), text(f[12]), m_kassen));
+        benennen(f[12], QStringLiteral("Krankenkasse"), m_kassen, kassen);
     }
     const QString präfix
         = m_verfahren == QStringLiteral("§301 Abs 4 SGB V XML") ? m_kostenträger + QLatin1Char(' ') : QString();
     ui->frmStatistik->setCaption(
         präfix + bezeichnung + QStringLiteral("  --  Anzahl Fälle: ") + QString::number(fälle.size()));
-    m_fälle = std::move(fälle);
+    // The previous selection and the emptied server rows are freed off the dialog's thread: they
+    // hold plain values only, and freeing thousands of rows held the new result back.
+    QThreadPool::globalInstance()->start(
+        [alt = std::exchange(m_fälle, std::move(fälle)), gelesen = std::move(gelesen)]() mutable {
+            alt = QList<Fallzeile>();
+            gelesen = QList<Variant>();
+        });
     return m_fälle;
 }
 
@@ -555,7 +631,11 @@ void frmDialog::FälleAnzeigen(const QList<Fallzeile>& fälle)
 {
     auto* g = ui->grdStatistik;
     const qint32 n = std::min<qint32>(qint32(fälle.size()), MaxZeilen);
+    // The grid shows at most 15000 rows; the selection and its distributions keep all of them.
+    if (qint32(fälle.size()) > MaxZeilen)
+        framework::dialog::Meldung(QStringLiteral("Die Anzeige kann nur maximal %1 Fälle darstellen").arg(MaxZeilen));
     D::GridInitialisieren(g, QStringList {QString()} + m_ergebnisspalten, std::max(1, n));
+    fortschritt(0, n);
     // The cells as one block: one change of the grid instead of one per cell.
     QList<QStringList> block;
     block.reserve(n);
@@ -563,6 +643,7 @@ void frmDialog::FälleAnzeigen(const QList<Fallzeile>& fälle)
     // A date is written once per day: the cases of a period share few days.
     QHash<double, QString> daten;
     for (qint32 r = 0; r < n; ++r) {
+        fortschritt(r + 1, n);
         QStringList z;
         z.reserve(spalten);
         for (int c = 1; c < fälle[r].size() && c <= spalten; ++c) {
@@ -579,8 +660,7 @@ void frmDialog::FälleAnzeigen(const QList<Fallzeile>& fälle)
     }
     if (!block.isEmpty())
         g->setTextBlock(1, 1, block);
-    if (qint32(fälle.size()) > MaxZeilen)
-        ui->StatusBar->setSimpleText(QStringLiteral("Es werden nur die ersten %1 Fälle angezeigt.").arg(MaxZeilen));
+    fortschritt(n, n);
 }
 
 bool frmDialog::Statistiklauf()
@@ -592,6 +672,10 @@ bool frmDialog::Statistiklauf()
     QString schritt = QStringLiteral("Suche initialisieren");
     bool ok = true;
     D::BeschäftigtAnzeigen(true);
+    // The activity frame stands from the start of the run to its end, the engine included.
+    aktivität({});
+    fortschritt(0, 0);
+    ui->frmAktivität->show();
     try {
         aktivität(schritt);
         ui->txtErgebnis->setText({});
@@ -641,7 +725,10 @@ bool frmDialog::Statistiklauf()
                 schritt = QStringLiteral("Statistik aufbereiten");
                 aktivität(schritt);
                 m_bereit = false;
-                const QStringList zeilen = StatistikAufbereiten(m_fälle, m_definition);
+                // The collective invoices carry the sum columns; no entry of theirs fills them.
+                if (bezeichnung == QStringLiteral("Rechnungsstatistik SLGA §302"))
+                    summenspaltenAnlegen();
+                const QStringList zeilen = StatistikAufbereiten(m_fälle, m_definition, engineDesFormulars());
                 ui->txtErgebnis->setText(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
                 ui->StatusBar->setSimpleText(QStringLiteral("Modus - Berechnungen abgeschlossen"));
             }
@@ -678,13 +765,9 @@ bool frmDialog::Statistiklauf()
                 aktivität(schritt);
                 auto* g = ui->grdStatistik;
                 const int summenSpalte = int(m_ergebnisspalten.size()) + 1;
-                if (k->mitSummen && !m_fälle.isEmpty()) {
-                    g->setCols(summenSpalte + 3);
-                    D::GridZelleSetzen(g, summenSpalte, 0, QStringLiteral("Rechnungsnummer"));
-                    D::GridZelleSetzen(g, summenSpalte + 1, 0, QStringLiteral("Betrag"));
-                    D::GridZelleSetzen(g, summenSpalte + 2, 0, QStringLiteral("Datum"));
-                }
-                Engine e;
+                if (k->mitSummen && !m_fälle.isEmpty())
+                    summenspaltenAnlegen();
+                Engine e = engineDesFormulars();
                 e.übersicht = [this](const QList<qint32>& nummern,
                                   const QString& typ,
                                   const QList<std::pair<QString, QString>>& spalten) {
@@ -730,6 +813,7 @@ bool frmDialog::Statistiklauf()
             framework::dialog::Knöpfe::Kritisch);
         ok = false;
     }
+    ui->frmAktivität->hide();
     aktivität({});
     D::BeschäftigtAnzeigen(false);
     m_bereit = true;
@@ -746,20 +830,18 @@ bool frmDialog::Statistiklauf()
 QString frmDialog::ListeInCsvExportieren(const QString& ordner, const QString& name)
 {
     const auto* g = ui->grdStatistik;
-    // The sum columns after the case columns carry their own captions.
-    QStringList köpfe = m_ergebnisspalten;
-    for (int c = int(köpfe.size()) + 1; c < g->Cols(); ++c)
+    // The row numbers under "Nr" lead every line; the sum columns after the case columns carry
+    // their own captions.
+    QStringList köpfe {g->TextMatrix(0, 0).isEmpty() ? QStringLiteral("Nr") : g->TextMatrix(0, 0)};
+    köpfe << m_ergebnisspalten;
+    for (int c = int(köpfe.size()); c < g->Cols(); ++c)
         köpfe << g->TextMatrix(0, c);
     QList<QStringList> zeilen;
     for (int r = 1; r < g->Rows(); ++r) {
         QStringList z;
-        bool belegt = false;
-        for (int c = 1; c < g->Cols(); ++c) {
+        for (int c = 0; c < g->Cols(); ++c)
             z << g->TextMatrix(r, c);
-            belegt = belegt || !z.last().isEmpty();
-        }
-        if (belegt)
-            zeilen << z;
+        zeilen << z;
     }
     return CsvDateiSchreiben(ordner, name, köpfe, zeilen);
 }

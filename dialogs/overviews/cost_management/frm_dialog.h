@@ -105,8 +105,8 @@ public:
     /// The condition of the last fetch, with the prefix of the table read.
     const QString& LetzteBedingung() const { return m_letzteBedingung; }
 
-    /// The case grid as a CSV file in the folder (its name from `txtExportCSV`); the file's
-    /// path, or "" when none was written.
+    /// The case grid as a CSV file in the folder (its name from `txtExportCSV`), the row numbers
+    /// under "Nr" first; the file's path, or "" when none was written.
     QString ListeInCsvExportieren(const QString& ordner, const QString& name);
     /// Titles and rows as a CSV file in the folder: safe name, overwrite confirmed, the
     /// configured separator; the file's path, or "" when none was written.
@@ -318,6 +318,12 @@ private:
     QString typVarianten(const QString& verfahren, const QString& typ);
     QString name(const QString& klasse, const QString& ik, QHash<QString, QString>& cache);
     void aktivität(const QString& text);
+    /// The engine's progress and status-bar texts on the form.
+    Engine engineDesFormulars();
+    /// The three sum columns "Rechnungsnummer", "Betrag", "Datum" after the result columns.
+    void summenspaltenAnlegen();
+    /// The progress bar of the activity frame at `wert` of `max`.
+    void fortschritt(qint32 wert, qint32 max);
 
     QString m_verfahren;
     QStringList m_angeboten;
@@ -363,6 +369,7 @@ private:
     QString m_leistungserbringerIKs; ///< the IN list of the offered providers' IKs
     bool m_leistungserbringerAngeboten = false;
     QElapsedTimer m_aktivitätGemalt; ///< when the activity label was last painted
+    QElapsedTimer m_fortschrittGemalt; ///< when the progress bar last moved
     std::optional<QString> m_pkvListe; ///< the IN list of the private insurers' IKs, once read
     Auswertungsdefinition m_definition; ///< what the last evaluation left for the engine
     bool m_bereit = false;

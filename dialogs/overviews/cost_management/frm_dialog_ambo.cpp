@@ -113,7 +113,8 @@ QString frmDialog::Standorttext(const QString& bsnrKoop, const QString& absender
     if (it != m_standorte.constEnd())
         return *it;
     const QString t = !bsnrKoop.isEmpty()
-        ? D::SchlüsselTextLesen(QStringLiteral("KVWL_ASV2b_Standorte"), bsnrKoop, Variant(true))
+        // The location of a cooperating site is its first data field, not the entry's text.
+        ? D::SchlüsselFeldLesen(QStringLiteral("KVWL_ASV2b_Standorte"), bsnrKoop, 3, Variant(true))
         : D::SchlüsselTextLesen(QStringLiteral("KVWL_ASV_Leistungerbringer"), absenderIK, Variant(true));
     m_standorte.insert(schlüssel, t);
     return t;

@@ -319,7 +319,8 @@ QString frmDialog::Partnerbedingung(bool rechnungsliste, const QString& präfix)
         // The procedure's key begins with "§"; a garbled key never matched it.
         const bool ist302 = m_verfahren == QStringLiteral("§302 SGB V");
         const bool leistung
-            = ist302 || m_verfahren == QLatin1String("§300 SGB V") || m_verfahren == QLatin1String("§105 SGB XI");
+            // The keys are compared as UTF-8 texts: a Latin-1 literal of "§" never matched them.
+            = ist302 || m_verfahren == QStringLiteral("§300 SGB V") || m_verfahren == QStringLiteral("§105 SGB XI");
         const QString kassenSpalte
             = rechnungsliste ? QStringLiteral("KrankenkassenIK") : QStringLiteral("IKKrankenkassenGruppe");
         QString spalte;
@@ -344,7 +345,7 @@ QString frmDialog::Partnerbedingung(bool rechnungsliste, const QString& präfix)
             // The insurers whose data acceptance office is the chosen one.
             QList<Partnereintrag> kassen;
             const Verfahren* v = VerfahrenZu(m_verfahren);
-            const QString dav = v && m_verfahren != QLatin1String("§295 SGB V") ? v->davSpalte : QString();
+            const QString dav = v && m_verfahren != QStringLiteral("§295 SGB V") ? v->davSpalte : QString();
             if (!dav.isEmpty())
                 for (const Partnereintrag& d : liste)
                     for (const Partnereintrag& p : einträge(datensätze(QStringLiteral("KommunikationsPartner"),

@@ -405,8 +405,9 @@ void zeitAbschnitte(QStringList& z,
 
 std::optional<QDate> alsDatum(Variant& zelle)
 {
+    // The day alone: a local date and time would look up the time zone for every case.
     if (zelle.isDate())
-        return platform::automation::fromOADate(zelle.asDate()).date();
+        return platform::automation::splitOADate(zelle.asDate()).date;
     const auto d = DatumAusJJJJMMTT(zelle);
     if (d)
         zelle = Variant::date(platform::automation::toOADate(*d));
@@ -585,6 +586,18 @@ QList<QStringList> AmboSummen(const QList<AmboNachricht>& nachrichten,
     return zeilen;
 }
 
+QString Statustext(const Verteilungseintrag& eintrag)
+{
+    static const QHash<QString, QString> texte {{QStringLiteral("Verteilung"), QStringLiteral("Verteilung")},
+        {QStringLiteral("VerteilungProSpalte/100"), QStringLiteral("Verteilung pro Spalte/100")},
+        {QStringLiteral("SummeProSchlüssel"), QStringLiteral("Summe pro Schlüssel")},
+        {QStringLiteral("SummeProSchlüssel/100"), QStringLiteral("Summe pro Schlüssel/100")},
+        {QStringLiteral("Summen"), QStringLiteral("Summen")}};
+    if (eintrag.art == QLatin1String("Zeit zwischen"))
+        return QStringLiteral("Zeit zwischen ") + eintrag.beschriftung + QStringLiteral(" und ") + eintrag.zweiterTyp;
+    return texte.value(eintrag.art);
+}
+
 QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefinition& def, const Engine& e)
 {
     QStringList z;
@@ -596,6 +609,8 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
     for (const Verteilungseintrag& eintrag : def.einträge) {
         z << eintrag.beschriftung;
         const QString& art = eintrag.art;
+        if (e.status)
+            e.status(Statustext(eintrag));
         if (art == QLatin1String("Verteilung")) {
             std::map<QString, qint32> woche, monat, jahr;
             qint32 ohneDatum = 0;
@@ -626,6 +641,7 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
         } else if (art == QLatin1String("VerteilungProSpalte/100")) {
             const int v = eintrag.spalten.value(0), t = eintrag.spalten.value(1), s = eintrag.spalten.value(2);
             std::map<QString, double> woche, monat, jahr;
+            qint64 gesamt = 0; // in cents
             for (qint32 i = 0; i < n; ++i) {
                 fortschritt(i + 1);
                 Fallzeile& f = fälle[i];
@@ -640,12 +656,16 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
                 const bool storno = text(f.value(s)) == QLatin1String("04");
                 const QString label = storno ? QStringLiteral(" - Storno ") : QStringLiteral(" - Berech.");
                 const double summand = (storno ? -1 : 1) * wert / 100.0;
+                gesamt += (storno ? -1 : 1) * qint64(wert);
                 woche[label + Wochenschlüssel(*d)] += summand;
                 monat[label + d->toString(QStringLiteral("yyyyMM"))] += summand;
                 jahr[label + d->toString(QStringLiteral("yyyy"))] += summand;
             }
             zeitAbschnitte<double>(
                 z, woche, monat, jahr, [](const double& w) { return betrag(w); }, 14);
+            z << QString()
+              << QStringLiteral("Zusammen : ")
+                    + K::BetragFormatieren(Variant(double(gesamt) / 100.0), QStringLiteral("0.00"));
         } else if (art == QStringLiteral("SummeProSchlüssel")) {
             // Counted per exact text first, then merged without regard to case: the texts of the
             // cases are few, the cases many.

@@ -188,6 +188,8 @@ struct Engine
     /// Whether the type has variants in the current procedure.
     std::function<bool(const QString& typ)> hatVarianten;
     std::function<void(qint32 wert, qint32 max)> fortschritt;
+    /// The status-bar text of the entry being worked on ("Summe pro Schlüssel", …).
+    std::function<void(const QString& text)> status;
     /// "Summen": the message overview rows (each a list from 1 in the order of the columns) of
     /// the messages of the type's variants of these cases, by read-in time.
     std::function<QList<Fallzeile>(
@@ -196,6 +198,10 @@ struct Engine
     /// "Summen": the sum cells of a case row (index into the cases): numbers, total, last date.
     std::function<void(qint32 zeile, const QString& nummern, const QString& betrag, const QString& datum)> summenZeile;
 };
+
+/// The status-bar text of an entry's kind: "Verteilung", "Verteilung pro Spalte/100", "Summe pro
+/// Schlüssel", "Summe pro Schlüssel/100", "Summen" or "Zeit zwischen A und B"; "" for another kind.
+QString Statustext(const Verteilungseintrag& eintrag);
 
 /// The text result of the definition over the cases (lines, without line ends). Date texts of
 /// "Verteilung" columns are turned into dates in the rows.

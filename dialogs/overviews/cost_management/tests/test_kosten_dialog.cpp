@@ -139,6 +139,95 @@ TEST_F(Kostenmanagement, KategorieFindetGenauIhreFaelle)
     bild(QStringLiteral("kostenmanagement_lauf"));
 }
 
+/// Records the steps the activity label shows while it is painted, with the frame around it.
+class AktivitätMitschrift : public QObject
+{
+public:
+    explicit AktivitätMitschrift(Ui::frmDialog* ui)
+        : m_ui(ui)
+    {
+        ui->lblAktivität->installEventFilter(this);
+    }
+    QStringList schritte;
+    bool außerhalbDesRahmens = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o == m_ui->lblAktivität) {
+            if (m_ui->frmAktivität->isHidden())
+                außerhalbDesRahmens = true;
+            if (schritte.isEmpty() || schritte.last() != m_ui->lblAktivität->Caption())
+                schritte << m_ui->lblAktivität->Caption();
+        }
+        return false;
+    }
+
+private:
+    Ui::frmDialog* m_ui;
+};
+
+TEST_F(Kostenmanagement, AktivitaetsrahmenMitFortschrittWaehrendDesLaufs)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    EXPECT_TRUE(ui->frmAktivität->isHidden());
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    form->show();
+    QCoreApplication::processEvents();
+    AktivitätMitschrift mitschrift(ui);
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(form->Fallauswahl().isEmpty());
+    // The steps are painted inside the frame, which is gone again after the run.
+    EXPECT_FALSE(mitschrift.außerhalbDesRahmens);
+    ASSERT_FALSE(mitschrift.schritte.isEmpty());
+    EXPECT_EQ(mitschrift.schritte.first(), QStringLiteral("Suche initialisieren"));
+    EXPECT_TRUE(ui->frmAktivität->isHidden());
+    // The bar went over the cases and stands at the end of the last step.
+    EXPECT_GT(ui->prgFortschritt->Max(), 1);
+    EXPECT_EQ(ui->prgFortschritt->Value(), ui->prgFortschritt->Max());
+    // An empty selection leaves the bar at its start, not as a busy indicator.
+    zeitraum(QStringLiteral("01.01.1990 00:00"), QStringLiteral("02.01.1990 00:00"));
+    ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_TRUE(form->Fallauswahl().isEmpty());
+    EXPECT_GT(ui->prgFortschritt->Max(), ui->prgFortschritt->Min());
+    EXPECT_EQ(ui->prgFortschritt->Value(), 0);
+    // The frame and its texts fit beside the result tabs.
+    ui->frmAktivität->show();
+    ui->lblAktivität->setCaption(QStringLiteral("Fälle eintragen (15000)"));
+    const QRect rahmen = ui->frmAktivität->geometry();
+    EXPECT_LE(rahmen.right(), ui->frmStatistik->width());
+    EXPECT_LE(rahmen.bottom(), ui->frmStatistik->height());
+    EXPECT_GE(ui->lblAktivität->width(), ui->lblAktivität->sizeHint().width() / 2);
+    EXPECT_LE(ui->lblAktivität->heightForWidth(ui->lblAktivität->width()), ui->lblAktivität->height());
+    bild(QStringLiteral("kostenmanagement_aktivitaet"));
+    ui->frmAktivität->hide();
+}
+
+TEST_F(Kostenmanagement, AnzeigeHoechstens15000FaelleDieVerteilungZaehltAlle)
+{
+    // 15001 admitted cases without discharge beside the demo's own.
+    abfrage(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 15000) INSERT INTO \"FallKK\" "
+        "(\"Nummer\", \"FallNr\", \"FallNrKH\", \"IKKH\", \"IKKK\", \"NameVersicherter\", \"AufnahmeDatum\", "
+        "\"AnzahlAufnahmen\", \"AnzahlEntlassungen\", \"AnzahlRechnungssätzeAmbu\", \"IstAbgeschlossen\", "
+        "\"MerkmalKostenübernahme\", \"AufnahmeGrund\") SELECT 900000 + i, 0, 'MAX-' || i, '260100013', '101010000', "
+        "'Viele', '2031-05-05 00:00:00', 1, 0, 0, false, false, '0101' FROM n"));
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum(QStringLiteral("05.05.2031 00:00"), QStringLiteral("05.05.2031 23:59"));
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle ohne Entlassung")));
+    meldungen.clear();
+    ASSERT_TRUE(form->Statistiklauf());
+    EXPECT_EQ(form->Fallauswahl().size(), 15001);
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Die Anzeige kann nur maximal 15000 Fälle darstellen")});
+    EXPECT_EQ(ui->grdStatistik->Rows(), 15001);
+    EXPECT_TRUE(ui->txtErgebnis->Text().contains(QStringLiteral("Mai 2031: 15001"))
+        || ui->txtErgebnis->Text().contains(QStringLiteral("05 2031: 15001")))
+        << ui->txtErgebnis->Text().left(600).toStdString();
+}
+
 TEST_F(Kostenmanagement, SummenkategorienMitRechnungssummen)
 {
     öffnen();
@@ -281,6 +370,7 @@ TEST_F(Kostenmanagement, Rechnungsstatistiken302)
         QStringLiteral("Rechnungsstatistik SLLA §302  --  Anzahl Rechnungen: %1").arg(rechnungen));
     EXPECT_EQ(form->Definition().nachrichtenTyp, QStringLiteral("SLLA"));
     EXPECT_EQ(ui->grdStatistik->TextMatrix(0, 15), QStringLiteral("GesamtbetragBrutto"));
+    EXPECT_NE(ui->grdStatistik->TextMatrix(0, ui->grdStatistik->Cols() - 1), QStringLiteral("Datum"));
     // The gross amounts are whole cents: the turnover is the sum of the read invoices divided by 100.
     qint64 cent = 0;
     for (const kosten::Fallzeile& r : form->Fallauswahl())
@@ -321,6 +411,12 @@ TEST_F(Kostenmanagement, Rechnungsstatistiken302)
     EXPECT_TRUE(text(erste.value(8)).startsWith(QLatin1Char('S'))) << text(erste.value(8)).toStdString();
     EXPECT_EQ(form->Definition().nachrichtenTyp, QStringLiteral("SLGA"));
     EXPECT_TRUE(ui->txtErgebnis->Text().contains(QStringLiteral("Rechnungssummen\r\nUmsatz : ")));
+    // The collective invoices carry the three sum columns after their 17 fields.
+    const auto* g302 = ui->grdStatistik;
+    ASSERT_EQ(g302->Cols(), 17 + 4);
+    EXPECT_EQ(g302->TextMatrix(0, 18), QStringLiteral("Rechnungsnummer"));
+    EXPECT_EQ(g302->TextMatrix(0, 19), QStringLiteral("Betrag"));
+    EXPECT_EQ(g302->TextMatrix(0, 20), QStringLiteral("Datum"));
     // A second message with a number already kept gives no row of its own.
     abfrage(QStringLiteral("UPDATE \"SegmentRechnung302\" SET \"SammelRechnungsnummer\" = ? WHERE \"Nachricht\" IN "
                            "(SELECT n.\"Nummer\" ")
@@ -358,6 +454,18 @@ TEST_F(Kostenmanagement, AmboStatistiken)
     ASSERT_GE(g->Rows(), 2);
     EXPECT_FALSE(g->TextMatrix(1, 1).isEmpty()) << form->LetzteBedingung().toStdString();
     EXPECT_TRUE(g->TextMatrix(1, 3).contains(QLatin1Char(','))) << g->TextMatrix(1, 3).toStdString();
+    // The sums go by team member and site: the cooperating site's location, else the sender's.
+    const auto spalte = [g](int c) {
+        QStringList w;
+        for (int r = 1; r < g->Rows(); ++r)
+            w << g->TextMatrix(r, c);
+        return w;
+    };
+    EXPECT_TRUE(spalte(4).contains(QStringLiteral("111111101"))) << spalte(4).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(spalte(4).contains(QStringLiteral("222222202")));
+    EXPECT_TRUE(spalte(6).contains(QStringLiteral("Standort Süd"))) << spalte(6).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(spalte(6).filter(QStringLiteral("Klinikum")).size() > 0)
+        << spalte(6).join(QLatin1Char('|')).toStdString();
     bild(QStringLiteral("kostenmanagement_gop_ambo"));
 
     ASSERT_TRUE(form->KategorieWählen(QStringLiteral("ASV Rechnungsliste")));
@@ -369,6 +477,8 @@ TEST_F(Kostenmanagement, AmboStatistiken)
     EXPECT_FALSE(g->TextMatrix(1, 1).isEmpty());
     EXPECT_FALSE(g->TextMatrix(1, 4).isEmpty());
     EXPECT_FALSE(g->TextMatrix(1, 16).isEmpty());
+    EXPECT_TRUE(spalte(8).contains(QStringLiteral("111111101"))) << spalte(8).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(spalte(9).contains(QStringLiteral("Standort Süd"))) << spalte(9).join(QLatin1Char('|')).toStdString();
 
     ASSERT_TRUE(form->KategorieWählen(QStringLiteral("ASV Sachkosten Statistik 2b")));
     form->KategorieGeklickt();
@@ -580,9 +690,21 @@ TEST_F(Kostenmanagement, CsvMitTrennzeichenImWert)
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
-    EXPECT_TRUE(zeilen.value(0).startsWith(QLatin1String("Nummer;IKKH;")));
+    EXPECT_TRUE(zeilen.value(0).startsWith(QLatin1String("Nr;Nummer;IKKH;"))) << zeilen.value(0).toStdString();
+    EXPECT_TRUE(zeilen.value(1).startsWith(QLatin1String("1;")));
     EXPECT_TRUE(zeilen.value(1).contains(QStringLiteral(";\"Müller; Lüdenscheid\";")));
     f.close();
+    // The button asks first; "Nein" writes nothing.
+    ui->txtExportCSV->setText(QStringLiteral("Gefragt"));
+    ui->lblPfad->setCaption(ordner.path() + QLatin1Char('/'));
+    antworten = {framework::dialog::Antwort::Nein};
+    meldungen.clear();
+    ui->cmdExportCSV->click();
+    EXPECT_TRUE(meldungen.join(QLatin1Char('\n')).contains(QStringLiteral("EXCEL-Tabelle exportieren?")));
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("Gefragt.csv"))));
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
+    ui->cmdExportCSV->click();
+    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("Gefragt.csv"))));
     // An existing file is overwritten only when the user says so.
     antworten = {framework::dialog::Antwort::Nein};
     EXPECT_EQ(form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export")), QString());
@@ -998,6 +1120,18 @@ TEST_F(Kostenmanagement, PartnerUndMandantenbedingung)
     ui->txtIKSuchen->setText(liste->List(0).left(9));
     QTest::mouseClick(ui->cmdIKSuchen, Qt::LeftButton);
     EXPECT_EQ(liste->ListIndex(), 0);
+    // The providers of the prescription and nursing procedures are restricted by their own IK.
+    for (const char* verfahren : {"§300 SGB V", "§105 SGB XI"}) {
+        if (!form->VerfahrenWählen(QString::fromUtf8(verfahren)))
+            continue;
+        Q_EMIT ui->optKostenträgerTyp_6->Click();
+        if (liste->ListCount() == 0)
+            continue;
+        liste->setListIndex(0);
+        const QString anbieter = form->Partnerbedingung(false);
+        EXPECT_TRUE(anbieter.startsWith(QStringLiteral("WHERE LeistungsErbringerIK IN (")))
+            << verfahren << ": " << anbieter.toStdString();
+    }
     form->mnuDetailSuche->trigger();
     EXPECT_FALSE(ui->frmÜbersichtIK->isVisible());
     EXPECT_EQ(ui->treStatistiken->width(), breite);

@@ -266,7 +266,16 @@ TEST(KostenStatistik, BetraegeStornoUndZeitZwischen)
             return std::nullopt;
         return basis + tage[fall];
     };
+    QStringList status;
+    e.status = [&status](const QString& t) { status << t; };
     const QStringList z = StatistikAufbereiten(f, d, e);
+    // Each entry names its kind in the status bar while it is worked on.
+    EXPECT_EQ(status,
+        (QStringList {QStringLiteral("Summe pro Schlüssel/100"),
+            QStringLiteral("Verteilung pro Spalte/100"),
+            QStringLiteral("Zeit zwischen AUFN und KOUB")}));
+    // The column distribution closes with its total, cancellations taken off.
+    EXPECT_TRUE(z.contains(QStringLiteral("Zusammen : 246,90"))) << z.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(z.contains(QStringLiteral("Umsatz : 1234,50"))) << z.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(z.contains(QStringLiteral("Durchschnitt: 308,63")));
     EXPECT_TRUE(z.contains(QStringLiteral("10. Woche  - Berech.2025: 740,70")));
