@@ -283,7 +283,9 @@ ConnectionPrivate::~ConnectionPrivate()
 
 QObject* ConnectionPrivate::homeContext() const
 {
-    return home ? home : QCoreApplication::instance();
+    if (QObject* own = home.data())
+        return own;
+    return QCoreApplication::instance();
 }
 
 void ConnectionPrivate::start()
@@ -675,7 +677,7 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
     call->request = request;
     call->peer = peer;
     std::weak_ptr<Connection> weak = q;
-    executor([call, weak, home = homeContext()]() mutable {
+    executor([call, weak, home = QPointer<QObject>(homeContext())]() mutable {
         {
             PeerScope scope(&call->peer);
             t_replyDelay = &call->delayMs;
@@ -697,8 +699,10 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
         // The call goes back to the connection's thread, which sends the answer; a call whose
         // values hold objects is encoded there too, and its objects end there (proxies of the
         // peer's objects are released through the connection).
+        if (!home)
+            return; // the server has ended
         QMetaObject::invokeMethod(
-            home,
+            home.data(),
             [call = std::move(call), weak = std::move(weak)] {
                 if (const std::shared_ptr<Connection> connection = weak.lock())
                     connection->d_func()->finishAsync(*call);
