@@ -102,9 +102,12 @@ public:
     { }
     ~KeepAlive()
     {
-        if (m_connection && m_connection.use_count() == 1 && QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [c = std::move(m_connection)] {}, Qt::QueuedConnection);
+        if (m_connection && m_connection.use_count() == 1) {
+            QObject* home = m_connection->d_func()->homeContext();
+            if (home)
+                QMetaObject::invokeMethod(
+                    home, [c = std::move(m_connection)] {}, Qt::QueuedConnection);
+        }
     }
     Q_DISABLE_COPY_MOVE(KeepAlive)
 
@@ -188,7 +191,17 @@ ObjectRef Codec::decodeObject(quint64 handle)
 // ---------------------------------------------------------------------------------------------
 RemoteObject::~RemoteObject()
 {
-    d()->releaseRemote(m_id, m_references);
+    ConnectionPrivate* connection = d();
+    if (connection->thread() == QThread::currentThread()) {
+        connection->releaseRemote(m_id, m_references);
+        return;
+    }
+    // Mended: a proxy dropped on a worker thread (by a served call) wrote to the socket of
+    // another thread; the connection's own thread tells the peer now.
+    QMetaObject::invokeMethod(
+        connection,
+        [c = m_connection, id = m_id, count = m_references] { c->d_func()->releaseRemote(id, count); },
+        Qt::QueuedConnection);
 }
 
 QString RemoteObject::typeName() const
@@ -266,6 +279,13 @@ ConnectionPrivate::~ConnectionPrivate()
         ExportTable::instance().releaseConnection(id);
     }
     releaseHeld(m_held);
+}
+
+QObject* ConnectionPrivate::homeContext() const
+{
+    if (QObject* own = home.data())
+        return own;
+    return QCoreApplication::instance();
 }
 
 void ConnectionPrivate::start()
@@ -657,7 +677,7 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
     call->request = request;
     call->peer = peer;
     std::weak_ptr<Connection> weak = q;
-    executor([call, weak]() mutable {
+    executor([call, weak, home = QPointer<QObject>(homeContext())]() mutable {
         {
             PeerScope scope(&call->peer);
             t_replyDelay = &call->delayMs;
@@ -681,10 +701,13 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
         automation::Args erledigt;
         if (call->reply)
             erledigt = std::move(call->request.args);
-        // The call goes back to the GUI thread, which sends the answer; a call whose values hold
-        // objects is encoded there too, and its objects end there (the export table lives there).
+        // The call goes back to the connection's thread, which sends the answer; a call whose
+        // values hold objects is encoded there too, and its objects end there (proxies of the
+        // peer's objects are released through the connection).
+        if (!home)
+            return; // the server has ended
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            home.data(),
             [call = std::move(call), weak = std::move(weak)] {
                 if (const std::shared_ptr<Connection> connection = weak.lock())
                     connection->d_func()->finishAsync(*call);
@@ -731,9 +754,9 @@ bool holdsObject(const automation::Args& args)
 void ConnectionPrivate::encodeOnWorker(AsyncCall& call)
 {
     // An answer of plain values is encoded where it was computed, and its values end there too:
-    // the main thread, which reads and writes every client's frames, then only sends the bytes.
-    // Objects are handed out through the export table of the main thread, so calls whose values
-    // hold any are encoded there.
+    // the connection's thread, which reads and writes the frames of many clients, then only
+    // sends the bytes. Calls whose values hold objects are encoded on the connection's thread,
+    // which hands them out and holds the proxies of the peer's objects.
     if (call.error || holdsObject(call.request.args))
         return;
     try {

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QObject>
+#include <QPointer>
 #include <QQueue>
 
 #include <atomic>
@@ -72,7 +73,13 @@ public:
     std::weak_ptr<Connection> q;
     const quint64 id;
     PeerInfo peer;
-    bool connected = true;
+    /// Written on the connection's thread, read also by the server's count of its peers.
+    std::atomic<bool> connected = true;
+    /// An object on the thread this connection runs on, for what is posted to it: one of the
+    /// server's I/O threads, or null for the GUI thread (and once the I/O threads are gone, for
+    /// a connection a proxy kept past the server's end).
+    QPointer<QObject> home;
+    QObject* homeContext() const;
     std::function<void()> onClosed;
     /// The peer has logged in, or needs no login: the limits before a login are off.
     bool loggedIn = true;

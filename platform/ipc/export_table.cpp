@@ -27,6 +27,7 @@ ExportTable& ExportTable::instance()
 
 quint64 ExportTable::exportTo(quint64 connection, const ObjectRef& object, const QString& defaultGroup)
 {
+    const std::lock_guard lock(m_mutex);
     quint64 id = m_ids.value(object.get(), 0);
     if (id == 0) {
         id = m_nextId++;
@@ -54,6 +55,7 @@ void ExportTable::addReference(quint64 connection, quint64 id)
 
 ObjectRef ExportTable::lookup(quint64 connection, quint64 id) const
 {
+    const std::lock_guard lock(m_mutex);
     const auto it = m_entries.constFind(id);
     if (it == m_entries.constEnd() || !it->refs.contains(connection))
         return {};
@@ -79,7 +81,8 @@ void ExportTable::dropIfUnused(quint64 id, std::vector<ObjectRef>& graveyard)
 
 bool ExportTable::release(quint64 connection, quint64 id, quint32 count)
 {
-    std::vector<ObjectRef> graveyard; // destroyed after the table is consistent again
+    std::vector<ObjectRef> graveyard; // destroyed after the table is consistent and unlocked again
+    const std::lock_guard lock(m_mutex);
     const auto it = m_entries.find(id);
     if (it == m_entries.end())
         return false;
@@ -102,6 +105,7 @@ bool ExportTable::release(quint64 connection, quint64 id, quint32 count)
 void ExportTable::releaseConnection(quint64 connection)
 {
     std::vector<ObjectRef> graveyard;
+    const std::lock_guard lock(m_mutex);
     // Its marks end with it: what it kept stays kept, but counts for nobody.
     m_keptCount.remove(connection);
     const QSet<quint64> ids = m_byConnection.take(connection);
@@ -129,6 +133,7 @@ void ExportTable::unmarkKept(Entry& entry)
 void ExportTable::setKept(quint64 id, bool kept, quint64 connection)
 {
     std::vector<ObjectRef> graveyard;
+    const std::lock_guard lock(m_mutex);
     const auto it = m_entries.find(id);
     if (it == m_entries.end())
         return;
@@ -148,12 +153,14 @@ void ExportTable::setKept(quint64 id, bool kept, quint64 connection)
 
 bool ExportTable::isKept(quint64 id) const
 {
+    const std::lock_guard lock(m_mutex);
     const auto it = m_entries.constFind(id);
     return it != m_entries.constEnd() && it->kept;
 }
 
 QString ExportTable::makeReference(quint64 id, const QString& identity)
 {
+    const std::lock_guard lock(m_mutex);
     const auto it = m_entries.find(id);
     if (it == m_entries.end())
         return {};
@@ -172,6 +179,7 @@ QString ExportTable::makeReference(quint64 id, const QString& identity)
 
 quint64 ExportTable::bindReference(quint64 connection, const QString& text, const QString& identity, QString* refusal)
 {
+    const std::lock_guard lock(m_mutex);
     const auto it = m_tokens.constFind(text.trimmed());
     if (it == m_tokens.constEnd()) {
         *refusal = QStringLiteral("Der Objektverweis ist unbekannt oder nicht mehr gültig.");
@@ -188,6 +196,7 @@ quint64 ExportTable::bindReference(quint64 connection, const QString& text, cons
 
 void ExportTable::setGroup(const ObjectRef& object, const QString& group)
 {
+    const std::lock_guard lock(m_mutex);
     const quint64 id = m_ids.value(object.get(), 0);
     if (id != 0) {
         Entry& entry = m_entries[id];
@@ -211,6 +220,7 @@ void ExportTable::setGroup(const ObjectRef& object, const QString& group)
 
 QString ExportTable::groupOf(const ObjectRef& object) const
 {
+    const std::lock_guard lock(m_mutex);
     const quint64 id = m_ids.value(object.get(), 0);
     return id == 0 ? QString() : m_entries.value(id).group;
 }
@@ -218,6 +228,7 @@ QString ExportTable::groupOf(const ObjectRef& object) const
 void ExportTable::endGroup(const QString& group)
 {
     std::vector<ObjectRef> graveyard;
+    const std::lock_guard lock(m_mutex);
     const QSet<quint64> ids = m_byGroup.value(group);
     for (quint64 id : ids) {
         const auto it = m_entries.find(id);
@@ -228,9 +239,22 @@ void ExportTable::endGroup(const QString& group)
     }
 }
 
+int ExportTable::keptBy(quint64 connection) const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_keptCount.value(connection);
+}
+
+int ExportTable::size() const
+{
+    const std::lock_guard lock(m_mutex);
+    return int(m_entries.size());
+}
+
 void ExportTable::clear()
 {
-    QHash<quint64, Entry> entries;
+    QHash<quint64, Entry> entries; // its objects end after the lock is released
+    const std::lock_guard lock(m_mutex);
     entries.swap(m_entries);
     m_ids.clear();
     m_byConnection.clear();

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace platform::ipc
@@ -17,8 +18,9 @@ namespace platform::ipc
 /// The objects this process hands to its peers: an id per object, reference counts per
 /// connection, the NoDestroy mark, the session group and the text references. An object stays
 /// alive while a connection holds it or it is kept. Entries are indexed by connection and by
-/// group, so the end of either costs what it holds, not what the table holds. Used on the GUI
-/// thread only.
+/// group, so the end of either costs what it holds, not what the table holds. Used from the
+/// threads of all connections: every member takes the table's lock, and objects that go end
+/// after it is released (their destructors may call the table again).
 class TESSARO_IPC_EXPORT ExportTable
 {
 public:
@@ -38,7 +40,7 @@ public:
     void setKept(quint64 id, bool kept, quint64 connection = 0);
     bool isKept(quint64 id) const;
     /// The objects a connection marked kept and that are kept still.
-    int keptBy(quint64 connection) const { return m_keptCount.value(connection); }
+    int keptBy(quint64 connection) const;
 
     /// The text reference of an exported object for a principal (see PeerInfo::identity()):
     /// a random 128-bit token, the same on each request of the same principal.
@@ -52,7 +54,7 @@ public:
     /// Releases the kept objects of a group.
     void endGroup(const QString& group);
 
-    int size() const { return int(m_entries.size()); }
+    int size() const;
     /// Drops everything (at the end of the application).
     void clear();
 
@@ -70,6 +72,7 @@ private:
     void addReference(quint64 connection, quint64 id);
     void unmarkKept(Entry& entry);
 
+    mutable std::mutex m_mutex;
     quint64 m_nextId = 1;
     QHash<quint64, Entry> m_entries;
     QHash<const automation::Object*, quint64> m_ids;

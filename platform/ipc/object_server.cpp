@@ -3,6 +3,7 @@
 
 #include "platform/ipc/connection_p.h"
 #include "platform/ipc/export_table.h"
+#include "platform/ipc/io_threads.h"
 #include "platform/ipc/runtime_folder.h"
 
 #include <QFile>
@@ -14,7 +15,10 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QThread>
 
+#include <algorithm>
+#include <mutex>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,17 +35,32 @@ public:
     std::shared_ptr<ServerContext> context = std::make_shared<ServerContext>();
     QLocalServer* local = nullptr;
     QSslServer* tls = nullptr;
+    /// Changed on the GUI thread; counted also by calls on worker threads.
+    mutable std::mutex connectionsMutex;
     std::vector<std::shared_ptr<Connection>> connections;
     std::function<void(std::function<void()>)> executor;
     std::function<void(quint64)> closedHandler;
+    int ioThreadCount = 0;
+    std::unique_ptr<IoThreads> io;
+
+    /// The object on whose thread a new connection runs; null for this (the GUI) thread.
+    QObject* nextHome()
+    {
+        if (ioThreadCount <= 0 || !executor)
+            return nullptr;
+        if (!io)
+            io = std::make_unique<IoThreads>(ioThreadCount);
+        return io->next();
+    }
 
     void adopt(QIODevice* socket, PeerInfo peer)
     {
-        auto connection
-            = std::make_shared<Connection>(std::make_unique<ConnectionPrivate>(socket, std::move(peer), classes));
+        // The server made the socket its child; the connection takes it over, with its thread.
+        socket->setParent(nullptr);
+        auto connection = std::shared_ptr<Connection>(
+            new Connection(std::make_unique<ConnectionPrivate>(socket, std::move(peer), classes)), &deleteOnItsThread);
         ConnectionPrivate* cd = connection->d_func();
         cd->q = connection;
-        cd->joinServer(context);
         cd->executor = executor;
         const quint64 connectionId = cd->id;
         cd->onClosed = [this, connectionId] {
@@ -49,16 +68,54 @@ public:
             QMetaObject::invokeMethod(
                 this,
                 [this, connectionId] {
-                    std::erase_if(connections, [connectionId](const std::shared_ptr<Connection>& c) {
-                        return c->d_func()->id == connectionId;
-                    });
+                    std::shared_ptr<Connection> ended; // goes after the lock
+                    {
+                        const std::lock_guard lock(connectionsMutex);
+                        const auto it = std::find_if(connections.begin(),
+                            connections.end(),
+                            [connectionId](const auto& c) { return c->d_func()->id == connectionId; });
+                        if (it != connections.end()) {
+                            ended = std::move(*it);
+                            connections.erase(it);
+                        }
+                    }
                     if (closedHandler)
                         closedHandler(connectionId);
                 },
                 Qt::QueuedConnection);
         };
-        connections.push_back(connection);
-        cd->start();
+        {
+            const std::lock_guard lock(connectionsMutex);
+            connections.push_back(connection);
+        }
+        // A TLS socket stays on this thread: the object that encrypts it lives here and does
+        // not move with it (it would write to the socket from here).
+        cd->home = cd->peer.transport == PeerInfo::Transport::Local ? nextHome() : nullptr;
+        if (!cd->home) {
+            cd->joinServer(context);
+            cd->start();
+            return;
+        }
+        cd->moveToThread(cd->home->thread());
+        QMetaObject::invokeMethod(
+            cd,
+            [cd, context = context] {
+                cd->joinServer(context);
+                cd->start();
+            },
+            Qt::QueuedConnection);
+    }
+
+    /// A connection on an I/O thread ends there: its socket and timers belong to that thread.
+    static void deleteOnItsThread(Connection* connection)
+    {
+        QObject* home = connection->d_func()->home;
+        if (!home || connection->d_func()->thread() == QThread::currentThread()) {
+            delete connection;
+            return;
+        }
+        QMetaObject::invokeMethod(
+            home, [connection] { delete connection; }, Qt::QueuedConnection);
     }
 
     void acceptLocal()
@@ -215,6 +272,11 @@ void ObjectServer::setExecutor(std::function<void(std::function<void()>)> run)
     d->executor = std::move(run);
 }
 
+void ObjectServer::setIoThreads(int count)
+{
+    d->ioThreadCount = count;
+}
+
 void ObjectServer::setConnectionClosedHandler(std::function<void(quint64)> handler)
 {
     d->closedHandler = std::move(handler);
@@ -222,6 +284,7 @@ void ObjectServer::setConnectionClosedHandler(std::function<void(quint64)> handl
 
 int ObjectServer::connectionCount() const
 {
+    const std::lock_guard lock(d->connectionsMutex);
     return int(
         std::count_if(d->connections.begin(), d->connections.end(), [](const auto& c) { return c->isConnected(); }));
 }
@@ -232,12 +295,26 @@ void ObjectServer::close()
         d->local->close();
     if (d->tls)
         d->tls->close();
-    const auto connections = std::move(d->connections);
-    d->connections.clear();
-    for (const auto& c : connections) {
-        c->d_func()->onClosed = nullptr;
-        c->close();
+    std::vector<std::shared_ptr<Connection>> connections;
+    {
+        const std::lock_guard lock(d->connectionsMutex);
+        connections.swap(d->connections);
     }
+    for (const auto& c : connections) {
+        ConnectionPrivate* cd = c->d_func();
+        auto end = [cd] {
+            cd->onClosed = nullptr;
+            cd->close(QStringLiteral("Verbindung beendet"));
+        };
+        if (cd->thread() == QThread::currentThread())
+            end();
+        else
+            QMetaObject::invokeMethod(cd, end, Qt::BlockingQueuedConnection);
+    }
+    // The connections on I/O threads are deleted there; the threads end once they are.
+    connections.clear();
+    if (d->io)
+        d->io->stop();
 }
 
 void ObjectServer::setLimits(const ServerLimits& limits)

@@ -33,7 +33,8 @@ struct ServerLimits
 /// Serves component classes to other processes: on a local socket (peers of our own uid only)
 /// and, optionally, over TCP with TLS. Calls are dispatched on the GUI thread one at a time; a
 /// call that waits in an event loop lets the calls of other peers in. A server may hand the
-/// method calls to worker threads instead (setExecutor).
+/// method calls to worker threads instead (setExecutor), and its connections to I/O threads
+/// (setIoThreads).
 ///
 ///     ObjectServer server;
 ///     server.registerClass("kalVORITesServer.Session", [] { return std::make_shared<Session>(); });
@@ -74,6 +75,12 @@ public:
     /// stays on the GUI thread. Without an executor every call runs on the GUI thread. Set it
     /// before listening.
     void setExecutor(std::function<void(std::function<void()> work)> run);
+    /// With an executor: reads, decodes and answers the local connections on count threads of
+    /// their own instead of the GUI thread, each connection on one of them (its calls still
+    /// answered in order); creation, release and references of its objects then run there too.
+    /// TLS connections stay on the GUI thread. 0 (the default) keeps everything on the GUI
+    /// thread. Set it before listening.
+    void setIoThreads(int count);
     /// Called on the GUI thread when a served connection has ended, with its number
     /// (PeerInfo::connection).
     void setConnectionClosedHandler(std::function<void(quint64 connection)> handler);

@@ -19,8 +19,10 @@
 #include <QHostInfo>
 #include <QMutex>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <malloc.h>
 
@@ -88,6 +90,10 @@ int main(int argc, char** argv)
     const QCommandLineOption arbeiter(QStringLiteral("arbeiter"),
         QStringLiteral("Arbeitsthreads für die Aufrufe (0: alle im Hauptthread; Vorgabe: die Kerne)."),
         QStringLiteral("anzahl"));
+    const QCommandLineOption verbindungsThreads(QStringLiteral("verbindungsthreads"),
+        QStringLiteral("Threads, die die Verbindungen lesen und beantworten (0: der Hauptthread; Vorgabe: ein "
+                       "Viertel der Kerne, 2 bis 8; ohne Arbeitsthreads immer der Hauptthread)."),
+        QStringLiteral("anzahl"));
     const QCommandLineOption anfrageFrist(QStringLiteral("anfrage-frist"),
         QStringLiteral("Zeitgrenze einer Anfrage in der Datenbank in Millisekunden (0: keine)."),
         QStringLiteral("ms"));
@@ -106,6 +112,7 @@ int main(int argc, char** argv)
         schlüssel,
         tlsAdresse,
         arbeiter,
+        verbindungsThreads,
         anfrageFrist,
         demoBenchmark,
         demoArt});
@@ -145,6 +152,7 @@ int main(int argc, char** argv)
     }
 
     int arbeiterAnzahl = ArbeiterPool::vorgabeAnzahl();
+    int verbindungsThreadAnzahl = std::clamp(QThread::idealThreadCount() / 4, 2, 8);
     ServerOptionen optionen;
     optionen.demoUmfang = parser.isSet(demoBenchmark) ? ServerOptionen::DemoUmfang::Benchmark
                                                       : ServerOptionen::DemoUmfang::Installation;
@@ -155,8 +163,9 @@ int main(int argc, char** argv)
             + QStringLiteral("\" ist unbekannt: erlaubt sind KH, KK, KL und LE."));
         return 1;
     }
-    for (const auto& [option, ziel] :
-        {std::pair {&arbeiter, &arbeiterAnzahl}, std::pair {&anfrageFrist, &optionen.anfrageFristMs}}) {
+    for (const auto& [option, ziel] : {std::pair {&arbeiter, &arbeiterAnzahl},
+             std::pair {&verbindungsThreads, &verbindungsThreadAnzahl},
+             std::pair {&anfrageFrist, &optionen.anfrageFristMs}}) {
         if (!parser.isSet(*option))
             continue;
         bool zahl = false;
@@ -251,8 +260,9 @@ int main(int argc, char** argv)
             }
         });
 
-    // Calls run on the worker threads, each with its own database connection; the GUI thread
-    // reads and writes the sockets.
+    // Calls run on the worker threads, each with its own database connection; the sockets are
+    // read and written on the connection threads (one thread's reading and writing was the
+    // bound of many clients), or on the GUI thread.
     std::unique_ptr<ArbeiterPool> pool;
     if (arbeiterAnzahl > 0) {
         pool = std::make_unique<ArbeiterPool>(arbeiterAnzahl);
@@ -262,6 +272,7 @@ int main(int argc, char** argv)
                 arbeit();
             });
         });
+        objektServer.setIoThreads(verbindungsThreadAnzahl);
     }
     // Transactions left open past their time are rolled back.
     QTimer transaktionsUhr;
@@ -292,8 +303,10 @@ int main(int argc, char** argv)
     transaktionsUhr.stop();
     objektServer.close();
     pool.reset();
-    // Answers of the last calls that were still on their way back.
+    // Answers of the last calls that were still on their way back: their connections are gone
+    // (closing again drops those posted to the connection threads).
     QCoreApplication::processEvents();
+    objektServer.close();
     Server::beenden();
     return exitCode;
 }

@@ -328,11 +328,14 @@ std::shared_ptr<SitzungsDaten> Server::neueSitzung(const Aufrufer& aufrufer)
 
 std::shared_ptr<SitzungsDaten> Server::sitzung(const QString& token)
 {
+    // Most calls look their session up: the local time is taken before the table's lock, which
+    // all of them share.
+    const QDateTime jetzt = QDateTime::currentDateTime();
     const std::lock_guard sperre(m_sperre);
     const auto it = m_sitzungen.constFind(token);
     if (it == m_sitzungen.cend())
         return nullptr;
-    (*it)->letzterZugriff = QDateTime::currentDateTime();
+    (*it)->letzterZugriff = jetzt;
     return *it;
 }
 

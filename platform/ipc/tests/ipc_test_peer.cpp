@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The other process of the connection tests.
 //   tessaro_ipc_test_peer serve <socket> [<certificate> <key>] [--grenzen=<before login>,<total>,
-//       <idle ms>,<kept>]   serves the test classes (groups whose name begins with "Gast" stand
-//       for sessions that have not logged in, as the group of each "Test.Gast"), with other
-//       limits, and prints "READY <tls port>" once it listens
+//       <idle ms>,<kept>] [--threads=<n>]   serves the test classes (groups whose name begins
+//       with "Gast" stand for sessions that have not logged in, as the group of each
+//       "Test.Gast"), with other limits, its calls on worker threads and its connections on n
+//       threads of their own, and prints "READY <tls port>" once it listens
 //   tessaro_ipc_test_peer bind <socket> <reference> <member>     binds a text reference, reads
 //       the member and prints its value, or "ERROR <number> <description>"
 #include "platform/automation/coerce.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -152,6 +154,16 @@ int serve(QStringList args)
     ObjectServer server;
     g_server = &server;
     server.setLoginCheck([](const QString& group) { return !group.startsWith(u"Gast"); });
+    // --threads=<n>: the method calls on a pool of worker threads, the connections on n threads.
+    const QString threadsOption = QStringLiteral("--threads=");
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i].startsWith(threadsOption)) {
+            server.setExecutor(
+                [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); });
+            server.setIoThreads(args.takeAt(i).mid(threadsOption.size()).toInt());
+            break;
+        }
+    }
     const QString limitsOption = QStringLiteral("--grenzen=");
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i].startsWith(limitsOption)) {

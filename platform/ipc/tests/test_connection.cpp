@@ -55,6 +55,9 @@ private:
 class Verbindung : public ::testing::Test
 {
 protected:
+    explicit Verbindung(const QStringList& peerArguments = {})
+        : peer(false, peerArguments)
+    { }
     void SetUp() override
     {
         ASSERT_TRUE(peer.started());
@@ -370,7 +373,19 @@ TEST_F(Verbindung, EntfernteKlassenUeberDieKlassenregistrierung)
 }
 
 // ---------------------------------------------------------------------------------------------
-class TlsVerbindung : public ::testing::Test
+/// The peer's further arguments: its connections on the GUI thread, or (true) its local ones on
+/// two I/O threads and its calls on worker threads.
+QStringList threadArguments(bool threads)
+{
+    return threads ? QStringList {QStringLiteral("--threads=2")} : QStringList {};
+}
+
+std::string threadsName(const ::testing::TestParamInfo<bool>& info)
+{
+    return info.param ? "Verbindungsthreads" : "Hauptthread";
+}
+
+class TlsVerbindung : public ::testing::TestWithParam<bool>
 {
 protected:
     void SetUp() override
@@ -379,11 +394,13 @@ protected:
         ASSERT_NE(peer.tlsPort(), 0);
         trust.caCertificateFiles = {peer.certificateFile()};
     }
-    PeerProcess peer {true};
+    PeerProcess peer {true, threadArguments(GetParam())};
     TlsOptions trust;
 };
 
-TEST_F(TlsVerbindung, RuftUeberTlsUndPrueftDasZertifikat)
+INSTANTIATE_TEST_SUITE_P(Threads, TlsVerbindung, ::testing::Bool(), threadsName);
+
+TEST_P(TlsVerbindung, RuftUeberTlsUndPrueftDasZertifikat)
 {
     auto tls = Connection::connectTls(QStringLiteral("localhost"), peer.tlsPort(), trust);
     const ObjectRef echo = tls->createObject(QStringLiteral("Test.Echo"));
@@ -397,7 +414,7 @@ TEST_F(TlsVerbindung, RuftUeberTlsUndPrueftDasZertifikat)
     }
 }
 
-TEST_F(TlsVerbindung, ProxyKomponenteMitStringrefUndNoDestroy)
+TEST_P(TlsVerbindung, ProxyKomponenteMitStringrefUndNoDestroy)
 {
     ktsproxy::registerClasses();
     const ObjectRef client = createObject(QStringLiteral("KTSProxy.CorbaClient"));
@@ -528,7 +545,7 @@ std::unique_ptr<QSslSocket> rawTls(quint16 port, const TlsOptions& trust)
     return socket;
 }
 
-class Grenzen : public ::testing::Test
+class Grenzen : public ::testing::TestWithParam<bool>
 {
 protected:
     void SetUp() override
@@ -537,11 +554,13 @@ protected:
         trust.caCertificateFiles = {peer.certificateFile()};
     }
     // 4 KiB before a login, 1 MiB in all, 300 ms of silence before a login, 3 kept objects.
-    PeerProcess peer {true, {QStringLiteral("--grenzen=4096,1048576,300,3")}};
+    PeerProcess peer {true, QStringList {QStringLiteral("--grenzen=4096,1048576,300,3")} + threadArguments(GetParam())};
     TlsOptions trust;
 };
 
-TEST_F(Grenzen, TlsVorDerAnmeldungNurWenigUndNichtLangeStill)
+INSTANTIATE_TEST_SUITE_P(Threads, Grenzen, ::testing::Bool(), threadsName);
+
+TEST_P(Grenzen, TlsVorDerAnmeldungNurWenigUndNichtLangeStill)
 {
     std::vector<std::unique_ptr<QSslSocket>> raw;
     for (int i = 0; i < 10; ++i) {
@@ -582,7 +601,7 @@ TEST_F(Grenzen, TlsVorDerAnmeldungNurWenigUndNichtLangeStill)
     EXPECT_EQ(callMethod(echo, QStringLiteral("Zurueck"), {Variant(2)}).asLong(), 2) << "silence after the login";
 }
 
-TEST_F(Grenzen, InsgesamtAntwortetDerServerMitFehler7)
+TEST_P(Grenzen, InsgesamtAntwortetDerServerMitFehler7)
 {
     // Before its login a local peer may announce no more than a login needs.
     QLocalSocket fremd;
@@ -640,7 +659,7 @@ TEST_F(Grenzen, InsgesamtAntwortetDerServerMitFehler7)
     })) << "the budget is free again when the peer that held it goes";
 }
 
-TEST_F(Grenzen, NoDestroyNurNachDerAnmeldungUndBegrenzt)
+TEST_P(Grenzen, NoDestroyNurNachDerAnmeldungUndBegrenzt)
 {
     auto connection = Connection::connectLocal(peer.socketPath());
     const ObjectRef echo = connection->createObject(QStringLiteral("Test.Echo"));
@@ -683,6 +702,61 @@ TEST_F(Grenzen, NoDestroyNurNachDerAnmeldungUndBegrenzt)
         << "the three kept ones stay";
     callMethod(echo, QStringLiteral("EndeGruppe"), {Variant(QStringLiteral("Sitzung 3"))});
     EXPECT_EQ(callMethod(echo, QStringLiteral("Lebende")).asLong(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+/// Local connections on the peer's I/O threads, their calls on its worker threads.
+class VerbindungsThreads : public Verbindung
+{
+protected:
+    VerbindungsThreads()
+        : Verbindung(threadArguments(true))
+    { }
+};
+
+TEST_F(VerbindungsThreads, ObjekteKommenUndGehenMitIhrenVerbindungen)
+{
+    ASSERT_EQ(call(QStringLiteral("Lebende")).asLong(), 0);
+    std::vector<std::shared_ptr<Connection>> others;
+    std::vector<ObjectRef> held;
+    for (int i = 0; i < 4; ++i) {
+        others.push_back(Connection::connectLocal(peer.socketPath()));
+        // Made on the connection's thread, and by a call on a worker thread.
+        held.push_back(others.back()->createObject(QStringLiteral("Test.Zaehler")));
+        letProperty(held.back(), QStringLiteral("Wert"), Variant(i));
+        const ObjectRef echo2 = others.back()->createObject(QStringLiteral("Test.Echo"));
+        held.push_back(objectOf(callMethod(echo2, QStringLiteral("Neu"))));
+    }
+    EXPECT_EQ(call(QStringLiteral("Lebende")).asLong(), 8);
+    EXPECT_EQ(call(QStringLiteral("Verbindungen")).asLong(), 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(getProperty(held[size_t(2 * i)], QStringLiteral("Wert")).asLong(), i);
+    // An object of ours handed over and back comes as itself.
+    auto rueckruf = std::make_shared<Rueckruf>();
+    call(QStringLiteral("Halte"), {Variant(ObjectRef(rueckruf))});
+    EXPECT_EQ(objectOf(call(QStringLiteral("Gehalten"))), rueckruf);
+    call(QStringLiteral("Halte"), {Variant()});
+    held.resize(4); // releases the last two connections' objects
+    EXPECT_TRUE(testsupport::waitUntil([&] { return call(QStringLiteral("Lebende")).asLong() == 4; }));
+    for (const auto& other : others)
+        other->close();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return call(QStringLiteral("Lebende")).asLong() == 0; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return call(QStringLiteral("Verbindungen")).asLong() == 1; }));
+}
+
+TEST_F(VerbindungsThreads, EndeEinerVerbindungWaehrendIhrAufrufLaeuft)
+{
+    {
+        auto second = Connection::connectLocal(peer.socketPath());
+        const ObjectRef echo2 = second->createObject(QStringLiteral("Test.Echo"));
+        const ObjectRef zaehler = objectOf(callMethod(echo2, QStringLiteral("Neu")));
+        QObject guard;
+        QTimer::singleShot(50, &guard, [&] { second->close(); });
+        EXPECT_THROW(callMethod(echo2, QStringLiteral("Schlafe"), {Variant(300)}), AutomationError);
+    }
+    // The answer of the call finds its connection gone; the objects go with it.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return call(QStringLiteral("Lebende")).asLong() == 0; }));
+    EXPECT_EQ(call(QStringLiteral("Zurueck"), {Variant(4)}).asLong(), 4);
 }
 
 } // namespace

@@ -38,6 +38,9 @@ struct Server
         // TESSARO_BENCH_PG="host=… port=… dbname=… user=…": the same run on an empty PostgreSQL database.
         if (const QString pg = qEnvironmentVariable("TESSARO_BENCH_PG"); !pg.isEmpty())
             argumente << QStringLiteral("--postgres") << pg;
+        // TESSARO_BENCH_SERVER_ARGUMENTE="--verbindungsthreads 0": further options of the server,
+        // to compare its settings in runs of their own.
+        argumente << qEnvironmentVariable("TESSARO_BENCH_SERVER_ARGUMENTE").split(u' ', Qt::SkipEmptyParts);
         prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), argumente);
         prozess.waitForStarted(10000);
         QByteArray ausgabe;

@@ -84,6 +84,8 @@ protected:
             m_prozess.waitForFinished(5000);
         }
     }
+    /// Eight mixed clients beside one that fails its logins: each gets every answer.
+    void gleichzeitigeClientsPrüfen();
     ObjectRef anmelden()
     {
         ObjectRef s = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Session"));
@@ -282,8 +284,24 @@ TEST_P(ServerProgramm, TransaktionEinesVerschwundenenClientsWirdZurückgenommen)
 }
 
 /// Clients served at the same time each get their own right answers, while another one fails
-/// its logins again and again.
+/// its logins again and again: with the connections on threads of their own (the default), on
+/// the main thread beside the worker threads, and with every call on the main thread.
 TEST_P(ServerProgramm, GleichzeitigeClientsBekommenRichtigeAntworten)
+{
+    for (const QStringList& zusatz : {QStringList {},
+             QStringList {QStringLiteral("--verbindungsthreads"), QStringLiteral("0")},
+             QStringList {QStringLiteral("--arbeiter"), QStringLiteral("0")}}) {
+        SCOPED_TRACE(zusatz.join(u' ').toStdString());
+        if (!zusatz.isEmpty()) {
+            beenden();
+            m_zusatz = zusatz;
+            starten();
+        }
+        gleichzeitigeClientsPrüfen();
+    }
+}
+
+void ServerProgramm::gleichzeitigeClientsPrüfen()
 {
     auto client = [&](const QString& art, int aufrufe) {
         auto p = std::make_unique<QProcess>();
@@ -768,6 +786,9 @@ INSTANTIATE_TEST_SUITE_P(Fälle,
     ServerProgrammAufruf,
     ::testing::Values(
         AufrufFall {"TlsPort", {QStringLiteral("--tls-port"), QStringLiteral("80x")}, "ist keine Portnummer"},
+        AufrufFall {"Verbindungsthreads",
+            {QStringLiteral("--verbindungsthreads"), QStringLiteral("-1")},
+            "Der Wert \"-1\" für --verbindungsthreads ist keine Zahl ab 0."},
         AufrufFall {"TlsAdresse",
             {QStringLiteral("--tls-port"),
                 QStringLiteral("0"),
