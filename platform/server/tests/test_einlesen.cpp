@@ -2,6 +2,7 @@
 // The reader: interchanges read message by message, stored whole or not at all; fetching files
 // back as interchanges; the files of other clients; the check sessions of the file transfer.
 #include "platform/automation/automation_error.h"
+#include "platform/automation/byte_text.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -162,6 +163,47 @@ TEST_P(Einlesen, PrüftNachrichtFürNachrichtUndSpeichertAmEnde)
     EXPECT_EQ(nad.at(2), Variant(QStringLiteral("Müller+Söhne")));
     EXPECT_EQ(nad.at(3), Variant(QStringLiteral("Jürgen 'Jo'")));
     EXPECT_EQ(m.named[1].value.asArray().at(1).asArray().at(3), Variant(QStringLiteral("AUFN:13:000:00")));
+}
+
+TEST_P(Einlesen, TexteUndInhaltKommenUnverändertZurück)
+{
+    // Characters that the bulk writes escape or encode: backslashes, tabs, umlauts, a backslash
+    // before "N" (NULL in COPY's text form), a text that looks like a number. The catalogue's
+    // findings on these values only mark the messages faulty; they are stored all the same.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    QString datei = übertragung(3);
+    datei.replace(
+        QStringLiteral("NAD+Müller?+Söhne+Jürgen ?'Jo?'+M'"), QStringLiteral("NAD+Grüße:\\N\\x\\+Tab\tEnde+0042+M'"));
+    ASSERT_TRUE(datei.contains(QLatin1Char('\t')));
+    const Lauf l = lauf(s, datei, true);
+    ASSERT_GT(l.dateiNr, 0);
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Inhalt\" FROM \"DateiInhausPartner\" WHERE \"Nummer\" = ?"), {qlonglong(l.dateiNr)});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toByteArray(), textToBytes(datei));
+    q.finish();
+
+    const ObjectRef d = objekt(s, QStringLiteral("DateiInhausPartner"));
+    Args b;
+    b.name(QStringLiteral("Nummer"), Variant(int(l.dateiNr)));
+    b.name(QStringLiteral("Bindungen"), Variant(), true);
+    invoke(d, QStringLiteral("DateiInhausPartnerLesen"), InvokeKind::Method, b);
+    const SafeArray bindungen = b.named[1].value.asArray();
+    ASSERT_EQ(bindungen.upperBound(), 3);
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    for (qint32 i = 1; i <= 3; ++i) {
+        Args m;
+        m.name(QStringLiteral("Nummer"), bindungen.at(i));
+        m.name(QStringLiteral("Segmente"), Variant(), true);
+        invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, m);
+        const SafeArray nad = m.named[1].value.asArray().at(3).asArray();
+        EXPECT_EQ(nad.at(0), Variant(QStringLiteral("NAD")));
+        EXPECT_EQ(nad.at(2), Variant(QStringLiteral("Grüße:\\N\\x\\")));
+        EXPECT_EQ(nad.at(3), Variant(QStringLiteral("Tab\tEnde")));
+        EXPECT_EQ(nad.at(4), Variant(QStringLiteral("0042")));
+        EXPECT_EQ(m.named[1].value.asArray().at(1).asArray().at(2),
+            Variant(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'))));
+    }
 }
 
 TEST_P(Einlesen, FehlerhafteÜbertragungenSpeichernNichts)
