@@ -410,7 +410,7 @@ qint32 inhausTyp(Datenbank& db, qint32 gesetzesVorlage)
 
 /// Rows of one table inserted in batches: on SQLite one statement of many rows, prepared once,
 /// run whenever that many rows are bound, the rest at the end; on PostgreSQL the rows in COPY's
-/// text form, sent with one COPY per some megabytes (a round trip per batch and the server's
+/// text form, sent with one COPY per megabyte (a round trip per batch and the server's
 /// parsing of each batch's values were most of the intake's time there).
 class Stapel
 {
@@ -460,7 +460,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype KopieBytes = 4 * 1024 * 1024;
+    static constexpr qsizetype KopieBytes = 1024 * 1024;
 
     void zeileKopieren()
     {
