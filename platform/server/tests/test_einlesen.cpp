@@ -439,6 +439,34 @@ TEST_P(Einlesen, InTeilenGespeicherteDateiErscheintGanzOderGarNicht)
     EXPECT_GT(toLong(neu.named[0].value), höchste.value(0).toInt());
 }
 
+TEST_P(Einlesen, AbbruchVornInGroßerDateiLässtNichtsZurück)
+{
+    // Refused at the first message or at the third while the file's reader is still far ahead
+    // of the check and the storing: the answer comes, nothing is stored, and the next file is
+    // read and stored whole.
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+    constexpr int anzahl = 600;
+    const qint64 vorher = zählen("Nachricht");
+    EXPECT_EQ(lauf(s, übertragung(anzahl, "260100024"), true).anzahl, -1);
+
+    QString fremd = übertragung(anzahl);
+    const QString dritte = QStringLiteral("UNH+00003+AUFN:13:000:00'\r\nFKT+10+01+260100013");
+    ASSERT_TRUE(fremd.contains(dritte));
+    fremd.replace(dritte, QStringLiteral("UNH+00003+AUFN:13:000:00'\r\nFKT+10+01+260100024"));
+    const Lauf abgewiesen = lauf(s, fremd, true);
+    EXPECT_EQ(abgewiesen.dateiNr, 0);
+    EXPECT_TRUE(hatCode(abgewiesen, "E091"));
+    EXPECT_EQ(zählen("Nachricht"), vorher);
+
+    const Lauf ganz = lauf(s, übertragung(anzahl), true);
+    EXPECT_EQ(ganz.nummern.back(), -anzahl);
+    EXPECT_GT(ganz.dateiNr, 0);
+    EXPECT_EQ(zählen("Nachricht"), vorher + anzahl);
+}
+
 TEST_P(Einlesen, PrüfSitzungenNurFürLebendeSitzungenDesGleichenAufrufers)
 {
     const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
