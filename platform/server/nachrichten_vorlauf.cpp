@@ -88,7 +88,7 @@ bool NachrichtenVorlauf::nächste(Gelesen& gelesen)
     if (!gelesen.nachricht.segmente.empty())
         m_genutzt.push_back(std::move(gelesen.nachricht));
     gelesen.befunde.clear();
-    if (m_genommenBereit.empty()) {
+    if (m_übernommen.empty()) {
         std::unique_lock l(m_sperre);
         if (!m_ende)
             m_zurück.insert(
@@ -101,13 +101,13 @@ bool NachrichtenVorlauf::nächste(Gelesen& gelesen)
             return false;
         }
         const bool voll = m_fertig.size() >= Vorlauf;
-        m_genommenBereit.swap(m_fertig);
+        m_übernommen.swap(m_fertig);
         l.unlock();
         if (voll)
             m_genommen.notify_one();
     }
-    gelesen = std::move(m_genommenBereit.front());
-    m_genommenBereit.pop_front();
+    gelesen = std::move(m_übernommen.front());
+    m_übernommen.pop_front();
     return true;
 }
 

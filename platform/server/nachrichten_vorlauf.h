@@ -51,7 +51,7 @@ private:
     std::condition_variable m_gelesen; ///< a message is ready, or the end
     std::condition_variable m_genommen; ///< room for the next message, or stopped
     std::deque<Gelesen> m_fertig; ///< read, not yet taken over
-    std::deque<Gelesen> m_genommenBereit; ///< taken over at once, handed out one by one (the taker's own)
+    std::deque<Gelesen> m_übernommen; ///< taken over at once, handed out one by one (the taker's own)
     std::vector<edifact::Nachricht> m_genutzt; ///< handed out and done with (the taker's own)
     std::vector<edifact::Nachricht> m_zurück; ///< done with, for the reader to free
     bool m_ende = false;
