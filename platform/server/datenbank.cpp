@@ -6,6 +6,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/serialization.h"
+#include "platform/server/pg_schreiber.h"
 
 #include <QAtomicInt>
 #include <QDeadlineTimer>
@@ -371,7 +372,8 @@ int sqliteBinden(sqlite3_stmt* anweisung, const QVariantList& werte, std::vector
         case QMetaType::QByteArray: {
             // A null byte array binds NULL (SQLite takes a null pointer so).
             const QByteArray& b = *static_cast<const QByteArray*>(w.constData());
-            rc = sqlite3_bind_blob(anweisung, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            // Taken without a copy, as the texts: the values outlive the statement's run.
+            rc = sqlite3_bind_blob(anweisung, i + 1, b.constData(), int(b.size()), SQLITE_STATIC);
             break;
         }
         case QMetaType::QString: {
@@ -644,6 +646,7 @@ Datenbank::Datenbank(const Verbindung& verbindung)
         if (m_grundFrist > 0)
             ausführen(QStringLiteral("SET statement_timeout = %1").arg(m_grundFrist));
         m_gesetzteFrist = m_grundFrist;
+        m_pg = std::make_unique<PgSchreiber>(m_db);
     }
 }
 
@@ -663,6 +666,7 @@ Datenbank::~Datenbank()
     for (void* a : std::as_const(m_sqliteVorbereitet))
         sqlite3_finalize(static_cast<sqlite3_stmt*>(a));
     m_sqliteVorbereitet.clear();
+    m_pg.reset();
     m_vorbereitet.clear();
     m_db.close();
     m_db = QSqlDatabase();
@@ -956,6 +960,15 @@ void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
 {
     const QVariant handle = m_dialekt == Dialekt::SQLite ? m_db.driver()->handle() : QVariant();
     auto* sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+    if (m_pg && m_pg->verfügbar()) {
+        if (t_hatFrist && t_frist.hasExpired())
+            fristFehler();
+        pgFristAnpassen();
+        qint64 zeilen = 0;
+        if (const QSqlError f = m_pg->ausführen(sql, werte, zeilen); f.isValid())
+            dbFehler(f);
+        return;
+    }
     if (!sqlite) {
         QSqlQuery q = vorbereitet(sql);
         ausführen(q, werte);
@@ -1002,6 +1015,24 @@ void Datenbank::ausführenViele(const QString& sql, const QVariantList& werte)
     sqlite3_clear_bindings(anweisung);
     if (alleine && sqlite3_changes(sqlite) != 0)
         gesichert();
+}
+
+bool Datenbank::kopierbar() const
+{
+    return m_pg && m_pg->verfügbar();
+}
+
+void Datenbank::kopieren(const QString& tabelle, const QStringList& spalten, const QByteArray& zeilen)
+{
+    if (!kopierbar())
+        throw AutomationError(-90000,
+            QStringLiteral("Datenbankfehler: COPY ist nur mit PostgreSQL möglich."),
+            QStringLiteral("kalVORITesServer"));
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
+    pgFristAnpassen();
+    if (const QSqlError f = m_pg->kopieren(tabelle, spalten, zeilen); f.isValid())
+        dbFehler(f);
 }
 
 void Datenbank::pgFristAnpassen()

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace platform::server
 {
 
 struct SqliteDatei;
+class PgSchreiber;
 
 /// Where the server keeps its data: an SQLite file, or a PostgreSQL database.
 struct TESSARO_SERVER_EXPORT Verbindung
@@ -63,10 +65,17 @@ public:
     /// values (the server's own frequent statements); finish() it after reading its rows.
     QSqlQuery vorbereitet(const QString& sql);
     void ausführen(QSqlQuery& vorbereitet, const QVariantList& werte);
-    /// A write of many bound values (rows in batches), prepared once per connection; on SQLite
-    /// bound straight through the library, where Qt's binding of each value costs more than the
-    /// row's insert. Values: integers, texts, byte arrays, doubles; an invalid value binds NULL.
+    /// A write of many bound values (rows in batches), prepared once per connection and bound
+    /// straight through the database's library: on SQLite Qt's binding of each value costs more
+    /// than the row's insert, on PostgreSQL Qt's driver sends every value as a literal of an
+    /// EXECUTE text. Values: integers, texts, byte arrays, doubles, booleans, date-times; an
+    /// invalid value binds NULL.
     void ausführenViele(const QString& sql, const QVariantList& werte);
+    /// PostgreSQL: whether rows can be sent with COPY (kopieren()).
+    bool kopierbar() const;
+    /// PostgreSQL: rows in COPY's text form (PgSchreiber::kopierZeile) written to the table's
+    /// columns with one COPY; raises -90000 on failure.
+    void kopieren(const QString& tabelle, const QStringList& spalten, const QByteArray& zeilen);
     /// The next number of a table's number range.
     qint32 neueNummer(const QString& tabelle);
 
@@ -155,6 +164,7 @@ private:
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_vorbereitet; ///< prepared writes by their text
     QHash<QString, void*> m_sqliteVorbereitet; ///< sqlite3_stmt of ausführenViele by their text
+    std::unique_ptr<PgSchreiber> m_pg; ///< PostgreSQL: ausführenViele and kopieren through libpq
     Dialekt m_dialekt;
     bool m_ohneWarten = false; ///< the open transaction's commit does not wait for the disk
     int m_tiefe = 0;

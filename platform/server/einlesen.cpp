@@ -17,6 +17,8 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/edifact.h"
 #include "platform/server/nachricht.h"
+#include "platform/server/nachrichten_vorlauf.h"
+#include "platform/server/pg_schreiber.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/struktur_katalog.h"
@@ -27,6 +29,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <future>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 
@@ -369,7 +373,19 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
                 }
     };
     try {
-        edifact::lesen(a.datei, ü, prüfen);
+        NachrichtenVorlauf vorlauf(a.datei);
+        NachrichtenVorlauf::Gelesen g;
+        while (vorlauf.nächste(g)) {
+            if (!kopfGeprüft)
+                ü.unb = vorlauf.unb();
+            ü.befunde.insert(
+                ü.befunde.end(), std::make_move_iterator(g.befunde.begin()), std::make_move_iterator(g.befunde.end()));
+            prüfen(g.nachricht, g.nummer);
+        }
+        const edifact::Übertragung& rest = vorlauf.rest();
+        ü.unb = vorlauf.unb();
+        ü.anzahl = rest.anzahl;
+        ü.befunde.insert(ü.befunde.end(), rest.befunde.begin(), rest.befunde.end());
         if (!kopfGeprüft)
             kopfPrüfen(nullptr);
     } catch (const Verweigert& v) {
@@ -392,35 +408,50 @@ qint32 inhausTyp(Datenbank& db, qint32 gesetzesVorlage)
     return q.next() ? qint32(q.value(0).toLongLong()) : 0;
 }
 
-/// Rows of one table inserted in batches: one statement of many rows, prepared once, run whenever
-/// that many rows are bound; the rest at the end.
+/// Rows of one table inserted in batches: on SQLite one statement of many rows, prepared once,
+/// run whenever that many rows are bound, the rest at the end; on PostgreSQL the rows in COPY's
+/// text form, sent with one COPY per megabyte (a round trip per batch and the server's
+/// parsing of each batch's values were most of the intake's time there).
 class Stapel
 {
 public:
     Stapel(Datenbank& db, const QString& tabelle, const QStringList& spalten)
         : m_db(db)
+        , m_tabelle(tabelle)
+        , m_spaltenNamen(spalten)
         , m_spalten(int(spalten.size()))
         // SQLite takes at most 32,766 bound values per statement, PostgreSQL 65,535.
         , m_proStapel(std::clamp(4000 / int(spalten.size()), 1, 100))
+        , m_kopieren(db.kopierbar())
     {
         QStringList namen;
         for (const QString& n : spalten)
             namen << SqlBauer::name(n);
         m_kopf = QStringLiteral("INSERT INTO ") + SqlBauer::name(tabelle) + QStringLiteral(" (")
             + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
-        m_werte.reserve(m_spalten * m_proStapel);
+        m_werte.reserve(m_kopieren ? m_spalten : m_spalten * m_proStapel);
     }
 
     /// The values of one row, in the order of the columns.
     QVariantList& neueZeile()
     {
-        if (m_werte.size() >= m_spalten * m_proStapel)
+        if (m_kopieren) {
+            zeileKopieren();
+            if (m_kopie.size() >= KopieBytes)
+                senden();
+        } else if (m_werte.size() >= m_spalten * m_proStapel) {
             leeren();
+        }
         return m_werte;
     }
 
     void leeren()
     {
+        if (m_kopieren) {
+            zeileKopieren();
+            senden();
+            return;
+        }
         if (m_werte.isEmpty())
             return;
         const int zeilen = int(m_werte.size() / m_spalten);
@@ -429,6 +460,24 @@ public:
     }
 
 private:
+    static constexpr qsizetype KopieBytes = 1024 * 1024;
+
+    void zeileKopieren()
+    {
+        if (m_werte.isEmpty())
+            return;
+        PgSchreiber::kopierZeile(m_kopie, m_werte.constData(), m_werte.size());
+        m_werte.clear();
+    }
+
+    void senden()
+    {
+        if (m_kopie.isEmpty())
+            return;
+        m_db.kopieren(m_tabelle, m_spaltenNamen, m_kopie);
+        m_kopie.clear();
+    }
+
     QString anweisung(int zeilen) const
     {
         const QString eine
@@ -437,10 +486,14 @@ private:
     }
 
     Datenbank& m_db;
+    QString m_tabelle;
+    QStringList m_spaltenNamen;
     QString m_kopf;
     int m_spalten;
     int m_proStapel;
+    bool m_kopieren; ///< PostgreSQL: the rows go with COPY
     QVariantList m_werte;
+    QByteArray m_kopie; ///< the rows for the next COPY
 };
 
 /// The number ranges of the tables a file fills: the first number of a table is taken from its
@@ -678,8 +731,8 @@ private:
 };
 
 /// Stores the file in one transaction; false (and a row saying why) when it is not stored. The
-/// messages are read once more from the file's text and written one by one, so that only one
-/// message's structures exist at a time.
+/// messages are read once more from the file's text, on a thread of their own a few ahead of
+/// the writing, and written one by one, so that only a few messages' structures exist at a time.
 bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, std::vector<Variant>& zeilen)
 {
     if (z.gespeichert)
@@ -714,19 +767,29 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
             // The larger cache stays until the connection closes.
         }
     });
+    std::future<QByteArray> inhalt = std::async(std::launch::async, [&z] { return textToBytes(z.aufruf.datei); });
     d.beginTrans();
     try {
         const qint32 typ = inhausTyp(d, z.gesetzesVorlage);
         const qint32 datei = d.neueNummer(QStringLiteral("DateiInhausPartner"));
         const QVariant wann = SqlBauer::bindeWert(jetzt, Spaltentyp::Date, d.dialekt());
-        d.ausführen(QStringLiteral(
-                        "INSERT INTO \"DateiInhausPartner\" (\"Nummer\", \"Name\", \"Verzeichnis\", \"EigentümerIK\", "
-                        "\"EmpfängerIK\", \"AbsenderIK\", \"Richtung\", \"StatusVerarbeitung\", \"Bereich\", "
-                        "\"Bereitstellung\", "
-                        "\"EinspielungBeginn\", \"EinspielungEnde\", \"AnzahlNachrichten\", \"AnzahlNachrichtenOk\", "
-                        "\"AnzahlNachrichtenFehler\", \"AnzahlZeilenDefekt\", \"VerfahrenNr\", \"TestDaten\", "
-                        "\"GesetzesVorlage\", \"VersandEinheitsTyp\", \"AuftragsDatei\", \"Inhalt\") VALUES (?, ?, ?, "
-                        "?, ?, ?, 'E', 'B', ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?)"),
+        NachrichtenSchreiber schreiber(d, *sitzung, z, typ, datei);
+        {
+            NachrichtenVorlauf vorlauf(z.aufruf.datei);
+            NachrichtenVorlauf::Gelesen g;
+            while (vorlauf.nächste(g))
+                schreiber.schreiben(g.nachricht, g.nummer);
+        }
+        // The content (the file's bytes), converted beside the rows, bound once: without a copy
+        // on SQLite, in binary on PostgreSQL (Qt's driver sent it as a hex text of twice its size).
+        d.ausführenViele(
+            QStringLiteral(
+                "INSERT INTO \"DateiInhausPartner\" (\"Nummer\", \"Name\", \"Verzeichnis\", \"EigentümerIK\", "
+                "\"EmpfängerIK\", \"AbsenderIK\", \"Richtung\", \"StatusVerarbeitung\", \"Bereich\", "
+                "\"Bereitstellung\", \"EinspielungBeginn\", \"EinspielungEnde\", \"AnzahlNachrichten\", "
+                "\"AnzahlNachrichtenOk\", \"AnzahlNachrichtenFehler\", \"AnzahlZeilenDefekt\", \"VerfahrenNr\", "
+                "\"TestDaten\", \"GesetzesVorlage\", \"VersandEinheitsTyp\", \"AuftragsDatei\", \"Inhalt\") "
+                "VALUES (?, ?, ?, ?, ?, ?, 'E', 'B', ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?)"),
             {qlonglong(datei),
                 name,
                 ordner,
@@ -744,10 +807,7 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
                 qlonglong(z.gesetzesVorlage),
                 qlonglong(typ),
                 z.aufruf.auftrag,
-                textToBytes(z.aufruf.datei)});
-        NachrichtenSchreiber schreiber(d, *sitzung, z, typ, datei);
-        edifact::Übertragung ü;
-        edifact::lesen(z.aufruf.datei, ü, [&](edifact::Nachricht& n, int nr) { schreiber.schreiben(n, nr); });
+                inhalt.get()});
         schreiber.abschließen();
         d.commitTrans();
         z.dateiNr = datei;

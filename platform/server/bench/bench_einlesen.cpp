@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The intake of a 10 MB interchange of about 20,000 segments through the session's Einlesen, in
 // process: checked only, and checked and stored; beside splitting the same text into segments
-// and elements with QString::split.
+// and elements with QString::split. Rates by the wall clock: the intake's reading runs on a
+// thread of its own beside the request's.
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -97,7 +98,7 @@ void EinlesenNurPrüfen(benchmark::State& state)
         einlesen(a.session, a.datei, false);
     state.SetBytesProcessed(state.iterations() * a.datei.size());
 }
-BENCHMARK(EinlesenNurPrüfen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(EinlesenNurPrüfen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void EinlesenUndSpeichern(benchmark::State& state)
 {
@@ -107,7 +108,7 @@ void EinlesenUndSpeichern(benchmark::State& state)
             state.SkipWithError("nicht gespeichert");
     state.SetBytesProcessed(state.iterations() * a.datei.size());
 }
-BENCHMARK(EinlesenUndSpeichern)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(EinlesenUndSpeichern)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 /// The reference: the same text split into segments and their elements.
 void TextZerlegen(benchmark::State& state)
@@ -121,7 +122,7 @@ void TextZerlegen(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * a.datei.size());
 }
-BENCHMARK(TextZerlegen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TextZerlegen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

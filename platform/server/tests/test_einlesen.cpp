@@ -2,6 +2,7 @@
 // The reader: interchanges read message by message, stored whole or not at all; fetching files
 // back as interchanges; the files of other clients; the check sessions of the file transfer.
 #include "platform/automation/automation_error.h"
+#include "platform/automation/byte_text.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -162,6 +163,47 @@ TEST_P(Einlesen, PrüftNachrichtFürNachrichtUndSpeichertAmEnde)
     EXPECT_EQ(nad.at(2), Variant(QStringLiteral("Müller+Söhne")));
     EXPECT_EQ(nad.at(3), Variant(QStringLiteral("Jürgen 'Jo'")));
     EXPECT_EQ(m.named[1].value.asArray().at(1).asArray().at(3), Variant(QStringLiteral("AUFN:13:000:00")));
+}
+
+TEST_P(Einlesen, TexteUndInhaltKommenUnverändertZurück)
+{
+    // Characters that the bulk writes escape or encode: backslashes, tabs, umlauts, a backslash
+    // before "N" (NULL in COPY's text form), a text that looks like a number. The catalogue's
+    // findings on these values only mark the messages faulty; they are stored all the same.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    QString datei = übertragung(3);
+    datei.replace(
+        QStringLiteral("NAD+Müller?+Söhne+Jürgen ?'Jo?'+M'"), QStringLiteral("NAD+Grüße:\\N\\x\\+Tab\tEnde+0042+M'"));
+    ASSERT_TRUE(datei.contains(QLatin1Char('\t')));
+    const Lauf l = lauf(s, datei, true);
+    ASSERT_GT(l.dateiNr, 0);
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Inhalt\" FROM \"DateiInhausPartner\" WHERE \"Nummer\" = ?"), {qlonglong(l.dateiNr)});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toByteArray(), textToBytes(datei));
+    q.finish();
+
+    const ObjectRef d = objekt(s, QStringLiteral("DateiInhausPartner"));
+    Args b;
+    b.name(QStringLiteral("Nummer"), Variant(int(l.dateiNr)));
+    b.name(QStringLiteral("Bindungen"), Variant(), true);
+    invoke(d, QStringLiteral("DateiInhausPartnerLesen"), InvokeKind::Method, b);
+    const SafeArray bindungen = b.named[1].value.asArray();
+    ASSERT_EQ(bindungen.upperBound(), 3);
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    for (qint32 i = 1; i <= 3; ++i) {
+        Args m;
+        m.name(QStringLiteral("Nummer"), bindungen.at(i));
+        m.name(QStringLiteral("Segmente"), Variant(), true);
+        invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, m);
+        const SafeArray nad = m.named[1].value.asArray().at(3).asArray();
+        EXPECT_EQ(nad.at(0), Variant(QStringLiteral("NAD")));
+        EXPECT_EQ(nad.at(2), Variant(QStringLiteral("Grüße:\\N\\x\\")));
+        EXPECT_EQ(nad.at(3), Variant(QStringLiteral("Tab\tEnde")));
+        EXPECT_EQ(nad.at(4), Variant(QStringLiteral("0042")));
+        EXPECT_EQ(m.named[1].value.asArray().at(1).asArray().at(2),
+            Variant(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'))));
+    }
 }
 
 TEST_P(Einlesen, FehlerhafteÜbertragungenSpeichernNichts)
@@ -395,6 +437,34 @@ TEST_P(Einlesen, InTeilenGespeicherteDateiErscheintGanzOderGarNicht)
         {qlonglong(ganz.dateiNr)});
     ASSERT_TRUE(höchste.next());
     EXPECT_GT(toLong(neu.named[0].value), höchste.value(0).toInt());
+}
+
+TEST_P(Einlesen, AbbruchVornInGroßerDateiLässtNichtsZurück)
+{
+    // Refused at the first message or at the third while the file's reader is still far ahead
+    // of the check and the storing: the answer comes, nothing is stored, and the next file is
+    // read and stored whole.
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+    constexpr int anzahl = 600;
+    const qint64 vorher = zählen("Nachricht");
+    EXPECT_EQ(lauf(s, übertragung(anzahl, "260100024"), true).anzahl, -1);
+
+    QString fremd = übertragung(anzahl);
+    const QString dritte = QStringLiteral("UNH+00003+AUFN:13:000:00'\r\nFKT+10+01+260100013");
+    ASSERT_TRUE(fremd.contains(dritte));
+    fremd.replace(dritte, QStringLiteral("UNH+00003+AUFN:13:000:00'\r\nFKT+10+01+260100024"));
+    const Lauf abgewiesen = lauf(s, fremd, true);
+    EXPECT_EQ(abgewiesen.dateiNr, 0);
+    EXPECT_TRUE(hatCode(abgewiesen, "E091"));
+    EXPECT_EQ(zählen("Nachricht"), vorher);
+
+    const Lauf ganz = lauf(s, übertragung(anzahl), true);
+    EXPECT_EQ(ganz.nummern.back(), -anzahl);
+    EXPECT_GT(ganz.dateiNr, 0);
+    EXPECT_EQ(zählen("Nachricht"), vorher + anzahl);
 }
 
 TEST_P(Einlesen, PrüfSitzungenNurFürLebendeSitzungenDesGleichenAufrufers)

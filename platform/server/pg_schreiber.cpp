@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/server/pg_schreiber.h"
+
+#include "platform/server/bedingung_sql.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QStringList>
+
+#include <cmath>
+#include <libpq-fe.h>
+#include <vector>
+
+namespace platform::server
+{
+
+namespace
+{
+
+QSqlError pgFehler(PGconn* pg, const PGresult* r)
+{
+    const char* status = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    QString text = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(pg)).trimmed();
+    if (text.isEmpty())
+        text = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+    return QSqlError(text, text, QSqlError::StatementError, status ? QString::fromLatin1(status) : QString());
+}
+
+/// A value in PostgreSQL's text form (what both a text parameter and COPY read); false for NULL.
+bool alsText(const QVariant& w, QByteArray& ziel)
+{
+    switch (w.typeId()) {
+    case QMetaType::UnknownType:
+        return false;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+        ziel = QByteArray::number(w.toLongLong());
+        return true;
+    case QMetaType::Bool:
+        // "1" and "0" read as a boolean and as a number alike.
+        ziel = w.toBool() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+        return true;
+    case QMetaType::Double: {
+        const double d = w.toDouble();
+        ziel = std::isnan(d) ? QByteArrayLiteral("NaN")
+            : std::isinf(d)  ? (d > 0 ? QByteArrayLiteral("Infinity") : QByteArrayLiteral("-Infinity"))
+                             : QByteArray::number(d, 'g', 17);
+        return true;
+    }
+    case QMetaType::QString:
+        ziel = static_cast<const QString*>(w.constData())->toUtf8();
+        return true;
+    case QMetaType::QDateTime: {
+        const QDateTime z = w.toDateTime();
+        if (z.isNull())
+            return false;
+        ziel = z.toString(Qt::ISODateWithMs).toUtf8();
+        return true;
+    }
+    case QMetaType::QDate: {
+        const QDate t = w.toDate();
+        if (t.isNull())
+            return false;
+        ziel = t.toString(Qt::ISODate).toUtf8();
+        return true;
+    }
+    default:
+        ziel = w.toString().toUtf8();
+        return true;
+    }
+}
+
+/// A text as a value of COPY's text form: the separators and the escape character escaped.
+void kopierText(QByteArray& puffer, const char* text, qsizetype länge)
+{
+    const char* anfang = text;
+    const char* ende = text + länge;
+    for (const char* p = text; p < ende; ++p) {
+        const char c = *p;
+        if (c != '\\' && c != '\t' && c != '\n' && c != '\r')
+            continue;
+        puffer.append(anfang, p - anfang);
+        puffer.append('\\');
+        puffer.append(c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\');
+        anfang = p + 1;
+    }
+    puffer.append(anfang, ende - anfang);
+}
+
+} // namespace
+
+PgSchreiber::PgSchreiber(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    // Qt's meta type names the pointer by the struct behind libpq's typedef.
+    if (handle.isValid() && (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0))
+        m_pg = *static_cast<PGconn* const*>(handle.constData());
+}
+
+PgSchreiber::~PgSchreiber() = default;
+
+QByteArray PgSchreiber::nummerierteParameter(const QString& sql)
+{
+    QString aus;
+    aus.reserve(sql.size() * 5 / 4);
+    QChar quote;
+    int n = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'?') {
+            aus += QLatin1Char('$') + QString::number(++n);
+            continue;
+        }
+        aus += c;
+    }
+    return aus.toUtf8();
+}
+
+void PgSchreiber::verbindungFrei()
+{
+    // A forward-only query of Qt's driver reads its rows one by one and may have left some.
+    if (PQtransactionStatus(m_pg) == PQTRANS_ACTIVE)
+        while (PGresult* r = PQgetResult(m_pg))
+            PQclear(r);
+}
+
+QSqlError PgSchreiber::ausführen(const QString& sql, const QVariantList& werte, qint64& zeilen)
+{
+    zeilen = 0;
+    verbindungFrei();
+    auto name = m_vorbereitet.constFind(sql);
+    if (name == m_vorbereitet.cend()) {
+        const QByteArray neu = QByteArrayLiteral("tessaro_schreiben_") + QByteArray::number(m_vorbereitet.size() + 1);
+        PGresult* r = PQprepare(m_pg, neu.constData(), nummerierteParameter(sql).constData(), 0, nullptr);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        const QSqlError fehler = ok ? QSqlError() : pgFehler(m_pg, r);
+        PQclear(r);
+        if (!ok)
+            return fehler;
+        name = m_vorbereitet.insert(sql, neu);
+    }
+    const int anzahl = int(werte.size());
+    std::vector<QByteArray> texte(static_cast<size_t>(anzahl));
+    std::vector<const char*> zeiger(size_t(anzahl), nullptr);
+    std::vector<int> längen(size_t(anzahl), 0);
+    std::vector<int> formen(size_t(anzahl), 0);
+    for (int i = 0; i < anzahl; ++i) {
+        const QVariant& w = werte[i];
+        if (w.typeId() == QMetaType::QByteArray) {
+            // Bytes go as they are, in binary; a null byte array is NULL.
+            const QByteArray& b = *static_cast<const QByteArray*>(w.constData());
+            if (b.isNull())
+                continue;
+            zeiger[size_t(i)] = b.constData();
+            längen[size_t(i)] = int(b.size());
+            formen[size_t(i)] = 1;
+        } else if (alsText(w, texte[size_t(i)])) {
+            zeiger[size_t(i)] = texte[size_t(i)].constData();
+        }
+    }
+    PGresult* r = PQexecPrepared(m_pg, name->constData(), anzahl, zeiger.data(), längen.data(), formen.data(), 0);
+    const ExecStatusType status = PQresultStatus(r);
+    const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    const QSqlError fehler = ok ? QSqlError() : pgFehler(m_pg, r);
+    if (ok)
+        zeilen = QByteArray(PQcmdTuples(r)).toLongLong();
+    PQclear(r);
+    return fehler;
+}
+
+void PgSchreiber::kopierZeile(QByteArray& puffer, const QVariant* werte, qsizetype anzahl)
+{
+    QByteArray text;
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        if (i > 0)
+            puffer.append('\t');
+        const QVariant& w = werte[i];
+        if (w.typeId() == QMetaType::QByteArray) {
+            const QByteArray& b = *static_cast<const QByteArray*>(w.constData());
+            if (b.isNull()) {
+                puffer.append("\\N", 2);
+                continue;
+            }
+            // bytea in its hex form, the backslash escaped for COPY.
+            puffer.append("\\\\x", 3);
+            puffer.append(b.toHex());
+        } else if (w.typeId() == QMetaType::QString) {
+            const QString& t = *static_cast<const QString*>(w.constData());
+            text = t.toUtf8();
+            kopierText(puffer, text.constData(), text.size());
+        } else if (alsText(w, text)) {
+            kopierText(puffer, text.constData(), text.size());
+        } else {
+            puffer.append("\\N", 2);
+        }
+    }
+    puffer.append('\n');
+}
+
+QSqlError PgSchreiber::kopieren(const QString& tabelle, const QStringList& spalten, const QByteArray& puffer)
+{
+    if (puffer.isEmpty())
+        return QSqlError();
+    verbindungFrei();
+    QStringList namen;
+    for (const QString& s : spalten)
+        namen << SqlBauer::name(s);
+    const QByteArray befehl = (QStringLiteral("COPY ") + SqlBauer::name(tabelle) + QStringLiteral(" (")
+        + namen.join(QStringLiteral(", ")) + QStringLiteral(") FROM STDIN"))
+                                  .toUtf8();
+    PGresult* r = PQexec(m_pg, befehl.constData());
+    if (PQresultStatus(r) != PGRES_COPY_IN) {
+        const QSqlError fehler = pgFehler(m_pg, r);
+        PQclear(r);
+        return fehler;
+    }
+    PQclear(r);
+    const bool gesendet = PQputCopyData(m_pg, puffer.constData(), int(puffer.size())) == 1;
+    PQputCopyEnd(m_pg, gesendet ? nullptr : "abgebrochen");
+    QSqlError fehler;
+    while (PGresult* e = PQgetResult(m_pg)) {
+        if (PQresultStatus(e) != PGRES_COMMAND_OK && !fehler.isValid())
+            fehler = pgFehler(m_pg, e);
+        PQclear(e);
+    }
+    if (!gesendet && !fehler.isValid())
+        fehler = pgFehler(m_pg, nullptr);
+    return fehler;
+}
+
+} // namespace platform::server

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QSqlError>
+#include <QString>
+#include <QVariantList>
+
+class QSqlDatabase;
+struct pg_conn;
+
+namespace platform::server
+{
+
+/// Writes of many bound values on a PostgreSQL connection of Qt's driver, straight through
+/// libpq on the same connection (so in its open transaction): each statement prepared once per
+/// connection, its values sent as parameters, byte arrays in binary. Qt's driver writes every
+/// value of a prepared statement as a literal into an EXECUTE text (a byte array as hex, twice
+/// its size), which the server then parses anew for every batch.
+class PgSchreiber
+{
+public:
+    /// Without a PostgreSQL connection of Qt's driver, verfügbar() is false.
+    explicit PgSchreiber(const QSqlDatabase& db);
+    ~PgSchreiber();
+    PgSchreiber(const PgSchreiber&) = delete;
+    PgSchreiber& operator=(const PgSchreiber&) = delete;
+
+    bool verfügbar() const { return m_pg != nullptr; }
+
+    /// Runs a statement with "?" placeholders and its values: integers, doubles, booleans,
+    /// texts (a null text is the empty text), byte arrays, date-times; an invalid value is NULL.
+    /// Answers the rows changed in `zeilen`; the database's error, or an invalid one.
+    QSqlError ausführen(const QString& sql, const QVariantList& werte, qint64& zeilen);
+
+    /// Adds one row to `puffer` in the text form of COPY … FROM STDIN (values as above).
+    static void kopierZeile(QByteArray& puffer, const QVariant* werte, qsizetype anzahl);
+    /// Sends the rows of `puffer` to the table's columns with one COPY; the database's error,
+    /// or an invalid one.
+    QSqlError kopieren(const QString& tabelle, const QStringList& spalten, const QByteArray& puffer);
+
+    /// "?" placeholders outside quotes as PostgreSQL's "$1", "$2", ….
+    static QByteArray nummerierteParameter(const QString& sql);
+
+private:
+    /// Takes back what a query of Qt's driver left unread on the connection.
+    void verbindungFrei();
+    pg_conn* m_pg = nullptr;
+    QHash<QString, QByteArray> m_vorbereitet; ///< statement names by their text
+};
+
+} // namespace platform::server
