@@ -220,6 +220,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
     ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer());
 
     const int fehler = m_spalten.FehlertextSpalte;
+    const bool edikur = m_verfahren->Name == QLatin1String("EDIKUR");
     const int status = m_verfahren->StatusSpalte;
     const int bearbeitung = m_spalten.BearbeitungsstatusSpalte;
     const int von_ = m_verfahren->VonSpalte, nach = m_verfahren->NachSpalte;
@@ -283,7 +284,15 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             } else if (k == 1 && !text(v).isEmpty()) {
                 try {
                     const Variant var = T::NachrichtenTypVarianteHolen(v);
-                    t = var.isArray() ? text(element(var, 1)) + QStringLiteral("; ") + text(element(var, 5)) : text(v);
+                    if (!var.isArray())
+                        t = text(v);
+                    else if (edikur && fehler > 0) {
+                        // EDIKUR names the message kind of the column after the errors.
+                        const QString art = text(element(roh, fehler + 1));
+                        t = text(element(var, 1)) + QStringLiteral("; ") + art + QStringLiteral(" - ")
+                            + N::EdikurMeldungsartText(art);
+                    } else
+                        t = text(element(var, 1)) + QStringLiteral("; ") + text(element(var, 5));
                 } catch (const AutomationError&) {
                     t = text(v);
                 }
@@ -440,10 +449,11 @@ void frmDialog::SpalteSortieren(int spalte, bool aufsteigend)
     std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) {
         const QString& x = inhalt[size_t(a)][spalte];
         const QString& y = inhalt[size_t(b)][spalte];
-        const bool kleiner = betrag ? zahl(x) < zahl(y) : x.localeAwareCompare(y) < 0;
-        const bool größer = betrag ? zahl(y) < zahl(x) : y.localeAwareCompare(x) < 0;
-        return aufsteigend ? kleiner : größer;
+        return betrag ? zahl(x) < zahl(y) : x.localeAwareCompare(y) < 0;
     });
+    // Descending is the ascending order turned round, rows with equal keys too.
+    if (!aufsteigend)
+        std::reverse(ordnung.begin(), ordnung.end());
     QList<Variant> werte;
     QStringList notizen;
     QList<qint32> ergebnis = m_suchergebnis;
@@ -464,6 +474,27 @@ void frmDialog::SpalteSortieren(int spalte, bool aufsteigend)
     vorzeichenAnwenden();
 }
 
+void frmDialog::zeilenTexteBauen()
+{
+    // The field list gives up its right part to the row's errors and text segment.
+    QWidget* seite = ui->lstFelder->parentWidget();
+    const QRect r = ui->lstFelder->geometry();
+    const int links = r.width() * 5 / 9;
+    ui->lstFelder->resize(links - 4, r.height());
+    txtFehlertext = new platform::ui::TextBox(seite);
+    txtFehlertext->setObjectName(QStringLiteral("txtFehlertext"));
+    txtNachrichtenText = new platform::ui::TextBox(seite);
+    txtNachrichtenText->setObjectName(QStringLiteral("txtNachrichtenText"));
+    const int hälfte = r.height() / 2;
+    txtFehlertext->setGeometry(r.x() + links, r.y(), r.width() - links, hälfte - 2);
+    txtNachrichtenText->setGeometry(r.x() + links, r.y() + hälfte, r.width() - links, r.height() - hälfte);
+    for (platform::ui::TextBox* t : {txtFehlertext, txtNachrichtenText}) {
+        t->setMultiLine(true);
+        t->setLocked(true);
+        t->setScrollBars(2);
+    }
+}
+
 void frmDialog::zeileDetails(int zeile)
 {
     if (!GridBereit)
@@ -472,6 +503,23 @@ void frmDialog::zeileDetails(int zeile)
     ui->lblPrüfung_4->setCaption(QStringLiteral("Nr:") + QString::number(zeile));
     ui->lstFelder->Clear();
     platform::ui::Grid* g = ui->grdNachrichten;
+    // The errors of the row, each trimmed and run together, and its text segment.
+    if (txtFehlertext && m_verfahren) {
+        txtFehlertext->setText(QString());
+        const Variant fehlerListe = element(m_zeilenwerte.value(zeile - 1), m_verfahren->FehlerSpalte);
+        if (zeile >= 1 && zeile <= m_zeilenwerte.size() && m_verfahren->FehlerSpalte > 0 && fehlerListe.isArray()) {
+            QString t;
+            for (qint32 i = std::max(1, fehlerListe.asArray().lowerBound()); i <= fehlerListe.asArray().upperBound();
+                 ++i)
+                t += text(fehlerListe.asArray().at(i)).trimmed();
+            txtFehlertext->setText(t.trimmed().isEmpty() ? QStringLiteral("<keine Fehler vorhanden>") : t);
+        }
+        const int textSpalte = m_verfahren->TextSpalte;
+        const QString segment = textSpalte >= 1 && zeile >= 1 && zeile < g->Rows() && textSpalte < g->Cols()
+            ? g->TextMatrix(zeile, textSpalte)
+            : QString();
+        txtNachrichtenText->setText(segment.isEmpty() ? QStringLiteral("<kein Text-Segment vorhanden>") : segment);
+    }
     dateienAnzeigen(zeile >= 1 && zeile < g->Rows() ? g->TextMatrix(zeile, g->Cols() - 1).toInt() : 0);
     if (zeile >= 1 && zeile < g->Rows())
         for (size_t i = 0; i < m_spalten.spalten.size(); ++i)
