@@ -281,8 +281,11 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
         }
         return platform::ui::pixelsToTwipsX(px) + 90;
     };
+    // The widest glyph bounds every text: a text that fits by it needs no estimate.
+    const int breitestes = std::max(maß.maxWidth(), 1);
     std::vector<int> spaltenBreite(size_t(std::max(grid->Cols(), 0)), -1);
     QList<QStringList> block;
+    block.reserve(zeilen.size());
     int oben = -1;
     int letzteZeile = -1;
     int letzteSpalte = -1;
@@ -293,12 +296,14 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
         if (oben < 0)
             oben = zeile;
         QStringList texte;
+        texte.reserve(zeilen[i].size());
         for (int spalte = 0; spalte < zeilen[i].size() && spalte < grid->Cols(); ++spalte) {
             const QString kurz = zeilen[i][spalte].left(1500);
             int& breite = spaltenBreite[size_t(spalte)];
             if (breite < 0)
                 breite = grid->ColWidth(spalte);
-            if (geschätzt(kurz) > breite) {
+            if (platform::ui::pixelsToTwipsX(4 + int(kurz.size()) * breitestes) + 90 > breite
+                && geschätzt(kurz) > breite) {
                 auto b = breiten.constFind(kurz);
                 if (b == breiten.constEnd())
                     b = breiten.insert(kurz, grid->TextWidth(kurz) + 90);

@@ -431,7 +431,8 @@ private:
     platform::automation::ObjectRef& nachrichtObjekt();
     void zeileDetails(int zeile);
     void vorzeichenAnwenden();
-    void zeilenMarkieren();
+    /// The state colours of the number column; `mitPfeil` also puts the arrow before numbers without.
+    void zeilenMarkieren(bool mitPfeil = true);
     void zeilenmenüBauen();
     QString abgrenzStatusVon(qint32 nummer, const platform::automation::Variant& zeile);
     void zeilenZeigen(const QList<QStringList>& zeilen,
