@@ -448,6 +448,11 @@ void frmDialog::verbinden()
         suchTitelMarkieren();
         historieMarkeSetzen();
     });
+    // The history frame and the limit prompt lie over the grid: they paint their own background.
+    ui->frmSuchHistorie->setAutoFillBackground(true);
+    ui->frmTreffer->setAutoFillBackground(true);
+    // "H" in white on its blue or grey mark.
+    ui->lblHistory->setForeColor(0xFFFFFF);
     connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
         ui->frmSuchHistorie->move((width() - ui->frmSuchHistorie->width()) / 2, ui->frmNachrichten->y());
         ui->frmSuchHistorie->setVisible(ui->frmSuchHistorie->isHidden());

@@ -972,6 +972,15 @@ TEST_F(Versandprotokoll, Bildschirmfoto)
     form->frmBearbeitungsStatus->hide();
     form->MultikopieÖffnen();
     bild(QStringLiteral("dispatch_log_multikopie"));
+    form->frmMultikopie->hide();
+    ui->lblHistory->Click();
+    ui->lstSuchHistorie->setListIndex(0);
+    Q_EMIT ui->lstSuchHistorie->Click();
+    bild(QStringLiteral("dispatch_log_historie"));
+    ui->frmSuchHistorie->hide();
+    ui->frmTreffer->show();
+    ui->frmTreffer->raise();
+    bild(QStringLiteral("dispatch_log_treffer"));
 }
 
 } // namespace
