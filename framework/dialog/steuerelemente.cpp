@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace framework::dialog
 {
 
@@ -281,8 +283,17 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
         }
         return platform::ui::pixelsToTwipsX(px) + 90;
     };
+    // The font's widest glyph bounds a text of its own letters (other scripts may come from a
+    // wider fallback font): a text that fits by it needs no estimate.
+    const int breitestes = std::max(maß.maxWidth(), 1);
+    const auto passtSicher = [&](const QString& text, int breite) {
+        if (platform::ui::pixelsToTwipsX(4 + int(text.size()) * breitestes) + 90 > breite)
+            return false;
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x0250; });
+    };
     std::vector<int> spaltenBreite(size_t(std::max(grid->Cols(), 0)), -1);
     QList<QStringList> block;
+    block.reserve(zeilen.size());
     int oben = -1;
     int letzteZeile = -1;
     int letzteSpalte = -1;
@@ -293,12 +304,13 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
         if (oben < 0)
             oben = zeile;
         QStringList texte;
+        texte.reserve(zeilen[i].size());
         for (int spalte = 0; spalte < zeilen[i].size() && spalte < grid->Cols(); ++spalte) {
             const QString kurz = zeilen[i][spalte].left(1500);
             int& breite = spaltenBreite[size_t(spalte)];
             if (breite < 0)
                 breite = grid->ColWidth(spalte);
-            if (geschätzt(kurz) > breite) {
+            if (!passtSicher(kurz, breite) && geschätzt(kurz) > breite) {
                 auto b = breiten.constFind(kurz);
                 if (b == breiten.constEnd())
                     b = breiten.insert(kurz, grid->TextWidth(kurz) + 90);

@@ -125,6 +125,9 @@ public:
     /// Writes the texts of several rows from cell (row, col) on, cut at the grid's edge, and
     /// tells the view once (grid_block.cpp).
     void setTextBlock(int row, int col, const QList<QStringList>& rows);
+    /// The back colours of one column from `row` down (0 restores the grid's own colour),
+    /// without moving the current cell, and tells the view once (grid_block.cpp).
+    void setCellBackColors(int row, int col, const QList<OleColor>& colors);
 
     /// Raises a double click at a point of the grid in pixels (as a window message would).
     void DoubleClickAt(int x, int y);

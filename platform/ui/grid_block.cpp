@@ -43,4 +43,23 @@ void Grid::setTextBlock(int row, int col, const QList<QStringList>& rows)
         viewport()->parentWidget()->update();
 }
 
+void Grid::setCellBackColors(int row, int col, const QList<OleColor>& colors)
+{
+    if (colors.isEmpty())
+        return;
+    checkRow(row);
+    checkCol(col);
+    int letzteZeile = -1;
+    for (qsizetype i = 0; i < colors.size() && row + int(i) < Rows(); ++i) {
+        GridModel::Cell& cell = m_model->cellForWrite(row + int(i), col);
+        if (colors[i] == 0)
+            cell.backColor.reset();
+        else
+            cell.backColor = colors[i];
+        letzteZeile = row + int(i);
+    }
+    if (letzteZeile >= 0)
+        m_model->cellsChanged(row, col, letzteZeile, col);
+}
+
 } // namespace platform::ui

@@ -7,12 +7,14 @@
 
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "dialogs/overviews/dispatch_log/frm_storno.h"
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/automation_error.h"
+#include "platform/ui/colors.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/maus_filter.h"
@@ -54,12 +56,13 @@ QAction* schalter(QMenu* menü, const char* name, const char* text, bool an)
     return a;
 }
 
-/// Calls a handler on a right or left press of a label (the labels' Click does not tell which).
+/// Calls a handler on a press of a label (the labels' Click does not tell which button): 1 left,
+/// 2 right, 3 right with Shift.
 void drücken(QWidget* w, std::function<void(int knopf)> routine)
 {
     w->installEventFilter(new platform::ui::MausFilter(w, [routine = std::move(routine)](QMouseEvent* e) {
         if (e->type() == QEvent::MouseButtonPress)
-            routine(e->button() == Qt::RightButton ? 2 : 1);
+            routine(e->button() != Qt::RightButton ? 1 : e->modifiers() & Qt::ShiftModifier ? 3 : 2);
     }));
 }
 
@@ -96,10 +99,9 @@ frmDialog::frmDialog(QWidget* parent)
     abgleichBauen();
     druckBauen();
     infoBauen();
+    zeilenTexteBauen();
     sucheBauen();
-    for (qint32 g : {100, 500, 1000})
-        ui->cmbNachrichtengrenze->AddItem(QString::number(g));
-    ui->cmbNachrichtengrenze->setListIndex(0);
+    NachrichtengrenzeSetzen(100);
 }
 
 frmDialog::~frmDialog() = default;
@@ -112,6 +114,9 @@ void frmDialog::menüsBauen()
     mnuLetztesSuchergebnis = datei->addAction(QStringLiteral("Letztes Suchergebnis anzeigen"));
     mnuLetztesSuchergebnis->setObjectName(QStringLiteral("mnuLetztesSuchergebnis"));
     mnuLetztesSuchergebnis->setVisible(false);
+    mnuTrefferGrenze = datei->addAction(QString());
+    mnuTrefferGrenze->setObjectName(QStringLiteral("mnuTrefferGrenze"));
+    connect(mnuTrefferGrenze, &QAction::triggered, this, [this] { NachrichtengrenzeWeiterschalten(); });
     mnuLöschen = datei->addAction(QStringLiteral("&Löschen"));
     mnuLöschen->setObjectName(QStringLiteral("mnuLöschen"));
     mnuPrüfen = datei->addAction(QStringLiteral("&Prüfen"));
@@ -174,19 +179,33 @@ void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
     connect(ui->cmdSuchen, &CommandButton::Click, this, [this] { cmdSuchen_Click(); });
-    connect(ui->cmdDefault, &CommandButton::Click, this, [this] { ObjektInitialisieren(); });
+    connect(ui->cmdDefault, &CommandButton::Click, this, [this] {
+        ObjektInitialisieren();
+        ui->chbEingeschränkteSuche->setValue(0);
+        ui->lblBesonderesSuchfeld->setCaption(QStringLiteral("enthält"));
+    });
     connect(ui->cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
     connect(ui->cmdWartungseintrag, &CommandButton::Click, this, [] {
         framework::dialog::kalVORITesDialog::DialogAufrufen(
             QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Versendeprotokoll"));
     });
-    connect(ui->cmdHeute, &CommandButton::Click, this, [this] { ZeitraumSetzen(0); });
+    connect(ui->cmdHeute, &CommandButton::Click, this, [this] { HeuteKlicken(); });
+    // The other date kind keeps valid dates; otherwise its default period.
+    for (auto* option : {ui->optDatumTyp_0, ui->optDatumTyp_1})
+        connect(option, &platform::ui::OptionButton::Click, this, [this] {
+            if (!framework::base::kalVORITesKonvertierung::IstDatum(Variant(ui->txtTag_0->Text()))
+                || !framework::base::kalVORITesKonvertierung::IstDatum(Variant(ui->txtTag_1->Text())))
+                ZeitraumSetzen(ui->optDatumTyp_1->Value() || !m_verfahren ? 7 : m_verfahren->StandardTage);
+        });
     connect(ui->cmdErweiterteSuche, &CommandButton::Click, this, [this] { erweiterteSucheSetzen(!m_erweitert); });
     connect(mnuWHERE, &QAction::triggered, this, [this] {
         const bool an = !ui->txtWhere->isVisible();
         ui->txtWhere->setVisible(an);
         ui->txtSelect->setVisible(an);
         ui->lstFelder->setVisible(!an);
+        for (QWidget* w : std::initializer_list<QWidget*> {txtFehlertext, txtNachrichtenText})
+            if (w)
+                w->setVisible(!an);
     });
     connect(mnuStornoNeuberechnung, &QAction::triggered, this, [this] { mnuStornoNeu_Click(); });
     connect(mnuLetztesSuchergebnis, &QAction::triggered, this, [this] {
@@ -205,25 +224,58 @@ void frmDialog::verbinden()
     };
     paar(mnuSenden, mnuEmpfangen, [this] { richtungAnzeigen(); });
     paar(mnuEchtdaten, mnuTestdaten, [this] { datenAnzeigen(); });
-    for (QAction* a : {mnuFehlerhaft, mnuPositiv, mnuNichtVersendet, mnuVersendet})
-        connect(a, &QAction::triggered, this, [this] {
-            const int z = mnuVersendet->isChecked()                     ? 4
-                : mnuNichtVersendet->isChecked()                        ? 3
-                : mnuFehlerhaft->isChecked() && mnuPositiv->isChecked() ? 2
-                : mnuPositiv->isChecked()                               ? 1
-                                                                        : 0;
-            statusSetzen(z);
+    // The status "V" of the extended search shows condensed messages: "Verdichtungen
+    // ausblenden" is off while it is chosen and comes back as it was afterwards.
+    connect(ui->cmbNachrichtenStatus, &platform::ui::ComboBox::Click, this, [this] {
+        const bool v = ui->cmbNachrichtenStatus->Text().startsWith(QLatin1Char('V'));
+        if (v && !m_verdichtetGewählt) {
+            m_verdichtetGewählt = true;
+            m_verdichtungenVorher = mnuVerdichtungen->isChecked();
+            mnuVerdichtungen->setChecked(false);
+            ui->chkNicht->setValue(0);
+        } else if (!v && m_verdichtetGewählt) {
+            m_verdichtetGewählt = false;
+            mnuVerdichtungen->setChecked(m_verdichtungenVorher);
+        }
+        ui->chkNicht->setEnabled(!v);
+    });
+    // "Fehlerhafte" and "Positive": one of the two stays on; the status follows their marks.
+    for (auto [x, y] : {std::pair {mnuFehlerhaft, mnuPositiv}, std::pair {mnuPositiv, mnuFehlerhaft}})
+        connect(x, &QAction::triggered, this, [this, y] {
+            if (!mnuFehlerhaft->isChecked() && !mnuPositiv->isChecked())
+                y->setChecked(true);
+            statusSetzen(!mnuFehlerhaft->isChecked() ? 1 : mnuPositiv->isChecked() ? 2 : 0);
+            m_statusStart = false;
         });
-    connect(mnuAbgegrenzt, &QAction::triggered, this, [this] { abgrenzungSetzen(mnuAbgegrenzt->isChecked() ? 1 : 0); });
+    // "Versendete" and "Nicht versendete" exclude each other.
+    for (auto [x, y] : {std::pair {mnuVersendet, mnuNichtVersendet}, std::pair {mnuNichtVersendet, mnuVersendet}})
+        connect(x, &QAction::triggered, this, [this, x, y] {
+            y->setChecked(!x->isChecked());
+            statusSetzen(mnuNichtVersendet->isChecked() ? 3 : 4);
+            m_statusStart = false;
+        });
+    connect(mnuAbgegrenzt, &QAction::triggered, this, [this] {
+        ui->lblAbgegrenzt->setCaption(Abgrenzungen.value(mnuAbgegrenzt->isChecked() ? 1 : 0));
+    });
     connect(mnuAlleNachrichten, &QAction::triggered, this, [this] {
-        abgrenzungSetzen(mnuAlleNachrichten->isChecked() ? 2 : 0);
+        mnuAbgegrenzt->setChecked(false);
+        if (mnuAlleNachrichten->isChecked()) {
+            // The cut-off applies to the result states: a dispatch state goes back to both.
+            if (mnuVersendet->isChecked() || mnuNichtVersendet->isChecked())
+                statusSetzen(2);
+            ui->lblAbgegrenzt->setCaption(Abgrenzungen.value(2));
+        } else {
+            ui->lblAbgegrenzt->setCaption(Abgrenzungen.value(0));
+        }
+        ui->lblAbgegrenzt->show();
+        m_statusStart = false;
     });
 
     // The selector labels: a left press steps on, a right press opens the list beside it.
     drücken(ui->lblGV, [this](int knopf) {
-        ui->lstGV->setVisible(knopf == 2 ? !ui->lstGV->isVisible() : false);
+        ui->lstGV->setVisible(knopf >= 2 ? !ui->lstGV->isVisible() : false);
         ui->lstGV->raise();
-        if (knopf != 2 && !m_verfahrenNummern.isEmpty()) {
+        if (knopf == 1 && !m_verfahrenNummern.isEmpty()) {
             const int neu = m_verfahren ? m_position.value(m_verfahren->Name) % int(m_verfahrenNummern.size()) + 1 : 1;
             VerfahrenWählen(AngeboteneVerfahren().value(neu - 1));
         }
@@ -235,25 +287,36 @@ void frmDialog::verbinden()
         ui->lstGV->hide();
         auswahllistenSchließen();
     });
+    // Left steps on, right resets to the value of the start, right with Shift opens the list.
     const auto auswahl = [this](platform::ui::Label* label,
                              platform::ui::ListBox* liste,
                              std::function<void()> weiter,
-                             std::function<void(int)> wählen) {
-        drücken(label, [this, liste, weiter](int knopf) {
-            m_rechteTaste.gedrückt(knopf);
-            if (knopf == 2) {
-                const bool an = !liste->isVisible();
+                             std::function<void(int)> wählen,
+                             int grundwert,
+                             std::function<void()> öffnen = {}) {
+        drücken(label, [this, label, liste, weiter, wählen, grundwert, öffnen](int knopf) {
+            m_rechteTaste.gedrückt(knopf == 1 ? 1 : 2);
+            liste->hide();
+            if (knopf == 3) {
                 auswahllistenSchließen();
-                liste->setVisible(an);
+                liste->show();
                 liste->raise();
+                if (öffnen)
+                    öffnen();
+            } else if (knopf == 2) {
+                auswahllistenSchließen();
+                wählen(grundwert);
             } else {
                 auswahllistenSchließen();
                 weiter();
             }
+            if (label == ui->lblStatus)
+                m_statusStart = false;
         });
         connect(liste, &platform::ui::ListBox::Click, this, [this, liste, wählen] {
             if (liste->ListIndex() >= 0)
                 wählen(liste->ListIndex());
+            liste->hide();
             auswahllistenSchließen();
         });
     };
@@ -274,6 +337,12 @@ void frmDialog::verbinden()
             mnuSenden->setChecked(i != 1);
             mnuEmpfangen->setChecked(i != 0);
             richtungAnzeigen();
+        },
+        2,
+        [this] {
+            // Both marks at once; the label keeps its text until an entry is chosen.
+            mnuSenden->setChecked(true);
+            mnuEmpfangen->setChecked(mnuEmpfangen->isEnabled());
         });
     auswahl(
         ui->lblTest,
@@ -289,34 +358,41 @@ void frmDialog::verbinden()
             mnuEchtdaten->setChecked(i != 1);
             mnuTestdaten->setChecked(i != 0);
             datenAnzeigen();
-        });
+        },
+        2);
     auswahl(
         ui->lblStatus,
         ui->lstStatus,
         [this] {
-            // The first left press after the start goes from "fehlerhafte + positive" to the first state.
+            // From "fehlerhafte + positive" the first round after the start goes back to the
+            // first state, later rounds on to the dispatch states.
             const int z = Stati.indexOf(ui->lblStatus->Caption());
-            statusSetzen(m_statusStart ? 0 : (z + 1) % int(Stati.size()));
-            m_statusStart = false;
+            statusSetzen(z == 2 && m_statusStart ? 0 : (z + 1) % int(Stati.size()));
         },
-        [this](int i) { statusSetzen(i); });
+        [this](int i) { statusSetzen(i); },
+        2);
     auswahl(
         ui->lblAbgegrenzt,
         ui->lstAbgegrenzt,
         [this] { abgrenzungSetzen((Abgrenzungen.indexOf(ui->lblAbgegrenzt->Caption()) + 1) % 3); },
-        [this](int i) { abgrenzungSetzen(i); });
+        [this](int i) { abgrenzungSetzen(i); },
+        2);
+    // A press steps through the comparisons; the second value field is for "zwischen" only.
     const QStringList operationen {QStringLiteral("enthält"),
-        QStringLiteral("enthält nicht"),
         QStringLiteral("ist gleich"),
-        QStringLiteral("ist nicht leer"),
-        QStringLiteral("ist leer"),
+        QStringLiteral("enthält nicht"),
         QStringLiteral("beginnt mit"),
-        QStringLiteral("zwischen")};
-    drücken(ui->lblBesonderesSuchfeld, [this, operationen](int knopf) {
+        QStringLiteral("zwischen"),
+        QStringLiteral("ist leer"),
+        QStringLiteral("ist nicht leer")};
+    drücken(ui->lblBesonderesSuchfeld, [this, operationen](int) {
         const int z = operationen.indexOf(ui->lblBesonderesSuchfeld->Caption());
-        const int n = (z + (knopf == 2 ? int(operationen.size()) - 1 : 1)) % int(operationen.size());
-        ui->lblBesonderesSuchfeld->setCaption(operationen[n]);
-        ui->txtBesonderesSuchfeld_1->setVisible(operationen[n] == QLatin1String("zwischen"));
+        ui->txtBesonderesSuchfeld_1->hide();
+        if (z < 0)
+            return;
+        const QString n = operationen[(z + 1) % int(operationen.size())];
+        ui->lblBesonderesSuchfeld->setCaption(n);
+        ui->txtBesonderesSuchfeld_1->setVisible(n == QLatin1String("zwischen"));
     });
 
     // Client, provider and group combos: Enter searches, Ctrl+W finds the next entry.
@@ -368,19 +444,34 @@ void frmDialog::verbinden()
         }
     });
     connect(ui->chbEingeschränkteSuche, &platform::ui::CheckBox::Click, this, [this] {
+        ui->chbEingeschränkteSuche->setBackColor(
+            ui->chbEingeschränkteSuche->Value() == 1 ? 0xFFFFC0 : platform::ui::SystemColor::ButtonFace);
         suchTitelMarkieren();
         historieMarkeSetzen();
     });
-    connect(ui->lblSuchHistorie, &platform::ui::Label::Click, this, [this] {
-        ui->frmSuchHistorie->setVisible(!ui->frmSuchHistorie->isVisible());
+    // The history frame and the limit prompt lie over the grid: they paint their own background.
+    ui->frmSuchHistorie->setAutoFillBackground(true);
+    ui->frmTreffer->setAutoFillBackground(true);
+    // "H" in white on its blue or grey mark.
+    ui->lblHistory->setForeColor(0xFFFFFF);
+    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
+        ui->frmSuchHistorie->move((width() - ui->frmSuchHistorie->width()) / 2, ui->frmNachrichten->y());
+        ui->frmSuchHistorie->setVisible(ui->frmSuchHistorie->isHidden());
         ui->frmSuchHistorie->raise();
     });
-    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->frmSuchHistorie->hide(); });
+    connect(ui->cmdSuchHistorieSchließen, &CommandButton::Click, this, [this] { ui->frmSuchHistorie->hide(); });
+    connect(ui->lstSuchHistorie, &platform::ui::ListBox::Click, this, [this] {
+        const int i = ui->lstSuchHistorie->ListIndex();
+        ui->txtSuchhistorieMultiline->setText(
+            i < 0 ? QString() : ui->lstSuchHistorie->List(i).replace(QStringLiteral(")("), QStringLiteral("  #  ")));
+    });
     connect(ui->lstSuchHistorie, &platform::ui::ListBox::DblClick, this, [this] {
         const int i = ui->lstSuchHistorie->ListIndex();
         if (i < 0)
             return;
         historieWiederherstellen(ui->lstSuchHistorie->List(i));
+        ui->frmSuchHistorie->hide();
+        // The restored search runs without the date check and adds no history line.
         if (Meldung(QStringLiteral("Möchten Sie entsprechend der Auswahl suchen?"), Knöpfe::Frage | Knöpfe::JaNein)
             == Antwort::Ja)
             NachrichtenErmitteln();
@@ -416,9 +507,7 @@ void frmDialog::verbinden()
             NachrichtenEintragen(von, bis);
     });
     connect(ui->cmdTreffer_2, &CommandButton::Click, this, [this] { ui->frmTreffer->hide(); });
-    connect(ui->cmdTreffer_3, &CommandButton::Click, this, [this] {
-        NachrichtengrenzeSetzen(ui->cmbNachrichtengrenze->Text().toInt());
-    });
+    connect(ui->cmdTreffer_3, &CommandButton::Click, this, [this] { NachrichtengrenzeWeiterschalten(); });
 
     connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] { zeileDetails(ui->grdNachrichten->Row()); });
     connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] { ZeileNachrichtÖffnen(); });
@@ -430,6 +519,15 @@ void frmDialog::verbinden()
 void frmDialog::Form_Load()
 {
     V::DialogLaden(*this);
+    // The stored settings, then the start switches: a start parameter's search sees the limit.
+    try {
+        if (D::Sitzung)
+            setAppIni(platform::automation::getProperty(
+                D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(QStringLiteral("dispatch_log"))}));
+    } catch (const platform::automation::AutomationError&) {
+        // Without stored settings the form keeps its defaults.
+    }
+    startParameterAuswerten();
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
@@ -497,9 +595,11 @@ void frmDialog::ObjektInitialisieren()
     m_typen.clear();
     m_verfahren = nullptr;
     m_sortierSpalte = 0;
+    // "D" starts a new history; the next stored settings carry the emptied one.
+    m_historie.clear();
     ui->lstSuchHistorie->Clear();
-    for (const QString& h : m_historie)
-        ui->lstSuchHistorie->AddItem(h);
+    ui->txtSuchhistorieMultiline->setText(QString());
+    historieMarkeSetzen();
     ui->frmSuchHistorie->hide();
     ui->frmTreffer->hide();
     ui->lblNachrichtenSpeicher->hide();
@@ -638,7 +738,7 @@ void frmDialog::ObjektInitialisieren()
     mnuVerdichtungen->setChecked(true);
     mnuGelöschte->setChecked(false);
     mnuNichtGelöschte->setChecked(true);
-    ui->optDatumTyp_0->setValue(true);
+    ui->optDatumTyp_1->setValue(true);
     ui->optSuchTyp_0->setValue(true);
     ui->txtNachrichtenNummern->setText(QString());
     ui->txtBesonderesSuchfeld_0->setText(QString());
@@ -652,7 +752,6 @@ void frmDialog::ObjektInitialisieren()
     infoZurücksetzen();
     ZeitraumSetzen(7);
     kassengruppenFüllen();
-    startParameterAuswerten();
 }
 
 void frmDialog::gruppenLesen()
@@ -780,34 +879,73 @@ void frmDialog::mandantenFüllen()
     ui->cmbMandanten->AddItem(kassenSicht ? QStringLiteral("<alle Krankenhäuser>")
             : m_alleMandanten             ? QStringLiteral("<alle Mandanten>")
                                           : QStringLiteral("<alle Mandanten des Benutzers>"));
+    // The number search is for users who may see every client; a user restricted to clients
+    // reads those of the rights only.
+    const bool alleSichtbar = kassenSicht || m_alleMandanten;
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->frmNummern, ui->txtNachrichtenNummern, ui->cmdAnzeigen, ui->chbEingeschränkteSuche})
+        w->setVisible(alleSichtbar);
+    QString bedingung = QStringLiteral("WHERE Nummer > 0");
+    if (!alleSichtbar) {
+        const QString nummern
+            = MandantenNummernListe(text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))));
+        bedingung = nummern.size() < 3 ? QString() : QStringLiteral("WHERE Nummer IN ") + nummern;
+    }
     QStringList iks;
-    for (const Variant& z : datensätze(
-             QStringLiteral("Krankenhaus"), feldliste({"IK", "Name", "Nummer"}), QStringLiteral("WHERE Nummer > 0"))) {
+    QList<std::pair<QString, qint32>> mandanten; // IK, Nummer
+    for (const Variant& z : bedingung.isEmpty()
+            ? QList<Variant>()
+            : datensätze(QStringLiteral("Krankenhaus"), feldliste({"IK", "Name", "Nummer"}), bedingung)) {
         ui->cmbMandanten->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
         ui->cmbMandanten->setItemData(ui->cmbMandanten->NewIndex(), zahlVon(element(z, 3)));
         iks << D::SQLText(text(element(z, 1)));
+        mandanten.emplaceBack(text(element(z, 1)), zahlVon(element(z, 3)));
     }
     m_mandantenIKListe = m_alleMandanten || iks.isEmpty()
         ? QString()
         : QStringLiteral("IN (") + iks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    ui->cmbMandanten->setListIndex(ui->cmbMandanten->ListCount() == 2 ? 1 : 0);
+    // The providers linked to a hospital: all under the all-clients entry, each client's under
+    // its IK; their names for the search.
     m_leistungserbringer.clear();
+    m_leJeMandant.clear();
+    QList<Variant> anbieter;
+    try {
+        anbieter = datensätze(QStringLiteral("Leistungserbringer"),
+            feldliste({"IK", "Name", "KrankenhausNr"}),
+            QStringLiteral("WHERE KrankenhausNr > 0"));
+    } catch (const platform::automation::AutomationError&) {
+        // Without provider records every client lists none.
+    }
+    QList<QStringList>& alle = m_leJeMandant[ui->cmbMandanten->List(0)];
+    for (const Variant& z : anbieter)
+        alle << QStringList {text(element(z, 1)), text(element(z, 2))};
+    for (const auto& [ik, nummer] : mandanten)
+        for (const Variant& z : anbieter)
+            if (zahlVon(element(z, 3)) == nummer) {
+                m_leJeMandant[ik] << QStringList {text(element(z, 1)), text(element(z, 2))};
+                m_leistungserbringer.insert(text(element(z, 1)), text(element(z, 2)));
+            }
+    ui->cmbMandanten->setListIndex(ui->cmbMandanten->ListCount() == 2 ? 1 : 0);
 }
 
 void frmDialog::leistungserbringerFüllen()
 {
+    // The providers of the chosen client; the all-clients entry lists every linked provider.
+    const QString mandant = ui->cmbMandanten->Text();
+    QList<QStringList> liste;
+    if (ui->cmbMandanten->ListIndex() == 0 && mandant != QLatin1String("<alle Mandanten des Benutzers>"))
+        liste = m_leJeMandant.value(ui->cmbMandanten->List(0));
+    else if (mandant.contains(QLatin1String("; ")))
+        liste = m_leJeMandant.value(mandant.section(QStringLiteral("; "), 0, 0));
     ui->cmbLeistungserbringer->Clear();
-    ui->cmbLeistungserbringer->AddItem(QStringLiteral("<alle Leistungserbringer>"));
-    m_leistungserbringer.clear();
-    try {
-        for (const Variant& z : datensätze(
-                 QStringLiteral("Leistungserbringer"), feldliste({"IK", "Name"}), QStringLiteral("WHERE Nummer > 0"))) {
-            const QString ik = text(element(z, 1));
-            m_leistungserbringer.insert(ik, text(element(z, 2)));
-            ui->cmbLeistungserbringer->AddItem(ik + QStringLiteral("; ") + text(element(z, 2)));
-        }
-    } catch (const platform::automation::AutomationError&) {
-        // No provider records: the list offers all providers only.
+    if (liste.isEmpty()) {
+        ui->cmbLeistungserbringer->AddItem(QStringLiteral("<keine Leistungserbringer verknüpft>"));
+        ui->cmbLeistungserbringer->setEnabled(false);
+    } else {
+        ui->cmbLeistungserbringer->AddItem(QStringLiteral("<alle Leistungserbringer>"));
+        for (const QStringList& le : std::as_const(liste))
+            ui->cmbLeistungserbringer->AddItem(le.value(0) + QStringLiteral("; ") + le.value(1));
+        ui->cmbLeistungserbringer->setEnabled(true);
     }
     ui->cmbLeistungserbringer->setListIndex(0);
 }
@@ -983,6 +1121,10 @@ void frmDialog::statusSetzen(int z)
     mnuNichtVersendet->setChecked(z == 3);
     mnuVersendet->setChecked(z == 4);
     ui->lblStatus->setCaption(Stati.value(z));
+    // The cut-off applies to the result states only, not to the dispatch states.
+    ui->lblAbgegrenzt->setVisible(z < 3);
+    if (z >= 3)
+        ui->lstAbgegrenzt->hide();
 }
 
 void frmDialog::abgrenzungSetzen(int z)
@@ -1022,6 +1164,17 @@ void frmDialog::ZeitraumSetzen(qint32 tage)
     const qint32 t = tage > 0 && ui->optDatumTyp_1->Value() ? 7 : tage;
     ui->txtTag_0->setText(heute.addDays(-t).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00"));
     ui->txtTag_1->setText(heute.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 23:59"));
+}
+
+void frmDialog::HeuteKlicken()
+{
+    // Today, and on a second press the last seven days.
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const bool nurHeute = ui->txtTag_0->Text() == heute + QStringLiteral(" 00:00")
+        && ui->txtTag_1->Text() == heute + QStringLiteral(" 23:59");
+    ui->txtTag_0->setText((nurHeute ? QDate::currentDate().addDays(-7).toString(QStringLiteral("dd.MM.yyyy")) : heute)
+        + QStringLiteral(" 00:00"));
+    ui->txtTag_1->setText(heute + QStringLiteral(" 23:59"));
 }
 
 void frmDialog::startParameterAuswerten()
@@ -1078,19 +1231,29 @@ void frmDialog::setAppIni(const Variant& wert)
     }
     m_historie.clear();
     for (qint32 i = 4; i <= a.upperBound(); ++i)
-        if (!text(a.at(i)).isEmpty() && !m_historie.contains(text(a.at(i))))
+        if (!text(a.at(i)).trimmed().isEmpty() && !m_historie.contains(text(a.at(i))))
             m_historie << text(a.at(i));
-    ui->lstSuchHistorie->Clear();
-    for (const QString& h : m_historie)
-        ui->lstSuchHistorie->AddItem(h);
-    historieMarkeSetzen();
+    m_historie.sort();
+    historieListeFüllen();
 }
 
 void frmDialog::NachrichtengrenzeSetzen(qint32 grenze)
 {
     // The limit is one of the three offered sizes, and never below 100.
     m_grenze = grenze >= 1000 ? 1000 : grenze >= 500 ? 500 : 100;
-    ui->cmbNachrichtengrenze->setListIndex(m_grenze == 1000 ? 2 : m_grenze == 500 ? 1 : 0);
+    const QString text = QStringLiteral("Nachrichtengrenze (") + QString::number(m_grenze) + QLatin1Char(')');
+    ui->cmdTreffer_3->setCaption(text);
+    if (mnuTrefferGrenze)
+        mnuTrefferGrenze->setText(text);
+}
+
+void frmDialog::NachrichtengrenzeWeiterschalten()
+{
+    // 100 → 500 → 1000 → 100.
+    NachrichtengrenzeSetzen(m_grenze < 500 ? 500 : m_grenze < 1000 ? 1000 : 100);
+    Meldung(QStringLiteral("Nachrichtengrenze geändert auf: ") + QString::number(m_grenze)
+            + QStringLiteral("  (100/500/1000)"),
+        Knöpfe::Information);
 }
 
 } // namespace versand

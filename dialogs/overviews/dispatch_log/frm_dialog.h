@@ -107,9 +107,14 @@ public:
     void SuchergebnisSetzen(const QList<qint32>& nummern) { m_suchergebnis = nummern; }
     qint32 Nachrichtengrenze() const { return m_grenze; }
     void NachrichtengrenzeSetzen(qint32 grenze);
+    /// "Nachrichtengrenze (n)": the limit steps 100 → 500 → 1000 → 100 and says so.
+    void NachrichtengrenzeWeiterschalten();
+    QAction* mnuTrefferGrenze = nullptr;
     const QStringList& SuchHistorie() const { return m_historie; }
     /// "Heute", the default period of a number of days.
     void ZeitraumSetzen(qint32 tage);
+    /// "Heute": today, or the last seven days when today is shown.
+    void HeuteKlicken();
 
     // Grid.
     /// Enters the result positions von … bis (1-based, inclusive) into the grid or the CSV text.
@@ -149,6 +154,9 @@ public:
     platform::ui::Shape* shpNachricht[5] = {};
     platform::ui::Label* lblNachrichtRichtung[5] = {};
     platform::ui::Label* lblInfotext = nullptr;
+    /// Tab "Info": the errors and the text segment of the clicked row.
+    platform::ui::TextBox* txtFehlertext = nullptr;
+    platform::ui::TextBox* txtNachrichtenText = nullptr;
     /// Tab "Ausgabe": the printer of the overview print and the outputs.
     platform::ui::ComboBox* cmbDrucker = nullptr;
     /// The export folder of "Exportieren" (the working folder after the start).
@@ -449,6 +457,9 @@ private:
     void spaltenAufbauen();
     void trefferAnzeigen();
     void historieErgänzen(const QString& text);
+    void historieListeFüllen();
+    /// Stores the settings as the user's setting "dispatch_log".
+    void einstellungenSpeichern();
     void historieWiederherstellen(const QString& text);
     void historieMarkeSetzen();
     QString historieText() const;
@@ -461,7 +472,8 @@ private:
     platform::automation::ObjectRef& nachrichtObjekt();
     void zeileDetails(int zeile);
     void vorzeichenAnwenden();
-    void zeilenMarkieren();
+    /// The state colours of the number column; `mitPfeil` also puts the arrow before numbers without.
+    void zeilenMarkieren(bool mitPfeil = true);
     void zeilenmenüBauen();
     QString abgrenzStatusVon(qint32 nummer, const platform::automation::Variant& zeile);
     void zeilenZeigen(const QList<QStringList>& zeilen,
@@ -489,6 +501,8 @@ private:
     void abgleichBauen();
     void druckBauen();
     void infoBauen();
+    /// The error and text boxes beside the field list of tab "Info".
+    void zeilenTexteBauen();
     void sucheBauen();
     /// The filter's buttons and labels while a filter is in force, or not.
     void filterAnzeigeSetzen(bool aktiv);
@@ -553,6 +567,8 @@ private:
     bool EreignisseAktiv = true;
     bool GridBereit = false;
     bool m_statusStart = true;
+    bool m_verdichtetGewählt = false; ///< a "V" entry of the status combo is chosen
+    bool m_verdichtungenVorher = true; ///< "Verdichtungen ausblenden" before it was
     bool m_erweitert = false;
     bool m_alleMandanten = false;
     QList<qint32> m_verfahrenNummern;
@@ -573,6 +589,7 @@ private:
     QString m_csvStamm = QStringLiteral("Versendeprotokoll");
     QString m_mandantenIKListe;
     QMap<QString, QString> m_leistungserbringer; ///< IK → name
+    QHash<QString, QList<QStringList>> m_leJeMandant; ///< client IK (or the all entry) → providers (IK, name)
     QList<qint32> m_vorsystemListe;
     std::vector<BesonderesSuchfeld::Ort> m_suchfelder; ///< entry i+1 of cmbBesonderesSuchfeld
     QList<platform::automation::Variant> m_zeilenwerte; ///< per shown row (grid row r = index r-1)

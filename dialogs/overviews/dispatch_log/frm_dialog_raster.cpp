@@ -72,12 +72,34 @@ QString zellText(const Variant& v)
         }
         const QDate tag = QDate(1899, 12, 30).addDays(tage);
         const QTime zeit = QTime::fromMSecsSinceStartOfDay(int(ms));
-        return zeit == QTime(0, 0)
-            ? tag.toString(QStringLiteral("dd.MM.yyyy"))
-            : tag.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + zeit.toString(QStringLiteral("hh:mm:ss"));
+        // Written digit by digit: the format routine of the calendar costs more than the read.
+        int j = 0, m = 0, t = 0;
+        tag.getDate(&j, &m, &t);
+        QString s;
+        s.reserve(19);
+        const auto zwei = [&s](int z) {
+            s += QLatin1Char(char('0' + z / 10 % 10));
+            s += QLatin1Char(char('0' + z % 10));
+        };
+        zwei(t);
+        s += QLatin1Char('.');
+        zwei(m);
+        s += QLatin1Char('.');
+        s += QString::number(j).rightJustified(4, QLatin1Char('0'));
+        if (zeit != QTime(0, 0)) {
+            s += QLatin1Char(' ');
+            zwei(zeit.hour());
+            s += QLatin1Char(':');
+            zwei(zeit.minute());
+            s += QLatin1Char(':');
+            zwei(zeit.second());
+        }
+        return s;
     }
-    QString t = text(v);
-    t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Most cells are texts already: taken as they are unless they break lines.
+    QString t = v.isString() ? v.asString() : text(v);
+    if (t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')))
+        t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return t;
 }
 
@@ -220,6 +242,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
     ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer());
 
     const int fehler = m_spalten.FehlertextSpalte;
+    const bool edikur = m_verfahren->Name == QLatin1String("EDIKUR");
     const int status = m_verfahren->StatusSpalte;
     const int bearbeitung = m_spalten.BearbeitungsstatusSpalte;
     const int von_ = m_verfahren->VonSpalte, nach = m_verfahren->NachSpalte;
@@ -268,8 +291,10 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         QStringList zellen;
         zellen.reserve(n + 1);
         QString vonText = zellText(element(roh, von_)), nachText = zellText(element(roh, nach));
+        const platform::automation::SafeArray* felder = roh.isArray() ? &roh.asArray() : nullptr;
+        static const Variant leer;
         for (int k = 1; k <= n; ++k) {
-            Variant v = element(roh, k);
+            const Variant& v = felder && k >= felder->lowerBound() && k <= felder->upperBound() ? felder->at(k) : leer;
             QString t;
             if (k == n) {
                 t = QString::number(nummer);
@@ -283,7 +308,15 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             } else if (k == 1 && !text(v).isEmpty()) {
                 try {
                     const Variant var = T::NachrichtenTypVarianteHolen(v);
-                    t = var.isArray() ? text(element(var, 1)) + QStringLiteral("; ") + text(element(var, 5)) : text(v);
+                    if (!var.isArray())
+                        t = text(v);
+                    else if (edikur && fehler > 0) {
+                        // EDIKUR names the message kind of the column after the errors.
+                        const QString art = text(element(roh, fehler + 1));
+                        t = text(element(var, 1)) + QStringLiteral("; ") + art + QStringLiteral(" - ")
+                            + N::EdikurMeldungsartText(art);
+                    } else
+                        t = text(element(var, 1)) + QStringLiteral("; ") + text(element(var, 5));
                 } catch (const AutomationError&) {
                     t = text(v);
                 }
@@ -355,8 +388,10 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
     } else {
         // All rows in one pass: the column widths are measured once per distinct text.
         g->setRows(std::max<int>(2, int(gridZeilen.size()) + 1));
+        // The row colours before the texts (which carry their arrows): the grid lays itself out
+        // once, not twice.
+        zeilenMarkieren(false);
         framework::dialog::kalVORITesDialog::GridZeilenSetzen(g, 1, gridZeilen);
-        zeilenMarkieren();
         vorzeichenAnwenden();
         if (m_sortierSpalte > 0)
             SpalteSortieren(m_sortierSpalte, m_sortierungAufsteigend);
@@ -373,15 +408,16 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         + dauer());
 }
 
-void frmDialog::zeilenMarkieren()
+void frmDialog::zeilenMarkieren(bool mitPfeil)
 {
     // The number column shows the state of each row: faulty red, cut off green, held yellow.
     platform::ui::Grid* g = ui->grdNachrichten;
     const int status = m_verfahren ? m_verfahren->StatusSpalte : 0;
     const int von = m_verfahren ? m_verfahren->VonSpalte : 0;
-    // The current cell only carries the colour: its moves are no row changes of the user.
-    const int zeile = g->Row(), spalte = g->Col();
-    const QSignalBlocker ruhig(g);
+    if (g->Rows() < 2 || g->Cols() < 1)
+        return;
+    QList<platform::ui::OleColor> farben;
+    farben.reserve(g->Rows() - 1);
     for (int r = 1; r < g->Rows(); ++r) {
         const Variant& roh = m_zeilenwerte.value(r - 1);
         const QString s = text(element(roh, status)).left(1);
@@ -392,20 +428,19 @@ void frmDialog::zeilenMarkieren()
             farbe = 0x80FF80;
         else if (s == QLatin1String("G") || s == QLatin1String("H"))
             farbe = 0x80FFFF;
-        g->setRow(r);
-        g->setCol(0);
-        g->setCellBackColor(farbe);
-        const QString richtung
-            = text(element(roh, von)) == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← ");
-        QString nr = g->TextMatrix(r, 0);
-        if (!nr.startsWith(QStringLiteral("→")) && !nr.startsWith(QStringLiteral("←")))
+        farben << farbe;
+        if (!mitPfeil)
+            continue;
+        const QString nr = g->TextMatrix(r, 0);
+        if (!nr.startsWith(QStringLiteral("→")) && !nr.startsWith(QStringLiteral("←"))) {
+            const QString richtung
+                = text(element(roh, von)) == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← ");
             g->setTextMatrix(
                 r, 0, richtung + nr + (m_notizen.value(r - 1).toInt() > 0 ? QStringLiteral(" ✎") : QString()));
+        }
     }
-    if (zeile < g->Rows() && spalte < g->Cols()) {
-        g->setRow(zeile);
-        g->setCol(spalte);
-    }
+    // All colours at once: the current cell stays where it is.
+    g->setCellBackColors(1, 0, farben);
 }
 
 void frmDialog::vorzeichenAnwenden()
@@ -440,10 +475,11 @@ void frmDialog::SpalteSortieren(int spalte, bool aufsteigend)
     std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) {
         const QString& x = inhalt[size_t(a)][spalte];
         const QString& y = inhalt[size_t(b)][spalte];
-        const bool kleiner = betrag ? zahl(x) < zahl(y) : x.localeAwareCompare(y) < 0;
-        const bool größer = betrag ? zahl(y) < zahl(x) : y.localeAwareCompare(x) < 0;
-        return aufsteigend ? kleiner : größer;
+        return betrag ? zahl(x) < zahl(y) : x.localeAwareCompare(y) < 0;
     });
+    // Descending is the ascending order turned round, rows with equal keys too.
+    if (!aufsteigend)
+        std::reverse(ordnung.begin(), ordnung.end());
     QList<Variant> werte;
     QStringList notizen;
     QList<qint32> ergebnis = m_suchergebnis;
@@ -464,6 +500,27 @@ void frmDialog::SpalteSortieren(int spalte, bool aufsteigend)
     vorzeichenAnwenden();
 }
 
+void frmDialog::zeilenTexteBauen()
+{
+    // The field list gives up its right part to the row's errors and text segment.
+    QWidget* seite = ui->lstFelder->parentWidget();
+    const QRect r = ui->lstFelder->geometry();
+    const int links = r.width() * 5 / 9;
+    ui->lstFelder->resize(links - 4, r.height());
+    txtFehlertext = new platform::ui::TextBox(seite);
+    txtFehlertext->setObjectName(QStringLiteral("txtFehlertext"));
+    txtNachrichtenText = new platform::ui::TextBox(seite);
+    txtNachrichtenText->setObjectName(QStringLiteral("txtNachrichtenText"));
+    const int hälfte = r.height() / 2;
+    txtFehlertext->setGeometry(r.x() + links, r.y(), r.width() - links, hälfte - 2);
+    txtNachrichtenText->setGeometry(r.x() + links, r.y() + hälfte, r.width() - links, r.height() - hälfte);
+    for (platform::ui::TextBox* t : {txtFehlertext, txtNachrichtenText}) {
+        t->setMultiLine(true);
+        t->setLocked(true);
+        t->setScrollBars(2);
+    }
+}
+
 void frmDialog::zeileDetails(int zeile)
 {
     if (!GridBereit)
@@ -472,6 +529,23 @@ void frmDialog::zeileDetails(int zeile)
     ui->lblPrüfung_4->setCaption(QStringLiteral("Nr:") + QString::number(zeile));
     ui->lstFelder->Clear();
     platform::ui::Grid* g = ui->grdNachrichten;
+    // The errors of the row, each trimmed and run together, and its text segment.
+    if (txtFehlertext && m_verfahren) {
+        txtFehlertext->setText(QString());
+        const Variant fehlerListe = element(m_zeilenwerte.value(zeile - 1), m_verfahren->FehlerSpalte);
+        if (zeile >= 1 && zeile <= m_zeilenwerte.size() && m_verfahren->FehlerSpalte > 0 && fehlerListe.isArray()) {
+            QString t;
+            for (qint32 i = std::max(1, fehlerListe.asArray().lowerBound()); i <= fehlerListe.asArray().upperBound();
+                 ++i)
+                t += text(fehlerListe.asArray().at(i)).trimmed();
+            txtFehlertext->setText(t.trimmed().isEmpty() ? QStringLiteral("<keine Fehler vorhanden>") : t);
+        }
+        const int textSpalte = m_verfahren->TextSpalte;
+        const QString segment = textSpalte >= 1 && zeile >= 1 && zeile < g->Rows() && textSpalte < g->Cols()
+            ? g->TextMatrix(zeile, textSpalte)
+            : QString();
+        txtNachrichtenText->setText(segment.isEmpty() ? QStringLiteral("<kein Text-Segment vorhanden>") : segment);
+    }
     dateienAnzeigen(zeile >= 1 && zeile < g->Rows() ? g->TextMatrix(zeile, g->Cols() - 1).toInt() : 0);
     if (zeile >= 1 && zeile < g->Rows())
         for (size_t i = 0; i < m_spalten.spalten.size(); ++i)

@@ -122,9 +122,21 @@ Suchauswahl frmDialog::SuchauswahlAusForm()
     if (ui->cmbLeistungserbringer->ListIndex() > 0)
         a.leIK = vorKomma(ui->cmbLeistungserbringer->List(ui->cmbLeistungserbringer->ListIndex()));
     a.leNamenVorhanden = !m_leistungserbringer.isEmpty();
+    // The providers of the chosen client (or of all clients); for the clients of the user those
+    // the provider combo lists, or every provider of the user's clients.
     QStringList le;
-    for (auto it = m_leistungserbringer.cbegin(); it != m_leistungserbringer.cend(); ++it)
-        le << D::SQLText(it.key());
+    if (ui->cmbMandanten->Text() != QLatin1String("<alle Mandanten des Benutzers>")) {
+        const QString schlüssel = m > 0 ? vorKomma(ui->cmbMandanten->List(m)) : ui->cmbMandanten->List(0);
+        for (const QStringList& z : m_leJeMandant.value(schlüssel))
+            le << D::SQLText(z.value(0));
+    } else if (ui->cmbLeistungserbringer->ListCount() < 2) {
+        for (auto it = m_leistungserbringer.cbegin(); it != m_leistungserbringer.cend(); ++it)
+            if (!it.key().trimmed().isEmpty())
+                le << D::SQLText(it.key());
+    } else {
+        for (int i = 1; i < ui->cmbLeistungserbringer->ListCount(); ++i)
+            le << D::SQLText(vorKomma(ui->cmbLeistungserbringer->List(i)));
+    }
     a.leINListe = le.isEmpty() ? QString() : QLatin1Char('(') + le.join(QStringLiteral(", ")) + QLatin1Char(')');
     if (ui->cmbKKG->ListIndex() > 0) {
         a.kkgIK = vorKomma(ui->cmbKKG->List(ui->cmbKKG->ListIndex()));
@@ -163,16 +175,46 @@ Suchauswahl frmDialog::SuchauswahlAusForm()
 
 void frmDialog::cmdSuchen_Click()
 {
-    if (!ui->txtTag_0->Text().trimmed().isEmpty() && !datum(ui->txtTag_0->Text())) {
+    const bool vorgabe = ui->chbEingeschränkteSuche->Value() == 1;
+    if (!vorgabe && !datum(ui->txtTag_0->Text())) {
         Meldung(QStringLiteral("Bitte geben Sie ein gültiges 'von' Datum an!"), Knöpfe::Ausrufezeichen);
         return;
     }
-    if (!ui->txtTag_1->Text().trimmed().isEmpty() && !datum(ui->txtTag_1->Text())) {
+    if (!vorgabe && !datum(ui->txtTag_1->Text())) {
         Meldung(QStringLiteral("Bitte geben Sie ein gültiges 'bis' Datum an!"), Knöpfe::Ausrufezeichen);
         return;
     }
-    historieErgänzen(historieText());
+    if (frmAuswahl)
+        frmAuswahl->hide();
+    auswahllistenSchließen();
+    m_versandSpaltenAngezeigt = false;
+    ui->frmVerarbeitung->setCaption(QStringLiteral("Suche wird jetzt ausgeführt."));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (txtExportCSV)
+        txtExportCSV->setText(
+            QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
     NachrichtenErmitteln();
+    if (!vorgabe) {
+        historieErgänzen(historieText());
+        einstellungenSpeichern();
+    }
+    if (ui->frmVerarbeitung->Caption().startsWith(QLatin1String("Suche wird jetzt ausgeführt."))) {
+        ui->frmVerarbeitung->setCaption(QStringLiteral("Es wurden keine Nachrichten gefunden"));
+        suchTitelMarkieren();
+    }
+    if (ui->frmTreffer->isHidden() && ui->cmdSuchen->isVisible())
+        ui->cmdSuchen->setFocus();
+}
+
+void frmDialog::einstellungenSpeichern()
+{
+    try {
+        if (D::Sitzung)
+            platform::automation::letProperty(
+                D::Sitzung, QStringLiteral("BenutzerEinstellung"), AppIni(), {Variant(QStringLiteral("dispatch_log"))});
+    } catch (const AutomationError&) {
+        // Settings that cannot be stored do not stop the search.
+    }
 }
 
 QList<qint32> frmDialog::lesen(const QString& bedingung)
@@ -304,38 +346,58 @@ void frmDialog::trefferAnzeigen()
 
 void frmDialog::suchTitelMarkieren()
 {
+    // The marks " # Vorgabe" (number restriction) and " # Filter", in bold while either holds.
     QString t = ui->frmVerarbeitung->Caption();
     t.remove(QStringLiteral(" # Vorgabe")).remove(QStringLiteral(" # Filter"));
-    if (ui->chbEingeschränkteSuche->Value() == 1 && !ui->txtNachrichtenNummern->Text().isEmpty())
+    const bool vorgabe = ui->chbEingeschränkteSuche->Value() == 1;
+    if (vorgabe)
         t += QStringLiteral(" # Vorgabe");
+    if (m_filter.aktiv)
+        t += QStringLiteral(" # Filter");
     ui->frmVerarbeitung->setCaption(t);
+    QFont f = ui->frmVerarbeitung->font();
+    if (f.bold() != (vorgabe || m_filter.aktiv)) {
+        // The bold caption must not reach the controls inside the frame.
+        for (QWidget* w : ui->frmVerarbeitung->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QFont k = w->font();
+            k.setBold(false);
+            w->setFont(k);
+        }
+        f.setBold(vorgabe || m_filter.aktiv);
+        ui->frmVerarbeitung->setFont(f);
+    }
 }
 
 QString frmDialog::historieText() const
 {
-    // One line per distinct search: the procedure, the type, the period and the selectors.
-    QStringList t {ui->lblGV->Caption(),
-        ui->cmbNT->Text(),
-        ui->txtTag_0->Text(),
-        ui->txtTag_1->Text(),
-        ui->lblRichtung->Caption(),
-        ui->lblTest->Caption(),
-        ui->lblStatus->Caption(),
-        ui->lblAbgegrenzt->Caption(),
-        ui->cmbMandanten->Text()};
-    return t.join(QStringLiteral(" | "));
+    // One part per value in round brackets; a value that does not apply is "( )".
+    const auto teil = [](bool gilt, const QString& wert) {
+        return QLatin1Char('(') + (gilt ? wert : QStringLiteral(" ")) + QLatin1Char(')');
+    };
+    return teil(true, ui->lblGV->Caption()) + teil(true, ui->cmbMandanten->Text())
+        + teil(!ui->cmbLeistungserbringer->isHidden(), ui->cmbLeistungserbringer->Text())
+        + teil(true, ui->lblRichtung->Caption()) + teil(true, ui->lblTest->Caption())
+        + teil(true, ui->lblStatus->Caption()) + teil(!ui->lblAbgegrenzt->isHidden(), ui->lblAbgegrenzt->Caption())
+        + teil(true, ui->txtTag_0->Text()) + teil(true, ui->txtTag_1->Text())
+        + teil(ui->cmbNT->ListIndex() > 0, ui->cmbNT->Text()) + teil(ui->cmbKKG->ListIndex() > 0, ui->cmbKKG->Text());
 }
 
 void frmDialog::historieErgänzen(const QString& text)
 {
-    if (m_historie.contains(text))
-        return;
-    m_historie.prepend(text);
-    while (m_historie.size() > 20)
-        m_historie.removeLast();
+    // The history is a sorted set of distinct searches, without a length limit.
+    if (!text.trimmed().isEmpty() && !m_historie.contains(text)) {
+        m_historie << text;
+        m_historie.sort();
+    }
+    historieListeFüllen();
+}
+
+void frmDialog::historieListeFüllen()
+{
     ui->lstSuchHistorie->Clear();
-    for (const QString& h : m_historie)
-        ui->lstSuchHistorie->AddItem(h);
+    for (const QString& h : std::as_const(m_historie))
+        if (!h.trimmed().isEmpty())
+            ui->lstSuchHistorie->AddItem(h);
     historieMarkeSetzen();
 }
 
@@ -345,43 +407,65 @@ void frmDialog::historieMarkeSetzen()
     ui->shpHistory->setFillColor(ui->lstSuchHistorie->ListCount() > 0 ? 0xFF0000 : 0xE0E0E0);
     const bool vorgabe = ui->chbEingeschränkteSuche->Value() == 1;
     ui->shpHistory->setVisible(!vorgabe);
-    ui->lblSuchHistorie->setVisible(!vorgabe);
+    ui->lblHistory->setVisible(!vorgabe);
 }
 
 void frmDialog::historieWiederherstellen(const QString& zeile)
 {
-    const QStringList t = zeile.split(QStringLiteral(" | "));
-    if (t.size() < 9)
-        return;
-    VerfahrenWählen(t[0]);
-    for (int i = 0; i < ui->cmbNT->ListCount(); ++i)
-        if (ui->cmbNT->List(i) == t[1])
-            ui->cmbNT->setListIndex(i);
-    ui->txtTag_0->setText(t[2]);
-    ui->txtTag_1->setText(t[3]);
-    const auto zustand = [](platform::ui::ListBox* l, const QString& s) {
+    QString rest = zeile;
+    const QString verfahren = HistorieTeilNehmen(rest);
+    const QString mandant = HistorieTeilNehmen(rest);
+    const QString leistungserbringer = HistorieTeilNehmen(rest);
+    const QString richtung = HistorieTeilNehmen(rest);
+    const QString test = HistorieTeilNehmen(rest);
+    const QString status = HistorieTeilNehmen(rest);
+    const QString abgegrenzt = HistorieTeilNehmen(rest);
+    const QString von = HistorieTeilNehmen(rest);
+    const QString bis = HistorieTeilNehmen(rest);
+    if (ui->lblGV->Caption() != verfahren && AngeboteneVerfahren().contains(verfahren))
+        VerfahrenWählen(verfahren);
+    // A value the selector does not offer (any more) leaves it where it stands.
+    const auto stelle = [](platform::ui::ListBox* l, const QString& s) {
         for (int i = 0; i < l->ListCount(); ++i)
             if (l->List(i) == s)
                 return i;
         return -1;
     };
-    if (const int r = zustand(ui->lstRichtung, t[4]); r >= 0 && (r == 0 || mnuEmpfangen->isEnabled())) {
+    if (const int r = stelle(ui->lstRichtung, richtung); r >= 0 && (r == 0 || mnuEmpfangen->isEnabled())) {
         mnuSenden->setChecked(r != 1);
         mnuEmpfangen->setChecked(r != 0);
         richtungAnzeigen();
     }
-    if (const int d = zustand(ui->lstTest, t[5]); d >= 0) {
+    if (const int d = stelle(ui->lstTest, test); d >= 0) {
         mnuEchtdaten->setChecked(d != 1);
         mnuTestdaten->setChecked(d != 0);
         datenAnzeigen();
     }
-    if (const int s = zustand(ui->lstStatus, t[6]); s >= 0)
+    if (const int s = stelle(ui->lstStatus, status); s >= 0) {
         statusSetzen(s);
-    if (const int g = zustand(ui->lstAbgegrenzt, t[7]); g >= 0)
+        m_statusStart = false;
+    }
+    if (const int g = stelle(ui->lstAbgegrenzt, abgegrenzt); g >= 0)
         abgrenzungSetzen(g);
-    for (int i = 0; i < ui->cmbMandanten->ListCount(); ++i)
-        if (ui->cmbMandanten->List(i) == t[8])
-            ui->cmbMandanten->setListIndex(i);
+    // Client and provider by their key: the text up to "; ", else the whole text.
+    const auto wählen = [](platform::ui::ComboBox* c, const QString& gespeichert) {
+        const QString schlüssel = gespeichert.contains(QLatin1String("; ")) ? vorKomma(gespeichert) : gespeichert;
+        for (int i = 0; i < c->ListCount(); ++i) {
+            const QString e = c->List(i);
+            if ((e.contains(QLatin1String("; ")) ? vorKomma(e) : e) == schlüssel) {
+                c->setListIndex(i);
+                return;
+            }
+        }
+    };
+    wählen(ui->cmbMandanten, mandant);
+    if (!ui->cmbLeistungserbringer->isHidden() && !leistungserbringer.trimmed().isEmpty()
+        && leistungserbringer != QLatin1String("<keine Leistungserbringer verknüpft>"))
+        wählen(ui->cmbLeistungserbringer, leistungserbringer);
+    if (ui->chbSuchHistorie->Value() == 1) {
+        ui->txtTag_0->setText(von);
+        ui->txtTag_1->setText(bis);
+    }
 }
 
 } // namespace versand

@@ -373,6 +373,35 @@ QString KlammernMe(const QString& text)
     return t.isEmpty() ? QString() : QLatin1Char('(') + t + QLatin1Char(')');
 }
 
+QString MandantenNummernListe(const QString& rechte)
+{
+    QStringList nummern;
+    QString laufend;
+    for (QChar c : rechte + QLatin1Char(' ')) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            laufend += c;
+        } else if (!laufend.isEmpty()) {
+            nummern << laufend;
+            laufend.clear();
+        }
+    }
+    return QLatin1Char('(') + nummern.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString HistorieTeilNehmen(QString& text)
+{
+    const int trenner = text.indexOf(QLatin1String(")("));
+    if (trenner < 0)
+        return {};
+    QString teil = text.left(trenner + 1);
+    text = text.mid(trenner + 2);
+    if (teil.startsWith(QLatin1Char('(')))
+        teil.remove(0, 1);
+    if (teil.endsWith(QLatin1Char(')')))
+        teil.chop(1);
+    return teil;
+}
+
 bool NummernZeichenGültig(const QString& text)
 {
     for (QChar c : text)

@@ -118,6 +118,12 @@ Nummernsuche NummernSuche(const Suchauswahl& a, const QString& text, bool aufnah
 /// "(" and ")" removed, ":" and ";" made ",", double blanks single, CR and LF removed, trimmed, a
 /// trailing comma dropped and the rest in parentheses; "" stays "".
 QString KlammernMe(const QString& text);
+/// The client numbers of a rights text (runs of digits, any other character between them) as
+/// "(12, 15)"; "()" for none.
+QString MandantenNummernListe(const QString& rechte);
+/// The first part of a search-history text "(a)(b)…" without its brackets, taken off the text;
+/// "" when no ")(" is left, so the last part is never read.
+QString HistorieTeilNehmen(QString& text);
 /// Whether a number text holds only digits, blanks, "(", ")" and ",".
 bool NummernZeichenGültig(const QString& text);
 /// The message "Die Suchvorgabe ist nicht Nummerisch." with the text.

@@ -112,6 +112,26 @@ TEST_F(GridTest, FillStyleEinsSchreibtDieGanzeAuswahl)
     EXPECT_EQ(grid.CellBackColor(), RGB(255, 0, 0));
 }
 
+TEST_F(GridTest, HintergrundfarbenEinerSpalteOhneDieAktuelleZelle)
+{
+    grid.setRow(2);
+    grid.setCol(2);
+    grid.setCellBackColors(1, 0, {RGB(255, 0, 0), 0, RGB(0, 255, 0)});
+    // The current cell stays; 0 gives the cell back the grid's own colour.
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 2);
+    for (auto [zeile, farbe] : {std::pair {1, RGB(255, 0, 0)}, std::pair {2, 0}, std::pair {3, RGB(0, 255, 0)}}) {
+        grid.setRow(zeile);
+        grid.setCol(0);
+        EXPECT_EQ(grid.CellBackColor(), farbe) << zeile;
+    }
+    // Colours past the last row are left out.
+    grid.setCellBackColors(grid.Rows() - 1, 1, {RGB(1, 2, 3), RGB(4, 5, 6)});
+    grid.setRow(grid.Rows() - 1);
+    grid.setCol(1);
+    EXPECT_EQ(grid.CellBackColor(), RGB(1, 2, 3));
+}
+
 TEST_F(GridTest, SpaltenbreiteInTwipsNachTextbreite)
 {
     const int width = grid.TextWidth(QStringLiteral("Eingelesen")) + 100;

@@ -14,10 +14,12 @@
 #include "platform/server/server.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/uebersetzung.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
@@ -62,6 +64,10 @@ TEST_F(Versandprotokoll, StartetMitDemStandardverfahren)
     ASSERT_TRUE(form->AktuellesVerfahren()) << meldungen.join(QLatin1Char(10)).toStdString();
     EXPECT_FALSE(form->AngeboteneVerfahren().isEmpty());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    // A user who may see every client has the number search.
+    EXPECT_FALSE(ui->frmNummern->isHidden());
+    EXPECT_FALSE(ui->chbEingeschränkteSuche->isHidden());
+    EXPECT_EQ(ui->cmbMandanten->List(0), "<alle Mandanten>");
 }
 
 TEST_F(Versandprotokoll, JedesVerfahrenSuchtUndFuellt)
@@ -95,6 +101,11 @@ TEST_F(Versandprotokoll, JedesVerfahrenSuchtUndFuellt)
             // The status column shows a text, never the bare letter of a known state.
             const QString status = zelle(r, form->AktuellesVerfahren()->StatusSpalte);
             EXPECT_NE(status.size(), 1) << v.toStdString() << " " << status.toStdString();
+            // EDIKUR names the message kind beside the type: "EDIK…; <kind> - <its text>".
+            if (v == QLatin1String("EDIKUR")) {
+                EXPECT_TRUE(zelle(r, 1).contains(QStringLiteral(" - ")) && zelle(r, 1).contains(QStringLiteral("; ")))
+                    << zelle(r, 1).toStdString();
+            }
         }
     }
     // The demo holds messages of every offered procedure.
@@ -215,6 +226,17 @@ TEST_F(Versandprotokoll, GrenzeUndVonBis)
     ui->cmdTreffer_1->click();
     EXPECT_EQ(meldungen.back(), "Ungültige Angabe 'von/bis'. Sollen alle Nachrichten angezeigt werden?");
     EXPECT_EQ(ui->grdNachrichten->Rows(), 7);
+    // "Nachrichtengrenze" steps the limit round and says so; the menu entry reads the same.
+    for (qint32 grenze : {500, 1000, 100}) {
+        ui->cmdTreffer_3->click();
+        EXPECT_EQ(form->Nachrichtengrenze(), grenze);
+        EXPECT_EQ(meldungen.back(),
+            QStringLiteral("Nachrichtengrenze geändert auf: ") + QString::number(grenze)
+                + QStringLiteral("  (100/500/1000)"));
+        EXPECT_EQ(ui->cmdTreffer_3->Caption(), QStringLiteral("Nachrichtengrenze (%1)").arg(grenze));
+    }
+    form->mnuTrefferGrenze->trigger();
+    EXPECT_EQ(form->mnuTrefferGrenze->text(), "Nachrichtengrenze (500)");
 }
 
 TEST_F(Versandprotokoll, Ueber3900NummernInZweiAufrufen)
@@ -245,29 +267,61 @@ TEST_F(Versandprotokoll, HistorieUndEinstellungen)
 {
     öffnen();
     // The history mark is grey while the history is empty, blue once it holds a line.
-    if (form->SuchHistorie().isEmpty()) {
-        EXPECT_EQ(ui->shpHistory->FillColor(), 0xE0E0E0);
-    }
+    EXPECT_TRUE(form->SuchHistorie().isEmpty());
+    EXPECT_EQ(ui->shpHistory->FillColor(), 0xE0E0E0);
+    EXPECT_EQ(ui->lblHistory->Caption(), "H");
     suchen(QStringLiteral("§302 SGB V"));
     suchen(QStringLiteral("§302 SGB V"));
-    EXPECT_EQ(form->SuchHistorie().size(), 1);
+    ASSERT_EQ(form->SuchHistorie().size(), 1);
     EXPECT_EQ(ui->shpHistory->FillColor(), 0xFF0000);
+    // One bracketed part per value; the provider, message type and group parts that do not
+    // apply are "( )".
+    const QString zeile = form->SuchHistorie()[0];
+    EXPECT_TRUE(zeile.startsWith(QStringLiteral("(§302 SGB V)(") + ui->cmbMandanten->Text() + QStringLiteral(")(")))
+        << zeile.toStdString();
+    EXPECT_TRUE(zeile.contains(QStringLiteral("(01.01.2000 00:00)(31.12.2099 23:59)"))) << zeile.toStdString();
+    EXPECT_EQ(zeile.count(QLatin1Char('(')), 11);
     // A number list that restricts the searches hides the history.
     ui->chbEingeschränkteSuche->setValue(1);
-    EXPECT_TRUE(ui->lblSuchHistorie->isHidden());
+    EXPECT_TRUE(ui->lblHistory->isHidden());
     EXPECT_TRUE(ui->shpHistory->isHidden());
+    EXPECT_EQ(ui->chbEingeschränkteSuche->BackColor(), 0xFFFFC0);
     ui->chbEingeschränkteSuche->setValue(0);
-    EXPECT_FALSE(ui->lblSuchHistorie->isHidden());
+    EXPECT_FALSE(ui->lblHistory->isHidden());
     suchen(QStringLiteral("§105 SGB XI"));
     ASSERT_EQ(form->SuchHistorie().size(), 2);
-    EXPECT_TRUE(form->SuchHistorie()[0].startsWith("§105 SGB XI | "));
-    // A double click restores the search and, after the question, runs it.
+    // The lines stay sorted, whatever the order of the searches.
+    EXPECT_TRUE(form->SuchHistorie()[0].startsWith("(§105 SGB XI)("));
+    // "H" shows the frame; a click shows the line with its parts apart.
+    ui->lblHistory->Click();
+    EXPECT_FALSE(ui->frmSuchHistorie->isHidden());
     ui->lstSuchHistorie->setListIndex(1);
+    Q_EMIT ui->lstSuchHistorie->Click();
+    EXPECT_TRUE(ui->txtSuchhistorieMultiline->Text().startsWith(QStringLiteral("(§302 SGB V  #  ")))
+        << ui->txtSuchhistorieMultiline->Text().toStdString();
+    // A double click restores the search with its dates and, after the question, runs it.
+    ui->txtTag_0->setText(QStringLiteral("01.01.2001 00:00"));
     antworten = {framework::dialog::Antwort::Ja};
     Q_EMIT ui->lstSuchHistorie->DblClick();
     EXPECT_EQ(form->AktuellesVerfahren()->Name, "§302 SGB V");
+    EXPECT_EQ(ui->txtTag_0->Text(), "01.01.2000 00:00");
+    EXPECT_TRUE(ui->frmSuchHistorie->isHidden());
     EXPECT_EQ(meldungen.back(), "Möchten Sie entsprechend der Auswahl suchen?");
+    EXPECT_EQ(form->SuchHistorie().size(), 2) << "the restored search adds no line";
+    // Without "Datum von/bis übernehmen" the dates stay.
+    ui->chbSuchHistorie->setValue(0);
+    ui->txtTag_0->setText(QStringLiteral("01.01.2001 00:00"));
+    ui->lstSuchHistorie->setListIndex(0);
+    antworten = {framework::dialog::Antwort::Nein};
+    Q_EMIT ui->lstSuchHistorie->DblClick();
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, "§105 SGB XI");
+    EXPECT_EQ(ui->txtTag_0->Text(), "01.01.2001 00:00");
 
+    // Every search stores the settings as the user's setting "dispatch_log".
+    const Variant gespeichert = platform::automation::getProperty(
+        D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(QStringLiteral("dispatch_log"))});
+    ASSERT_TRUE(gespeichert.isArray());
+    EXPECT_EQ(gespeichert.asArray().upperBound() - gespeichert.asArray().lowerBound() + 1, 5);
     form->NachrichtengrenzeSetzen(500);
     const Variant ini = form->AppIni();
     form->NachrichtengrenzeSetzen(100);
@@ -279,6 +333,268 @@ TEST_F(Versandprotokoll, HistorieUndEinstellungen)
     form->setAppIni(
         Variant(SafeArray::of({Variant(), Variant(QStringLiteral("anders")), Variant(1000), Variant(QString())}, 0)));
     EXPECT_EQ(form->Nachrichtengrenze(), 500);
+    // "D" starts a new history.
+    ui->cmdDefault->click();
+    EXPECT_TRUE(form->SuchHistorie().isEmpty());
+    EXPECT_EQ(ui->lstSuchHistorie->ListCount(), 0);
+    EXPECT_EQ(ui->shpHistory->FillColor(), 0xE0E0E0);
+}
+
+TEST_F(Versandprotokoll, HistorieTeileLesen)
+{
+    // Only parts followed by ")(" are read: the last one never is.
+    QString t = QStringLiteral("(a)(b c)( )(d)");
+    EXPECT_EQ(versand::HistorieTeilNehmen(t), "a");
+    EXPECT_EQ(versand::HistorieTeilNehmen(t), "b c");
+    EXPECT_EQ(versand::HistorieTeilNehmen(t), " ");
+    EXPECT_EQ(t, "d)");
+    EXPECT_EQ(versand::HistorieTeilNehmen(t), "");
+}
+
+TEST_F(Versandprotokoll, SucheMitDatumOderVorgabe)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    // Without the number restriction both dates must be valid; nothing else happens.
+    for (auto [von, bis, text] : {std::tuple {"", "31.12.2099 23:59", "Bitte geben Sie ein gültiges 'von' Datum an!"},
+             std::tuple {"01.01.2000 00:00", "32.13.2099", "Bitte geben Sie ein gültiges 'bis' Datum an!"}}) {
+        meldungen.clear();
+        ui->txtTag_0->setText(QString::fromUtf8(von));
+        ui->txtTag_1->setText(QString::fromUtf8(bis));
+        ui->cmdSuchen->click();
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_EQ(meldungen[0], QString::fromUtf8(text));
+        EXPECT_TRUE(form->SuchHistorie().isEmpty());
+    }
+    // With it the dates may be empty, no line is recorded and the caption carries the mark,
+    // in bold, while the frame's controls keep their normal font.
+    const QString nummer
+        = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\" WHERE \"NachrichtenTypVariante\" = 1"));
+    ui->txtNachrichtenNummern->setText(QLatin1Char('(') + nummer + QLatin1Char(')'));
+    ui->chbEingeschränkteSuche->setValue(1);
+    ui->txtTag_0->setText(QString());
+    ui->txtTag_1->setText(QString());
+    meldungen.clear();
+    ui->cmdSuchen->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LE(form->Suchergebnis().size(), 1);
+    EXPECT_TRUE(form->SuchHistorie().isEmpty());
+    EXPECT_TRUE(ui->frmVerarbeitung->Caption().endsWith(QStringLiteral(" # Vorgabe")))
+        << ui->frmVerarbeitung->Caption().toStdString();
+    EXPECT_TRUE(ui->frmVerarbeitung->font().bold());
+    EXPECT_FALSE(ui->cmdSuchen->font().bold());
+    EXPECT_TRUE(form->txtExportCSV->Text().startsWith(QStringLiteral("VP")));
+    ui->chbEingeschränkteSuche->setValue(0);
+    EXPECT_FALSE(ui->frmVerarbeitung->Caption().contains(QStringLiteral(" # Vorgabe")));
+    EXPECT_FALSE(ui->frmVerarbeitung->font().bold());
+}
+
+TEST_F(Versandprotokoll, NummernsucheNurFuerAlleMandanten)
+{
+    // The number search is offered to users who may see every client only.
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ui->frmNummern->isHidden());
+    EXPECT_TRUE(ui->chbEingeschränkteSuche->isHidden());
+    EXPECT_EQ(ui->cmbMandanten->List(0), "<alle Mandanten des Benutzers>");
+}
+
+TEST(VersandRechte, MandantenNummernAusDenRechten)
+{
+    EXPECT_EQ(versand::MandantenNummernListe(QStringLiteral("12;15")), "(12, 15)");
+    EXPECT_EQ(versand::MandantenNummernListe(QStringLiteral("3")), "(3)");
+    EXPECT_EQ(versand::MandantenNummernListe(QString()), "()");
+    EXPECT_EQ(versand::MandantenNummernListe(QStringLiteral("1) OR (1=1")), "(1, 1, 1)");
+}
+
+TEST_F(Versandprotokoll, SortierungNachBetragUndAbsteigend)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::Grid* g = ui->grdNachrichten;
+    ASSERT_GE(g->Rows(), 5);
+    g->setRows(5);
+    const int spalte = 2;
+    const int nummer = g->Cols() - 1;
+    // A header holding "betrag" in any case sorts by number; keys that are equal keep their
+    // order ascending and turn round descending.
+    struct Fall
+    {
+        const char* kopf;
+        bool aufsteigend;
+        std::vector<const char*> erwartet;
+    };
+    const std::vector<const char*> werte {"10,00", "9,50", "x", "x"};
+    for (const Fall& f : {Fall {"Rechnungsbetrag", true, {"x", "x", "9,50", "10,00"}},
+             Fall {"Betrag", true, {"x", "x", "9,50", "10,00"}},
+             Fall {"Text", true, {"10,00", "9,50", "x", "x"}},
+             Fall {"Text", false, {"x", "x", "9,50", "10,00"}}}) {
+        g->setTextMatrix(0, spalte, QString::fromUtf8(f.kopf));
+        for (int r = 1; r <= 4; ++r) {
+            g->setTextMatrix(r, spalte, QString::fromUtf8(werte[size_t(r - 1)]));
+            g->setTextMatrix(r, nummer, QString::number(r));
+        }
+        form->SuchergebnisSetzen({1, 2, 3, 4});
+        form->SpalteSortieren(spalte, f.aufsteigend);
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(zelle(r, spalte), QString::fromUtf8(f.erwartet[size_t(r - 1)])) << f.kopf << " row " << r;
+        // The result follows the rows: each row keeps its number.
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(QString::number(form->Suchergebnis()[r - 1]), zelle(r, nummer)) << f.kopf;
+        if (!f.aufsteigend) {
+            EXPECT_EQ(zelle(1, nummer), "4");
+            EXPECT_EQ(zelle(2, nummer), "3");
+        }
+    }
+}
+
+namespace
+{
+void drücken(QWidget* w, Qt::MouseButton knopf, Qt::KeyboardModifiers tasten = Qt::NoModifier)
+{
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), knopf, knopf, tasten);
+    QCoreApplication::sendEvent(w, &e);
+}
+} // namespace
+
+TEST_F(Versandprotokoll, AuswahlSchalterImGleichschritt)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    EXPECT_EQ(ui->lblStatus->Caption(), "fehlerhafte + positive");
+    // The first round after the start goes back to the first state, the next on to the
+    // dispatch states, which hide the cut-off selector.
+    for (const char* z : {"fehlerhafte Nachrichten",
+             "positive Nachrichten",
+             "fehlerhafte + positive",
+             "nicht versendete Nachrichten",
+             "versendete Nachrichten",
+             "fehlerhafte Nachrichten"}) {
+        drücken(ui->lblStatus, Qt::LeftButton);
+        EXPECT_EQ(ui->lblStatus->Caption(), QString::fromUtf8(z));
+        const bool versand = QString::fromUtf8(z).contains(QLatin1String("versendete"));
+        EXPECT_EQ(ui->lblAbgegrenzt->isHidden(), versand) << z;
+        EXPECT_EQ(form->mnuVersendet->isChecked(), QString::fromUtf8(z) == QLatin1String("versendete Nachrichten"));
+    }
+    // "Alle Nachrichten" brings the cut-off selector back and the status to both results.
+    form->mnuVersendet->trigger();
+    EXPECT_EQ(ui->lblStatus->Caption(), "versendete Nachrichten");
+    EXPECT_FALSE(form->mnuNichtVersendet->isChecked());
+    EXPECT_TRUE(ui->lblAbgegrenzt->isHidden());
+    form->mnuAlleNachrichten->setChecked(false);
+    form->mnuAlleNachrichten->trigger();
+    EXPECT_FALSE(ui->lblAbgegrenzt->isHidden());
+    EXPECT_EQ(ui->lblAbgegrenzt->Caption(), "alle Nachrichten");
+    EXPECT_EQ(ui->lblStatus->Caption(), "fehlerhafte + positive");
+    EXPECT_FALSE(form->mnuVersendet->isChecked());
+    // "Fehlerhafte" off while "Positive" is off switches "Positive" on.
+    drücken(ui->lblStatus, Qt::LeftButton);
+    EXPECT_EQ(ui->lblStatus->Caption(), "nicht versendete Nachrichten");
+    form->mnuFehlerhaft->setChecked(true);
+    form->mnuFehlerhaft->trigger();
+    EXPECT_TRUE(form->mnuPositiv->isChecked());
+    EXPECT_EQ(ui->lblStatus->Caption(), "positive Nachrichten");
+    // A right press resets the selector; with Shift it opens the list, the direction with
+    // both marks at once.
+    drücken(ui->lblStatus, Qt::RightButton);
+    EXPECT_EQ(ui->lblStatus->Caption(), "fehlerhafte + positive");
+    EXPECT_TRUE(ui->lstStatus->isHidden());
+    drücken(ui->lblRichtung, Qt::LeftButton);
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden");
+    EXPECT_FALSE(form->mnuEmpfangen->isChecked());
+    drücken(ui->lblRichtung, Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_FALSE(ui->lstRichtung->isHidden());
+    EXPECT_TRUE(form->mnuSenden->isChecked());
+    EXPECT_TRUE(form->mnuEmpfangen->isChecked());
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden");
+    ui->lstRichtung->setListIndex(1);
+    Q_EMIT ui->lstRichtung->Click();
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Empfangen");
+    EXPECT_TRUE(ui->lstRichtung->isHidden());
+    // The status "V" shows condensed messages and restores "Verdichtungen ausblenden" after.
+    for (bool vorher : {true, false}) {
+        form->mnuVerdichtungen->setChecked(vorher);
+        ui->cmbNachrichtenStatus->setListIndex(8);
+        ASSERT_TRUE(ui->cmbNachrichtenStatus->Text().startsWith(QLatin1Char('V')));
+        Q_EMIT ui->cmbNachrichtenStatus->Click();
+        EXPECT_FALSE(form->mnuVerdichtungen->isChecked());
+        EXPECT_FALSE(ui->chkNicht->isEnabled());
+        ui->cmbNachrichtenStatus->setListIndex(0);
+        Q_EMIT ui->cmbNachrichtenStatus->Click();
+        EXPECT_EQ(form->mnuVerdichtungen->isChecked(), vorher);
+        EXPECT_TRUE(ui->chkNicht->isEnabled());
+    }
+}
+
+TEST_F(Versandprotokoll, HeuteDatumsartUndVergleiche)
+{
+    öffnen();
+    // The processing date is the default kind; "Heute" shows today, a second press the week.
+    EXPECT_TRUE(ui->optDatumTyp_1->Value());
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString woche = QDate::currentDate().addDays(-7).toString(QStringLiteral("dd.MM.yyyy"));
+    for (const QString& von : {heute, woche, heute}) {
+        ui->cmdHeute->click();
+        EXPECT_EQ(ui->txtTag_0->Text(), von + QStringLiteral(" 00:00"));
+        EXPECT_EQ(ui->txtTag_1->Text(), heute + QStringLiteral(" 23:59"));
+    }
+    // Another date kind keeps valid dates and fills invalid ones with its default period.
+    ui->txtTag_0->setText(QStringLiteral("01.02.2020 00:00"));
+    ui->optDatumTyp_0->setValue(true);
+    Q_EMIT ui->optDatumTyp_0->Click();
+    EXPECT_EQ(ui->txtTag_0->Text(), "01.02.2020 00:00");
+    ui->txtTag_0->setText(QStringLiteral("kein Datum"));
+    Q_EMIT ui->optDatumTyp_0->Click();
+    EXPECT_EQ(ui->txtTag_0->Text(),
+        QDate::currentDate().addDays(-form->AktuellesVerfahren()->StandardTage).toString(QStringLiteral("dd.MM.yyyy"))
+            + QStringLiteral(" 00:00"));
+    // The comparisons in their order; "zwischen" alone shows the second value field.
+    for (const char* o :
+        {"ist gleich", "enthält nicht", "beginnt mit", "zwischen", "ist leer", "ist nicht leer", "enthält"}) {
+        drücken(ui->lblBesonderesSuchfeld, Qt::LeftButton);
+        EXPECT_EQ(ui->lblBesonderesSuchfeld->Caption(), QString::fromUtf8(o));
+        EXPECT_EQ(ui->txtBesonderesSuchfeld_1->isHidden(), QString::fromUtf8(o) != QLatin1String("zwischen")) << o;
+    }
+    // "D" clears the restriction and the comparison.
+    drücken(ui->lblBesonderesSuchfeld, Qt::LeftButton);
+    ui->chbEingeschränkteSuche->setValue(1);
+    ui->cmdDefault->click();
+    EXPECT_EQ(ui->chbEingeschränkteSuche->Value(), 0);
+    EXPECT_EQ(ui->lblBesonderesSuchfeld->Caption(), "enthält");
+    EXPECT_TRUE(ui->optDatumTyp_1->Value());
+}
+
+TEST_F(Versandprotokoll, FehlerUndTextsegmentDerZeile)
+{
+    öffnen();
+    // §301 has a text segment column, §302 none; both show the errors of the clicked row.
+    for (const char* v : {"§301 Abs 1 SGB V", "§302 SGB V"}) {
+        suchen(QString::fromUtf8(v));
+        ASSERT_GT(ui->grdNachrichten->Rows(), 1) << v;
+        const platform::ui::Grid* g = ui->grdNachrichten;
+        const int fehler = form->AktuellesVerfahren()->FehlerSpalte;
+        int mitFehler = 0;
+        for (int r = 1; r < g->Rows(); ++r) {
+            ui->grdNachrichten->setRow(r);
+            Q_EMIT ui->grdNachrichten->Click();
+            const QString zelle = g->TextMatrix(r, fehler);
+            if (zelle == QLatin1String("keine Fehler vorhanden")) {
+                EXPECT_EQ(form->txtFehlertext->Text(), "<keine Fehler vorhanden>") << v << " row " << r;
+            } else if (!zelle.isEmpty()) {
+                ++mitFehler;
+                EXPECT_NE(form->txtFehlertext->Text(), "<keine Fehler vorhanden>") << v << " row " << r;
+            }
+            const int textSpalte = form->AktuellesVerfahren()->TextSpalte;
+            if (textSpalte == 0 || g->TextMatrix(r, textSpalte).isEmpty()) {
+                EXPECT_EQ(form->txtNachrichtenText->Text(), "<kein Text-Segment vorhanden>") << v;
+            } else {
+                EXPECT_EQ(form->txtNachrichtenText->Text(), g->TextMatrix(r, textSpalte)) << v;
+            }
+        }
+        if (QString::fromUtf8(v) == QLatin1String("§301 Abs 1 SGB V")) {
+            EXPECT_GT(mitFehler, 0) << "the demo holds faulty §301 messages";
+        }
+    }
 }
 
 TEST_F(Versandprotokoll, CsvTextMitFeindlichenZellen)
@@ -656,6 +972,15 @@ TEST_F(Versandprotokoll, Bildschirmfoto)
     form->frmBearbeitungsStatus->hide();
     form->MultikopieÖffnen();
     bild(QStringLiteral("dispatch_log_multikopie"));
+    form->frmMultikopie->hide();
+    ui->lblHistory->Click();
+    ui->lstSuchHistorie->setListIndex(0);
+    Q_EMIT ui->lstSuchHistorie->Click();
+    bild(QStringLiteral("dispatch_log_historie"));
+    ui->frmSuchHistorie->hide();
+    ui->frmTreffer->show();
+    ui->frmTreffer->raise();
+    bild(QStringLiteral("dispatch_log_treffer"));
 }
 
 } // namespace
