@@ -15,10 +15,10 @@ namespace
 
 using namespace platform::automation;
 using namespace platform::server;
-using servertest::Backend;
-using servertest::texte;
 using segmente::anhangVerweisAb;
 using segmente::istAnhangVerweis;
+using servertest::Backend;
+using servertest::texte;
 
 using AnhangVerweise = servertest::ServerTest;
 
