@@ -8,6 +8,7 @@ target_sources(tessaro_dialog
         objekt_typen_tabellen_p.h
         objekt_export.cpp
         objekt_steuerung_dienste.cpp
+        anhang_inhalt.cpp
         anhang_menue.cpp
         anhang_menue_p.h
         frm_datei_suchen.cpp
@@ -24,6 +25,7 @@ target_sources(tessaro_dialog
         frm_pdf_viewer.ui
         frm_pdf_viewer_reha.ui
     PUBLIC FILE_SET HEADERS FILES
+        anhang_inhalt.h
         objekt_typen.h
         objekt_export.h
         frm_datei_suchen.h

@@ -4,12 +4,14 @@
 #include "ui_frm_pdf_viewer_reha.h"
 
 #include "framework/base/helfer_verzeichnis_datei.h"
+#include "framework/dialog/anhang_inhalt.h"
 #include "framework/dialog/anhang_menue_p.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_pdf_viewer.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/werte.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -176,7 +178,7 @@ QString frmPDFViewer::AnhangName(qint32 iIndex, const Variant& vAnhänge)
     if (!pfad.isEmpty())
         name += QStringLiteral(" - ") + H::OhneEndung(H::DateiNameAusPfad(pfad));
     name += QLatin1Char('.') + text(element(vAnhänge, iIndex, 1)).toLower();
-    if (!anhang::istPdf(text(element(vAnhänge, iIndex, 4))))
+    if (!anhang::istPdf(AnhangInhalt::Anfang(element(vAnhänge, iIndex, 4))))
         name += QStringLiteral(" - WARNUNG.txt");
     return name;
 }
@@ -244,7 +246,9 @@ void frmPDFViewer::AnhangAnhängen(const QString& sPfad, Variant& vAnhänge, con
     if (!vAnhänge.isArray())
         vAnhänge = Variant(SafeArray::of({Variant(0)}));
     for (qint32 k = 1; k <= anzahl(vAnhänge); ++k) {
-        if (text(element(vAnhänge, k, 4)) != inhalt)
+        // A content left on the server is read only when its length matches.
+        const Variant vorhanden = element(vAnhänge, k, 4);
+        if (AnhangInhalt::Länge(vorhanden) != inhalt.size() || AnhangInhalt::Text(vorhanden) != inhalt)
             continue;
         const bool warMedizinisch = text(element(vAnhänge, k, 3)).toUpper() == QLatin1String("J");
         if (platform::ui::MsgBox(QStringLiteral("Datei \"") + name + QStringLiteral("\" bereits als ")
@@ -320,7 +324,7 @@ void frmPDFViewer::AnhängeAusgeben(const Variant& vAnhänge)
     }
     std::vector<std::pair<QString, QString>> dokumente;
     for (qint32 k = 1; k <= n; ++k) {
-        const QString inhalt = text(element(vAnhänge, k, 4));
+        const QString inhalt = AnhangInhalt::Text(element(vAnhänge, k, 4));
         dokumente.emplace_back(AusgabeDateiName(präfix() + QLatin1Char(' ') + AnhangName(k, vAnhänge), inhalt), inhalt);
     }
     anhang::dokumentAusgabe(anhang::ausgabeListe(dokumente));
@@ -338,7 +342,17 @@ void frmPDFViewer::Form_Load()
         return;
     }
     ui->txtDateiArt->setText(text(element(anhänge, m_anhang, 1)));
-    m_inhalt = text(element(anhänge, m_anhang, 4));
+    // Shown now: a content the message read left on the server is read, once.
+    const Variant inhalt = element(anhänge, m_anhang, 4);
+    try {
+        m_inhalt = AnhangInhalt::Text(inhalt);
+    } catch (const platform::automation::AutomationError& fehler) {
+        m_anhang = 0;
+        platform::ui::MsgBox(fehler.description(), platform::ui::MsgBoxStyle::Critical);
+        return;
+    }
+    if (AnhangInhalt::IstVerweis(inhalt))
+        form->AnhangInhaltÜbernehmen(m_anhang, m_inhalt);
     const QString gespeichert = text(element(anhänge, m_anhang, 2));
     bool zahl = false;
     const qint64 wert = gespeichert.trimmed().toLongLong(&zahl);
@@ -427,8 +441,25 @@ void AnhangVerwaltung::mnuAnhang_Click(int index)
     viewer->show();
 }
 
+void AnhangVerwaltung::AnhangInhaltÜbernehmen(qint32 lAnhang, const QString& inhalt)
+{
+    if (!m_anhänge.isArray() || lAnhang < 1 || lAnhang > m_anhänge.asArray().upperBound())
+        return;
+    Variant eintrag = m_anhänge.asArray().at(lAnhang);
+    if (!eintrag.isArray() || eintrag.asArray().upperBound() < 4)
+        return;
+    eintrag.array().set(4, Variant(inhalt));
+    m_anhänge.array().set(lAnhang, std::move(eintrag));
+}
+
 void AnhangVerwaltung::mnuAnhangAusgabe_Click()
 {
+    try {
+        AnhangInhalt::AnhängeLesen(m_anhänge);
+    } catch (const platform::automation::AutomationError& fehler) {
+        platform::ui::MsgBox(fehler.description(), platform::ui::MsgBoxStyle::Critical);
+        return;
+    }
     frmPDFViewer::AnhängeAusgeben(m_anhänge);
 }
 

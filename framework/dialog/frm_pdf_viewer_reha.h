@@ -36,7 +36,8 @@ namespace framework::dialog::rehabilitation
 ///
 /// The attachment array: element 0 the total size in bytes (a number), elements 1 … n the
 /// attachments [Null, file type, size in bytes, medical flag "J"/"N", content (one character per
-/// byte), path or stored file name]. A message keeps an attachment in a segment "4DKX"/"DKX"
+/// byte, or a reference to a content left on the server, framework/dialog/anhang_inhalt.h), path or
+/// stored file name]. A message keeps an attachment in a segment "4DKX"/"DKX"
 /// whose elements 2 to 6 are the entry's elements 1 to 5.
 ///
 /// The main form (an `AnhangHauptForm`, usually through `AnhangVerwaltung`) opens the viewer for
@@ -132,6 +133,8 @@ public:
     /// A file from the file search or a drop, with the viewer's medical check box when the
     /// viewer is loaded.
     void AnhangAnhängenAufrufen(const QString& sPfad) override;
+    /// The content of attachment `lAnhang`, read from the server for the viewer, kept in the array.
+    void AnhangInhaltÜbernehmen(qint32 lAnhang, const QString& inhalt) override;
 
     /// The chosen attachment := index + 1; the viewer is loaded afresh for it.
     void mnuAnhang_Click(int index);

@@ -92,6 +92,8 @@ public:
     virtual void AnhangLöschen(qint32 lAnhang) = 0;
     virtual QString AnhangDateiNamePräfix() const = 0;
     virtual void AnhangAnhängenAufrufen(const QString& sPfad) { }
+    /// The content the viewer read from the server for attachment `lAnhang`, to be kept.
+    virtual void AnhangInhaltÜbernehmen(qint32 lAnhang, const QString& inhalt) { }
 };
 
 } // namespace framework::dialog

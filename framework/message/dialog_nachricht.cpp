@@ -2,6 +2,7 @@
 #include "framework/message/dialog_nachricht.h"
 
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/anhang_inhalt.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/nachricht_status.h"
@@ -386,6 +387,16 @@ bool GridHatEintrag(const platform::ui::Grid* grid)
     return gridHatEintrag(grid);
 }
 
+namespace
+{
+bool anhangInhalteBeiBedarf = false;
+}
+
+void AnhangInhalteBeiBedarfLesen(bool ja)
+{
+    anhangInhalteBeiBedarf = ja;
+}
+
 void KopfLesen(const ObjectRef& nachricht, qint32 nummer)
 {
     Args args;
@@ -393,6 +404,8 @@ void KopfLesen(const ObjectRef& nachricht, qint32 nummer)
     for (const KopfFeld& f : KopfFelder)
         if (qstrcmp(f.name, "Nummer") != 0)
             args.name(QString::fromUtf8(f.name), Variant(), true);
+    if (anhangInhalteBeiBedarf)
+        args.name(QStringLiteral("AnhangInhalte"), Variant(false));
     platform::automation::invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, args);
     Kopf = Nachrichtenkopf();
     for (const auto& n : args.named)
@@ -403,6 +416,8 @@ void KopfLesen(const ObjectRef& nachricht, qint32 nummer)
 
 void KopfSchreiben(const ObjectRef& nachricht)
 {
+    // Contents left on the server by the read are read now, so that none is lost.
+    framework::dialog::AnhangInhalt::SegmenteLesen(Kopf.Segmente);
     Args args;
     args.name(QStringLiteral("Nummer"), Variant(Kopf.Nummer), true);
     for (const KopfFeld& f : KopfFelder)

@@ -109,6 +109,11 @@ TESSARO_MESSAGE_EXPORT void ZustandZurücksetzen();
 
 // --- Reading and writing the header -------------------------------------------------------
 
+/// Whether `KopfLesen` leaves long attachment contents on the server (`AnhangInhalte := False`):
+/// the segments then hold references in their place (framework/dialog/anhang_inhalt.h), which
+/// the viewer reads when it shows one and every call that sends the segments back reads first.
+/// For the dialogs whose attachments go through the rehabilitation viewer; program-wide.
+TESSARO_MESSAGE_EXPORT void AnhangInhalteBeiBedarfLesen(bool ja);
 /// `NachrichtLesen` of the message on the server object with the named fields of the header;
 /// the header takes every field the answer holds.
 TESSARO_MESSAGE_EXPORT void KopfLesen(const ObjectRef& nachricht, qint32 nummer);

@@ -5,6 +5,7 @@
 #include "crypto/binding/krypto.h"
 #include "framework/base/debug.h"
 #include "framework/base/mapping.h"
+#include "framework/dialog/anhang_inhalt.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/automation_error.h"
@@ -27,6 +28,12 @@ namespace
 
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr qsizetype kLangerWert = 3000;
+
+/// How the text form shows a value longer than kLangerWert characters.
+QString langerWertMarke(qint64 zeichen)
+{
+    return QStringLiteral("[Binärdatei Zeichenanzahl:") + QString::number(zeichen) + QLatin1Char(']');
+}
 
 bool gesetzt(const Variant& v)
 {
@@ -93,6 +100,17 @@ void editieren(QString& text, const SafeArray& a, bool namen, bool prüfsumme, c
         QHash<QString, int> zähler;
         for (qint32 i = 1; i <= a.upperBound(); ++i) {
             const Variant& e = a.at(i);
+            // A content the read left on the server reads as the content would: by its length,
+            // unless a checksum is asked for.
+            if (i >= 2 && framework::dialog::AnhangInhalt::IstVerweis(e)) {
+                text += QLatin1Char('.');
+                text += QString::number(i);
+                text += QStringLiteral(":=");
+                text += prüfsumme ? WertSchreiben(Variant(framework::dialog::AnhangInhalt::Text(e)), true)
+                                  : langerWertMarke(framework::dialog::AnhangInhalt::Länge(e));
+                text += kCrLf;
+                continue;
+            }
             if (e.isArray()) {
                 const QString name = elementName(e.asArray(), namen);
                 QString unterpfad;
@@ -139,7 +157,7 @@ void variantenSammeln(const Variant& segmente, QList<Variant>& schlüssel)
     if (gesetzt(a.at(a.lowerBound())))
         schlüssel.append(a.at(a.lowerBound()));
     for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i)
-        if (a.at(i).isArray())
+        if (a.at(i).isArray() && !framework::dialog::AnhangInhalt::IstVerweis(a.at(i)))
             variantenSammeln(a.at(i), schlüssel);
 }
 
@@ -158,7 +176,8 @@ QString WertSchreiben(const Variant& wert, bool mitPrüfsumme)
 {
     QString t = alsText(wert);
     if (t.size() > kLangerWert) {
-        QString marke = QStringLiteral("[Binärdatei Zeichenanzahl:") + QString::number(t.size());
+        QString marke = langerWertMarke(t.size());
+        marke.chop(1);
         if (mitPrüfsumme)
             marke += QStringLiteral(" Checksumme:")
                 + QString::fromLatin1(

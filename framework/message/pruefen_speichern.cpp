@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Check and save of a message with the server's application procedure and pre-check.
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/anhang_inhalt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -129,6 +130,7 @@ void OpenRecordSetWiederholt(
 
 void FachverfahrenWiederholt(const ObjectRef& objekt, Variant& kopfArgumente, Variant& segmente, const Variant& drittes)
 {
+    framework::dialog::AnhangInhalt::SegmenteLesen(segmente);
     const Variant kopie1 = kopfArgumente, kopie2 = segmente;
     auto aufruf = [&] {
         Args args {kopfArgumente, segmente, drittes};
@@ -157,6 +159,7 @@ void FachverfahrenWiederholt(const ObjectRef& objekt, Variant& kopfArgumente, Va
 Variant VorprüfungWiederholt(
     const ObjectRef& objekt, Variant& kopfArgumente, Variant& segmente, Variant& fehlerListe, Variant& flag)
 {
+    framework::dialog::AnhangInhalt::SegmenteLesen(segmente);
     const Variant kopie1 = kopfArgumente, kopie2 = segmente, kopie3 = fehlerListe, kopie4 = flag;
     auto aufruf = [&] {
         Args args {kopfArgumente, segmente, fehlerListe, flag};
@@ -472,6 +475,7 @@ Variant FachverfahrenAusführen(Variant& segmente, bool& still)
     ObjectRef objekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
     platform::automation::callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant(bedingungNummer(false))});
     segmente = Nachrichtenform().FormfelderAuslesen();
+    framework::dialog::AnhangInhalt::SegmenteLesen(segmente);
     Schnappschuss(QStringLiteral("N.Benutzer"), segmente);
     {
         Args args {kopfArgumente, segmente};

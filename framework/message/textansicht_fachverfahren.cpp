@@ -2,6 +2,7 @@
 // Item 9 of the maintenance user's menu "Textansicht": what the hospital's own application
 // procedure (the one of the message's newest incoming in-house file) would make of the message.
 // The procedure runs as a dry run (a long 0 as its third argument): the server stores nothing.
+#include "framework/dialog/anhang_inhalt.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -106,6 +107,7 @@ void FachverfahrenKHErmitteln()
 void FachverfahrenKHAusführen(QString& text, QString& typ, const QString& verfahrenNummer)
 {
     Variant segmente = N::Kopf.Segmente;
+    framework::dialog::AnhangInhalt::SegmenteLesen(segmente);
     Variant kopf = N::KopfArgumente();
     kopf.array().set(16, Variant(N::Kopf.Vorsystem));
     kopf.array().append(Variant(verfahrenNummer));

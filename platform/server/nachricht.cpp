@@ -176,6 +176,10 @@ protected:
             schreiben(args);
             return true;
         }
+        if (key == memberKey(QStringLiteral("AnhangInhaltLesen"))) {
+            anhangInhalt(args);
+            return true;
+        }
         if (key == memberKey(QStringLiteral("Vorprüfung"))) {
             vorprüfung(args);
             return true;
@@ -382,7 +386,15 @@ private:
             serverFehler(
                 QStringLiteral("Die Nachricht ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
         const Klasse& k = klasse();
+        // AnhangInhalte := False: long attachment contents come as references, read when needed.
+        bool anhangVerweise = false;
+        for (const NamedArgument& n : args.named)
+            if (memberKey(n.name) == memberKey(QStringLiteral("AnhangInhalte")))
+                anhangVerweise = !intern::fehlt(n.value) && !n.value.isNull() && !n.value.isEmpty()
+                    && !platform::automation::toBoolean(n.value);
         for (NamedArgument& n : args.named) {
+            if (memberKey(n.name) == memberKey(QStringLiteral("AnhangInhalte")))
+                continue;
             const Kopffeld* f = kopffeld(n.name);
             if (!f)
                 serverFehler(
@@ -405,13 +417,28 @@ private:
                 const int t = spalte(k, QStringLiteral("SegmentTabellen"));
                 const int p = spalte(k, QStringLiteral("SegmentePlatzhalter"));
                 const QStringList tabellen = intern::text(z[size_t(t)]).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-                n.value
-                    = segmente::lesen(db(), nummer, tabellen, z[size_t(p)].isNull() ? 1 : int(toLong(z[size_t(p)])));
+                n.value = segmente::lesen(
+                    db(), nummer, tabellen, z[size_t(p)].isNull() ? 1 : int(toLong(z[size_t(p)])), anhangVerweise);
                 continue;
             }
             const int i = spalte(k, name);
             n.value = i < 0 ? leerwert(f->typ) : alsKopfwert(z[size_t(i)], f->typ);
         }
+    }
+
+    /// AnhangInhaltLesen(Nummer, Segment): the content a reference of NachrichtLesen stands for,
+    /// of a message the user may see.
+    void anhangInhalt(Args& args)
+    {
+        lesenPrüfen();
+        const qint32 nummer = nummerDesAufrufs(args);
+        const Variant segment = argument(args, 1, "Segment");
+        if (nummer <= 0 || intern::fehlt(segment) || segment.isNull() || !segment.isNumeric())
+            serverFehler(QStringLiteral("Es ist kein Anhang einer Nachricht angegeben."));
+        if (zeile(nummer).empty())
+            serverFehler(
+                QStringLiteral("Die Nachricht ") + QString::number(nummer) + QStringLiteral(" ist nicht vorhanden."));
+        args.result = Variant(segmente::anhangInhaltLesen(db(), nummer, toLong(segment)));
     }
 
     /// A message whose variant number is written without its name (a dialog that changes the

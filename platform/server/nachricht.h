@@ -46,9 +46,27 @@ TESSARO_SERVER_EXPORT QStringList schreiben(
     Datenbank& db, qint32 nachricht, const platform::automation::Variant& segmente);
 /// Removes a message's rows from the given tables.
 TESSARO_SERVER_EXPORT void löschen(Datenbank& db, qint32 nachricht, const QStringList& tabellen);
-/// Puts the segment array of a message back together from the given tables.
+/// Puts the segment array of a message back together from the given tables. With
+/// `anhangVerweise`, the content of an attachment segment "4DKX" longer than
+/// `anhangVerweisAb` characters is read as a reference (anhangVerweis) in its place.
 TESSARO_SERVER_EXPORT platform::automation::Variant lesen(
-    Datenbank& db, qint32 nachricht, const QStringList& tabellen, int platzhalter);
+    Datenbank& db, qint32 nachricht, const QStringList& tabellen, int platzhalter, bool anhangVerweise = false);
+
+/// Attachment contents up to this length are always read with the message; the text form of a
+/// message shows longer ones by their length only, so a reference and its content read alike.
+inline constexpr int anhangVerweisAb = 3000;
+/// The characters of a content that its reference carries (enough to tell a PDF document).
+inline constexpr int anhangVerweisAnfang = 4;
+/// Element 0 of a reference.
+inline constexpr char anhangVerweisKennung[] = "#AnhangInhalt";
+/// A reference to an attachment content: [kennung, message number, segment row number, length,
+/// first characters]; `Nachricht.AnhangInhaltLesen` answers the content it stands for.
+TESSARO_SERVER_EXPORT platform::automation::Variant anhangVerweis(
+    qint32 nachricht, qint32 segment, qint64 länge, const QString& anfang);
+TESSARO_SERVER_EXPORT bool istAnhangVerweis(const platform::automation::Variant& v);
+/// The content of the attachment segment with that row number of the message; -90000 when the
+/// message no longer has it (it was saved again since it was read).
+TESSARO_SERVER_EXPORT QString anhangInhaltLesen(Datenbank& db, qint32 nachricht, qint32 segment);
 
 } // namespace segmente
 

@@ -13,6 +13,7 @@
 #include "platform/server/tabellen_objekt.h"
 
 #include <map>
+#include <optional>
 
 namespace platform::server::segmente
 {
@@ -73,8 +74,14 @@ void sammeln(const SafeArray& a, const QString& präfix, std::vector<Zeile>& zei
                 + QStringLiteral(" Elemente, höchstens ") + QString::number(v->elemente)
                 + QStringLiteral(" sind vorgesehen."));
         Zeile z {v, pfad, int(s.upperBound() + 1), {}};
-        for (qint32 k = 2; k <= s.upperBound(); ++k)
+        for (qint32 k = 2; k <= s.upperBound(); ++k) {
+            // A content read as a reference is never written in its place: it would be lost.
+            if (istAnhangVerweis(s.at(k)))
+                serverFehler(QStringLiteral("Das Segment ") + pfad + QStringLiteral(" der Struktur ") + v->schlüssel
+                    + QStringLiteral(" enthält statt des Inhalts eines Anhangs nur den Verweis darauf; der Inhalt "
+                                     "muss vor dem Speichern gelesen werden."));
             z.werte << alsText(s.at(k));
+        }
         zeilen.push_back(std::move(z));
     }
 }
@@ -106,7 +113,84 @@ Variant alsArray(const Knoten& k, bool oben, int platzhalter)
     return a;
 }
 
+/// The column of a segment table that holds the content of the attachment segment "4DKX"
+/// (element 5), with the statements' pieces that read a long content as a reference.
+struct AnhangSpalte
+{
+    qint32 variante;
+    int element;
+    QString spalte;
+
+    QString bedingung(const QString& name) const
+    {
+        return QStringLiteral("\"SegmentTypVariante\" = ") + QString::number(variante) + QStringLiteral(" AND length(")
+            + name + QStringLiteral(") > ") + QString::number(anhangVerweisAb);
+    }
+    QString auswahl(const QString& name) const
+    {
+        return QStringLiteral("CASE WHEN ") + bedingung(name) + QStringLiteral(" THEN substr(") + name
+            + QStringLiteral(", 1, ") + QString::number(anhangVerweisAnfang) + QStringLiteral(") ELSE ") + name
+            + QStringLiteral(" END");
+    }
+    QString länge(const QString& name) const
+    {
+        return QStringLiteral("CASE WHEN ") + bedingung(name) + QStringLiteral(" THEN length(") + name
+            + QStringLiteral(") ELSE -1 END");
+    }
+};
+
+std::optional<AnhangSpalte> anhangSpalte(const QString& tabelle)
+{
+    const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(QStringLiteral("4DKX"));
+    constexpr int element = 5;
+    if (!v || v->tabelle != tabelle || v->elemente <= element || v->felder.size() <= size_t(element - 2))
+        return std::nullopt;
+    return AnhangSpalte {v->nummer, element, v->felder[size_t(element - 2)].spalte};
+}
+
+std::optional<AnhangSpalte> anhangSpalte(const Klasse& k)
+{
+    return anhangSpalte(k.tabelle);
+}
+
 } // namespace
+
+Variant anhangVerweis(qint32 nachricht, qint32 segment, qint64 länge, const QString& anfang)
+{
+    SafeArray a(0, 4);
+    a(0) = Variant(QString::fromLatin1(anhangVerweisKennung));
+    a(1) = Variant(nachricht);
+    a(2) = Variant(segment);
+    a(3) = Variant(double(länge));
+    a(4) = Variant(anfang.left(anhangVerweisAnfang));
+    return Variant(std::move(a));
+}
+
+bool istAnhangVerweis(const Variant& v)
+{
+    if (!v.isArray())
+        return false;
+    const SafeArray& a = v.asArray();
+    return a.lowerBound() == 0 && a.upperBound() == 4 && a.at(0).isString()
+        && a.at(0).asString() == QLatin1String(anhangVerweisKennung);
+}
+
+QString anhangInhaltLesen(Datenbank& db, qint32 nachricht, qint32 segment)
+{
+    const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(QStringLiteral("4DKX"));
+    const std::optional<AnhangSpalte> anhang = v ? anhangSpalte(v->tabelle) : std::nullopt;
+    if (anhang) {
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + SqlBauer::name(anhang->spalte) + QStringLiteral(" FROM ")
+                + SqlBauer::name(v->tabelle)
+                + QStringLiteral(" WHERE \"Nummer\" = ? AND \"Nachricht\" = ? AND \"SegmentTypVariante\" = ?"),
+            {qlonglong(segment), qlonglong(nachricht), qlonglong(anhang->variante)});
+        if (q.next())
+            return q.value(0).isNull() ? QString(QLatin1String("")) : q.value(0).toString();
+    }
+    serverFehler(QStringLiteral("Der Anhang ist in der Nachricht ") + QString::number(nachricht)
+        + QStringLiteral(" nicht mehr vorhanden: Die Nachricht wurde inzwischen geändert. Bitte lesen Sie die "
+                         "Nachricht neu ein."));
+}
 
 QStringList schreiben(Datenbank& db, qint32 nachricht, const Variant& segmente)
 {
@@ -173,16 +257,22 @@ void löschen(Datenbank& db, qint32 nachricht, const QStringList& tabellen)
                 {qlonglong(nachricht)});
 }
 
-Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int platzhalter)
+Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int platzhalter, bool anhangVerweise)
 {
     std::map<qint32, std::pair<QString, Variant>> nachPosition;
     for (const QString& t : tabellen) {
         const Klasse* k = Schema::instance().tabelle(t);
         if (!k || !k->segmentTabelle)
             continue;
+        // With references, a long attachment content of this table is read as its first characters
+        // and its length (the last two columns), so that it never leaves the database.
+        const std::optional<AnhangSpalte> anhang = anhangVerweise ? anhangSpalte(*k) : std::optional<AnhangSpalte>();
         QStringList namen;
         for (const Spalte& s : k->spalten)
-            namen << SqlBauer::name(s.name);
+            namen << (anhang && s.name == anhang->spalte ? anhang->auswahl(SqlBauer::name(s.name))
+                                                         : SqlBauer::name(s.name));
+        if (anhang)
+            namen << QStringLiteral("\"Nummer\"") << anhang->länge(SqlBauer::name(anhang->spalte));
         // Prepared once per connection: a message is read table by table, and preparing each
         // statement took longer than running it.
         QSqlQuery q = db.vorbereitet(QStringLiteral("SELECT ") + namen.join(QStringLiteral(", "))
@@ -230,6 +320,12 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
                 const int spalte = size_t(e - 2) < spalten.size() ? spalten[size_t(e - 2)] : -1;
                 const QVariant w = spalte < 0 ? QVariant() : q.value(spalte);
                 s(e) = Variant(w.isNull() ? leer : w.toString());
+            }
+            if (anhang && v->nummer == anhang->variante && anhang->element < elemente) {
+                const int n = int(k->spalten.size());
+                if (const qint64 länge = q.value(n + 1).toLongLong(); länge >= 0)
+                    s(anhang->element) = anhangVerweis(
+                        nachricht, qint32(q.value(n).toLongLong()), länge, s.at(anhang->element).asString());
             }
             nachPosition[qint32(q.value(1).toLongLong())] = {q.value(2).toString(), Variant(std::move(s))};
         }

@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -588,6 +589,7 @@ void frmDialog::verbinden()
         if (auto* c = steuer<platform::ui::ComboBox>(combo))
             connect(c, &platform::ui::ComboBox::Click, this, [this, i = p.combo] { cmbAuswahl_Click(i); });
     }
+    connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
     connect(ui->cmdAnfBed, &platform::ui::CommandButton::Click, this, [this] { cmdAnfBed_Click(); });
     connect(ui->grdAnfBed, &platform::ui::Grid::DblClick, this, [this] { grdAnfBed_DblClick(); });
     connect(ui->cmdDiagnose, &platform::ui::CommandButton::Click, this, [this] { cmdDiagnose_Click(); });

@@ -65,7 +65,11 @@ QString zeilenText(const Variant& zeile, qint32 i)
 RehaHauptform::RehaHauptform(RehaDialogWerte werte, QWidget* parent)
     : NachrichtenVorlage(werte.programm, parent)
     , m_reha(std::move(werte))
-{ }
+{
+    // Attachments reach the form through the viewer, which reads a content when it shows one:
+    // a message is read without them.
+    N::AnhangInhalteBeiBedarfLesen(true);
+}
 
 RehaHauptform::~RehaHauptform() = default;
 

@@ -21,6 +21,10 @@ int main(int argc, char** argv)
         QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
             + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
     auto* form = new quarzel01::frmDialog();
+    // TESSARO_BENCH_ANHANG_INHALTE=1: the contents are read with the message, as before they were
+    // read when shown, for the comparison of both in one run.
+    if (qEnvironmentVariable("TESSARO_BENCH_ANHANG_INHALTE") == QLatin1String("1"))
+        N::AnhangInhalteBeiBedarfLesen(false);
     dialogbench::LadenBisGemalt(form);
     const platform::automation::Variant anhänge = form->Anhänge();
     const int anzahl = anhänge.isArray() ? anhänge.asArray().upperBound() : -1;

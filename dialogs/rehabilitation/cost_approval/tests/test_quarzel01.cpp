@@ -5,7 +5,10 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
+#include "framework/dialog/anhang_inhalt.h"
+#include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/nachrichten_editieren.h"
 #include "framework/message/pruef_fehler.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/coerce.h"
@@ -454,6 +457,93 @@ TEST_F(Quarzel01, EinFehlerDerVorprüfungMarkiertSeinFeld)
     for (qint32 i = 0; felder.isArray() && i <= felder.asArray().upperBound(); ++i)
         markiert = markiert || framework::message::SteuerelementAus(felder.asArray().at(i)) == ui->txtIKEmpfänger;
     EXPECT_TRUE(markiert);
+}
+
+/// The demo's approval with three attachments, its first and second contents made so long that a
+/// read leaves them on the server (the second no PDF); the long contents.
+QStringList langeAnhängeSpeichern(qint32 nr, const Variant& segmente)
+{
+    const QStringList lang {QStringLiteral("%PDF-1.4 ") + QString(5000, QChar(0x00FC)) + QStringLiteral(" %%EOF"),
+        QStringLiteral("Hinweise ") + QString(6000, QLatin1Char('h'))};
+    Variant neu = segmente;
+    int k = 0;
+    for (qint32 i = 1; i <= neu.asArray().upperBound(); ++i) {
+        Variant s = neu.asArray().at(i);
+        if (!s.isArray() || !s.asArray().at(0).isString() || s.asArray().at(0).asString() != QLatin1String("4DKX"))
+            continue;
+        if (k < lang.size()) {
+            s.array().set(3, Variant(QString::number(lang[k].size())));
+            s.array().set(5, Variant(lang[k]));
+            neu.array().set(i, s);
+        }
+        ++k;
+    }
+    platform::automation::Args a;
+    a.name(QStringLiteral("Nummer"), Variant(nr), true);
+    a.name(QStringLiteral("Segmente"), neu);
+    platform::automation::invoke(framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        QStringLiteral("NachrichtSchreiben"),
+        platform::automation::InvokeKind::Method,
+        a);
+    return lang;
+}
+
+/// The contents of the "4DKX" segments of a segment array, in order.
+QStringList anhangInhalte(const Variant& segmente)
+{
+    QStringList l;
+    for (const QStringList& s : flach(segmente))
+        if (s.value(0) == QLatin1String("4DKX"))
+            l << s.value(5);
+    return l;
+}
+
+TEST_F(Quarzel01, LangeAnhängeWerdenErstGelesenWennSieGezeigtOderGespeichertWerden)
+{
+    namespace A = framework::dialog::AnhangInhalt;
+    const qint32 nr = demo().mitAnhängen;
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    const QStringList lang = langeAnhängeSpeichern(nr, gelesen(nr, "Segmente"));
+    const QString kurz = anhangInhalte(gelesen(nr, "Segmente")).value(2);
+    platform::ui::Unload(form);
+
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    // The long contents stayed on the server; the menu still tells a PDF document from a text.
+    const Variant anhänge = form->Anhänge();
+    ASSERT_EQ(anhänge.asArray().upperBound(), 3);
+    EXPECT_TRUE(A::IstVerweis(anhänge.asArray().at(1).asArray().at(4)));
+    EXPECT_TRUE(A::IstVerweis(anhänge.asArray().at(2).asArray().at(4)));
+    EXPECT_EQ(anhänge.asArray().at(3).asArray().at(4), Variant(kurz));
+    const QAction* erster = form->findChild<QAction*>(QStringLiteral("mnuAnhang_0"));
+    const QAction* zweiter = form->findChild<QAction*>(QStringLiteral("mnuAnhang_1"));
+    ASSERT_TRUE(erster && zweiter);
+    EXPECT_FALSE(erster->text().contains(QStringLiteral("WARNUNG"))) << erster->text().toStdString();
+    EXPECT_TRUE(zweiter->text().contains(QStringLiteral("Anreise.txt - WARNUNG.txt"))) << zweiter->text().toStdString();
+    // The message's text form reads the same with references as with the contents, so that no
+    // difference is noted for it.
+    EXPECT_EQ(framework::message::NachrichtenEditieren::NachrichtAlsText(
+                  N::Kopf.Segmente, Variant(N::Kopf.NachrichtenTypVariante)),
+        framework::message::NachrichtenEditieren::NachrichtAlsText(
+            gelesen(nr, "Segmente"), Variant(N::Kopf.NachrichtenTypVariante)));
+
+    // Shown: the first content is read, once, and kept.
+    form->mnuAnhang_Click(0);
+    framework::dialog::rehabilitation::frmPDFViewer* viewer = nullptr;
+    for (platform::ui::Form* f : platform::ui::Forms())
+        if (auto* v = qobject_cast<framework::dialog::rehabilitation::frmPDFViewer*>(f))
+            viewer = v;
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->txtDateiGröße()->Text().contains(QLatin1Char('/')), false)
+        << viewer->txtDateiGröße()->Text().toStdString();
+    EXPECT_EQ(form->Anhänge().asArray().at(1).asArray().at(4), Variant(lang[0]));
+    EXPECT_TRUE(A::IstVerweis(form->Anhänge().asArray().at(2).asArray().at(4)));
+    viewer->cmdBeenden_Click();
+
+    // Saved without showing the second: its content is read before the write, none is lost.
+    form->ObjektSchreiben(false);
+    EXPECT_EQ(anhangInhalte(gelesen(nr, "Segmente")), (QStringList {lang[0], lang[1], kurz}));
 }
 
 } // namespace
