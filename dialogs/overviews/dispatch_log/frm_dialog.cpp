@@ -753,6 +753,7 @@ void frmDialog::gruppenLesen()
 {
     m_gruppenNamen.clear();
     m_kassengruppeMitDAV.clear();
+    m_kassenGruppenJeVerfahren.clear();
     try {
         gruppenNamenLesen();
     } catch (const platform::automation::AutomationError&) {
@@ -965,16 +966,32 @@ void frmDialog::kassengruppenFüllen()
         ui->lblKKG->hide();
         return;
     }
-    ui->cmbKKG->Clear();
-    ui->cmbKKG->AddItem(QStringLiteral("<alle Kassengruppen>"));
-    try {
-        for (const Variant& z : datensätze(QStringLiteral("KrankenkassenGruppe"),
-                 feldliste({"IK", "Name", "Nummer"}),
-                 QStringLiteral("WHERE Nummer > 0"))) {
-            ui->cmbKKG->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
-            ui->cmbKKG->setItemData(ui->cmbKKG->NewIndex(), zahlVon(element(z, 3)));
+    // Other installations: the shown groups that are a partner of the current procedure
+    // (its data-office column is set), read once per procedure.
+    const QString verfahren = m_verfahren ? m_verfahren->Name : QString();
+    if (!m_kassenGruppenJeVerfahren.contains(verfahren)) {
+        QList<std::pair<QString, qint32>>& gruppen = m_kassenGruppenJeVerfahren[verfahren];
+        try {
+            for (const Variant& z : datensätze(QStringLiteral("KrankenkassenGruppe"),
+                     feldliste({"Name", "IK", "Nummer"}),
+                     QStringLiteral("WHERE Nummer > 0 AND IsAnzeige ORDER BY IK")))
+                if (m_verfahren && m_kassengruppeMitDAV.contains(text(element(z, 2)) + m_verfahren->DAVSpalte))
+                    gruppen.emplaceBack(
+                        text(element(z, 2)) + QStringLiteral("; ") + text(element(z, 1)), zahlVon(element(z, 3)));
+        } catch (const platform::automation::AutomationError&) {
+            // A user who may not read the groups chooses none.
         }
-    } catch (const platform::automation::AutomationError&) { }
+    }
+    const QList<std::pair<QString, qint32>>& gruppen = m_kassenGruppenJeVerfahren[verfahren];
+    ui->cmbKKG->Clear();
+    ui->cmbKKG->AddItem(
+        QStringLiteral("<alle Krankenkassengruppen (") + QString::number(gruppen.size()) + QStringLiteral(")>"));
+    for (const auto& [eintrag, nummer] : gruppen) {
+        ui->cmbKKG->AddItem(eintrag);
+        ui->cmbKKG->setItemData(ui->cmbKKG->NewIndex(), nummer);
+    }
+    ui->cmbKKG->show();
+    ui->lblKKG->show();
     ui->cmbKKG->setListIndex(0);
 }
 
@@ -1056,6 +1073,8 @@ bool frmDialog::VerfahrenWählen(const QString& name)
     nachrichtenTypenFüllen();
     if (v->SuchfelderNeu)
         suchfelderAufbauen();
+    // The groups offered follow the procedure.
+    kassengruppenFüllen();
     EreignisseAktiv = true;
     return true;
 }

@@ -646,6 +646,8 @@ private:
     bool m_druckerVorbereitet = false;
     QHash<QString, QString> m_gruppenNamen;
     QSet<QString> m_kassengruppeMitDAV; ///< group IK + data-office column
+    /// Per procedure name: the groups offered for it (entry text, number), read on first use.
+    QHash<QString, QList<std::pair<QString, qint32>>> m_kassenGruppenJeVerfahren;
     QHash<QString, QString> m_dateiTabelle; ///< dispatch-unit type → its file table
     QString m_ausgabeDatei;
     int m_ausgabeAufrufe = 0;

@@ -73,7 +73,8 @@ void frmDialog::weitersucheVerbinden()
         // A typed IK of nine digits jumps to the first entry that starts with it.
         connect(c, &platform::ui::ComboBox::Change, this, [this, c] {
             const QString t = c->Text();
-            if (!EreignisseAktiv || t.size() != 9 || !std::all_of(t.begin(), t.end(), [](QChar z) { return z.isDigit(); }))
+            if (!EreignisseAktiv || t.size() != 9
+                || !std::all_of(t.begin(), t.end(), [](QChar z) { return z.isDigit(); }))
                 return;
             for (int i = 0; i < c->ListCount(); ++i)
                 if (c->List(i).startsWith(t)) {

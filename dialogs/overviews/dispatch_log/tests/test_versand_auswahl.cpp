@@ -27,8 +27,7 @@ void wählen(platform::ui::ListBox* liste, int i)
 TEST_F(Versandprotokoll, AlleAuswahllistenAufEinmal)
 {
     öffnen();
-    platform::ui::ListBox* const listen[]
-        = {ui->lstGV, ui->lstRichtung, ui->lstTest, ui->lstStatus, ui->lstAbgegrenzt};
+    platform::ui::ListBox* const listen[] = {ui->lstGV, ui->lstRichtung, ui->lstTest, ui->lstStatus, ui->lstAbgegrenzt};
     EXPECT_EQ(ui->cmdAlleAufklappen->Caption(), "+");
     ui->cmdAlleAufklappen->click();
     EXPECT_TRUE(form->AlleListenOffen());
@@ -170,6 +169,30 @@ TEST_F(Versandprotokoll, RundenzeitenNurFuerDieWartung)
     }
 }
 
+TEST_F(Versandprotokoll, KassengruppenDesVerfahrens)
+{
+    öffnen();
+    platform::ui::ComboBox* c = ui->cmbKKG;
+    const int n = c->ListCount() - 1;
+    ASSERT_GT(n, 1);
+    EXPECT_EQ(c->List(0), QStringLiteral("<alle Krankenkassengruppen (%1)>").arg(n));
+    EXPECT_FALSE(form->SuchauswahlAusForm().kkgNummer);
+    const QString ik = c->List(1).section(QStringLiteral("; "), 0, 0);
+    EXPECT_LE(ik, c->List(2).section(QStringLiteral("; "), 0, 0)) << "ordered by IK";
+    c->setListIndex(1);
+    EXPECT_EQ(form->SuchauswahlAusForm().kkgNummer, c->ItemData(1));
+    // A group no longer shown: the list of a procedure is read once, "D" reads it anew.
+    abfrage(QStringLiteral("UPDATE \"KrankenkassenGruppe\" SET \"IsAnzeige\" = ? WHERE \"IK\" = ?"), {false, ik});
+    const QString verfahren = form->AktuellesVerfahren()->Name;
+    form->VerfahrenWählen(QStringLiteral("§302 SGB V"));
+    form->VerfahrenWählen(verfahren);
+    EXPECT_EQ(c->ListCount(), n + 1);
+    ui->cmdDefault->click();
+    EXPECT_EQ(c->ListCount(), n);
+    for (int i = 1; i < c->ListCount(); ++i)
+        EXPECT_FALSE(c->List(i).startsWith(ik)) << c->List(i).toStdString();
+}
+
 class Kassenversandprotokoll : public Versandprotokoll
 {
 protected:
@@ -185,7 +208,10 @@ protected:
         D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(QStringLiteral("KK")));
         ui->cmdDefault->click();
     }
-    static int gruppen() { return wert(QStringLiteral("SELECT COUNT(*) FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0")).toInt(); }
+    static int gruppen()
+    {
+        return wert(QStringLiteral("SELECT COUNT(*) FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0")).toInt();
+    }
 };
 
 TEST_F(Kassenversandprotokoll, GruppenNachDenKassenDerRechte)
@@ -204,7 +230,8 @@ TEST_F(Kassenversandprotokoll, GruppenNachDenKassenDerRechte)
     // and no number search.
     abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = \"Rechte\" || ';KrankenkasseAnzeigen' "
                            "WHERE \"Kennung\" = 'SACHBEARBEITER'"));
-    const QString gruppe = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0"));
+    const QString gruppe
+        = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0"));
     abfrage(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassengruppePKV\" = ") + gruppe
         + QStringLiteral(" WHERE \"Nummer\" = 1"));
     kassenSicht(QStringLiteral("SACHBEARBEITER"));
@@ -228,8 +255,9 @@ TEST_F(Kassenversandprotokoll, GruppenNachDenKassenDerRechte)
 
 TEST_F(Kassenversandprotokoll, EineGruppeBrauchtKeineWahl)
 {
-    abfrage(QStringLiteral("DELETE FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0 AND \"Nummer\" <> (SELECT MIN(\"Nummer\") "
-                           "FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0)"));
+    abfrage(QStringLiteral(
+        "DELETE FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0 AND \"Nummer\" <> (SELECT MIN(\"Nummer\") "
+        "FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0)"));
     ASSERT_EQ(gruppen(), 1);
     kassenSicht(QStringLiteral("ADMIN"));
     EXPECT_TRUE(ui->cmbKKG->isHidden());
