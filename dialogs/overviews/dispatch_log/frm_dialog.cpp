@@ -13,6 +13,7 @@
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
 #include "platform/automation/automation_error.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/date_picker.h"
@@ -204,6 +205,24 @@ void frmDialog::verbinden()
         });
     connect(ui->cmdErweiterteSuche, &CommandButton::Click, this, [this] { erweiterteSucheSetzen(!m_erweitert); });
     connect(ui->cmdAlleAufklappen, &CommandButton::Click, this, [this] { AlleListenUmschalten(); });
+    // The date boxes: a focus selects the text; Enter searches with a valid date and turns a
+    // short form ("T-1", "W-2" …) into a date otherwise.
+    for (auto [feld, format] :
+        {std::pair {ui->txtTag_0, "dd. mm. yyyy 00:00"}, std::pair {ui->txtTag_1, "dd. mm. yyyy 23:59"}}) {
+        connect(feld, &platform::ui::TextBox::GotFocus, this, [feld] {
+            feld->setSelStart(0);
+            feld->setSelLength(int(feld->Text().size()));
+        });
+        connect(feld, &platform::ui::TextBox::KeyPress, this, [this, feld, format](int& taste) {
+            if (taste != 13)
+                return;
+            taste = 0;
+            if (framework::base::kalVORITesKonvertierung::IstDatum(Variant(feld->Text())))
+                cmdSuchen_Click();
+            else
+                feld->setText(D::DatumKurzeingabe(QString::fromUtf8(format), feld->Text()));
+        });
+    }
     // A day picked beside a date box is written into the box as a typed date is.
     for (auto [picker, feld, zeit] :
         {std::tuple {ui->ccrDatumVon, ui->txtTag_0, " 00:00"}, std::tuple {ui->ccrDatumBis, ui->txtTag_1, " 23:59"}})

@@ -89,9 +89,21 @@ TEST_F(Versandprotokoll, DatumAusDemKalender)
     // The picked period is searched as a typed one.
     ui->cmdSuchen->click();
     EXPECT_TRUE(ui->txtWhere->Text().contains(QStringLiteral("2026"))) << ui->txtWhere->Text().toStdString();
+    // Enter turns a short form into a date, and searches with a valid one.
+    ui->txtTag_0->setText(QStringLiteral("T-1"));
+    int enter = 13;
+    Q_EMIT ui->txtTag_0->KeyPress(enter);
+    EXPECT_EQ(enter, 0);
+    EXPECT_EQ(ui->txtTag_0->Text(),
+        QDate::currentDate().addDays(-1).toString(QStringLiteral("dd. MM. yyyy")) + QStringLiteral(" 00:00"));
+    ui->txtWhere->setText(QString());
+    enter = 13;
+    Q_EMIT ui->txtTag_0->KeyPress(enter);
+    EXPECT_FALSE(ui->txtWhere->Text().isEmpty()) << "the search ran";
     // Emptying a picker leaves the date box as it is.
+    const QString vorher = ui->txtTag_0->Text();
     ui->ccrDatumVon->setValue(Variant::null());
-    EXPECT_EQ(ui->txtTag_0->Text(), "03.03.2026 00:00");
+    EXPECT_EQ(ui->txtTag_0->Text(), vorher);
 }
 
 TEST_F(Versandprotokoll, WeitersucheInDenAuswahlfeldern)
