@@ -37,6 +37,7 @@ void frmDialog::Weitersuchen(platform::ui::ComboBox* combo, const QString& sucht
         return;
     if (combo->ListIndex() == n - 1)
         combo->setListIndex(0);
+    const bool vorher = EreignisseAktiv;
     EreignisseAktiv = false;
     const int start = combo->ListIndex();
     int i = treffer(combo, suchtext, start + 1, n - 1);
@@ -46,9 +47,9 @@ void frmDialog::Weitersuchen(platform::ui::ComboBox* combo, const QString& sucht
     ui->lblWeitersuchen->setCaption(QStringLiteral("nach:") + CRLF + suchtext);
     ui->frmWeitersuche->show();
     ui->frmWeitersuche->raise();
-    EreignisseAktiv = true;
+    EreignisseAktiv = vorher;
     // The client and group combos follow the found entry as a choice of the user.
-    if (i >= 0 && combo != ui->cmbLeistungserbringer)
+    if (vorher && i >= 0 && combo != ui->cmbLeistungserbringer)
         Q_EMIT combo->Click();
 }
 
