@@ -13,8 +13,10 @@
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
 #include "platform/automation/automation_error.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/maus_filter.h"
@@ -25,6 +27,8 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
+
+#include <tuple>
 
 namespace versand
 {
@@ -180,6 +184,8 @@ void frmDialog::verbinden()
     using platform::ui::CommandButton;
     connect(ui->cmdSuchen, &CommandButton::Click, this, [this] { cmdSuchen_Click(); });
     connect(ui->cmdDefault, &CommandButton::Click, this, [this] {
+        if (m_alleListenOffen)
+            AlleListenUmschalten();
         ObjektInitialisieren();
         ui->chbEingeschränkteSuche->setValue(0);
         ui->lblBesonderesSuchfeld->setCaption(QStringLiteral("enthält"));
@@ -198,6 +204,34 @@ void frmDialog::verbinden()
                 ZeitraumSetzen(ui->optDatumTyp_1->Value() || !m_verfahren ? 7 : m_verfahren->StandardTage);
         });
     connect(ui->cmdErweiterteSuche, &CommandButton::Click, this, [this] { erweiterteSucheSetzen(!m_erweitert); });
+    connect(ui->cmdAlleAufklappen, &CommandButton::Click, this, [this] { AlleListenUmschalten(); });
+    // The date boxes: a focus selects the text; Enter searches with a valid date and turns a
+    // short form ("T-1", "W-2" …) into a date otherwise.
+    for (auto [feld, format] :
+        {std::pair {ui->txtTag_0, "dd. mm. yyyy 00:00"}, std::pair {ui->txtTag_1, "dd. mm. yyyy 23:59"}}) {
+        connect(feld, &platform::ui::TextBox::GotFocus, this, [feld] {
+            feld->setSelStart(0);
+            feld->setSelLength(int(feld->Text().size()));
+        });
+        connect(feld, &platform::ui::TextBox::KeyPress, this, [this, feld, format](int& taste) {
+            if (taste != 13)
+                return;
+            taste = 0;
+            if (framework::base::kalVORITesKonvertierung::IstDatum(Variant(feld->Text())))
+                cmdSuchen_Click();
+            else
+                feld->setText(D::DatumKurzeingabe(QString::fromUtf8(format), feld->Text()));
+        });
+    }
+    // A day picked beside a date box is written into the box as a typed date is.
+    for (auto [picker, feld, zeit] :
+        {std::tuple {ui->ccrDatumVon, ui->txtTag_0, " 00:00"}, std::tuple {ui->ccrDatumBis, ui->txtTag_1, " 23:59"}})
+        connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, feld, zeit] {
+            if (!EreignisseAktiv || picker->isEmptyDate())
+                return;
+            feld->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")) + QString::fromUtf8(zeit));
+            feld->setFocus();
+        });
     connect(mnuWHERE, &QAction::triggered, this, [this] {
         const bool an = !ui->txtWhere->isVisible();
         ui->txtWhere->setVisible(an);
@@ -395,28 +429,8 @@ void frmDialog::verbinden()
         ui->txtBesonderesSuchfeld_1->setVisible(n == QLatin1String("zwischen"));
     });
 
-    // Client, provider and group combos: Enter searches, Ctrl+W finds the next entry.
-    for (platform::ui::ComboBox* c : {ui->cmbMandanten, ui->cmbLeistungserbringer, ui->cmbKKG}) {
-        connect(c, &platform::ui::ComboBox::KeyPress, this, [this, c](int& taste) {
-            static QHash<QObject*, QString> gemerkt;
-            if (taste == 13) {
-                gemerkt[c] = c->Text();
-                taste = 0;
-                cmdSuchen_Click();
-            } else if (taste == 23) {
-                const QString such = gemerkt.value(c, c->Text());
-                const int n = c->ListCount();
-                for (int k = 1; k <= n; ++k) {
-                    const int i = (c->ListIndex() + k) % n;
-                    if (c->List(i).contains(such, Qt::CaseInsensitive)) {
-                        c->setListIndex(i);
-                        break;
-                    }
-                }
-                taste = 0;
-            }
-        });
-    }
+    // Client, provider and group combos: Enter searches the entry, Ctrl+W the next one.
+    weitersucheVerbinden();
     connect(ui->cmbMandanten, &platform::ui::ComboBox::Click, this, [this] {
         if (EreignisseAktiv && m_verfahren && m_verfahren->Leistungserbringer == QLatin1String("gefuellt"))
             leistungserbringerFüllen();
@@ -758,6 +772,7 @@ void frmDialog::gruppenLesen()
 {
     m_gruppenNamen.clear();
     m_kassengruppeMitDAV.clear();
+    m_kassenGruppenJeVerfahren.clear();
     try {
         gruppenNamenLesen();
     } catch (const platform::automation::AutomationError&) {
@@ -950,19 +965,97 @@ void frmDialog::leistungserbringerFüllen()
     ui->cmbLeistungserbringer->setListIndex(0);
 }
 
+bool frmDialog::kassengruppeGewählt() const
+{
+    const int i = ui->cmbKKG->ListIndex();
+    return i >= 0 && !ui->cmbKKG->List(i).startsWith(QLatin1Char('<'));
+}
+
 void frmDialog::kassengruppenFüllen()
 {
+    if (D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK")) {
+        try {
+            if (kassengruppenDerRechteFüllen())
+                return;
+        } catch (const platform::automation::AutomationError&) {
+            // A user who may not read the groups chooses none.
+        }
+        ui->cmbKKG->Clear();
+        ui->cmbKKG->hide();
+        ui->lblKKG->hide();
+        return;
+    }
+    // Other installations: the shown groups that are a partner of the current procedure
+    // (its data-office column is set), read once per procedure.
+    const QString verfahren = m_verfahren ? m_verfahren->Name : QString();
+    if (!m_kassenGruppenJeVerfahren.contains(verfahren)) {
+        QList<std::pair<QString, qint32>>& gruppen = m_kassenGruppenJeVerfahren[verfahren];
+        try {
+            for (const Variant& z : datensätze(QStringLiteral("KrankenkassenGruppe"),
+                     feldliste({"Name", "IK", "Nummer"}),
+                     QStringLiteral("WHERE Nummer > 0 AND IsAnzeige ORDER BY IK")))
+                if (m_verfahren && m_kassengruppeMitDAV.contains(text(element(z, 2)) + m_verfahren->DAVSpalte))
+                    gruppen.emplaceBack(
+                        text(element(z, 2)) + QStringLiteral("; ") + text(element(z, 1)), zahlVon(element(z, 3)));
+        } catch (const platform::automation::AutomationError&) {
+            // A user who may not read the groups chooses none.
+        }
+    }
+    const QList<std::pair<QString, qint32>>& gruppen = m_kassenGruppenJeVerfahren[verfahren];
     ui->cmbKKG->Clear();
-    ui->cmbKKG->AddItem(QStringLiteral("<alle Kassengruppen>"));
-    try {
-        for (const Variant& z : datensätze(QStringLiteral("KrankenkassenGruppe"),
-                 feldliste({"IK", "Name", "Nummer"}),
-                 QStringLiteral("WHERE Nummer > 0"))) {
-            ui->cmbKKG->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
+    ui->cmbKKG->AddItem(
+        QStringLiteral("<alle Krankenkassengruppen (") + QString::number(gruppen.size()) + QStringLiteral(")>"));
+    for (const auto& [eintrag, nummer] : gruppen) {
+        ui->cmbKKG->AddItem(eintrag);
+        ui->cmbKKG->setItemData(ui->cmbKKG->NewIndex(), nummer);
+    }
+    ui->cmbKKG->show();
+    ui->lblKKG->show();
+    ui->cmbKKG->setListIndex(0);
+}
+
+bool frmDialog::kassengruppenDerRechteFüllen()
+{
+    // An insurer installation: the groups of the insurers the user's rights name.
+    const auto eintragen = [this](const QList<Variant>& gruppen) {
+        for (const Variant& z : gruppen) {
+            ui->cmbKKG->AddItem(text(element(z, 2)) + QStringLiteral("; ") + text(element(z, 1)));
             ui->cmbKKG->setItemData(ui->cmbKKG->NewIndex(), zahlVon(element(z, 3)));
         }
-    } catch (const platform::automation::AutomationError&) { }
+    };
+    const Variant felder = feldliste({"Name", "IK", "Nummer"});
+    const QList<Variant> alle
+        = datensätze(QStringLiteral("KrankenkassenGruppe"), felder, QStringLiteral("WHERE Nummer > 0 ORDER BY IK"));
+    ui->cmbKKG->Clear();
+    // A single group needs no choice.
+    if (alle.size() == 1)
+        return false;
+    if (m_alleMandanten) {
+        ui->cmbKKG->AddItem(QStringLiteral("<alle Mandanten>"));
+        eintragen(alle);
+    } else {
+        for (QWidget* w : std::initializer_list<QWidget*> {
+                 ui->frmNummern, ui->txtNachrichtenNummern, ui->cmdAnzeigen, ui->chbEingeschränkteSuche})
+            w->hide();
+        // Only digit runs of the rights reach the condition.
+        const QString nummern
+            = MandantenNummernListe(text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))));
+        // Rights that name no insurer offer no group (the server limits the reads to the
+        // user's clients in any case).
+        if (nummern.size() < 3)
+            return false;
+        eintragen(datensätze(QStringLiteral("KrankenkassenGruppe"),
+            felder,
+            QStringLiteral("WHERE EXISTS (SELECT * FROM Krankenkasse WHERE Krankenkasse.KrankenkassengruppePKV = "
+                           "KrankenkassenGruppe.Nummer AND Krankenkasse.Nummer IN ")
+                + nummern + QStringLiteral(") ORDER BY IK")));
+        if (ui->cmbKKG->ListCount() == 0)
+            return false;
+    }
+    ui->cmbKKG->show();
+    ui->lblKKG->show();
     ui->cmbKKG->setListIndex(0);
+    return true;
 }
 
 bool frmDialog::VerfahrenWählen(const QString& name)
@@ -999,6 +1092,8 @@ bool frmDialog::VerfahrenWählen(const QString& name)
     nachrichtenTypenFüllen();
     if (v->SuchfelderNeu)
         suchfelderAufbauen();
+    // The groups offered follow the procedure.
+    kassengruppenFüllen();
     EreignisseAktiv = true;
     return true;
 }
@@ -1136,8 +1231,35 @@ void frmDialog::abgrenzungSetzen(int z)
 
 void frmDialog::auswahllistenSchließen()
 {
+    // While all lists are open, choosing in one closes only that one; the mode ends with the last.
+    if (m_alleListenOffen) {
+        bool offen = false;
+        for (auto* l : {ui->lstGV, ui->lstRichtung, ui->lstTest, ui->lstStatus, ui->lstAbgegrenzt})
+            offen = offen || !l->isHidden();
+        if (offen)
+            return;
+        // Nothing is open any more: the mode ends as by the button.
+        AlleListenUmschalten();
+        return;
+    }
     for (auto* l : {ui->lstRichtung, ui->lstTest, ui->lstStatus, ui->lstAbgegrenzt})
         l->hide();
+}
+
+void frmDialog::AlleListenUmschalten()
+{
+    m_alleListenOffen = !m_alleListenOffen;
+    ui->cmdAlleAufklappen->setCaption(m_alleListenOffen ? QStringLiteral("-") : QStringLiteral("+"));
+    // With all lists open the procedure list goes below the direction list, which would cover it.
+    ui->lstGV->move(ui->lstGV->x(),
+        m_alleListenOffen ? ui->lstRichtung->geometry().bottom() + 2
+                          : ui->lblGV->mapTo(ui->centralwidget, QPoint(0, ui->lblGV->height())).y());
+    for (auto* l : {ui->lstGV, ui->lstRichtung, ui->lstTest, ui->lstStatus}) {
+        l->setVisible(m_alleListenOffen);
+        l->raise();
+    }
+    ui->lstAbgegrenzt->setVisible(m_alleListenOffen && !ui->lblAbgegrenzt->isHidden());
+    ui->lstAbgegrenzt->raise();
 }
 
 void frmDialog::erweiterteSucheSetzen(bool an)

@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -115,6 +116,12 @@ public:
     void ZeitraumSetzen(qint32 tage);
     /// "Heute": today, or the last seven days when today is shown.
     void HeuteKlicken();
+    /// "+" of the selector strip: opens or closes the selector lists all at once.
+    void AlleListenUmschalten();
+    bool AlleListenOffen() const { return m_alleListenOffen; }
+    /// Type-ahead in a client, provider or group combo: selects the next entry containing the
+    /// text (any letter case), wrapping once, and shows the search text in frmWeitersuche.
+    void Weitersuchen(platform::ui::ComboBox* combo, const QString& suchtext);
 
     // Grid.
     /// Enters the result positions von … bis (1-based, inclusive) into the grid or the CSV text.
@@ -449,6 +456,10 @@ private:
     void mandantenFüllen();
     void leistungserbringerFüllen();
     void kassengruppenFüllen();
+    bool kassengruppenDerRechteFüllen();
+    /// A group entry (not the "all" entry) is chosen in cmbKKG.
+    bool kassengruppeGewählt() const;
+    void weitersucheVerbinden();
     void benutzerFüllen();
     void benutzerLesen(const QString& rechte);
     void vorsystemeFüllen();
@@ -512,7 +523,9 @@ private:
     void infoZurücksetzen();
     void infoTabGewählt(int index);
     /// Reads the transfer-file records of the fetched rows (two reads, one per file table).
-    void dateiSätzeLesen(const QList<platform::automation::Variant>& zeilen, int n);
+    /// `gelesen` runs after each of the two file reads (for the maintenance user's lap times).
+    void dateiSätzeLesen(
+        const QList<platform::automation::Variant>& zeilen, int n, const std::function<void()>& gelesen = {});
     /// The message-status cell as the message's partner files override it.
     QString dateiStatusÜberschreiben(qint32 nummer, const QString& zelle) const;
     void dateienAnzeigen(qint32 nummer);
@@ -570,6 +583,8 @@ private:
     bool m_verdichtetGewählt = false; ///< a "V" entry of the status combo is chosen
     bool m_verdichtungenVorher = true; ///< "Verdichtungen ausblenden" before it was
     bool m_erweitert = false;
+    bool m_alleListenOffen = false;
+    QHash<const QObject*, QString> m_suchtexte; ///< per combo: the text last confirmed with Enter
     bool m_alleMandanten = false;
     QList<qint32> m_verfahrenNummern;
     QHash<QString, int> m_position; ///< procedure key → list position (1-based)
@@ -631,6 +646,8 @@ private:
     bool m_druckerVorbereitet = false;
     QHash<QString, QString> m_gruppenNamen;
     QSet<QString> m_kassengruppeMitDAV; ///< group IK + data-office column
+    /// Per procedure name: the groups offered for it (entry text, number), read on first use.
+    QHash<QString, QList<std::pair<QString, qint32>>> m_kassenGruppenJeVerfahren;
     QHash<QString, QString> m_dateiTabelle; ///< dispatch-unit type → its file table
     QString m_ausgabeDatei;
     int m_ausgabeAufrufe = 0;

@@ -316,7 +316,7 @@ void frmDialog::DruckerVorbereiten()
     }
 }
 
-void frmDialog::dateiSätzeLesen(const QList<Variant>& zeilen, int n)
+void frmDialog::dateiSätzeLesen(const QList<Variant>& zeilen, int n, const std::function<void()>& gelesen)
 {
     m_dateienJeNachricht.clear();
     QList<qint32> inhaus, partner;
@@ -392,7 +392,11 @@ void frmDialog::dateiSätzeLesen(const QList<Variant>& zeilen, int n)
         return sätze;
     };
     const QHash<qint32, QStringList> ihSätze = lesen(QStringLiteral("DateiInhausPartner"), inhaus, true);
+    if (gelesen)
+        gelesen();
     const QHash<qint32, QStringList> kpSätze = lesen(QStringLiteral("DateiKomPartner"), partner, false);
+    if (gelesen)
+        gelesen();
     for (auto it = dateienJe.cbegin(); it != dateienJe.cend(); ++it) {
         QList<QStringList>& sätze = m_dateienJeNachricht[it.key()];
         for (const auto& [ih, datei] : it.value()) {

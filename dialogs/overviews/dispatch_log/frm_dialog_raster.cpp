@@ -18,6 +18,7 @@
 #include "platform/ui/text_viewer.h"
 
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -183,6 +184,17 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         const qint64 s = uhr.elapsed() / 1000;
         return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
     };
+    // The maintenance user sees the row fetch and each file read timed on their own: every
+    // lap goes in front of the lap text, which closes every later status text, and the clock
+    // starts again. For everybody else the clock runs from the start and the lap text is empty.
+    const bool runden = mnuWartung->menuAction()->isVisible();
+    QString rundenText;
+    const auto runde = [&] {
+        if (!runden)
+            return;
+        rundenText.prepend(QStringLiteral(" / ") + dauer());
+        uhr.restart();
+    };
     ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung"));
     const bool csv = mnuAusgabeCSV->isChecked();
     spaltenAufbauen();
@@ -238,8 +250,9 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer());
     }
 
-    dateiSätzeLesen(zeileVon.values(), n);
-    ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer());
+    runde();
+    dateiSätzeLesen(zeileVon.values(), n, runde);
+    ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer() + rundenText);
 
     const int fehler = m_spalten.FehlertextSpalte;
     const bool edikur = m_verfahren->Name == QLatin1String("EDIKUR");
@@ -379,7 +392,8 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             + zellen);
         if (j > 0 && j % 100 == 0)
             ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen ") + QString::number(j)
-                + QStringLiteral(" von ") + QString::number(bis - von + 1) + QStringLiteral(" -- Dauer: ") + dauer());
+                + QStringLiteral(" von ") + QString::number(bis - von + 1) + QStringLiteral(" -- Dauer: ") + dauer()
+                + rundenText);
     }
     if (csv) {
         m_csv = csvZeilen.join(CRLF) + CRLF;
@@ -405,7 +419,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
     }
     ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eingetragen ") + QString::number(j)
         + (j < anzahl ? QStringLiteral(" von ") + QString::number(anzahl) : QString()) + QStringLiteral(" -- Dauer: ")
-        + dauer());
+        + dauer() + rundenText);
 }
 
 void frmDialog::zeilenMarkieren(bool mitPfeil)

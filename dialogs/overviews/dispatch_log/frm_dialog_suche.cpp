@@ -138,7 +138,7 @@ Suchauswahl frmDialog::SuchauswahlAusForm()
             le << D::SQLText(vorKomma(ui->cmbLeistungserbringer->List(i)));
     }
     a.leINListe = le.isEmpty() ? QString() : QLatin1Char('(') + le.join(QStringLiteral(", ")) + QLatin1Char(')');
-    if (ui->cmbKKG->ListIndex() > 0) {
+    if (kassengruppeGewählt()) {
         a.kkgIK = vorKomma(ui->cmbKKG->List(ui->cmbKKG->ListIndex()));
         a.kkgNummer = ui->cmbKKG->ItemData(ui->cmbKKG->ListIndex());
     }
@@ -186,6 +186,8 @@ void frmDialog::cmdSuchen_Click()
     }
     if (frmAuswahl)
         frmAuswahl->hide();
+    if (m_alleListenOffen)
+        AlleListenUmschalten();
     auswahllistenSchließen();
     m_versandSpaltenAngezeigt = false;
     ui->frmVerarbeitung->setCaption(QStringLiteral("Suche wird jetzt ausgeführt."));
@@ -379,7 +381,7 @@ QString frmDialog::historieText() const
         + teil(true, ui->lblRichtung->Caption()) + teil(true, ui->lblTest->Caption())
         + teil(true, ui->lblStatus->Caption()) + teil(!ui->lblAbgegrenzt->isHidden(), ui->lblAbgegrenzt->Caption())
         + teil(true, ui->txtTag_0->Text()) + teil(true, ui->txtTag_1->Text())
-        + teil(ui->cmbNT->ListIndex() > 0, ui->cmbNT->Text()) + teil(ui->cmbKKG->ListIndex() > 0, ui->cmbKKG->Text());
+        + teil(ui->cmbNT->ListIndex() > 0, ui->cmbNT->Text()) + teil(kassengruppeGewählt(), ui->cmbKKG->Text());
 }
 
 void frmDialog::historieErgänzen(const QString& text)

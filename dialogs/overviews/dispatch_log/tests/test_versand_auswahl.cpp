@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dispatch log's selector strip, date pickers, combo type-ahead, the insurer installation's
+// groups and the maintenance user's lap times, driven through the form.
+#include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/sitzungs_werte.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+namespace D = framework::dialog::kalVORITesDialog;
+using platform::automation::Variant;
+
+/// Chooses an entry of a selector list as a click of the user does.
+void wählen(platform::ui::ListBox* liste, int i)
+{
+    liste->setListIndex(i);
+    Q_EMIT liste->Click();
+}
+
+TEST_F(Versandprotokoll, AlleAuswahllistenAufEinmal)
+{
+    öffnen();
+    platform::ui::ListBox* const listen[] = {ui->lstGV, ui->lstRichtung, ui->lstTest, ui->lstStatus, ui->lstAbgegrenzt};
+    EXPECT_EQ(ui->cmdAlleAufklappen->Caption(), "+");
+    ui->cmdAlleAufklappen->click();
+    EXPECT_TRUE(form->AlleListenOffen());
+    EXPECT_EQ(ui->cmdAlleAufklappen->Caption(), "-");
+    for (auto* l : listen)
+        EXPECT_FALSE(l->isHidden()) << l->objectName().toStdString();
+    // None of the open lists covers another.
+    for (auto* a : listen)
+        for (auto* b : listen)
+            EXPECT_TRUE(a == b || !a->geometry().intersects(b->geometry()))
+                << a->objectName().toStdString() << " " << b->objectName().toStdString();
+    // Choosing in one list closes that one only; the mode ends with the last list.
+    wählen(ui->lstRichtung, 0);
+    EXPECT_EQ(ui->lblRichtung->Caption(), "Senden");
+    EXPECT_TRUE(ui->lstRichtung->isHidden());
+    EXPECT_FALSE(ui->lstTest->isHidden());
+    EXPECT_TRUE(form->AlleListenOffen());
+    wählen(ui->lstTest, 1);
+    wählen(ui->lstAbgegrenzt, 1);
+    wählen(ui->lstGV, 0);
+    EXPECT_TRUE(form->AlleListenOffen());
+    EXPECT_EQ(ui->cmdAlleAufklappen->Caption(), "-");
+    wählen(ui->lstStatus, 1);
+    EXPECT_FALSE(form->AlleListenOffen());
+    EXPECT_EQ(ui->cmdAlleAufklappen->Caption(), "+");
+    for (auto* l : listen)
+        EXPECT_TRUE(l->isHidden()) << l->objectName().toStdString();
+    // The procedure list opens below its label again.
+    EXPECT_EQ(ui->lstGV->y(), ui->lblGV->mapTo(ui->centralwidget, QPoint(0, ui->lblGV->height())).y());
+
+    // The cut-off list opens only while its selector is shown (not for the dispatch states).
+    wählen(ui->lstStatus, 3);
+    ASSERT_TRUE(ui->lblAbgegrenzt->isHidden());
+    ui->cmdAlleAufklappen->click();
+    EXPECT_FALSE(ui->lstStatus->isHidden());
+    EXPECT_TRUE(ui->lstAbgegrenzt->isHidden());
+    // A second press closes them all; so do the search and "D".
+    ui->cmdAlleAufklappen->click();
+    for (auto* l : listen)
+        EXPECT_TRUE(l->isHidden()) << l->objectName().toStdString();
+    for (platform::ui::CommandButton* k : {ui->cmdSuchen, ui->cmdDefault}) {
+        ui->cmdAlleAufklappen->click();
+        ASSERT_TRUE(form->AlleListenOffen());
+        k->click();
+        EXPECT_FALSE(form->AlleListenOffen()) << k->objectName().toStdString();
+        EXPECT_EQ(ui->cmdAlleAufklappen->Caption(), "+");
+        for (auto* l : listen)
+            EXPECT_TRUE(l->isHidden()) << l->objectName().toStdString();
+    }
+}
+
+TEST_F(Versandprotokoll, DatumAusDemKalender)
+{
+    öffnen();
+    ui->ccrDatumVon->setDate(QDate(2026, 3, 3));
+    EXPECT_EQ(ui->txtTag_0->Text(), "03.03.2026 00:00");
+    ui->ccrDatumBis->setDate(QDate(2026, 12, 31));
+    EXPECT_EQ(ui->txtTag_1->Text(), "31.12.2026 23:59");
+    // The picked period is searched as a typed one.
+    ui->cmdSuchen->click();
+    EXPECT_TRUE(ui->txtWhere->Text().contains(QStringLiteral("2026"))) << ui->txtWhere->Text().toStdString();
+    // Enter turns a short form into a date, and searches with a valid one.
+    ui->txtTag_0->setText(QStringLiteral("T-1"));
+    int enter = 13;
+    Q_EMIT ui->txtTag_0->KeyPress(enter);
+    EXPECT_EQ(enter, 0);
+    EXPECT_EQ(ui->txtTag_0->Text(),
+        QDate::currentDate().addDays(-1).toString(QStringLiteral("dd. MM. yyyy")) + QStringLiteral(" 00:00"));
+    ui->txtWhere->setText(QString());
+    enter = 13;
+    Q_EMIT ui->txtTag_0->KeyPress(enter);
+    EXPECT_FALSE(ui->txtWhere->Text().isEmpty()) << "the search ran";
+    // Emptying a picker leaves the date box as it is.
+    const QString vorher = ui->txtTag_0->Text();
+    ui->ccrDatumVon->setValue(Variant::null());
+    EXPECT_EQ(ui->txtTag_0->Text(), vorher);
+}
+
+TEST_F(Versandprotokoll, WeitersucheInDenAuswahlfeldern)
+{
+    öffnen();
+    platform::ui::ComboBox* c = ui->cmbKKG;
+    ASSERT_GE(c->ListCount(), 3) << "the demo offers several insurer groups";
+    const auto taste = [c](int code) {
+        int t = code;
+        Q_EMIT c->KeyPress(t);
+        EXPECT_EQ(t, 0);
+    };
+    // Enter takes the typed text; every group entry holds "; ", the "all" entry does not.
+    c->setListIndex(0);
+    c->setText(QStringLiteral("; "));
+    taste(13);
+    EXPECT_EQ(c->ListIndex(), 1);
+    EXPECT_FALSE(ui->frmWeitersuche->isHidden());
+    EXPECT_EQ(ui->frmWeitersuche->Caption(), "Weiterresuche mit Ctrl W / Strg W");
+    EXPECT_EQ(ui->lblWeitersuchen->Caption(), "nach:\r\n; ");
+    // Ctrl+W goes on with the text confirmed last and wraps once to the second entry.
+    taste(23);
+    EXPECT_EQ(c->ListIndex(), 2);
+    c->setListIndex(c->ListCount() - 1);
+    taste(23);
+    EXPECT_EQ(c->ListIndex(), 1);
+    // Any letter case; a text found nowhere selects the first entry.
+    const QString name = c->List(c->ListCount() - 1).section(QStringLiteral("; "), 1).toLower();
+    c->setListIndex(0);
+    c->setText(name);
+    taste(13);
+    EXPECT_EQ(c->List(c->ListIndex()).toLower().section(QStringLiteral("; "), 1), name);
+    c->setText(QStringLiteral("gibt es nicht"));
+    taste(13);
+    EXPECT_EQ(c->ListIndex(), 0);
+    EXPECT_EQ(ui->lblWeitersuchen->Caption(), "nach:\r\ngibt es nicht");
+    // Other keys pass; leaving the combo hides the frame.
+    int a = 'a';
+    Q_EMIT c->KeyPress(a);
+    EXPECT_EQ(a, int('a'));
+    Q_EMIT c->LostFocus();
+    EXPECT_TRUE(ui->frmWeitersuche->isHidden());
+
+    // In the client combo the found client's IK stays selected; a typed IK jumps to its entry.
+    platform::ui::ComboBox* m = ui->cmbMandanten;
+    ASSERT_GE(m->ListCount(), 3);
+    const QString ik = m->List(2).section(QStringLiteral("; "), 0, 0);
+    m->setListIndex(0);
+    m->setText(m->List(2).section(QStringLiteral("; "), 1).toUpper());
+    int enter = 13;
+    Q_EMIT m->KeyPress(enter);
+    EXPECT_EQ(m->ListIndex(), 2);
+    EXPECT_EQ(m->SelLength(), ik.size());
+    m->setListIndex(0);
+    ASSERT_EQ(ik.size(), 9);
+    m->setText(ik);
+    EXPECT_EQ(m->ListIndex(), 2);
+}
+
+TEST_F(Versandprotokoll, RundenzeitenNurFuerDieWartung)
+{
+    // The maintenance user sees the row fetch and the two file reads timed each on their own.
+    const QRegularExpression wartung(QStringLiteral("^Nachrichten eingetragen \\d+.* -- Dauer: \\d\\d:\\d\\d"
+                                                    "( / \\d\\d:\\d\\d){3}$"));
+    const QRegularExpression andere(QStringLiteral("^Nachrichten eingetragen \\d+.* -- Dauer: \\d\\d:\\d\\d$"));
+    for (const char* benutzer : {"WARTUNG", "ADMIN"}) {
+        öffnen(QString::fromUtf8(benutzer));
+        suchen(QStringLiteral("§301 Abs 1 SGB V"));
+        ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+        const QString status = ui->StatusBar->Panels(1)->Text();
+        EXPECT_TRUE((qstrcmp(benutzer, "WARTUNG") == 0 ? wartung : andere).match(status).hasMatch())
+            << benutzer << ": " << status.toStdString();
+        platform::ui::Unload(form);
+        dialogtest::LocalSession::abmelden();
+    }
+}
+
+TEST_F(Versandprotokoll, KassengruppenDesVerfahrens)
+{
+    öffnen();
+    platform::ui::ComboBox* c = ui->cmbKKG;
+    const int n = c->ListCount() - 1;
+    ASSERT_GT(n, 1);
+    EXPECT_EQ(c->List(0), QStringLiteral("<alle Krankenkassengruppen (%1)>").arg(n));
+    EXPECT_FALSE(form->SuchauswahlAusForm().kkgNummer);
+    const QString ik = c->List(1).section(QStringLiteral("; "), 0, 0);
+    EXPECT_LE(ik, c->List(2).section(QStringLiteral("; "), 0, 0)) << "ordered by IK";
+    c->setListIndex(1);
+    EXPECT_EQ(form->SuchauswahlAusForm().kkgNummer, c->ItemData(1));
+    // A group no longer shown: the list of a procedure is read once, "D" reads it anew.
+    abfrage(QStringLiteral("UPDATE \"KrankenkassenGruppe\" SET \"IsAnzeige\" = ? WHERE \"IK\" = ?"), {false, ik});
+    const QString verfahren = form->AktuellesVerfahren()->Name;
+    form->VerfahrenWählen(QStringLiteral("§302 SGB V"));
+    form->VerfahrenWählen(verfahren);
+    EXPECT_EQ(c->ListCount(), n + 1);
+    ui->cmdDefault->click();
+    EXPECT_EQ(c->ListCount(), n);
+    for (int i = 1; i < c->ListCount(); ++i)
+        EXPECT_FALSE(c->List(i).startsWith(ik)) << c->List(i).toStdString();
+}
+
+class Kassenversandprotokoll : public Versandprotokoll
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Versandprotokoll::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+    /// Opens the form and fills it again as an insurer installation.
+    void kassenSicht(const QString& benutzer)
+    {
+        öffnen(benutzer);
+        D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(QStringLiteral("KK")));
+        ui->cmdDefault->click();
+    }
+    static int gruppen()
+    {
+        return wert(QStringLiteral("SELECT COUNT(*) FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0")).toInt();
+    }
+};
+
+TEST_F(Kassenversandprotokoll, GruppenNachDenKassenDerRechte)
+{
+    ASSERT_GE(gruppen(), 2);
+    // Every client: the "all" entry and every group, ordered by IK.
+    kassenSicht(QStringLiteral("ADMIN"));
+    EXPECT_FALSE(ui->cmbKKG->isHidden());
+    EXPECT_EQ(ui->cmbKKG->List(0), "<alle Mandanten>");
+    EXPECT_EQ(ui->cmbKKG->ListCount(), gruppen() + 1);
+    EXPECT_LE(ui->cmbKKG->List(1), ui->cmbKKG->List(2));
+    platform::ui::Unload(form);
+    dialogtest::LocalSession::abmelden();
+
+    // A user restricted to insurer 1: the groups of that insurer only, the first one chosen,
+    // and no number search.
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = \"Rechte\" || ';KrankenkasseAnzeigen' "
+                           "WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    const QString gruppe
+        = wert(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0"));
+    abfrage(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassengruppePKV\" = ") + gruppe
+        + QStringLiteral(" WHERE \"Nummer\" = 1"));
+    kassenSicht(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_EQ(ui->cmbKKG->ListCount(), 1) << ui->cmbKKG->List(0).toStdString();
+    EXPECT_EQ(ui->cmbKKG->ItemData(0), gruppe.toInt());
+    EXPECT_EQ(ui->cmbKKG->ListIndex(), 0);
+    EXPECT_TRUE(ui->frmNummern->isHidden());
+    // The chosen group restricts the search.
+    ui->cmdSuchen->click();
+    EXPECT_TRUE(ui->txtWhere->Text().contains(ui->cmbKKG->Text().section(QStringLiteral("; "), 0, 0)))
+        << ui->txtWhere->Text().toStdString();
+    platform::ui::Unload(form);
+    dialogtest::LocalSession::abmelden();
+
+    // Rights that name no insurer offer no group.
+    abfrage(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassengruppePKV\" = 0"));
+    kassenSicht(QStringLiteral("SACHBEARBEITER"));
+    EXPECT_TRUE(ui->cmbKKG->isHidden());
+    EXPECT_EQ(ui->cmbKKG->ListCount(), 0);
+}
+
+TEST_F(Kassenversandprotokoll, EineGruppeBrauchtKeineWahl)
+{
+    abfrage(QStringLiteral(
+        "DELETE FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0 AND \"Nummer\" <> (SELECT MIN(\"Nummer\") "
+        "FROM \"KrankenkassenGruppe\" WHERE \"Nummer\" > 0)"));
+    ASSERT_EQ(gruppen(), 1);
+    kassenSicht(QStringLiteral("ADMIN"));
+    EXPECT_TRUE(ui->cmbKKG->isHidden());
+    EXPECT_FALSE(form->SuchauswahlAusForm().kkgNummer);
+}
+
+TEST_F(Versandprotokoll, BildschirmfotoAuswahl)
+{
+    öffnen();
+    ui->cmdAlleAufklappen->click();
+    bild(QStringLiteral("dispatch_log_alle_listen"));
+    ui->cmdAlleAufklappen->click();
+    ui->cmbMandanten->setText(QStringLiteral("klinik"));
+    int enter = 13;
+    Q_EMIT ui->cmbMandanten->KeyPress(enter);
+    bild(QStringLiteral("dispatch_log_weitersuche"));
+}
+
+} // namespace
