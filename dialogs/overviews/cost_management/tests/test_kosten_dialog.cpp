@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMap>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -482,8 +483,29 @@ TEST_F(Kostenmanagement, AmboStatistiken)
 
     ASSERT_TRUE(form->KategorieWählen(QStringLiteral("ASV Sachkosten Statistik 2b")));
     form->KategorieGeklickt();
+    ui->cmbTagArt->setListIndex(1);
     ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(g->TextMatrix(0, 2), QStringLiteral("EZV"));
+    // The pseudo fees of the last quarter's invoices, per site, fee and explanation: the fee by
+    // single payment takes that payment's explanation (the second of equal amount the next one),
+    // the flat rate "50"; only the pseudo numbers count.
+    QMap<QString, QString> sachkosten;
+    for (int r = 1; r < g->Rows(); ++r)
+        sachkosten.insert(
+            g->TextMatrix(r, 8) + QLatin1Char('|') + g->TextMatrix(r, 1) + QLatin1Char('|') + g->TextMatrix(r, 2),
+            g->TextMatrix(r, 4) + QLatin1Char('|') + g->TextMatrix(r, 5) + QLatin1Char('|') + g->TextMatrix(r, 3)
+                + QLatin1Char('|') + g->TextMatrix(r, 6));
+    EXPECT_EQ(sachkosten.value(QStringLiteral("Standort Süd|00090020|01")),
+        QStringLiteral("4|50,00|Sachkosten nach Einzelbeleg|222222202"))
+        << sachkosten.keys().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(sachkosten.value(QStringLiteral("Standort Süd|00090020|03")),
+        QStringLiteral("1|12,50|Implantate nach Einzelbeleg|222222202"));
+    EXPECT_EQ(sachkosten.value(QStringLiteral("Standort Süd|00088192|50")),
+        QStringLiteral("8|33,60|Sachkostenpauschale|222222202"));
+    EXPECT_EQ(sachkosten.size(), 7) << sachkosten.keys().join(QLatin1Char(' ')).toStdString();
+    for (auto it = sachkosten.cbegin(); it != sachkosten.cend(); ++it)
+        EXPECT_FALSE(it.key().contains(QStringLiteral("|00031"))) << it.key().toStdString();
+    bild(QStringLiteral("kostenmanagement_sachkosten_2b"));
 
     // A period field without a date stops the run with its message.
     meldungen.clear();
