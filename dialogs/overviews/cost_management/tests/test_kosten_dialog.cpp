@@ -819,6 +819,20 @@ TEST_F(Kostenmanagement, ZwischenspeicherNehmenVerknuepfenUndZeigen)
     EXPECT_FALSE(frame->isVisible());
 }
 
+/// The messages a case's preview lists: those naming it as the insurer or the sending case, never
+/// deleted ones, in number order; `weiter` narrows them further.
+QList<qint32> nachrichtenDesFalls(qint32 fall, const QString& weiter = {})
+{
+    QList<qint32> nummern;
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT Nummer FROM Nachricht WHERE (FallNrKK = ? OR FallNrBST = ?) AND NachrichtStatus <> 'L'")
+            + weiter + QStringLiteral(" ORDER BY Nummer"),
+        {fall, fall});
+    while (q.next())
+        nummern << q.value(0).toInt();
+    return nummern;
+}
+
 TEST_F(Kostenmanagement, VorschauZeilenaktionenUndSortierung)
 {
     öffnen();
@@ -832,13 +846,8 @@ TEST_F(Kostenmanagement, VorschauZeilenaktionenUndSortierung)
     // The run shows the messages of its first case: also those naming it as the sending case,
     // never deleted ones, and no reports of the case ("MELD").
     const QString fall = g->TextMatrix(1, 1);
-    QList<qint32> erwartet;
-    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-        QStringLiteral("SELECT Nummer FROM Nachricht WHERE (FallNrKK = ? OR FallNrBST = ?) AND NachrichtStatus <> "
-                       "'L' AND NachrichtenKennung <> 'MELD' ORDER BY Nummer"),
-        {fall.toInt(), fall.toInt()});
-    while (q.next())
-        erwartet << q.value(0).toInt();
+    const QList<qint32> erwartet
+        = nachrichtenDesFalls(fall.toInt(), QStringLiteral(" AND NachrichtenKennung <> 'MELD'"));
     ASSERT_FALSE(erwartet.isEmpty());
     EXPECT_EQ(form->VorschauNachrichten(), erwartet);
     EXPECT_EQ(ui->grdVorschau->Rows(), erwartet.size() + 1);
@@ -877,6 +886,21 @@ TEST_F(Kostenmanagement, VorschauZeilenaktionenUndSortierung)
     for (int r = 2; r < g->Rows(); ++r)
         EXPECT_LT(g->TextMatrix(r - 1, 1).toInt(), g->TextMatrix(r, 1).toInt()) << r;
     bild(QStringLiteral("kostenmanagement_vorschau"));
+}
+
+TEST_F(Kostenmanagement, VorschauOhneVariantenDesAusgeblendetenTyps)
+{
+    // The hidden report type has no variants: it hides nothing, the case keeps its messages.
+    abfrage(QStringLiteral("UPDATE \"NachrichtenTyp\" SET \"Varianten\" = NULL WHERE \"Name\" = '§301 Abs 1 SGB "
+                           "V.MELD'"));
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf());
+    const QList<qint32> erwartet = nachrichtenDesFalls(ui->grdStatistik->TextMatrix(1, 1).toInt());
+    ASSERT_FALSE(erwartet.isEmpty());
+    EXPECT_EQ(form->VorschauNachrichten(), erwartet);
 }
 
 TEST_F(Kostenmanagement, MahnungenJeGewaehltemFallInEinerDatei)
