@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/server/pseudo_entgelte.h"
 
+#include "platform/server/bedingung_sql.h"
+#include "platform/server/datenbank.h"
 #include "platform/server/struktur_katalog.h"
+
+#include <QSqlQuery>
 
 namespace platform::server::pseudo_entgelte
 {
@@ -77,6 +81,45 @@ Klasse klasse()
     k.rechtÄndern = QStringLiteral("BerechtigungNachrichtÄndern");
     k.segmentTabelle = true;
     return k;
+}
+
+void nachtragen(Datenbank& db)
+{
+    const Klasse* entgelte = Schema::instance().tabelle(quelle());
+    if (!entgelte || !Schema::instance().tabelle(tabelle()))
+        return;
+    const QStringList namen = QStringList {QStringLiteral("Nachricht"),
+                                  QStringLiteral("Position"),
+                                  QStringLiteral("Pfad"),
+                                  QStringLiteral("SegmentTypVariante"),
+                                  QStringLiteral("Elemente")}
+        + felder();
+    QStringList spalten;
+    for (const QString& n : namen) {
+        if (!entgelte->spalte(n))
+            return;
+        spalten << SqlBauer::name(n);
+    }
+    std::vector<QVariantList> kopien;
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+        + SqlBauer::name(quelle()) + QStringLiteral(" ORDER BY \"Nummer\""));
+    const int art = int(namen.indexOf(QStringLiteral("Entgeltart")));
+    while (q.next()) {
+        if (!istPseudonummer(q.value(art).toString()))
+            continue;
+        QVariantList z;
+        for (int i = 0; i < int(namen.size()); ++i)
+            z << q.value(i);
+        kopien.push_back(std::move(z));
+    }
+    q.finish();
+    const QString einfügen = QStringLiteral("INSERT INTO ") + SqlBauer::name(tabelle())
+        + QStringLiteral(" (\"Nummer\", ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+        + QStringList(spalten.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (QVariantList& z : kopien) {
+        z.prepend(qlonglong(db.neueNummer(tabelle())));
+        db.ausführen(einfügen, z);
+    }
 }
 
 } // namespace platform::server::pseudo_entgelte

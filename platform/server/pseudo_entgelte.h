@@ -16,6 +16,7 @@
 namespace platform::server
 {
 
+class Datenbank;
 struct KatalogSegmentVariante;
 
 namespace pseudo_entgelte
@@ -38,6 +39,9 @@ TESSARO_SERVER_EXPORT std::optional<QStringList> werte(const KatalogSegmentVaria
 
 /// The table as the schema declares it: the segment tables' leading columns and `felder()`.
 Klasse klasse();
+
+/// Fills a newly created table from the fee lines stored before it existed.
+void nachtragen(Datenbank& db);
 
 } // namespace pseudo_entgelte
 } // namespace platform::server

@@ -584,9 +584,13 @@ TEST_P(Nachrichten, PseudoEntgelteNebenDenEntgelten)
         }
         return z;
     };
-    EXPECT_EQ(kopien(),
-        (QStringList {QStringLiteral("3|111111101|00090020|1|12,50||Begründung"),
-            QStringLiteral("5|222222202|00088192|2|4,20|07|Begründung")}));
+    const QStringList erwartet {QStringLiteral("3|111111101|00090020|1|12,50||Begründung"),
+        QStringLiteral("5|222222202|00088192|2|4,20|07|Begründung")};
+    EXPECT_EQ(kopien(), erwartet);
+    // A data file from before the copies gets them from its stored fee lines.
+    Server::instanz().db().ausführen(QStringLiteral("DROP TABLE \"SegmentPseudoEntgeltAMBO\""));
+    Server::instanz().db().schemaAnlegen();
+    EXPECT_EQ(kopien(), erwartet);
     // The message list reads them as lists, as the fee columns.
     const SafeArray liste = callMethod(n,
         QStringLiteral("ÜbersichtsListe"),
