@@ -7,6 +7,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/serialization.h"
 #include "platform/server/pg_schreiber.h"
+#include "platform/server/pseudo_entgelte.h"
 
 #include <QAtomicInt>
 #include <QDeadlineTimer>
@@ -711,6 +712,8 @@ bool Datenbank::schemaAnlegen()
     const QStringList vorhanden = m_db.tables();
     auto hat = [&](const QString& t) { return vorhanden.contains(t, Qt::CaseSensitive); };
     const bool leer = !hat(QStringLiteral("Benutzer"));
+    // The copies of the pseudo fees, new to a data file that already holds fee lines.
+    const bool pseudoEntgelteNachtragen = !hat(pseudo_entgelte::tabelle()) && hat(pseudo_entgelte::quelle());
     beginTrans();
     try {
         for (const Klasse& k : Schema::instance().klassen()) {
@@ -762,6 +765,8 @@ bool Datenbank::schemaAnlegen()
                 + QStringLiteral(" ON ") + SqlBauer::name(k->tabelle) + QStringLiteral(" (tessaro_fold(")
                 + SqlBauer::name(QString::fromUtf8(spalte)) + QStringLiteral("))"));
         }
+        if (pseudoEntgelteNachtragen)
+            pseudo_entgelte::nachtragen(*this);
         commitTrans();
     } catch (...) {
         rollbackTrans();

@@ -176,6 +176,30 @@ void amboSucheDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bo
                         {4, QStringLiteral("Nahtmaterial")},
                         {6, QStringLiteral("1")},
                         {7, tag}}));
+                // The invoices of the last quarter bill material costs under pseudo numbers: one
+                // by single payment ("…90020", explained there) and a flat rate without explanation;
+                // the first bills a second single payment of the same amount, an implant.
+                if (i % 2 == 1) {
+                    const auto pseudo = [&](const char* art, const char* betrag, const char* anzahl) {
+                        s.push_back(segmentAn("ENA12",
+                            {{2, QString::fromLatin1(art)},
+                                {4, tag},
+                                {9, QString::fromLatin1(betrag)},
+                                {10, QString::fromLatin1(anzahl)},
+                                {12, team}}));
+                    };
+                    pseudo("00090020", "12,50", "1");
+                    pseudo("00088192", "4,20", "2");
+                    if (i == 1) {
+                        pseudo("00090020", "12,50", "1");
+                        s.push_back(segmentAn("EZV12",
+                            {{2, QStringLiteral("12,50")},
+                                {3, QStringLiteral("03")},
+                                {4, QStringLiteral("Schraube")},
+                                {6, QStringLiteral("1")},
+                                {7, tag}}));
+                    }
+                }
                 if (n == 1)
                     s.push_back(segmentAn("FHL",
                         {{2, QStringLiteral("REC")},

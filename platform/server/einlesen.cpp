@@ -19,6 +19,7 @@
 #include "platform/server/nachricht.h"
 #include "platform/server/nachrichten_vorlauf.h"
 #include "platform/server/pg_schreiber.h"
+#include "platform/server/pseudo_entgelte.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/struktur_katalog.h"
@@ -600,6 +601,17 @@ public:
             for (qsizetype e = 0; e < s.elemente.size(); ++e)
                 if (spalten[size_t(e)] >= 0)
                     werte[anfang + spalten[size_t(e)]] = s.elemente[e];
+            if (m_pseudoEntgelte)
+                if (const std::optional<QStringList> p = pseudo_entgelte::werte(*v, s.elemente)) {
+                    // The pseudo fee's copy, as NachrichtSchreiben makes it; not among the message's tables.
+                    Segmenttabelle& pt = segmenttabelle(pseudo_entgelte::tabelle());
+                    QVariantList& kopie = pt.stapel->neueZeile();
+                    kopie << qlonglong(m_nummern.nächste(pseudo_entgelte::tabelle())) << qlonglong(nummer)
+                          << qlonglong(k + 1) << QString::number(k + 1) << qlonglong(v->nummer)
+                          << qlonglong(s.elemente.size() + 2);
+                    for (const QString& w : *p)
+                        kopie << w;
+                }
         }
         QStringList namen;
         for (const auto& [t, _] : tabellen)
@@ -724,6 +736,7 @@ private:
     Stapel m_zuordnung;
     std::map<QString, Segmenttabelle> m_segmenttabellen;
     std::unordered_map<const KatalogSegmentVariante*, std::vector<int>> m_spaltenDerVariante;
+    const bool m_pseudoEntgelte = Schema::instance().tabelle(pseudo_entgelte::tabelle()) != nullptr;
     QHash<QString, qint32> m_krankenhäuser;
     bool m_eingeschränkt = false;
     std::vector<qint32> m_erlaubt;

@@ -9,6 +9,7 @@
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/nachricht.h"
+#include "platform/server/pseudo_entgelte.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/server/tabellen_objekt.h"
 
@@ -153,6 +154,48 @@ std::optional<AnhangSpalte> anhangSpalte(const Klasse& k)
     return anhangSpalte(k.tabelle);
 }
 
+/// Copies the fee lines whose kind is a pseudo number into the pseudo-fee table, at the fee's
+/// position and path. The table stays out of the message's table list: it is no segment of it.
+void pseudoEntgelteSchreiben(Datenbank& db,
+    qint32 nachricht,
+    const std::map<QString, std::vector<const Zeile*>>& jeTabelle,
+    const std::map<const Zeile*, qint32>& position)
+{
+    const auto quelle = jeTabelle.find(pseudo_entgelte::quelle());
+    if (quelle == jeTabelle.end() || !Schema::instance().tabelle(pseudo_entgelte::tabelle()))
+        return;
+    std::vector<std::pair<const Zeile*, QStringList>> kopien;
+    for (const Zeile* z : quelle->second)
+        if (std::optional<QStringList> w = pseudo_entgelte::werte(*z->variante, z->werte))
+            kopien.emplace_back(z, std::move(*w));
+    if (kopien.empty())
+        return;
+    QStringList namen {QStringLiteral("\"Nummer\""),
+        QStringLiteral("\"Nachricht\""),
+        QStringLiteral("\"Position\""),
+        QStringLiteral("\"Pfad\""),
+        QStringLiteral("\"SegmentTypVariante\""),
+        QStringLiteral("\"Elemente\"")};
+    for (const QString& f : pseudo_entgelte::felder())
+        namen << SqlBauer::name(f);
+    QSqlQuery einfügen = db.vorbereitet(QStringLiteral("INSERT INTO ") + SqlBauer::name(pseudo_entgelte::tabelle())
+        + QStringLiteral(" (") + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+        + QStringList(namen.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'));
+    qint32 nummer = nummernBlock(db, pseudo_entgelte::tabelle(), qint32(kopien.size()));
+    for (const auto& [z, w] : kopien) {
+        QVariantList werte {qlonglong(nummer++),
+            qlonglong(nachricht),
+            qlonglong(position.at(z)),
+            z->pfad,
+            qlonglong(z->variante->nummer),
+            qlonglong(z->elemente)};
+        for (const QString& wert : w)
+            werte << wert;
+        db.ausführen(einfügen, werte);
+    }
+    einfügen.finish();
+}
+
 } // namespace
 
 Variant anhangVerweis(qint32 nachricht, qint32 segment, qint64 länge, const QString& anfang)
@@ -245,12 +288,17 @@ QStringList schreiben(Datenbank& db, qint32 nachricht, const Variant& segmente)
         }
         einfügen.finish();
     }
+    pseudoEntgelteSchreiben(db, nachricht, jeTabelle, position);
     return tabellen;
 }
 
 void löschen(Datenbank& db, qint32 nachricht, const QStringList& tabellen)
 {
-    for (const QString& t : tabellen)
+    QStringList alle = tabellen;
+    // The pseudo fees copied from the fee lines go with them.
+    if (tabellen.contains(pseudo_entgelte::quelle()) && !tabellen.contains(pseudo_entgelte::tabelle()))
+        alle << pseudo_entgelte::tabelle();
+    for (const QString& t : alle)
         if (Schema::instance().tabelle(t) && Schema::instance().tabelle(t)->segmentTabelle)
             db.ausführen(
                 QStringLiteral("DELETE FROM ") + SqlBauer::name(t) + QStringLiteral(" WHERE \"Nachricht\" = ?"),
@@ -262,7 +310,8 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
     std::map<qint32, std::pair<QString, Variant>> nachPosition;
     for (const QString& t : tabellen) {
         const Klasse* k = Schema::instance().tabelle(t);
-        if (!k || !k->segmentTabelle)
+        // The pseudo fees are copies of fee lines: read, they would double them.
+        if (!k || !k->segmentTabelle || k->tabelle == pseudo_entgelte::tabelle())
             continue;
         // With references, a long attachment content of this table is read as its first characters
         // and its length (the last two columns), so that it never leaves the database.

@@ -10,6 +10,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/pseudo_entgelte.h"
 
 #include <QCryptographicHash>
 #include <QSqlError>
@@ -363,6 +364,9 @@ std::vector<Klasse> StrukturKatalog::segmentTabellen() const
                 k.spalten.push_back({f.spalte, Spaltentyp::String});
             }
     }
+    // The pseudo fees copied from the outpatient fee lines, where the catalogue keeps those.
+    if (index.contains(pseudo_entgelte::quelle()) && !index.contains(pseudo_entgelte::tabelle()))
+        klassen.push_back(pseudo_entgelte::klasse());
     return klassen;
 }
 

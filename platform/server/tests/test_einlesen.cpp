@@ -165,6 +165,38 @@ TEST_P(Einlesen, PrüftNachrichtFürNachrichtUndSpeichertAmEnde)
     EXPECT_EQ(m.named[1].value.asArray().at(1).asArray().at(3), Variant(QStringLiteral("AUFN:13:000:00")));
 }
 
+TEST_P(Einlesen, PseudoEntgelteWerdenNebenDenEntgeltenKopiert)
+{
+    // An outpatient-surgery invoice: a fee, a material cost by single payment and a flat rate.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const QString datei = QStringLiteral(
+        "UNB+UNOC:3+260100013+101000015+260101:1200+4712'\r\nUNH+00001+AMBO:16:000:00'\r\n"
+        "FKT+10+01+260100013+101000015'\r\nENA+00031102++20240105+1479++++165,96+1++111111101'\r\n"
+        "ENA+00090020++20240105+++++12,50+1++111111101'\r\nENA+00088192+07+20240105+++++4,20+2++222222202'\r\n"
+        "UNT+6+00001'\r\nUNZ+1+4712'\r\n");
+    const qint64 vorher = zählen("SegmentPseudoEntgeltAMBO");
+    const Lauf l = lauf(s, datei, true);
+    ASSERT_GT(l.dateiNr, 0);
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT p.\"Entgeltart\", p.\"ZusatzkennzeichenEBM\", p.\"Entgeltbetrag\", p.\"Entgeltanzahl\", "
+                       "p.\"Teammitgliedsidentifikation\", n.\"SegmentTabellen\" FROM \"SegmentPseudoEntgeltAMBO\" p "
+                       "JOIN \"Nachricht\" n ON n.\"Nummer\" = p.\"Nachricht\" ORDER BY p.\"Position\""));
+    QStringList kopien;
+    while (q.next()) {
+        kopien << QStringList {q.value(0).toString(),
+            q.value(1).toString(),
+            q.value(2).toString(),
+            q.value(3).toString(),
+            q.value(4).toString()}
+                      .join(QLatin1Char('|'));
+        EXPECT_FALSE(q.value(5).toString().contains(QStringLiteral("Pseudo"))) << q.value(5).toString().toStdString();
+    }
+    q.finish();
+    EXPECT_EQ(zählen("SegmentPseudoEntgeltAMBO"), vorher + 2);
+    EXPECT_EQ(kopien,
+        (QStringList {QStringLiteral("00090020||12,50|1|111111101"), QStringLiteral("00088192|07|4,20|2|222222202")}));
+}
+
 TEST_P(Einlesen, TexteUndInhaltKommenUnverändertZurück)
 {
     // Characters that the bulk writes escape or encode: backslashes, tabs, umlauts, a backslash

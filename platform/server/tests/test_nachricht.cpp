@@ -5,6 +5,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/pseudo_entgelte.h"
 #include "platform/server/server.h"
 #include "server_fixture.h"
 
@@ -525,6 +526,97 @@ TEST_P(Nachrichten, ZählerDesKassenfallsFolgenDenGespeichertenNachrichten)
     speichern(11, "ZAHL", 902, zahlung);
     EXPECT_EQ(zähler(901, "AnzahlZahlungen"), 0);
     EXPECT_EQ(zähler(902, "AnzahlZahlungen"), 1);
+}
+
+/// A fee line of an outpatient-surgery invoice: kind, explanation, amount, count, team member.
+Variant entgelt(const char* art, const char* erläuterung, const char* betrag, const char* anzahl, const char* team)
+{
+    return texte(
+        {"ENA12", "ENA", art, erläuterung, "20240105", "", "Begründung", "", "", betrag, anzahl, "", team, "", "", ""});
+}
+
+TEST(PseudoEntgelte, PseudonummerNachDemCode)
+{
+    const std::pair<const char*, bool> fälle[] = {{"00090020", true},
+        {"99090020", true},
+        {"00088192", true},
+        {"80000", true},
+        {"00031102", false},
+        {"79999", false},
+        {"0009002A", false},
+        {"9002", false},
+        {"", false},
+        {" 00090020 ", true}};
+    for (const auto& [art, pseudo] : fälle)
+        EXPECT_EQ(pseudo_entgelte::istPseudonummer(QString::fromLatin1(art)), pseudo) << art;
+}
+
+TEST_P(Nachrichten, PseudoEntgelteNebenDenEntgelten)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const Variant rechnung = SafeArray::of({Variant::null(),
+        texte({"FKT", "FKT", "10", "01", "260100013", "101000015"}),
+        entgelt("00031102", "", "165,96", "1", "111111101"),
+        entgelt("00090020", "", "12,50", "1", "111111101"),
+        entgelt("00031501", "", "45,78", "2", "111111101"),
+        entgelt("00088192", "07", "4,20", "2", "222222202")});
+    const qint32 nr = neueNachricht(n, rechnung);
+    // The message reads back as written: the copies are no segments of it.
+    EXPECT_EQ(lesen(n, nr, "Segmente"), rechnung);
+    QSqlQuery t = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"SegmentTabellen\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(nr)});
+    ASSERT_TRUE(t.next());
+    EXPECT_FALSE(t.value(0).toString().contains(QStringLiteral("Pseudo"))) << t.value(0).toString().toStdString();
+    t.finish();
+    const auto kopien = [&] {
+        QStringList z;
+        QSqlQuery q = Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"Position\", \"Teammitgliedsidentifikation\", \"Entgeltart\", \"Entgeltanzahl\", "
+                           "\"Entgeltbetrag\", \"ZusatzkennzeichenEBM\", \"Abrechnungsbegründung\" FROM "
+                           "\"SegmentPseudoEntgeltAMBO\" WHERE \"Nachricht\" = ? ORDER BY \"Position\""),
+            {qlonglong(nr)});
+        while (q.next()) {
+            QStringList w;
+            for (int i = 0; i < 7; ++i)
+                w << q.value(i).toString();
+            z << w.join(QLatin1Char('|'));
+        }
+        return z;
+    };
+    const QStringList erwartet {QStringLiteral("3|111111101|00090020|1|12,50||Begründung"),
+        QStringLiteral("5|222222202|00088192|2|4,20|07|Begründung")};
+    EXPECT_EQ(kopien(), erwartet);
+    // A data file from before the copies gets them from its stored fee lines.
+    Server::instanz().db().ausführen(QStringLiteral("DROP TABLE \"SegmentPseudoEntgeltAMBO\""));
+    Server::instanz().db().schemaAnlegen();
+    EXPECT_EQ(kopien(), erwartet);
+    // The message list reads them as lists, as the fee columns.
+    const SafeArray liste = callMethod(n,
+        QStringLiteral("ÜbersichtsListe"),
+        {Variant(SafeArray::of({Variant(int(nr))}, 1)),
+            Variant(SafeArray::of({spalte("SegmentPseudoEntgeltAMBO", "*Entgeltart"),
+                                      spalte("SegmentPseudoEntgeltAMBO", "*ZusatzkennzeichenEBM"),
+                                      spalte("SegmentEntgeltAmbulanteOP", "*Entgeltart")},
+                1))})
+                                .asArray();
+    ASSERT_EQ(liste.upperBound(), 1);
+    EXPECT_EQ(liste.at(1).asArray().at(1), Variant(SafeArray::of({Variant("00090020"), Variant("00088192")}, 1)));
+    EXPECT_EQ(liste.at(1).asArray().at(2), Variant(SafeArray::of({Variant(""), Variant("07")}, 1)));
+    EXPECT_EQ(liste.at(1).asArray().at(3).asArray().upperBound(), 4);
+
+    // New segments replace the copies; without pseudo fees none stay.
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(int(nr)));
+    a.name(QStringLiteral("Segmente"),
+        SafeArray::of({Variant::null(), entgelt("00090020", "01", "7,00", "3", "333333303")}));
+    invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+    EXPECT_EQ(kopien(), (QStringList {QStringLiteral("1|333333303|00090020|3|7,00|01|Begründung")}));
+    Args b;
+    b.name(QStringLiteral("Nummer"), Variant(int(nr)));
+    b.name(QStringLiteral("Segmente"), SafeArray::of({Variant::null(), entgelt("00031102", "", "1,00", "1", "")}));
+    invoke(n, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, b);
+    EXPECT_TRUE(kopien().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

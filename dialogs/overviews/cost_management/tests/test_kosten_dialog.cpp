@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMap>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -482,8 +483,29 @@ TEST_F(Kostenmanagement, AmboStatistiken)
 
     ASSERT_TRUE(form->KategorieWählen(QStringLiteral("ASV Sachkosten Statistik 2b")));
     form->KategorieGeklickt();
+    ui->cmbTagArt->setListIndex(1);
     ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(g->TextMatrix(0, 2), QStringLiteral("EZV"));
+    // The pseudo fees of the last quarter's invoices, per site, fee and explanation: the fee by
+    // single payment takes that payment's explanation (the second of equal amount the next one),
+    // the flat rate "50"; only the pseudo numbers count.
+    QMap<QString, QString> sachkosten;
+    for (int r = 1; r < g->Rows(); ++r)
+        sachkosten.insert(
+            g->TextMatrix(r, 8) + QLatin1Char('|') + g->TextMatrix(r, 1) + QLatin1Char('|') + g->TextMatrix(r, 2),
+            g->TextMatrix(r, 4) + QLatin1Char('|') + g->TextMatrix(r, 5) + QLatin1Char('|') + g->TextMatrix(r, 3)
+                + QLatin1Char('|') + g->TextMatrix(r, 6));
+    EXPECT_EQ(sachkosten.value(QStringLiteral("Standort Süd|00090020|01")),
+        QStringLiteral("4|50,00|Sachkosten nach Einzelbeleg|222222202"))
+        << sachkosten.keys().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(sachkosten.value(QStringLiteral("Standort Süd|00090020|03")),
+        QStringLiteral("1|12,50|Implantate nach Einzelbeleg|222222202"));
+    EXPECT_EQ(sachkosten.value(QStringLiteral("Standort Süd|00088192|50")),
+        QStringLiteral("8|33,60|Sachkostenpauschale|222222202"));
+    EXPECT_EQ(sachkosten.size(), 7) << sachkosten.keys().join(QLatin1Char(' ')).toStdString();
+    for (auto it = sachkosten.cbegin(); it != sachkosten.cend(); ++it)
+        EXPECT_FALSE(it.key().contains(QStringLiteral("|00031"))) << it.key().toStdString();
+    bild(QStringLiteral("kostenmanagement_sachkosten_2b"));
 
     // A period field without a date stops the run with its message.
     meldungen.clear();
@@ -797,6 +819,20 @@ TEST_F(Kostenmanagement, ZwischenspeicherNehmenVerknuepfenUndZeigen)
     EXPECT_FALSE(frame->isVisible());
 }
 
+/// The messages a case's preview lists: those naming it as the insurer or the sending case, never
+/// deleted ones, in number order; `weiter` narrows them further.
+QList<qint32> nachrichtenDesFalls(qint32 fall, const QString& weiter = {})
+{
+    QList<qint32> nummern;
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT Nummer FROM Nachricht WHERE (FallNrKK = ? OR FallNrBST = ?) AND NachrichtStatus <> 'L'")
+            + weiter + QStringLiteral(" ORDER BY Nummer"),
+        {fall, fall});
+    while (q.next())
+        nummern << q.value(0).toInt();
+    return nummern;
+}
+
 TEST_F(Kostenmanagement, VorschauZeilenaktionenUndSortierung)
 {
     öffnen();
@@ -810,13 +846,8 @@ TEST_F(Kostenmanagement, VorschauZeilenaktionenUndSortierung)
     // The run shows the messages of its first case: also those naming it as the sending case,
     // never deleted ones, and no reports of the case ("MELD").
     const QString fall = g->TextMatrix(1, 1);
-    QList<qint32> erwartet;
-    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
-        QStringLiteral("SELECT Nummer FROM Nachricht WHERE (FallNrKK = ? OR FallNrBST = ?) AND NachrichtStatus <> "
-                       "'L' AND NachrichtenKennung <> 'MELD' ORDER BY Nummer"),
-        {fall.toInt(), fall.toInt()});
-    while (q.next())
-        erwartet << q.value(0).toInt();
+    const QList<qint32> erwartet
+        = nachrichtenDesFalls(fall.toInt(), QStringLiteral(" AND NachrichtenKennung <> 'MELD'"));
     ASSERT_FALSE(erwartet.isEmpty());
     EXPECT_EQ(form->VorschauNachrichten(), erwartet);
     EXPECT_EQ(ui->grdVorschau->Rows(), erwartet.size() + 1);
@@ -855,6 +886,21 @@ TEST_F(Kostenmanagement, VorschauZeilenaktionenUndSortierung)
     for (int r = 2; r < g->Rows(); ++r)
         EXPECT_LT(g->TextMatrix(r - 1, 1).toInt(), g->TextMatrix(r, 1).toInt()) << r;
     bild(QStringLiteral("kostenmanagement_vorschau"));
+}
+
+TEST_F(Kostenmanagement, VorschauOhneVariantenDesAusgeblendetenTyps)
+{
+    // The hidden report type has no variants: it hides nothing, the case keeps its messages.
+    abfrage(QStringLiteral("UPDATE \"NachrichtenTyp\" SET \"Varianten\" = NULL WHERE \"Name\" = '§301 Abs 1 SGB "
+                           "V.MELD'"));
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf());
+    const QList<qint32> erwartet = nachrichtenDesFalls(ui->grdStatistik->TextMatrix(1, 1).toInt());
+    ASSERT_FALSE(erwartet.isEmpty());
+    EXPECT_EQ(form->VorschauNachrichten(), erwartet);
 }
 
 TEST_F(Kostenmanagement, MahnungenJeGewaehltemFallInEinerDatei)
