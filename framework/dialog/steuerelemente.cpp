@@ -234,12 +234,12 @@ void GridInitialisieren(platform::ui::Grid* grid, const QStringList& titel, int 
     grid->setColWidth(0, grid->TextWidth(QStringLiteral("Nr")) + 100);
     for (int i = 1; i < titel.size(); ++i)
         grid->setColWidth(i, grid->TextWidth(titel[i]) + 100);
-    // The row numbers as one block: one change of the row header instead of one per row.
-    QList<QStringList> nummern;
-    nummern.reserve(grid->Rows());
-    for (int r = 1; r < grid->Rows(); ++r)
-        nummern.append(QStringList {QString::number(r)});
-    grid->setTextBlock(1, 0, nummern);
+    // The row numbers as one block: one change of the row header instead of one per row. The
+    // texts are made once and shared by every grid that is set up again (GUI thread only).
+    static QStringList nummern;
+    for (qsizetype r = nummern.size() + 1; r < grid->Rows(); ++r)
+        nummern.append(QString::number(r));
+    grid->setTextBlock(1, 0, grid->Rows() - 1, 1, [](int i, int) { return nummern.at(i); });
     if (grid->Rows() < 2)
         grid->setRows(2);
     grid->setFixedRows(1);

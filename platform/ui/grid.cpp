@@ -438,12 +438,17 @@ QPixmap Grid::CellPicture() const
 {
     checkRow(m_row);
     checkCol(m_col);
-    return m_model->cell(m_row, m_col).picture;
+    return m_model->cell(m_row, m_col).picture.value_or(QPixmap());
 }
 
 void Grid::setCellPicture(const QPixmap& picture)
 {
-    forTargetCells([&](GridModel::Cell& cell) { cell.picture = picture; });
+    forTargetCells([&](GridModel::Cell& cell) {
+        if (picture.isNull())
+            cell.picture.reset();
+        else
+            cell.picture = picture;
+    });
 }
 
 int Grid::TopRow() const

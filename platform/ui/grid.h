@@ -6,6 +6,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 namespace platform::ui
 {
 
@@ -125,6 +127,10 @@ public:
     /// Writes the texts of several rows from cell (row, col) on, cut at the grid's edge, and
     /// tells the view once (grid_block.cpp).
     void setTextBlock(int row, int col, const QList<QStringList>& rows);
+    /// Writes `rows` × `cols` texts from cell (row, col) on, the text of block cell (i, j) from
+    /// `text(i, j)`, cut at the grid's edge, and tells the view once (grid_block.cpp). For lists
+    /// of thousands of rows: no row of texts is built first.
+    void setTextBlock(int row, int col, int rows, int cols, const std::function<QString(int, int)>& text);
     /// The back colours of one column from `row` down (0 restores the grid's own colour),
     /// without moving the current cell, and tells the view once (grid_block.cpp).
     void setCellBackColors(int row, int col, const QList<OleColor>& colors);

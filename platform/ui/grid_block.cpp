@@ -43,6 +43,21 @@ void Grid::setTextBlock(int row, int col, const QList<QStringList>& rows)
         viewport()->parentWidget()->update();
 }
 
+void Grid::setTextBlock(int row, int col, int rows, int cols, const std::function<QString(int, int)>& text)
+{
+    if (rows <= 0 || cols <= 0)
+        return;
+    checkRow(row);
+    checkCol(col);
+    const int bis = std::min(rows, Rows() - row), breit = std::min(cols, Cols() - col);
+    for (int i = 0; i < bis; ++i)
+        for (int j = 0; j < breit; ++j)
+            m_model->cellForWrite(row + i, col + j).text = text(i, j);
+    m_model->cellsChanged(row, col, row + bis - 1, col + breit - 1);
+    if (row < FixedRows() && col < FixedCols())
+        viewport()->parentWidget()->update();
+}
+
 void Grid::setCellBackColors(int row, int col, const QList<OleColor>& colors)
 {
     if (colors.isEmpty())

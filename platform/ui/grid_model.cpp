@@ -3,6 +3,8 @@
 
 #include <QBrush>
 
+#include <stdexcept>
+
 namespace platform::ui
 {
 
@@ -14,9 +16,19 @@ GridModel::GridModel(QObject* parent)
 
 void GridModel::resizeCells()
 {
-    m_cells.resize(size_t(m_rows));
-    for (auto& row : m_cells)
-        row.resize(size_t(m_cols));
+    if (m_cellCols != m_cols && !m_cells.empty()) {
+        // Another column count: the cells move into the new row length.
+        std::vector<Cell> neu(size_t(m_rows) * size_t(m_cols));
+        const int zeilen = std::min<int>(m_rows, int(m_cells.size() / size_t(std::max(1, m_cellCols))));
+        for (int r = 0; r < zeilen; ++r)
+            for (int c = 0; c < std::min(m_cols, m_cellCols); ++c)
+                neu[size_t(r) * size_t(m_cols) + size_t(c)]
+                    = std::move(m_cells[size_t(r) * size_t(m_cellCols) + size_t(c)]);
+        m_cells = std::move(neu);
+    } else {
+        m_cells.resize(size_t(m_rows) * size_t(m_cols));
+    }
+    m_cellCols = m_cols;
     m_colAlignment.resize(size_t(m_cols), 0);
     m_fixedAlignment.resize(size_t(m_cols), 0);
 }
@@ -88,7 +100,7 @@ void GridModel::insertRow(int row)
 {
     row = std::clamp(row, m_fixedRows, m_rows);
     beginInsertRows({}, row - m_fixedRows, row - m_fixedRows);
-    m_cells.insert(m_cells.begin() + row, std::vector<Cell>(size_t(m_cols)));
+    m_cells.insert(m_cells.begin() + std::ptrdiff_t(size_t(row) * size_t(m_cols)), size_t(m_cols), Cell {});
     ++m_rows;
     endInsertRows();
 }
@@ -98,19 +110,27 @@ void GridModel::removeRow(int row)
     if (row < m_fixedRows || row >= m_rows)
         return;
     beginRemoveRows({}, row - m_fixedRows, row - m_fixedRows);
-    m_cells.erase(m_cells.begin() + row);
+    const auto von = m_cells.begin() + std::ptrdiff_t(size_t(row) * size_t(m_cols));
+    m_cells.erase(von, von + m_cols);
     --m_rows;
     endRemoveRows();
 }
 
+size_t GridModel::at(int row, int col) const
+{
+    if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
+        throw std::out_of_range("GridModel: cell outside the grid");
+    return size_t(row) * size_t(m_cols) + size_t(col);
+}
+
 const GridModel::Cell& GridModel::cell(int row, int col) const
 {
-    return m_cells.at(size_t(row)).at(size_t(col));
+    return m_cells[at(row, col)];
 }
 
 GridModel::Cell& GridModel::cellForWrite(int row, int col)
 {
-    return m_cells.at(size_t(row)).at(size_t(col));
+    return m_cells[at(row, col)];
 }
 
 void GridModel::cellChanged(int row, int col)
@@ -193,7 +213,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return c.text;
     case Qt::DecorationRole:
-        return c.picture.isNull() ? QVariant() : QVariant(c.picture);
+        return c.picture ? QVariant(*c.picture) : QVariant();
     case Qt::TextAlignmentRole:
         return alignmentOf(m_colAlignment.at(size_t(col)));
     case Qt::BackgroundRole:
@@ -232,8 +252,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return cell(row, m_fixedCols - 1).text;
     if (role == Qt::TextAlignmentRole)
         return alignmentOf(m_fixedAlignment.at(size_t(m_fixedCols - 1)));
-    if (role == Qt::DecorationRole && !cell(row, m_fixedCols - 1).picture.isNull())
-        return cell(row, m_fixedCols - 1).picture;
+    if (role == Qt::DecorationRole && cell(row, m_fixedCols - 1).picture)
+        return *cell(row, m_fixedCols - 1).picture;
     return {};
 }
 

@@ -22,12 +22,14 @@ class TESSARO_UI_EXPORT GridModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    /// A cell costs nothing to make empty: grids of thousands of rows are emptied and grown each
+    /// time a form shows a new list (a picture only where a cell has one).
     struct Cell
     {
         QString text;
         std::optional<OleColor> backColor;
         std::optional<OleColor> foreColor;
-        QPixmap picture;
+        std::optional<QPixmap> picture;
     };
 
     explicit GridModel(QObject* parent = nullptr);
@@ -68,12 +70,16 @@ public:
 private:
     QVariant alignmentOf(int alignment) const;
     void resizeCells();
+    size_t at(int row, int col) const;
 
     int m_rows = 2;
     int m_cols = 2;
     int m_fixedRows = 1;
     int m_fixedCols = 1;
-    std::vector<std::vector<Cell>> m_cells; // [row][col]
+    // Row after row in one block: growing a grid allocates once, and an emptied grid keeps the
+    // block for its next rows.
+    std::vector<Cell> m_cells; // [row * m_cellCols + col]
+    int m_cellCols = 0;
     std::vector<int> m_colAlignment;
     std::vector<int> m_fixedAlignment;
     QRect m_selection;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -232,4 +233,66 @@ TEST_F(GridTest, EckTextNurInDerEcke)
         QPaintEvent malen(leiste->rect());
         EXPECT_FALSE(filter.eventFilter(leiste, &malen)) << leiste->metaObject()->className();
     }
+}
+
+TEST_F(GridTest, ZellenUeberstehenNeueZeilenUndSpaltenzahlen)
+{
+    // The cells are kept row after row: a changed column count keeps every cell at its place,
+    // an emptied and grown grid has empty cells, inserted and removed rows move the ones below.
+    grid.setRow(2);
+    grid.setCol(1);
+    grid.setCellBackColor(RGB(1, 2, 3));
+    QPixmap bild(4, 4);
+    bild.fill(Qt::red);
+    grid.setCellPicture(bild);
+    grid.setCols(6);
+    EXPECT_EQ(grid.TextMatrix(3, 2), QStringLiteral("3/2"));
+    EXPECT_EQ(grid.TextMatrix(3, 5), QString());
+    EXPECT_EQ(grid.CellBackColor(), RGB(1, 2, 3));
+    EXPECT_FALSE(grid.CellPicture().isNull());
+    grid.setCols(3);
+    EXPECT_EQ(grid.TextMatrix(20, 2), QStringLiteral("20/2"));
+    EXPECT_THROW(grid.TextMatrix(1, 3), platform::automation::AutomationError);
+    grid.AddItem(QStringLiteral("neu\tA"), 2);
+    EXPECT_EQ(grid.TextMatrix(2, 1), QStringLiteral("A"));
+    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("2/1"));
+    grid.setRow(3);
+    EXPECT_EQ(grid.CellBackColor(), RGB(1, 2, 3)) << "the colour moves with its row";
+    grid.RemoveItem(2);
+    EXPECT_EQ(grid.TextMatrix(2, 1), QStringLiteral("2/1"));
+    grid.setRow(2);
+    EXPECT_FALSE(grid.CellPicture().isNull());
+    grid.setCellPicture(QPixmap());
+    EXPECT_TRUE(grid.CellPicture().isNull());
+    grid.setRows(1);
+    grid.setRows(5);
+    for (int c = 0; c < grid.Cols(); ++c)
+        EXPECT_EQ(grid.TextMatrix(4, c), QString()) << c;
+    grid.setRow(2);
+    grid.setCol(1);
+    EXPECT_EQ(grid.CellBackColor(), 0);
+}
+
+TEST_F(GridTest, TextblockAusEinerFunktion)
+{
+    // Block cell (i, j) gets text(i, j); the block is cut at the grid's edge and tells the view
+    // once.
+    QSignalSpy geändert(grid.model(), &QAbstractItemModel::dataChanged);
+    QList<std::pair<int, int>> gefragt;
+    grid.setTextBlock(19, 2, 5, 5, [&](int i, int j) {
+        gefragt.append({i, j});
+        return QStringLiteral("b%1%2").arg(i).arg(j);
+    });
+    EXPECT_EQ(grid.TextMatrix(19, 2), QStringLiteral("b00"));
+    EXPECT_EQ(grid.TextMatrix(20, 3), QStringLiteral("b11"));
+    EXPECT_EQ(grid.TextMatrix(19, 1), QStringLiteral("19/1"));
+    EXPECT_EQ(gefragt.size(), 4) << "two rows and two columns fit";
+    EXPECT_EQ(geändert.size(), 1);
+    // The row numbers of the fixed column as a block.
+    grid.setTextBlock(1, 0, 3, 1, [](int i, int) { return QString::number(i + 1); });
+    EXPECT_EQ(grid.TextMatrix(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("3"));
+    grid.setTextBlock(1, 1, 0, 3, [](int, int) { return QStringLiteral("x"); });
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("1/1"));
+    EXPECT_EQ(errorOf([&] { grid.setTextBlock(21, 1, 1, 1, [](int, int) { return QString(); }); }), 30009);
 }
