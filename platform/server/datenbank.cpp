@@ -753,8 +753,11 @@ bool Datenbank::schemaAnlegen()
         // Mended: conditions compare text fields without regard to case, through the folding
         // function on both sides ("FallKK.FallNrKH = F2.FallNrKH", the newest insurer case of a
         // hospital case), which the plain index does not serve: such a sub-query read the whole
-        // table per outer row and a search over many cases ran into its time limit.
-        static const char* const gefaltet[][2] = {{"FallKK", "FallNrKH"}};
+        // table per outer row and a search over many cases ran into its time limit. The messages
+        // of a case by its insurer case or its accepting office ("FallNrKK = n OR FallNrBST = n",
+        // the case preview) need both text columns folded: else each look-up read every message.
+        static const char* const gefaltet[][2]
+            = {{"FallKK", "FallNrKH"}, {"Nachricht", "FallNrKK"}, {"Nachricht", "FallNrBST"}};
         for (const auto& [tabelle, spalte] : gefaltet) {
             const Klasse* k = Schema::instance().tabelle(QString::fromUtf8(tabelle));
             if (!k || !k->spalte(QString::fromUtf8(spalte)))
