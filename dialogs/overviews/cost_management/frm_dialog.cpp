@@ -39,7 +39,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSaveFile>
-#include <QThreadPool>
 #include <QUrl>
 
 namespace kosten
@@ -67,20 +66,53 @@ QAction* schalter(QMenu* menü, const char* name, const char* text, bool an)
     return a;
 }
 
+/// A whole number written digit by digit: the locale's number routine costs more than the cell.
+QString zahlText(qint64 z)
+{
+    char puffer[24];
+    char* ende = puffer + sizeof puffer;
+    char* p = ende;
+    quint64 rest = z < 0 ? 0 - quint64(z) : quint64(z);
+    do {
+        *--p = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (z < 0)
+        *--p = '-';
+    return QString::fromLatin1(p, ende - p);
+}
+
+/// A day as "dd.mm.yyyy", digit by digit: the calendar's format routine costs more than the cell.
+QString datumText(const QDate& tag)
+{
+    if (!tag.isValid() || tag.year() < 1)
+        return tag.toString(QStringLiteral("dd.MM.yyyy"));
+    const int j = tag.year(), m = tag.month(), t = tag.day();
+    const char text[] = {char('0' + t / 10),
+        char('0' + t % 10),
+        '.',
+        char('0' + m / 10),
+        char('0' + m % 10),
+        '.',
+        char('0' + j / 1000 % 10),
+        char('0' + j / 100 % 10),
+        char('0' + j / 10 % 10),
+        char('0' + j % 10)};
+    return QString::fromLatin1(text, sizeof text);
+}
+
 /// A cell of the case list: dates as "dd.mm.yyyy", truth values as "Ja"/"Nein".
 QString zelle(const Variant& v)
 {
     if (v.isString())
         return v.asString();
     if (v.isDate())
-        return v.asDate() == 0.0
-            ? QString()
-            : platform::automation::splitOADate(v.asDate()).date.toString(QStringLiteral("dd.MM.yyyy"));
+        return v.asDate() == 0.0 ? QString() : datumText(platform::automation::splitOADate(v.asDate()).date);
     if (v.isBoolean())
         return v.asBoolean() ? QStringLiteral("Ja") : QStringLiteral("Nein");
     // Whole numbers straight: the general conversion costs more than the grid cell itself.
     if (!v.isArray() && v.type() == platform::automation::VarType::Long)
-        return QString::number(v.asLong());
+        return zahlText(v.asLong());
     return text(v);
 }
 
@@ -545,6 +577,38 @@ QString frmDialog::name(const QString& klasse, const QString& ik, QHash<QString,
     return eintrag.isEmpty() ? ik : eintrag;
 }
 
+void frmDialog::namenVorlesen(const QString& klasse, const QStringList& iks, QHash<QString, QString>& cache)
+{
+    // The IKs of a fetch whose name is not known yet, asked in a few lists instead of one call
+    // each; an IK of several entries takes the first, as the single look-up did.
+    QStringList offen;
+    QHash<QString, QString> gefaltet;
+    for (const QString& ik : iks)
+        if (!ik.isEmpty() && cache.value(ik).isEmpty() && !m_ohneNamen.contains(klasse + ik)
+            && !gefaltet.contains(ik.toCaseFolded())) {
+            gefaltet.insert(ik.toCaseFolded(), ik);
+            offen << ik;
+        }
+    for (qsizetype a = 0; a < offen.size(); a += 500) {
+        QStringList liste;
+        for (const QString& ik : offen.mid(a, 500))
+            liste << D::SQLText(ik);
+        QSet<QString> gefunden;
+        for (const Variant& z : datensätze(klasse,
+                 {QStringLiteral("IK"), QStringLiteral("Name")},
+                 QStringLiteral("WHERE IK IN (") + liste.join(QStringLiteral(", ")) + QLatin1Char(')'))) {
+            const QString ik = gefaltet.value(text(element(z, 1)).toCaseFolded());
+            if (ik.isEmpty() || gefunden.contains(ik))
+                continue;
+            gefunden.insert(ik);
+            if (const QString n = text(element(z, 2)); !n.isEmpty())
+                cache.insert(ik, ik + QStringLiteral(" -> ") + n);
+        }
+    }
+    for (const QString& ik : offen)
+        m_ohneNamen.insert(klasse + ik);
+}
+
 QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QString& bezeichnung, const QString& typ)
 {
     aktivität(QStringLiteral("Fälle ermitteln"));
@@ -566,16 +630,34 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
     QList<Fallzeile> fälle;
     QList<Variant> gelesen = FallzeilenNachModus(Auswahlmodus(), spalten, bedingung, typ);
     fälle.reserve(gelesen.size());
+    const qint32 breite = qint32(spalten.size());
     for (Variant& z : gelesen) {
-        Fallzeile f(spalten.size() + 1);
-        // The values are moved out of the server's rows, which are not used again.
-        if (z.isArray()) {
+        Fallzeile f;
+        f.reserve(breite + 1);
+        // The values are moved out of the server's rows, which are not used again; the emptied
+        // row goes at once.
+        if (z.isArray() && z.asArray().dimensions() == 1) {
             platform::automation::SafeArray& a = z.array();
-            for (qint32 i = 1; i <= qint32(spalten.size()) && i <= a.upperBound(); ++i)
-                if (i >= a.lowerBound())
-                    f[i] = std::move(a(i));
+            const qint32 von = std::max(1, a.lowerBound()), bis = std::min(breite, a.upperBound());
+            f.resize(von);
+            if (von <= bis) {
+                Variant* werte = &a(von);
+                for (qint32 i = von; i <= bis; ++i)
+                    f.emplace_back(std::move(werte[i - von]));
+            }
         }
+        f.resize(breite + 1);
         fälle << std::move(f);
+        z = Variant();
+    }
+    {
+        QSet<QString> häuser, kassen;
+        for (const Fallzeile& f : fälle) {
+            häuser.insert(text(f[2]));
+            kassen.insert(text(f[12]));
+        }
+        namenVorlesen(QStringLiteral("Krankenhaus"), häuser.values(), m_krankenhäuser);
+        namenVorlesen(QStringLiteral("Krankenkasse"), kassen.values(), m_kassen);
     }
     aktivität(QStringLiteral("Fälle eintragen (%1)").arg(fälle.size()));
     const qint32 anzahl = qint32(fälle.size());
@@ -617,13 +699,9 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
         = m_verfahren == QStringLiteral("§301 Abs 4 SGB V XML") ? m_kostenträger + QLatin1Char(' ') : QString();
     ui->frmStatistik->setCaption(
         präfix + bezeichnung + QStringLiteral("  --  Anzahl Fälle: ") + QString::number(fälle.size()));
-    // The previous selection and the emptied server rows are freed off the dialog's thread: they
-    // hold plain values only, and freeing thousands of rows held the new result back.
-    QThreadPool::globalInstance()->start(
-        [alt = std::exchange(m_fälle, std::move(fälle)), gelesen = std::move(gelesen)]() mutable {
-            alt = QList<Fallzeile>();
-            gelesen = QList<Variant>();
-        });
+    // The previous selection is freed here, on the dialog's thread: freed on a worker it took
+    // the allocator's lock from under the filling of the grid, which then waited at every cell.
+    m_fälle = std::move(fälle);
     return m_fälle;
 }
 
@@ -636,30 +714,25 @@ void frmDialog::FälleAnzeigen(const QList<Fallzeile>& fälle)
         framework::dialog::Meldung(QStringLiteral("Die Anzeige kann nur maximal %1 Fälle darstellen").arg(MaxZeilen));
     D::GridInitialisieren(g, QStringList {QString()} + m_ergebnisspalten, std::max(1, n));
     fortschritt(0, n);
-    // The cells as one block: one change of the grid instead of one per cell.
-    QList<QStringList> block;
-    block.reserve(n);
+    // The cells as one block, written straight into the grid: one change of the grid instead of
+    // one per cell, and no row of texts made first.
     const int spalten = int(m_ergebnisspalten.size());
     // A date is written once per day: the cases of a period share few days.
     QHash<double, QString> daten;
-    for (qint32 r = 0; r < n; ++r) {
-        fortschritt(r + 1, n);
-        QStringList z;
-        z.reserve(spalten);
-        for (int c = 1; c < fälle[r].size() && c <= spalten; ++c) {
-            const Variant& v = fälle[r][c];
-            if (v.isDate()) {
-                auto it = daten.constFind(v.asDate());
-                if (it == daten.constEnd())
-                    it = daten.insert(v.asDate(), zelle(v));
-                z << *it;
-            } else
-                z << zelle(v);
-        }
-        block << z;
-    }
-    if (!block.isEmpty())
-        g->setTextBlock(1, 1, block);
+    g->setTextBlock(1, 1, n, spalten, [&](int r, int c) {
+        if (c == 0)
+            fortschritt(r + 1, n);
+        const Fallzeile& f = fälle[r];
+        if (c + 1 >= f.size())
+            return QString();
+        const Variant& v = f[c + 1];
+        if (!v.isDate())
+            return zelle(v);
+        auto it = daten.constFind(v.asDate());
+        if (it == daten.constEnd())
+            it = daten.insert(v.asDate(), zelle(v));
+        return *it;
+    });
     fortschritt(n, n);
 }
 
@@ -676,11 +749,17 @@ bool frmDialog::Statistiklauf()
     aktivität({});
     fortschritt(0, 0);
     ui->frmAktivität->show();
+    // The result grid is painted once the run has ended, the old list standing behind the
+    // activity frame until then: the activity label's paints would otherwise paint the list
+    // half built along with it each time.
+    ui->grdStatistik->setUpdatesEnabled(false);
     try {
         aktivität(schritt);
         ui->txtErgebnis->setText({});
         m_letzteFallzeile = 0;
-        ui->sstErgebnis->setTabVisible(3, false);
+        // The tab widget lays itself out and repaints whole at every call, changed or not.
+        if (ui->sstErgebnis->TabVisible(3))
+            ui->sstErgebnis->setTabVisible(3, false);
         gridEinrichten();
         const platform::ui::TreeNode knoten = ui->treStatistiken->SelectedItem();
         const QString bezeichnung = knoten.isNull() ? QString() : knoten.Text();
@@ -750,7 +829,8 @@ bool frmDialog::Statistiklauf()
             const auto k = KategorieAuswerten(bezeichnung, lauf, u, gruppe, katalog);
             if (k) {
                 m_definition = k->definition;
-                ui->sstErgebnis->setTabVisible(3, k->mahnen);
+                if (ui->sstErgebnis->TabVisible(3) != k->mahnen)
+                    ui->sstErgebnis->setTabVisible(3, k->mahnen);
                 // The maintained reminder texts are read when the reminder tab is first offered.
                 if (k->mahnen)
                     MahntexteLesen();
@@ -813,6 +893,7 @@ bool frmDialog::Statistiklauf()
             framework::dialog::Knöpfe::Kritisch);
         ok = false;
     }
+    ui->grdStatistik->setUpdatesEnabled(true);
     ui->frmAktivität->hide();
     aktivität({});
     D::BeschäftigtAnzeigen(false);

@@ -317,6 +317,8 @@ private:
     void FälleAnzeigen(const QList<Fallzeile>& fälle);
     QString typVarianten(const QString& verfahren, const QString& typ);
     QString name(const QString& klasse, const QString& ik, QHash<QString, QString>& cache);
+    /// Reads the names of the IKs not known yet in one call per 500 (frm_dialog.cpp).
+    void namenVorlesen(const QString& klasse, const QStringList& iks, QHash<QString, QString>& cache);
     void aktivität(const QString& text);
     /// The engine's progress and status-bar texts on the form.
     Engine engineDesFormulars();

@@ -136,7 +136,8 @@ Aufbau& aufbau()
     return *laufend;
 }
 
-/// The form's run of "Fälle ohne Entlassung": condition, fetch, names, case list, distributions.
+/// The form's run of "Fälle ohne Entlassung": condition, fetch, names, case list, distributions,
+/// the first case's preview and the paint of the result.
 void Kategorielauf(benchmark::State& state)
 {
     Aufbau& a = aufbau();
@@ -150,6 +151,8 @@ void Kategorielauf(benchmark::State& state)
                                     .c_str());
             break;
         }
+        // The run ends for its user when the form shows its result: the paint belongs to it.
+        QCoreApplication::processEvents();
     }
     state.counters["Fälle"] = double(a.form->Fallauswahl().size());
 }
