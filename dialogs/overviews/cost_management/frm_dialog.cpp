@@ -121,6 +121,12 @@ bool leer(const Variant& v)
     return text(v).isEmpty();
 }
 
+/// The text of a value, a text taken as it is (the general conversion for each of thousands).
+QString alsText(const Variant& v)
+{
+    return v.isString() ? v.asString() : text(v);
+}
+
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
@@ -653,8 +659,8 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
     {
         QSet<QString> häuser, kassen;
         for (const Fallzeile& f : fälle) {
-            häuser.insert(text(f[2]));
-            kassen.insert(text(f[12]));
+            häuser.insert(alsText(f[2]));
+            kassen.insert(alsText(f[12]));
         }
         namenVorlesen(QStringLiteral("Krankenhaus"), häuser.values(), m_krankenhäuser);
         namenVorlesen(QStringLiteral("Krankenkasse"), kassen.values(), m_kassen);
@@ -667,7 +673,7 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
     QHash<QString, Variant> häuser, kassen;
     const auto benennen =
         [this](Variant& wert, const QString& klasse, QHash<QString, QString>& namen, QHash<QString, Variant>& gezeigt) {
-            const QString ik = text(wert);
+            const QString ik = alsText(wert);
             auto it = gezeigt.constFind(ik);
             if (it == gezeigt.constEnd())
                 it = gezeigt.insert(ik, Variant(name(klasse, ik, namen)));
@@ -689,7 +695,7 @@ QList<Fallzeile> frmDialog::FälleErmitteln(const QString& bedingungIn, const QS
             ergänzen(17, "Postleitzahl");
             ergänzen(18, "Wohnort");
         }
-        const QString geb = text(f[15]);
+        const QString geb = alsText(f[15]);
         if (geb.size() == 8
             && K::IstDatum(Variant(geb.left(4) + QLatin1Char('.') + geb.mid(4, 2) + QLatin1Char('.') + geb.mid(6))))
             f[15] = Variant(D::DatumAnzeigeFormatieren(geb, QStringLiteral("JJJJMMTT")));
