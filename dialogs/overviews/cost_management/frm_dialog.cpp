@@ -539,8 +539,12 @@ void frmDialog::fortschritt(qint32 wert, qint32 max)
     }
     // The bar paints itself at once on every change it can show; it does so at most ten times a
     // second. In between it moves only at the start and the end of a step, painted with the window.
-    if (m_fortschrittGemalt.isValid() && m_fortschrittGemalt.elapsed() < 100) {
-        if ((wert == 0 || wert == max) && p->Value() != wert) {
+    // The clock is read at every 64th step only: read per case it cost more than the step.
+    const bool rand = wert == 0 || wert == max;
+    if (m_fortschrittGemalt.isValid() && (rand || wert % 64 == 0) && m_fortschrittGemalt.elapsed() >= 100)
+        m_fortschrittGemalt.invalidate();
+    if (m_fortschrittGemalt.isValid()) {
+        if (rand && p->Value() != wert) {
             p->setUpdatesEnabled(false);
             p->setValue(wert);
             p->setUpdatesEnabled(true);

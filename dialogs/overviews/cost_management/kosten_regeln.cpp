@@ -372,7 +372,36 @@ bool leer(const Variant& v)
 
 QString text(const Variant& v)
 {
+    if (v.isString() && !v.asString().isEmpty())
+        return v.asString();
     return leer(v) ? QString() : platform::automation::toText(v);
+}
+
+/// Value `i` of a case row, Empty past its end (without the copy QList::value makes).
+const Variant& wert(const Fallzeile& f, qsizetype i)
+{
+    static const Variant ohne;
+    return i >= 0 && i < f.size() ? f.at(i) : ohne;
+}
+
+/// The month and year keys of a distribution ("yyyyMM", "yyyy"), digit by digit: the
+/// calendar's format routine costs more than the count.
+QString jahrText(const QDate& d)
+{
+    const int j = d.year();
+    if (!d.isValid() || j < 1 || j > 9999)
+        return d.toString(QStringLiteral("yyyy"));
+    const char t[] = {char('0' + j / 1000), char('0' + j / 100 % 10), char('0' + j / 10 % 10), char('0' + j % 10)};
+    return QString::fromLatin1(t, sizeof t);
+}
+
+QString jahrMonatText(const QDate& d)
+{
+    const int m = d.month();
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+        return d.toString(QStringLiteral("yyyyMM"));
+    const char t[] = {char('0' + m / 10), char('0' + m % 10)};
+    return jahrText(d) + QLatin1String(t, sizeof t);
 }
 
 QString betrag(double wert)
@@ -485,8 +514,8 @@ void summenAbschnitt(QStringList& z,
             summe += betrag;
             if (d.isValid()) {
                 woche[Wochenschlüssel(d)] += betrag;
-                monat[d.toString(QStringLiteral("yyyyMM"))] += betrag;
-                jahr[d.toString(QStringLiteral("yyyy"))] += betrag;
+                monat[jahrMonatText(d)] += betrag;
+                jahr[jahrText(d)] += betrag;
             } else {
                 ohneDatum += betrag;
                 undatiert = true;
@@ -631,8 +660,8 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
             for (const auto& [tag, anzahl] : tage) {
                 const QDate d = QDate::fromJulianDay(tag);
                 woche[Wochenschlüssel(d)] += anzahl;
-                monat[d.toString(QStringLiteral("yyyyMM"))] += anzahl;
-                jahr[d.toString(QStringLiteral("yyyy"))] += anzahl;
+                monat[jahrMonatText(d)] += anzahl;
+                jahr[jahrText(d)] += anzahl;
             }
             zeitAbschnitte<qint32>(z, woche, monat, jahr, [](const qint32& w) { return QString::number(w); });
             // A value that is no date is counted on a line of its own rather than dropped unseen.
@@ -658,8 +687,8 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
                 const double summand = (storno ? -1 : 1) * wert / 100.0;
                 gesamt += (storno ? -1 : 1) * qint64(wert);
                 woche[label + Wochenschlüssel(*d)] += summand;
-                monat[label + d->toString(QStringLiteral("yyyyMM"))] += summand;
-                jahr[label + d->toString(QStringLiteral("yyyy"))] += summand;
+                monat[label + jahrMonatText(*d)] += summand;
+                jahr[label + jahrText(*d)] += summand;
             }
             zeitAbschnitte<double>(
                 z, woche, monat, jahr, [](const double& w) { return betrag(w); }, 14);
@@ -673,7 +702,7 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
             QStringList reihenfolge;
             for (qint32 i = 0; i < n; ++i) {
                 fortschritt(i + 1);
-                const QString k = text(fälle[i].value(eintrag.spalte));
+                const QString k = text(wert(fälle[i], eintrag.spalte));
                 auto it = genau.find(k);
                 if (it == genau.end()) {
                     it = genau.insert(k, 0);
@@ -693,7 +722,7 @@ QStringList StatistikAufbereiten(QList<Fallzeile>& fälle, const Auswertungsdefi
             for (qint32 i = 0; i < n; ++i) {
                 fortschritt(i + 1);
                 double w = 0;
-                const Variant& v = fälle[i].value(eintrag.spalte);
+                const Variant& v = wert(fälle[i], eintrag.spalte);
                 if (leer(v) || !K::DoubleVersuchen(v, w))
                     continue;
                 summe += qint64(std::trunc(w));
