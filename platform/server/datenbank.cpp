@@ -601,6 +601,11 @@ Datenbank::Datenbank(const Verbindung& verbindung)
     : m_name(QStringLiteral("tessaro_server_") + QString::number(verbindungsZähler.fetchAndAddRelaxed(1)))
     , m_dialekt(verbindung.treiber == QLatin1String("QPSQL") ? Dialekt::PostgreSQL : Dialekt::SQLite)
 {
+    // SQLite counts every allocation of every connection under one lock of the process; with
+    // many clients the workers queued on it (a sixth of the server's time). Nothing here reads
+    // those counts. Only takes effect before SQLite's first use in the process.
+    static const bool ohneSpeicherStatistik = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(ohneSpeicherStatistik);
     m_db = QSqlDatabase::addDatabase(verbindung.treiber, m_name);
     if (m_dialekt == Dialekt::SQLite) {
         // Mended: the file was created with the process's umask (0644).
