@@ -169,9 +169,13 @@ private:
                 m_dateien.erase(m_dateien.begin());
             }
             // A connection of its own for the moment of the copy; a file gone meanwhile is left.
+            // Mended: sqlite3_wal_checkpoint_v2() on a connection that has not read yet does
+            // nothing (SQLite opens the log at the first read), so no checkpoint ever ran and
+            // the log grew for as long as the server did, each read searching all of it; the
+            // statement reads the schema first and so opens the log.
             sqlite3* db = nullptr;
             if (sqlite3_open_v2(datei.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                sqlite3_exec(db, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
             sqlite3_close(db);
         }
     }

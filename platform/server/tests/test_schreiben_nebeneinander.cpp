@@ -9,6 +9,7 @@
 #include "platform/server/server.h"
 #include "server_fixture.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -351,6 +352,29 @@ TEST(SchreibenNebenOffenerLesung, EigeneÄnderungBleibtSichtbar)
     ASSERT_TRUE(alle.next());
     EXPECT_EQ(alle.value(0).toInt(), 4);
     EXPECT_EQ(alle.value(1).toInt(), 1 + 5 + 3 + 7);
+}
+
+/// The log is copied back into the database file while the connections stay open: it did not
+/// grow past a bound, and reads searched it whole.
+TEST(Sicherungspunkt, LogKommtBeiOffenenVerbindungenInDieDatei)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.path() + QStringLiteral("/log.sqlite");
+    Datenbank d(Verbindung::sqlite(datei));
+    d.ausführen(QStringLiteral("CREATE TABLE \"T\" (\"X\" BLOB)"));
+    // Eight megabytes in writes of their own: some 2,000 pages of the log, past the 1,000 at which
+    // a checkpoint is asked for.
+    const QByteArray megabyte(1 << 20, 'x');
+    for (int i = 0; i < 8; ++i)
+        d.ausführen(QStringLiteral("INSERT INTO \"T\" (\"X\") VALUES (?)"), {megabyte});
+    const auto größe = [&] { return QFileInfo(datei).size(); };
+    for (int i = 0; i < 200 && größe() < 4 * (1 << 20); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_GE(größe(), 4 * (1 << 20));
+    QSqlQuery q = d.ausführen(QStringLiteral("SELECT COUNT(*), SUM(LENGTH(\"X\")) FROM \"T\""));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 8);
+    EXPECT_EQ(q.value(1).toLongLong(), 8LL << 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken,
