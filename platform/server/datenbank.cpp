@@ -68,7 +68,6 @@ struct SqliteDatei
     /// being written are run by the first of their writers in one transaction of a connection of
     /// its own, committed once and acknowledged each once that commit is on disk.
     std::mutex gruppe;
-    std::condition_variable gruppeSignal;
     std::deque<GruppenSchreiben*> warteschlange;
     bool gruppeLäuft = false; ///< a writer runs a group now
     int verbindungen = 0; ///< open connections of this process to the file
@@ -89,6 +88,10 @@ struct GruppenSchreiben
     qint64 zeilen = 0; ///< rows changed
     QSqlError fehler; ///< the database's error, raised in the writer's thread
     std::exception_ptr anderer; ///< another error (the log's sync)
+    /// Wakes this write's writer only: when its write is done, or when it is first in the queue
+    /// and may write the next group. One signal for all woke every waiting writer several times
+    /// per group.
+    std::condition_variable signal;
 };
 
 namespace
@@ -1201,10 +1204,12 @@ qint64 Datenbank::gruppenSchreiben(const QString& sql, const QVariantList& werte
             const bool geschrieben = std::any_of(gruppe.begin(), gruppe.end(), [](const GruppenSchreiben* g) {
                 return !g->fehler.isValid() && !g->anderer && g->zeilen != 0;
             });
-            // The next group may be written while this one's commit goes to disk.
+            // The next group may be written while this one's commit goes to disk: by the first
+            // writer that queued meanwhile.
             l.lock();
             d.gruppeLäuft = false;
-            d.gruppeSignal.notify_all();
+            if (!d.warteschlange.empty())
+                d.warteschlange.front()->signal.notify_one();
             l.unlock();
             std::exception_ptr sync;
             if (geschrieben) {
@@ -1219,18 +1224,23 @@ qint64 Datenbank::gruppenSchreiben(const QString& sql, const QVariantList& werte
                 if (sync && !g->fehler.isValid() && !g->anderer)
                     g->anderer = sync;
                 g->fertig = true;
+                if (g != &meins)
+                    g->signal.notify_one();
             }
-            d.gruppeSignal.notify_all();
             break;
         }
         if (meins.genommen || !t_hatFrist) {
-            d.gruppeSignal.wait(l);
+            meins.signal.wait(l);
             continue;
         }
-        // A writer whose request runs out of time before its group is taken leaves the queue.
-        d.gruppeSignal.wait_for(l, std::chrono::milliseconds(std::max<qint64>(1, t_frist.remainingTime())));
+        // A writer whose request runs out of time before its group is taken leaves the queue
+        // (a group runs then: else it would have taken the queue itself above).
+        meins.signal.wait_for(l, std::chrono::milliseconds(std::max<qint64>(1, t_frist.remainingTime())));
         if (!meins.genommen && t_frist.hasExpired()) {
             d.warteschlange.erase(std::find(d.warteschlange.begin(), d.warteschlange.end(), &meins));
+            // The turn it was woken for, if any, goes to the next in the queue.
+            if (!d.gruppeLäuft && !d.warteschlange.empty())
+                d.warteschlange.front()->signal.notify_one();
             l.unlock();
             fristFehler();
         }
