@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
@@ -241,6 +242,62 @@ void walSichern(SqliteDatei& d)
                 QStringLiteral("kalVORITesServer"));
     }
 }
+
+/// While a commit of many megabytes (a large file's transaction, with its enlarged cache) writes
+/// its pages into the log, the kernel is asked every few milliseconds to start writing what is in
+/// already: the sync that acknowledges the commit then waits only for the last of it, where it
+/// waited for the whole log after the commit had written it (a fifth of storing a 10 MB file).
+class LogVorschreiben
+{
+public:
+    explicit LogVorschreiben(const QByteArray& wal)
+        : m_fd(::open(wal.constData(), O_RDONLY | O_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            m_thread = std::thread([this] { schleife(); });
+    }
+    ~LogVorschreiben()
+    {
+        {
+            const std::lock_guard l(m_sperre);
+            m_ende = true;
+        }
+        m_signal.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    LogVorschreiben(const LogVorschreiben&) = delete;
+    LogVorschreiben& operator=(const LogVorschreiben&) = delete;
+
+    /// Whether the transaction of this connection holds enough pages for it.
+    static bool lohnt(sqlite3* db)
+    {
+        int jetzt = 0;
+        int höchst = 0;
+        return sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_USED, &jetzt, &höchst, 0) == SQLITE_OK
+            && jetzt > 8 * 1024 * 1024;
+    }
+
+private:
+    void schleife()
+    {
+        std::unique_lock l(m_sperre);
+        while (!m_ende) {
+            l.unlock();
+            ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            l.lock();
+            m_signal.wait_for(l, std::chrono::milliseconds(3), [this] { return m_ende; });
+        }
+    }
+
+    int m_fd = -1;
+    std::mutex m_sperre;
+    std::condition_variable m_signal;
+    bool m_ende = false;
+    std::thread m_thread;
+};
 
 /// A statement that changes rows (the writes the server runs outside a transaction).
 bool schreibend(const QString& sql)
@@ -1159,7 +1216,11 @@ void Datenbank::commitTrans()
     const bool warten = !std::exchange(m_ohneWarten, false);
     // Any write counts, also a change of the schema (which changes no rows).
     const bool geändert = m_sqlite && sqlite3_txn_state(static_cast<sqlite3*>(m_sqlite), nullptr) == SQLITE_TXN_WRITE;
+    std::optional<LogVorschreiben> vorschreiben;
+    if (geändert && warten && m_datei && LogVorschreiben::lohnt(static_cast<sqlite3*>(m_sqlite)))
+        vorschreiben.emplace(m_datei->wal);
     const bool ok = m_db.commit();
+    vorschreiben.reset();
     if (m_schreibSperre > 0)
         schreibSperreFreigeben();
     if (!ok)
