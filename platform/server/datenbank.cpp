@@ -172,6 +172,14 @@ private:
                 datei = m_dateien.front();
                 m_dateien.erase(m_dateien.begin());
             }
+            // Under steady writing beside readers the log stays past its bound (its start can be
+            // reused only once no reader is in it), and every commit asks again: one copy per file
+            // at most every 100 ms, as each costs a connection and the reading of the schema.
+            std::chrono::steady_clock::time_point& zuletzt = m_zuletzt[datei];
+            const auto frühestens = zuletzt + std::chrono::milliseconds(100);
+            if (std::chrono::steady_clock::now() < frühestens)
+                std::this_thread::sleep_until(frühestens);
+            zuletzt = std::chrono::steady_clock::now();
             // A connection of its own for the moment of the copy; a file gone meanwhile is left.
             // Mended: sqlite3_wal_checkpoint_v2() on a connection that has not read yet does
             // nothing (SQLite opens the log at the first read), so no checkpoint ever ran and
@@ -187,6 +195,7 @@ private:
     std::condition_variable m_signal;
     std::vector<QByteArray> m_dateien;
     bool m_läuft = false;
+    std::map<QByteArray, std::chrono::steady_clock::time_point> m_zuletzt; ///< the thread's own
 };
 
 int walGewachsen(void* datei, sqlite3*, const char*, int seiten)
