@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
@@ -68,7 +69,6 @@ struct SqliteDatei
     /// being written are run by the first of their writers in one transaction of a connection of
     /// its own, committed once and acknowledged each once that commit is on disk.
     std::mutex gruppe;
-    std::condition_variable gruppeSignal;
     std::deque<GruppenSchreiben*> warteschlange;
     bool gruppeLäuft = false; ///< a writer runs a group now
     int verbindungen = 0; ///< open connections of this process to the file
@@ -89,6 +89,10 @@ struct GruppenSchreiben
     qint64 zeilen = 0; ///< rows changed
     QSqlError fehler; ///< the database's error, raised in the writer's thread
     std::exception_ptr anderer; ///< another error (the log's sync)
+    /// Wakes this write's writer only: when its write is done, or when it is first in the queue
+    /// and may write the next group. One signal for all woke every waiting writer several times
+    /// per group.
+    std::condition_variable signal;
 };
 
 namespace
@@ -168,10 +172,22 @@ private:
                 datei = m_dateien.front();
                 m_dateien.erase(m_dateien.begin());
             }
+            // Under steady writing beside readers the log stays past its bound (its start can be
+            // reused only once no reader is in it), and every commit asks again: one copy per file
+            // at most every 100 ms, as each costs a connection and the reading of the schema.
+            std::chrono::steady_clock::time_point& zuletzt = m_zuletzt[datei];
+            const auto frühestens = zuletzt + std::chrono::milliseconds(100);
+            if (std::chrono::steady_clock::now() < frühestens)
+                std::this_thread::sleep_until(frühestens);
+            zuletzt = std::chrono::steady_clock::now();
             // A connection of its own for the moment of the copy; a file gone meanwhile is left.
+            // Mended: sqlite3_wal_checkpoint_v2() on a connection that has not read yet does
+            // nothing (SQLite opens the log at the first read), so no checkpoint ever ran and
+            // the log grew for as long as the server did, each read searching all of it; the
+            // statement reads the schema first and so opens the log.
             sqlite3* db = nullptr;
             if (sqlite3_open_v2(datei.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                sqlite3_exec(db, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
             sqlite3_close(db);
         }
     }
@@ -179,6 +195,7 @@ private:
     std::condition_variable m_signal;
     std::vector<QByteArray> m_dateien;
     bool m_läuft = false;
+    std::map<QByteArray, std::chrono::steady_clock::time_point> m_zuletzt; ///< the thread's own
 };
 
 int walGewachsen(void* datei, sqlite3*, const char*, int seiten)
@@ -234,6 +251,62 @@ void walSichern(SqliteDatei& d)
                 QStringLiteral("kalVORITesServer"));
     }
 }
+
+/// While a commit of many megabytes (a large file's transaction, with its enlarged cache) writes
+/// its pages into the log, the kernel is asked every few milliseconds to start writing what is in
+/// already: the sync that acknowledges the commit then waits only for the last of it, where it
+/// waited for the whole log after the commit had written it (a fifth of storing a 10 MB file).
+class LogVorschreiben
+{
+public:
+    explicit LogVorschreiben(const QByteArray& wal)
+        : m_fd(::open(wal.constData(), O_RDONLY | O_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            m_thread = std::thread([this] { schleife(); });
+    }
+    ~LogVorschreiben()
+    {
+        {
+            const std::lock_guard l(m_sperre);
+            m_ende = true;
+        }
+        m_signal.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    LogVorschreiben(const LogVorschreiben&) = delete;
+    LogVorschreiben& operator=(const LogVorschreiben&) = delete;
+
+    /// Whether the transaction of this connection holds enough pages for it.
+    static bool lohnt(sqlite3* db)
+    {
+        int jetzt = 0;
+        int höchst = 0;
+        return sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_USED, &jetzt, &höchst, 0) == SQLITE_OK
+            && jetzt > 8 * 1024 * 1024;
+    }
+
+private:
+    void schleife()
+    {
+        std::unique_lock l(m_sperre);
+        while (!m_ende) {
+            l.unlock();
+            ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            l.lock();
+            m_signal.wait_for(l, std::chrono::milliseconds(3), [this] { return m_ende; });
+        }
+    }
+
+    int m_fd = -1;
+    std::mutex m_sperre;
+    std::condition_variable m_signal;
+    bool m_ende = false;
+    std::thread m_thread;
+};
 
 /// A statement that changes rows (the writes the server runs outside a transaction).
 bool schreibend(const QString& sql)
@@ -601,6 +674,11 @@ Datenbank::Datenbank(const Verbindung& verbindung)
     : m_name(QStringLiteral("tessaro_server_") + QString::number(verbindungsZähler.fetchAndAddRelaxed(1)))
     , m_dialekt(verbindung.treiber == QLatin1String("QPSQL") ? Dialekt::PostgreSQL : Dialekt::SQLite)
 {
+    // SQLite counts every allocation of every connection under one lock of the process; with
+    // many clients the workers queued on it (a sixth of the server's time). Nothing here reads
+    // those counts. Only takes effect before SQLite's first use in the process.
+    static const bool ohneSpeicherStatistik = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(ohneSpeicherStatistik);
     m_db = QSqlDatabase::addDatabase(verbindung.treiber, m_name);
     if (m_dialekt == Dialekt::SQLite) {
         // Mended: the file was created with the process's umask (0644).
@@ -1150,7 +1228,11 @@ void Datenbank::commitTrans()
     const bool warten = !std::exchange(m_ohneWarten, false);
     // Any write counts, also a change of the schema (which changes no rows).
     const bool geändert = m_sqlite && sqlite3_txn_state(static_cast<sqlite3*>(m_sqlite), nullptr) == SQLITE_TXN_WRITE;
+    std::optional<LogVorschreiben> vorschreiben;
+    if (geändert && warten && m_datei && LogVorschreiben::lohnt(static_cast<sqlite3*>(m_sqlite)))
+        vorschreiben.emplace(m_datei->wal);
     const bool ok = m_db.commit();
+    vorschreiben.reset();
     if (m_schreibSperre > 0)
         schreibSperreFreigeben();
     if (!ok)
@@ -1195,10 +1277,12 @@ qint64 Datenbank::gruppenSchreiben(const QString& sql, const QVariantList& werte
             const bool geschrieben = std::any_of(gruppe.begin(), gruppe.end(), [](const GruppenSchreiben* g) {
                 return !g->fehler.isValid() && !g->anderer && g->zeilen != 0;
             });
-            // The next group may be written while this one's commit goes to disk.
+            // The next group may be written while this one's commit goes to disk: by the first
+            // writer that queued meanwhile.
             l.lock();
             d.gruppeLäuft = false;
-            d.gruppeSignal.notify_all();
+            if (!d.warteschlange.empty())
+                d.warteschlange.front()->signal.notify_one();
             l.unlock();
             std::exception_ptr sync;
             if (geschrieben) {
@@ -1213,18 +1297,23 @@ qint64 Datenbank::gruppenSchreiben(const QString& sql, const QVariantList& werte
                 if (sync && !g->fehler.isValid() && !g->anderer)
                     g->anderer = sync;
                 g->fertig = true;
+                if (g != &meins)
+                    g->signal.notify_one();
             }
-            d.gruppeSignal.notify_all();
             break;
         }
         if (meins.genommen || !t_hatFrist) {
-            d.gruppeSignal.wait(l);
+            meins.signal.wait(l);
             continue;
         }
-        // A writer whose request runs out of time before its group is taken leaves the queue.
-        d.gruppeSignal.wait_for(l, std::chrono::milliseconds(std::max<qint64>(1, t_frist.remainingTime())));
+        // A writer whose request runs out of time before its group is taken leaves the queue
+        // (a group runs then: else it would have taken the queue itself above).
+        meins.signal.wait_for(l, std::chrono::milliseconds(std::max<qint64>(1, t_frist.remainingTime())));
         if (!meins.genommen && t_frist.hasExpired()) {
             d.warteschlange.erase(std::find(d.warteschlange.begin(), d.warteschlange.end(), &meins));
+            // The turn it was woken for, if any, goes to the next in the queue.
+            if (!d.gruppeLäuft && !d.warteschlange.empty())
+                d.warteschlange.front()->signal.notify_one();
             l.unlock();
             fristFehler();
         }

@@ -9,6 +9,10 @@
 //                   the last write
 //   fehlanmeldung   logins with a wrong password
 //   langsam         reads with a condition that keeps the server busy
+//
+// With --warten it prints "bereit" once logged in and set up, and starts its calls only when a
+// line comes on its standard input: many clients then make their calls at the same time, and
+// their logins (a password hash each) do not fall into the time of the others' calls.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/object.h"
 #include "platform/ipc/connection.h"
@@ -46,7 +50,9 @@ int main(int argc, char** argv)
         QStringLiteral("aufrufe"), QStringLiteral("Anzahl der Aufrufe."), QStringLiteral("n"));
     const QCommandLineOption art(
         QStringLiteral("art"), QStringLiteral("gemischt, fehlanmeldung oder langsam."), QStringLiteral("art"));
-    parser.addOptions({socket, benutzer, kennwort, aufrufe, art});
+    const QCommandLineOption warten(
+        QStringLiteral("warten"), QStringLiteral("Nach der Anmeldung \"bereit\" melden und auf eine Zeile warten."));
+    parser.addOptions({socket, benutzer, kennwort, aufrufe, art, warten});
     parser.process(app);
     const int anzahl = parser.value(aufrufe).toInt();
     const QString modus = parser.isSet(art) ? parser.value(art) : QStringLiteral("gemischt");
@@ -61,10 +67,18 @@ int main(int argc, char** argv)
             .count();
     };
     qint64 beginn = 0;
+    auto startAbwarten = [&] {
+        if (!parser.isSet(warten))
+            return;
+        aus << "bereit" << Qt::endl;
+        QTextStream ein(stdin);
+        ein.readLine();
+    };
     try {
         auto verbindung = platform::ipc::Connection::connectLocal(parser.value(socket));
         ObjectRef session = verbindung->createObject(QStringLiteral("kalVORITesServer.Session"));
         if (modus == QLatin1String("fehlanmeldung")) {
+            startAbwarten();
             beginn = jetzt();
             for (int i = 0; i < anzahl; ++i) {
                 uhr.start();
@@ -96,6 +110,7 @@ int main(int argc, char** argv)
             for (int i = 2; i <= 12; ++i)
                 langsam += QStringLiteral(" XOR Nummer = %1").arg(i);
             QString zuletzt = QStringLiteral("Last 0");
+            startAbwarten();
             beginn = jetzt();
             for (int i = 1; i <= anzahl; ++i) {
                 uhr.start();

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlError>
 
 namespace platform::server
@@ -300,19 +301,32 @@ TabellenObjekt::AbfrageText TabellenObjekt::abfrageText(
 std::vector<std::vector<Variant>> TabellenObjekt::auswählen(
     const QStringList& felder, const QString& bedingung, int höchstens)
 {
-    Abfrage a = abfragen(felder, bedingung, höchstens);
     Datenbank& datenbank = db();
-    std::vector<std::vector<Variant>> zeilen;
-    while (a.query.next()) {
-        std::vector<Variant> zeile;
-        zeile.reserve(a.typen.size());
-        for (int i = 0; i < int(a.typen.size()); ++i)
-            zeile.push_back(datenbank.lesen(a.query.value(i), a.typen[size_t(i)]));
-        zeilen.push_back(std::move(zeile));
-        if (höchstens > 0 && int(zeilen.size()) >= höchstens)
-            break;
+    AbfrageText t = abfrageText(felder, bedingung, höchstens);
+    const auto lesen = [&](QSqlQuery& q) {
+        std::vector<std::vector<Variant>> zeilen;
+        while (q.next()) {
+            std::vector<Variant> zeile;
+            zeile.reserve(t.typen.size());
+            for (int i = 0; i < int(t.typen.size()); ++i)
+                zeile.push_back(datenbank.lesen(q.value(i), t.typen[size_t(i)]));
+            zeilen.push_back(std::move(zeile));
+            if (höchstens > 0 && int(zeilen.size()) >= höchstens)
+                break;
+        }
+        return zeilen;
+    };
+    // These reads end here: on SQLite their statement is kept per connection and run again with
+    // the next values (the texts repeat, the values are bound), where preparing it anew was a
+    // tenth of a call of many clients. Reset after reading, it holds no view of the file.
+    if (datenbank.dialekt() == Dialekt::SQLite && t.werte.size() <= 500) {
+        QSqlQuery q = datenbank.vorbereitet(t.sql);
+        const auto zurücksetzen = qScopeGuard([&q] { q.finish(); });
+        datenbank.ausführen(q, t.werte);
+        return lesen(q);
     }
-    return zeilen;
+    QSqlQuery q = datenbank.ausführen(t.sql, t.werte);
+    return lesen(q);
 }
 
 void TabellenObjekt::öffnen(const QString& bedingung, const QString& sortierung, bool liste)

@@ -5,6 +5,11 @@
 // and for 32, and for 32 while one more client fails its logins again and again or sends slow
 // requests. The figures of 32 clients are given as ratios to those of one (throughput) and of
 // the quiet run (p99) measured in the same run.
+//
+// Each figure is the median of several runs (TESSARO_BENCH_WIEDERHOLUNGEN, five unless given;
+// one client and 32 by turns, the ratio taken per turn), and the clients of a run log in first
+// and start their calls together, so that neither a single slow run nor the others' logins (a
+// password hash each) make the figure.
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -73,41 +78,60 @@ struct Ergebnis
     bool ok = true;
 };
 
-std::unique_ptr<QProcess> client(const QString& art, int aufrufe)
+std::unique_ptr<QProcess> client(const QString& art, int aufrufe, bool warten)
 {
     auto p = std::make_unique<QProcess>();
-    p->start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server-last"),
-        {QStringLiteral("--socket"),
-            server().socket,
-            QStringLiteral("--benutzer"),
-            QStringLiteral("ADMIN"),
-            QStringLiteral("--kennwort"),
-            server().kennwort,
-            QStringLiteral("--aufrufe"),
-            QString::number(aufrufe),
-            QStringLiteral("--art"),
-            art});
+    QStringList argumente {QStringLiteral("--socket"),
+        server().socket,
+        QStringLiteral("--benutzer"),
+        QStringLiteral("ADMIN"),
+        QStringLiteral("--kennwort"),
+        server().kennwort,
+        QStringLiteral("--aufrufe"),
+        QString::number(aufrufe),
+        QStringLiteral("--art"),
+        art};
+    if (warten)
+        argumente << QStringLiteral("--warten");
+    p->start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server-last"), argumente);
     return p;
 }
 
 /// n mixed clients, and beside them one client of the kind störer (none when empty); the
-/// figures are those of the mixed clients.
+/// figures are those of the mixed clients, which start their calls once all have logged in.
 Ergebnis lauf(int n, const QString& störer)
 {
     std::unique_ptr<QProcess> stört;
     if (!störer.isEmpty())
-        stört = client(störer, 1000000);
+        stört = client(störer, 1000000, false);
     std::vector<std::unique_ptr<QProcess>> clients;
     for (int i = 0; i < n; ++i)
-        clients.push_back(client(QStringLiteral("gemischt"), Aufrufe));
+        clients.push_back(client(QStringLiteral("gemischt"), Aufrufe, true));
     Ergebnis e;
+    std::vector<QByteArray> ausgaben(clients.size());
+    for (size_t i = 0; i < clients.size(); ++i) {
+        QProcess& p = *clients[i];
+        while (!ausgaben[i].contains("bereit\n") && p.state() != QProcess::NotRunning && p.waitForReadyRead(60000))
+            ausgaben[i] += p.readAllStandardOutput();
+        if (!ausgaben[i].contains("bereit\n"))
+            e.ok = false;
+    }
+    // Written out at once: a QProcess writes only when asked to wait for it.
+    for (auto& p : clients) {
+        p->write("los\n");
+        p->waitForBytesWritten(10000);
+    }
     std::vector<qint64> zeiten;
     qint64 beginn = std::numeric_limits<qint64>::max();
     qint64 ende = 0;
-    for (auto& p : clients) {
-        p->waitForFinished(600000);
-        const QList<QByteArray> zeilen = p->readAllStandardOutput().trimmed().split('\n');
-        if (p->exitCode() != 0 || zeilen.size() != 2) {
+    for (size_t i = 0; i < clients.size(); ++i) {
+        QProcess& p = *clients[i];
+        p.waitForFinished(600000);
+        ausgaben[i] += p.readAllStandardOutput();
+        QList<QByteArray> zeilen = ausgaben[i].trimmed().split('\n');
+        if (!zeilen.isEmpty() && zeilen.front() == "bereit")
+            zeilen.removeFirst();
+        if (p.exitCode() != 0 || zeilen.size() != 2) {
             e.ok = false;
             continue;
         }
@@ -131,11 +155,70 @@ Ergebnis lauf(int n, const QString& störer)
     return e;
 }
 
-Ergebnis g_einer;
-Ergebnis g_ruhig;
-
-void melden(benchmark::State& state, const Ergebnis& e)
+int wiederholungen()
 {
+    bool zahl = false;
+    const int n = qEnvironmentVariableIntValue("TESSARO_BENCH_WIEDERHOLUNGEN", &zahl);
+    return zahl && n > 0 ? n : 5;
+}
+
+double median(std::vector<double> werte)
+{
+    if (werte.empty())
+        return 0;
+    std::sort(werte.begin(), werte.end());
+    const size_t mitte = werte.size() / 2;
+    return werte.size() % 2 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
+}
+
+/// The medians of several runs, and the figures of each run for the label.
+struct Reihe
+{
+    std::vector<Ergebnis> läufe;
+    Ergebnis median() const
+    {
+        Ergebnis m;
+        std::vector<double> rate;
+        std::vector<double> p99;
+        for (const Ergebnis& e : läufe) {
+            m.ok = m.ok && e.ok;
+            rate.push_back(e.aufrufeProSekunde);
+            p99.push_back(e.p99Us);
+        }
+        m.aufrufeProSekunde = ::median(rate);
+        m.p99Us = ::median(p99);
+        return m;
+    }
+};
+
+QString zahlen(const std::vector<double>& werte, int stellen)
+{
+    QStringList texte;
+    for (double w : werte)
+        texte << QString::number(w, 'f', stellen);
+    return texte.join(u' ');
+}
+
+// One client and 32 by turns, so that a change of the machine's load meets both.
+Reihe g_einer;
+Reihe g_ruhig;
+std::vector<double> g_verhältnisse;
+
+void ruhigMessen()
+{
+    if (!g_einer.läufe.empty())
+        return;
+    for (int i = 0; i < wiederholungen(); ++i) {
+        g_einer.läufe.push_back(lauf(1, {}));
+        g_ruhig.läufe.push_back(lauf(32, {}));
+        g_verhältnisse.push_back(
+            g_ruhig.läufe.back().aufrufeProSekunde / std::max(1.0, g_einer.läufe.back().aufrufeProSekunde));
+    }
+}
+
+void melden(benchmark::State& state, const Reihe& reihe)
+{
+    const Ergebnis e = reihe.median();
     if (!e.ok)
         state.SkipWithError("Ein Client bekam eine falsche Antwort oder brach ab.");
     state.counters["calls_per_s"] = e.aufrufeProSekunde;
@@ -145,25 +228,35 @@ void melden(benchmark::State& state, const Ergebnis& e)
 void BM_EinClient(benchmark::State& state)
 {
     for (auto _ : state)
-        g_einer = lauf(1, {});
+        ruhigMessen();
     melden(state, g_einer);
 }
 
 void BM_32Clients(benchmark::State& state)
 {
     for (auto _ : state)
-        g_ruhig = lauf(32, {});
+        ruhigMessen();
     melden(state, g_ruhig);
-    state.counters["throughput_vs_1"] = g_ruhig.aufrufeProSekunde / std::max(1.0, g_einer.aufrufeProSekunde);
+    // The median of the turns' ratios; the label gives each turn's.
+    state.counters["throughput_vs_1"] = median(g_verhältnisse);
+    state.SetLabel(QStringLiteral("je Lauf %1").arg(zahlen(g_verhältnisse, 2)).toStdString());
 }
 
 void BM_32ClientsGestört(benchmark::State& state, const char* störer)
 {
-    Ergebnis e;
-    for (auto _ : state)
-        e = lauf(32, QString::fromUtf8(störer));
-    melden(state, e);
-    state.counters["p99_vs_quiet"] = e.p99Us / std::max(1.0, g_ruhig.p99Us);
+    Reihe reihe;
+    for (auto _ : state) {
+        ruhigMessen();
+        for (int i = 0; i < wiederholungen(); ++i)
+            reihe.läufe.push_back(lauf(32, QString::fromUtf8(störer)));
+    }
+    melden(state, reihe);
+    std::vector<double> verhältnisse;
+    const double ruhig = std::max(1.0, g_ruhig.median().p99Us);
+    for (const Ergebnis& e : reihe.läufe)
+        verhältnisse.push_back(e.p99Us / ruhig);
+    state.counters["p99_vs_quiet"] = median(verhältnisse);
+    state.SetLabel(QStringLiteral("je Lauf %1").arg(zahlen(verhältnisse, 2)).toStdString());
 }
 
 } // namespace

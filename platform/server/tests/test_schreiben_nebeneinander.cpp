@@ -9,6 +9,7 @@
 #include "platform/server/server.h"
 #include "server_fixture.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace
@@ -351,6 +353,74 @@ TEST(SchreibenNebenOffenerLesung, EigeneÄnderungBleibtSichtbar)
     ASSERT_TRUE(alle.next());
     EXPECT_EQ(alle.value(0).toInt(), 4);
     EXPECT_EQ(alle.value(1).toInt(), 1 + 5 + 3 + 7);
+}
+
+/// Writers queued behind a group that waits in vain for the write lock: one whose time runs out
+/// leaves the queue, the one behind it still writes its group once the lock is free, and the
+/// group's writer is told that it waited in vain.
+TEST(GruppenSchreiber, ZeitÜberschreitungGibtDieReiheWeiter)
+{
+    QTemporaryDir ordner;
+    const Verbindung v = Verbindung::sqlite(ordner.path() + QStringLiteral("/reihe.sqlite"));
+    Datenbank halter(v);
+    halter.ausführen(QStringLiteral("CREATE TABLE \"T\" (\"X\" INTEGER)"));
+    halter.beginTrans(Datenbank::Sperre::Sofort);
+    halter.ausführen(QStringLiteral("INSERT INTO \"T\" (\"X\") VALUES (?)"), {0});
+    const auto schreiben = [&v](int x, int fristMs, QString* fehler) {
+        Datenbank d(v);
+        try {
+            std::optional<Datenbank::FristBereich> frist;
+            if (fristMs > 0)
+                frist.emplace(fristMs);
+            d.ausführen(QStringLiteral("INSERT INTO \"T\" (\"X\") VALUES (?)"), {x});
+        } catch (const AutomationError& e) {
+            *fehler = e.description();
+        }
+    };
+    QString fehlerGruppe, fehlerUngeduldig, fehlerGeduldig;
+    // The first writes a group and waits for the lock 400 ms; the two behind it queue meanwhile,
+    // the impatient one first, which gives up before that group does.
+    std::thread gruppe(schreiben, 1, 400, &fehlerGruppe);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::thread ungeduldig(schreiben, 3, 150, &fehlerUngeduldig);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::thread geduldig(schreiben, 2, 0, &fehlerGeduldig);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    halter.commitTrans();
+    gruppe.join();
+    ungeduldig.join();
+    geduldig.join();
+    EXPECT_FALSE(fehlerGruppe.isEmpty());
+    EXPECT_TRUE(fehlerUngeduldig.contains(QStringLiteral("Zeitgrenze"))) << fehlerUngeduldig.toStdString();
+    EXPECT_TRUE(fehlerGeduldig.isEmpty()) << fehlerGeduldig.toStdString();
+    QSqlQuery q = halter.ausführen(QStringLiteral("SELECT \"X\" FROM \"T\" ORDER BY \"X\""));
+    std::vector<int> werte;
+    while (q.next())
+        werte.push_back(q.value(0).toInt());
+    EXPECT_EQ(werte, (std::vector<int> {0, 2}));
+}
+
+/// The log is copied back into the database file while the connections stay open: it did not
+/// grow past a bound, and reads searched it whole.
+TEST(Sicherungspunkt, LogKommtBeiOffenenVerbindungenInDieDatei)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.path() + QStringLiteral("/log.sqlite");
+    Datenbank d(Verbindung::sqlite(datei));
+    d.ausführen(QStringLiteral("CREATE TABLE \"T\" (\"X\" BLOB)"));
+    // Eight megabytes in writes of their own: some 2,000 pages of the log, past the 1,000 at which
+    // a checkpoint is asked for.
+    const QByteArray megabyte(1 << 20, 'x');
+    for (int i = 0; i < 8; ++i)
+        d.ausführen(QStringLiteral("INSERT INTO \"T\" (\"X\") VALUES (?)"), {megabyte});
+    const auto größe = [&] { return QFileInfo(datei).size(); };
+    for (int i = 0; i < 200 && größe() < 4 * (1 << 20); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_GE(größe(), 4 * (1 << 20));
+    QSqlQuery q = d.ausführen(QStringLiteral("SELECT COUNT(*), SUM(LENGTH(\"X\")) FROM \"T\""));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 8);
+    EXPECT_EQ(q.value(1).toLongLong(), 8LL << 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken,
