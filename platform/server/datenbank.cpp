@@ -1449,6 +1449,10 @@ qint64 Datenbank::SqliteZeilen::zahl(int spalte) const
 
 QString Datenbank::SqliteZeilen::text(int spalte) const
 {
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
+    if (sqlite3_column_type(anweisung, spalte) == SQLITE_TEXT)
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(anweisung, spalte)),
+            sqlite3_column_bytes(anweisung, spalte));
     return alsQVariant(static_cast<sqlite3_stmt*>(m_anweisung), spalte).toString();
 }
 
