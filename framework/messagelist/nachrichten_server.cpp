@@ -55,13 +55,15 @@ Variant recordSetLesen(const ObjectRef& o, const QStringList& felder, const QStr
         o, QStringLiteral("RecordSetLesen"), {feldListe(felder), Variant(bedingung)});
 }
 
-Variant element(const Variant& feld, qint32 i)
+const Variant& element(const Variant& feld, qint32 i)
 {
+    // Each look-up copied the element (a row's array among them) and freed it again.
+    static const Variant leer;
     if (!feld.isArray())
-        return {};
+        return leer;
     const SafeArray& a = feld.asArray();
     if (a.dimensions() != 1 || i < a.lowerBound() || i > a.upperBound())
-        return {};
+        return leer;
     return a.at(i);
 }
 

@@ -26,8 +26,9 @@ Variant feldLesen(const QString& klasse, const QString& feld, const QString& bed
 Variant felderLesen(const ObjectRef& objekt, const QStringList& felder, const QString& bedingung);
 /// `RecordSetLesen`: rows from 1, values from 1.
 Variant recordSetLesen(const ObjectRef& objekt, const QStringList& felder, const QString& bedingung);
-/// Element i of an array value, Empty when it has none.
-Variant element(const Variant& feld, qint32 i);
+/// Element i of an array value, Empty when it has none. The element itself, not a copy: valid
+/// while the array lives.
+const Variant& element(const Variant& feld, qint32 i);
 qint32 obergrenze(const Variant& feld);
 /// The value as text; "" for Empty, Null, arrays, objects and errors.
 QString text(const Variant& wert);

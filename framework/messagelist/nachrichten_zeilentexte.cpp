@@ -7,6 +7,8 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
 
+#include <algorithm>
+
 namespace framework::messagelist::intern
 {
 
@@ -19,9 +21,13 @@ namespace
 
 bool einer(const QString& wert, std::initializer_list<const char*> liste)
 {
-    for (const char* l : liste)
-        if (wert == QString::fromUtf8(l))
+    // Compared without a text made per name and row: the names are nearly all plain ASCII.
+    for (const char* l : liste) {
+        const QByteArrayView name(l);
+        const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return (uchar(c) & 0x80) == 0; });
+        if (ascii ? wert == QLatin1String(name.data(), name.size()) : wert == QString::fromUtf8(name))
             return true;
+    }
     return false;
 }
 
@@ -32,7 +38,7 @@ public:
     explicit Werte(const Variant& zeile)
         : m_zeile(zeile)
     { }
-    Variant roh(qint32 n) const { return element(m_zeile, n); }
+    const Variant& roh(qint32 n) const { return element(m_zeile, n); }
     QString t(qint32 n) const { return text(roh(n)); }
     bool gesetzt(qint32 n) const { return !t(n).isEmpty(); }
     bool istFeld(qint32 n) const { return roh(n).isArray(); }
@@ -42,13 +48,13 @@ public:
     /// The first element of an array value ("" for none).
     QString erstes(qint32 n) const
     {
-        const Variant f = roh(n);
+        const Variant& f = roh(n);
         return f.isArray() && obergrenze(f) >= 1 ? text(element(f, f.asArray().lowerBound())) : QString();
     }
     /// The first non-empty element of an array value, or the value itself.
     QString erstesGesetzt(qint32 n) const
     {
-        const Variant f = roh(n);
+        const Variant& f = roh(n);
         if (!f.isArray())
             return text(f);
         for (const Variant& e : f.asArray())
@@ -58,7 +64,7 @@ public:
     }
     bool hatEinträge(qint32 n) const
     {
-        const Variant f = roh(n);
+        const Variant& f = roh(n);
         return f.isArray() && f.asArray().size() > 0;
     }
 
