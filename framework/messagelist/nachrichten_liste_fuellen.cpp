@@ -246,6 +246,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     // The rows' texts are written to the grid in blocks, which tell the view once: each cell
     // written on its own told it of every cell, and each row number in the fixed column laid the
     // row header out again. A row starts with the texts its cells hold (none for a new row).
+    int letzteZeile = -1;
+    bool ersteSpalte = false;
     int blockAnfang = -1;
     QList<QStringList> block;
     const auto blockSchreiben = [&] {
@@ -446,7 +448,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
 
             // The grid row of this message: the first body row of a new list, else a new one.
             const int gridZeile = belegteZeilen++;
-            grid->setRow(gridZeile);
+            letzteZeile = gridZeile;
             zeileBeginnen(gridZeile);
             for (int c = 1; c <= 6 && c < grid->Cols(); ++c)
                 block.back()[c].clear();
@@ -639,7 +641,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     : testText);
             zelleIn(11 + s, gridZeile, herkunft);
             zelleIn(12 + s, gridZeile, empfänger);
-            grid->setCol(0);
+            ersteSpalte = true;
             if (o.fehlerTexte)
                 fehlerTextAnhängen(
                     *o.fehlerTexte, w.fehlerSpalte > 0 ? element(zeile, w.fehlerSpalte) : Variant(QString()));
@@ -655,6 +657,13 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             fehlerText.clear();
     }
     blockSchreiben();
+    // The current cell moves once, to the last row filled (and its first column), as a row at a
+    // time left it: moving it per row told the view and raised RowColChange for every message.
+    if (letzteZeile >= 0) {
+        grid->setRow(letzteZeile);
+        if (ersteSpalte)
+            grid->setCol(0);
+    }
 
     if (zeilenVorher >= 0 && grid->Rows() > std::max(belegteZeilen, zeilenVorher))
         grid->setRows(std::max(belegteZeilen, zeilenVorher));
