@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace framework::messagelist::intern
 {
 
@@ -65,6 +67,18 @@ const Variant& element(const Variant& feld, qint32 i)
     if (a.dimensions() != 1 || i < a.lowerBound() || i > a.upperBound())
         return leer;
     return a.at(i);
+}
+
+bool einer(const QString& wert, std::initializer_list<const char*> namen)
+{
+    // The names are nearly all plain ASCII, compared as they are.
+    for (const char* l : namen) {
+        const QByteArrayView name(l);
+        const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return (uchar(c) & 0x80) == 0; });
+        if (ascii ? wert == QLatin1String(name.data(), name.size()) : wert == QString::fromUtf8(name))
+            return true;
+    }
+    return false;
 }
 
 qint32 obergrenze(const Variant& feld)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QObject;
 class QWidget;
 
@@ -30,6 +32,8 @@ Variant recordSetLesen(const ObjectRef& objekt, const QStringList& felder, const
 /// while the array lives.
 const Variant& element(const Variant& feld, qint32 i);
 qint32 obergrenze(const Variant& feld);
+/// Whether the text is one of the names (UTF-8), compared without a text made per name.
+bool einer(const QString& wert, std::initializer_list<const char*> namen);
 /// The value as text; "" for Empty, Null, arrays, objects and errors.
 QString text(const Variant& wert);
 /// The value as number; 0 for what is no number.

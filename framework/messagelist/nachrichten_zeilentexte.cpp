@@ -7,8 +7,6 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
 
-#include <algorithm>
-
 namespace framework::messagelist::intern
 {
 
@@ -18,18 +16,6 @@ namespace N = framework::messagelist::kalVORITesDialogNachrichten;
 
 namespace
 {
-
-bool einer(const QString& wert, std::initializer_list<const char*> liste)
-{
-    // Compared without a text made per name and row: the names are nearly all plain ASCII.
-    for (const char* l : liste) {
-        const QByteArrayView name(l);
-        const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return (uchar(c) & 0x80) == 0; });
-        if (ascii ? wert == QLatin1String(name.data(), name.size()) : wert == QString::fromUtf8(name))
-            return true;
-    }
-    return false;
-}
 
 /// The values of one answer row by position.
 class Werte

@@ -72,12 +72,12 @@ TEST_F(SqliteZeilenTest, JederWertWieLesenIhnGibt)
 {
     // The same columns read as other types too: a number as text, a text as number, a date.
     for (const std::vector<Spaltentyp>& typen : {
-             std::vector {Spaltentyp::Long, Spaltentyp::String, Spaltentyp::Date, Spaltentyp::Double,
-                 Spaltentyp::Boolean},
-             std::vector {Spaltentyp::String, Spaltentyp::Long, Spaltentyp::String, Spaltentyp::Currency,
-                 Spaltentyp::Integer},
-             std::vector {Spaltentyp::Integer, Spaltentyp::Binary, Spaltentyp::Date, Spaltentyp::String,
-                 Spaltentyp::Byte},
+             std::vector {
+                 Spaltentyp::Long, Spaltentyp::String, Spaltentyp::Date, Spaltentyp::Double, Spaltentyp::Boolean},
+             std::vector {
+                 Spaltentyp::String, Spaltentyp::Long, Spaltentyp::String, Spaltentyp::Currency, Spaltentyp::Integer},
+             std::vector {
+                 Spaltentyp::Integer, Spaltentyp::Binary, Spaltentyp::Date, Spaltentyp::String, Spaltentyp::Byte},
          }) {
         Datenbank::SqliteZeilen z(*db, sql, {});
         EXPECT_EQ(z.spalten(), 5);
@@ -128,8 +128,8 @@ TEST_F(SqliteZeilenTest, GeschachtelteLesungDesselbenTextsUndBehalteneAnweisung)
     QString liste = QStringLiteral("?");
     for (int i = 1; i < 600; ++i)
         liste += QStringLiteral(", ?");
-    Datenbank::SqliteZeilen in(
-        *db, QStringLiteral("SELECT \"Nummer\" FROM t WHERE \"Nummer\" IN (") + liste + QStringLiteral(") ORDER BY 1"),
+    Datenbank::SqliteZeilen in(*db,
+        QStringLiteral("SELECT \"Nummer\" FROM t WHERE \"Nummer\" IN (") + liste + QStringLiteral(") ORDER BY 1"),
         nummern);
     std::vector<qint64> gefunden;
     while (in.nächste())
