@@ -30,11 +30,15 @@ namespace
 /// Tables the message list joins that the stand-in does not keep yet: their columns stay empty.
 bool nochOhneTabelle(const QString& tabelle)
 {
-    for (const char* t :
-        {"DateiKP", "DateiZusatz", "NachrichtenZuordnung", "NachrichtenZusatzQS", "NachrichtenZusatz105"})
-        if (Schema::schlüssel(tabelle) == Schema::schlüssel(QString::fromUtf8(t)))
-            return !Schema::instance().tabelle(tabelle);
-    return false;
+    // The names' keys are made once, the column's once per column (each key folds its text).
+    static const QStringList schlüssel = [] {
+        QStringList s;
+        for (const char* t :
+            {"DateiKP", "DateiZusatz", "NachrichtenZuordnung", "NachrichtenZusatzQS", "NachrichtenZusatz105"})
+            s << Schema::schlüssel(QString::fromUtf8(t));
+        return s;
+    }();
+    return schlüssel.contains(Schema::schlüssel(tabelle)) && !Schema::instance().tabelle(tabelle);
 }
 
 /// The column by which rows of a table belong to a message: "Nachricht" for the segment tables,
