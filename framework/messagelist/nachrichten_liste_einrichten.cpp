@@ -98,13 +98,14 @@ void ListenKopfSetzen(platform::ui::Grid* grid, const Variant& listenIndex, bool
          << QStringLiteral("Status") << QStringLiteral("Test") << QStringLiteral("Von") << QStringLiteral("Nach");
     for (int c = 0; c < spalten; ++c)
         grid->setTextMatrix(0, c, kopf[c]);
+    // The body row's cells are emptied in place and the current cell moved once, to where a cell
+    // at a time left it: each move told the view and raised RowColChange.
+    for (int c = 0; c <= 12; ++c)
+        grid->setTextMatrix(1, c, QString());
     grid->setRow(1);
-    grid->setCol(0);
-    grid->setText(QString());
+    grid->setCol(12);
     grid->setFixedAlignment(0, 2);
     for (int c = 1; c <= 12; ++c) {
-        grid->setCol(c);
-        grid->setText(QString());
         grid->setFixedAlignment(c, 2);
         // A header wider than its column widens it, so that no header is cut off.
         grid->setColWidth(c, std::max(mandantenSpalte ? Breiten14[c] : Breiten13[c], grid->TextWidth(kopf[c]) + 90));

@@ -243,6 +243,28 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     // after the rows.
     QHash<QString, int> breiten;
     std::vector<int> breitesteSpalte;
+    // The rows' texts are written to the grid in blocks, which tell the view once: each cell
+    // written on its own told it of every cell, and each row number in the fixed column laid the
+    // row header out again. A row starts with the texts its cells hold (none for a new row).
+    int letzteZeile = -1;
+    bool ersteSpalte = false;
+    int blockAnfang = -1;
+    QList<QStringList> block;
+    const auto blockSchreiben = [&] {
+        if (!block.isEmpty())
+            grid->setTextBlock(blockAnfang, 0, block);
+        block.clear();
+        blockAnfang = -1;
+    };
+    const auto zeileBeginnen = [&](int zeile) {
+        if (blockAnfang < 0)
+            blockAnfang = zeile;
+        QStringList texte;
+        texte.reserve(grid->Cols());
+        for (int c = 0; c < grid->Cols(); ++c)
+            texte.append(zeile >= zeilenVorher ? QString() : grid->TextMatrix(zeile, c));
+        block.append(std::move(texte));
+    };
     auto zelleIn = [&](int spalte, int zeile, const QString& text) {
         if (spalte < 0 || spalte >= grid->Cols())
             return;
@@ -253,7 +275,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         if (size_t(spalte) >= breitesteSpalte.size())
             breitesteSpalte.resize(size_t(spalte) + 1, 0);
         breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], *it);
-        grid->setTextMatrix(zeile, spalte, kurz);
+        block[zeile - blockAnfang][spalte] = kurz;
     };
 
     // The message loop runs now and then while the rows come in, not after each row: each run
@@ -261,9 +283,10 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     // keep the progress bar moving; each run repaints the whole grid.
     QElapsedTimer seitEreignissen;
     seitEreignissen.start();
-    const auto ereignisse = [&seitEreignissen] {
+    const auto ereignisse = [&seitEreignissen, &blockSchreiben] {
         if (seitEreignissen.elapsed() < 200)
             return;
+        blockSchreiben();
         QCoreApplication::processEvents();
         seitEreignissen.restart();
     };
@@ -425,12 +448,10 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
 
             // The grid row of this message: the first body row of a new list, else a new one.
             const int gridZeile = belegteZeilen++;
-            grid->setRow(gridZeile);
-            // Only a row that holds texts is cleared: a new row is empty, and each cleared cell
-            // notifies the views.
-            for (int c = 1; c <= 6; ++c)
-                if (!grid->TextMatrix(gridZeile, c).isEmpty())
-                    grid->setTextMatrix(gridZeile, c, QString());
+            letzteZeile = gridZeile;
+            zeileBeginnen(gridZeile);
+            for (int c = 1; c <= 6 && c < grid->Cols(); ++c)
+                block.back()[c].clear();
 
             const bool umgeleitet = v.name != variantenDerZeilen[size_t(j)].name;
             auto gruppeDa = gruppen.find(v.name);
@@ -620,7 +641,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     : testText);
             zelleIn(11 + s, gridZeile, herkunft);
             zelleIn(12 + s, gridZeile, empfänger);
-            grid->setCol(0);
+            ersteSpalte = true;
             if (o.fehlerTexte)
                 fehlerTextAnhängen(
                     *o.fehlerTexte, w.fehlerSpalte > 0 ? element(zeile, w.fehlerSpalte) : Variant(QString()));
@@ -634,6 +655,14 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         fehlerText = e.description();
         if (e.number() == 0 && fehlerText.isEmpty())
             fehlerText.clear();
+    }
+    blockSchreiben();
+    // The current cell moves once, to the last row filled (and its first column), as a row at a
+    // time left it: moving it per row told the view and raised RowColChange for every message.
+    if (letzteZeile >= 0) {
+        grid->setRow(letzteZeile);
+        if (ersteSpalte)
+            grid->setCol(0);
     }
 
     if (zeilenVorher >= 0 && grid->Rows() > std::max(belegteZeilen, zeilenVorher))

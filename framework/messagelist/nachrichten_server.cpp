@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace framework::messagelist::intern
 {
 
@@ -55,14 +57,28 @@ Variant recordSetLesen(const ObjectRef& o, const QStringList& felder, const QStr
         o, QStringLiteral("RecordSetLesen"), {feldListe(felder), Variant(bedingung)});
 }
 
-Variant element(const Variant& feld, qint32 i)
+const Variant& element(const Variant& feld, qint32 i)
 {
+    // Each look-up copied the element (a row's array among them) and freed it again.
+    static const Variant leer;
     if (!feld.isArray())
-        return {};
+        return leer;
     const SafeArray& a = feld.asArray();
     if (a.dimensions() != 1 || i < a.lowerBound() || i > a.upperBound())
-        return {};
+        return leer;
     return a.at(i);
+}
+
+bool einer(const QString& wert, std::initializer_list<const char*> namen)
+{
+    // The names are nearly all plain ASCII, compared as they are.
+    for (const char* l : namen) {
+        const QByteArrayView name(l);
+        const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return (uchar(c) & 0x80) == 0; });
+        if (ascii ? wert == QLatin1String(name.data(), name.size()) : wert == QString::fromUtf8(name))
+            return true;
+    }
+    return false;
 }
 
 qint32 obergrenze(const Variant& feld)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QObject;
 class QWidget;
 
@@ -26,9 +28,12 @@ Variant feldLesen(const QString& klasse, const QString& feld, const QString& bed
 Variant felderLesen(const ObjectRef& objekt, const QStringList& felder, const QString& bedingung);
 /// `RecordSetLesen`: rows from 1, values from 1.
 Variant recordSetLesen(const ObjectRef& objekt, const QStringList& felder, const QString& bedingung);
-/// Element i of an array value, Empty when it has none.
-Variant element(const Variant& feld, qint32 i);
+/// Element i of an array value, Empty when it has none. The element itself, not a copy: valid
+/// while the array lives.
+const Variant& element(const Variant& feld, qint32 i);
 qint32 obergrenze(const Variant& feld);
+/// Whether the text is one of the names (UTF-8), compared without a text made per name.
+bool einer(const QString& wert, std::initializer_list<const char*> namen);
 /// The value as text; "" for Empty, Null, arrays, objects and errors.
 QString text(const Variant& wert);
 /// The value as number; 0 for what is no number.

@@ -17,14 +17,6 @@ namespace N = framework::messagelist::kalVORITesDialogNachrichten;
 namespace
 {
 
-bool einer(const QString& wert, std::initializer_list<const char*> liste)
-{
-    for (const char* l : liste)
-        if (wert == QString::fromUtf8(l))
-            return true;
-    return false;
-}
-
 /// The values of one answer row by position.
 class Werte
 {
@@ -32,7 +24,7 @@ public:
     explicit Werte(const Variant& zeile)
         : m_zeile(zeile)
     { }
-    Variant roh(qint32 n) const { return element(m_zeile, n); }
+    const Variant& roh(qint32 n) const { return element(m_zeile, n); }
     QString t(qint32 n) const { return text(roh(n)); }
     bool gesetzt(qint32 n) const { return !t(n).isEmpty(); }
     bool istFeld(qint32 n) const { return roh(n).isArray(); }
@@ -42,13 +34,13 @@ public:
     /// The first element of an array value ("" for none).
     QString erstes(qint32 n) const
     {
-        const Variant f = roh(n);
+        const Variant& f = roh(n);
         return f.isArray() && obergrenze(f) >= 1 ? text(element(f, f.asArray().lowerBound())) : QString();
     }
     /// The first non-empty element of an array value, or the value itself.
     QString erstesGesetzt(qint32 n) const
     {
-        const Variant f = roh(n);
+        const Variant& f = roh(n);
         if (!f.isArray())
             return text(f);
         for (const Variant& e : f.asArray())
@@ -58,7 +50,7 @@ public:
     }
     bool hatEinträge(qint32 n) const
     {
-        const Variant f = roh(n);
+        const Variant& f = roh(n);
         return f.isArray() && f.asArray().size() > 0;
     }
 

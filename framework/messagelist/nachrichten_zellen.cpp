@@ -29,14 +29,6 @@ using namespace framework::messagelist::intern;
 namespace
 {
 
-bool einer(const QString& wert, std::initializer_list<const char*> liste)
-{
-    for (const char* l : liste)
-        if (wert == QString::fromUtf8(l))
-            return true;
-    return false;
-}
-
 /// The file table of a dispatch-unit type (field 3 of its structure row).
 QString dateiTabelle(qint32 typ)
 {

@@ -98,6 +98,22 @@ void ValueWriter::writeUtf16(const char16_t* text, qsizetype length)
     }
 }
 
+void ValueWriter::writeLatin1(const char* text, qsizetype length)
+{
+    writeU32(quint32(length));
+    char* out = grow(length * 2);
+    for (qsizetype i = 0; i < length; ++i) {
+        out[2 * i] = text[i];
+        out[2 * i + 1] = 0;
+    }
+}
+
+void ValueWriter::writeBytes(const char* data, qsizetype length)
+{
+    if (length > 0)
+        std::memcpy(grow(length), data, size_t(length));
+}
+
 void ValueWriter::patchU32(qsizetype position, quint32 v)
 {
     Q_ASSERT(position >= 0 && position + 4 <= m_size);
@@ -128,8 +144,7 @@ void ValueWriter::writeVariant(const Variant& value, int depth)
         throw AutomationError::malformed(QStringLiteral("zu tief verschachteltes Datenfeld"));
     if (value.type() == VarType::Object && !value.isArray())
         if (const auto* encoded = dynamic_cast<const EncodedValue*>(value.asObject().get())) {
-            const QByteArray& b = encoded->bytes();
-            std::memcpy(grow(b.size()), b.constData(), size_t(b.size()));
+            writeBytes(encoded->bytes().constData(), encoded->bytes().size());
             return;
         }
     writeU16(value.varType());

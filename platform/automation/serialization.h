@@ -35,6 +35,10 @@ public:
     void writeString(const QString& text);
     /// A text given as UTF-16 code units (as writeString writes a QString of them).
     void writeUtf16(const char16_t* text, qsizetype length);
+    /// A text given as Latin-1 bytes (ASCII among them), written as writeString writes it.
+    void writeLatin1(const char* text, qsizetype length);
+    /// Bytes already in the wire form (a value written by another writer), as they are.
+    void writeBytes(const char* data, qsizetype length);
     void writeU8(quint8 v);
     void writeU16(quint16 v);
     void writeU32(quint32 v);
@@ -44,6 +48,8 @@ public:
     void writeF64(double v);
 
     const QByteArray& bytes() const;
+    /// The bytes written so far (size() of them), valid until the next write.
+    const char* data() const { return m_bytes.constData(); }
     QByteArray take();
     /// The number of bytes written so far: where a count written later goes (patchU32).
     qsizetype size() const { return m_size; }

@@ -745,6 +745,9 @@ Datenbank::~Datenbank()
     for (void* a : std::as_const(m_sqliteVorbereitet))
         sqlite3_finalize(static_cast<sqlite3_stmt*>(a));
     m_sqliteVorbereitet.clear();
+    for (void* a : std::as_const(m_sqliteLesen))
+        sqlite3_finalize(static_cast<sqlite3_stmt*>(a));
+    m_sqliteLesen.clear();
     m_pg.reset();
     m_vorbereitet.clear();
     m_db.close();
@@ -1405,12 +1408,155 @@ void listenKopf(platform::automation::ValueWriter& w, quint32 anzahl)
     w.writeU16(quint16(platform::automation::VarType::Empty));
 }
 
+/// A column of the current row in the wire form, as lesen() gives it for the column's type; `art`
+/// is the column's SQLite type. The frequent cases are written as they come; the others as lesen()
+/// converts them.
+void wertSchreiben(
+    const Datenbank& db, sqlite3_stmt* anweisung, int i, int art, Spaltentyp typ, platform::automation::ValueWriter& w)
+{
+    using platform::automation::VarType;
+    if (art == SQLITE_NULL) {
+        w.writeU16(quint16(VarType::Null));
+    } else if (art == SQLITE_TEXT && typ == Spaltentyp::String) {
+        // The file holds UTF-8: ASCII is widened as it is, other texts go through Qt's decoder,
+        // which is several times faster than SQLite's translation to UTF-16.
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(anweisung, i));
+        const int bytes = sqlite3_column_bytes(anweisung, i);
+        w.writeU16(quint16(VarType::String));
+        bool ascii = true;
+        for (int k = 0; k < bytes && ascii; ++k)
+            ascii = (static_cast<unsigned char>(t[k]) & 0x80) == 0;
+        if (ascii)
+            w.writeLatin1(t, bytes);
+        else
+            w.writeString(QString::fromUtf8(t, bytes));
+    } else if (art == SQLITE_INTEGER && typ == Spaltentyp::Long) {
+        w.writeU16(quint16(VarType::Long));
+        w.writeI32(qint32(sqlite3_column_int64(anweisung, i)));
+    } else {
+        w.writeVariant(db.lesen(alsQVariant(anweisung, i), typ));
+    }
+}
+
+/// The error of a read stopped midway (time limit, lost connection): never a shorter answer.
+[[noreturn]] void leseAbbruch(sqlite3* sqlite)
+{
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
+    throw AutomationError(-90000,
+        QStringLiteral("Die Anfrage wurde abgebrochen: ") + QString::fromUtf8(sqlite3_errmsg(sqlite)),
+        QStringLiteral("kalVORITesServer"));
+}
+
 } // namespace
+
+Datenbank::SqliteZeilen::SqliteZeilen(Datenbank& db, const QString& sql, const QVariantList& werte)
+    : m_db(db)
+    , m_sql(sql)
+{
+    auto* sqlite = static_cast<sqlite3*>(db.m_sqlite);
+    if (db.m_dialekt != Dialekt::SQLite || !sqlite)
+        dbFehler(QSqlError(QStringLiteral("Keine SQLite-Verbindung"), QString(), QSqlError::StatementError));
+    QVariantList gebunden = werte;
+    if (werte.size() > 500) {
+        auto [eingesetzt, übrige] = zahlenEingesetzt(sql, werte);
+        if (übrige.size() < werte.size()) {
+            m_sql = std::move(eingesetzt);
+            gebunden = std::move(übrige);
+        }
+    }
+    if (t_hatFrist && t_frist.hasExpired())
+        fristFehler();
+    const auto fehler = [&](int rc) {
+        if (t_hatFrist && t_frist.hasExpired())
+            fristFehler();
+        const QString text = QString::fromUtf8(sqlite3_errmsg(sqlite));
+        dbFehler(QSqlError(text, text, QSqlError::StatementError, QString::number(rc & 0xff)));
+    };
+    // A kept statement is taken out while it reads: a nested read of the same text prepares its own.
+    m_anweisung = db.m_sqliteLesen.take(m_sql);
+    m_behalten = true;
+    if (!m_anweisung) {
+        const QByteArray text = m_sql.toUtf8();
+        sqlite3_stmt* neu = nullptr;
+        if (const int rc = sqlite3_prepare_v2(sqlite, text.constData(), int(text.size()), &neu, nullptr);
+            rc != SQLITE_OK)
+            fehler(rc);
+        m_anweisung = neu;
+    }
+    if (const int rc = sqliteBinden(static_cast<sqlite3_stmt*>(m_anweisung), gebunden, m_texte); rc != SQLITE_OK) {
+        m_behalten = false;
+        sqlite3_finalize(static_cast<sqlite3_stmt*>(std::exchange(m_anweisung, nullptr)));
+        fehler(rc);
+    }
+}
+
+Datenbank::SqliteZeilen::~SqliteZeilen()
+{
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
+    if (!anweisung)
+        return;
+    // Reset, so that the kept statement holds no snapshot of the file.
+    sqlite3_reset(anweisung);
+    sqlite3_clear_bindings(anweisung);
+    if (!m_behalten || m_db.m_sqliteLesen.contains(m_sql)) {
+        sqlite3_finalize(anweisung);
+        return;
+    }
+    if (m_db.m_sqliteLesen.size() >= 64) {
+        for (void* a : std::as_const(m_db.m_sqliteLesen))
+            sqlite3_finalize(static_cast<sqlite3_stmt*>(a));
+        m_db.m_sqliteLesen.clear();
+    }
+    m_db.m_sqliteLesen.insert(m_sql, anweisung);
+}
+
+bool Datenbank::SqliteZeilen::nächste()
+{
+    const int rc = sqlite3_step(static_cast<sqlite3_stmt*>(m_anweisung));
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        leseAbbruch(static_cast<sqlite3*>(m_db.m_sqlite));
+    return false;
+}
+
+int Datenbank::SqliteZeilen::spalten() const
+{
+    return sqlite3_column_count(static_cast<sqlite3_stmt*>(m_anweisung));
+}
+
+bool Datenbank::SqliteZeilen::istNull(int spalte) const
+{
+    return sqlite3_column_type(static_cast<sqlite3_stmt*>(m_anweisung), spalte) == SQLITE_NULL;
+}
+
+qint64 Datenbank::SqliteZeilen::zahl(int spalte) const
+{
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
+    if (sqlite3_column_type(anweisung, spalte) == SQLITE_INTEGER)
+        return sqlite3_column_int64(anweisung, spalte);
+    return alsQVariant(static_cast<sqlite3_stmt*>(m_anweisung), spalte).toLongLong();
+}
+
+QString Datenbank::SqliteZeilen::text(int spalte) const
+{
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
+    if (sqlite3_column_type(anweisung, spalte) == SQLITE_TEXT)
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(anweisung, spalte)),
+            sqlite3_column_bytes(anweisung, spalte));
+    return alsQVariant(static_cast<sqlite3_stmt*>(m_anweisung), spalte).toString();
+}
+
+void Datenbank::SqliteZeilen::schreiben(int spalte, Spaltentyp typ, platform::automation::ValueWriter& w) const
+{
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
+    wertSchreiben(m_db, anweisung, spalte, sqlite3_column_type(anweisung, spalte), typ, w);
+}
 
 std::optional<QByteArray> Datenbank::zeilenKodiert(
     const QString& sql, const QVariantList& werte, const std::vector<Spaltentyp>& typen)
 {
-    using platform::automation::VarType;
     auto* sqlite = static_cast<sqlite3*>(m_sqlite);
     if (m_dialekt != Dialekt::SQLite || !sqlite)
         return std::nullopt;
@@ -1447,34 +1593,12 @@ std::optional<QByteArray> Datenbank::zeilenKodiert(
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(anweisung)) == SQLITE_ROW) {
         listenKopf(w, quint32(anzahl));
-        for (int i = 0; i < anzahl; ++i) {
-            const int art = sqlite3_column_type(anweisung, i);
-            const Spaltentyp typ = typen[size_t(i)];
-            // The frequent cases are written as they come; the others as lesen() converts them.
-            if (art == SQLITE_NULL) {
-                w.writeU16(quint16(VarType::Null));
-            } else if (art == SQLITE_TEXT && typ == Spaltentyp::String) {
-                const auto* t = static_cast<const char16_t*>(sqlite3_column_text16(anweisung, i));
-                const int bytes = sqlite3_column_bytes16(anweisung, i);
-                w.writeU16(quint16(VarType::String));
-                w.writeUtf16(t, bytes / 2);
-            } else if (art == SQLITE_INTEGER && typ == Spaltentyp::Long) {
-                w.writeU16(quint16(VarType::Long));
-                w.writeI32(qint32(sqlite3_column_int64(anweisung, i)));
-            } else {
-                w.writeVariant(lesen(alsQVariant(anweisung, i), typ));
-            }
-        }
+        for (int i = 0; i < anzahl; ++i)
+            wertSchreiben(*this, anweisung, i, sqlite3_column_type(anweisung, i), typen[size_t(i)], w);
         ++zeilen;
     }
-    // A read stopped midway (time limit, lost connection) is an error, not a shorter answer.
-    if (rc != SQLITE_DONE) {
-        if (t_hatFrist && t_frist.hasExpired())
-            fristFehler();
-        throw AutomationError(-90000,
-            QStringLiteral("Die Anfrage wurde abgebrochen: ") + QString::fromUtf8(sqlite3_errmsg(sqlite)),
-            QStringLiteral("kalVORITesServer"));
-    }
+    if (rc != SQLITE_DONE)
+        leseAbbruch(sqlite);
     w.patchU32(zeilenStelle, zeilen + 1);
     return w.take();
 }

@@ -15,6 +15,11 @@
 #include <optional>
 #include <vector>
 
+namespace platform::automation
+{
+class ValueWriter;
+}
+
 namespace platform::server
 {
 
@@ -137,6 +142,36 @@ public:
     std::optional<QByteArray> zeilenKodiert(
         const QString& sql, const QVariantList& werte, const std::vector<Spaltentyp>& typen);
 
+    /// SQLite: the rows of a SELECT read straight through the library, each value written in
+    /// the wire form as lesen() gives it for its column's type (no Qt or automation value built
+    /// per value). The statement is prepared once per connection and kept; a read of the same
+    /// text while one is open prepares its own. Raises -90000 as ausführen() does, also for a
+    /// read that stops midway. Only where dialekt() is SQLite.
+    class TESSARO_SERVER_EXPORT SqliteZeilen
+    {
+    public:
+        SqliteZeilen(Datenbank& db, const QString& sql, const QVariantList& werte);
+        ~SqliteZeilen();
+        SqliteZeilen(const SqliteZeilen&) = delete;
+        SqliteZeilen& operator=(const SqliteZeilen&) = delete;
+
+        /// The next row; false after the last.
+        bool nächste();
+        int spalten() const;
+        bool istNull(int spalte) const;
+        qint64 zahl(int spalte) const;
+        QString text(int spalte) const;
+        /// The value of a column of the current row in the wire form (NULL as Null).
+        void schreiben(int spalte, Spaltentyp typ, platform::automation::ValueWriter& w) const;
+
+    private:
+        Datenbank& m_db;
+        QString m_sql;
+        void* m_anweisung = nullptr;
+        bool m_behalten = false;
+        std::vector<QByteArray> m_texte; ///< the bound texts' UTF-8, which SQLite takes uncopied
+    };
+
     /// A stored value as the automation value of the column's type (NULL gives Null).
     platform::automation::Variant lesen(const QVariant& wert, Spaltentyp typ) const;
     /// An automation value as the value to bind for the column's type (Empty and Null give NULL).
@@ -164,6 +199,7 @@ private:
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_vorbereitet; ///< prepared writes by their text
     QHash<QString, void*> m_sqliteVorbereitet; ///< sqlite3_stmt of ausführenViele by their text
+    QHash<QString, void*> m_sqliteLesen; ///< sqlite3_stmt of SqliteZeilen not in use, by their text
     std::unique_ptr<PgSchreiber> m_pg; ///< PostgreSQL: ausführenViele and kopieren through libpq
     Dialekt m_dialekt;
     bool m_ohneWarten = false; ///< the open transaction's commit does not wait for the disk

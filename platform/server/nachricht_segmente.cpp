@@ -316,23 +316,20 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
         // With references, a long attachment content of this table is read as its first characters
         // and its length (the last two columns), so that it never leaves the database.
         const std::optional<AnhangSpalte> anhang = anhangVerweise ? anhangSpalte(*k) : std::optional<AnhangSpalte>();
-        QStringList namen;
-        for (const Spalte& s : k->spalten)
-            namen << (anhang && s.name == anhang->spalte ? anhang->auswahl(SqlBauer::name(s.name))
-                                                         : SqlBauer::name(s.name));
-        if (anhang)
-            namen << QStringLiteral("\"Nummer\"") << anhang->länge(SqlBauer::name(anhang->spalte));
-        // Prepared once per connection: a message is read table by table, and preparing each
-        // statement took longer than running it.
-        QSqlQuery q = db.vorbereitet(QStringLiteral("SELECT ") + namen.join(QStringLiteral(", "))
-            + QStringLiteral(" FROM ") + SqlBauer::name(k->tabelle) + QStringLiteral(" WHERE \"Nachricht\" = ?"));
-        // A kept statement left open would hold its read snapshot: finished on every way out.
-        struct Abschluss
-        {
-            QSqlQuery& q;
-            ~Abschluss() { q.finish(); }
-        } abschluss {q};
-        db.ausführen(q, {qlonglong(nachricht)});
+        // The statement's text, made once per thread and table: putting it together took a tenth
+        // of a message's read.
+        thread_local QHash<QString, QString> anweisungen;
+        QString& sql = anweisungen[anhang ? k->tabelle + QStringLiteral("\n") : k->tabelle];
+        if (sql.isEmpty()) {
+            QStringList namen;
+            for (const Spalte& s : k->spalten)
+                namen << (anhang && s.name == anhang->spalte ? anhang->auswahl(SqlBauer::name(s.name))
+                                                             : SqlBauer::name(s.name));
+            if (anhang)
+                namen << QStringLiteral("\"Nummer\"") << anhang->länge(SqlBauer::name(anhang->spalte));
+            sql = QStringLiteral("SELECT ") + namen.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                + SqlBauer::name(k->tabelle) + QStringLiteral(" WHERE \"Nachricht\" = ?");
+        }
         // The columns of a variant's elements, looked up once per variant of the message.
         std::vector<std::pair<const KatalogSegmentVariante*, std::vector<int>>> spaltenJeVariante;
         auto spaltenDer = [&](const KatalogSegmentVariante* v) -> const std::vector<int>& {
@@ -354,30 +351,57 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
             return spaltenJeVariante.back().second;
         };
         const QString leer(QLatin1String(""));
-        while (q.next()) {
-            const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(qint32(q.value(3).toLongLong()));
-            if (!v)
-                continue;
-            const std::vector<int>& spalten = spaltenDer(v);
-            const int elemente = int(q.value(4).toLongLong());
-            SafeArray s(0, elemente - 1);
-            s(0) = Variant(v->schlüssel);
-            if (elemente > 1)
-                s(1) = Variant(v->tag);
-            for (int e = 2; e < elemente; ++e) {
-                // Mended: an element without a column read the table's first column (or past the list).
-                const int spalte = size_t(e - 2) < spalten.size() ? spalten[size_t(e - 2)] : -1;
-                const QVariant w = spalte < 0 ? QVariant() : q.value(spalte);
-                s(e) = Variant(w.isNull() ? leer : w.toString());
+        auto zeilenLesen = [&](auto& q) {
+            while (q.nächste()) {
+                const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(qint32(q.zahl(3)));
+                if (!v)
+                    continue;
+                const std::vector<int>& spalten = spaltenDer(v);
+                const int elemente = int(q.zahl(4));
+                SafeArray s(0, elemente - 1);
+                s(0) = Variant(v->schlüssel);
+                if (elemente > 1)
+                    s(1) = Variant(v->tag);
+                for (int e = 2; e < elemente; ++e) {
+                    // Mended: an element without a column read the table's first column (or past the list).
+                    const int spalte = size_t(e - 2) < spalten.size() ? spalten[size_t(e - 2)] : -1;
+                    s(e) = Variant(spalte < 0 || q.istNull(spalte) ? leer : q.text(spalte));
+                }
+                if (anhang && v->nummer == anhang->variante && anhang->element < elemente) {
+                    const int n = int(k->spalten.size());
+                    if (const qint64 länge = q.zahl(n + 1); länge >= 0)
+                        s(anhang->element)
+                            = anhangVerweis(nachricht, qint32(q.zahl(n)), länge, s.at(anhang->element).asString());
+                }
+                nachPosition[qint32(q.zahl(1))] = {q.text(2), Variant(std::move(s))};
             }
-            if (anhang && v->nummer == anhang->variante && anhang->element < elemente) {
-                const int n = int(k->spalten.size());
-                if (const qint64 länge = q.value(n + 1).toLongLong(); länge >= 0)
-                    s(anhang->element) = anhangVerweis(
-                        nachricht, qint32(q.value(n).toLongLong()), länge, s.at(anhang->element).asString());
-            }
-            nachPosition[qint32(q.value(1).toLongLong())] = {q.value(2).toString(), Variant(std::move(s))};
+        };
+        if (db.dialekt() == Dialekt::SQLite) {
+            // Straight from the library: Qt's driver fetched every column of every row as a
+            // variant, also those the row's variant does not use.
+            Datenbank::SqliteZeilen q(db, sql, {qlonglong(nachricht)});
+            zeilenLesen(q);
+            continue;
         }
+        // Prepared once per connection: a message is read table by table, and preparing each
+        // statement took longer than running it.
+        QSqlQuery q = db.vorbereitet(sql);
+        // A kept statement left open would hold its read snapshot: finished on every way out.
+        struct Abschluss
+        {
+            QSqlQuery& q;
+            ~Abschluss() { q.finish(); }
+        } abschluss {q};
+        db.ausführen(q, {qlonglong(nachricht)});
+        struct QtZeilen
+        {
+            QSqlQuery& q;
+            bool nächste() { return q.next(); }
+            bool istNull(int i) const { return q.value(i).isNull(); }
+            QString text(int i) const { return q.value(i).toString(); }
+            qint64 zahl(int i) const { return q.value(i).toLongLong(); }
+        } qt {q};
+        zeilenLesen(qt);
     }
     Knoten wurzel;
     for (auto& [_, eintrag] : nachPosition) {

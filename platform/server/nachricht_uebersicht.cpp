@@ -4,6 +4,7 @@
 // permission flag; messages the user may not see and deleted messages are left out.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/serialization.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
@@ -29,11 +30,15 @@ namespace
 /// Tables the message list joins that the stand-in does not keep yet: their columns stay empty.
 bool nochOhneTabelle(const QString& tabelle)
 {
-    for (const char* t :
-        {"DateiKP", "DateiZusatz", "NachrichtenZuordnung", "NachrichtenZusatzQS", "NachrichtenZusatz105"})
-        if (Schema::schlüssel(tabelle) == Schema::schlüssel(QString::fromUtf8(t)))
-            return !Schema::instance().tabelle(tabelle);
-    return false;
+    // The names' keys are made once, the column's once per column (each key folds its text).
+    static const QStringList schlüssel = [] {
+        QStringList s;
+        for (const char* t :
+            {"DateiKP", "DateiZusatz", "NachrichtenZuordnung", "NachrichtenZusatzQS", "NachrichtenZusatz105"})
+            s << Schema::schlüssel(QString::fromUtf8(t));
+        return s;
+    }();
+    return schlüssel.contains(Schema::schlüssel(tabelle)) && !Schema::instance().tabelle(tabelle);
 }
 
 /// The column by which rows of a table belong to a message: "Nachricht" for the segment tables,
@@ -213,10 +218,160 @@ const Klasse* tabelleDerSpalte(const QString& name)
     return Schema::instance().tabelle(name);
 }
 
-} // namespace
-
-Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& auswahl, const Variant& spalten)
+/// The overview's values as automation values, read through Qt: on PostgreSQL and for calls
+/// within the process.
+class AlsWerte
 {
+public:
+    using Wert = Variant;
+
+    explicit AlsWerte(Datenbank& db)
+        : m_db(db)
+    { }
+
+    class Zeilen
+    {
+    public:
+        Zeilen(AlsWerte& w, const QString& sql, const QVariantList& werte)
+            : m_db(w.m_db)
+            , m_lesen(w.m_db, sql, werte)
+        { }
+        bool nächste() { return m_lesen.q().next(); }
+        qint64 zahl(int i) { return m_lesen.q().value(i).toLongLong(); }
+        QString text(int i) { return m_lesen.q().value(i).toString(); }
+        Wert wert(int i, Spaltentyp typ) { return m_db.lesen(m_lesen.q().value(i), typ); }
+        /// NULL as the empty text: an element behind a segment's end reads as unset, like the
+        /// stored empty ones.
+        Wert wertOderLeer(int i, Spaltentyp typ)
+        {
+            const QVariant w = m_lesen.q().value(i);
+            return w.isNull() ? Variant(QString(QLatin1String(""))) : m_db.lesen(w, typ);
+        }
+
+    private:
+        Datenbank& m_db;
+        Lesen m_lesen;
+    };
+
+    Wert leer() const { return {}; }
+    Wert wahr() const { return Variant(true); }
+    Wert liste(std::vector<Wert> werte) const { return Variant(SafeArray::of(std::move(werte), 1)); }
+    /// The answer: rows of `breite` cells each, the cells row by row.
+    Variant antwort(std::vector<Wert>& zellen, size_t breite) const
+    {
+        const size_t zeilen = breite ? zellen.size() / breite : 0;
+        SafeArray a(1, qint32(zeilen));
+        for (size_t r = 0; r < zeilen; ++r) {
+            std::vector<Variant> zeile(std::make_move_iterator(zellen.begin() + qsizetype(r * breite)),
+                std::make_move_iterator(zellen.begin() + qsizetype((r + 1) * breite)));
+            a(qint32(r + 1)) = SafeArray::of(std::move(zeile), 0);
+        }
+        return a;
+    }
+
+private:
+    Datenbank& m_db;
+};
+
+/// The overview's values in the wire form, read straight from SQLite: the answer of a client's
+/// call, which goes out as it is (building and freeing 39,000 values of a list page cost more
+/// than its queries). Each value is written once into a store of its own as it comes; a cell
+/// holds where its value lies there, and the answer copies them in row order at the end.
+class Kodiert
+{
+public:
+    struct Wert
+    {
+        qsizetype von = 0;
+        qsizetype länge = 0;
+    };
+
+    explicit Kodiert(Datenbank& db)
+        : m_db(db)
+    {
+        m_leer = fest(Variant());
+        m_wahr = fest(Variant(true));
+        m_leererText = fest(Variant(QString(QLatin1String(""))));
+    }
+
+    class Zeilen
+    {
+    public:
+        Zeilen(Kodiert& k, const QString& sql, const QVariantList& werte)
+            : m_k(k)
+            , m_zeilen(k.m_db, sql, werte)
+        { }
+        bool nächste() { return m_zeilen.nächste(); }
+        qint64 zahl(int i) { return m_zeilen.zahl(i); }
+        QString text(int i) { return m_zeilen.text(i); }
+        Wert wert(int i, Spaltentyp typ)
+        {
+            const qsizetype von = m_k.m_werte.size();
+            m_zeilen.schreiben(i, typ, m_k.m_werte);
+            return {von, m_k.m_werte.size() - von};
+        }
+        Wert wertOderLeer(int i, Spaltentyp typ) { return m_zeilen.istNull(i) ? m_k.m_leererText : wert(i, typ); }
+
+    private:
+        Kodiert& m_k;
+        Datenbank::SqliteZeilen m_zeilen;
+    };
+
+    Wert leer() const { return m_leer; }
+    Wert wahr() const { return m_wahr; }
+    Wert liste(const std::vector<Wert>& werte)
+    {
+        platform::automation::ValueWriter l;
+        kopf(l, 1, werte.size());
+        for (const Wert& w : werte)
+            l.writeBytes(m_werte.data() + w.von, w.länge);
+        const QByteArray b = l.take();
+        const qsizetype von = m_werte.size();
+        m_werte.writeBytes(b.constData(), b.size());
+        return {von, b.size()};
+    }
+    Variant antwort(const std::vector<Wert>& zellen, size_t breite)
+    {
+        const size_t zeilen = breite ? zellen.size() / breite : 0;
+        platform::automation::ValueWriter a;
+        kopf(a, 1, zeilen);
+        for (size_t r = 0; r < zeilen; ++r) {
+            kopf(a, 0, breite);
+            for (size_t c = 0; c < breite; ++c) {
+                const Wert& w = zellen[r * breite + c];
+                a.writeBytes(m_werte.data() + w.von, w.länge);
+            }
+        }
+        return Variant(platform::automation::ObjectRef(std::make_shared<platform::automation::EncodedValue>(a.take())));
+    }
+
+private:
+    /// The head of an array of values from `untergrenze` with `anzahl` elements.
+    static void kopf(platform::automation::ValueWriter& w, qint32 untergrenze, size_t anzahl)
+    {
+        w.writeU16(quint16(platform::automation::VarType::Variant) | platform::automation::ArrayFlag);
+        w.writeU8(1);
+        w.writeI32(untergrenze);
+        w.writeU32(quint32(anzahl));
+    }
+    Wert fest(const Variant& v)
+    {
+        const qsizetype von = m_werte.size();
+        m_werte.writeVariant(v);
+        return {von, m_werte.size() - von};
+    }
+
+    Datenbank& m_db;
+    platform::automation::ValueWriter m_werte;
+    Wert m_leer, m_wahr, m_leererText;
+};
+
+template <class Werte>
+Variant übersichtsListeAus(
+    Werte& werteArt, Datenbank& db, const QString& filter, const Variant& auswahl, const Variant& spalten)
+{
+    using Wert = typename Werte::Wert;
+    using Zeilen = typename Werte::Zeilen;
     const Klasse* nachricht = Schema::instance().klasse(QStringLiteral("Nachricht"));
     const QString sichtbar = QStringLiteral("(\"Gelöscht\" IS NULL OR \"Gelöscht\" = ")
         + SqlBauer::bindeWert(false, Spaltentyp::Boolean, db.dialekt()).toString() + QLatin1Char(')')
@@ -279,13 +434,13 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             kopf.push_back(&l);
             kopfFelder += QStringLiteral(", ") + SqlBauer::name(l.s->name);
         }
-    std::vector<std::pair<qint32, std::vector<Variant>>> kopfWerte;
-    auto kopfLesen = [&](QSqlQuery& q) {
-        const qint32 n = qint32(q.value(0).toLongLong());
-        std::vector<Variant> werte;
+    std::vector<std::pair<qint32, std::vector<Wert>>> kopfWerte;
+    auto kopfLesen = [&](Zeilen& q) {
+        const qint32 n = qint32(q.zahl(0));
+        std::vector<Wert> werte;
         werte.reserve(kopf.size());
         for (size_t c = 0; c < kopf.size(); ++c)
-            werte.push_back(db.lesen(q.value(int(c + 1)), kopf[c]->s->typ));
+            werte.push_back(q.wert(int(c + 1), kopf[c]->s->typ));
         kopfWerte.emplace_back(n, std::move(werte));
         return n;
     };
@@ -301,12 +456,11 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
                 gewünscht.push_back(toLong(a.at(i)));
         QSet<qint32> da;
         const NummernBedingung in = imListe(db, gewünscht);
-        Lesen l(db,
+        Zeilen q(werteArt,
             QStringLiteral("SELECT \"Nummer\"") + kopfFelder + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\"")
                 + in.sql + QStringLiteral(" AND ") + sichtbar,
             in.werte);
-        QSqlQuery& q = l.q();
-        while (q.next())
+        while (q.nächste())
             da.insert(kopfLesen(q));
         for (qint32 n : gewünscht)
             if (da.contains(n))
@@ -314,12 +468,12 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
     } else {
         SqlBauer bauer(*nachricht, db.dialekt());
         const SqlBauer::Teile t = bauer.übersetzen(intern::text(auswahl), QStringLiteral("Nummer"));
-        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\"") + kopfFelder
-                + QStringLiteral(" FROM \"Nachricht\" WHERE ")
+        Zeilen q(werteArt,
+            QStringLiteral("SELECT \"Nummer\"") + kopfFelder + QStringLiteral(" FROM \"Nachricht\" WHERE ")
                 + (t.where.isEmpty() ? QString() : QLatin1Char('(') + t.where + QStringLiteral(") AND ")) + sichtbar
                 + QStringLiteral(" ORDER BY ") + t.orderBy,
             t.werte);
-        while (q.next())
+        while (q.nächste())
             nummern.push_back(kopfLesen(q));
     }
     if (beschreibungsFehler && (nummern.empty() || !tabellenFehler))
@@ -328,45 +482,44 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
         std::rethrow_exception(tabellenFehler);
 
     const ZeilenIndex zeileVon(nummern);
-    std::vector<SafeArray> zeilen;
-    zeilen.reserve(nummern.size());
+    // The cells row by row: element 0 the permission flag, then the columns' empty values.
+    const size_t breite = size_t(std::max(anzahl, 0)) + 1;
+    std::vector<Wert> zellen;
     {
-        // One row with the columns' empty values, copied for every message.
-        SafeArray leer(0, std::max(anzahl, 0));
-        leer(0) = Variant(true);
-        for (size_t c = 0; c < alleWerte.size(); ++c)
-            leer(qint32(c + 1)) = alleWerte[c] ? Variant(SafeArray(1, 0)) : Variant();
-        for (size_t r = 0; r < nummern.size(); ++r) {
-            zeilen.push_back(leer);
-            // The copy shares the elements until it is detached: detach it now, in one pass.
-            zeilen.back()(0) = Variant(true);
-        }
+        std::vector<Wert> leer(breite, werteArt.leer());
+        leer[0] = werteArt.wahr();
+        for (size_t c = 0; c < alleWerte.size() && c + 1 < breite; ++c)
+            if (alleWerte[c])
+                leer[c + 1] = werteArt.liste({});
+        zellen.reserve(nummern.size() * breite);
+        for (size_t r = 0; r < nummern.size(); ++r)
+            zellen.insert(zellen.end(), leer.begin(), leer.end());
     }
+    auto zelle = [&](qint32 r, qint32 spalte) -> Wert& { return zellen[size_t(r) * breite + size_t(spalte)]; };
     if (nummern.empty())
         return SafeArray(1, 0);
     const NummernBedingung ausgewählt = imListe(db, nummern);
-    for (const auto& [n, werte] : kopfWerte) {
+    for (auto& [n, werte] : kopfWerte) {
         const qint32 r = zeileVon.zeile(n);
         if (r < 0)
             continue;
         for (size_t c = 0; c < kopf.size(); ++c)
-            zeilen[size_t(r)](kopf[c]->k) = kopf[c]->w.alle ? Variant(SafeArray::of({werte[c]}, 1)) : werte[c];
+            zelle(r, kopf[c]->k) = kopf[c]->w.alle ? werteArt.liste({werte[c]}) : werte[c];
     }
     kopfWerte.clear();
 
     // The related messages of "[v1, v2]Table" columns: those of the same case and those variants.
     auto verwandte = [&](const std::vector<qint32>& varianten) {
         std::map<qint32, std::vector<qint32>> v;
-        Lesen l(db,
+        Zeilen q(werteArt,
             QStringLiteral("SELECT a.\"Nummer\", b.\"Nummer\" FROM \"Nachricht\" a JOIN "
                            "\"Nachricht\" b ON b.\"FallNr\" = a.\"FallNr\" AND b.\"FallNr\" > 0 "
                            "WHERE b.\"Nummer\" <> a.\"Nummer\" AND a.\"Nummer\"")
                 + ausgewählt.sql + QStringLiteral(" AND b.\"NachrichtenTypVariante\" IN ") + inListe(varianten)
                 + QStringLiteral(" ORDER BY b.\"Nummer\" DESC"),
             ausgewählt.werte);
-        QSqlQuery& q = l.q();
-        while (q.next())
-            v[qint32(q.value(0).toLongLong())].push_back(qint32(q.value(1).toLongLong()));
+        while (q.nächste())
+            v[qint32(q.zahl(0))].push_back(qint32(q.zahl(1)));
         return v;
     };
 
@@ -405,37 +558,44 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             // The case of each message by its number, then the cases' rows.
             const bool kk = erste.t->tabelle == QLatin1String("FallKK");
             std::map<qint32, std::vector<qint32>> nachrichtenDesFalls;
-            Lesen lm(db,
-                QStringLiteral("SELECT \"Nummer\", ")
-                    + (kk ? QStringLiteral("\"FallNrKK\"") : QStringLiteral("\"FallNr\""))
-                    + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\"") + ausgewählt.sql,
-                ausgewählt.werte);
-            QSqlQuery& m = lm.q();
-            while (m.next()) {
-                const qint32 fall = m.value(1).toString().trimmed().toInt();
-                if (fall > 0)
-                    nachrichtenDesFalls[fall].push_back(qint32(m.value(0).toLongLong()));
+            {
+                Zeilen m(werteArt,
+                    QStringLiteral("SELECT \"Nummer\", ")
+                        + (kk ? QStringLiteral("\"FallNrKK\"") : QStringLiteral("\"FallNr\""))
+                        + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\"") + ausgewählt.sql,
+                    ausgewählt.werte);
+                while (m.nächste()) {
+                    const qint32 fall = m.text(1).trimmed().toInt();
+                    if (fall > 0)
+                        nachrichtenDesFalls[fall].push_back(qint32(m.zahl(0)));
+                }
             }
             std::vector<qint32> fälle;
             for (const auto& [fall, _] : nachrichtenDesFalls)
                 fälle.push_back(fall);
             const NummernBedingung in = imListe(db, fälle);
-            Lesen l(db,
+            Zeilen q(werteArt,
                 QStringLiteral("SELECT \"Nummer\", ") + felder.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
                     + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE \"Nummer\"") + in.sql + bedingung,
                 in.werte + werte);
-            QSqlQuery& q = l.q();
-            while (q.next())
-                for (qint32 n : nachrichtenDesFalls[qint32(q.value(0).toLongLong())]) {
+            while (q.nächste()) {
+                const auto fall = nachrichtenDesFalls.find(qint32(q.zahl(0)));
+                if (fall == nachrichtenDesFalls.end())
+                    continue;
+                // The case's values are read once for all its messages.
+                std::vector<Wert> werteDesFalls;
+                werteDesFalls.reserve(gruppe.size());
+                for (size_t c = 0; c < gruppe.size(); ++c)
+                    werteDesFalls.push_back(q.wert(int(c + 1), gruppe[c]->s->typ));
+                for (qint32 n : fall->second) {
                     const qint32 r = zeileVon.zeile(n);
                     if (r < 0)
                         continue;
-                    SafeArray& z = zeilen[size_t(r)];
-                    for (size_t c = 0; c < gruppe.size(); ++c) {
-                        const Variant v = db.lesen(q.value(int(c + 1)), gruppe[c]->s->typ);
-                        z(gruppe[c]->k) = gruppe[c]->w.alle ? Variant(SafeArray::of({v}, 1)) : v;
-                    }
+                    for (size_t c = 0; c < gruppe.size(); ++c)
+                        zelle(r, gruppe[c]->k)
+                            = gruppe[c]->w.alle ? werteArt.liste({werteDesFalls[c]}) : werteDesFalls[c];
                 }
+            }
             continue;
         }
         // A segment table or a table joined to the message: the occurrences in message order,
@@ -448,78 +608,80 @@ Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& au
             gelesen.insert(gelesen.end(), l.begin(), l.end());
         const QString v = SqlBauer::name(erste.verknüpfung);
         const NummernBedingung in = erste.w.mitVarianten ? imListe(db, gelesen) : ausgewählt;
-        Lesen l(db,
+        Zeilen q(werteArt,
             QStringLiteral("SELECT ") + v + QStringLiteral(", ") + felder.join(QStringLiteral(", "))
                 + QStringLiteral(" FROM ") + SqlBauer::name(erste.t->tabelle) + QStringLiteral(" WHERE ") + v + in.sql
                 + bedingung + QStringLiteral(" ORDER BY ") + v
                 + (erste.t->segmentTabelle ? QStringLiteral(", \"Position\"") : QStringLiteral(", \"Nummer\"")),
             in.werte + werte);
-        QSqlQuery& q = l.q();
-        auto wertVon = [&](int spalte, const Spaltenlese& l) {
-            const QVariant w = q.value(spalte);
-            // An element behind a segment's end reads as unset, like the stored empty ones.
-            return w.isNull() ? Variant(QString(QLatin1String(""))) : db.lesen(w, l.s->typ);
-        };
         if (!erste.w.mitVarianten) {
             // Each message's own rows, straight into its row: the first value, or all of them.
-            std::vector<std::vector<Variant>> alle(gruppe.size() * zeilen.size());
-            std::vector<bool> gesetzt(gruppe.size() * zeilen.size(), false);
-            while (q.next()) {
-                const qint32 r = zeileVon.zeile(q.value(0).toLongLong());
+            std::vector<std::vector<Wert>> alle(gruppe.size() * nummern.size());
+            std::vector<bool> gesetzt(gruppe.size() * nummern.size(), false);
+            while (q.nächste()) {
+                const qint32 r = zeileVon.zeile(q.zahl(0));
                 if (r < 0)
                     continue;
                 for (size_t c = 0; c < gruppe.size(); ++c) {
                     const size_t i = size_t(r) * gruppe.size() + c;
                     if (gruppe[c]->w.alle)
-                        alle[i].push_back(wertVon(int(c + 1), *gruppe[c]));
+                        alle[i].push_back(q.wertOderLeer(int(c + 1), gruppe[c]->s->typ));
                     else if (!gesetzt[i])
-                        zeilen[size_t(r)](gruppe[c]->k) = wertVon(int(c + 1), *gruppe[c]);
+                        zelle(r, gruppe[c]->k) = q.wertOderLeer(int(c + 1), gruppe[c]->s->typ);
                     gesetzt[i] = true;
                 }
             }
-            for (size_t r = 0; r < zeilen.size(); ++r)
+            for (size_t r = 0; r < nummern.size(); ++r)
                 for (size_t c = 0; c < gruppe.size(); ++c)
                     if (gruppe[c]->w.alle)
-                        zeilen[r](gruppe[c]->k) = SafeArray::of(std::move(alle[r * gruppe.size() + c]), 1);
+                        zelle(qint32(r), gruppe[c]->k) = werteArt.liste(std::move(alle[r * gruppe.size() + c]));
             continue;
         }
         // Per message the rows in order, each with the group's values.
-        std::map<qint32, std::vector<std::vector<Variant>>> vorkommen;
-        while (q.next()) {
-            std::vector<Variant> zeile;
+        std::map<qint32, std::vector<std::vector<Wert>>> vorkommen;
+        while (q.nächste()) {
+            std::vector<Wert> zeile;
             zeile.reserve(gruppe.size());
             for (size_t c = 0; c < gruppe.size(); ++c)
-                zeile.push_back(wertVon(int(c + 1), *gruppe[c]));
-            vorkommen[qint32(q.value(0).toLongLong())].push_back(std::move(zeile));
+                zeile.push_back(q.wertOderLeer(int(c + 1), gruppe[c]->s->typ));
+            vorkommen[qint32(q.zahl(0))].push_back(std::move(zeile));
         }
         for (const auto& [n, l] : quelle) {
             const qint32 r = zeileVon.zeile(n);
             if (r < 0)
                 continue;
-            SafeArray& z = zeilen[size_t(r)];
             for (size_t c = 0; c < gruppe.size(); ++c) {
                 const bool alleWerteDerSpalte = gruppe[c]->w.alle;
-                std::vector<Variant> alle;
+                std::vector<Wert> alle;
                 for (qint32 m : l) {
                     const auto it = vorkommen.find(m);
                     if (it != vorkommen.end())
-                        for (const std::vector<Variant>& zeile : it->second)
+                        for (const std::vector<Wert>& zeile : it->second)
                             alle.push_back(zeile[c]);
                     if (!alleWerteDerSpalte && !alle.empty())
                         break;
                 }
                 if (alleWerteDerSpalte)
-                    z(gruppe[c]->k) = SafeArray::of(std::move(alle), 1);
+                    zelle(r, gruppe[c]->k) = werteArt.liste(std::move(alle));
                 else if (!alle.empty())
-                    z(gruppe[c]->k) = alle.front();
+                    zelle(r, gruppe[c]->k) = alle.front();
             }
         }
     }
+    return werteArt.antwort(zellen, breite);
+}
 
-    SafeArray antwort(1, qint32(zeilen.size()));
-    for (size_t r = 0; r < zeilen.size(); ++r)
-        antwort(qint32(r + 1)) = std::move(zeilen[r]);
-    return antwort;
+} // namespace
+
+Variant übersichtsListe(Datenbank& db, const QString& filter, const Variant& auswahl, const Variant& spalten)
+{
+    // The answer of a client's own call goes out in the wire form, written straight from SQLite.
+    if (Datenbank::antwortGehtHinaus() && db.dialekt() == Dialekt::SQLite) {
+        Kodiert werte(db);
+        return übersichtsListeAus(werte, db, filter, auswahl, spalten);
+    }
+    AlsWerte werte(db);
+    return übersichtsListeAus(werte, db, filter, auswahl, spalten);
 }
 
 } // namespace platform::server

@@ -169,7 +169,7 @@ int main(int argc, char** argv)
     v.aufräumen = [] { laufend.reset(); };
     v.bericht = [](tessaro::bench::MedianReporter& reporter) {
         reporter.verhältnis(
-            "ListeFuellen", "UebersichtsListe", "message list 3,000 messages / ÜbersichtsListe alone", 3, "ms", 4);
+            "ListeFuellen", "UebersichtsListe", "message list 3,000 messages / ÜbersichtsListe alone", 2, "ms", 4);
     };
     return tessaro::bench::VergleichAusführen(argc, argv, v);
 }

@@ -2,6 +2,7 @@
 // Reading 10,000 rows with RecordSetLesen, and a message of 60 segments with NachrichtLesen, from
 // the tessaro-server program over its Unix socket, beside the same queries straight on the SQLite
 // file in the same run.
+#include "bench/median_reporter.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -194,7 +195,11 @@ void NachrichtLesenUeberSocket(benchmark::State& state)
             state.SkipWithError("falsche Segmentzahl");
     }
 }
-BENCHMARK(NachrichtLesenUeberSocket)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(NachrichtLesenUeberSocket)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 /// One small call, as a dialog's start makes dozens: a setting of the server's configuration.
 void KonfigurationsFeldUeberSocket(benchmark::State& state)
@@ -249,7 +254,11 @@ void NachrichtSqliteDirekt(benchmark::State& state)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("referenz2"));
 }
-BENCHMARK(NachrichtSqliteDirekt)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(NachrichtSqliteDirekt)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 /// A kilobyte figure of the server process's /proc status ("VmHWM", "VmRSS").
 qint64 speicher(qint64 pid, const char* feld)
@@ -344,7 +353,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    tessaro::bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.verhältnis("NachrichtLesenUeberSocket",
+        "NachrichtSqliteDirekt",
+        "NachrichtLesen of 60 segments over the socket / the rows straight from SQLite",
+        1.5,
+        "us",
+        4);
     benchmark::Shutdown();
     return 0;
 }

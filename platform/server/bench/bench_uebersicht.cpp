@@ -2,6 +2,7 @@
 // ÜbersichtsListe of 3,000 messages with 13 columns (header fields and fields of three segment
 // tables) from the tessaro-server program over its Unix socket, beside the same joins straight on
 // the SQLite file in the same run. The data is the demo's benchmark set.
+#include "bench/median_reporter.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -149,7 +150,11 @@ void UebersichtsListeUeberSocket(benchmark::State& state)
             state.SkipWithError("falsche Zeilenzahl");
     }
 }
-BENCHMARK(UebersichtsListeUeberSocket)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(UebersichtsListeUeberSocket)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 /// The same list from the server linked in process: the share of the socket in the figure above.
 void UebersichtsListeImProzess(benchmark::State& state)
@@ -162,7 +167,11 @@ void UebersichtsListeImProzess(benchmark::State& state)
             state.SkipWithError("falsche Zeilenzahl");
     }
 }
-BENCHMARK(UebersichtsListeImProzess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(UebersichtsListeImProzess)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 /// The reference: the message header joined to the first row of each of the three segment
 /// tables, on the same file, read into rows of values of the same subtypes.
@@ -207,7 +216,11 @@ void UebersichtsListeSqliteDirekt(benchmark::State& state)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("referenz"));
 }
-BENCHMARK(UebersichtsListeSqliteDirekt)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(UebersichtsListeSqliteDirekt)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -215,7 +228,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    tessaro::bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.verhältnis("UebersichtsListeUeberSocket",
+        "UebersichtsListeSqliteDirekt",
+        "ÜbersichtsListe 3,000 x 13 over the socket / the same joins on SQLite",
+        2,
+        "ms",
+        4);
     benchmark::Shutdown();
     return 0;
 }

@@ -4,12 +4,15 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/automation/serialization.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/pseudo_entgelte.h"
 #include "platform/server/server.h"
 #include "server_fixture.h"
 
 #include <QSqlQuery>
+
+#include <optional>
 
 namespace
 {
@@ -85,6 +88,44 @@ Variant lesen(const ObjectRef& n, qint32 nummer, const char* feld)
     a.name(QString::fromUtf8(feld), Variant(), true);
     invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
     return a.named[1].value;
+}
+
+/// ÜbersichtsListe in process and as a client's own request, whose answer goes out in the wire
+/// form already (on SQLite written straight from its rows): both give the same bytes, or the same
+/// error.
+Variant übersicht(const ObjectRef& n, const Variant& auswahl, const Variant& spalten, Backend backend)
+{
+    const auto rufen = [&] { return callMethod(n, QStringLiteral("ÜbersichtsListe"), {auswahl, spalten}); };
+    Variant imProzess;
+    std::optional<AutomationError> fehler;
+    try {
+        imProzess = rufen();
+    } catch (const AutomationError& e) {
+        fehler = e;
+    }
+    Variant fürDenClient;
+    try {
+        const Datenbank::AnfrageVonAußen anfrage;
+        fürDenClient = rufen();
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(fehler) << e.description().toStdString();
+        if (fehler) {
+            EXPECT_EQ(e.number(), fehler->number());
+            EXPECT_EQ(e.description(), fehler->description());
+        }
+        throw;
+    }
+    EXPECT_FALSE(fehler) << (fehler ? fehler->description().toStdString() : std::string());
+    const auto* kodiert
+        = fürDenClient.isObject() ? dynamic_cast<const EncodedValue*>(fürDenClient.asObject().get()) : nullptr;
+    if (backend == Backend::PostgreSQL) {
+        EXPECT_FALSE(kodiert);
+    }
+    if (backend == Backend::SQLite && imProzess.isArray() && imProzess.asArray().upperBound() > 0) {
+        EXPECT_TRUE(kodiert);
+    }
+    EXPECT_EQ(kodiert ? kodiert->bytes() : serialize(fürDenClient), serialize(imProzess));
+    return imProzess;
 }
 
 TEST_P(Nachrichten, SegmenteKommenUnverändertZurück)
@@ -237,12 +278,18 @@ TEST_P(Nachrichten, ÜbersichtsListeInAllenFormen)
                             spalte("SegmentFunktion", "VerarbeitungsKennzeichen", "LaufendeNummer = '01'"),
                             spalte("[2]SegmentFunktion", "LaufendeNummer"),
                             spalte("Nachricht", "HnweisText"),
-                            spalte("NachrichtenZuordnung", "*DateiNr")},
+                            spalte("NachrichtenZuordnung", "*DateiNr"),
+                            // Header fields of other types: a date, a number, a flag, a text.
+                            spalte("Nachricht", "NachrichtDatum"),
+                            spalte("Nachricht", "NachrichtenTypVariante"),
+                            spalte("Nachricht", "Gelöscht"),
+                            spalte("Nachricht", "*Herkunft")},
             1);
     // A number list: selection order, unknown and deleted numbers left out.
-    const SafeArray liste = callMethod(n,
-        QStringLiteral("ÜbersichtsListe"),
-        {Variant(SafeArray::of({Variant(int(c)), Variant(999), Variant(int(gelöscht)), Variant(int(a))}, 1)), spalten})
+    const SafeArray liste = übersicht(n,
+        Variant(SafeArray::of({Variant(int(c)), Variant(999), Variant(int(gelöscht)), Variant(int(a))}, 1)),
+        spalten,
+        GetParam())
                                 .asArray();
     ASSERT_EQ(liste.lowerBound(), 1);
     ASSERT_EQ(liste.upperBound(), 2);
@@ -260,43 +307,35 @@ TEST_P(Nachrichten, ÜbersichtsListeInAllenFormen)
     EXPECT_TRUE(zc.at(6).isEmpty());
     EXPECT_EQ(za.at(8), Variant(SafeArray(1, 0)));
     // Numbers far apart (rows found by a hash instead of a table over their span) give the same rows.
-    const SafeArray weit = callMethod(n,
-        QStringLiteral("ÜbersichtsListe"),
-        {Variant(SafeArray::of(
-             {Variant(int(c)), Variant(999), Variant(50000000), Variant(int(gelöscht)), Variant(int(a))}, 1)),
-            spalten})
+    const SafeArray weit = übersicht(n,
+        Variant(SafeArray::of(
+            {Variant(int(c)), Variant(999), Variant(50000000), Variant(int(gelöscht)), Variant(int(a))}, 1)),
+        spalten,
+        GetParam())
                                .asArray();
     EXPECT_EQ(Variant(weit), Variant(liste));
 
     // A condition; a clerk of client 1 does not get client 2's rows.
     const Variant eine = SafeArray::of({spalte("Nachricht", "Nummer")}, 1);
-    EXPECT_EQ(callMethod(n, QStringLiteral("ÜbersichtsListe"), {Variant("WHERE FallNr > 0 ORDER BY Nummer DESC"), eine})
-                  .asArray()
-                  .upperBound(),
-        3);
+    EXPECT_EQ(
+        übersicht(n, Variant("WHERE FallNr > 0 ORDER BY Nummer DESC"), eine, GetParam()).asArray().upperBound(), 3);
     const ObjectRef sb = anmelden(QStringLiteral("SACHBEARBEITER"));
     const ObjectRef m = objekt(sb, QStringLiteral("Nachricht"));
-    const SafeArray sicht
-        = callMethod(m, QStringLiteral("ÜbersichtsListe"), {Variant("WHERE FallNr > 0"), eine}).asArray();
+    const SafeArray sicht = übersicht(m, Variant("WHERE FallNr > 0"), eine, GetParam()).asArray();
     ASSERT_EQ(sicht.upperBound(), 2);
     EXPECT_EQ(sicht.at(1).asArray().at(1), Variant(int(a)));
-    EXPECT_EQ(callMethod(m, QStringLiteral("ÜbersichtsListe"), {Variant(SafeArray::of({Variant(int(b))}, 1)), eine})
-                  .asArray()
-                  .upperBound(),
-        0);
-    EXPECT_THROW(callMethod(n, QStringLiteral("ÜbersichtsListe"), {Variant("WHERE Nummer = 1; DROP TABLE x"), eine}),
-        AutomationError);
-    EXPECT_THROW(callMethod(n,
-                     QStringLiteral("ÜbersichtsListe"),
-                     {Variant("WHERE Nummer > 0"), Variant(SafeArray::of({spalte("Benutzer", "KennwortHash")}, 1))}),
+    EXPECT_EQ(übersicht(m, Variant(SafeArray::of({Variant(int(b))}, 1)), eine, GetParam()).asArray().upperBound(), 0);
+    EXPECT_THROW(übersicht(n, Variant("WHERE Nummer = 1; DROP TABLE x"), eine, GetParam()), AutomationError);
+    EXPECT_THROW(übersicht(n,
+                     Variant("WHERE Nummer > 0"),
+                     Variant(SafeArray::of({spalte("Benutzer", "KennwortHash")}, 1)),
+                     GetParam()),
         AutomationError);
     // An unknown table or field is an error; those the message list reads before the catalogue
     // keeps them answer empty columns.
     for (const Variant& falsch : {spalte("SegmentGibtEsNicht", "Feld"), spalte("SegmentFunktion", "GibtEsNicht")}) {
         try {
-            callMethod(n,
-                QStringLiteral("ÜbersichtsListe"),
-                {Variant(SafeArray::of({Variant(int(b))}, 1)), Variant(SafeArray::of({falsch}, 1))});
+            übersicht(n, Variant(SafeArray::of({Variant(int(b))}, 1)), Variant(SafeArray::of({falsch}, 1)), GetParam());
             ADD_FAILURE() << "kein Fehler";
         } catch (const AutomationError& e) {
             EXPECT_TRUE(e.description().contains(QStringLiteral("nicht bekannt"))
@@ -304,11 +343,11 @@ TEST_P(Nachrichten, ÜbersichtsListeInAllenFormen)
                 << e.description().toStdString();
         }
     }
-    const SafeArray leer = callMethod(n,
-        QStringLiteral("ÜbersichtsListe"),
-        {Variant(SafeArray::of({Variant(int(b))}, 1)),
-            Variant(SafeArray::of(
-                {spalte("SegmentADTPatient", "NamePatient"), spalte("SegmentRechnung302", "RechnungsNr")}, 1))})
+    const SafeArray leer = übersicht(n,
+        Variant(SafeArray::of({Variant(int(b))}, 1)),
+        Variant(SafeArray::of(
+            {spalte("SegmentADTPatient", "NamePatient"), spalte("SegmentRechnung302", "RechnungsNr")}, 1)),
+        GetParam())
                                .asArray();
     ASSERT_EQ(leer.upperBound(), 1);
     EXPECT_TRUE(leer.at(1).asArray().at(1).isEmpty());
@@ -355,11 +394,11 @@ TEST_P(Nachrichten, ÜbersichtsListeLiestFallUndFallKK)
                 Variant(int(fallNr)),
                 Variant("FallNrKK"),
                 Variant(QString::number(kkNr))}))});
-    const SafeArray liste = callMethod(n,
-        QStringLiteral("ÜbersichtsListe"),
-        {Variant(SafeArray::of({Variant(int(mit)), Variant(int(ohne))}, 1)),
-            Variant(SafeArray::of(
-                {spalte("Fall", "FallNrKH"), spalte("FallKK", "FallNrKK"), spalte("FallKK", "*FallNrKK")}, 1))})
+    const SafeArray liste = übersicht(n,
+        Variant(SafeArray::of({Variant(int(mit)), Variant(int(ohne))}, 1)),
+        Variant(SafeArray::of(
+            {spalte("Fall", "FallNrKH"), spalte("FallKK", "FallNrKK"), spalte("FallKK", "*FallNrKK")}, 1)),
+        GetParam())
                                 .asArray();
     ASSERT_EQ(liste.upperBound(), 2);
     EXPECT_EQ(liste.at(1).asArray().at(1), Variant(QStringLiteral("A-77")));

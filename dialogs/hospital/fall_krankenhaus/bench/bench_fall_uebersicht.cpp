@@ -205,7 +205,7 @@ int main(int argc, char** argv)
         reporter.verhältnis("FallOeffnen",
             "StandInAufrufe",
             "case with 200 messages opened to its overview / its stand-in calls alone",
-            3,
+            1.5,
             "ms",
             4);
     };
