@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/text_box.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -128,4 +129,19 @@ TEST(TextBox, EditorFuelltDieBoxUndBehaeltDieEinstellungenBeimWechsel)
     EXPECT_EQ(zeile->maxLength(), 5);
     EXPECT_EQ(zeile->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(box->editor()->geometry(), QRect(0, 0, 200, 60));
+}
+
+TEST(TextBox, PasswordCharGiltAuchFuerDenNeuenEditor)
+{
+    // The password style belongs to an editor: after a switch to several lines and back the new
+    // line edit draws its own password character again.
+    TextBox box;
+    box.setPasswordChar(QStringLiteral("#"));
+    auto* vorher = static_cast<QLineEdit*>(box.editor());
+    EXPECT_NE(vorher->style(), QApplication::style());
+    box.setMultiLine(true);
+    box.setMultiLine(false);
+    auto* zeile = static_cast<QLineEdit*>(box.editor());
+    EXPECT_EQ(zeile->echoMode(), QLineEdit::Password);
+    EXPECT_NE(zeile->style(), QApplication::style());
 }
