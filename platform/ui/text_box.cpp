@@ -8,9 +8,9 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QVBoxLayout>
 
 namespace platform::ui
 {
@@ -39,8 +39,6 @@ TextBox::TextBox(QWidget* parent)
     : ControlBase<QWidget>(parent)
 {
     setProperty("tessaroWindowBackground", true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     buildEditor();
 }
 
@@ -59,8 +57,12 @@ void TextBox::buildEditor()
         m_plain = nullptr;
     }
     QWidget* inner = editor();
+    // The editor fills the box; it follows the box's size (resizeEvent) without a layout of its
+    // own, which a form of many boxes would otherwise activate once per box when it is shown.
+    inner->setGeometry(rect());
+    if (old && old->isVisibleTo(this))
+        inner->show();
     setProperty("tessaroColourTarget", QVariant::fromValue(inner));
-    layout()->addWidget(inner);
     setFocusProxy(inner);
     setFocusPolicy(Qt::StrongFocus);
     inner->installEventFilter(this);
@@ -68,42 +70,72 @@ void TextBox::buildEditor()
     if (m_plain)
         m_plain->viewport()->installEventFilter(this);
     delete old;
-    applySettings();
+    // The password style belonged to the old editor.
+    m_kennwortStilZeichen = QChar();
+    applySettings(Einstellung::Alle);
     const QSignalBlocker blocker(inner);
     if (m_plain)
         m_plain->setPlainText(fromCrLf(text));
-    else
+    else if (!text.isEmpty())
         m_line->setText(text);
     m_lastText = text;
 }
 
-void TextBox::applySettings()
+void TextBox::applySettings(Einstellung welche)
 {
+    const bool alle = welche == Einstellung::Alle;
+    // A fresh editor has the settings of a new box already: only what differs is set, as each
+    // of these lays the line edit's text out again.
+    const bool neu = alle && m_kennwortStilZeichen.isNull() && !m_locked && m_maxLength == 0 && m_passwordChar.isEmpty()
+        && m_alignment == 0;
     const Qt::Alignment h = m_alignment == 1 ? Qt::AlignRight : m_alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     if (m_line) {
-        m_line->setReadOnly(m_locked);
-        m_line->setMaxLength(m_maxLength > 0 ? m_maxLength : 32767);
-        m_line->setEchoMode(m_passwordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
-        if (!m_passwordChar.isEmpty() && m_passwordChar.at(0) != m_kennwortStilZeichen) {
-            KennwortZeichenSetzen(m_line, m_passwordChar.at(0));
-            m_kennwortStilZeichen = m_passwordChar.at(0);
+        if (!neu) {
+            if (alle || welche == Einstellung::Locked)
+                m_line->setReadOnly(m_locked);
+            if (alle || welche == Einstellung::MaxLength)
+                m_line->setMaxLength(m_maxLength > 0 ? m_maxLength : 32767);
+            if (alle || welche == Einstellung::PasswordChar) {
+                m_line->setEchoMode(m_passwordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+                if (!m_passwordChar.isEmpty() && m_passwordChar.at(0) != m_kennwortStilZeichen) {
+                    KennwortZeichenSetzen(m_line, m_passwordChar.at(0));
+                    m_kennwortStilZeichen = m_passwordChar.at(0);
+                }
+            }
+            if (alle || welche == Einstellung::Alignment)
+                m_line->setAlignment(h | Qt::AlignVCenter);
         }
-        m_line->setAlignment(h | Qt::AlignVCenter);
-        m_line->setFrame(true);
-    } else {
+    } else if (welche != Einstellung::Alignment && welche != Einstellung::MaxLength) {
         m_plain->setReadOnly(m_locked);
         m_plain->setTextInteractionFlags(
             m_locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard : Qt::TextEditorInteraction);
         m_plain->setLineWrapMode(m_scrollBars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         m_plain->setHorizontalScrollBarPolicy(m_scrollBars & 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         m_plain->setVerticalScrollBarPolicy(m_scrollBars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        if (property("tessaroBackColor").isValid())
-            platform::ui::setBackColor(this, BackColor());
     }
+    // A password style is a style of its own, which brings its own palette.
+    if (!alle && welche != Einstellung::PasswordChar)
+        return;
     if (property("tessaroBackColor").isValid())
         platform::ui::setBackColor(this, BackColor());
     if (property("tessaroForeColor").isValid())
         platform::ui::setForeColor(this, ForeColor());
+}
+
+QSize TextBox::sizeHint() const
+{
+    return editor()->sizeHint();
+}
+
+QSize TextBox::minimumSizeHint() const
+{
+    return editor()->minimumSizeHint();
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    editor()->setGeometry(rect());
+    ControlBase<QWidget>::resizeEvent(event);
 }
 
 QWidget* TextBox::editor() const
@@ -163,13 +195,13 @@ void TextBox::setMultiLine(bool on)
 void TextBox::setLocked(bool on)
 {
     m_locked = on;
-    applySettings();
+    applySettings(Einstellung::Locked);
 }
 
 void TextBox::setMaxLength(int length)
 {
     m_maxLength = std::max(0, length);
-    applySettings();
+    applySettings(Einstellung::MaxLength);
     if (m_plain && m_maxLength > 0 && Text().size() > m_maxLength)
         onTextChanged();
 }
@@ -177,19 +209,19 @@ void TextBox::setMaxLength(int length)
 void TextBox::setPasswordChar(const QString& c)
 {
     m_passwordChar = c.left(1);
-    applySettings();
+    applySettings(Einstellung::PasswordChar);
 }
 
 void TextBox::setAlignment(int alignment)
 {
     m_alignment = alignment;
-    applySettings();
+    applySettings(Einstellung::Alignment);
 }
 
 void TextBox::setScrollBars(int bars)
 {
     m_scrollBars = bars;
-    applySettings();
+    applySettings(Einstellung::ScrollBars);
 }
 
 int TextBox::toPlatformPos(int pos) const

@@ -78,12 +78,19 @@ public:
     void raiseKeyPress(int& keyAscii) override { Q_EMIT KeyPress(keyAscii); }
     void raiseKeyUp(int& keyCode, int shift) override { Q_EMIT KeyUp(keyCode, shift); }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// The setting that changed, or all of them for a new editor.
+    enum class Einstellung { Alle, Locked, MaxLength, PasswordChar, Alignment, ScrollBars };
+
     void buildEditor();
-    void applySettings();
+    void applySettings(Einstellung welche);
     void onTextChanged();
     /// Positions in the CR LF text ↔ positions in the editor's text (LF only).
     int toPlatformPos(int pos) const;

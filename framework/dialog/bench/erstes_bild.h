@@ -45,4 +45,8 @@ inline void leeresFensterZeigen()
 /// The password of the demo user, handed to the test dialog in its environment.
 inline const char* const KennwortVariable = "TESSARO_BENCH_KENNWORT";
 
+/// The file to which each start of a dialog program appends where its CPU went (see
+/// `PhasenSchreiben` in programm_start.h), handed to the program in its environment.
+inline const char* const PhasenVariable = "TESSARO_BENCH_PHASEN";
+
 } // namespace dialogbench

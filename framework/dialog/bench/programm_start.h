@@ -12,9 +12,11 @@
 #include "platform/ipc/runtime_folder.h"
 #include "platform/ui/form_registry.h"
 
+#include <QFile>
 #include <QString>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace dialogbench
@@ -24,11 +26,45 @@ namespace dialogbench
 /// measured the start.
 inline bool Gemeldet = false;
 
+/// CPU of the process or of the calling thread so far, in ms.
+inline double CpuMs(clockid_t uhr)
+{
+    timespec t {};
+    ::clock_gettime(uhr, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+/// The process CPU when `ProgrammStarten` was called (the dynamic loader, static set-up and the
+/// QApplication before it) and the main thread's when the form had been built.
+inline double CpuBeimStart = 0;
+inline double CpuFormGebaut = 0;
+
+/// Appends one line "start form laden prozess" (ms of CPU: up to `ProgrammStarten`, building the
+/// form, loading it up to its first paint on the main thread, the whole process) to the file
+/// $TESSARO_BENCH_PHASEN names, if any.
+inline void PhasenSchreiben()
+{
+    const QString datei = qEnvironmentVariable(PhasenVariable);
+    if (datei.isEmpty())
+        return;
+    const double faden = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    const double prozess = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    QFile f(datei);
+    if (f.open(QIODevice::Append | QIODevice::Text))
+        f.write(QStringLiteral("%1 %2 %3 %4\n")
+                    .arg(CpuBeimStart, 0, 'f', 3)
+                    .arg(CpuFormGebaut - CpuBeimStart, 0, 'f', 3)
+                    .arg(faden - CpuFormGebaut, 0, 'f', 3)
+                    .arg(prozess, 0, 'f', 3)
+                    .toLatin1());
+}
+
 /// The server classes are created on the stand-in and the local session logs ADMIN on there
 /// for `anwendung` with the password from the environment; message boxes go to stderr and set
 /// `Gemeldet`. Sets the program name and the command line the dialog starts with.
 inline void ProgrammStarten(const QString& anwendung, const QString& programmName, const QString& befehlszeile)
 {
+    CpuBeimStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
     using platform::automation::Variant;
     const platform::ipc::Endpoint server = platform::ipc::Endpoint::local(platform::ipc::serverSocketPath());
     platform::ipc::registerRemotePrefix(QStringLiteral("kalVORITesServer."), server);
@@ -53,10 +89,12 @@ inline void ProgrammStarten(const QString& anwendung, const QString& programmNam
 /// Loads the form and runs the event loop until it has been painted.
 template <class F> void LadenBisGemalt(F* form)
 {
+    CpuFormGebaut = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     Gemalt g;
     form->installEventFilter(&g);
     platform::ui::Load(form);
     bisGemalt(g);
+    PhasenSchreiben();
     form->removeEventFilter(&g);
 }
 

@@ -13,8 +13,12 @@
 #include "platform/server/nachricht.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -87,6 +91,38 @@ struct StartVergleich
     std::vector<std::pair<QString, QString>> umgebung;
 };
 
+/// Prints the medians of the lines the program's starts wrote to `datei` (see `PhasenSchreiben`
+/// in programm_start.h): where the program's CPU went, beside the ratio of the wall times.
+inline void PhasenAusgeben(const QString& datei, const std::string& text)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    std::vector<std::vector<double>> spalten(4);
+    for (const QByteArray& zeile : f.readAll().split('\n')) {
+        const QList<QByteArray> teile = zeile.split(' ');
+        if (teile.size() != 4)
+            continue;
+        for (int i = 0; i < 4; ++i)
+            spalten[i].push_back(teile[i].toDouble());
+    }
+    if (spalten[0].empty())
+        return;
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    std::printf("%s, CPU of the program per start (medians of %zu starts): %.1f ms up to the form (dynamic "
+                "loader, QApplication), %.1f ms building the form, %.1f ms loading it up to the first paint "
+                "(main thread), %.1f ms the whole process\n",
+        text.c_str(),
+        spalten[0].size(),
+        median(spalten[0]),
+        median(spalten[1]),
+        median(spalten[2]),
+        median(spalten[3]));
+}
+
 /// The main of a benchmark program that compares a start: registers the program's benchmark and
 /// "FensterZeigen" (five repetitions each), runs them and prints the ratio of their medians.
 inline int StartVergleichAusführen(int argc, char** argv, const StartVergleich& v)
@@ -96,6 +132,8 @@ inline int StartVergleichAusführen(int argc, char** argv, const StartVergleich&
     QApplication app(argc, argv);
     std::unique_ptr<LaufenderServer> laufend;
     qint32 nachricht = 0;
+    QTemporaryDir phasenOrdner;
+    const QString phasen = phasenOrdner.filePath(QStringLiteral("phasen.txt"));
     const auto server = [&]() -> LaufenderServer& {
         if (!laufend)
             laufend = std::make_unique<LaufenderServer>(
@@ -114,6 +152,7 @@ inline int StartVergleichAusführen(int argc, char** argv, const StartVergleich&
                 umgebung.insert(QStringLiteral("TESSARO_BENCH_NACHRICHT"), QString::number(nachricht));
             for (const auto& [name, wert] : v.umgebung)
                 umgebung.insert(name, wert);
+            umgebung.insert(QString::fromLatin1(PhasenVariable), phasen);
             programmStarten(state, v.programm, umgebung);
         })
         ->Unit(benchmark::kMillisecond)
@@ -134,6 +173,7 @@ inline int StartVergleichAusführen(int argc, char** argv, const StartVergleich&
     laufend.reset();
     benchmark::Shutdown();
     reporter.verhältnis(v.name.c_str(), "FensterZeigen", v.text.c_str(), v.ziel);
+    PhasenAusgeben(phasen, v.name);
     return 0;
 }
 

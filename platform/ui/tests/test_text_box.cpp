@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/text_box.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -94,4 +95,53 @@ TEST(TextBox, PasswordCharVerdecktDenText)
     box.setText(QStringLiteral("geheim"));
     EXPECT_EQ(static_cast<QLineEdit*>(box.editor())->echoMode(), QLineEdit::Password);
     EXPECT_EQ(box.Text(), QStringLiteral("geheim"));
+}
+
+TEST(TextBox, EditorFuelltDieBoxUndBehaeltDieEinstellungenBeimWechsel)
+{
+    // Set before the form is shown, as a form file sets them; then switched to several lines and
+    // back: the new editor has every setting and the text, and fills the box at each size.
+    QWidget fenster;
+    auto* box = new TextBox(&fenster);
+    box->setGeometry(10, 10, 120, 21);
+    box->setLocked(true);
+    box->setMaxLength(5);
+    box->setAlignment(1);
+    box->setText(QStringLiteral("123456"));
+    fenster.show();
+    EXPECT_EQ(box->editor()->geometry(), QRect(0, 0, 120, 21));
+    auto* zeile = static_cast<QLineEdit*>(box->editor());
+    EXPECT_TRUE(zeile->isReadOnly());
+    EXPECT_EQ(zeile->maxLength(), 5);
+    EXPECT_EQ(zeile->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(box->Text(), QStringLiteral("12345"));
+    EXPECT_EQ(box->sizeHint(), zeile->sizeHint());
+
+    box->setMultiLine(true);
+    box->resize(200, 60);
+    EXPECT_TRUE(box->editor()->isVisible());
+    EXPECT_EQ(box->editor()->geometry(), QRect(0, 0, 200, 60));
+    EXPECT_EQ(box->Text(), QStringLiteral("12345"));
+    box->setMultiLine(false);
+    zeile = static_cast<QLineEdit*>(box->editor());
+    EXPECT_TRUE(zeile->isVisible());
+    EXPECT_TRUE(zeile->isReadOnly());
+    EXPECT_EQ(zeile->maxLength(), 5);
+    EXPECT_EQ(zeile->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(box->editor()->geometry(), QRect(0, 0, 200, 60));
+}
+
+TEST(TextBox, PasswordCharGiltAuchFuerDenNeuenEditor)
+{
+    // The password style belongs to an editor: after a switch to several lines and back the new
+    // line edit draws its own password character again.
+    TextBox box;
+    box.setPasswordChar(QStringLiteral("#"));
+    auto* vorher = static_cast<QLineEdit*>(box.editor());
+    EXPECT_NE(vorher->style(), QApplication::style());
+    box.setMultiLine(true);
+    box.setMultiLine(false);
+    auto* zeile = static_cast<QLineEdit*>(box.editor());
+    EXPECT_EQ(zeile->echoMode(), QLineEdit::Password);
+    EXPECT_NE(zeile->style(), QApplication::style());
 }
