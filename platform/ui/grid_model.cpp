@@ -193,7 +193,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return c.text;
     case Qt::DecorationRole:
-        return c.picture.isNull() ? QVariant() : QVariant(c.picture);
+        return c.picture ? QVariant(*c.picture) : QVariant();
     case Qt::TextAlignmentRole:
         return alignmentOf(m_colAlignment.at(size_t(col)));
     case Qt::BackgroundRole:
@@ -232,8 +232,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return cell(row, m_fixedCols - 1).text;
     if (role == Qt::TextAlignmentRole)
         return alignmentOf(m_fixedAlignment.at(size_t(m_fixedCols - 1)));
-    if (role == Qt::DecorationRole && !cell(row, m_fixedCols - 1).picture.isNull())
-        return cell(row, m_fixedCols - 1).picture;
+    if (role == Qt::DecorationRole && cell(row, m_fixedCols - 1).picture)
+        return *cell(row, m_fixedCols - 1).picture;
     return {};
 }
 

@@ -27,7 +27,9 @@ public:
         QString text;
         std::optional<OleColor> backColor;
         std::optional<OleColor> foreColor;
-        QPixmap picture;
+        /// Most cells have none: an empty optional costs nothing to make and to drop, a null
+        /// QPixmap asks for the current thread both times (tens of thousands per fill).
+        std::optional<QPixmap> picture;
     };
 
     explicit GridModel(QObject* parent = nullptr);
