@@ -86,7 +86,12 @@ QString zellText(const Variant& v)
         s += QLatin1Char('.');
         zwei(m);
         s += QLatin1Char('.');
-        s += QString::number(j).rightJustified(4, QLatin1Char('0'));
+        if (j >= 0 && j <= 9999) {
+            zwei(j / 100);
+            zwei(j % 100);
+        } else {
+            s += QString::number(j).rightJustified(4, QLatin1Char('0'));
+        }
         if (zeit != QTime(0, 0)) {
             s += QLatin1Char(' ');
             zwei(zeit.hour());
@@ -99,7 +104,7 @@ QString zellText(const Variant& v)
     }
     // Most cells are texts already: taken as they are unless they break lines.
     QString t = v.isString() ? v.asString() : text(v);
-    if (t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')))
+    if (std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }))
         t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return t;
 }
@@ -297,13 +302,21 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
     }
     platform::ui::Grid* g = ui->grdNachrichten;
     QList<QStringList> gridZeilen;
+    gridZeilen.reserve(bis - von + 1);
+    // The dates of a fill repeat (days of admission, of dispatch): each text is read once.
+    QHash<QString, QString> datumTexte;
     int j = 0;
     for (qint32 i = von; i <= bis; ++i, ++j) {
         const qint32 nummer = nummern[i - von];
         const Variant roh = zeileVon.value(nummer);
+        QString vonText = zellText(element(roh, von_)), nachText = zellText(element(roh, nach));
+        // Element 0 is the number column; the cells of the set follow.
+        const QString notiz = text(element(roh, n + 1));
         QStringList zellen;
         zellen.reserve(n + 1);
-        QString vonText = zellText(element(roh, von_)), nachText = zellText(element(roh, nach));
+        zellen << (csv ? QString::number(i)
+                       : (vonText == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← "))
+                    + QString::number(i) + (notiz.toInt() > 0 ? QStringLiteral(" ✎") : QString()));
         const platform::automation::SafeArray* felder = roh.isArray() ? &roh.asArray() : nullptr;
         static const Variant leer;
         for (int k = 1; k <= n; ++k) {
@@ -314,10 +327,19 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             } else if (ikSpalte[size_t(k)] && !v.isArray()) {
                 t = m_ikAnzeige.IKAnzeigeText(text(v), csv);
             } else if (datumSpalte[size_t(k)] && !v.isArray() && !v.isDate() && !text(v).trimmed().isEmpty()) {
-                t = listenvorlage::DatumAusZiffern(text(v));
-                if (t == text(v) && listenvorlage::TextAlsDatum(text(v)).isNull()
-                    && !framework::base::kalVORITesKonvertierung::IstDatum(v))
-                    t = text(v).trimmed().size() >= 8 && text(v).trimmed().at(0).isDigit() ? QString() : text(v);
+                const QString roherText = text(v);
+                auto gelesen = v.isString() ? datumTexte.constFind(roherText) : datumTexte.constEnd();
+                if (gelesen != datumTexte.constEnd()) {
+                    t = *gelesen;
+                } else {
+                    t = listenvorlage::DatumAusZiffern(roherText);
+                    if (t == roherText && listenvorlage::TextAlsDatum(roherText).isNull()
+                        && !framework::base::kalVORITesKonvertierung::IstDatum(v))
+                        t = roherText.trimmed().size() >= 8 && roherText.trimmed().at(0).isDigit() ? QString()
+                                                                                                   : roherText;
+                    if (v.isString())
+                        datumTexte.insert(roherText, t);
+                }
             } else if (k == 1 && !text(v).isEmpty()) {
                 try {
                     const Variant var = T::NachrichtenTypVarianteHolen(v);
@@ -368,15 +390,15 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             zellen << t;
         }
         if (m_verfahren->FehlerErsatzSpalte > 0 && fehler > 0
-            && zellen.value(fehler - 1) == QLatin1String("keine Fehler vorhanden")) {
+            && zellen.value(fehler) == QLatin1String("keine Fehler vorhanden")) {
             const QString ersatz = listenText(element(roh, m_verfahren->FehlerErsatzSpalte), false);
             if (!ersatz.isEmpty())
-                zellen[fehler - 1] = ersatz;
+                zellen[fehler] = ersatz;
         }
         m_zeilenwerte << roh;
-        m_notizen << text(element(roh, n + 1));
+        m_notizen << notiz;
         if (csv) {
-            csvZeilen << framework::base::CsvText::Zeile(QStringList {QString::number(i)} + zellen);
+            csvZeilen << framework::base::CsvText::Zeile(zellen);
             continue;
         }
         const int zeile = j + 1;
@@ -386,10 +408,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             break;
         }
         // The number column carries the direction arrow and the note mark beside the position.
-        gridZeilen << (QStringList {(vonText == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← "))
-                           + QString::number(i)
-                           + (m_notizen.constLast().toInt() > 0 ? QStringLiteral(" ✎") : QString())}
-            + zellen);
+        gridZeilen << std::move(zellen);
         if (j > 0 && j % 100 == 0)
             ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen ") + QString::number(j)
                 + QStringLiteral(" von ") + QString::number(bis - von + 1) + QStringLiteral(" -- Dauer: ") + dauer()
