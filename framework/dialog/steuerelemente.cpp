@@ -273,6 +273,8 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
     // kerning) decides whether a text might widen its column. The Latin letters, nearly every
     // character of a fill, have their widths in a table.
     const QFontMetrics maß = grid->fontMetrics();
+    // Twips are pixels times a factor of the screen, asked for once.
+    const int twipsJePixel = platform::ui::pixelsToTwipsX(1);
     constexpr char16_t Lateinisch = 0x0250;
     std::vector<int> lateinisch(Lateinisch, -1);
     QHash<char16_t, int> zeichen;
@@ -291,15 +293,14 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
                 z = zeichen.insert(c.unicode(), maß.horizontalAdvance(c));
             px += *z;
         }
-        return platform::ui::pixelsToTwipsX(px) + 90;
+        return px * twipsJePixel + 90;
     };
     // The font's widest glyph bounds a text of its own letters (other scripts may come from a
     // wider fallback font): a text that fits by it needs no estimate.
     const int breitestes = std::max(maß.maxWidth(), 1);
     // The longest text that fits a width by that bound, worked out once per column width.
-    const int twipsJePixel = std::max(platform::ui::pixelsToTwipsX(1), 1);
     const auto sicherBis = [&](int breite) {
-        const int pixel = (breite - 90) / twipsJePixel - 4;
+        const int pixel = (breite - 90) / std::max(twipsJePixel, 1) - 4;
         return pixel < 0 ? -1 : pixel / breitestes;
     };
     const auto passtSicher = [&](const QString& text, int längste) {
