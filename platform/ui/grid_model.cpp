@@ -3,6 +3,8 @@
 
 #include <QBrush>
 
+#include <algorithm>
+
 namespace platform::ui
 {
 
@@ -14,7 +16,25 @@ GridModel::GridModel(QObject* parent)
 
 void GridModel::resizeCells()
 {
-    m_cells.resize(size_t(m_rows));
+    // Rows dropped are emptied and kept for the next growth (up to a bound): forms empty their
+    // grid and fill it again, which freed and allocated every row's cells each time.
+    constexpr size_t GehalteneZeilen = 16384;
+    while (m_cells.size() > size_t(std::max(m_rows, 0))) {
+        std::vector<Cell>& row = m_cells.back();
+        if (m_spareRows.size() < GehalteneZeilen) {
+            std::fill(row.begin(), row.end(), Cell {});
+            m_spareRows.push_back(std::move(row));
+        }
+        m_cells.pop_back();
+    }
+    while (m_cells.size() < size_t(std::max(m_rows, 0))) {
+        if (m_spareRows.empty()) {
+            m_cells.emplace_back();
+        } else {
+            m_cells.push_back(std::move(m_spareRows.back()));
+            m_spareRows.pop_back();
+        }
+    }
     for (auto& row : m_cells)
         row.resize(size_t(m_cols));
     m_colAlignment.resize(size_t(m_cols), 0);

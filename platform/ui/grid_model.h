@@ -76,6 +76,7 @@ private:
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     std::vector<std::vector<Cell>> m_cells; // [row][col]
+    std::vector<std::vector<Cell>> m_spareRows; // emptied rows kept for the next growth
     std::vector<int> m_colAlignment;
     std::vector<int> m_fixedAlignment;
     QRect m_selection;

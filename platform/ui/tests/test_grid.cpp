@@ -233,3 +233,32 @@ TEST_F(GridTest, EckTextNurInDerEcke)
         EXPECT_FALSE(filter.eventFilter(leiste, &malen)) << leiste->metaObject()->className();
     }
 }
+
+TEST_F(GridTest, GeleerteZeilenKommenLeerWieder)
+{
+    // A grid emptied and grown again (kept rows are reused) shows no text, colour or picture of
+    // before; the header of a title keeps its size across the fills.
+    grid.setRow(3);
+    grid.setCol(2);
+    grid.setCellBackColor(RGB(255, 0, 0));
+    grid.setCellForeColor(RGB(0, 0, 255));
+    QPixmap bild(4, 4);
+    bild.fill(Qt::red);
+    grid.setCellPicture(bild);
+    const int titelHöhe = grid.horizontalHeader()->sizeHint().height();
+    grid.setRows(1);
+    grid.setRows(21);
+    EXPECT_EQ(grid.horizontalHeader()->sizeHint().height(), titelHöhe);
+    for (int r = 1; r < 21; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_TRUE(grid.TextMatrix(r, c).isEmpty()) << r << "/" << c;
+    grid.setRow(3);
+    grid.setCol(2);
+    EXPECT_EQ(grid.CellBackColor(), 0);
+    EXPECT_EQ(grid.CellForeColor(), 0);
+    EXPECT_TRUE(grid.CellPicture().isNull());
+    // The row header takes the width of the fixed column.
+    grid.setColWidth(0, 1500);
+    EXPECT_EQ(grid.verticalHeader()->width(), twipsToPixelsX(1500));
+    EXPECT_EQ(grid.verticalHeader()->sizeHint().width(), twipsToPixelsX(1500));
+}
