@@ -251,7 +251,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         // Mended: the answer leaves out the messages the user may not see or that were deleted
         // meanwhile; each row goes to its number, and a number without a row keeps an empty one.
         for (const Variant& zeile : zeilenVon(antwort))
-            zeileVon.insert(zahlVon(element(zeile, nummernElement)), zeile);
+            zeileVon.insert(zahlVon(zeilenFeld(zeile, nummernElement)), zeile);
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer());
     }
 
@@ -290,10 +290,11 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         QList<Variant> daten;
         for (qint32 nummer : nummern) {
             const Variant roh = zeileVon.value(nummer);
-            const QString b = text(element(roh, bearbeitung));
+            const QString b = text(zeilenFeld(roh, bearbeitung));
             if (b == QLatin1String("1") || b == QLatin1String("2")) {
                 mitHinweis << nummer;
-                daten << Variant(SafeArray::of({Variant(), element(roh, n), element(roh, n + 1), element(roh, n + 2)}));
+                daten << Variant(
+                    SafeArray::of({Variant(), zeilenFeld(roh, n), zeilenFeld(roh, n + 1), zeilenFeld(roh, n + 2)}));
             }
         }
         const QStringList texte = N::BearbeitungsHinweisTexte(daten);
@@ -309,9 +310,9 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
     for (qint32 i = von; i <= bis; ++i, ++j) {
         const qint32 nummer = nummern[i - von];
         const Variant roh = zeileVon.value(nummer);
-        QString vonText = zellText(element(roh, von_)), nachText = zellText(element(roh, nach));
+        QString vonText = zellText(zeilenFeld(roh, von_)), nachText = zellText(zeilenFeld(roh, nach));
         // Element 0 is the number column; the cells of the set follow.
-        const QString notiz = text(element(roh, n + 1));
+        const QString notiz = text(zeilenFeld(roh, n + 1));
         QStringList zellen;
         zellen.reserve(n + 1);
         zellen << (csv ? QString::number(i)
@@ -347,7 +348,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                         t = text(v);
                     else if (edikur && fehler > 0) {
                         // EDIKUR names the message kind of the column after the errors.
-                        const QString art = text(element(roh, fehler + 1));
+                        const QString art = text(zeilenFeld(roh, fehler + 1));
                         t = text(element(var, 1)) + QStringLiteral("; ") + art + QStringLiteral(" - ")
                             + N::EdikurMeldungsartText(art);
                     } else
@@ -387,11 +388,11 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             } else {
                 t = zellText(v);
             }
-            zellen << t;
+            zellen << std::move(t);
         }
         if (m_verfahren->FehlerErsatzSpalte > 0 && fehler > 0
             && zellen.value(fehler) == QLatin1String("keine Fehler vorhanden")) {
-            const QString ersatz = listenText(element(roh, m_verfahren->FehlerErsatzSpalte), false);
+            const QString ersatz = listenText(zeilenFeld(roh, m_verfahren->FehlerErsatzSpalte), false);
             if (!ersatz.isEmpty())
                 zellen[fehler] = ersatz;
         }
@@ -453,7 +454,7 @@ void frmDialog::zeilenMarkieren(bool mitPfeil)
     farben.reserve(g->Rows() - 1);
     for (int r = 1; r < g->Rows(); ++r) {
         const Variant& roh = m_zeilenwerte.value(r - 1);
-        const QString s = text(element(roh, status)).left(1);
+        const QString s = text(zeilenFeld(roh, status)).left(1);
         platform::ui::OleColor farbe = 0xFFFFFF;
         if (QStringLiteral("EFDM").contains(s) && !s.isEmpty())
             farbe = 0x8080FF;
@@ -467,7 +468,7 @@ void frmDialog::zeilenMarkieren(bool mitPfeil)
         const QString nr = g->TextMatrix(r, 0);
         if (!nr.startsWith(QStringLiteral("→")) && !nr.startsWith(QStringLiteral("←"))) {
             const QString richtung
-                = text(element(roh, von)) == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← ");
+                = text(zeilenFeld(roh, von)) == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← ");
             g->setTextMatrix(
                 r, 0, richtung + nr + (m_notizen.value(r - 1).toInt() > 0 ? QStringLiteral(" ✎") : QString()));
         }
