@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -578,7 +579,15 @@ QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVaria
     }
     case Knoten::Art::In: {
         const Operand l = spalteVon(*k.kinder[0], QStringLiteral("IN"));
-        QStringList liste;
+        // The items written straight into one text: a list of thousands of numbers made a text
+        // of its own per number.
+        QString liste;
+        liste.reserve(qsizetype(k.kinder.size()) * 8);
+        const auto dazu = [&liste](const QString& t) {
+            if (!liste.isEmpty())
+                liste += QStringLiteral(", ");
+            liste += t;
+        };
         for (size_t i = 1; i < k.kinder.size(); ++i) {
             const Knoten& w = *k.kinder[i];
             if (!istLiteral(w))
@@ -591,20 +600,24 @@ QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVaria
                 // bound value's name up in a list, which makes long number lists quadratic.
                 if (w.art == Knoten::Art::Zahl && w.ganzzahlig && w.zahl >= std::numeric_limits<qint32>::min()
                     && w.zahl <= std::numeric_limits<qint32>::max()) {
-                    liste << QString::number(qint64(w.zahl));
+                    if (!liste.isEmpty())
+                        liste += QStringLiteral(", ");
+                    char ziffern[24];
+                    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, qint64(w.zahl)).ptr;
+                    liste += QLatin1String(ziffern, qsizetype(ende - ziffern));
                     continue;
                 }
                 QVariantList zahl;
                 wert(w, l.typ, l.feld, zahl);
-                liste << QString::number(zahl.front().toLongLong());
+                dazu(QString::number(zahl.front().toLongLong()));
                 continue;
             }
-            liste << wert(w, l.typ, l.feld, werte);
+            dazu(wert(w, l.typ, l.feld, werte));
         }
         if (liste.isEmpty())
             return k.negiert ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0");
-        return gefaltet(l) + (k.negiert ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN ("))
-            + liste.join(QStringLiteral(", ")) + QLatin1Char(')');
+        return gefaltet(l) + (k.negiert ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) + liste
+            + QLatin1Char(')');
     }
     case Knoten::Art::InAuswahl:
     case Knoten::Art::Existiert:
