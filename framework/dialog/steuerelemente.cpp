@@ -270,63 +270,99 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
     // and not at all when even its widest possible glyphs fit the column already.
     QHash<QString, int> breiten;
     // A quick estimate from the widths of the single characters (a few pixels kept for
-    // kerning) decides whether a text might widen its column.
+    // kerning) decides whether a text might widen its column. The Latin letters, nearly every
+    // character of a fill, have their widths in a table.
     const QFontMetrics maß = grid->fontMetrics();
+    // Twips are pixels times a factor of the screen, asked for once.
+    const int twipsJePixel = platform::ui::pixelsToTwipsX(1);
+    constexpr char16_t Lateinisch = 0x0250;
+    std::vector<int> lateinisch(Lateinisch, -1);
     QHash<char16_t, int> zeichen;
     const auto geschätzt = [&](const QString& text) {
         int px = 4;
         for (const QChar c : text) {
+            if (c.unicode() < Lateinisch) {
+                int& b = lateinisch[c.unicode()];
+                if (b < 0)
+                    b = maß.horizontalAdvance(c);
+                px += b;
+                continue;
+            }
             auto z = zeichen.constFind(c.unicode());
             if (z == zeichen.constEnd())
                 z = zeichen.insert(c.unicode(), maß.horizontalAdvance(c));
             px += *z;
         }
-        return platform::ui::pixelsToTwipsX(px) + 90;
+        return px * twipsJePixel + 90;
     };
     // The font's widest glyph bounds a text of its own letters (other scripts may come from a
     // wider fallback font): a text that fits by it needs no estimate.
     const int breitestes = std::max(maß.maxWidth(), 1);
-    const auto passtSicher = [&](const QString& text, int breite) {
-        if (platform::ui::pixelsToTwipsX(4 + int(text.size()) * breitestes) + 90 > breite)
-            return false;
-        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x0250; });
+    // The longest text that fits a width by that bound, worked out once per column width.
+    const auto sicherBis = [&](int breite) {
+        const int pixel = (breite - 90) / std::max(twipsJePixel, 1) - 4;
+        return pixel < 0 ? -1 : pixel / breitestes;
     };
-    std::vector<int> spaltenBreite(size_t(std::max(grid->Cols(), 0)), -1);
-    QList<QStringList> block;
-    block.reserve(zeilen.size());
+    const auto passtSicher = [&](const QString& text, int längste) {
+        if (text.size() > längste)
+            return false;
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < Lateinisch; });
+    };
+    constexpr qsizetype Länge = 1500;
+    const int spalten = std::max(grid->Cols(), 0);
+    std::vector<int> spaltenBreite(size_t(spalten), -1);
+    std::vector<int> spaltenSicher(size_t(spalten), -1);
     int oben = -1;
     int letzteZeile = -1;
     int letzteSpalte = -1;
+    bool gekürzt = false;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const int zeile = ersteZeile + int(i);
         if (zeile < 0 || zeile >= grid->Rows())
             continue;
         if (oben < 0)
             oben = zeile;
-        QStringList texte;
-        texte.reserve(zeilen[i].size());
-        for (int spalte = 0; spalte < zeilen[i].size() && spalte < grid->Cols(); ++spalte) {
-            const QString kurz = zeilen[i][spalte].left(1500);
+        for (int spalte = 0; spalte < zeilen[i].size() && spalte < spalten; ++spalte) {
+            const QString& voll = zeilen[i][spalte];
+            gekürzt = gekürzt || voll.size() > Länge;
+            const QString kurz = voll.size() > Länge ? voll.left(Länge) : QString();
+            const QString& text = voll.size() > Länge ? kurz : voll;
             int& breite = spaltenBreite[size_t(spalte)];
-            if (breite < 0)
+            if (breite < 0) {
                 breite = grid->ColWidth(spalte);
-            if (!passtSicher(kurz, breite) && geschätzt(kurz) > breite) {
-                auto b = breiten.constFind(kurz);
+                spaltenSicher[size_t(spalte)] = sicherBis(breite);
+            }
+            if (!passtSicher(text, spaltenSicher[size_t(spalte)]) && geschätzt(text) > breite) {
+                auto b = breiten.constFind(text);
                 if (b == breiten.constEnd())
-                    b = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
+                    b = breiten.insert(text, grid->TextWidth(text) + 90);
                 if (*b > breite) {
                     grid->setColWidth(spalte, *b);
                     breite = grid->ColWidth(spalte);
+                    spaltenSicher[size_t(spalte)] = sicherBis(breite);
                 }
             }
-            texte << kurz;
             letzteZeile = zeile;
             letzteSpalte = spalte;
         }
-        block << texte;
     }
-    if (oben >= 0)
+    if (oben < 0)
+        return;
+    if (!gekürzt && oben == ersteZeile) {
+        // The rows as they are: the grid cuts them at its edge itself.
+        grid->setTextBlock(oben, 0, zeilen);
+    } else {
+        QList<QStringList> block;
+        block.reserve(zeilen.size());
+        for (qsizetype i = oben - ersteZeile; i < zeilen.size() && ersteZeile + int(i) < grid->Rows(); ++i) {
+            QStringList texte;
+            texte.reserve(zeilen[i].size());
+            for (const QString& t : zeilen[i])
+                texte << (t.size() > Länge ? t.left(Länge) : t);
+            block << texte;
+        }
         grid->setTextBlock(oben, 0, block);
+    }
     if (letzteZeile >= 0) {
         grid->setRow(letzteZeile);
         grid->setCol(letzteSpalte);

@@ -186,6 +186,11 @@ void SegmentTypVariantenVorladen(const QList<Variant>& schlüssel)
     vorladen(QStringLiteral("SegmentTypVariante"), true, schlüssel);
 }
 
+void GesetzesVorlagenVorladen(const QList<Variant>& schlüssel)
+{
+    vorladen(QStringLiteral("GesetzesVorlage"), true, schlüssel);
+}
+
 Variant TabelleHolen(const QString& name)
 {
     using Leser = Variant (*)(const Variant&);

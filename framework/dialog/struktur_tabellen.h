@@ -49,6 +49,8 @@ TESSARO_DIALOG_EXPORT Variant BenutzerHolen(const Variant& schlüssel);
 /// by one. Keys that are never cached are left out; a session without that member answers with
 /// an error, and the rows are then read one by one as before.
 TESSARO_DIALOG_EXPORT void SegmentTypVariantenVorladen(const QList<Variant>& schlüssel);
+/// The same for procedures (`GesetzesVorlage`), for a form that lists every procedure it knows.
+TESSARO_DIALOG_EXPORT void GesetzesVorlagenVorladen(const QList<Variant>& schlüssel);
 
 /// All rows of a table by its exact name (through the reader with "*ALL*"); a one-element array
 /// holding Null for "Benutzer" and any name it does not know, without asking the session.

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace platform::server
 {
 
@@ -89,10 +91,11 @@ public:
     std::vector<Token> alle()
     {
         std::vector<Token> tokens;
+        // A number list takes about three characters a token.
+        tokens.reserve(size_t(m_text.size() / 3 + 2));
         for (;;) {
-            Token t = nächstes();
-            tokens.push_back(t);
-            if (t.typ == Token::Typ::Ende)
+            tokens.push_back(nächstes());
+            if (tokens.back().typ == Token::Typ::Ende)
                 return tokens;
         }
     }
@@ -556,7 +559,8 @@ private:
 
     KnotenPtr operand()
     {
-        const Token t = aktuell();
+        // The tokens stay where they are while the reader moves on.
+        const Token& t = aktuell();
         switch (t.typ) {
         case Token::Typ::Text: {
             weiter();
@@ -579,7 +583,7 @@ private:
                 weiter();
                 if (aktuell().typ != Token::Typ::Zahl)
                     unerwartet(QStringLiteral("Zahl"));
-                const Token z = aktuell();
+                const Token& z = aktuell();
                 weiter();
                 return zahl(z, t.text == QLatin1String("-"));
             }
@@ -643,14 +647,26 @@ private:
     {
         auto k = std::make_unique<Knoten>(Knoten::Art::Zahl, t.stelle);
         bool ok = false;
-        k->zahl = t.text.toDouble(&ok);
+        // Whole numbers of up to 15 digits, the usual case (number lists), are exact as doubles
+        // and read digit by digit: the general conversion cost more than the rest of the reader.
+        if (t.text.size() <= 15 && std::all_of(t.text.begin(), t.text.end(), [](QChar c) {
+                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            })) {
+            qint64 ganz = 0;
+            for (const QChar c : t.text)
+                ganz = ganz * 10 + (c.unicode() - u'0');
+            k->zahl = double(ganz);
+            ok = true;
+        } else {
+            k->zahl = t.text.toDouble(&ok);
+        }
         if (!ok)
             bedingungsFehler(QStringLiteral("Ungültige Zahl ") + zeigen(t.text) + QStringLiteral(" an Stelle ")
                 + QString::number(t.stelle) + QLatin1Char('.'));
         if (negativ)
             k->zahl = -k->zahl;
         k->ganzzahlig = !t.text.contains(QLatin1Char('.'));
-        k->text = (negativ ? QStringLiteral("-") : QString()) + t.text;
+        k->text = negativ ? QStringLiteral("-") + t.text : t.text;
         return k;
     }
 

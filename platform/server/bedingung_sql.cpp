@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -540,8 +542,16 @@ QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVaria
         if (muster.art != Knoten::Art::Text)
             bedingungsFehler(QStringLiteral("Nach LIKE") + stelle(k) + QStringLiteral(" wird ein Text erwartet."));
         werte << muster.text;
-        const QString wie = gefaltet(l) + (k.negiert ? QStringLiteral(" NOT LIKE ") : QStringLiteral(" LIKE "))
-            + QStringLiteral("tessaro_fold(?)");
+        // A pattern of digits and "%" alone ("12%", the accident insurers' IKs) matches a text
+        // exactly when it matches the folded text: folding changes letters only. Such a search
+        // leaves the rows unfolded, which spares a function call per row. The pattern keeps its
+        // call: SQLite compiles a statement anew for the value of a bare parameter after LIKE.
+        const bool ohneFaltung = k.kinder.size() < 3 && !muster.text.isEmpty()
+            && std::all_of(muster.text.begin(), muster.text.end(), [](QChar c) {
+                   return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('%');
+               });
+        const QString wie = (ohneFaltung ? l.sql : gefaltet(l))
+            + (k.negiert ? QStringLiteral(" NOT LIKE ") : QStringLiteral(" LIKE ")) + QStringLiteral("tessaro_fold(?)");
         if (k.kinder.size() < 3) {
             // PostgreSQL reads a backslash in a pattern as escape, SQLite does not: without
             // ESCAPE every character but "%" and "_" stands for itself on both.
@@ -569,7 +579,15 @@ QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVaria
     }
     case Knoten::Art::In: {
         const Operand l = spalteVon(*k.kinder[0], QStringLiteral("IN"));
-        QStringList liste;
+        // The items written straight into one text: a list of thousands of numbers made a text
+        // of its own per number.
+        QString liste;
+        liste.reserve(qsizetype(k.kinder.size()) * 8);
+        const auto dazu = [&liste](const QString& t) {
+            if (!liste.isEmpty())
+                liste += QStringLiteral(", ");
+            liste += t;
+        };
         for (size_t i = 1; i < k.kinder.size(); ++i) {
             const Knoten& w = *k.kinder[i];
             if (!istLiteral(w))
@@ -580,17 +598,26 @@ QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVaria
             if (l.typ == Spaltentyp::Long || l.typ == Spaltentyp::Integer || l.typ == Spaltentyp::Byte) {
                 // Whole numbers go into the statement as checked digits: the SQLite driver looks a
                 // bound value's name up in a list, which makes long number lists quadratic.
+                if (w.art == Knoten::Art::Zahl && w.ganzzahlig && w.zahl >= std::numeric_limits<qint32>::min()
+                    && w.zahl <= std::numeric_limits<qint32>::max()) {
+                    if (!liste.isEmpty())
+                        liste += QStringLiteral(", ");
+                    char ziffern[24];
+                    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, qint64(w.zahl)).ptr;
+                    liste += QLatin1String(ziffern, qsizetype(ende - ziffern));
+                    continue;
+                }
                 QVariantList zahl;
                 wert(w, l.typ, l.feld, zahl);
-                liste << QString::number(zahl.front().toLongLong());
+                dazu(QString::number(zahl.front().toLongLong()));
                 continue;
             }
-            liste << wert(w, l.typ, l.feld, werte);
+            dazu(wert(w, l.typ, l.feld, werte));
         }
         if (liste.isEmpty())
             return k.negiert ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0");
-        return gefaltet(l) + (k.negiert ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN ("))
-            + liste.join(QStringLiteral(", ")) + QLatin1Char(')');
+        return gefaltet(l) + (k.negiert ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) + liste
+            + QLatin1Char(')');
     }
     case Knoten::Art::InAuswahl:
     case Knoten::Art::Existiert:

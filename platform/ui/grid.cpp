@@ -22,6 +22,64 @@ namespace
 
 constexpr int DefaultColWidth = 960; // twips
 
+/// The row header: the grid always gives it a fixed width (that of the fixed column), so its
+/// size hint needs no measure of the row texts, which the view asked for at each layout (up to
+/// 200 texts shaped after every fill).
+class RowHeader : public QHeaderView
+{
+public:
+    explicit RowHeader(QWidget* parent)
+        : QHeaderView(Qt::Vertical, parent)
+    { }
+
+    QSize sizeHint() const override
+    {
+        if (minimumWidth() == maximumWidth())
+            return {minimumWidth(), defaultSectionSize()};
+        return QHeaderView::sizeHint();
+    }
+};
+
+/// The column header: the forms set the same titles at every fill, and the view asks for the
+/// header's size hint after each change, which shapes every title anew; the size of a title is
+/// kept until the header's font or style changes.
+class ColumnHeader : public QHeaderView
+{
+public:
+    explicit ColumnHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    { }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        if (!model() || isSortIndicatorShown())
+            return QHeaderView::sectionSizeFromContents(logicalIndex);
+        const QVariant text = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole);
+        if (text.typeId() != QMetaType::QString
+            || model()->headerData(logicalIndex, Qt::Horizontal, Qt::DecorationRole).isValid())
+            return QHeaderView::sectionSizeFromContents(logicalIndex);
+        const QString t = text.toString();
+        auto it = m_sizes.constFind(t);
+        if (it == m_sizes.constEnd()) {
+            if (m_sizes.size() > 4096)
+                m_sizes.clear();
+            it = m_sizes.insert(t, QHeaderView::sectionSizeFromContents(logicalIndex));
+        }
+        return *it;
+    }
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            m_sizes.clear();
+        return QHeaderView::event(e);
+    }
+
+private:
+    mutable QHash<QString, QSize> m_sizes;
+};
+
 } // namespace
 
 Grid::Grid(QWidget* parent)
@@ -29,6 +87,8 @@ Grid::Grid(QWidget* parent)
     , m_model(new GridModel(this))
 {
     setProperty("tessaroWindowBackground", true);
+    setHorizontalHeader(new ColumnHeader(this));
+    setVerticalHeader(new RowHeader(this));
     setModel(m_model);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

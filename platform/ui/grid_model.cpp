@@ -3,6 +3,7 @@
 
 #include <QBrush>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform::ui

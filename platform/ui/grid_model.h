@@ -29,6 +29,8 @@ public:
         QString text;
         std::optional<OleColor> backColor;
         std::optional<OleColor> foreColor;
+        /// Most cells have none: an empty optional costs nothing to make and to drop, a null
+        /// QPixmap asks for the current thread both times (tens of thousands per fill).
         std::optional<QPixmap> picture;
     };
 

@@ -711,20 +711,35 @@ void frmDialog::ObjektInitialisieren()
              QStringLiteral("WHERE Gesetzesvorlage > 0 ORDER BY Gesetzesvorlage, Kennung")))
         typenJeVerfahren[zahlVon(element(t, 4))]
             << QStringList {text(element(t, 1)), text(element(t, 2)), text(element(t, 3))};
+    // The accident-insurance procedure shares the messages and types of §301 Abs 1.
+    const auto strukturNameVon = [](const QString& name) {
+        return name == QStringLiteral("§301 Abs 1 SGB V DGUV") ? QStringLiteral("§301 Abs 1 SGB V") : name;
+    };
+    // The rows of all procedures in one call, and the session's display kind once: asked per
+    // procedure they were two round trips each.
+    QList<Variant> namen;
+    for (const Verfahren& v : Verfahrensliste())
+        namen << Variant(strukturNameVon(v.Name));
+    T::GesetzesVorlagenVorladen(namen);
+    bool nurVorgabe = false;
+    try {
+        nurVorgabe = zahlVon(platform::automation::getProperty(D::Sitzung, QStringLiteral("AnzeigeTyp"))) == 5;
+    } catch (const platform::automation::AutomationError&) { }
     bool gewählt = false;
     for (const Verfahren& v : Verfahrensliste()) {
-        // The accident-insurance procedure shares the messages and types of §301 Abs 1.
-        const QString strukturName
-            = v.Name == QStringLiteral("§301 Abs 1 SGB V DGUV") ? QStringLiteral("§301 Abs 1 SGB V") : v.Name;
+        const QString strukturName = strukturNameVon(v.Name);
         Variant zeile;
         try {
             zeile = T::GesetzesVorlageHolen(Variant(strukturName));
         } catch (const platform::automation::AutomationError&) {
             continue;
         }
-        if (!zeile.isArray()
-            || !framework::dialog::kalVORITesDialog::GesetzesVorlageSichtbar(
-                Variant(strukturName), Variant(m_standardVerfahren)))
+        if (!zeile.isArray())
+            continue;
+        // Display kind 5 shows the default procedure alone.
+        if (nurVorgabe
+            && (zeile.asArray().dimensions() != 1 || zeile.asArray().size() == 0 || m_standardVerfahren == 0
+                || zahlVon(zeile.asArray().at(zeile.asArray().lowerBound())) != m_standardVerfahren))
             continue;
         const qint32 nummer = zahlVon(element(zeile, 0));
         m_menü.value(v.Name)->setVisible(true);

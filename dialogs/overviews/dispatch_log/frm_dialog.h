@@ -649,6 +649,7 @@ private:
     /// Per procedure name: the groups offered for it (entry text, number), read on first use.
     QHash<QString, QList<std::pair<QString, qint32>>> m_kassenGruppenJeVerfahren;
     QHash<QString, QString> m_dateiTabelle; ///< dispatch-unit type → its file table
+    QHash<QString, QString> m_dateiStatusTexte; ///< file state letter → its key text, read once
     QString m_ausgabeDatei;
     int m_ausgabeAufrufe = 0;
 };

@@ -322,13 +322,13 @@ void frmDialog::dateiSätzeLesen(const QList<Variant>& zeilen, int n, const std:
     QList<qint32> inhaus, partner;
     QHash<qint32, QList<std::pair<bool, qint32>>> dateienJe; // message → (in-house?, file) in order
     for (const Variant& z : zeilen) {
-        const Variant typen = element(z, n + 3), dateien = element(z, n + 4);
+        const Variant &typen = zeilenFeld(z, n + 3), &dateien = zeilenFeld(z, n + 4);
         if (!typen.isArray() || !dateien.isArray())
             continue;
-        const qint32 nummer = zahlVon(element(z, n + 5));
+        const qint32 nummer = zahlVon(zeilenFeld(z, n + 5));
         const SafeArray& t = typen.asArray();
         for (qint32 k = std::max(1, t.lowerBound()); k <= t.upperBound(); ++k) {
-            const qint32 datei = zahlVon(element(dateien, k));
+            const qint32 datei = zahlVon(zeilenFeld(dateien, k));
             if (datei <= 0)
                 continue;
             const QString typ = text(t.at(k));
@@ -347,7 +347,7 @@ void frmDialog::dateiSätzeLesen(const QList<Variant>& zeilen, int n, const std:
             dateienJe[nummer] << std::pair {ih, datei};
         }
     }
-    const auto lesen = [](const QString& klasse, const QList<qint32>& nummern, bool ih) {
+    const auto lesen = [this](const QString& klasse, const QList<qint32>& nummern, bool ih) {
         QHash<qint32, QStringList> sätze;
         if (nummern.isEmpty())
             return sätze;
@@ -382,7 +382,12 @@ void frmDialog::dateiSätzeLesen(const QList<Variant>& zeilen, int n, const std:
                 s << datensatzText(element(z, i));
             const QString buchstabe = s[4];
             s[3] = s[3] == QLatin1String("E") ? QStringLiteral("Empfangen") : QStringLiteral("Senden");
-            const QString beschreibung = D::SchlüsselTextLesen(QStringLiteral("DateiStatus"), buchstabe, Variant(true));
+            // The key text of each state letter is read once per form: every fill asked again.
+            auto gelesen = m_dateiStatusTexte.constFind(buchstabe);
+            if (gelesen == m_dateiStatusTexte.constEnd())
+                gelesen = m_dateiStatusTexte.insert(
+                    buchstabe, D::SchlüsselTextLesen(QStringLiteral("DateiStatus"), buchstabe, Variant(true)));
+            const QString beschreibung = *gelesen;
             s[4] = beschreibung.isEmpty() ? buchstabe : beschreibung;
             s[9] = ih ? QStringLiteral("DIP") : QStringLiteral("DKP");
             if (!ih)

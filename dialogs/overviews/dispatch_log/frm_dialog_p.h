@@ -32,6 +32,16 @@ using listenvorlage::text;
 using listenvorlage::wahrVon;
 using listenvorlage::zahlVon;
 
+/// Element i of a row the caller holds, without a copy of the value; Empty outside it.
+inline const Variant& zeilenFeld(const Variant& zeile, qint32 i)
+{
+    static const Variant leer;
+    if (!zeile.isArray())
+        return leer;
+    const SafeArray& a = zeile.asArray();
+    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : leer;
+}
+
 /// The rows 1 … n of a RecordSetLesen answer.
 inline QList<Variant> zeilenVon(const Variant& antwort)
 {

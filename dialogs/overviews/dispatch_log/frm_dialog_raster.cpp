@@ -86,7 +86,12 @@ QString zellText(const Variant& v)
         s += QLatin1Char('.');
         zwei(m);
         s += QLatin1Char('.');
-        s += QString::number(j).rightJustified(4, QLatin1Char('0'));
+        if (j >= 0 && j <= 9999) {
+            zwei(j / 100);
+            zwei(j % 100);
+        } else {
+            s += QString::number(j).rightJustified(4, QLatin1Char('0'));
+        }
         if (zeit != QTime(0, 0)) {
             s += QLatin1Char(' ');
             zwei(zeit.hour());
@@ -99,7 +104,7 @@ QString zellText(const Variant& v)
     }
     // Most cells are texts already: taken as they are unless they break lines.
     QString t = v.isString() ? v.asString() : text(v);
-    if (t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')))
+    if (std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }))
         t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return t;
 }
@@ -246,7 +251,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         // Mended: the answer leaves out the messages the user may not see or that were deleted
         // meanwhile; each row goes to its number, and a number without a row keeps an empty one.
         for (const Variant& zeile : zeilenVon(antwort))
-            zeileVon.insert(zahlVon(element(zeile, nummernElement)), zeile);
+            zeileVon.insert(zahlVon(zeilenFeld(zeile, nummernElement)), zeile);
         ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung: ") + dauer());
     }
 
@@ -285,10 +290,11 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         QList<Variant> daten;
         for (qint32 nummer : nummern) {
             const Variant roh = zeileVon.value(nummer);
-            const QString b = text(element(roh, bearbeitung));
+            const QString b = text(zeilenFeld(roh, bearbeitung));
             if (b == QLatin1String("1") || b == QLatin1String("2")) {
                 mitHinweis << nummer;
-                daten << Variant(SafeArray::of({Variant(), element(roh, n), element(roh, n + 1), element(roh, n + 2)}));
+                daten << Variant(
+                    SafeArray::of({Variant(), zeilenFeld(roh, n), zeilenFeld(roh, n + 1), zeilenFeld(roh, n + 2)}));
             }
         }
         const QStringList texte = N::BearbeitungsHinweisTexte(daten);
@@ -297,13 +303,21 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
     }
     platform::ui::Grid* g = ui->grdNachrichten;
     QList<QStringList> gridZeilen;
+    gridZeilen.reserve(bis - von + 1);
+    // The dates of a fill repeat (days of admission, of dispatch): each text is read once.
+    QHash<QString, QString> datumTexte;
     int j = 0;
     for (qint32 i = von; i <= bis; ++i, ++j) {
         const qint32 nummer = nummern[i - von];
         const Variant roh = zeileVon.value(nummer);
+        QString vonText = zellText(zeilenFeld(roh, von_)), nachText = zellText(zeilenFeld(roh, nach));
+        // Element 0 is the number column; the cells of the set follow.
+        const QString notiz = text(zeilenFeld(roh, n + 1));
         QStringList zellen;
         zellen.reserve(n + 1);
-        QString vonText = zellText(element(roh, von_)), nachText = zellText(element(roh, nach));
+        zellen << (csv ? QString::number(i)
+                       : (vonText == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← "))
+                    + QString::number(i) + (notiz.toInt() > 0 ? QStringLiteral(" ✎") : QString()));
         const platform::automation::SafeArray* felder = roh.isArray() ? &roh.asArray() : nullptr;
         static const Variant leer;
         for (int k = 1; k <= n; ++k) {
@@ -314,10 +328,19 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             } else if (ikSpalte[size_t(k)] && !v.isArray()) {
                 t = m_ikAnzeige.IKAnzeigeText(text(v), csv);
             } else if (datumSpalte[size_t(k)] && !v.isArray() && !v.isDate() && !text(v).trimmed().isEmpty()) {
-                t = listenvorlage::DatumAusZiffern(text(v));
-                if (t == text(v) && listenvorlage::TextAlsDatum(text(v)).isNull()
-                    && !framework::base::kalVORITesKonvertierung::IstDatum(v))
-                    t = text(v).trimmed().size() >= 8 && text(v).trimmed().at(0).isDigit() ? QString() : text(v);
+                const QString roherText = text(v);
+                auto gelesen = v.isString() ? datumTexte.constFind(roherText) : datumTexte.constEnd();
+                if (gelesen != datumTexte.constEnd()) {
+                    t = *gelesen;
+                } else {
+                    t = listenvorlage::DatumAusZiffern(roherText);
+                    if (t == roherText && listenvorlage::TextAlsDatum(roherText).isNull()
+                        && !framework::base::kalVORITesKonvertierung::IstDatum(v))
+                        t = roherText.trimmed().size() >= 8 && roherText.trimmed().at(0).isDigit() ? QString()
+                                                                                                   : roherText;
+                    if (v.isString())
+                        datumTexte.insert(roherText, t);
+                }
             } else if (k == 1 && !text(v).isEmpty()) {
                 try {
                     const Variant var = T::NachrichtenTypVarianteHolen(v);
@@ -325,7 +348,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                         t = text(v);
                     else if (edikur && fehler > 0) {
                         // EDIKUR names the message kind of the column after the errors.
-                        const QString art = text(element(roh, fehler + 1));
+                        const QString art = text(zeilenFeld(roh, fehler + 1));
                         t = text(element(var, 1)) + QStringLiteral("; ") + art + QStringLiteral(" - ")
                             + N::EdikurMeldungsartText(art);
                     } else
@@ -365,18 +388,18 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             } else {
                 t = zellText(v);
             }
-            zellen << t;
+            zellen << std::move(t);
         }
         if (m_verfahren->FehlerErsatzSpalte > 0 && fehler > 0
-            && zellen.value(fehler - 1) == QLatin1String("keine Fehler vorhanden")) {
-            const QString ersatz = listenText(element(roh, m_verfahren->FehlerErsatzSpalte), false);
+            && zellen.value(fehler) == QLatin1String("keine Fehler vorhanden")) {
+            const QString ersatz = listenText(zeilenFeld(roh, m_verfahren->FehlerErsatzSpalte), false);
             if (!ersatz.isEmpty())
-                zellen[fehler - 1] = ersatz;
+                zellen[fehler] = ersatz;
         }
         m_zeilenwerte << roh;
-        m_notizen << text(element(roh, n + 1));
+        m_notizen << notiz;
         if (csv) {
-            csvZeilen << framework::base::CsvText::Zeile(QStringList {QString::number(i)} + zellen);
+            csvZeilen << framework::base::CsvText::Zeile(zellen);
             continue;
         }
         const int zeile = j + 1;
@@ -386,10 +409,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             break;
         }
         // The number column carries the direction arrow and the note mark beside the position.
-        gridZeilen << (QStringList {(vonText == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← "))
-                           + QString::number(i)
-                           + (m_notizen.constLast().toInt() > 0 ? QStringLiteral(" ✎") : QString())}
-            + zellen);
+        gridZeilen << std::move(zellen);
         if (j > 0 && j % 100 == 0)
             ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen ") + QString::number(j)
                 + QStringLiteral(" von ") + QString::number(bis - von + 1) + QStringLiteral(" -- Dauer: ") + dauer()
@@ -434,7 +454,7 @@ void frmDialog::zeilenMarkieren(bool mitPfeil)
     farben.reserve(g->Rows() - 1);
     for (int r = 1; r < g->Rows(); ++r) {
         const Variant& roh = m_zeilenwerte.value(r - 1);
-        const QString s = text(element(roh, status)).left(1);
+        const QString s = text(zeilenFeld(roh, status)).left(1);
         platform::ui::OleColor farbe = 0xFFFFFF;
         if (QStringLiteral("EFDM").contains(s) && !s.isEmpty())
             farbe = 0x8080FF;
@@ -448,7 +468,7 @@ void frmDialog::zeilenMarkieren(bool mitPfeil)
         const QString nr = g->TextMatrix(r, 0);
         if (!nr.startsWith(QStringLiteral("→")) && !nr.startsWith(QStringLiteral("←"))) {
             const QString richtung
-                = text(element(roh, von)) == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← ");
+                = text(zeilenFeld(roh, von)) == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← ");
             g->setTextMatrix(
                 r, 0, richtung + nr + (m_notizen.value(r - 1).toInt() > 0 ? QStringLiteral(" ✎") : QString()));
         }

@@ -150,6 +150,12 @@ QString IKAnzeige::IKAnzeigeText(const QString& ik, bool csv)
     const QString t = ik.trimmed();
     if (t.isEmpty() || ik.contains(QLatin1Char(' ')))
         return ik;
+    // A fill shows the same IKs in many rows: their grid text is built once.
+    if (!csv) {
+        const auto angezeigt = m_anzeige.constFind(t);
+        if (angezeigt != m_anzeige.constEnd())
+            return *angezeigt;
+    }
     auto it = m_cache.constFind(t);
     if (it == m_cache.constEnd()) {
         QString name;
@@ -163,7 +169,9 @@ QString IKAnzeige::IKAnzeigeText(const QString& ik, bool csv)
     }
     if (it->isEmpty())
         return t;
-    return csv ? t + QLatin1Char(' ') + *it : t + QStringLiteral("; ") + it->left(24);
+    if (csv)
+        return t + QLatin1Char(' ') + *it;
+    return *m_anzeige.insert(t, t + QStringLiteral("; ") + it->left(24));
 }
 
 QString MandantGruppeIK(const QString& mandantEintrag, const std::function<QString(const QString&)>& gruppeVon)

@@ -49,12 +49,17 @@ public:
     /// the whole name); the IK alone when it has no name; a text holding a blank or empty
     /// stays as it is.
     QString IKAnzeigeText(const QString& ik, bool csv = false);
-    void leeren() { m_cache.clear(); }
+    void leeren()
+    {
+        m_cache.clear();
+        m_anzeige.clear();
+    }
     qsizetype größe() const { return m_cache.size(); }
 
 private:
     std::function<QString(const QString&)> m_nachschlagen;
     QHash<QString, QString> m_cache;
+    QHash<QString, QString> m_anzeige; ///< the grid texts ("IK; name") of the IKs with a name
 };
 
 /// The IK of the hospital group that sends for the client of a client-list entry ("IK; Name"):

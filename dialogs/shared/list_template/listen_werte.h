@@ -16,6 +16,9 @@ namespace listenvorlage
 /// A value as text; Null, Empty, Missing and arrays as "".
 inline QString text(const platform::automation::Variant& v)
 {
+    // Most values are texts already: no conversion.
+    if (v.isString())
+        return v.asString();
     if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray())
         return {};
     return platform::automation::toText(v);

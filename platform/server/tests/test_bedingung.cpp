@@ -208,6 +208,11 @@ const Fall ausgewählt[] = {
     {"False", "Krankenhaus", "WHERE FALSE", {}},
     {"EinsGleichEins", "Krankenhaus", "WHERE 1 = 1", {1, 2, 3, 4}},
     {"LikeEnde", "Krankenhaus", "WHERE IK LIKE '%13'", {1}},
+    // Patterns of digits and "%" alone compare the rows unfolded.
+    {"LikeZiffernAmAnfang", "Krankenhaus", "WHERE IK LIKE '26010004%'", {3}},
+    {"LikeZiffernInDerMitte", "Krankenhaus", "WHERE Straße LIKE '%2%'", {3}},
+    {"NotLikeZiffern", "Krankenhaus", "WHERE IK NOT LIKE '%57'", {1, 2, 3}},
+    {"InMitFuehrendenNullen", "Krankenhaus", "WHERE Nummer IN (001, 0003)", {1, 3}},
     {"NotLike", "Krankenhaus", "WHERE IK NOT LIKE '%13'", {2, 3, 4}},
     {"TextAlsZahl", "Krankenhaus", "WHERE KrankenhausGruppe = '7'", {3}},
     {"Negativ", "Krankenhaus", "WHERE Nummer = -1", {}},

@@ -296,3 +296,32 @@ TEST_F(GridTest, TextblockAusEinerFunktion)
     EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("1/1"));
     EXPECT_EQ(errorOf([&] { grid.setTextBlock(21, 1, 1, 1, [](int, int) { return QString(); }); }), 30009);
 }
+
+TEST_F(GridTest, GeleerteZeilenKommenLeerWieder)
+{
+    // A grid emptied and grown again (its kept block reused) shows no text, colour or picture of
+    // before; the header of a title keeps its size across the fills.
+    grid.setRow(3);
+    grid.setCol(2);
+    grid.setCellBackColor(RGB(255, 0, 0));
+    grid.setCellForeColor(RGB(0, 0, 255));
+    QPixmap bild(4, 4);
+    bild.fill(Qt::red);
+    grid.setCellPicture(bild);
+    const int titelHöhe = grid.horizontalHeader()->sizeHint().height();
+    grid.setRows(1);
+    grid.setRows(21);
+    EXPECT_EQ(grid.horizontalHeader()->sizeHint().height(), titelHöhe);
+    for (int r = 1; r < 21; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_TRUE(grid.TextMatrix(r, c).isEmpty()) << r << "/" << c;
+    grid.setRow(3);
+    grid.setCol(2);
+    EXPECT_EQ(grid.CellBackColor(), 0);
+    EXPECT_EQ(grid.CellForeColor(), 0);
+    EXPECT_TRUE(grid.CellPicture().isNull());
+    // The row header takes the width of the fixed column.
+    grid.setColWidth(0, 1500);
+    EXPECT_EQ(grid.verticalHeader()->width(), twipsToPixelsX(1500));
+    EXPECT_EQ(grid.verticalHeader()->sizeHint().width(), twipsToPixelsX(1500));
+}

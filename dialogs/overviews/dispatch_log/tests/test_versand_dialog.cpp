@@ -56,6 +56,27 @@ TEST(VersandKatalog, JedeSpalteIstBekanntOderAusstehend)
     EXPECT_TRUE(fehlt.isEmpty()) << fehlt.join(QLatin1Char('\n')).toStdString();
 }
 
+// Display kind 5 offers the user's default procedure alone (the accident-insurance procedure
+// shares its row with §301 Abs 1).
+TEST_F(Versandprotokoll, AnzeigeartFuenfBietetNurDasStandardverfahren)
+{
+    const QString nummer = abfrage(QStringLiteral("SELECT \"Nummer\" FROM \"GesetzesVorlage\" WHERE \"Name\" = ?"),
+        {QStringLiteral("§301 Abs 1 SGB V")})
+                               .value(0)
+                               .toString();
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"AnzeigeTyp\" = 5, \"DefaultGesetzesvorlage\" = ? WHERE "
+                           "\"Kennung\" = 'ADMIN'"),
+        {nummer});
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->AktuellesVerfahren());
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, QStringLiteral("§301 Abs 1 SGB V"));
+    const QStringList angeboten = form->AngeboteneVerfahren();
+    EXPECT_TRUE(angeboten.contains(QStringLiteral("§301 Abs 1 SGB V"))) << angeboten.join(u'|').toStdString();
+    for (const QString& v : angeboten)
+        EXPECT_TRUE(v.startsWith(QStringLiteral("§301 Abs 1 SGB V"))) << v.toStdString();
+}
+
 TEST_F(Versandprotokoll, StartetMitDemStandardverfahren)
 {
     öffnen();
