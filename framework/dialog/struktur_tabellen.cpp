@@ -186,6 +186,11 @@ void SegmentTypVariantenVorladen(const QList<Variant>& schlüssel)
     vorladen(QStringLiteral("SegmentTypVariante"), true, schlüssel);
 }
 
+void SegmentTypenVorladen(const QList<Variant>& schlüssel)
+{
+    vorladen(QStringLiteral("SegmentTyp"), true, schlüssel);
+}
+
 Variant TabelleHolen(const QString& name)
 {
     using Leser = Variant (*)(const Variant&);

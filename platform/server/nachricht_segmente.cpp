@@ -122,21 +122,20 @@ struct AnhangSpalte
     int element;
     QString spalte;
 
-    QString bedingung(const QString& name) const
-    {
-        return QStringLiteral("\"SegmentTypVariante\" = ") + QString::number(variante) + QStringLiteral(" AND length(")
-            + name + QStringLiteral(") > ") + QString::number(anhangVerweisAb);
-    }
+    /// The attachment rows' content up to the limit (all of a short one, the beginning of a long
+    /// one), and their length; other variants' values of the column whole and -1. The length is
+    /// counted once per row and the content read twice: length() counts every character of a
+    /// content of megabytes, for each of its uses.
     QString auswahl(const QString& name) const
     {
-        return QStringLiteral("CASE WHEN ") + bedingung(name) + QStringLiteral(" THEN substr(") + name
-            + QStringLiteral(", 1, ") + QString::number(anhangVerweisAnfang) + QStringLiteral(") ELSE ") + name
-            + QStringLiteral(" END");
+        return QStringLiteral("CASE WHEN \"SegmentTypVariante\" = ") + QString::number(variante)
+            + QStringLiteral(" THEN substr(") + name + QStringLiteral(", 1, ") + QString::number(anhangVerweisAb)
+            + QStringLiteral(") ELSE ") + name + QStringLiteral(" END");
     }
     QString länge(const QString& name) const
     {
-        return QStringLiteral("CASE WHEN ") + bedingung(name) + QStringLiteral(" THEN length(") + name
-            + QStringLiteral(") ELSE -1 END");
+        return QStringLiteral("CASE WHEN \"SegmentTypVariante\" = ") + QString::number(variante)
+            + QStringLiteral(" THEN length(") + name + QStringLiteral(") ELSE -1 END");
     }
 };
 
@@ -372,7 +371,7 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
             }
             if (anhang && v->nummer == anhang->variante && anhang->element < elemente) {
                 const int n = int(k->spalten.size());
-                if (const qint64 länge = q.value(n + 1).toLongLong(); länge >= 0)
+                if (const qint64 länge = q.value(n + 1).toLongLong(); länge > anhangVerweisAb)
                     s(anhang->element) = anhangVerweis(
                         nachricht, qint32(q.value(n).toLongLong()), länge, s.at(anhang->element).asString());
             }
