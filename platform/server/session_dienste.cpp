@@ -13,8 +13,10 @@
 #include "platform/server/verzeichnis.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 
 namespace platform::server
@@ -200,24 +202,44 @@ Variant Session::SchluesselListe(const Variant& kennungen)
     Datenbank& db = Server::instanz().db();
     // Per known identifier: (identifier, rows, key position, key length, description), the
     // shape the key-directory objects are initialised from; unknown identifiers are left out.
-    std::vector<Variant> antwort;
-    for (const Variant& kennung : einträge(kennungen)) {
+    // The directory has no index on its folded identifiers, so all of them are looked up in one
+    // pass over it (a pass per identifier made this the longest call of a dialog's start);
+    // each gets the first row of its identifier, as a look-up of its own would.
+    const std::vector<Variant> gefragt = einträge(kennungen);
+    QHash<QString, Variant> gefunden;
+    constexpr size_t jeAbfrage = 500;
+    for (size_t ab = 0; ab < gefragt.size(); ab += jeAbfrage) {
+        QStringList platzhalter;
+        QVariantList werte;
+        for (size_t i = ab; i < std::min(gefragt.size(), ab + jeAbfrage); ++i) {
+            platzhalter << QStringLiteral("tessaro_fold(?)");
+            werte << text(gefragt[i]);
+        }
         QSqlQuery q = db.ausführen(
             QStringLiteral("SELECT \"Kennung\", \"Werte\", \"SchlüsselPosition\", \"SchlüsselLänge\", "
-                           "\"Bezeichnung\" FROM \"SchluesselVerzeichnis\" WHERE tessaro_fold(\"Kennung\") "
-                           "= tessaro_fold(?)"),
-            {text(kennung)});
-        if (!q.next())
-            continue;
-        Variant werte = db.lesen(q.value(1), Spaltentyp::Array);
-        if (werte.isNull())
-            werte = intern::liste(0);
-        antwort.push_back(SafeArray::of({Variant(q.value(0).toString()),
-            werte,
-            Variant(int(q.value(2).toLongLong())),
-            Variant(int(q.value(3).toLongLong())),
-            Variant(q.value(4).toString())}));
+                           "\"Bezeichnung\" FROM \"SchluesselVerzeichnis\" WHERE tessaro_fold(\"Kennung\") IN (")
+                + platzhalter.join(QStringLiteral(", ")) + QLatin1Char(')'),
+            werte);
+        while (q.next()) {
+            const QString kennung = q.value(0).toString();
+            const QString schlüssel = falten(kennung);
+            if (gefunden.contains(schlüssel))
+                continue;
+            Variant zeilen = db.lesen(q.value(1), Spaltentyp::Array);
+            if (zeilen.isNull())
+                zeilen = intern::liste(0);
+            gefunden.insert(schlüssel,
+                SafeArray::of({Variant(kennung),
+                    zeilen,
+                    Variant(int(q.value(2).toLongLong())),
+                    Variant(int(q.value(3).toLongLong())),
+                    Variant(q.value(4).toString())}));
+        }
     }
+    std::vector<Variant> antwort;
+    for (const Variant& kennung : gefragt)
+        if (const auto it = gefunden.constFind(falten(text(kennung))); it != gefunden.constEnd())
+            antwort.push_back(*it);
     return alsListe(antwort);
 }
 
