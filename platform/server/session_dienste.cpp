@@ -206,30 +206,40 @@ Variant Session::SchluesselListe(const Variant& kennungen)
     // pass over it (a pass per identifier made this the longest call of a dialog's start);
     // each gets the first row of its identifier, as a look-up of its own would.
     const std::vector<Variant> gefragt = einträge(kennungen);
+    // The identifiers asked for, folded as the database folds the rows (a place per identifier).
+    std::vector<QString> gefaltet(gefragt.size());
     QHash<QString, Variant> gefunden;
     constexpr size_t jeAbfrage = 500;
     for (size_t ab = 0; ab < gefragt.size(); ab += jeAbfrage) {
+        const size_t bis = std::min(gefragt.size(), ab + jeAbfrage);
         QStringList platzhalter;
         QVariantList werte;
-        for (size_t i = ab; i < std::min(gefragt.size(), ab + jeAbfrage); ++i) {
+        for (size_t i = ab; i < bis; ++i) {
             platzhalter << QStringLiteral("tessaro_fold(?)");
             werte << text(gefragt[i]);
         }
+        {
+            QSqlQuery f = db.ausführen(QStringLiteral("SELECT ") + platzhalter.join(QStringLiteral(", ")), werte);
+            if (!f.next())
+                continue;
+            for (size_t i = ab; i < bis; ++i)
+                gefaltet[i] = f.value(int(i - ab)).toString();
+        }
         QSqlQuery q = db.ausführen(
             QStringLiteral("SELECT \"Kennung\", \"Werte\", \"SchlüsselPosition\", \"SchlüsselLänge\", "
-                           "\"Bezeichnung\" FROM \"SchluesselVerzeichnis\" WHERE tessaro_fold(\"Kennung\") IN (")
+                           "\"Bezeichnung\", tessaro_fold(\"Kennung\") FROM \"SchluesselVerzeichnis\" "
+                           "WHERE tessaro_fold(\"Kennung\") IN (")
                 + platzhalter.join(QStringLiteral(", ")) + QLatin1Char(')'),
             werte);
         while (q.next()) {
-            const QString kennung = q.value(0).toString();
-            const QString schlüssel = falten(kennung);
+            const QString schlüssel = q.value(5).toString();
             if (gefunden.contains(schlüssel))
                 continue;
             Variant zeilen = db.lesen(q.value(1), Spaltentyp::Array);
             if (zeilen.isNull())
                 zeilen = intern::liste(0);
             gefunden.insert(schlüssel,
-                SafeArray::of({Variant(kennung),
+                SafeArray::of({Variant(q.value(0).toString()),
                     zeilen,
                     Variant(int(q.value(2).toLongLong())),
                     Variant(int(q.value(3).toLongLong())),
@@ -237,8 +247,8 @@ Variant Session::SchluesselListe(const Variant& kennungen)
         }
     }
     std::vector<Variant> antwort;
-    for (const Variant& kennung : gefragt)
-        if (const auto it = gefunden.constFind(falten(text(kennung))); it != gefunden.constEnd())
+    for (const QString& schlüssel : gefaltet)
+        if (const auto it = gefunden.constFind(schlüssel); it != gefunden.constEnd())
             antwort.push_back(*it);
     return alsListe(antwort);
 }
