@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <fcntl.h>
@@ -301,11 +302,44 @@ void sqliteFalten(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_text(ctx, gefaltet.constData(), int(gefaltet.size()), SQLITE_TRANSIENT);
 }
 
-/// Makes the folding function `tessaro_fold` known to an SQLite connection.
+/// `tessaro_zeichen(x)`: length(x), for texts of megabytes (attachment contents). SQLite's own
+/// steps through the text character by character; here the bytes that do not continue a UTF-8
+/// sequence are counted in one pass the compiler vectorises (the same count for the valid UTF-8
+/// the server writes), up to the first NUL as there. Blobs count their bytes, NULL stays NULL.
+void sqliteZeichen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_BLOB) {
+        sqlite3_result_int64(ctx, sqlite3_value_bytes(argv[0]));
+        return;
+    }
+    const auto* text = sqlite3_value_text(argv[0]);
+    if (!text) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    const auto* anfang = reinterpret_cast<const char*>(text);
+    const auto* nul = static_cast<const char*>(std::memchr(anfang, 0, size_t(sqlite3_value_bytes(argv[0]))));
+    const size_t bytes = nul ? size_t(nul - anfang) : size_t(sqlite3_value_bytes(argv[0]));
+    sqlite3_int64 fortsetzungen = 0;
+    for (size_t i = 0; i < bytes; ++i)
+        fortsetzungen += (text[i] & 0xC0) == 0x80;
+    sqlite3_result_int64(ctx, sqlite3_int64(bytes) - fortsetzungen);
+}
+
+/// Makes the folding function `tessaro_fold` and the length `tessaro_zeichen` known to an SQLite
+/// connection.
 int faltungAnmelden(sqlite3* db)
 {
-    return sqlite3_create_function_v2(
+    const int rc = sqlite3_create_function_v2(
         db, "tessaro_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteFalten, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    return sqlite3_create_function_v2(
+        db, "tessaro_zeichen", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteZeichen, nullptr, nullptr, nullptr);
 }
 
 QString sqlTyp(Spaltentyp typ, Dialekt d)

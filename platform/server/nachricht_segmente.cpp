@@ -124,18 +124,20 @@ struct AnhangSpalte
 
     /// The attachment rows' content up to the limit (all of a short one, the beginning of a long
     /// one), and their length; other variants' values of the column whole and -1. The length is
-    /// counted once per row and the content read twice: length() counts every character of a
-    /// content of megabytes, for each of its uses.
+    /// counted once per row (on SQLite by `tessaro_zeichen`, which counts megabytes far faster
+    /// than length() does) and the content read twice; length() in the conditions counted
+    /// every content three times.
     QString auswahl(const QString& name) const
     {
         return QStringLiteral("CASE WHEN \"SegmentTypVariante\" = ") + QString::number(variante)
             + QStringLiteral(" THEN substr(") + name + QStringLiteral(", 1, ") + QString::number(anhangVerweisAb)
             + QStringLiteral(") ELSE ") + name + QStringLiteral(" END");
     }
-    QString länge(const QString& name) const
+    QString länge(const QString& name, Dialekt dialekt) const
     {
         return QStringLiteral("CASE WHEN \"SegmentTypVariante\" = ") + QString::number(variante)
-            + QStringLiteral(" THEN length(") + name + QStringLiteral(") ELSE -1 END");
+            + (dialekt == Dialekt::SQLite ? QStringLiteral(" THEN tessaro_zeichen(") : QStringLiteral(" THEN length("))
+            + name + QStringLiteral(") ELSE -1 END");
     }
 };
 
@@ -320,7 +322,7 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
             namen << (anhang && s.name == anhang->spalte ? anhang->auswahl(SqlBauer::name(s.name))
                                                          : SqlBauer::name(s.name));
         if (anhang)
-            namen << QStringLiteral("\"Nummer\"") << anhang->länge(SqlBauer::name(anhang->spalte));
+            namen << QStringLiteral("\"Nummer\"") << anhang->länge(SqlBauer::name(anhang->spalte), db.dialekt());
         // Prepared once per connection: a message is read table by table, and preparing each
         // statement took longer than running it.
         QSqlQuery q = db.vorbereitet(QStringLiteral("SELECT ") + namen.join(QStringLiteral(", "))
