@@ -788,9 +788,11 @@ bool Datenbank::schemaAnlegen()
         // function on both sides ("FallKK.FallNrKH = F2.FallNrKH", the newest insurer case of a
         // hospital case), which the plain index does not serve: such a sub-query read the whole
         // table per outer row and a search over many cases ran into its time limit.
-        // The key directories and the structure tables are looked up by name the same way (a
-        // dialog's start asks for dozens of each), and each look-up folded every row of its table.
+        // The settings, the key directories and the structure tables are looked up by name the
+        // same way (a dialog's start asks for dozens of them), and each look-up folded every row
+        // of its table.
         std::vector<std::pair<QString, QString>> gefaltet {{QStringLiteral("FallKK"), QStringLiteral("FallNrKH")},
+            {QStringLiteral("Einstellung"), QStringLiteral("Kennung")},
             {QStringLiteral("SchluesselVerzeichnis"), QStringLiteral("Kennung")}};
         for (const Klasse* k : Schema::instance().strukturTabellen())
             if (k && k->hatNamensSpalte && !k->spalten.empty())
