@@ -304,7 +304,7 @@ void sqliteFalten(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 /// `tessaro_zeichen(x)`: length(x), for texts of megabytes (attachment contents). SQLite's own
 /// steps through the text character by character; here the bytes that do not continue a UTF-8
-/// sequence are counted in one pass the compiler vectorises (the same count for the valid UTF-8
+/// sequence are counted eight at a time (the same count for the valid UTF-8
 /// the server writes), up to the first NUL as there. Blobs count their bytes, NULL stays NULL.
 void sqliteZeichen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
@@ -321,12 +321,31 @@ void sqliteZeichen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_error_nomem(ctx);
         return;
     }
-    const auto* anfang = reinterpret_cast<const char*>(text);
-    const auto* nul = static_cast<const char*>(std::memchr(anfang, 0, size_t(sqlite3_value_bytes(argv[0]))));
-    const size_t bytes = nul ? size_t(nul - anfang) : size_t(sqlite3_value_bytes(argv[0]));
+    const size_t gesamt = size_t(sqlite3_value_bytes(argv[0]));
+    const auto* nul = static_cast<const unsigned char*>(std::memchr(text, 0, gesamt));
+    const size_t bytes = nul ? size_t(nul - text) : gesamt;
+    // Eight bytes at a time: a byte continues a sequence when its top bits are 10, i.e. bit 7
+    // set and bit 6 (shifted onto bit 7) clear; the flags are summed per byte for up to 255
+    // words, then across the eight bytes.
+    constexpr quint64 hoch = 0x8080808080808080ULL;
     sqlite3_int64 fortsetzungen = 0;
-    for (size_t i = 0; i < bytes; ++i)
-        fortsetzungen += (text[i] & 0xC0) == 0x80;
+    const unsigned char* p = text;
+    size_t rest = bytes;
+    while (rest >= 8) {
+        const size_t wörter = std::min<size_t>(rest / 8, 255);
+        quint64 jeByte = 0;
+        for (size_t w = 0; w < wörter; ++w) {
+            quint64 x;
+            std::memcpy(&x, p + 8 * w, 8);
+            jeByte += ((x & ~(x << 1)) & hoch) >> 7;
+        }
+        jeByte = (jeByte & 0x00FF00FF00FF00FFULL) + ((jeByte >> 8) & 0x00FF00FF00FF00FFULL);
+        fortsetzungen += sqlite3_int64((jeByte * 0x0001000100010001ULL) >> 48);
+        p += 8 * wörter;
+        rest -= 8 * wörter;
+    }
+    for (; rest > 0; --rest, ++p)
+        fortsetzungen += (*p & 0xC0) == 0x80;
     sqlite3_result_int64(ctx, sqlite3_int64(bytes) - fortsetzungen);
 }
 
