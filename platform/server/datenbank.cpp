@@ -357,8 +357,15 @@ int faltungAnmelden(sqlite3* db)
         db, "tessaro_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteFalten, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         return rc;
-    return sqlite3_create_function_v2(
-        db, "tessaro_zeichen", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteZeichen, nullptr, nullptr, nullptr);
+    return sqlite3_create_function_v2(db,
+        "tessaro_zeichen",
+        1,
+        SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+        nullptr,
+        &sqliteZeichen,
+        nullptr,
+        nullptr,
+        nullptr);
 }
 
 QString sqlTyp(Spaltentyp typ, Dialekt d)

@@ -225,12 +225,12 @@ Variant Session::SchluesselListe(const Variant& kennungen)
             for (size_t i = ab; i < bis; ++i)
                 gefaltet[i] = f.value(int(i - ab)).toString();
         }
-        QSqlQuery q = db.ausführen(
-            QStringLiteral("SELECT \"Kennung\", \"Werte\", \"SchlüsselPosition\", \"SchlüsselLänge\", "
-                           "\"Bezeichnung\", tessaro_fold(\"Kennung\") FROM \"SchluesselVerzeichnis\" "
-                           "WHERE tessaro_fold(\"Kennung\") IN (")
-                + platzhalter.join(QStringLiteral(", ")) + QLatin1Char(')'),
-            werte);
+        QSqlQuery q
+            = db.ausführen(QStringLiteral("SELECT \"Kennung\", \"Werte\", \"SchlüsselPosition\", \"SchlüsselLänge\", "
+                                          "\"Bezeichnung\", tessaro_fold(\"Kennung\") FROM \"SchluesselVerzeichnis\" "
+                                          "WHERE tessaro_fold(\"Kennung\") IN (")
+                    + platzhalter.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                werte);
         while (q.next()) {
             const QString schlüssel = q.value(5).toString();
             if (gefunden.contains(schlüssel))
