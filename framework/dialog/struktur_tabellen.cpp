@@ -186,9 +186,23 @@ void SegmentTypVariantenVorladen(const QList<Variant>& schlüssel)
     vorladen(QStringLiteral("SegmentTypVariante"), true, schlüssel);
 }
 
-void SegmentTypenVorladen(const QList<Variant>& schlüssel)
+void SegmentTypVariantenMitTypenVorladen(const QList<Variant>& schlüssel)
 {
-    vorladen(QStringLiteral("SegmentTyp"), true, schlüssel);
+    SegmentTypVariantenVorladen(schlüssel);
+    // Element 2 of a variant's row: its segment type. Only rows the cache holds count, so that
+    // a variant the session does not know is not asked for again here.
+    constexpr qint32 segmentTyp = 2;
+    const Tabelle& varianten = tabelle(QStringLiteral("SegmentTypVariante"), true);
+    QList<Variant> typen;
+    for (const Variant& s : schlüssel) {
+        if (!zwischenspeicherbar(varianten, s))
+            continue;
+        const Variant zeile = zeileSuchen(varianten, s);
+        const Variant& typ = element(zeile, segmentTyp);
+        if (!typ.isEmpty() && !typ.isNull())
+            typen.append(typ);
+    }
+    vorladen(QStringLiteral("SegmentTyp"), true, typen);
 }
 
 Variant TabelleHolen(const QString& name)

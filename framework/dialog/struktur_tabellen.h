@@ -50,8 +50,9 @@ TESSARO_DIALOG_EXPORT Variant BenutzerHolen(const Variant& schlüssel);
 /// an error, and the rows are then read one by one as before.
 TESSARO_DIALOG_EXPORT void SegmentTypVariantenVorladen(const QList<Variant>& schlüssel);
 
-/// The same for the rows of these segment types (numbers or names).
-TESSARO_DIALOG_EXPORT void SegmentTypenVorladen(const QList<Variant>& schlüssel);
+/// The same for these segment type variants and then for the segment types they belong to
+/// (two calls at most); a variant without a row asks for no segment type.
+TESSARO_DIALOG_EXPORT void SegmentTypVariantenMitTypenVorladen(const QList<Variant>& schlüssel);
 
 /// All rows of a table by its exact name (through the reader with "*ALL*"); a one-element array
 /// holding Null for "Benutzer" and any name it does not know, without asking the session.

@@ -151,14 +151,7 @@ void strukturenVorladen(const QList<QStringView>& zeilen)
     if (varianten.size() < 2)
         return;
     try {
-        Struktur::SegmentTypVariantenVorladen(varianten);
-        QList<Variant> typen;
-        for (const Variant& v : std::as_const(varianten)) {
-            const Variant typ = element(Struktur::SegmentTypVarianteHolen(v), kVarianteSegmentTyp);
-            if (!typ.isEmpty() && !typ.isNull())
-                typen.append(typ);
-        }
-        Struktur::SegmentTypenVorladen(typen);
+        Struktur::SegmentTypVariantenMitTypenVorladen(varianten);
     } catch (const AutomationError&) {
         // each row is read when it is asked for
     }
