@@ -814,16 +814,26 @@ bool Datenbank::schemaAnlegen()
         // function on both sides ("FallKK.FallNrKH = F2.FallNrKH", the newest insurer case of a
         // hospital case), which the plain index does not serve: such a sub-query read the whole
         // table per outer row and a search over many cases ran into its time limit.
+        static const char* const gefaltet[][2] = {{"FallKK", "FallNrKH"}};
+        for (const auto& [tabelle, spalte] : gefaltet) {
+            const Klasse* k = Schema::instance().tabelle(QString::fromUtf8(tabelle));
+            if (!k || !k->spalte(QString::fromUtf8(spalte)))
+                continue;
+            ausführen(QStringLiteral("CREATE INDEX IF NOT EXISTS ")
+                + SqlBauer::name(
+                    QStringLiteral("i_%1_%2_gefaltet").arg(QString::fromUtf8(tabelle), QString::fromUtf8(spalte)))
+                + QStringLiteral(" ON ") + SqlBauer::name(k->tabelle) + QStringLiteral(" (tessaro_fold(")
+                + SqlBauer::name(QString::fromUtf8(spalte)) + QStringLiteral("))"));
+        }
         // The settings, the key directories and the structure tables are looked up by name the
         // same way (a dialog's start asks for dozens of them), and each look-up folded every row
         // of its table.
-        std::vector<std::pair<QString, QString>> gefaltet {{QStringLiteral("FallKK"), QStringLiteral("FallNrKH")},
-            {QStringLiteral("Einstellung"), QStringLiteral("Kennung")},
+        std::vector<std::pair<QString, QString>> namen {{QStringLiteral("Einstellung"), QStringLiteral("Kennung")},
             {QStringLiteral("SchluesselVerzeichnis"), QStringLiteral("Kennung")}};
         for (const Klasse* k : Schema::instance().strukturTabellen())
             if (k && k->hatNamensSpalte && !k->spalten.empty())
-                gefaltet.emplace_back(k->tabelle, k->spalten[0].name);
-        for (const auto& [tabelle, spalte] : gefaltet) {
+                namen.emplace_back(k->tabelle, k->spalten[0].name);
+        for (const auto& [tabelle, spalte] : namen) {
             const Klasse* k = Schema::instance().tabelle(tabelle);
             if (!k || !k->spalte(spalte))
                 continue;
