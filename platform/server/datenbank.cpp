@@ -745,8 +745,12 @@ void Datenbank::faltungEinrichten()
                 QStringLiteral("kalVORITesServer"));
         return;
     }
-    // ICU upper-cases umlauts whatever the database's locale; without ICU the locale's upper().
     QSqlQuery q(m_db);
+    // The length of the attachment reads, which SQLite counts in a function of its own.
+    if (!(q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tessaro_zeichen'")) && q.next()))
+        ausführen(QStringLiteral("CREATE OR REPLACE FUNCTION tessaro_zeichen(t text) RETURNS integer AS $$ SELECT "
+                                 "length(t) $$ LANGUAGE sql IMMUTABLE"));
+    // ICU upper-cases umlauts whatever the database's locale; without ICU the locale's upper().
     if (q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tessaro_fold'")) && q.next())
         return;
     const bool icu = q.exec(QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'und-x-icu'")) && q.next();

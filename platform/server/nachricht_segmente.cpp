@@ -123,21 +123,21 @@ struct AnhangSpalte
     QString spalte;
 
     /// The attachment rows' content up to the limit (all of a short one, the beginning of a long
-    /// one), and their length; other variants' values of the column whole and -1. The length is
-    /// counted once per row (on SQLite by `tessaro_zeichen`, which counts megabytes far faster
-    /// than length() does) and the content read twice; length() in the conditions counted
-    /// every content three times.
+    /// one); other variants' values of the column whole.
     QString auswahl(const QString& name) const
     {
         return QStringLiteral("CASE WHEN \"SegmentTypVariante\" = ") + QString::number(variante)
             + QStringLiteral(" THEN substr(") + name + QStringLiteral(", 1, ") + QString::number(anhangVerweisAb)
             + QStringLiteral(") ELSE ") + name + QStringLiteral(" END");
     }
-    QString länge(const QString& name, Dialekt dialekt) const
+    /// The length of a long content, else -1. Whether it is long is asked through its character
+    /// after the limit, and the length is counted once by `tessaro_zeichen` (far faster than
+    /// length() on SQLite): length() in the conditions counted every content three times.
+    QString länge(const QString& name) const
     {
         return QStringLiteral("CASE WHEN \"SegmentTypVariante\" = ") + QString::number(variante)
-            + (dialekt == Dialekt::SQLite ? QStringLiteral(" THEN tessaro_zeichen(") : QStringLiteral(" THEN length("))
-            + name + QStringLiteral(") ELSE -1 END");
+            + QStringLiteral(" AND substr(") + name + QStringLiteral(", ") + QString::number(anhangVerweisAb + 1)
+            + QStringLiteral(", 1) <> '' THEN tessaro_zeichen(") + name + QStringLiteral(") ELSE -1 END");
     }
 };
 
@@ -322,7 +322,7 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
             namen << (anhang && s.name == anhang->spalte ? anhang->auswahl(SqlBauer::name(s.name))
                                                          : SqlBauer::name(s.name));
         if (anhang)
-            namen << QStringLiteral("\"Nummer\"") << anhang->länge(SqlBauer::name(anhang->spalte), db.dialekt());
+            namen << QStringLiteral("\"Nummer\"") << anhang->länge(SqlBauer::name(anhang->spalte));
         // Prepared once per connection: a message is read table by table, and preparing each
         // statement took longer than running it.
         QSqlQuery q = db.vorbereitet(QStringLiteral("SELECT ") + namen.join(QStringLiteral(", "))
@@ -373,7 +373,7 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
             }
             if (anhang && v->nummer == anhang->variante && anhang->element < elemente) {
                 const int n = int(k->spalten.size());
-                if (const qint64 länge = q.value(n + 1).toLongLong(); länge > anhangVerweisAb)
+                if (const qint64 länge = q.value(n + 1).toLongLong(); länge >= 0)
                     s(anhang->element) = anhangVerweis(
                         nachricht, qint32(q.value(n).toLongLong()), länge, s.at(anhang->element).asString());
             }
