@@ -191,6 +191,25 @@ void GesetzesVorlagenVorladen(const QList<Variant>& schlüssel)
     vorladen(QStringLiteral("GesetzesVorlage"), true, schlüssel);
 }
 
+void SegmentTypVariantenMitTypenVorladen(const QList<Variant>& schlüssel)
+{
+    SegmentTypVariantenVorladen(schlüssel);
+    // Element 2 of a variant's row: its segment type. Only rows the cache holds count, so that
+    // a variant the session does not know is not asked for again here.
+    constexpr qint32 segmentTyp = 2;
+    const Tabelle& varianten = tabelle(QStringLiteral("SegmentTypVariante"), true);
+    QList<Variant> typen;
+    for (const Variant& s : schlüssel) {
+        if (!zwischenspeicherbar(varianten, s))
+            continue;
+        const Variant zeile = zeileSuchen(varianten, s);
+        const Variant& typ = element(zeile, segmentTyp);
+        if (!typ.isEmpty() && !typ.isNull())
+            typen.append(typ);
+    }
+    vorladen(QStringLiteral("SegmentTyp"), true, typen);
+}
+
 Variant TabelleHolen(const QString& name)
 {
     using Leser = Variant (*)(const Variant&);

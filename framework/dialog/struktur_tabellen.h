@@ -52,6 +52,10 @@ TESSARO_DIALOG_EXPORT void SegmentTypVariantenVorladen(const QList<Variant>& sch
 /// The same for procedures (`GesetzesVorlage`), for a form that lists every procedure it knows.
 TESSARO_DIALOG_EXPORT void GesetzesVorlagenVorladen(const QList<Variant>& schlüssel);
 
+/// The same for these segment type variants and then for the segment types they belong to
+/// (two calls at most); a variant without a row asks for no segment type.
+TESSARO_DIALOG_EXPORT void SegmentTypVariantenMitTypenVorladen(const QList<Variant>& schlüssel);
+
 /// All rows of a table by its exact name (through the reader with "*ALL*"); a one-element array
 /// holding Null for "Benutzer" and any name it does not know, without asking the session.
 TESSARO_DIALOG_EXPORT Variant TabelleHolen(const QString& tabelle);

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdlib>
@@ -126,6 +127,33 @@ QString tabelleDerVariante(const QString& variante)
         return textVon(element(Struktur::SegmentTypHolen(element(zeile, kVarianteSegmentTyp)), kSegmentTypTabelle));
     } catch (const AutomationError&) {
         return {};
+    }
+}
+
+/// Reads the variant and segment type rows of the structures a text form's lines name that the
+/// cache lacks, a table at a time, before the lines look them up one by one (a call each).
+void strukturenVorladen(const QList<QStringView>& zeilen)
+{
+    QSet<QStringView> gesehen;
+    QList<Variant> varianten;
+    for (const QStringView zeile : zeilen) {
+        if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('.')) || zeile.startsWith(QLatin1String("0.TYP.")))
+            continue;
+        const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+        if (gleich < 0 || zeile.size() - gleich < 3)
+            continue;
+        const QStringView name = zeile.mid(gleich + 2, zeile.size() - gleich - 3);
+        if (name.isEmpty() || gesehen.contains(name))
+            continue;
+        gesehen.insert(name);
+        varianten.append(Variant(name.toString()));
+    }
+    if (varianten.size() < 2)
+        return;
+    try {
+        Struktur::SegmentTypVariantenMitTypenVorladen(varianten);
+    } catch (const AutomationError&) {
+        // each row is read when it is asked for
     }
 }
 
@@ -272,6 +300,7 @@ QString inhaltstext(QStringView strukturName, const std::vector<QStringView>& we
 /// once per run.
 Teile baumLaden(const QList<QStringView>& zeilen)
 {
+    strukturenVorladen(zeilen);
     Teile teile;
     teile.liste.reserve(size_t(std::count_if(zeilen.cbegin(), zeilen.cend(), [](QStringView z) {
         return !z.isEmpty() && !z.startsWith(QLatin1Char('.'));

@@ -90,7 +90,16 @@ Variant RoutingErmitteln(qint32 verfahren,
     if (PartnerName(absenderIK, QStringLiteral("KH")).isEmpty()
         && !PartnerName(empfängerIK, QStringLiteral("KH")).isEmpty())
         std::swap(hausIK, anderesIK);
-    auto ist = [verfahren](const char* name) { return GesetzesVorlageNummer(QString::fromUtf8(name)) == verfahren; };
+    // The procedure's own name from its row (the cache holds it from the caller's look-up),
+    // compared with each name, instead of a look-up per name; a number without a row is compared
+    // as before.
+    const QString eigenerName
+        = verfahren > 0 ? ElementText(S::GesetzesVorlageHolen(Variant(verfahren)), 1).toCaseFolded() : QString();
+    auto ist = [verfahren, &eigenerName](const char* name) {
+        if (!eigenerName.isEmpty())
+            return QString::fromUtf8(name).toCaseFolded() == eigenerName;
+        return GesetzesVorlageNummer(QString::fromUtf8(name)) == verfahren;
+    };
     QString erster, zweiter;
     if (ist("§302 SGB V")) {
         erster = QStringLiteral("07"), zweiter = QStringLiteral("21");

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <fcntl.h>
@@ -374,11 +375,70 @@ void sqliteFalten(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_text(ctx, gefaltet.constData(), int(gefaltet.size()), SQLITE_TRANSIENT);
 }
 
-/// Makes the folding function `tessaro_fold` known to an SQLite connection.
+/// `tessaro_zeichen(x)`: length(x), for texts of megabytes (attachment contents). SQLite's own
+/// steps through the text character by character; here the bytes that do not continue a UTF-8
+/// sequence are counted eight at a time (the same count for the valid UTF-8
+/// the server writes), up to the first NUL as there. Blobs count their bytes, NULL stays NULL.
+void sqliteZeichen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_BLOB) {
+        sqlite3_result_int64(ctx, sqlite3_value_bytes(argv[0]));
+        return;
+    }
+    const auto* text = sqlite3_value_text(argv[0]);
+    if (!text) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    const size_t gesamt = size_t(sqlite3_value_bytes(argv[0]));
+    const auto* nul = static_cast<const unsigned char*>(std::memchr(text, 0, gesamt));
+    const size_t bytes = nul ? size_t(nul - text) : gesamt;
+    // Eight bytes at a time: a byte continues a sequence when its top bits are 10, i.e. bit 7
+    // set and bit 6 (shifted onto bit 7) clear; the flags are summed per byte for up to 255
+    // words, then across the eight bytes.
+    constexpr quint64 hoch = 0x8080808080808080ULL;
+    sqlite3_int64 fortsetzungen = 0;
+    const unsigned char* p = text;
+    size_t rest = bytes;
+    while (rest >= 8) {
+        const size_t wörter = std::min<size_t>(rest / 8, 255);
+        quint64 jeByte = 0;
+        for (size_t w = 0; w < wörter; ++w) {
+            quint64 x;
+            std::memcpy(&x, p + 8 * w, 8);
+            jeByte += ((x & ~(x << 1)) & hoch) >> 7;
+        }
+        jeByte = (jeByte & 0x00FF00FF00FF00FFULL) + ((jeByte >> 8) & 0x00FF00FF00FF00FFULL);
+        fortsetzungen += sqlite3_int64((jeByte * 0x0001000100010001ULL) >> 48);
+        p += 8 * wörter;
+        rest -= 8 * wörter;
+    }
+    for (; rest > 0; --rest, ++p)
+        fortsetzungen += (*p & 0xC0) == 0x80;
+    sqlite3_result_int64(ctx, sqlite3_int64(bytes) - fortsetzungen);
+}
+
+/// Makes the folding function `tessaro_fold` and the length `tessaro_zeichen` known to an SQLite
+/// connection.
 int faltungAnmelden(sqlite3* db)
 {
-    return sqlite3_create_function_v2(
+    const int rc = sqlite3_create_function_v2(
         db, "tessaro_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteFalten, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    return sqlite3_create_function_v2(db,
+        "tessaro_zeichen",
+        1,
+        SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+        nullptr,
+        &sqliteZeichen,
+        nullptr,
+        nullptr,
+        nullptr);
 }
 
 QString sqlTyp(Spaltentyp typ, Dialekt d)
@@ -766,8 +826,12 @@ void Datenbank::faltungEinrichten()
                 QStringLiteral("kalVORITesServer"));
         return;
     }
-    // ICU upper-cases umlauts whatever the database's locale; without ICU the locale's upper().
     QSqlQuery q(m_db);
+    // The length of the attachment reads, which SQLite counts in a function of its own.
+    if (!(q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tessaro_zeichen'")) && q.next()))
+        ausführen(QStringLiteral("CREATE OR REPLACE FUNCTION tessaro_zeichen(t text) RETURNS integer AS $$ SELECT "
+                                 "length(t) $$ LANGUAGE sql IMMUTABLE"));
+    // ICU upper-cases umlauts whatever the database's locale; without ICU the locale's upper().
     if (q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tessaro_fold'")) && q.next())
         return;
     const bool icu = q.exec(QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'und-x-icu'")) && q.next();
@@ -848,6 +912,23 @@ bool Datenbank::schemaAnlegen()
                     QStringLiteral("i_%1_%2_gefaltet").arg(QString::fromUtf8(tabelle), QString::fromUtf8(spalte)))
                 + QStringLiteral(" ON ") + SqlBauer::name(k->tabelle) + QStringLiteral(" (tessaro_fold(")
                 + SqlBauer::name(QString::fromUtf8(spalte)) + QStringLiteral("))"));
+        }
+        // The settings, the key directories and the structure tables are looked up by name the
+        // same way (a dialog's start asks for dozens of them), and each look-up folded every row
+        // of its table.
+        std::vector<std::pair<QString, QString>> namen {{QStringLiteral("Einstellung"), QStringLiteral("Kennung")},
+            {QStringLiteral("SchluesselVerzeichnis"), QStringLiteral("Kennung")}};
+        for (const Klasse* k : Schema::instance().strukturTabellen())
+            if (k && k->hatNamensSpalte && !k->spalten.empty())
+                namen.emplace_back(k->tabelle, k->spalten[0].name);
+        for (const auto& [tabelle, spalte] : namen) {
+            const Klasse* k = Schema::instance().tabelle(tabelle);
+            if (!k || !k->spalte(spalte))
+                continue;
+            ausführen(QStringLiteral("CREATE INDEX IF NOT EXISTS ")
+                + SqlBauer::name(QStringLiteral("i_%1_%2_gefaltet").arg(tabelle, spalte)) + QStringLiteral(" ON ")
+                + SqlBauer::name(k->tabelle) + QStringLiteral(" (tessaro_fold(") + SqlBauer::name(spalte)
+                + QStringLiteral("))"));
         }
         if (pseudoEntgelteNachtragen)
             pseudo_entgelte::nachtragen(*this);

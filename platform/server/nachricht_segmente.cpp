@@ -122,21 +122,22 @@ struct AnhangSpalte
     int element;
     QString spalte;
 
-    QString bedingung(const QString& name) const
-    {
-        return QStringLiteral("\"SegmentTypVariante\" = ") + QString::number(variante) + QStringLiteral(" AND length(")
-            + name + QStringLiteral(") > ") + QString::number(anhangVerweisAb);
-    }
+    /// The attachment rows' content up to the limit (all of a short one, the beginning of a long
+    /// one); other variants' values of the column whole.
     QString auswahl(const QString& name) const
     {
-        return QStringLiteral("CASE WHEN ") + bedingung(name) + QStringLiteral(" THEN substr(") + name
-            + QStringLiteral(", 1, ") + QString::number(anhangVerweisAnfang) + QStringLiteral(") ELSE ") + name
-            + QStringLiteral(" END");
+        return QStringLiteral("CASE WHEN \"SegmentTypVariante\" = ") + QString::number(variante)
+            + QStringLiteral(" THEN substr(") + name + QStringLiteral(", 1, ") + QString::number(anhangVerweisAb)
+            + QStringLiteral(") ELSE ") + name + QStringLiteral(" END");
     }
+    /// The length of a long content, else -1. Whether it is long is asked through its character
+    /// after the limit, and the length is counted once by `tessaro_zeichen` (far faster than
+    /// length() on SQLite): length() in the conditions counted every content three times.
     QString länge(const QString& name) const
     {
-        return QStringLiteral("CASE WHEN ") + bedingung(name) + QStringLiteral(" THEN length(") + name
-            + QStringLiteral(") ELSE -1 END");
+        return QStringLiteral("CASE WHEN \"SegmentTypVariante\" = ") + QString::number(variante)
+            + QStringLiteral(" AND substr(") + name + QStringLiteral(", ") + QString::number(anhangVerweisAb + 1)
+            + QStringLiteral(", 1) <> '' THEN tessaro_zeichen(") + name + QStringLiteral(") ELSE -1 END");
     }
 };
 

@@ -8,6 +8,8 @@
 #include "platform/server/session_intern.h"
 #include "platform/server/struktur_katalog.h"
 
+#include <algorithm>
+
 namespace platform::server
 {
 
@@ -16,10 +18,20 @@ using platform::automation::Variant;
 
 Variant segmentTabellenFelder(const Klasse& tabelle)
 {
+    // The names compared as the schema compares them; plain ASCII names, which all of the
+    // catalogue's are, without building both keys per variant (thousands per call).
+    const auto ascii = [](const QString& t) {
+        return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    };
+    const bool zielAscii = ascii(tabelle.tabelle);
+    const QString ziel = Schema::schlüssel(tabelle.tabelle);
+    const auto gleich = [&](const QString& t) {
+        return zielAscii && ascii(t) ? t.compare(tabelle.tabelle, Qt::CaseInsensitive) == 0
+                                     : Schema::schlüssel(t) == ziel;
+    };
     const KatalogSegmentVariante* längste = nullptr;
     for (const KatalogSegmentVariante& v : StrukturKatalog::instanz().segmentVarianten())
-        if (Schema::schlüssel(v.tabelle) == Schema::schlüssel(tabelle.tabelle)
-            && (!längste || v.elemente > längste->elemente))
+        if ((!längste || v.elemente > längste->elemente) && gleich(v.tabelle))
             längste = &v;
     QStringList namen {QStringLiteral("Strukturschlüssel"), QStringLiteral("Segmentkennung")};
     if (längste)

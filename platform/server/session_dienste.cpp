@@ -13,8 +13,10 @@
 #include "platform/server/verzeichnis.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 
 namespace platform::server
@@ -200,24 +202,54 @@ Variant Session::SchluesselListe(const Variant& kennungen)
     Datenbank& db = Server::instanz().db();
     // Per known identifier: (identifier, rows, key position, key length, description), the
     // shape the key-directory objects are initialised from; unknown identifiers are left out.
-    std::vector<Variant> antwort;
-    for (const Variant& kennung : einträge(kennungen)) {
-        QSqlQuery q = db.ausführen(
-            QStringLiteral("SELECT \"Kennung\", \"Werte\", \"SchlüsselPosition\", \"SchlüsselLänge\", "
-                           "\"Bezeichnung\" FROM \"SchluesselVerzeichnis\" WHERE tessaro_fold(\"Kennung\") "
-                           "= tessaro_fold(?)"),
-            {text(kennung)});
-        if (!q.next())
-            continue;
-        Variant werte = db.lesen(q.value(1), Spaltentyp::Array);
-        if (werte.isNull())
-            werte = intern::liste(0);
-        antwort.push_back(SafeArray::of({Variant(q.value(0).toString()),
-            werte,
-            Variant(int(q.value(2).toLongLong())),
-            Variant(int(q.value(3).toLongLong())),
-            Variant(q.value(4).toString())}));
+    // The directory has no index on its folded identifiers, so all of them are looked up in one
+    // pass over it (a pass per identifier made this the longest call of a dialog's start);
+    // each gets the first row of its identifier, as a look-up of its own would.
+    const std::vector<Variant> gefragt = einträge(kennungen);
+    // The identifiers asked for, folded as the database folds the rows (a place per identifier).
+    std::vector<QString> gefaltet(gefragt.size());
+    QHash<QString, Variant> gefunden;
+    constexpr size_t jeAbfrage = 500;
+    for (size_t ab = 0; ab < gefragt.size(); ab += jeAbfrage) {
+        const size_t bis = std::min(gefragt.size(), ab + jeAbfrage);
+        QStringList platzhalter;
+        QVariantList werte;
+        for (size_t i = ab; i < bis; ++i) {
+            platzhalter << QStringLiteral("tessaro_fold(?)");
+            werte << text(gefragt[i]);
+        }
+        {
+            QSqlQuery f = db.ausführen(QStringLiteral("SELECT ") + platzhalter.join(QStringLiteral(", ")), werte);
+            if (!f.next())
+                continue;
+            for (size_t i = ab; i < bis; ++i)
+                gefaltet[i] = f.value(int(i - ab)).toString();
+        }
+        QSqlQuery q
+            = db.ausführen(QStringLiteral("SELECT \"Kennung\", \"Werte\", \"SchlüsselPosition\", \"SchlüsselLänge\", "
+                                          "\"Bezeichnung\", tessaro_fold(\"Kennung\") FROM \"SchluesselVerzeichnis\" "
+                                          "WHERE tessaro_fold(\"Kennung\") IN (")
+                    + platzhalter.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                werte);
+        while (q.next()) {
+            const QString schlüssel = q.value(5).toString();
+            if (gefunden.contains(schlüssel))
+                continue;
+            Variant zeilen = db.lesen(q.value(1), Spaltentyp::Array);
+            if (zeilen.isNull())
+                zeilen = intern::liste(0);
+            gefunden.insert(schlüssel,
+                SafeArray::of({Variant(q.value(0).toString()),
+                    zeilen,
+                    Variant(int(q.value(2).toLongLong())),
+                    Variant(int(q.value(3).toLongLong())),
+                    Variant(q.value(4).toString())}));
+        }
     }
+    std::vector<Variant> antwort;
+    for (const QString& schlüssel : gefaltet)
+        if (const auto it = gefunden.constFind(schlüssel); it != gefunden.constEnd())
+            antwort.push_back(*it);
     return alsListe(antwort);
 }
 

@@ -196,6 +196,40 @@ TEST_F(StrukturTabellen, SegmentTypVariantenInEinemAufrufVorladen)
     EXPECT_EQ(aufrufe("LocalSession.StrukturZeilenLesen"), 1);
 }
 
+TEST_F(StrukturTabellen, SegmentTypenDerVariantenInEinemZweitenAufrufVorladen)
+{
+    // Variants "A…" belong to segment type 10 + their length, "X…" the session does not know.
+    QList<std::pair<Variant, Variant>> gelesen;
+    sitzung->wenn(QStringLiteral("StrukturZeilenLesen"), [&](Args& a) {
+        const SafeArray& keys = a.positional[1].asArray();
+        SafeArray zeilen(keys.lowerBound(), keys.upperBound());
+        for (qint32 i = keys.lowerBound(); i <= keys.upperBound(); ++i) {
+            const Variant& k = keys.at(i);
+            gelesen.append({a.positional[0], k});
+            if (a.positional[0] == Variant(QStringLiteral("SegmentTypVariante")))
+                zeilen(i) = k.asString().startsWith(u'A')
+                    ? zeile({Variant(int(k.asString().size() + 100)), k, Variant(int(k.asString().size() + 10))})
+                    : Variant(SafeArray::of({Variant::null()}));
+            else
+                zeilen(i) = zeile({k, Variant(QStringLiteral("T%1").arg(platform::automation::toLong(k)))});
+        }
+        return Variant(zeilen);
+    });
+    S::SegmentTypVariantenMitTypenVorladen({Variant(QStringLiteral("AB")),
+        Variant(QStringLiteral("ABC")),
+        Variant(QStringLiteral("XY")),
+        Variant(QStringLiteral("ab"))});
+    EXPECT_EQ(aufrufe("LocalSession.StrukturZeilenLesen"), 2);
+    const QList<std::pair<Variant, Variant>> erwartet {{Variant("SegmentTypVariante"), Variant("AB")},
+        {Variant("SegmentTypVariante"), Variant("ABC")},
+        {Variant("SegmentTypVariante"), Variant("XY")},
+        {Variant("SegmentTyp"), Variant(12)},
+        {Variant("SegmentTyp"), Variant(13)}};
+    EXPECT_EQ(gelesen, erwartet);
+    EXPECT_EQ(S::SegmentTypHolen(Variant(13)), zeile({Variant(13), Variant(QStringLiteral("T13"))}));
+    EXPECT_EQ(aufrufe("LocalSession.dbSegmentTyp"), 0);
+}
+
 TEST_F(StrukturTabellen, VorladenOhneSammelaufrufLiestEinzeln)
 {
     sitzung->offen = false; // a session that does not know the member raises an error

@@ -27,6 +27,8 @@ const QString pdf
     = QStringLiteral("%PDF-1.4 ") + QString(anhangVerweisAb + 1, QChar(0x00E9)) + QStringLiteral(" %%EOF");
 const QString kurz = QStringLiteral("%PDF-kurz");
 const QString grenze = QString(anhangVerweisAb, QLatin1Char('x'));
+/// As many characters as the limit, in twice as many bytes: the limit counts characters.
+const QString grenzeZweiByte = QString(anhangVerweisAb, QChar(0x00E9));
 const QString text = QStringLiteral("Kein PDF ") + QString(4000, QLatin1Char('t'));
 
 Variant dkx(const QString& inhalt, const char* name)
@@ -47,7 +49,8 @@ Variant nachricht()
         dkx(pdf, "a.pdf"),
         dkx(kurz, "b.pdf"),
         dkx(grenze, "c.pdf"),
-        dkx(text, "d.txt")});
+        dkx(text, "d.txt"),
+        dkx(grenzeZweiByte, "e.txt")});
 }
 
 qint32 schreiben(const ObjectRef& n, const Variant& segmente, qint32 nummer = 0)
@@ -96,6 +99,7 @@ TEST_P(AnhangVerweise, LangeInhalteBleibenAufDemServerBisSieGelesenWerden)
     // Short contents, up to the limit itself, come with the message.
     EXPECT_EQ(inhalt(gelesen, 3), Variant(kurz));
     EXPECT_EQ(inhalt(gelesen, 4), Variant(grenze));
+    EXPECT_EQ(inhalt(gelesen, 6), Variant(grenzeZweiByte));
     // Long ones as references with their length and first characters; the rest of the segment as it was.
     struct Fall
     {

@@ -262,6 +262,28 @@ TEST_P(Session_, TextfaltungWieImServer)
     }
 }
 
+TEST_P(Session_, ZeichenZählenWieLength)
+{
+    if (GetParam() != servertest::Backend::SQLite)
+        GTEST_SKIP() << "tessaro_zeichen is SQLite's";
+    // The quick length of long contents counts as length() does: characters, not bytes, of one
+    // to four bytes each; a blob its bytes; NULL stays NULL.
+    const QString lang = QString(5000, QChar(0x00E9)) + QStringLiteral("x");
+    const QVariantList werte {QStringLiteral("abc"),
+        QString(),
+        QStringLiteral("Größe €"),
+        QString::fromUtf8("\xF0\x9F\x98\x80 und \xE2\x82\xAC"),
+        lang,
+        QByteArray("\xC3\xA9\x00x", 4),
+        QVariant(QMetaType::fromType<QString>())};
+    for (const QVariant& w : werte) {
+        QSqlQuery q = Server::instanz().db().ausführen(QStringLiteral("SELECT tessaro_zeichen(?), length(?)"), {w, w});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).isNull(), q.value(1).isNull()) << qPrintable(w.toString().left(20));
+        EXPECT_EQ(q.value(0).toLongLong(), q.value(1).toLongLong()) << qPrintable(w.toString().left(20));
+    }
+}
+
 TEST_P(Session_, StrukturZeilenUndInstallationsWerteInEinemAufruf)
 {
     ObjectRef s = anmelden(QStringLiteral("ADMIN"));
