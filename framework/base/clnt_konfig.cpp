@@ -343,11 +343,12 @@ void ClntKonfig::create()
     // A password that the installation put into the file in plain text is enciphered as soon
     // as a program opens the configuration, not only when a service session first needs it. A
     // failure here (key file not writable) is raised again by the read that needs the value.
-    // A copy reads it, so the setting itself still reads the file on its first use.
+    // A copy reads it, so the setting itself still reads the file on its first use. An
+    // enciphered value is not deciphered here: that made every program start 30 ms longer.
     try {
         KonfigVar schützen;
         schützen.Init(m_variables, kalvori, ServiceKennwort->variable(), Geschützt, ServiceKennwort->kommentar());
-        schützen.Value();
+        schützen.KlartextSchützen();
     } catch (const AutomationError&) { }
 }
 

@@ -409,6 +409,19 @@ Variant KonfigVar::readValue()
     return convertRead(*text);
 }
 
+void KonfigVar::KlartextSchützen()
+{
+    if (m_type != KonfigTyp::Geschützt)
+        return;
+    QString comment;
+    std::optional<QString> text = readKey(m_variable, comment);
+    if (!text && m_section.isEmpty() && !m_variable.isEmpty())
+        text = readProfileKey(m_variable, comment);
+    if (!text || (text->size() >= 2 && text->startsWith(QLatin1Char('{')) && text->endsWith(QLatin1Char('}'))))
+        return;
+    readValue();
+}
+
 Variant KonfigVar::readList()
 {
     const auto collect = [&](bool profile, int source) {

@@ -69,6 +69,9 @@ public:
     QString pathDefaultEintragen(const QString& pfad) const;
     QString ProtectString(const QString& text) const;
     QString UnprotectString(const QString& text) const;
+    /// A protected setting stored in plain text is enciphered in its file; one stored enciphered
+    /// is left as it is, without deciphering it (that costs a key derivation of some 30 ms).
+    void KlartextSchützen();
 
     const QString& abschnitt() const { return m_section; }
     const QString& variable() const { return m_variable; }
