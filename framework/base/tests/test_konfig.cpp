@@ -276,6 +276,24 @@ TEST_F(Konfig, ClientConfigurationFindsTheInstallationUpwards)
     EXPECT_EQ(k.pathDefaultEintragen(QStringLiteral("$NUTZERBEREICH$-$NUTZART$")), QStringLiteral("KK-T"));
 }
 
+/// Enciphering a plain protected value on opening never deciphers one stored enciphered: the
+/// file stays as it is even when its text could not be deciphered at all.
+TEST_F(Konfig, KlartextSchuetzenLaesstVerschluesselteWerteUnberuehrt)
+{
+    m_variables->setItem(QStringLiteral("SCHLUESSELDATEI"), Variant(win(QStringLiteral("Inst\\kalVORI.key"))));
+    write(QStringLiteral("Inst/kalVORI.ini"), "[kalVORI]\nKennwort={kein Schluesseltext}\nKlar=offen\n");
+    const QByteArray vorher = read(QStringLiteral("Inst/kalVORI.ini"));
+    const auto verschlüsselt = setting(QStringLiteral("kalVORI"), QStringLiteral("Kennwort"), KonfigTyp::Geschützt);
+    EXPECT_NO_THROW(verschlüsselt->KlartextSchützen());
+    EXPECT_EQ(read(QStringLiteral("Inst/kalVORI.ini")), vorher);
+    const auto klar = setting(QStringLiteral("kalVORI"), QStringLiteral("Klar"), KonfigTyp::Geschützt);
+    klar->KlartextSchützen();
+    const QByteArray nachher = read(QStringLiteral("Inst/kalVORI.ini"));
+    EXPECT_FALSE(nachher.contains("offen"));
+    EXPECT_TRUE(nachher.contains("Klar={"));
+    EXPECT_EQ(klar->Value(), Variant(QStringLiteral("offen")));
+}
+
 /// The service account's password, put into the file in plain text by the installation, is
 /// enciphered as soon as a program opens the configuration and reads back the same.
 TEST_F(Konfig, ServiceKennwortIsEncipheredOnFirstRead)
