@@ -33,6 +33,12 @@ constexpr qint32 ApplicationError = -90000;
 const QString globalSection = QStringLiteral("Global");
 const QString profileSection = QStringLiteral("kalVORI");
 
+/// A protected setting's stored text is enciphered when it stands in braces.
+bool verschlüsselt(const QString& text)
+{
+    return text.size() >= 2 && text.startsWith(QLatin1Char('{')) && text.endsWith(QLatin1Char('}'));
+}
+
 std::function<QDateTime()>& clock()
 {
     static std::function<QDateTime()> c;
@@ -373,7 +379,7 @@ Variant KonfigVar::convertRead(const QString& text)
     case KonfigTyp::Aufzählung:
         return Variant(AufzählungsIndex(text, toText(m_default)));
     case KonfigTyp::Geschützt: {
-        if (text.size() >= 2 && text.startsWith(QLatin1Char('{')) && text.endsWith(QLatin1Char('}')))
+        if (verschlüsselt(text))
             return Variant(UnprotectString(text.mid(1, text.size() - 2)));
         // A plain value is enciphered in the file at once.
         const Variant plain(text);
@@ -385,9 +391,8 @@ Variant KonfigVar::convertRead(const QString& text)
     }
 }
 
-Variant KonfigVar::readValue()
+std::optional<QString> KonfigVar::readStoredText(QString& comment)
 {
-    QString comment;
     std::optional<QString> text;
     if (!m_section.isEmpty()) {
         m_source = 2;
@@ -400,13 +405,18 @@ Variant KonfigVar::readValue()
             text = readProfileKey(m_variable, comment);
         }
     }
-    if (!text) {
+    if (!text)
         m_source = 0;
-        return defaultValue();
-    }
-    if (!comment.isEmpty())
+    else if (!comment.isEmpty())
         m_comment = comment;
-    return convertRead(*text);
+    return text;
+}
+
+Variant KonfigVar::readValue()
+{
+    QString comment;
+    const std::optional<QString> text = readStoredText(comment);
+    return text ? convertRead(*text) : defaultValue();
 }
 
 void KonfigVar::KlartextSchützen()
@@ -414,12 +424,9 @@ void KonfigVar::KlartextSchützen()
     if (m_type != KonfigTyp::Geschützt)
         return;
     QString comment;
-    std::optional<QString> text = readKey(m_variable, comment);
-    if (!text && m_section.isEmpty() && !m_variable.isEmpty())
-        text = readProfileKey(m_variable, comment);
-    if (!text || (text->size() >= 2 && text->startsWith(QLatin1Char('{')) && text->endsWith(QLatin1Char('}'))))
-        return;
-    readValue();
+    const std::optional<QString> text = readStoredText(comment);
+    if (text && !verschlüsselt(*text))
+        convertRead(*text);
 }
 
 Variant KonfigVar::readList()

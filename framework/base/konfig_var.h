@@ -102,6 +102,8 @@ private:
     std::optional<QString> readProfileKey(const QString& key, QString& comment) const;
     void writeKey(const QString& section, const QString& key, const QString& text, const QString& comment) const;
     void removeKey(const QString& section, const QString& key) const;
+    /// The setting's text in its file or the Windows profile, its comment taken over; notes the source.
+    std::optional<QString> readStoredText(QString& comment);
     V readValue();
     V readList();
     V readAllKeys();
