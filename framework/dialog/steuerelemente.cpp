@@ -414,7 +414,18 @@ void TastenSenden(const QString& tasten)
                 {QStringLiteral("LEFT"), Qt::Key_Left},
                 {QStringLiteral("RIGHT"), Qt::Key_Right},
                 {QStringLiteral("HOME"), Qt::Key_Home},
-                {QStringLiteral("END"), Qt::Key_End}};
+                {QStringLiteral("END"), Qt::Key_End},
+                // The arrow and page keys: the nine-digit IK rule of several dialogs sends {DOWN},
+                // which raised "Unbekannte Taste" on every IK typed.
+                {QStringLiteral("UP"), Qt::Key_Up},
+                {QStringLiteral("DOWN"), Qt::Key_Down},
+                {QStringLiteral("PGUP"), Qt::Key_PageUp},
+                {QStringLiteral("PGDN"), Qt::Key_PageDown},
+                {QStringLiteral("INSERT"), Qt::Key_Insert},
+                {QStringLiteral("INS"), Qt::Key_Insert},
+                {QStringLiteral("DEL"), Qt::Key_Delete},
+                {QStringLiteral("BS"), Qt::Key_Backspace},
+                {QStringLiteral("BKSP"), Qt::Key_Backspace}};
             Qt::Key taste = namen.value(wort, Qt::Key_unknown);
             if (taste == Qt::Key_unknown && wort.startsWith(QLatin1Char('F'))) {
                 const int n = wort.mid(1).toInt();

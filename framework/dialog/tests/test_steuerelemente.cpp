@@ -159,6 +159,27 @@ TEST(Umlaute, WerdenAmCursorErsetzt)
     EXPECT_EQ(andere, int('a'));
 }
 
+TEST(Tasten, PfeilUndSeitentastenErreichenDasFokussierteFeld)
+{
+    // {DOWN} in an editable combo moves to the next entry, as the IK rules of the dialogs expect.
+    QWidget fenster;
+    auto* kombo = new platform::ui::ComboBox(&fenster);
+    kombo->setStyle(0);
+    for (const char* e : {"260100013; AOK", "260100024; BKK", "260100035; IKK"})
+        kombo->AddItem(QString::fromUtf8(e));
+    kombo->setListIndex(0);
+    fenster.show();
+    kombo->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster) || QApplication::focusWidget());
+    D::TastenSenden(QStringLiteral("{DOWN}"));
+    EXPECT_EQ(kombo->ListIndex(), 1);
+    D::TastenSenden(QStringLiteral("{up}"));
+    EXPECT_EQ(kombo->ListIndex(), 0);
+    for (const char* t : {"{PGUP}", "{PGDN}", "{INSERT}", "{INS}", "{DEL}", "{BS}", "{BKSP}"})
+        EXPECT_NO_THROW(D::TastenSenden(QString::fromUtf8(t))) << t;
+    EXPECT_ANY_THROW(D::TastenSenden(QStringLiteral("{NICHTDA}")));
+}
+
 TEST(Grid, InitialisierenUndZelleSetzen)
 {
     platform::ui::Grid grid;
