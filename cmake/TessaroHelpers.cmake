@@ -34,25 +34,86 @@ function(tessaro_nur_bibliotheken_auslassen target)
     endif()
 endfunction()
 
+# The shared libraries the client layers are built into. A program loads two files of ours instead
+# of a dozen: each file costs the dynamic loader its mapping, relocation and a place in every
+# symbol look-up's search order, and calls between layers bind inside the file when it is linked
+# (-Bsymbolic-functions). The non-GUI core is what the server stand-in loads as well (no Qt
+# Widgets); the GUI library holds the layers every dialog program links. Each list is in
+# dependency order: the objects are linked in that order, so static initialisers run as they did
+# when each layer was a library of its own (a layer's dependencies first).
+set(TESSARO_SAMMELBIBLIOTHEKEN tessaro_kern tessaro_oberflaeche)
+set(TESSARO_SAMMELBIBLIOTHEK_tessaro_kern
+    tessaro_automation tessaro_os tessaro_krypto_binding tessaro_base tessaro_ipc)
+set(TESSARO_SAMMELBIBLIOTHEK_tessaro_oberflaeche
+    tessaro_ui tessaro_print tessaro_dialog tessaro_segments tessaro_message tessaro_messagelist
+    tessaro_message_mainform)
+
+# tessaro_sammelbibliothek(<out> <target>): the shared library <target> is built into, or "".
+function(tessaro_sammelbibliothek out target)
+    set(${out} "" PARENT_SCOPE)
+    foreach(sammel IN LISTS TESSARO_SAMMELBIBLIOTHEKEN)
+        if(target IN_LIST TESSARO_SAMMELBIBLIOTHEK_${sammel})
+            set(${out} ${sammel} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+endfunction()
+
+# tessaro_teil_bibliotheken(<out> <sammel> <libs…>): the libraries a layer of <sammel> links, with
+# the layers of the same shared library replaced by their object libraries (usage requirements
+# only: the shared library holds their objects, and linking its own name would be a cycle).
+function(tessaro_teil_bibliotheken out sammel)
+    set(ergebnis)
+    foreach(lib IN LISTS ARGN)
+        if(lib IN_LIST TESSARO_SAMMELBIBLIOTHEK_${sammel})
+            list(APPEND ergebnis ${lib}_objekte)
+        else()
+            list(APPEND ergebnis ${lib})
+        endif()
+    endforeach()
+    set(${out} ${ergebnis} PARENT_SCOPE)
+endfunction()
+
 # tessaro_add_library(<target> [STATIC] SOURCES … [HEADERS …] [FORMS …] [PUBLIC_LIBS …] [LIBS …])
 # A shared library (unless STATIC) with hidden visibility, the repository root as its include
 # directory and a generated export header <folder>/<last folder name>_export.h whose macro is
 # the upper-case target name + _EXPORT (tessaro_automation -> TESSARO_AUTOMATION_EXPORT).
+# A layer named in TESSARO_SAMMELBIBLIOTHEKEN is an OBJECT library <target>_objekte whose objects
+# go into that shared library, and <target> is an INTERFACE library that links it: whoever links
+# <target> links the shared library. Properties and sources added after this call go to
+# <target>_objekte.
 function(tessaro_add_library target)
     cmake_parse_arguments(ARG "STATIC" "" "SOURCES;HEADERS;FORMS;PUBLIC_LIBS;LIBS" ${ARGN})
-    if(ARG_STATIC)
+    set(sammel "")
+    if(NOT ARG_STATIC)
+        tessaro_sammelbibliothek(sammel ${target})
+    endif()
+    set(ziel ${target})
+    if(sammel)
+        set(ziel ${target}_objekte)
+        add_library(${ziel} OBJECT ${ARG_SOURCES} ${ARG_FORMS})
+        # The export header tells by this symbol that the layer itself is being compiled, as it
+        # did when the layer was a shared library (the same compiler command line for ccache).
+        set_target_properties(${ziel} PROPERTIES DEFINE_SYMBOL ${target}_EXPORTS)
+        target_compile_definitions(${ziel} PRIVATE ${target}_EXPORTS)
+        tessaro_teil_bibliotheken(ARG_PUBLIC_LIBS_TEIL ${sammel} ${ARG_PUBLIC_LIBS})
+        tessaro_teil_bibliotheken(ARG_LIBS_TEIL ${sammel} ${ARG_LIBS})
+        add_library(${target} INTERFACE)
+        target_link_libraries(${target} INTERFACE ${sammel} ${ARG_PUBLIC_LIBS})
+        target_include_directories(${target} INTERFACE
+            $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+            $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}>)
+    elseif(ARG_STATIC)
         add_library(${target} STATIC ${ARG_SOURCES} ${ARG_FORMS})
     else()
         add_library(${target} SHARED ${ARG_SOURCES} ${ARG_FORMS})
-        # Calls and vtable entries of the library's own functions bind inside it when linked
-        # (no symbol look-up for them when a program starts), and the linker optimises the
-        # symbol hash table. Link options only: the compiled objects stay the same for ccache.
-        target_link_options(${target} PRIVATE -Wl,-O1 -Wl,-Bsymbolic-functions)
+        tessaro_gemeinsame_link_optionen(${target})
     endif()
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     get_filename_component(last ${rel} NAME)
     string(TOUPPER "${target}_EXPORT" macro)
-    generate_export_header(${target}
+    generate_export_header(${ziel}
+        BASE_NAME ${target}
         EXPORT_MACRO_NAME ${macro}
         EXPORT_FILE_NAME ${PROJECT_BINARY_DIR}/${rel}/${last}_export.h)
     if(ARG_STATIC)
@@ -60,15 +121,49 @@ function(tessaro_add_library target)
         string(TOUPPER "${target}_STATIC_DEFINE" static_define)
         target_compile_definitions(${target} PUBLIC ${static_define})
     endif()
-    target_include_directories(${target} PUBLIC
+    target_include_directories(${ziel} PUBLIC
         $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
         $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}>)
-    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
-    tessaro_nur_bibliotheken_auslassen(${target})
-    if(ARG_HEADERS)
-        target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${PROJECT_SOURCE_DIR} FILES ${ARG_HEADERS})
-        set_target_properties(${target} PROPERTIES VERIFY_INTERFACE_HEADER_SETS ON)
+    if(sammel)
+        target_link_libraries(${ziel} PUBLIC ${ARG_PUBLIC_LIBS_TEIL} PRIVATE ${ARG_LIBS_TEIL})
+    else()
+        target_link_libraries(${ziel} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
     endif()
+    tessaro_nur_bibliotheken_auslassen(${ziel})
+    if(ARG_HEADERS)
+        target_sources(${ziel} PUBLIC FILE_SET HEADERS BASE_DIRS ${PROJECT_SOURCE_DIR} FILES ${ARG_HEADERS})
+        set_target_properties(${ziel} PROPERTIES VERIFY_INTERFACE_HEADER_SETS ON)
+    endif()
+endfunction()
+
+# tessaro_gemeinsame_link_optionen(<target>): calls and vtable entries of the library's own
+# functions bind inside it when linked (no symbol look-up for them when a program starts), and
+# the linker optimises the symbol hash table. Link options only: the compiled objects stay the
+# same for ccache.
+function(tessaro_gemeinsame_link_optionen target)
+    target_link_options(${target} PRIVATE -Wl,-O1 -Wl,-Bsymbolic-functions)
+endfunction()
+
+# tessaro_sammelbibliotheken_anlegen(): builds each shared library of TESSARO_SAMMELBIBLIOTHEKEN
+# from the objects of its layers, in the order of its list. Called once every folder is read.
+function(tessaro_sammelbibliotheken_anlegen)
+    foreach(sammel IN LISTS TESSARO_SAMMELBIBLIOTHEKEN)
+        set(teile)
+        foreach(teil IN LISTS TESSARO_SAMMELBIBLIOTHEK_${sammel})
+            if(TARGET ${teil}_objekte)
+                list(APPEND teile ${teil}_objekte)
+            endif()
+        endforeach()
+        if(NOT teile)
+            continue()
+        endif()
+        # Linked directly, an object library gives its objects (in the order linked) and the
+        # libraries it links itself (Qt, OpenSSL …, and the shared libraries before this one).
+        add_library(${sammel} SHARED)
+        set_target_properties(${sammel} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+        target_link_libraries(${sammel} PRIVATE ${teile})
+        tessaro_gemeinsame_link_optionen(${sammel})
+    endforeach()
 endfunction()
 
 # tessaro_add_program(<target> [OUTPUT_NAME <file name>] SOURCES … [FORMS …] [LIBS …])

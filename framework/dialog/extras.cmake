@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The dialog framework's catalogue, object export, about box and splash, attachment viewer, file
 # search, printer-choice placeholder and the services the dialogs call besides the core.
-target_sources(tessaro_dialog
+target_sources(tessaro_dialog_objekte
     PRIVATE
         objekt_typen.cpp
         objekt_typen_tabellen.cpp
@@ -35,7 +35,7 @@ target_sources(tessaro_dialog
         frm_pdf_viewer.h
         frm_pdf_viewer_reha.h)
 # The forms are platform/ui forms, and their headers show it.
-target_link_libraries(tessaro_dialog PUBLIC tessaro_ui PRIVATE tessaro_base tessaro_os)
+target_link_libraries(tessaro_dialog_objekte PUBLIC tessaro_ui_objekte PRIVATE tessaro_base tessaro_os)
 
 if(TESSARO_TESTS)
     tessaro_add_test(test_dialog_dienste

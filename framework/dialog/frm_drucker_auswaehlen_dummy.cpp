@@ -10,7 +10,7 @@ namespace framework::dialog::DruckerAuswählen
 
 frmDruckerAuswählen::frmDruckerAuswählen(QWidget* parent)
     : Form(parent)
-    , ui(std::make_unique<Ui::frmDruckerAuswählen>())
+    , ui(std::make_unique<Ui::frmDruckerAuswählenDummy>())
 {
     ui->setupUi(this);
 }

@@ -8,9 +8,11 @@
 
 #include <memory>
 
+// A Ui class name of its own: the message list's printer choice has a form of the same name, and
+// both are built into one shared library.
 namespace Ui
 {
-class frmDruckerAuswählen;
+class frmDruckerAuswählenDummy;
 }
 
 /// What programs without the printing module carry instead: an empty printer-choice form with
@@ -25,7 +27,7 @@ public:
     ~frmDruckerAuswählen() override;
     Q_DISABLE_COPY_MOVE(frmDruckerAuswählen)
 
-    std::unique_ptr<Ui::frmDruckerAuswählen> ui;
+    std::unique_ptr<Ui::frmDruckerAuswählenDummy> ui;
 };
 
 /// The print routine of the same shape as the printing module's; does nothing.

@@ -382,8 +382,9 @@ TEST(Programmversion, DasProgrammTraegtDieVersionDieDerServerFuerEsKennt)
     EXPECT_EQ(version, QStringLiteral(TESSARO_FILE_VERSION_TEXT));
     EXPECT_NE(version, QStringLiteral("0.0.0.0"));
     EXPECT_EQ(installation.modulVersion(QStringLiteral("kalVORI Tessaro Client.exe")), version);
-    // The connection library stands for the proxy component "KTSProxy.net.dll".
-    EXPECT_EQ(platform::os::fileVersion(QStringLiteral(TESSARO_LIB_DIR "/libtessaro_ipc.so")), version);
+    // The core library, which holds the connection layer, stands for the proxy component
+    // "KTSProxy.net.dll".
+    EXPECT_EQ(platform::os::fileVersion(QStringLiteral(TESSARO_LIB_DIR "/libtessaro_kern.so")), version);
     EXPECT_EQ(installation.modulVersion(QStringLiteral("KTSProxy.net.dll")), version);
 }
 

@@ -6,6 +6,9 @@
 //   and server object, runs its first search and ends when its main form has been painted;
 //   beside a plain Qt program linked to Qt Widgets only (bench_dialog_fenster) that shows one
 //   window; each a child process from start to end;
+// - the same plain window linked to every library a message dialog links
+//   (bench_dialog_fenster_bibliotheken): the share of every dialog's start that loading our
+//   libraries and the Qt libraries they bring takes;
 // - filling the selection list comKennung (the platform's combo box with ItemData) with 10,000
 //   entries as the controller does, beside a plain QComboBox with addItem(text, data).
 #include "bench/median_reporter.h"
@@ -61,6 +64,12 @@ void FensterZeigen(benchmark::State& state)
     programmStarten(state, QStringLiteral("bench_dialog_fenster"), laufenderServer().umgebung());
 }
 BENCHMARK(FensterZeigen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void FensterMitBibliothekenZeigen(benchmark::State& state)
+{
+    programmStarten(state, QStringLiteral("bench_dialog_fenster_bibliotheken"), laufenderServer().umgebung());
+}
+BENCHMARK(FensterMitBibliothekenZeigen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 const std::vector<QString>& einträge()
 {
@@ -145,6 +154,15 @@ int main(int argc, char** argv)
     };
     v.bericht = [](tessaro::bench::MedianReporter& reporter) {
         reporter.verhältnis("TestdialogStarten", "FensterZeigen", "test dialog start / plain window", 3);
+        const auto mit = reporter.medians.find("FensterMitBibliothekenZeigen");
+        const auto ohne = reporter.medians.find("FensterZeigen");
+        if (mit != reporter.medians.end() && ohne != reporter.medians.end() && ohne->second > 0)
+            std::printf("plain window with a message dialog's libraries / plain window: %.2f (%.3g ms vs %.3g ms, "
+                        "%.1f ms for loading the libraries)\n",
+                mit->second / ohne->second,
+                mit->second,
+                ohne->second,
+                mit->second - ohne->second);
         reporter.verhältnis("KennungFuellen", "QComboBoxFuellen", "comKennung 10,000 entries / QComboBox", 2);
         reporter.verhältnis(
             "KennungEinzelnFuellen", "QComboBoxFuellen", "comKennung 10,000 entries one by one / QComboBox", 2);

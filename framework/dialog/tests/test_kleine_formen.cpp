@@ -155,8 +155,9 @@ TEST_F(Info, GleicheVersionHellgrünSonstHellgelb)
     EXPECT_EQ(steuerelement<Label>(&info, "lblAnwendung")->BackColor(), frmInfo::Hellgrün);
     EXPECT_EQ(
         bedingungen, (QStringList {"Where ProgrammName = 'Pflege.exe'", "Where ProgrammName = 'KTSProxy.net.dll'"}));
-    // Without a "KTSProxy.net.dll" the connection library stands for the proxy component.
-    const QString proxyLokal = platform::os::fileVersion(QStringLiteral(TESSARO_LIB_DIR "/libtessaro_ipc.so"));
+    // Without a "KTSProxy.net.dll" the core library (the connection layer) stands for the proxy
+    // component.
+    const QString proxyLokal = platform::os::fileVersion(QStringLiteral(TESSARO_LIB_DIR "/libtessaro_kern.so"));
     EXPECT_FALSE(proxyLokal.isEmpty());
     EXPECT_EQ(caption(&info, "lblProxy"),
         QStringLiteral("KTSProxy.net.dll\r\nVersion  ") + proxyLokal
