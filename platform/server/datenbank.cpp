@@ -8,6 +8,7 @@
 #include "platform/automation/serialization.h"
 #include "platform/server/pg_schreiber.h"
 #include "platform/server/pseudo_entgelte.h"
+#include "platform/server/sqlite_log_puffer.h"
 
 #include <QAtomicInt>
 #include <QDeadlineTimer>
@@ -739,6 +740,7 @@ Datenbank::Datenbank(const Verbindung& verbindung)
     // those counts. Only takes effect before SQLite's first use in the process.
     static const bool ohneSpeicherStatistik = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
     Q_UNUSED(ohneSpeicherStatistik);
+    sqliteLogPufferEinrichten();
     m_db = QSqlDatabase::addDatabase(verbindung.treiber, m_name);
     if (m_dialekt == Dialekt::SQLite) {
         // Mended: the file was created with the process's umask (0644).
