@@ -33,6 +33,7 @@
 #include <future>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace platform::server
@@ -646,8 +647,14 @@ public:
         QVariantList& kopf = m_kopf->neueZeile();
         kopf << qlonglong(nummer);
         for (size_t i = 0; i < m_kopfSpalten.size(); ++i)
-            if (const Spalte* s = m_kopfSpalten[i])
-                kopf << (i == 6 || i == 7 ? m_zeitpunkt : m_db.schreiben(werte[i], s->typ));
+            if (const Spalte* s = m_kopfSpalten[i]) {
+                if (i == 6 || i == 7)
+                    kopf << m_zeitpunkt;
+                else if (i == 10 && m.fehler.empty())
+                    kopf << ohneFehler(werte[i], s->typ);
+                else
+                    kopf << m_db.schreiben(werte[i], s->typ);
+            }
         m_zuordnung.neueZeile() << qlonglong(m_nummern.nächste(QStringLiteral("NachrichtenZuordnung")))
                                 << qlonglong(nummer) << qlonglong(m_typ) << qlonglong(m_datei) << qlonglong(nr);
     }
@@ -682,6 +689,14 @@ private:
         t.spalten = int(namen.size());
         t.stapel = std::make_unique<Stapel>(m_db, name, namen);
         return m_segmenttabellen.emplace(name, std::move(t)).first->second;
+    }
+
+    /// The stored list of findings of a message without any: the same for every such message.
+    const QVariant& ohneFehler(const Variant& leer, Spaltentyp typ)
+    {
+        if (!m_ohneFehler)
+            m_ohneFehler = m_db.schreiben(leer, typ);
+        return *m_ohneFehler;
     }
 
     /// The row position of each element from 2 on of a structure in its table (-1 for none).
@@ -741,6 +756,7 @@ private:
     bool m_eingeschränkt = false;
     std::vector<qint32> m_erlaubt;
     QVariant m_zeitpunkt;
+    std::optional<QVariant> m_ohneFehler;
 };
 
 /// Stores the file in one transaction; false (and a row saying why) when it is not stored. The
