@@ -115,6 +115,39 @@ const QHash<QString, QSet<int>>& gefüllteElemente()
     return karte;
 }
 
+/// The elements a structure's builder fills, as flags by element number, and how many: looked up
+/// for every structure of every segment's tag, once by the check and once by the storing.
+struct Gefüllt
+{
+    std::vector<bool> element;
+    qsizetype anzahl = 0;
+
+    bool enthält(int i) const { return i >= 0 && size_t(i) < element.size() && element[size_t(i)]; }
+};
+
+const Gefüllt& gefüllt(const KatalogSegmentVariante& v)
+{
+    static const std::unordered_map<const KatalogSegmentVariante*, Gefüllt> karte = [] {
+        std::unordered_map<const KatalogSegmentVariante*, Gefüllt> k;
+        for (const KatalogSegmentVariante& s : StrukturKatalog::instanz().segmentVarianten()) {
+            Gefüllt g;
+            const QSet<int> elemente = gefüllteElemente().value(s.schlüssel);
+            g.anzahl = elemente.size();
+            for (int i : elemente)
+                if (i >= 0) {
+                    if (size_t(i) >= g.element.size())
+                        g.element.resize(size_t(i) + 1);
+                    g.element[size_t(i)] = true;
+                }
+            k.emplace(&s, std::move(g));
+        }
+        return k;
+    }();
+    static const Gefüllt keins;
+    const auto it = karte.find(&v);
+    return it == karte.end() ? keins : it->second;
+}
+
 /// The structures of a procedure's tag, in catalogue order.
 const std::vector<const KatalogSegmentVariante*>& strukturen(qint32 gesetzesVorlage, const QString& tag)
 {
@@ -144,13 +177,13 @@ const KatalogSegmentVariante* strukturWählen(qint32 gesetzesVorlage, const edif
             continue;
         if (!erste)
             erste = v;
-        const QSet<int>& gefüllt = gefüllteElemente().value(v->schlüssel);
+        const Gefüllt& g = gefüllt(*v);
         bool passt = true;
         for (int i = 0; passt && i < int(s.elemente.size()); ++i)
-            passt = s.elemente[i].isEmpty() || gefüllt.contains(i + 2);
-        if (passt && (!beste || gefüllt.size() < besteGröße)) {
+            passt = s.elemente[i].isEmpty() || g.enthält(i + 2);
+        if (passt && (!beste || g.anzahl < besteGröße)) {
             beste = v;
-            besteGröße = gefüllt.size();
+            besteGröße = g.anzahl;
         }
     }
     return beste ? beste : erste;
