@@ -14,9 +14,11 @@
 // - Any other use of the log (a read, its size, a sync, a truncation, closing it) writes the
 //   buffer first, so the connection reads back what it wrote.
 // - Whenever the database's shared index is locked or its writes are ordered, the buffer of that
-//   connection's log is written; when the connection gives up the write lock, what a failed
-//   write left in the buffer is dropped, as it belongs to a transaction that did not commit and
-//   must not land over the next writer's frames.
+//   connection's log is written.
+// - A write of the buffer that fails drops it (its frames are not in the file, as after a failed
+//   write without the buffer; written later they could bring back a commit that was refused), and
+//   every further write to the log fails the same way until the connection gives up its write
+//   lock: SQLite takes the transaction back, and the next one starts clean.
 #include "platform/server/sqlite_log_puffer.h"
 
 #include <cstring>
@@ -48,7 +50,7 @@ struct alignas(8) Datei
     sqlite3_int64 anfang = 0;
     bool seiteFolgt = false; ///< a commit frame's head was written; its page comes next
     sqlite3_int64 seiteBei = 0;
-    int fehler = SQLITE_OK; ///< a write of the buffer that failed where it could not be answered
+    int verloren = SQLITE_OK; ///< a write of the buffer failed: the log's writes fail until the write lock goes
 };
 
 sqlite3_vfs* unten(sqlite3_vfs* vfs)
@@ -69,11 +71,13 @@ const sqlite3_io_methods& echt(const Datei* d)
 int leeren(Datei* d)
 {
     if (d->puffer.empty())
-        return d->fehler = SQLITE_OK;
+        return SQLITE_OK;
     const int rc = echt(d).xWrite(d->echt, d->puffer.data(), int(d->puffer.size()), d->anfang);
-    if (rc == SQLITE_OK)
-        d->puffer.clear();
-    return d->fehler = rc;
+    d->puffer.clear();
+    d->seiteFolgt = false;
+    if (rc != SQLITE_OK)
+        d->verloren = rc;
+    return rc;
 }
 
 /// Whether a write is a frame head that ends a commit (its database size is not 0).
@@ -97,6 +101,8 @@ void anhängen(Datei* d, const void* z, int n, sqlite3_int64 bei)
 
 int logSchreiben(Datei* d, const void* z, int n, sqlite3_int64 bei)
 {
+    if (d->verloren != SQLITE_OK)
+        return d->verloren;
     const bool anschluss = !d->puffer.empty() && bei == d->anfang + sqlite3_int64(d->puffer.size());
     if (!anschluss)
         if (const int rc = leeren(d); rc != SQLITE_OK)
@@ -174,6 +180,8 @@ int kürzen(sqlite3_file* f, sqlite3_int64 größe)
 int sichern(sqlite3_file* f, int flags)
 {
     Datei* d = datei(f);
+    if (d->verloren != SQLITE_OK)
+        return d->verloren;
     if (const int rc = leeren(d); rc != SQLITE_OK)
         return rc;
     return echt(d).xSync(d->echt, flags);
@@ -230,11 +238,9 @@ int indexSperren(sqlite3_file* f, int bei, int n, int flags)
 {
     Datei* d = datei(f);
     logLeeren(d);
-    // The write lock (slot 0) given up: whatever is still buffered belongs to no commit.
-    if (d->log && bei == 0 && (flags & SQLITE_SHM_UNLOCK) && d->log->fehler != SQLITE_OK) {
-        d->log->puffer.clear();
-        d->log->fehler = SQLITE_OK;
-    }
+    // The write lock (slot 0) given up: the transaction is over, committed or taken back.
+    if (d->log && bei == 0 && (flags & SQLITE_SHM_UNLOCK))
+        d->log->verloren = SQLITE_OK;
     return echt(d).xShmLock(d->echt, bei, n, flags);
 }
 

@@ -2,10 +2,11 @@
 // The gathered writes to SQLite's write-ahead log: what a commit wrote is in the file for every
 // other connection and after the process's end, also when the transaction spilled pages into the
 // log midway, wrote pages again and read them back; a transaction rolled back leaves nothing over
-// the next writer's frames.
+// the next writer's frames; a commit whose log could not be written is refused and stays out.
 #include "platform/server/sqlite_log_puffer.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace
 {
@@ -162,6 +164,47 @@ TEST(LogPuffer, ZurückgenommeneTransaktionBleibtAusDemLog)
     EXPECT_EQ(s.zeilen, 3001);
     EXPECT_EQ(s.summe, 1 + summe(100, 3099));
     EXPECT_EQ(s.prüfung, "ok");
+}
+
+/// A commit whose log could not be written fully (the file size limit of the process) is refused,
+/// stays out of the file also for the recovery after a crash (a copy of the files taken while the
+/// writer is still open), and the connection writes again once the limit is gone.
+TEST(LogPuffer, AbgewiesenerCommitKommtNichtZurück)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.path() + QStringLiteral("/log.sqlite");
+    sqlite3* db = öffnen(datei);
+    ASSERT_EQ(ausführen(db, "CREATE TABLE t (nr INTEGER PRIMARY KEY, text TEXT)"), SQLITE_OK);
+    ASSERT_EQ(ausführen(db, "PRAGMA cache_size = -65536"), SQLITE_OK);
+    rlimit vorher {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit eng = vorher;
+    eng.rlim_cur = 1 << 20;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    ASSERT_EQ(ausführen(db, "BEGIN"), SQLITE_OK);
+    const int eingefügt = ausführen(db, zeilenEinfügen(1, 20000).c_str());
+    const int bestätigt = eingefügt == SQLITE_OK ? ausführen(db, "COMMIT") : eingefügt;
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_NE(bestätigt, SQLITE_OK);
+    if (!sqlite3_get_autocommit(db))
+        ausführen(db, "ROLLBACK");
+
+    QTemporaryDir kopie;
+    for (const char* endung : {"", "-wal"})
+        QFile::copy(
+            datei + QLatin1String(endung), kopie.path() + QStringLiteral("/log.sqlite") + QLatin1String(endung));
+    const Stand s = lesen(kopie.path() + QStringLiteral("/log.sqlite"));
+    EXPECT_EQ(s.zeilen, 0);
+    EXPECT_EQ(s.prüfung, "ok");
+
+    ASSERT_EQ(ausführen(db, "INSERT INTO t (nr, text) VALUES (7, 'danach')"), SQLITE_OK);
+    sqlite3_close(db);
+    const Stand danach = lesen(datei);
+    EXPECT_EQ(danach.zeilen, 1);
+    EXPECT_EQ(danach.summe, 7);
+    EXPECT_EQ(danach.prüfung, "ok");
 }
 
 /// A commit that was answered is in the file when the process is killed right after it.
