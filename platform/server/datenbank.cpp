@@ -8,6 +8,7 @@
 #include "platform/automation/serialization.h"
 #include "platform/server/pg_schreiber.h"
 #include "platform/server/pseudo_entgelte.h"
+#include "platform/server/sqlite_log_puffer.h"
 
 #include <QAtomicInt>
 #include <QDeadlineTimer>
@@ -18,6 +19,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <atomic>
@@ -482,11 +484,21 @@ void sqliteDateiAnlegen(const QString& datei)
 
 /// Binds the values of a statement straight through SQLite, as Qt's driver binds them; a null
 /// text is the empty text, an invalid value NULL. The texts' UTF-8 is kept in `texte`, which
-/// must outlive the statement's run (SQLite takes it without a copy of its own).
+/// must outlive the statement's run (SQLite takes it without a copy of its own): all of it in
+/// one buffer of the room the texts can take, so that a batch of rows costs no allocation per
+/// text.
 int sqliteBinden(sqlite3_stmt* anweisung, const QVariantList& werte, std::vector<QByteArray>& texte)
 {
-    texte.clear();
-    texte.reserve(size_t(werte.size()));
+    qsizetype platz = 0;
+    for (const QVariant& w : werte)
+        if (w.typeId() == QMetaType::QString)
+            platz += static_cast<const QString*>(w.constData())->size() * 3;
+    texte.resize(1);
+    // Texts of their own go behind it; moving them with the vector keeps their bytes in place.
+    QByteArray& puffer = texte.front();
+    if (puffer.size() < platz)
+        puffer.resize(platz);
+    char* frei = puffer.data();
     for (int i = 0; i < int(werte.size()); ++i) {
         const QVariant& w = werte[i];
         int rc = SQLITE_OK;
@@ -513,9 +525,23 @@ int sqliteBinden(sqlite3_stmt* anweisung, const QVariantList& werte, std::vector
         case QMetaType::QString: {
             // The database holds UTF-8: Qt's encoder is several times faster than SQLite's
             // translation of UTF-16.
-            const QByteArray& utf8 = texte.emplace_back(static_cast<const QString*>(w.constData())->toUtf8());
-            rc = sqlite3_bind_text(
-                anweisung, i + 1, utf8.isNull() ? "" : utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+            const QString& t = *static_cast<const QString*>(w.constData());
+            if (t.isNull()) {
+                rc = sqlite3_bind_text(anweisung, i + 1, "", 0, SQLITE_STATIC);
+                break;
+            }
+            QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+            char* const anfang = frei;
+            frei = utf8.appendToBuffer(frei, t);
+            if (utf8.hasError()) {
+                // A lone surrogate: the encoder writes U+FFFD for it, the stored texts have '?'
+                // (QString::toUtf8), as they had before.
+                frei = anfang;
+                const QByteArray& eigen = texte.emplace_back(t.toUtf8());
+                rc = sqlite3_bind_text(anweisung, i + 1, eigen.constData(), int(eigen.size()), SQLITE_STATIC);
+                break;
+            }
+            rc = sqlite3_bind_text(anweisung, i + 1, anfang, int(frei - anfang), SQLITE_STATIC);
             break;
         }
         case QMetaType::QDateTime: {
@@ -739,6 +765,7 @@ Datenbank::Datenbank(const Verbindung& verbindung)
     // those counts. Only takes effect before SQLite's first use in the process.
     static const bool ohneSpeicherStatistik = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
     Q_UNUSED(ohneSpeicherStatistik);
+    sqliteLogPufferEinrichten();
     m_db = QSqlDatabase::addDatabase(verbindung.treiber, m_name);
     if (m_dialekt == Dialekt::SQLite) {
         // Mended: the file was created with the process's umask (0644).

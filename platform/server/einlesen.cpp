@@ -33,6 +33,7 @@
 #include <future>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace platform::server
@@ -114,6 +115,39 @@ const QHash<QString, QSet<int>>& gefüllteElemente()
     return karte;
 }
 
+/// The elements a structure's builder fills, as flags by element number, and how many: looked up
+/// for every structure of every segment's tag, once by the check and once by the storing.
+struct Gefüllt
+{
+    std::vector<bool> element;
+    qsizetype anzahl = 0;
+
+    bool enthält(int i) const { return i >= 0 && size_t(i) < element.size() && element[size_t(i)]; }
+};
+
+const Gefüllt& gefüllt(const KatalogSegmentVariante& v)
+{
+    static const std::unordered_map<const KatalogSegmentVariante*, Gefüllt> karte = [] {
+        std::unordered_map<const KatalogSegmentVariante*, Gefüllt> k;
+        for (const KatalogSegmentVariante& s : StrukturKatalog::instanz().segmentVarianten()) {
+            Gefüllt g;
+            const QSet<int> elemente = gefüllteElemente().value(s.schlüssel);
+            g.anzahl = elemente.size();
+            for (int i : elemente)
+                if (i >= 0) {
+                    if (size_t(i) >= g.element.size())
+                        g.element.resize(size_t(i) + 1);
+                    g.element[size_t(i)] = true;
+                }
+            k.emplace(&s, std::move(g));
+        }
+        return k;
+    }();
+    static const Gefüllt keins;
+    const auto it = karte.find(&v);
+    return it == karte.end() ? keins : it->second;
+}
+
 /// The structures of a procedure's tag, in catalogue order.
 const std::vector<const KatalogSegmentVariante*>& strukturen(qint32 gesetzesVorlage, const QString& tag)
 {
@@ -143,13 +177,13 @@ const KatalogSegmentVariante* strukturWählen(qint32 gesetzesVorlage, const edif
             continue;
         if (!erste)
             erste = v;
-        const QSet<int>& gefüllt = gefüllteElemente().value(v->schlüssel);
+        const Gefüllt& g = gefüllt(*v);
         bool passt = true;
         for (int i = 0; passt && i < int(s.elemente.size()); ++i)
-            passt = s.elemente[i].isEmpty() || gefüllt.contains(i + 2);
-        if (passt && (!beste || gefüllt.size() < besteGröße)) {
+            passt = s.elemente[i].isEmpty() || g.enthält(i + 2);
+        if (passt && (!beste || g.anzahl < besteGröße)) {
             beste = v;
-            besteGröße = gefüllt.size();
+            besteGröße = g.anzahl;
         }
     }
     return beste ? beste : erste;
@@ -646,8 +680,14 @@ public:
         QVariantList& kopf = m_kopf->neueZeile();
         kopf << qlonglong(nummer);
         for (size_t i = 0; i < m_kopfSpalten.size(); ++i)
-            if (const Spalte* s = m_kopfSpalten[i])
-                kopf << (i == 6 || i == 7 ? m_zeitpunkt : m_db.schreiben(werte[i], s->typ));
+            if (const Spalte* s = m_kopfSpalten[i]) {
+                if (i == 6 || i == 7)
+                    kopf << m_zeitpunkt;
+                else if (i == 10 && m.fehler.empty())
+                    kopf << ohneFehler(werte[i], s->typ);
+                else
+                    kopf << m_db.schreiben(werte[i], s->typ);
+            }
         m_zuordnung.neueZeile() << qlonglong(m_nummern.nächste(QStringLiteral("NachrichtenZuordnung")))
                                 << qlonglong(nummer) << qlonglong(m_typ) << qlonglong(m_datei) << qlonglong(nr);
     }
@@ -682,6 +722,14 @@ private:
         t.spalten = int(namen.size());
         t.stapel = std::make_unique<Stapel>(m_db, name, namen);
         return m_segmenttabellen.emplace(name, std::move(t)).first->second;
+    }
+
+    /// The stored list of findings of a message without any: the same for every such message.
+    const QVariant& ohneFehler(const Variant& leer, Spaltentyp typ)
+    {
+        if (!m_ohneFehler)
+            m_ohneFehler = m_db.schreiben(leer, typ);
+        return *m_ohneFehler;
     }
 
     /// The row position of each element from 2 on of a structure in its table (-1 for none).
@@ -741,6 +789,7 @@ private:
     bool m_eingeschränkt = false;
     std::vector<qint32> m_erlaubt;
     QVariant m_zeitpunkt;
+    std::optional<QVariant> m_ohneFehler;
 };
 
 /// Stores the file in one transaction; false (and a row saying why) when it is not stored. The

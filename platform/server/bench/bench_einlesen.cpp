@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 using namespace platform::automation;
 using namespace platform::server;
 
@@ -103,10 +105,19 @@ BENCHMARK(EinlesenNurPrüfen)->Unit(benchmark::kMillisecond)->Iterations(3)->Use
 void EinlesenUndSpeichern(benchmark::State& state)
 {
     Aufbau& a = aufbau();
+    const auto beginn = std::chrono::steady_clock::now();
     for (auto _ : state)
         if (einlesen(a.session, a.datei, true) <= 0)
             state.SkipWithError("nicht gespeichert");
+    const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - beginn;
     state.SetBytesProcessed(state.iterations() * a.datei.size());
+    // What the target compares: the stored rate (2^20 characters a second, by the wall clock)
+    // against 40 on SQLite, 20 on PostgreSQL.
+    const double rate = double(state.iterations()) * double(a.datei.size()) / dauer.count() / double(1 << 20);
+    const double ziel = qEnvironmentVariableIsEmpty("TESSARO_BENCH_PG") ? 40 : 20;
+    state.counters["MB_s"] = rate;
+    state.counters["ziel_MB_s"] = ziel;
+    state.counters["vs_ziel"] = rate / ziel;
 }
 BENCHMARK(EinlesenUndSpeichern)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -10,7 +10,10 @@
 #include "platform/server/server.h"
 #include "server_fixture.h"
 
+#include <QFile>
+#include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace
 {
@@ -469,6 +472,105 @@ TEST_P(Einlesen, InTeilenGespeicherteDateiErscheintGanzOderGarNicht)
         {qlonglong(ganz.dateiNr)});
     ASSERT_TRUE(höchste.next());
     EXPECT_GT(toLong(neu.named[0].value), höchste.value(0).toInt());
+}
+
+/// Every row a stored file left, as text: the file's row, its messages, their segment rows in
+/// every table they name (and the pseudo fees' copies), the assignments and the number ranges
+/// of those tables; the times of the run and the content's bytes (compared elsewhere) left out.
+QStringList gespeicherteZeilen(qint32 dateiNr)
+{
+    Datenbank& d = Server::instanz().db();
+    QStringList zeilen;
+    const QSet<QString> ohne {QStringLiteral("NachrichtDatum"),
+        QStringLiteral("Eingelesen"),
+        QStringLiteral("Bereitstellung"),
+        QStringLiteral("EinspielungBeginn"),
+        QStringLiteral("EinspielungEnde"),
+        QStringLiteral("Inhalt")};
+    const auto lesen = [&](const QString& tabelle, const QString& bedingung) {
+        QSqlQuery q
+            = d.ausführen(QStringLiteral("SELECT * FROM \"%1\" WHERE %2 ORDER BY \"Nummer\"").arg(tabelle, bedingung),
+                {qlonglong(dateiNr)});
+        while (q.next()) {
+            QStringList werte {tabelle};
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i) {
+                if (ohne.contains(r.fieldName(i)))
+                    continue;
+                const QVariant w = q.value(i);
+                werte << r.fieldName(i) + QLatin1Char('=')
+                        + (w.isNull()                                 ? QStringLiteral("NULL")
+                                : w.typeId() == QMetaType::QByteArray ? QString::fromLatin1(w.toByteArray().toHex())
+                                                                      : w.toString());
+            }
+            zeilen << werte.join(QLatin1Char('|'));
+        }
+    };
+    const QString nachrichten
+        = QStringLiteral("\"Nachricht\" IN (SELECT \"Nachricht\" FROM \"NachrichtenZuordnung\" WHERE \"DateiNr\" = ?)");
+    lesen(QStringLiteral("DateiInhausPartner"), QStringLiteral("\"Nummer\" = ?"));
+    lesen(QStringLiteral("NachrichtenZuordnung"), QStringLiteral("\"DateiNr\" = ?"));
+    lesen(QStringLiteral("Nachricht"),
+        QStringLiteral("\"Nummer\" IN (SELECT \"Nachricht\" FROM \"NachrichtenZuordnung\" WHERE \"DateiNr\" = ?)"));
+    QStringList tabellen {QStringLiteral("Nachricht"), QStringLiteral("NachrichtenZuordnung")};
+    QSqlQuery t
+        = d.ausführen(QStringLiteral("SELECT DISTINCT \"SegmentTabellen\" FROM \"Nachricht\" WHERE \"Nummer\" IN "
+                                     "(SELECT \"Nachricht\" FROM \"NachrichtenZuordnung\" WHERE \"DateiNr\" = ?)"),
+            {qlonglong(dateiNr)});
+    QStringList segmenttabellen;
+    while (t.next())
+        segmenttabellen += t.value(0).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    t.finish();
+    segmenttabellen << QStringLiteral("SegmentPseudoEntgeltAMBO");
+    segmenttabellen.removeDuplicates();
+    segmenttabellen.sort();
+    for (const QString& s : segmenttabellen) {
+        lesen(s, nachrichten);
+        tabellen << s;
+    }
+    tabellen.sort();
+    for (const QString& s : tabellen) {
+        QSqlQuery n = d.ausführen(QStringLiteral("SELECT \"Letzte\" FROM \"Nummernkreis\" WHERE \"Tabelle\" = ?"), {s});
+        zeilen << QStringLiteral("Nummernkreis|%1|%2").arg(s, n.next() ? n.value(0).toString() : QStringLiteral("-"));
+    }
+    return zeilen;
+}
+
+/// The rows of two stored files (admissions with and without findings, an invoice with pseudo
+/// fees) as they were stored before the bulk writes changed: the same columns, values and
+/// numbers. TESSARO_ZEILEN_SCHREIBEN=1 writes the expected rows anew.
+TEST_P(Einlesen, GespeicherteZeilenBleibenWieSieWaren)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    QString aufnahmen = übertragung(4);
+    // The third with findings of the catalogue: stored with the status "E" and its findings.
+    const QString dritte = QStringLiteral("UNH+00003+AUFN:13:000:00'\r\nFKT+10+01+260100013+101000015'\r\n");
+    aufnahmen.replace(dritte + QStringLiteral("NAD+Müller?+Söhne+Jürgen ?'Jo?'+M'"),
+        dritte + QStringLiteral("NAD+Grüße:\\N\\x\\+Tab\tEnde+0042+M'"));
+    ASSERT_TRUE(aufnahmen.contains(QLatin1Char('\t')));
+    const QString rechnung = QStringLiteral(
+        "UNB+UNOC:3+260100013+101000015+260101:1200+4712'\r\nUNH+00001+AMBO:16:000:00'\r\n"
+        "FKT+10+01+260100013+101000015'\r\nENA+00031102++20240105+1479++++165,96+1++111111101'\r\n"
+        "ENA+00090020++20240105+++++12,50+1++111111101'\r\nENA+00088192+07+20240105+++++4,20+2++222222202'\r\n"
+        "UNT+6+00001'\r\nUNZ+1+4712'\r\n");
+    QStringList zeilen;
+    for (const QString& datei : {aufnahmen, rechnung}) {
+        const Lauf l = lauf(s, datei, true);
+        ASSERT_GT(l.dateiNr, 0);
+        zeilen += gespeicherteZeilen(l.dateiNr);
+    }
+    QFile erwartet(QStringLiteral(TESSARO_TEST_DATEN "/einlesen_zeilen_%1.txt")
+                       .arg(GetParam() == Backend::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql")));
+    if (qEnvironmentVariableIntValue("TESSARO_ZEILEN_SCHREIBEN") == 1) {
+        ASSERT_TRUE(erwartet.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        erwartet.write((zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        return;
+    }
+    ASSERT_TRUE(erwartet.open(QIODevice::ReadOnly)) << erwartet.fileName().toStdString();
+    const QStringList soll = QString::fromUtf8(erwartet.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(zeilen.size(), soll.size());
+    for (qsizetype i = 0; i < std::min(zeilen.size(), soll.size()); ++i)
+        EXPECT_EQ(zeilen[i], soll[i]) << "Zeile " << i + 1;
 }
 
 TEST_P(Einlesen, AbbruchVornInGroßerDateiLässtNichtsZurück)

@@ -103,6 +103,39 @@ TEST_F(SqliteZeilenTest, ZahlTextUndNull)
     EXPECT_FALSE(z.nächste());
 }
 
+/// Texts bound in one statement of many rows are stored byte for byte as QString::toUtf8 gives
+/// them: also lone surrogates, at the end of a text before the next one, and the null text as the
+/// empty one.
+TEST_F(SqliteZeilenTest, TexteEinesStapelsWieToUtf8)
+{
+    const QChar hoch(char16_t(0xD83D));
+    const QChar tief(char16_t(0xDE00));
+    const QString texte[] = {QString(hoch),
+        QString(tief) + QStringLiteral("x"),
+        QStringLiteral("a") + hoch,
+        QString(hoch) + tief + QStringLiteral(" Grinsen"),
+        QString(),
+        QString(QLatin1String("")),
+        QStringLiteral("Müller ß € \r\n"),
+        QString(3000, QChar(0x20AC)) + hoch};
+    QVariantList werte;
+    QStringList zeilen;
+    for (int i = 0; i < int(std::size(texte)); ++i) {
+        werte << 100 + i << texte[i];
+        zeilen << QStringLiteral("(?, ?)");
+    }
+    db->ausführenViele(
+        QStringLiteral("INSERT INTO t (\"Nummer\", \"Text\") VALUES ") + zeilen.join(QLatin1Char(',')), werte);
+    QSqlQuery q = db->ausführen(QStringLiteral(
+        "SELECT \"Nummer\", typeof(\"Text\"), hex(\"Text\") FROM t WHERE \"Nummer\" >= 100 ORDER BY \"Nummer\""));
+    for (const QString& t : texte) {
+        ASSERT_TRUE(q.next());
+        SCOPED_TRACE(q.value(0).toInt());
+        EXPECT_EQ(q.value(1).toString(), QStringLiteral("text"));
+        EXPECT_EQ(q.value(2).toString().toLatin1(), t.toUtf8().toHex().toUpper());
+    }
+}
+
 TEST_F(SqliteZeilenTest, GeschachtelteLesungDesselbenTextsUndBehalteneAnweisung)
 {
     const std::vector<Spaltentyp> typen(5, Spaltentyp::String);
