@@ -38,7 +38,8 @@ public:
     {
         m_width = pixels;
         // The bound on the far side first, so that the header is resized (and the view laid
-        // out) once, not at each of the two bounds.
+        // out) once, not at each of the two bounds. Mended: widened the other way round, the
+        // view was laid out while the old maximum held, and the cells stayed under the header.
         if (pixels >= width())
             setMaximumWidth(pixels);
         else

@@ -354,3 +354,22 @@ TEST_F(GridTest, UnveraenderterTitelMeldetDerAnsichtNichts)
     EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Eingang"));
     EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("neu"));
 }
+
+TEST_F(GridTest, SpaltenzahlHinUndHerBehaeltJedeZelle)
+{
+    // Each column count in turn: a cell keeps its text while its column stays, a column that
+    // comes back is empty; more rows afterwards are empty too.
+    int behalten = 4;
+    for (const int spalten : {6, 3, 1, 5, 2, 7}) {
+        grid.setCols(spalten);
+        behalten = std::min(behalten, spalten);
+        for (int r = 1; r < grid.Rows(); ++r)
+            for (int c = 0; c < spalten; ++c)
+                EXPECT_EQ(grid.TextMatrix(r, c), c < behalten ? QStringLiteral("%1/%2").arg(r).arg(c) : QString())
+                    << spalten << ": " << r << "/" << c;
+    }
+    grid.setRows(30);
+    for (int r = 21; r < 30; ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            EXPECT_EQ(grid.TextMatrix(r, c), QString()) << r << "/" << c;
+}
