@@ -19,16 +19,23 @@ int gezeigt = 0; // 0 none, 1 busy, 2 idle
 
 } // namespace
 
-void BeschäftigtAnzeigen(bool beschäftigt, QStatusBar* statusBar)
+bool BeschäftigtBilderVorhanden()
 {
-    const QDir ordner(QCoreApplication::applicationDirPath());
-    if (bilder == Bilder::Ungeprüft)
+    if (bilder == Bilder::Ungeprüft) {
+        const QDir ordner(QCoreApplication::applicationDirPath());
         bilder = QFileInfo::exists(ordner.filePath(QStringLiteral("busy.ico")))
                 && QFileInfo::exists(ordner.filePath(QStringLiteral("idle.ico")))
             ? Bilder::Vorhanden
             : Bilder::Fehlen;
-    if (bilder != Bilder::Vorhanden)
+    }
+    return bilder == Bilder::Vorhanden;
+}
+
+void BeschäftigtAnzeigen(bool beschäftigt, QStatusBar* statusBar)
+{
+    if (!BeschäftigtBilderVorhanden())
         return;
+    const QDir ordner(QCoreApplication::applicationDirPath());
     if (beschäftigt)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else

@@ -12,6 +12,10 @@ namespace framework::dialog::kalVORITesDialog
 /// hourglass pointer and the busy or idle picture in the status bar's first panel.
 TESSARO_DIALOG_EXPORT void BeschäftigtAnzeigen(bool beschäftigt, QStatusBar* statusBar = nullptr);
 
+/// Whether the busy display shows anything (both pictures exist): callers need to find their
+/// status bar only then.
+TESSARO_DIALOG_EXPORT bool BeschäftigtBilderVorhanden();
+
 /// Busy display for a scope, as a guard.
 class TESSARO_DIALOG_EXPORT Beschäftigt
 {

@@ -97,6 +97,13 @@ QStatusBar* statusBar()
     return element<QStatusBar>(QStringLiteral("StatusBar"));
 }
 
+/// The status bar for the busy display: looked up only when the display shows pictures (a
+/// search of the whole form, which finds nothing on forms with the platform's status bar).
+QStatusBar* beschäftigtLeiste()
+{
+    return D::BeschäftigtBilderVorhanden() ? statusBar() : nullptr;
+}
+
 void statusText(const QString& text)
 {
     if (auto* plattform = element<platform::ui::StatusBar>(QStringLiteral("StatusBar"))) {
@@ -396,7 +403,7 @@ void SucheAusführen(const Variant& suchText)
 {
     if (!form)
         return;
-    D::Beschäftigt busy(statusBar());
+    D::Beschäftigt busy(beschäftigtLeiste());
     rahmenText(QStringLiteral("es wird noch gesucht"));
     auto vorgabe = TextFeld(element<QWidget>(QStringLiteral("txtVorgabe")));
     QString bedingung;
@@ -625,7 +632,7 @@ void ObjektLaden()
 {
     if (!form || !ausgewählt())
         return;
-    D::Beschäftigt busy(statusBar());
+    D::Beschäftigt busy(beschäftigtLeiste());
     try {
         sessionFreigabe();
         const qint32 nummer = gewählteNummer();
@@ -795,7 +802,7 @@ void ModusAktionAusführen(bool ohneListe)
 {
     if (!form)
         return;
-    D::Beschäftigt busy(statusBar());
+    D::Beschäftigt busy(beschäftigtLeiste());
     warten();
     QComboBox* liste = comKennung();
     switch (Bearbeitungsmodus) {
@@ -927,12 +934,12 @@ void ÄnderungenVerwerfen()
         return;
     }
     if (Bearbeitungsmodus == Anlegen && !auswahl) {
-        D::Beschäftigt busy(statusBar());
+        D::Beschäftigt busy(beschäftigtLeiste());
         form->ObjektInitialisieren();
         return;
     }
     if ((Bearbeitungsmodus == Anlegen || Bearbeitungsmodus == Ändern) && auswahl) {
-        D::Beschäftigt busy(statusBar());
+        D::Beschäftigt busy(beschäftigtLeiste());
         sessionFreigabe();
         datensatzÖffnen(gewählteNummer());
         form->ObjektLesen();
@@ -1020,7 +1027,7 @@ void ObjektExportieren()
             && Meldung(QStringLiteral("Möchten Sie den Export abbrechen?"), Knöpfe::JaNein) == Antwort::Ja)
             return;
     }
-    D::Beschäftigt busy(statusBar());
+    D::Beschäftigt busy(beschäftigtLeiste());
     if (D::DialogObjekt) {
         sessionFreigabe();
         datensatzÖffnen(gewählteNummer());

@@ -220,10 +220,10 @@ void GridInitialisieren(platform::ui::Grid* grid, const QStringList& titel, int 
 {
     if (!grid)
         return;
-    // Titles 1 … n; element 0 of the caller's array is not a column.
+    // Titles 1 … n; element 0 of the caller's array is not a column. Every title is written
+    // below and the columns beyond them go, so the old titles need no emptying first (each
+    // change of a title lays the header out).
     grid->setRows(1);
-    for (int c = 0; c < grid->Cols(); ++c)
-        grid->setTextMatrix(0, c, QString());
     grid->setRows(zeilen >= 0 ? zeilen + 1 : 2);
     grid->setCols(int(titel.size()));
     // Titles first, then widths: a title changed between two widths would lay the header out

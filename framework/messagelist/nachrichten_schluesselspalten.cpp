@@ -146,6 +146,9 @@ QString fehlerVarianten()
 
 QString platzhalterErsetzen(QString text)
 {
+    // Most fields hold no placeholder: they are asked for at every fill, per column.
+    if (!text.contains(QLatin1Char('{')))
+        return text;
     if (text.contains(QLatin1String("{FEHLERVARIANTEN}")))
         text.replace(QLatin1String("{FEHLERVARIANTEN}"), fehlerVarianten());
     for (const char* v : {"MEDR05", "DFISA01"}) {

@@ -24,7 +24,9 @@ constexpr int DefaultColWidth = 960; // twips
 
 /// The row header: the grid always gives it a fixed width (that of the fixed column), so its
 /// size hint needs no measure of the row texts, which the view asked for at each layout (up to
-/// 200 texts shaped after every fill).
+/// 200 texts shaped after every fill). The width is kept here rather than read from the minimum
+/// and maximum: setting a fixed width sets the minimum first, and the view lays itself out
+/// between the two steps, when they still differ.
 class RowHeader : public QHeaderView
 {
 public:
@@ -32,12 +34,28 @@ public:
         : QHeaderView(Qt::Vertical, parent)
     { }
 
+    void setWidth(int pixels)
+    {
+        m_width = pixels;
+        // The bound on the far side first, so that the header is resized (and the view laid
+        // out) once, not at each of the two bounds. Mended: widened the other way round, the
+        // view was laid out while the old maximum held, and the cells stayed under the header.
+        if (pixels >= width())
+            setMaximumWidth(pixels);
+        else
+            setMinimumWidth(pixels);
+        setFixedWidth(pixels);
+    }
+
     QSize sizeHint() const override
     {
-        if (minimumWidth() == maximumWidth())
-            return {minimumWidth(), defaultSectionSize()};
+        if (m_width >= 0)
+            return {m_width, defaultSectionSize()};
         return QHeaderView::sizeHint();
     }
+
+private:
+    int m_width = -1;
 };
 
 /// The column header: the forms set the same titles at every fill, and the view asks for the
@@ -236,7 +254,7 @@ void Grid::applyGeometry()
     for (int c = fixedCols; c < Cols(); ++c)
         horizontalHeader()->resizeSection(c - fixedCols, twipsToPixelsX(ColWidth(c)));
     if (fixedCols > 0)
-        verticalHeader()->setFixedWidth(twipsToPixelsX(ColWidth(fixedCols - 1)));
+        static_cast<RowHeader*>(verticalHeader())->setWidth(twipsToPixelsX(ColWidth(fixedCols - 1)));
     if (fixedRows > 0 && m_rowHeight[size_t(fixedRows - 1)] >= 0)
         horizontalHeader()->setFixedHeight(twipsToPixelsY(m_rowHeight[size_t(fixedRows - 1)]));
     for (int r = fixedRows; r < Rows(); ++r)
@@ -262,7 +280,13 @@ void Grid::setTextMatrix(int row, int col, const QString& text)
 {
     checkRow(row);
     checkCol(col);
-    m_model->cellForWrite(row, col).text = text;
+    QString& zelle = m_model->cellForWrite(row, col).text;
+    // Forms write the same titles at every fill: an unchanged text tells the view nothing (a
+    // changed header text has the header measured anew).
+    const bool gleich = zelle == text;
+    zelle = text;
+    if (gleich)
+        return;
     m_model->cellChanged(row, col);
     if (row < FixedRows() && col < FixedCols())
         viewport()->parentWidget()->update();
@@ -414,7 +438,7 @@ void Grid::setColWidth(int col, int twips)
     if (col >= FixedCols())
         horizontalHeader()->resizeSection(col - FixedCols(), twipsToPixelsX(ColWidth(col)));
     else if (col == FixedCols() - 1)
-        verticalHeader()->setFixedWidth(twipsToPixelsX(ColWidth(col)));
+        static_cast<RowHeader*>(verticalHeader())->setWidth(twipsToPixelsX(ColWidth(col)));
 }
 
 int Grid::RowHeight(int row) const

@@ -17,18 +17,35 @@ GridModel::GridModel(QObject* parent)
 
 void GridModel::resizeCells()
 {
+    const size_t rows = size_t(m_rows), cols = size_t(m_cols), alt = size_t(std::max(1, m_cellCols));
     if (m_cellCols != m_cols && !m_cells.empty()) {
-        // Another column count: the cells move into the new row length.
-        std::vector<Cell> neu(size_t(m_rows) * size_t(m_cols));
-        const int zeilen = std::min<int>(m_rows, int(m_cells.size() / size_t(std::max(1, m_cellCols))));
-        for (int r = 0; r < zeilen; ++r)
-            for (int c = 0; c < std::min(m_cols, m_cellCols); ++c)
-                neu[size_t(r) * size_t(m_cols) + size_t(c)]
-                    = std::move(m_cells[size_t(r) * size_t(m_cellCols) + size_t(c)]);
-        m_cells = std::move(neu);
-    } else {
-        m_cells.resize(size_t(m_rows) * size_t(m_cols));
+        // Another column count: the cells move into the new row length within the block, which
+        // keeps its size for the rows that follow (forms switch a list between two heads and
+        // grow it again at every fill).
+        const size_t zeilen = std::min(rows, m_cells.size() / alt);
+        const size_t breite = std::min(cols, alt);
+        if (cols < alt) {
+            // Shorter rows: each cell moves towards the front, row after row.
+            for (size_t r = 1; r < zeilen; ++r)
+                for (size_t c = 0; c < breite; ++c)
+                    m_cells[r * cols + c] = std::move(m_cells[r * alt + c]);
+        } else {
+            // Longer rows: from the last row back, each cell moves towards the end, and the new
+            // columns start empty.
+            m_cells.resize(std::max(m_cells.size(), zeilen * cols));
+            for (size_t r = zeilen; r-- > 0;) {
+                if (r > 0)
+                    for (size_t c = breite; c-- > 0;)
+                        m_cells[r * cols + c] = std::move(m_cells[r * alt + c]);
+                for (size_t c = breite; c < cols; ++c)
+                    m_cells[r * cols + c] = Cell {};
+            }
+        }
+        // What lies behind the moved rows held cells of before.
+        for (size_t i = zeilen * cols; i < std::min(m_cells.size(), rows * cols); ++i)
+            m_cells[i] = Cell {};
     }
+    m_cells.resize(rows * cols);
     m_cellCols = m_cols;
     m_colAlignment.resize(size_t(m_cols), 0);
     m_fixedAlignment.resize(size_t(m_cols), 0);

@@ -29,6 +29,7 @@ namespace platform::ui
 {
 class ComboBox;
 class Frame;
+class Label;
 class Shape;
 class TextBox;
 }
@@ -227,6 +228,10 @@ private:
     void suchtastenVerbinden();
     void ausgabeVerbinden();
     void ausgabeRahmenBauen();
+    // The output frame's path and file name, which every case opening sets: kept here, as a
+    // search through the whole form for each cost a tenth of a millisecond.
+    platform::ui::Label* m_lblPfad = nullptr;
+    platform::ui::TextBox* m_txtExportCSV = nullptr;
     bool weitersuchen(platform::ui::ComboBox* liste, const QString& text);
     void sichtbareZeilenBerechnen(bool mitLinien);
     void designMerken();

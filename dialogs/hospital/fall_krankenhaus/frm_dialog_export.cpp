@@ -51,8 +51,9 @@ void frmDialog::ausgabeRahmenBauen()
     rahmen->setAutoFillBackground(true);
     auto* pfad = steuerelement<Label>(rahmen, "lblPfad", QRect(10, 22, 330, 40));
     pfad->setWordWrap(true);
+    m_lblPfad = pfad;
     steuerelement<CommandButton>(rahmen, "cmdPfadSuchen", QRect(346, 22, 30, 24))->setCaption(QStringLiteral("..."));
-    steuerelement<TextBox>(rahmen, "txtExportCSV", QRect(10, 72, 260, 22));
+    m_txtExportCSV = steuerelement<TextBox>(rahmen, "txtExportCSV", QRect(10, 72, 260, 22));
     steuerelement<Label>(rahmen, "lblEndung", QRect(274, 74, 40, 18))->setCaption(QStringLiteral(".csv"));
     steuerelement<CommandButton>(rahmen, "cmdExportStarten", QRect(10, 110, 120, 26))
         ->setCaption(QStringLiteral("&Exportieren"));

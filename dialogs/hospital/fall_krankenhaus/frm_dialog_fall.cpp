@@ -206,7 +206,7 @@ void frmDialog::ObjektInitialisieren()
         ui->fraHistorie->setVisible(false);
         ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, (height() - ui->fraHistorie->height()) / 2);
         schritt = QStringLiteral("C");
-        if (auto* pfad = findChild<platform::ui::Label*>(QStringLiteral("lblPfad")))
+        if (auto* pfad = m_lblPfad)
             pfad->setCaption(framework::base::HelferVerzeichnisDatei::ProgrammVerzeichnis());
         bFormLoad = false;
         ui->lblInfotext->setCaption(QString());
@@ -388,7 +388,7 @@ void frmDialog::ObjektLesen()
     if (!vorraus.isEmpty())
         datumAnzeigen(vorraus, ui->txtVorrausDauer);
     D::ComboSchlüsselAuswählen(ui->cmbLänderkennzeichen, ui->txtLänderkennzeichen->Text().trimmed());
-    if (auto* export_ = findChild<platform::ui::TextBox*>(QStringLiteral("txtExportCSV")))
+    if (auto* export_ = m_txtExportCSV)
         export_->setText(fallNrKH);
 
     QStringList zeilen;

@@ -307,21 +307,33 @@ void frmDialog::NachrichtenUebersicht()
 
 void frmDialog::gelöschteNachrichtenZählen()
 {
-    ui->mnuOptionen->setTitle(QStringLiteral("&Optionen"));
-    ui->mnuGelöschteNachrichten->setText(QStringLiteral("Gelöschte Nachrichten anzeigen"));
-    if (gFallKH_Nummer <= 0 || ui->mnuGelöschteNachrichten->isChecked())
-        return;
-    const Variant gelöscht = platform::automation::callMethod(oNachricht,
-        QStringLiteral("RecordSetLesen"),
-        {Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Nummer"))})),
-            Variant(QStringLiteral("WHERE FallNr = ") + D::SQLZahl(gFallKH_Nummer)
-                + QStringLiteral(" AND NachrichtStatus = 'L'"))});
-    const int n = gelöscht.isArray() ? std::max(gelöscht.asArray().upperBound(1), 0) : 0;
-    if (n > 0) {
-        ui->mnuOptionen->setTitle(QStringLiteral("&Optionen*"));
-        ui->mnuGelöschteNachrichten->setText(
-            QStringLiteral("Gelöschte Nachrichten anzeigen / ") + QString::number(n) + QStringLiteral(" *"));
+    // The texts are set once, when they are known: each change of a menu's title lays the menu
+    // bar out again.
+    QString titel = QStringLiteral("&Optionen");
+    QString eintrag = QStringLiteral("Gelöschte Nachrichten anzeigen");
+    const auto setzen = [&] {
+        ui->mnuOptionen->setTitle(titel);
+        ui->mnuGelöschteNachrichten->setText(eintrag);
+    };
+    if (gFallKH_Nummer > 0 && !ui->mnuGelöschteNachrichten->isChecked()) {
+        Variant gelöscht;
+        try {
+            gelöscht = platform::automation::callMethod(oNachricht,
+                QStringLiteral("RecordSetLesen"),
+                {Variant(SafeArray::of({Variant::missing(), Variant(QStringLiteral("Nummer"))})),
+                    Variant(QStringLiteral("WHERE FallNr = ") + D::SQLZahl(gFallKH_Nummer)
+                        + QStringLiteral(" AND NachrichtStatus = 'L'"))});
+        } catch (...) {
+            setzen();
+            throw;
+        }
+        const int n = gelöscht.isArray() ? std::max(gelöscht.asArray().upperBound(1), 0) : 0;
+        if (n > 0) {
+            titel = QStringLiteral("&Optionen*");
+            eintrag = QStringLiteral("Gelöschte Nachrichten anzeigen / ") + QString::number(n) + QStringLiteral(" *");
+        }
     }
+    setzen();
 }
 
 void frmDialog::NachrichtenEintragen(const Variant& liste)

@@ -198,6 +198,25 @@ TEST(Grid, InitialisierenUndZelleSetzen)
     EXPECT_EQ(grid.Rows(), 2);
 }
 
+TEST(Grid, NeuInitialisiertOhneAlteTitel)
+{
+    // Fewer columns, then more again: the new columns have no title of before, the others theirs.
+    platform::ui::Grid grid;
+    D::GridInitialisieren(&grid, {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, 2);
+    D::GridInitialisieren(&grid, {QString(), QStringLiteral("X")}, 2);
+    EXPECT_EQ(grid.Cols(), 2);
+    EXPECT_EQ(grid.TextMatrix(0, 1), QStringLiteral("X"));
+    grid.setCols(4);
+    EXPECT_TRUE(grid.TextMatrix(0, 2).isEmpty());
+    EXPECT_TRUE(grid.TextMatrix(0, 3).isEmpty());
+    D::GridInitialisieren(&grid, {QString(), QStringLiteral("D"), QStringLiteral("E")}, 1);
+    EXPECT_EQ(grid.Cols(), 3);
+    EXPECT_EQ(grid.TextMatrix(0, 0), QStringLiteral("Nr"));
+    EXPECT_EQ(grid.TextMatrix(0, 1), QStringLiteral("D"));
+    EXPECT_EQ(grid.TextMatrix(0, 2), QStringLiteral("E"));
+    EXPECT_EQ(grid.TextMatrix(1, 1), QString());
+}
+
 TEST(Grid, ZeilenWieEinzelneZellen)
 {
     // Rows at once end as the same cells set one by one: texts, widths and the current cell.

@@ -325,3 +325,51 @@ TEST_F(GridTest, GeleerteZeilenKommenLeerWieder)
     EXPECT_EQ(grid.verticalHeader()->width(), twipsToPixelsX(1500));
     EXPECT_EQ(grid.verticalHeader()->sizeHint().width(), twipsToPixelsX(1500));
 }
+
+TEST_F(GridTest, ZeilenkopfNimmtJedeBreiteDerFestenSpalte)
+{
+    // Wider and narrower again, down to nothing: the row header and the cells beside it follow.
+    for (const int twips : {350, 1500, 200, 1500, 0, 960}) {
+        grid.setColWidth(0, twips);
+        const int pixel = twipsToPixelsX(twips);
+        EXPECT_EQ(grid.verticalHeader()->width(), pixel) << twips;
+        EXPECT_EQ(grid.verticalHeader()->sizeHint().width(), pixel) << twips;
+        EXPECT_EQ(grid.viewport()->x(), grid.frameWidth() + pixel) << twips;
+        EXPECT_EQ(grid.ColWidth(0), twips);
+    }
+}
+
+TEST_F(GridTest, UnveraenderterTitelMeldetDerAnsichtNichts)
+{
+    QSignalSpy kopf(grid.model(), &QAbstractItemModel::headerDataChanged);
+    QSignalSpy zellen(grid.model(), &QAbstractItemModel::dataChanged);
+    grid.setTextMatrix(0, 1, QStringLiteral("Datum"));
+    grid.setTextMatrix(2, 2, QStringLiteral("2/2"));
+    EXPECT_EQ(kopf.count(), 0);
+    EXPECT_EQ(zellen.count(), 0);
+    grid.setTextMatrix(0, 1, QStringLiteral("Eingang"));
+    grid.setTextMatrix(2, 2, QStringLiteral("neu"));
+    EXPECT_EQ(kopf.count(), 1);
+    EXPECT_EQ(zellen.count(), 1);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Eingang"));
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("neu"));
+}
+
+TEST_F(GridTest, SpaltenzahlHinUndHerBehaeltJedeZelle)
+{
+    // Each column count in turn: a cell keeps its text while its column stays, a column that
+    // comes back is empty; more rows afterwards are empty too.
+    int behalten = 4;
+    for (const int spalten : {6, 3, 1, 5, 2, 7}) {
+        grid.setCols(spalten);
+        behalten = std::min(behalten, spalten);
+        for (int r = 1; r < grid.Rows(); ++r)
+            for (int c = 0; c < spalten; ++c)
+                EXPECT_EQ(grid.TextMatrix(r, c), c < behalten ? QStringLiteral("%1/%2").arg(r).arg(c) : QString())
+                    << spalten << ": " << r << "/" << c;
+    }
+    grid.setRows(30);
+    for (int r = 21; r < 30; ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            EXPECT_EQ(grid.TextMatrix(r, c), QString()) << r << "/" << c;
+}
