@@ -201,6 +201,11 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         uhr.restart();
     };
     ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung"));
+    // Every fill after the first waits until the server answers again (the workstation shows
+    // its wait window meanwhile), so that a connection lost since the last fill is taken back.
+    if (m_eingetragen && D::Sitzung)
+        platform::automation::callMethod(D::Sitzung, QStringLiteral("SessionFreigabe"));
+    m_eingetragen = true;
     const bool csv = mnuAusgabeCSV->isChecked();
     spaltenAufbauen();
     m_übersichtsAufrufe = 0;
