@@ -183,7 +183,8 @@ TEST_F(Versandprotokoll, GetippterSchluesselWaehltSeinenEintrag)
 {
     öffnen();
     ASSERT_GE(ui->cmbFachabteilung->ListCount(), 3) << "the demo offers several departments";
-    const auto schlüssel = [](platform::ui::ComboBox* c, int i) { return c->List(i).section(QStringLiteral("; "), 0, 0); };
+    const auto schlüssel
+        = [](platform::ui::ComboBox* c, int i) { return c->List(i).section(QStringLiteral("; "), 0, 0); };
     struct Fall
     {
         platform::ui::ComboBox* combo;

@@ -287,9 +287,8 @@ TEST_F(Versandprotokoll, Ueber3900NummernInZweiAufrufen)
 TEST_F(Versandprotokoll, JedeFuellungNachDerErstenPrueftDieVerbindung)
 {
     öffnen();
-    const auto freigaben = [] {
-        return dialogtest::LocalSession::zuletzt->protokoll.count(QStringLiteral("SessionFreigabe"));
-    };
+    const auto freigaben
+        = [] { return dialogtest::LocalSession::zuletzt->protokoll.count(QStringLiteral("SessionFreigabe")); };
     const qsizetype vorher = freigaben();
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     ASSERT_GT(ui->grdNachrichten->Rows(), 2);
@@ -1021,6 +1020,10 @@ TEST_F(Versandprotokoll, Bildschirmfoto)
     ui->frmTreffer->show();
     ui->frmTreffer->raise();
     bild(QStringLiteral("dispatch_log_treffer"));
+    ui->frmTreffer->hide();
+    ui->cmdErweiterteSuche->click();
+    ui->cmbFachabteilung->setListIndex(1);
+    bild(QStringLiteral("dispatch_log_erweitert"));
 }
 
 } // namespace
