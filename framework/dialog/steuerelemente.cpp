@@ -216,7 +216,7 @@ void UmlautErsetzen(QWidget* feld, int& tastenCode)
     }
 }
 
-void GridInitialisieren(platform::ui::Grid* grid, const QStringList& titel, int zeilen)
+void GridInitialisieren(platform::ui::Grid* grid, const QStringList& titel, int zeilen, int nummernBreite)
 {
     if (!grid)
         return;
@@ -231,7 +231,7 @@ void GridInitialisieren(platform::ui::Grid* grid, const QStringList& titel, int 
     grid->setTextMatrix(0, 0, QStringLiteral("Nr"));
     for (int i = 1; i < titel.size(); ++i)
         grid->setTextMatrix(0, i, titel[i]);
-    grid->setColWidth(0, grid->TextWidth(QStringLiteral("Nr")) + 100);
+    grid->setColWidth(0, nummernBreite >= 0 ? nummernBreite : grid->TextWidth(QStringLiteral("Nr")) + 100);
     for (int i = 1; i < titel.size(); ++i)
         grid->setColWidth(i, grid->TextWidth(titel[i]) + 100);
     // The row numbers as one block: one change of the row header instead of one per row. The

@@ -88,7 +88,10 @@ TESSARO_DIALOG_EXPORT void DatumEingabeÜbernehmen(
 TESSARO_DIALOG_EXPORT void UmlautErsetzen(QWidget* feld, int& tastenCode);
 
 /// Row 0 the titles with "Nr" in column 0, data rows 1 … n numbered; 2 rows without a count.
-TESSARO_DIALOG_EXPORT void GridInitialisieren(platform::ui::Grid* grid, const QStringList& titel, int zeilen = -1);
+/// Column 0 is as wide as "Nr", or `nummernBreite` twips when given (a form that widens it
+/// right after sets it up without laying the row header out twice).
+TESSARO_DIALOG_EXPORT void GridInitialisieren(
+    platform::ui::Grid* grid, const QStringList& titel, int zeilen = -1, int nummernBreite = -1);
 /// Writes a cell (at most 1500 characters), widening the column to the text.
 TESSARO_DIALOG_EXPORT void GridZelleSetzen(platform::ui::Grid* grid, int spalte, int zeile, const QString& text);
 /// Rows from `ersteZeile` on, cell by cell from column 0, as `GridZelleSetzen` sets each cell

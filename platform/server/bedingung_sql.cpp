@@ -515,6 +515,41 @@ QString SqlBauer::auswahl(const Knoten& k, std::vector<Bereich>& bereiche, QVari
         + QLatin1Char(')');
 }
 
+namespace
+{
+
+/// The items of an IN list as a JSON array when there are many and every one is a whole number
+/// of 32 bits (NULL items, the clients' empty list, left out) against a whole-number column.
+std::optional<QString> ganzzahlenAlsJson(const Knoten& k, Spaltentyp typ)
+{
+    constexpr size_t AbLänge = 64;
+    if (k.kinder.size() <= AbLänge
+        || !(typ == Spaltentyp::Long || typ == Spaltentyp::Integer || typ == Spaltentyp::Byte))
+        return std::nullopt;
+    QByteArray json;
+    json.reserve(qsizetype(k.kinder.size()) * 8 + 2);
+    json += '[';
+    for (size_t i = 1; i < k.kinder.size(); ++i) {
+        const Knoten& w = *k.kinder[i];
+        if (w.art == Knoten::Art::Null)
+            continue;
+        if (w.art != Knoten::Art::Zahl || !w.ganzzahlig || w.zahl < std::numeric_limits<qint32>::min()
+            || w.zahl > std::numeric_limits<qint32>::max())
+            return std::nullopt;
+        if (json.size() > 1)
+            json += ',';
+        char ziffern[24];
+        const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, qint64(w.zahl)).ptr;
+        json.append(ziffern, qsizetype(ende - ziffern));
+    }
+    if (json.size() == 1)
+        return std::nullopt;
+    json += ']';
+    return QString::fromLatin1(json);
+}
+
+} // namespace
+
 QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVariantList& werte)
 {
     const Tiefe tiefe(m_tiefe, höchsteBauTiefe);
@@ -579,6 +614,14 @@ QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVaria
     }
     case Knoten::Art::In: {
         const Operand l = spalteVon(*k.kinder[0], QStringLiteral("IN"));
+        // A long list of whole numbers goes to SQLite as one bound JSON text: parsing and
+        // compiling a thousand numbers in the statement took as long as reading their rows.
+        if (const std::optional<QString> json
+            = m_dialekt == Dialekt::SQLite ? ganzzahlenAlsJson(k, l.typ) : std::nullopt) {
+            werte << *json;
+            return gefaltet(l) + (k.negiert ? QStringLiteral(" NOT IN ") : QStringLiteral(" IN "))
+                + QStringLiteral("(SELECT value FROM json_each(?))");
+        }
         // The items written straight into one text: a list of thousands of numbers made a text
         // of its own per number.
         QString liste;

@@ -11,6 +11,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
@@ -661,15 +662,15 @@ void frmDialog::ObjektInitialisieren()
     for (auto* l : {ui->lstRichtung, ui->lstTest, ui->lstStatus, ui->lstAbgegrenzt, ui->lstGV})
         l->hide();
 
-    ui->cmbFachabteilung->Clear();
-    ui->cmbFachabteilung->AddItem(QStringLiteral("<alle Fachabteilungen>"));
+    // Mended: the departments come from their key directory (the list offered only its first
+    // entry before).
     try {
-        for (const Variant& z : datensätze(QStringLiteral("Schluessel"),
-                 feldliste({"Schlüssel", "Bezeichnung"}),
-                 QStringLiteral("WHERE Identifikation = 'ALLE_FACHABTEILUNG'")))
-            ui->cmbFachabteilung->AddItem(text(element(z, 1)) + QStringLiteral("; ") + text(element(z, 2)));
+        D::SchlüsselListenFüllen({{QStringLiteral("ALLE_FACHABTEILUNG"), {ui->cmbFachabteilung}}},
+            Variant(QStringLiteral("<alle Fachabteilungen>")));
     } catch (const platform::automation::AutomationError&) {
-        // Without the key table the department choice offers only its first entry.
+        // Without the key directory the department choice offers only its first entry.
+        ui->cmbFachabteilung->Clear();
+        ui->cmbFachabteilung->AddItem(QStringLiteral("<alle Fachabteilungen>"));
     }
     ui->cmbFachabteilung->setListIndex(0);
 

@@ -122,6 +122,9 @@ public:
     /// Type-ahead in a client, provider or group combo: selects the next entry containing the
     /// text (any letter case), wrapping once, and shows the search text in frmWeitersuche.
     void Weitersuchen(platform::ui::ComboBox* combo, const QString& suchtext);
+    /// The Down key of an editable combo: selects the first entry that begins with the typed
+    /// text (any letter case); without one the choice stays.
+    void EintragZumTextWählen(platform::ui::ComboBox* combo);
 
     // Grid.
     /// Enters the result positions von … bis (1-based, inclusive) into the grid or the CSV text.
@@ -600,6 +603,7 @@ private:
     qint32 m_anzeigeBis = 0;
     qint32 m_grenze = 100;
     qint32 m_übersichtsAufrufe = 0;
+    bool m_eingetragen = false; ///< a fill ran, the next ones check the connection first
     QStringList m_historie;
     QString m_csvStamm = QStringLiteral("Versendeprotokoll");
     QString m_mandantenIKListe;

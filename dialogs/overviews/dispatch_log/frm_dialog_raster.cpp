@@ -162,9 +162,8 @@ void frmDialog::spaltenAufbauen()
         titel << s.Überschrift;
     m_zeilenwerte.clear();
     m_notizen.clear();
-    framework::dialog::kalVORITesDialog::GridInitialisieren(ui->grdNachrichten, titel);
     // The number column carries the direction arrow and the note mark beside the position.
-    ui->grdNachrichten->setColWidth(0, 900);
+    framework::dialog::kalVORITesDialog::GridInitialisieren(ui->grdNachrichten, titel, -1, 900);
     ui->txtSelect->setText(SelectText(m_spalten.spalten));
     ui->lstFelder->Clear();
     FilterFelderFüllen();
@@ -201,6 +200,11 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         uhr.restart();
     };
     ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eintragen -- Vorbereitung"));
+    // Every fill after the first waits until the server answers again (the workstation shows
+    // its wait window meanwhile), so that a connection lost since the last fill is taken back.
+    if (m_eingetragen && D::Sitzung)
+        platform::automation::callMethod(D::Sitzung, QStringLiteral("SessionFreigabe"));
+    m_eingetragen = true;
     const bool csv = mnuAusgabeCSV->isChecked();
     spaltenAufbauen();
     m_übersichtsAufrufe = 0;
@@ -306,6 +310,8 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
     gridZeilen.reserve(bis - von + 1);
     // The dates of a fill repeat (days of admission, of dispatch): each text is read once.
     QHash<QString, QString> datumTexte;
+    QHash<double, QString> datumsWerte;
+    QHash<QString, QString> typTexte;
     int j = 0;
     for (qint32 i = von; i <= bis; ++i, ++j) {
         const qint32 nummer = nummern[i - von];
@@ -320,6 +326,7 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                     + QString::number(i) + (notiz.toInt() > 0 ? QStringLiteral(" ✎") : QString()));
         const platform::automation::SafeArray* felder = roh.isArray() ? &roh.asArray() : nullptr;
         static const Variant leer;
+        QString roherText;
         for (int k = 1; k <= n; ++k) {
             const Variant& v = felder && k >= felder->lowerBound() && k <= felder->upperBound() ? felder->at(k) : leer;
             QString t;
@@ -327,8 +334,8 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                 t = QString::number(nummer);
             } else if (ikSpalte[size_t(k)] && !v.isArray()) {
                 t = m_ikAnzeige.IKAnzeigeText(text(v), csv);
-            } else if (datumSpalte[size_t(k)] && !v.isArray() && !v.isDate() && !text(v).trimmed().isEmpty()) {
-                const QString roherText = text(v);
+            } else if (datumSpalte[size_t(k)] && !v.isArray() && !v.isDate()
+                && !(roherText = text(v)).trimmed().isEmpty()) {
                 auto gelesen = v.isString() ? datumTexte.constFind(roherText) : datumTexte.constEnd();
                 if (gelesen != datumTexte.constEnd()) {
                     t = *gelesen;
@@ -341,20 +348,30 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                     if (v.isString())
                         datumTexte.insert(roherText, t);
                 }
-            } else if (k == 1 && !text(v).isEmpty()) {
-                try {
-                    const Variant var = T::NachrichtenTypVarianteHolen(v);
-                    if (!var.isArray())
-                        t = text(v);
-                    else if (edikur && fehler > 0) {
-                        // EDIKUR names the message kind of the column after the errors.
-                        const QString art = text(zeilenFeld(roh, fehler + 1));
-                        t = text(element(var, 1)) + QStringLiteral("; ") + art + QStringLiteral(" - ")
-                            + N::EdikurMeldungsartText(art);
-                    } else
-                        t = text(element(var, 1)) + QStringLiteral("; ") + text(element(var, 5));
-                } catch (const AutomationError&) {
-                    t = text(v);
+            } else if (k == 1 && !(roherText = text(v)).isEmpty()) {
+                // The rows of a fill share a few message types: each one's text is made once
+                // (EDIKUR's depends on the row).
+                const bool jeZeile = edikur && fehler > 0;
+                auto bekannt = jeZeile ? typTexte.constEnd() : typTexte.constFind(roherText);
+                if (bekannt != typTexte.constEnd()) {
+                    t = *bekannt;
+                } else {
+                    try {
+                        const Variant var = T::NachrichtenTypVarianteHolen(v);
+                        if (!var.isArray())
+                            t = roherText;
+                        else if (jeZeile) {
+                            // EDIKUR names the message kind of the column after the errors.
+                            const QString art = text(zeilenFeld(roh, fehler + 1));
+                            t = text(element(var, 1)) + QStringLiteral("; ") + art + QStringLiteral(" - ")
+                                + N::EdikurMeldungsartText(art);
+                        } else
+                            t = text(element(var, 1)) + QStringLiteral("; ") + text(element(var, 5));
+                    } catch (const AutomationError&) {
+                        t = roherText;
+                    }
+                    if (!jeZeile)
+                        typTexte.insert(roherText, t);
                 }
             } else if (k == fehler) {
                 t = listenText(v, true);
@@ -385,6 +402,11 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
             } else if (k == m_spalten.FehlSegmentSpalte && m_verfahren->FehlSegmentMöglich
                 && !mnuFEHLSegment->isChecked()) {
                 t = QString();
+            } else if (v.isDate()) {
+                auto gelesen = datumsWerte.constFind(v.asDate());
+                if (gelesen == datumsWerte.constEnd())
+                    gelesen = datumsWerte.insert(v.asDate(), zellText(v));
+                t = *gelesen;
             } else {
                 t = zellText(v);
             }
@@ -565,15 +587,17 @@ void frmDialog::zeileDetails(int zeile)
     platform::ui::Grid* g = ui->grdNachrichten;
     // The errors of the row, each trimmed and run together, and its text segment.
     if (txtFehlertext && m_verfahren) {
-        txtFehlertext->setText(QString());
+        // The box is written once: a multi-line box lays its text out at each change.
+        QString fehlerText;
         const Variant fehlerListe = element(m_zeilenwerte.value(zeile - 1), m_verfahren->FehlerSpalte);
         if (zeile >= 1 && zeile <= m_zeilenwerte.size() && m_verfahren->FehlerSpalte > 0 && fehlerListe.isArray()) {
             QString t;
             for (qint32 i = std::max(1, fehlerListe.asArray().lowerBound()); i <= fehlerListe.asArray().upperBound();
                  ++i)
                 t += text(fehlerListe.asArray().at(i)).trimmed();
-            txtFehlertext->setText(t.trimmed().isEmpty() ? QStringLiteral("<keine Fehler vorhanden>") : t);
+            fehlerText = t.trimmed().isEmpty() ? QStringLiteral("<keine Fehler vorhanden>") : t;
         }
+        txtFehlertext->setText(fehlerText);
         const int textSpalte = m_verfahren->TextSpalte;
         const QString segment = textSpalte >= 1 && zeile >= 1 && zeile < g->Rows() && textSpalte < g->Cols()
             ? g->TextMatrix(zeile, textSpalte)

@@ -252,8 +252,10 @@ void frmDialog::NachrichtenErmitteln(const std::optional<QString>& suchtext)
                 Meldung(NichtNummerischMeldung(*suchtext), Knöpfe::Ausrufezeichen);
                 return;
             }
-            // The number search looks at every message type of the procedure.
-            a.varianten = variantenDerAuswahl(true);
+            // The number search looks at every message type of the procedure (the form's
+            // choice already holds them all when no type is chosen).
+            if (ui->cmbNT->ListIndex() > 0)
+                a.varianten = variantenDerAuswahl(true);
             const Nummernsuche n = NummernSuche(a, *suchtext, aufnahme);
             angezeigt = n.C;
             if (!n.prüfung.isEmpty()) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Type-ahead in the client, provider and group combos of the dispatch log: Enter searches the
 // next entry containing the typed text, Ctrl+W the next one containing the text confirmed last;
-// the frame frmWeitersuche shows what is searched until the combo loses the focus.
+// the frame frmWeitersuche shows what is searched until the combo loses the focus. A typed key
+// of full length (an IK of nine digits, a department key of four characters) picks the entry
+// it begins, as the Down key does in an editable combo.
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
@@ -28,7 +30,23 @@ int treffer(const platform::ui::ComboBox* combo, const QString& suchtext, int er
     return -1;
 }
 
+bool nurZiffern(const QString& t)
+{
+    return std::all_of(t.begin(), t.end(), [](QChar z) { return z.isDigit(); });
+}
+
 } // namespace
+
+void frmDialog::EintragZumTextWählen(platform::ui::ComboBox* combo)
+{
+    const QString t = combo->Text();
+    for (int i = 0; i < combo->ListCount(); ++i)
+        if (combo->List(i).startsWith(t, Qt::CaseInsensitive)) {
+            if (i != combo->ListIndex())
+                combo->setListIndex(i);
+            return;
+        }
+}
 
 void frmDialog::Weitersuchen(platform::ui::ComboBox* combo, const QString& suchtext)
 {
@@ -74,16 +92,20 @@ void frmDialog::weitersucheVerbinden()
         // A typed IK of nine digits jumps to the first entry that starts with it.
         connect(c, &platform::ui::ComboBox::Change, this, [this, c] {
             const QString t = c->Text();
-            if (!EreignisseAktiv || t.size() != 9
-                || !std::all_of(t.begin(), t.end(), [](QChar z) { return z.isDigit(); }))
-                return;
-            for (int i = 0; i < c->ListCount(); ++i)
-                if (c->List(i).startsWith(t)) {
-                    c->setListIndex(i);
-                    break;
-                }
+            if (EreignisseAktiv && t.size() == 9 && nurZiffern(t))
+                EintragZumTextWählen(c);
         });
     }
+    // The group combo does so on the key's release for any nine characters as well.
+    connect(ui->cmbKKG, &platform::ui::ComboBox::KeyUp, this, [this](int&, int) {
+        if (EreignisseAktiv && ui->cmbKKG->Text().size() == 9)
+            EintragZumTextWählen(ui->cmbKKG);
+    });
+    // A typed department key of four characters picks its department.
+    connect(ui->cmbFachabteilung, &platform::ui::ComboBox::Change, this, [this] {
+        if (EreignisseAktiv && ui->cmbFachabteilung->Text().size() == 4)
+            EintragZumTextWählen(ui->cmbFachabteilung);
+    });
 }
 
 } // namespace versand

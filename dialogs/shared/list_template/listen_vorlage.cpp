@@ -9,7 +9,6 @@
 #include "platform/automation/safe_array.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -29,10 +28,25 @@ QString elementText(const Variant& v)
     return platform::automation::toText(v);
 }
 
+/// One digit or more and nothing else (a single closing line feed allowed, as "^[0-9]+$" does).
 bool nurZiffern(const QString& t)
 {
-    static const QRegularExpression ziffern(QStringLiteral("^[0-9]+$"));
-    return ziffern.match(t).hasMatch();
+    const qsizetype n = t.endsWith(QLatin1Char('\n')) ? t.size() - 1 : t.size();
+    if (n <= 0)
+        return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+/// The number of the digits from … to (exclusive) of a text of digits.
+int ziffernWert(const QString& z, qsizetype von, qsizetype bis)
+{
+    int w = 0;
+    for (qsizetype i = von; i < bis; ++i)
+        w = w * 10 + (z.at(i).unicode() - '0');
+    return w;
 }
 
 } // namespace
@@ -77,15 +91,16 @@ namespace
 {
 
 /// The date of 8 digits, or nothing.
+/// The day of the first eight digits of a text of digits ("yyyymmdd"): a valid day always
+/// writes back to its own digits.
 std::optional<QDate> tag(const QString& z)
 {
-    const int jahr = z.left(4).toInt();
-    const int monat = z.mid(4, 2).toInt();
-    const int t = z.mid(6, 2).toInt();
+    const int monat = ziffernWert(z, 4, 6);
+    const int t = ziffernWert(z, 6, 8);
     if (monat >= 13 || t >= 32)
         return std::nullopt;
-    const QDate d(jahr, monat, t);
-    if (!d.isValid() || d.toString(QStringLiteral("yyyyMMdd")) != z.left(8))
+    const QDate d(ziffernWert(z, 0, 4), monat, t);
+    if (!d.isValid())
         return std::nullopt;
     return d;
 }
@@ -102,16 +117,19 @@ Variant TextAlsDatum(const QString& text)
         return d ? Variant::date(platform::automation::toOADate(*d)) : Variant::null();
     }
     if (z.size() == 14) {
-        const int h = z.mid(8, 2).toInt();
-        const int m = z.mid(10, 2).toInt();
-        const int s = z.mid(12, 2).toInt();
+        const int h = ziffernWert(z, 8, 10);
+        const int m = ziffernWert(z, 10, 12);
+        const int s = ziffernWert(z, 12, 14);
         const auto d = tag(z);
         if (!d || h >= 25 || m > 60 || s > 60)
             return Variant::null();
         const QTime zeit(h, m, s);
+        if (!zeit.isValid())
+            return Variant::null();
+        // A time the clock does not have (24:00, minute 60, the hour skipped in spring) does not
+        // write back: no date.
         const QDateTime dt(*d, zeit);
-        // A time the clock does not have (24:00, minute 60) does not write back: no date.
-        if (!zeit.isValid() || dt.toString(QStringLiteral("yyyyMMddhhmmss")) != z)
+        if (dt.date() != *d || dt.time() != zeit)
             return Variant::null();
         return Variant::date(platform::automation::toOADate(dt));
     }
@@ -128,6 +146,19 @@ Variant TextAlsDatum(const QString& text)
 QString DatumAusZiffern(const QString& text)
 {
     const Variant d = TextAlsDatum(text);
+    const QString z = text.trimmed();
+    // A day or moment read from its digits shows those digits again, rearranged.
+    if (d.isDate() && (z.size() == 8 || z.size() == 14)) {
+        QString t;
+        t.reserve(19);
+        t.append(QStringView(z).mid(6, 2)).append(QLatin1Char('.')).append(QStringView(z).mid(4, 2));
+        t.append(QLatin1Char('.')).append(QStringView(z).left(4));
+        if (z.size() == 14) {
+            t.append(QLatin1Char(' ')).append(QStringView(z).mid(8, 2)).append(QLatin1Char(':'));
+            t.append(QStringView(z).mid(10, 2)).append(QLatin1Char(':')).append(QStringView(z).mid(12, 2));
+        }
+        return t;
+    }
     if (d.isNull())
         return text;
     if (!d.isDate())

@@ -505,6 +505,57 @@ TEST_P(Ketten, LangeUndOderKettenWählenRichtig)
     EXPECT_EQ(ist, (std::vector<int> {1, 3, 4}));
 }
 
+TEST_P(Ketten, LangeZahlenlistenWählenWieKurze)
+{
+    // Long lists of whole numbers go to SQLite as one bound value; every form selects the same
+    // rows on both databases as a short list would.
+    const auto liste = [](const QString& vorn) {
+        return QStringLiteral("(") + vorn + kette(3000, QStringLiteral(","), QStringLiteral("%1"), 1000)
+            + QStringLiteral(")");
+    };
+    struct Fall
+    {
+        QString bedingung;
+        std::vector<int> soll;
+    } fälle[] = {
+        {QStringLiteral("WHERE Nummer IN ") + liste(QStringLiteral("3, 1, ")), {1, 3}},
+        {QStringLiteral("WHERE Nummer NOT IN ") + liste(QStringLiteral("3, 1, ")), {2, 4}},
+        {QStringLiteral("WHERE Nummer IN ") + liste(QStringLiteral("NULL, 2, -7, ")), {2}},
+        {QStringLiteral("WHERE NOT Nummer IN ") + liste(QStringLiteral("002, ")), {1, 3, 4}},
+        // A number as text keeps the list written out.
+        {QStringLiteral("WHERE Nummer IN ") + liste(QStringLiteral("'3', ")), {3}},
+        {QStringLiteral("WHERE Aktiv AND (Nummer IN ") + liste(QStringLiteral("1, 3, ")) + QStringLiteral(")"), {1}},
+        {QStringLiteral("WHERE EXISTS (SELECT * FROM Krankenhaus K2 WHERE K2.Nummer = Krankenhaus.Nummer AND "
+                        "K2.Nummer IN ")
+                + liste(QStringLiteral("4, ")) + QStringLiteral(")"),
+            {4}},
+    };
+    for (const Fall& f : fälle) {
+        std::vector<int> ist = nummern("Krankenhaus", f.bedingung);
+        std::sort(ist.begin(), ist.end());
+        EXPECT_EQ(ist, f.soll) << f.bedingung.left(120).toStdString();
+    }
+    // A value that is no whole number of the field is refused in a long list as in a short one.
+    for (const char* fremd : {"2.5, ", "4294967296, "}) {
+        try {
+            nummern("Krankenhaus", QStringLiteral("WHERE Nummer IN ") + liste(QString::fromUtf8(fremd)));
+            ADD_FAILURE() << fremd << " not refused";
+        } catch (const AutomationError& e) {
+            EXPECT_TRUE(e.description().contains(QStringLiteral("passt nicht zum Feld Nummer")))
+                << e.description().toStdString();
+        }
+    }
+    // The list is one value on SQLite and written out on PostgreSQL.
+    SqlBauer lite(*Schema::instance().klasse(QStringLiteral("Krankenhaus")), Dialekt::SQLite);
+    const SqlBauer::Teile l = lite.übersetzen(QStringLiteral("Nummer IN ") + liste(QString()));
+    EXPECT_EQ(l.werte.size(), 1);
+    EXPECT_LT(l.where.size(), 200);
+    SqlBauer pg(*Schema::instance().klasse(QStringLiteral("Krankenhaus")), Dialekt::PostgreSQL);
+    const SqlBauer::Teile p = pg.übersetzen(QStringLiteral("Nummer IN ") + liste(QString()));
+    EXPECT_TRUE(p.werte.isEmpty());
+    EXPECT_GT(p.where.size(), 3000 * 4);
+}
+
 TEST_P(Ketten, XorUndEqvKettenSchreibenJedenTermEinmal)
 {
     // Row r fulfils the terms "Nummer >= k" for k <= r: XOR selects the rows with an odd r, EQV

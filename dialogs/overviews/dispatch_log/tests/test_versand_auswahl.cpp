@@ -5,7 +5,10 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/sitzungs_werte.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -22,6 +25,19 @@ void wählen(platform::ui::ListBox* liste, int i)
 {
     liste->setListIndex(i);
     Q_EMIT liste->Click();
+}
+
+/// Types a text into an editable combo key by key, as the user does.
+void tippen(platform::ui::ComboBox* combo, const QString& text)
+{
+    combo->lineEdit()->clear();
+    for (QChar z : text) {
+        const int taste = z.isDigit() || z.isLetter() ? int(z.toUpper().unicode()) : int(Qt::Key_unknown);
+        QKeyEvent drücken(QEvent::KeyPress, taste, Qt::NoModifier, QString(z));
+        QApplication::sendEvent(combo->lineEdit(), &drücken);
+        QKeyEvent loslassen(QEvent::KeyRelease, taste, Qt::NoModifier, QString(z));
+        QApplication::sendEvent(combo->lineEdit(), &loslassen);
+    }
 }
 
 TEST_F(Versandprotokoll, AlleAuswahllistenAufEinmal)
@@ -161,6 +177,51 @@ TEST_F(Versandprotokoll, WeitersucheInDenAuswahlfeldern)
     ASSERT_EQ(ik.size(), 9);
     m->setText(ik);
     EXPECT_EQ(m->ListIndex(), 2);
+}
+
+TEST_F(Versandprotokoll, GetippterSchluesselWaehltSeinenEintrag)
+{
+    öffnen();
+    ASSERT_GE(ui->cmbFachabteilung->ListCount(), 3) << "the demo offers several departments";
+    const auto schlüssel
+        = [](platform::ui::ComboBox* c, int i) { return c->List(i).section(QStringLiteral("; "), 0, 0); };
+    struct Fall
+    {
+        platform::ui::ComboBox* combo;
+        QString text;
+        int erwartet; ///< the entry chosen afterwards, -1: the one chosen before
+    };
+    const QString kkg = ui->cmbKKG->List(0);
+    const QString mandanten = ui->cmbMandanten->List(0);
+    const Fall fälle[] = {
+        // An IK of nine digits in any of the three combos.
+        {ui->cmbMandanten, schlüssel(ui->cmbMandanten, 2), 2},
+        {ui->cmbKKG, schlüssel(ui->cmbKKG, 2), 2},
+        // Eight digits are not yet an IK; an IK no entry begins with changes nothing.
+        {ui->cmbKKG, schlüssel(ui->cmbKKG, 2).left(8), -1},
+        {ui->cmbKKG, QStringLiteral("000000000"), -1},
+        // The group combo also takes any nine characters when the key is released.
+        {ui->cmbKKG, kkg.left(9).toLower(), 0},
+        {ui->cmbKKG, kkg.left(8), -1},
+        {ui->cmbMandanten, mandanten.left(9), -1},
+        // A department key of four characters, in the department combo only.
+        {ui->cmbFachabteilung, schlüssel(ui->cmbFachabteilung, 2), 2},
+        {ui->cmbFachabteilung, schlüssel(ui->cmbFachabteilung, 2).left(3), -1},
+        {ui->cmbKKG, schlüssel(ui->cmbFachabteilung, 2), -1},
+    };
+    for (const Fall& f : fälle) {
+        const int vorher = f.combo->ListCount() - 1;
+        f.combo->setListIndex(vorher);
+        tippen(f.combo, f.text);
+        EXPECT_EQ(f.combo->ListIndex(), f.erwartet < 0 ? vorher : f.erwartet)
+            << f.combo->objectName().toStdString() << " " << f.text.toStdString();
+        if (f.erwartet >= 0) {
+            EXPECT_EQ(f.combo->Text(), f.combo->List(f.erwartet));
+        }
+    }
+    // The department chosen by its key narrows the search.
+    tippen(ui->cmbFachabteilung, schlüssel(ui->cmbFachabteilung, 1));
+    EXPECT_EQ(form->SuchauswahlAusForm().fachabteilung, schlüssel(ui->cmbFachabteilung, 1));
 }
 
 TEST_F(Versandprotokoll, RundenzeitenNurFuerDieWartung)

@@ -284,6 +284,24 @@ TEST_F(Versandprotokoll, Ueber3900NummernInZweiAufrufen)
     EXPECT_TRUE(zelle(echt, 1).startsWith(QStringLiteral("AUFN"))) << zelle(echt, 1).toStdString();
 }
 
+TEST_F(Versandprotokoll, JedeFuellungNachDerErstenPrueftDieVerbindung)
+{
+    öffnen();
+    const auto freigaben
+        = [] { return dialogtest::LocalSession::zuletzt->protokoll.count(QStringLiteral("SessionFreigabe")); };
+    const qsizetype vorher = freigaben();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 2);
+    EXPECT_EQ(freigaben(), vorher) << "the first fill";
+    form->NachrichtenEintragen(1, 2);
+    EXPECT_EQ(freigaben(), vorher + 1);
+    EXPECT_EQ(ui->grdNachrichten->Rows(), 3);
+    ui->cmdSuchen->click();
+    if (!ui->frmTreffer->isHidden())
+        ui->cmdTreffer_0->click();
+    EXPECT_EQ(freigaben(), vorher + 2);
+}
+
 TEST_F(Versandprotokoll, HistorieUndEinstellungen)
 {
     öffnen();
@@ -1002,6 +1020,10 @@ TEST_F(Versandprotokoll, Bildschirmfoto)
     ui->frmTreffer->show();
     ui->frmTreffer->raise();
     bild(QStringLiteral("dispatch_log_treffer"));
+    ui->frmTreffer->hide();
+    ui->cmdErweiterteSuche->click();
+    ui->cmbFachabteilung->setListIndex(1);
+    bild(QStringLiteral("dispatch_log_erweitert"));
 }
 
 } // namespace

@@ -61,6 +61,13 @@ TEST(ListenVorlage, TextAlsDatumTabelle)
         {"2024", nullptr},
         {"2024-01-15", nullptr},
         {"", nullptr},
+        {" 20240229 ", "29.02.2024"},
+        {"00010101", "01.01.0001"},
+        {"00000101", nullptr},
+        {"20240115240000", nullptr},
+        {"20240115235959", "15.01.2024 23:59:59"},
+        {"2024011512300", nullptr},
+        {"2024O115", nullptr},
     };
     for (const Fall& f : fälle) {
         const Variant v = TextAlsDatum(QString::fromUtf8(f.text));
