@@ -17,6 +17,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/calls_together.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/progress_bar.h"
 
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace framework::messagelist::kalVORITesDialogNachrichten
@@ -146,6 +148,18 @@ Variantenwissen varianteLesen(const Variant& nummer)
     if (gesetz != 0)
         v.verfahren = text(element(T::GesetzesVorlageHolen(Variant(gesetz)), 1));
     return v;
+}
+
+/// Kinds whose messages have bindings of their own, and kinds that may be bound to another.
+bool hatBindungen(const Variantenwissen& v)
+{
+    return einer(v.kurzTyp, {"AUF", "ENT", "REC", "VER"}) || v.name.startsWith(QLatin1String("MEDR0"));
+}
+
+bool istGebunden(const Variantenwissen& v)
+{
+    return einer(v.kurzTyp, {"AUFN", "ENTL", "AMBO", "ZAHL", "SAMU", "SLLA"})
+        || v.name.startsWith(QLatin1String("MEDR03-21"));
 }
 
 Variantenwissen varianteNachName(const QString& name)
@@ -326,15 +340,19 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             const Variant e = element(nachrichtenListe, i);
             liste.append(e.isArray() ? element(e, 1) : e);
         }
-        // The processing data come with the common columns (elements 7 and 8): a query of their
-        // own named every number once more as a bound value.
-        SafeArray gemeinsam = GemeinsameSpalten().asArray();
+        // The common query asks only what the rows are grouped and ordered by, and the processing
+        // data (elements 3 and 4; a query of their own named every number once more as a bound
+        // value): the variants' queries bring the common columns again.
+        SafeArray gemeinsam(1, 0);
+        gemeinsam.append(spalte("Nachricht", "Nummer"));
+        gemeinsam.append(spalte("Nachricht", "NachrichtenTypVariante"));
         gemeinsam.append(spalte("Nachricht", "HnweisText"));
         gemeinsam.append(spalte("Nachricht", "BearbeitungsStatus"));
         const Variant antwort = übersicht(nachricht, Variant(liste), gemeinsam);
         const qint32 anzahl = std::max(obergrenze(antwort), 0);
+        const Variant leererSatz = neuerDatensatz();
         for (qint32 j = 1; j <= anzahl; ++j)
-            sätze.append(neuerDatensatz());
+            sätze.append(leererSatz);
         if (o.bearbeitungsInfo)
             *o.bearbeitungsInfo = Variant(SafeArray(1, anzahl));
 
@@ -361,22 +379,73 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         // Each row's variant is looked up once for all groups.
         std::vector<Variantenwissen> variantenDerZeilen(size_t(anzahl) + 1);
         for (qint32 j = 1; j <= anzahl; ++j)
-            variantenDerZeilen[size_t(j)] = variante(element(element(antwort, j), 3));
-        for (qint32 j = 1; j <= anzahl; ++j) {
-            const Variantenwissen& v = variantenDerZeilen[size_t(j)];
-            if (v.name.isEmpty() || gruppen.count(v.name))
-                continue;
-            SafeArray gruppe(1, 0);
-            for (qint32 k = j; k <= anzahl; ++k)
-                if (k == j || variantenDerZeilen[size_t(k)].name == v.name)
-                    gruppe.append(zeilenNummern.at(k));
-            Spaltenwahl w = spaltenWählen(v);
-            nachlaufAnhängen(w.spalten, true, o.bearbeitungsInfo != nullptr);
-            gruppen[v.name] = gruppeAus(übersicht(nachricht, Variant(gruppe), w.spalten));
+            variantenDerZeilen[size_t(j)] = variante(element(element(antwort, j), 2));
+        // The variants' queries go to the server together: it answers the next while the list
+        // reads the one before.
+        std::vector<platform::ipc::MethodCall> gruppenAbfragen;
+        std::vector<QString> gruppenNamen;
+        {
+            std::map<QString, std::pair<SafeArray, qint32>> nummernJeVariante; ///< and the first row of each
+            for (qint32 j = 1; j <= anzahl; ++j) {
+                const Variantenwissen& v = variantenDerZeilen[size_t(j)];
+                if (v.name.isEmpty())
+                    continue;
+                auto [gruppe, neu] = nummernJeVariante.try_emplace(v.name, SafeArray(1, 0), j);
+                if (neu)
+                    gruppenNamen.push_back(v.name);
+                gruppe->second.first.append(zeilenNummern.at(j));
+            }
+            for (const QString& name : gruppenNamen) {
+                auto& [nummernDerGruppe, ersteZeile] = nummernJeVariante[name];
+                Spaltenwahl w = spaltenWählen(variantenDerZeilen[size_t(ersteZeile)]);
+                nachlaufAnhängen(w.spalten, true, o.bearbeitungsInfo != nullptr);
+                gruppenAbfragen.push_back({nachricht,
+                    QStringLiteral("ÜbersichtsListe"),
+                    {Variant(std::move(nummernDerGruppe)), Variant(std::move(w.spalten))}});
+            }
         }
+        // The rows' bindings are asked for with the variants' queries, when a row of a kind that
+        // has them comes before the first row without a variant (where the filling stops).
         const QString inListe = D::SQLInListeSpalte(1, antwort);
-        BearbeitungsDatenÜbernehmen(antwort, 7, 8);
         m.bindungenGeladen = m.gebundenAnGeladen = false;
+        bool bindungenFragen = false, gebundenAnFragen = false;
+        for (qint32 j = 1; j <= anzahl && !o.bindungenÜberspringen; ++j) {
+            const Variantenwissen& v = variantenDerZeilen[size_t(j)];
+            bindungenFragen = bindungenFragen || hatBindungen(v);
+            gebundenAnFragen = gebundenAnFragen || (!hatBindungen(v) && istGebunden(v));
+            if (v.name.isEmpty())
+                break;
+        }
+        const std::size_t bindungenStelle = gruppenAbfragen.size();
+        if (bindungenFragen)
+            gruppenAbfragen.push_back(
+                {nachricht, QStringLiteral("NachrichtenBindungenAnzeigen"), BindungsArgumente(inListe)});
+        const std::size_t gebundenAnStelle = gruppenAbfragen.size();
+        if (gebundenAnFragen)
+            gruppenAbfragen.push_back(
+                {nachricht, QStringLiteral("NachrichtenGebundenAnAnzeigen"), BindungsArgumente(inListe)});
+        std::optional<AutomationError> gruppenFehler;
+        platform::ipc::callMethodsTogether(
+            gruppenAbfragen, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
+                // A server without a binding member keeps no bindings: its rows have none.
+                if (fehler && !(i >= bindungenStelle && fehler->number() == 438)) {
+                    if (!gruppenFehler)
+                        gruppenFehler = *fehler;
+                    return;
+                }
+                if (i < bindungenStelle)
+                    gruppen[gruppenNamen[i]] = gruppeAus(std::move(ergebnis));
+                else if (bindungenFragen && i == bindungenStelle) {
+                    NachrichtenBindungenÜbernehmen(ergebnis);
+                    m.bindungenGeladen = true;
+                } else if (gebundenAnFragen && i == gebundenAnStelle) {
+                    GebundenAnÜbernehmen(ergebnis);
+                    m.gebundenAnGeladen = true;
+                }
+            });
+        if (gruppenFehler)
+            throw *gruppenFehler;
+        BearbeitungsDatenÜbernehmen(antwort, 3, 4);
 
         const bool vorsystemeFiltern
             = !o.erlaubteVorsysteme.isMissing() && !sitzungsRecht(QStringLiteral("BerechtigungAlleVorsysteme"));
@@ -403,24 +472,14 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             Variant bindung;
             if (!o.bindungenÜberspringen) {
                 gebunden = false;
-                if (QStringList {
-                        QStringLiteral("AUF"), QStringLiteral("ENT"), QStringLiteral("REC"), QStringLiteral("VER")}
-                        .contains(v.kurzTyp)
-                    || v.name.startsWith(QLatin1String("MEDR0"))) {
+                if (hatBindungen(v)) {
                     if (!m.bindungenGeladen) {
                         NachrichtenBindungenLaden(inListe);
                         m.bindungenGeladen = true;
                     }
                     bindung = NachrichtenBindung(eigeneNummer);
                     gebunden = obergrenze(bindung) >= 1 && platform::automation::toBoolean(element(bindung, 0));
-                } else if (QStringList {QStringLiteral("AUFN"),
-                               QStringLiteral("ENTL"),
-                               QStringLiteral("AMBO"),
-                               QStringLiteral("ZAHL"),
-                               QStringLiteral("SAMU"),
-                               QStringLiteral("SLLA")}
-                               .contains(v.kurzTyp)
-                    || v.name.startsWith(QLatin1String("MEDR03-21"))) {
+                } else if (istGebunden(v)) {
                     if (!m.gebundenAnGeladen) {
                         GebundenAnLaden(inListe);
                         m.gebundenAnGeladen = true;
@@ -548,7 +607,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             QString empfänger = text(element(zeile, seiten));
 
             // The row record.
-            SafeArray satz = neuerDatensatz().asArray();
+            SafeArray satz = leererSatz.asArray();
             satz(0) = Variant(j);
             satz(1) = Variant(IKMitName(texte.partner));
             satz(2) = Variant(texte.fallNummer);

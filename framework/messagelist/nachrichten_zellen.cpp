@@ -334,18 +334,9 @@ namespace
 
 /// The rows of a binding member of the message class, by message number; none when the server
 /// keeps no bindings (a server without the member).
-QHash<qint32, Variant> bindungsZeilen(const QString& member, const QString& inListe)
+QHash<qint32, Variant> zeilenNachNummer(const Variant& zeilen)
 {
     QHash<qint32, Variant> h;
-    Variant zeilen;
-    try {
-        zeilen = platform::automation::callMethod(
-            objekt(QStringLiteral("Nachricht")), member, {Variant(true), Variant(inListe)});
-    } catch (const platform::automation::AutomationError& e) {
-        if (e.number() != 438)
-            throw;
-        return h;
-    }
     if (zeilen.isArray())
         for (const Variant& z : zeilen.asArray()) {
             const qint32 nr = zahl(element(z, 1));
@@ -355,11 +346,40 @@ QHash<qint32, Variant> bindungsZeilen(const QString& member, const QString& inLi
     return h;
 }
 
+QHash<qint32, Variant> bindungsZeilen(const QString& member, const QString& inListe)
+{
+    Variant zeilen;
+    try {
+        zeilen
+            = platform::automation::callMethod(objekt(QStringLiteral("Nachricht")), member, BindungsArgumente(inListe));
+    } catch (const platform::automation::AutomationError& e) {
+        if (e.number() != 438)
+            throw;
+        return {};
+    }
+    return zeilenNachNummer(zeilen);
+}
+
 } // namespace
+
+std::vector<Variant> BindungsArgumente(const QString& inListe)
+{
+    return {Variant(true), Variant(inListe)};
+}
 
 void NachrichtenBindungenLaden(const QString& inListe)
 {
     zustand().bindungen = bindungsZeilen(QStringLiteral("NachrichtenBindungenAnzeigen"), inListe);
+}
+
+void NachrichtenBindungenÜbernehmen(const Variant& zeilen)
+{
+    zustand().bindungen = zeilenNachNummer(zeilen);
+}
+
+void GebundenAnÜbernehmen(const Variant& zeilen)
+{
+    zustand().gebundenAn = zeilenNachNummer(zeilen);
 }
 
 Variant NachrichtenBindung(qint32 nummer)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace platform::ui
 {
@@ -74,9 +75,15 @@ TESSARO_MESSAGELIST_EXPORT void BearbeitungsDatenÜbernehmen(
 /// [Null, note-text number, processing status] of a message.
 TESSARO_MESSAGELIST_EXPORT Variant BearbeitungsDaten(qint32 nummer);
 TESSARO_MESSAGELIST_EXPORT void NachrichtenBindungenLaden(const QString& inListe);
+/// The member's call for NachrichtenBindungenLaden, made by a caller that asks several at once,
+/// and the taking over of its answer (Empty: the server keeps no bindings).
+TESSARO_MESSAGELIST_EXPORT std::vector<Variant> BindungsArgumente(const QString& inListe);
+TESSARO_MESSAGELIST_EXPORT void NachrichtenBindungenÜbernehmen(const Variant& zeilen);
 /// [flag, number] of the message's binding, [False, number] without one.
 TESSARO_MESSAGELIST_EXPORT Variant NachrichtenBindung(qint32 nummer);
 TESSARO_MESSAGELIST_EXPORT void GebundenAnLaden(const QString& inListe);
+/// The answer of NachrichtenGebundenAnAnzeigen (called with BindungsArgumente) taken over.
+TESSARO_MESSAGELIST_EXPORT void GebundenAnÜbernehmen(const Variant& zeilen);
 /// [flag, number, variant] of what the message is bound to, [False, number, variant] without.
 TESSARO_MESSAGELIST_EXPORT Variant GebundenAn(qint32 nummer, const QString& variante);
 
