@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QStatusBar>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <map>
@@ -97,6 +98,10 @@ Variant wennVorhanden(const ObjectRef& objekt, const QString& member, std::vecto
 /// The date of a value; Empty for an empty value or the date of 0.
 Variant datumOderLeer(const Variant& wert)
 {
+    // A date is taken as it is: its text, made only to be tested for being empty, cost a
+    // formatting per cell.
+    if (wert.isDate())
+        return wert.asDate() == 0.0 ? Variant() : wert;
     if (text(wert).isEmpty())
         return {};
     const Variant d = K::DatumAusWert(wert);
@@ -257,6 +262,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     // after the rows.
     QHash<QString, int> breiten;
     std::vector<int> breitesteSpalte;
+    std::vector<std::optional<QString>> letzterText; ///< per column: the text before is not looked up again
     // The rows' texts are written to the grid in blocks, which tell the view once: each cell
     // written on its own told it of every cell, and each row number in the fixed column laid the
     // row header out again. A row starts with the texts its cells hold (none for a new row).
@@ -279,16 +285,25 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             texte.append(zeile >= zeilenVorher ? QString() : grid->TextMatrix(zeile, c));
         block.append(std::move(texte));
     };
-    auto zelleIn = [&](int spalte, int zeile, const QString& text) {
+    // A text that appears once (the row number) is measured without being kept for another cell.
+    auto zelleIn = [&](int spalte, int zeile, const QString& text, bool einmalig = false) {
         if (spalte < 0 || spalte >= grid->Cols())
             return;
         const QString kurz = text.left(1500);
-        auto it = breiten.constFind(kurz);
-        if (it == breiten.constEnd())
-            it = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
-        if (size_t(spalte) >= breitesteSpalte.size())
+        if (size_t(spalte) >= breitesteSpalte.size()) {
             breitesteSpalte.resize(size_t(spalte) + 1, 0);
-        breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], *it);
+            letzterText.resize(size_t(spalte) + 1);
+        }
+        std::optional<QString>& letzter = letzterText[size_t(spalte)];
+        if (einmalig) {
+            breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], grid->TextWidth(kurz) + 90);
+        } else if (!letzter || kurz != *letzter) {
+            auto it = breiten.constFind(kurz);
+            if (it == breiten.constEnd())
+                it = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
+            breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], *it);
+            letzter = kurz;
+        }
         block[zeile - blockAnfang][spalte] = kurz;
     };
 
@@ -348,7 +363,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         gemeinsam.append(spalte("Nachricht", "NachrichtenTypVariante"));
         gemeinsam.append(spalte("Nachricht", "HnweisText"));
         gemeinsam.append(spalte("Nachricht", "BearbeitungsStatus"));
-        const Variant antwort = übersicht(nachricht, Variant(liste), gemeinsam);
+        Variant antwort = übersicht(nachricht, Variant(liste), gemeinsam);
         const qint32 anzahl = std::max(obergrenze(antwort), 0);
         const Variant leererSatz = neuerDatensatz();
         for (qint32 j = 1; j <= anzahl; ++j)
@@ -532,7 +547,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             const qint32 stelle = gruppeDa->second.zeileVon.value(eigeneNummer, 0);
             if (stelle == 0) {
                 // Deleted meanwhile: the row says so, and the filling goes on.
-                zelleIn(0, gridZeile, QString::number(gridZeile));
+                zelleIn(0, gridZeile, QString::number(gridZeile), true);
                 zelleIn(4, gridZeile, QStringLiteral("<gelöscht>"));
                 if (o.bearbeitungsInfo)
                     o.bearbeitungsInfo->array()(j)
@@ -609,14 +624,17 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             // The row record.
             SafeArray satz = leererSatz.asArray();
             satz(0) = Variant(j);
-            satz(1) = Variant(IKMitName(texte.partner));
+            const QString partnerText = IKMitName(texte.partner);
+            const QString eingelesenText = datumsText(eingelesen);
+            const QString datumText = datumsText(datum);
+            satz(1) = Variant(partnerText);
             satz(2) = Variant(texte.fallNummer);
-            satz(3) = Variant(datumsText(eingelesen));
+            satz(3) = Variant(eingelesenText);
             satz(4) = Variant(v.name);
             satz(5) = Variant(texte.laufendeNummer);
             satz(6) = Variant(texte.vkz);
             satz(7) = Variant(texte.info);
-            satz(8) = Variant(datumsText(datum));
+            satz(8) = Variant(datumText);
             satz(10) = Variant(testText);
             satz(11) = Variant(herkunft);
             satz(12) = Variant(empfänger);
@@ -644,11 +662,12 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     : eigeneNummer;
                 sätze(basis + j) = gebundenerDatensatz(satz, an);
             } else {
-                sätze(basis + j) = Variant(satz);
+                sätze(basis + j) = Variant(std::move(satz));
             }
-            // The arrow goes into this row's record alone, not into a copy of all records.
+            // The arrow goes into this row's record alone, not into a copy of all records, and the
+            // record is handed over, not shared, so that it is not copied to take the arrow.
             SafeArray dieser(basis + j, basis + j);
-            dieser(basis + j) = sätze.at(basis + j);
+            std::swap(dieser(basis + j), sätze(basis + j));
             const Variant mitPfeil = RichtungsPfeil(Variant(std::move(dieser)),
                 herkunft,
                 empfänger,
@@ -677,10 +696,10 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 && (art.abrechnungsListe || v.verfahren == QLatin1String("§302 SGB V")))
                 versatzSpalte = 0;
             const int s = versatzSpalte;
-            zelleIn(0, gridZeile, QString::number(gridZeile));
-            zelleIn(1, gridZeile, IKMitName(texte.partner).left(25));
+            zelleIn(0, gridZeile, QString::number(gridZeile), true);
+            zelleIn(1, gridZeile, partnerText.left(25));
             zelleIn(2, gridZeile, erlaubt ? texte.fallNummer : QStringLiteral("keine Berechtigung"));
-            zelleIn(3, gridZeile, texte.eingelesen.isEmpty() ? datumsText(eingelesen) : texte.eingelesen);
+            zelleIn(3, gridZeile, texte.eingelesen.isEmpty() ? eingelesenText : texte.eingelesen);
             zelleIn(4,
                 gridZeile,
                 v.verfahren == QLatin1String("EDIKUR") ? v.name : v.name + QStringLiteral("; ") + v.bezeichnung);
@@ -691,7 +710,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             zelleIn(7 + s,
                 gridZeile,
                 erlaubt ? ZeilenumbrücheEntfernen(QString(), texte.info) : QStringLiteral("keine Berechtigung"));
-            zelleIn(8 + s, gridZeile, datumsText(datum));
+            zelleIn(8 + s, gridZeile, datumText);
             zelleIn(9 + s, gridZeile, statusText);
             zelleIn(10 + s,
                 gridZeile,
@@ -710,6 +729,11 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         }
         if (anzahl == 0)
             fertig = true;
+        // The answers' tens of thousands of values are freed on a worker thread: freeing them here
+        // held the list back by milliseconds.
+        QThreadPool::globalInstance()->start(
+            [antworten = std::make_shared<std::pair<Variant, std::map<QString, Gruppe>>>(
+                 std::move(antwort), std::move(gruppen))]() mutable { antworten.reset(); });
     } catch (const AutomationError& e) {
         fehlerText = e.description();
         if (e.number() == 0 && fehlerText.isEmpty())
@@ -737,7 +761,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 *speicherListe = Variant(SafeArray(0, listenIndex));
             if (speicherListe->asArray().upperBound() < listenIndex)
                 speicherListe->array().redimPreserve(listenIndex);
-            speicherListe->array()(listenIndex) = Variant(SafeArray::of(*werte, 1));
+            speicherListe->array()(listenIndex) = Variant(SafeArray::of(std::move(*werte), 1));
         }
     }
     if (o.beschäftigt)
