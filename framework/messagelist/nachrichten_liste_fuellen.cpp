@@ -25,7 +25,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QStatusBar>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <map>
@@ -285,8 +284,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             texte.append(zeile >= zeilenVorher ? QString() : grid->TextMatrix(zeile, c));
         block.append(std::move(texte));
     };
-    // A text that appears once (the row number) is measured without being kept for another cell.
-    auto zelleIn = [&](int spalte, int zeile, const QString& text, bool einmalig = false) {
+    // A text that appears once (the row number) comes with its width, not kept for another cell.
+    auto zelleIn = [&](int spalte, int zeile, const QString& text, int breite = -1) {
         if (spalte < 0 || spalte >= grid->Cols())
             return;
         const QString kurz = text.left(1500);
@@ -295,8 +294,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             letzterText.resize(size_t(spalte) + 1);
         }
         std::optional<QString>& letzter = letzterText[size_t(spalte)];
-        if (einmalig) {
-            breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], grid->TextWidth(kurz) + 90);
+        if (breite >= 0) {
+            breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], breite);
         } else if (!letzter || kurz != *letzter) {
             auto it = breiten.constFind(kurz);
             if (it == breiten.constEnd())
@@ -363,7 +362,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         gemeinsam.append(spalte("Nachricht", "NachrichtenTypVariante"));
         gemeinsam.append(spalte("Nachricht", "HnweisText"));
         gemeinsam.append(spalte("Nachricht", "BearbeitungsStatus"));
-        Variant antwort = übersicht(nachricht, Variant(liste), gemeinsam);
+        const Variant antwort = übersicht(nachricht, Variant(liste), gemeinsam);
         const qint32 anzahl = std::max(obergrenze(antwort), 0);
         const Variant leererSatz = neuerDatensatz();
         for (qint32 j = 1; j <= anzahl; ++j)
@@ -375,10 +374,19 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         // Each group's rows are found by their message number: a row shown under the variant of
         // the message it is bound to leaves its own group's row unread, which a running cursor
         // took for the next message's (and so marked every later row as deleted).
+        /// What a row's texts are, made while the server answers the next variant's query.
+        struct Vorberechnet
+        {
+            bool gemacht = false;
+            Zeilenart art;
+            Zeilentexte texte;
+            QString partnerText, eingelesenText, datumText, herkunft, empfänger, versandText;
+        };
         struct Gruppe
         {
             Variant antwort;
             QHash<qint32, qint32> zeileVon; ///< message number → row of the answer
+            std::vector<Vorberechnet> vorberechnet; ///< by row of the answer, for the rows it came with
         };
         const auto gruppeAus = [](Variant antwort) {
             Gruppe g;
@@ -399,6 +407,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         // reads the one before.
         std::vector<platform::ipc::MethodCall> gruppenAbfragen;
         std::vector<QString> gruppenNamen;
+        std::vector<Zeilenart> gruppenArten;
         {
             std::map<QString, std::pair<SafeArray, qint32>> nummernJeVariante; ///< and the first row of each
             for (qint32 j = 1; j <= anzahl; ++j) {
@@ -413,6 +422,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             for (const QString& name : gruppenNamen) {
                 auto& [nummernDerGruppe, ersteZeile] = nummernJeVariante[name];
                 Spaltenwahl w = spaltenWählen(variantenDerZeilen[size_t(ersteZeile)]);
+                gruppenArten.push_back(w.art);
                 nachlaufAnhängen(w.spalten, true, o.bearbeitungsInfo != nullptr);
                 gruppenAbfragen.push_back({nachricht,
                     QStringLiteral("ÜbersichtsListe"),
@@ -439,18 +449,60 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         if (gebundenAnFragen)
             gruppenAbfragen.push_back(
                 {nachricht, QStringLiteral("NachrichtenGebundenAnAnzeigen"), BindungsArgumente(inListe)});
+        // Made while the server answers the queries: the processing data and the widths of the
+        // row numbers the rows will get.
+        const int ersteGridZeile = ohneSätze ? grid->Rows() - 1 : grid->Rows();
+        std::vector<int> nummernBreiten;
+        bool vorausGemacht = false;
+        const auto vorausMachen = [&] {
+            if (vorausGemacht)
+                return;
+            vorausGemacht = true;
+            BearbeitungsDatenÜbernehmen(antwort, 3, 4);
+            nummernBreiten.reserve(size_t(anzahl));
+            for (qint32 j = 0; j < anzahl; ++j)
+                nummernBreiten.push_back(grid->TextWidth(QString::number(ersteGridZeile + j)) + 90);
+        };
+        const auto nummernBreite = [&](int gridZeile) {
+            const int i = gridZeile - ersteGridZeile;
+            return i >= 0 && size_t(i) < nummernBreiten.size() ? nummernBreiten[size_t(i)]
+                                                               : grid->TextWidth(QString::number(gridZeile)) + 90;
+        };
         std::optional<AutomationError> gruppenFehler;
         platform::ipc::callMethodsTogether(
             gruppenAbfragen, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
+                vorausMachen();
                 // A server without a binding member keeps no bindings: its rows have none.
                 if (fehler && !(i >= bindungenStelle && fehler->number() == 438)) {
                     if (!gruppenFehler)
                         gruppenFehler = *fehler;
                     return;
                 }
-                if (i < bindungenStelle)
-                    gruppen[gruppenNamen[i]] = gruppeAus(std::move(ergebnis));
-                else if (bindungenFragen && i == bindungenStelle) {
+                if (i < bindungenStelle) {
+                    Gruppe& g = gruppen[gruppenNamen[i]] = gruppeAus(std::move(ergebnis));
+                    // The rows' texts depend on their row and kind alone. A row whose texts
+                    // cannot be made now gets them in its turn, where an error stops the list.
+                    g.vorberechnet.resize(size_t(std::max(obergrenze(g.antwort), 0)) + 1);
+                    for (qint32 k = 1; k <= obergrenze(g.antwort); ++k) {
+                        Vorberechnet& vor = g.vorberechnet[size_t(k)];
+                        try {
+                            vor.art = gruppenArten[i];
+                            vor.texte = zeilenTexte(element(g.antwort, k), vor.art);
+                            vor.partnerText = IKMitName(vor.texte.partner);
+                            const Variant& zeile = element(g.antwort, k);
+                            vor.eingelesenText = datumsText(datumOderLeer(element(zeile, 2)));
+                            vor.datumText = datumsText(datumOderLeer(element(zeile, 4)));
+                            const qint32 n = obergrenze(zeile);
+                            const qint32 seiten = o.bearbeitungsInfo ? n - 3 : n;
+                            vor.herkunft = text(element(zeile, seiten - 1));
+                            vor.empfänger = text(element(zeile, seiten));
+                            vor.versandText = VersandText(zeile, text(element(zeile, 5)));
+                            vor.gemacht = true;
+                        } catch (const AutomationError&) {
+                            vor = Vorberechnet();
+                        }
+                    }
+                } else if (bindungenFragen && i == bindungenStelle) {
                     NachrichtenBindungenÜbernehmen(ergebnis);
                     m.bindungenGeladen = true;
                 } else if (gebundenAnFragen && i == gebundenAnStelle) {
@@ -460,7 +512,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             });
         if (gruppenFehler)
             throw *gruppenFehler;
-        BearbeitungsDatenÜbernehmen(antwort, 3, 4);
+        vorausMachen();
 
         const bool vorsystemeFiltern
             = !o.erlaubteVorsysteme.isMissing() && !sitzungsRecht(QStringLiteral("BerechtigungAlleVorsysteme"));
@@ -547,7 +599,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             const qint32 stelle = gruppeDa->second.zeileVon.value(eigeneNummer, 0);
             if (stelle == 0) {
                 // Deleted meanwhile: the row says so, and the filling goes on.
-                zelleIn(0, gridZeile, QString::number(gridZeile), true);
+                zelleIn(0, gridZeile, QString::number(gridZeile), nummernBreite(gridZeile));
                 zelleIn(4, gridZeile, QStringLiteral("<gelöscht>"));
                 if (o.bearbeitungsInfo)
                     o.bearbeitungsInfo->array()(j)
@@ -561,6 +613,10 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 continue;
             }
             Variant zeile = element(gruppeDa->second.antwort, stelle);
+            const Vorberechnet* vor = size_t(stelle) < gruppeDa->second.vorberechnet.size()
+                    && gruppeDa->second.vorberechnet[size_t(stelle)].gemacht
+                ? &gruppeDa->second.vorberechnet[size_t(stelle)]
+                : nullptr;
             qint32 nummer = eigeneNummer;
             bool erlaubt = platform::automation::toBoolean(element(antwortZeile, 0));
             Variant eingelesen, datum;
@@ -588,6 +644,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                                       .asArray();
                     z(0) = Variant(eigeneNummer);
                     zeile = Variant(z);
+                    vor = nullptr;
                     break;
                 }
                 const qint32 an = zahl(K::ZahlAusText(text(
@@ -601,6 +658,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 if (!neu.isArray())
                     break;
                 zeile = neu;
+                vor = nullptr;
             }
             if (erlaubt && vorsystemeFiltern && w.vorsystemSpalte > 0) {
                 const qint32 vorsystem = zahl(element(zeile, w.vorsystemSpalte));
@@ -610,23 +668,23 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     erlaubt = false;
             }
 
-            Zeilenart art = w.art;
-            const Zeilentexte texte = zeilenTexte(zeile, art);
+            Zeilenart art = vor ? vor->art : w.art;
+            const Zeilentexte texte = vor ? vor->texte : zeilenTexte(zeile, art);
             nummern.push_back(Variant(nummer));
             krankenhäuser.push_back(Variant(0));
             berechtigungen.push_back(Variant(erlaubt));
             const QString testText = test ? QStringLiteral("X") : QString();
             const qint32 n = obergrenze(zeile);
             const qint32 seiten = o.bearbeitungsInfo ? n - 3 : n;
-            QString herkunft = text(element(zeile, seiten - 1));
-            QString empfänger = text(element(zeile, seiten));
+            QString herkunft = vor ? vor->herkunft : text(element(zeile, seiten - 1));
+            QString empfänger = vor ? vor->empfänger : text(element(zeile, seiten));
 
             // The row record.
             SafeArray satz = leererSatz.asArray();
             satz(0) = Variant(j);
-            const QString partnerText = IKMitName(texte.partner);
-            const QString eingelesenText = datumsText(eingelesen);
-            const QString datumText = datumsText(datum);
+            const QString partnerText = vor ? vor->partnerText : IKMitName(texte.partner);
+            const QString eingelesenText = vor ? vor->eingelesenText : datumsText(eingelesen);
+            const QString datumText = vor ? vor->datumText : datumsText(datum);
             satz(1) = Variant(partnerText);
             satz(2) = Variant(texte.fallNummer);
             satz(3) = Variant(eingelesenText);
@@ -646,7 +704,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     nachricht, QStringLiteral("StatusGebundeneNachricht"), {Variant(nummer), Variant(0)}));
             }
             // The dispatch text is the row's own; an empty one is not taken over from the row before.
-            QString statusText = VersandText(zeile, status);
+            QString statusText = vor ? vor->versandText : VersandText(zeile, status);
             if (statusText == QLatin1String("0"))
                 statusText.clear();
             QString statusBuchstabe = status;
@@ -696,7 +754,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 && (art.abrechnungsListe || v.verfahren == QLatin1String("§302 SGB V")))
                 versatzSpalte = 0;
             const int s = versatzSpalte;
-            zelleIn(0, gridZeile, QString::number(gridZeile), true);
+            zelleIn(0, gridZeile, QString::number(gridZeile), nummernBreite(gridZeile));
             zelleIn(1, gridZeile, partnerText.left(25));
             zelleIn(2, gridZeile, erlaubt ? texte.fallNummer : QStringLiteral("keine Berechtigung"));
             zelleIn(3, gridZeile, texte.eingelesen.isEmpty() ? eingelesenText : texte.eingelesen);
@@ -729,11 +787,6 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         }
         if (anzahl == 0)
             fertig = true;
-        // The answers' tens of thousands of values are freed on a worker thread: freeing them here
-        // held the list back by milliseconds.
-        QThreadPool::globalInstance()->start(
-            [antworten = std::make_shared<std::pair<Variant, std::map<QString, Gruppe>>>(
-                 std::move(antwort), std::move(gruppen))]() mutable { antworten.reset(); });
     } catch (const AutomationError& e) {
         fehlerText = e.description();
         if (e.number() == 0 && fehlerText.isEmpty())
