@@ -278,10 +278,14 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     const auto zeileBeginnen = [&](int zeile) {
         if (blockAnfang < 0)
             blockAnfang = zeile;
+        if (zeile >= zeilenVorher) {
+            block.append(QStringList(grid->Cols()));
+            return;
+        }
         QStringList texte;
         texte.reserve(grid->Cols());
         for (int c = 0; c < grid->Cols(); ++c)
-            texte.append(zeile >= zeilenVorher ? QString() : grid->TextMatrix(zeile, c));
+            texte.append(grid->TextMatrix(zeile, c));
         block.append(std::move(texte));
     };
     // A text that appears once (the row number) comes with its width, not kept for another cell.
