@@ -717,6 +717,11 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             satz(9) = Variant(statusText);
             satz(19) = BearbeitungsDaten(nummer);
             const bool doppelt = gebunden || o.alleGebunden;
+            // The arrow goes into this row's record alone, before the record is stored.
+            const Richtung pfeil
+                = RichtungsPfeilUndFarbe(herkunft, empfänger, art.richtung, kk, status, doppelt, v.name);
+            satz(15) = Variant(pfeil.pfeil);
+            satz(16) = Variant(pfeil.farbe);
             if (doppelt) {
                 const qint32 an
                     = bindung.isArray() && zahl(element(bindung, 1)) != eigeneNummer && status != QLatin1String("V")
@@ -726,23 +731,6 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             } else {
                 sätze(basis + j) = Variant(std::move(satz));
             }
-            // The arrow goes into this row's record alone, not into a copy of all records, and the
-            // record is handed over, not shared, so that it is not copied to take the arrow.
-            SafeArray dieser(basis + j, basis + j);
-            std::swap(dieser(basis + j), sätze(basis + j));
-            const Variant mitPfeil = RichtungsPfeil(Variant(std::move(dieser)),
-                herkunft,
-                empfänger,
-                art.richtung,
-                kk,
-                j,
-                basis,
-                status,
-                doppelt,
-                15,
-                16,
-                v.name);
-            sätze(basis + j) = mitPfeil.asArray().at(basis + j);
 
             if (rehaklinik && herkunft != QLatin1String("BS")
                 && (empfänger == QLatin1String("KH") || empfänger == QLatin1String("KK")

@@ -94,17 +94,12 @@ qint32 StatusText(QString& status,
     return farbe;
 }
 
-Variant RichtungsPfeil(Variant datensätze,
-    const QString& herkunft,
+Richtung RichtungsPfeilUndFarbe(const QString& herkunft,
     const QString& empfänger,
     const QString& richtung,
     bool nutzerIstKasse,
-    qint32 zeile,
-    qint32 basis,
     const QString& status,
     bool doppelt,
-    qint32 pfeilElement,
-    qint32 farbElement,
     const QString& variante)
 {
     const QString eigene = nutzerIstKasse ? QStringLiteral("KK") : QStringLiteral("KH");
@@ -159,13 +154,31 @@ Variant RichtungsPfeil(Variant datensätze,
         farbe = Rot;
     else if (farbe == Rot && variante.startsWith(QLatin1String("FEH_")) && richtung == QLatin1String("KHKH"))
         farbe = Grün;
-    const qint32 r = basis + zeile;
-    if (datensätze.isArray() && r >= datensätze.asArray().lowerBound() && r <= datensätze.asArray().upperBound()) {
-        Variant& satz = datensätze.array()(r);
+    return {pfeil, farbe};
+}
+
+Variant RichtungsPfeil(Variant datensätze,
+    const QString& herkunft,
+    const QString& empfänger,
+    const QString& richtung,
+    bool nutzerIstKasse,
+    qint32 zeile,
+    qint32 basis,
+    const QString& status,
+    bool doppelt,
+    qint32 pfeilElement,
+    qint32 farbElement,
+    const QString& variante)
+{
+    const Richtung r = RichtungsPfeilUndFarbe(herkunft, empfänger, richtung, nutzerIstKasse, status, doppelt, variante);
+    const qint32 stelle = basis + zeile;
+    if (datensätze.isArray() && stelle >= datensätze.asArray().lowerBound()
+        && stelle <= datensätze.asArray().upperBound()) {
+        Variant& satz = datensätze.array()(stelle);
         if (satz.isArray() && pfeilElement <= satz.asArray().upperBound()
             && farbElement <= satz.asArray().upperBound()) {
-            satz.array()(pfeilElement) = Variant(pfeil);
-            satz.array()(farbElement) = Variant(farbe);
+            satz.array()(pfeilElement) = Variant(r.pfeil);
+            satz.array()(farbElement) = Variant(r.farbe);
         }
     }
     return datensätze;

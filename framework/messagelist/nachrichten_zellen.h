@@ -33,6 +33,19 @@ TESSARO_MESSAGELIST_EXPORT qint32 StatusText(QString& status,
     const QString& empfänger,
     const QString& gebundenerStatus = {});
 
+/// The direction cell's arrow text and colour of a message.
+struct Richtung
+{
+    QString pfeil;
+    qint32 farbe = 0;
+};
+TESSARO_MESSAGELIST_EXPORT Richtung RichtungsPfeilUndFarbe(const QString& herkunft,
+    const QString& empfänger,
+    const QString& richtung,
+    bool nutzerIstKasse,
+    const QString& status,
+    bool doppelt,
+    const QString& variante);
 /// The direction cell: sets arrow text and colour of row `basis + zeile` in the row records.
 TESSARO_MESSAGELIST_EXPORT Variant RichtungsPfeil(Variant datensätze,
     const QString& herkunft,
