@@ -433,26 +433,38 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     {Variant(std::move(nummernDerGruppe)), Variant(std::move(w.spalten))}});
             }
         }
-        // The rows' bindings are asked for with the variants' queries, when a row of a kind that
-        // has them comes before the first row without a variant (where the filling stops).
-        const QString inListe = D::SQLInListeSpalte(1, antwort);
+        // The rows' bindings are asked for with the variants' queries, for the rows of the kinds
+        // that look them up before the first row without a variant (where the filling stops): a
+        // message's binding rows are its own, whatever else the list holds.
+        QString inListeAller;
+        const auto inListe = [&] {
+            if (inListeAller.isEmpty())
+                inListeAller = D::SQLInListeSpalte(1, antwort);
+            return inListeAller;
+        };
         m.bindungenGeladen = m.gebundenAnGeladen = false;
-        bool bindungenFragen = false, gebundenAnFragen = false;
+        SafeArray mitBindungen(1, 0), mitGebundenAn(1, 0);
         for (qint32 j = 1; j <= anzahl && !o.bindungenÜberspringen; ++j) {
             const Variantenwissen& v = variantenDerZeilen[size_t(j)];
-            bindungenFragen = bindungenFragen || hatBindungen(v);
-            gebundenAnFragen = gebundenAnFragen || (!hatBindungen(v) && istGebunden(v));
+            if (hatBindungen(v))
+                mitBindungen.append(element(antwort, j));
+            else if (istGebunden(v))
+                mitGebundenAn.append(element(antwort, j));
             if (v.name.isEmpty())
                 break;
         }
+        const bool bindungenFragen = mitBindungen.upperBound() >= 1;
+        const bool gebundenAnFragen = mitGebundenAn.upperBound() >= 1;
         const std::size_t bindungenStelle = gruppenAbfragen.size();
         if (bindungenFragen)
-            gruppenAbfragen.push_back(
-                {nachricht, QStringLiteral("NachrichtenBindungenAnzeigen"), BindungsArgumente(inListe)});
+            gruppenAbfragen.push_back({nachricht,
+                QStringLiteral("NachrichtenBindungenAnzeigen"),
+                BindungsArgumente(D::SQLInListeSpalte(1, Variant(mitBindungen)))});
         const std::size_t gebundenAnStelle = gruppenAbfragen.size();
         if (gebundenAnFragen)
-            gruppenAbfragen.push_back(
-                {nachricht, QStringLiteral("NachrichtenGebundenAnAnzeigen"), BindungsArgumente(inListe)});
+            gruppenAbfragen.push_back({nachricht,
+                QStringLiteral("NachrichtenGebundenAnAnzeigen"),
+                BindungsArgumente(D::SQLInListeSpalte(1, Variant(mitGebundenAn)))});
         // Made while the server answers the queries: the processing data and the widths of the
         // row numbers the rows will get.
         const int ersteGridZeile = ohneSätze ? grid->Rows() - 1 : grid->Rows();
@@ -545,14 +557,14 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 gebunden = false;
                 if (hatBindungen(v)) {
                     if (!m.bindungenGeladen) {
-                        NachrichtenBindungenLaden(inListe);
+                        NachrichtenBindungenLaden(inListe());
                         m.bindungenGeladen = true;
                     }
                     bindung = NachrichtenBindung(eigeneNummer);
                     gebunden = obergrenze(bindung) >= 1 && platform::automation::toBoolean(element(bindung, 0));
                 } else if (istGebunden(v)) {
                     if (!m.gebundenAnGeladen) {
-                        GebundenAnLaden(inListe);
+                        GebundenAnLaden(inListe());
                         m.gebundenAnGeladen = true;
                     }
                     const Variant an = GebundenAn(eigeneNummer, v.name);
