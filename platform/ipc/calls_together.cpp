@@ -4,12 +4,16 @@
 #include "platform/ipc/connection.h"
 #include "platform/ipc/connection_p.h"
 
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QScopeGuard>
 
 #include <deque>
 
 namespace platform::ipc
 {
+
+Q_DECLARE_LOGGING_CATEGORY(lcIpcCalls)
 
 using automation::Args;
 using automation::AutomationError;
@@ -62,6 +66,9 @@ void callMethodsTogether(const std::vector<MethodCall>& calls,
     std::vector<quint32> kennungen;
     kennungen.reserve(calls.size());
     std::size_t abgewartet = 0;
+    // Logged as each call is answered, with the time from the requests to its answer.
+    QElapsedTimer dauer;
+    dauer.start();
     const auto ausstehendeAbwarten = qScopeGuard([&] {
         while (abgewartet < kennungen.size()) {
             const std::size_t i = abgewartet++;
@@ -87,6 +94,8 @@ void callMethodsTogether(const std::vector<MethodCall>& calls,
         const std::size_t i = abgewartet++;
         try {
             proxies[i]->readInvokeReply(d->awaitReply(kennungen[i], offen[i]), argumente[i]);
+            qCDebug(lcIpcCalls).noquote()
+                << "call" << calls[i].member << "together" << dauer.nsecsElapsed() / 1000 << "µs";
         } catch (const AutomationError& e) {
             onAnswer(i, Variant(), &e);
             continue;
