@@ -17,6 +17,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/calls_together.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/progress_bar.h"
 
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace framework::messagelist::kalVORITesDialogNachrichten
@@ -95,6 +97,10 @@ Variant wennVorhanden(const ObjectRef& objekt, const QString& member, std::vecto
 /// The date of a value; Empty for an empty value or the date of 0.
 Variant datumOderLeer(const Variant& wert)
 {
+    // A date is taken as it is: its text, made only to be tested for being empty, cost a
+    // formatting per cell.
+    if (wert.isDate())
+        return wert.asDate() == 0.0 ? Variant() : wert;
     if (text(wert).isEmpty())
         return {};
     const Variant d = K::DatumAusWert(wert);
@@ -146,6 +152,18 @@ Variantenwissen varianteLesen(const Variant& nummer)
     if (gesetz != 0)
         v.verfahren = text(element(T::GesetzesVorlageHolen(Variant(gesetz)), 1));
     return v;
+}
+
+/// Kinds whose messages have bindings of their own, and kinds that may be bound to another.
+bool hatBindungen(const Variantenwissen& v)
+{
+    return einer(v.kurzTyp, {"AUF", "ENT", "REC", "VER"}) || v.name.startsWith(QLatin1String("MEDR0"));
+}
+
+bool istGebunden(const Variantenwissen& v)
+{
+    return einer(v.kurzTyp, {"AUFN", "ENTL", "AMBO", "ZAHL", "SAMU", "SLLA"})
+        || v.name.startsWith(QLatin1String("MEDR03-21"));
 }
 
 Variantenwissen varianteNachName(const QString& name)
@@ -243,6 +261,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     // after the rows.
     QHash<QString, int> breiten;
     std::vector<int> breitesteSpalte;
+    std::vector<std::optional<QString>> letzterText; ///< per column: the text before is not looked up again
     // The rows' texts are written to the grid in blocks, which tell the view once: each cell
     // written on its own told it of every cell, and each row number in the fixed column laid the
     // row header out again. A row starts with the texts its cells hold (none for a new row).
@@ -259,22 +278,35 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     const auto zeileBeginnen = [&](int zeile) {
         if (blockAnfang < 0)
             blockAnfang = zeile;
+        if (zeile >= zeilenVorher) {
+            block.append(QStringList(grid->Cols()));
+            return;
+        }
         QStringList texte;
         texte.reserve(grid->Cols());
         for (int c = 0; c < grid->Cols(); ++c)
-            texte.append(zeile >= zeilenVorher ? QString() : grid->TextMatrix(zeile, c));
+            texte.append(grid->TextMatrix(zeile, c));
         block.append(std::move(texte));
     };
-    auto zelleIn = [&](int spalte, int zeile, const QString& text) {
+    // A text that appears once (the row number) comes with its width, not kept for another cell.
+    auto zelleIn = [&](int spalte, int zeile, const QString& text, int breite = -1) {
         if (spalte < 0 || spalte >= grid->Cols())
             return;
         const QString kurz = text.left(1500);
-        auto it = breiten.constFind(kurz);
-        if (it == breiten.constEnd())
-            it = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
-        if (size_t(spalte) >= breitesteSpalte.size())
+        if (size_t(spalte) >= breitesteSpalte.size()) {
             breitesteSpalte.resize(size_t(spalte) + 1, 0);
-        breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], *it);
+            letzterText.resize(size_t(spalte) + 1);
+        }
+        std::optional<QString>& letzter = letzterText[size_t(spalte)];
+        if (breite >= 0) {
+            breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], breite);
+        } else if (!letzter || kurz != *letzter) {
+            auto it = breiten.constFind(kurz);
+            if (it == breiten.constEnd())
+                it = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
+            breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], *it);
+            letzter = kurz;
+        }
         block[zeile - blockAnfang][spalte] = kurz;
     };
 
@@ -326,15 +358,19 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             const Variant e = element(nachrichtenListe, i);
             liste.append(e.isArray() ? element(e, 1) : e);
         }
-        // The processing data come with the common columns (elements 7 and 8): a query of their
-        // own named every number once more as a bound value.
-        SafeArray gemeinsam = GemeinsameSpalten().asArray();
+        // The common query asks only what the rows are grouped and ordered by, and the processing
+        // data (elements 3 and 4; a query of their own named every number once more as a bound
+        // value): the variants' queries bring the common columns again.
+        SafeArray gemeinsam(1, 0);
+        gemeinsam.append(spalte("Nachricht", "Nummer"));
+        gemeinsam.append(spalte("Nachricht", "NachrichtenTypVariante"));
         gemeinsam.append(spalte("Nachricht", "HnweisText"));
         gemeinsam.append(spalte("Nachricht", "BearbeitungsStatus"));
         const Variant antwort = übersicht(nachricht, Variant(liste), gemeinsam);
         const qint32 anzahl = std::max(obergrenze(antwort), 0);
+        const Variant leererSatz = neuerDatensatz();
         for (qint32 j = 1; j <= anzahl; ++j)
-            sätze.append(neuerDatensatz());
+            sätze.append(leererSatz);
         if (o.bearbeitungsInfo)
             *o.bearbeitungsInfo = Variant(SafeArray(1, anzahl));
 
@@ -342,10 +378,19 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         // Each group's rows are found by their message number: a row shown under the variant of
         // the message it is bound to leaves its own group's row unread, which a running cursor
         // took for the next message's (and so marked every later row as deleted).
+        /// What a row's texts are, made while the server answers the next variant's query.
+        struct Vorberechnet
+        {
+            bool gemacht = false;
+            Zeilenart art;
+            Zeilentexte texte;
+            QString partnerText, eingelesenText, datumText, herkunft, empfänger, versandText;
+        };
         struct Gruppe
         {
             Variant antwort;
             QHash<qint32, qint32> zeileVon; ///< message number → row of the answer
+            std::vector<Vorberechnet> vorberechnet; ///< by row of the answer, for the rows it came with
         };
         const auto gruppeAus = [](Variant antwort) {
             Gruppe g;
@@ -361,22 +406,129 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         // Each row's variant is looked up once for all groups.
         std::vector<Variantenwissen> variantenDerZeilen(size_t(anzahl) + 1);
         for (qint32 j = 1; j <= anzahl; ++j)
-            variantenDerZeilen[size_t(j)] = variante(element(element(antwort, j), 3));
-        for (qint32 j = 1; j <= anzahl; ++j) {
-            const Variantenwissen& v = variantenDerZeilen[size_t(j)];
-            if (v.name.isEmpty() || gruppen.count(v.name))
-                continue;
-            SafeArray gruppe(1, 0);
-            for (qint32 k = j; k <= anzahl; ++k)
-                if (k == j || variantenDerZeilen[size_t(k)].name == v.name)
-                    gruppe.append(zeilenNummern.at(k));
-            Spaltenwahl w = spaltenWählen(v);
-            nachlaufAnhängen(w.spalten, true, o.bearbeitungsInfo != nullptr);
-            gruppen[v.name] = gruppeAus(übersicht(nachricht, Variant(gruppe), w.spalten));
+            variantenDerZeilen[size_t(j)] = variante(element(element(antwort, j), 2));
+        // The variants' queries go to the server together: it answers the next while the list
+        // reads the one before.
+        std::vector<platform::ipc::MethodCall> gruppenAbfragen;
+        std::vector<QString> gruppenNamen;
+        std::vector<Zeilenart> gruppenArten;
+        {
+            std::map<QString, std::pair<SafeArray, qint32>> nummernJeVariante; ///< and the first row of each
+            for (qint32 j = 1; j <= anzahl; ++j) {
+                const Variantenwissen& v = variantenDerZeilen[size_t(j)];
+                if (v.name.isEmpty())
+                    continue;
+                auto [gruppe, neu] = nummernJeVariante.try_emplace(v.name, SafeArray(1, 0), j);
+                if (neu)
+                    gruppenNamen.push_back(v.name);
+                gruppe->second.first.append(zeilenNummern.at(j));
+            }
+            for (const QString& name : gruppenNamen) {
+                auto& [nummernDerGruppe, ersteZeile] = nummernJeVariante[name];
+                Spaltenwahl w = spaltenWählen(variantenDerZeilen[size_t(ersteZeile)]);
+                gruppenArten.push_back(w.art);
+                nachlaufAnhängen(w.spalten, true, o.bearbeitungsInfo != nullptr);
+                gruppenAbfragen.push_back({nachricht,
+                    QStringLiteral("ÜbersichtsListe"),
+                    {Variant(std::move(nummernDerGruppe)), Variant(std::move(w.spalten))}});
+            }
         }
-        const QString inListe = D::SQLInListeSpalte(1, antwort);
-        BearbeitungsDatenÜbernehmen(antwort, 7, 8);
+        // The rows' bindings are asked for with the variants' queries, for the rows of the kinds
+        // that look them up before the first row without a variant (where the filling stops): a
+        // message's binding rows are its own, whatever else the list holds.
+        QString inListeAller;
+        const auto inListe = [&] {
+            if (inListeAller.isEmpty())
+                inListeAller = D::SQLInListeSpalte(1, antwort);
+            return inListeAller;
+        };
         m.bindungenGeladen = m.gebundenAnGeladen = false;
+        SafeArray mitBindungen(1, 0), mitGebundenAn(1, 0);
+        for (qint32 j = 1; j <= anzahl && !o.bindungenÜberspringen; ++j) {
+            const Variantenwissen& v = variantenDerZeilen[size_t(j)];
+            if (hatBindungen(v))
+                mitBindungen.append(element(antwort, j));
+            else if (istGebunden(v))
+                mitGebundenAn.append(element(antwort, j));
+            if (v.name.isEmpty())
+                break;
+        }
+        const bool bindungenFragen = mitBindungen.upperBound() >= 1;
+        const bool gebundenAnFragen = mitGebundenAn.upperBound() >= 1;
+        const std::size_t bindungenStelle = gruppenAbfragen.size();
+        if (bindungenFragen)
+            gruppenAbfragen.push_back({nachricht,
+                QStringLiteral("NachrichtenBindungenAnzeigen"),
+                BindungsArgumente(D::SQLInListeSpalte(1, Variant(mitBindungen)))});
+        const std::size_t gebundenAnStelle = gruppenAbfragen.size();
+        if (gebundenAnFragen)
+            gruppenAbfragen.push_back({nachricht,
+                QStringLiteral("NachrichtenGebundenAnAnzeigen"),
+                BindungsArgumente(D::SQLInListeSpalte(1, Variant(mitGebundenAn)))});
+        // Made while the server answers the queries: the processing data and the widths of the
+        // row numbers the rows will get.
+        const int ersteGridZeile = ohneSätze ? grid->Rows() - 1 : grid->Rows();
+        std::vector<int> nummernBreiten;
+        bool vorausGemacht = false;
+        const auto vorausMachen = [&] {
+            if (vorausGemacht)
+                return;
+            vorausGemacht = true;
+            BearbeitungsDatenÜbernehmen(antwort, 3, 4);
+            nummernBreiten.reserve(size_t(anzahl));
+            for (qint32 j = 0; j < anzahl; ++j)
+                nummernBreiten.push_back(grid->TextWidth(QString::number(ersteGridZeile + j)) + 90);
+        };
+        const auto nummernBreite = [&](int gridZeile) {
+            const int i = gridZeile - ersteGridZeile;
+            return i >= 0 && size_t(i) < nummernBreiten.size() ? nummernBreiten[size_t(i)]
+                                                               : grid->TextWidth(QString::number(gridZeile)) + 90;
+        };
+        std::optional<AutomationError> gruppenFehler;
+        platform::ipc::callMethodsTogether(
+            gruppenAbfragen, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
+                vorausMachen();
+                // A server without a binding member keeps no bindings: its rows have none.
+                if (fehler && !(i >= bindungenStelle && fehler->number() == 438)) {
+                    if (!gruppenFehler)
+                        gruppenFehler = *fehler;
+                    return;
+                }
+                if (i < bindungenStelle) {
+                    Gruppe& g = gruppen[gruppenNamen[i]] = gruppeAus(std::move(ergebnis));
+                    // The rows' texts depend on their row and kind alone. A row whose texts
+                    // cannot be made now gets them in its turn, where an error stops the list.
+                    g.vorberechnet.resize(size_t(std::max(obergrenze(g.antwort), 0)) + 1);
+                    for (qint32 k = 1; k <= obergrenze(g.antwort); ++k) {
+                        Vorberechnet& vor = g.vorberechnet[size_t(k)];
+                        try {
+                            vor.art = gruppenArten[i];
+                            vor.texte = zeilenTexte(element(g.antwort, k), vor.art);
+                            vor.partnerText = IKMitName(vor.texte.partner);
+                            const Variant& zeile = element(g.antwort, k);
+                            vor.eingelesenText = datumsText(datumOderLeer(element(zeile, 2)));
+                            vor.datumText = datumsText(datumOderLeer(element(zeile, 4)));
+                            const qint32 n = obergrenze(zeile);
+                            const qint32 seiten = o.bearbeitungsInfo ? n - 3 : n;
+                            vor.herkunft = text(element(zeile, seiten - 1));
+                            vor.empfänger = text(element(zeile, seiten));
+                            vor.versandText = VersandText(zeile, text(element(zeile, 5)));
+                            vor.gemacht = true;
+                        } catch (const AutomationError&) {
+                            vor = Vorberechnet();
+                        }
+                    }
+                } else if (bindungenFragen && i == bindungenStelle) {
+                    NachrichtenBindungenÜbernehmen(ergebnis);
+                    m.bindungenGeladen = true;
+                } else if (gebundenAnFragen && i == gebundenAnStelle) {
+                    GebundenAnÜbernehmen(ergebnis);
+                    m.gebundenAnGeladen = true;
+                }
+            });
+        if (gruppenFehler)
+            throw *gruppenFehler;
+        vorausMachen();
 
         const bool vorsystemeFiltern
             = !o.erlaubteVorsysteme.isMissing() && !sitzungsRecht(QStringLiteral("BerechtigungAlleVorsysteme"));
@@ -403,26 +555,16 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             Variant bindung;
             if (!o.bindungenÜberspringen) {
                 gebunden = false;
-                if (QStringList {
-                        QStringLiteral("AUF"), QStringLiteral("ENT"), QStringLiteral("REC"), QStringLiteral("VER")}
-                        .contains(v.kurzTyp)
-                    || v.name.startsWith(QLatin1String("MEDR0"))) {
+                if (hatBindungen(v)) {
                     if (!m.bindungenGeladen) {
-                        NachrichtenBindungenLaden(inListe);
+                        NachrichtenBindungenLaden(inListe());
                         m.bindungenGeladen = true;
                     }
                     bindung = NachrichtenBindung(eigeneNummer);
                     gebunden = obergrenze(bindung) >= 1 && platform::automation::toBoolean(element(bindung, 0));
-                } else if (QStringList {QStringLiteral("AUFN"),
-                               QStringLiteral("ENTL"),
-                               QStringLiteral("AMBO"),
-                               QStringLiteral("ZAHL"),
-                               QStringLiteral("SAMU"),
-                               QStringLiteral("SLLA")}
-                               .contains(v.kurzTyp)
-                    || v.name.startsWith(QLatin1String("MEDR03-21"))) {
+                } else if (istGebunden(v)) {
                     if (!m.gebundenAnGeladen) {
-                        GebundenAnLaden(inListe);
+                        GebundenAnLaden(inListe());
                         m.gebundenAnGeladen = true;
                     }
                     const Variant an = GebundenAn(eigeneNummer, v.name);
@@ -473,7 +615,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             const qint32 stelle = gruppeDa->second.zeileVon.value(eigeneNummer, 0);
             if (stelle == 0) {
                 // Deleted meanwhile: the row says so, and the filling goes on.
-                zelleIn(0, gridZeile, QString::number(gridZeile));
+                zelleIn(0, gridZeile, QString::number(gridZeile), nummernBreite(gridZeile));
                 zelleIn(4, gridZeile, QStringLiteral("<gelöscht>"));
                 if (o.bearbeitungsInfo)
                     o.bearbeitungsInfo->array()(j)
@@ -487,6 +629,10 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 continue;
             }
             Variant zeile = element(gruppeDa->second.antwort, stelle);
+            const Vorberechnet* vor = size_t(stelle) < gruppeDa->second.vorberechnet.size()
+                    && gruppeDa->second.vorberechnet[size_t(stelle)].gemacht
+                ? &gruppeDa->second.vorberechnet[size_t(stelle)]
+                : nullptr;
             qint32 nummer = eigeneNummer;
             bool erlaubt = platform::automation::toBoolean(element(antwortZeile, 0));
             Variant eingelesen, datum;
@@ -514,6 +660,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                                       .asArray();
                     z(0) = Variant(eigeneNummer);
                     zeile = Variant(z);
+                    vor = nullptr;
                     break;
                 }
                 const qint32 an = zahl(K::ZahlAusText(text(
@@ -527,6 +674,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 if (!neu.isArray())
                     break;
                 zeile = neu;
+                vor = nullptr;
             }
             if (erlaubt && vorsystemeFiltern && w.vorsystemSpalte > 0) {
                 const qint32 vorsystem = zahl(element(zeile, w.vorsystemSpalte));
@@ -536,28 +684,31 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     erlaubt = false;
             }
 
-            Zeilenart art = w.art;
-            const Zeilentexte texte = zeilenTexte(zeile, art);
+            Zeilenart art = vor ? vor->art : w.art;
+            const Zeilentexte texte = vor ? vor->texte : zeilenTexte(zeile, art);
             nummern.push_back(Variant(nummer));
             krankenhäuser.push_back(Variant(0));
             berechtigungen.push_back(Variant(erlaubt));
             const QString testText = test ? QStringLiteral("X") : QString();
             const qint32 n = obergrenze(zeile);
             const qint32 seiten = o.bearbeitungsInfo ? n - 3 : n;
-            QString herkunft = text(element(zeile, seiten - 1));
-            QString empfänger = text(element(zeile, seiten));
+            QString herkunft = vor ? vor->herkunft : text(element(zeile, seiten - 1));
+            QString empfänger = vor ? vor->empfänger : text(element(zeile, seiten));
 
             // The row record.
-            SafeArray satz = neuerDatensatz().asArray();
+            SafeArray satz = leererSatz.asArray();
             satz(0) = Variant(j);
-            satz(1) = Variant(IKMitName(texte.partner));
+            const QString partnerText = vor ? vor->partnerText : IKMitName(texte.partner);
+            const QString eingelesenText = vor ? vor->eingelesenText : datumsText(eingelesen);
+            const QString datumText = vor ? vor->datumText : datumsText(datum);
+            satz(1) = Variant(partnerText);
             satz(2) = Variant(texte.fallNummer);
-            satz(3) = Variant(datumsText(eingelesen));
+            satz(3) = Variant(eingelesenText);
             satz(4) = Variant(v.name);
             satz(5) = Variant(texte.laufendeNummer);
             satz(6) = Variant(texte.vkz);
             satz(7) = Variant(texte.info);
-            satz(8) = Variant(datumsText(datum));
+            satz(8) = Variant(datumText);
             satz(10) = Variant(testText);
             satz(11) = Variant(herkunft);
             satz(12) = Variant(empfänger);
@@ -569,7 +720,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     nachricht, QStringLiteral("StatusGebundeneNachricht"), {Variant(nummer), Variant(0)}));
             }
             // The dispatch text is the row's own; an empty one is not taken over from the row before.
-            QString statusText = VersandText(zeile, status);
+            QString statusText = vor ? vor->versandText : VersandText(zeile, status);
             if (statusText == QLatin1String("0"))
                 statusText.clear();
             QString statusBuchstabe = status;
@@ -578,6 +729,11 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             satz(9) = Variant(statusText);
             satz(19) = BearbeitungsDaten(nummer);
             const bool doppelt = gebunden || o.alleGebunden;
+            // The arrow goes into this row's record alone, before the record is stored.
+            const Richtung pfeil
+                = RichtungsPfeilUndFarbe(herkunft, empfänger, art.richtung, kk, status, doppelt, v.name);
+            satz(15) = Variant(pfeil.pfeil);
+            satz(16) = Variant(pfeil.farbe);
             if (doppelt) {
                 const qint32 an
                     = bindung.isArray() && zahl(element(bindung, 1)) != eigeneNummer && status != QLatin1String("V")
@@ -585,24 +741,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     : eigeneNummer;
                 sätze(basis + j) = gebundenerDatensatz(satz, an);
             } else {
-                sätze(basis + j) = Variant(satz);
+                sätze(basis + j) = Variant(std::move(satz));
             }
-            // The arrow goes into this row's record alone, not into a copy of all records.
-            SafeArray dieser(basis + j, basis + j);
-            dieser(basis + j) = sätze.at(basis + j);
-            const Variant mitPfeil = RichtungsPfeil(Variant(std::move(dieser)),
-                herkunft,
-                empfänger,
-                art.richtung,
-                kk,
-                j,
-                basis,
-                status,
-                doppelt,
-                15,
-                16,
-                v.name);
-            sätze(basis + j) = mitPfeil.asArray().at(basis + j);
 
             if (rehaklinik && herkunft != QLatin1String("BS")
                 && (empfänger == QLatin1String("KH") || empfänger == QLatin1String("KK")
@@ -618,10 +758,10 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 && (art.abrechnungsListe || v.verfahren == QLatin1String("§302 SGB V")))
                 versatzSpalte = 0;
             const int s = versatzSpalte;
-            zelleIn(0, gridZeile, QString::number(gridZeile));
-            zelleIn(1, gridZeile, IKMitName(texte.partner).left(25));
+            zelleIn(0, gridZeile, QString::number(gridZeile), nummernBreite(gridZeile));
+            zelleIn(1, gridZeile, partnerText.left(25));
             zelleIn(2, gridZeile, erlaubt ? texte.fallNummer : QStringLiteral("keine Berechtigung"));
-            zelleIn(3, gridZeile, texte.eingelesen.isEmpty() ? datumsText(eingelesen) : texte.eingelesen);
+            zelleIn(3, gridZeile, texte.eingelesen.isEmpty() ? eingelesenText : texte.eingelesen);
             zelleIn(4,
                 gridZeile,
                 v.verfahren == QLatin1String("EDIKUR") ? v.name : v.name + QStringLiteral("; ") + v.bezeichnung);
@@ -632,7 +772,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             zelleIn(7 + s,
                 gridZeile,
                 erlaubt ? ZeilenumbrücheEntfernen(QString(), texte.info) : QStringLiteral("keine Berechtigung"));
-            zelleIn(8 + s, gridZeile, datumsText(datum));
+            zelleIn(8 + s, gridZeile, datumText);
             zelleIn(9 + s, gridZeile, statusText);
             zelleIn(10 + s,
                 gridZeile,
@@ -678,7 +818,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 *speicherListe = Variant(SafeArray(0, listenIndex));
             if (speicherListe->asArray().upperBound() < listenIndex)
                 speicherListe->array().redimPreserve(listenIndex);
-            speicherListe->array()(listenIndex) = Variant(SafeArray::of(*werte, 1));
+            speicherListe->array()(listenIndex) = Variant(SafeArray::of(std::move(*werte), 1));
         }
     }
     if (o.beschäftigt)

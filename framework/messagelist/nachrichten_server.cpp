@@ -64,9 +64,12 @@ const Variant& element(const Variant& feld, qint32 i)
     if (!feld.isArray())
         return leer;
     const SafeArray& a = feld.asArray();
-    if (a.dimensions() != 1 || i < a.lowerBound() || i > a.upperBound())
+    if (a.dimensions() != 1)
         return leer;
-    return a.at(i);
+    const SafeArray::Bound b = a.bound(1);
+    if (i < b.lower || i > b.upper())
+        return leer;
+    return a.begin()[i - b.lower];
 }
 
 bool einer(const QString& wert, std::initializer_list<const char*> namen)
@@ -88,6 +91,8 @@ qint32 obergrenze(const Variant& feld)
 
 QString text(const Variant& wert)
 {
+    if (wert.isString())
+        return wert.asString();
     if (wert.isEmpty() || wert.isNull() || wert.isArray() || wert.isObject() || wert.isError() || wert.isMissing())
         return {};
     return platform::automation::toText(wert);

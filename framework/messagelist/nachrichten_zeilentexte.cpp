@@ -17,16 +17,31 @@ namespace N = framework::messagelist::kalVORITesDialogNachrichten;
 namespace
 {
 
-/// The values of one answer row by position.
+const Variant keinWert;
+
+/// The values of one answer row by position, read in place: the row's bounds are looked up once,
+/// not per value, and a text is tested for being empty without a copy.
 class Werte
 {
 public:
     explicit Werte(const Variant& zeile)
         : m_zeile(zeile)
-    { }
-    const Variant& roh(qint32 n) const { return element(m_zeile, n); }
+    {
+        if (m_zeile.isArray() && m_zeile.asArray().dimensions() == 1 && m_zeile.asArray().size() > 0) {
+            m_grenzen = m_zeile.asArray().bound(1);
+            m_werte = m_zeile.asArray().begin();
+        }
+    }
+    const Variant& roh(qint32 n) const
+    {
+        return m_werte && n >= m_grenzen.lower && n <= m_grenzen.upper() ? m_werte[n - m_grenzen.lower] : keinWert;
+    }
     QString t(qint32 n) const { return text(roh(n)); }
-    bool gesetzt(qint32 n) const { return !t(n).isEmpty(); }
+    bool gesetzt(qint32 n) const
+    {
+        const Variant& w = roh(n);
+        return w.isString() ? !w.asString().isEmpty() : !text(w).isEmpty();
+    }
     bool istFeld(qint32 n) const { return roh(n).isArray(); }
     bool einzeln(qint32 n) const { return !roh(n).isArray(); }
     bool istText(qint32 n) const { return roh(n).isString(); }
@@ -56,6 +71,8 @@ public:
 
 private:
     Variant m_zeile;
+    SafeArray::Bound m_grenzen;
+    const Variant* m_werte = nullptr;
 };
 
 const char* merkmalText(const QString& code)

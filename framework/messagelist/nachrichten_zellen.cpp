@@ -94,17 +94,12 @@ qint32 StatusText(QString& status,
     return farbe;
 }
 
-Variant RichtungsPfeil(Variant datensätze,
-    const QString& herkunft,
+Richtung RichtungsPfeilUndFarbe(const QString& herkunft,
     const QString& empfänger,
     const QString& richtung,
     bool nutzerIstKasse,
-    qint32 zeile,
-    qint32 basis,
     const QString& status,
     bool doppelt,
-    qint32 pfeilElement,
-    qint32 farbElement,
     const QString& variante)
 {
     const QString eigene = nutzerIstKasse ? QStringLiteral("KK") : QStringLiteral("KH");
@@ -159,13 +154,31 @@ Variant RichtungsPfeil(Variant datensätze,
         farbe = Rot;
     else if (farbe == Rot && variante.startsWith(QLatin1String("FEH_")) && richtung == QLatin1String("KHKH"))
         farbe = Grün;
-    const qint32 r = basis + zeile;
-    if (datensätze.isArray() && r >= datensätze.asArray().lowerBound() && r <= datensätze.asArray().upperBound()) {
-        Variant& satz = datensätze.array()(r);
+    return {pfeil, farbe};
+}
+
+Variant RichtungsPfeil(Variant datensätze,
+    const QString& herkunft,
+    const QString& empfänger,
+    const QString& richtung,
+    bool nutzerIstKasse,
+    qint32 zeile,
+    qint32 basis,
+    const QString& status,
+    bool doppelt,
+    qint32 pfeilElement,
+    qint32 farbElement,
+    const QString& variante)
+{
+    const Richtung r = RichtungsPfeilUndFarbe(herkunft, empfänger, richtung, nutzerIstKasse, status, doppelt, variante);
+    const qint32 stelle = basis + zeile;
+    if (datensätze.isArray() && stelle >= datensätze.asArray().lowerBound()
+        && stelle <= datensätze.asArray().upperBound()) {
+        Variant& satz = datensätze.array()(stelle);
         if (satz.isArray() && pfeilElement <= satz.asArray().upperBound()
             && farbElement <= satz.asArray().upperBound()) {
-            satz.array()(pfeilElement) = Variant(pfeil);
-            satz.array()(farbElement) = Variant(farbe);
+            satz.array()(pfeilElement) = Variant(r.pfeil);
+            satz.array()(farbElement) = Variant(r.farbe);
         }
     }
     return datensätze;
@@ -334,18 +347,9 @@ namespace
 
 /// The rows of a binding member of the message class, by message number; none when the server
 /// keeps no bindings (a server without the member).
-QHash<qint32, Variant> bindungsZeilen(const QString& member, const QString& inListe)
+QHash<qint32, Variant> zeilenNachNummer(const Variant& zeilen)
 {
     QHash<qint32, Variant> h;
-    Variant zeilen;
-    try {
-        zeilen = platform::automation::callMethod(
-            objekt(QStringLiteral("Nachricht")), member, {Variant(true), Variant(inListe)});
-    } catch (const platform::automation::AutomationError& e) {
-        if (e.number() != 438)
-            throw;
-        return h;
-    }
     if (zeilen.isArray())
         for (const Variant& z : zeilen.asArray()) {
             const qint32 nr = zahl(element(z, 1));
@@ -355,11 +359,40 @@ QHash<qint32, Variant> bindungsZeilen(const QString& member, const QString& inLi
     return h;
 }
 
+QHash<qint32, Variant> bindungsZeilen(const QString& member, const QString& inListe)
+{
+    Variant zeilen;
+    try {
+        zeilen
+            = platform::automation::callMethod(objekt(QStringLiteral("Nachricht")), member, BindungsArgumente(inListe));
+    } catch (const platform::automation::AutomationError& e) {
+        if (e.number() != 438)
+            throw;
+        return {};
+    }
+    return zeilenNachNummer(zeilen);
+}
+
 } // namespace
+
+std::vector<Variant> BindungsArgumente(const QString& inListe)
+{
+    return {Variant(true), Variant(inListe)};
+}
 
 void NachrichtenBindungenLaden(const QString& inListe)
 {
     zustand().bindungen = bindungsZeilen(QStringLiteral("NachrichtenBindungenAnzeigen"), inListe);
+}
+
+void NachrichtenBindungenÜbernehmen(const Variant& zeilen)
+{
+    zustand().bindungen = zeilenNachNummer(zeilen);
+}
+
+void GebundenAnÜbernehmen(const Variant& zeilen)
+{
+    zustand().gebundenAn = zeilenNachNummer(zeilen);
 }
 
 Variant NachrichtenBindung(qint32 nummer)

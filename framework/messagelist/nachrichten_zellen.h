@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace platform::ui
 {
@@ -32,6 +33,19 @@ TESSARO_MESSAGELIST_EXPORT qint32 StatusText(QString& status,
     const QString& empfänger,
     const QString& gebundenerStatus = {});
 
+/// The direction cell's arrow text and colour of a message.
+struct Richtung
+{
+    QString pfeil;
+    qint32 farbe = 0;
+};
+TESSARO_MESSAGELIST_EXPORT Richtung RichtungsPfeilUndFarbe(const QString& herkunft,
+    const QString& empfänger,
+    const QString& richtung,
+    bool nutzerIstKasse,
+    const QString& status,
+    bool doppelt,
+    const QString& variante);
 /// The direction cell: sets arrow text and colour of row `basis + zeile` in the row records.
 TESSARO_MESSAGELIST_EXPORT Variant RichtungsPfeil(Variant datensätze,
     const QString& herkunft,
@@ -74,9 +88,15 @@ TESSARO_MESSAGELIST_EXPORT void BearbeitungsDatenÜbernehmen(
 /// [Null, note-text number, processing status] of a message.
 TESSARO_MESSAGELIST_EXPORT Variant BearbeitungsDaten(qint32 nummer);
 TESSARO_MESSAGELIST_EXPORT void NachrichtenBindungenLaden(const QString& inListe);
+/// The member's call for NachrichtenBindungenLaden, made by a caller that asks several at once,
+/// and the taking over of its answer (Empty: the server keeps no bindings).
+TESSARO_MESSAGELIST_EXPORT std::vector<Variant> BindungsArgumente(const QString& inListe);
+TESSARO_MESSAGELIST_EXPORT void NachrichtenBindungenÜbernehmen(const Variant& zeilen);
 /// [flag, number] of the message's binding, [False, number] without one.
 TESSARO_MESSAGELIST_EXPORT Variant NachrichtenBindung(qint32 nummer);
 TESSARO_MESSAGELIST_EXPORT void GebundenAnLaden(const QString& inListe);
+/// The answer of NachrichtenGebundenAnAnzeigen (called with BindungsArgumente) taken over.
+TESSARO_MESSAGELIST_EXPORT void GebundenAnÜbernehmen(const Variant& zeilen);
 /// [flag, number, variant] of what the message is bound to, [False, number, variant] without.
 TESSARO_MESSAGELIST_EXPORT Variant GebundenAn(qint32 nummer, const QString& variante);
 

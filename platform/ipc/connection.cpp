@@ -226,13 +226,21 @@ void RemoteObject::invoke(const QString& member, InvokeKind kind, Args& args)
         if (protokollieren)
             qCDebug(lcIpcCalls).noquote() << "call" << member << dauer.nsecsElapsed() / 1000 << "µs";
     });
+    readInvokeReply(
+        d()->call(MessageType::Invoke, {}, [&](ValueWriter& w) { writeInvoke(w, member, kind, args); }), args);
+}
+
+void RemoteObject::writeInvoke(ValueWriter& w, const QString& member, InvokeKind kind, const Args& args) const
+{
+    w.writeU64(m_id);
+    w.writeString(member);
+    w.writeU8(quint8(kind));
+    w.writeArgs(args);
+}
+
+void RemoteObject::readInvokeReply(const QByteArray& body, Args& args) const
+{
     Codec codec(d(), {});
-    const QByteArray body = d()->call(MessageType::Invoke, {}, [&](ValueWriter& w) {
-        w.writeU64(m_id);
-        w.writeString(member);
-        w.writeU8(quint8(kind));
-        w.writeArgs(args);
-    });
     ValueReader reader = replyReader(body, &codec);
     args.result = reader.readVariant();
     const quint32 count = reader.readU32();
@@ -347,8 +355,8 @@ void ConnectionPrivate::sendPayload(const QByteArray& payload)
         tcp->flush();
 }
 
-QByteArray ConnectionPrivate::call(
-    MessageType type, const QString& exportGroup, const std::function<void(ValueWriter&)>& writeBody)
+quint32 ConnectionPrivate::sendRequest(
+    MessageType type, const QString& exportGroup, const std::function<void(ValueWriter&)>& writeBody, Pending& pending)
 {
     requireGuiThread();
     const KeepAlive self(q.lock()); // the connection outlives this call
@@ -364,9 +372,24 @@ QByteArray ConnectionPrivate::call(
     // Mended: a request over the limit cost the caller its connection, session and objects.
     if (writer.bytes().size() > qsizetype(wire::kMaxFrameSize))
         throw requestTooLarge(writer.bytes().size());
-    Pending pending;
     m_pending.insert(callId, &pending);
     sendPayload(writer.bytes());
+    return callId;
+}
+
+QByteArray ConnectionPrivate::call(
+    MessageType type, const QString& exportGroup, const std::function<void(ValueWriter&)>& writeBody)
+{
+    Pending pending;
+    const quint32 callId = sendRequest(type, exportGroup, writeBody, pending);
+    return awaitReply(callId, pending);
+}
+
+QByteArray ConnectionPrivate::awaitReply(quint32 callId, Pending& pending)
+{
+    requireGuiThread();
+    const KeepAlive self(q.lock()); // the connection outlives this wait
+    const auto abgemeldet = qScopeGuard([this, callId] { m_pending.remove(callId); });
     // Most answers come within a moment: wait for them on this socket alone first, which saves
     // the round through the event loop. A request of the peer ends the short wait at once (it
     // is served from the event loop), and so does any wait beyond kQuickWaitMs.
@@ -382,14 +405,13 @@ QByteArray ConnectionPrivate::call(
         loop.exec();
         pending.loop = nullptr;
     }
-    m_pending.remove(callId);
     if (!pending.done)
         throw connectionLost(QStringLiteral("Verbindung zu %1 verloren (%2)").arg(peer.address, m_lostReason));
     if (pending.failed) {
         ValueReader reader(pending.body);
         throw reader.readError();
     }
-    return pending.body;
+    return std::move(pending.body);
 }
 
 bool ConnectionPrivate::waitForData(int ms)

@@ -65,6 +65,23 @@ public:
     QByteArray call(wire::MessageType type,
         const QString& exportGroup,
         const std::function<void(automation::ValueWriter&)>& writeBody);
+
+    /// Where the answer of a request goes.
+    struct Pending
+    {
+        bool done = false;
+        bool failed = false;
+        QByteArray body;
+        QEventLoop* loop = nullptr;
+    };
+    /// The two halves of call(): sends a request whose answer goes to `pending` (which must live
+    /// until awaitReply of the id answered returns), and waits for it. Several requests may be
+    /// sent before their answers are waited for; each one sent must be waited for.
+    quint32 sendRequest(wire::MessageType type,
+        const QString& exportGroup,
+        const std::function<void(automation::ValueWriter&)>& writeBody,
+        Pending& pending);
+    QByteArray awaitReply(quint32 callId, Pending& pending);
     /// A proxy's references are gone: tell the peer.
     void releaseRemote(quint64 id, quint32 count);
     automation::ObjectRef importProxy(quint64 id);
@@ -105,14 +122,6 @@ public:
     };
 
 private:
-    struct Pending
-    {
-        bool done = false;
-        bool failed = false;
-        QByteArray body;
-        QEventLoop* loop = nullptr;
-    };
-
     void onReadyRead();
     /// Waits up to ms for data on the socket and reads it; false when none came.
     bool waitForData(int ms);
@@ -188,6 +197,12 @@ public:
 
     QString typeName() const override;
     void invoke(const QString& member, automation::InvokeKind kind, automation::Args& args) override;
+    /// The request body of a call and the reading of its answer into the arguments.
+    void writeInvoke(automation::ValueWriter& w,
+        const QString& member,
+        automation::InvokeKind kind,
+        const automation::Args& args) const;
+    void readInvokeReply(const QByteArray& body, automation::Args& args) const;
 
     void addReference() { ++m_references; }
     quint64 remoteId() const { return m_id; }

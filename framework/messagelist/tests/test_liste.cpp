@@ -304,6 +304,43 @@ TEST_F(ListeZeilen, BearbeitungsdatenUndZeilenDerFuellung)
     EXPECT_EQ(g->TextMatrix(3, 4), QStringLiteral("AUFN; Aufnahme"));
 }
 
+TEST_F(ListeZeilen, GebundeneNachrichtZeigtSichUnterDerArtIhresPartners)
+{
+    // An admission with a discharge bound into it is shown under the discharge's kind, with the
+    // bound record (the number it is bound to in front); the rows around it keep their own.
+    const qint32 vorher = nachricht(7, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 aufnahme = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 entlassung = nachricht(3, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    const qint32 danach = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+    Args binden;
+    binden.name(QStringLiteral("Nummer"), Variant(aufnahme))
+        .name(QStringLiteral("Bindungen"), Variant(SafeArray::of({Variant::null(), Variant(entlassung)})));
+    platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        QStringLiteral("NachrichtSchreiben"),
+        InvokeKind::Method,
+        binden);
+    auto* g = form->ui->grdNachrichten;
+    N::NachrichtenListeEinrichten(g, 1);
+    Variant speicher;
+    N::ListenFüllung f;
+    f.listenSpeicher = &speicher;
+    N::NachrichtenListeFüllen(
+        g, liste({Variant(vorher), Variant(aufnahme), Variant(entlassung), Variant(danach)}), false, 0, f);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(g->Rows(), 5);
+    EXPECT_EQ(g->TextMatrix(1, 4), QStringLiteral("RECH; Rechnung"));
+    EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("ENTL; Entlassung"));
+    EXPECT_EQ(g->TextMatrix(3, 4), QStringLiteral("ENTL; Entlassung"));
+    EXPECT_EQ(g->TextMatrix(4, 4), QStringLiteral("AUFN; Aufnahme"));
+    const SafeArray& sätze = speicher.asArray().at(0).asArray();
+    EXPECT_EQ(sätze.at(2).asArray().lowerBound(), -1);
+    EXPECT_EQ(sätze.at(2).asArray().at(-1), Variant(aufnahme));
+    EXPECT_EQ(sätze.at(2).asArray().at(15), Variant(QStringLiteral("==>")));
+    EXPECT_EQ(sätze.at(1).asArray().lowerBound(), 0);
+    EXPECT_EQ(sätze.at(4).asArray().lowerBound(), 0);
+    EXPECT_EQ(sätze.at(4).asArray().at(15), Variant(QStringLiteral("--->")));
+}
+
 TEST_F(ListeZeilen, ErlaubteVorsysteme)
 {
     const qint32 drei = vorsystem("DREI");

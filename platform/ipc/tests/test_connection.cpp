@@ -4,6 +4,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/declared_object.h"
+#include "platform/ipc/calls_together.h"
 #include "platform/ipc/connection.h"
 #include "platform/ipc/frame.h"
 #include "platform/ipc/kts_proxy.h"
@@ -193,6 +194,59 @@ TEST_F(Verbindung, FehlerKommenMitNummerQuelleUndText)
         EXPECT_EQ(e.number(), RuntimeError::CannotCreateObject);
     }
     EXPECT_TRUE(connection->isConnected()) << "errors leave the connection as it was";
+}
+
+TEST_F(Verbindung, AufrufeZusammenAntwortenInIhrerReihenfolge)
+{
+    // The requests go out together; an error in the middle is that call's answer alone, and the
+    // connection serves the next call as before.
+    const ObjectRef zweites = connection->createObject(QStringLiteral("Test.Echo"));
+    std::vector<MethodCall> aufrufe {{echo, QStringLiteral("Zurueck"), {shape(8)}},
+        {echo, QStringLiteral("Fehler"), {Variant(-90002), Variant(QStringLiteral("mitten")), Variant(QString())}},
+        {zweites, QStringLiteral("Zurueck"), {shape(16)}},
+        {echo, QStringLiteral("Gross"), {Variant(300000)}}};
+    std::vector<QString> gesehen;
+    callMethodsTogether(aufrufe, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
+        gesehen.push_back(QString::number(i) + (fehler ? QStringLiteral(" ") + fehler->description() : QString()));
+        if (i == 0) {
+            EXPECT_TRUE(ergebnis.identical(shape(8)));
+        } else if (i == 2) {
+            EXPECT_TRUE(ergebnis.identical(shape(16)));
+        } else if (i == 3) {
+            EXPECT_EQ(ergebnis.asString().size(), 300000);
+        }
+    });
+    EXPECT_EQ(gesehen,
+        (std::vector<QString> {
+            QStringLiteral("0"), QStringLiteral("1 mitten"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_TRUE(call(QStringLiteral("Zurueck"), {Variant(5)}).identical(Variant(5)));
+
+    // A handler that raises still leaves no answer unread: the connection goes on.
+    EXPECT_THROW(callMethodsTogether(aufrufe,
+                     [](std::size_t i, Variant&&, const AutomationError*) {
+                         if (i == 0)
+                             throw AutomationError(5, QStringLiteral("abgebrochen"));
+                     }),
+        AutomationError);
+    EXPECT_TRUE(call(QStringLiteral("Zurueck"), {Variant(6)}).identical(Variant(6)));
+    EXPECT_TRUE(connection->isConnected());
+}
+
+TEST(AufrufeZusammen, LokaleObjekteNacheinander)
+{
+    auto rueckruf = std::make_shared<Rueckruf>(ObjectRef());
+    std::vector<QString> gesehen;
+    callMethodsTogether({{ObjectRef(), QStringLiteral("Plus"), {Variant(1)}},
+                            {rueckruf, QStringLiteral("Plus"), {Variant(1)}},
+                            {rueckruf, QStringLiteral("GibtEsNicht"), {}}},
+        [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
+            gesehen.push_back(QString::number(i) + u' '
+                + (fehler ? QString::number(fehler->number()) : QString::number(toLong(ergebnis))));
+        });
+    EXPECT_EQ(gesehen,
+        (std::vector<QString> {QStringLiteral("0 91"),
+            QStringLiteral("1 2"),
+            QStringLiteral("2 ") + QString::number(RuntimeError::MemberNotFound)}));
 }
 
 TEST_F(Verbindung, AufrufeInBeideRichtungenWaehrendJedeSeiteWartet)

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/automation_error.h"
+#include "platform/automation/object.h"
+#include "platform/automation/variant.h"
+#include "platform/ipc/ipc_export.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace platform::ipc
+{
+
+/// One method call of callMethodsTogether.
+struct MethodCall
+{
+    automation::ObjectRef object;
+    QString member;
+    std::vector<automation::Variant> arguments;
+};
+
+/// Calls the methods in their order and hands each answer to `onAnswer` as it comes, with the
+/// call's index: its result, or the error it raised (then the result is Empty). When all objects
+/// are proxies of one connection, the requests go out at once: the peer serves them one after
+/// another, so it works on the next call while this side reads the answer before, and the round
+/// trips overlap. Otherwise (local objects, several connections) each is called in turn. A call
+/// that fails does not stop the others.
+TESSARO_IPC_EXPORT void callMethodsTogether(const std::vector<MethodCall>& calls,
+    const std::function<void(
+        std::size_t index, automation::Variant&& result, const automation::AutomationError* error)>& onAnswer);
+
+} // namespace platform::ipc
