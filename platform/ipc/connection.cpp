@@ -731,7 +731,8 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
     {
         const std::lock_guard lock(m_replies->lock);
         m_replies->running = true;
-        m_replies->queued = false;
+        // Requests still waiting behind this call are served once it ends.
+        m_replies->queued = !m_incoming.isEmpty();
     }
     auto call = std::make_shared<AsyncCall>();
     call->target = std::move(target);
