@@ -272,6 +272,9 @@ ConnectionPrivate::ConnectionPrivate(QIODevice* socket, PeerInfo peerInfo, std::
 
 ConnectionPrivate::~ConnectionPrivate()
 {
+    // First: a worker that still answers holds the lock, and this connection stays until then.
+    if (m_replies)
+        m_replies->close();
     if (connected) {
         connected = false;
         m_socket->disconnect(this);
@@ -281,8 +284,6 @@ ConnectionPrivate::~ConnectionPrivate()
             tcp->abort();
         ExportTable::instance().releaseConnection(id);
     }
-    if (m_replies)
-        m_replies->close();
     releaseHeld(m_held);
 }
 
@@ -740,7 +741,7 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
     call->peer = peer;
     call->loginOpen = !loggedIn || frameLimited;
     std::weak_ptr<Connection> weak = q;
-    executor([call, weak, replies = m_replies, home = QPointer<QObject>(homeContext())]() mutable {
+    executor([call, weak, self = this, replies = m_replies, home = QPointer<QObject>(homeContext())]() mutable {
         {
             PeerScope scope(&call->peer);
             t_replyDelay = &call->delayMs;
@@ -764,11 +765,11 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
         automation::Args erledigt;
         if (call->reply)
             erledigt = std::move(call->request.args);
-        if (answerFromWorker(*call, *replies))
+        if (answerFromWorker(*call, *replies, self))
             return; // nothing is left for the connection's thread
-        // The call goes back to the connection's thread, which sends the answer; a call whose
-        // values hold objects is encoded there too, and its objects end there (proxies of the
-        // peer's objects are released through the connection).
+        // Otherwise the call goes back to the connection's thread, which sends the answer; a
+        // call whose values hold objects is encoded there too unless its worker did, and its
+        // objects end there (proxies of the peer's objects are released through the connection).
         if (!home)
             return; // the server has ended
         QMetaObject::invokeMethod(
@@ -820,8 +821,8 @@ void ConnectionPrivate::encodeOnWorker(AsyncCall& call)
 {
     // An answer of plain values is encoded where it was computed, and its values end there too:
     // the connection's thread, which reads and writes the frames of many clients, then only
-    // sends the bytes. Calls whose values hold objects are encoded on the connection's thread,
-    // which hands them out and holds the proxies of the peer's objects.
+    // sends the bytes. Calls whose values hold objects are encoded when they are sent (see
+    // answerFromWorker), since handing an object out counts a reference for the peer.
     if (call.error || holdsObject(call.request.args))
         return;
     try {
@@ -877,25 +878,51 @@ std::optional<QByteArray> WorkerReplies::send(const QByteArray& payload)
     return rest;
 }
 
-bool ConnectionPrivate::answerFromWorker(AsyncCall& call, WorkerReplies& replies)
+bool ConnectionPrivate::answerFromWorker(AsyncCall& call, WorkerReplies& replies, ConnectionPrivate* connection)
 {
     // A login's answer, and one held back on purpose, go as before: the peer may send more
     // once it has the answer, and its limits change with the login on the connection's thread.
     if (call.delayMs > 0 || call.loginOpen)
         return false;
-    QByteArray payload;
-    if (call.error)
-        payload = failurePayload(call.request.callId, *call.error);
-    else if (!call.reply)
-        return false; // encoded on the connection's thread
-    else if (call.reply->size() > qsizetype(wire::kMaxFrameSize))
-        payload = failurePayload(call.request.callId, replyTooLarge(call.reply->size()));
-    else
-        payload = *call.reply;
     const std::lock_guard lock(replies.lock);
-    std::optional<QByteArray> rest = replies.send(payload);
-    if (!rest)
+    // The connection closes the descriptor first when it ends: while it is open, the
+    // connection is there, and it has not yet dropped what it handed to its peer.
+    if (!replies.idle || replies.fd < 0)
         return false;
+    QByteArray payload;
+    bool exported = false;
+    if (call.error) {
+        payload = failurePayload(call.request.callId, *call.error);
+    } else if (call.reply) {
+        payload = call.reply->size() > qsizetype(wire::kMaxFrameSize)
+            ? failurePayload(call.request.callId, replyTooLarge(call.reply->size()))
+            : *call.reply;
+    } else {
+        // Its values hold objects: they are handed to the peer here (the export table takes
+        // its own lock), as the connection's thread did, and their handles go with the answer.
+        Codec codec(connection, ExportTable::instance().groupOf(call.target));
+        ValueWriter writer(&codec);
+        wire::writeHeader(writer, MessageType::Reply, call.request.callId);
+        try {
+            writeInvokeReply(writer, call.request.args);
+            payload = writer.take();
+            if (payload.size() > qsizetype(wire::kMaxFrameSize))
+                payload = failurePayload(call.request.callId, replyTooLarge(payload.size()));
+        } catch (const AutomationError& e) {
+            payload = failurePayload(call.request.callId, e);
+        } catch (const std::bad_alloc&) {
+            payload = failurePayload(
+                call.request.callId, AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource));
+        }
+        exported = true;
+    }
+    std::optional<QByteArray> rest = replies.send(payload);
+    if (!rest) {
+        // Handed out once already: the connection's thread sends these very bytes.
+        if (exported)
+            call.reply = std::move(payload);
+        return false;
+    }
     call.sent = true;
     call.reply.reset();
     call.rest = std::move(*rest);

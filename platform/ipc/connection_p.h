@@ -155,7 +155,7 @@ private:
     static void encodeOnWorker(AsyncCall& call);
     /// Sends the answer of a call from its worker; true when nothing is left for the connection's
     /// thread to do (no request came meanwhile, no login to note).
-    static bool answerFromWorker(AsyncCall& call, WorkerReplies& replies);
+    static bool answerFromWorker(AsyncCall& call, WorkerReplies& replies, ConnectionPrivate* connection);
     /// A call runs on the executor for this connection.
     bool busy() const;
     /// Whether the socket's write buffer is empty now, for the workers' answers.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/server/arbeiter_pool.h"
 
+#include <QtGlobal>
+
 #include <chrono>
 
 namespace platform::server
@@ -9,8 +11,17 @@ namespace platform::server
 namespace
 {
 
-/// How long a thread waits for the next work before it sleeps.
-constexpr auto kKurzeWartezeit = std::chrono::microseconds(100);
+/// How long a thread waits for the next work before it sleeps: 100 µs, or the microseconds in
+/// TESSARO_ARBEITER_WARTEN_US (0: it sleeps at once).
+std::chrono::microseconds kurzeWartezeit()
+{
+    static const std::chrono::microseconds zeit = [] {
+        bool gesetzt = false;
+        const int us = qEnvironmentVariableIntValue("TESSARO_ARBEITER_WARTEN_US", &gesetzt);
+        return std::chrono::microseconds(gesetzt && us >= 0 ? us : 100);
+    }();
+    return zeit;
+}
 
 void pause()
 {
@@ -70,7 +81,10 @@ void ArbeiterPool::ausführen(std::function<void()> arbeit)
 
 bool ArbeiterPool::kurzWarten()
 {
-    const auto bis = std::chrono::steady_clock::now() + kKurzeWartezeit;
+    const auto wartezeit = kurzeWartezeit();
+    if (wartezeit.count() == 0)
+        return false;
+    const auto bis = std::chrono::steady_clock::now() + wartezeit;
     for (int i = 1;; ++i) {
         if (m_wartend.load(std::memory_order_acquire) > 0)
             return true;
