@@ -900,20 +900,7 @@ bool ConnectionPrivate::answerFromWorker(AsyncCall& call, WorkerReplies& replies
     } else {
         // Its values hold objects: they are handed to the peer here (the export table takes
         // its own lock), as the connection's thread did, and their handles go with the answer.
-        Codec codec(connection, ExportTable::instance().groupOf(call.target));
-        ValueWriter writer(&codec);
-        wire::writeHeader(writer, MessageType::Reply, call.request.callId);
-        try {
-            writeInvokeReply(writer, call.request.args);
-            payload = writer.take();
-            if (payload.size() > qsizetype(wire::kMaxFrameSize))
-                payload = failurePayload(call.request.callId, replyTooLarge(payload.size()));
-        } catch (const AutomationError& e) {
-            payload = failurePayload(call.request.callId, e);
-        } catch (const std::bad_alloc&) {
-            payload = failurePayload(
-                call.request.callId, AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource));
-        }
+        payload = replyWithObjects(call, connection);
         exported = true;
     }
     std::optional<QByteArray> rest = replies.send(payload);
@@ -930,6 +917,25 @@ bool ConnectionPrivate::answerFromWorker(AsyncCall& call, WorkerReplies& replies
         return false;
     replies.running = false;
     return true;
+}
+
+QByteArray ConnectionPrivate::replyWithObjects(AsyncCall& call, ConnectionPrivate* connection)
+{
+    Codec codec(connection, ExportTable::instance().groupOf(call.target));
+    ValueWriter writer(&codec);
+    wire::writeHeader(writer, MessageType::Reply, call.request.callId);
+    try {
+        writeInvokeReply(writer, call.request.args);
+        QByteArray payload = writer.take();
+        if (payload.size() > qsizetype(wire::kMaxFrameSize))
+            return failurePayload(call.request.callId, replyTooLarge(payload.size()));
+        return payload;
+    } catch (const AutomationError& e) {
+        return failurePayload(call.request.callId, e);
+    } catch (const std::bad_alloc&) {
+        return failurePayload(
+            call.request.callId, AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource));
+    }
 }
 
 void ConnectionPrivate::endCall()
@@ -969,20 +975,7 @@ void ConnectionPrivate::finishAsync(AsyncCall& call)
     } else {
         // A call that logged its session in lifts the limits before a login on this connection.
         noteLogin(call.target);
-        Codec codec(this, ExportTable::instance().groupOf(call.target));
-        ValueWriter writer(&codec);
-        wire::writeHeader(writer, MessageType::Reply, call.request.callId);
-        try {
-            writeInvokeReply(writer, call.request.args);
-            payload = writer.bytes();
-            if (payload.size() > qsizetype(wire::kMaxFrameSize))
-                payload = failurePayload(call.request.callId, replyTooLarge(payload.size()));
-        } catch (const AutomationError& e) {
-            payload = failurePayload(call.request.callId, e);
-        } catch (const std::bad_alloc&) {
-            payload = failurePayload(
-                call.request.callId, AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource));
-        }
+        payload = replyWithObjects(call, this);
     }
     auto send = [this, payload] {
         sendPayload(payload);

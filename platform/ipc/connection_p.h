@@ -156,6 +156,9 @@ private:
     /// Sends the answer of a call from its worker; true when nothing is left for the connection's
     /// thread to do (no request came meanwhile, no login to note).
     static bool answerFromWorker(AsyncCall& call, WorkerReplies& replies, ConnectionPrivate* connection);
+    /// The answer of a call whose values hold objects, which it hands to the connection's peer;
+    /// an error answer when that fails.
+    static QByteArray replyWithObjects(AsyncCall& call, ConnectionPrivate* connection);
     /// A call runs on the executor for this connection.
     bool busy() const;
     /// Whether the socket's write buffer is empty now, for the workers' answers.

@@ -471,6 +471,18 @@ QByteArray nextAnswer(QLocalSocket& socket, wire::FrameDecoder& decoder)
     return payload;
 }
 
+/// The frame of a method call on an object of the peer, as a client sends it.
+QByteArray invokeFrame(quint32 callId, quint64 target, const QString& member, const Args& args)
+{
+    ValueWriter w;
+    wire::writeHeader(w, wire::MessageType::Invoke, callId);
+    w.writeU64(target);
+    w.writeString(member);
+    w.writeU8(quint8(platform::automation::InvokeKind::Method));
+    w.writeArgs(args);
+    return wire::frame(w.bytes());
+}
+
 /// Logs a raw local peer in as a client does: it creates an object of a session that has
 /// logged in and calls it, each time waiting for the answer before it sends more.
 bool rawLogin(QLocalSocket& socket)
@@ -489,13 +501,7 @@ bool rawLogin(QLocalSocket& socket)
     reply.readU32();
     reply.readU16(); // an object
     const quint64 handle = reply.readU64();
-    ValueWriter call;
-    wire::writeHeader(call, wire::MessageType::Invoke, 2);
-    call.writeU64(handle);
-    call.writeString(QStringLiteral("Zurueck"));
-    call.writeU8(quint8(platform::automation::InvokeKind::Method));
-    call.writeArgs(Args {Variant(1)});
-    socket.write(wire::frame(call.bytes()));
+    socket.write(invokeFrame(2, handle, QStringLiteral("Zurueck"), Args {Variant(1)}));
     socket.flush();
     const QByteArray answered = nextAnswer(socket, decoder);
     return !answered.isEmpty() && quint8(answered.at(0)) == quint8(wire::MessageType::Reply);
@@ -781,15 +787,8 @@ TEST_F(VerbindungsThreads, AntwortenKommenInDerReihenfolgeIhrerAnfragen)
         {"Zurueck", {Variant(7)}, 7},
     };
     QByteArray alle;
-    for (size_t i = 0; i < anfragen.size(); ++i) {
-        ValueWriter w;
-        wire::writeHeader(w, wire::MessageType::Invoke, quint32(i + 2));
-        w.writeU64(echo);
-        w.writeString(QString::fromLatin1(anfragen[i].member));
-        w.writeU8(quint8(platform::automation::InvokeKind::Method));
-        w.writeArgs(anfragen[i].args);
-        alle += wire::frame(w.bytes());
-    }
+    for (size_t i = 0; i < anfragen.size(); ++i)
+        alle += invokeFrame(quint32(i + 2), echo, QString::fromLatin1(anfragen[i].member), anfragen[i].args);
     socket.write(alle);
     socket.flush();
     for (size_t i = 0; i < anfragen.size(); ++i) {
@@ -815,13 +814,7 @@ TEST_F(VerbindungsThreads, AntwortenKommenInDerReihenfolgeIhrerAnfragen)
         }
     }
     // The connection goes on as usual afterwards.
-    ValueWriter w;
-    wire::writeHeader(w, wire::MessageType::Invoke, 99);
-    w.writeU64(echo);
-    w.writeString(QStringLiteral("Zurueck"));
-    w.writeU8(quint8(platform::automation::InvokeKind::Method));
-    w.writeArgs(Args {Variant(99)});
-    socket.write(wire::frame(w.bytes()));
+    socket.write(invokeFrame(99, echo, QStringLiteral("Zurueck"), Args {Variant(99)}));
     socket.flush();
     const QByteArray letzte = nextAnswer(socket, decoder);
     ASSERT_FALSE(letzte.isEmpty());
