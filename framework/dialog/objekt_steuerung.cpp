@@ -21,8 +21,8 @@
 #include "platform/os/paths.h"
 #include "platform/print/printers.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/control_array.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/named_control.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/text_box.h"
 
@@ -47,7 +47,6 @@
 
 #include <exception>
 #include <optional>
-#include <type_traits>
 #include <utility>
 
 namespace framework::dialog::kalVORITesVorgabe
@@ -81,21 +80,12 @@ std::function<bool()> druckerPrüfung;
 
 template <class T> T* element(const QString& name)
 {
-    // findControl knows widgets and actions only.
-    static_assert(std::is_base_of_v<QWidget, T> || std::is_base_of_v<QAction, T>);
     if (!form || !form->fenster())
         return nullptr;
     QWidget* fenster = form->fenster();
     if (fenster->objectName() == name)
         return qobject_cast<T*>(fenster);
-    // The form's remembered controls answer where the first widget of the name is of that type
-    // (a name the form lacks is then not searched again and again).
-    QObject* gefunden = platform::ui::findControl(fenster, name);
-    if (!gefunden)
-        return nullptr;
-    if (auto* t = qobject_cast<T*>(gefunden))
-        return t;
-    return fenster->findChild<T*>(name);
+    return platform::ui::findNamedControl<T>(fenster, name);
 }
 
 QComboBox* comKennung()

@@ -33,6 +33,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/label.h"
+#include "platform/ui/named_control.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
@@ -204,18 +205,6 @@ QObjectList tabStopper(const QObject* form)
     return platform::ui::findControls(form, namen);
 }
 
-/// The first object of that type and name on the form, as QObject::findChild finds it, from
-/// the form's remembered controls where the first control of the name is of that type.
-template <class T> T* benannt(const QObject* form, const QString& name)
-{
-    QObject* objekt = platform::ui::findControl(form, name);
-    if (!objekt)
-        return nullptr;
-    if (auto* t = qobject_cast<T*>(objekt))
-        return t;
-    return form->findChild<T*>(name);
-}
-
 } // namespace
 
 void NachrichtenVorlage::vorlageEinrichten()
@@ -235,7 +224,7 @@ void NachrichtenVorlage::vorlageEinrichten()
             connect(k, &CommandButton::Click, this, aktion);
     };
     auto menü = [this](const QString& name, auto&& aktion) {
-        if (auto* a = benannt<QAction>(this, name))
+        if (auto* a = platform::ui::findNamedControl<QAction>(this, name))
             connect(a, &QAction::triggered, this, aktion);
     };
     knopf(QStringLiteral("cmdSuchen"), [] { V::SucheAusführen(); });
@@ -368,7 +357,7 @@ void NachrichtenVorlage::vorlageEinrichten()
     });
     menü(QStringLiteral("mnuStatusAnzeige"), [] { N::SteuerungsinformationenUmschalten(); });
     menü(QStringLiteral("mnuHilfeInhalt"), [] { V::HilfeAnzeigen(); });
-    if (auto* wartung = benannt<QMenu>(this, QStringLiteral("mnuWartung")))
+    if (auto* wartung = platform::ui::findNamedControl<QMenu>(this, QStringLiteral("mnuWartung")))
         connect(wartung, &QMenu::aboutToShow, this, [] { Doku::AbweichungMarkieren(); });
     for (int i = 0; i <= 9; ++i)
         menü(platform::ui::arrayElementName(QStringLiteral("mnuEditiere"), i), [i] { Doku::TextansichtZeigen(i); });
