@@ -41,9 +41,9 @@ TextBox::TextBox(QWidget* parent)
 {
     setProperty("tessaroWindowBackground", true);
     setFocusPolicy(Qt::StrongFocus);
-    // The line edit is built when the box is first shown, focused or asked for its editor: most
-    // boxes of a large form lie on tab pages that are never shown, and the line edit is most of
-    // a box's cost. Until then the box keeps the text and settings itself.
+    // The line edit is built when the box is first shown, focused, coloured or asked for its
+    // editor: most boxes of a large form lie on tab pages that are never shown, and the line edit
+    // is most of a box's cost. Until then the box keeps the text and settings itself.
 }
 
 QWidget* TextBox::editor() const
