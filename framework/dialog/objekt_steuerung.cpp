@@ -22,6 +22,7 @@
 #include "platform/print/printers.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/named_control.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/text_box.h"
 
@@ -84,7 +85,7 @@ template <class T> T* element(const QString& name)
     QWidget* fenster = form->fenster();
     if (fenster->objectName() == name)
         return qobject_cast<T*>(fenster);
-    return fenster->findChild<T*>(name);
+    return platform::ui::findNamedControl<T>(fenster, name);
 }
 
 QComboBox* comKennung()

@@ -532,8 +532,13 @@ void StatusAnzeigeFüllen(platform::ui::Grid* fehlerGrid)
         Variant(k.TestNachricht),
         Variant(k.Herkunft),
         Variant(k.NachrichtVersandAbwarten)};
+    // The fourteen fields in one walk: many forms have none of them.
+    QStringList namen;
     for (int i = 0; i < 14; ++i)
-        if (auto* t = Feld<platform::ui::TextBox>(QStringLiteral("txtStatusAnzeige"), i))
+        namen << platform::ui::arrayElementName(QStringLiteral("txtStatusAnzeige"), i);
+    const QObjectList felder = platform::ui::findControls(Formfenster(), namen);
+    for (int i = 0; i < 14; ++i)
+        if (auto* t = qobject_cast<platform::ui::TextBox*>(felder.at(i)))
             t->setText(TextOderLeer(werte[i]));
     const bool zukunft = platform::automation::toDouble(k.NachrichtDatum)
         > platform::automation::toOADate(QDateTime::currentDateTime());

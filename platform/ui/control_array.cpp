@@ -172,54 +172,156 @@ QHash<const QObject*, Formsuche>::iterator eintragAnlegen(const QObject* form)
     return formen().insert(form, {});
 }
 
+/// What a form's memory says of a name: its control, that it lacks it, or nothing yet.
+enum class Erinnerung { Gefunden, Fehlt, Unbekannt };
+
+Erinnerung erinnern(const Formsuche& suche, const QObject* form, const QString& name, QObject*& objekt)
+{
+    const auto gefunden = suche.gefunden.constFind(name);
+    // A remembered control counts while it lives, keeps its name and stays on the form.
+    if (gefunden != suche.gefunden.cend() && *gefunden && (*gefunden)->objectName() == name
+        && liegtIn(form, gefunden->data())) {
+        objekt = gefunden->data();
+        return Erinnerung::Gefunden;
+    }
+    return suche.fehlt.contains(name) ? Erinnerung::Fehlt : Erinnerung::Unbekannt;
+}
+
+/// The form's entry, with every name on it noted by its first search; `neu` tells whether that
+/// walk was made just now, so that it answers for every name.
+QHash<const QObject*, Formsuche>::iterator verzeichneterEintrag(const QObject* form, bool& neu)
+{
+    auto& alle = formen();
+    auto eintrag = alle.find(form);
+    neu = eintrag == alle.end() || !eintrag->verzeichnet;
+    if (!neu)
+        return eintrag;
+    if (eintrag == alle.end())
+        eintrag = eintragAnlegen(form);
+    // One walk notes all names: the handlers ask for many controls one after the other.
+    Fundstellen widgets;
+    Fundstellen aktionen;
+    verzeichnen(form, widgets, aktionen);
+    for (auto a = aktionen.cbegin(); a != aktionen.cend(); ++a)
+        if (!widgets.contains(a.key()))
+            widgets.insert(a.key(), a.value());
+    eintrag->gefunden = std::move(widgets);
+    eintrag->verzeichnet = true;
+    return eintrag;
+}
+
+/// Notes a name the form lacks, while the watcher can tell when that may change.
+void fehltMerken(Formsuche& suche, QCoreApplication* app, const QString& name)
+{
+    if (!wächterBereit(app))
+        return;
+    if (suche.fehlt.isEmpty())
+        ++formenMitLücken();
+    suche.fehlt.insert(name);
+}
+
+/// Walks the tree below `eltern` in the order of `durchsuchen` for all names of `gesucht` at
+/// once: the first widget of each name, else its first action. Ends when every name has its
+/// widget (`offen` counts those still without one).
+void mehrereDurchsuchen(
+    const QObject* eltern, const QSet<QString>& gesucht, Fundstellen& widgets, Fundstellen& aktionen, qsizetype& offen)
+{
+    const QObjectList& kinder = eltern->children();
+    for (QObject* o : kinder) {
+        const QString name = o->objectName();
+        if (name.isEmpty() || !gesucht.contains(name))
+            continue;
+        if (o->isWidgetType()) {
+            if (!widgets.contains(name)) {
+                widgets.insert(name, o);
+                if (--offen == 0)
+                    return;
+            }
+        } else if (qobject_cast<QAction*>(o) && !aktionen.contains(name)) {
+            aktionen.insert(name, o);
+        }
+    }
+    for (QObject* o : kinder) {
+        mehrereDurchsuchen(o, gesucht, widgets, aktionen, offen);
+        if (offen == 0)
+            return;
+    }
+}
+
+/// Only the GUI thread's forms are remembered; a form of another thread is searched.
+QCoreApplication* merkendeAnwendung(const QObject* form)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread() || form->thread() != app->thread())
+        return nullptr;
+    return app;
+}
+
 } // namespace
 
 QObject* findControl(const QObject* form, const QString& name)
 {
-    // Only the GUI thread's forms are remembered; a form of another thread is searched.
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread() || form->thread() != app->thread())
+    QCoreApplication* app = merkendeAnwendung(form);
+    if (!app)
         return suchen(form, name);
-    auto& alle = formen();
-    auto eintrag = alle.find(form);
-    if (eintrag != alle.end()) {
-        const auto gefunden = eintrag->gefunden.constFind(name);
-        // A remembered control counts while it lives, keeps its name and stays on the form.
-        if (gefunden != eintrag->gefunden.cend() && *gefunden && (*gefunden)->objectName() == name
-            && liegtIn(form, gefunden->data()))
-            return gefunden->data();
-        if (eintrag->fehlt.contains(name))
-            return nullptr;
+    bool neu = false;
+    auto eintrag = verzeichneterEintrag(form, neu);
+    QObject* objekt = nullptr;
+    switch (erinnern(*eintrag, form, name, objekt)) {
+    case Erinnerung::Gefunden:
+        return objekt;
+    case Erinnerung::Fehlt:
+        return nullptr;
+    case Erinnerung::Unbekannt:
+        break;
     }
-    if (eintrag == alle.end() || !eintrag->verzeichnet) {
-        if (eintrag == alle.end())
-            eintrag = eintragAnlegen(form);
-        // One walk notes all names: the handlers ask for many controls one after the other.
-        Fundstellen widgets;
-        Fundstellen aktionen;
-        verzeichnen(form, widgets, aktionen);
-        for (auto a = aktionen.cbegin(); a != aktionen.cend(); ++a)
-            if (!widgets.contains(a.key()))
-                widgets.insert(a.key(), a.value());
-        eintrag->gefunden = std::move(widgets);
-        eintrag->verzeichnet = true;
-        const auto gefunden = eintrag->gefunden.constFind(name);
-        if (gefunden != eintrag->gefunden.cend())
-            return gefunden->data();
-    }
-    QObject* objekt = suchen(form, name);
-    if (eintrag == alle.end())
-        eintrag = eintragAnlegen(form);
+    // The walk that noted every name just now has answered for this one too.
+    if (!neu)
+        objekt = suchen(form, name);
     if (!objekt) {
-        if (wächterBereit(app)) {
-            if (eintrag->fehlt.isEmpty())
-                ++formenMitLücken();
-            eintrag->fehlt.insert(name);
-        }
+        fehltMerken(*eintrag, app, name);
         return nullptr;
     }
     eintrag->gefunden.insert(name, objekt);
     return objekt;
+}
+
+QObjectList findControls(const QObject* form, const QStringList& names)
+{
+    QObjectList objekte(names.size(), nullptr);
+    QCoreApplication* app = merkendeAnwendung(form);
+    if (!app) {
+        for (qsizetype i = 0; i < names.size(); ++i)
+            objekte[i] = suchen(form, names.at(i));
+        return objekte;
+    }
+    bool neu = false;
+    auto eintrag = verzeichneterEintrag(form, neu);
+    QSet<QString> offen;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (erinnern(*eintrag, form, names.at(i), objekte[i]) == Erinnerung::Unbekannt)
+            offen.insert(names.at(i));
+    if (offen.isEmpty())
+        return objekte;
+    Fundstellen widgets;
+    Fundstellen aktionen;
+    if (!neu) {
+        qsizetype ohneWidget = offen.size();
+        mehrereDurchsuchen(form, offen, widgets, aktionen, ohneWidget);
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        if (!offen.contains(name))
+            continue;
+        QObject* objekt = widgets.value(name, aktionen.value(name));
+        if (!objekt) {
+            fehltMerken(*eintrag, app, name);
+            continue;
+        }
+        eintrag->gefunden.insert(name, objekt);
+        objekte[i] = objekt;
+    }
+    return objekte;
 }
 
 QObject* controlAt(const QObject* form, const QString& name, int index)

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -18,6 +19,10 @@ TESSARO_UI_EXPORT QString arrayElementName(const QString& name, int index);
 
 /// A control of the form by its name, or nullptr.
 TESSARO_UI_EXPORT QObject* findControl(const QObject* form, const QString& name);
+/// The controls of those names, each as findControl would find it (nullptr where the form has
+/// none), in one walk over the form for all names it does not remember: for handlers that
+/// probe many names a form may lack, which would otherwise cost a walk each.
+TESSARO_UI_EXPORT QObjectList findControls(const QObject* form, const QStringList& names);
 /// Element `index` of a control array; error 340 when the form has no such element.
 TESSARO_UI_EXPORT QObject* controlAt(const QObject* form, const QString& name, int index);
 

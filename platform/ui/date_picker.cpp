@@ -24,10 +24,11 @@ DatePicker::DatePicker(QWidget* parent)
 {
     setProperty("tessaroWindowBackground", true);
     setCalendarPopup(true);
-    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // Empty first: the format's text is then laid out as the blank, not as a date.
     setMinimumDate(EmptyDate);
     setSpecialValueText(QStringLiteral(" "));
     setDate(EmptyDate);
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     connect(this, &QDateEdit::dateChanged, this, [this] { runEvent([this] { Q_EMIT Change(); }); });
     installKeyBridge(this, this, this);
 }

@@ -230,9 +230,20 @@ bool Form::formEreignis(QEvent* e)
         break;
     case QEvent::ChildPolished:
     case QEvent::Show: {
-        m_enter->setEnabled(findButton(false) != nullptr);
-        m_keypadEnter->setEnabled(m_enter->isEnabled());
-        m_escape->setEnabled(findButton(true) != nullptr);
+        // Whether there are a default and a cancel button, in one walk over the form.
+        bool standard = false;
+        bool abbrechen = false;
+        for (CommandButton* b : findChildren<CommandButton*>()) {
+            if (!b->isEnabled())
+                continue;
+            standard = standard || b->isDefault();
+            abbrechen = abbrechen || b->Cancel();
+            if (standard && abbrechen)
+                break;
+        }
+        m_enter->setEnabled(standard);
+        m_keypadEnter->setEnabled(standard);
+        m_escape->setEnabled(abbrechen);
         break;
     }
     default:

@@ -6,6 +6,7 @@
 #include "platform/ui/fenster_rahmen.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -39,13 +40,26 @@ TextBox::TextBox(QWidget* parent)
     : ControlBase<QWidget>(parent)
 {
     setProperty("tessaroWindowBackground", true);
-    buildEditor();
+    setFocusPolicy(Qt::StrongFocus);
+    // The line edit is built when the box is first shown, focused, coloured or asked for its
+    // editor: most boxes of a large form lie on tab pages that are never shown, and the line edit
+    // is most of a box's cost. Until then the box keeps the text and settings itself.
+}
+
+QWidget* TextBox::editor() const
+{
+    if (!m_line && !m_plain)
+        const_cast<TextBox*>(this)->buildEditor();
+    return m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_plain);
 }
 
 void TextBox::buildEditor()
 {
-    const QString text = m_line || m_plain ? Text() : QString();
-    QWidget* old = editor();
+    // The first line edit of a box, built after the box (a multi-line editor is built when the
+    // form file sets MultiLine, right after the box, as before).
+    const bool zurückgestellt = !m_line && !m_plain && !m_multiLine;
+    const QString text = Text();
+    QWidget* old = m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_plain);
     if (m_multiLine) {
         m_plain = new QPlainTextEdit(this);
         m_plain->setTabChangesFocus(true);
@@ -56,20 +70,28 @@ void TextBox::buildEditor()
         connect(m_line, &QLineEdit::textChanged, this, &TextBox::onTextChanged);
         m_plain = nullptr;
     }
-    QWidget* inner = editor();
+    QWidget* inner = m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_plain);
     // The editor fills the box; it follows the box's size (resizeEvent) without a layout of its
     // own, which a form of many boxes would otherwise activate once per box when it is shown.
     inner->setGeometry(rect());
-    if (old && old->isVisibleTo(this))
+    if (old ? old->isVisibleTo(this) : isVisible())
         inner->show();
+    const Qt::FocusPolicy politik = focusPolicy();
+    if (zurückgestellt) {
+        // A box's editor follows it in the tab order, as one built with the box would.
+        setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(this, inner);
+    }
     setProperty("tessaroColourTarget", QVariant::fromValue(inner));
     setFocusProxy(inner);
-    setFocusPolicy(Qt::StrongFocus);
+    // The box's own focus setting (a form may have set it) passes to the editor.
+    setFocusPolicy(zurückgestellt ? politik : Qt::StrongFocus);
     inner->installEventFilter(this);
     installKeyBridge(inner, this, this);
     if (m_plain)
         m_plain->viewport()->installEventFilter(this);
     delete old;
+    m_text.clear();
     // The password style belonged to the old editor.
     m_kennwortStilZeichen = QChar();
     applySettings(Einstellung::Alle);
@@ -83,6 +105,9 @@ void TextBox::buildEditor()
 
 void TextBox::applySettings(Einstellung welche)
 {
+    // A box without its editor yet keeps the settings; the editor takes them when it is built.
+    if (!m_line && !m_plain)
+        return;
     const bool alle = welche == Einstellung::Alle;
     // A fresh editor has the settings of a new box already: only what differs is set, as each
     // of these lays the line edit's text out again.
@@ -122,6 +147,34 @@ void TextBox::applySettings(Einstellung welche)
         platform::ui::setForeColor(this, ForeColor());
 }
 
+bool TextBox::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!m_line && !m_plain)
+            buildEditor();
+        break;
+    case QEvent::FocusIn:
+        // Focus given to the box before its editor was there goes on to the editor.
+        if (!m_line && !m_plain) {
+            const auto grund = static_cast<QFocusEvent*>(event)->reason();
+            buildEditor();
+            editor()->setFocus(grund);
+        }
+        break;
+    case QEvent::DynamicPropertyChange: {
+        // Colours belong to the editor (tessaroColourTarget): it is built before they are set.
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+        if (!m_line && !m_plain && (name == "tessaroBackColor" || name == "tessaroForeColor"))
+            buildEditor();
+        break;
+    }
+    default:
+        break;
+    }
+    return ControlBase<QWidget>::event(event);
+}
+
 QSize TextBox::sizeHint() const
 {
     return editor()->sizeHint();
@@ -134,22 +187,38 @@ QSize TextBox::minimumSizeHint() const
 
 void TextBox::resizeEvent(QResizeEvent* event)
 {
-    editor()->setGeometry(rect());
+    if (m_line || m_plain)
+        editor()->setGeometry(rect());
     ControlBase<QWidget>::resizeEvent(event);
-}
-
-QWidget* TextBox::editor() const
-{
-    return m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_plain);
 }
 
 QString TextBox::Text() const
 {
-    return m_line ? m_line->text() : toCrLf(m_plain->toPlainText());
+    if (m_line)
+        return m_line->text();
+    if (m_plain)
+        return toCrLf(m_plain->toPlainText());
+    // As a line edit answers: never a null text.
+    return m_text.isNull() ? QString::fromLatin1("") : m_text;
+}
+
+int TextBox::längenGrenze() const
+{
+    // A line edit holds 32767 characters at most.
+    return m_maxLength > 0 ? m_maxLength : 32767;
 }
 
 void TextBox::setText(const QString& text)
 {
+    if (!m_line && !m_plain) {
+        // As a line edit takes it: cut to the limit, Change only when the text changed.
+        const QString neu = text.left(längenGrenze());
+        if (neu == Text())
+            return;
+        m_text = neu;
+        onTextChanged();
+        return;
+    }
     if (m_line) {
         // Forms empty every box when they are set up; an empty box stays as it is (no Change
         // either way), which spares the line edit its relayout.
@@ -201,6 +270,11 @@ void TextBox::setLocked(bool on)
 void TextBox::setMaxLength(int length)
 {
     m_maxLength = std::max(0, length);
+    // A line edit cuts its text to a new limit, with Change.
+    if (!m_line && !m_plain && m_text.size() > längenGrenze()) {
+        m_text.truncate(längenGrenze());
+        onTextChanged();
+    }
     applySettings(Einstellung::MaxLength);
     if (m_plain && m_maxLength > 0 && Text().size() > m_maxLength)
         onTextChanged();
@@ -226,6 +300,7 @@ void TextBox::setScrollBars(int bars)
 
 int TextBox::toPlatformPos(int pos) const
 {
+    editor();
     if (m_line)
         return pos;
     const QString text = m_plain->toPlainText();
@@ -234,6 +309,7 @@ int TextBox::toPlatformPos(int pos) const
 
 int TextBox::fromPlatformPos(int pos) const
 {
+    editor();
     if (m_line)
         return pos;
     const QString text = Text();
@@ -243,6 +319,7 @@ int TextBox::fromPlatformPos(int pos) const
 
 int TextBox::SelStart() const
 {
+    editor();
     if (m_line)
         return m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
     return toPlatformPos(m_plain->textCursor().selectionStart());
@@ -250,6 +327,7 @@ int TextBox::SelStart() const
 
 void TextBox::setSelStart(int start)
 {
+    editor();
     start = std::max(0, start);
     if (m_line) {
         m_line->deselect();
@@ -263,6 +341,7 @@ void TextBox::setSelStart(int start)
 
 int TextBox::SelLength() const
 {
+    editor();
     if (m_line)
         return int(m_line->selectedText().size());
     const QTextCursor cursor = m_plain->textCursor();
@@ -271,6 +350,7 @@ int TextBox::SelLength() const
 
 void TextBox::setSelLength(int length)
 {
+    editor();
     length = std::max(0, length);
     const int start = SelStart();
     if (m_line) {
@@ -287,6 +367,7 @@ void TextBox::setSelLength(int length)
 
 QString TextBox::SelText() const
 {
+    editor();
     if (m_line)
         return m_line->selectedText();
     return toCrLf(m_plain->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
@@ -294,6 +375,7 @@ QString TextBox::SelText() const
 
 void TextBox::setSelText(const QString& text)
 {
+    editor();
     if (m_line) {
         m_line->insert(text);
         return;

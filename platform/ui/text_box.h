@@ -60,7 +60,8 @@ public:
     /// Replaces the selection (or inserts at the cursor) and puts the cursor after the text.
     void setSelText(const QString& text);
 
-    /// The inner editor (a QLineEdit or a QPlainTextEdit), for tests that type into it.
+    /// The inner editor (a QLineEdit or a QPlainTextEdit), for tests that type into it; built
+    /// here if the box has not been shown or focused yet.
     QWidget* editor() const;
 
 Q_SIGNALS:
@@ -82,6 +83,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -92,6 +94,8 @@ private:
     void buildEditor();
     void applySettings(Einstellung welche);
     void onTextChanged();
+    /// The longest text the box takes.
+    int längenGrenze() const;
     /// Positions in the CR LF text ↔ positions in the editor's text (LF only).
     int toPlatformPos(int pos) const;
     int fromPlatformPos(int pos) const;
@@ -106,6 +110,8 @@ private:
     int m_alignment = 0;
     int m_scrollBars = 0;
     QString m_lastText;
+    /// The text of a box whose line edit is not built yet.
+    QString m_text;
     bool m_cutting = false;
 };
 

@@ -12,8 +12,13 @@
 #include "platform/ipc/runtime_folder.h"
 #include "platform/ui/form_registry.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QTabWidget>
+#include <QWidget>
 
 #include <cstdio>
 #include <ctime>
@@ -87,6 +92,25 @@ inline void ProgrammStarten(const QString& anwendung, const QString& programmNam
 }
 
 /// Loads the form and runs the event loop until it has been painted.
+/// With TESSARO_BENCH_SEITENBILDER naming a folder: a picture of the form with each page of
+/// each of its tab controls in front (<program>_<tab control>_<page>.png), to compare how the
+/// form looks before and after a change.
+inline void SeitenBilderSpeichern(QWidget* form)
+{
+    const QString ordner = qEnvironmentVariable("TESSARO_BENCH_SEITENBILDER");
+    if (ordner.isEmpty())
+        return;
+    const QString programm = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    for (QTabWidget* reiter : form->findChildren<QTabWidget*>()) {
+        for (int i = 0; i < reiter->count(); ++i) {
+            reiter->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            form->grab().save(QDir(ordner).filePath(
+                QStringLiteral("%1_%2_%3.png").arg(programm, reiter->objectName()).arg(i, 2, 10, QLatin1Char('0'))));
+        }
+    }
+}
+
 template <class F> void LadenBisGemalt(F* form)
 {
     CpuFormGebaut = CpuMs(CLOCK_THREAD_CPUTIME_ID);
@@ -96,6 +120,7 @@ template <class F> void LadenBisGemalt(F* form)
     bisGemalt(g);
     PhasenSchreiben();
     form->removeEventFilter(&g);
+    SeitenBilderSpeichern(form);
 }
 
 } // namespace dialogbench

@@ -134,11 +134,7 @@ protected:
         }
     }
     /// The editor inside the search text box, where the user types.
-    QWidget* eingabeFeld() const
-    {
-        auto* zeile = ui->txtVorgabe->findChild<QLineEdit*>();
-        return zeile ? static_cast<QWidget*>(zeile) : ui->txtVorgabe;
-    }
+    QWidget* eingabeFeld() const { return ui->txtVorgabe->editor(); }
     void knopf(const QString& schlüssel) { ui->ToolObjekt->Buttons(schlüssel)->action()->trigger(); }
     QStringList einträge() const
     {

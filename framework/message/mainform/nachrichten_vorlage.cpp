@@ -33,6 +33,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/label.h"
+#include "platform/ui/named_control.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
@@ -130,11 +131,90 @@ void NachrichtenVorlage::WerkzeugleisteAufbauen(platform::ui::Toolbar* leiste)
     }
 }
 
+namespace
+{
+
+/// The controls and menus the template connects to when a dialog has them: most dialogs lack
+/// many of them, and each name looked for on its own would walk the whole form.
+QStringList vorlagenSteuerelemente()
+{
+    QStringList namen {QStringLiteral("cmdSuchen"),
+        QStringLiteral("cmdSelektionLöschen"),
+        QStringLiteral("cmdSelektieren"),
+        QStringLiteral("cmdNeu"),
+        QStringLiteral("cmdSchließen"),
+        QStringLiteral("cmdRoutingÖffnen"),
+        QStringLiteral("cmdStatusAnzeigeSchliessen"),
+        QStringLiteral("cmdWartungseintrag"),
+        QStringLiteral("cmdGebundeneTexteDrucken"),
+        QStringLiteral("comKennung"),
+        QStringLiteral("imgNotizVorhanden"),
+        QStringLiteral("imgKeineNotiz"),
+        QStringLiteral("lblHinweisText"),
+        QStringLiteral("imgHinweisText"),
+        QStringLiteral("txtBearbeitungsStatus"),
+        QStringLiteral("txtSystemMeldungen"),
+        QStringLiteral("txtGebundeneTexte"),
+        QStringLiteral("chkTestnachricht"),
+        QStringLiteral("mnuObjektAnlegen"),
+        QStringLiteral("mnuObjektAnzeigen"),
+        QStringLiteral("mnuObjektÄndern"),
+        QStringLiteral("mnuObjektLöschen"),
+        QStringLiteral("mnuObjektDrucken"),
+        QStringLiteral("mnuObjektExportieren"),
+        QStringLiteral("mnuBeenden"),
+        QStringLiteral("mnuFelderLöschen"),
+        QStringLiteral("mnuFalldatenEinfügen"),
+        QStringLiteral("mnuBearbeitenRückgängig"),
+        QStringLiteral("mnuPrüfen"),
+        QStringLiteral("mnuPrüfungÜbergehen"),
+        QStringLiteral("mnuFachverfahren"),
+        QStringLiteral("mnuStatusAnzeige"),
+        QStringLiteral("mnuHilfeInhalt"),
+        QStringLiteral("mnuWartung"),
+        QStringLiteral("grdFehler"),
+        QStringLiteral("grdFehlerKK"),
+        QStringLiteral("grdDateien"),
+        QStringLiteral("grdNachrichten"),
+        QStringLiteral("treSegmente"),
+        QStringLiteral("txtNameKostenträger"),
+        QStringLiteral("cmdFehlerÄndern"),
+        QStringLiteral("cmdFehlerLöschen"),
+        QStringLiteral("cmdFehlerÜbernehmen"),
+        QStringLiteral("txtEmpfängerIK"),
+        QStringLiteral("cmdEmpfängerAnzeigen"),
+        QStringLiteral("txtAbsenderIK"),
+        QStringLiteral("cmdAbsenderAnzeigen")};
+    for (int i = 0; i <= 3; ++i)
+        namen << platform::ui::arrayElementName(QStringLiteral("cmdRouting"), i);
+    for (int i = 0; i <= 2; ++i)
+        namen << platform::ui::arrayElementName(QStringLiteral("cmdBearbeitungsStatus"), i);
+    for (int i = 0; i <= 4; ++i)
+        namen << platform::ui::arrayElementName(QStringLiteral("cmdRoutingAnzeigen"), i);
+    for (int i = 0; i <= 9; ++i)
+        namen << platform::ui::arrayElementName(QStringLiteral("mnuEditiere"), i);
+    return namen;
+}
+
+/// The tab stoppers at the page ends (txtTabStopper0 … 3), looked for in one walk.
+QObjectList tabStopper(const QObject* form)
+{
+    QStringList namen;
+    for (int i = 0; i <= 3; ++i)
+        namen << QStringLiteral("txtTabStopper") + QString::number(i);
+    return platform::ui::findControls(form, namen);
+}
+
+} // namespace
+
 void NachrichtenVorlage::vorlageEinrichten()
 {
     setKeyPreview(true);
     auto* leiste = steuer<platform::ui::Toolbar>(QStringLiteral("ToolObjekt"));
     WerkzeugleisteAufbauen(leiste);
+    // After the toolbar's buttons are added: each added control makes the form's missing names
+    // unknown again.
+    platform::ui::findControls(this, vorlagenSteuerelemente() + FehlerFelder());
     if (leiste)
         connect(leiste, &platform::ui::Toolbar::ButtonClick, this, [this](platform::ui::ToolbarButton* knopf) {
             ToolObjekt_ButtonClick(knopf->Key());
@@ -144,7 +224,7 @@ void NachrichtenVorlage::vorlageEinrichten()
             connect(k, &CommandButton::Click, this, aktion);
     };
     auto menü = [this](const QString& name, auto&& aktion) {
-        if (auto* a = findChild<QAction*>(name))
+        if (auto* a = platform::ui::findNamedControl<QAction>(this, name))
             connect(a, &QAction::triggered, this, aktion);
     };
     knopf(QStringLiteral("cmdSuchen"), [] { V::SucheAusführen(); });
@@ -277,7 +357,7 @@ void NachrichtenVorlage::vorlageEinrichten()
     });
     menü(QStringLiteral("mnuStatusAnzeige"), [] { N::SteuerungsinformationenUmschalten(); });
     menü(QStringLiteral("mnuHilfeInhalt"), [] { V::HilfeAnzeigen(); });
-    if (auto* wartung = findChild<QMenu*>(QStringLiteral("mnuWartung")))
+    if (auto* wartung = platform::ui::findNamedControl<QMenu>(this, QStringLiteral("mnuWartung")))
         connect(wartung, &QMenu::aboutToShow, this, [] { Doku::AbweichungMarkieren(); });
     for (int i = 0; i <= 9; ++i)
         menü(platform::ui::arrayElementName(QStringLiteral("mnuEditiere"), i), [i] { Doku::TextansichtZeigen(i); });
@@ -531,8 +611,8 @@ void NachrichtenVorlage::ObjektÖffnen()
     fehlerBereichSetzen(true);
     if (auto* g = steuer<Grid>(QStringLiteral("grdNachrichten")))
         g->setEnabled(false);
-    for (int i = 0; i <= 3; ++i)
-        if (auto* t = steuer<QWidget>(QStringLiteral("txtTabStopper") + QString::number(i)))
+    for (QObject* o : tabStopper(this))
+        if (auto* t = qobject_cast<QWidget*>(o))
             t->setEnabled(false);
     if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbVorsystem")); c && c->count() > 0)
         c->setVisible(true);
@@ -544,8 +624,8 @@ void NachrichtenVorlage::ObjektSchließen()
     fehlerBereichSetzen(false);
     if (auto* g = steuer<Grid>(QStringLiteral("grdNachrichten")))
         g->setEnabled(true);
-    for (int i = 0; i <= 3; ++i)
-        if (auto* t = steuer<QWidget>(QStringLiteral("txtTabStopper") + QString::number(i)))
+    for (QObject* o : tabStopper(this))
+        if (auto* t = qobject_cast<QWidget*>(o))
             t->setEnabled(true);
 }
 
@@ -738,9 +818,18 @@ void NachrichtenVorlage::notizZustandÜbernehmen()
 
 void NachrichtenVorlage::VorsystemUndNotizLaden()
 {
+    // Each pair in one walk (the list's read runs the event loop, after which missing names
+    // are looked for again).
+    platform::ui::findControls(this, {QStringLiteral("lblVorsystem"), QStringLiteral("cmbVorsystem")});
     L::VorsystemeLaden(steuer<platform::ui::Label>(QStringLiteral("lblVorsystem")),
         N::Kopf.Vorsystem,
         steuer<platform::ui::ComboBox>(QStringLiteral("cmbVorsystem")));
+    platform::ui::findControls(this,
+        {QStringLiteral("imgNotizVorhanden"),
+            QStringLiteral("imgKeineNotiz"),
+            QStringLiteral("txtBearbeitungsStatus"),
+            QStringLiteral("cmbBearbeitungsStatus"),
+            QStringLiteral("txtSystemMeldungen")});
     notizZustandSetzen();
     L::BearbeitungsStatusAnzeigen(
         steuer<QWidget>(QStringLiteral("imgNotizVorhanden")), steuer<QWidget>(QStringLiteral("imgKeineNotiz")));

@@ -131,6 +131,53 @@ TEST(SteuerelementSuche, VergeblicheSucheGiltBisZurNächstenÄnderung)
     EXPECT_EQ(platform::ui::findControl(&zweite, QStringLiteral("txtDort")), dort);
 }
 
+TEST(SteuerelementSuche, MehrereNamenWieEinzeln)
+{
+    // Several names in one walk answer as one search per name would: the first widget of a
+    // name before its action, nullptr for a name the form lacks, and what changed since.
+    QWidget form;
+    auto* rahmen = new QWidget(&form);
+    auto* innen = new QWidget(rahmen);
+    auto* vorn = new QWidget(&form);
+    vorn->setObjectName(QStringLiteral("txtVorn"));
+    auto* aktion = new QAction(&form);
+    aktion->setObjectName(QStringLiteral("cmdDoppelt"));
+    auto* tief = new QWidget(innen);
+    tief->setObjectName(QStringLiteral("cmdDoppelt"));
+    auto* nurAktion = new QAction(rahmen);
+    nurAktion->setObjectName(QStringLiteral("mnuNur"));
+    auto* flach = new QWidget(rahmen);
+    flach->setObjectName(QStringLiteral("txtZweimal"));
+    auto* zweiter = new QWidget(innen);
+    zweiter->setObjectName(QStringLiteral("txtZweimal"));
+    const QStringList namen {QStringLiteral("txtVorn"),
+        QStringLiteral("cmdDoppelt"),
+        QStringLiteral("gibtEsNicht"),
+        QStringLiteral("mnuNur"),
+        QStringLiteral("txtZweimal")};
+    const QObjectList erwartet {vorn, tief, nullptr, nurAktion, flach};
+    // The first search of the form notes every name; the second is answered from memory.
+    EXPECT_EQ(platform::ui::findControls(&form, namen), erwartet);
+    EXPECT_EQ(platform::ui::findControls(&form, namen), erwartet);
+
+    // Renamed since: the old name is gone, the new one is found, as findControl finds it.
+    vorn->setObjectName(QStringLiteral("txtHinten"));
+    EXPECT_EQ(platform::ui::findControls(&form, {QStringLiteral("txtVorn"), QStringLiteral("txtHinten")}),
+        (QObjectList {nullptr, vorn}));
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtHinten")), vorn);
+    // A control added after a walk that missed its name is found; a missed name is remembered
+    // for single searches too until then.
+    EXPECT_EQ(platform::ui::findControls(&form, {QStringLiteral("txtSpäter")}), (QObjectList {nullptr}));
+    EXPECT_EQ(platform::ui::findControl(&form, QStringLiteral("txtSpäter")), nullptr);
+    auto* später = new QWidget(innen);
+    später->setObjectName(QStringLiteral("txtSpäter"));
+    EXPECT_EQ(platform::ui::findControls(&form, {QStringLiteral("txtSpäter"), QStringLiteral("gibtEsNicht")}),
+        (QObjectList {später, nullptr}));
+    delete später;
+    EXPECT_EQ(platform::ui::findControls(&form, {QStringLiteral("txtSpäter")}), (QObjectList {nullptr}));
+    EXPECT_TRUE(platform::ui::findControls(&form, {}).isEmpty());
+}
+
 TEST(Farben, LongWerteInBlauGruenRot)
 {
     EXPECT_EQ(RGB(0xF0, 0xC0, 0xC0), 0xC0C0F0);

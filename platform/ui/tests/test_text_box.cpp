@@ -145,3 +145,83 @@ TEST(TextBox, PasswordCharGiltAuchFuerDenNeuenEditor)
     EXPECT_EQ(zeile->echoMode(), QLineEdit::Password);
     EXPECT_NE(zeile->style(), QApplication::style());
 }
+
+TEST(TextBox, VerborgeneBoxBautIhrenEditorErstBeimZeigen)
+{
+    // A box on a page that is not shown keeps text and settings without a line edit; when its
+    // page is shown, the editor has them all, as one built with the box would, and follows the
+    // box in the tab order.
+    QWidget fenster;
+    auto* vorn = new TextBox(&fenster);
+    auto* seite = new QWidget(&fenster);
+    seite->hide();
+    auto* box = new TextBox(seite);
+    auto* fest = new TextBox(seite);
+    fest->setFocusPolicy(Qt::NoFocus);
+    auto* hinten = new TextBox(&fenster);
+    box->setGeometry(5, 5, 100, 21);
+    int changes = 0;
+    QObject::connect(box, &TextBox::Change, [&] { ++changes; });
+    box->setMaxLength(6);
+    box->setText(QStringLiteral("abcdefgh"));
+    box->setText(QStringLiteral("abcdef"));
+    box->setAlignment(2);
+    box->setLocked(true);
+    box->setBackColor(0xC0FFFF);
+    box->setMaxLength(4);
+    fenster.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    EXPECT_EQ(seite->findChildren<QLineEdit*>().size(), 1) << "the coloured box builds its editor";
+    EXPECT_EQ(fest->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(fest->Text(), QString::fromLatin1(""));
+    EXPECT_FALSE(fest->Text().isNull());
+    EXPECT_EQ(box->Text(), QStringLiteral("abcd"));
+    EXPECT_EQ(changes, 2);
+
+    seite->show();
+    auto* zeile = fest->findChild<QLineEdit*>();
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_TRUE(zeile->isVisible());
+    EXPECT_EQ(zeile->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(fest->focusProxy(), zeile);
+    zeile = static_cast<QLineEdit*>(box->editor());
+    EXPECT_TRUE(zeile->isVisible());
+    EXPECT_EQ(zeile->geometry(), QRect(0, 0, 100, 21));
+    EXPECT_EQ(zeile->text(), QStringLiteral("abcd"));
+    EXPECT_EQ(zeile->maxLength(), 4);
+    EXPECT_TRUE(zeile->isReadOnly());
+    EXPECT_EQ(zeile->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+    EXPECT_EQ(zeile->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+    EXPECT_EQ(box->BackColor(), OleColor(0xC0FFFF));
+    // The focus chain: each editor right after its box, in the order the boxes were built.
+    EXPECT_EQ(vorn->nextInFocusChain(), vorn->editor());
+    EXPECT_EQ(vorn->editor()->nextInFocusChain(), seite);
+    EXPECT_EQ(seite->nextInFocusChain(), box);
+    EXPECT_EQ(box->nextInFocusChain(), box->editor());
+    EXPECT_EQ(box->editor()->nextInFocusChain(), fest);
+    EXPECT_EQ(fest->nextInFocusChain(), fest->editor());
+    EXPECT_EQ(fest->editor()->nextInFocusChain(), hinten);
+    QTest::keyClicks(hinten->editor(), QStringLiteral("x"));
+    EXPECT_EQ(hinten->Text(), QStringLiteral("x"));
+}
+
+TEST(TextBox, FokusUndAuswahlBauenDenEditor)
+{
+    // Focus given to the box, or a selection asked for, reaches a line edit with the text.
+    QWidget fenster;
+    auto* box = new TextBox(&fenster);
+    auto* zweite = new TextBox(&fenster);
+    box->setText(QStringLiteral("Wert"));
+    zweite->setText(QStringLiteral("Zweiter"));
+    EXPECT_EQ(zweite->SelStart(), 7);
+    zweite->setSelStart(1);
+    zweite->setSelLength(3);
+    EXPECT_EQ(zweite->SelText(), QStringLiteral("wei"));
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    box->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), box->editor());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("!"));
+    EXPECT_EQ(box->Text(), QStringLiteral("Wert!"));
+}

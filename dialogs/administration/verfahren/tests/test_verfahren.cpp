@@ -572,7 +572,7 @@ TEST_F(Verfahren, ZahleneingabenNehmenNurZiffernUndKeinZahlWirdAbgewiesen)
     // Typed keys: only digits and backspace reach the inputs.
     ui->tabVerfahren->setCurrentIndex(2);
     ui->txtZeilenKopf->setFocus();
-    QTest::keyClicks(ui->txtZeilenKopf->findChild<QLineEdit*>(), QStringLiteral("3x"));
+    QTest::keyClicks(ui->txtZeilenKopf->editor(), QStringLiteral("3x"));
     EXPECT_EQ(ui->txtZeilenKopf->Text(), QStringLiteral("3"));
     EXPECT_EQ(ui->chkDateikopf->Value(), 1);
     // A pasted value that is no number keeps the header flag and its text.
@@ -595,7 +595,7 @@ TEST_F(Verfahren, ZahleneingabenNehmenNurZiffernUndKeinZahlWirdAbgewiesen)
     ASSERT_GT(ui->comFeld->ListCount(), 0);
     ui->comFeld->setListIndex(0);
     ui->txtFeldLänge->setFocus();
-    QTest::keyClicks(ui->txtFeldLänge->findChild<QLineEdit*>(), QStringLiteral("1a2"));
+    QTest::keyClicks(ui->txtFeldLänge->editor(), QStringLiteral("1a2"));
     EXPECT_EQ(ui->txtFeldLänge->Text(), QStringLiteral("12"));
     ui->txtFeldZeile->setText(QStringLiteral("1"));
     ui->txtFeldSpalte->setText(QStringLiteral("1"));

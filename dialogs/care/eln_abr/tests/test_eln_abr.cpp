@@ -40,7 +40,7 @@ TEST_F(ElnAbr, DatumTasteFürTasteGetipptNimmtDieAuswahlErstAlsGanzesDatum)
     ui->txtAnzeigeDatum_0->setText(QString());
     ui->txtAnzeigeDatum_0->setFocus();
     // Key by key into the editor of the text box, as the user types.
-    QTest::keyClicks(ui->txtAnzeigeDatum_0->findChild<QLineEdit*>(), QStringLiteral("17.04.2026"));
+    QTest::keyClicks(ui->txtAnzeigeDatum_0->editor(), QStringLiteral("17.04.2026"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_EQ(ui->txtAnzeigeDatum_0->Text(), QStringLiteral("17.04.2026"));
     EXPECT_EQ(ui->txtDatum_0->Text(), QStringLiteral("20260417"));

@@ -323,9 +323,9 @@ TEST_F(Abrechnung, VersichertenstatusAusDenListenUndGetippt)
     // Typed "52": the first two lists follow, the third stays.
     ui->txtINV_1->setFocus();
     QApplication::setActiveWindow(form);
-    ui->txtINV_1->findChild<QLineEdit*>()->setFocus();
+    ui->txtINV_1->editor()->setFocus();
     ui->txtINV_1->setText(QString());
-    QTest::keyClicks(ui->txtINV_1->findChild<QLineEdit*>(), QStringLiteral("34"));
+    QTest::keyClicks(ui->txtINV_1->editor(), QStringLiteral("34"));
     EXPECT_TRUE(ui->cmbVersichertenStatus12->currentText().startsWith(QStringLiteral("3; ")));
     EXPECT_TRUE(ui->cmbVersichertenStatus34->currentText().startsWith(QStringLiteral("4; ")));
     EXPECT_TRUE(ui->cmbVersichertenStatus5->currentText().startsWith(QStringLiteral("0; ")));
