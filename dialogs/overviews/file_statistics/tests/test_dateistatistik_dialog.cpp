@@ -352,6 +352,21 @@ TEST_F(Dateistatistik, UnkritischeDateiWirdGelöscht)
     partnerDatei("EAUF55555", "109000093", "260199999", "E", "G", 3, 1);
     partnerDatei("EAUF66000", "109000093", "260199999", "E", "P", 3, 2);
     partnerDatei("EAUF66000", "109000093", "260199999", "E", "G", 3, 1);
+    // The demo's files were provided 10 to 140 hours before it was made, so in the evening one
+    // of its faulty files is from today and the form first asks to hide it; this test is about
+    // the unimportant files alone, at any time of day.
+    {
+        auto& db = platform::server::Server::instanz().db();
+        const auto datum = [&db](const QDateTime& z) {
+            return db.schreiben(platform::automation::Variant::date(platform::automation::toOADate(z)),
+                platform::server::Spaltentyp::Date);
+        };
+        const QDateTime heute(QDate::currentDate(), QTime(0, 0));
+        for (const char* tabelle : {"DateiKommunikationsPartner", "DateiInhausPartner"})
+            db.ausführen(QStringLiteral("UPDATE \"%1\" SET \"Bereitstellung\" = ? WHERE \"Bereitstellung\" >= ?")
+                             .arg(QString::fromUtf8(tabelle)),
+                {datum(heute.addSecs(-3600)), datum(heute)});
+    }
     öffnen();
     ASSERT_TRUE(form);
     gruppeWählen();
