@@ -18,11 +18,8 @@
 #include <QtEndian>
 
 #include <atomic>
-#include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <sys/socket.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 namespace platform::ipc
@@ -280,9 +277,6 @@ ConnectionPrivate::ConnectionPrivate(QIODevice* socket, PeerInfo peerInfo, std::
 
 ConnectionPrivate::~ConnectionPrivate()
 {
-    // First: a worker that still answers holds the lock, and this connection stays until then.
-    if (m_replies)
-        m_replies->close();
     if (connected) {
         connected = false;
         m_socket->disconnect(this);
@@ -329,14 +323,6 @@ void ConnectionPrivate::start()
         });
     }
     connect(m_socket, &QIODevice::readyRead, this, &ConnectionPrivate::onReadyRead);
-    if (executor) {
-        m_replies = std::make_shared<WorkerReplies>();
-        if (auto* local = qobject_cast<QLocalSocket*>(m_socket)) {
-            m_replies->fd = fcntl(int(local->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
-            m_replies->idle = m_replies->fd >= 0;
-            connect(local, &QIODevice::bytesWritten, this, &ConnectionPrivate::noteWriteBuffer);
-        }
-    }
     ValueWriter hello;
     wire::writeHeader(hello, MessageType::Hello, 0);
     hello.writeU32(wire::kMagic);
@@ -350,16 +336,6 @@ void ConnectionPrivate::sendPayload(const QByteArray& payload)
 {
     if (!connected)
         return;
-    // No worker writes between our bytes: they go first, through the socket's buffer.
-    if (m_replies) {
-        const std::lock_guard lock(m_replies->lock);
-        m_replies->idle = false;
-    }
-    m_sending = true;
-    const auto sent = qScopeGuard([this] {
-        m_sending = false;
-        noteWriteBuffer();
-    });
     const quint32 le = qToLittleEndian(quint32(payload.size()));
     if (payload.size() >= 64 * 1024) {
         // A large payload goes to the socket's buffer as it is, without a copy behind its length.
@@ -373,11 +349,6 @@ void ConnectionPrivate::sendPayload(const QByteArray& payload)
         frame.append(payload);
         m_socket->write(frame);
     }
-    flushSocket();
-}
-
-void ConnectionPrivate::flushSocket()
-{
     if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
         local->flush();
     else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
@@ -497,7 +468,6 @@ void ConnectionPrivate::onReadyRead()
     const KeepAlive self(q.lock());
     QByteArray payload;
     QString error;
-    bool serveNow = false;
     try {
         m_decoder.append(m_socket->readAll());
         noteTraffic();
@@ -548,20 +518,10 @@ void ConnectionPrivate::onReadyRead()
                 continue;
             }
             // Requests are served from the event loop, outside this signal, so that a call
-            // that waits still sees the data that arrives meanwhile. A connection whose calls
-            // go to an executor and that waits for none of its own hands them on right after
-            // reading, without a round through the event loop.
+            // that waits still sees the data that arrives meanwhile.
             m_incoming.enqueue(payload);
             servedHere = 0;
-            if (m_replies) {
-                const std::lock_guard lock(m_replies->lock);
-                if (m_replies->running)
-                    m_replies->queued = true;
-            }
-            if (m_replies && m_pending.isEmpty())
-                serveNow = true;
-            else
-                QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
         } catch (const AutomationError& e) {
             fail(e.description());
             break;
@@ -572,13 +532,11 @@ void ConnectionPrivate::onReadyRead()
         }
     }
     m_reading = false;
-    if (serveNow)
-        processOne();
 }
 
 void ConnectionPrivate::processOne()
 {
-    if (m_incoming.isEmpty() || !connected || busy())
+    if (m_incoming.isEmpty() || !connected || m_busy)
         return;
     const std::shared_ptr<Connection> connection = q.lock();
     if (!connection)
@@ -606,23 +564,7 @@ void ConnectionPrivate::processOne()
         } catch (const std::bad_alloc&) {
             answerOutOfMemory(kopf);
         }
-    } while (executor && connected && !busy() && !m_incoming.isEmpty());
-}
-
-bool ConnectionPrivate::busy() const
-{
-    if (!m_replies)
-        return false;
-    const std::lock_guard lock(m_replies->lock);
-    return m_replies->running;
-}
-
-void ConnectionPrivate::noteWriteBuffer()
-{
-    if (!m_replies || m_sending)
-        return;
-    const std::lock_guard lock(m_replies->lock);
-    m_replies->idle = connected && m_replies->fd >= 0 && m_socket->bytesToWrite() == 0;
+    } while (executor && connected && !m_busy && !m_incoming.isEmpty());
 }
 
 void ConnectionPrivate::dispatch(const wire::Request& request)
@@ -751,19 +693,13 @@ void ConnectionPrivate::sendFailure(quint32 callId, const AutomationError& error
 
 void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef target)
 {
-    {
-        const std::lock_guard lock(m_replies->lock);
-        m_replies->running = true;
-        // Requests still waiting behind this call are served once it ends.
-        m_replies->queued = !m_incoming.isEmpty();
-    }
+    m_busy = true;
     auto call = std::make_shared<AsyncCall>();
     call->target = std::move(target);
     call->request = request;
     call->peer = peer;
-    call->loginOpen = !loggedIn || frameLimited;
     std::weak_ptr<Connection> weak = q;
-    executor([call, weak, self = this, replies = m_replies, home = QPointer<QObject>(homeContext())]() mutable {
+    executor([call, weak, home = QPointer<QObject>(homeContext())]() mutable {
         {
             PeerScope scope(&call->peer);
             t_replyDelay = &call->delayMs;
@@ -787,11 +723,9 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
         automation::Args erledigt;
         if (call->reply)
             erledigt = std::move(call->request.args);
-        if (answerFromWorker(*call, *replies, self))
-            return; // nothing is left for the connection's thread
-        // Otherwise the call goes back to the connection's thread, which sends the answer; a
-        // call whose values hold objects is encoded there too unless its worker did, and its
-        // objects end there (proxies of the peer's objects are released through the connection).
+        // The call goes back to the connection's thread, which sends the answer; a call whose
+        // values hold objects is encoded there too, and its objects end there (proxies of the
+        // peer's objects are released through the connection).
         if (!home)
             return; // the server has ended
         QMetaObject::invokeMethod(
@@ -843,8 +777,8 @@ void ConnectionPrivate::encodeOnWorker(AsyncCall& call)
 {
     // An answer of plain values is encoded where it was computed, and its values end there too:
     // the connection's thread, which reads and writes the frames of many clients, then only
-    // sends the bytes. Calls whose values hold objects are encoded when they are sent (see
-    // answerFromWorker), since handing an object out counts a reference for the peer.
+    // sends the bytes. Calls whose values hold objects are encoded on the connection's thread,
+    // which hands them out and holds the proxies of the peer's objects.
     if (call.error || holdsObject(call.request.args))
         return;
     try {
@@ -859,133 +793,9 @@ void ConnectionPrivate::encodeOnWorker(AsyncCall& call)
     }
 }
 
-WorkerReplies::~WorkerReplies()
-{
-    close();
-}
-
-void WorkerReplies::close()
-{
-    const std::lock_guard guard(lock);
-    if (fd >= 0)
-        ::close(fd);
-    fd = -1;
-    idle = false;
-}
-
-std::optional<QByteArray> WorkerReplies::send(const QByteArray& payload)
-{
-    if (!idle || fd < 0)
-        return std::nullopt;
-    quint32 le = qToLittleEndian(quint32(payload.size()));
-    iovec parts[2] = {{&le, 4}, {const_cast<char*>(payload.constData()), size_t(payload.size())}};
-    msghdr message {};
-    message.msg_iov = parts;
-    message.msg_iovlen = 2;
-    ssize_t written = 0;
-    do
-        written = ::sendmsg(fd, &message, MSG_DONTWAIT | MSG_NOSIGNAL);
-    while (written < 0 && errno == EINTR);
-    if (written <= 0)
-        return std::nullopt; // full, or the peer is gone: the connection's thread sees to it
-    const qsizetype total = 4 + payload.size();
-    if (written == total)
-        return QByteArray();
-    // The rest goes first, from the connection's thread, before anything else is written.
-    idle = false;
-    if (written >= 4)
-        return payload.mid(qsizetype(written) - 4);
-    QByteArray rest(reinterpret_cast<const char*>(&le) + written, 4 - qsizetype(written));
-    rest.append(payload);
-    return rest;
-}
-
-bool ConnectionPrivate::answerFromWorker(AsyncCall& call, WorkerReplies& replies, ConnectionPrivate* connection)
-{
-    // A login's answer, and one held back on purpose, go as before: the peer may send more
-    // once it has the answer, and its limits change with the login on the connection's thread.
-    if (call.delayMs > 0 || call.loginOpen)
-        return false;
-    const std::lock_guard lock(replies.lock);
-    // The connection closes the descriptor first when it ends: while it is open, the
-    // connection is there, and it has not yet dropped what it handed to its peer.
-    if (!replies.idle || replies.fd < 0)
-        return false;
-    QByteArray payload;
-    bool exported = false;
-    if (call.error) {
-        payload = failurePayload(call.request.callId, *call.error);
-    } else if (call.reply) {
-        payload = call.reply->size() > qsizetype(wire::kMaxFrameSize)
-            ? failurePayload(call.request.callId, replyTooLarge(call.reply->size()))
-            : *call.reply;
-    } else {
-        // Its values hold objects: they are handed to the peer here (the export table takes
-        // its own lock), as the connection's thread did, and their handles go with the answer.
-        payload = replyWithObjects(call, connection);
-        exported = true;
-    }
-    std::optional<QByteArray> rest = replies.send(payload);
-    if (!rest) {
-        // Handed out once already: the connection's thread sends these very bytes.
-        if (exported)
-            call.reply = std::move(payload);
-        return false;
-    }
-    call.sent = true;
-    call.reply.reset();
-    call.rest = std::move(*rest);
-    if (!call.rest.isEmpty() || replies.queued)
-        return false;
-    replies.running = false;
-    return true;
-}
-
-QByteArray ConnectionPrivate::replyWithObjects(AsyncCall& call, ConnectionPrivate* connection)
-{
-    Codec codec(connection, ExportTable::instance().groupOf(call.target));
-    ValueWriter writer(&codec);
-    wire::writeHeader(writer, MessageType::Reply, call.request.callId);
-    try {
-        writeInvokeReply(writer, call.request.args);
-        QByteArray payload = writer.take();
-        if (payload.size() > qsizetype(wire::kMaxFrameSize))
-            return failurePayload(call.request.callId, replyTooLarge(payload.size()));
-        return payload;
-    } catch (const AutomationError& e) {
-        return failurePayload(call.request.callId, e);
-    } catch (const std::bad_alloc&) {
-        return failurePayload(
-            call.request.callId, AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource));
-    }
-}
-
-void ConnectionPrivate::endCall()
-{
-    {
-        const std::lock_guard lock(m_replies->lock);
-        m_replies->running = false;
-        m_replies->queued = false;
-    }
-    if (!m_incoming.isEmpty())
-        QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
-}
-
 void ConnectionPrivate::finishAsync(AsyncCall& call)
 {
     const KeepAlive self(q.lock());
-    if (call.sent) {
-        // Its worker sent the answer; what did not fit the socket at once follows here.
-        if (!call.rest.isEmpty() && connected) {
-            m_sending = true;
-            m_socket->write(call.rest);
-            flushSocket();
-            m_sending = false;
-            noteWriteBuffer();
-        }
-        endCall();
-        return;
-    }
     QByteArray payload;
     if (call.error) {
         payload = failurePayload(call.request.callId, *call.error);
@@ -997,11 +807,26 @@ void ConnectionPrivate::finishAsync(AsyncCall& call)
     } else {
         // A call that logged its session in lifts the limits before a login on this connection.
         noteLogin(call.target);
-        payload = replyWithObjects(call, this);
+        Codec codec(this, ExportTable::instance().groupOf(call.target));
+        ValueWriter writer(&codec);
+        wire::writeHeader(writer, MessageType::Reply, call.request.callId);
+        try {
+            writeInvokeReply(writer, call.request.args);
+            payload = writer.bytes();
+            if (payload.size() > qsizetype(wire::kMaxFrameSize))
+                payload = failurePayload(call.request.callId, replyTooLarge(payload.size()));
+        } catch (const AutomationError& e) {
+            payload = failurePayload(call.request.callId, e);
+        } catch (const std::bad_alloc&) {
+            payload = failurePayload(
+                call.request.callId, AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource));
+        }
     }
     auto send = [this, payload] {
         sendPayload(payload);
-        endCall();
+        m_busy = false;
+        if (!m_incoming.isEmpty())
+            QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
     };
     if (call.delayMs > 0)
         QTimer::singleShot(call.delayMs, this, send);
@@ -1039,8 +864,6 @@ void ConnectionPrivate::onDisconnected()
     if (!connected)
         return;
     connected = false;
-    if (m_replies)
-        m_replies->close();
     if (m_lostReason.isEmpty())
         m_lostReason = QStringLiteral("Gegenseite beendet");
     m_incoming.clear();

@@ -16,7 +16,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -49,30 +48,6 @@ struct ServerContext
 };
 
 class RemoteObject;
-
-/// What a connection that hands its calls to an executor shares with those calls: whether one
-/// runs, and the way its answer takes straight from the worker to a local peer's socket, which
-/// saves the hand-back to the connection's thread and its wake-up before the peer has it.
-struct WorkerReplies
-{
-    WorkerReplies() = default;
-    ~WorkerReplies();
-    Q_DISABLE_COPY_MOVE(WorkerReplies)
-
-    /// Sends a whole frame (length and payload) if nothing else waits to be written on the
-    /// socket; answers the bytes the connection's thread must still write after it (empty when
-    /// all went), or nullopt when nothing was sent.
-    /// The caller holds lock.
-    std::optional<QByteArray> send(const QByteArray& payload);
-    /// No more answers from workers (the socket closes).
-    void close();
-
-    std::mutex lock;
-    int fd = -1; ///< a duplicate of the socket's descriptor, so a closed one is never reused
-    bool idle = false; ///< the socket's own write buffer is empty: a worker may write
-    bool running = false; ///< a call of the connection runs on the executor
-    bool queued = false; ///< requests came while it ran: the connection's thread goes on then
-};
 
 class ConnectionPrivate : public QObject
 {
@@ -144,11 +119,6 @@ public:
         int delayMs = 0;
         /// The answer, encoded by the worker when the call's values hold no object.
         std::optional<QByteArray> reply;
-        /// The peer had not logged in when the call began: its thread notes a login.
-        bool loginOpen = false;
-        /// The worker sent the answer itself; rest is what it could not write at once.
-        bool sent = false;
-        QByteArray rest;
     };
 
 private:
@@ -162,22 +132,9 @@ private:
     void dispatchAsync(const wire::Request& request, automation::ObjectRef target);
     void finishAsync(AsyncCall& call);
     static void encodeOnWorker(AsyncCall& call);
-    /// Sends the answer of a call from its worker; true when nothing is left for the connection's
-    /// thread to do (no request came meanwhile, no login to note).
-    static bool answerFromWorker(AsyncCall& call, WorkerReplies& replies, ConnectionPrivate* connection);
-    /// The answer of a call whose values hold objects, which it hands to the connection's peer;
-    /// an error answer when that fails.
-    static QByteArray replyWithObjects(AsyncCall& call, ConnectionPrivate* connection);
-    /// A call runs on the executor for this connection.
-    bool busy() const;
-    /// Whether the socket's write buffer is empty now, for the workers' answers.
-    void noteWriteBuffer();
-    /// The call on the executor has ended: the requests that came meanwhile are served.
-    void endCall();
     static void writeInvokeReply(automation::ValueWriter& writer, automation::Args& args);
     static QByteArray failurePayload(quint32 callId, const automation::AutomationError& error);
     void sendPayload(const QByteArray& payload);
-    void flushSocket();
     void sendFailure(quint32 callId, const automation::AutomationError& error);
     void fail(const QString& reason);
 
@@ -200,9 +157,7 @@ private:
     wire::FrameDecoder m_decoder;
     bool m_helloSeen = false;
     bool m_reading = false;
-    /// Set in start() when calls go to an executor.
-    std::shared_ptr<WorkerReplies> m_replies;
-    bool m_sending = false; ///< within sendPayload: the buffer is looked at once it is done
+    bool m_busy = false; ///< a call of this connection runs on the executor
     quint32 m_nextCallId = 1;
     QHash<quint32, Pending*> m_pending;
     QQueue<QByteArray> m_incoming;

@@ -11,7 +11,6 @@
 #include "platform/server/status_klassen.h"
 
 #include <QHash>
-#include <QScopeGuard>
 #include <QSqlRecord>
 
 namespace platform::server
@@ -103,22 +102,14 @@ QString spaltenListe(const Klasse& k)
 
 Variant Session::einstellungsWert(const QString& kennung, const QString& vorgabe)
 {
-    static const QString sql = QStringLiteral(
-        "SELECT \"Wert\", \"Typ\" FROM \"Einstellung\" WHERE tessaro_fold(\"Kennung\") = tessaro_fold(?) "
-        "AND COALESCE(\"Referenz1\", '') = '' AND COALESCE(\"Referenz2\", '') = ''");
-    Datenbank& db = Server::instanz().db();
-    const auto wert
-        = [&](QSqlQuery& q) { return q.next() ? gespeicherterWert(q.value(0), q.value(1)) : Variant(vorgabe); };
-    // Every program start reads several of these: on SQLite the statement is kept per connection
-    // and reset after reading, where preparing it each time was a good part of the read.
-    if (db.dialekt() == Dialekt::SQLite) {
-        QSqlQuery q = db.vorbereitet(sql);
-        const auto zurücksetzen = qScopeGuard([&q] { q.finish(); });
-        db.ausführen(q, {kennung});
-        return wert(q);
-    }
-    QSqlQuery q = db.ausführen(sql, {kennung});
-    return wert(q);
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral(
+            "SELECT \"Wert\", \"Typ\" FROM \"Einstellung\" WHERE tessaro_fold(\"Kennung\") = tessaro_fold(?) "
+            "AND COALESCE(\"Referenz1\", '') = '' AND COALESCE(\"Referenz2\", '') = ''"),
+        {kennung});
+    if (!q.next())
+        return vorgabe;
+    return gespeicherterWert(q.value(0), q.value(1));
 }
 
 // The installation's data answer before the login too: the workstation copies them into its

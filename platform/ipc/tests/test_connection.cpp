@@ -525,18 +525,6 @@ QByteArray nextAnswer(QLocalSocket& socket, wire::FrameDecoder& decoder)
     return payload;
 }
 
-/// The frame of a method call on an object of the peer, as a client sends it.
-QByteArray invokeFrame(quint32 callId, quint64 target, const QString& member, const Args& args)
-{
-    ValueWriter w;
-    wire::writeHeader(w, wire::MessageType::Invoke, callId);
-    w.writeU64(target);
-    w.writeString(member);
-    w.writeU8(quint8(platform::automation::InvokeKind::Method));
-    w.writeArgs(args);
-    return wire::frame(w.bytes());
-}
-
 /// Logs a raw local peer in as a client does: it creates an object of a session that has
 /// logged in and calls it, each time waiting for the answer before it sends more.
 bool rawLogin(QLocalSocket& socket)
@@ -555,7 +543,13 @@ bool rawLogin(QLocalSocket& socket)
     reply.readU32();
     reply.readU16(); // an object
     const quint64 handle = reply.readU64();
-    socket.write(invokeFrame(2, handle, QStringLiteral("Zurueck"), Args {Variant(1)}));
+    ValueWriter call;
+    wire::writeHeader(call, wire::MessageType::Invoke, 2);
+    call.writeU64(handle);
+    call.writeString(QStringLiteral("Zurueck"));
+    call.writeU8(quint8(platform::automation::InvokeKind::Method));
+    call.writeArgs(Args {Variant(1)});
+    socket.write(wire::frame(call.bytes()));
     socket.flush();
     const QByteArray answered = nextAnswer(socket, decoder);
     return !answered.isEmpty() && quint8(answered.at(0)) == quint8(wire::MessageType::Reply);
@@ -802,79 +796,6 @@ TEST_F(VerbindungsThreads, ObjekteKommenUndGehenMitIhrenVerbindungen)
         other->close();
     EXPECT_TRUE(testsupport::waitUntil([&] { return call(QStringLiteral("Lebende")).asLong() == 0; }));
     EXPECT_TRUE(testsupport::waitUntil([&] { return call(QStringLiteral("Verbindungen")).asLong() == 1; }));
-}
-
-TEST_F(VerbindungsThreads, AntwortenKommenInDerReihenfolgeIhrerAnfragen)
-{
-    QLocalSocket socket;
-    socket.connectToServer(peer.socketPath());
-    ASSERT_TRUE(socket.waitForConnected(5000));
-    ValueWriter create;
-    wire::writeHeader(create, wire::MessageType::Create, 1);
-    create.writeString(QStringLiteral("Test.Echo"));
-    socket.write(helloFrame() + wire::frame(create.bytes()));
-    socket.flush();
-    wire::FrameDecoder decoder;
-    const QByteArray created = nextAnswer(socket, decoder);
-    ASSERT_EQ(quint8(created.at(0)), quint8(wire::MessageType::Reply));
-    ValueReader handle(created);
-    handle.readU8();
-    handle.readU32();
-    handle.readU16(); // an object
-    const quint64 echo = handle.readU64();
-
-    // All on the way at once: a slow call the others queue behind, answers far larger than the
-    // socket takes at once, an error, and small answers between them.
-    struct Anfrage
-    {
-        const char* member;
-        Args args;
-        qint32 erwartet; ///< a number returned, the length of a text, or the error number
-    };
-    const std::vector<Anfrage> anfragen {
-        {"Schlafe", {Variant(30)}, 0},
-        {"Gross", {Variant(3000000)}, 3000000},
-        {"Zurueck", {Variant(3)}, 3},
-        {"Fehler", {Variant(7001), Variant(QStringLiteral("falsch")), Variant(QStringLiteral("Test"))}, 7001},
-        {"Gross", {Variant(5000000)}, 5000000},
-        {"Gross", {Variant(10)}, 10},
-        {"Zurueck", {Variant(7)}, 7},
-    };
-    QByteArray alle;
-    for (size_t i = 0; i < anfragen.size(); ++i)
-        alle += invokeFrame(quint32(i + 2), echo, QString::fromLatin1(anfragen[i].member), anfragen[i].args);
-    socket.write(alle);
-    socket.flush();
-    for (size_t i = 0; i < anfragen.size(); ++i) {
-        SCOPED_TRACE(anfragen[i].member);
-        const QByteArray antwort = nextAnswer(socket, decoder);
-        ASSERT_FALSE(antwort.isEmpty()) << "answer " << i << " missing";
-        quint32 callId = 0;
-        const wire::MessageType typ = wire::peekType(antwort, &callId);
-        EXPECT_EQ(callId, quint32(i + 2));
-        const QByteArray body = antwort.mid(5); // the reader keeps a view of its bytes
-        ValueReader reader(body);
-        if (qstrcmp(anfragen[i].member, "Fehler") == 0) {
-            ASSERT_EQ(typ, wire::MessageType::Failure);
-            EXPECT_EQ(reader.readError().number(), anfragen[i].erwartet);
-            continue;
-        }
-        ASSERT_EQ(typ, wire::MessageType::Reply);
-        const Variant wert = reader.readVariant();
-        if (qstrcmp(anfragen[i].member, "Gross") == 0) {
-            EXPECT_EQ(wert.asString().size(), anfragen[i].erwartet);
-        } else if (qstrcmp(anfragen[i].member, "Zurueck") == 0) {
-            EXPECT_EQ(wert.asLong(), anfragen[i].erwartet);
-        }
-    }
-    // The connection goes on as usual afterwards.
-    socket.write(invokeFrame(99, echo, QStringLiteral("Zurueck"), Args {Variant(99)}));
-    socket.flush();
-    const QByteArray letzte = nextAnswer(socket, decoder);
-    ASSERT_FALSE(letzte.isEmpty());
-    quint32 callId = 0;
-    EXPECT_EQ(wire::peekType(letzte, &callId), wire::MessageType::Reply);
-    EXPECT_EQ(callId, 99u);
 }
 
 TEST_F(VerbindungsThreads, EndeEinerVerbindungWaehrendIhrAufrufLaeuft)

@@ -20,11 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
-
 using namespace platform::automation;
 using namespace platform::server;
 
@@ -217,60 +212,7 @@ void KonfigurationsFeldUeberSocket(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(getProperty(konfiguration, QStringLiteral("IsKartenleser")));
 }
-BENCHMARK(KonfigurationsFeldUeberSocket)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
-/// The reference of a small call: a bare round trip over a Unix socket between two threads, a
-/// request of the call's size out and an answer of its size back, each side asleep in read()
-/// until the other writes.
-void SocketRundreise(benchmark::State& state)
-{
-    int paar[2] = {-1, -1};
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar) != 0) {
-        state.SkipWithError("socketpair");
-        return;
-    }
-    constexpr size_t Anfrage = 58;
-    constexpr size_t Antwort = 20;
-    std::thread gegenüber([fd = paar[1]] {
-        char puffer[Anfrage];
-        const char antwort[Antwort] = {};
-        for (;;) {
-            size_t gelesen = 0;
-            while (gelesen < Anfrage) {
-                const ssize_t n = ::read(fd, puffer + gelesen, Anfrage - gelesen);
-                if (n <= 0)
-                    return;
-                gelesen += size_t(n);
-            }
-            if (::write(fd, antwort, Antwort) != ssize_t(Antwort))
-                return;
-        }
-    });
-    const char anfrage[Anfrage] = {};
-    char antwort[Antwort];
-    for (auto _ : state) {
-        if (::write(paar[0], anfrage, Anfrage) != ssize_t(Anfrage))
-            state.SkipWithError("write");
-        size_t gelesen = 0;
-        while (gelesen < Antwort) {
-            const ssize_t n = ::read(paar[0], antwort + gelesen, Antwort - gelesen);
-            if (n <= 0) {
-                state.SkipWithError("read");
-                break;
-            }
-            gelesen += size_t(n);
-        }
-    }
-    ::shutdown(paar[0], SHUT_RDWR);
-    gegenüber.join();
-    ::close(paar[0]);
-    ::close(paar[1]);
-}
-BENCHMARK(SocketRundreise)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(KonfigurationsFeldUeberSocket)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 /// The reference: the message's rows of the six segment tables straight from the file, each row
 /// read into an array of texts.
@@ -419,15 +361,6 @@ int main(int argc, char** argv)
         1.5,
         "us",
         4);
-    // What a small call costs beyond the round trip itself: no target of its own, the figure
-    // the start of every dialog pays a few dozen times.
-    const auto aufruf = reporter.medians.find("KonfigurationsFeldUeberSocket");
-    const auto rundreise = reporter.medians.find("SocketRundreise");
-    if (aufruf != reporter.medians.end() && rundreise != reporter.medians.end() && rundreise->second > 0)
-        std::printf("A property read over the socket / a bare Unix-socket round trip: %.2f (%.1f us vs %.1f us)\n",
-            aufruf->second / rundreise->second,
-            aufruf->second,
-            rundreise->second);
     benchmark::Shutdown();
     return 0;
 }
