@@ -6,6 +6,7 @@
 #include "platform/ui/list_model.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -274,6 +275,30 @@ void ComboBox::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
     runEvent([this] { Q_EMIT LostFocus(); });
+}
+
+bool ComboBox::selectEntryStartingWithText()
+{
+    const QString t = Text();
+    for (int i = 0; i < ListCount(); ++i)
+        if (List(i).startsWith(t, Qt::CaseInsensitive)) {
+            if (i != ListIndex())
+                setListIndex(i);
+            return true;
+        }
+    return false;
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    // Down after typing into an editable combo goes to the entry the typed text begins, not to
+    // the one after the entry chosen before (the dialogs' IK rules send it for that).
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier && isEditable()
+        && Text() != itemText(currentIndex()) && selectEntryStartingWithText()) {
+        event->accept();
+        return;
+    }
+    ControlBase<QComboBox>::keyPressEvent(event);
 }
 
 void ComboBox::wheelEvent(QWheelEvent* event)

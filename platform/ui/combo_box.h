@@ -60,6 +60,9 @@ public:
     void setSelStart(int start);
     int SelLength() const;
     void setSelLength(int length);
+    /// Selects the first entry whose text begins with the edit line's text (letter case aside),
+    /// as the Down key does after typing; false when none does (the choice stays).
+    bool selectEntryStartingWithText();
 
 Q_SIGNALS:
     void Click();
@@ -84,6 +87,7 @@ protected:
     bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

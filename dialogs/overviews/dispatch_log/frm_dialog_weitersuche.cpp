@@ -39,13 +39,7 @@ bool nurZiffern(const QString& t)
 
 void frmDialog::EintragZumTextWählen(platform::ui::ComboBox* combo)
 {
-    const QString t = combo->Text();
-    for (int i = 0; i < combo->ListCount(); ++i)
-        if (combo->List(i).startsWith(t, Qt::CaseInsensitive)) {
-            if (i != combo->ListIndex())
-                combo->setListIndex(i);
-            return;
-        }
+    combo->selectEntryStartingWithText();
 }
 
 void frmDialog::Weitersuchen(platform::ui::ComboBox* combo, const QString& suchtext)

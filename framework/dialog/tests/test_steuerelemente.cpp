@@ -175,6 +175,13 @@ TEST(Tasten, PfeilUndSeitentastenErreichenDasFokussierteFeld)
     EXPECT_EQ(kombo->ListIndex(), 1);
     D::TastenSenden(QStringLiteral("{up}"));
     EXPECT_EQ(kombo->ListIndex(), 0);
+    // A typed IK: Down goes to its entry, not to the one after the entry chosen before.
+    kombo->setText(QStringLiteral("260100035"));
+    D::TastenSenden(QStringLiteral("{DOWN}"));
+    EXPECT_EQ(kombo->ListIndex(), 2);
+    kombo->setText(QStringLiteral("999999999"));
+    D::TastenSenden(QStringLiteral("{DOWN}"));
+    EXPECT_EQ(kombo->ListIndex(), 2) << "no entry begins so: Down as always, after the last nothing";
     for (const char* t : {"{PGUP}", "{PGDN}", "{INSERT}", "{INS}", "{DEL}", "{BS}", "{BKSP}"})
         EXPECT_NO_THROW(D::TastenSenden(QString::fromUtf8(t))) << t;
     EXPECT_ANY_THROW(D::TastenSenden(QStringLiteral("{NICHTDA}")));
