@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 #include <tuple>
 
@@ -69,6 +70,58 @@ void drücken(QWidget* w, std::function<void(int knopf)> routine)
         if (e->type() == QEvent::MouseButtonPress)
             routine(e->button() != Qt::RightButton ? 1 : e->modifiers() & Qt::ShiftModifier ? 3 : 2);
     }));
+}
+
+/// The data-office columns of a partner: a shown insurer group is a partner of a procedure when
+/// its column of the procedure is set.
+constexpr const char* DAVSpalten[] = {"DAV",
+    "DAV105",
+    "DAV21",
+    "DAV295",
+    "DAV300",
+    "DAV3014",
+    "DAV3014XML",
+    "DAV302",
+    "DAVASV",
+    "DAVDALE",
+    "DAVEDIKUR",
+    "DAVL4L5",
+    "DAVLDT",
+    "DAVPKV",
+    "DAVQS",
+    "DAVDICM"};
+
+Variant davFelder()
+{
+    std::vector<Variant> felder {Variant(QStringLiteral("IK"))};
+    for (const char* s : DAVSpalten)
+        felder.emplace_back(QString::fromUtf8(s));
+    return Variant(SafeArray::of(std::move(felder), 1));
+}
+
+const QString DAVBedingung = QStringLiteral("WHERE EXISTS (Select * FROM KrankenkassenGruppe KKG WHERE KKG.IK = "
+                                            "Kommunikationspartner.IK AND KKG.IsAnzeige)");
+
+bool kassenSicht()
+{
+    return D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
+}
+
+Variant nachrichtenTypFelder()
+{
+    return feldliste({"Kennung", "Bezeichnung", "Nummer", "Gesetzesvorlage"});
+}
+const QString NachrichtenTypBedingung = QStringLiteral("WHERE Gesetzesvorlage > 0 ORDER BY Gesetzesvorlage, Kennung");
+
+Variant kassengruppenFelder()
+{
+    return feldliste({"Name", "IK", "Nummer"});
+}
+const QString KassengruppenBedingung = QStringLiteral("WHERE Nummer > 0 AND IsAnzeige ORDER BY IK");
+
+Variant benutzerFelder(bool alle)
+{
+    return alle ? feldliste({"Kennung"}) : feldliste({"Kennung", "Nummer", "BerechtigungMandant"});
 }
 
 void listeFüllen(platform::ui::ListBox* liste, const QStringList& einträge)
@@ -171,9 +224,8 @@ void frmDialog::menüsBauen()
     mnuWartung->setObjectName(QStringLiteral("mnuWartung"));
     mnuWartung->menuAction()->setVisible(false);
     QAction* sql = mnuWartung->addAction(QStringLiteral("SELECT anzeigen"));
-    connect(sql, &QAction::triggered, this, [this] {
-        platform::ui::showText(QStringLiteral("SELECT"), ui->txtSelect->Text());
-    });
+    connect(
+        sql, &QAction::triggered, this, [this] { platform::ui::showText(QStringLiteral("SELECT"), SelectAnzeige()); });
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&?"));
     QAction* h = hilfe->addAction(QStringLiteral("&Hilfe"));
@@ -235,6 +287,10 @@ void frmDialog::verbinden()
         });
     connect(mnuWHERE, &QAction::triggered, this, [this] {
         const bool an = !ui->txtWhere->isVisible();
+        if (an && m_selectTextOffen) {
+            ui->txtSelect->setText(m_selectText);
+            m_selectTextOffen = false;
+        }
         ui->txtWhere->setVisible(an);
         ui->txtSelect->setVisible(an);
         ui->lstFelder->setVisible(!an);
@@ -527,7 +583,7 @@ void frmDialog::verbinden()
     connect(ui->grdNachrichten, &platform::ui::Grid::Click, this, [this] { zeileDetails(ui->grdNachrichten->Row()); });
     connect(ui->grdNachrichten, &platform::ui::Grid::DblClick, this, [this] { ZeileNachrichtÖffnen(); });
     connect(ui->txtSelect, &platform::ui::TextBox::DblClick, this, [this] {
-        platform::ui::showText(QStringLiteral("SELECT"), ui->txtSelect->Text());
+        platform::ui::showText(QStringLiteral("SELECT"), SelectAnzeige());
     });
 }
 
@@ -586,6 +642,11 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString&)
         {Variant(QStringLiteral("Nummer = 0")), Variant::missing(), Variant(true)});
 }
 
+QString frmDialog::SelectAnzeige() const
+{
+    return m_selectTextOffen ? m_selectText : ui->txtSelect->Text();
+}
+
 QStringList frmDialog::AngeboteneVerfahren() const
 {
     QStringList l;
@@ -621,6 +682,9 @@ void frmDialog::ObjektInitialisieren()
     ui->shpNachrichtenSpeicher->hide();
     erweiterteSucheSetzen(false);
 
+    // The lists' reads go to the server together; each fill below takes its answer.
+    listenVorablesen();
+    const auto vergessen = qScopeGuard([] { VorabVergessen(); });
     vorsystemeFüllen();
     gruppenLesen();
 
@@ -707,9 +771,8 @@ void frmDialog::ObjektInitialisieren()
     mandantenFüllen();
     // The message types of every procedure in one read, by procedure in the order of their key.
     QHash<qint32, QList<QStringList>> typenJeVerfahren;
-    for (const Variant& t : datensätze(QStringLiteral("NachrichtenTyp"),
-             feldliste({"Kennung", "Bezeichnung", "Nummer", "Gesetzesvorlage"}),
-             QStringLiteral("WHERE Gesetzesvorlage > 0 ORDER BY Gesetzesvorlage, Kennung")))
+    for (const Variant& t :
+        datensätze(QStringLiteral("NachrichtenTyp"), nachrichtenTypFelder(), NachrichtenTypBedingung))
         typenJeVerfahren[zahlVon(element(t, 4))]
             << QStringList {text(element(t, 1)), text(element(t, 2)), text(element(t, 3))};
     // The accident-insurance procedure shares the messages and types of §301 Abs 1.
@@ -799,42 +862,19 @@ void frmDialog::gruppenLesen()
 
 void frmDialog::gruppenNamenLesen()
 {
-    const bool kassenSicht = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
-    for (const Variant& z :
-        datensätze(kassenSicht ? QStringLiteral("KrankenhausGruppe") : QStringLiteral("KrankenkassenGruppe"),
-            feldliste({"IK", "Name"}),
-            QStringLiteral("WHERE Nummer > 0")))
+    const bool kk = kassenSicht();
+    for (const Variant& z : datensätze(kk ? QStringLiteral("KrankenhausGruppe") : QStringLiteral("KrankenkassenGruppe"),
+             feldliste({"IK", "Name"}),
+             QStringLiteral("WHERE Nummer > 0")))
         m_gruppenNamen.insert(text(element(z, 1)), text(element(z, 2)));
-    if (kassenSicht)
+    if (kk)
         return;
-    static const char* const spalten[] = {"DAV",
-        "DAV105",
-        "DAV21",
-        "DAV295",
-        "DAV300",
-        "DAV3014",
-        "DAV3014XML",
-        "DAV302",
-        "DAVASV",
-        "DAVDALE",
-        "DAVEDIKUR",
-        "DAVL4L5",
-        "DAVLDT",
-        "DAVPKV",
-        "DAVQS",
-        "DAVDICM"};
-    std::vector<Variant> felder {Variant(QStringLiteral("IK"))};
-    for (const char* s : spalten)
-        felder.emplace_back(QString::fromUtf8(s));
-    for (const Variant& z : datensätze(QStringLiteral("KommunikationsPartner"),
-             Variant(SafeArray::of(std::move(felder), 1)),
-             QStringLiteral("WHERE EXISTS (Select * FROM KrankenkassenGruppe KKG WHERE KKG.IK = "
-                            "Kommunikationspartner.IK AND KKG.IsAnzeige)"))) {
+    for (const Variant& z : datensätze(QStringLiteral("KommunikationsPartner"), davFelder(), DAVBedingung)) {
         const QString ik = text(element(z, 1));
-        for (qint32 i = 0; i < qint32(std::size(spalten)); ++i) {
+        for (qint32 i = 0; i < qint32(std::size(DAVSpalten)); ++i) {
             const Variant v = element(z, i + 2);
             if (!v.isNull() && !v.isEmpty() && zahlVon(v) > 0)
-                m_kassengruppeMitDAV.insert(ik + QString::fromUtf8(spalten[i]));
+                m_kassengruppeMitDAV.insert(ik + QString::fromUtf8(DAVSpalten[i]));
         }
     }
 }
@@ -844,18 +884,10 @@ void frmDialog::vorsystemeFüllen()
     if (ui->cmbVorsystem->ListCount() > 0)
         return;
     const bool alle = wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungAlleVorsysteme")));
-    QString bedingung = QStringLiteral("WHERE Nummer > 0");
-    if (!alle) {
-        const Variant erlaubt = D::SitzungsEigenschaft(QStringLiteral("BerechtigteVorsysteme"));
-        QString liste;
-        try {
-            liste = listenvorlage::KlammerListe(erlaubt, true);
-        } catch (const platform::automation::AutomationError&) { }
-        bedingung = QStringLiteral("WHERE Nummer IN ") + (liste.isEmpty() ? QStringLiteral("(0)") : liste);
-    }
     m_vorsystemListe.clear();
     ui->cmbVorsystem->AddItem(QStringLiteral("<kein Vorsystem>"));
-    for (const Variant& z : datensätze(QStringLiteral("Vorsystem"), feldliste({"Nummer", "Beschreibung"}), bedingung)) {
+    for (const Variant& z :
+        datensätze(QStringLiteral("Vorsystem"), feldliste({"Nummer", "Beschreibung"}), vorsystemBedingung())) {
         const qint32 n = zahlVon(element(z, 1));
         m_vorsystemListe << n;
         ui->cmbVorsystem->AddItem(text(element(z, 2)));
@@ -864,6 +896,18 @@ void frmDialog::vorsystemeFüllen()
     if (alle)
         m_vorsystemListe << 0;
     ui->cmbVorsystem->setListIndex(0);
+}
+
+QString frmDialog::vorsystemBedingung() const
+{
+    if (wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungAlleVorsysteme"))))
+        return QStringLiteral("WHERE Nummer > 0");
+    const Variant erlaubt = D::SitzungsEigenschaft(QStringLiteral("BerechtigteVorsysteme"));
+    QString liste;
+    try {
+        liste = listenvorlage::KlammerListe(erlaubt, true);
+    } catch (const platform::automation::AutomationError&) { }
+    return QStringLiteral("WHERE Nummer IN ") + (liste.isEmpty() ? QStringLiteral("(0)") : liste);
 }
 
 void frmDialog::benutzerFüllen()
@@ -884,15 +928,14 @@ void frmDialog::benutzerLesen(const QString& rechte)
 {
     if (rechte.contains(QLatin1String("ALL"))) {
         for (const Variant& z :
-            datensätze(QStringLiteral("Benutzer"), feldliste({"Kennung"}), QStringLiteral("WHERE Nummer > 0")))
+            datensätze(QStringLiteral("Benutzer"), benutzerFelder(true), QStringLiteral("WHERE Nummer > 0")))
             ui->cmbBenutzer->AddItem(text(element(z, 1)));
     } else {
         QStringList marken;
         for (const QString& t : rechte.mid(1).split(QLatin1Char('>'), Qt::SkipEmptyParts))
             marken << QLatin1Char('>') + t + QLatin1Char('>');
-        for (const Variant& z : datensätze(QStringLiteral("Benutzer"),
-                 feldliste({"Kennung", "Nummer", "BerechtigungMandant"}),
-                 QStringLiteral("WHERE Nummer > 0"))) {
+        for (const Variant& z :
+            datensätze(QStringLiteral("Benutzer"), benutzerFelder(false), QStringLiteral("WHERE Nummer > 0"))) {
             const QString r = text(element(z, 3)) + QLatin1Char('>');
             bool sichtbar = r.contains(QLatin1String(">ALL>"));
             for (const QString& m : marken)
@@ -905,23 +948,18 @@ void frmDialog::benutzerLesen(const QString& rechte)
 
 void frmDialog::mandantenFüllen()
 {
-    const bool kassenSicht = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
+    const bool kk = kassenSicht();
     ui->cmbMandanten->Clear();
-    ui->cmbMandanten->AddItem(kassenSicht ? QStringLiteral("<alle Krankenhäuser>")
-            : m_alleMandanten             ? QStringLiteral("<alle Mandanten>")
-                                          : QStringLiteral("<alle Mandanten des Benutzers>"));
+    ui->cmbMandanten->AddItem(kk ? QStringLiteral("<alle Krankenhäuser>")
+            : m_alleMandanten    ? QStringLiteral("<alle Mandanten>")
+                                 : QStringLiteral("<alle Mandanten des Benutzers>"));
     // The number search is for users who may see every client; a user restricted to clients
     // reads those of the rights only.
-    const bool alleSichtbar = kassenSicht || m_alleMandanten;
+    const bool alleSichtbar = kk || m_alleMandanten;
     for (QWidget* w : std::initializer_list<QWidget*> {
              ui->frmNummern, ui->txtNachrichtenNummern, ui->cmdAnzeigen, ui->chbEingeschränkteSuche})
         w->setVisible(alleSichtbar);
-    QString bedingung = QStringLiteral("WHERE Nummer > 0");
-    if (!alleSichtbar) {
-        const QString nummern
-            = MandantenNummernListe(text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))));
-        bedingung = nummern.size() < 3 ? QString() : QStringLiteral("WHERE Nummer IN ") + nummern;
-    }
+    const QString bedingung = mandantenBedingung(alleSichtbar);
     QStringList iks;
     QList<std::pair<QString, qint32>> mandanten; // IK, Nummer
     for (const Variant& z : bedingung.isEmpty()
@@ -959,6 +997,41 @@ void frmDialog::mandantenFüllen()
     ui->cmbMandanten->setListIndex(ui->cmbMandanten->ListCount() == 2 ? 1 : 0);
 }
 
+QString frmDialog::mandantenBedingung(bool alleSichtbar) const
+{
+    if (alleSichtbar)
+        return QStringLiteral("WHERE Nummer > 0");
+    const QString nummern = MandantenNummernListe(text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))));
+    return nummern.size() < 3 ? QString() : QStringLiteral("WHERE Nummer IN ") + nummern;
+}
+
+void frmDialog::listenVorablesen()
+{
+    // The same reads, with the same fields and conditions, as the fills below make in turn.
+    // The source systems' right first: the first right asked for comes with the usual ones.
+    std::vector<Lesung> l;
+    if (ui->cmbVorsystem->ListCount() == 0)
+        l.push_back({QStringLiteral("Vorsystem"), feldliste({"Nummer", "Beschreibung"}), vorsystemBedingung()});
+    const bool kk = kassenSicht();
+    const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
+    const bool alleMandanten = rechte.contains(QLatin1String("ALL"));
+    l.push_back({kk ? QStringLiteral("KrankenhausGruppe") : QStringLiteral("KrankenkassenGruppe"),
+        feldliste({"IK", "Name"}),
+        QStringLiteral("WHERE Nummer > 0")});
+    if (!kk)
+        l.push_back({QStringLiteral("KommunikationsPartner"), davFelder(), DAVBedingung});
+    l.push_back({QStringLiteral("Benutzer"), benutzerFelder(alleMandanten), QStringLiteral("WHERE Nummer > 0")});
+    if (const QString m = mandantenBedingung(kk || alleMandanten); !m.isEmpty())
+        l.push_back({QStringLiteral("Krankenhaus"), feldliste({"IK", "Name", "Nummer"}), m});
+    l.push_back({QStringLiteral("Leistungserbringer"),
+        feldliste({"IK", "Name", "KrankenhausNr"}),
+        QStringLiteral("WHERE KrankenhausNr > 0")});
+    l.push_back({QStringLiteral("NachrichtenTyp"), nachrichtenTypFelder(), NachrichtenTypBedingung});
+    if (!kk)
+        l.push_back({QStringLiteral("KrankenkassenGruppe"), kassengruppenFelder(), KassengruppenBedingung});
+    ZusammenLesen(l);
+}
+
 void frmDialog::leistungserbringerFüllen()
 {
     // The providers of the chosen client; the all-clients entry lists every linked provider.
@@ -989,7 +1062,7 @@ bool frmDialog::kassengruppeGewählt() const
 
 void frmDialog::kassengruppenFüllen()
 {
-    if (D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK")) {
+    if (kassenSicht()) {
         try {
             if (kassengruppenDerRechteFüllen())
                 return;
@@ -1007,9 +1080,8 @@ void frmDialog::kassengruppenFüllen()
     if (!m_kassenGruppenJeVerfahren.contains(verfahren)) {
         QList<std::pair<QString, qint32>>& gruppen = m_kassenGruppenJeVerfahren[verfahren];
         try {
-            for (const Variant& z : datensätze(QStringLiteral("KrankenkassenGruppe"),
-                     feldliste({"Name", "IK", "Nummer"}),
-                     QStringLiteral("WHERE Nummer > 0 AND IsAnzeige ORDER BY IK")))
+            for (const Variant& z :
+                datensätze(QStringLiteral("KrankenkassenGruppe"), kassengruppenFelder(), KassengruppenBedingung))
                 if (m_verfahren && m_kassengruppeMitDAV.contains(text(element(z, 2)) + m_verfahren->DAVSpalte))
                     gruppen.emplaceBack(
                         text(element(z, 2)) + QStringLiteral("; ") + text(element(z, 1)), zahlVon(element(z, 3)));

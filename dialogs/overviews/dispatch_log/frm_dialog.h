@@ -96,6 +96,8 @@ public:
     QStringList AngeboteneVerfahren() const;
     QAction* Menüeintrag(const QString& name) const;
     const Spaltensatz& Spaltentabelle() const { return m_spalten; }
+    /// The statement text the box "txtSelect" shows (also while it is hidden).
+    QString SelectAnzeige() const;
 
     // Search.
     void cmdSuchen_Click();
@@ -466,6 +468,11 @@ private:
     void benutzerFüllen();
     void benutzerLesen(const QString& rechte);
     void vorsystemeFüllen();
+    QString vorsystemBedingung() const;
+    /// The condition of the clients' read; empty when the rights name no client.
+    QString mandantenBedingung(bool alleSichtbar) const;
+    /// Sends the start's list reads to the server together (`ZusammenLesen`).
+    void listenVorablesen();
     void nachrichtenTypenFüllen();
     void suchfelderAufbauen();
     void spaltenAufbauen();
@@ -596,6 +603,9 @@ private:
     const Verfahren* m_verfahren = nullptr;
     qint32 m_standardVerfahren = 0;
     Spaltensatz m_spalten;
+    /// The statement text of the column set; not yet in the hidden box while `m_selectTextOffen`.
+    QString m_selectText;
+    bool m_selectTextOffen = false;
     QList<qint32> m_kopierspalten;
     QList<qint32> m_suchergebnis;
     QList<qint32> m_letztesSuchergebnis;

@@ -2,6 +2,7 @@
 // Shared by the source files of the dispatch log's main form.
 #pragma once
 
+#include "dialogs/overviews/dispatch_log/vorab_lesen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -63,9 +64,12 @@ inline Variant feldliste(std::initializer_list<const char*> felder)
     return Variant(SafeArray::of(std::move(v), 1));
 }
 
-/// `RecordSetLesen` of a shared server object.
+/// `RecordSetLesen` of a shared server object; the answer of a read sent ahead with others
+/// (`ZusammenLesen`) when one is kept.
 inline QList<Variant> datensätze(const QString& klasse, const Variant& felder, const QString& bedingung)
 {
+    if (auto gelesen = VorabGelesen(klasse, felder, bedingung))
+        return std::move(*gelesen);
     const auto objekt = D::ServerObjektErzeugen(klasse, Variant(true));
     return zeilenVon(
         platform::automation::callMethod(objekt, QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)}));

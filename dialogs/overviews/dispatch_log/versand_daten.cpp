@@ -3,9 +3,11 @@
 
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 
 #include <map>
+#include <set>
 
 namespace versand
 {
@@ -13,29 +15,64 @@ namespace versand
 namespace
 {
 
-/// The rows of a data table: lines not beginning with "#", the first of them the header.
-std::vector<QHash<QString, QString>> zeilen(const char* datei)
+/// A data table: lines not beginning with "#", the first of them the header. A row's cell is
+/// looked up by its column's name; a missing cell reads "".
+class Datentabelle
 {
-    QFile f(QStringLiteral(":/dispatch_log/") + QString::fromUtf8(datei));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("Die Datentabelle %s des Versendeprotokolls fehlt.", datei);
-    std::vector<QHash<QString, QString>> r;
-    QStringList kopf;
-    for (const QString& zeile : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList zellen = zeile.split(QLatin1Char('\t'));
-        if (kopf.isEmpty()) {
-            kopf = zellen;
-            continue;
+public:
+    explicit Datentabelle(const char* datei)
+    {
+        QFile f(QStringLiteral(":/dispatch_log/") + QString::fromUtf8(datei));
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("Die Datentabelle %s des Versendeprotokolls fehlt.", datei);
+        bool kopf = true;
+        for (const QString& zeile : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+            if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('#')))
+                continue;
+            if (kopf) {
+                const QStringList namen = zeile.split(QLatin1Char('\t'));
+                for (qsizetype i = 0; i < namen.size(); ++i)
+                    m_spalten.insert(namen[i], i);
+                kopf = false;
+                continue;
+            }
+            m_zeilen.push_back(zeile);
         }
-        QHash<QString, QString> z;
-        for (qsizetype i = 0; i < kopf.size(); ++i)
-            z.insert(kopf[i], i < zellen.size() ? zellen[i] : QString());
-        r.push_back(std::move(z));
     }
-    return r;
-}
+
+    /// The row texts, not yet cut into cells.
+    const QStringList& zeilen() const { return m_zeilen; }
+
+    /// A row cut into cells, with its look-up by column name.
+    class Zeile
+    {
+    public:
+        Zeile(const Datentabelle& t, const QString& zeile)
+            : m_spalten(t.m_spalten)
+            , m_zellen(zeile.split(QLatin1Char('\t')))
+        { }
+        QString operator[](const QString& spalte) const { return m_zellen.value(m_spalten.value(spalte, -1)); }
+
+    private:
+        // The header's look-up is shared, so a row outlives its table.
+        QHash<QString, qsizetype> m_spalten;
+        QStringList m_zellen;
+    };
+
+    /// Every row cut into cells, in the order of the table.
+    std::vector<Zeile> alleZeilen() const
+    {
+        std::vector<Zeile> r;
+        r.reserve(size_t(m_zeilen.size()));
+        for (const QString& z : m_zeilen)
+            r.emplace_back(*this, z);
+        return r;
+    }
+
+private:
+    QHash<QString, qsizetype> m_spalten;
+    QStringList m_zeilen;
+};
 
 QList<qint32> zahlen(const QString& text)
 {
@@ -55,7 +92,7 @@ QString ohneStrich(const QString& t)
 std::vector<Verfahren> verfahrenLaden()
 {
     std::vector<Verfahren> l;
-    for (const auto& z : zeilen("verfahren.tsv")) {
+    for (const auto& z : Datentabelle("verfahren.tsv").alleZeilen()) {
         Verfahren v;
         v.Name = z[QStringLiteral("Name")];
         v.Menü = z[QStringLiteral("Menue")];
@@ -94,30 +131,65 @@ std::vector<Verfahren> verfahrenLaden()
     return l;
 }
 
-std::map<QString, Spaltensatz> sätzeLaden()
+/// The column sets. Each set's columns are cut from the column table the first time the set is
+/// asked for: a start needs the columns of its default procedure alone.
+class SpaltensatzTabelle
 {
-    std::map<QString, Spaltensatz> m;
-    for (const auto& z : zeilen("spaltensaetze.tsv")) {
-        Spaltensatz& s = m[z[QStringLiteral("Satz")]];
-        s.name = z[QStringLiteral("Satz")];
-        s.FehlertextSpalte = z[QStringLiteral("Fehlertext")].toInt();
-        s.BearbeitungsstatusSpalte = z[QStringLiteral("Bearbeitungsstatus")].toInt();
-        s.FehlSegmentSpalte = z[QStringLiteral("FehlSegment")].toInt();
+public:
+    SpaltensatzTabelle()
+        : m_spalten("spalten.tsv")
+    {
+        for (const auto& z : Datentabelle("spaltensaetze.tsv").alleZeilen()) {
+            Spaltensatz& s = m_sätze[z[QStringLiteral("Satz")]];
+            s.name = z[QStringLiteral("Satz")];
+            s.FehlertextSpalte = z[QStringLiteral("Fehlertext")].toInt();
+            s.BearbeitungsstatusSpalte = z[QStringLiteral("Bearbeitungsstatus")].toInt();
+            s.FehlSegmentSpalte = z[QStringLiteral("FehlSegment")].toInt();
+        }
     }
-    for (const auto& z : zeilen("spalten.tsv")) {
-        Spaltensatz& s = m[z[QStringLiteral("Satz")]];
-        s.spalten.push_back({z[QStringLiteral("Tabelle")],
-            z[QStringLiteral("Feld")],
-            z[QStringLiteral("Ueberschrift")],
-            z[QStringLiteral("Bedingung")],
-            z[QStringLiteral("Marke")] == QLatin1String("IK")});
-    }
-    return m;
-}
 
-const std::map<QString, Spaltensatz>& sätze()
+    QStringList namen() const
+    {
+        QStringList l;
+        for (const auto& [n, _] : m_sätze)
+            l << n;
+        return l;
+    }
+
+    /// The set of that name with its columns; nullptr for a name without one.
+    const Spaltensatz* satz(const QString& name)
+    {
+        const QMutexLocker sperre(&m_sperre);
+        const auto it = m_sätze.find(name);
+        if (it == m_sätze.end())
+            return nullptr;
+        if (m_gelesen.insert(name).second) {
+            // A row belongs to the set whose name is its first cell.
+            const QString anfang = name + QLatin1Char('\t');
+            for (const QString& zeile : m_spalten.zeilen()) {
+                if (!zeile.startsWith(anfang))
+                    continue;
+                const Datentabelle::Zeile z(m_spalten, zeile);
+                it->second.spalten.push_back({z[QStringLiteral("Tabelle")],
+                    z[QStringLiteral("Feld")],
+                    z[QStringLiteral("Ueberschrift")],
+                    z[QStringLiteral("Bedingung")],
+                    z[QStringLiteral("Marke")] == QLatin1String("IK")});
+            }
+        }
+        return &it->second;
+    }
+
+private:
+    Datentabelle m_spalten;
+    std::map<QString, Spaltensatz> m_sätze;
+    std::set<QString> m_gelesen;
+    QMutex m_sperre;
+};
+
+SpaltensatzTabelle& sätze()
 {
-    static const std::map<QString, Spaltensatz> s = sätzeLaden();
+    static SpaltensatzTabelle s;
     return s;
 }
 
@@ -148,16 +220,13 @@ const Verfahren* VerfahrenNamens(const QString& name)
 const Spaltensatz& SpaltensatzNamens(const QString& name)
 {
     static const Spaltensatz leer;
-    const auto it = sätze().find(name);
-    return it == sätze().end() ? leer : it->second;
+    const Spaltensatz* s = sätze().satz(name);
+    return s ? *s : leer;
 }
 
 QStringList Spaltensätze()
 {
-    QStringList l;
-    for (const auto& [n, _] : sätze())
-        l << n;
-    return l;
+    return sätze().namen();
 }
 
 Spaltensatz SpaltensatzAufbauen(const QString& name, const QString& nachrichtenTyp, const Nachschlagen& n)
@@ -228,7 +297,7 @@ const Abgrenzregel* AbgrenzregelNamens(const QString& name)
     static const std::vector<Abgrenzregel> regeln = [] {
         std::vector<Abgrenzregel> l;
         const auto feld = [](const QString& w) { return w == QLatin1String("-") ? QString() : w; };
-        for (const auto& z : zeilen("abgrenzen.tsv")) {
+        for (const auto& z : Datentabelle("abgrenzen.tsv").alleZeilen()) {
             Abgrenzregel r;
             r.Name = z[QStringLiteral("Name")];
             r.KP = feld(z[QStringLiteral("KP")]);
@@ -255,7 +324,7 @@ const std::vector<Menülabel>& Zeilenmenü()
 {
     static const std::vector<Menülabel> menü = [] {
         std::vector<Menülabel> l;
-        for (const auto& z : zeilen("zeilenmenue.tsv")) {
+        for (const auto& z : Datentabelle("zeilenmenue.tsv").alleZeilen()) {
             Menülabel m;
             const QString index = z[QStringLiteral("Index")];
             m.Index = index == QLatin1String("-") ? -1 : index.toInt();
