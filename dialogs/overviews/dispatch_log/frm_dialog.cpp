@@ -152,7 +152,6 @@ frmDialog::frmDialog(QWidget* parent)
     schnittstelleBauen();
     löschenBauen();
     prüfenBauen();
-    multikopieBauen();
     fälleBauen();
     abgleichBauen();
     druckBauen();

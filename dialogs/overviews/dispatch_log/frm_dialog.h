@@ -149,11 +149,13 @@ public:
     /// Shows the row menu over the message grid.
     void ZeilenmenüZeigen();
     /// The label of the array lblAuswahl with this index; nullptr for none.
-    platform::ui::Label* lblAuswahl(int index) const { return m_lblAuswahl.value(index); }
+    platform::ui::Label* lblAuswahl(int index);
     /// The action of the label with this index on the grid's current row.
     void lblAuswahl_Click(int index);
-    platform::ui::Frame* frmAuswahl = nullptr;
-    platform::ui::Frame* frmAuswahl2 = nullptr;
+    /// The row menu's frames over the message grid and over the case list; built when first
+    /// asked for, as the menu is hidden until a row's right click.
+    platform::ui::Frame* frmAuswahl();
+    platform::ui::Frame* frmAuswahl2();
 
     // Tabs below the grid (frm_dialog_info.cpp).
     /// The tab control sstInfo: "Info" (0), "Dateien" (1), "Fall" (2), "Ausgabe" (3), "Suche" (4).
@@ -496,6 +498,7 @@ private:
     /// The state colours of the number column; `mitPfeil` also puts the arrow before numbers without.
     void zeilenMarkieren(bool mitPfeil = true);
     void zeilenmenüBauen();
+    void zeilenmenüAufbauen();
     QString abgrenzStatusVon(qint32 nummer, const platform::automation::Variant& zeile);
     void zeilenZeigen(const QList<QStringList>& zeilen,
         const QList<platform::automation::Variant>& werte,
@@ -630,6 +633,8 @@ private:
     listenvorlage::RechteTaste m_rechteTaste;
     platform::automation::ObjectRef m_nachricht;
     QHash<int, platform::ui::Label*> m_lblAuswahl;
+    platform::ui::Frame* m_frmAuswahl = nullptr;
+    platform::ui::Frame* m_frmAuswahl2 = nullptr;
     bool m_löschHinweisGezeigt = false; ///< the notice on sent messages shows once
     QHash<qint32, QString> m_abgrenzStatus; ///< message number → its cut-off state
     struct Filter

@@ -168,8 +168,8 @@ void frmDialog::FilterBeenden()
     m_anzeigeBis = m_filter.bis;
     m_filter = {};
     ui->frmVerarbeitung->setCaption(ui->frmVerarbeitung->Caption().remove(QStringLiteral(" # Filter")));
-    if (frmAuswahl)
-        frmAuswahl->hide();
+    if (m_frmAuswahl)
+        m_frmAuswahl->hide();
 }
 
 void frmDialog::FilterSeiteAnzeigen(qint32 von, qint32 bis)

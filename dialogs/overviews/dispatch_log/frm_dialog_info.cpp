@@ -286,7 +286,8 @@ void frmDialog::infoZurücksetzen()
     lblInfotext->setCaption(QString());
     dateienAnzeigen(0);
     lblPfad->setCaption(framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
-    frmAuswahl2->hide();
+    if (m_frmAuswahl2)
+        m_frmAuswahl2->hide();
 }
 
 void frmDialog::infoTabGewählt(int index)
@@ -592,10 +593,11 @@ void frmDialog::FallmenüZeigen()
     if (!m_fallZeilen.isArray() || m_fallZeilen.asArray().upperBound() < 1
         || ui->lblGV->Caption() == QLatin1String("§137 SGB V"))
         return;
-    const QPoint unten = sstInfo->mapTo(ui->centralwidget, QPoint(sstInfo->width() - frmAuswahl2->width(), 0));
-    frmAuswahl2->move(std::max(0, unten.x()), std::max(0, unten.y() - frmAuswahl2->height()));
-    frmAuswahl2->show();
-    frmAuswahl2->raise();
+    platform::ui::Frame* rahmen = frmAuswahl2();
+    const QPoint unten = sstInfo->mapTo(ui->centralwidget, QPoint(sstInfo->width() - rahmen->width(), 0));
+    rahmen->move(std::max(0, unten.x()), std::max(0, unten.y() - rahmen->height()));
+    rahmen->show();
+    rahmen->raise();
 }
 
 void frmDialog::fallAuswahlClick(int index)
@@ -603,7 +605,7 @@ void frmDialog::fallAuswahlClick(int index)
     const int letzte = grdFall->Rows() - 1;
     switch (index) {
     case 8:
-        frmAuswahl2->hide();
+        frmAuswahl2()->hide();
         if (fallNachricht() > 0)
             NachrichtHinweisÖffnen(fallNachricht());
         return;
@@ -643,7 +645,7 @@ void frmDialog::fallAuswahlClick(int index)
     default:
         break;
     }
-    frmAuswahl2->hide();
+    frmAuswahl2()->hide();
 }
 
 } // namespace versand

@@ -31,6 +31,9 @@ constexpr int Oben = 34;
 
 void frmDialog::multikopieBauen()
 {
+    // Built when the panel is first filled: it is hidden until "mehrere Nachrichten".
+    if (frmMultikopie)
+        return;
     using platform::ui::CommandButton;
     frmMultikopie = new platform::ui::Frame(ui->centralwidget);
     frmMultikopie->setObjectName(QStringLiteral("frmMultikopie"));
@@ -127,6 +130,7 @@ void frmDialog::multikopieBauen()
 
 void frmDialog::MultikopieListeAufbauen()
 {
+    multikopieBauen();
     m_kopierListe.clear();
     m_kopierSeitenAnfang = 1;
     platform::ui::Grid* g = ui->grdNachrichten;
@@ -154,6 +158,7 @@ void frmDialog::MultikopieListeAufbauen()
 
 void frmDialog::MultikopieSeiteAnzeigen()
 {
+    multikopieBauen();
     const bool vorher = EreignisseAktiv;
     EreignisseAktiv = false;
     for (int i = 0; i < Zeilen; ++i) {
@@ -242,7 +247,8 @@ qint32 frmDialog::MultikopieKopieren()
             ++anzahl;
         }
     }
-    frmMultikopie->hide();
+    if (frmMultikopie)
+        frmMultikopie->hide();
     if (!fehler.isEmpty()) {
         Meldung(fehler, Knöpfe::Kritisch);
         return anzahl;

@@ -184,8 +184,8 @@ void frmDialog::cmdSuchen_Click()
         Meldung(QStringLiteral("Bitte geben Sie ein gültiges 'bis' Datum an!"), Knöpfe::Ausrufezeichen);
         return;
     }
-    if (frmAuswahl)
-        frmAuswahl->hide();
+    if (m_frmAuswahl)
+        m_frmAuswahl->hide();
     if (m_alleListenOffen)
         AlleListenUmschalten();
     auswahllistenSchließen();

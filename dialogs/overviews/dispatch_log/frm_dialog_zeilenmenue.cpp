@@ -64,14 +64,40 @@ constexpr LEVerfahren Leistungserbringerverfahren[] = {
 
 void frmDialog::zeilenmenüBauen()
 {
-    frmAuswahl = new platform::ui::Frame(ui->centralwidget);
-    frmAuswahl->setObjectName(QStringLiteral("frmAuswahl"));
-    frmAuswahl2 = new platform::ui::Frame(ui->centralwidget);
-    frmAuswahl2->setObjectName(QStringLiteral("frmAuswahl2"));
+    ui->grdNachrichten->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->grdNachrichten, &QWidget::customContextMenuRequested, this, [this] { ZeilenmenüZeigen(); });
+}
+
+platform::ui::Frame* frmDialog::frmAuswahl()
+{
+    zeilenmenüAufbauen();
+    return m_frmAuswahl;
+}
+
+platform::ui::Frame* frmDialog::frmAuswahl2()
+{
+    zeilenmenüAufbauen();
+    return m_frmAuswahl2;
+}
+
+platform::ui::Label* frmDialog::lblAuswahl(int index)
+{
+    zeilenmenüAufbauen();
+    return m_lblAuswahl.value(index);
+}
+
+void frmDialog::zeilenmenüAufbauen()
+{
+    if (m_frmAuswahl)
+        return;
+    m_frmAuswahl = new platform::ui::Frame(ui->centralwidget);
+    m_frmAuswahl->setObjectName(QStringLiteral("frmAuswahl"));
+    m_frmAuswahl2 = new platform::ui::Frame(ui->centralwidget);
+    m_frmAuswahl2->setObjectName(QStringLiteral("frmAuswahl2"));
     int zeilen[2] = {0, 0}, spalten[2] = {0, 0};
     for (const Menülabel& m : Zeilenmenü()) {
         const int r = m.Rahmen == QLatin1String("frmAuswahl2") ? 1 : 0;
-        platform::ui::Frame* rahmen = r == 1 ? frmAuswahl2 : frmAuswahl;
+        platform::ui::Frame* rahmen = r == 1 ? m_frmAuswahl2 : m_frmAuswahl;
         auto* l = new platform::ui::Label(rahmen);
         l->setCaption(m.Text);
         l->move(platform::ui::twipsToPixelsX(60 + m.Spalte * (LabelBreite + 40)),
@@ -107,7 +133,7 @@ void frmDialog::zeilenmenüBauen()
         connect(l, &platform::ui::Label::Click, this, [this, index] { lblAuswahl_Click(index); });
     }
     for (int r = 0; r < 2; ++r) {
-        platform::ui::Frame* rahmen = r == 1 ? frmAuswahl2 : frmAuswahl;
+        platform::ui::Frame* rahmen = r == 1 ? m_frmAuswahl2 : m_frmAuswahl;
         rahmen->setCaption(QStringLiteral("Auswahl"));
         rahmen->resize(platform::ui::twipsToPixelsX(120 + spalten[r] * (LabelBreite + 40)),
             platform::ui::twipsToPixelsY(Oben + 60 + zeilen[r] * (LabelHöhe + 40)));
@@ -115,14 +141,10 @@ void frmDialog::zeilenmenüBauen()
         rahmen->setBackColor(0xE0E0E0);
         rahmen->hide();
     }
-    ui->grdNachrichten->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->grdNachrichten, &QWidget::customContextMenuRequested, this, [this] { ZeilenmenüZeigen(); });
 }
 
 void frmDialog::ZeilenmenüZeigen()
 {
-    if (!frmAuswahl)
-        return;
     // "Mehrere Nachrichten" copies only messages sent, not received ones.
     if (auto* l = lblAuswahl(13)) {
         const bool senden = mnuSenden->isChecked() && !mnuEmpfangen->isChecked();
@@ -137,18 +159,18 @@ void frmDialog::ZeilenmenüZeigen()
     }
     // The frame's bottom lies at the bottom of the message grid (in the form's coordinates).
     const QRect g(ui->grdNachrichten->mapTo(ui->centralwidget, QPoint(0, 0)), ui->grdNachrichten->size());
-    frmAuswahl->move(g.x() + std::max(0, (g.width() - frmAuswahl->width()) / 2),
-        std::max(0, g.y() + g.height() - frmAuswahl->height()));
-    frmAuswahl->show();
-    frmAuswahl->raise();
+    m_frmAuswahl->move(g.x() + std::max(0, (g.width() - m_frmAuswahl->width()) / 2),
+        std::max(0, g.y() + g.height() - m_frmAuswahl->height()));
+    m_frmAuswahl->show();
+    m_frmAuswahl->raise();
 }
 
 void frmDialog::zeilenmenüSchließen()
 {
-    if (frmAuswahl)
-        frmAuswahl->hide();
-    if (frmAuswahl2)
-        frmAuswahl2->hide();
+    if (m_frmAuswahl)
+        m_frmAuswahl->hide();
+    if (m_frmAuswahl2)
+        m_frmAuswahl2->hide();
 }
 
 void frmDialog::lblAuswahl_Click(int index)

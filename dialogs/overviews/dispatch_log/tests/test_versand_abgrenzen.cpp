@@ -100,7 +100,7 @@ TEST_F(Abgrenzen, ZusatzverfahrenNachrichtKasseKrankenhausUndAlleKassen)
     EXPECT_EQ(a[0].test, "TEST");
     EXPECT_EQ(a[0].nachrichten, QStringLiteral("Nachricht.Nummer IN (") + n + QLatin1Char(')'));
     EXPECT_EQ(meldungen.size(), 1);
-    EXPECT_FALSE(form->frmAuswahl->isVisible());
+    EXPECT_FALSE(form->frmAuswahl()->isVisible());
 
     // "Kasse": the same group, for the client's sending group, without messages.
     form->mnuEchtdaten->setChecked(true);
@@ -185,7 +185,7 @@ TEST_F(Abgrenzen, AlleKassenOhneNachrichtAnKasseOrdnetNichts)
     Q_EMIT form->lblAuswahl(18)->Click();
     EXPECT_TRUE(neueAufträge().empty());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
-    EXPECT_FALSE(form->frmAuswahl->isVisible());
+    EXPECT_FALSE(form->frmAuswahl()->isVisible());
 }
 
 } // namespace
@@ -208,7 +208,7 @@ TEST_F(Versandprotokoll, NotizrahmenSpeichertHinweisUndStatus)
         + n);
     Q_EMIT form->lblAuswahl(7)->Click();
     ASSERT_TRUE(form->frmBearbeitungsStatus->isVisible());
-    EXPECT_FALSE(form->frmAuswahl->isVisible());
+    EXPECT_FALSE(form->frmAuswahl()->isVisible());
     auto* notiz = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtBearbeitungsStatus"));
     auto* status = form->findChild<platform::ui::ComboBox*>(QStringLiteral("cmbBearbeitungsStatus"));
     ASSERT_TRUE(notiz && status);

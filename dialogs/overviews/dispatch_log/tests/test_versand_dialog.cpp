@@ -734,12 +734,12 @@ TEST_F(Versandprotokoll, ZeilenmenueRechtsklickUndLeeresRaster)
     ASSERT_TRUE(form->lblAuswahl(27));
     EXPECT_EQ(form->lblAuswahl(27)->Caption(), "Nachricht anhalten");
     EXPECT_EQ(form->lblAuswahl(33)->Caption(), "X");
-    EXPECT_EQ(form->lblAuswahl(14)->parentWidget(), form->frmAuswahl2);
+    EXPECT_EQ(form->lblAuswahl(14)->parentWidget(), form->frmAuswahl2());
     // Without rows a click closes the menu and does nothing else.
     form->ZeilenmenüZeigen();
-    EXPECT_TRUE(form->frmAuswahl->isVisible());
+    EXPECT_TRUE(form->frmAuswahl()->isVisible());
     Q_EMIT form->lblAuswahl(28)->Click();
-    EXPECT_FALSE(form->frmAuswahl->isVisible());
+    EXPECT_FALSE(form->frmAuswahl()->isVisible());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     // A click after a right press does nothing.
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
@@ -749,9 +749,9 @@ TEST_F(Versandprotokoll, ZeilenmenueRechtsklickUndLeeresRaster)
         QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form->lblAuswahl(6), &rechts);
     Q_EMIT form->lblAuswahl(6)->Click();
-    EXPECT_TRUE(form->frmAuswahl->isVisible());
+    EXPECT_TRUE(form->frmAuswahl()->isVisible());
     Q_EMIT form->lblAuswahl(6)->Click();
-    EXPECT_FALSE(form->frmAuswahl->isVisible());
+    EXPECT_FALSE(form->frmAuswahl()->isVisible());
 }
 
 TEST_F(Versandprotokoll, ZeilenmenuePfeileAnhaltenUndBearbeitet)
@@ -788,7 +788,7 @@ TEST_F(Versandprotokoll, ZeilenmenuePfeileAnhaltenUndBearbeitet)
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Nachricht wurde angehalten.")));
     EXPECT_EQ(wert(QStringLiteral("SELECT \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + nummer), "G");
-    EXPECT_FALSE(form->frmAuswahl->isVisible());
+    EXPECT_FALSE(form->frmAuswahl()->isVisible());
 
     // Held again: refused. Processed: asked, set, then refused as already processed.
     int zeile = 1;
@@ -1005,7 +1005,7 @@ TEST_F(Versandprotokoll, Bildschirmfoto)
     bild(QStringLiteral("dispatch_log"));
     form->ZeilenmenüZeigen();
     bild(QStringLiteral("dispatch_log_zeilenmenue"));
-    form->frmAuswahl->hide();
+    form->frmAuswahl()->hide();
     form->NachrichtHinweisÖffnen(zelle(1, ui->grdNachrichten->Cols() - 1).toInt());
     bild(QStringLiteral("dispatch_log_notiz"));
     form->frmBearbeitungsStatus->hide();

@@ -142,10 +142,10 @@ TEST_F(Versandprotokoll, FallAnsichtMitLichternUndFallmenue)
                 listenvorlage::element(listenvorlage::element(fall, form->grdFall->Row()), 17))));
     bild(QStringLiteral("dispatch_log_fall"));
     form->FallmenüZeigen();
-    EXPECT_TRUE(form->frmAuswahl2->isVisible());
+    EXPECT_TRUE(form->frmAuswahl2()->isVisible());
     bild(QStringLiteral("dispatch_log_fallmenue"));
     form->lblAuswahl_Click(9); // "Abbrechen"
-    EXPECT_FALSE(form->frmAuswahl2->isVisible());
+    EXPECT_FALSE(form->frmAuswahl2()->isVisible());
 }
 
 TEST_F(Versandprotokoll, FallAnsichtNurFuerKrankenhausverfahren)
