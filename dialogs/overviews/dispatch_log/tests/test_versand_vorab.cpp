@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list reads of the dispatch log's start sent together: each answer is the one the read
+// itself gives, taken once, and a read's error comes where the read would have raised it.
+#include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
+#include "dialogs/overviews/dispatch_log/vorab_lesen.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using versand::test::Versandprotokoll;
+using namespace versand;
+
+/// The rows as texts, their fields joined by "|".
+QStringList texte(const QList<Variant>& zeilen)
+{
+    QStringList l;
+    for (const Variant& z : zeilen) {
+        QStringList felder;
+        for (qint32 i = 1; z.isArray() && i <= z.asArray().upperBound(); ++i)
+            felder << text(element(z, i));
+        l << felder.join(QLatin1Char('|'));
+    }
+    return l;
+}
+
+/// The error number a read raises; 0 for none.
+qint32 fehlerVon(const std::function<void()>& lesen)
+{
+    try {
+        lesen();
+    } catch (const platform::automation::AutomationError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST_F(Versandprotokoll, ZusammenGeleseneListenAntwortenWieIhreLesung)
+{
+    öffnen();
+    // The start leaves no answer behind: a later fill reads anew.
+    EXPECT_FALSE(VorabGelesen(QStringLiteral("Benutzer"), feldliste({"Kennung"}), QStringLiteral("WHERE Nummer > 0")));
+
+    struct Fall
+    {
+        const char* name;
+        Lesung lesung;
+        bool fehler;
+    };
+    const std::vector<Fall> fälle {
+        {"Benutzer", {QStringLiteral("Benutzer"), feldliste({"Kennung"}), QStringLiteral("WHERE Nummer > 0")}, false},
+        {"Vorsysteme",
+            {QStringLiteral("Vorsystem"), feldliste({"Nummer", "Beschreibung"}), QStringLiteral("WHERE Nummer > 0")},
+            false},
+        {"keine Zeile",
+            {QStringLiteral("Krankenhaus"), feldliste({"IK", "Name", "Nummer"}), QStringLiteral("WHERE Nummer < 0")},
+            false},
+        {"unbekanntes Feld",
+            {QStringLiteral("Benutzer"), feldliste({"GibtEsNicht"}), QStringLiteral("WHERE Nummer > 0")},
+            true},
+        {"falsche Bedingung",
+            {QStringLiteral("Benutzer"), feldliste({"Kennung"}), QStringLiteral("WHERE Nummer >")},
+            true},
+        {"unbekannte Klasse",
+            {QStringLiteral("KeineSolcheKlasse"), feldliste({"Nummer"}), QStringLiteral("WHERE Nummer > 0")},
+            true},
+    };
+    std::vector<Lesung> lesungen;
+    for (const Fall& f : fälle)
+        lesungen.push_back(f.lesung);
+    ZusammenLesen(lesungen);
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const Lesung& l = f.lesung;
+        std::optional<QList<Variant>> vorab;
+        const qint32 fehlerVorab = fehlerVon([&] { vorab = VorabGelesen(l.klasse, l.felder, l.bedingung); });
+        QList<Variant> einzeln;
+        const qint32 fehlerEinzeln = fehlerVon([&] { einzeln = datensätze(l.klasse, l.felder, l.bedingung); });
+        EXPECT_EQ(fehlerEinzeln != 0, f.fehler);
+        EXPECT_EQ(fehlerVorab, fehlerEinzeln);
+        if (fehlerEinzeln == 0) {
+            ASSERT_TRUE(vorab.has_value());
+            EXPECT_EQ(texte(*vorab), texte(einzeln));
+        }
+        // Taken once: the next read goes to the server.
+        EXPECT_FALSE(VorabGelesen(l.klasse, l.felder, l.bedingung));
+    }
+    EXPECT_FALSE(
+        texte(datensätze(QStringLiteral("Benutzer"), feldliste({"Kennung"}), QStringLiteral("WHERE Nummer > 0")))
+            .isEmpty());
+
+    ZusammenLesen({fälle[0].lesung});
+    VorabVergessen();
+    EXPECT_FALSE(VorabGelesen(fälle[0].lesung.klasse, fälle[0].lesung.felder, fälle[0].lesung.bedingung));
+}
+
+} // namespace
