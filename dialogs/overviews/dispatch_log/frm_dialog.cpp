@@ -144,7 +144,6 @@ frmDialog::frmDialog(QWidget* parent)
     menüsBauen();
     verbinden();
     zeilenmenüBauen();
-    notizRahmenBauen();
     markierungBauen();
     fortschrittBauen();
     ausgabeBauen();

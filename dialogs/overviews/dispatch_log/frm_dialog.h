@@ -507,6 +507,7 @@ private:
     /// The file name stem, the folder button and the folder chooser of tab "Ausgabe".
     void exportOrdnerBauen(QWidget* seite);
     void texteBauen();
+    void texteRahmenBauen();
     void texteZeigen();
     void schnittstelleBauen();
     /// The dispatch-unit types of the current procedure on one side as "(n, …)"; "" for none.

@@ -20,6 +20,9 @@ namespace N = framework::messagelist::kalVORITesDialogNachrichten;
 
 void frmDialog::notizRahmenBauen()
 {
+    // Built when a message's note is first opened: the frame is hidden until then.
+    if (frmBearbeitungsStatus)
+        return;
     using platform::ui::CommandButton;
     frmBearbeitungsStatus = new platform::ui::Frame(ui->centralwidget);
     frmBearbeitungsStatus->setObjectName(QStringLiteral("frmBearbeitungsStatus"));
@@ -60,8 +63,9 @@ void frmDialog::notizRahmenBauen()
 
 void frmDialog::NachrichtHinweisÖffnen(qint32 nummer)
 {
-    if (nummer < 1 || !frmBearbeitungsStatus)
+    if (nummer < 1)
         return;
+    notizRahmenBauen();
     N::HinweisNachrichtNummer = nummer;
     const Variant felder = platform::automation::callMethod(nachrichtObjekt(),
         QStringLiteral("FelderLesen"),

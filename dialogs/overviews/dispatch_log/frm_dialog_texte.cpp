@@ -86,7 +86,15 @@ void frmDialog::texteBauen()
     mnuVersand = optionen->addAction(QStringLiteral("Versendezeitpunkt eintragen"));
     mnuVersand->setObjectName(QStringLiteral("mnuVersand"));
     connect(mnuVersand, &QAction::triggered, this, [this] { VersendezeitpunktEintragen(); });
+    connect(mnuTexteAusgeben, &QAction::triggered, this, [this] { SchnittstellenformateGegenüberstellen(); });
+    connect(mnuGebundene, &QAction::triggered, this, [this] { GebundeneTexteAnzeigen(); });
+}
 
+void frmDialog::texteRahmenBauen()
+{
+    // Built when first needed: the frame is hidden until one of the two texts is shown.
+    if (frmNachrichtenTexte)
+        return;
     frmNachrichtenTexte = new platform::ui::Frame(ui->centralwidget);
     frmNachrichtenTexte->setObjectName(QStringLiteral("frmNachrichtenTexte"));
     frmNachrichtenTexte->setCaption(QStringLiteral("Schnittstellenformate"));
@@ -122,8 +130,6 @@ void frmDialog::texteBauen()
     außen->addLayout(knöpfe);
     frmNachrichtenTexte->setVisible(false);
 
-    connect(mnuTexteAusgeben, &QAction::triggered, this, [this] { SchnittstellenformateGegenüberstellen(); });
-    connect(mnuGebundene, &QAction::triggered, this, [this] { GebundeneTexteAnzeigen(); });
     connect(cmdGebundeneTexteEinlesen, &platform::ui::CommandButton::Click, this, [this] { GebundeneTexteEinlesen(); });
     connect(schließen, &platform::ui::CommandButton::Click, this, [this] { frmNachrichtenTexte->setVisible(false); });
 }
@@ -137,6 +143,7 @@ void frmDialog::texteZeigen()
 
 bool frmDialog::SchnittstellenformateGegenüberstellen()
 {
+    texteRahmenBauen();
     platform::ui::Grid* g = ui->grdNachrichten;
     if (g->Rows() < 2 || m_suchergebnis.isEmpty() || !EreignisseAktiv)
         return false;
@@ -200,6 +207,7 @@ bool frmDialog::SchnittstellenformateGegenüberstellen()
 
 bool frmDialog::GebundeneTexteAnzeigen()
 {
+    texteRahmenBauen();
     cmdGebundeneTexteEinlesen->setVisible(true);
     if (m_suchergebnis.isEmpty() || !EreignisseAktiv)
         return false;
