@@ -519,6 +519,17 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             std::vector<Stück*> stücke = {}; ///< its answers
         };
         std::vector<Teil> teile;
+        // The key columns of a variant are the same for all its rows: chosen once per filling,
+        // with the trailing columns of a group's query or of a single message added to a copy.
+        std::map<QString, Spaltenwahl> grundWahl;
+        const auto wahlMit = [&grundWahl](const Variantenwissen& v, bool mitDateinamen, bool mitBearbeitung) {
+            auto it = grundWahl.find(v.name);
+            if (it == grundWahl.end())
+                it = grundWahl.emplace(v.name, spaltenWählen(v)).first;
+            Spaltenwahl w = it->second;
+            nachlaufAnhängen(w.spalten, mitDateinamen, mitBearbeitung);
+            return w;
+        };
         const auto bindungenFragen = [&] {
             for (std::size_t k = 0; k < bindungsAbfragen.size(); ++k) {
                 (k == 0 && mitBindungsAbfrage ? bindungenStelle : gebundenAnStelle) = abfragen.size();
@@ -528,7 +539,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             bindungsAbfragen.clear();
         };
         {
-            std::map<QString, Spaltenwahl> wahl; ///< the key columns of a variant, chosen once
+            std::map<QString, Spaltenwahl> wahl; ///< a variant's columns for its groups' queries
             qint32 anfang = 1;
             for (const qint32 ende : teilEnden(anzahl)) {
                 std::vector<QString> namen;
@@ -547,9 +558,11 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     auto& [nummernDerGruppe, ersteZeile] = nummernJeVariante[name];
                     auto gewählt = wahl.find(name);
                     if (gewählt == wahl.end()) {
-                        Spaltenwahl w = spaltenWählen(variantenDerZeilen[size_t(ersteZeile)]);
-                        nachlaufAnhängen(w.spalten, true, o.bearbeitungsInfo != nullptr);
-                        gewählt = wahl.emplace(name, std::move(w)).first;
+                        gewählt
+                            = wahl.emplace(name,
+                                      wahlMit(
+                                          variantenDerZeilen[size_t(ersteZeile)], true, o.bearbeitungsInfo != nullptr))
+                                  .first;
                     }
                     gruppeDesAufrufs.push_back(Gruppenabfrage {name, gewählt->second.art, teile.size()});
                     abfragen.push_back({nachricht,
@@ -674,9 +687,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 return false;
             auto gewählt = wahlJeVariante.find(v.name);
             if (gewählt == wahlJeVariante.end()) {
-                Spaltenwahl neu = spaltenWählen(v);
-                nachlaufAnhängen(neu.spalten, false, o.bearbeitungsInfo != nullptr);
-                gewählt = wahlJeVariante.emplace(v.name, std::move(neu)).first;
+                gewählt = wahlJeVariante.emplace(v.name, wahlMit(v, false, o.bearbeitungsInfo != nullptr)).first;
             }
             const Spaltenwahl& w = gewählt->second;
             if (!kopfUmbenannt) {
@@ -702,8 +713,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 // Shown under a bound-to variant: this message is asked for with that variant's
                 // columns now.
                 SafeArray gruppe = SafeArray::of({Variant(eigeneNummer)}, 1);
-                Spaltenwahl g = spaltenWählen(v);
-                nachlaufAnhängen(g.spalten, true, o.bearbeitungsInfo != nullptr);
+                const Spaltenwahl g = wahlMit(v, true, o.bearbeitungsInfo != nullptr);
                 Variant einzeln = übersicht(nachricht, Variant(gruppe), g.spalten);
                 if (gruppeDa == gruppen.end()) {
                     gruppeDa = gruppen.try_emplace(v.name).first;
