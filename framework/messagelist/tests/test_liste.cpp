@@ -167,6 +167,17 @@ protected:
     {
         return anlegen(QStringLiteral("Vorsystem"), {{"Kennung", Variant(QString::fromUtf8(kennung))}});
     }
+    /// Binds message `gebunden` into message `nummer`.
+    void binden(qint32 nummer, qint32 gebunden)
+    {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(nummer))
+            .name(QStringLiteral("Bindungen"), Variant(SafeArray::of({Variant::null(), Variant(gebunden)})));
+        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+            QStringLiteral("NachrichtSchreiben"),
+            InvokeKind::Method,
+            a);
+    }
     void löschen(qint32 nummer)
     {
         const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
@@ -315,13 +326,7 @@ TEST_F(ListeZeilen, GebundeneNachrichtZeigtSichUnterDerArtIhresPartners)
     const qint32 aufnahme = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
     const qint32 entlassung = nachricht(3, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
     const qint32 danach = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
-    Args binden;
-    binden.name(QStringLiteral("Nummer"), Variant(aufnahme))
-        .name(QStringLiteral("Bindungen"), Variant(SafeArray::of({Variant::null(), Variant(entlassung)})));
-    platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
-        QStringLiteral("NachrichtSchreiben"),
-        InvokeKind::Method,
-        binden);
+    binden(aufnahme, entlassung);
     auto* g = form->ui->grdNachrichten;
     N::NachrichtenListeEinrichten(g, 1);
     Variant speicher;
@@ -406,13 +411,7 @@ protected:
         // rows: a bill and another admission.
         aufnahme = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
         entlassung = nachricht(3, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
-        Args binden;
-        binden.name(QStringLiteral("Nummer"), Variant(aufnahme))
-            .name(QStringLiteral("Bindungen"), Variant(SafeArray::of({Variant::null(), Variant(entlassung)})));
-        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
-            QStringLiteral("NachrichtSchreiben"),
-            InvokeKind::Method,
-            binden);
+        binden(aufnahme, entlassung);
         // 650 rows, more than one piece of queries: the admission shown under the discharge's
         // kind in the first half, the discharge itself only in the second.
         for (int i = 0; i < 650; ++i) {
