@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -469,51 +470,46 @@ TEST_F(ListenTeile, LangeListeZeigtJedeNachrichtWieEineKurze)
     }
 }
 
-/// The message class with its overview queries counted, the n-th failing.
+/// The message class whose overview query for a group of messages with the given one fails.
 class AbfrageBrichtAb final : public platform::automation::Object
 {
 public:
-    struct Zähler
-    {
-        int übersichten = 0;
-        int fehlerBei = 0; ///< 0: none fails
-    };
-    AbfrageBrichtAb(ObjectRef innen, std::shared_ptr<Zähler> zähler)
+    AbfrageBrichtAb(ObjectRef innen, qint32 nummer, qint32 alle)
         : m_innen(std::move(innen))
-        , m_zähler(std::move(zähler))
+        , m_nummer(nummer)
+        , m_alle(alle)
     { }
     QString typeName() const override { return m_innen->typeName(); }
     void invoke(const QString& member, InvokeKind kind, Args& args) override
     {
         if (platform::automation::memberKey(member)
                 == platform::automation::memberKey(QStringLiteral("ÜbersichtsListe"))
-            && ++m_zähler->übersichten == m_zähler->fehlerBei)
-            throw platform::automation::AutomationError(4711, QStringLiteral("Die Verbindung ist unterbrochen."));
+            && !args.positional.empty() && args.positional[0].isArray()) {
+            const SafeArray& auswahl = args.positional[0].asArray();
+            const bool gruppe = auswahl.upperBound() - auswahl.lowerBound() + 1 < m_alle;
+            if (gruppe && std::find(auswahl.begin(), auswahl.end(), Variant(m_nummer)) != auswahl.end())
+                throw platform::automation::AutomationError(4711, QStringLiteral("Die Verbindung ist unterbrochen."));
+        }
         m_innen->invoke(member, kind, args);
     }
 
 private:
     ObjectRef m_innen;
-    std::shared_ptr<Zähler> m_zähler;
+    qint32 m_nummer;
+    qint32 m_alle;
 };
 
-TEST_F(ListenTeile, FehlerDerLetztenAbfrageLaesstDieListeWieSieWar)
+TEST_F(ListenTeile, FehlerEinerVariantenabfrageLaesstDieListeWieSieWar)
 {
-    // The last overview query fails, after the first half's rows have been filled: the list
-    // keeps none of them.
-    auto zähler = std::make_shared<AbfrageBrichtAb::Zähler>();
-    sitzung->objektHülle = [zähler](const QString& klasse, ObjectRef o) -> ObjectRef {
+    // The query of the last message's variant fails, after the first half's rows have been
+    // filled: the list keeps none of them.
+    const qint32 letzte = platform::automation::toLong(lang.back());
+    sitzung->objektHülle = [letzte](const QString& klasse, ObjectRef o) -> ObjectRef {
         if (klasse != QLatin1String("Nachricht"))
             return o;
-        return std::make_shared<AbfrageBrichtAb>(std::move(o), zähler);
+        return std::make_shared<AbfrageBrichtAb>(std::move(o), letzte, 650);
     };
     auto* g = form->ui->grdNachrichten;
-    N::NachrichtenListeEinrichten(g, 1);
-    N::NachrichtenListeFüllen(g, Variant(SafeArray::of(lang, 1)), false, 0, N::ListenFüllung());
-    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
-    ASSERT_GE(zähler->übersichten, 5);
-    zähler->fehlerBei = zähler->übersichten;
-    zähler->übersichten = 0;
     N::NachrichtenListeEinrichten(g, 1);
     N::ListenKopfSetzen(g, Variant(0), false);
     const int zeilen = g->Rows();
