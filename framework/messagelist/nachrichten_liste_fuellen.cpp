@@ -808,7 +808,11 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             QString empfänger = vor ? vor->empfänger : text(element(*zeile, seiten));
 
             // The row record.
-            SafeArray satz = leererSatz.asArray();
+            // Made anew rather than as a copy of the empty record: every element but 13 and 20 is
+            // set below, and a copy copied all of them once more when the first was set.
+            SafeArray satz(0, 20);
+            satz(13) = Variant(QString());
+            satz(20) = Variant(QString());
             satz(0) = Variant(j);
             const QString partnerText = vor ? vor->partnerText : IKMitName(texte.partner);
             const QString eingelesenText = vor ? vor->eingelesenText : datumsText(eingelesen);
