@@ -24,9 +24,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QStatusBar>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -43,6 +45,26 @@ using namespace framework::messagelist::intern;
 
 namespace
 {
+
+/// Rows of the last piece of the variants' queries at most: the rows of the last piece are filled
+/// after the last answer, the others while the server answers the next. Each piece costs the
+/// server a query per variant more.
+constexpr qint32 ZeilenJeTeil = 600;
+
+/// The last row of each piece of a list of `anzahl` rows: half of the rows left, until at most
+/// ZeilenJeTeil are, which make the last piece.
+std::vector<qint32> teilEnden(qint32 anzahl)
+{
+    std::vector<qint32> enden;
+    qint32 ende = 0;
+    while (anzahl - ende > ZeilenJeTeil) {
+        ende += (anzahl - ende) / 2;
+        enden.push_back(ende);
+    }
+    if (anzahl > ende)
+        enden.push_back(anzahl);
+    return enden;
+}
 
 const char* const Verfahren[] = {"§302 SGB V",
     "LDT",
@@ -121,7 +143,22 @@ struct Variantenwissen
     QString kurzTyp;
     QString bezeichnung; ///< field 5
     QString verfahren;
+    bool bindungen = false; ///< its messages have bindings of their own
+    bool gebunden = false; ///< its messages may be bound to another
+    QString zellenText; ///< the kind's text in the list
 };
+
+/// Kinds whose messages have bindings of their own, and kinds that may be bound to another.
+bool hatBindungen(const QString& name, const QString& kurzTyp)
+{
+    return einer(kurzTyp, {"AUF", "ENT", "REC", "VER"}) || name.startsWith(QLatin1String("MEDR0"));
+}
+
+bool istGebunden(const QString& name, const QString& kurzTyp)
+{
+    return einer(kurzTyp, {"AUFN", "ENTL", "AMBO", "ZAHL", "SAMU", "SLLA"})
+        || name.startsWith(QLatin1String("MEDR03-21"));
+}
 
 Variantenwissen varianteLesen(const Variant& nummer);
 
@@ -147,23 +184,17 @@ Variantenwissen variante(const Variant& nummer)
 Variantenwissen varianteLesen(const Variant& nummer)
 {
     const Variant zeile = T::NachrichtenTypVarianteHolen(nummer);
-    Variantenwissen v {text(element(zeile, 1)), text(element(zeile, 15)), text(element(zeile, 5)), {}};
+    Variantenwissen v;
+    v.name = text(element(zeile, 1));
+    v.kurzTyp = text(element(zeile, 15));
+    v.bezeichnung = text(element(zeile, 5));
     const qint32 gesetz = zahl(element(zeile, 2));
     if (gesetz != 0)
         v.verfahren = text(element(T::GesetzesVorlageHolen(Variant(gesetz)), 1));
+    v.bindungen = hatBindungen(v.name, v.kurzTyp);
+    v.gebunden = istGebunden(v.name, v.kurzTyp);
+    v.zellenText = v.verfahren == QLatin1String("EDIKUR") ? v.name : v.name + QStringLiteral("; ") + v.bezeichnung;
     return v;
-}
-
-/// Kinds whose messages have bindings of their own, and kinds that may be bound to another.
-bool hatBindungen(const Variantenwissen& v)
-{
-    return einer(v.kurzTyp, {"AUF", "ENT", "REC", "VER"}) || v.name.startsWith(QLatin1String("MEDR0"));
-}
-
-bool istGebunden(const Variantenwissen& v)
-{
-    return einer(v.kurzTyp, {"AUFN", "ENTL", "AMBO", "ZAHL", "SAMU", "SLLA"})
-        || v.name.startsWith(QLatin1String("MEDR03-21"));
 }
 
 Variantenwissen varianteNachName(const QString& name)
@@ -251,6 +282,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     qint32 basis = 0;
     bool fertig = false;
     QString fehlerText;
+    const Variant leererSatz = neuerDatensatz();
+    qint32 ersterNeuerSatz = sätze.upperBound() + 1;
     // The grid rows in use: grown once for all messages and cut back to those filled at the end
     // (a row at a time re-laid the grid out over all its rows, per message).
     int zeilenVorher = -1, belegteZeilen = 0;
@@ -269,6 +302,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     bool ersteSpalte = false;
     int blockAnfang = -1;
     QList<QStringList> block;
+    std::vector<std::pair<int, QStringList>> vorhandeneZeilen; ///< rows that held texts before, with them
     const auto blockSchreiben = [&] {
         if (!block.isEmpty())
             grid->setTextBlock(blockAnfang, 0, block);
@@ -286,6 +320,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         texte.reserve(grid->Cols());
         for (int c = 0; c < grid->Cols(); ++c)
             texte.append(grid->TextMatrix(zeile, c));
+        vorhandeneZeilen.emplace_back(zeile, texte);
         block.append(std::move(texte));
     };
     // A text that appears once (the row number) comes with its width, not kept for another cell.
@@ -315,6 +350,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     // keep the progress bar moving; each run repaints the whole grid.
     QElapsedTimer seitEreignissen;
     seitEreignissen.start();
+    bool inDenAbfragen = false; ///< while the variants' queries are answered
     const auto ereignisse = [&seitEreignissen, &blockSchreiben] {
         if (seitEreignissen.elapsed() < 200)
             return;
@@ -368,17 +404,22 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         gemeinsam.append(spalte("Nachricht", "BearbeitungsStatus"));
         const Variant antwort = übersicht(nachricht, Variant(liste), gemeinsam);
         const qint32 anzahl = std::max(obergrenze(antwort), 0);
-        const Variant leererSatz = neuerDatensatz();
-        for (qint32 j = 1; j <= anzahl; ++j)
-            sätze.append(leererSatz);
+        // Each message's record starts empty; the rows' own records are put in place, and only
+        // the rows left unfilled get the empty record, after the filling.
+        ersterNeuerSatz = sätze.upperBound() + 1;
+        if (anzahl > 0)
+            sätze.redimPreserve(sätze.upperBound() + anzahl);
         if (o.bearbeitungsInfo)
             *o.bearbeitungsInfo = Variant(SafeArray(1, anzahl));
 
-        // One query per variant with its key columns.
+        // One query per variant with its key columns, for the rows of one piece of the list at a
+        // time. The pieces' queries go to the server together, and the rows of a piece are
+        // filled as soon as its last answer comes, while the server answers the next piece: what
+        // is left after the last answer is one small piece.
         // Each group's rows are found by their message number: a row shown under the variant of
         // the message it is bound to leaves its own group's row unread, which a running cursor
         // took for the next message's (and so marked every later row as deleted).
-        /// What a row's texts are, made while the server answers the next variant's query.
+        /// What a row's texts are, made as its answer comes.
         struct Vorberechnet
         {
             bool gemacht = false;
@@ -386,20 +427,39 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             Zeilentexte texte;
             QString partnerText, eingelesenText, datumText, herkunft, empfänger, versandText;
         };
-        struct Gruppe
+        struct Stück
         {
             Variant antwort;
-            QHash<qint32, qint32> zeileVon; ///< message number → row of the answer
             std::vector<Vorberechnet> vorberechnet; ///< by row of the answer, for the rows it came with
         };
-        const auto gruppeAus = [](Variant antwort) {
-            Gruppe g;
-            g.antwort = std::move(antwort);
-            for (qint32 k = obergrenze(g.antwort); k >= 1; --k)
-                g.zeileVon.insert(zahl(element(element(g.antwort, k), 1)), k); // the first row of a number wins
-            return g;
+        struct Fundstelle
+        {
+            const Variant* zeile = nullptr;
+            const Vorberechnet* vor = nullptr; ///< null where the texts are made in the row's turn
+        };
+        struct Gruppe
+        {
+            std::deque<Stück> stücke; ///< the answers of its pieces and single rows, kept in place
+            QHash<qint32, Fundstelle> zeileVon; ///< message number → its row
         };
         std::map<QString, Gruppe> gruppen; ///< variant name → its rows
+        const auto zeilenAufnehmen = [](Gruppe& g, Variant teilAntwort) -> Stück& {
+            Stück& s = g.stücke.emplace_back();
+            s.antwort = std::move(teilAntwort);
+            return s;
+        };
+        const auto zeilenFinden = [](Gruppe& g, const Stück& s) {
+            for (qint32 k = 1; k <= obergrenze(s.antwort); ++k) {
+                const Variant& zeile = element(s.antwort, k);
+                const qint32 nummer = zahl(element(zeile, 1));
+                if (g.zeileVon.contains(nummer))
+                    continue; // the first row of a number wins
+                const Vorberechnet* vor = size_t(k) < s.vorberechnet.size() && s.vorberechnet[size_t(k)].gemacht
+                    ? &s.vorberechnet[size_t(k)]
+                    : nullptr;
+                g.zeileVon.insert(nummer, {&zeile, vor});
+            }
+        };
         SafeArray zeilenNummern(1, 0);
         for (qint32 j = 1; j <= anzahl; ++j)
             zeilenNummern.append(element(element(antwort, j), 1));
@@ -407,35 +467,11 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         std::vector<Variantenwissen> variantenDerZeilen(size_t(anzahl) + 1);
         for (qint32 j = 1; j <= anzahl; ++j)
             variantenDerZeilen[size_t(j)] = variante(element(element(antwort, j), 2));
-        // The variants' queries go to the server together: it answers the next while the list
-        // reads the one before.
-        std::vector<platform::ipc::MethodCall> gruppenAbfragen;
-        std::vector<QString> gruppenNamen;
-        std::vector<Zeilenart> gruppenArten;
-        {
-            std::map<QString, std::pair<SafeArray, qint32>> nummernJeVariante; ///< and the first row of each
-            for (qint32 j = 1; j <= anzahl; ++j) {
-                const Variantenwissen& v = variantenDerZeilen[size_t(j)];
-                if (v.name.isEmpty())
-                    continue;
-                auto [gruppe, neu] = nummernJeVariante.try_emplace(v.name, SafeArray(1, 0), j);
-                if (neu)
-                    gruppenNamen.push_back(v.name);
-                gruppe->second.first.append(zeilenNummern.at(j));
-            }
-            for (const QString& name : gruppenNamen) {
-                auto& [nummernDerGruppe, ersteZeile] = nummernJeVariante[name];
-                Spaltenwahl w = spaltenWählen(variantenDerZeilen[size_t(ersteZeile)]);
-                gruppenArten.push_back(w.art);
-                nachlaufAnhängen(w.spalten, true, o.bearbeitungsInfo != nullptr);
-                gruppenAbfragen.push_back({nachricht,
-                    QStringLiteral("ÜbersichtsListe"),
-                    {Variant(std::move(nummernDerGruppe)), Variant(std::move(w.spalten))}});
-            }
-        }
-        // The rows' bindings are asked for with the variants' queries, for the rows of the kinds
-        // that look them up before the first row without a variant (where the filling stops): a
-        // message's binding rows are its own, whatever else the list holds.
+
+        // The rows' bindings are asked for first, for the rows of the kinds that look them up
+        // before the first row without a variant (where the filling stops): a message's binding
+        // rows are its own, whatever else the list holds.
+        std::vector<platform::ipc::MethodCall> abfragen;
         QString inListeAller;
         const auto inListe = [&] {
             if (inListeAller.isEmpty())
@@ -446,35 +482,119 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         SafeArray mitBindungen(1, 0), mitGebundenAn(1, 0);
         for (qint32 j = 1; j <= anzahl && !o.bindungenÜberspringen; ++j) {
             const Variantenwissen& v = variantenDerZeilen[size_t(j)];
-            if (hatBindungen(v))
+            if (v.bindungen)
                 mitBindungen.append(element(antwort, j));
-            else if (istGebunden(v))
+            else if (v.gebunden)
                 mitGebundenAn.append(element(antwort, j));
             if (v.name.isEmpty())
                 break;
         }
-        const bool bindungenFragen = mitBindungen.upperBound() >= 1;
-        const bool gebundenAnFragen = mitGebundenAn.upperBound() >= 1;
-        const std::size_t bindungenStelle = gruppenAbfragen.size();
-        if (bindungenFragen)
-            gruppenAbfragen.push_back({nachricht,
+        constexpr std::size_t keinAufruf = std::size_t(-1);
+        std::vector<platform::ipc::MethodCall> bindungsAbfragen;
+        if (mitBindungen.upperBound() >= 1)
+            bindungsAbfragen.push_back({nachricht,
                 QStringLiteral("NachrichtenBindungenAnzeigen"),
                 BindungsArgumente(D::SQLInListeSpalte(1, Variant(mitBindungen)))});
-        const std::size_t gebundenAnStelle = gruppenAbfragen.size();
-        if (gebundenAnFragen)
-            gruppenAbfragen.push_back({nachricht,
+        const bool mitBindungsAbfrage = !bindungsAbfragen.empty();
+        if (mitGebundenAn.upperBound() >= 1)
+            bindungsAbfragen.push_back({nachricht,
                 QStringLiteral("NachrichtenGebundenAnAnzeigen"),
                 BindungsArgumente(D::SQLInListeSpalte(1, Variant(mitGebundenAn)))});
-        // Made while the server answers the queries: the processing data and the widths of the
-        // row numbers the rows will get.
+        std::size_t bindungenStelle = keinAufruf, gebundenAnStelle = keinAufruf;
+
+        // The pieces: their queries by variant in the order the variants first come in the piece.
+        // The bindings follow the first piece's queries: its rows are filled when they have come,
+        // and the server answers them while the list makes the texts of the piece's rows.
+        struct Gruppenabfrage
+        {
+            QString name;
+            Zeilenart art;
+            std::size_t teil;
+        };
+        std::vector<std::optional<Gruppenabfrage>> gruppeDesAufrufs; ///< by call; none for the bindings
+        struct Teil
+        {
+            qint32 letzteZeile = 0;
+            std::size_t letzterAufruf = keinAufruf; ///< after which answer its rows can be filled
+            std::vector<Stück*> stücke = {}; ///< its answers
+        };
+        std::vector<Teil> teile;
+        // The key columns of a variant are the same for all its rows: chosen once per filling,
+        // with the trailing columns of a group's query or of a single message added to a copy.
+        std::map<QString, Spaltenwahl> grundWahl;
+        const auto wahlMit = [&grundWahl](const Variantenwissen& v, bool mitDateinamen, bool mitBearbeitung) {
+            auto it = grundWahl.find(v.name);
+            if (it == grundWahl.end())
+                it = grundWahl.emplace(v.name, spaltenWählen(v)).first;
+            Spaltenwahl w = it->second;
+            nachlaufAnhängen(w.spalten, mitDateinamen, mitBearbeitung);
+            return w;
+        };
+        const auto bindungenFragen = [&] {
+            for (std::size_t k = 0; k < bindungsAbfragen.size(); ++k) {
+                (k == 0 && mitBindungsAbfrage ? bindungenStelle : gebundenAnStelle) = abfragen.size();
+                abfragen.push_back(std::move(bindungsAbfragen[k]));
+                gruppeDesAufrufs.emplace_back();
+            }
+            bindungsAbfragen.clear();
+        };
+        {
+            std::map<QString, Spaltenwahl> wahl; ///< a variant's columns for its groups' queries
+            qint32 anfang = 1;
+            for (const qint32 ende : teilEnden(anzahl)) {
+                std::vector<QString> namen;
+                std::map<QString, std::pair<SafeArray, qint32>> nummernJeVariante; ///< and the first row of each
+                for (qint32 j = anfang; j <= ende; ++j) {
+                    const Variantenwissen& v = variantenDerZeilen[size_t(j)];
+                    if (v.name.isEmpty())
+                        continue;
+                    auto [gruppe, neu] = nummernJeVariante.try_emplace(v.name, SafeArray(1, 0), j);
+                    if (neu)
+                        namen.push_back(v.name);
+                    gruppe->second.first.append(zeilenNummern.at(j));
+                }
+                anfang = ende + 1;
+                for (const QString& name : namen) {
+                    auto& [nummernDerGruppe, ersteZeile] = nummernJeVariante[name];
+                    auto gewählt = wahl.find(name);
+                    if (gewählt == wahl.end()) {
+                        gewählt
+                            = wahl.emplace(name,
+                                      wahlMit(
+                                          variantenDerZeilen[size_t(ersteZeile)], true, o.bearbeitungsInfo != nullptr))
+                                  .first;
+                    }
+                    gruppeDesAufrufs.push_back(Gruppenabfrage {name, gewählt->second.art, teile.size()});
+                    abfragen.push_back({nachricht,
+                        QStringLiteral("ÜbersichtsListe"),
+                        {Variant(std::move(nummernDerGruppe)), Variant(gewählt->second.spalten)}});
+                }
+                if (teile.empty())
+                    bindungenFragen();
+                const std::size_t vorher = teile.empty() ? keinAufruf : teile.back().letzterAufruf;
+                teile.push_back({ende, abfragen.empty() ? vorher : abfragen.size() - 1});
+            }
+            bindungenFragen();
+        }
+
+        // Made with the first answer: the processing data and the widths of the row numbers the
+        // rows will get.
         const int ersteGridZeile = ohneSätze ? grid->Rows() - 1 : grid->Rows();
         std::vector<int> nummernBreiten;
         bool vorausGemacht = false;
+        // A piece's answers go once its rows are filled, while the server answers the next piece;
+        // a list that names a message twice reads its row again and keeps them.
+        bool stückeFreigeben = false;
         const auto vorausMachen = [&] {
             if (vorausGemacht)
                 return;
             vorausGemacht = true;
             BearbeitungsDatenÜbernehmen(antwort, 3, 4);
+            QSet<qint32> einmal;
+            einmal.reserve(anzahl);
+            for (qint32 j = 1; j <= anzahl; ++j)
+                einmal.insert(zahl(zeilenNummern.at(j)));
+            stückeFreigeben = einmal.size() == anzahl;
             nummernBreiten.reserve(size_t(anzahl));
             for (qint32 j = 0; j < anzahl; ++j)
                 nummernBreiten.push_back(grid->TextWidth(QString::number(ersteGridZeile + j)) + 90);
@@ -484,70 +604,59 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             return i >= 0 && size_t(i) < nummernBreiten.size() ? nummernBreiten[size_t(i)]
                                                                : grid->TextWidth(QString::number(gridZeile)) + 90;
         };
-        std::optional<AutomationError> gruppenFehler;
-        platform::ipc::callMethodsTogether(
-            gruppenAbfragen, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
-                vorausMachen();
-                // A server without a binding member keeps no bindings: its rows have none.
-                if (fehler && !(i >= bindungenStelle && fehler->number() == 438)) {
-                    if (!gruppenFehler)
-                        gruppenFehler = *fehler;
-                    return;
+        // The rows' texts depend on their row and kind alone. A row whose texts cannot be made
+        // now gets them in its turn, where an error stops the list.
+        const auto texteMachen = [&](Stück& s, const Zeilenart& art) {
+            s.vorberechnet.resize(size_t(std::max(obergrenze(s.antwort), 0)) + 1);
+            for (qint32 k = 1; k <= obergrenze(s.antwort); ++k) {
+                Vorberechnet& vor = s.vorberechnet[size_t(k)];
+                try {
+                    const Variant& zeile = element(s.antwort, k);
+                    vor.art = art;
+                    vor.texte = zeilenTexte(zeile, vor.art);
+                    vor.partnerText = IKMitName(vor.texte.partner);
+                    vor.eingelesenText = datumsText(datumOderLeer(element(zeile, 2)));
+                    vor.datumText = datumsText(datumOderLeer(element(zeile, 4)));
+                    const qint32 n = obergrenze(zeile);
+                    const qint32 seiten = o.bearbeitungsInfo ? n - 3 : n;
+                    vor.herkunft = text(element(zeile, seiten - 1));
+                    vor.empfänger = text(element(zeile, seiten));
+                    vor.versandText = VersandText(zeile, text(element(zeile, 5)));
+                    vor.gemacht = true;
+                } catch (const AutomationError&) {
+                    vor = Vorberechnet();
                 }
-                if (i < bindungenStelle) {
-                    Gruppe& g = gruppen[gruppenNamen[i]] = gruppeAus(std::move(ergebnis));
-                    // The rows' texts depend on their row and kind alone. A row whose texts
-                    // cannot be made now gets them in its turn, where an error stops the list.
-                    g.vorberechnet.resize(size_t(std::max(obergrenze(g.antwort), 0)) + 1);
-                    for (qint32 k = 1; k <= obergrenze(g.antwort); ++k) {
-                        Vorberechnet& vor = g.vorberechnet[size_t(k)];
-                        try {
-                            vor.art = gruppenArten[i];
-                            vor.texte = zeilenTexte(element(g.antwort, k), vor.art);
-                            vor.partnerText = IKMitName(vor.texte.partner);
-                            const Variant& zeile = element(g.antwort, k);
-                            vor.eingelesenText = datumsText(datumOderLeer(element(zeile, 2)));
-                            vor.datumText = datumsText(datumOderLeer(element(zeile, 4)));
-                            const qint32 n = obergrenze(zeile);
-                            const qint32 seiten = o.bearbeitungsInfo ? n - 3 : n;
-                            vor.herkunft = text(element(zeile, seiten - 1));
-                            vor.empfänger = text(element(zeile, seiten));
-                            vor.versandText = VersandText(zeile, text(element(zeile, 5)));
-                            vor.gemacht = true;
-                        } catch (const AutomationError&) {
-                            vor = Vorberechnet();
-                        }
-                    }
-                } else if (bindungenFragen && i == bindungenStelle) {
-                    NachrichtenBindungenÜbernehmen(ergebnis);
-                    m.bindungenGeladen = true;
-                } else if (gebundenAnFragen && i == gebundenAnStelle) {
-                    GebundenAnÜbernehmen(ergebnis);
-                    m.gebundenAnGeladen = true;
-                }
-            });
-        if (gruppenFehler)
-            throw *gruppenFehler;
-        vorausMachen();
+            }
+        };
 
         const bool vorsystemeFiltern
             = !o.erlaubteVorsysteme.isMissing() && !sitzungsRecht(QStringLiteral("BerechtigungAlleVorsysteme"));
         const QString erlaubteVorsysteme = vorsystemeFiltern ? QuotierteListe(o.erlaubteVorsysteme) : QString();
         const bool rehaklinik = D::KonfigWert(QStringLiteral("EinrichtungsTyp")) == QLatin1String("KL");
         // A deleted first row keeps its grid row too: every message gets a row of its own. A new
-        // list's first message takes its one empty body row.
-        zeilenVorher = grid->Rows();
-        belegteZeilen = ohneSätze ? zeilenVorher - 1 : zeilenVorher;
-        if (anzahl > 0)
-            grid->setRows(std::max(zeilenVorher, belegteZeilen + anzahl));
+        // list's first message takes its one empty body row. The grid grows with the first row
+        // filled.
+        const auto zeilenEinrichten = [&] {
+            if (zeilenVorher >= 0)
+                return;
+            zeilenVorher = grid->Rows();
+            belegteZeilen = ohneSätze ? zeilenVorher - 1 : zeilenVorher;
+            if (anzahl > 0)
+                grid->setRows(std::max(zeilenVorher, belegteZeilen + anzahl));
+        };
         // The key columns of a variant are the same for all its rows: chosen once per filling.
         std::map<QString, Spaltenwahl> wahlJeVariante;
         bool kopfUmbenannt = false;
+        // The header is renamed after the queries: a failed one leaves the list as it was.
+        std::optional<std::pair<Zeilenart, bool>> kopfNachDenAbfragen;
         int versatzSpalte = o.mandantenSpalte ? 1 : 0;
-        for (qint32 j = 1; j <= anzahl; ++j) {
+        const Variant fehlerTexteVorher = o.fehlerTexte ? *o.fehlerTexte : Variant();
+
+        // One row of the list; false where the filling stops.
+        const auto zeileFüllen = [&](qint32 j) -> bool {
             if (j % 10 == 0 && fortschritt)
                 fortschritt->setValue(versatz + j);
-            const Variant antwortZeile = element(antwort, j);
+            const Variant& antwortZeile = element(antwort, j);
             Variantenwissen v = variantenDerZeilen[size_t(j)];
             const qint32 eigeneNummer = zahl(element(antwortZeile, 1));
             // Everything read for a row belongs to that row alone.
@@ -555,14 +664,14 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             Variant bindung;
             if (!o.bindungenÜberspringen) {
                 gebunden = false;
-                if (hatBindungen(v)) {
+                if (v.bindungen) {
                     if (!m.bindungenGeladen) {
                         NachrichtenBindungenLaden(inListe());
                         m.bindungenGeladen = true;
                     }
                     bindung = NachrichtenBindung(eigeneNummer);
                     gebunden = obergrenze(bindung) >= 1 && platform::automation::toBoolean(element(bindung, 0));
-                } else if (istGebunden(v)) {
+                } else if (v.gebunden) {
                     if (!m.gebundenAnGeladen) {
                         GebundenAnLaden(inListe());
                         m.gebundenAnGeladen = true;
@@ -575,20 +684,23 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 }
             }
             if (v.name.isEmpty())
-                break;
+                return false;
             auto gewählt = wahlJeVariante.find(v.name);
             if (gewählt == wahlJeVariante.end()) {
-                Spaltenwahl neu = spaltenWählen(v);
-                nachlaufAnhängen(neu.spalten, false, o.bearbeitungsInfo != nullptr);
-                gewählt = wahlJeVariante.emplace(v.name, std::move(neu)).first;
+                gewählt = wahlJeVariante.emplace(v.name, wahlMit(v, false, o.bearbeitungsInfo != nullptr)).first;
             }
             const Spaltenwahl& w = gewählt->second;
             if (!kopfUmbenannt) {
-                kopfUmbenennen(grid, w.art, v.verfahren == QLatin1String("§302 SGB V"), o.mandantenSpalte);
+                const bool abrechnung = v.verfahren == QLatin1String("§302 SGB V");
+                if (inDenAbfragen)
+                    kopfNachDenAbfragen.emplace(w.art, abrechnung);
+                else
+                    kopfUmbenennen(grid, w.art, abrechnung, o.mandantenSpalte);
                 kopfUmbenannt = true;
             }
 
             // The grid row of this message: the first body row of a new list, else a new one.
+            zeilenEinrichten();
             const int gridZeile = belegteZeilen++;
             letzteZeile = gridZeile;
             zeileBeginnen(gridZeile);
@@ -601,19 +713,19 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 // Shown under a bound-to variant: this message is asked for with that variant's
                 // columns now.
                 SafeArray gruppe = SafeArray::of({Variant(eigeneNummer)}, 1);
-                Spaltenwahl g = spaltenWählen(v);
-                nachlaufAnhängen(g.spalten, true, o.bearbeitungsInfo != nullptr);
-                const Variant einzeln = übersicht(nachricht, Variant(gruppe), g.spalten);
-                if (gruppeDa == gruppen.end())
-                    gruppeDa = gruppen.emplace(v.name, gruppeAus(einzeln)).first;
-                else if (obergrenze(einzeln) >= 1) {
+                const Spaltenwahl g = wahlMit(v, true, o.bearbeitungsInfo != nullptr);
+                Variant einzeln = übersicht(nachricht, Variant(gruppe), g.spalten);
+                if (gruppeDa == gruppen.end()) {
+                    gruppeDa = gruppen.try_emplace(v.name).first;
+                    zeilenFinden(gruppeDa->second, zeilenAufnehmen(gruppeDa->second, std::move(einzeln)));
+                } else if (obergrenze(einzeln) >= 1) {
                     Gruppe& vorhandene = gruppeDa->second;
-                    vorhandene.antwort.array().append(element(einzeln, 1));
-                    vorhandene.zeileVon.insert(eigeneNummer, obergrenze(vorhandene.antwort));
+                    const Stück& s = zeilenAufnehmen(vorhandene, Variant(SafeArray::of({element(einzeln, 1)}, 1)));
+                    vorhandene.zeileVon.insert(eigeneNummer, {&element(s.antwort, 1), nullptr});
                 }
             }
-            const qint32 stelle = gruppeDa->second.zeileVon.value(eigeneNummer, 0);
-            if (stelle == 0) {
+            const Fundstelle fund = gruppeDa->second.zeileVon.value(eigeneNummer);
+            if (!fund.zeile) {
                 // Deleted meanwhile: the row says so, and the filling goes on.
                 zelleIn(0, gridZeile, QString::number(gridZeile), nummernBreite(gridZeile));
                 zelleIn(4, gridZeile, QStringLiteral("<gelöscht>"));
@@ -626,29 +738,28 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 if (o.fehlerTexte)
                     fehlerTextAnhängen(*o.fehlerTexte, Variant(QString()));
                 ereignisse();
-                continue;
+                return true;
             }
-            Variant zeile = element(gruppeDa->second.antwort, stelle);
-            const Vorberechnet* vor = size_t(stelle) < gruppeDa->second.vorberechnet.size()
-                    && gruppeDa->second.vorberechnet[size_t(stelle)].gemacht
-                ? &gruppeDa->second.vorberechnet[size_t(stelle)]
-                : nullptr;
+            // The row is read in place; a row read anew is kept here.
+            const Variant* zeile = fund.zeile;
+            Variant neuGelesen;
+            const Vorberechnet* vor = fund.vor;
             qint32 nummer = eigeneNummer;
             bool erlaubt = platform::automation::toBoolean(element(antwortZeile, 0));
             Variant eingelesen, datum;
             QString status;
             bool test = false;
             for (int lesen = 0; lesen < 2; ++lesen) {
-                const qint32 n = obergrenze(zeile);
+                const qint32 n = obergrenze(*zeile);
                 if (o.bearbeitungsInfo)
                     o.bearbeitungsInfo->array()(j) = Variant(SafeArray::of({Variant::null(),
-                        K::ZahlAusText(text(element(zeile, n - 2))),
-                        K::ZahlAusText(text(element(zeile, n - 1))),
-                        K::ZahlAusText(text(element(zeile, n)))}));
-                eingelesen = datumOderLeer(element(zeile, 2));
-                datum = datumOderLeer(element(zeile, 4));
-                status = text(element(zeile, 5));
-                test = !text(element(zeile, 6)).isEmpty() && platform::automation::toBoolean(element(zeile, 6));
+                        K::ZahlAusText(text(element(*zeile, n - 2))),
+                        K::ZahlAusText(text(element(*zeile, n - 1))),
+                        K::ZahlAusText(text(element(*zeile, n)))}));
+                eingelesen = datumOderLeer(element(*zeile, 2));
+                datum = datumOderLeer(element(*zeile, 4));
+                status = text(element(*zeile, 5));
+                test = !text(element(*zeile, 6)).isEmpty() && platform::automation::toBoolean(element(*zeile, 6));
                 if (lesen == 1 || status != QLatin1String("V") || o.bindungenÜberspringen)
                     break;
                 if (bindung.isArray() && platform::automation::toBoolean(element(bindung, 0))) {
@@ -659,7 +770,8 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                         1)
                                       .asArray();
                     z(0) = Variant(eigeneNummer);
-                    zeile = Variant(z);
+                    neuGelesen = Variant(std::move(z));
+                    zeile = &neuGelesen;
                     vor = nullptr;
                     break;
                 }
@@ -668,35 +780,39 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 if (an <= 0)
                     break;
                 nummer = an;
-                const Variant neu = element(
+                Variant neu = element(
                     übersicht(nachricht, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(an)), w.spalten),
                     1);
                 if (!neu.isArray())
                     break;
-                zeile = neu;
+                neuGelesen = std::move(neu);
+                zeile = &neuGelesen;
                 vor = nullptr;
             }
             if (erlaubt && vorsystemeFiltern && w.vorsystemSpalte > 0) {
-                const qint32 vorsystem = zahl(element(zeile, w.vorsystemSpalte));
+                const qint32 vorsystem = zahl(element(*zeile, w.vorsystemSpalte));
                 // A list the caller passes is the whole permission: an empty one permits none.
                 if (vorsystem > 0
                     && !erlaubteVorsysteme.contains(QLatin1Char('\'') + QString::number(vorsystem) + QLatin1Char('\'')))
                     erlaubt = false;
             }
-
             Zeilenart art = vor ? vor->art : w.art;
-            const Zeilentexte texte = vor ? vor->texte : zeilenTexte(zeile, art);
+            const Zeilentexte texte = vor ? vor->texte : zeilenTexte(*zeile, art);
             nummern.push_back(Variant(nummer));
             krankenhäuser.push_back(Variant(0));
             berechtigungen.push_back(Variant(erlaubt));
             const QString testText = test ? QStringLiteral("X") : QString();
-            const qint32 n = obergrenze(zeile);
+            const qint32 n = obergrenze(*zeile);
             const qint32 seiten = o.bearbeitungsInfo ? n - 3 : n;
-            QString herkunft = vor ? vor->herkunft : text(element(zeile, seiten - 1));
-            QString empfänger = vor ? vor->empfänger : text(element(zeile, seiten));
+            QString herkunft = vor ? vor->herkunft : text(element(*zeile, seiten - 1));
+            QString empfänger = vor ? vor->empfänger : text(element(*zeile, seiten));
 
             // The row record.
-            SafeArray satz = leererSatz.asArray();
+            // Made anew rather than as a copy of the empty record: every element but 13 and 20 is
+            // set below, and a copy copied all of them once more when the first was set.
+            SafeArray satz(0, 20);
+            satz(13) = Variant(QString());
+            satz(20) = Variant(QString());
             satz(0) = Variant(j);
             const QString partnerText = vor ? vor->partnerText : IKMitName(texte.partner);
             const QString eingelesenText = vor ? vor->eingelesenText : datumsText(eingelesen);
@@ -713,14 +829,14 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             satz(11) = Variant(herkunft);
             satz(12) = Variant(empfänger);
             satz(14) = Variant(status);
-            satz(17) = Variant(zahl(element(zeile, 1)));
+            satz(17) = Variant(zahl(element(*zeile, 1)));
             QString gebundenerStatus;
             if (!o.bindungenÜberspringen && status == QLatin1String("V")) {
                 gebundenerStatus = text(wennVorhanden(
                     nachricht, QStringLiteral("StatusGebundeneNachricht"), {Variant(nummer), Variant(0)}));
             }
             // The dispatch text is the row's own; an empty one is not taken over from the row before.
-            QString statusText = vor ? vor->versandText : VersandText(zeile, status);
+            QString statusText = vor ? vor->versandText : VersandText(*zeile, status);
             if (statusText == QLatin1String("0"))
                 statusText.clear();
             QString statusBuchstabe = status;
@@ -762,9 +878,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             zelleIn(1, gridZeile, partnerText.left(25));
             zelleIn(2, gridZeile, erlaubt ? texte.fallNummer : QStringLiteral("keine Berechtigung"));
             zelleIn(3, gridZeile, texte.eingelesen.isEmpty() ? eingelesenText : texte.eingelesen);
-            zelleIn(4,
-                gridZeile,
-                v.verfahren == QLatin1String("EDIKUR") ? v.name : v.name + QStringLiteral("; ") + v.bezeichnung);
+            zelleIn(4, gridZeile, v.zellenText);
             if (s == 1 && !texte.mandant.isEmpty())
                 zelleIn(5, gridZeile, IKMitName(texte.mandant).left(25));
             zelleIn(5 + s, gridZeile, texte.laufendeNummer);
@@ -777,18 +891,109 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             zelleIn(10 + s,
                 gridZeile,
                 v.verfahren == QLatin1String("ASV_TA2a") || v.verfahren == QLatin1String("DICM")
-                    ? text(element(zeile, 15))
+                    ? text(element(*zeile, 15))
                     : testText);
             zelleIn(11 + s, gridZeile, herkunft);
             zelleIn(12 + s, gridZeile, empfänger);
             ersteSpalte = true;
             if (o.fehlerTexte)
                 fehlerTextAnhängen(
-                    *o.fehlerTexte, w.fehlerSpalte > 0 ? element(zeile, w.fehlerSpalte) : Variant(QString()));
+                    *o.fehlerTexte, w.fehlerSpalte > 0 ? element(*zeile, w.fehlerSpalte) : Variant(QString()));
             ereignisse();
             if (j == anzahl)
                 fertig = true;
+            return true;
+        };
+
+        // The rows are filled piece by piece as the answers come; a row's error stops the filling.
+        qint32 nächsteZeile = 1;
+        bool angehalten = false;
+        std::optional<AutomationError> gruppenFehler, zeilenFehler;
+        const auto zeilenFüllenBis = [&](qint32 letzte) {
+            try {
+                for (; !angehalten && nächsteZeile <= letzte; ++nächsteZeile)
+                    if (!zeileFüllen(nächsteZeile))
+                        angehalten = true;
+            } catch (const AutomationError& e) {
+                zeilenFehler = e;
+                angehalten = true;
+            }
+        };
+        std::size_t gefüllteTeile = 0;
+        const auto fertigeTeileFüllen = [&](std::size_t beantwortet) {
+            for (; gefüllteTeile < teile.size(); ++gefüllteTeile) {
+                Teil& t = teile[gefüllteTeile];
+                if (t.letzterAufruf != keinAufruf && (beantwortet == keinAufruf || t.letzterAufruf > beantwortet))
+                    break;
+                vorausMachen();
+                zeilenFüllenBis(t.letzteZeile);
+                blockSchreiben();
+                for (Stück* st : t.stücke)
+                    if (stückeFreigeben) {
+                        Stück weg = std::move(*st);
+                        *st = Stück();
+                    }
+            }
+        };
+        inDenAbfragen = true;
+        fertigeTeileFüllen(keinAufruf);
+        platform::ipc::callMethodsTogether(
+            abfragen, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
+                vorausMachen();
+                // A server without a binding member keeps no bindings: its rows have none.
+                if (fehler && !(!gruppeDesAufrufs[i] && fehler->number() == 438)) {
+                    if (!gruppenFehler)
+                        gruppenFehler = *fehler;
+                    return;
+                }
+                if (gruppeDesAufrufs[i]) {
+                    const Gruppenabfrage& a = *gruppeDesAufrufs[i];
+                    Gruppe& g = gruppen[a.name];
+                    Stück& s = zeilenAufnehmen(g, std::move(ergebnis));
+                    texteMachen(s, a.art);
+                    zeilenFinden(g, s);
+                    teile[a.teil].stücke.push_back(&s);
+                } else if (i == bindungenStelle && !fehler) {
+                    NachrichtenBindungenÜbernehmen(ergebnis);
+                    m.bindungenGeladen = true;
+                } else if (i == gebundenAnStelle && !fehler) {
+                    GebundenAnÜbernehmen(ergebnis);
+                    m.gebundenAnGeladen = true;
+                }
+                if (!gruppenFehler)
+                    fertigeTeileFüllen(i);
+            });
+        inDenAbfragen = false;
+        if (gruppenFehler) {
+            // A failed query leaves the list as it was before it: no row is kept.
+            for (qint32 j = 1; j < nächsteZeile; ++j)
+                sätze(basis + j) = Variant();
+            nummern.clear();
+            krankenhäuser.clear();
+            berechtigungen.clear();
+            if (o.fehlerTexte)
+                *o.fehlerTexte = fehlerTexteVorher;
+            if (o.bearbeitungsInfo)
+                *o.bearbeitungsInfo = Variant(SafeArray(1, anzahl));
+            // The rows already in the grid are taken back; rows added go with the grid's old size.
+            for (const auto& [zeile, texte] : vorhandeneZeilen)
+                grid->setTextBlock(zeile, 0, {texte});
+            block.clear();
+            blockAnfang = letzteZeile = -1;
+            ersteSpalte = false;
+            breitesteSpalte.clear();
+            letzterText.clear();
+            if (zeilenVorher >= 0)
+                belegteZeilen = ohneSätze ? zeilenVorher - 1 : zeilenVorher;
+            throw *gruppenFehler;
         }
+        if (kopfNachDenAbfragen)
+            kopfUmbenennen(grid, kopfNachDenAbfragen->first, kopfNachDenAbfragen->second, o.mandantenSpalte);
+        if (zeilenFehler)
+            throw *zeilenFehler;
+        zeilenFüllenBis(anzahl);
+        if (zeilenFehler)
+            throw *zeilenFehler;
         if (anzahl == 0)
             fertig = true;
     } catch (const AutomationError& e) {
@@ -821,6 +1026,9 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             speicherListe->array()(listenIndex) = Variant(SafeArray::of(std::move(*werte), 1));
         }
     }
+    for (qint32 i = ersterNeuerSatz; i <= sätze.upperBound(); ++i)
+        if (sätze.at(i).isEmpty())
+            sätze(i) = leererSatz;
     if (o.beschäftigt)
         D::BeschäftigtAnzeigen(false, hauptformElement<QStatusBar>("StatusBar"));
     if (!speicher.isArray())

@@ -74,11 +74,16 @@ const Variant& element(const Variant& feld, qint32 i)
 
 bool einer(const QString& wert, std::initializer_list<const char*> namen)
 {
-    // The names are nearly all plain ASCII, compared as they are.
+    // The names are nearly all plain ASCII, compared as they are. A name has at least as many
+    // bytes as characters: a longer value is none of them, and only a name of its length is
+    // compared.
     for (const char* l : namen) {
         const QByteArrayView name(l);
+        if (wert.size() > name.size())
+            continue;
         const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return (uchar(c) & 0x80) == 0; });
-        if (ascii ? wert == QLatin1String(name.data(), name.size()) : wert == QString::fromUtf8(name))
+        if (ascii ? wert.size() == name.size() && wert == QLatin1String(name.data(), name.size())
+                  : wert == QString::fromUtf8(name))
             return true;
     }
     return false;

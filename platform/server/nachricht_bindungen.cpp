@@ -15,6 +15,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
+#include "platform/server/nummern_bedingung.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
@@ -100,18 +101,19 @@ Variant bindungsZeilen(Datenbank& db, const QString& filter, const Variant& list
     const QString eigene = vonDerListe ? QStringLiteral("b.\"Nachricht\"") : QStringLiteral("b.\"GebundenAn\"");
     const QString andere = vonDerListe ? QStringLiteral("b.\"GebundenAn\"") : QStringLiteral("b.\"Nachricht\"");
     const QString f = filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter;
+    const NummernBedingung in = imListe(db, nummern);
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + eigene + QStringLiteral(", ") + andere
-        + QStringLiteral(
-            ", b.\"ObjektTyp\", n.\"NachrichtenKennung\" FROM \"NachrichtenBindung\" b JOIN \"Nachricht\" n ON "
-            "n.\"Nummer\" = ")
-        + andere + QStringLiteral(" WHERE ") + eigene + QStringLiteral(" IN ") + inListe(nummern)
-        + QStringLiteral(" AND ")
-        + nachrichtenBindung(QStringLiteral("b"))
-        // Both ends must be messages the user may see: looked up by number, row by row. As
-        // "IN (SELECT …)" SQLite copied the numbers of all messages into a table, twice per call.
-        + QStringLiteral(" AND EXISTS (SELECT 1 FROM \"Nachricht\" WHERE \"Nachricht\".\"Nummer\" = ") + eigene + f
-        + QStringLiteral(") AND EXISTS (SELECT 1 FROM \"Nachricht\" WHERE \"Nachricht\".\"Nummer\" = ") + andere + f
-        + QStringLiteral(") ORDER BY b.\"Nummer\" DESC"));
+            + QStringLiteral(
+                ", b.\"ObjektTyp\", n.\"NachrichtenKennung\" FROM \"NachrichtenBindung\" b JOIN \"Nachricht\" n ON "
+                "n.\"Nummer\" = ")
+            + andere + QStringLiteral(" WHERE ") + eigene + in.sql + QStringLiteral(" AND ")
+            + nachrichtenBindung(QStringLiteral("b"))
+            // Both ends must be messages the user may see: looked up by number, row by row. As
+            // "IN (SELECT …)" SQLite copied the numbers of all messages into a table, twice per call.
+            + QStringLiteral(" AND EXISTS (SELECT 1 FROM \"Nachricht\" WHERE \"Nachricht\".\"Nummer\" = ") + eigene + f
+            + QStringLiteral(") AND EXISTS (SELECT 1 FROM \"Nachricht\" WHERE \"Nachricht\".\"Nummer\" = ") + andere + f
+            + QStringLiteral(") ORDER BY b.\"Nummer\" DESC"),
+        in.werte);
     while (q.next())
         zeilen.append(SafeArray::of({Variant(true),
             Variant(int(q.value(0).toLongLong())),

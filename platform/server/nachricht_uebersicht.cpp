@@ -9,6 +9,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
+#include "platform/server/nummern_bedingung.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/struktur_katalog.h"
 #include "platform/server/tabellen_objekt.h"
@@ -68,31 +69,6 @@ QString inListe(const std::vector<qint32>& nummern)
     if (nummern.empty())
         l += QLatin1Char('0');
     return l + QLatin1Char(')');
-}
-
-/// " IN …" of a list of numbers with the values it binds. SQLite takes the list as one bound JSON
-/// text: thousands of numbers written into the statement cost more to parse and compile than the
-/// query takes to run. PostgreSQL gets them written out.
-struct NummernBedingung
-{
-    QString sql;
-    QVariantList werte;
-};
-
-NummernBedingung imListe(const Datenbank& db, const std::vector<qint32>& nummern)
-{
-    if (db.dialekt() != Dialekt::SQLite)
-        return {QStringLiteral(" IN ") + inListe(nummern), {}};
-    QByteArray json;
-    json.reserve(qsizetype(nummern.size()) * 8 + 2);
-    json += '[';
-    for (qint32 n : nummern) {
-        if (json.size() > 1)
-            json += ',';
-        json += QByteArray::number(n);
-    }
-    json += ']';
-    return {QStringLiteral(" IN (SELECT value FROM json_each(?))"), {QString::fromLatin1(json)}};
 }
 
 /// A read whose text stays the same from call to call (its numbers bound as one value): on

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 namespace listentest
 {
@@ -64,6 +65,9 @@ public:
             return;
         }
         m_innen->invoke(member, kind, args);
+        if (objektHülle && key == platform::automation::memberKey(QStringLiteral("CreateObject")))
+            args.result = Variant(objektHülle(
+                platform::automation::toText(args.positional.at(0)), platform::automation::objectOf(args.result)));
     }
     void setzen(const QString& member, const Variant& wert)
     {
@@ -71,6 +75,8 @@ public:
     }
 
     QHash<QString, Variant> werte;
+    /// Wraps the objects the session hands out, by class, for a test that changes their answers.
+    std::function<ObjectRef(const QString& klasse, ObjectRef objekt)> objektHülle;
     /// the parameter texts of the programs started through the workstation
     QStringList gestartet;
     int nachVorn = 0;

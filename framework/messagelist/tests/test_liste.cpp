@@ -15,6 +15,10 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 namespace listentest
 {
 namespace
@@ -164,6 +168,17 @@ protected:
     {
         return anlegen(QStringLiteral("Vorsystem"), {{"Kennung", Variant(QString::fromUtf8(kennung))}});
     }
+    /// Binds message `gebunden` into message `nummer`.
+    void binden(qint32 nummer, qint32 gebunden)
+    {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(nummer))
+            .name(QStringLiteral("Bindungen"), Variant(SafeArray::of({Variant::null(), Variant(gebunden)})));
+        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+            QStringLiteral("NachrichtSchreiben"),
+            InvokeKind::Method,
+            a);
+    }
     void löschen(qint32 nummer)
     {
         const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
@@ -312,13 +327,7 @@ TEST_F(ListeZeilen, GebundeneNachrichtZeigtSichUnterDerArtIhresPartners)
     const qint32 aufnahme = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
     const qint32 entlassung = nachricht(3, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
     const qint32 danach = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
-    Args binden;
-    binden.name(QStringLiteral("Nummer"), Variant(aufnahme))
-        .name(QStringLiteral("Bindungen"), Variant(SafeArray::of({Variant::null(), Variant(entlassung)})));
-    platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
-        QStringLiteral("NachrichtSchreiben"),
-        InvokeKind::Method,
-        binden);
+    binden(aufnahme, entlassung);
     auto* g = form->ui->grdNachrichten;
     N::NachrichtenListeEinrichten(g, 1);
     Variant speicher;
@@ -371,6 +380,163 @@ TEST_F(ListeZeilen, ErlaubteVorsysteme)
                 N::ListenBerechtigungen.asArray().at(0).asArray().at(r), Variant(bool(f.sichtbar[size_t(r - 1)])));
         }
     }
+}
+
+/// The grid texts of a row after the row number, and the row's record without its position and
+/// message number.
+struct Zeilenbild
+{
+    QStringList texte;
+    Variant satz;
+};
+
+Zeilenbild zeilenbild(platform::ui::Grid* g, const Variant& speicher, int zeile)
+{
+    Zeilenbild b;
+    for (int c = 1; c < g->Cols(); ++c)
+        b.texte << g->TextMatrix(zeile, c);
+    SafeArray satz = speicher.asArray().at(0).asArray().at(zeile).asArray();
+    satz(0) = Variant(0);
+    satz(17) = Variant(0);
+    b.satz = Variant(satz);
+    return b;
+}
+
+class ListenTeile : public ListeZeilen
+{
+protected:
+    void SetUp() override
+    {
+        ListeZeilen::SetUp();
+        // An admission with a discharge bound into it, the discharge, and the kinds of the other
+        // rows: a bill and another admission.
+        aufnahme = nachricht(1, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+        entlassung = nachricht(3, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
+        binden(aufnahme, entlassung);
+        // 650 rows, more than one piece of queries: the admission shown under the discharge's
+        // kind in the first half, the discharge itself only in the second.
+        for (int i = 0; i < 650; ++i) {
+            if (i == 9)
+                lang.emplace_back(aufnahme);
+            else if (i == 499)
+                lang.emplace_back(entlassung);
+            else if (i % 2 == 0)
+                lang.emplace_back(rechnung());
+            else
+                lang.emplace_back(zweite());
+            art.push_back(i == 9 ? aufnahme : i == 499 ? entlassung : i % 2 == 0 ? -1 : -2);
+        }
+    }
+    qint32 rechnung() { return nachricht(7, QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK")); }
+    qint32 zweite() { return nachricht(1, QStringLiteral("E"), QStringLiteral("KK"), QStringLiteral("KH"), 0, true); }
+
+    qint32 aufnahme = 0, entlassung = 0;
+    std::vector<Variant> lang;
+    std::vector<qint32> art; ///< per row: the bound pair's number, -1 a bill, -2 the other admission
+};
+
+TEST_F(ListenTeile, LangeListeZeigtJedeNachrichtWieEineKurze)
+{
+    auto* g = form->ui->grdNachrichten;
+    N::NachrichtenListeEinrichten(g, 1);
+    Variant kurzSpeicher;
+    N::ListenFüllung kurz;
+    kurz.listenSpeicher = &kurzSpeicher;
+    N::NachrichtenListeFüllen(
+        g, liste({Variant(rechnung()), Variant(aufnahme), Variant(entlassung), Variant(zweite())}), false, 0, kurz);
+    ASSERT_EQ(g->Rows(), 5);
+    std::map<qint32, Zeilenbild> bild;
+    for (int r = 1; r <= 4; ++r)
+        bild[std::array {-1, aufnahme, entlassung, -2}[size_t(r - 1)]] = zeilenbild(g, kurzSpeicher, r);
+    EXPECT_EQ(bild[aufnahme].texte.at(3), QStringLiteral("ENTL; Entlassung"));
+
+    N::NachrichtenListeEinrichten(g, 1);
+    Variant speicher;
+    N::ListenFüllung f;
+    f.listenSpeicher = &speicher;
+    N::NachrichtenListeFüllen(g, Variant(SafeArray::of(lang, 1)), false, 0, f);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(g->Rows(), 651);
+    EXPECT_EQ(N::ListenNummern.asArray().at(0), Variant(SafeArray::of(lang, 1)));
+    const SafeArray& sätze = speicher.asArray().at(0).asArray();
+    ASSERT_EQ(sätze.upperBound(), 650);
+    for (int r = 1; r <= 650; ++r) {
+        EXPECT_EQ(g->TextMatrix(r, 0), QString::number(r));
+        const Zeilenbild b = zeilenbild(g, speicher, r);
+        EXPECT_EQ(b.texte, bild[art[size_t(r - 1)]].texte) << r;
+        EXPECT_EQ(b.satz, bild[art[size_t(r - 1)]].satz) << r;
+        EXPECT_EQ(sätze.at(r).asArray().at(0), Variant(r)) << r;
+        EXPECT_EQ(sätze.at(r).asArray().at(17), lang[size_t(r - 1)]) << r;
+    }
+}
+
+/// The message class whose overview query for a group of messages with the given one fails.
+class AbfrageBrichtAb final : public platform::automation::Object
+{
+public:
+    AbfrageBrichtAb(ObjectRef innen, qint32 nummer, qint32 alle)
+        : m_innen(std::move(innen))
+        , m_nummer(nummer)
+        , m_alle(alle)
+    { }
+    QString typeName() const override { return m_innen->typeName(); }
+    void invoke(const QString& member, InvokeKind kind, Args& args) override
+    {
+        if (platform::automation::memberKey(member)
+                == platform::automation::memberKey(QStringLiteral("ÜbersichtsListe"))
+            && !args.positional.empty() && args.positional[0].isArray()) {
+            const SafeArray& auswahl = args.positional[0].asArray();
+            const bool gruppe = auswahl.upperBound() - auswahl.lowerBound() + 1 < m_alle;
+            if (gruppe && std::find(auswahl.begin(), auswahl.end(), Variant(m_nummer)) != auswahl.end())
+                throw platform::automation::AutomationError(4711, QStringLiteral("Die Verbindung ist unterbrochen."));
+        }
+        m_innen->invoke(member, kind, args);
+    }
+
+private:
+    ObjectRef m_innen;
+    qint32 m_nummer;
+    qint32 m_alle;
+};
+
+TEST_F(ListenTeile, FehlerEinerVariantenabfrageLaesstDieListeWieSieWar)
+{
+    // The query of the last message's variant fails, after the first half's rows have been
+    // filled: the list keeps none of them.
+    const qint32 letzte = platform::automation::toLong(lang.back());
+    sitzung->objektHülle = [letzte](const QString& klasse, ObjectRef o) -> ObjectRef {
+        if (klasse != QLatin1String("Nachricht"))
+            return o;
+        return std::make_shared<AbfrageBrichtAb>(std::move(o), letzte, 650);
+    };
+    auto* g = form->ui->grdNachrichten;
+    N::NachrichtenListeEinrichten(g, 1);
+    N::ListenKopfSetzen(g, Variant(0), false);
+    const int zeilen = g->Rows();
+    QStringList vorher;
+    for (int r = 0; r < zeilen; ++r)
+        for (int c = 0; c < g->Cols(); ++c)
+            vorher << g->TextMatrix(r, c);
+    Variant speicher;
+    Variant fehler;
+    N::ListenFüllung f;
+    f.listenSpeicher = &speicher;
+    f.fehlerTexte = &fehler;
+    N::NachrichtenListeFüllen(g, Variant(SafeArray::of(lang, 1)), false, 0, f);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.front().startsWith(QStringLiteral("Fehler beim Eintragen* der Nachrichten:")));
+    EXPECT_TRUE(meldungen.front().contains(QStringLiteral("Die Verbindung ist unterbrochen.")));
+    ASSERT_EQ(g->Rows(), zeilen);
+    QStringList nachher;
+    for (int r = 0; r < zeilen; ++r)
+        for (int c = 0; c < g->Cols(); ++c)
+            nachher << g->TextMatrix(r, c);
+    EXPECT_EQ(nachher, vorher);
+    EXPECT_TRUE(fehler.isEmpty());
+    const SafeArray& sätze = speicher.asArray().at(0).asArray();
+    ASSERT_EQ(sätze.upperBound(), 650);
+    for (int r = 1; r <= 650; ++r)
+        EXPECT_EQ(sätze.at(r).asArray().at(0), Variant(QString())) << r;
 }
 
 } // namespace
