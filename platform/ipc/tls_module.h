@@ -27,11 +27,8 @@ public:
     /// Listens on port (0 picks a free one) of address (empty: every interface) with a PEM
     /// certificate and key; a key file open to its group or others is refused. False with a
     /// German reason in *error.
-    virtual bool listen(quint16 port,
-        const QString& certificateFile,
-        const QString& keyFile,
-        const QString& address,
-        QString* error)
+    virtual bool listen(
+        quint16 port, const QString& certificateFile, const QString& keyFile, const QString& address, QString* error)
         = 0;
     virtual void close() = 0;
     /// The port listened on; 0 when not listening.
@@ -46,13 +43,11 @@ public:
     /// Connects, verifies the server certificate against the system's and the options'
     /// authorities and waits for the handshake up to timeoutMs; null with the reason in *failure.
     virtual os::StreamSocket* connect(
-        const QString& host, quint16 port, const TlsOptions& options, int timeoutMs, QString* failure) const
-        = 0;
+        const QString& host, quint16 port, const TlsOptions& options, int timeoutMs, QString* failure) const = 0;
     /// A listener that hands each accepted connection, its parent cleared, to accepted with the
     /// peer's "address:port".
     virtual std::unique_ptr<TlsListener> listener(
-        QObject* parent, std::function<void(os::StreamSocket* socket, const QString& peerAddress)> accepted) const
-        = 0;
+        QObject* parent, std::function<void(os::StreamSocket* socket, const QString& peerAddress)> accepted) const = 0;
 
 protected:
     ~TlsModule() = default;

@@ -195,22 +195,34 @@ bool UnixSocket::readFromSocket()
     return got;
 }
 
-bool UnixSocket::writeToSocket()
+qint64 UnixSocket::sendSome(const char* data, qint64 size)
 {
-    while (m_fd >= 0 && m_outPos < m_out.size()) {
-        const ssize_t r = ::send(
-            m_fd, m_out.constData() + m_outPos, size_t(m_out.size() - m_outPos), MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (r >= 0) {
-            m_outPos += r;
-            continue;
-        }
+    for (;;) {
+        const ssize_t r = ::send(m_fd, data, size_t(size), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (r >= 0)
+            return r;
         if (errno == EINTR)
             continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK)
-            break;
+            return 0;
         const QString reason = QStringLiteral("Die Verbindung ist abgebrochen: %1").arg(systemText(errno));
         // Reported from the event loop: the writer may be in the middle of its own work.
-        QMetaObject::invokeMethod(this, [this, reason] { lost(reason); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, reason] { lost(reason); }, Qt::QueuedConnection);
+        return -1;
+    }
+}
+
+bool UnixSocket::writeToSocket()
+{
+    while (m_fd >= 0 && m_outPos < m_out.size()) {
+        const qint64 sent = sendSome(m_out.constData() + m_outPos, m_out.size() - m_outPos);
+        if (sent > 0) {
+            m_outPos += sent;
+            continue;
+        }
+        if (sent == 0)
+            break;
         m_out.clear();
         m_outPos = 0;
         if (m_writeNotifier)
@@ -356,20 +368,9 @@ qint64 UnixSocket::writeData(const char* data, qint64 size)
         // Nothing waits before it: straight to the system, without a copy.
         m_out.clear();
         m_outPos = 0;
-        for (;;) {
-            const ssize_t r = ::send(m_fd, data, size_t(size), MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (r >= 0) {
-                written = r;
-                break;
-            }
-            if (errno == EINTR)
-                continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK)
-                break;
-            const QString reason = QStringLiteral("Die Verbindung ist abgebrochen: %1").arg(systemText(errno));
-            QMetaObject::invokeMethod(this, [this, reason] { lost(reason); }, Qt::QueuedConnection);
-            return size;
-        }
+        written = sendSome(data, size);
+        if (written < 0)
+            return size; // the loss is reported from the event loop
     }
     if (written < size) {
         m_out.append(data + written, qsizetype(size - written));

@@ -52,6 +52,9 @@ private:
     void start(int descriptor);
     /// Reads what the system holds; false when nothing came (also at the end of the stream).
     bool readFromSocket();
+    /// Hands data to the system without waiting: the bytes it took, 0 when it takes none now, -1
+    /// when the socket failed (reported from the event loop).
+    qint64 sendSome(const char* data, qint64 size);
     /// Writes the unwritten rest as far as the system takes it; false when the socket failed.
     bool writeToSocket();
     void lost(const QString& reason);
