@@ -4,15 +4,14 @@
 #include "platform/ipc/connection_p.h"
 #include "platform/ipc/export_table.h"
 #include "platform/ipc/object_server.h"
+#include "platform/ipc/tls_module.h"
+#include "platform/os/unix_socket.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QLocalSocket>
 #include <QScopeGuard>
-#include <QSslConfiguration>
-#include <QSslSocket>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
@@ -262,7 +261,8 @@ void RemoteObject::readInvokeReply(const QByteArray& body, Args& args) const
 }
 
 // ---------------------------------------------------------------------------------------------
-ConnectionPrivate::ConnectionPrivate(QIODevice* socket, PeerInfo peerInfo, std::shared_ptr<const ClassTable> classes)
+ConnectionPrivate::ConnectionPrivate(
+    os::StreamSocket* socket, PeerInfo peerInfo, std::shared_ptr<const ClassTable> classes)
     : id(g_nextConnectionId++)
     , peer(std::move(peerInfo))
     , m_socket(socket)
@@ -280,10 +280,7 @@ ConnectionPrivate::~ConnectionPrivate()
     if (connected) {
         connected = false;
         m_socket->disconnect(this);
-        if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
-            local->abort();
-        else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
-            tcp->abort();
+        m_socket->abort();
         ExportTable::instance().releaseConnection(id);
     }
     releaseHeld(m_held);
@@ -298,30 +295,19 @@ QObject* ConnectionPrivate::homeContext() const
 
 void ConnectionPrivate::start()
 {
-    if (auto* local = qobject_cast<QLocalSocket*>(m_socket)) {
+    if (peer.transport == PeerInfo::Transport::Local) {
         // A large answer (a list of thousands of rows) fits the socket at once: with the default
         // buffer of 200 KiB it went over in pieces, each a wake-up of both sides. The system caps
         // the size at its own limit.
         const int puffer = 4 * 1024 * 1024;
-        setsockopt(int(local->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &puffer, sizeof puffer);
-        connect(local, &QLocalSocket::disconnected, this, &ConnectionPrivate::onDisconnected);
-        connect(local, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError error) {
-            if (error == QLocalSocket::SocketTimeoutError) // a short wait for data ended, see call()
-                return;
-            if (m_lostReason.isEmpty())
-                m_lostReason = m_socket->errorString();
-            onDisconnected();
-        });
-    } else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket)) {
-        connect(tcp, &QAbstractSocket::disconnected, this, &ConnectionPrivate::onDisconnected);
-        connect(tcp, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-            if (error == QAbstractSocket::SocketTimeoutError)
-                return;
-            if (m_lostReason.isEmpty())
-                m_lostReason = m_socket->errorString();
-            onDisconnected();
-        });
+        setsockopt(int(m_socket->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &puffer, sizeof puffer);
     }
+    connect(m_socket, &os::StreamSocket::disconnected, this, &ConnectionPrivate::onDisconnected);
+    connect(m_socket, &os::StreamSocket::errorOccurred, this, [this] {
+        if (m_lostReason.isEmpty())
+            m_lostReason = m_socket->errorString();
+        onDisconnected();
+    });
     connect(m_socket, &QIODevice::readyRead, this, &ConnectionPrivate::onReadyRead);
     ValueWriter hello;
     wire::writeHeader(hello, MessageType::Hello, 0);
@@ -349,10 +335,7 @@ void ConnectionPrivate::sendPayload(const QByteArray& payload)
         frame.append(payload);
         m_socket->write(frame);
     }
-    if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
-        local->flush();
-    else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
-        tcp->flush();
+    m_socket->flush();
 }
 
 quint32 ConnectionPrivate::sendRequest(
@@ -416,15 +399,8 @@ QByteArray ConnectionPrivate::awaitReply(quint32 callId, Pending& pending)
 
 bool ConnectionPrivate::waitForData(int ms)
 {
-    if (m_socket->bytesAvailable() == 0) {
-        bool ready = false;
-        if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
-            ready = local->waitForReadyRead(ms);
-        else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
-            ready = tcp->waitForReadyRead(ms);
-        if (!ready)
-            return false;
-    }
+    if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(ms))
+        return false;
     onReadyRead();
     return true;
 }
@@ -469,7 +445,7 @@ void ConnectionPrivate::onReadyRead()
     QByteArray payload;
     QString error;
     try {
-        m_decoder.append(m_socket->readAll());
+        m_decoder.append(m_socket->readAvailable());
         noteTraffic();
     } catch (const std::bad_alloc&) {
         fail(QStringLiteral("nicht genügend Speicher"));
@@ -846,10 +822,7 @@ void ConnectionPrivate::close(const QString& reason)
         return;
     if (m_lostReason.isEmpty())
         m_lostReason = reason;
-    if (auto* local = qobject_cast<QLocalSocket*>(m_socket))
-        local->abort();
-    else if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
-        tcp->abort();
+    m_socket->abort();
     onDisconnected();
 }
 
@@ -889,7 +862,7 @@ Connection::~Connection() = default;
 namespace
 {
 
-std::shared_ptr<Connection> makeConnection(QIODevice* socket, PeerInfo peer)
+std::shared_ptr<Connection> makeConnection(os::StreamSocket* socket, PeerInfo peer)
 {
     auto connection
         = std::make_shared<Connection>(std::make_unique<ConnectionPrivate>(socket, std::move(peer), nullptr));
@@ -903,72 +876,35 @@ std::shared_ptr<Connection> makeConnection(QIODevice* socket, PeerInfo peer)
 std::shared_ptr<Connection> Connection::connectLocal(const QString& socketPath)
 {
     requireGuiThread();
-    auto* socket = new QLocalSocket;
-    socket->connectToServer(socketPath);
-    if (!socket->waitForConnected(kConnectTimeoutMs)) {
-        const QString reason = socket->errorString();
-        delete socket;
-        throw connectionLost(QStringLiteral("TRANSIENT - %1 nicht erreichbar (%2)").arg(socketPath, reason));
-    }
+    auto socket = std::make_unique<os::UnixSocket>();
+    if (!socket->connectTo(socketPath, kConnectTimeoutMs))
+        throw connectionLost(
+            QStringLiteral("TRANSIENT - %1 nicht erreichbar (%2)").arg(socketPath, socket->errorString()));
     PeerInfo peer;
     peer.transport = PeerInfo::Transport::Local;
     peer.address = socketPath;
     ucred credentials {};
     socklen_t length = sizeof credentials;
     if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0
-        || credentials.uid != getuid()) {
-        delete socket;
+        || credentials.uid != getuid())
         throw connectionLost(QStringLiteral("NO_PERMISSION - %1 gehört einem anderen Benutzer").arg(socketPath));
-    }
     peer.pid = credentials.pid;
     peer.uid = credentials.uid;
-    return makeConnection(socket, std::move(peer));
+    return makeConnection(socket.release(), std::move(peer));
 }
 
 std::shared_ptr<Connection> Connection::connectTls(const QString& host, quint16 port, const TlsOptions& options)
 {
     requireGuiThread();
-    auto* socket = new QSslSocket;
-    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    QList<QSslCertificate> authorities = config.caCertificates();
-    QStringList files = options.caCertificateFiles;
-    for (const QString& extra : qEnvironmentVariable("TESSARO_TLS_CA_FILES").split(u':', Qt::SkipEmptyParts))
-        files.append(extra);
-    for (const QString& file : std::as_const(files))
-        authorities += QSslCertificate::fromPath(file, QSsl::Pem);
-    config.setCaCertificates(authorities);
-    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    config.setProtocol(QSsl::TlsV1_2OrLater);
-    socket->setSslConfiguration(config);
-
-    QEventLoop loop;
-    QString failure;
-    QObject::connect(socket, &QSslSocket::encrypted, &loop, &QEventLoop::quit);
-    QObject::connect(socket, &QSslSocket::sslErrors, &loop, [&](const QList<QSslError>& errors) {
-        QStringList texts;
-        for (const QSslError& e : errors)
-            texts << e.errorString();
-        failure = texts.join(QStringLiteral("; "));
-    });
-    QObject::connect(socket, &QAbstractSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError) {
-        if (failure.isEmpty())
-            failure = socket->errorString();
-        loop.quit();
-    });
-    QTimer::singleShot(kConnectTimeoutMs, &loop, [&] {
-        failure = QStringLiteral("Zeitüberschreitung beim Verbindungsaufbau");
-        loop.quit();
-    });
-    socket->connectToHostEncrypted(host, port, options.peerName.isEmpty() ? host : options.peerName);
-    if (!socket->isEncrypted())
-        loop.exec();
-    QObject::disconnect(socket, nullptr, &loop, nullptr);
     const QString address = host + u':' + QString::number(port);
-    if (!socket->isEncrypted()) {
-        socket->abort();
-        delete socket;
+    QString failure;
+    // TLS lives in a library of its own, loaded only by the programs that reach a server so.
+    const TlsModule* tls = tlsModule(&failure);
+    if (!tls)
+        throw connectionLost(QStringLiteral("INITIALIZE - %1 nicht erreichbar (%2)").arg(address, failure));
+    os::StreamSocket* socket = tls->connect(host, port, options, kConnectTimeoutMs, &failure);
+    if (!socket)
         throw connectionLost(QStringLiteral("TRANSIENT - %1 nicht erreichbar (%2)").arg(address, failure));
-    }
     PeerInfo peer;
     peer.transport = PeerInfo::Transport::Tls;
     peer.address = address;

@@ -4,9 +4,8 @@
 // it logs in, and the objects it may keep alive.
 #include "platform/ipc/connection_p.h"
 #include "platform/ipc/export_table.h"
+#include "platform/os/stream_socket.h"
 
-#include <QAbstractSocket>
-#include <QLocalSocket>
 #include <QTimer>
 
 namespace platform::ipc
@@ -38,9 +37,8 @@ void ConnectionPrivate::joinServer(std::shared_ptr<ServerContext> context)
     loggedIn = peer.transport == PeerInfo::Transport::Local || !m_server->loginCheck;
     if (loggedIn)
         return;
-    // Qt reads no more from the socket than a request before the login may be long.
-    if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
-        tcp->setReadBufferSize(m_server->limits.beforeLogin + 4);
+    // The socket reads no more from the system than a request before the login may be long.
+    m_socket->setReadBufferLimit(m_server->limits.beforeLogin + 4);
     const int idleMs = m_server->limits.idleBeforeLoginMs;
     if (idleMs > 0) {
         m_loginTimer = new QTimer(this);
@@ -69,8 +67,7 @@ void ConnectionPrivate::noteLogin(const ObjectRef& target)
     frameLimited = false;
     if (m_loginTimer)
         m_loginTimer->stop();
-    if (auto* tcp = qobject_cast<QAbstractSocket*>(m_socket))
-        tcp->setReadBufferSize(0);
+    m_socket->setReadBufferLimit(0);
 }
 
 bool ConnectionPrivate::admitFrame()

@@ -19,9 +19,13 @@
 #include <optional>
 #include <vector>
 
-class QIODevice;
 class QEventLoop;
 class QTimer;
+
+namespace platform::os
+{
+class StreamSocket;
+}
 
 namespace platform::ipc
 {
@@ -53,7 +57,7 @@ class ConnectionPrivate : public QObject
 {
     Q_OBJECT
 public:
-    ConnectionPrivate(QIODevice* socket, PeerInfo peer, std::shared_ptr<const ClassTable> classes);
+    ConnectionPrivate(os::StreamSocket* socket, PeerInfo peer, std::shared_ptr<const ClassTable> classes);
     ~ConnectionPrivate() override;
     Q_DISABLE_COPY_MOVE(ConnectionPrivate)
 
@@ -152,7 +156,7 @@ private:
     void noteTraffic();
     void keep(quint64 target, bool flag, const automation::ObjectRef& object);
 
-    QIODevice* m_socket;
+    os::StreamSocket* m_socket;
     std::shared_ptr<const ClassTable> m_classes;
     wire::FrameDecoder m_decoder;
     bool m_helloSeen = false;

@@ -5,22 +5,16 @@
 #include "platform/ipc/export_table.h"
 #include "platform/ipc/io_threads.h"
 #include "platform/ipc/runtime_folder.h"
+#include "platform/ipc/tls_module.h"
+#include "platform/os/unix_server.h"
+#include "platform/os/unix_socket.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslServer>
-#include <QSslSocket>
 #include <QThread>
 
 #include <algorithm>
 #include <mutex>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::ipc
@@ -33,8 +27,8 @@ class ObjectServerPrivate : public QObject
 public:
     std::shared_ptr<ClassTable> classes = std::make_shared<ClassTable>();
     std::shared_ptr<ServerContext> context = std::make_shared<ServerContext>();
-    QLocalServer* local = nullptr;
-    QSslServer* tls = nullptr;
+    os::UnixServer* local = nullptr;
+    std::unique_ptr<TlsListener> tls;
     /// Changed on the GUI thread; counted also by calls on worker threads.
     mutable std::mutex connectionsMutex;
     std::vector<std::shared_ptr<Connection>> connections;
@@ -53,7 +47,7 @@ public:
         return io->next();
     }
 
-    void adopt(QIODevice* socket, PeerInfo peer)
+    void adopt(os::StreamSocket* socket, PeerInfo peer)
     {
         // The server made the socket its child; the connection takes it over, with its thread.
         socket->setParent(nullptr);
@@ -120,7 +114,7 @@ public:
 
     void acceptLocal()
     {
-        while (QLocalSocket* socket = local->nextPendingConnection()) {
+        while (os::UnixSocket* socket = local->nextPendingConnection()) {
             ucred credentials {};
             socklen_t length = sizeof credentials;
             if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0
@@ -140,14 +134,12 @@ public:
         }
     }
 
-    void acceptTls()
+    void acceptTls(os::StreamSocket* socket, const QString& address)
     {
-        while (QTcpSocket* socket = tls->nextPendingConnection()) {
-            PeerInfo peer;
-            peer.transport = PeerInfo::Transport::Tls;
-            peer.address = socket->peerAddress().toString() + u':' + QString::number(socket->peerPort());
-            adopt(socket, std::move(peer));
-        }
+        PeerInfo peer;
+        peer.transport = PeerInfo::Transport::Tls;
+        peer.address = address;
+        adopt(socket, std::move(peer));
     }
 };
 
@@ -185,19 +177,17 @@ bool ObjectServer::listenLocal(const QString& socketPath, QString* error)
     }
     // A socket file whose server still answers belongs to a running instance: leave it alone.
     {
-        QLocalSocket probe;
-        probe.connectToServer(socketPath);
-        if (probe.waitForConnected(1000)) {
+        os::UnixSocket probe;
+        if (probe.connectTo(socketPath, 1000)) {
             if (error)
                 *error = QStringLiteral("Unter %1 läuft bereits ein Server.").arg(socketPath);
             return false;
         }
     }
-    QLocalServer::removeServer(socketPath);
+    os::UnixServer::removeServer(socketPath);
     if (!d->local) {
-        d->local = new QLocalServer(d.get());
-        d->local->setSocketOptions(QLocalServer::UserAccessOption);
-        QObject::connect(d->local, &QLocalServer::newConnection, d.get(), [this] { d->acceptLocal(); });
+        d->local = new os::UnixServer(d.get());
+        QObject::connect(d->local, &os::UnixServer::newConnection, d.get(), [this] { d->acceptLocal(); });
     }
     if (!d->local->listen(socketPath)) {
         if (error)
@@ -211,55 +201,28 @@ bool ObjectServer::listenLocal(const QString& socketPath, QString* error)
 bool ObjectServer::listenTls(
     quint16 port, const QString& certificateFile, const QString& keyFile, QString* error, const QString& address)
 {
-    auto fail = [&](const QString& text) {
-        if (error)
-            *error = text;
-        return false;
-    };
-    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificateFile, QSsl::Pem);
-    if (chain.isEmpty())
-        return fail(QStringLiteral("Das Zertifikat %1 kann nicht gelesen werden.").arg(certificateFile));
-    QFile keyIn(keyFile);
-    if (!keyIn.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Der Schlüssel %1 kann nicht gelesen werden.").arg(keyFile));
-    // A private key that others may read is no longer private: refused, as ssh refuses it.
-    struct stat keyInfo
-    {
-    };
-    if (::fstat(keyIn.handle(), &keyInfo) != 0 || (keyInfo.st_mode & 077) != 0)
-        return fail(QStringLiteral("Der Schlüssel %1 ist für andere Benutzer zugänglich (Rechte %2); nur sein "
-                                   "Eigentümer darf ihn lesen (chmod 600).")
-                        .arg(keyFile, QString::number(keyInfo.st_mode & 0777, 8)));
-    const QByteArray keyBytes = keyIn.readAll();
-    QSslKey key(keyBytes, QSsl::Rsa, QSsl::Pem);
-    if (key.isNull())
-        key = QSslKey(keyBytes, QSsl::Ec, QSsl::Pem);
-    if (key.isNull())
-        return fail(QStringLiteral("Der Schlüssel %1 ist kein PEM-Schlüssel.").arg(keyFile));
-    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    config.setLocalCertificateChain(chain);
-    config.setPrivateKey(key);
-    config.setPeerVerifyMode(QSslSocket::VerifyNone);
-    config.setProtocol(QSsl::TlsV1_2OrLater);
+    QString reason;
     if (!d->tls) {
-        d->tls = new QSslServer(d.get());
-        QObject::connect(d->tls, &QSslServer::pendingConnectionAvailable, d.get(), [this] { d->acceptTls(); });
-        QObject::connect(
-            d->tls, &QSslServer::errorOccurred, d.get(), [](QSslSocket* socket, QAbstractSocket::SocketError) {
-                qCWarning(lcIpc).noquote() << "TLS-Verbindung abgewiesen:" << socket->errorString();
-            });
+        const TlsModule* module = tlsModule(&reason);
+        if (!module) {
+            if (error)
+                *error = reason;
+            return false;
+        }
+        d->tls = module->listener(
+            d.get(), [this](os::StreamSocket* socket, const QString& peer) { d->acceptTls(socket, peer); });
     }
-    d->tls->setSslConfiguration(config);
-    const QHostAddress host = address.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(address);
-    if (!d->tls->listen(host, port))
-        return fail(
-            QStringLiteral("Der Server kann nicht an Port %1 lauschen: %2").arg(port).arg(d->tls->errorString()));
+    if (!d->tls->listen(port, certificateFile, keyFile, address, &reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
     return true;
 }
 
 quint16 ObjectServer::tlsPort() const
 {
-    return d->tls && d->tls->isListening() ? d->tls->serverPort() : 0;
+    return d->tls ? d->tls->port() : 0;
 }
 
 QString ObjectServer::localPath() const

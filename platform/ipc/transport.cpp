@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ipc/transport.h"
 
-#include <QHostAddress>
-
 namespace platform::ipc
 {
 

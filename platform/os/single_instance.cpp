@@ -2,10 +2,10 @@
 #include "platform/os/single_instance.h"
 
 #include "platform/os/shell_folders.h"
+#include "platform/os/unix_server.h"
+#include "platform/os/unix_socket.h"
 
 #include <QCryptographicHash>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 
 namespace platform::os
@@ -26,9 +26,8 @@ QString socketName(const QString& name)
 
 bool answers(const QString& path, int timeoutMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    return socket.waitForConnected(timeoutMs);
+    UnixSocket socket;
+    return socket.connectTo(path, timeoutMs);
 }
 } // namespace
 
@@ -43,18 +42,17 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent)
         return;
     if (answers(m_path, 500))
         return;
-    QLocalServer::removeServer(m_path);
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
+    UnixServer::removeServer(m_path);
+    auto* server = new UnixServer(this);
     if (!server->listen(m_path)) {
         delete server;
         return;
     }
     m_server = server;
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+    connect(m_server, &UnixServer::newConnection, this, [this] {
+        while (UnixSocket* socket = m_server->nextPendingConnection()) {
+            connect(socket, &UnixSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &UnixSocket::readyRead, this, [this, socket] {
                 while (socket->canReadLine()) {
                     QByteArray line = socket->readLine();
                     line.chop(1);
@@ -75,13 +73,12 @@ bool SingleInstance::sendToPrimary(const QByteArray& message, int timeoutMs) con
 {
     if (m_server)
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(m_path);
-    if (!socket.waitForConnected(timeoutMs))
+    UnixSocket socket;
+    if (!socket.connectTo(m_path, timeoutMs))
         return false;
     socket.write(message.toBase64() + '\n');
     const bool ok = socket.waitForBytesWritten(timeoutMs);
-    socket.disconnectFromServer();
+    socket.disconnectFromServer(timeoutMs);
     return ok;
 }
 

@@ -7,10 +7,10 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-
 namespace platform::os
 {
+class UnixServer;
+
 /// One instance per program and user: the first process that claims a name listens on a local
 /// socket in the user's runtime folder; later processes find it there, can hand it a message
 /// (to raise its window, say) and end. A socket left behind by a crashed instance is taken over.
@@ -35,7 +35,7 @@ Q_SIGNALS:
 
 private:
     QString m_path;
-    QLocalServer* m_server = nullptr;
+    UnixServer* m_server = nullptr;
 };
 
 } // namespace platform::os
