@@ -87,11 +87,11 @@ QIcon ProgrammStil::standardIcon(StandardPixmap symbol, const QStyleOption* opti
         const bool rechtsNachLinks
             = (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
         ergebnis = rechtsNachLinks ? pngSymbol({":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-8.png",
-                                         ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-16.png",
-                                         ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-32.png"})
+                       ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-16.png",
+                       ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-32.png"})
                                    : pngSymbol({":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-8.png",
-                                         ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png",
-                                         ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-32.png"});
+                                       ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png",
+                                       ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-32.png"});
     } else if (symbol == SP_ToolBarVerticalExtensionButton) {
         ergebnis = pngSymbol({":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-5.png",
             ":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-10.png",

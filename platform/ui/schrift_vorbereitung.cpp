@@ -2,7 +2,6 @@
 #include "platform/ui/schrift_vorbereitung.h"
 
 #include <fontconfig/fontconfig.h>
-
 #include <thread>
 
 namespace platform::ui

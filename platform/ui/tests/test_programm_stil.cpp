@@ -15,10 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fontconfig/fontconfig.h>
 #include <link.h>
-
-#include <cstring>
 #include <memory>
 
 using namespace platform::ui;
