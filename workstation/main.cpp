@@ -17,6 +17,8 @@
 #include "platform/ui/app.h"
 #include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/programm_stil.h"
+#include "platform/ui/schrift_vorbereitung.h"
 #include "platform/ui/uebersetzung.h"
 #include "workstation/anmeldung/frm_abmeldung.h"
 #include "workstation/anmeldung/frm_anmelden.h"
@@ -252,8 +254,11 @@ bool verbindungUndUpdatePrüfen(
 
 int main(int argc, char** argv)
 {
+    // fontconfig loads its configuration while the loader's and QApplication's work goes on.
+    platform::ui::SchriftenVorbereitungStarten();
     platform::os::ZeitzoneFesthalten();
     QApplication app(argc, argv);
+    platform::ui::ProgrammStilEinrichten();
     QCoreApplication::setApplicationName(QStringLiteral("kalVORI Tessaro Client"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     platform::ui::App::setTitle(QStringLiteral("Dialogarbeitsplatz im Tessaro Server"));
@@ -314,7 +319,9 @@ int main(int argc, char** argv)
         });
     }
 
-    // The splash window, unless the command line asks for silence ("#S#").
+    // The splash window, unless the command line asks for silence ("#S#"); the first to need a
+    // font.
+    platform::ui::SchriftenVorbereitungAbwarten();
     framework::dialog::frmLogo logo;
     logo.Form_Load(QCoreApplication::applicationDirPath());
     frmAbmeldung abmeldung(ap);

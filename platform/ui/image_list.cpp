@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/image_list.h"
 
+#include "platform/ui/bild_datei.h"
 #include "platform/ui/control_error.h"
 
 namespace platform::ui
@@ -21,7 +22,7 @@ void ImageList::setImages(const QStringList& entries)
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
         const QString key = eq >= 0 ? entry.left(eq).trimmed() : QString();
         const QString path = eq >= 0 ? entry.mid(eq + 1).trimmed() : entry.trimmed();
-        m_images.append(Entry {key, QPixmap(path)});
+        m_images.append(Entry {key, Bild(path)});
     }
 }
 

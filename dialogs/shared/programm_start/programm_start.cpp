@@ -9,6 +9,8 @@
 #include "platform/os/zeitzone.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/programm_stil.h"
+#include "platform/ui/schrift_vorbereitung.h"
 #include "platform/ui/text_viewer.h"
 #include "platform/ui/uebersetzung.h"
 
@@ -79,8 +81,11 @@ void EndeMitLetztemFenster(platform::ui::Form* hauptForm, std::function<void()> 
 int DialogProgrammAusführen(
     int argc, char** argv, const std::function<platform::ui::Form*()>& hauptForm, const Optionen& optionen)
 {
+    // fontconfig loads its configuration while the loader's and QApplication's work goes on.
+    platform::ui::SchriftenVorbereitungStarten();
     platform::os::ZeitzoneFesthalten();
     QApplication app(argc, argv);
+    platform::ui::ProgrammStilEinrichten();
     PrüfendeStarten();
     platform::ui::deutscheOberflaecheLaden();
     // The session comes from the workstation that started the program.
@@ -93,6 +98,8 @@ int DialogProgrammAusführen(
         ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
         : optionen.programmName;
     framework::messagelist::kalVORITesDrucken::DruckenEinrichten();
+    // The form is the first to need a font.
+    platform::ui::SchriftenVorbereitungAbwarten();
     QPointer<platform::ui::Form> form = hauptForm();
     EndeMitLetztemFenster(form);
     platform::ui::Load(form);

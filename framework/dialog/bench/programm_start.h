@@ -11,6 +11,8 @@
 #include "platform/ipc/remote_classes.h"
 #include "platform/ipc/runtime_folder.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/programm_stil.h"
+#include "platform/ui/schrift_vorbereitung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +40,10 @@ inline double CpuMs(clockid_t uhr)
     ::clock_gettime(uhr, &t);
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
+
+/// fontconfig loads its configuration from before `main` on, as the shared start has it load from
+/// the top of its `main` (the benchmark programs make their QApplication themselves).
+inline const bool SchriftenVorbereitet = (platform::ui::SchriftenVorbereitungStarten(), true);
 
 /// The process CPU when `ProgrammStarten` was called (the dynamic loader, static set-up and the
 /// QApplication before it) and the main thread's when the form had been built.
@@ -69,6 +75,10 @@ inline void PhasenSchreiben()
 /// `Gemeldet`. Sets the program name and the command line the dialog starts with.
 inline void ProgrammStarten(const QString& anwendung, const QString& programmName, const QString& befehlszeile)
 {
+    // As the shared start: the program's style, and fontconfig's configuration before the form.
+    platform::ui::ProgrammStilEinrichten();
+    if (SchriftenVorbereitet)
+        platform::ui::SchriftenVorbereitungAbwarten();
     CpuBeimStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
     using platform::automation::Variant;
     const platform::ipc::Endpoint server = platform::ipc::Endpoint::local(platform::ipc::serverSocketPath());

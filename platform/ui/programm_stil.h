@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/ui/ui_export.h"
+
+#include <QProxyStyle>
+
+namespace platform::ui
+{
+
+/// The program's style: the style Qt chose, with the toolbar's extension arrows read as the PNG
+/// files they are. The base style reads them through a reader that first asks every image
+/// plug-in installed (and so loads each of them) whether it knows the format; a program that
+/// shows no GIF, JPEG or icon file then loads none of those plug-ins. The pictures are the same.
+class TESSARO_UI_EXPORT ProgrammStil final : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    explicit ProgrammStil(QStyle* basis);
+    QIcon standardIcon(StandardPixmap symbol, const QStyleOption* option, const QWidget* widget) const override;
+};
+
+/// The key under which QPixmap's own loading of the file `datei` looks for it in QPixmapCache
+/// before it reads the file.
+TESSARO_UI_EXPORT QString PixmapCacheSchlüssel(const QString& datei);
+
+/// Puts the pictures that the style loads from Qt's resources while it paints (the group box
+/// frame) into QPixmapCache, read by Qt's own PNG reader: the style then takes them from there
+/// and asks no image plug-in. The same pictures; the style still reads a file itself if its
+/// entry was dropped from the cache.
+TESSARO_UI_EXPORT void StilBilderVorhalten();
+
+/// Makes `ProgrammStil` over the style Qt chose the application's style, and keeps the style's
+/// pictures ready (`StilBilderVorhalten`). Call it after QApplication and before the first
+/// window is built (a toolbar takes its arrow when it is built). Keeps the style when it is not
+/// one Qt's style factory knows by name (a style the program set itself) or is one already.
+TESSARO_UI_EXPORT void ProgrammStilEinrichten();
+
+} // namespace platform::ui

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/bild_datei.h"
+#include "platform/ui/programm_stil.h"
+#include "platform/ui/schrift_vorbereitung.h"
+#include "platform/ui/toolbar.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QIcon>
+#include <QPixmapCache>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fontconfig/fontconfig.h>
+#include <link.h>
+#include <memory>
+
+using namespace platform::ui;
+
+namespace
+{
+
+/// How many of Qt's image plug-ins the process has loaded.
+int geladeneBildPlugins()
+{
+    int anzahl = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* zähler) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/imageformats/"))
+                ++*static_cast<int*>(zähler);
+            return 0;
+        },
+        &anzahl);
+    return anzahl;
+}
+
+} // namespace
+
+TEST(ProgrammStil, ErweiterungspfeileSindDieDesBasisstils)
+{
+    const QString name = QApplication::style()->name();
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(name));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(name));
+    struct Fall
+    {
+        QStyle::StandardPixmap symbol;
+        Qt::LayoutDirection richtung;
+    };
+    for (const Fall& f : {Fall {QStyle::SP_ToolBarHorizontalExtensionButton, Qt::LeftToRight},
+             Fall {QStyle::SP_ToolBarHorizontalExtensionButton, Qt::RightToLeft},
+             Fall {QStyle::SP_ToolBarVerticalExtensionButton, Qt::LeftToRight},
+             Fall {QStyle::SP_ToolBarVerticalExtensionButton, Qt::RightToLeft}}) {
+        SCOPED_TRACE(testing::Message() << "Symbol " << f.symbol << ", Richtung " << f.richtung);
+        QStyleOption option;
+        option.direction = f.richtung;
+        const QIcon erwartet = basis->standardIcon(f.symbol, &option);
+        const QIcon ist = stil.standardIcon(f.symbol, &option, nullptr);
+        ASSERT_FALSE(erwartet.isNull());
+        EXPECT_EQ(ist.availableSizes(), erwartet.availableSizes());
+        for (int größe : {5, 8, 10, 16, 20, 24, 32, 48})
+            for (QIcon::Mode modus : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+                SCOPED_TRACE(testing::Message() << "Größe " << größe << ", Modus " << modus);
+                EXPECT_EQ(ist.pixmap(größe, modus).toImage(), erwartet.pixmap(größe, modus).toImage());
+            }
+    }
+    // Every other symbol is the base style's.
+    EXPECT_EQ(stil.standardIcon(QStyle::SP_DialogOkButton, nullptr, nullptr).pixmap(16).toImage(),
+        basis->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
+}
+
+TEST(ProgrammStil, EinrichtenBehaeltDenStilUndEineWerkzeugleisteLaedtKeinBildPlugin)
+{
+    const QString name = QApplication::style()->name();
+    const int vorher = geladeneBildPlugins();
+    ProgrammStilEinrichten();
+    auto* stil = qobject_cast<ProgrammStil*>(QApplication::style());
+    ASSERT_NE(stil, nullptr);
+    EXPECT_EQ(stil->baseStyle()->name(), name);
+    // A second call keeps the style it set.
+    ProgrammStilEinrichten();
+    EXPECT_EQ(QApplication::style(), stil);
+    Toolbar leiste;
+    leiste.resize(200, 30);
+    leiste.grab();
+    EXPECT_EQ(geladeneBildPlugins(), vorher);
+}
+
+TEST(SchriftVorbereitung, LaedtDieKonfigurationDieQtNimmt)
+{
+    SchriftenVorbereitungStarten();
+    SchriftenVorbereitungStarten();
+    SchriftenVorbereitungAbwarten();
+    SchriftenVorbereitungAbwarten();
+    FcConfig* konfiguration = FcConfigGetCurrent();
+    ASSERT_NE(konfiguration, nullptr);
+    EXPECT_FALSE(QFontDatabase::families().isEmpty());
+    // Qt's font database took the configuration that was loaded, not a second one.
+    EXPECT_EQ(FcConfigGetCurrent(), konfiguration);
+}
+
+TEST(BildDatei, LiestWieQtUndLaedtFuerEigeneFormateKeinPlugin)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString png = QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png");
+    const QImage muster = BildDateiLesen(png);
+    ASSERT_FALSE(muster.isNull());
+    const auto schreiben = [&](const QString& name, const char* format) {
+        const QString pfad = ordner.filePath(name);
+        EXPECT_TRUE(muster.save(pfad, format));
+        return pfad;
+    };
+    struct Fall
+    {
+        QString datei;
+        bool eigenesFormat;
+        QImage gelesen = {};
+    };
+    Fall fälle[] = {
+        {png, true},
+        {QStringLiteral(":/qt-project.org/styles/commonstyle/images/refresh-24.png"), true},
+        {schreiben(QStringLiteral("bild.bmp"), "BMP"), true},
+        {schreiben(QStringLiteral("bild.XPM"), "XPM"), true},
+        // Contents that are not what the name says, and a name without an ending: as Qt reads them.
+        {schreiben(QStringLiteral("falsch.png"), "BMP"), false},
+        {schreiben(QStringLiteral("ohne_endung"), "PNG"), false},
+        {ordner.filePath(QStringLiteral("fehlt.png")), false},
+    };
+    // Files in Qt's own formats first: they load no image plug-in (when none was loaded before).
+    const int vorher = geladeneBildPlugins();
+    for (Fall& f : fälle)
+        if (f.eigenesFormat)
+            f.gelesen = Bild(f.datei).toImage();
+    EXPECT_EQ(geladeneBildPlugins(), vorher);
+    for (Fall& f : fälle) {
+        SCOPED_TRACE(f.datei.toStdString());
+        if (!f.eigenesFormat)
+            f.gelesen = Bild(f.datei).toImage();
+        const QImage erwartet = QPixmap(f.datei).toImage();
+        EXPECT_EQ(f.gelesen, erwartet);
+        EXPECT_EQ(BildDateiLesen(f.datei).isNull(), erwartet.isNull());
+    }
+}
+
+TEST(ProgrammStil, DerRahmenEinerGruppeKommtAusDemVorgehaltenenBild)
+{
+    const QString datei = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    QPixmapCache::clear();
+    const int vorher = geladeneBildPlugins();
+    StilBilderVorhalten();
+    QPixmap gefunden;
+    ASSERT_TRUE(QPixmapCache::find(PixmapCacheSchlüssel(datei), &gefunden));
+    // QPixmap's own loading of the file finds it there: no plug-in is asked.
+    const QPixmap geladen(datei);
+    EXPECT_EQ(geladen.cacheKey(), gefunden.cacheKey());
+    QGroupBox gruppe(QStringLiteral("Auswahl"));
+    gruppe.resize(160, 80);
+    const QImage vorgehalten = gruppe.grab().toImage();
+    EXPECT_EQ(geladeneBildPlugins(), vorher);
+    // The same frame as from the file read the default way.
+    QPixmapCache::clear();
+    EXPECT_EQ(gruppe.grab().toImage(), vorgehalten);
+}
