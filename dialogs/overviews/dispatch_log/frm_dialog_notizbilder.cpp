@@ -7,6 +7,7 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
+#include "platform/ui/bild_datei.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
@@ -35,7 +36,7 @@ constexpr int NotizStreifen = 18; // pixels right of the message grid
 /// The pictures of a note and of none.
 QPixmap mitNotiz()
 {
-    return QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/newdirectory-16.png"));
+    return platform::ui::Bild(QStringLiteral(":/qt-project.org/styles/commonstyle/images/newdirectory-16.png"));
 }
 QPixmap ohneNotiz()
 {
