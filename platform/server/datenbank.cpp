@@ -622,6 +622,11 @@ int gruppenVerbindungÖffnen(SqliteDatei& d)
     sqlite3* db = nullptr;
     // Used by one thread at a time: the writers' turn (SqliteDatei::schreiber) is held around it.
     int rc = sqlite3_open_v2(d.name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // Mended: the busy handler came after the first statements, whose read of the schema then
+    // failed at once while another connection rolled back a write (a vanished client's
+    // transaction), and with it every write of the group that opened the connection.
+    if (rc == SQLITE_OK)
+        sqlite3_busy_handler(db, &sqliteBesetzt, nullptr);
     if (rc == SQLITE_OK)
         rc = faltungAnmelden(db);
     if (rc == SQLITE_OK)
@@ -630,7 +635,6 @@ int gruppenVerbindungÖffnen(SqliteDatei& d)
         sqlite3_close(db);
         return rc;
     }
-    sqlite3_busy_handler(db, &sqliteBesetzt, nullptr);
     sqlite3_wal_hook(db, &walGewachsen, &d);
     d.gruppenVerbindung = db;
     d.gerät = da ? st.st_dev : 0;
