@@ -377,31 +377,13 @@ void sqliteFalten(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_text(ctx, gefaltet.constData(), int(gefaltet.size()), SQLITE_TRANSIENT);
 }
 
-/// `tessaro_zeichen(x)`: length(x), for texts of megabytes (attachment contents). SQLite's own
-/// steps through the text character by character; here the bytes that do not continue a UTF-8
-/// sequence are counted eight at a time (the same count for the valid UTF-8
-/// the server writes), up to the first NUL as there. Blobs count their bytes, NULL stays NULL.
-void sqliteZeichen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+/// The characters of `bytes` bytes of UTF-8: the bytes that do not continue a sequence, counted
+/// eight at a time.
+sqlite3_int64 zeichenZählen(const unsigned char* text, size_t bytes)
 {
-    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    if (sqlite3_value_type(argv[0]) == SQLITE_BLOB) {
-        sqlite3_result_int64(ctx, sqlite3_value_bytes(argv[0]));
-        return;
-    }
-    const auto* text = sqlite3_value_text(argv[0]);
-    if (!text) {
-        sqlite3_result_error_nomem(ctx);
-        return;
-    }
-    const size_t gesamt = size_t(sqlite3_value_bytes(argv[0]));
-    const auto* nul = static_cast<const unsigned char*>(std::memchr(text, 0, gesamt));
-    const size_t bytes = nul ? size_t(nul - text) : gesamt;
-    // Eight bytes at a time: a byte continues a sequence when its top bits are 10, i.e. bit 7
-    // set and bit 6 (shifted onto bit 7) clear; the flags are summed per byte for up to 255
-    // words, then across the eight bytes.
+    // A byte continues a sequence when its top bits are 10, i.e. bit 7 set and bit 6 (shifted
+    // onto bit 7) clear; the flags are summed per byte for up to 255 words, then across the
+    // eight bytes.
     constexpr quint64 hoch = 0x8080808080808080ULL;
     sqlite3_int64 fortsetzungen = 0;
     const unsigned char* p = text;
@@ -421,7 +403,42 @@ void sqliteZeichen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     for (; rest > 0; --rest, ++p)
         fortsetzungen += (*p & 0xC0) == 0x80;
-    sqlite3_result_int64(ctx, sqlite3_int64(bytes) - fortsetzungen);
+    return sqlite3_int64(bytes) - fortsetzungen;
+}
+
+/// `tessaro_zeichen(x)`: length(x), for texts of megabytes (attachment contents). SQLite's own
+/// steps through the text character by character; here the bytes that do not continue a UTF-8
+/// sequence are counted (the same count for the valid UTF-8 the server writes), up to the first
+/// NUL as there. Blobs count their bytes, NULL stays NULL.
+///
+/// `tessaro_zeichen(x, n)`: that length when it is more than n, else -1 (NULL too), as a
+/// character after the n-th tells it (a blob's bytes). An attachment read asks both in one call, so that SQLite
+/// loads a long content once for them rather than twice.
+void sqliteZeichen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc == 2 && sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_int64(ctx, -1); // no content: not a long one
+        return;
+    }
+    if ((argc != 1 && argc != 2) || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const sqlite3_int64 grenze = argc == 2 ? sqlite3_value_int64(argv[1]) : -1;
+    if (sqlite3_value_type(argv[0]) == SQLITE_BLOB) {
+        const sqlite3_int64 bytes = sqlite3_value_bytes(argv[0]);
+        sqlite3_result_int64(ctx, bytes > grenze ? bytes : -1);
+        return;
+    }
+    const auto* text = sqlite3_value_text(argv[0]);
+    if (!text) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    const size_t gesamt = size_t(sqlite3_value_bytes(argv[0]));
+    const auto* nul = static_cast<const unsigned char*>(std::memchr(text, 0, gesamt));
+    const sqlite3_int64 länge = zeichenZählen(text, nul ? size_t(nul - text) : gesamt);
+    sqlite3_result_int64(ctx, länge > grenze ? länge : -1);
 }
 
 /// Makes the folding function `tessaro_fold` and the length `tessaro_zeichen` known to an SQLite
@@ -432,15 +449,20 @@ int faltungAnmelden(sqlite3* db)
         db, "tessaro_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteFalten, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         return rc;
-    return sqlite3_create_function_v2(db,
-        "tessaro_zeichen",
-        1,
-        SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-        nullptr,
-        &sqliteZeichen,
-        nullptr,
-        nullptr,
-        nullptr);
+    for (const int argumente : {1, 2}) {
+        const int ergebnis = sqlite3_create_function_v2(db,
+            "tessaro_zeichen",
+            argumente,
+            SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+            nullptr,
+            &sqliteZeichen,
+            nullptr,
+            nullptr,
+            nullptr);
+        if (ergebnis != SQLITE_OK)
+            return ergebnis;
+    }
+    return SQLITE_OK;
 }
 
 QString sqlTyp(Spaltentyp typ, Dialekt d)
@@ -858,6 +880,13 @@ void Datenbank::faltungEinrichten()
     if (!(q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tessaro_zeichen'")) && q.next()))
         ausführen(QStringLiteral("CREATE OR REPLACE FUNCTION tessaro_zeichen(t text) RETURNS integer AS $$ SELECT "
                                  "length(t) $$ LANGUAGE sql IMMUTABLE"));
+    // With a limit: the length when over it, else -1. In PL/pgSQL, so that the length is taken
+    // once (an SQL function would be inlined with length(t) twice).
+    if (!(q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tessaro_zeichen' AND pronargs = 2"))
+            && q.next()))
+        ausführen(QStringLiteral("CREATE OR REPLACE FUNCTION tessaro_zeichen(t text, grenze integer) RETURNS integer "
+                                 "AS $$ DECLARE l integer := length(t); BEGIN RETURN CASE WHEN l > grenze THEN l "
+                                 "ELSE -1 END; END $$ LANGUAGE plpgsql IMMUTABLE"));
     // ICU upper-cases umlauts whatever the database's locale; without ICU the locale's upper().
     if (q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tessaro_fold'")) && q.next())
         return;

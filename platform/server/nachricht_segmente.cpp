@@ -130,14 +130,14 @@ struct AnhangSpalte
             + QStringLiteral(" THEN substr(") + name + QStringLiteral(", 1, ") + QString::number(anhangVerweisAb)
             + QStringLiteral(") ELSE ") + name + QStringLiteral(" END");
     }
-    /// The length of a long content, else -1. Whether it is long is asked through its character
-    /// after the limit, and the length is counted once by `tessaro_zeichen` (far faster than
-    /// length() on SQLite): length() in the conditions counted every content three times.
+    /// The length of a long content, else -1, from one call of `tessaro_zeichen` with the limit
+    /// (far faster than length() on SQLite): a test of the character after the limit beside the
+    /// count had SQLite load each long content once more.
     QString länge(const QString& name) const
     {
         return QStringLiteral("CASE WHEN \"SegmentTypVariante\" = ") + QString::number(variante)
-            + QStringLiteral(" AND substr(") + name + QStringLiteral(", ") + QString::number(anhangVerweisAb + 1)
-            + QStringLiteral(", 1) <> '' THEN tessaro_zeichen(") + name + QStringLiteral(") ELSE -1 END");
+            + QStringLiteral(" THEN tessaro_zeichen(") + name + QStringLiteral(", ") + QString::number(anhangVerweisAb)
+            + QStringLiteral(") ELSE -1 END");
     }
 };
 

@@ -284,6 +284,45 @@ TEST_P(Session_, ZeichenZählenWieLength)
     }
 }
 
+TEST_P(Session_, ZeichenÜberEinerGrenzeWieDerTestDesZeichensDanach)
+{
+    // With a limit, the length tells a long content from a short one in one call, as the test
+    // of the character after the limit did beside it: -1 up to the limit, else the length.
+    const QString nulDrin = QString(2, QChar(0x00E9)) + QChar(0) + QStringLiteral("xyz");
+    const struct
+    {
+        QVariant wert;
+        int grenze;
+    } fälle[] {{QStringLiteral("abc"), 2},
+        {QStringLiteral("abc"), 3},
+        {QStringLiteral("Größe €"), 6},
+        {QStringLiteral("Größe €"), 7},
+        {QString(), 0},
+        {QString(3000, QChar(0x00E9)), 3000},
+        {QString(3001, QChar(0x00E9)), 3000},
+        {QString::fromUtf8("\xF0\x9F\x98\x80") + QString(3000, u'x'), 3000},
+        {nulDrin, 2},
+        {nulDrin, 3},
+        {QByteArray("\xC3\xA9\x00x", 4), 3},
+        {QByteArray("\xC3\xA9\x00x", 4), 4},
+        {QVariant(QMetaType::fromType<QString>()), 0}};
+    for (const auto& f : fälle) {
+        if (GetParam() != servertest::Backend::SQLite && f.wert.typeId() == QMetaType::QByteArray)
+            continue; // a text column holds no bytes on PostgreSQL
+        if (GetParam() != servertest::Backend::SQLite && f.wert.toString().contains(QChar(0)))
+            continue; // nor a NUL
+        const QString grenze = QString::number(f.grenze);
+        QSqlQuery q = Server::instanz().db().ausführen(QStringLiteral("SELECT tessaro_zeichen(?, ") + grenze
+                + QStringLiteral("), CASE WHEN length(substr(?, ") + QString::number(f.grenze + 1)
+                + QStringLiteral(", 1)) > 0 THEN length(?) ELSE -1 END"),
+            {f.wert, f.wert, f.wert});
+        ASSERT_TRUE(q.next());
+        const std::string was = f.wert.toString().left(12).toStdString() + " / " + grenze.toStdString();
+        EXPECT_EQ(q.value(0).isNull(), q.value(1).isNull()) << was;
+        EXPECT_EQ(q.value(0).toLongLong(), q.value(1).toLongLong()) << was;
+    }
+}
+
 TEST_P(Session_, StrukturZeilenUndInstallationsWerteInEinemAufruf)
 {
     ObjectRef s = anmelden(QStringLiteral("ADMIN"));
