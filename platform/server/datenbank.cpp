@@ -410,24 +410,14 @@ sqlite3_int64 zeichenZählen(const unsigned char* text, size_t bytes)
 /// steps through the text character by character; here the bytes that do not continue a UTF-8
 /// sequence are counted (the same count for the valid UTF-8 the server writes), up to the first
 /// NUL as there. Blobs count their bytes, NULL stays NULL.
-///
-/// `tessaro_zeichen(x, n)`: that length when it is more than n, else -1 (NULL too), as a
-/// character after the n-th tells it (a blob's bytes). An attachment read asks both in one call, so that SQLite
-/// loads a long content once for them rather than twice.
 void sqliteZeichen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (argc == 2 && sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_int64(ctx, -1); // no content: not a long one
-        return;
-    }
-    if ((argc != 1 && argc != 2) || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
         return;
     }
-    const sqlite3_int64 grenze = argc == 2 ? sqlite3_value_int64(argv[1]) : -1;
     if (sqlite3_value_type(argv[0]) == SQLITE_BLOB) {
-        const sqlite3_int64 bytes = sqlite3_value_bytes(argv[0]);
-        sqlite3_result_int64(ctx, bytes > grenze ? bytes : -1);
+        sqlite3_result_int64(ctx, sqlite3_value_bytes(argv[0]));
         return;
     }
     const auto* text = sqlite3_value_text(argv[0]);
@@ -437,8 +427,7 @@ void sqliteZeichen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     const size_t gesamt = size_t(sqlite3_value_bytes(argv[0]));
     const auto* nul = static_cast<const unsigned char*>(std::memchr(text, 0, gesamt));
-    const sqlite3_int64 länge = zeichenZählen(text, nul ? size_t(nul - text) : gesamt);
-    sqlite3_result_int64(ctx, länge > grenze ? länge : -1);
+    sqlite3_result_int64(ctx, zeichenZählen(text, nul ? size_t(nul - text) : gesamt));
 }
 
 /// Makes the folding function `tessaro_fold` and the length `tessaro_zeichen` known to an SQLite
@@ -449,20 +438,15 @@ int faltungAnmelden(sqlite3* db)
         db, "tessaro_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteFalten, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         return rc;
-    for (const int argumente : {1, 2}) {
-        const int ergebnis = sqlite3_create_function_v2(db,
-            "tessaro_zeichen",
-            argumente,
-            SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-            nullptr,
-            &sqliteZeichen,
-            nullptr,
-            nullptr,
-            nullptr);
-        if (ergebnis != SQLITE_OK)
-            return ergebnis;
-    }
-    return SQLITE_OK;
+    return sqlite3_create_function_v2(db,
+        "tessaro_zeichen",
+        1,
+        SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+        nullptr,
+        &sqliteZeichen,
+        nullptr,
+        nullptr,
+        nullptr);
 }
 
 QString sqlTyp(Spaltentyp typ, Dialekt d)
@@ -880,8 +864,9 @@ void Datenbank::faltungEinrichten()
     if (!(q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tessaro_zeichen'")) && q.next()))
         ausführen(QStringLiteral("CREATE OR REPLACE FUNCTION tessaro_zeichen(t text) RETURNS integer AS $$ SELECT "
                                  "length(t) $$ LANGUAGE sql IMMUTABLE"));
-    // With a limit: the length when over it, else -1. In PL/pgSQL, so that the length is taken
-    // once (an SQL function would be inlined with length(t) twice).
+    // With a limit, for the attachment reads: the length when over it, else -1 (SQLite's reader
+    // counts itself). In PL/pgSQL, so that the length is taken once (an SQL function would be
+    // inlined with length(t) twice).
     if (!(q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tessaro_zeichen' AND pronargs = 2"))
             && q.next()))
         ausführen(QStringLiteral("CREATE OR REPLACE FUNCTION tessaro_zeichen(t text, grenze integer) RETURNS integer "
@@ -1683,6 +1668,46 @@ QString Datenbank::SqliteZeilen::text(int spalte) const
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(anweisung, spalte)),
             sqlite3_column_bytes(anweisung, spalte));
     return alsQVariant(static_cast<sqlite3_stmt*>(m_anweisung), spalte).toString();
+}
+
+qint64 Datenbank::SqliteZeilen::zeichen(int spalte) const
+{
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
+    switch (sqlite3_column_type(anweisung, spalte)) {
+    case SQLITE_BLOB:
+        return sqlite3_column_bytes(anweisung, spalte);
+    case SQLITE_TEXT: {
+        const auto* text = sqlite3_column_text(anweisung, spalte);
+        const size_t bytes = size_t(sqlite3_column_bytes(anweisung, spalte));
+        const auto* nul = text ? static_cast<const unsigned char*>(std::memchr(text, 0, bytes)) : nullptr;
+        return text ? zeichenZählen(text, nul ? size_t(nul - text) : bytes) : 0;
+    }
+    case SQLITE_NULL:
+        return -1;
+    default:
+        return text(spalte).size(); // a number's digits
+    }
+}
+
+QString Datenbank::SqliteZeilen::textAnfang(int spalte, int anzahl) const
+{
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
+    const int typ = sqlite3_column_type(anweisung, spalte);
+    if (typ == SQLITE_BLOB) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(anweisung, spalte));
+        return QString::fromUtf8(bytes, std::min(sqlite3_column_bytes(anweisung, spalte), anzahl));
+    }
+    if (typ != SQLITE_TEXT)
+        return text(spalte).left(anzahl);
+    // As substr steps: a character is a byte and the bytes that continue it, up to a NUL.
+    const auto* anfang = sqlite3_column_text(anweisung, spalte);
+    const auto* ende = anfang + sqlite3_column_bytes(anweisung, spalte);
+    const unsigned char* p = anfang;
+    for (int i = 0; i < anzahl && p < ende && *p; ++i)
+        if (*p++ >= 0xC0)
+            while (p < ende && (*p & 0xC0) == 0x80)
+                ++p;
+    return QString::fromUtf8(reinterpret_cast<const char*>(anfang), p - anfang);
 }
 
 void Datenbank::SqliteZeilen::schreiben(int spalte, Spaltentyp typ, platform::automation::ValueWriter& w) const
