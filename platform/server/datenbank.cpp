@@ -1701,6 +1701,8 @@ QString Datenbank::SqliteZeilen::textAnfang(int spalte, int anzahl) const
         return text(spalte).left(anzahl);
     // As substr steps: a character is a byte and the bytes that continue it, up to a NUL.
     const auto* anfang = sqlite3_column_text(anweisung, spalte);
+    if (!anfang)
+        return QString();
     const auto* ende = anfang + sqlite3_column_bytes(anweisung, spalte);
     const unsigned char* p = anfang;
     for (int i = 0; i < anzahl && p < ende && *p; ++i)

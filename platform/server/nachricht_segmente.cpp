@@ -314,8 +314,9 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
         // The pseudo fees are copies of fee lines: read, they would double them.
         if (!k || !k->segmentTabelle || k->tabelle == pseudo_entgelte::tabelle())
             continue;
-        // With references, a long attachment content of this table is read as its first characters
-        // and its length (the last two columns), so that it never leaves the database.
+        // With references, a long attachment content of this table is handed on as its first
+        // characters and its length (on PostgreSQL the last two columns, so that it never leaves
+        // the database).
         const std::optional<AnhangSpalte> anhang = anhangVerweise ? anhangSpalte(*k) : std::optional<AnhangSpalte>();
         // SQLite hands the row's values over in place: its reader takes the beginning and the
         // length of a long content from one read of it (each function over the column in the
