@@ -377,31 +377,13 @@ void sqliteFalten(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_text(ctx, gefaltet.constData(), int(gefaltet.size()), SQLITE_TRANSIENT);
 }
 
-/// `tessaro_zeichen(x)`: length(x), for texts of megabytes (attachment contents). SQLite's own
-/// steps through the text character by character; here the bytes that do not continue a UTF-8
-/// sequence are counted eight at a time (the same count for the valid UTF-8
-/// the server writes), up to the first NUL as there. Blobs count their bytes, NULL stays NULL.
-void sqliteZeichen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+/// The characters of `bytes` bytes of UTF-8: the bytes that do not continue a sequence, counted
+/// eight at a time.
+sqlite3_int64 zeichenZählen(const unsigned char* text, size_t bytes)
 {
-    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    if (sqlite3_value_type(argv[0]) == SQLITE_BLOB) {
-        sqlite3_result_int64(ctx, sqlite3_value_bytes(argv[0]));
-        return;
-    }
-    const auto* text = sqlite3_value_text(argv[0]);
-    if (!text) {
-        sqlite3_result_error_nomem(ctx);
-        return;
-    }
-    const size_t gesamt = size_t(sqlite3_value_bytes(argv[0]));
-    const auto* nul = static_cast<const unsigned char*>(std::memchr(text, 0, gesamt));
-    const size_t bytes = nul ? size_t(nul - text) : gesamt;
-    // Eight bytes at a time: a byte continues a sequence when its top bits are 10, i.e. bit 7
-    // set and bit 6 (shifted onto bit 7) clear; the flags are summed per byte for up to 255
-    // words, then across the eight bytes.
+    // A byte continues a sequence when its top bits are 10, i.e. bit 7 set and bit 6 (shifted
+    // onto bit 7) clear; the flags are summed per byte for up to 255 words, then across the
+    // eight bytes.
     constexpr quint64 hoch = 0x8080808080808080ULL;
     sqlite3_int64 fortsetzungen = 0;
     const unsigned char* p = text;
@@ -421,7 +403,31 @@ void sqliteZeichen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     for (; rest > 0; --rest, ++p)
         fortsetzungen += (*p & 0xC0) == 0x80;
-    sqlite3_result_int64(ctx, sqlite3_int64(bytes) - fortsetzungen);
+    return sqlite3_int64(bytes) - fortsetzungen;
+}
+
+/// `tessaro_zeichen(x)`: length(x), for texts of megabytes (attachment contents). SQLite's own
+/// steps through the text character by character; here the bytes that do not continue a UTF-8
+/// sequence are counted (the same count for the valid UTF-8 the server writes), up to the first
+/// NUL as there. Blobs count their bytes, NULL stays NULL.
+void sqliteZeichen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_BLOB) {
+        sqlite3_result_int64(ctx, sqlite3_value_bytes(argv[0]));
+        return;
+    }
+    const auto* text = sqlite3_value_text(argv[0]);
+    if (!text) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    const size_t gesamt = size_t(sqlite3_value_bytes(argv[0]));
+    const auto* nul = static_cast<const unsigned char*>(std::memchr(text, 0, gesamt));
+    sqlite3_result_int64(ctx, zeichenZählen(text, nul ? size_t(nul - text) : gesamt));
 }
 
 /// Makes the folding function `tessaro_fold` and the length `tessaro_zeichen` known to an SQLite
@@ -862,6 +868,14 @@ void Datenbank::faltungEinrichten()
     if (!(q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tessaro_zeichen'")) && q.next()))
         ausführen(QStringLiteral("CREATE OR REPLACE FUNCTION tessaro_zeichen(t text) RETURNS integer AS $$ SELECT "
                                  "length(t) $$ LANGUAGE sql IMMUTABLE"));
+    // With a limit, for the attachment reads: the length when over it, else -1 (SQLite's reader
+    // counts itself). In PL/pgSQL, so that the length is taken once (an SQL function would be
+    // inlined with length(t) twice).
+    if (!(q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tessaro_zeichen' AND pronargs = 2"))
+            && q.next()))
+        ausführen(QStringLiteral("CREATE OR REPLACE FUNCTION tessaro_zeichen(t text, grenze integer) RETURNS integer "
+                                 "AS $$ DECLARE l integer := length(t); BEGIN RETURN CASE WHEN l > grenze THEN l "
+                                 "ELSE -1 END; END $$ LANGUAGE plpgsql IMMUTABLE"));
     // ICU upper-cases umlauts whatever the database's locale; without ICU the locale's upper().
     if (q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tessaro_fold'")) && q.next())
         return;
@@ -1658,6 +1672,48 @@ QString Datenbank::SqliteZeilen::text(int spalte) const
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(anweisung, spalte)),
             sqlite3_column_bytes(anweisung, spalte));
     return alsQVariant(static_cast<sqlite3_stmt*>(m_anweisung), spalte).toString();
+}
+
+qint64 Datenbank::SqliteZeilen::zeichen(int spalte) const
+{
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
+    switch (sqlite3_column_type(anweisung, spalte)) {
+    case SQLITE_BLOB:
+        return sqlite3_column_bytes(anweisung, spalte);
+    case SQLITE_TEXT: {
+        const auto* text = sqlite3_column_text(anweisung, spalte);
+        const size_t bytes = size_t(sqlite3_column_bytes(anweisung, spalte));
+        const auto* nul = text ? static_cast<const unsigned char*>(std::memchr(text, 0, bytes)) : nullptr;
+        return text ? zeichenZählen(text, nul ? size_t(nul - text) : bytes) : 0;
+    }
+    case SQLITE_NULL:
+        return -1;
+    default:
+        return text(spalte).size(); // a number's digits
+    }
+}
+
+QString Datenbank::SqliteZeilen::textAnfang(int spalte, int anzahl) const
+{
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
+    const int typ = sqlite3_column_type(anweisung, spalte);
+    if (typ == SQLITE_BLOB) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(anweisung, spalte));
+        return QString::fromUtf8(bytes, std::min(sqlite3_column_bytes(anweisung, spalte), anzahl));
+    }
+    if (typ != SQLITE_TEXT)
+        return text(spalte).left(anzahl);
+    // As substr steps: a character is a byte and the bytes that continue it, up to a NUL.
+    const auto* anfang = sqlite3_column_text(anweisung, spalte);
+    if (!anfang)
+        return QString();
+    const auto* ende = anfang + sqlite3_column_bytes(anweisung, spalte);
+    const unsigned char* p = anfang;
+    for (int i = 0; i < anzahl && p < ende && *p; ++i)
+        if (*p++ >= 0xC0)
+            while (p < ende && (*p & 0xC0) == 0x80)
+                ++p;
+    return QString::fromUtf8(reinterpret_cast<const char*>(anfang), p - anfang);
 }
 
 void Datenbank::SqliteZeilen::schreiben(int spalte, Spaltentyp typ, platform::automation::ValueWriter& w) const

@@ -161,6 +161,13 @@ public:
         bool istNull(int spalte) const;
         qint64 zahl(int spalte) const;
         QString text(int spalte) const;
+        /// The characters of a text as length() counts them (up to a NUL), a blob's bytes, a
+        /// number's digits; -1 for NULL. Taken from the value the row holds: with textAnfang() a long
+        /// content is read from the file once, where two functions over it in the statement
+        /// read it twice.
+        qint64 zeichen(int spalte) const;
+        /// The first `anzahl` characters as substr(x, 1, anzahl) gives them (a blob's bytes).
+        QString textAnfang(int spalte, int anzahl) const;
         /// The value of a column of the current row in the wire form (NULL as Null).
         void schreiben(int spalte, Spaltentyp typ, platform::automation::ValueWriter& w) const;
 

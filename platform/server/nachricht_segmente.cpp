@@ -15,6 +15,7 @@
 
 #include <map>
 #include <optional>
+#include <type_traits>
 
 namespace platform::server::segmente
 {
@@ -130,14 +131,13 @@ struct AnhangSpalte
             + QStringLiteral(" THEN substr(") + name + QStringLiteral(", 1, ") + QString::number(anhangVerweisAb)
             + QStringLiteral(") ELSE ") + name + QStringLiteral(" END");
     }
-    /// The length of a long content, else -1. Whether it is long is asked through its character
-    /// after the limit, and the length is counted once by `tessaro_zeichen` (far faster than
-    /// length() on SQLite): length() in the conditions counted every content three times.
+    /// The length of a long content, else -1, from one call of `tessaro_zeichen` with the limit
+    /// (on PostgreSQL; SQLite's reader counts the content it holds).
     QString länge(const QString& name) const
     {
         return QStringLiteral("CASE WHEN \"SegmentTypVariante\" = ") + QString::number(variante)
-            + QStringLiteral(" AND substr(") + name + QStringLiteral(", ") + QString::number(anhangVerweisAb + 1)
-            + QStringLiteral(", 1) <> '' THEN tessaro_zeichen(") + name + QStringLiteral(") ELSE -1 END");
+            + QStringLiteral(" THEN tessaro_zeichen(") + name + QStringLiteral(", ") + QString::number(anhangVerweisAb)
+            + QStringLiteral(") ELSE -1 END");
     }
 };
 
@@ -314,20 +314,29 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
         // The pseudo fees are copies of fee lines: read, they would double them.
         if (!k || !k->segmentTabelle || k->tabelle == pseudo_entgelte::tabelle())
             continue;
-        // With references, a long attachment content of this table is read as its first characters
-        // and its length (the last two columns), so that it never leaves the database.
+        // With references, a long attachment content of this table is handed on as its first
+        // characters and its length (on PostgreSQL the last two columns, so that it never leaves
+        // the database).
         const std::optional<AnhangSpalte> anhang = anhangVerweise ? anhangSpalte(*k) : std::optional<AnhangSpalte>();
+        // SQLite hands the row's values over in place: its reader takes the beginning and the
+        // length of a long content from one read of it (each function over the column in the
+        // statement read all of it from the file again).
+        const bool inhaltSelbst = anhang && db.dialekt() == Dialekt::SQLite;
         // The statement's text, made once per thread and table: putting it together took a tenth
         // of a message's read.
         thread_local QHash<QString, QString> anweisungen;
-        QString& sql = anweisungen[anhang ? k->tabelle + QStringLiteral("\n") : k->tabelle];
+        QString& sql = anweisungen[!anhang ? k->tabelle
+                : inhaltSelbst             ? k->tabelle + QStringLiteral("\nSQLite")
+                                           : k->tabelle + QStringLiteral("\n")];
         if (sql.isEmpty()) {
             QStringList namen;
             for (const Spalte& s : k->spalten)
-                namen << (anhang && s.name == anhang->spalte ? anhang->auswahl(SqlBauer::name(s.name))
-                                                             : SqlBauer::name(s.name));
+                namen << (anhang && !inhaltSelbst && s.name == anhang->spalte ? anhang->auswahl(SqlBauer::name(s.name))
+                                                                              : SqlBauer::name(s.name));
             if (anhang)
-                namen << QStringLiteral("\"Nummer\"") << anhang->länge(SqlBauer::name(anhang->spalte));
+                namen << QStringLiteral("\"Nummer\"");
+            if (anhang && !inhaltSelbst)
+                namen << anhang->länge(SqlBauer::name(anhang->spalte));
             sql = QStringLiteral("SELECT ") + namen.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
                 + SqlBauer::name(k->tabelle) + QStringLiteral(" WHERE \"Nachricht\" = ?");
         }
@@ -363,14 +372,31 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
                 s(0) = Variant(v->schlüssel);
                 if (elemente > 1)
                     s(1) = Variant(v->tag);
+                const bool anhangZeile = anhang && v->nummer == anhang->variante && anhang->element < elemente;
                 for (int e = 2; e < elemente; ++e) {
                     // Mended: an element without a column read the table's first column (or past the list).
                     const int spalte = size_t(e - 2) < spalten.size() ? spalten[size_t(e - 2)] : -1;
+                    if (spalte >= 0 && anhangZeile && inhaltSelbst && e == anhang->element)
+                        continue; // below, without making a text of all of it
                     s(e) = Variant(spalte < 0 || q.istNull(spalte) ? leer : q.text(spalte));
                 }
-                if (anhang && v->nummer == anhang->variante && anhang->element < elemente) {
+                if (anhangZeile) {
                     const int n = int(k->spalten.size());
-                    if (const qint64 länge = q.zahl(n + 1); länge >= 0)
+                    const int spalte = spalten[size_t(anhang->element - 2)];
+                    qint64 länge = -1;
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(q)>, Datenbank::SqliteZeilen>) {
+                        // As the statement of the other databases reads it: the first characters, and
+                        // the length of a content longer than those.
+                        if (spalte >= 0 && inhaltSelbst) {
+                            if (const qint64 zeichen = q.zeichen(spalte); zeichen > anhangVerweisAb)
+                                länge = zeichen;
+                            s(anhang->element)
+                                = Variant(q.istNull(spalte) ? leer : q.textAnfang(spalte, anhangVerweisAb));
+                        }
+                    } else {
+                        länge = q.zahl(n + 1);
+                    }
+                    if (länge >= 0)
                         s(anhang->element)
                             = anhangVerweis(nachricht, qint32(q.zahl(n)), länge, s.at(anhang->element).asString());
                 }

@@ -284,6 +284,59 @@ TEST_P(Session_, ZeichenZählenWieLength)
     }
 }
 
+TEST_P(Session_, AnhangAnfangUndLängeWieSubstrUndLength)
+{
+    // An attachment read takes a content's first characters and, when it is longer, its length:
+    // SQLite's reader from the value in place, PostgreSQL through tessaro_zeichen with the
+    // limit. Both as substr and length() have them: -1 up to the limit, else the length.
+    const QString nulDrin = QString(2, QChar(0x00E9)) + QChar(0) + QStringLiteral("xyz");
+    const struct
+    {
+        QVariant wert;
+        int grenze;
+    } fälle[] {{QStringLiteral("abc"), 2},
+        {QStringLiteral("abc"), 3},
+        {QStringLiteral("Größe €"), 6},
+        {QStringLiteral("Größe €"), 7},
+        {QString(), 0},
+        {QString(3000, QChar(0x00E9)), 3000},
+        {QString(3001, QChar(0x00E9)), 3000},
+        {QString::fromUtf8("\xF0\x9F\x98\x80") + QString(3000, u'x'), 3000},
+        {nulDrin, 1},
+        {nulDrin, 2},
+        {nulDrin, 3},
+        {QByteArray("\xC3\xA9\x00x", 4), 3},
+        {QByteArray("\xC3\xA9\x00x", 4), 4},
+        {qlonglong(123456), 3},
+        {QVariant(QMetaType::fromType<QString>()), 0}};
+    auto& db = Server::instanz().db();
+    const bool sqlite = GetParam() == servertest::Backend::SQLite;
+    for (const auto& f : fälle) {
+        if (!sqlite && (f.wert.typeId() != QMetaType::QString || f.wert.toString().contains(QChar(0))))
+            continue; // a text column on PostgreSQL holds neither bytes nor a NUL
+        const QString n = QString::number(f.grenze);
+        const QString erwartet = QStringLiteral("substr(?, 1, ") + n + QStringLiteral("), CASE WHEN length(substr(?, ")
+            + QString::number(f.grenze + 1) + QStringLiteral(", 1)) > 0 THEN length(?) ELSE -1 END");
+        const std::string was = f.wert.toString().left(12).toStdString() + " / " + n.toStdString();
+        if (sqlite) {
+            Datenbank::SqliteZeilen q(db, QStringLiteral("SELECT ?, ") + erwartet, {f.wert, f.wert, f.wert, f.wert});
+            ASSERT_TRUE(q.nächste());
+            const qint64 zeichen = q.zeichen(0);
+            EXPECT_EQ(zeichen > f.grenze ? zeichen : -1, q.zahl(2)) << was;
+            if (!q.istNull(0)) {
+                EXPECT_EQ(q.textAnfang(0, f.grenze), q.text(1)) << was;
+            }
+            EXPECT_EQ(q.istNull(0), q.istNull(1)) << was;
+        } else {
+            QSqlQuery q
+                = db.ausführen(QStringLiteral("SELECT tessaro_zeichen(?, ") + n + QStringLiteral("), ") + erwartet,
+                    {f.wert, f.wert, f.wert, f.wert});
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toLongLong(), q.value(2).toLongLong()) << was;
+        }
+    }
+}
+
 TEST_P(Session_, StrukturZeilenUndInstallationsWerteInEinemAufruf)
 {
     ObjectRef s = anmelden(QStringLiteral("ADMIN"));
