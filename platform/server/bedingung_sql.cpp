@@ -2,6 +2,7 @@
 #include "platform/server/bedingung_sql.h"
 
 #include "platform/server/datenbank.h"
+#include "platform/server/nummern_bedingung.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -526,9 +527,8 @@ std::optional<QString> ganzzahlenAlsJson(const Knoten& k, Spaltentyp typ)
     if (k.kinder.size() <= AbLänge
         || !(typ == Spaltentyp::Long || typ == Spaltentyp::Integer || typ == Spaltentyp::Byte))
         return std::nullopt;
-    QByteArray json;
-    json.reserve(qsizetype(k.kinder.size()) * 8 + 2);
-    json += '[';
+    std::vector<qint32> zahlen;
+    zahlen.reserve(k.kinder.size() - 1);
     for (size_t i = 1; i < k.kinder.size(); ++i) {
         const Knoten& w = *k.kinder[i];
         if (w.art == Knoten::Art::Null)
@@ -536,16 +536,11 @@ std::optional<QString> ganzzahlenAlsJson(const Knoten& k, Spaltentyp typ)
         if (w.art != Knoten::Art::Zahl || !w.ganzzahlig || w.zahl < std::numeric_limits<qint32>::min()
             || w.zahl > std::numeric_limits<qint32>::max())
             return std::nullopt;
-        if (json.size() > 1)
-            json += ',';
-        char ziffern[24];
-        const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, qint64(w.zahl)).ptr;
-        json.append(ziffern, qsizetype(ende - ziffern));
+        zahlen.push_back(qint32(w.zahl));
     }
-    if (json.size() == 1)
+    if (zahlen.empty())
         return std::nullopt;
-    json += ']';
-    return QString::fromLatin1(json);
+    return ganzzahlenAlsJsonText(zahlen);
 }
 
 } // namespace
@@ -620,7 +615,7 @@ QString SqlBauer::knoten(const Knoten& k, std::vector<Bereich>& bereiche, QVaria
             = m_dialekt == Dialekt::SQLite ? ganzzahlenAlsJson(k, l.typ) : std::nullopt) {
             werte << *json;
             return gefaltet(l) + (k.negiert ? QStringLiteral(" NOT IN ") : QStringLiteral(" IN "))
-                + QStringLiteral("(SELECT value FROM json_each(?))");
+                + jsonListenAuswahl();
         }
         // The items written straight into one text: a list of thousands of numbers made a text
         // of its own per number.

@@ -19,6 +19,11 @@ NummernBedingung imListe(const Datenbank& db, const std::vector<qint32>& nummern
             l += QLatin1Char('0');
         return {l + QLatin1Char(')'), {}};
     }
+    return {QStringLiteral(" IN ") + jsonListenAuswahl(), {ganzzahlenAlsJsonText(nummern)}};
+}
+
+QString ganzzahlenAlsJsonText(const std::vector<qint32>& nummern)
+{
     QByteArray json;
     json.reserve(qsizetype(nummern.size()) * 8 + 2);
     json += '[';
@@ -28,7 +33,7 @@ NummernBedingung imListe(const Datenbank& db, const std::vector<qint32>& nummern
         json += QByteArray::number(n);
     }
     json += ']';
-    return {QStringLiteral(" IN (SELECT value FROM json_each(?))"), {QString::fromLatin1(json)}};
+    return QString::fromLatin1(json);
 }
 
 } // namespace platform::server
