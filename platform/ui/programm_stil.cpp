@@ -7,8 +7,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleFactory>
@@ -28,14 +26,10 @@ QIcon pngSymbol(std::initializer_list<const char*> dateien)
 {
     QIcon symbol;
     for (const char* datei : dateien) {
-        // With the format given and its detection off, the reader takes Qt's own PNG reader
-        // without asking the plug-ins first.
-        QImageReader leser(QString::fromLatin1(datei), QByteArrayLiteral("png"));
-        leser.setAutoDetectImageFormat(false);
-        QImage bild;
-        if (!leser.read(&bild))
+        const QPixmap bild = Bild(datei);
+        if (bild.isNull())
             return {};
-        symbol.addPixmap(QPixmap::fromImage(bild));
+        symbol.addPixmap(bild);
     }
     return symbol;
 }
