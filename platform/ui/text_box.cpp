@@ -34,6 +34,42 @@ QString fromCrLf(const QString& text)
     return result;
 }
 
+/// The text a multi-line editor answers (CR LF between lines) after it was given `text`: its
+/// document keeps paragraphs and turns line and paragraph separators into line ends and a
+/// no-break space into a space.
+QString mehrzeiligerText(const QString& text)
+{
+    QString result = fromCrLf(text);
+    for (QChar& c : result) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xfdd0: // the document's frame marks
+        case 0xfdd1:
+            c = QLatin1Char('\n');
+            break;
+        case QChar::Nbsp:
+            c = QLatin1Char(' ');
+            break;
+        default:
+            break;
+        }
+    }
+    return toCrLf(result);
+}
+
+/// A multi-line text (CR LF) cut to `grenze` characters (0: no limit) as onTextChanged cuts a
+/// multi-line editor's text: never between CR and LF.
+QString mehrzeiligGekürzt(const QString& text, int grenze)
+{
+    if (grenze <= 0 || text.size() <= grenze)
+        return text;
+    QString cut = text.left(grenze);
+    if (cut.endsWith(QLatin1Char('\r')))
+        cut.chop(1);
+    return cut;
+}
+
 } // namespace
 
 TextBox::TextBox(QWidget* parent)
@@ -41,9 +77,11 @@ TextBox::TextBox(QWidget* parent)
 {
     setProperty("tessaroWindowBackground", true);
     setFocusPolicy(Qt::StrongFocus);
-    // The line edit is built when the box is first shown, focused, coloured or asked for its
-    // editor: most boxes of a large form lie on tab pages that are never shown, and the line edit
-    // is most of a box's cost. Until then the box keeps the text and settings itself.
+    // The editor (a line edit, or a plain-text editor for a multi-line box) is built when the box
+    // is first shown, focused, coloured or asked for it: most boxes of a large form lie on tab
+    // pages or frames that are never shown, and the editor is most of a box's cost (a plain-text
+    // editor with its document many times a line edit's). Until then the box keeps the text and
+    // settings itself.
 }
 
 QWidget* TextBox::editor() const
@@ -55,9 +93,8 @@ QWidget* TextBox::editor() const
 
 void TextBox::buildEditor()
 {
-    // The first line edit of a box, built after the box (a multi-line editor is built when the
-    // form file sets MultiLine, right after the box, as before).
-    const bool zurückgestellt = !m_line && !m_plain && !m_multiLine;
+    // The box's first editor is built after the box; it takes the box's place in the tab order.
+    const bool zurückgestellt = !m_line && !m_plain;
     const QString text = Text();
     QWidget* old = m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_plain);
     if (m_multiLine) {
@@ -211,8 +248,9 @@ int TextBox::längenGrenze() const
 void TextBox::setText(const QString& text)
 {
     if (!m_line && !m_plain) {
-        // As a line edit takes it: cut to the limit, Change only when the text changed.
-        const QString neu = text.left(längenGrenze());
+        // As the editor takes it: cut to the limit, Change only when the text changed.
+        const QString neu
+            = m_multiLine ? mehrzeiligGekürzt(mehrzeiligerText(text), m_maxLength) : text.left(längenGrenze());
         if (neu == Text())
             return;
         m_text = neu;
@@ -258,6 +296,12 @@ void TextBox::setMultiLine(bool on)
     if (on == m_multiLine)
         return;
     m_multiLine = on;
+    if (!m_line && !m_plain) {
+        // No editor yet: the text becomes what the new kind of editor would take of it (a switch
+        // cuts only a line edit's text, and fires no Change).
+        m_text = on ? mehrzeiligerText(m_text) : m_text.left(längenGrenze());
+        return;
+    }
     buildEditor();
 }
 
@@ -270,10 +314,13 @@ void TextBox::setLocked(bool on)
 void TextBox::setMaxLength(int length)
 {
     m_maxLength = std::max(0, length);
-    // A line edit cuts its text to a new limit, with Change.
-    if (!m_line && !m_plain && m_text.size() > längenGrenze()) {
-        m_text.truncate(längenGrenze());
-        onTextChanged();
+    // The editor cuts its text to a new limit, with Change.
+    if (!m_line && !m_plain) {
+        const QString cut = m_multiLine ? mehrzeiligGekürzt(m_text, m_maxLength) : m_text.left(längenGrenze());
+        if (cut.size() != m_text.size()) {
+            m_text = cut;
+            onTextChanged();
+        }
     }
     applySettings(Einstellung::MaxLength);
     if (m_plain && m_maxLength > 0 && Text().size() > m_maxLength)

@@ -46,12 +46,15 @@ inline double CpuMs(clockid_t uhr)
 inline const bool SchriftenVorbereitet = (platform::ui::SchriftenVorbereitungStarten(), true);
 
 /// The process CPU when `ProgrammStarten` was called (the dynamic loader, static set-up and the
-/// QApplication before it) and the main thread's when the form had been built.
+/// QApplication before it, with the font thread), the main thread's then, and the main thread's
+/// when the form had been built.
 inline double CpuBeimStart = 0;
+inline double CpuFadenBeimStart = 0;
 inline double CpuFormGebaut = 0;
 
-/// Appends one line "start form laden prozess" (ms of CPU: up to `ProgrammStarten`, building the
-/// form, loading it up to its first paint on the main thread, the whole process) to the file
+/// Appends one line "start form laden prozess" (ms of CPU: the process up to `ProgrammStarten`,
+/// building the form and loading it up to its first paint on the main thread, the whole process)
+/// to the file
 /// $TESSARO_BENCH_PHASEN names, if any.
 inline void PhasenSchreiben()
 {
@@ -64,7 +67,7 @@ inline void PhasenSchreiben()
     if (f.open(QIODevice::Append | QIODevice::Text))
         f.write(QStringLiteral("%1 %2 %3 %4\n")
                     .arg(CpuBeimStart, 0, 'f', 3)
-                    .arg(CpuFormGebaut - CpuBeimStart, 0, 'f', 3)
+                    .arg(CpuFormGebaut - CpuFadenBeimStart, 0, 'f', 3)
                     .arg(faden - CpuFormGebaut, 0, 'f', 3)
                     .arg(prozess, 0, 'f', 3)
                     .toLatin1());
@@ -80,6 +83,9 @@ inline void ProgrammStarten(const QString& anwendung, const QString& programmNam
     if (SchriftenVorbereitet)
         platform::ui::SchriftenVorbereitungAbwarten();
     CpuBeimStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    // Building the form is the main thread's work from here on: the font thread's CPU, which the
+    // process clock holds, is not the form's.
+    CpuFadenBeimStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     using platform::automation::Variant;
     const platform::ipc::Endpoint server = platform::ipc::Endpoint::local(platform::ipc::serverSocketPath());
     platform::ipc::registerRemotePrefix(QStringLiteral("kalVORITesServer."), server);

@@ -113,8 +113,8 @@ inline void PhasenAusgeben(const QString& datei, const std::string& text)
         return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     };
     std::printf("%s, CPU of the program per start (medians of %zu starts): %.1f ms up to the form (dynamic "
-                "loader, QApplication), %.1f ms building the form, %.1f ms loading it up to the first paint "
-                "(main thread), %.1f ms the whole process\n",
+                "loader, QApplication, the font thread), %.1f ms building the form (main thread), %.1f ms loading "
+                "it up to the first paint (main thread), %.1f ms the whole process\n",
         text.c_str(),
         spalten[0].size(),
         median(spalten[0]),

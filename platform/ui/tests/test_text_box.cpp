@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -224,4 +225,100 @@ TEST(TextBox, FokusUndAuswahlBauenDenEditor)
     EXPECT_EQ(QApplication::focusWidget(), box->editor());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("!"));
     EXPECT_EQ(box->Text(), QStringLiteral("Wert!"));
+}
+
+TEST(TextBox, OhneEditorAntwortetDieBoxWieMitEditor)
+{
+    // A box keeps text and settings until its editor is built: it answers Text and fires Change
+    // as a box whose editor was built first, and the editor built later shows that text.
+    struct Fall
+    {
+        bool mehrzeilig;
+        int grenze;
+        QString text;
+    };
+    const QList<Fall> fälle {
+        {true, 0, QStringLiteral("Zeile 1\r\nZeile 2")},
+        {true, 0, QStringLiteral("nur LF\nund CR\rEnde")},
+        {true, 0, QStringLiteral("Absatz\u2029Zeile\u2028geschützt\u00A0Leer")},
+        {true, 0, QStringLiteral("\r\n\r\n")},
+        {true, 0, QString()},
+        {true, 7, QStringLiteral("Zeile 1\r\nZeile 2")},
+        {true, 8, QStringLiteral("Zeile 1\r\nZeile 2")},
+        {true, 3, QStringLiteral("ab\ncd")},
+        {false, 0, QStringLiteral("eine Zeile")},
+        {false, 4, QStringLiteral("abcdef")},
+    };
+    for (const Fall& f : fälle) {
+        for (bool grenzeZuletzt : {false, true}) {
+            const QString name = QStringLiteral("%1 %2 %3").arg(f.mehrzeilig).arg(f.grenze).arg(grenzeZuletzt);
+            TextBox ohne;
+            TextBox mit;
+            int changesOhne = 0;
+            int changesMit = 0;
+            QObject::connect(&ohne, &TextBox::Change, [&] { ++changesOhne; });
+            QObject::connect(&mit, &TextBox::Change, [&] { ++changesMit; });
+            ohne.setMultiLine(f.mehrzeilig);
+            mit.setMultiLine(f.mehrzeilig);
+            mit.editor();
+            for (TextBox* box : {&ohne, &mit}) {
+                if (!grenzeZuletzt)
+                    box->setMaxLength(f.grenze);
+                box->setText(f.text);
+                box->setText(f.text);
+                if (grenzeZuletzt)
+                    box->setMaxLength(f.grenze);
+            }
+            EXPECT_EQ(ohne.findChild<QWidget*>(), nullptr) << qPrintable(name);
+            EXPECT_EQ(ohne.Text(), mit.Text()) << qPrintable(name);
+            EXPECT_FALSE(ohne.Text().isNull()) << qPrintable(name);
+            EXPECT_EQ(changesOhne, changesMit) << qPrintable(name);
+            ohne.editor();
+            EXPECT_EQ(ohne.Text(), mit.Text()) << qPrintable(name);
+            EXPECT_EQ(changesOhne, changesMit) << qPrintable(name);
+            ohne.setText(f.text + QStringLiteral("x"));
+            mit.setText(f.text + QStringLiteral("x"));
+            EXPECT_EQ(ohne.Text(), mit.Text()) << qPrintable(name);
+            EXPECT_EQ(changesOhne, changesMit) << qPrintable(name);
+        }
+    }
+}
+
+TEST(TextBox, VerborgeneMehrzeiligeBoxBautIhrenEditorErstBeimZeigen)
+{
+    // A multi-line box on a page that is not shown has no plain-text editor yet; shown, it gets
+    // one with its text and settings, in the box's place in the tab order.
+    QWidget fenster;
+    auto* seite = new QWidget(&fenster);
+    seite->hide();
+    auto* box = new TextBox(seite);
+    box->setMultiLine(true);
+    auto* hinten = new TextBox(seite);
+    box->setGeometry(5, 5, 200, 60);
+    box->setScrollBars(2);
+    box->setLocked(true);
+    box->setText(QStringLiteral("eins\r\nzwei"));
+    fenster.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    EXPECT_EQ(box->findChild<QPlainTextEdit*>(), nullptr);
+    EXPECT_TRUE(box->MultiLine());
+
+    seite->show();
+    auto* text = box->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->geometry(), QRect(0, 0, 200, 60));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("eins\nzwei"));
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(box->focusProxy(), text);
+    EXPECT_EQ(box->nextInFocusChain(), text);
+    // The editor's own parts (viewport, scroll bars) follow it, then the next box.
+    QWidget* danach = text->nextInFocusChain();
+    while (text->isAncestorOf(danach))
+        danach = danach->nextInFocusChain();
+    EXPECT_EQ(danach, hinten);
+    box->setSelStart(6);
+    box->setSelLength(4);
+    EXPECT_EQ(box->SelText(), QStringLiteral("zwei"));
 }
