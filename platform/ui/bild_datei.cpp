@@ -2,6 +2,7 @@
 #include "platform/ui/bild_datei.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 
 #include <array>
@@ -45,7 +46,20 @@ QImage BildDateiLesen(const QString& datei)
 
 QPixmap Bild(const QString& datei)
 {
-    return QPixmap::fromImage(BildDateiLesen(datei));
+    // The pictures built into the program (":/…") never change while it runs, and forms name
+    // the same ones again and again (a form's note picture is also in its toolbar's image list,
+    // each form of a program has the same list): each is read once. Files on disk are read each
+    // time, as they may change. Pixmaps belong to the GUI thread, so does this cache.
+    if (!datei.startsWith(QLatin1String(":/")))
+        return QPixmap::fromImage(BildDateiLesen(datei));
+    static QHash<QString, QPixmap> gelesen;
+    auto it = gelesen.constFind(datei);
+    if (it == gelesen.constEnd()) {
+        if (gelesen.size() >= 512)
+            gelesen.clear();
+        it = gelesen.insert(datei, QPixmap::fromImage(BildDateiLesen(datei)));
+    }
+    return *it;
 }
 
 QPixmap Bild(const char* datei)

@@ -148,6 +148,32 @@ TEST(BildDatei, LiestWieQtUndLaedtFuerEigeneFormateKeinPlugin)
     }
 }
 
+TEST(BildDatei, EinBildDesProgrammsWirdEinmalGelesenEineDateiJedesMal)
+{
+    // A picture built into the program is read once and then handed out again (the same
+    // pixmap, so no second decoding); a file on disk is read anew, as it may have changed.
+    const QString eingebaut = QStringLiteral(":/qt-project.org/styles/commonstyle/images/filecontents-16.png");
+    const QPixmap erstes = Bild(eingebaut);
+    const QPixmap zweites = Bild(eingebaut.toUtf8().constData());
+    ASSERT_FALSE(erstes.isNull());
+    EXPECT_EQ(erstes.cacheKey(), zweites.cacheKey());
+    EXPECT_EQ(zweites.toImage(), QPixmap(eingebaut).toImage());
+    EXPECT_TRUE(Bild(QStringLiteral(":/gibt/es/nicht.png")).isNull());
+
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath(QStringLiteral("bild.png"));
+    ASSERT_TRUE(erstes.toImage().save(datei, "PNG"));
+    const QPixmap vorher = Bild(datei);
+    QImage anders(7, 5, QImage::Format_ARGB32);
+    anders.fill(Qt::red);
+    ASSERT_TRUE(anders.save(datei, "PNG"));
+    const QPixmap nachher = Bild(datei);
+    EXPECT_EQ(vorher.size(), erstes.size());
+    EXPECT_EQ(nachher.size(), QSize(7, 5));
+    EXPECT_EQ(nachher.toImage().convertToFormat(QImage::Format_ARGB32), anders);
+}
+
 TEST(ProgrammStil, DerRahmenEinerGruppeKommtAusDemVorgehaltenenBild)
 {
     const QString datei = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
