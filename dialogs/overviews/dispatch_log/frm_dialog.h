@@ -160,13 +160,15 @@ public:
     // Tabs below the grid (frm_dialog_info.cpp).
     /// The tab control sstInfo: "Info" (0), "Dateien" (1), "Fall" (2), "Ausgabe" (3), "Suche" (4).
     QTabWidget* sstInfo = nullptr;
-    /// Tab "Dateien": the transfer files of the clicked row.
-    platform::ui::Grid* grdDateien = nullptr;
-    /// Tab "Fall": every message of the clicked row's hospital case.
-    platform::ui::Grid* grdFall = nullptr;
-    platform::ui::ScrollBar* scrFall = nullptr;
-    platform::ui::Shape* shpNachricht[5] = {};
-    platform::ui::Label* lblNachrichtRichtung[5] = {};
+    /// Tab "Dateien": the transfer files of the clicked row. The controls of "Dateien" and
+    /// "Fall" are built when first asked for or shown, as both pages are hidden after the start.
+    platform::ui::Grid* grdDateien();
+    /// Tab "Fall": every message of the clicked row's hospital case, with a light and a
+    /// direction arrow beside each of its first five rows (0–4).
+    platform::ui::Grid* grdFall();
+    platform::ui::ScrollBar* scrFall();
+    platform::ui::Shape* shpNachricht(int i);
+    platform::ui::Label* lblNachrichtRichtung(int i);
     platform::ui::Label* lblInfotext = nullptr;
     /// Tab "Info": the errors and the text segment of the clicked row.
     platform::ui::TextBox* txtFehlertext = nullptr;
@@ -231,10 +233,10 @@ public:
     void imgNotizDatei_MouseMove();
     /// The file note pictures: "note present" for the file grid's current row, else "none".
     void DateiNotizBilderSetzen();
-    platform::ui::Image* imgNotizDateiVorhanden = nullptr;
-    platform::ui::Image* imgNotizDateiNichtVorhanden = nullptr;
-    platform::ui::Frame* frmNotizDatei = nullptr;
-    platform::ui::Label* lblHinweisDatei = nullptr;
+    platform::ui::Image* imgNotizDateiVorhanden();
+    platform::ui::Image* imgNotizDateiNichtVorhanden();
+    platform::ui::Frame* frmNotizDatei();
+    platform::ui::Label* lblHinweisDatei();
 
     // Result filter (frm_dialog_filter.cpp).
     /// Narrows the shown rows to those whose cell of the grid column contains the text
@@ -518,6 +520,9 @@ private:
     void notizNachrichtBauen();
     /// The file note pictures and frmNotizDatei on tab "Dateien" (its page and width).
     void notizDateiBauen(QWidget* seite, int breite);
+    /// Build the controls of the tab pages "Dateien" and "Fall" once.
+    void dateienSeiteBauen();
+    void fallSeiteBauen();
     void markierungBauen();
     void fortschrittBauen();
     void prüfenBauen();
@@ -634,6 +639,21 @@ private:
     listenvorlage::RechteTaste m_rechteTaste;
     platform::automation::ObjectRef m_nachricht;
     QHash<int, platform::ui::Label*> m_lblAuswahl;
+    // The pages "Dateien" and "Fall" of sstInfo and their controls, built on first need
+    // (dateienSeiteBauen, fallSeiteBauen in frm_dialog_info.cpp).
+    QWidget* m_seiteDateien = nullptr;
+    QWidget* m_seiteFall = nullptr;
+    int m_seitenBreite = 0;
+    int m_seitenHöhe = 0;
+    platform::ui::Grid* m_grdDateien = nullptr;
+    platform::ui::Image* m_imgNotizDateiVorhanden = nullptr;
+    platform::ui::Image* m_imgNotizDateiNichtVorhanden = nullptr;
+    platform::ui::Frame* m_frmNotizDatei = nullptr;
+    platform::ui::Label* m_lblHinweisDatei = nullptr;
+    platform::ui::Grid* m_grdFall = nullptr;
+    platform::ui::ScrollBar* m_scrFall = nullptr;
+    platform::ui::Shape* m_shpNachricht[5] = {};
+    platform::ui::Label* m_lblNachrichtRichtung[5] = {};
     platform::ui::Frame* m_frmAuswahl = nullptr;
     platform::ui::Frame* m_frmAuswahl2 = nullptr;
     bool m_löschHinweisGezeigt = false; ///< the notice on sent messages shows once

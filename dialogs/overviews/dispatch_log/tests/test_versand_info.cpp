@@ -66,7 +66,7 @@ TEST_F(Versandprotokoll, DateienDerZeileMitTypUndStatus)
     const QList<QStringList> sätze = form->DateienDerNachricht(nummer);
     form->sstInfo->setCurrentIndex(1);
     bild(QStringLiteral("dispatch_log_dateien"));
-    platform::ui::Grid* d = form->grdDateien;
+    platform::ui::Grid* d = form->grdDateien();
     EXPECT_EQ(d->TextMatrix(0, 9), "Datei Typ");
     EXPECT_EQ(d->TextMatrix(1, 1), sätze[0][1]);
     EXPECT_EQ(d->TextMatrix(1, 2), sätze[0][2]);
@@ -106,22 +106,22 @@ TEST_F(Versandprotokoll, FallAnsichtMitLichternUndFallmenue)
     const platform::automation::Variant& fall = form->FallAnsichtZeilen();
     ASSERT_TRUE(fall.isArray()) << meldungen.join('|').toStdString();
     EXPECT_EQ(fall.asArray().upperBound(), anzahl);
-    EXPECT_EQ(form->grdFall->Rows() - 1, anzahl);
+    EXPECT_EQ(form->grdFall()->Rows() - 1, anzahl);
     // The clicked message is the case grid's current row.
-    EXPECT_EQ(listenvorlage::zahlVon(listenvorlage::element(listenvorlage::element(fall, form->grdFall->Row()), 17)),
+    EXPECT_EQ(listenvorlage::zahlVon(listenvorlage::element(listenvorlage::element(fall, form->grdFall()->Row()), 17)),
         zelle(zeile, g->Cols() - 1).toInt());
     int lichter = 0;
-    for (auto* s : form->shpNachricht)
-        lichter += s->isVisibleTo(form->grdFall->parentWidget()) ? 1 : 0;
+    for (int i = 0; i < 5; ++i)
+        lichter += form->shpNachricht(i)->isVisibleTo(form->grdFall()->parentWidget()) ? 1 : 0;
     EXPECT_EQ(lichter, std::min(anzahl, 5));
-    EXPECT_EQ(form->scrFall->isVisibleTo(form->grdFall->parentWidget()), anzahl > 5);
+    EXPECT_EQ(form->scrFall()->isVisibleTo(form->grdFall()->parentWidget()), anzahl > 5);
 
     // The case panel: "-->" wraps from the last row to row 1, "<--" from row 1 to the last.
-    form->grdFall->setRow(form->grdFall->Rows() - 1);
+    form->grdFall()->setRow(form->grdFall()->Rows() - 1);
     form->lblAuswahl_Click(10);
-    EXPECT_EQ(form->grdFall->Row(), 1);
+    EXPECT_EQ(form->grdFall()->Row(), 1);
     form->lblAuswahl_Click(11);
-    EXPECT_EQ(form->grdFall->Row(), form->grdFall->Rows() - 1);
+    EXPECT_EQ(form->grdFall()->Row(), form->grdFall()->Rows() - 1);
     EXPECT_TRUE(form->lblInfotext->Caption().startsWith(QStringLiteral("Nr: ")))
         << form->lblInfotext->Caption().toStdString();
     // "Nachricht kopieren" asks about the case row's message; No copies nothing.
@@ -139,7 +139,7 @@ TEST_F(Versandprotokoll, FallAnsichtMitLichternUndFallmenue)
     EXPECT_EQ(gestartet.back().second,
         QStringLiteral("-P:-N")
             + QString::number(listenvorlage::zahlVon(
-                listenvorlage::element(listenvorlage::element(fall, form->grdFall->Row()), 17))));
+                listenvorlage::element(listenvorlage::element(fall, form->grdFall()->Row()), 17))));
     bild(QStringLiteral("dispatch_log_fall"));
     form->FallmenüZeigen();
     EXPECT_TRUE(form->frmAuswahl2()->isVisible());
