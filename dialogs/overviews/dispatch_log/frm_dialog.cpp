@@ -498,9 +498,8 @@ void frmDialog::verbinden()
     // Numbers and history.
     connect(ui->cmdAnzeigen, &CommandButton::Click, this, [this] {
         // The export of a number search is named by its moment.
-        if (txtExportCSV)
-            txtExportCSV->setText(
-                QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
+        exportStammSetzen(
+            QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
         const QString t = KlammernMe(ui->txtNachrichtenNummern->Text());
         ui->txtNachrichtenNummern->setText(t);
         if (!t.isEmpty())
@@ -1433,9 +1432,7 @@ void frmDialog::setAppIni(const Variant& wert)
     NachrichtengrenzeSetzen(zahlVon(element(wert, 2)));
     const QString stamm = text(element(wert, 3));
     if (!stamm.isEmpty()) {
-        m_csvStamm = stamm;
-        if (txtExportCSV)
-            txtExportCSV->setText(stamm);
+        exportStammSetzen(stamm);
     }
     m_historie.clear();
     for (qint32 i = 4; i <= a.upperBound(); ++i)

@@ -173,22 +173,22 @@ public:
     /// Tab "Info": the errors and the text segment of the clicked row.
     platform::ui::TextBox* txtFehlertext = nullptr;
     platform::ui::TextBox* txtNachrichtenText = nullptr;
-    /// Tab "Ausgabe": the printer of the overview print and the outputs.
-    platform::ui::ComboBox* cmbDrucker = nullptr;
+    /// Tab "Ausgabe": the printer of the overview print and the outputs. Its controls and the
+    /// folder chooser are built when first asked for or shown, as "Dateien" and "Fall" are.
+    platform::ui::ComboBox* cmbDrucker();
     /// The export folder of "Exportieren" (the working folder after the start).
-    platform::ui::Label* lblPfad = nullptr;
+    platform::ui::Label* lblPfad();
     /// The file name stem of "Exportieren" (kept in the settings).
-    platform::ui::TextBox* txtExportCSV = nullptr;
+    platform::ui::TextBox* txtExportCSV();
     /// "...": shows the folder chooser frmExport beside "Übersicht drucken", or hides it.
     void PfadSuchen();
     /// "&Übernehmen": the chosen folder becomes the export folder; the chooser closes.
     void PfadÜbernehmen();
-    platform::ui::CommandButton* cmdPfadSuchen = nullptr;
-    platform::ui::Frame* frmExport = nullptr;
-    platform::ui::DriveListBox* drvExport = nullptr;
-    platform::ui::DirListBox* dirExport = nullptr;
-    platform::ui::CommandButton* cmdSucheÜbernehmen = nullptr;
-    platform::ui::CommandButton* cmdSucheAbbrechen = nullptr;
+    platform::ui::CommandButton* cmdPfadSuchen();
+    platform::ui::Frame* frmExport();
+    platform::ui::DirListBox* dirExport();
+    platform::ui::CommandButton* cmdSucheÜbernehmen();
+    platform::ui::CommandButton* cmdSucheAbbrechen();
     /// The file records of a message (slots 1 … 11 of each; 9 is "DIP" or "DKP").
     QList<QStringList> DateienDerNachricht(qint32 nummer) const { return m_dateienJeNachricht.value(nummer); }
     /// Fills the case grid with the messages of the current row's hospital case.
@@ -508,6 +508,10 @@ private:
     void ausgabeBauen();
     /// The file name stem, the folder button and the folder chooser of tab "Ausgabe".
     void exportOrdnerBauen(QWidget* seite);
+    /// Builds the controls of the tab page "Ausgabe" once.
+    void ausgabeSeiteBauen();
+    /// The file name stem of "Exportieren", also in its box once that is built.
+    void exportStammSetzen(const QString& stamm);
     void texteBauen();
     void texteRahmenBauen();
     void texteZeigen();
@@ -654,6 +658,17 @@ private:
     platform::ui::ScrollBar* m_scrFall = nullptr;
     platform::ui::Shape* m_shpNachricht[5] = {};
     platform::ui::Label* m_lblNachrichtRichtung[5] = {};
+    // The page "Ausgabe" and its controls, built on first need (ausgabeSeiteBauen).
+    QWidget* m_seiteAusgabe = nullptr;
+    platform::ui::ComboBox* m_cmbDrucker = nullptr;
+    platform::ui::Label* m_lblPfad = nullptr;
+    platform::ui::TextBox* m_txtExportCSV = nullptr;
+    platform::ui::CommandButton* m_cmdPfadSuchen = nullptr;
+    platform::ui::Frame* m_frmExport = nullptr;
+    platform::ui::DriveListBox* m_drvExport = nullptr;
+    platform::ui::DirListBox* m_dirExport = nullptr;
+    platform::ui::CommandButton* m_cmdSucheÜbernehmen = nullptr;
+    platform::ui::CommandButton* m_cmdSucheAbbrechen = nullptr;
     platform::ui::Frame* m_frmAuswahl = nullptr;
     platform::ui::Frame* m_frmAuswahl2 = nullptr;
     bool m_löschHinweisGezeigt = false; ///< the notice on sent messages shows once

@@ -123,52 +123,7 @@ void frmDialog::infoBauen()
     lblInfotext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInfotext->hide();
 
-    cmbDrucker = new platform::ui::ComboBox(ausgabe);
-    cmbDrucker->setObjectName(QStringLiteral("cmbDrucker"));
-    cmbDrucker->setGeometry(4, 8, 300, 22);
-    auto* drucken = new platform::ui::CommandButton(ausgabe);
-    drucken->setObjectName(QStringLiteral("cmdÜbersichtDrucken"));
-    drucken->setCaption(QStringLiteral("Übersicht drucken"));
-    drucken->setGeometry(312, 6, 236, 26);
-    drucken->hide();
-    auto* formulare = new platform::ui::CommandButton(ausgabe);
-    formulare->setObjectName(QStringLiteral("cmdNachrichtenFormulare"));
-    formulare->setCaption(QStringLiteral("Nachrichtenformulare drucken"));
-    formulare->setGeometry(312, 38, 236, 26);
-    auto* exportieren = new platform::ui::CommandButton(ausgabe);
-    exportieren->setObjectName(QStringLiteral("cmdExportStarten"));
-    exportieren->setCaption(QStringLiteral("Exportieren"));
-    exportieren->setGeometry(312, 70, 236, 26);
-    // The export folder: the working folder of the installation.
-    auto* pfadText = new platform::ui::Label(ausgabe);
-    pfadText->setCaption(QStringLiteral("Exportordner:"));
-    pfadText->setGeometry(4, 40, 300, 16);
-    lblPfad = new platform::ui::Label(ausgabe);
-    lblPfad->setObjectName(QStringLiteral("lblPfad_0"));
-    lblPfad->setGeometry(4, 58, 268, 40);
-    lblPfad->setWordWrap(true);
-    lblPfad->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    exportOrdnerBauen(ausgabe);
-    connect(drucken, &platform::ui::CommandButton::Click, this, [this] {
-        ÜbersichtDrucken(cmbDrucker->ListIndex() > 0 ? cmbDrucker->Text() : QString());
-    });
-    connect(formulare, &platform::ui::CommandButton::Click, this, [this] {
-        if (m_suchergebnis.isEmpty())
-            return;
-        std::vector<Variant> liste {Variant(SafeArray::of({Variant(windowTitle())}))};
-        for (qint32 i = m_anzeigeVon; i <= m_anzeigeBis && i <= m_suchergebnis.size(); ++i)
-            liste.emplace_back(m_suchergebnis.value(i - 1));
-        try {
-            platform::automation::callMethod(D::Sitzung,
-                QStringLiteral("DokumentAusgabe"),
-                {Variant(QStringLiteral("Nachrichtenformulare")), Variant(SafeArray::of(std::move(liste)))});
-        } catch (const AutomationError& fehler) {
-            Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
-        }
-    });
-    connect(exportieren, &platform::ui::CommandButton::Click, this, [this] {
-        AngezeigteNachrichtenExportieren(lblPfad->Caption());
-    });
+    m_seiteAusgabe = ausgabe;
 
     connect(sstInfo, &QTabWidget::currentChanged, this, [this](int index) { infoTabGewählt(index); });
     notizNachrichtBauen();
@@ -213,6 +168,7 @@ void frmDialog::dateienSeiteBauen()
         m_grdDateien->setRow(zeile);
         m_grdDateien->setCol(spalte);
     });
+    dateienAnzeigen(0); // the empty page's column widths and note picture
     sichtbareKinderZeigen(m_seiteDateien);
 }
 
@@ -331,6 +287,72 @@ platform::ui::Label* frmDialog::lblNachrichtRichtung(int i)
     return m_lblNachrichtRichtung[i];
 }
 
+void frmDialog::ausgabeSeiteBauen()
+{
+    if (m_cmbDrucker)
+        return;
+    m_cmbDrucker = new platform::ui::ComboBox(m_seiteAusgabe);
+    m_cmbDrucker->setObjectName(QStringLiteral("cmbDrucker"));
+    m_cmbDrucker->setGeometry(4, 8, 300, 22);
+    auto* drucken = new platform::ui::CommandButton(m_seiteAusgabe);
+    drucken->setObjectName(QStringLiteral("cmdÜbersichtDrucken"));
+    drucken->setCaption(QStringLiteral("Übersicht drucken"));
+    drucken->setGeometry(312, 6, 236, 26);
+    drucken->hide();
+    auto* formulare = new platform::ui::CommandButton(m_seiteAusgabe);
+    formulare->setObjectName(QStringLiteral("cmdNachrichtenFormulare"));
+    formulare->setCaption(QStringLiteral("Nachrichtenformulare drucken"));
+    formulare->setGeometry(312, 38, 236, 26);
+    auto* exportieren = new platform::ui::CommandButton(m_seiteAusgabe);
+    exportieren->setObjectName(QStringLiteral("cmdExportStarten"));
+    exportieren->setCaption(QStringLiteral("Exportieren"));
+    exportieren->setGeometry(312, 70, 236, 26);
+    // The export folder: the working folder of the installation.
+    auto* pfadText = new platform::ui::Label(m_seiteAusgabe);
+    pfadText->setCaption(QStringLiteral("Exportordner:"));
+    pfadText->setGeometry(4, 40, 300, 16);
+    m_lblPfad = new platform::ui::Label(m_seiteAusgabe);
+    m_lblPfad->setObjectName(QStringLiteral("lblPfad_0"));
+    m_lblPfad->setGeometry(4, 58, 268, 40);
+    m_lblPfad->setWordWrap(true);
+    m_lblPfad->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    exportOrdnerBauen(m_seiteAusgabe);
+    connect(drucken, &platform::ui::CommandButton::Click, this, [this] {
+        ÜbersichtDrucken(m_cmbDrucker->ListIndex() > 0 ? m_cmbDrucker->Text() : QString());
+    });
+    connect(formulare, &platform::ui::CommandButton::Click, this, [this] {
+        if (m_suchergebnis.isEmpty())
+            return;
+        std::vector<Variant> liste {Variant(SafeArray::of({Variant(windowTitle())}))};
+        for (qint32 i = m_anzeigeVon; i <= m_anzeigeBis && i <= m_suchergebnis.size(); ++i)
+            liste.emplace_back(m_suchergebnis.value(i - 1));
+        try {
+            platform::automation::callMethod(D::Sitzung,
+                QStringLiteral("DokumentAusgabe"),
+                {Variant(QStringLiteral("Nachrichtenformulare")), Variant(SafeArray::of(std::move(liste)))});
+        } catch (const AutomationError& fehler) {
+            Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
+        }
+    });
+    connect(exportieren, &platform::ui::CommandButton::Click, this, [this] {
+        AngezeigteNachrichtenExportieren(m_lblPfad->Caption());
+    });
+    m_lblPfad->setCaption(framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
+    sichtbareKinderZeigen(m_seiteAusgabe);
+}
+
+platform::ui::ComboBox* frmDialog::cmbDrucker()
+{
+    ausgabeSeiteBauen();
+    return m_cmbDrucker;
+}
+
+platform::ui::Label* frmDialog::lblPfad()
+{
+    ausgabeSeiteBauen();
+    return m_lblPfad;
+}
+
 void frmDialog::infoZurücksetzen()
 {
     m_dateienJeNachricht.clear();
@@ -349,7 +371,8 @@ void frmDialog::infoZurücksetzen()
     }
     lblInfotext->setCaption(QString());
     dateienAnzeigen(0);
-    lblPfad->setCaption(framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
+    if (m_lblPfad)
+        m_lblPfad->setCaption(framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
     if (m_frmAuswahl2)
         m_frmAuswahl2->hide();
 }
@@ -360,6 +383,8 @@ void frmDialog::infoTabGewählt(int index)
         dateienSeiteBauen();
     else if (index == 2)
         fallSeiteBauen();
+    else if (index == 3)
+        ausgabeSeiteBauen();
     lblInfotext->setVisible(index == 2);
     if (index == 2 && !m_zeilenwerte.isEmpty())
         FallAnsichtFüllen();
@@ -370,17 +395,18 @@ void frmDialog::infoTabGewählt(int index)
 void frmDialog::DruckerVorbereiten()
 {
     m_druckerVorbereitet = true;
+    ausgabeSeiteBauen();
     auto* knopf = findChild<platform::ui::CommandButton*>(QStringLiteral("cmdÜbersichtDrucken"));
     try {
         if (platform::print::Printers().isEmpty())
             throw AutomationError(484, QStringLiteral("Kein Drucker installiert"));
-        framework::messagelist::PrinterDialog::DruckerListeFüllen(cmbDrucker);
+        framework::messagelist::PrinterDialog::DruckerListeFüllen(m_cmbDrucker);
         platform::print::currentPrinter().setOrientation(2);
         knopf->show();
         // An insurer installation prints on its current printer only.
-        cmbDrucker->setVisible(D::KonfigWert(QStringLiteral("NutzerBereich")) != QLatin1String("KK"));
+        m_cmbDrucker->setVisible(D::KonfigWert(QStringLiteral("NutzerBereich")) != QLatin1String("KK"));
     } catch (const AutomationError&) {
-        cmbDrucker->hide();
+        m_cmbDrucker->hide();
         knopf->hide();
     }
 }

@@ -422,7 +422,7 @@ TEST_F(Versandprotokoll, SucheMitDatumOderVorgabe)
         << ui->frmVerarbeitung->Caption().toStdString();
     EXPECT_TRUE(ui->frmVerarbeitung->font().bold());
     EXPECT_FALSE(ui->cmdSuchen->font().bold());
-    EXPECT_TRUE(form->txtExportCSV->Text().startsWith(QStringLiteral("VP")));
+    EXPECT_TRUE(form->txtExportCSV()->Text().startsWith(QStringLiteral("VP")));
     ui->chbEingeschränkteSuche->setValue(0);
     EXPECT_FALSE(ui->frmVerarbeitung->Caption().contains(QStringLiteral(" # Vorgabe")));
     EXPECT_FALSE(ui->frmVerarbeitung->font().bold());
