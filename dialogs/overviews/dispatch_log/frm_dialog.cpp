@@ -498,9 +498,8 @@ void frmDialog::verbinden()
     // Numbers and history.
     connect(ui->cmdAnzeigen, &CommandButton::Click, this, [this] {
         // The export of a number search is named by its moment.
-        if (txtExportCSV)
-            txtExportCSV->setText(
-                QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
+        exportStammSetzen(
+            QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
         const QString t = KlammernMe(ui->txtNachrichtenNummern->Text());
         ui->txtNachrichtenNummern->setText(t);
         if (!t.isEmpty())
@@ -755,14 +754,6 @@ void frmDialog::ObjektInitialisieren()
     ui->cmbNachrichtenStatus->setListIndex(0);
 
     // The procedures the user may work with, and the default one.
-    // The default procedure: its number, or its name as the user record may hold it.
-    const Variant standard = D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage"));
-    m_standardVerfahren = zahlVon(standard);
-    if (m_standardVerfahren == 0 && !text(standard).isEmpty()) {
-        try {
-            m_standardVerfahren = zahlVon(element(T::GesetzesVorlageHolen(standard), 0));
-        } catch (const platform::automation::AutomationError&) { }
-    }
     ui->lstGV->Clear();
     for (QAction* a : m_menü)
         a->setChecked(false);
@@ -783,6 +774,15 @@ void frmDialog::ObjektInitialisieren()
     for (const Verfahren& v : Verfahrensliste())
         namen << Variant(strukturNameVon(v.Name));
     T::GesetzesVorlagenVorladen(namen);
+    // The default procedure: its number, or its name as the user record may hold it; a name is
+    // looked up after the rows above came in, so that it needs no call of its own.
+    const Variant standard = D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage"));
+    m_standardVerfahren = zahlVon(standard);
+    if (m_standardVerfahren == 0 && !text(standard).isEmpty()) {
+        try {
+            m_standardVerfahren = zahlVon(element(T::GesetzesVorlageHolen(standard), 0));
+        } catch (const platform::automation::AutomationError&) { }
+    }
     bool nurVorgabe = false;
     try {
         nurVorgabe = zahlVon(platform::automation::getProperty(D::Sitzung, QStringLiteral("AnzeigeTyp"))) == 5;
@@ -1433,9 +1433,7 @@ void frmDialog::setAppIni(const Variant& wert)
     NachrichtengrenzeSetzen(zahlVon(element(wert, 2)));
     const QString stamm = text(element(wert, 3));
     if (!stamm.isEmpty()) {
-        m_csvStamm = stamm;
-        if (txtExportCSV)
-            txtExportCSV->setText(stamm);
+        exportStammSetzen(stamm);
     }
     m_historie.clear();
     for (qint32 i = 4; i <= a.upperBound(); ++i)

@@ -160,33 +160,35 @@ public:
     // Tabs below the grid (frm_dialog_info.cpp).
     /// The tab control sstInfo: "Info" (0), "Dateien" (1), "Fall" (2), "Ausgabe" (3), "Suche" (4).
     QTabWidget* sstInfo = nullptr;
-    /// Tab "Dateien": the transfer files of the clicked row.
-    platform::ui::Grid* grdDateien = nullptr;
-    /// Tab "Fall": every message of the clicked row's hospital case.
-    platform::ui::Grid* grdFall = nullptr;
-    platform::ui::ScrollBar* scrFall = nullptr;
-    platform::ui::Shape* shpNachricht[5] = {};
-    platform::ui::Label* lblNachrichtRichtung[5] = {};
+    /// Tab "Dateien": the transfer files of the clicked row. The controls of "Dateien" and
+    /// "Fall" are built when first asked for or shown, as both pages are hidden after the start.
+    platform::ui::Grid* grdDateien();
+    /// Tab "Fall": every message of the clicked row's hospital case, with a light and a
+    /// direction arrow beside each of its first five rows (0–4).
+    platform::ui::Grid* grdFall();
+    platform::ui::ScrollBar* scrFall();
+    platform::ui::Shape* shpNachricht(int i);
+    platform::ui::Label* lblNachrichtRichtung(int i);
     platform::ui::Label* lblInfotext = nullptr;
     /// Tab "Info": the errors and the text segment of the clicked row.
     platform::ui::TextBox* txtFehlertext = nullptr;
     platform::ui::TextBox* txtNachrichtenText = nullptr;
-    /// Tab "Ausgabe": the printer of the overview print and the outputs.
-    platform::ui::ComboBox* cmbDrucker = nullptr;
+    /// Tab "Ausgabe": the printer of the overview print and the outputs. Its controls and the
+    /// folder chooser are built when first asked for or shown, as "Dateien" and "Fall" are.
+    platform::ui::ComboBox* cmbDrucker();
     /// The export folder of "Exportieren" (the working folder after the start).
-    platform::ui::Label* lblPfad = nullptr;
+    platform::ui::Label* lblPfad();
     /// The file name stem of "Exportieren" (kept in the settings).
-    platform::ui::TextBox* txtExportCSV = nullptr;
+    platform::ui::TextBox* txtExportCSV();
     /// "...": shows the folder chooser frmExport beside "Übersicht drucken", or hides it.
     void PfadSuchen();
     /// "&Übernehmen": the chosen folder becomes the export folder; the chooser closes.
     void PfadÜbernehmen();
-    platform::ui::CommandButton* cmdPfadSuchen = nullptr;
-    platform::ui::Frame* frmExport = nullptr;
-    platform::ui::DriveListBox* drvExport = nullptr;
-    platform::ui::DirListBox* dirExport = nullptr;
-    platform::ui::CommandButton* cmdSucheÜbernehmen = nullptr;
-    platform::ui::CommandButton* cmdSucheAbbrechen = nullptr;
+    platform::ui::CommandButton* cmdPfadSuchen();
+    platform::ui::Frame* frmExport();
+    platform::ui::DirListBox* dirExport();
+    platform::ui::CommandButton* cmdSucheÜbernehmen();
+    platform::ui::CommandButton* cmdSucheAbbrechen();
     /// The file records of a message (slots 1 … 11 of each; 9 is "DIP" or "DKP").
     QList<QStringList> DateienDerNachricht(qint32 nummer) const { return m_dateienJeNachricht.value(nummer); }
     /// Fills the case grid with the messages of the current row's hospital case.
@@ -231,10 +233,10 @@ public:
     void imgNotizDatei_MouseMove();
     /// The file note pictures: "note present" for the file grid's current row, else "none".
     void DateiNotizBilderSetzen();
-    platform::ui::Image* imgNotizDateiVorhanden = nullptr;
-    platform::ui::Image* imgNotizDateiNichtVorhanden = nullptr;
-    platform::ui::Frame* frmNotizDatei = nullptr;
-    platform::ui::Label* lblHinweisDatei = nullptr;
+    platform::ui::Image* imgNotizDateiVorhanden();
+    platform::ui::Image* imgNotizDateiNichtVorhanden();
+    platform::ui::Frame* frmNotizDatei();
+    platform::ui::Label* lblHinweisDatei();
 
     // Result filter (frm_dialog_filter.cpp).
     /// Narrows the shown rows to those whose cell of the grid column contains the text
@@ -506,6 +508,10 @@ private:
     void ausgabeBauen();
     /// The file name stem, the folder button and the folder chooser of tab "Ausgabe".
     void exportOrdnerBauen(QWidget* seite);
+    /// Builds the controls of the tab page "Ausgabe" once.
+    void ausgabeSeiteBauen();
+    /// The file name stem of "Exportieren", also in its box once that is built.
+    void exportStammSetzen(const QString& stamm);
     void texteBauen();
     void texteRahmenBauen();
     void texteZeigen();
@@ -518,6 +524,9 @@ private:
     void notizNachrichtBauen();
     /// The file note pictures and frmNotizDatei on tab "Dateien" (its page and width).
     void notizDateiBauen(QWidget* seite, int breite);
+    /// Build the controls of the tab pages "Dateien" and "Fall" once.
+    void dateienSeiteBauen();
+    void fallSeiteBauen();
     void markierungBauen();
     void fortschrittBauen();
     void prüfenBauen();
@@ -634,6 +643,32 @@ private:
     listenvorlage::RechteTaste m_rechteTaste;
     platform::automation::ObjectRef m_nachricht;
     QHash<int, platform::ui::Label*> m_lblAuswahl;
+    // The pages "Dateien" and "Fall" of sstInfo and their controls, built on first need
+    // (dateienSeiteBauen, fallSeiteBauen in frm_dialog_info.cpp).
+    QWidget* m_seiteDateien = nullptr;
+    QWidget* m_seiteFall = nullptr;
+    int m_seitenBreite = 0;
+    int m_seitenHöhe = 0;
+    platform::ui::Grid* m_grdDateien = nullptr;
+    platform::ui::Image* m_imgNotizDateiVorhanden = nullptr;
+    platform::ui::Image* m_imgNotizDateiNichtVorhanden = nullptr;
+    platform::ui::Frame* m_frmNotizDatei = nullptr;
+    platform::ui::Label* m_lblHinweisDatei = nullptr;
+    platform::ui::Grid* m_grdFall = nullptr;
+    platform::ui::ScrollBar* m_scrFall = nullptr;
+    platform::ui::Shape* m_shpNachricht[5] = {};
+    platform::ui::Label* m_lblNachrichtRichtung[5] = {};
+    // The page "Ausgabe" and its controls, built on first need (ausgabeSeiteBauen).
+    QWidget* m_seiteAusgabe = nullptr;
+    platform::ui::ComboBox* m_cmbDrucker = nullptr;
+    platform::ui::Label* m_lblPfad = nullptr;
+    platform::ui::TextBox* m_txtExportCSV = nullptr;
+    platform::ui::CommandButton* m_cmdPfadSuchen = nullptr;
+    platform::ui::Frame* m_frmExport = nullptr;
+    platform::ui::DriveListBox* m_drvExport = nullptr;
+    platform::ui::DirListBox* m_dirExport = nullptr;
+    platform::ui::CommandButton* m_cmdSucheÜbernehmen = nullptr;
+    platform::ui::CommandButton* m_cmdSucheAbbrechen = nullptr;
     platform::ui::Frame* m_frmAuswahl = nullptr;
     platform::ui::Frame* m_frmAuswahl2 = nullptr;
     bool m_löschHinweisGezeigt = false; ///< the notice on sent messages shows once

@@ -34,85 +34,87 @@ void frmDialog::ausgabeBauen()
 
 void frmDialog::exportOrdnerBauen(QWidget* seite)
 {
-    cmdPfadSuchen = new platform::ui::CommandButton(seite);
-    cmdPfadSuchen->setObjectName(QStringLiteral("cmdPfadSuchen"));
-    cmdPfadSuchen->setCaption(QStringLiteral("..."));
-    cmdPfadSuchen->setGeometry(276, 56, 30, 22);
-    txtExportCSV = new platform::ui::TextBox(seite);
-    txtExportCSV->setObjectName(QStringLiteral("txtExportCSV"));
-    txtExportCSV->setGeometry(4, 102, 240, 22);
-    txtExportCSV->setText(m_csvStamm);
+    m_cmdPfadSuchen = new platform::ui::CommandButton(seite);
+    m_cmdPfadSuchen->setObjectName(QStringLiteral("cmdPfadSuchen"));
+    m_cmdPfadSuchen->setCaption(QStringLiteral("..."));
+    m_cmdPfadSuchen->setGeometry(276, 56, 30, 22);
+    m_txtExportCSV = new platform::ui::TextBox(seite);
+    m_txtExportCSV->setObjectName(QStringLiteral("txtExportCSV"));
+    m_txtExportCSV->setGeometry(4, 102, 240, 22);
+    m_txtExportCSV->setText(m_csvStamm);
     auto* endung = new platform::ui::Label(seite);
     endung->setCaption(QStringLiteral(".csv"));
     endung->setGeometry(248, 104, 40, 18);
-    connect(txtExportCSV, &platform::ui::TextBox::Change, this, [this] { m_csvStamm = txtExportCSV->Text(); });
+    connect(m_txtExportCSV, &platform::ui::TextBox::Change, this, [this] { m_csvStamm = m_txtExportCSV->Text(); });
 
     // The chooser lies over the form, its right edge just left of "Übersicht drucken".
-    frmExport = new platform::ui::Frame(ui->centralwidget);
-    frmExport->setObjectName(QStringLiteral("frmExport"));
-    frmExport->setCaption(QStringLiteral("Export"));
-    frmExport->setAutoFillBackground(true);
-    frmExport->resize(310, 196);
-    frmExport->hide();
-    drvExport = new platform::ui::DriveListBox(frmExport);
-    drvExport->setObjectName(QStringLiteral("drvExport"));
-    drvExport->setGeometry(10, 20, 290, 24);
-    dirExport = new platform::ui::DirListBox(frmExport);
-    dirExport->setObjectName(QStringLiteral("dirExport"));
-    dirExport->setGeometry(10, 48, 290, 110);
-    cmdSucheÜbernehmen = new platform::ui::CommandButton(frmExport);
-    cmdSucheÜbernehmen->setObjectName(QStringLiteral("cmdSucheÜbernehmen"));
-    cmdSucheÜbernehmen->setCaption(QStringLiteral("&Übernehmen"));
-    cmdSucheÜbernehmen->setGeometry(10, 164, 140, 24);
-    cmdSucheAbbrechen = new platform::ui::CommandButton(frmExport);
-    cmdSucheAbbrechen->setObjectName(QStringLiteral("cmdSucheAbbrechen"));
-    cmdSucheAbbrechen->setCaption(QStringLiteral("&Abbrechen"));
-    cmdSucheAbbrechen->setGeometry(160, 164, 140, 24);
+    m_frmExport = new platform::ui::Frame(ui->centralwidget);
+    m_frmExport->setObjectName(QStringLiteral("frmExport"));
+    m_frmExport->setCaption(QStringLiteral("Export"));
+    m_frmExport->setAutoFillBackground(true);
+    m_frmExport->resize(310, 196);
+    m_frmExport->hide();
+    m_drvExport = new platform::ui::DriveListBox(m_frmExport);
+    m_drvExport->setObjectName(QStringLiteral("drvExport"));
+    m_drvExport->setGeometry(10, 20, 290, 24);
+    m_dirExport = new platform::ui::DirListBox(m_frmExport);
+    m_dirExport->setObjectName(QStringLiteral("dirExport"));
+    m_dirExport->setGeometry(10, 48, 290, 110);
+    m_cmdSucheÜbernehmen = new platform::ui::CommandButton(m_frmExport);
+    m_cmdSucheÜbernehmen->setObjectName(QStringLiteral("cmdSucheÜbernehmen"));
+    m_cmdSucheÜbernehmen->setCaption(QStringLiteral("&Übernehmen"));
+    m_cmdSucheÜbernehmen->setGeometry(10, 164, 140, 24);
+    m_cmdSucheAbbrechen = new platform::ui::CommandButton(m_frmExport);
+    m_cmdSucheAbbrechen->setObjectName(QStringLiteral("cmdSucheAbbrechen"));
+    m_cmdSucheAbbrechen->setCaption(QStringLiteral("&Abbrechen"));
+    m_cmdSucheAbbrechen->setGeometry(160, 164, 140, 24);
 
-    connect(cmdPfadSuchen, &platform::ui::CommandButton::Click, this, [this] { PfadSuchen(); });
-    connect(drvExport, &platform::ui::DriveListBox::Change, this, [this] {
+    connect(m_cmdPfadSuchen, &platform::ui::CommandButton::Click, this, [this] { PfadSuchen(); });
+    connect(m_drvExport, &platform::ui::DriveListBox::Change, this, [this] {
         try {
-            dirExport->setPath(drvExport->Drive());
+            m_dirExport->setPath(m_drvExport->Drive());
         } catch (const std::exception&) {
             // The folder list keeps its folder when the drive cannot be shown.
         }
     });
-    connect(cmdSucheÜbernehmen, &platform::ui::CommandButton::Click, this, [this] { PfadÜbernehmen(); });
-    connect(cmdSucheAbbrechen, &platform::ui::CommandButton::Click, this, [this] { frmExport->hide(); });
+    connect(m_cmdSucheÜbernehmen, &platform::ui::CommandButton::Click, this, [this] { PfadÜbernehmen(); });
+    connect(m_cmdSucheAbbrechen, &platform::ui::CommandButton::Click, this, [this] { m_frmExport->hide(); });
 }
 
 void frmDialog::PfadSuchen()
 {
-    if (frmExport->isHidden()) {
+    ausgabeSeiteBauen();
+    if (m_frmExport->isHidden()) {
         const auto* drucken = findChild<QWidget*>(QStringLiteral("cmdÜbersichtDrucken"));
         const QPoint oben = drucken->parentWidget()->mapTo(ui->centralwidget, drucken->pos());
-        frmExport->move(std::max(0, oben.x() - 6 - frmExport->width()),
-            std::min(oben.y(), ui->centralwidget->height() - frmExport->height()));
-        const QString ordner = QDir::fromNativeSeparators(lblPfad->Caption().trimmed());
+        m_frmExport->move(std::max(0, oben.x() - 6 - m_frmExport->width()),
+            std::min(oben.y(), ui->centralwidget->height() - m_frmExport->height()));
+        const QString ordner = QDir::fromNativeSeparators(m_lblPfad->Caption().trimmed());
         try {
             if (!ordner.isEmpty() && QDir(ordner).exists()) {
-                drvExport->setDrive(ordner);
-                dirExport->setPath(ordner);
+                m_drvExport->setDrive(ordner);
+                m_dirExport->setPath(ordner);
             }
         } catch (const std::exception&) {
             // A folder that cannot be shown leaves the choice to the user.
         }
-        frmExport->show();
-        frmExport->raise();
+        m_frmExport->show();
+        m_frmExport->raise();
     } else {
-        frmExport->hide();
+        m_frmExport->hide();
     }
 }
 
 void frmDialog::PfadÜbernehmen()
 {
-    QString pfad = dirExport->Path();
+    ausgabeSeiteBauen();
+    QString pfad = m_dirExport->Path();
     if (pfad.isEmpty())
         return;
     if (!pfad.endsWith(QLatin1Char('/')) && !pfad.endsWith(QLatin1Char('\\')))
         pfad += QLatin1Char('/');
-    lblPfad->setCaption(pfad);
-    frmExport->hide();
+    m_lblPfad->setCaption(pfad);
+    m_frmExport->hide();
 }
 
 QString frmDialog::AngezeigteNachrichtenExportieren(const QString& ordner)
@@ -179,6 +181,49 @@ QString frmDialog::AngezeigteNachrichtenExportieren(const QString& ordner)
     }
     Meldung(QStringLiteral("Export abgeschlossen"), Knöpfe::Information);
     return pfad;
+}
+
+platform::ui::TextBox* frmDialog::txtExportCSV()
+{
+    ausgabeSeiteBauen();
+    return m_txtExportCSV;
+}
+
+platform::ui::CommandButton* frmDialog::cmdPfadSuchen()
+{
+    ausgabeSeiteBauen();
+    return m_cmdPfadSuchen;
+}
+
+platform::ui::Frame* frmDialog::frmExport()
+{
+    ausgabeSeiteBauen();
+    return m_frmExport;
+}
+
+platform::ui::DirListBox* frmDialog::dirExport()
+{
+    ausgabeSeiteBauen();
+    return m_dirExport;
+}
+
+platform::ui::CommandButton* frmDialog::cmdSucheÜbernehmen()
+{
+    ausgabeSeiteBauen();
+    return m_cmdSucheÜbernehmen;
+}
+
+platform::ui::CommandButton* frmDialog::cmdSucheAbbrechen()
+{
+    ausgabeSeiteBauen();
+    return m_cmdSucheAbbrechen;
+}
+
+void frmDialog::exportStammSetzen(const QString& stamm)
+{
+    m_csvStamm = stamm;
+    if (m_txtExportCSV)
+        m_txtExportCSV->setText(stamm);
 }
 
 } // namespace versand

@@ -67,6 +67,18 @@ platform::ui::OleColor farbe(const Variant& v)
     return platform::ui::OleColor(zahlVon(v));
 }
 
+/// Controls made on a page already shown stay hidden; shows those the page's own showing would
+/// have shown (all but the ones hidden on purpose).
+void sichtbareKinderZeigen(QWidget* seite)
+{
+    if (!seite->isVisible())
+        return;
+    for (QObject* kind : seite->children())
+        if (auto* w = qobject_cast<QWidget*>(kind);
+            w && !w->isWindow() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
+}
+
 } // namespace
 
 void frmDialog::infoBauen()
@@ -98,51 +110,11 @@ void frmDialog::infoBauen()
         if (optPrüfen[i])
             optPrüfen[i]->move(572, 186 + 18 * i);
 
-    grdDateien = new platform::ui::Grid(dateien);
-    grdDateien->setObjectName(QStringLiteral("grdDateien"));
-    grdDateien->setGeometry(0, 0, seite.width(), seite.height());
-    grdDateien->setFixedCols(1);
-    grdDateien->setCols(10);
-    grdDateien->setRows(2);
-    grdDateien->setFixedRows(1);
-    int c = 0;
-    for (const char* kopf :
-        {"Nr.", "DateiNr.", "Dateiname", "Richtung", "Status", "Übertragung", "ReferenzNr.", "Absender", "Empfänger"})
-        grdDateien->setTextMatrix(0, c++, QString::fromUtf8(kopf));
-    grdDateien->setTextMatrix(0, 9, QStringLiteral("Datei Typ"));
-    notizDateiBauen(dateien, seite.width());
+    m_seiteDateien = dateien;
+    m_seiteFall = fall;
+    m_seitenBreite = seite.width();
+    m_seitenHöhe = seite.height();
 
-    // The case grid with a light and a direction arrow beside each of its first rows.
-    grdFall = new platform::ui::Grid(fall);
-    grdFall->setObjectName(QStringLiteral("grdFall"));
-    grdFall->setGeometry(40, 0, seite.width() - 58, seite.height());
-    grdFall->setScrollBars(1); // rows scroll by the bar beside the lights
-    grdFall->setRows(2);
-    grdFall->setCols(11);
-    grdFall->setFixedRows(1);
-    grdFall->setFixedCols(1);
-    c = 1;
-    for (const char* kopf :
-        {"Kostenträger", "angelegt/verändert", "Typ", "LfdNr", "VKZ", "Status", "Test", "Von", "Nach", "  Info"})
-        grdFall->setTextMatrix(0, c++, QString::fromUtf8(kopf));
-    scrFall = new platform::ui::ScrollBar(fall);
-    scrFall->setObjectName(QStringLiteral("scrFall"));
-    scrFall->setOrientation(1);
-    scrFall->setGeometry(seite.width() - 16, 0, 16, seite.height());
-    scrFall->hide();
-    const int höhe = 18;
-    for (int i = 0; i < FallZeilen; ++i) {
-        shpNachricht[i] = new platform::ui::Shape(fall);
-        shpNachricht[i]->setObjectName(QStringLiteral("shpNachricht_") + QString::number(i));
-        shpNachricht[i]->setShape(3);
-        shpNachricht[i]->setFillStyle(0);
-        shpNachricht[i]->setGeometry(2, höhe * (i + 1) + 3, 12, 12);
-        shpNachricht[i]->hide();
-        lblNachrichtRichtung[i] = new platform::ui::Label(fall);
-        lblNachrichtRichtung[i]->setObjectName(QStringLiteral("lblNachrichtRichtung_") + QString::number(i));
-        lblNachrichtRichtung[i]->setGeometry(16, höhe * (i + 1), 22, höhe);
-        lblNachrichtRichtung[i]->hide();
-    }
     // The clicked case row's info text, beside the tabs while "Fall" is open.
     lblInfotext = new platform::ui::Label(rahmen);
     lblInfotext->setObjectName(QStringLiteral("lblInfotext"));
@@ -151,61 +123,36 @@ void frmDialog::infoBauen()
     lblInfotext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInfotext->hide();
 
-    cmbDrucker = new platform::ui::ComboBox(ausgabe);
-    cmbDrucker->setObjectName(QStringLiteral("cmbDrucker"));
-    cmbDrucker->setGeometry(4, 8, 300, 22);
-    auto* drucken = new platform::ui::CommandButton(ausgabe);
-    drucken->setObjectName(QStringLiteral("cmdÜbersichtDrucken"));
-    drucken->setCaption(QStringLiteral("Übersicht drucken"));
-    drucken->setGeometry(312, 6, 236, 26);
-    drucken->hide();
-    auto* formulare = new platform::ui::CommandButton(ausgabe);
-    formulare->setObjectName(QStringLiteral("cmdNachrichtenFormulare"));
-    formulare->setCaption(QStringLiteral("Nachrichtenformulare drucken"));
-    formulare->setGeometry(312, 38, 236, 26);
-    auto* exportieren = new platform::ui::CommandButton(ausgabe);
-    exportieren->setObjectName(QStringLiteral("cmdExportStarten"));
-    exportieren->setCaption(QStringLiteral("Exportieren"));
-    exportieren->setGeometry(312, 70, 236, 26);
-    // The export folder: the working folder of the installation.
-    auto* pfadText = new platform::ui::Label(ausgabe);
-    pfadText->setCaption(QStringLiteral("Exportordner:"));
-    pfadText->setGeometry(4, 40, 300, 16);
-    lblPfad = new platform::ui::Label(ausgabe);
-    lblPfad->setObjectName(QStringLiteral("lblPfad_0"));
-    lblPfad->setGeometry(4, 58, 268, 40);
-    lblPfad->setWordWrap(true);
-    lblPfad->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    exportOrdnerBauen(ausgabe);
-    connect(drucken, &platform::ui::CommandButton::Click, this, [this] {
-        ÜbersichtDrucken(cmbDrucker->ListIndex() > 0 ? cmbDrucker->Text() : QString());
-    });
-    connect(formulare, &platform::ui::CommandButton::Click, this, [this] {
-        if (m_suchergebnis.isEmpty())
-            return;
-        std::vector<Variant> liste {Variant(SafeArray::of({Variant(windowTitle())}))};
-        for (qint32 i = m_anzeigeVon; i <= m_anzeigeBis && i <= m_suchergebnis.size(); ++i)
-            liste.emplace_back(m_suchergebnis.value(i - 1));
-        try {
-            platform::automation::callMethod(D::Sitzung,
-                QStringLiteral("DokumentAusgabe"),
-                {Variant(QStringLiteral("Nachrichtenformulare")), Variant(SafeArray::of(std::move(liste)))});
-        } catch (const AutomationError& fehler) {
-            Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
-        }
-    });
-    connect(exportieren, &platform::ui::CommandButton::Click, this, [this] {
-        AngezeigteNachrichtenExportieren(lblPfad->Caption());
-    });
+    m_seiteAusgabe = ausgabe;
 
     connect(sstInfo, &QTabWidget::currentChanged, this, [this](int index) { infoTabGewählt(index); });
+    notizNachrichtBauen();
+}
+
+void frmDialog::dateienSeiteBauen()
+{
+    if (m_grdDateien)
+        return;
+    m_grdDateien = new platform::ui::Grid(m_seiteDateien);
+    m_grdDateien->setObjectName(QStringLiteral("grdDateien"));
+    m_grdDateien->setGeometry(0, 0, m_seitenBreite, m_seitenHöhe);
+    m_grdDateien->setFixedCols(1);
+    m_grdDateien->setCols(10);
+    m_grdDateien->setRows(2);
+    m_grdDateien->setFixedRows(1);
+    int c = 0;
+    for (const char* kopf :
+        {"Nr.", "DateiNr.", "Dateiname", "Richtung", "Status", "Übertragung", "ReferenzNr.", "Absender", "Empfänger"})
+        m_grdDateien->setTextMatrix(0, c++, QString::fromUtf8(kopf));
+    m_grdDateien->setTextMatrix(0, 9, QStringLiteral("Datei Typ"));
+    notizDateiBauen(m_seiteDateien, m_seitenBreite);
     // A file row opens its file in the dialog of its side; the current cell stays.
-    connect(grdDateien, &platform::ui::Grid::DblClick, this, [this] {
-        const int zeile = grdDateien->Row(), spalte = grdDateien->Col();
-        if (zeile < 1 || zeile >= grdDateien->Rows())
+    connect(m_grdDateien, &platform::ui::Grid::DblClick, this, [this] {
+        const int zeile = m_grdDateien->Row(), spalte = m_grdDateien->Col();
+        if (zeile < 1 || zeile >= m_grdDateien->Rows())
             return;
-        const QString typ = grdDateien->TextMatrix(zeile, 9);
-        const qint32 nummer = grdDateien->TextMatrix(zeile, 1).trimmed().toInt();
+        const QString typ = m_grdDateien->TextMatrix(zeile, 9);
+        const qint32 nummer = m_grdDateien->TextMatrix(zeile, 1).trimmed().toInt();
         if (nummer > 0) {
             try {
                 framework::dialog::kalVORITesDialog::DialogAufrufen(
@@ -218,17 +165,56 @@ void frmDialog::infoBauen()
                 Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
             }
         }
-        grdDateien->setRow(zeile);
-        grdDateien->setCol(spalte);
+        m_grdDateien->setRow(zeile);
+        m_grdDateien->setCol(spalte);
     });
-    connect(grdFall, &platform::ui::Grid::Click, this, [this] {
-        lblInfotext->setCaption(QStringLiteral("Nr: ") + QString::number(grdFall->Row()) + QStringLiteral(" -> ")
-            + grdFall->TextMatrix(grdFall->Row(), 7));
+    dateienAnzeigen(0); // the empty page's column widths and note picture
+    sichtbareKinderZeigen(m_seiteDateien);
+}
+
+void frmDialog::fallSeiteBauen()
+{
+    if (m_grdFall)
+        return;
+    // The case grid with a light and a direction arrow beside each of its first rows.
+    m_grdFall = new platform::ui::Grid(m_seiteFall);
+    m_grdFall->setObjectName(QStringLiteral("grdFall"));
+    m_grdFall->setGeometry(40, 0, m_seitenBreite - 58, m_seitenHöhe);
+    m_grdFall->setScrollBars(1); // rows scroll by the bar beside the lights
+    m_grdFall->setRows(2);
+    m_grdFall->setCols(11);
+    m_grdFall->setFixedRows(1);
+    m_grdFall->setFixedCols(1);
+    int c = 1;
+    for (const char* kopf :
+        {"Kostenträger", "angelegt/verändert", "Typ", "LfdNr", "VKZ", "Status", "Test", "Von", "Nach", "  Info"})
+        m_grdFall->setTextMatrix(0, c++, QString::fromUtf8(kopf));
+    m_scrFall = new platform::ui::ScrollBar(m_seiteFall);
+    m_scrFall->setObjectName(QStringLiteral("scrFall"));
+    m_scrFall->setOrientation(1);
+    m_scrFall->setGeometry(m_seitenBreite - 16, 0, 16, m_seitenHöhe);
+    m_scrFall->hide();
+    const int höhe = 18;
+    for (int i = 0; i < FallZeilen; ++i) {
+        m_shpNachricht[i] = new platform::ui::Shape(m_seiteFall);
+        m_shpNachricht[i]->setObjectName(QStringLiteral("shpNachricht_") + QString::number(i));
+        m_shpNachricht[i]->setShape(3);
+        m_shpNachricht[i]->setFillStyle(0);
+        m_shpNachricht[i]->setGeometry(2, höhe * (i + 1) + 3, 12, 12);
+        m_shpNachricht[i]->hide();
+        m_lblNachrichtRichtung[i] = new platform::ui::Label(m_seiteFall);
+        m_lblNachrichtRichtung[i]->setObjectName(QStringLiteral("lblNachrichtRichtung_") + QString::number(i));
+        m_lblNachrichtRichtung[i]->setGeometry(16, höhe * (i + 1), 22, höhe);
+        m_lblNachrichtRichtung[i]->hide();
+    }
+    connect(m_grdFall, &platform::ui::Grid::Click, this, [this] {
+        lblInfotext->setCaption(QStringLiteral("Nr: ") + QString::number(m_grdFall->Row()) + QStringLiteral(" -> ")
+            + m_grdFall->TextMatrix(m_grdFall->Row(), 7));
     });
-    connect(grdFall, &platform::ui::Grid::DblClick, this, [this] {
+    connect(m_grdFall, &platform::ui::Grid::DblClick, this, [this] {
         if (!EreignisseAktiv)
             return;
-        const QString typ = grdFall->TextMatrix(grdFall->Row(), 4);
+        const QString typ = m_grdFall->TextMatrix(m_grdFall->Row(), 4);
         const qsizetype trenner = typ.indexOf(QStringLiteral("; "));
         if (trenner < 0)
             return;
@@ -245,29 +231,126 @@ void frmDialog::infoBauen()
             Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
         }
     });
-    connect(scrFall, &platform::ui::ScrollBar::Change, this, [this] {
+    connect(m_scrFall, &platform::ui::ScrollBar::Change, this, [this] {
         if (!EreignisseAktiv)
             return;
-        grdFall->setTopRow(scrFall->Value());
+        m_grdFall->setTopRow(m_scrFall->Value());
         FallAnsichtMarkierungen();
     });
-    grdFall->installEventFilter(new platform::ui::MausFilter(grdFall, [this](QMouseEvent* e) {
+    m_grdFall->installEventFilter(new platform::ui::MausFilter(m_grdFall, [this](QMouseEvent* e) {
         if (e->type() != QEvent::MouseButtonPress || e->button() != Qt::RightButton || !EreignisseAktiv)
             return;
         // The row under the pointer; below the last row or on the header row, row 1.
         const int y = int(e->position().y()) * 15;
         int zeile = 1;
-        for (int r = std::max(1, grdFall->TopRow()); r < grdFall->Rows(); ++r)
-            if (grdFall->RowIsVisible(r) && grdFall->RowPos(r) <= y && y < grdFall->RowPos(r) + grdFall->RowHeight(r)) {
+        for (int r = std::max(1, m_grdFall->TopRow()); r < m_grdFall->Rows(); ++r)
+            if (m_grdFall->RowIsVisible(r) && m_grdFall->RowPos(r) <= y
+                && y < m_grdFall->RowPos(r) + m_grdFall->RowHeight(r)) {
                 zeile = r;
                 break;
             }
-        grdFall->setRow(zeile);
-        grdFall->setSelStartRow(zeile);
-        grdFall->setSelEndRow(zeile);
+        m_grdFall->setRow(zeile);
+        m_grdFall->setSelStartRow(zeile);
+        m_grdFall->setSelEndRow(zeile);
         FallmenüZeigen();
     }));
-    notizNachrichtBauen();
+    sichtbareKinderZeigen(m_seiteFall);
+}
+
+platform::ui::Grid* frmDialog::grdDateien()
+{
+    dateienSeiteBauen();
+    return m_grdDateien;
+}
+
+platform::ui::Grid* frmDialog::grdFall()
+{
+    fallSeiteBauen();
+    return m_grdFall;
+}
+
+platform::ui::ScrollBar* frmDialog::scrFall()
+{
+    fallSeiteBauen();
+    return m_scrFall;
+}
+
+platform::ui::Shape* frmDialog::shpNachricht(int i)
+{
+    fallSeiteBauen();
+    return m_shpNachricht[i];
+}
+
+platform::ui::Label* frmDialog::lblNachrichtRichtung(int i)
+{
+    fallSeiteBauen();
+    return m_lblNachrichtRichtung[i];
+}
+
+void frmDialog::ausgabeSeiteBauen()
+{
+    if (m_cmbDrucker)
+        return;
+    m_cmbDrucker = new platform::ui::ComboBox(m_seiteAusgabe);
+    m_cmbDrucker->setObjectName(QStringLiteral("cmbDrucker"));
+    m_cmbDrucker->setGeometry(4, 8, 300, 22);
+    auto* drucken = new platform::ui::CommandButton(m_seiteAusgabe);
+    drucken->setObjectName(QStringLiteral("cmdÜbersichtDrucken"));
+    drucken->setCaption(QStringLiteral("Übersicht drucken"));
+    drucken->setGeometry(312, 6, 236, 26);
+    drucken->hide();
+    auto* formulare = new platform::ui::CommandButton(m_seiteAusgabe);
+    formulare->setObjectName(QStringLiteral("cmdNachrichtenFormulare"));
+    formulare->setCaption(QStringLiteral("Nachrichtenformulare drucken"));
+    formulare->setGeometry(312, 38, 236, 26);
+    auto* exportieren = new platform::ui::CommandButton(m_seiteAusgabe);
+    exportieren->setObjectName(QStringLiteral("cmdExportStarten"));
+    exportieren->setCaption(QStringLiteral("Exportieren"));
+    exportieren->setGeometry(312, 70, 236, 26);
+    // The export folder: the working folder of the installation.
+    auto* pfadText = new platform::ui::Label(m_seiteAusgabe);
+    pfadText->setCaption(QStringLiteral("Exportordner:"));
+    pfadText->setGeometry(4, 40, 300, 16);
+    m_lblPfad = new platform::ui::Label(m_seiteAusgabe);
+    m_lblPfad->setObjectName(QStringLiteral("lblPfad_0"));
+    m_lblPfad->setGeometry(4, 58, 268, 40);
+    m_lblPfad->setWordWrap(true);
+    m_lblPfad->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    exportOrdnerBauen(m_seiteAusgabe);
+    connect(drucken, &platform::ui::CommandButton::Click, this, [this] {
+        ÜbersichtDrucken(m_cmbDrucker->ListIndex() > 0 ? m_cmbDrucker->Text() : QString());
+    });
+    connect(formulare, &platform::ui::CommandButton::Click, this, [this] {
+        if (m_suchergebnis.isEmpty())
+            return;
+        std::vector<Variant> liste {Variant(SafeArray::of({Variant(windowTitle())}))};
+        for (qint32 i = m_anzeigeVon; i <= m_anzeigeBis && i <= m_suchergebnis.size(); ++i)
+            liste.emplace_back(m_suchergebnis.value(i - 1));
+        try {
+            platform::automation::callMethod(D::Sitzung,
+                QStringLiteral("DokumentAusgabe"),
+                {Variant(QStringLiteral("Nachrichtenformulare")), Variant(SafeArray::of(std::move(liste)))});
+        } catch (const AutomationError& fehler) {
+            Meldung(QStringLiteral("Fehler: ") + fehler.description(), Knöpfe::NurOK);
+        }
+    });
+    connect(exportieren, &platform::ui::CommandButton::Click, this, [this] {
+        AngezeigteNachrichtenExportieren(m_lblPfad->Caption());
+    });
+    m_lblPfad->setCaption(framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
+    sichtbareKinderZeigen(m_seiteAusgabe);
+}
+
+platform::ui::ComboBox* frmDialog::cmbDrucker()
+{
+    ausgabeSeiteBauen();
+    return m_cmbDrucker;
+}
+
+platform::ui::Label* frmDialog::lblPfad()
+{
+    ausgabeSeiteBauen();
+    return m_lblPfad;
 }
 
 void frmDialog::infoZurücksetzen()
@@ -275,23 +358,33 @@ void frmDialog::infoZurücksetzen()
     m_dateienJeNachricht.clear();
     m_fallZeilen = Variant();
     m_fallAnsichtZeile = -1;
-    grdFall->setRows(2);
-    for (int c = 0; c < grdFall->Cols(); ++c)
-        grdFall->setTextMatrix(1, c, QString());
-    scrFall->hide();
-    for (int i = 0; i < FallZeilen; ++i) {
-        shpNachricht[i]->hide();
-        lblNachrichtRichtung[i]->hide();
+    // Pages not built yet are empty as they are.
+    if (m_grdFall) {
+        m_grdFall->setRows(2);
+        for (int c = 0; c < m_grdFall->Cols(); ++c)
+            m_grdFall->setTextMatrix(1, c, QString());
+        m_scrFall->hide();
+        for (int i = 0; i < FallZeilen; ++i) {
+            m_shpNachricht[i]->hide();
+            m_lblNachrichtRichtung[i]->hide();
+        }
     }
     lblInfotext->setCaption(QString());
     dateienAnzeigen(0);
-    lblPfad->setCaption(framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
+    if (m_lblPfad)
+        m_lblPfad->setCaption(framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
     if (m_frmAuswahl2)
         m_frmAuswahl2->hide();
 }
 
 void frmDialog::infoTabGewählt(int index)
 {
+    if (index == 1)
+        dateienSeiteBauen();
+    else if (index == 2)
+        fallSeiteBauen();
+    else if (index == 3)
+        ausgabeSeiteBauen();
     lblInfotext->setVisible(index == 2);
     if (index == 2 && !m_zeilenwerte.isEmpty())
         FallAnsichtFüllen();
@@ -302,17 +395,18 @@ void frmDialog::infoTabGewählt(int index)
 void frmDialog::DruckerVorbereiten()
 {
     m_druckerVorbereitet = true;
+    ausgabeSeiteBauen();
     auto* knopf = findChild<platform::ui::CommandButton*>(QStringLiteral("cmdÜbersichtDrucken"));
     try {
         if (platform::print::Printers().isEmpty())
             throw AutomationError(484, QStringLiteral("Kein Drucker installiert"));
-        framework::messagelist::PrinterDialog::DruckerListeFüllen(cmbDrucker);
+        framework::messagelist::PrinterDialog::DruckerListeFüllen(m_cmbDrucker);
         platform::print::currentPrinter().setOrientation(2);
         knopf->show();
         // An insurer installation prints on its current printer only.
-        cmbDrucker->setVisible(D::KonfigWert(QStringLiteral("NutzerBereich")) != QLatin1String("KK"));
+        m_cmbDrucker->setVisible(D::KonfigWert(QStringLiteral("NutzerBereich")) != QLatin1String("KK"));
     } catch (const AutomationError&) {
-        cmbDrucker->hide();
+        m_cmbDrucker->hide();
         knopf->hide();
     }
 }
@@ -440,11 +534,13 @@ QString frmDialog::dateiStatusÜberschreiben(qint32 nummer, const QString& zelle
 
 void frmDialog::dateienAnzeigen(qint32 nummer)
 {
-    if (!grdDateien)
-        return;
-    grdDateien->setRows(2);
-    for (int c = 0; c < grdDateien->Cols(); ++c)
-        grdDateien->setTextMatrix(1, c, QString());
+    if (!m_grdDateien && nummer == 0) {
+        m_dateiNotizen = {0};
+        return; // the page is built empty
+    }
+    grdDateien()->setRows(2);
+    for (int c = 0; c < grdDateien()->Cols(); ++c)
+        grdDateien()->setTextMatrix(1, c, QString());
     const QString bereich = D::KonfigWert(QStringLiteral("NutzerBereich"));
     int zeile = 0;
     m_dateiNotizen = {0};
@@ -455,8 +551,8 @@ void frmDialog::dateienAnzeigen(qint32 nummer)
             continue;
         ++zeile;
         if (zeile > 1)
-            grdDateien->setRows(zeile + 1);
-        grdDateien->setTextMatrix(zeile, 0, QString::number(k + 1));
+            grdDateien()->setRows(zeile + 1);
+        grdDateien()->setTextMatrix(zeile, 0, QString::number(k + 1));
         m_dateiNotizen << s.value(10).toInt();
         for (int m = 1; m <= 9; ++m) {
             QString t = s[m];
@@ -469,18 +565,18 @@ void frmDialog::dateienAnzeigen(qint32 nummer)
                         : bereich == QLatin1String("KK") ? QStringLiteral("Datei Krankenkasse")
                                                          : QStringLiteral("Datei Krankenhaus");
             }
-            grdDateien->setTextMatrix(zeile, m, t);
+            grdDateien()->setTextMatrix(zeile, m, t);
         }
     }
     // Each column as wide as its widest text.
-    for (int c = 0; c < grdDateien->Cols(); ++c) {
+    for (int c = 0; c < grdDateien()->Cols(); ++c) {
         int breite = 0;
-        for (int r = 0; r < grdDateien->Rows(); ++r)
-            breite = std::max(breite, grdDateien->TextWidth(grdDateien->TextMatrix(r, c)));
-        grdDateien->setColWidth(c, breite + 120);
+        for (int r = 0; r < grdDateien()->Rows(); ++r)
+            breite = std::max(breite, grdDateien()->TextWidth(grdDateien()->TextMatrix(r, c)));
+        grdDateien()->setColWidth(c, breite + 120);
     }
     if (zeile > 0)
-        grdDateien->setRow(zeile);
+        grdDateien()->setRow(zeile);
     DateiNotizBilderSetzen();
 }
 
@@ -494,17 +590,17 @@ void frmDialog::FallAnsichtErneuern()
 
 qint32 frmDialog::fallNachricht() const
 {
-    const Variant r = element(m_fallZeilen, grdFall ? grdFall->Row() : 0);
+    const Variant r = element(m_fallZeilen, m_grdFall ? m_grdFall->Row() : 0);
     return zahlVon(element(r, 17));
 }
 
 void frmDialog::FallAnsichtFüllen()
 {
     platform::ui::Grid* g = ui->grdNachrichten;
-    if (!grdFall || (g->Row() != 1 && g->Row() == m_fallAnsichtZeile))
+    if (g->Row() != 1 && g->Row() == m_fallAnsichtZeile)
         return;
     const bool vorher = EreignisseAktiv;
-    N::NachrichtenListeEinrichten(grdFall, 2);
+    N::NachrichtenListeEinrichten(grdFall(), 2);
     if (!m_verfahren || !m_verfahren->Fallverfahren) {
         Meldung(QStringLiteral("Keine Fall-Ansicht zum aktuellen Gesetzesbereich"), Knöpfe::NurOK);
         return;
@@ -519,10 +615,10 @@ void frmDialog::FallAnsichtFüllen()
             = nummer > 0 ? zahlVon(feldLesen(QStringLiteral("Nachricht"), QStringLiteral("FallNr"), nummer)) : 0;
         m_fallZeilen = Variant();
         for (int i = 0; i < FallZeilen; ++i) {
-            shpNachricht[i]->hide();
-            lblNachrichtRichtung[i]->hide();
+            shpNachricht(i)->hide();
+            lblNachrichtRichtung(i)->hide();
         }
-        scrFall->hide();
+        scrFall()->hide();
         if (fall > 0) {
             std::vector<Variant> nummern;
             for (const Variant& z : datensätze(QStringLiteral("Nachricht"),
@@ -537,25 +633,25 @@ void frmDialog::FallAnsichtFüllen()
                 f.beschäftigt = false;
                 f.erlaubteVorsysteme = m_vorsystemListe.contains(0) ? Variant::missing() : Variant(erlaubt);
                 m_fallZeilen
-                    = N::NachrichtenListeFüllen(grdFall, Variant(SafeArray::of(std::move(nummern), 1)), true, 0, f);
+                    = N::NachrichtenListeFüllen(grdFall(), Variant(SafeArray::of(std::move(nummern), 1)), true, 0, f);
             }
             const qint32 anzahl = m_fallZeilen.isArray() ? m_fallZeilen.asArray().upperBound() : 0;
-            lblInfotext->setCaption(grdFall->TextMatrix(grdFall->Row(), 7));
-            scrFall->setMin(1);
-            scrFall->setMax(std::max(1, anzahl - FallZeilen + 1));
-            scrFall->setVisible(anzahl > FallZeilen);
-            scrFall->setValue(1);
+            lblInfotext->setCaption(grdFall()->TextMatrix(grdFall()->Row(), 7));
+            scrFall()->setMin(1);
+            scrFall()->setMax(std::max(1, anzahl - FallZeilen + 1));
+            scrFall()->setVisible(anzahl > FallZeilen);
+            scrFall()->setValue(1);
             FallAnsichtMarkierungen();
             // The row of the clicked message becomes current and is scrolled into view.
             for (qint32 j = 1; j <= anzahl; ++j) {
                 if (zahlVon(element(element(m_fallZeilen, j), 17)) != nummer)
                     continue;
-                grdFall->setRow(j);
-                grdFall->setSelStartRow(j);
-                grdFall->setSelEndRow(j);
-                Q_EMIT grdFall->Click();
-                scrFall->setValue(std::min(scrFall->Max(), std::max(1, j - FallZeilen + 2)));
-                grdFall->setTopRow(scrFall->Value());
+                grdFall()->setRow(j);
+                grdFall()->setSelStartRow(j);
+                grdFall()->setSelEndRow(j);
+                Q_EMIT grdFall()->Click();
+                scrFall()->setValue(std::min(scrFall()->Max(), std::max(1, j - FallZeilen + 2)));
+                grdFall()->setTopRow(scrFall()->Value());
                 FallAnsichtMarkierungen();
                 break;
             }
@@ -572,19 +668,19 @@ void frmDialog::FallAnsichtMarkierungen()
     if (!m_fallZeilen.isArray())
         return;
     const qint32 anzahl = m_fallZeilen.asArray().upperBound();
-    const int oben = std::max(1, grdFall->TopRow());
+    const int oben = std::max(1, grdFall()->TopRow());
     for (int i = 0; i < FallZeilen; ++i) {
-        shpNachricht[i]->hide();
-        lblNachrichtRichtung[i]->hide();
-        shpNachricht[i]->setBorderWidth(1);
+        shpNachricht(i)->hide();
+        lblNachrichtRichtung(i)->hide();
+        shpNachricht(i)->setBorderWidth(1);
         if (oben + i > anzahl)
             continue;
         const Variant r = element(m_fallZeilen, oben + i);
-        shpNachricht[i]->setFillColor(farbe(element(r, 16)));
-        lblNachrichtRichtung[i]->setCaption(datensatzText(element(r, 15)));
-        lblNachrichtRichtung[i]->setForeColor(farbe(element(r, 18)));
-        shpNachricht[i]->show();
-        lblNachrichtRichtung[i]->show();
+        shpNachricht(i)->setFillColor(farbe(element(r, 16)));
+        lblNachrichtRichtung(i)->setCaption(datensatzText(element(r, 15)));
+        lblNachrichtRichtung(i)->setForeColor(farbe(element(r, 18)));
+        shpNachricht(i)->show();
+        lblNachrichtRichtung(i)->show();
     }
 }
 
@@ -602,7 +698,7 @@ void frmDialog::FallmenüZeigen()
 
 void frmDialog::fallAuswahlClick(int index)
 {
-    const int letzte = grdFall->Rows() - 1;
+    const int letzte = grdFall()->Rows() - 1;
     switch (index) {
     case 8:
         frmAuswahl2()->hide();
@@ -613,20 +709,20 @@ void frmDialog::fallAuswahlClick(int index)
     case 11: {
         if (letzte < 1)
             break;
-        int z = grdFall->Row() + (index == 10 ? 1 : -1);
+        int z = grdFall()->Row() + (index == 10 ? 1 : -1);
         z = z < 1 ? letzte : z > letzte ? 1 : z;
-        grdFall->setRow(z);
-        grdFall->setSelStartRow(z);
-        grdFall->setSelEndRow(z);
-        grdFall->setFocus();
-        Q_EMIT grdFall->Click();
+        grdFall()->setRow(z);
+        grdFall()->setSelStartRow(z);
+        grdFall()->setSelEndRow(z);
+        grdFall()->setFocus();
+        Q_EMIT grdFall()->Click();
         return;
     }
     case 14:
-        Q_EMIT grdFall->DblClick();
+        Q_EMIT grdFall()->DblClick();
         break;
     case 15: {
-        const Variant r = element(m_fallZeilen, grdFall->Row());
+        const Variant r = element(m_fallZeilen, grdFall()->Row());
         const qint32 nummer = zahlVon(element(r, 17));
         if (nummer < 1)
             break;

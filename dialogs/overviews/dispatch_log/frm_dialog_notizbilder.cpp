@@ -104,15 +104,16 @@ void frmDialog::notizNachrichtBauen()
     QWidget* rahmen = g->parentWidget();
     // The note pictures stand in a strip right of the message grid, one beside each visible row.
     g->resize(g->width() - NotizStreifen, g->height());
+    const QPixmap mit = mitNotiz(), ohne = ohneNotiz(); // one picture each for all rows
     for (int i = 0; i < NotizPlätze; ++i) {
         imgNotizNachrichtVorhanden[i] = new platform::ui::Image(rahmen);
         imgNotizNachrichtVorhanden[i]->setObjectName(
             QStringLiteral("imgNotizNachrichtVorhanden_") + QString::number(i));
-        imgNotizNachrichtVorhanden[i]->setPicture(mitNotiz());
+        imgNotizNachrichtVorhanden[i]->setPicture(mit);
         imgNotizNachrichtNichtVorhanden[i] = new platform::ui::Image(rahmen);
         imgNotizNachrichtNichtVorhanden[i]->setObjectName(
             QStringLiteral("imgNotizNachrichtNichtVorhanden_") + QString::number(i));
-        imgNotizNachrichtNichtVorhanden[i]->setPicture(ohneNotiz());
+        imgNotizNachrichtNichtVorhanden[i]->setPicture(ohne);
         for (platform::ui::Image* bild : {imgNotizNachrichtVorhanden[i], imgNotizNachrichtNichtVorhanden[i]}) {
             bild->setStretch(true);
             bild->setMouseTracking(true);
@@ -219,21 +220,21 @@ void frmDialog::NachrichtNotizSchließen()
 void frmDialog::notizDateiBauen(QWidget* seite, int breite)
 {
     // The pictures stand right of the file grid, which gives up their width.
-    grdDateien->resize(breite - 20, grdDateien->height());
-    imgNotizDateiVorhanden = new platform::ui::Image(seite);
-    imgNotizDateiVorhanden->setObjectName(QStringLiteral("imgNotizDateiVorhanden"));
-    imgNotizDateiVorhanden->setPicture(mitNotiz());
-    imgNotizDateiVorhanden->setToolTip(QStringLiteral("Notiz zur Datei"));
-    imgNotizDateiNichtVorhanden = new platform::ui::Image(seite);
-    imgNotizDateiNichtVorhanden->setObjectName(QStringLiteral("imgNotizDateiNichtVorhanden"));
-    imgNotizDateiNichtVorhanden->setPicture(ohneNotiz());
-    for (platform::ui::Image* bild : {imgNotizDateiVorhanden, imgNotizDateiNichtVorhanden}) {
+    m_grdDateien->resize(breite - 20, m_grdDateien->height());
+    m_imgNotizDateiVorhanden = new platform::ui::Image(seite);
+    m_imgNotizDateiVorhanden->setObjectName(QStringLiteral("imgNotizDateiVorhanden"));
+    m_imgNotizDateiVorhanden->setPicture(mitNotiz());
+    m_imgNotizDateiVorhanden->setToolTip(QStringLiteral("Notiz zur Datei"));
+    m_imgNotizDateiNichtVorhanden = new platform::ui::Image(seite);
+    m_imgNotizDateiNichtVorhanden->setObjectName(QStringLiteral("imgNotizDateiNichtVorhanden"));
+    m_imgNotizDateiNichtVorhanden->setPicture(ohneNotiz());
+    for (platform::ui::Image* bild : {m_imgNotizDateiVorhanden, m_imgNotizDateiNichtVorhanden}) {
         bild->setGeometry(breite - 18, 2, 16, 16);
         bild->setMouseTracking(true);
         connect(bild, &platform::ui::Image::MouseMove, this, [this](int, int, int, int) { imgNotizDatei_MouseMove(); });
     }
-    imgNotizDateiVorhanden->hide();
-    lblHinweisDatei = hinweisRahmen(frmNotizDatei,
+    m_imgNotizDateiVorhanden->hide();
+    m_lblHinweisDatei = hinweisRahmen(m_frmNotizDatei,
         seite,
         "frmNotizDatei",
         QStringLiteral("Notiz zur Datei"),
@@ -241,28 +242,28 @@ void frmDialog::notizDateiBauen(QWidget* seite, int breite)
         "lblHinweisDatei",
         244);
     // The pointer over the note text hides it again.
-    connect(lblHinweisDatei, &platform::ui::Label::MouseMove, frmNotizDatei, [this](int, int, int, int) {
-        lblHinweisDatei->setCaption(QString());
-        frmNotizDatei->hide();
+    connect(m_lblHinweisDatei, &platform::ui::Label::MouseMove, m_frmNotizDatei, [this](int, int, int, int) {
+        m_lblHinweisDatei->setCaption(QString());
+        m_frmNotizDatei->hide();
     });
-    connect(grdDateien, &platform::ui::Grid::RowColChange, this, [this] { DateiNotizBilderSetzen(); });
+    connect(m_grdDateien, &platform::ui::Grid::RowColChange, this, [this] { DateiNotizBilderSetzen(); });
 }
 
 void frmDialog::DateiNotizBilderSetzen()
 {
-    if (!grdDateien || !imgNotizDateiVorhanden)
+    if (!m_grdDateien || !m_imgNotizDateiVorhanden)
         return;
-    const bool notiz = m_dateiNotizen.value(grdDateien->Row()) > 0;
-    imgNotizDateiVorhanden->setVisible(notiz);
-    imgNotizDateiNichtVorhanden->setVisible(!notiz);
+    const bool notiz = m_dateiNotizen.value(m_grdDateien->Row()) > 0;
+    m_imgNotizDateiVorhanden->setVisible(notiz);
+    m_imgNotizDateiNichtVorhanden->setVisible(!notiz);
 }
 
 void frmDialog::imgNotizDatei_MouseMove()
 {
     // Only while every row of the file grid has its entry.
-    if (!grdDateien || m_dateiNotizen.size() < grdDateien->Rows())
+    if (!m_grdDateien || m_dateiNotizen.size() < m_grdDateien->Rows())
         return;
-    const qint32 notiz = m_dateiNotizen.value(grdDateien->Row());
+    const qint32 notiz = m_dateiNotizen.value(m_grdDateien->Row());
     QString inhalt;
     if (notiz > 0) {
         try {
@@ -279,13 +280,37 @@ void frmDialog::imgNotizDatei_MouseMove()
         }
     }
     if (inhalt.trimmed().isEmpty()) {
-        lblHinweisDatei->setCaption(QString());
-        frmNotizDatei->hide();
+        m_lblHinweisDatei->setCaption(QString());
+        m_frmNotizDatei->hide();
         return;
     }
-    lblHinweisDatei->setCaption(inhalt);
-    frmNotizDatei->show();
-    frmNotizDatei->raise();
+    m_lblHinweisDatei->setCaption(inhalt);
+    m_frmNotizDatei->show();
+    m_frmNotizDatei->raise();
+}
+
+platform::ui::Image* frmDialog::imgNotizDateiVorhanden()
+{
+    dateienSeiteBauen();
+    return m_imgNotizDateiVorhanden;
+}
+
+platform::ui::Image* frmDialog::imgNotizDateiNichtVorhanden()
+{
+    dateienSeiteBauen();
+    return m_imgNotizDateiNichtVorhanden;
+}
+
+platform::ui::Frame* frmDialog::frmNotizDatei()
+{
+    dateienSeiteBauen();
+    return m_frmNotizDatei;
+}
+
+platform::ui::Label* frmDialog::lblHinweisDatei()
+{
+    dateienSeiteBauen();
+    return m_lblHinweisDatei;
 }
 
 } // namespace versand

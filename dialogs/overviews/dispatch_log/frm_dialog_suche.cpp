@@ -192,9 +192,8 @@ void frmDialog::cmdSuchen_Click()
     m_versandSpaltenAngezeigt = false;
     ui->frmVerarbeitung->setCaption(QStringLiteral("Suche wird jetzt ausgeführt."));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (txtExportCSV)
-        txtExportCSV->setText(
-            QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
+    exportStammSetzen(
+        QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));
     NachrichtenErmitteln();
     if (!vorgabe) {
         historieErgänzen(historieText());

@@ -234,8 +234,9 @@ Spaltensatz SpaltensatzAufbauen(const QString& name, const QString& nachrichtenT
     Spaltensatz s = SpaltensatzNamens(name);
     static const QRegularExpression präfix(QStringLiteral("^\\[([=?#])([^\\]]*)\\](.*)$"));
     static const QRegularExpression varianten(QStringLiteral("\\{VARIANTEN ([^}]*)\\}"));
+    // Most columns carry neither form: the patterns are tried only where their opening stands.
     for (Spalte& sp : s.spalten) {
-        const auto m = präfix.match(sp.Tabelle);
+        const auto m = sp.Tabelle.startsWith(QLatin1Char('[')) ? präfix.match(sp.Tabelle) : QRegularExpressionMatch();
         if (m.hasMatch()) {
             const QString art = m.captured(1);
             const QString schlüssel = m.captured(2);
@@ -250,7 +251,8 @@ Spaltensatz SpaltensatzAufbauen(const QString& name, const QString& nachrichtenT
             if (sp.Tabelle != tabelle)
                 sp.Tabelle = QLatin1Char('[') + nummernText(nummern) + QLatin1Char(']') + tabelle;
         }
-        const auto v = varianten.match(sp.Bedingung);
+        const auto v = sp.Bedingung.contains(QLatin1String("{VARIANTEN ")) ? varianten.match(sp.Bedingung)
+                                                                           : QRegularExpressionMatch();
         if (v.hasMatch()) {
             QList<qint32> nummern;
             for (const QString& t : v.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts))

@@ -221,20 +221,20 @@ TEST_F(Aktionen, DateinotizNurMitText)
         g->setRow(zeile);
         Q_EMIT g->Click();
         form->sstInfo->setCurrentIndex(1);
-        form->grdDateien->setRow(1);
-        EXPECT_EQ(form->imgNotizDateiVorhanden->isVisibleTo(form), f.notiz != nullptr);
-        EXPECT_EQ(form->imgNotizDateiNichtVorhanden->isVisibleTo(form), f.notiz == nullptr);
-        platform::ui::Image* bild = f.notiz ? form->imgNotizDateiVorhanden : form->imgNotizDateiNichtVorhanden;
+        form->grdDateien()->setRow(1);
+        EXPECT_EQ(form->imgNotizDateiVorhanden()->isVisibleTo(form), f.notiz != nullptr);
+        EXPECT_EQ(form->imgNotizDateiNichtVorhanden()->isVisibleTo(form), f.notiz == nullptr);
+        platform::ui::Image* bild = f.notiz ? form->imgNotizDateiVorhanden() : form->imgNotizDateiNichtVorhanden();
         Q_EMIT bild->MouseMove(0, 0, 0, 0);
-        EXPECT_EQ(form->frmNotizDatei->isVisible(), f.gezeigt);
+        EXPECT_EQ(form->frmNotizDatei()->isVisible(), f.gezeigt);
         if (f.gezeigt) {
-            EXPECT_TRUE(form->lblHinweisDatei->Caption().contains(QString::fromUtf8(f.notiz)));
+            EXPECT_TRUE(form->lblHinweisDatei()->Caption().contains(QString::fromUtf8(f.notiz)));
             this->bild(QStringLiteral("dispatch_log_dateinotiz"));
             // The pointer over the note text hides it.
-            Q_EMIT form->lblHinweisDatei->MouseMove(0, 0, 0, 0);
-            EXPECT_FALSE(form->frmNotizDatei->isVisible());
+            Q_EMIT form->lblHinweisDatei()->MouseMove(0, 0, 0, 0);
+            EXPECT_FALSE(form->frmNotizDatei()->isVisible());
         } else {
-            EXPECT_TRUE(form->lblHinweisDatei->Caption().isEmpty());
+            EXPECT_TRUE(form->lblHinweisDatei()->Caption().isEmpty());
         }
     }
 }
@@ -351,7 +351,7 @@ TEST_F(Aktionen, FehlerhafteEmpfangeneWerdenNichtKopiert)
             == nummer)
             fallZeile = r;
     ASSERT_GT(fallZeile, 0);
-    form->grdFall->setRow(fallZeile);
+    form->grdFall()->setRow(fallZeile);
     meldungen.clear();
     antworten = {framework::dialog::Antwort::Ja};
     form->lblAuswahl_Click(15);

@@ -77,6 +77,20 @@ TEST_F(Versandprotokoll, AnzeigeartFuenfBietetNurDasStandardverfahren)
         EXPECT_TRUE(v.startsWith(QStringLiteral("§301 Abs 1 SGB V"))) << v.toStdString();
 }
 
+// The user record may name its default procedure instead of giving its number.
+TEST_F(Versandprotokoll, AnzeigeartFuenfMitDemNamenDesStandardverfahrens)
+{
+    abfrage(QStringLiteral("UPDATE \"Benutzer\" SET \"AnzeigeTyp\" = 5, \"DefaultGesetzesvorlage\" = ? WHERE "
+                           "\"Kennung\" = 'ADMIN'"),
+        {QStringLiteral("§302 SGB V")});
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->AktuellesVerfahren());
+    EXPECT_EQ(form->AktuellesVerfahren()->Name, QStringLiteral("§302 SGB V"));
+    EXPECT_EQ(form->AngeboteneVerfahren(), QStringList {QStringLiteral("§302 SGB V")});
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(Versandprotokoll, StartetMitDemStandardverfahren)
 {
     öffnen();
@@ -422,7 +436,7 @@ TEST_F(Versandprotokoll, SucheMitDatumOderVorgabe)
         << ui->frmVerarbeitung->Caption().toStdString();
     EXPECT_TRUE(ui->frmVerarbeitung->font().bold());
     EXPECT_FALSE(ui->cmdSuchen->font().bold());
-    EXPECT_TRUE(form->txtExportCSV->Text().startsWith(QStringLiteral("VP")));
+    EXPECT_TRUE(form->txtExportCSV()->Text().startsWith(QStringLiteral("VP")));
     ui->chbEingeschränkteSuche->setValue(0);
     EXPECT_FALSE(ui->frmVerarbeitung->Caption().contains(QStringLiteral(" # Vorgabe")));
     EXPECT_FALSE(ui->frmVerarbeitung->font().bold());

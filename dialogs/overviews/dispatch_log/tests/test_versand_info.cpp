@@ -11,6 +11,7 @@
 #include "platform/ui/dir_list_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/scroll_bar.h"
@@ -48,6 +49,43 @@ int zeileMitFall(platform::ui::Grid* g, qint32& anzahl)
     return beste;
 }
 
+TEST_F(Versandprotokoll, DateienUndFallEntstehenBeimErstenZeigen)
+{
+    öffnen();
+    ASSERT_TRUE(form->isVisible());
+    // After the start the hidden pages hold no controls yet.
+    EXPECT_EQ(form->findChild<platform::ui::Grid*>(QStringLiteral("grdDateien")), nullptr);
+    EXPECT_EQ(form->findChild<platform::ui::Grid*>(QStringLiteral("grdFall")), nullptr);
+    // Shown, a page builds its controls; those not hidden on purpose are shown with it.
+    form->sstInfo->setCurrentIndex(1);
+    bild(QStringLiteral("dispatch_log_dateien_leer"));
+    auto* dateien = form->findChild<platform::ui::Grid*>(QStringLiteral("grdDateien"));
+    ASSERT_NE(dateien, nullptr);
+    EXPECT_EQ(form->grdDateien(), dateien);
+    EXPECT_TRUE(dateien->isVisible());
+    EXPECT_EQ(dateien->Rows(), 2);
+    EXPECT_EQ(dateien->TextMatrix(0, 9), "Datei Typ");
+    EXPECT_EQ(dateien->ColWidth(2), dateien->TextWidth(QStringLiteral("Dateiname")) + 120);
+    EXPECT_FALSE(form->imgNotizDateiVorhanden()->isVisible());
+    EXPECT_TRUE(form->imgNotizDateiNichtVorhanden()->isVisible());
+    EXPECT_FALSE(form->frmNotizDatei()->isVisible());
+    form->sstInfo->setCurrentIndex(2);
+    auto* fall = form->findChild<platform::ui::Grid*>(QStringLiteral("grdFall"));
+    ASSERT_NE(fall, nullptr);
+    EXPECT_EQ(form->grdFall(), fall);
+    EXPECT_TRUE(fall->isVisible());
+    EXPECT_EQ(fall->TextMatrix(0, 1), "Kostenträger");
+    EXPECT_FALSE(form->scrFall()->isVisible());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(form->shpNachricht(i)->isVisible()) << i;
+        EXPECT_FALSE(form->lblNachrichtRichtung(i)->isVisible()) << i;
+    }
+    EXPECT_TRUE(form->lblInfotext->isVisible());
+    form->sstInfo->setCurrentIndex(0);
+    EXPECT_FALSE(form->lblInfotext->isVisible());
+    EXPECT_FALSE(fall->isVisible());
+}
+
 TEST_F(Versandprotokoll, DateienDerZeileMitTypUndStatus)
 {
     öffnen();
@@ -66,7 +104,7 @@ TEST_F(Versandprotokoll, DateienDerZeileMitTypUndStatus)
     const QList<QStringList> sätze = form->DateienDerNachricht(nummer);
     form->sstInfo->setCurrentIndex(1);
     bild(QStringLiteral("dispatch_log_dateien"));
-    platform::ui::Grid* d = form->grdDateien;
+    platform::ui::Grid* d = form->grdDateien();
     EXPECT_EQ(d->TextMatrix(0, 9), "Datei Typ");
     EXPECT_EQ(d->TextMatrix(1, 1), sätze[0][1]);
     EXPECT_EQ(d->TextMatrix(1, 2), sätze[0][2]);
@@ -106,22 +144,22 @@ TEST_F(Versandprotokoll, FallAnsichtMitLichternUndFallmenue)
     const platform::automation::Variant& fall = form->FallAnsichtZeilen();
     ASSERT_TRUE(fall.isArray()) << meldungen.join('|').toStdString();
     EXPECT_EQ(fall.asArray().upperBound(), anzahl);
-    EXPECT_EQ(form->grdFall->Rows() - 1, anzahl);
+    EXPECT_EQ(form->grdFall()->Rows() - 1, anzahl);
     // The clicked message is the case grid's current row.
-    EXPECT_EQ(listenvorlage::zahlVon(listenvorlage::element(listenvorlage::element(fall, form->grdFall->Row()), 17)),
+    EXPECT_EQ(listenvorlage::zahlVon(listenvorlage::element(listenvorlage::element(fall, form->grdFall()->Row()), 17)),
         zelle(zeile, g->Cols() - 1).toInt());
     int lichter = 0;
-    for (auto* s : form->shpNachricht)
-        lichter += s->isVisibleTo(form->grdFall->parentWidget()) ? 1 : 0;
+    for (int i = 0; i < 5; ++i)
+        lichter += form->shpNachricht(i)->isVisibleTo(form->grdFall()->parentWidget()) ? 1 : 0;
     EXPECT_EQ(lichter, std::min(anzahl, 5));
-    EXPECT_EQ(form->scrFall->isVisibleTo(form->grdFall->parentWidget()), anzahl > 5);
+    EXPECT_EQ(form->scrFall()->isVisibleTo(form->grdFall()->parentWidget()), anzahl > 5);
 
     // The case panel: "-->" wraps from the last row to row 1, "<--" from row 1 to the last.
-    form->grdFall->setRow(form->grdFall->Rows() - 1);
+    form->grdFall()->setRow(form->grdFall()->Rows() - 1);
     form->lblAuswahl_Click(10);
-    EXPECT_EQ(form->grdFall->Row(), 1);
+    EXPECT_EQ(form->grdFall()->Row(), 1);
     form->lblAuswahl_Click(11);
-    EXPECT_EQ(form->grdFall->Row(), form->grdFall->Rows() - 1);
+    EXPECT_EQ(form->grdFall()->Row(), form->grdFall()->Rows() - 1);
     EXPECT_TRUE(form->lblInfotext->Caption().startsWith(QStringLiteral("Nr: ")))
         << form->lblInfotext->Caption().toStdString();
     // "Nachricht kopieren" asks about the case row's message; No copies nothing.
@@ -139,7 +177,7 @@ TEST_F(Versandprotokoll, FallAnsichtMitLichternUndFallmenue)
     EXPECT_EQ(gestartet.back().second,
         QStringLiteral("-P:-N")
             + QString::number(listenvorlage::zahlVon(
-                listenvorlage::element(listenvorlage::element(fall, form->grdFall->Row()), 17))));
+                listenvorlage::element(listenvorlage::element(fall, form->grdFall()->Row()), 17))));
     bild(QStringLiteral("dispatch_log_fall"));
     form->FallmenüZeigen();
     EXPECT_TRUE(form->frmAuswahl2()->isVisible());
@@ -166,21 +204,23 @@ TEST_F(Versandprotokoll, AusgabeTabBereitetDruckerEinmalVor)
     platform::print::setPrinterSource(quelle);
     öffnen();
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    // The page's controls are built when first asked for; the print button waits for the tab.
+    ASSERT_TRUE(form->cmbDrucker());
     auto* knopf = form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdÜbersichtDrucken"));
     ASSERT_TRUE(knopf);
     EXPECT_TRUE(knopf->isHidden());
     form->sstInfo->setCurrentIndex(3);
     EXPECT_FALSE(knopf->isHidden());
-    EXPECT_GE(form->cmbDrucker->ListCount(), 2);
-    EXPECT_EQ(form->lblPfad->Caption(), framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
+    EXPECT_GE(form->cmbDrucker()->ListCount(), 2);
+    EXPECT_EQ(form->lblPfad()->Caption(), framework::base::WindowsPfade::ArbeitsVerzeichnis(QString()));
     bild(QStringLiteral("dispatch_log_ausgabe_tab"));
     // The print goes to the printer chosen in the combo.
     int etage = -1;
-    for (int i = 0; i < form->cmbDrucker->ListCount(); ++i)
-        if (form->cmbDrucker->List(i) == QLatin1String("Etage 2"))
+    for (int i = 0; i < form->cmbDrucker()->ListCount(); ++i)
+        if (form->cmbDrucker()->List(i) == QLatin1String("Etage 2"))
             etage = i;
     ASSERT_GT(etage, 0);
-    form->cmbDrucker->setListIndex(etage);
+    form->cmbDrucker()->setListIndex(etage);
     knopf->click();
     const platform::print::RecordingSurface* s = quelle->surface(QStringLiteral("Etage 2"));
     ASSERT_TRUE(s);
@@ -193,29 +233,29 @@ TEST_F(Versandprotokoll, ExportordnerWaehlenUndExportieren)
     öffnen();
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     form->sstInfo->setCurrentIndex(3);
-    form->cmdPfadSuchen->click();
-    ASSERT_FALSE(form->frmExport->isHidden());
+    form->cmdPfadSuchen()->click();
+    ASSERT_FALSE(form->frmExport()->isHidden());
     // The chooser lies left of "Übersicht drucken", inside the form.
     const auto* drucken = form->findChild<QWidget*>(QStringLiteral("cmdÜbersichtDrucken"));
     const QPoint knopf = drucken->parentWidget()->mapTo(ui->centralwidget, drucken->pos());
-    EXPECT_LE(form->frmExport->geometry().right(), knopf.x());
-    EXPECT_LE(form->frmExport->geometry().bottom(), ui->centralwidget->height());
+    EXPECT_LE(form->frmExport()->geometry().right(), knopf.x());
+    EXPECT_LE(form->frmExport()->geometry().bottom(), ui->centralwidget->height());
     QDir(m_ordner.path()).mkpath(QStringLiteral("export"));
     const QString ziel = m_ordner.filePath(QStringLiteral("export"));
-    form->dirExport->setPath(ziel);
+    form->dirExport()->setPath(ziel);
     bild(QStringLiteral("dispatch_log_exportordner"));
     // "Abbrechen" keeps the folder, "Übernehmen" takes the chosen one.
-    const QString vorher = form->lblPfad->Caption();
-    form->cmdSucheAbbrechen->click();
-    EXPECT_TRUE(form->frmExport->isHidden());
-    EXPECT_EQ(form->lblPfad->Caption(), vorher);
-    form->cmdPfadSuchen->click();
-    form->dirExport->setPath(ziel);
-    form->cmdSucheÜbernehmen->click();
-    EXPECT_TRUE(form->frmExport->isHidden());
-    EXPECT_EQ(form->lblPfad->Caption(), ziel + QLatin1Char('/'));
+    const QString vorher = form->lblPfad()->Caption();
+    form->cmdSucheAbbrechen()->click();
+    EXPECT_TRUE(form->frmExport()->isHidden());
+    EXPECT_EQ(form->lblPfad()->Caption(), vorher);
+    form->cmdPfadSuchen()->click();
+    form->dirExport()->setPath(ziel);
+    form->cmdSucheÜbernehmen()->click();
+    EXPECT_TRUE(form->frmExport()->isHidden());
+    EXPECT_EQ(form->lblPfad()->Caption(), ziel + QLatin1Char('/'));
     // "Exportieren" writes the stem of the box into that folder; the settings keep the stem.
-    form->txtExportCSV->setText(QStringLiteral("Auswertung"));
+    form->txtExportCSV()->setText(QStringLiteral("Auswertung"));
     antworten = {framework::dialog::Antwort::Ja};
     form->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdExportStarten"))->click();
     EXPECT_TRUE(QFileInfo::exists(QDir(ziel).filePath(QStringLiteral("Auswertung.csv"))));
@@ -229,9 +269,9 @@ TEST_F(Versandprotokoll, NummernsucheBenenntDenExport)
     ui->txtNachrichtenNummern->setText(QStringLiteral("(1)"));
     ui->cmdAnzeigen->click();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^VP\\d{8} \\d\\d\\.\\d\\d\\.\\d\\d$"))
-                    .match(form->txtExportCSV->Text())
+                    .match(form->txtExportCSV()->Text())
                     .hasMatch())
-        << form->txtExportCSV->Text().toStdString();
+        << form->txtExportCSV()->Text().toStdString();
 }
 
 } // namespace
