@@ -40,6 +40,12 @@ int ArbeiterPool::vorgabeAnzahl()
     return std::max(4, int(std::thread::hardware_concurrency()));
 }
 
+int ArbeiterPool::schlafende()
+{
+    const std::lock_guard sperre(m_sperre);
+    return int(m_schlafend.size());
+}
+
 void ArbeiterPool::ausführen(std::function<void()> arbeit)
 {
     const std::lock_guard sperre(m_sperre);

@@ -30,6 +30,8 @@ public:
 
     void ausführen(std::function<void()> arbeit);
     int anzahl() const { return int(m_threads.size()); }
+    /// The threads waiting for work now.
+    int schlafende();
     /// The number of threads when none is given: the cores, at least four.
     static int vorgabeAnzahl();
 

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include <future>
+#include <latch>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -52,6 +53,41 @@ TEST(ArbeiterPoolStart, OhneStartArbeitetDerPoolWieZuvor)
     std::promise<int> ergebnis;
     pool.ausführen([&] { ergebnis.set_value(42); });
     EXPECT_EQ(ergebnis.get_future().get(), 42);
+}
+
+TEST(ArbeiterPoolStart, DerZuletztEingeschlafeneThreadNimmtDieNächsteArbeit)
+{
+    ArbeiterPool pool(4);
+    const auto alleSchlafen = [&pool] {
+        while (pool.schlafende() < pool.anzahl())
+            std::this_thread::yield();
+    };
+    std::set<std::thread::id> threads;
+    for (int i = 0; i < 20; ++i) {
+        alleSchlafen();
+        std::promise<std::thread::id> wer;
+        pool.ausführen([&wer] { wer.set_value(std::this_thread::get_id()); });
+        threads.insert(wer.get_future().get());
+    }
+    // One call after the other: all on the thread that served the one before.
+    EXPECT_EQ(threads.size(), 1u);
+    // Work handed in together still wakes as many threads as it needs.
+    alleSchlafen();
+    std::latch alleDa(4);
+    std::mutex sperre;
+    std::set<std::thread::id> zugleich;
+    for (int i = 0; i < 4; ++i)
+        pool.ausführen([&] {
+            {
+                const std::lock_guard l(sperre);
+                zugleich.insert(std::this_thread::get_id());
+            }
+            alleDa.arrive_and_wait();
+        });
+    alleDa.wait();
+    // The workers leave the latch before it goes out of scope.
+    alleSchlafen();
+    EXPECT_EQ(zugleich.size(), 4u);
 }
 
 using ArbeiterVerbindung = ServerTest;
