@@ -19,8 +19,10 @@ namespace platform::server
 class TESSARO_SERVER_EXPORT ArbeiterPool
 {
 public:
-    /// Starts anzahl threads (at least one).
-    explicit ArbeiterPool(int anzahl);
+    /// Starts anzahl threads (at least one). `beimStart` runs once on every thread before it
+    /// takes work (the thread's database connection opened ahead of the first call); the
+    /// constructor returns when every thread has run it. It must not throw.
+    explicit ArbeiterPool(int anzahl, const std::function<void()>& beimStart = {});
     /// Finishes the work handed in and ends the threads.
     ~ArbeiterPool();
     ArbeiterPool(const ArbeiterPool&) = delete;
@@ -28,17 +30,24 @@ public:
 
     void ausführen(std::function<void()> arbeit);
     int anzahl() const { return int(m_threads.size()); }
+    /// The threads waiting for work now.
+    int schlafende();
     /// The number of threads when none is given: the cores, at least four.
     static int vorgabeAnzahl();
 
 private:
+    /// A thread waiting for work, woken by its own signal.
+    struct Schläfer
+    {
+        std::condition_variable wecker;
+        bool geweckt = false;
+    };
     void schleife();
 
     std::mutex m_sperre;
-    std::condition_variable m_wecker;
     std::deque<std::function<void()>> m_arbeit;
     bool m_ende = false;
-    int m_schlafend = 0; ///< threads waiting for work
+    std::vector<Schläfer*> m_schlafend; ///< threads waiting for work, the last to sleep at the end
     std::vector<std::thread> m_threads;
 };
 

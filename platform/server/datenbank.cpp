@@ -897,6 +897,16 @@ QString Datenbank::dbms()
         + (q.next() ? q.value(0).toString().section(QLatin1Char(' '), 0, 0) : QString());
 }
 
+void Datenbank::aufwärmen()
+{
+    // SQLite reads and parses the whole schema at a connection's first statement (a few
+    // milliseconds for this schema), which would otherwise fall to the first call served on it.
+    if (m_dialekt == Dialekt::SQLite)
+        ausführen(QStringLiteral("SELECT count(*) FROM sqlite_master")).finish();
+    else
+        ausführen(QStringLiteral("SELECT 1")).finish();
+}
+
 bool Datenbank::schemaAnlegen()
 {
     const QStringList vorhanden = m_db.tables();

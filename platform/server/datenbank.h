@@ -61,6 +61,9 @@ public:
     /// "SQLite 3.40.1" or "PostgreSQL 15.8".
     QString dbms();
 
+    /// Makes the connection ready for its first request: on SQLite the schema read and parsed,
+    /// on PostgreSQL one round trip. Raises -90000 as ausführen() does.
+    void aufwärmen();
     /// Creates the tables that are missing; true when the database was empty before.
     bool schemaAnlegen();
 

@@ -15,6 +15,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QMutex>
@@ -265,7 +266,17 @@ int main(int argc, char** argv)
     // bound of many clients), or on the GUI thread.
     std::unique_ptr<ArbeiterPool> pool;
     if (arbeiterAnzahl > 0) {
-        pool = std::make_unique<ArbeiterPool>(arbeiterAnzahl);
+        // Every worker opens its connection before the socket listens: a thread's first call
+        // paid the open and the read of the schema (2-4 ms each), so the first starts of a
+        // dialog after the server's start waited for them call by call.
+        pool = std::make_unique<ArbeiterPool>(arbeiterAnzahl, [] {
+            try {
+                Server::instanz().db().aufwärmen();
+            } catch (const platform::automation::AutomationError& e) {
+                // The connection is tried again at the thread's first call, which reports it.
+                qWarning().noquote() << e.description();
+            }
+        });
         objektServer.setExecutor([&pool](std::function<void()> arbeit) {
             pool->ausführen([arbeit = std::move(arbeit)] {
                 const Datenbank::AnfrageVonAußen vonAußen;

@@ -3,6 +3,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/kanal_klassen.h"
 #include "platform/server/schema.h"
@@ -11,6 +12,7 @@
 #include "platform/server/status_klassen.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSqlRecord>
 
 namespace platform::server
@@ -102,11 +104,14 @@ QString spaltenListe(const Klasse& k)
 
 Variant Session::einstellungsWert(const QString& kennung, const QString& vorgabe)
 {
-    QSqlQuery q = Server::instanz().db().ausführen(
-        QStringLiteral(
-            "SELECT \"Wert\", \"Typ\" FROM \"Einstellung\" WHERE tessaro_fold(\"Kennung\") = tessaro_fold(?) "
-            "AND COALESCE(\"Referenz1\", '') = '' AND COALESCE(\"Referenz2\", '') = ''"),
-        {kennung});
+    // A statement kept per connection: a dialog's start reads six of these values in one call,
+    // and preparing the statement cost more than running it.
+    Datenbank& db = Server::instanz().db();
+    QSqlQuery q = db.vorbereitet(QStringLiteral(
+        "SELECT \"Wert\", \"Typ\" FROM \"Einstellung\" WHERE tessaro_fold(\"Kennung\") = tessaro_fold(?) "
+        "AND COALESCE(\"Referenz1\", '') = '' AND COALESCE(\"Referenz2\", '') = ''"));
+    db.ausführen(q, {kennung});
+    const auto fertig = qScopeGuard([&q] { q.finish(); });
     if (!q.next())
         return vorgabe;
     return gespeicherterWert(q.value(0), q.value(1));

@@ -337,6 +337,26 @@ TEST_P(Session_, AnhangAnfangUndLängeWieSubstrUndLength)
     }
 }
 
+TEST_P(Session_, InstallationsWertFolgtJederÄnderungSeinerEinstellung)
+{
+    ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    Datenbank& db = Server::instanz().db();
+    const QString wo = QStringLiteral(" WHERE tessaro_fold(\"Kennung\") = tessaro_fold('INSTALLATION_VERSION')");
+    const auto version = [&] {
+        return callMethod(s, QStringLiteral("InstallationsWerte"), {Variant(SafeArray::of({Variant("Version")}))})
+            .asArray()
+            .at(0);
+    };
+    // Read again after each change, the statement kept between the reads.
+    for (const char* wert : {"9.9.9", "10.0.1"}) {
+        db.ausführen(QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = ?") + wo, {QString::fromLatin1(wert)});
+        EXPECT_EQ(version(), Variant(QString::fromLatin1(wert)));
+        EXPECT_EQ(getProperty(s, QStringLiteral("Version")), Variant(QString::fromLatin1(wert)));
+    }
+    db.ausführen(QStringLiteral("DELETE FROM \"Einstellung\"") + wo);
+    EXPECT_EQ(version(), Variant(QStringLiteral("<unbekannt>")));
+}
+
 TEST_P(Session_, StrukturZeilenUndInstallationsWerteInEinemAufruf)
 {
     ObjectRef s = anmelden(QStringLiteral("ADMIN"));
