@@ -5,6 +5,8 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionFrame;
+
 namespace platform::ui
 {
 
@@ -12,6 +14,9 @@ namespace platform::ui
 /// files they are. The base style reads them through a reader that first asks every image
 /// plug-in installed (and so loads each of them) whether it knows the format; a program that
 /// shows no GIF, JPEG or icon file then loads none of those plug-ins. The pictures are the same.
+/// The panel and frame of a line edit are drawn once per height, state and colours and then taken
+/// from QPixmapCache: the base style strokes the rounded frame with antialiasing every time
+/// (about 70 µs a box), and a form shows dozens of boxes.
 class TESSARO_UI_EXPORT ProgrammStil final : public QProxyStyle
 {
     Q_OBJECT
@@ -19,6 +24,12 @@ class TESSARO_UI_EXPORT ProgrammStil final : public QProxyStyle
 public:
     explicit ProgrammStil(QStyle* basis);
     QIcon standardIcon(StandardPixmap symbol, const QStyleOption* option, const QWidget* widget) const override;
+    void drawPrimitive(
+        PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override;
+
+private:
+    /// The panel of a line edit of `größe` as the base style draws it for `rahmen`, from the cache.
+    QPixmap panelBild(const QStyleOptionFrame& rahmen, QSize größe, const QWidget* widget) const;
 };
 
 /// The key under which QPixmap's own loading of the file `datei` looks for it in QPixmapCache

@@ -8,6 +8,8 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -166,4 +168,68 @@ TEST(ProgrammStil, DerRahmenEinerGruppeKommtAusDemVorgehaltenenBild)
     // The same frame as from the file read the default way.
     QPixmapCache::clear();
     EXPECT_EQ(gruppe.grab().toImage(), vorgehalten);
+}
+
+TEST(ProgrammStil, EingabefelderAusDemZwischenspeicherWieVomBasisstil)
+{
+    // The panel of a line edit, drawn through the cache, has the pixels the base style draws on a
+    // background of one colour: for each size, state, frame and colour, the first time and from
+    // the cache, and on painters the cache leaves alone.
+    const auto* programmStil = qobject_cast<ProgrammStil*>(QApplication::style());
+    const QString name = programmStil ? programmStil->baseStyle()->name() : QApplication::style()->name();
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(name));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(name));
+    QPixmapCache::clear();
+    QLineEdit feld;
+    struct Maler
+    {
+        const char* art;
+        QTransform lage;
+        qreal deckung;
+    };
+    const Maler maler[] = {{"verschoben", QTransform::fromTranslate(3, 2), 1.0},
+        {"halb verschoben", QTransform::fromTranslate(2.5, 1), 1.0},
+        {"vergrößert", QTransform::fromScale(1.5, 1.5), 1.0},
+        {"halb durchsichtig", QTransform::fromTranslate(1, 1), 0.5}};
+    int fälle = 0;
+    for (const QSize größe :
+        {QSize(5, 5), QSize(13, 20), QSize(14, 21), QSize(20, 18), QSize(81, 22), QSize(200, 22), QSize(351, 25)})
+        for (int zustand = 0; zustand < 8; ++zustand)
+            for (int linie : {0, 1})
+                for (const QColor grund : {QColor(), QColor(Qt::yellow)})
+                    for (const Maler& m : maler) {
+                        SCOPED_TRACE(testing::Message() << größe.width() << "x" << größe.height() << " Zustand "
+                                                        << zustand << " Linie " << linie << " " << m.art);
+                        QStyleOptionFrame option;
+                        option.initFrom(&feld);
+                        option.rect = QRect(QPoint(0, 0), größe);
+                        option.lineWidth = linie;
+                        option.state = QStyle::State_Sunken;
+                        if (zustand & 1)
+                            option.state |= QStyle::State_Enabled;
+                        else
+                            option.palette.setCurrentColorGroup(QPalette::Disabled);
+                        if (zustand & 2)
+                            option.state |= QStyle::State_HasFocus;
+                        if (zustand & 4)
+                            option.state |= QStyle::State_ReadOnly;
+                        if (grund.isValid())
+                            option.palette.setColor(option.palette.currentColorGroup(), QPalette::Base, grund);
+                        const auto zeichnen = [&](const QStyle& s) {
+                            QImage bild(größe * 2 + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+                            bild.fill(option.palette.window().color());
+                            QPainter p(&bild);
+                            p.setTransform(m.lage);
+                            p.setOpacity(m.deckung);
+                            s.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, &feld);
+                            p.end();
+                            return bild;
+                        };
+                        const QImage erwartet = zeichnen(*basis);
+                        EXPECT_EQ(zeichnen(stil), erwartet);
+                        EXPECT_EQ(zeichnen(stil), erwartet);
+                        ++fälle;
+                    }
+    EXPECT_EQ(fälle, 896);
 }
