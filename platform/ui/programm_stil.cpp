@@ -5,6 +5,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QIcon>
@@ -56,12 +57,15 @@ template <class T> QString schlüsselZahl(T zahl)
 /// Whether a line edit's panel for `option` may come from the cache: not when its look may
 /// depend on more than the key holds (a brush that is no plain colour), when the painter would
 /// not put the picture on whole pixels as it is (scaled, rotated, half-transparent, another
-/// composition) or for boxes inside spin boxes, whose panel the spin box draws.
-const QStyleOptionFrame* zwischenspeicherbar(const QStyleOption* option, const QPainter* painter, const QWidget* widget)
+/// composition), for boxes inside spin and combo boxes, whose panel their box draws, and for a
+/// base style other than Fusion, whose drawing was checked against the key.
+const QStyleOptionFrame* zwischenspeicherbar(
+    const QStyle* basis, const QStyleOption* option, const QPainter* painter, const QWidget* widget)
 {
     const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    if (!rahmen || !painter || !qobject_cast<const QLineEdit*>(widget)
-        || qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()))
+    if (!rahmen || !painter || !basis || basis->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0
+        || !qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget->parentWidget())
+        || qobject_cast<const QComboBox*>(widget->parentWidget()))
         return nullptr;
     if (option->palette.base().style() != Qt::SolidPattern || painter->opacity() != 1.0
         || painter->compositionMode() != QPainter::CompositionMode_SourceOver
@@ -186,7 +190,7 @@ void ProgrammStil::drawPrimitive(
     PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     const QStyleOptionFrame* rahmen
-        = element == PE_PanelLineEdit ? zwischenspeicherbar(option, painter, widget) : nullptr;
+        = element == PE_PanelLineEdit ? zwischenspeicherbar(baseStyle(), option, painter, widget) : nullptr;
     if (!rahmen) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;

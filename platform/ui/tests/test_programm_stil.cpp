@@ -5,12 +5,14 @@
 #include "platform/ui/toolbar.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTemporaryDir>
@@ -232,4 +234,37 @@ TEST(ProgrammStil, EingabefelderAusDemZwischenspeicherWieVomBasisstil)
                         ++fälle;
                     }
     EXPECT_EQ(fälle, 896);
+}
+
+TEST(ProgrammStil, EingabefelderInAnderenFeldernZeichnetDerBasisstil)
+{
+    // The line edits of a combo box and a spin box, and one of their size on its own: each as the
+    // base style draws it, in any order.
+    const auto* programmStil = qobject_cast<ProgrammStil*>(QApplication::style());
+    const QString name = programmStil ? programmStil->baseStyle()->name() : QApplication::style()->name();
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(name));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(name));
+    QPixmapCache::clear();
+    QComboBox auswahl;
+    auswahl.setEditable(true);
+    QSpinBox zahl;
+    QLineEdit allein;
+    for (QLineEdit* feld : {auswahl.lineEdit(), zahl.findChild<QLineEdit*>(), &allein, auswahl.lineEdit()}) {
+        ASSERT_NE(feld, nullptr);
+        QStyleOptionFrame option;
+        option.initFrom(feld);
+        option.rect = QRect(0, 0, 90, 22);
+        option.lineWidth = 1;
+        option.state |= QStyle::State_Sunken;
+        const auto zeichnen = [&](const QStyle& s) {
+            QImage bild(100, 30, QImage::Format_ARGB32_Premultiplied);
+            bild.fill(Qt::darkCyan);
+            QPainter p(&bild);
+            s.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, feld);
+            p.end();
+            return bild;
+        };
+        EXPECT_EQ(zeichnen(stil), zeichnen(*basis)) << feld->parentWidget();
+    }
 }
