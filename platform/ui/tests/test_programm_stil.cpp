@@ -43,6 +43,13 @@ int geladeneBildPlugins()
     return anzahl;
 }
 
+/// The name of the style Qt chose, also once the program's style has been put over it.
+QString basisstilName()
+{
+    const auto* programmStil = qobject_cast<ProgrammStil*>(QApplication::style());
+    return programmStil ? programmStil->baseStyle()->name() : QApplication::style()->name();
+}
+
 } // namespace
 
 TEST(ProgrammStil, ErweiterungspfeileSindDieDesBasisstils)
@@ -177,11 +184,9 @@ TEST(ProgrammStil, EingabefelderAusDemZwischenspeicherWieVomBasisstil)
     // The panel of a line edit, drawn through the cache, has the pixels the base style draws on a
     // background of one colour: for each size, state, frame and colour, the first time and from
     // the cache, and on painters the cache leaves alone.
-    const auto* programmStil = qobject_cast<ProgrammStil*>(QApplication::style());
-    const QString name = programmStil ? programmStil->baseStyle()->name() : QApplication::style()->name();
-    const std::unique_ptr<QStyle> basis(QStyleFactory::create(name));
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
     ASSERT_TRUE(basis);
-    ProgrammStil stil(QStyleFactory::create(name));
+    ProgrammStil stil(QStyleFactory::create(basisstilName()));
     QPixmapCache::clear();
     QLineEdit feld;
     struct Maler
@@ -240,11 +245,9 @@ TEST(ProgrammStil, EingabefelderInAnderenFeldernZeichnetDerBasisstil)
 {
     // The line edits of a combo box and a spin box, and one of their size on its own: each as the
     // base style draws it, in any order.
-    const auto* programmStil = qobject_cast<ProgrammStil*>(QApplication::style());
-    const QString name = programmStil ? programmStil->baseStyle()->name() : QApplication::style()->name();
-    const std::unique_ptr<QStyle> basis(QStyleFactory::create(name));
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
     ASSERT_TRUE(basis);
-    ProgrammStil stil(QStyleFactory::create(name));
+    ProgrammStil stil(QStyleFactory::create(basisstilName()));
     QPixmapCache::clear();
     QComboBox auswahl;
     auswahl.setEditable(true);
