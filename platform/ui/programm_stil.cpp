@@ -54,43 +54,60 @@ template <class T> QString schlüsselZahl(T zahl)
     return text;
 }
 
-/// Whether a line edit's panel for `option` may come from the cache: not when its look may
-/// depend on more than the key holds (a brush that is no plain colour), when the painter would
-/// not put the picture on whole pixels as it is (scaled, rotated, half-transparent, another
-/// composition), for boxes inside spin and combo boxes, whose panel their box draws, and for a
-/// base style other than Fusion, whose drawing was checked against the key.
-const QStyleOptionFrame* zwischenspeicherbar(
-    const QStyle* basis, const QStyleOption* option, const QPainter* painter, const QWidget* widget)
+/// Whether the panel `element` (a line edit's or a button's) for `option` may come from the cache:
+/// not when its look may depend on more than the key holds (a brush that is no plain colour, a
+/// flat button), when the painter would not put the picture on whole pixels as it is (scaled,
+/// rotated, half-transparent, another composition), for line edits inside spin and combo boxes,
+/// whose panel their box draws, and for a base style other than Fusion, whose drawing was checked
+/// against the key.
+bool zwischenspeicherbar(const QStyle* basis,
+    QStyle::PrimitiveElement element,
+    const QStyleOption* option,
+    const QPainter* painter,
+    const QWidget* widget)
 {
-    const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    if (!rahmen || !painter || !basis || basis->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0
-        || !qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget->parentWidget())
-        || qobject_cast<const QComboBox*>(widget->parentWidget()))
-        return nullptr;
-    if (option->palette.base().style() != Qt::SolidPattern || painter->opacity() != 1.0
-        || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+    if (!option || !painter || !basis || basis->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return false;
+    if (element == QStyle::PE_PanelLineEdit) {
+        if (!qstyleoption_cast<const QStyleOptionFrame*>(option) || !qobject_cast<const QLineEdit*>(widget)
+            || qobject_cast<const QAbstractSpinBox*>(widget->parentWidget())
+            || qobject_cast<const QComboBox*>(widget->parentWidget())
+            || option->palette.base().style() != Qt::SolidPattern)
+            return false;
+    } else if (element == QStyle::PE_PanelButtonCommand) {
+        const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if ((knopf && (knopf->features & QStyleOptionButton::Flat))
+            || option->palette.button().style() != Qt::SolidPattern)
+            return false;
+    } else {
+        return false;
+    }
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver
         || painter->transform().type() > QTransform::TxTranslate || !painter->device()
-        || painter->device()->devicePixelRatio() != 1.0 || rahmen->rect.isEmpty() || rahmen->rect.width() > 4000
-        || rahmen->rect.height() > 200)
-        return nullptr;
+        || painter->device()->devicePixelRatio() != 1.0 || option->rect.isEmpty() || option->rect.width() > 4000
+        || option->rect.height() > 200)
+        return false;
     const QTransform& t = painter->transform();
-    if (t.dx() != qRound(t.dx()) || t.dy() != qRound(t.dy()))
-        return nullptr;
-    return rahmen;
+    return t.dx() == qRound(t.dx()) && t.dy() == qRound(t.dy());
 }
 
-/// The cache key of the panel of `größe` for `rahmen`: everything of the option the base style
-/// may draw it by.
-QString panelSchlüssel(const QStyleOptionFrame& rahmen, QSize größe)
+/// The cache key of the panel `element` of `größe` for `option`: everything of the option the
+/// base style may draw it by.
+QString panelSchlüssel(QStyle::PrimitiveElement element, const QStyleOption& option, QSize größe)
 {
-    const QPalette& farben = rahmen.palette;
-    return QStringLiteral("tessaro_zeile_%1_%2_%3_%4_%5_%6_%7_%8_%9_%10_%11")
+    uint art = uint(option.direction) << 24;
+    if (const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(&option))
+        art |= uint(rahmen->lineWidth) | (uint(rahmen->midLineWidth) << 4) | (uint(rahmen->features) << 8)
+            | (uint(rahmen->frameShape) << 12);
+    else if (const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(&option))
+        art |= uint(knopf->features) | (1u << 20);
+    const QPalette& farben = option.palette;
+    return QStringLiteral("tessaro_panel_%1_%2_%3_%4_%5_%6_%7_%8_%9_%10")
+        .arg(int(element))
         .arg(größe.width())
         .arg(größe.height())
-        .arg(uint(rahmen.state))
-        .arg(rahmen.lineWidth)
-        .arg(rahmen.midLineWidth)
-        .arg(uint(rahmen.features) | (uint(rahmen.frameShape) << 8) | (uint(rahmen.direction) << 16))
+        .arg(uint(option.state))
+        .arg(art)
         .arg(farben.base().color().rgba())
         .arg(farben.window().color().rgba())
         .arg(farben.highlight().color().rgba())
@@ -149,17 +166,18 @@ QIcon ProgrammStil::standardIcon(StandardPixmap symbol, const QStyleOption* opti
     return ergebnis.isNull() ? QProxyStyle::standardIcon(symbol, option, widget) : ergebnis;
 }
 
-QPixmap ProgrammStil::panelBild(const QStyleOptionFrame& rahmen, QSize größe, const QWidget* widget) const
+QPixmap ProgrammStil::panelBild(
+    PrimitiveElement element, const QStyleOption& option, QSize größe, const QWidget* widget) const
 {
-    const QString schlüssel = panelSchlüssel(rahmen, größe);
+    const QString schlüssel = panelSchlüssel(element, option, größe);
     QPixmap bild;
     if (QPixmapCache::find(schlüssel, &bild))
         return bild;
     if (größe.width() > 2 * PanelEnde + 1) {
-        // A wide panel is the narrowest one with its middle column repeated: the stroke of the
-        // rounded frame, the dear part, is drawn once per height. The pixels are copied as they
-        // are, so the picture is the one the base style draws at this width.
-        const QImage schmal = panelBild(rahmen, QSize(2 * PanelEnde + 1, größe.height()), widget)
+        // A wide panel is the narrowest one with its middle column repeated: its rounded frame,
+        // the dear part, is drawn once per height. The pixels are copied as they are, so the
+        // picture is the one the base style draws at this width.
+        const QImage schmal = panelBild(element, option, QSize(2 * PanelEnde + 1, größe.height()), widget)
                                   .toImage()
                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QImage breit(größe, QImage::Format_ARGB32_Premultiplied);
@@ -173,14 +191,25 @@ QPixmap ProgrammStil::panelBild(const QStyleOptionFrame& rahmen, QSize größe, 
         }
         bild = QPixmap::fromImage(std::move(breit), Qt::NoFormatConversion);
     } else {
-        // Drawn at the origin on a clear picture: put on the box's place, its pixels are those
+        // Drawn at the origin on a clear picture: put on the panel's place, its pixels are those
         // the base style draws there on a background of one colour.
         bild = QPixmap(größe);
         bild.fill(Qt::transparent);
         QPainter maler(&bild);
-        QStyleOptionFrame verschoben = rahmen;
-        verschoben.rect = QRect(QPoint(0, 0), größe);
-        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &verschoben, &maler, widget);
+        const QRect ursprung(QPoint(0, 0), größe);
+        if (const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(&option)) {
+            QStyleOptionFrame verschoben = *rahmen;
+            verschoben.rect = ursprung;
+            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
+        } else if (const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
+            QStyleOptionButton verschoben = *knopf;
+            verschoben.rect = ursprung;
+            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
+        } else {
+            QStyleOption verschoben = option;
+            verschoben.rect = ursprung;
+            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
+        }
     }
     QPixmapCache::insert(schlüssel, bild);
     return bild;
@@ -189,13 +218,11 @@ QPixmap ProgrammStil::panelBild(const QStyleOptionFrame& rahmen, QSize größe, 
 void ProgrammStil::drawPrimitive(
     PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
-    const QStyleOptionFrame* rahmen
-        = element == PE_PanelLineEdit ? zwischenspeicherbar(baseStyle(), option, painter, widget) : nullptr;
-    if (!rahmen) {
+    if (!zwischenspeicherbar(baseStyle(), element, option, painter, widget)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    painter->drawPixmap(option->rect.topLeft(), panelBild(*rahmen, option->rect.size(), widget));
+    painter->drawPixmap(option->rect.topLeft(), panelBild(element, *option, option->rect.size(), widget));
 }
 
 void ProgrammStilEinrichten()

@@ -5,8 +5,6 @@
 
 #include <QProxyStyle>
 
-class QStyleOptionFrame;
-
 namespace platform::ui
 {
 
@@ -14,9 +12,10 @@ namespace platform::ui
 /// files they are. The base style reads them through a reader that first asks every image
 /// plug-in installed (and so loads each of them) whether it knows the format; a program that
 /// shows no GIF, JPEG or icon file then loads none of those plug-ins. The pictures are the same.
-/// The panel and frame of a line edit are drawn once per height, state and colours and then taken
-/// from QPixmapCache: the base style strokes the rounded frame with antialiasing every time
-/// (about 70 µs a box), and a form shows dozens of boxes.
+/// The panels of line edits and buttons are drawn once per height, state and colours and then
+/// taken from QPixmapCache: the base style strokes a line edit's rounded frame with antialiasing
+/// every time (about 70 µs a box), and draws a button's anew for each width; a form shows
+/// dozens of them.
 class TESSARO_UI_EXPORT ProgrammStil final : public QProxyStyle
 {
     Q_OBJECT
@@ -28,8 +27,8 @@ public:
         PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override;
 
 private:
-    /// The panel of a line edit of `größe` as the base style draws it for `rahmen`, from the cache.
-    QPixmap panelBild(const QStyleOptionFrame& rahmen, QSize größe, const QWidget* widget) const;
+    /// The panel `element` of `größe` as the base style draws it for `option`, from the cache.
+    QPixmap panelBild(PrimitiveElement element, const QStyleOption& option, QSize größe, const QWidget* widget) const;
 };
 
 /// The key under which QPixmap's own loading of the file `datei` looks for it in QPixmapCache

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSpinBox>
@@ -270,4 +271,73 @@ TEST(ProgrammStil, EingabefelderInAnderenFeldernZeichnetDerBasisstil)
         };
         EXPECT_EQ(zeichnen(stil), zeichnen(*basis)) << feld->parentWidget();
     }
+}
+
+TEST(ProgrammStil, KnopfflaechenAusDemZwischenspeicherWieVomBasisstil)
+{
+    // A button's panel, and the combo boxes that draw one, have the pixels the base style draws,
+    // on any background: for each size, state and kind of button, the first time and from the
+    // cache (the base style's own cache emptied before each of its pictures).
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(basisstilName()));
+    QPixmapCache::clear();
+    const QStyle::State zustände[] = {QStyle::State_Enabled | QStyle::State_Raised,
+        QStyle::State_Raised,
+        QStyle::State_Enabled | QStyle::State_Sunken,
+        QStyle::State_Enabled | QStyle::State_On,
+        QStyle::State_Enabled | QStyle::State_MouseOver,
+        QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange};
+    int fälle = 0;
+    for (const QSize größe : {QSize(8, 20), QSize(13, 22), QSize(14, 23), QSize(75, 24), QSize(260, 28)})
+        for (const QStyle::State zustand : zustände)
+            for (const auto art :
+                {QStyleOptionButton::None, QStyleOptionButton::DefaultButton, QStyleOptionButton::Flat})
+                for (const QPoint lage : {QPoint(0, 0), QPoint(3, 5)}) {
+                    SCOPED_TRACE(testing::Message() << größe.width() << "x" << größe.height() << " Zustand "
+                                                    << uint(zustand) << " Art " << uint(art));
+                    QStyleOptionButton option;
+                    option.rect = QRect(QPoint(0, 0), größe);
+                    option.state = zustand;
+                    option.features = art;
+                    if (!(zustand & QStyle::State_Enabled))
+                        option.palette.setCurrentColorGroup(QPalette::Disabled);
+                    const auto zeichnen = [&](const QStyle& s) {
+                        QImage bild(größe + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+                        QLinearGradient verlauf(0, 0, bild.width(), bild.height());
+                        verlauf.setColorAt(0, QColor(250, 240, 200));
+                        verlauf.setColorAt(1, QColor(40, 90, 160));
+                        QPainter p(&bild);
+                        p.fillRect(bild.rect(), verlauf);
+                        p.translate(lage);
+                        s.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &p, nullptr);
+                        p.end();
+                        return bild;
+                    };
+                    const QImage ersteMal = zeichnen(stil);
+                    const QImage ausDemSpeicher = zeichnen(stil);
+                    QPixmapCache::clear();
+                    const QImage erwartet = zeichnen(*basis);
+                    QPixmapCache::clear();
+                    EXPECT_EQ(ersteMal, erwartet);
+                    EXPECT_EQ(ausDemSpeicher, erwartet);
+                    ++fälle;
+                }
+    EXPECT_EQ(fälle, 180);
+    for (const int breite : {40, 121, 300})
+        for (const bool editierbar : {false, true})
+            for (const bool frei : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "Auswahl " << breite << " editierbar " << editierbar);
+                QComboBox auswahl;
+                auswahl.setEditable(editierbar);
+                auswahl.addItem(QStringLiteral("11; Bewilligung"));
+                auswahl.setEnabled(frei);
+                auswahl.resize(breite, 22);
+                auswahl.setStyle(&stil);
+                QPixmapCache::clear();
+                const QImage ist = auswahl.grab().toImage();
+                auswahl.setStyle(basis.get());
+                QPixmapCache::clear();
+                EXPECT_EQ(ist, auswahl.grab().toImage());
+            }
 }
