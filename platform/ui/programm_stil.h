@@ -12,6 +12,10 @@ namespace platform::ui
 /// files they are. The base style reads them through a reader that first asks every image
 /// plug-in installed (and so loads each of them) whether it knows the format; a program that
 /// shows no GIF, JPEG or icon file then loads none of those plug-ins. The pictures are the same.
+/// The panels of line edits and buttons are drawn once per height, state and colours and then
+/// taken from QPixmapCache: the base style strokes a line edit's rounded frame with antialiasing
+/// every time (about 70 µs a box), and draws a button's anew for each width; a form shows
+/// dozens of them.
 class TESSARO_UI_EXPORT ProgrammStil final : public QProxyStyle
 {
     Q_OBJECT
@@ -19,6 +23,12 @@ class TESSARO_UI_EXPORT ProgrammStil final : public QProxyStyle
 public:
     explicit ProgrammStil(QStyle* basis);
     QIcon standardIcon(StandardPixmap symbol, const QStyleOption* option, const QWidget* widget) const override;
+    void drawPrimitive(
+        PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override;
+
+private:
+    /// The panel `element` of `größe` as the base style draws it for `option`, from the cache.
+    QPixmap panelBild(PrimitiveElement element, const QStyleOption& option, QSize größe, const QWidget* widget) const;
 };
 
 /// The key under which QPixmap's own loading of the file `datei` looks for it in QPixmapCache

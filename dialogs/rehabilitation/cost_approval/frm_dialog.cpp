@@ -39,6 +39,14 @@ namespace
 
 const QStringList Anlass1150 {QStringLiteral("11"), QStringLiteral("50")};
 
+/// The reasons of the cost approval. Kept apart from the dialog's values, which the reason tests
+/// would otherwise build anew each time (the reason combo's set-up tests every entry).
+const QStringList& Bewilligungsanlässe()
+{
+    static const QStringList anlässe {QStringLiteral("11"), QStringLiteral("50"), QStringLiteral("18")};
+    return anlässe;
+}
+
 /// A key combo, its key table and the field that holds the key.
 struct SchlüsselPaar
 {
@@ -430,7 +438,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
     Quarzel::RehaDialogWerte w;
     w.programm = QStringLiteral("Quarzel01");
     w.präfix = QStringLiteral("MEDR01-");
-    w.anlässe = {QStringLiteral("11"), QStringLiteral("50"), QStringLiteral("18")};
+    w.anlässe = Bewilligungsanlässe();
     w.startVariante = QStringLiteral("MEDR01-11");
     w.hilfeSeite = QStringLiteral("Quarzel01-11.htm");
     w.pflichtfelder = {{{QStringLiteral("txtIKEmpfänger")}, QStringLiteral("IK Empfänger")},
@@ -752,7 +760,7 @@ void frmDialog::txtAnlassNachricht_Change()
         AnsichtAnlass18();
     else if (anlass == QLatin1String("50"))
         AnsichtAnlass50();
-    if (!Werte().anlässe.contains(anlass))
+    if (!Bewilligungsanlässe().contains(anlass))
         return;
     const QString variante = QStringLiteral("MEDR01-") + anlass;
     N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(variante);
@@ -805,7 +813,7 @@ void frmDialog::ObjektInitialisieren()
         }
         // The reason combo offers the reasons of the cost approval only.
         for (int i = ui->cmbAuswahl_0->count() - 1; i >= 1; --i)
-            if (!Werte().anlässe.contains(ui->cmbAuswahl_0->itemText(i).section(QStringLiteral("; "), 0, 0)))
+            if (!Bewilligungsanlässe().contains(ui->cmbAuswahl_0->itemText(i).section(QStringLiteral("; "), 0, 0)))
                 ui->cmbAuswahl_0->removeItem(i);
     }
     // Mended: the combos stayed on the entries of the message before while their fields were empty.
@@ -1113,7 +1121,7 @@ Variant frmDialog::FormfelderAuslesen()
     if (!m_dokument.isEmpty())
         alle.append(Variant(SafeArray::of({Variant("4DOK"), Variant("DOK"), Variant(m_dokument)})));
     N::Kopf.Fehler = Quarzel::FehlerSegmenteAusGrid(ui->grdFehler);
-    if (const QString anlass = ui->txtAnlassNachricht->Text(); Werte().anlässe.contains(anlass))
+    if (const QString anlass = ui->txtAnlassNachricht->Text(); Bewilligungsanlässe().contains(anlass))
         N::Kopf.NachrichtenTypVariante = N::NachrichtenTypVarianteNummer(QStringLiteral("MEDR01-") + anlass);
     return segmente;
 }

@@ -541,16 +541,16 @@ bool frmDialog::EinzelSegmentFüllen(const Variant& segment)
         // A companion beyond the laid-out rows gets a row of its own.
         while (ui->grdVRSB->Rows() <= k)
             ui->grdVRSB->setRows(ui->grdVRSB->Rows() + 1);
-        D::GridZelleSetzen(ui->grdVRSB, 0, k, QString::number(k));
+        // The row at once, as cell by cell: one change of the view instead of one per cell.
+        QStringList zeile {QString::number(k)};
         for (int c = 1; c <= 11; ++c)
-            D::GridZelleSetzen(ui->grdVRSB, c, k, element(BegleitElemente[c - 1]));
+            zeile << element(BegleitElemente[c - 1]);
+        D::GridZeilenSetzen(ui->grdVRSB, k, {zeile});
     } else if (schlüssel == QLatin1String("4LZE")) {
         const int k = ++m_zeitraumGelesen;
         while (ui->grdLZE->Rows() <= k)
             ui->grdLZE->setRows(ui->grdLZE->Rows() + 1);
-        D::GridZelleSetzen(ui->grdLZE, 0, k, QString::number(k));
-        D::GridZelleSetzen(ui->grdLZE, 1, k, element(2));
-        D::GridZelleSetzen(ui->grdLZE, 2, k, element(3));
+        D::GridZeilenSetzen(ui->grdLZE, k, {{QString::number(k), element(2), element(3)}});
     } else if (schlüssel == QLatin1String("4THE")) {
         // The first therapy into the first fields, every later one into the second.
         const int erste = m_therapienGelesen++ == 0 ? 0 : 2;
@@ -581,9 +581,10 @@ bool frmDialog::WeiteresSegmentFüllen(const Variant& segment, QString& gruppenA
             zeile = ui->grdKND->Rows() - 1;
         }
         m_kindGesehen = true;
-        D::GridZelleSetzen(ui->grdKND, 0, zeile, QString::number(m_kindAktuell));
+        QStringList texte {QString::number(m_kindAktuell)};
         for (int c = 1; c <= 7; ++c)
-            D::GridZelleSetzen(ui->grdKND, c, zeile, element(c + 1));
+            texte << element(c + 1);
+        D::GridZeilenSetzen(ui->grdKND, zeile, {texte});
     } else if (schlüssel == QLatin1String("4CIDI") && m_kindGesehen) {
         Variant gruppe = m_kinder.asArray().at(m_kindAktuell);
         D::ElementAnhängen(gruppe, segment);

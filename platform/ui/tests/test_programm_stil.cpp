@@ -5,10 +5,15 @@
 #include "platform/ui/toolbar.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPixmapCache>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTemporaryDir>
@@ -37,6 +42,13 @@ int geladeneBildPlugins()
         },
         &anzahl);
     return anzahl;
+}
+
+/// The name of the style Qt chose, also once the program's style has been put over it.
+QString basisstilName()
+{
+    const auto* programmStil = qobject_cast<ProgrammStil*>(QApplication::style());
+    return programmStil ? programmStil->baseStyle()->name() : QApplication::style()->name();
 }
 
 } // namespace
@@ -192,4 +204,166 @@ TEST(ProgrammStil, DerRahmenEinerGruppeKommtAusDemVorgehaltenenBild)
     // The same frame as from the file read the default way.
     QPixmapCache::clear();
     EXPECT_EQ(gruppe.grab().toImage(), vorgehalten);
+}
+
+TEST(ProgrammStil, EingabefelderAusDemZwischenspeicherWieVomBasisstil)
+{
+    // The panel of a line edit, drawn through the cache, has the pixels the base style draws on a
+    // background of one colour: for each size, state, frame and colour, the first time and from
+    // the cache, and on painters the cache leaves alone.
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(basisstilName()));
+    QPixmapCache::clear();
+    QLineEdit feld;
+    struct Maler
+    {
+        const char* art;
+        QTransform lage;
+        qreal deckung;
+    };
+    const Maler maler[] = {{"verschoben", QTransform::fromTranslate(3, 2), 1.0},
+        {"halb verschoben", QTransform::fromTranslate(2.5, 1), 1.0},
+        {"vergrößert", QTransform::fromScale(1.5, 1.5), 1.0},
+        {"halb durchsichtig", QTransform::fromTranslate(1, 1), 0.5}};
+    int fälle = 0;
+    for (const QSize größe :
+        {QSize(5, 5), QSize(13, 20), QSize(14, 21), QSize(20, 18), QSize(81, 22), QSize(200, 22), QSize(351, 25)})
+        for (int zustand = 0; zustand < 8; ++zustand)
+            for (int linie : {0, 1})
+                for (const QColor grund : {QColor(), QColor(Qt::yellow)})
+                    for (const Maler& m : maler) {
+                        SCOPED_TRACE(testing::Message() << größe.width() << "x" << größe.height() << " Zustand "
+                                                        << zustand << " Linie " << linie << " " << m.art);
+                        QStyleOptionFrame option;
+                        option.initFrom(&feld);
+                        option.rect = QRect(QPoint(0, 0), größe);
+                        option.lineWidth = linie;
+                        option.state = QStyle::State_Sunken;
+                        if (zustand & 1)
+                            option.state |= QStyle::State_Enabled;
+                        else
+                            option.palette.setCurrentColorGroup(QPalette::Disabled);
+                        if (zustand & 2)
+                            option.state |= QStyle::State_HasFocus;
+                        if (zustand & 4)
+                            option.state |= QStyle::State_ReadOnly;
+                        if (grund.isValid())
+                            option.palette.setColor(option.palette.currentColorGroup(), QPalette::Base, grund);
+                        const auto zeichnen = [&](const QStyle& s) {
+                            QImage bild(größe * 2 + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+                            bild.fill(option.palette.window().color());
+                            QPainter p(&bild);
+                            p.setTransform(m.lage);
+                            p.setOpacity(m.deckung);
+                            s.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, &feld);
+                            p.end();
+                            return bild;
+                        };
+                        const QImage erwartet = zeichnen(*basis);
+                        EXPECT_EQ(zeichnen(stil), erwartet);
+                        EXPECT_EQ(zeichnen(stil), erwartet);
+                        ++fälle;
+                    }
+    EXPECT_EQ(fälle, 896);
+}
+
+TEST(ProgrammStil, EingabefelderInAnderenFeldernZeichnetDerBasisstil)
+{
+    // The line edits of a combo box and a spin box, and one of their size on its own: each as the
+    // base style draws it, in any order.
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(basisstilName()));
+    QPixmapCache::clear();
+    QComboBox auswahl;
+    auswahl.setEditable(true);
+    QSpinBox zahl;
+    QLineEdit allein;
+    for (QLineEdit* feld : {auswahl.lineEdit(), zahl.findChild<QLineEdit*>(), &allein, auswahl.lineEdit()}) {
+        ASSERT_NE(feld, nullptr);
+        QStyleOptionFrame option;
+        option.initFrom(feld);
+        option.rect = QRect(0, 0, 90, 22);
+        option.lineWidth = 1;
+        option.state |= QStyle::State_Sunken;
+        const auto zeichnen = [&](const QStyle& s) {
+            QImage bild(100, 30, QImage::Format_ARGB32_Premultiplied);
+            bild.fill(Qt::darkCyan);
+            QPainter p(&bild);
+            s.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, feld);
+            p.end();
+            return bild;
+        };
+        EXPECT_EQ(zeichnen(stil), zeichnen(*basis)) << feld->parentWidget();
+    }
+}
+
+TEST(ProgrammStil, KnopfflaechenAusDemZwischenspeicherWieVomBasisstil)
+{
+    // A button's panel, and the combo boxes that draw one, have the pixels the base style draws,
+    // on any background: for each size, state and kind of button, the first time and from the
+    // cache (the base style's own cache emptied before each of its pictures).
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(basisstilName()));
+    QPixmapCache::clear();
+    const QStyle::State zustände[] = {QStyle::State_Enabled | QStyle::State_Raised,
+        QStyle::State_Raised,
+        QStyle::State_Enabled | QStyle::State_Sunken,
+        QStyle::State_Enabled | QStyle::State_On,
+        QStyle::State_Enabled | QStyle::State_MouseOver,
+        QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange};
+    int fälle = 0;
+    for (const QSize größe : {QSize(8, 20), QSize(13, 22), QSize(14, 23), QSize(75, 24), QSize(260, 28)})
+        for (const QStyle::State zustand : zustände)
+            for (const auto art :
+                {QStyleOptionButton::None, QStyleOptionButton::DefaultButton, QStyleOptionButton::Flat})
+                for (const QPoint lage : {QPoint(0, 0), QPoint(3, 5)}) {
+                    SCOPED_TRACE(testing::Message() << größe.width() << "x" << größe.height() << " Zustand "
+                                                    << uint(zustand) << " Art " << uint(art));
+                    QStyleOptionButton option;
+                    option.rect = QRect(QPoint(0, 0), größe);
+                    option.state = zustand;
+                    option.features = art;
+                    if (!(zustand & QStyle::State_Enabled))
+                        option.palette.setCurrentColorGroup(QPalette::Disabled);
+                    const auto zeichnen = [&](const QStyle& s) {
+                        QImage bild(größe + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+                        QLinearGradient verlauf(0, 0, bild.width(), bild.height());
+                        verlauf.setColorAt(0, QColor(250, 240, 200));
+                        verlauf.setColorAt(1, QColor(40, 90, 160));
+                        QPainter p(&bild);
+                        p.fillRect(bild.rect(), verlauf);
+                        p.translate(lage);
+                        s.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &p, nullptr);
+                        p.end();
+                        return bild;
+                    };
+                    const QImage ersteMal = zeichnen(stil);
+                    const QImage ausDemSpeicher = zeichnen(stil);
+                    QPixmapCache::clear();
+                    const QImage erwartet = zeichnen(*basis);
+                    QPixmapCache::clear();
+                    EXPECT_EQ(ersteMal, erwartet);
+                    EXPECT_EQ(ausDemSpeicher, erwartet);
+                    ++fälle;
+                }
+    EXPECT_EQ(fälle, 180);
+    for (const int breite : {40, 121, 300})
+        for (const bool editierbar : {false, true})
+            for (const bool frei : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "Auswahl " << breite << " editierbar " << editierbar);
+                QComboBox auswahl;
+                auswahl.setEditable(editierbar);
+                auswahl.addItem(QStringLiteral("11; Bewilligung"));
+                auswahl.setEnabled(frei);
+                auswahl.resize(breite, 22);
+                auswahl.setStyle(&stil);
+                QPixmapCache::clear();
+                const QImage ist = auswahl.grab().toImage();
+                auswahl.setStyle(basis.get());
+                QPixmapCache::clear();
+                EXPECT_EQ(ist, auswahl.grab().toImage());
+            }
 }
