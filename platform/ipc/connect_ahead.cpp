@@ -64,8 +64,10 @@ void finishConnectingAhead()
         std::lock_guard lock(s.mutex);
         thread = std::move(s.thread);
     }
-    if (thread)
+    if (thread) {
         thread->wait();
+        takeOverSharedConnections();
+    }
 }
 
 bool connectingAhead()

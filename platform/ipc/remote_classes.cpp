@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSocketNotifier>
 #include <QThread>
 
 #include <mutex>
@@ -106,6 +107,29 @@ void handOverSharedConnections(QThread* target)
     for (const std::shared_ptr<Connection>& connection : std::as_const(connections()))
         if (connection->d_func()->thread() == QThread::currentThread())
             connection->d_func()->moveToThread(target);
+}
+
+void takeOverSharedConnections()
+{
+    std::lock_guard lock(connectionsMutex());
+    for (const std::shared_ptr<Connection>& connection : std::as_const(connections())) {
+        QObject* d = connection->d_func();
+        if (d->thread() != QThread::currentThread())
+            continue;
+        // Events moved with an object do not wake the thread they moved to.
+        QCoreApplication::sendPostedEvents(d, 0);
+        for (QObject* kind : d->findChildren<QObject*>())
+            QCoreApplication::sendPostedEvents(kind, 0);
+        // The socket's read notifier is registered with this thread's event loop anew: moved
+        // before the application had made that loop, it was not, and a wait for an answer in
+        // the loop never woke.
+        for (QSocketNotifier* melder : d->findChildren<QSocketNotifier*>()) {
+            if (melder->type() != QSocketNotifier::Read)
+                continue;
+            melder->setEnabled(false);
+            melder->setEnabled(true);
+        }
+    }
 }
 
 void registerRemotePrefix(const QString& prefix, const Endpoint& endpoint)
