@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/anmeldung_vorziehen.h"
 
+#include "framework/dialog/sitzungs_werte.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/safe_array.h"
@@ -13,6 +14,7 @@
 namespace framework::dialog::kalVORITesDialog
 {
 
+using platform::automation::Args;
 using platform::automation::ClassRegistry;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
@@ -58,7 +60,9 @@ QStringList harmloseAufrufe()
         QStringLiteral("CloseRecordSet"),
         QStringLiteral("NachrichtLesen"),
         QStringLiteral("StrukturZeilenLesen"),
-        QStringLiteral("StrukturTabellenListe")};
+        QStringLiteral("StrukturTabellenListe"),
+        // the structure tables' rows
+        QStringLiteral("db*")};
 }
 
 Variant namensListe(const QStringList& namen)
@@ -67,6 +71,34 @@ Variant namensListe(const QStringList& namen)
     for (const QString& name : namen)
         liste.emplace_back(name);
     return Variant(platform::automation::SafeArray::of(std::move(liste)));
+}
+
+/// The server object a start creates through the session (as ServerObjektErzeugen asks).
+Variant objektFragen(const ObjectRef& sitzung, const QString& klasse, bool gemeinsam)
+{
+    Args args {Variant(klasse), Variant(gemeinsam), Variant(false)};
+    args.markByRef(2);
+    return platform::automation::answersahead::ask(sitzung, QStringLiteral("CreateObject"), std::move(args));
+}
+
+/// What the start of a dialog asks first whose arguments are known before its form exists, in
+/// the order the start asks: the installation values (DialogEröffnen); for a message dialog the
+/// shared configuration object and its two switches, the new message object (the message
+/// dialog's set-up); the identity and rights of the session (the start's first rights check).
+void startFragen(const ObjectRef& sitzung)
+{
+    using platform::automation::answersahead::ask;
+    ask(sitzung, QStringLiteral("InstallationsWerte"), {namensListe(InstallationsWertNamen())});
+    const Variant konfiguration = objektFragen(sitzung, QStringLiteral("Konfiguration"), true);
+    if (konfiguration.isObject() && konfiguration.asObject())
+        ask(konfiguration.asObject(),
+            QStringLiteral("FelderLesen"),
+            {Variant(platform::automation::SafeArray::of({Variant::missing(),
+                 Variant(QStringLiteral("IsKartenleser")),
+                 Variant(QStringLiteral("IsKomforterfassung"))})),
+                Variant(QString())});
+    objektFragen(sitzung, QStringLiteral("Nachricht"), false);
+    ask(sitzung, QStringLiteral("SitzungsWerte"), {namensListe(ÜblicheStartWerte())});
 }
 
 } // namespace
@@ -126,9 +158,7 @@ void AnmeldungVorziehen()
             std::lock_guard lock(v.mutex);
             v.sitzung = sitzung;
         }
-        // What DialogEröffnen reads first, with the same arguments.
-        platform::automation::answersahead::ask(
-            sitzung, QStringLiteral("InstallationsWerte"), {namensListe(InstallationsWertNamen())});
+        startFragen(sitzung);
     });
 }
 

@@ -26,22 +26,12 @@ struct StartWerte
     bool gesammeltGelesen = false; ///< the start's usual values were asked for in one call
 };
 
-/// The identity and rights nearly every start reads: asked for together at the first of them.
-const QStringList& üblicheStartWerte()
-{
-    static const QStringList namen {QStringLiteral("BenutzerKennung"),
-        QStringLiteral("BerechtigungMandant"),
-        QStringLiteral("BerechtigungNachrichtÄndern"),
-        QStringLiteral("BerechtigungTerminÄndern")};
-    return namen;
-}
-
 /// Reads the usual values and `name` in one call (`SitzungsWerte`) into the start's values; a
 /// session that does not know the member leaves them to be read one by one.
 void gesammeltLesen(StartWerte& w, const QString& name)
 {
     w.gesammeltGelesen = true;
-    QStringList namen = üblicheStartWerte();
+    QStringList namen = ÜblicheStartWerte();
     if (!namen.contains(name, Qt::CaseInsensitive))
         namen.append(name);
     std::vector<Variant> liste;
@@ -97,6 +87,15 @@ Variant SitzungsEigenschaft(const QString& name)
     const Variant wert = platform::automation::getProperty(Sitzung, name);
     w.werte.insert(schlüssel, wert);
     return wert;
+}
+
+const QStringList& ÜblicheStartWerte()
+{
+    static const QStringList namen {QStringLiteral("BenutzerKennung"),
+        QStringLiteral("BerechtigungMandant"),
+        QStringLiteral("BerechtigungNachrichtÄndern"),
+        QStringLiteral("BerechtigungTerminÄndern")};
+    return namen;
 }
 
 QList<Variant> InstallationsWerteLesen(const QStringList& namen)

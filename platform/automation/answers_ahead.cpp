@@ -39,6 +39,7 @@ struct Store
     /// Counts the drops, so that an answer asked across a drop is not kept.
     quint64 generation = 0;
     QSet<QString> harmless;
+    QStringList harmlessPrefixes;
     std::vector<Answer> answers;
 };
 
@@ -60,6 +61,16 @@ bool sameCall(const Answer& a, const Object* object, const QString& key, const A
     return true;
 }
 
+bool isHarmless(const Store& s, const QString& key)
+{
+    if (s.harmless.contains(key))
+        return true;
+    for (const QString& prefix : s.harmlessPrefixes)
+        if (key.startsWith(prefix))
+            return true;
+    return false;
+}
+
 /// Drops the answers; the caller holds the lock. Their values are released outside it.
 std::vector<Answer> dropLocked(Store& s)
 {
@@ -77,22 +88,27 @@ void begin(const QStringList& harmless)
         std::lock_guard lock(s.mutex);
         alt = dropLocked(s);
         s.harmless.clear();
-        for (const QString& m : harmless)
-            s.harmless.insert(memberKey(m));
+        s.harmlessPrefixes.clear();
+        for (const QString& m : harmless) {
+            if (m.endsWith(u'*'))
+                s.harmlessPrefixes.append(memberKey(m.chopped(1)));
+            else
+                s.harmless.insert(memberKey(m));
+        }
         s.active = true;
     }
 }
 
-void ask(const ObjectRef& object, const QString& member, Args arguments)
+Variant ask(const ObjectRef& object, const QString& member, Args arguments)
 {
     if (!object || !arguments.named.empty())
-        return;
+        return {};
     Store& s = store();
     quint64 generation = 0;
     {
         std::lock_guard lock(s.mutex);
         if (!s.active)
-            return;
+            return {};
         generation = s.generation;
         // A member asked ahead is a read: its own call (also nested in another object's) keeps the answers.
         s.harmless.insert(memberKey(member));
@@ -108,9 +124,11 @@ void ask(const ObjectRef& object, const QString& member, Args arguments)
     } catch (const AutomationError& e) {
         a.error = e;
     }
+    Variant ergebnis = a.error ? Variant() : a.answered.result;
     std::lock_guard lock(s.mutex);
     if (s.active && s.generation == generation)
         s.answers.push_back(std::move(a));
+    return ergebnis;
 }
 
 void end()
@@ -148,7 +166,7 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
                 }
             }
         }
-        if (!gefunden && kind != InvokeKind::PropertyGet && !s.harmless.contains(key))
+        if (!gefunden && kind != InvokeKind::PropertyGet && !isHarmless(s, key))
             alt = dropLocked(s);
     }
     if (!gefunden)
@@ -170,7 +188,7 @@ void noteCall(const QString& member, InvokeKind kind)
         return;
     std::vector<Answer> alt;
     std::lock_guard lock(s.mutex);
-    if (!s.harmless.contains(memberKey(member)))
+    if (!isHarmless(s, memberKey(member)))
         alt = dropLocked(s);
 }
 

@@ -23,12 +23,13 @@ namespace answersahead
 {
 
 /// Starts keeping answers; `harmless` names the members (compared as memberKey) that leave
-/// them valid.
+/// them valid; a name ending in "*" stands for every member that begins so.
 TESSARO_AUTOMATION_EXPORT void begin(const QStringList& harmless);
 /// Calls the method now, on the calling thread, and keeps its answer unless the answers were
 /// dropped meanwhile (or were never begun). Arguments marked by reference are part of the
 /// question: only a call with the same marks gets the answer. Named arguments are not asked.
-TESSARO_AUTOMATION_EXPORT void ask(const ObjectRef& object, const QString& member, Args arguments);
+/// Answers the result (Empty after an error), for questions to an object the answer names.
+TESSARO_AUTOMATION_EXPORT Variant ask(const ObjectRef& object, const QString& member, Args arguments);
 /// Drops every answer kept and keeps none from now on.
 TESSARO_AUTOMATION_EXPORT void end();
 /// How many answers are kept.

@@ -37,7 +37,7 @@ public:
 class AntwortenVorab : public ::testing::Test
 {
 protected:
-    void SetUp() override { answersahead::begin({QStringLiteral("Harmlos")}); }
+    void SetUp() override { answersahead::begin({QStringLiteral("Harmlos"), QStringLiteral("db*")}); }
     void TearDown() override { answersahead::end(); }
     std::shared_ptr<Zähler> objekt = std::make_shared<Zähler>();
     ObjectRef ref() { return objekt; }
@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle,
     ::testing::Values(Dazwischen {"AndererWertTyp", InvokeKind::Method, "Lesen", {Variant(qint16(1))}, true},
         Dazwischen {"AndererWert", InvokeKind::Method, "Lesen", {Variant(2)}, true},
         Dazwischen {"HarmloserAufruf", InvokeKind::Method, "harmlos", {}, true},
+        Dazwischen {"HarmloserAnfang", InvokeKind::Method, "dbTabelle", {Variant(1)}, true},
         Dazwischen {"Lesezugriff", InvokeKind::PropertyGet, "Wert", {}, true},
         Dazwischen {"Schreiben", InvokeKind::Method, "Schreiben", {Variant(1)}, false},
         Dazwischen {"Zuweisung", InvokeKind::PropertyLet, "Wert", {Variant(1)}, false},
