@@ -114,7 +114,7 @@ const QStringList& InstallationsWertNamen()
     return namen;
 }
 
-void AnmeldungVorziehen()
+void AnmeldungVorziehen(AnmeldungsFaden faden)
 {
     if (qEnvironmentVariable("TESSARO_START_VORZIEHEN") == QLatin1String("0"))
         return;
@@ -143,7 +143,7 @@ void AnmeldungVorziehen()
             std::rethrow_exception(std::exchange(v.fehler, nullptr));
         return std::exchange(v.sitzung, nullptr);
     });
-    platform::ipc::connectAhead([erzeugen] {
+    const auto vorziehen = [erzeugen] {
         ObjectRef sitzung;
         try {
             sitzung = erzeugen();
@@ -159,7 +159,11 @@ void AnmeldungVorziehen()
             v.sitzung = sitzung;
         }
         startFragen(sitzung);
-    });
+    };
+    if (faden == AnmeldungsFaden::DieserFaden)
+        vorziehen();
+    else
+        platform::ipc::connectAhead(vorziehen);
 }
 
 void VorabAntwortenVerwerfen()

@@ -19,7 +19,10 @@ TESSARO_DIALOG_EXPORT const QStringList& InstallationsWertNamen();
 /// waiting for it, or raises the error its creation raised, where creating it would have; later
 /// creations make a session of their own as before. The answers asked ahead serve the first
 /// identical call of the start (see answers_ahead.h). TESSARO_START_VORZIEHEN=0 turns it off.
-TESSARO_DIALOG_EXPORT void AnmeldungVorziehen();
+/// `DieserFaden` does the same at once on the calling thread (a test whose stand-in serves in
+/// this process and on this thread).
+enum class AnmeldungsFaden { Eigener, DieserFaden };
+TESSARO_DIALOG_EXPORT void AnmeldungVorziehen(AnmeldungsFaden faden = AnmeldungsFaden::Eigener);
 
 /// The end of the start: the answers asked ahead and not used are dropped (everything asked
 /// later goes to the server), and a session made ahead that nobody took is released.

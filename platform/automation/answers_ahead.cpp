@@ -38,6 +38,7 @@ struct Store
     std::atomic<bool> active {false};
     /// Counts the drops, so that an answer asked across a drop is not kept.
     quint64 generation = 0;
+    int answered = 0;
     QSet<QString> harmless;
     QStringList harmlessPrefixes;
     std::vector<Answer> answers;
@@ -87,6 +88,7 @@ void begin(const QStringList& harmless)
     {
         std::lock_guard lock(s.mutex);
         alt = dropLocked(s);
+        s.answered = 0;
         s.harmless.clear();
         s.harmlessPrefixes.clear();
         for (const QString& m : harmless) {
@@ -147,6 +149,13 @@ int kept()
     return int(s.answers.size());
 }
 
+int answered()
+{
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    return s.answered;
+}
+
 bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
 {
     Store& s = store();
@@ -162,6 +171,7 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
                 if (sameCall(*it, object, key, args)) {
                     gefunden = std::move(*it);
                     s.answers.erase(it);
+                    ++s.answered;
                     break;
                 }
             }

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-
 namespace platform::automation
 {
 
@@ -32,8 +31,9 @@ TESSARO_AUTOMATION_EXPORT void begin(const QStringList& harmless);
 TESSARO_AUTOMATION_EXPORT Variant ask(const ObjectRef& object, const QString& member, Args arguments);
 /// Drops every answer kept and keeps none from now on.
 TESSARO_AUTOMATION_EXPORT void end();
-/// How many answers are kept.
+/// How many answers are kept, and how many calls were answered since begin().
 TESSARO_AUTOMATION_EXPORT int kept();
+TESSARO_AUTOMATION_EXPORT int answered();
 
 /// For invoke(): answers the call from the kept answers (true; raises the kept error) or notes
 /// it (a call that is not harmless drops them; false).

@@ -9,9 +9,9 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/class_registry.h"
+#include "platform/automation/safe_array.h"
 #include "platform/ipc/connect_ahead.h"
 #include "platform/ipc/remote_classes.h"
-#include "platform/automation/safe_array.h"
 #include "platform/os/single_instance.h"
 #include "platform/ui/label.h"
 #include "qt_drucken.h"
@@ -154,8 +154,8 @@ TEST_P(VorgezogeneAnmeldung, EinVerschwundenerServerWirdGemeldetWieSonst)
 {
     fremdeKlasse = true;
     const QTemporaryDir ordner;
-    platform::ipc::registerRemotePrefix(QStringLiteral("Vorab.Fehlt."),
-        platform::ipc::Endpoint::local(ordner.filePath(QStringLiteral("weg.sock"))));
+    platform::ipc::registerRemotePrefix(
+        QStringLiteral("Vorab.Fehlt."), platform::ipc::Endpoint::local(ordner.filePath(QStringLiteral("weg.sock"))));
     starten();
     EXPECT_FALSE(V::DialogLaden(*form));
     EXPECT_FALSE(platform::ipc::connectingAhead());
@@ -167,10 +167,9 @@ TEST_P(VorgezogeneAnmeldung, EinVerschwundenerServerWirdGemeldetWieSonst)
     EXPECT_EQ(meldungen[1], QStringLiteral("DialogLaden - Fehler: Die lokale Sitzung ist nicht verfügbar."));
 }
 
-INSTANTIATE_TEST_SUITE_P(Arten,
-    VorgezogeneAnmeldung,
-    ::testing::Values(false, true),
-    [](const auto& info) { return info.param ? std::string("Vorgezogen") : std::string("ImStart"); });
+INSTANTIATE_TEST_SUITE_P(Arten, VorgezogeneAnmeldung, ::testing::Values(false, true), [](const auto& info) {
+    return info.param ? std::string("Vorgezogen") : std::string("ImStart");
+});
 
 TEST_F(DialogStart, StartSuchtUndSchaltetInDenStartmodus)
 {

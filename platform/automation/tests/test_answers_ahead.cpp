@@ -53,6 +53,7 @@ TEST_F(AntwortenVorab, DieErsteGleicheFrageBekommtDieAntwortEinmal)
     // Used once: the next one goes to the object.
     callMethod(ref(), QStringLiteral("Lesen"), {Variant(1)});
     EXPECT_EQ(objekt->aufrufe, 2);
+    EXPECT_EQ(answersahead::answered(), 1);
 }
 
 struct Dazwischen
@@ -65,7 +66,8 @@ struct Dazwischen
 };
 
 class WasDazwischenKommt : public AntwortenVorab, public ::testing::WithParamInterface<Dazwischen>
-{ };
+{
+};
 
 TEST_P(WasDazwischenKommt, LaesstDieAntwortOderVerwirftSie)
 {

@@ -85,7 +85,9 @@ TEST_F(VerbindungVorab, VorabGefragteAntwortenGleichenDenSpaeten)
     connectAhead([&] {
         echo = sharedConnection(endpunkt)->createObject(QStringLiteral("Test.Echo"));
         answersahead::ask(echo, QStringLiteral("Zurueck"), {Variant(QStringLiteral("a"))});
-        answersahead::ask(echo, QStringLiteral("Fehler"), {Variant(-4711), Variant(QStringLiteral("kaputt")), Variant(QStringLiteral("Test"))});
+        answersahead::ask(echo,
+            QStringLiteral("Fehler"),
+            {Variant(-4711), Variant(QStringLiteral("kaputt")), Variant(QStringLiteral("Test"))});
     });
     finishConnectingAhead();
     ASSERT_EQ(answersahead::kept(), 2);
@@ -93,7 +95,9 @@ TEST_F(VerbindungVorab, VorabGefragteAntwortenGleichenDenSpaeten)
     std::optional<AutomationError> frühFehler;
     früh = callMethod(echo, QStringLiteral("Zurueck"), {Variant(QStringLiteral("a"))});
     try {
-        callMethod(echo, QStringLiteral("Fehler"), {Variant(-4711), Variant(QStringLiteral("kaputt")), Variant(QStringLiteral("Test"))});
+        callMethod(echo,
+            QStringLiteral("Fehler"),
+            {Variant(-4711), Variant(QStringLiteral("kaputt")), Variant(QStringLiteral("Test"))});
     } catch (const AutomationError& e) {
         frühFehler = e;
     }
@@ -102,7 +106,9 @@ TEST_F(VerbindungVorab, VorabGefragteAntwortenGleichenDenSpaeten)
     // Asked late, the server gives the same.
     EXPECT_TRUE(callMethod(echo, QStringLiteral("Zurueck"), {Variant(QStringLiteral("a"))}).identical(früh));
     try {
-        callMethod(echo, QStringLiteral("Fehler"), {Variant(-4711), Variant(QStringLiteral("kaputt")), Variant(QStringLiteral("Test"))});
+        callMethod(echo,
+            QStringLiteral("Fehler"),
+            {Variant(-4711), Variant(QStringLiteral("kaputt")), Variant(QStringLiteral("Test"))});
         ADD_FAILURE() << "kein Fehler";
     } catch (const AutomationError& e) {
         ASSERT_TRUE(frühFehler);
