@@ -65,14 +65,6 @@ QStringList harmloseAufrufe()
         QStringLiteral("db*")};
 }
 
-Variant namensListe(const QStringList& namen)
-{
-    std::vector<Variant> liste;
-    for (const QString& name : namen)
-        liste.emplace_back(name);
-    return Variant(platform::automation::SafeArray::of(std::move(liste)));
-}
-
 /// The server object a start creates through the session (as ServerObjektErzeugen asks).
 Variant objektFragen(const ObjectRef& sitzung, const QString& klasse, bool gemeinsam)
 {
@@ -88,7 +80,7 @@ Variant objektFragen(const ObjectRef& sitzung, const QString& klasse, bool gemei
 void startFragen(const ObjectRef& sitzung)
 {
     using platform::automation::answersahead::ask;
-    ask(sitzung, QStringLiteral("InstallationsWerte"), {namensListe(InstallationsWertNamen())});
+    ask(sitzung, QStringLiteral("InstallationsWerte"), {NamensListe(InstallationsWertNamen())});
     const Variant konfiguration = objektFragen(sitzung, QStringLiteral("Konfiguration"), true);
     if (konfiguration.isObject() && konfiguration.asObject())
         ask(konfiguration.asObject(),
@@ -98,7 +90,7 @@ void startFragen(const ObjectRef& sitzung)
                  Variant(QStringLiteral("IsKomforterfassung"))})),
                 Variant(QString())});
     objektFragen(sitzung, QStringLiteral("Nachricht"), false);
-    ask(sitzung, QStringLiteral("SitzungsWerte"), {namensListe(ÜblicheStartWerte())});
+    ask(sitzung, QStringLiteral("SitzungsWerte"), {NamensListe(ÜblicheStartWerte())});
 }
 
 } // namespace

@@ -34,12 +34,9 @@ void gesammeltLesen(StartWerte& w, const QString& name)
     QStringList namen = ÜblicheStartWerte();
     if (!namen.contains(name, Qt::CaseInsensitive))
         namen.append(name);
-    std::vector<Variant> liste;
-    for (const QString& n : namen)
-        liste.emplace_back(n);
     try {
-        const Variant antwort = platform::automation::callMethod(
-            Sitzung, QStringLiteral("SitzungsWerte"), {Variant(SafeArray::of(std::move(liste)))});
+        const Variant antwort
+            = platform::automation::callMethod(Sitzung, QStringLiteral("SitzungsWerte"), {NamensListe(namen)});
         if (!antwort.isArray() || antwort.asArray().dimensions() != 1
             || antwort.asArray().upperBound() - antwort.asArray().lowerBound() + 1 != namen.size())
             return;
@@ -89,6 +86,14 @@ Variant SitzungsEigenschaft(const QString& name)
     return wert;
 }
 
+Variant NamensListe(const QStringList& namen)
+{
+    std::vector<Variant> liste;
+    for (const QString& name : namen)
+        liste.emplace_back(name);
+    return Variant(SafeArray::of(std::move(liste)));
+}
+
 const QStringList& ÜblicheStartWerte()
 {
     static const QStringList namen {QStringLiteral("BenutzerKennung"),
@@ -100,13 +105,10 @@ const QStringList& ÜblicheStartWerte()
 
 QList<Variant> InstallationsWerteLesen(const QStringList& namen)
 {
-    std::vector<Variant> liste;
-    for (const QString& name : namen)
-        liste.emplace_back(name);
     QList<Variant> werte;
     try {
-        const Variant antwort = platform::automation::callMethod(
-            Sitzung, QStringLiteral("InstallationsWerte"), {Variant(SafeArray::of(std::move(liste)))});
+        const Variant antwort
+            = platform::automation::callMethod(Sitzung, QStringLiteral("InstallationsWerte"), {NamensListe(namen)});
         if (antwort.isArray() && antwort.asArray().dimensions() == 1
             && antwort.asArray().upperBound() - antwort.asArray().lowerBound() + 1 == namen.size()) {
             const SafeArray& a = antwort.asArray();
