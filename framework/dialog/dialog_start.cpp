@@ -4,6 +4,7 @@
 #include "framework/base/kartenleser.h"
 #include "framework/base/schluessel.h"
 #include "framework/base/windows_pfade.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/client_konfig_quelle.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
@@ -112,6 +113,7 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
     kalVORITesVorgabe::HauptFormSetzen(&form);
     VerweiseLesen = false;
     if (!EinzelInstanzPrüfen(form)) {
+        VorabAntwortenVerwerfen();
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         if (QWidget* fenster = form.fenster())
@@ -139,18 +141,14 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
             {Variant(dialogName), Variant(qint32(QCoreApplication::applicationPid()))});
         // A configuration the program set up before keeps its settings (server protocol and name).
         std::shared_ptr<KonfigQuelle> konfig = ClntKonfig ? ClntKonfig : InstallationsKonfig();
-        const QStringList namen {QStringLiteral("NutzerBereich"),
-            QStringLiteral("EinrichtungsTyp"),
-            QStringLiteral("NutzArt"),
-            QStringLiteral("ProduktArt"),
-            QStringLiteral("Version"),
-            QStringLiteral("VersionDatum")};
+        const QStringList& namen = InstallationsWertNamen();
         const QList<Variant> werte = InstallationsWerteLesen(namen);
         for (qsizetype i = 0; i < namen.size(); ++i)
             konfig->setzen(namen[i], werte[i]);
         ClntKonfig = konfig;
         ProxyEinrichten();
     } catch (const AutomationError& fehler) {
+        VorabAntwortenVerwerfen();
         Meldung(fehlerText + CRLF + QStringLiteral("Fehler: ") + fehler.description());
         if (Sitzung && Sitzung->typeName() == QLatin1String("LocalSession")) {
             try {
@@ -178,6 +176,7 @@ void LogoEntladen()
 
 void StartAbschließen()
 {
+    VorabAntwortenVerwerfen();
     if (splash())
         splash()->hide();
     while (QApplication::overrideCursor())
@@ -188,6 +187,7 @@ void StartAbschließen()
 
 void DialogAbschließen()
 {
+    VorabAntwortenVerwerfen();
     if (Sitzung && Sitzung->typeName() == QLatin1String("LocalSession")) {
         try {
             platform::automation::callMethod(Sitzung, QStringLiteral("DialogAbmelden"));

@@ -26,30 +26,17 @@ struct StartWerte
     bool gesammeltGelesen = false; ///< the start's usual values were asked for in one call
 };
 
-/// The identity and rights nearly every start reads: asked for together at the first of them.
-const QStringList& üblicheStartWerte()
-{
-    static const QStringList namen {QStringLiteral("BenutzerKennung"),
-        QStringLiteral("BerechtigungMandant"),
-        QStringLiteral("BerechtigungNachrichtÄndern"),
-        QStringLiteral("BerechtigungTerminÄndern")};
-    return namen;
-}
-
 /// Reads the usual values and `name` in one call (`SitzungsWerte`) into the start's values; a
 /// session that does not know the member leaves them to be read one by one.
 void gesammeltLesen(StartWerte& w, const QString& name)
 {
     w.gesammeltGelesen = true;
-    QStringList namen = üblicheStartWerte();
+    QStringList namen = ÜblicheStartWerte();
     if (!namen.contains(name, Qt::CaseInsensitive))
         namen.append(name);
-    std::vector<Variant> liste;
-    for (const QString& n : namen)
-        liste.emplace_back(n);
     try {
-        const Variant antwort = platform::automation::callMethod(
-            Sitzung, QStringLiteral("SitzungsWerte"), {Variant(SafeArray::of(std::move(liste)))});
+        const Variant antwort
+            = platform::automation::callMethod(Sitzung, QStringLiteral("SitzungsWerte"), {NamensListe(namen)});
         if (!antwort.isArray() || antwort.asArray().dimensions() != 1
             || antwort.asArray().upperBound() - antwort.asArray().lowerBound() + 1 != namen.size())
             return;
@@ -99,15 +86,29 @@ Variant SitzungsEigenschaft(const QString& name)
     return wert;
 }
 
-QList<Variant> InstallationsWerteLesen(const QStringList& namen)
+Variant NamensListe(const QStringList& namen)
 {
     std::vector<Variant> liste;
     for (const QString& name : namen)
         liste.emplace_back(name);
+    return Variant(SafeArray::of(std::move(liste)));
+}
+
+const QStringList& ÜblicheStartWerte()
+{
+    static const QStringList namen {QStringLiteral("BenutzerKennung"),
+        QStringLiteral("BerechtigungMandant"),
+        QStringLiteral("BerechtigungNachrichtÄndern"),
+        QStringLiteral("BerechtigungTerminÄndern")};
+    return namen;
+}
+
+QList<Variant> InstallationsWerteLesen(const QStringList& namen)
+{
     QList<Variant> werte;
     try {
-        const Variant antwort = platform::automation::callMethod(
-            Sitzung, QStringLiteral("InstallationsWerte"), {Variant(SafeArray::of(std::move(liste)))});
+        const Variant antwort
+            = platform::automation::callMethod(Sitzung, QStringLiteral("InstallationsWerte"), {NamensListe(namen)});
         if (antwort.isArray() && antwort.asArray().dimensions() == 1
             && antwort.asArray().upperBound() - antwort.asArray().lowerBound() + 1 == namen.size()) {
             const SafeArray& a = antwort.asArray();

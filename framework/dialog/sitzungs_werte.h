@@ -26,6 +26,11 @@ TESSARO_DIALOG_EXPORT Variant SitzungsEigenschaft(const QString& name);
 /// `ProduktArt`, `Version`, `VersionDatum`) by these names, in their order, read in one call
 /// (`InstallationsWerte`); a session that does not know that member is asked for each value.
 TESSARO_DIALOG_EXPORT QList<Variant> InstallationsWerteLesen(const QStringList& namen);
+/// The identity and rights nearly every start reads: asked for together (`SitzungsWerte`) at the
+/// first of them.
+TESSARO_DIALOG_EXPORT const QStringList& ÜblicheStartWerte();
+/// The names as the array of texts `InstallationsWerte` and `SitzungsWerte` take.
+TESSARO_DIALOG_EXPORT Variant NamensListe(const QStringList& namen);
 
 /// The span of a dialog's start, in which `SitzungsEigenschaft` keeps the user's identity and
 /// rights. The values are forgotten when the outermost span ends, and whenever `Sitzung` is no

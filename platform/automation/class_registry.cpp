@@ -63,6 +63,12 @@ bool ClassRegistry::isRegistered(const QString& className) const
     return std::any_of(m_prefixes.begin(), m_prefixes.end(), [&](const auto& p) { return key.startsWith(p.first); });
 }
 
+ClassRegistry::Factory ClassRegistry::factory(const QString& className) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_classes.value(classKey(className));
+}
+
 ObjectRef ClassRegistry::createObject(const QString& className) const
 {
     Factory factory;

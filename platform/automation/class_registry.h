@@ -31,6 +31,8 @@ public:
     void registerPrefix(const QString& prefix, Resolver resolver);
     void unregisterPrefix(const QString& prefix);
     bool isRegistered(const QString& className) const;
+    /// The factory registered for exactly that name (prefixes aside), or an empty one.
+    Factory factory(const QString& className) const;
 
     /// The new object; error 429 "Objekterstellung durch ActiveX-Komponente nicht möglich" when
     /// no factory serves the name. Errors of the factory itself pass unchanged.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/automation/object.h"
 
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
 
 namespace platform::automation
@@ -45,7 +46,8 @@ Variant invoke(const ObjectRef& object, const QString& member, InvokeKind kind, 
 {
     if (!object)
         throw AutomationError::runtime(RuntimeError::ObjectNotSet);
-    object->invoke(member, kind, args);
+    if (!answersahead::answer(object.get(), member, kind, args))
+        object->invoke(member, kind, args);
     return args.result;
 }
 

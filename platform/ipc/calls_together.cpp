@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ipc/calls_together.h"
 
+#include "platform/automation/answers_ahead.h"
 #include "platform/ipc/connection.h"
 #include "platform/ipc/connection_p.h"
 
@@ -42,6 +43,9 @@ std::vector<RemoteObject*> proxiesOfOneConnection(const std::vector<MethodCall>&
 void callMethodsTogether(const std::vector<MethodCall>& calls,
     const std::function<void(std::size_t, Variant&&, const AutomationError*)>& onAnswer)
 {
+    // Answers kept from a start's questions do not outlive a write sent here.
+    for (const MethodCall& c : calls)
+        automation::answersahead::noteCall(c.member, InvokeKind::Method);
     const std::vector<RemoteObject*> proxies
         = calls.size() > 1 ? proxiesOfOneConnection(calls) : std::vector<RemoteObject*> {};
     if (proxies.empty()) {

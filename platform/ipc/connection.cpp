@@ -51,8 +51,14 @@ constexpr int kConnectTimeoutMs = 30000;
 /// How long a caller waits for an answer on the socket alone before it serves the event loop.
 constexpr qint64 kQuickWaitMs = 2;
 
+/// Set on the thread that makes a program's connections at its start, which owns them until it
+/// hands them to the main thread.
+thread_local bool t_startThread = false;
+
 void requireGuiThread()
 {
+    if (t_startThread)
+        return;
     if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
         throw AutomationError(automation::RuntimeError::Failure,
             QStringLiteral("Objekte anderer Prozesse werden nur im Hauptthread aufgerufen."),
@@ -382,6 +388,10 @@ QByteArray ConnectionPrivate::awaitReply(quint32 callId, Pending& pending)
         if (!waitForData(int(kQuickWaitMs - quick.elapsed())))
             break;
     }
+    // The start's thread has no event loop of its own (and often no application yet): it waits
+    // on the socket alone. No peer calls back into a program while it logs on.
+    while (t_startThread && !pending.done && connected)
+        waitForData(100);
     while (!pending.done && connected) {
         QEventLoop loop;
         pending.loop = &loop;
@@ -975,6 +985,16 @@ QString referenceText(const ObjectRef& object)
         = remote.d()->call(MessageType::MakeReference, {}, [&](ValueWriter& w) { w.writeU64(remote.remoteId()); });
     ValueReader reader(body);
     return reader.readString();
+}
+
+void setStartThread(bool start)
+{
+    t_startThread = start;
+}
+
+bool isStartThread()
+{
+    return t_startThread;
 }
 
 void keepRemote(const ObjectRef& object, bool keep)

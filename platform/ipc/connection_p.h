@@ -220,6 +220,12 @@ private:
     mutable QString m_typeName;
 };
 
+/// Marks the calling thread as the one that makes a program's connections at its start (see
+/// connect_ahead.h): it may call through them without an application or event loop, until it
+/// hands them to the main thread.
+void setStartThread(bool start);
+bool isStartThread();
+
 /// Marks the peer of the call being served for currentPeer().
 class PeerScope
 {

@@ -2,11 +2,18 @@
 #include "platform/ipc/remote_classes.h"
 
 #include "platform/automation/class_registry.h"
+#include "platform/ipc/connect_ahead.h"
+#include "platform/ipc/connection_p.h"
 #include "platform/ipc/kts_proxy.h"
+#include "platform/ipc/remote_classes_p.h"
 #include "platform/ipc/runtime_folder.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <mutex>
 
 namespace platform::ipc
 {
@@ -41,12 +48,23 @@ QString Endpoint::text() const
 namespace
 {
 
+/// Guards the map: the start's thread connects while the main thread may look.
+std::recursive_mutex& connectionsMutex()
+{
+    static auto* m = new std::recursive_mutex;
+    return *m;
+}
+
 QHash<QString, std::shared_ptr<Connection>>& connections()
 {
     static auto* map = [] {
         auto* m = new QHash<QString, std::shared_ptr<Connection>>;
         // Close them while the application and its sockets still exist.
-        qAddPostRoutine([] { connections().clear(); });
+        qAddPostRoutine([] {
+            finishConnectingAhead();
+            std::lock_guard lock(connectionsMutex());
+            connections().clear();
+        });
         return m;
     }();
     return *map;
@@ -56,7 +74,10 @@ QHash<QString, std::shared_ptr<Connection>>& connections()
 
 std::shared_ptr<Connection> sharedConnection(const Endpoint& endpoint)
 {
+    // The connections the start's thread makes are its own until it ends.
+    finishConnectingAhead();
     const QString key = endpoint.text();
+    std::lock_guard lock(connectionsMutex());
     auto& map = connections();
     if (const auto it = map.constFind(key); it != map.constEnd() && (*it)->isConnected())
         return *it;
@@ -70,8 +91,45 @@ std::shared_ptr<Connection> sharedConnection(const Endpoint& endpoint)
 
 void dropSharedConnection(const Endpoint& endpoint)
 {
-    if (std::shared_ptr<Connection> connection = connections().take(endpoint.text()))
+    finishConnectingAhead();
+    std::shared_ptr<Connection> connection;
+    {
+        std::lock_guard lock(connectionsMutex());
+        connection = connections().take(endpoint.text());
+    }
+    if (connection)
         connection->close();
+}
+
+void handOverSharedConnections(QThread* target)
+{
+    std::lock_guard lock(connectionsMutex());
+    for (const std::shared_ptr<Connection>& connection : std::as_const(connections()))
+        if (connection->d_func()->thread() == QThread::currentThread())
+            connection->d_func()->moveToThread(target);
+}
+
+void takeOverSharedConnections()
+{
+    std::lock_guard lock(connectionsMutex());
+    for (const std::shared_ptr<Connection>& connection : std::as_const(connections())) {
+        QObject* d = connection->d_func();
+        if (d->thread() != QThread::currentThread())
+            continue;
+        // Events moved with an object do not wake the thread they moved to.
+        QCoreApplication::sendPostedEvents(d, 0);
+        for (QObject* kind : d->findChildren<QObject*>())
+            QCoreApplication::sendPostedEvents(kind, 0);
+        // The socket's read notifier is registered with this thread's event loop anew: moved
+        // before the application had made that loop, it was not, and a wait for an answer in
+        // the loop never woke.
+        for (QSocketNotifier* melder : d->findChildren<QSocketNotifier*>()) {
+            if (melder->type() != QSocketNotifier::Read)
+                continue;
+            melder->setEnabled(false);
+            melder->setEnabled(true);
+        }
+    }
 }
 
 void registerRemotePrefix(const QString& prefix, const Endpoint& endpoint)

@@ -2,6 +2,7 @@
 #include "dialogs/shared/programm_start/programm_start.h"
 
 #include "dialogs/shared/programm_start/pruefende.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/start_parameter.h"
 #include "framework/messagelist/drucken.h"
@@ -84,12 +85,14 @@ int DialogProgrammAusführen(
     // fontconfig loads its configuration while the loader's and QApplication's work goes on.
     platform::ui::SchriftenVorbereitungStarten();
     platform::os::ZeitzoneFesthalten();
+    // The session comes from the workstation that started the program: connected to and asked
+    // on a thread of its own while the application and the form are built.
+    platform::ipc::registerStandardClasses();
+    framework::dialog::kalVORITesDialog::AnmeldungVorziehen();
     QApplication app(argc, argv);
     platform::ui::ProgrammStilEinrichten();
     PrüfendeStarten();
     platform::ui::deutscheOberflaecheLaden();
-    // The session comes from the workstation that started the program.
-    platform::ipc::registerStandardClasses();
     // Protocols and text forms are shown in the program's own viewer, never as shared files.
     platform::ui::installTextViewer();
     namespace D = framework::dialog::kalVORITesDialog;

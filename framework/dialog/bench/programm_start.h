@@ -3,6 +3,7 @@
 // stand-in, whose socket lies in $TESSARO_RUNTIME_DIR, and the wait for the first paint.
 #pragma once
 
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -73,19 +74,14 @@ inline void PhasenSchreiben()
                     .toLatin1());
 }
 
+/// The classes have been registered (by AnmeldungVorziehen).
+inline bool KlassenRegistriert = false;
+
 /// The server classes are created on the stand-in and the local session logs ADMIN on there
-/// for `anwendung` with the password from the environment; message boxes go to stderr and set
-/// `Gemeldet`. Sets the program name and the command line the dialog starts with.
-inline void ProgrammStarten(const QString& anwendung, const QString& programmName, const QString& befehlszeile)
+/// for `anwendung` with the password from the environment.
+inline void KlassenRegistrieren(const QString& anwendung)
 {
-    // As the shared start: the program's style, and fontconfig's configuration before the form.
-    platform::ui::ProgrammStilEinrichten();
-    if (SchriftenVorbereitet)
-        platform::ui::SchriftenVorbereitungAbwarten();
-    CpuBeimStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
-    // Building the form is the main thread's work from here on: the font thread's CPU, which the
-    // process clock holds, is not the form's.
-    CpuFadenBeimStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    KlassenRegistriert = true;
     using platform::automation::Variant;
     const platform::ipc::Endpoint server = platform::ipc::Endpoint::local(platform::ipc::serverSocketPath());
     platform::ipc::registerRemotePrefix(QStringLiteral("kalVORITesServer."), server);
@@ -98,6 +94,31 @@ inline void ProgrammStarten(const QString& anwendung, const QString& programmNam
                 {Variant(QStringLiteral("ADMIN")), Variant(kennwort), Variant(anwendung)});
             return std::make_shared<dialogtest::LocalSession>(sitzung);
         });
+}
+
+/// From the top of `main`, before the QApplication, as the shared start has it: the classes
+/// registered and the local session made on the start's thread while the program goes on.
+inline void AnmeldungVorziehen(const QString& anwendung)
+{
+    KlassenRegistrieren(anwendung);
+    framework::dialog::kalVORITesDialog::AnmeldungVorziehen();
+}
+
+/// The classes as KlassenRegistrieren has them, unless AnmeldungVorziehen did so; message boxes
+/// go to stderr and set `Gemeldet`. Sets the program name and the command line the dialog
+/// starts with.
+inline void ProgrammStarten(const QString& anwendung, const QString& programmName, const QString& befehlszeile)
+{
+    // As the shared start: the program's style, and fontconfig's configuration before the form.
+    platform::ui::ProgrammStilEinrichten();
+    if (SchriftenVorbereitet)
+        platform::ui::SchriftenVorbereitungAbwarten();
+    CpuBeimStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    // Building the form is the main thread's work from here on: the font thread's CPU, which the
+    // process clock holds, is not the form's.
+    CpuFadenBeimStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    if (!KlassenRegistriert)
+        KlassenRegistrieren(anwendung);
     framework::dialog::MeldungsFunktionSetzen([](const QString& text, qint32, const QString&) -> qint32 {
         std::fprintf(stderr, "Meldung: %s\n", qPrintable(text));
         Gemeldet = true;

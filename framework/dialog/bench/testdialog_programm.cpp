@@ -13,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Testdialog"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("Testdialog"),
         QStringLiteral("Vertragsdialog-Messung"),

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "attrappe.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fenster.h"
 #include "framework/dialog/frm_logo.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/connect_ahead.h"
+#include "platform/ipc/remote_classes.h"
 #include "platform/os/single_instance.h"
 #include "platform/ui/label.h"
 #include "qt_drucken.h"
@@ -52,6 +56,8 @@ protected:
             QStringLiteral("kalVORITesClient.LocalSession"), [this] {
                 if (keineSitzung)
                     throw platform::automation::AutomationError(429, QStringLiteral("Keine Arbeitsstation"));
+                if (fremdeKlasse)
+                    return platform::automation::createObject(QStringLiteral("Vorab.Fehlt.Session"));
                 sitzung = std::make_shared<Attrappe>(QStringLiteral("LocalSession"), protokoll);
                 sitzung->setzen(QStringLiteral("BenutzerKennung"), Variant(QStringLiteral("meier")));
                 sitzung->setzen(QStringLiteral("NutzerBereich"), Variant(QStringLiteral("KH")));
@@ -76,6 +82,8 @@ protected:
     }
     void TearDown() override
     {
+        D::VorabAntwortenVerwerfen();
+        platform::automation::ClassRegistry::instance().unregisterPrefix(QStringLiteral("Vorab.Fehlt."));
         platform::automation::ClassRegistry::instance().unregisterClass(
             QStringLiteral("kalVORITesClient.LocalSession"));
         framework::dialog::MeldungsFunktionSetzen({});
@@ -98,7 +106,70 @@ protected:
     qint32 antwort = framework::dialog::Antwort::Ja;
     QString anmeldung;
     bool keineSitzung = false;
+    /// The session is a class of a server whose socket is gone.
+    bool fremdeKlasse = false;
 };
+
+/// The start with the local session made ahead on the start's thread and the same start without:
+/// the user sees the same, whether the session comes or its creation fails.
+class VorgezogeneAnmeldung : public DialogStart, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void starten()
+    {
+        if (GetParam())
+            D::AnmeldungVorziehen();
+    }
+};
+
+TEST_P(VorgezogeneAnmeldung, StartSiehtDieselbenWerte)
+{
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N2 -MULTIPLE CALL");
+    form->txtVorgabe->setText(QStringLiteral("Name = \"bkk\""));
+    starten();
+    ASSERT_TRUE(V::DialogLaden(*form));
+    EXPECT_FALSE(platform::ipc::connectingAhead());
+    EXPECT_EQ(anmeldung, QStringLiteral("Testdialog"));
+    EXPECT_EQ(D::KonfigWert(QStringLiteral("NutzerBereich")), QStringLiteral("KH"));
+    EXPECT_EQ(form->txtName->text(), QStringLiteral("BKK"));
+    EXPECT_TRUE(meldungen.isEmpty());
+    // The installation values are asked once, early or late; nothing is kept after the start.
+    EXPECT_EQ(protokoll->count(QStringLiteral("LocalSession.InstallationsWerte")), 1);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+TEST_P(VorgezogeneAnmeldung, OhneArbeitsstationMeldetDenStartfehlerWieSonst)
+{
+    keineSitzung = true;
+    starten();
+    EXPECT_FALSE(V::DialogLaden(*form));
+    EXPECT_FALSE(platform::ipc::connectingAhead());
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Der Dialog Testdialog kann nicht gestartet werden!")));
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("\r\nFehler: Keine Arbeitsstation")));
+    EXPECT_EQ(meldungen[1], QStringLiteral("DialogLaden - Fehler: Die lokale Sitzung ist nicht verfügbar."));
+}
+
+TEST_P(VorgezogeneAnmeldung, EinVerschwundenerServerWirdGemeldetWieSonst)
+{
+    fremdeKlasse = true;
+    const QTemporaryDir ordner;
+    platform::ipc::registerRemotePrefix(
+        QStringLiteral("Vorab.Fehlt."), platform::ipc::Endpoint::local(ordner.filePath(QStringLiteral("weg.sock"))));
+    starten();
+    EXPECT_FALSE(V::DialogLaden(*form));
+    EXPECT_FALSE(platform::ipc::connectingAhead());
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Der Dialog Testdialog kann nicht gestartet werden!")));
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("\r\nFehler: CORBA SYSTEM EXCEPTION: TRANSIENT - ")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("weg.sock nicht erreichbar")));
+    EXPECT_EQ(meldungen[1], QStringLiteral("DialogLaden - Fehler: Die lokale Sitzung ist nicht verfügbar."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, VorgezogeneAnmeldung, ::testing::Values(false, true), [](const auto& info) {
+    return info.param ? std::string("Vorgezogen") : std::string("ImStart");
+});
 
 TEST_F(DialogStart, StartSuchtUndSchaltetInDenStartmodus)
 {

@@ -13,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("care_billing"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("care_billing"),
         QStringLiteral("care_billing-Messung"),

@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("ELN_ABR"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("ELN_ABR"),
         QStringLiteral("ELN_ABR-Messung"),

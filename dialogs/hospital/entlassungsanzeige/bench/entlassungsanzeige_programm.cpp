@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Entlassungsanzeige"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("Entlassungsanzeige"),
         QStringLiteral("Entlassungsanzeige-Messung"),

@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Krankenkasseninformation"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("Krankenkasseninformation"),
         QStringLiteral("Krankenkasseninformation-Messung"),

@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("medizinische Begründung"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("medizinische Begründung"),
         QStringLiteral("Begründung-Messung"),

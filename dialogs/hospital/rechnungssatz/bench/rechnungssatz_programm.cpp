@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Rechnungssatz"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("Rechnungssatz"),
         QStringLiteral("Rechnungssatz-Messung"),

@@ -17,6 +17,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Sammelüberweisung"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("Sammelüberweisung"),
         QStringLiteral("Sammelüberweisung-Messung"),

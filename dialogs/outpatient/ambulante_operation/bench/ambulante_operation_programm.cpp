@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("ambulante Operation"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("ambulante Operation"),
         QStringLiteral("ambulante Operation-Messung"),

@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("ambulante Versorgung"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("ambulante Versorgung"),
         QStringLiteral("ambulante Versorgung-Messung"),

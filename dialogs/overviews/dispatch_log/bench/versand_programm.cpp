@@ -13,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("dispatch_log"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("dispatch_log"),
         QStringLiteral("dispatch_log-Messung"),

@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("file_statistics"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("file_statistics"),
         QStringLiteral("file_statistics-Messung"),

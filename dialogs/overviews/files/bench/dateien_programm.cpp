@@ -17,6 +17,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("DateiKrankenkasse"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("DateiKrankenkasse"),
         QStringLiteral("DateiKrankenkasse-Messung"),

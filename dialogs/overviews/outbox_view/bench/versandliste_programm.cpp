@@ -13,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("outbox_view"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("outbox_view"),
         QStringLiteral("outbox_view-Messung"),

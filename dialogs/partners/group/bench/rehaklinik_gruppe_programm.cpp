@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("RehaklinikGruppe"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("RehaklinikGruppe"),
         QStringLiteral("RehaklinikGruppe-Messung"),

@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Krankenhaus"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("Krankenhaus"),
         QStringLiteral("Krankenhaus-Messung"),

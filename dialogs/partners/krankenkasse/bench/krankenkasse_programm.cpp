@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Krankenkasse"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("Krankenkasse"),
         QStringLiteral("Krankenkasse-Messung"),

@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Trust Center"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("Trust Center"),
         QStringLiteral("Trust Center-Messung"),

@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("prescription_300"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("prescription_300"),
         QStringLiteral("prescription_300-Messung"),

@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("otherprov_302"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("otherprov_302"),
         QStringLiteral("otherprov_302-Messung"),

@@ -17,6 +17,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("otherprov_billing"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("otherprov_billing"),
         QStringLiteral("otherprov_billing-Messung"),

@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("otherprov_billing_v6"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("otherprov_billing_v6"),
         QStringLiteral("otherprov_billing_v6-Messung"),

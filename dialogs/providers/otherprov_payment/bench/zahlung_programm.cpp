@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    dialogbench::AnmeldungVorziehen(QStringLiteral("otherprov_payment"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("otherprov_payment"),
         QStringLiteral("otherprov_payment-Messung"),

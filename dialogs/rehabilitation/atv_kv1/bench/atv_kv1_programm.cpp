@@ -15,6 +15,7 @@
 int main(int argc, char** argv)
 {
     namespace N = framework::message::KALVORITesDialogNachricht;
+    dialogbench::AnmeldungVorziehen(QStringLiteral("ATV_KV1"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("ATV_KV1"),
         QStringLiteral("ATV_KV1-Messung"),

@@ -15,6 +15,7 @@
 int main(int argc, char** argv)
 {
     namespace N = framework::message::KALVORITesDialogNachricht;
+    dialogbench::AnmeldungVorziehen(QStringLiteral("BEW_KV1"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("BEW_KV1"),
         QStringLiteral("BEW_KV1-Messung"),

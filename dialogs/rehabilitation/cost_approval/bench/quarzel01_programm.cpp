@@ -15,6 +15,7 @@
 int main(int argc, char** argv)
 {
     namespace N = framework::message::KALVORITesDialogNachricht;
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Quarzel01"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("Quarzel01"),
         QStringLiteral("Quarzel01-Messung"),

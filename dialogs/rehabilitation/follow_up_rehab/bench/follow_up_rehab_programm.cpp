@@ -15,6 +15,7 @@
 int main(int argc, char** argv)
 {
     namespace N = framework::message::KALVORITesDialogNachricht;
+    dialogbench::AnmeldungVorziehen(QStringLiteral("follow_up_rehab"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("follow_up_rehab"),
         QStringLiteral("follow_up_rehab-Messung"),

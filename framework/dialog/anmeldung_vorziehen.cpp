@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/dialog/anmeldung_vorziehen.h"
+
+#include "framework/dialog/sitzungs_werte.h"
+#include "platform/automation/answers_ahead.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ipc/connect_ahead.h"
+
+#include <exception>
+#include <memory>
+#include <mutex>
+
+namespace framework::dialog::kalVORITesDialog
+{
+
+using platform::automation::Args;
+using platform::automation::ClassRegistry;
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+namespace
+{
+
+const QString kLokaleSitzung = QStringLiteral("kalVORITesClient.LocalSession");
+
+/// The session the start's thread made, or the error its creation raised; read by the main
+/// thread once the thread has ended.
+struct Vorbereitet
+{
+    std::mutex mutex;
+    bool offen = false; ///< made ahead and not yet taken
+    ObjectRef sitzung;
+    std::exception_ptr fehler;
+};
+
+Vorbereitet& vorbereitet()
+{
+    // Never destroyed: the session's connection may be gone when the program's statics end.
+    static auto* v = new Vorbereitet;
+    return *v;
+}
+
+/// The calls of a start that change nothing an answer asked ahead holds: reads, the creation of
+/// server objects and the dialog's registration at the workstation.
+QStringList harmloseAufrufe()
+{
+    return {QStringLiteral("DialogAnmelden"),
+        QStringLiteral("InstallationsWerte"),
+        QStringLiteral("SitzungsWerte"),
+        QStringLiteral("CreateObject"),
+        QStringLiteral("OpenObject"),
+        QStringLiteral("FelderLesen"),
+        QStringLiteral("FeldLesen"),
+        QStringLiteral("ObjektKriterien"),
+        QStringLiteral("SchluesselListe"),
+        QStringLiteral("Liste"),
+        QStringLiteral("OpenRecordSet"),
+        QStringLiteral("RecordSetLesen"),
+        QStringLiteral("CloseRecordSet"),
+        QStringLiteral("NachrichtLesen"),
+        QStringLiteral("StrukturZeilenLesen"),
+        QStringLiteral("StrukturTabellenListe"),
+        // the structure tables' rows
+        QStringLiteral("db*")};
+}
+
+/// The server object a start creates through the session (as ServerObjektErzeugen asks).
+Variant objektFragen(const ObjectRef& sitzung, const QString& klasse, bool gemeinsam)
+{
+    Args args {Variant(klasse), Variant(gemeinsam), Variant(false)};
+    args.markByRef(2);
+    return platform::automation::answersahead::ask(sitzung, QStringLiteral("CreateObject"), std::move(args));
+}
+
+/// What the start of a dialog asks first whose arguments are known before its form exists, in
+/// the order the start asks: the installation values (DialogEröffnen); for a message dialog the
+/// shared configuration object and its two switches, the new message object (the message
+/// dialog's set-up); the identity and rights of the session (the start's first rights check).
+void startFragen(const ObjectRef& sitzung)
+{
+    using platform::automation::answersahead::ask;
+    ask(sitzung, QStringLiteral("InstallationsWerte"), {NamensListe(InstallationsWertNamen())});
+    const Variant konfiguration = objektFragen(sitzung, QStringLiteral("Konfiguration"), true);
+    if (konfiguration.isObject() && konfiguration.asObject())
+        ask(konfiguration.asObject(),
+            QStringLiteral("FelderLesen"),
+            {Variant(platform::automation::SafeArray::of({Variant::missing(),
+                 Variant(QStringLiteral("IsKartenleser")),
+                 Variant(QStringLiteral("IsKomforterfassung"))})),
+                Variant(QString())});
+    objektFragen(sitzung, QStringLiteral("Nachricht"), false);
+    ask(sitzung, QStringLiteral("SitzungsWerte"), {NamensListe(ÜblicheStartWerte())});
+}
+
+} // namespace
+
+const QStringList& InstallationsWertNamen()
+{
+    static const QStringList namen {QStringLiteral("NutzerBereich"),
+        QStringLiteral("EinrichtungsTyp"),
+        QStringLiteral("NutzArt"),
+        QStringLiteral("ProduktArt"),
+        QStringLiteral("Version"),
+        QStringLiteral("VersionDatum")};
+    return namen;
+}
+
+void AnmeldungVorziehen(AnmeldungsFaden faden)
+{
+    if (qEnvironmentVariable("TESSARO_START_VORZIEHEN") == QLatin1String("0"))
+        return;
+    ClassRegistry& registry = ClassRegistry::instance();
+    const ClassRegistry::Factory erzeugen = registry.factory(kLokaleSitzung);
+    if (!erzeugen)
+        return;
+    Vorbereitet& v = vorbereitet();
+    {
+        std::lock_guard lock(v.mutex);
+        v.offen = true;
+        v.sitzung.reset();
+        v.fehler = nullptr;
+    }
+    platform::automation::answersahead::begin(harmloseAufrufe());
+    registry.registerClass(kLokaleSitzung, [erzeugen]() -> ObjectRef {
+        platform::ipc::finishConnectingAhead();
+        Vorbereitet& v = vorbereitet();
+        std::unique_lock lock(v.mutex);
+        if (!v.offen) {
+            lock.unlock();
+            return erzeugen();
+        }
+        v.offen = false;
+        if (v.fehler)
+            std::rethrow_exception(std::exchange(v.fehler, nullptr));
+        return std::exchange(v.sitzung, nullptr);
+    });
+    const auto vorziehen = [erzeugen] {
+        ObjectRef sitzung;
+        try {
+            sitzung = erzeugen();
+        } catch (...) {
+            Vorbereitet& v = vorbereitet();
+            std::lock_guard lock(v.mutex);
+            v.fehler = std::current_exception();
+            return;
+        }
+        {
+            Vorbereitet& v = vorbereitet();
+            std::lock_guard lock(v.mutex);
+            v.sitzung = sitzung;
+        }
+        startFragen(sitzung);
+    };
+    if (faden == AnmeldungsFaden::DieserFaden)
+        vorziehen();
+    else
+        platform::ipc::connectAhead(vorziehen);
+}
+
+void VorabAntwortenVerwerfen()
+{
+    platform::automation::answersahead::end();
+    if (platform::ipc::connectingAhead())
+        platform::ipc::finishConnectingAhead();
+    ObjectRef ungenutzt;
+    Vorbereitet& v = vorbereitet();
+    std::lock_guard lock(v.mutex);
+    if (v.offen) {
+        v.offen = false;
+        ungenutzt = std::exchange(v.sitzung, nullptr);
+        v.fehler = nullptr;
+    }
+}
+
+} // namespace framework::dialog::kalVORITesDialog

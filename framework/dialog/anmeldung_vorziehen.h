@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "framework/dialog/dialog_export.h"
+
+#include <QStringList>
+
+namespace framework::dialog::kalVORITesDialog
+{
+
+/// The six installation values the start of every dialog reads into the client configuration.
+TESSARO_DIALOG_EXPORT const QStringList& InstallationsWertNamen();
+
+/// From the top of a dialog program's `main`, once the classes are registered and before the
+/// QApplication: the local session ("kalVORITesClient.LocalSession") is created on a thread of
+/// its own (connecting, and logging on where its factory does), and the start's questions whose
+/// arguments are known already (the installation values) are asked ahead, while the main thread
+/// builds the application and the form. The first creation of the class takes that session,
+/// waiting for it, or raises the error its creation raised, where creating it would have; later
+/// creations make a session of their own as before. The answers asked ahead serve the first
+/// identical call of the start (see answers_ahead.h). TESSARO_START_VORZIEHEN=0 turns it off.
+/// `DieserFaden` does the same at once on the calling thread (a test whose stand-in serves in
+/// this process and on this thread).
+enum class AnmeldungsFaden { Eigener, DieserFaden };
+TESSARO_DIALOG_EXPORT void AnmeldungVorziehen(AnmeldungsFaden faden = AnmeldungsFaden::Eigener);
+
+/// The end of the start: the answers asked ahead and not used are dropped (everything asked
+/// later goes to the server), and a session made ahead that nobody took is released.
+TESSARO_DIALOG_EXPORT void VorabAntwortenVerwerfen();
+
+} // namespace framework::dialog::kalVORITesDialog

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/automation/answers_ahead.h"
+
+#include "platform/automation/automation_error.h"
+
+#include <QLoggingCategory>
+#include <QSet>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace platform::automation::answersahead
+{
+
+namespace
+{
+
+// The calls' own log: a call answered here is listed among those sent.
+Q_LOGGING_CATEGORY(lcAhead, "tessaro.ipc.calls", QtInfoMsg)
+
+struct Answer
+{
+    std::weak_ptr<Object> object;
+    const Object* identity = nullptr;
+    QString member; ///< memberKey
+    std::vector<Variant> arguments; ///< as asked
+    Args answered; ///< result and by-reference arguments after the call
+    std::optional<AutomationError> error;
+};
+
+struct Store
+{
+    std::mutex mutex;
+    /// Whether answers are kept: the calls of a program that asks nothing ahead pay no lock.
+    std::atomic<bool> active {false};
+    /// Counts the drops, so that an answer asked across a drop is not kept.
+    quint64 generation = 0;
+    int answered = 0;
+    QSet<QString> harmless;
+    QStringList harmlessPrefixes;
+    std::vector<Answer> answers;
+};
+
+Store& store()
+{
+    // Never destroyed: a call at the program's end may still look.
+    static auto* s = new Store;
+    return *s;
+}
+
+bool sameCall(const Answer& a, const Object* object, const QString& key, const Args& args)
+{
+    if (a.identity != object || a.object.expired() || a.member != key || !args.named.empty()
+        || a.arguments.size() != args.positional.size() || a.answered.byRef != args.byRef)
+        return false;
+    for (std::size_t i = 0; i < a.arguments.size(); ++i)
+        if (!a.arguments[i].identical(args.positional[i]))
+            return false;
+    return true;
+}
+
+bool isHarmless(const Store& s, const QString& key)
+{
+    if (s.harmless.contains(key))
+        return true;
+    for (const QString& prefix : s.harmlessPrefixes)
+        if (key.startsWith(prefix))
+            return true;
+    return false;
+}
+
+/// Drops the answers; the caller holds the lock. Their values are released outside it.
+std::vector<Answer> dropLocked(Store& s)
+{
+    ++s.generation;
+    return std::exchange(s.answers, {});
+}
+
+} // namespace
+
+void begin(const QStringList& harmless)
+{
+    Store& s = store();
+    std::vector<Answer> alt;
+    {
+        std::lock_guard lock(s.mutex);
+        alt = dropLocked(s);
+        s.answered = 0;
+        s.harmless.clear();
+        s.harmlessPrefixes.clear();
+        for (const QString& m : harmless) {
+            if (m.endsWith(u'*'))
+                s.harmlessPrefixes.append(memberKey(m.chopped(1)));
+            else
+                s.harmless.insert(memberKey(m));
+        }
+        s.active = true;
+    }
+}
+
+Variant ask(const ObjectRef& object, const QString& member, Args arguments)
+{
+    if (!object || !arguments.named.empty())
+        return {};
+    Store& s = store();
+    quint64 generation = 0;
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.active)
+            return {};
+        generation = s.generation;
+        // A member asked ahead is a read: its own call (also nested in another object's) keeps the answers.
+        s.harmless.insert(memberKey(member));
+    }
+    Answer a;
+    a.object = object;
+    a.identity = object.get();
+    a.member = memberKey(member);
+    a.arguments = arguments.positional;
+    a.answered = std::move(arguments);
+    try {
+        object->invoke(member, InvokeKind::Method, a.answered);
+    } catch (const AutomationError& e) {
+        a.error = e;
+    }
+    Variant ergebnis = a.error ? Variant() : a.answered.result;
+    std::lock_guard lock(s.mutex);
+    if (s.active && s.generation == generation)
+        s.answers.push_back(std::move(a));
+    return ergebnis;
+}
+
+void end()
+{
+    Store& s = store();
+    std::vector<Answer> alt;
+    std::lock_guard lock(s.mutex);
+    alt = dropLocked(s);
+    s.active = false;
+}
+
+int kept()
+{
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    return int(s.answers.size());
+}
+
+int answered()
+{
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    return s.answered;
+}
+
+bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
+{
+    Store& s = store();
+    if (!s.active.load(std::memory_order_relaxed))
+        return false;
+    std::optional<Answer> gefunden;
+    std::vector<Answer> alt;
+    {
+        std::lock_guard lock(s.mutex);
+        const QString key = memberKey(member);
+        if (kind == InvokeKind::Method) {
+            for (auto it = s.answers.begin(); it != s.answers.end(); ++it) {
+                if (sameCall(*it, object, key, args)) {
+                    gefunden = std::move(*it);
+                    s.answers.erase(it);
+                    ++s.answered;
+                    break;
+                }
+            }
+        }
+        if (!gefunden && kind != InvokeKind::PropertyGet && !isHarmless(s, key))
+            alt = dropLocked(s);
+    }
+    if (!gefunden)
+        return false;
+    qCDebug(lcAhead).noquote() << "call" << member << "asked ahead";
+    if (gefunden->error)
+        throw *gefunden->error;
+    args.result = std::move(gefunden->answered.result);
+    for (std::size_t i = 0; i < args.byRef.size() && i < args.positional.size(); ++i)
+        if (args.byRef[i])
+            args.positional[i] = std::move(gefunden->answered.positional[i]);
+    return true;
+}
+
+void noteCall(const QString& member, InvokeKind kind)
+{
+    Store& s = store();
+    if (!s.active.load(std::memory_order_relaxed) || kind == InvokeKind::PropertyGet)
+        return;
+    std::vector<Answer> alt;
+    std::lock_guard lock(s.mutex);
+    if (!isHarmless(s, memberKey(member)))
+        alt = dropLocked(s);
+}
+
+} // namespace platform::automation::answersahead

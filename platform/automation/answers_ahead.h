@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/automation_export.h"
+#include "platform/automation/object.h"
+#include "platform/automation/variant.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace platform::automation
+{
+
+/// Answers of method calls asked before their caller needs them: a program's start asks what its
+/// form will ask while the form is still being built. Each answer (its result, its by-reference
+/// arguments, or its error) is handed once, to the first method call of the same object, member
+/// and arguments (identical values) through invoke(). Every other method call, property let or
+/// set drops all answers kept, unless its member is one of the harmless ones (reads, and writes
+/// that cannot change a kept answer): an answer a write in between could have changed is never
+/// handed out. Property gets are reads. Thread-safe: one thread asks while another calls.
+namespace answersahead
+{
+
+/// Starts keeping answers; `harmless` names the members (compared as memberKey) that leave
+/// them valid; a name ending in "*" stands for every member that begins so.
+TESSARO_AUTOMATION_EXPORT void begin(const QStringList& harmless);
+/// Calls the method now, on the calling thread, and keeps its answer unless the answers were
+/// dropped meanwhile (or were never begun). Arguments marked by reference are part of the
+/// question: only a call with the same marks gets the answer. Named arguments are not asked.
+/// Answers the result (Empty after an error), for questions to an object the answer names.
+TESSARO_AUTOMATION_EXPORT Variant ask(const ObjectRef& object, const QString& member, Args arguments);
+/// Drops every answer kept and keeps none from now on.
+TESSARO_AUTOMATION_EXPORT void end();
+/// How many answers are kept, and how many calls were answered since begin().
+TESSARO_AUTOMATION_EXPORT int kept();
+TESSARO_AUTOMATION_EXPORT int answered();
+
+/// For invoke(): answers the call from the kept answers (true; raises the kept error) or notes
+/// it (a call that is not harmless drops them; false).
+bool answer(Object* object, const QString& member, InvokeKind kind, Args& args);
+
+/// For calls that bypass invoke() (calls sent together): a call of the member is about to go out.
+TESSARO_AUTOMATION_EXPORT void noteCall(const QString& member, InvokeKind kind);
+
+} // namespace answersahead
+
+} // namespace platform::automation

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/automation/answers_ahead.h"
+#include "platform/automation/automation_error.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace platform::automation;
+
+namespace
+{
+
+/// Counts the calls it serves; "Lesen" answers its argument and a counter, "Ausgabe" sets its
+/// by-reference argument, "Fehler" raises, "Schreiben" is a write.
+class Zähler final : public Object
+{
+public:
+    QString typeName() const override { return QStringLiteral("Zaehler"); }
+    void invoke(const QString& member, InvokeKind kind, Args& args) override
+    {
+        ++aufrufe;
+        if (beimAufruf)
+            beimAufruf();
+        if (member == QLatin1String("Fehler"))
+            throw AutomationError(-4711, QStringLiteral("kaputt"), QStringLiteral("Zaehler"));
+        if (member == QLatin1String("Ausgabe") && !args.positional.empty())
+            args.positional[0] = Variant(QStringLiteral("raus %1").arg(aufrufe));
+        args.result = kind == InvokeKind::Method && !args.positional.empty()
+            ? Variant(args.positional[0].debugText() + QString::number(aufrufe))
+            : Variant(aufrufe);
+    }
+    int aufrufe = 0;
+    std::function<void()> beimAufruf;
+};
+
+class AntwortenVorab : public ::testing::Test
+{
+protected:
+    void SetUp() override { answersahead::begin({QStringLiteral("Harmlos"), QStringLiteral("db*")}); }
+    void TearDown() override { answersahead::end(); }
+    std::shared_ptr<Zähler> objekt = std::make_shared<Zähler>();
+    ObjectRef ref() { return objekt; }
+};
+
+TEST_F(AntwortenVorab, DieErsteGleicheFrageBekommtDieAntwortEinmal)
+{
+    answersahead::ask(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    ASSERT_EQ(objekt->aufrufe, 1);
+    const Variant vorab = callMethod(ref(), QStringLiteral("lesen"), {Variant(1)});
+    EXPECT_EQ(objekt->aufrufe, 1);
+    EXPECT_EQ(vorab.asString(), Variant(1).debugText() + QStringLiteral("1"));
+    // Used once: the next one goes to the object.
+    callMethod(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    EXPECT_EQ(objekt->aufrufe, 2);
+    EXPECT_EQ(answersahead::answered(), 1);
+}
+
+struct Dazwischen
+{
+    const char* name;
+    InvokeKind art;
+    const char* member;
+    std::vector<Variant> argumente;
+    bool bleibt; ///< the answer asked ahead is still handed out afterwards
+};
+
+class WasDazwischenKommt : public AntwortenVorab, public ::testing::WithParamInterface<Dazwischen>
+{
+};
+
+TEST_P(WasDazwischenKommt, LaesstDieAntwortOderVerwirftSie)
+{
+    const Dazwischen& fall = GetParam();
+    answersahead::ask(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    Args a(fall.argumente);
+    invoke(ref(), QString::fromLatin1(fall.member), fall.art, a);
+    EXPECT_EQ(answersahead::kept(), fall.bleibt ? 1 : 0);
+    const int vorher = objekt->aufrufe;
+    callMethod(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    EXPECT_EQ(objekt->aufrufe, fall.bleibt ? vorher : vorher + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle,
+    WasDazwischenKommt,
+    ::testing::Values(Dazwischen {"AndererWertTyp", InvokeKind::Method, "Lesen", {Variant(qint16(1))}, true},
+        Dazwischen {"AndererWert", InvokeKind::Method, "Lesen", {Variant(2)}, true},
+        Dazwischen {"HarmloserAufruf", InvokeKind::Method, "harmlos", {}, true},
+        Dazwischen {"HarmloserAnfang", InvokeKind::Method, "dbTabelle", {Variant(1)}, true},
+        Dazwischen {"Lesezugriff", InvokeKind::PropertyGet, "Wert", {}, true},
+        Dazwischen {"Schreiben", InvokeKind::Method, "Schreiben", {Variant(1)}, false},
+        Dazwischen {"Zuweisung", InvokeKind::PropertyLet, "Wert", {Variant(1)}, false},
+        Dazwischen {"ObjektZuweisung", InvokeKind::PropertySet, "Wert", {Variant::nothing()}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AntwortenVorab, FehlerUndAusgabeargumenteKommenWieSpaetGefragt)
+{
+    answersahead::ask(ref(), QStringLiteral("Fehler"), {Variant(1)});
+    try {
+        callMethod(ref(), QStringLiteral("Fehler"), {Variant(1)});
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), -4711);
+        EXPECT_EQ(e.description(), QStringLiteral("kaputt"));
+        EXPECT_EQ(e.source(), QStringLiteral("Zaehler"));
+    }
+    EXPECT_EQ(objekt->aufrufe, 1);
+
+    // By reference: asked with the flag, handed back into the argument of a call with the flag.
+    Args gefragt {Variant(QStringLiteral("rein"))};
+    gefragt.markByRef(0);
+    answersahead::ask(ref(), QStringLiteral("Ausgabe"), gefragt);
+    Args früh {Variant(QStringLiteral("rein"))};
+    früh.markByRef(0);
+    invoke(ref(), QStringLiteral("Ausgabe"), InvokeKind::Method, früh);
+    EXPECT_EQ(objekt->aufrufe, 2);
+    EXPECT_EQ(früh.positional[0].asString(), QStringLiteral("raus 2"));
+    // Without the flag it is another call.
+    answersahead::ask(ref(), QStringLiteral("Ausgabe"), gefragt);
+    Args ohne {Variant(QStringLiteral("rein"))};
+    invoke(ref(), QStringLiteral("Ausgabe"), InvokeKind::Method, ohne);
+    EXPECT_EQ(objekt->aufrufe, 4);
+    EXPECT_EQ(ohne.positional[0].asString(), QStringLiteral("raus 4"));
+    EXPECT_EQ(answersahead::kept(), 1);
+}
+
+TEST_F(AntwortenVorab, EineAntwortUeberEinSchreibenHinwegWirdNichtBehalten)
+{
+    // The write comes while the question is on its way.
+    objekt->beimAufruf = [] { answersahead::noteCall(QStringLiteral("Schreiben"), InvokeKind::Method); };
+    answersahead::ask(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    EXPECT_EQ(answersahead::kept(), 0);
+}
+
+TEST_F(AntwortenVorab, NachDemEndeWirdNichtsBehaltenUndAllesGefragt)
+{
+    answersahead::ask(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    answersahead::end();
+    EXPECT_EQ(answersahead::kept(), 0);
+    answersahead::ask(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    EXPECT_EQ(objekt->aufrufe, 1);
+    callMethod(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    EXPECT_EQ(objekt->aufrufe, 2);
+}
+
+TEST_F(AntwortenVorab, EinAnderesObjektBekommtDieAntwortNicht)
+{
+    auto anderes = std::make_shared<Zähler>();
+    answersahead::ask(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    callMethod(anderes, QStringLiteral("Lesen"), {Variant(1)});
+    EXPECT_EQ(anderes->aufrufe, 1);
+    EXPECT_EQ(answersahead::kept(), 1);
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ipc/connect_ahead.h"
+
+#include "platform/ipc/connection_p.h"
+#include "platform/ipc/remote_classes_p.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <memory>
+#include <mutex>
+
+namespace platform::ipc
+{
+
+namespace
+{
+
+struct StartThread
+{
+    std::mutex mutex;
+    std::unique_ptr<QThread> thread;
+};
+
+StartThread& startThread()
+{
+    // Never destroyed: its end is waited for before the application goes.
+    static auto* s = new StartThread;
+    return *s;
+}
+
+} // namespace
+
+void connectAhead(std::function<void()> work)
+{
+    finishConnectingAhead();
+    // The main thread is known to Qt before the other thread exists.
+    QThread* main = QThread::currentThread();
+    StartThread& s = startThread();
+    std::lock_guard lock(s.mutex);
+    s.thread.reset(QThread::create([work = std::move(work), main] {
+        setStartThread(true);
+        try {
+            work();
+        } catch (...) {
+            // the work keeps its own errors; nothing may leave the thread
+        }
+        handOverSharedConnections(main);
+        setStartThread(false);
+    }));
+    s.thread->setObjectName(QStringLiteral("Tessaro Anmeldung"));
+    s.thread->start();
+    // The application's end waits for the thread too, also when nobody asked for a connection.
+    qAddPostRoutine(finishConnectingAhead);
+}
+
+void finishConnectingAhead()
+{
+    if (isStartThread())
+        return;
+    StartThread& s = startThread();
+    std::unique_ptr<QThread> thread;
+    {
+        std::lock_guard lock(s.mutex);
+        thread = std::move(s.thread);
+    }
+    if (thread) {
+        thread->wait();
+        takeOverSharedConnections();
+    }
+}
+
+bool connectingAhead()
+{
+    StartThread& s = startThread();
+    std::lock_guard lock(s.mutex);
+    return s.thread && !s.thread->isFinished();
+}
+
+} // namespace platform::ipc
