@@ -20,6 +20,9 @@ protected:
     {
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
         messagetest::NachrichtenSitzung::registrieren(QStringLiteral("ADMIN"));
+        // The answer count lives for the process: an earlier start in it must not count here.
+        platform::automation::answersahead::begin({});
+        platform::automation::answersahead::end();
         if (GetParam())
             D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden);
         form = new eln::frmDialog();
