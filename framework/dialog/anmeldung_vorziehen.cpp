@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/anmeldung_vorziehen.h"
 
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/class_registry.h"
@@ -14,7 +15,6 @@
 namespace framework::dialog::kalVORITesDialog
 {
 
-using platform::automation::Args;
 using platform::automation::ClassRegistry;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
@@ -65,12 +65,11 @@ QStringList harmloseAufrufe()
         QStringLiteral("db*")};
 }
 
-/// The server object a start creates through the session (as ServerObjektErzeugen asks).
+/// The server object a start creates through the session, asked as ServerObjektErzeugen asks.
 Variant objektFragen(const ObjectRef& sitzung, const QString& klasse, bool gemeinsam)
 {
-    Args args {Variant(klasse), Variant(gemeinsam), Variant(false)};
-    args.markByRef(2);
-    return platform::automation::answersahead::ask(sitzung, QStringLiteral("CreateObject"), std::move(args));
+    return platform::automation::answersahead::ask(
+        sitzung, QStringLiteral("CreateObject"), SitzungsObjektArgumente(klasse, gemeinsam));
 }
 
 /// What the start of a dialog asks first whose arguments are known before its form exists, in

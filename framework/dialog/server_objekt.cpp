@@ -37,8 +37,7 @@ bool alsBoolean(const Variant& wert)
 
 ObjectRef sitzungsObjektHolen(const QString& klasse, bool gemeinsam)
 {
-    Args args {Variant(klasse), Variant(gemeinsam), Variant(false)};
-    args.markByRef(2);
+    Args args = SitzungsObjektArgumente(klasse, gemeinsam);
     platform::automation::invoke(Sitzung, QStringLiteral("CreateObject"), InvokeKind::Method, args);
     const ObjectRef objekt = platform::automation::objectOf(args.result);
     if (VerbindungsArt == 0) {
@@ -103,6 +102,13 @@ GemeinsameObjekte& gemeinsame()
 ObjectRef erzeugen(const QString& klasse, bool gemeinsam);
 
 } // namespace
+
+Args SitzungsObjektArgumente(const QString& klasse, bool gemeinsam)
+{
+    Args args {Variant(klasse), Variant(gemeinsam), Variant(false)};
+    args.markByRef(2);
+    return args;
+}
 
 ObjectRef ServerObjektErzeugen(const QString& klasse, const Variant& gemeinsamArg)
 {

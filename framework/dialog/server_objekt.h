@@ -23,6 +23,10 @@ namespace framework::dialog::kalVORITesDialog
 /// session hands out one shared object per class anyway. Another session starts anew.
 TESSARO_DIALOG_EXPORT platform::automation::ObjectRef ServerObjektErzeugen(
     const QString& klasse, const platform::automation::Variant& gemeinsam = platform::automation::Variant::missing());
+/// The arguments of the session's `CreateObject` for `klasse` (the third, by reference, answers
+/// whether the object travels over the proxy transport). The start's questions asked ahead use
+/// them too, so that theirs are the very call `ServerObjektErzeugen` makes.
+TESSARO_DIALOG_EXPORT platform::automation::Args SitzungsObjektArgumente(const QString& klasse, bool gemeinsam);
 /// Forgets the shared objects kept (the next request of each class asks the session again).
 TESSARO_DIALOG_EXPORT void GemeinsameServerObjekteFreigeben();
 

@@ -9,8 +9,8 @@ namespace platform::ipc
 /// Moves the shared connections that live on the calling thread to `target` (called by the
 /// start's thread as it ends).
 void handOverSharedConnections(QThread* target);
-/// On the thread they were handed to: delivers what was posted to them on the way (their socket
-/// notifiers enable themselves so), before anything waits on them.
+/// On the thread they were handed to: delivers what was posted to them on the way and registers
+/// their read notifiers with this thread's event loop, before anything waits on them.
 void takeOverSharedConnections();
 
 } // namespace platform::ipc
