@@ -20,8 +20,11 @@ using namespace platform::ui;
 namespace
 {
 
-const QStringList Einträge {QStringLiteral("Apfel"), QStringLiteral("Birne"), QStringLiteral("Banane"),
-                            QStringLiteral("Brombeere"), QStringLiteral("apfelsine")};
+const QStringList Einträge {QStringLiteral("Apfel"),
+    QStringLiteral("Birne"),
+    QStringLiteral("Banane"),
+    QStringLiteral("Brombeere"),
+    QStringLiteral("apfelsine")};
 
 void füllen(ComboBox& box)
 {
@@ -62,7 +65,8 @@ struct Aufbau
         QObject::connect(box, &ComboBox::KeyDown, [this](int& k, int s) {
             ereignisse << QStringLiteral("KeyDown %1 %2").arg(k).arg(s);
         });
-        QObject::connect(box, &ComboBox::KeyPress, [this](int& k) { ereignisse << QStringLiteral("KeyPress %1").arg(k); });
+        QObject::connect(
+            box, &ComboBox::KeyPress, [this](int& k) { ereignisse << QStringLiteral("KeyPress %1").arg(k); });
         QObject::connect(box, &ComboBox::KeyUp, [this](int& k, int s) {
             ereignisse << QStringLiteral("KeyUp %1 %2").arg(k).arg(s);
         });
@@ -161,19 +165,20 @@ TEST(ComboBoxTeile, OhneTeileAntwortetDieBoxWieMitTeilen)
         {"Ab nach Text", {tippen(QStringLiteral("br")), taste(Qt::Key_Down)}},
         {"Ab und Auf", {taste(Qt::Key_Down), taste(Qt::Key_Down), taste(Qt::Key_Up)}},
         {"Eingabe", {tippen(QStringLiteral("ban")), taste(Qt::Key_Return)}},
-        {"Ende und Entfernen", {tippen(QStringLiteral("ap")), taste(Qt::Key_End), taste(Qt::Key_Left),
-                                taste(Qt::Key_Delete)}},
+        {"Ende und Entfernen",
+            {tippen(QStringLiteral("ap")), taste(Qt::Key_End), taste(Qt::Key_Left), taste(Qt::Key_Delete)}},
         {"Liste auf und zu", {taste(Qt::Key_Down, Qt::AltModifier), taste(Qt::Key_Escape)}},
-        {"Auswahl aus der Liste", {taste(Qt::Key_Down, Qt::AltModifier), taste(Qt::Key_Down),
-                                   taste(Qt::Key_Return)}},
-        {"Text aus Code, dann tippen", {[](ComboBox& b) { b.setText(QStringLiteral("Birne")); }, tippen(QStringLiteral("n"))}},
-        {"Index aus Code, dann tippen", {[](ComboBox& b) { b.setListIndex(2); }, taste(Qt::Key_Home),
-                                         tippen(QStringLiteral("Bro"))}},
-        {"Auswahl aus Code", {[](ComboBox& b) {
-                                  b.setSelStart(1);
-                                  b.setSelLength(3);
-                              },
-                              tippen(QStringLiteral("i"))}},
+        {"Auswahl aus der Liste", {taste(Qt::Key_Down, Qt::AltModifier), taste(Qt::Key_Down), taste(Qt::Key_Return)}},
+        {"Text aus Code, dann tippen",
+            {[](ComboBox& b) { b.setText(QStringLiteral("Birne")); }, tippen(QStringLiteral("n"))}},
+        {"Index aus Code, dann tippen",
+            {[](ComboBox& b) { b.setListIndex(2); }, taste(Qt::Key_Home), tippen(QStringLiteral("Bro"))}},
+        {"Auswahl aus Code",
+            {[](ComboBox& b) {
+                 b.setSelStart(1);
+                 b.setSelLength(3);
+             },
+                tippen(QStringLiteral("i"))}},
         {"in die Zeile", {zeileTippen(QStringLiteral("apfels"))}},
         {"Leeren, dann tippen", {[](ComboBox& b) { b.Clear(); }, tippen(QStringLiteral("b"))}},
     };
@@ -235,16 +240,16 @@ TEST(ComboBoxTeile, ListeUndBoxWieQtsEigeneEditierbareBox)
         QAbstractItemView* liste = box->view();
         auto* rahmen = liste->parentWidget();
         Liste l {rahmen->grab().toImage(),
-                 QStringLiteral("%1 %2 %3 %4 %5 | %6 %7 %8 %9")
-                     .arg(QString::fromLatin1(liste->itemDelegate()->metaObject()->className()))
-                     .arg(liste->verticalScrollBarPolicy())
-                     .arg(liste->horizontalScrollBarPolicy())
-                     .arg(liste->hasMouseTracking())
-                     .arg(liste->textElideMode())
-                     .arg(QString::number(rahmen->geometry().width()) + u'x' + QString::number(rahmen->geometry().height()))
-                     .arg(rahmen->property("frameShape").toInt())
-                     .arg(rahmen->property("frameShadow").toInt())
-                     .arg(rahmen->property("lineWidth").toInt())};
+            QStringLiteral("%1 %2 %3 %4 %5 | %6 %7 %8 %9")
+                .arg(QString::fromLatin1(liste->itemDelegate()->metaObject()->className()))
+                .arg(liste->verticalScrollBarPolicy())
+                .arg(liste->horizontalScrollBarPolicy())
+                .arg(liste->hasMouseTracking())
+                .arg(liste->textElideMode())
+                .arg(QString::number(rahmen->geometry().width()) + u'x' + QString::number(rahmen->geometry().height()))
+                .arg(rahmen->property("frameShape").toInt())
+                .arg(rahmen->property("frameShadow").toInt())
+                .arg(rahmen->property("lineWidth").toInt())};
         l.bild.save(QStringLiteral("/tmp/combo_teile_liste_%1.png").arg(box->objectName()));
         const QImage offen = box->grab().toImage();
         box->hidePopup();
