@@ -5,13 +5,57 @@
 #include "platform/ui/events.h"
 #include "platform/ui/list_model.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 namespace platform::ui
 {
+
+namespace
+{
+
+// An empty completer lent to each new edit line while QComboBox takes it in: QComboBox builds
+// its default completer only for a line without one, and that completer (a proxy of the list
+// with its connections) is built on the first key instead.
+QCompleter* leihErgänzer()
+{
+    static QPointer<QCompleter> ergänzer;
+    if (!ergänzer)
+        ergänzer = new QCompleter(qApp);
+    return ergänzer;
+}
+
+// Keys sent to an edit line directly, not through its box, build the completion first too.
+class ErgänzerAuslöser : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+            if (auto* box = qobject_cast<ComboBox*>(watched->parent()))
+                box->eingabeTeileBauen();
+        return false;
+    }
+};
+
+QObject* ergänzerAuslöser()
+{
+    static QPointer<QObject> auslöser;
+    if (!auslöser)
+        auslöser = new ErgänzerAuslöser(qApp);
+    return auslöser;
+}
+
+} // namespace
 
 ComboBox::ComboBox(QWidget* parent)
     : ControlBase<QComboBox>(parent)
@@ -59,13 +103,77 @@ void ComboBox::setStyle(int style)
 
 void ComboBox::stilEinrichten(const QString& text)
 {
-    quietly([&] { setEditable(m_style != 2); });
+    if (m_style != 2 && !isEditable())
+        quietly([&] { zeileEinrichten(); });
+    else
+        quietly([&] { setEditable(m_style != 2); });
     if (lineEdit()) {
         lineEdit()->setText(text);
         // A unique connection needs a member function: Qt refuses one to a lambda outright.
         connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::onTextEdited, Qt::UniqueConnection);
         installKeyBridge(lineEdit(), this, this);
+        // After the key bridge, which hands the keys to the line itself.
+        if (m_ergänzerOffen)
+            lineEdit()->installEventFilter(ergänzerAuslöser());
     }
+}
+
+// What QComboBox::setEditable(true) does, but for the drop-down list and the edit line's
+// completion: a visible editable box built both for the first paint, though neither shows
+// before the box is opened or typed into.
+void ComboBox::zeileEinrichten()
+{
+    auto* zeile = new QLineEdit(this);
+    zeile->setPalette(palette());
+    zeile->setCompleter(leihErgänzer());
+    setLineEdit(zeile);
+    zeile->setCompleter(nullptr);
+    m_ergänzerOffen = true;
+    m_listeOffen = true;
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+}
+
+// The completion QComboBox gives an edit line of its own.
+void ComboBox::ergänzerBauen()
+{
+    if (!m_ergänzerOffen)
+        return;
+    m_ergänzerOffen = false;
+    if (!lineEdit())
+        return;
+    lineEdit()->removeEventFilter(ergänzerAuslöser());
+    auto* ergänzer = new QCompleter(model(), lineEdit());
+    ergänzer->setCaseSensitivity(Qt::CaseInsensitive);
+    ergänzer->setCompletionMode(QCompleter::InlineCompletion);
+    ergänzer->setCompletionColumn(modelColumn());
+    setCompleter(ergänzer);
+}
+
+// QComboBox builds the drop-down list for an editable box as for a list box first, with menu
+// scrolling, then lets its scroll bar show as needed; built later, the list starts out as an
+// editable box's, so this sets what the earlier build left behind.
+void ComboBox::listeEinrichten()
+{
+    if (!m_listeOffen)
+        return;
+    m_listeOffen = false;
+    if (!isEditable())
+        return;
+    QStyleOptionComboBox wieListe;
+    initStyleOption(&wieListe);
+    wieListe.editable = false;
+    if (style()->styleHint(QStyle::SH_ComboBox_Popup, &wieListe, this)) {
+        view()->setMouseTracking(true);
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+}
+
+void ComboBox::eingabeTeileBauen()
+{
+    stilAnwenden();
+    ergänzerBauen();
+    listeEinrichten();
 }
 
 void ComboBox::stilAnwenden() const
@@ -95,6 +203,8 @@ bool ComboBox::event(QEvent* e)
     // added as a child), before the flag is set.
     if ((e->type() == QEvent::Polish || e->type() == QEvent::Show) && m_stilOffen)
         stilAnwenden();
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) && m_ergänzerOffen)
+        ergänzerBauen();
     return ControlBase<QComboBox>::event(e);
 }
 
@@ -261,6 +371,7 @@ void ComboBox::showPopup()
     if (m_locked)
         return;
     runEvent([this] { Q_EMIT DropDown(); });
+    listeEinrichten();
     QComboBox::showPopup();
 }
 

@@ -82,6 +82,9 @@ public:
     /// Sets up the pending default style of `wurzel` if it is a combo and of every combo under
     /// it (a form being loaded), so that code asking a combo for its edit line finds it.
     static void stileAnwenden(const QObject* wurzel);
+    /// Builds now what an editable box builds on first use: the edit line's completion (on the
+    /// first key) and its drop-down list (when first opened). For tests that compare both ways.
+    void eingabeTeileBauen();
 
 protected:
     bool event(QEvent* e) override;
@@ -97,6 +100,9 @@ private:
     void keepSelection(int keep, const QString& edited);
     void stilEinrichten(const QString& text);
     void stilAnwenden() const;
+    void zeileEinrichten();
+    void ergänzerBauen();
+    void listeEinrichten();
 
     ListItemModel* m_model;
     int m_style = 0;
@@ -105,6 +111,8 @@ private:
     bool m_quiet = false;
     bool m_locked = false;
     bool m_stilOffen = false; ///< the style is set up on first use
+    bool m_ergänzerOffen = false; ///< the edit line's completion is built on the first key
+    bool m_listeOffen = false; ///< the drop-down list of an editable box is set up when opened
     QMetaObject::Connection m_editConnection;
 };
 
