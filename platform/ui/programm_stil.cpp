@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -16,10 +17,12 @@
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 namespace platform::ui
 {
@@ -54,6 +57,19 @@ template <class T> QString schlüsselZahl(T zahl)
     return text;
 }
 
+/// Whether `painter` puts a picture of `rechteck` on whole pixels as it is: not scaled, rotated,
+/// half-transparent or in another composition.
+bool aufGanzenPixeln(const QPainter* painter, const QRect& rechteck)
+{
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || painter->transform().type() > QTransform::TxTranslate || !painter->device()
+        || painter->device()->devicePixelRatio() != 1.0 || rechteck.isEmpty() || rechteck.width() > 4000
+        || rechteck.height() > 4000)
+        return false;
+    const QTransform& t = painter->transform();
+    return t.dx() == qRound(t.dx()) && t.dy() == qRound(t.dy());
+}
+
 /// Whether the panel `element` (a line edit's or a button's) for `option` may come from the cache:
 /// not when its look may depend on more than the key holds (a brush that is no plain colour, a
 /// flat button), when the painter would not put the picture on whole pixels as it is (scaled,
@@ -82,13 +98,7 @@ bool zwischenspeicherbar(const QStyle* basis,
     } else {
         return false;
     }
-    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver
-        || painter->transform().type() > QTransform::TxTranslate || !painter->device()
-        || painter->device()->devicePixelRatio() != 1.0 || option->rect.isEmpty() || option->rect.width() > 4000
-        || option->rect.height() > 200)
-        return false;
-    const QTransform& t = painter->transform();
-    return t.dx() == qRound(t.dx()) && t.dy() == qRound(t.dy());
+    return option->rect.height() <= 200 && aufGanzenPixeln(painter, option->rect);
 }
 
 /// The cache key of the panel `element` of `größe` for `option`: everything of the option the
@@ -118,6 +128,125 @@ QString panelSchlüssel(QStyle::PrimitiveElement element, const QStyleOption& op
 /// Columns at each end of a panel that the rounded corners and the ends of its lines may touch;
 /// every column between them is the same.
 constexpr int PanelEnde = 6;
+
+/// The rows and columns at the ends of a tab widget's or a group box's frame that its corners,
+/// lines and title may touch. Every row and every column between them is drawn alike, so a large
+/// frame is the small one with its middle row and column repeated.
+struct RahmenEnden
+{
+    int links = 8;
+    int oben = 8;
+    int rechts = 8;
+    int unten = 8;
+};
+
+/// The ends of the frame `element` for `option` when it is drawn from its small picture: for the
+/// frames of tab widgets and group boxes over Fusion, on painters that put the picture on whole
+/// pixels as it is, when the frame is larger than its small picture. The base style draws a large
+/// frame with lines and stretched pictures that Qt's raster engine hands, span by span, to a pool
+/// of threads it starts for them (from 96 spans on); the small picture is put on with rectangle
+/// fills, which it does itself.
+std::optional<RahmenEnden> streckbarerRahmen(const QStyle* basis,
+    QStyle::PrimitiveElement element,
+    const QStyleOption* option,
+    const QPainter* painter,
+    const QWidget* widget)
+{
+    if (!option || !painter || !basis || basis->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    RahmenEnden enden;
+    if (element == QStyle::PE_FrameGroupBox)
+        // The frame starts below the title, which is as high as the text or the check box.
+        enden.oben = std::max(option->fontMetrics.height(),
+                         basis->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, option, widget))
+            + 16;
+    else if (element != QStyle::PE_FrameTabWidget)
+        return std::nullopt;
+    const bool breit = option->rect.width() > enden.links + enden.rechts + 1;
+    const bool hoch = option->rect.height() > enden.oben + enden.unten + 1;
+    // A group box lower than its frame's picture squeezes the picture's margins.
+    if (!aufGanzenPixeln(painter, option->rect) || !(breit || hoch)
+        || (element == QStyle::PE_FrameGroupBox && !(breit && hoch)))
+        return std::nullopt;
+    return enden;
+}
+
+/// The cache key of the small picture of the frame `element` of `größe` for `option`.
+QString rahmenSchlüssel(QStyle::PrimitiveElement element, const QStyleOption& option, QSize größe, const QWidget* widget)
+{
+    QString art;
+    if (const auto* reiter = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(&option))
+        art = QStringLiteral("%1_%2_%3_%4")
+                  .arg(int(reiter->shape))
+                  .arg(reiter->lineWidth)
+                  .arg(reiter->tabBarSize.width())
+                  .arg(reiter->selectedTabRect.x());
+    else if (const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(&option))
+        art = QStringLiteral("%1_%2_%3").arg(uint(rahmen->features)).arg(rahmen->lineWidth).arg(rahmen->midLineWidth);
+    if (element == QStyle::PE_FrameGroupBox) {
+        // The base style draws a group box without title or check box with a smaller top margin.
+        const auto* gruppe = qobject_cast<const QGroupBox*>(widget);
+        art += QStringLiteral("_%1_%2_%3")
+                   .arg(option.fontMetrics.height())
+                   .arg(option.fontMetrics.ascent())
+                   .arg(gruppe && !gruppe->isCheckable() && gruppe->title().isEmpty() ? 1 : 0);
+    }
+    return QStringLiteral("tessaro_rahmen_%1_%2_%3_%4_%5_%6_%7_%8")
+        .arg(int(element))
+        .arg(größe.width())
+        .arg(größe.height())
+        .arg(uint(option.state))
+        .arg(int(option.direction))
+        .arg(option.palette.cacheKey())
+        .arg(int(option.palette.currentColorGroup()))
+        .arg(art);
+}
+
+/// Fills `fläche` with the premultiplied pixel `farbe` as the raster engine puts a picture's pixel
+/// on: an opaque one as a rectangle fill, a half-transparent one as pictures of that pixel put on
+/// as they are (the engine blends them as it blends the base style's), none where it is clear.
+void pixelFüllen(QPainter* painter, const QRect& fläche, QRgb farbe)
+{
+    if (qAlpha(farbe) == 0 || fläche.isEmpty())
+        return;
+    if (qAlpha(farbe) == 255) {
+        painter->fillRect(fläche, QColor::fromRgb(farbe));
+        return;
+    }
+    constexpr int Kachel = 64;
+    QImage kachel(std::min(fläche.width(), Kachel), std::min(fläche.height(), Kachel),
+        QImage::Format_ARGB32_Premultiplied);
+    kachel.fill(uint(farbe));
+    for (int y = fläche.top(); y <= fläche.bottom(); y += Kachel)
+        for (int x = fläche.left(); x <= fläche.right(); x += Kachel)
+            painter->drawImage(QPoint(x, y), kachel,
+                QRect(0, 0, std::min(Kachel, fläche.right() + 1 - x), std::min(Kachel, fläche.bottom() + 1 - y)));
+}
+
+/// One stretch of a large frame along one axis: `länge` rows or columns from `ziel` on, taken
+/// from the small picture from `quelle` on, or all from `quelle` when it is `wiederholt`.
+struct Abschnitt
+{
+    int ziel;
+    int länge;
+    int quelle;
+    bool wiederholt;
+};
+
+/// The stretches of a frame of `länge` along an axis whose small picture keeps `anfang` and `ende`
+/// rows or columns and one between them.
+QVarLengthArray<Abschnitt, 3> abschnitte(int länge, int klein, int anfang, int ende)
+{
+    QVarLengthArray<Abschnitt, 3> teile;
+    if (länge <= klein) {
+        teile.append({0, länge, 0, false});
+        return teile;
+    }
+    teile.append({0, anfang, 0, false});
+    teile.append({anfang, länge - anfang - ende, anfang, true});
+    teile.append({länge - ende, ende, klein - ende, false});
+    return teile;
+}
 
 } // namespace
 
@@ -215,9 +344,94 @@ QPixmap ProgrammStil::panelBild(
     return bild;
 }
 
+QImage ProgrammStil::rahmenBild(PrimitiveElement element,
+    const QStyleOption& option,
+    QSize größe,
+    QPainter::RenderHints hinweise,
+    const QWidget* widget) const
+{
+    const QString schlüssel
+        = rahmenSchlüssel(element, option, größe, widget) + QLatin1Char('_') + QString::number(int(hinweise));
+    QPixmap gespeichert;
+    if (QPixmapCache::find(schlüssel, &gespeichert))
+        return gespeichert.toImage();
+    QImage bild(größe, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    {
+        QPainter maler(&bild);
+        // Stretched pictures are drawn as the frame's painter draws them, smooth or not.
+        maler.setRenderHints(hinweise);
+        const QRect ursprung(QPoint(0, 0), größe);
+        if (const auto* reiter = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(&option)) {
+            QStyleOptionTabWidgetFrame verschoben = *reiter;
+            verschoben.rect = ursprung;
+            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
+        } else if (const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(&option)) {
+            QStyleOptionFrame verschoben = *rahmen;
+            verschoben.rect = ursprung;
+            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
+        } else {
+            QStyleOption verschoben = option;
+            verschoben.rect = ursprung;
+            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
+        }
+    }
+    QPixmapCache::insert(schlüssel, QPixmap::fromImage(bild, Qt::NoFormatConversion));
+    return bild;
+}
+
+void ProgrammStil::rahmenZeichnen(PrimitiveElement element,
+    const QStyleOption& option,
+    QPainter* painter,
+    const QWidget* widget,
+    int links,
+    int oben,
+    int rechts,
+    int unten) const
+{
+    const QRect ziel = option.rect;
+    const QSize klein(std::min(ziel.width(), links + rechts + 1), std::min(ziel.height(), oben + unten + 1));
+    const QImage bild = rahmenBild(element, option, klein, painter->renderHints(), widget);
+    // The corners and ends as they are; the stretches between them, each row or column of one
+    // colour, as fills.
+    for (const Abschnitt& zeilen : abschnitte(ziel.height(), klein.height(), oben, unten))
+        for (const Abschnitt& spalten : abschnitte(ziel.width(), klein.width(), links, rechts)) {
+            const QPoint ecke(ziel.x() + spalten.ziel, ziel.y() + zeilen.ziel);
+            if (!zeilen.wiederholt && !spalten.wiederholt) {
+                painter->drawImage(ecke, bild, QRect(spalten.quelle, zeilen.quelle, spalten.länge, zeilen.länge));
+            } else if (zeilen.wiederholt && spalten.wiederholt) {
+                pixelFüllen(painter, QRect(ecke, QSize(spalten.länge, zeilen.länge)),
+                    bild.pixel(spalten.quelle, zeilen.quelle));
+            } else if (spalten.wiederholt) {
+                // Rows of one colour each; neighbouring rows of the same colour in one fill.
+                for (int y = 0; y < zeilen.länge;) {
+                    const QRgb farbe = bild.pixel(spalten.quelle, zeilen.quelle + y);
+                    int bis = y + 1;
+                    while (bis < zeilen.länge && bild.pixel(spalten.quelle, zeilen.quelle + bis) == farbe)
+                        ++bis;
+                    pixelFüllen(painter, QRect(ecke.x(), ecke.y() + y, spalten.länge, bis - y), farbe);
+                    y = bis;
+                }
+            } else {
+                for (int x = 0; x < spalten.länge;) {
+                    const QRgb farbe = bild.pixel(spalten.quelle + x, zeilen.quelle);
+                    int bis = x + 1;
+                    while (bis < spalten.länge && bild.pixel(spalten.quelle + bis, zeilen.quelle) == farbe)
+                        ++bis;
+                    pixelFüllen(painter, QRect(ecke.x() + x, ecke.y(), bis - x, zeilen.länge), farbe);
+                    x = bis;
+                }
+            }
+        }
+}
+
 void ProgrammStil::drawPrimitive(
     PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
+    if (const auto enden = streckbarerRahmen(baseStyle(), element, option, painter, widget)) {
+        rahmenZeichnen(element, *option, painter, widget, enden->links, enden->oben, enden->rechts, enden->unten);
+        return;
+    }
     if (!zwischenspeicherbar(baseStyle(), element, option, painter, widget)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
