@@ -172,7 +172,8 @@ std::optional<RahmenEnden> streckbarerRahmen(const QStyle* basis,
 }
 
 /// The cache key of the small picture of the frame `element` of `größe` for `option`.
-QString rahmenSchlüssel(QStyle::PrimitiveElement element, const QStyleOption& option, QSize größe, const QWidget* widget)
+QString rahmenSchlüssel(
+    QStyle::PrimitiveElement element, const QStyleOption& option, QSize größe, const QWidget* widget)
 {
     QString art;
     if (const auto* reiter = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(&option))
@@ -214,12 +215,13 @@ void pixelFüllen(QPainter* painter, const QRect& fläche, QRgb farbe)
         return;
     }
     constexpr int Kachel = 64;
-    QImage kachel(std::min(fläche.width(), Kachel), std::min(fläche.height(), Kachel),
-        QImage::Format_ARGB32_Premultiplied);
+    QImage kachel(
+        std::min(fläche.width(), Kachel), std::min(fläche.height(), Kachel), QImage::Format_ARGB32_Premultiplied);
     kachel.fill(uint(farbe));
     for (int y = fläche.top(); y <= fläche.bottom(); y += Kachel)
         for (int x = fläche.left(); x <= fläche.right(); x += Kachel)
-            painter->drawImage(QPoint(x, y), kachel,
+            painter->drawImage(QPoint(x, y),
+                kachel,
                 QRect(0, 0, std::min(Kachel, fläche.right() + 1 - x), std::min(Kachel, fläche.bottom() + 1 - y)));
 }
 
@@ -400,7 +402,8 @@ void ProgrammStil::rahmenZeichnen(PrimitiveElement element,
             if (!zeilen.wiederholt && !spalten.wiederholt) {
                 painter->drawImage(ecke, bild, QRect(spalten.quelle, zeilen.quelle, spalten.länge, zeilen.länge));
             } else if (zeilen.wiederholt && spalten.wiederholt) {
-                pixelFüllen(painter, QRect(ecke, QSize(spalten.länge, zeilen.länge)),
+                pixelFüllen(painter,
+                    QRect(ecke, QSize(spalten.länge, zeilen.länge)),
                     bild.pixel(spalten.quelle, zeilen.quelle));
             } else if (spalten.wiederholt) {
                 // Rows of one colour each; neighbouring rows of the same colour in one fill.

@@ -19,8 +19,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabWidget>
-#include <QThreadPool>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -457,16 +457,17 @@ TEST(ProgrammStil, ReiterUndGruppenrahmenWieVomBasisstil)
                         reiter->resize(größe);
                         return std::unique_ptr<QWidget>(std::move(reiter));
                     },
-                    stil, *basis);
+                    stil,
+                    *basis);
                 ++fälle;
             }
     for (const QSize größe : größen)
         for (const QString& titel : {QStringLiteral("Auswahl"), QString()})
             for (const bool ankreuzbar : {false, true})
                 for (const int punkte : {0, 20}) {
-                    SCOPED_TRACE(testing::Message() << "Gruppe " << größe.width() << "x" << größe.height() << " "
-                                                    << titel.toStdString() << " ankreuzbar " << ankreuzbar
-                                                    << " Schrift " << punkte);
+                    SCOPED_TRACE(testing::Message()
+                        << "Gruppe " << größe.width() << "x" << größe.height() << " " << titel.toStdString()
+                        << " ankreuzbar " << ankreuzbar << " Schrift " << punkte);
                     wieDerBasisstil(
                         [&] {
                             auto fenster = std::make_unique<QWidget>();
@@ -482,15 +483,16 @@ TEST(ProgrammStil, ReiterUndGruppenrahmenWieVomBasisstil)
                             gruppe->setGeometry(QRect(QPoint(5, 5), größe));
                             return fenster;
                         },
-                        stil, *basis);
+                        stil,
+                        *basis);
                     ++fälle;
                 }
     EXPECT_EQ(fälle, 80);
     // The frames drawn directly on a background of changing colours, at an offset.
     for (const QSize größe : größen)
         for (const auto element : {QStyle::PE_FrameTabWidget, QStyle::PE_FrameGroupBox}) {
-            SCOPED_TRACE(testing::Message() << "Element " << int(element) << " " << größe.width() << "x"
-                                            << größe.height());
+            SCOPED_TRACE(
+                testing::Message() << "Element " << int(element) << " " << größe.width() << "x" << größe.height());
             QGroupBox gruppe(QStringLiteral("Auswahl"));
             QStyleOptionTabWidgetFrame reiterOption;
             QStyleOptionFrame rahmenOption;
