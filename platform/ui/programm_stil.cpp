@@ -297,6 +297,24 @@ QIcon ProgrammStil::standardIcon(StandardPixmap symbol, const QStyleOption* opti
     return ergebnis.isNull() ? QProxyStyle::standardIcon(symbol, option, widget) : ergebnis;
 }
 
+void ProgrammStil::amUrsprungZeichnen(
+    PrimitiveElement element, const QStyleOption& option, QSize größe, QPainter* maler, const QWidget* widget) const
+{
+    const QRect ursprung(QPoint(0, 0), größe);
+    const auto zeichnen = [&](auto verschoben) {
+        verschoben.rect = ursprung;
+        QProxyStyle::drawPrimitive(element, &verschoben, maler, widget);
+    };
+    if (const auto* reiter = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(&option))
+        zeichnen(*reiter);
+    else if (const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(&option))
+        zeichnen(*rahmen);
+    else if (const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(&option))
+        zeichnen(*knopf);
+    else
+        zeichnen(option);
+}
+
 QPixmap ProgrammStil::panelBild(
     PrimitiveElement element, const QStyleOption& option, QSize größe, const QWidget* widget) const
 {
@@ -327,20 +345,7 @@ QPixmap ProgrammStil::panelBild(
         bild = QPixmap(größe);
         bild.fill(Qt::transparent);
         QPainter maler(&bild);
-        const QRect ursprung(QPoint(0, 0), größe);
-        if (const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(&option)) {
-            QStyleOptionFrame verschoben = *rahmen;
-            verschoben.rect = ursprung;
-            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
-        } else if (const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
-            QStyleOptionButton verschoben = *knopf;
-            verschoben.rect = ursprung;
-            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
-        } else {
-            QStyleOption verschoben = option;
-            verschoben.rect = ursprung;
-            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
-        }
+        amUrsprungZeichnen(element, option, größe, &maler, widget);
     }
     QPixmapCache::insert(schlüssel, bild);
     return bild;
@@ -363,20 +368,7 @@ QImage ProgrammStil::rahmenBild(PrimitiveElement element,
         QPainter maler(&bild);
         // Stretched pictures are drawn as the frame's painter draws them, smooth or not.
         maler.setRenderHints(hinweise);
-        const QRect ursprung(QPoint(0, 0), größe);
-        if (const auto* reiter = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(&option)) {
-            QStyleOptionTabWidgetFrame verschoben = *reiter;
-            verschoben.rect = ursprung;
-            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
-        } else if (const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(&option)) {
-            QStyleOptionFrame verschoben = *rahmen;
-            verschoben.rect = ursprung;
-            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
-        } else {
-            QStyleOption verschoben = option;
-            verschoben.rect = ursprung;
-            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
-        }
+        amUrsprungZeichnen(element, option, größe, &maler, widget);
     }
     QPixmapCache::insert(schlüssel, QPixmap::fromImage(bild, Qt::NoFormatConversion));
     return bild;

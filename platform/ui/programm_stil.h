@@ -30,6 +30,13 @@ public:
         PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override;
 
 private:
+    /// Draws `element` for `option` with `maler` as the base style does, moved to the origin and
+    /// of `größe`.
+    void amUrsprungZeichnen(PrimitiveElement element,
+        const QStyleOption& option,
+        QSize größe,
+        QPainter* maler,
+        const QWidget* widget) const;
     /// The panel `element` of `größe` as the base style draws it for `option`, from the cache.
     QPixmap panelBild(PrimitiveElement element, const QStyleOption& option, QSize größe, const QWidget* widget) const;
     /// The frame `element` of `größe` as the base style draws it for `option` on a clear picture,

@@ -48,6 +48,22 @@ int geladeneBildPlugins()
     return anzahl;
 }
 
+/// A picture of `größe` on a background of changing colours, with `malen` painting on it from
+/// `lage` on.
+template <class Malen> QImage aufEinemVerlauf(QSize größe, QPoint lage, Malen malen)
+{
+    QImage bild(größe, QImage::Format_ARGB32_Premultiplied);
+    QLinearGradient verlauf(0, 0, bild.width(), bild.height());
+    verlauf.setColorAt(0, QColor(250, 240, 200));
+    verlauf.setColorAt(1, QColor(40, 90, 160));
+    QPainter p(&bild);
+    p.fillRect(bild.rect(), verlauf);
+    p.translate(lage);
+    malen(p);
+    p.end();
+    return bild;
+}
+
 /// The name of the style Qt chose, also once the program's style has been put over it.
 QString basisstilName()
 {
@@ -333,16 +349,9 @@ TEST(ProgrammStil, KnopfflaechenAusDemZwischenspeicherWieVomBasisstil)
                     if (!(zustand & QStyle::State_Enabled))
                         option.palette.setCurrentColorGroup(QPalette::Disabled);
                     const auto zeichnen = [&](const QStyle& s) {
-                        QImage bild(größe + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
-                        QLinearGradient verlauf(0, 0, bild.width(), bild.height());
-                        verlauf.setColorAt(0, QColor(250, 240, 200));
-                        verlauf.setColorAt(1, QColor(40, 90, 160));
-                        QPainter p(&bild);
-                        p.fillRect(bild.rect(), verlauf);
-                        p.translate(lage);
-                        s.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &p, nullptr);
-                        p.end();
-                        return bild;
+                        return aufEinemVerlauf(größe + QSize(8, 8), lage, [&](QPainter& p) {
+                            s.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &p, nullptr);
+                        });
                     };
                     const QImage ersteMal = zeichnen(stil);
                     const QImage ausDemSpeicher = zeichnen(stil);
@@ -501,16 +510,9 @@ TEST(ProgrammStil, ReiterUndGruppenrahmenWieVomBasisstil)
             option.initFrom(&gruppe);
             option.rect = QRect(QPoint(0, 0), größe);
             const auto zeichnen = [&](const QStyle& s) {
-                QImage bild(größe + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
-                QLinearGradient verlauf(0, 0, bild.width(), bild.height());
-                verlauf.setColorAt(0, QColor(250, 240, 200));
-                verlauf.setColorAt(1, QColor(40, 90, 160));
-                QPainter p(&bild);
-                p.fillRect(bild.rect(), verlauf);
-                p.translate(3, 5);
-                s.drawPrimitive(element, &option, &p, &gruppe);
-                p.end();
-                return bild;
+                return aufEinemVerlauf(größe + QSize(8, 8), QPoint(3, 5), [&](QPainter& p) {
+                    s.drawPrimitive(element, &option, &p, &gruppe);
+                });
             };
             const QImage ersteMal = zeichnen(stil);
             EXPECT_EQ(zeichnen(stil), ersteMal);
