@@ -17,7 +17,6 @@
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -203,52 +202,27 @@ QString rahmenSchlüssel(
         .arg(art);
 }
 
-/// Fills `fläche` with the premultiplied pixel `farbe` as the raster engine puts a picture's pixel
-/// on: an opaque one as a rectangle fill, a half-transparent one as pictures of that pixel put on
-/// as they are (the engine blends them as it blends the base style's), none where it is clear.
-void pixelFüllen(QPainter* painter, const QRect& fläche, QRgb farbe)
+/// The rows `von` … `von + anzahl - 1` of a frame's small picture `bild` as wide as `breite`: the
+/// picture's middle column repeated between its `links` and `rechts` end columns.
+QImage zeilenVerbreitert(const QImage& bild, int von, int anzahl, int breite, int links, int rechts)
 {
-    if (qAlpha(farbe) == 0 || fläche.isEmpty())
-        return;
-    if (qAlpha(farbe) == 255) {
-        painter->fillRect(fläche, QColor::fromRgb(farbe));
-        return;
+    QImage breit(breite, anzahl, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < anzahl; ++y) {
+        const auto* quelle = reinterpret_cast<const QRgb*>(bild.constScanLine(von + y));
+        auto* ziel = reinterpret_cast<QRgb*>(breit.scanLine(y));
+        if (breite <= bild.width()) {
+            std::copy(quelle, quelle + breite, ziel);
+            continue;
+        }
+        std::copy(quelle, quelle + links, ziel);
+        std::fill(ziel + links, ziel + breite - rechts, quelle[links]);
+        std::copy(quelle + bild.width() - rechts, quelle + bild.width(), ziel + breite - rechts);
     }
-    constexpr int Kachel = 64;
-    QImage kachel(
-        std::min(fläche.width(), Kachel), std::min(fläche.height(), Kachel), QImage::Format_ARGB32_Premultiplied);
-    kachel.fill(uint(farbe));
-    for (int y = fläche.top(); y <= fläche.bottom(); y += Kachel)
-        for (int x = fläche.left(); x <= fläche.right(); x += Kachel)
-            painter->drawImage(QPoint(x, y),
-                kachel,
-                QRect(0, 0, std::min(Kachel, fläche.right() + 1 - x), std::min(Kachel, fläche.bottom() + 1 - y)));
+    return breit;
 }
 
-/// One stretch of a large frame along one axis: `länge` rows or columns from `ziel` on, taken
-/// from the small picture from `quelle` on, or all from `quelle` when it is `wiederholt`.
-struct Abschnitt
-{
-    int ziel;
-    int länge;
-    int quelle;
-    bool wiederholt;
-};
-
-/// The stretches of a frame of `länge` along an axis whose small picture keeps `anfang` and `ende`
-/// rows or columns and one between them.
-QVarLengthArray<Abschnitt, 3> abschnitte(int länge, int klein, int anfang, int ende)
-{
-    QVarLengthArray<Abschnitt, 3> teile;
-    if (länge <= klein) {
-        teile.append({0, länge, 0, false});
-        return teile;
-    }
-    teile.append({0, anfang, 0, false});
-    teile.append({anfang, länge - anfang - ende, anfang, true});
-    teile.append({länge - ende, ende, klein - ende, false});
-    return teile;
-}
+/// Rows of the strip a frame's middle rows are put on with, one after another.
+constexpr int Streifenhöhe = 16;
 
 } // namespace
 
@@ -385,39 +359,28 @@ void ProgrammStil::rahmenZeichnen(PrimitiveElement element,
 {
     const QRect ziel = option.rect;
     const QSize klein(std::min(ziel.width(), links + rechts + 1), std::min(ziel.height(), oben + unten + 1));
-    const QImage bild = rahmenBild(element, option, klein, painter->renderHints(), widget);
-    // The corners and ends as they are; the stretches between them, each row or column of one
-    // colour, as fills.
-    for (const Abschnitt& zeilen : abschnitte(ziel.height(), klein.height(), oben, unten))
-        for (const Abschnitt& spalten : abschnitte(ziel.width(), klein.width(), links, rechts)) {
-            const QPoint ecke(ziel.x() + spalten.ziel, ziel.y() + zeilen.ziel);
-            if (!zeilen.wiederholt && !spalten.wiederholt) {
-                painter->drawImage(ecke, bild, QRect(spalten.quelle, zeilen.quelle, spalten.länge, zeilen.länge));
-            } else if (zeilen.wiederholt && spalten.wiederholt) {
-                pixelFüllen(painter,
-                    QRect(ecke, QSize(spalten.länge, zeilen.länge)),
-                    bild.pixel(spalten.quelle, zeilen.quelle));
-            } else if (spalten.wiederholt) {
-                // Rows of one colour each; neighbouring rows of the same colour in one fill.
-                for (int y = 0; y < zeilen.länge;) {
-                    const QRgb farbe = bild.pixel(spalten.quelle, zeilen.quelle + y);
-                    int bis = y + 1;
-                    while (bis < zeilen.länge && bild.pixel(spalten.quelle, zeilen.quelle + bis) == farbe)
-                        ++bis;
-                    pixelFüllen(painter, QRect(ecke.x(), ecke.y() + y, spalten.länge, bis - y), farbe);
-                    y = bis;
-                }
-            } else {
-                for (int x = 0; x < spalten.länge;) {
-                    const QRgb farbe = bild.pixel(spalten.quelle + x, zeilen.quelle);
-                    int bis = x + 1;
-                    while (bis < spalten.länge && bild.pixel(spalten.quelle + bis, zeilen.quelle) == farbe)
-                        ++bis;
-                    pixelFüllen(painter, QRect(ecke.x() + x, ecke.y(), bis - x, zeilen.länge), farbe);
-                    x = bis;
-                }
-            }
-        }
+    QImage bild = rahmenBild(element, option, klein, painter->renderHints(), widget);
+    if (bild.format() != QImage::Format_ARGB32_Premultiplied)
+        bild.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const auto zeilen
+        = [&](int von, int anzahl) { return zeilenVerbreitert(bild, von, anzahl, ziel.width(), links, rechts); };
+    // The end rows as they are, widened; the middle row, widened, as a strip put on one after
+    // another down to the bottom end.
+    if (ziel.height() <= klein.height()) {
+        painter->drawImage(ziel.topLeft(), zeilen(0, ziel.height()));
+        return;
+    }
+    painter->drawImage(ziel.topLeft(), zeilen(0, oben));
+    painter->drawImage(QPoint(ziel.x(), ziel.bottom() + 1 - unten), zeilen(klein.height() - unten, unten));
+    const int mitte = ziel.height() - oben - unten;
+    const QImage mittelZeile = zeilen(oben, 1);
+    QImage streifen(ziel.width(), std::min(Streifenhöhe, mitte), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < streifen.height(); ++y)
+        std::memcpy(streifen.scanLine(y), mittelZeile.constScanLine(0), size_t(ziel.width()) * sizeof(QRgb));
+    for (int y = 0; y < mitte; y += Streifenhöhe)
+        painter->drawImage(QPoint(ziel.x(), ziel.y() + oben + y),
+            streifen,
+            QRect(0, 0, ziel.width(), std::min(Streifenhöhe, mitte - y)));
 }
 
 void ProgrammStil::drawPrimitive(
