@@ -443,8 +443,8 @@ template <class Bauen> void wieDerBasisstil(Bauen bauen, QStyle& stil, QStyle& b
 
 TEST(ProgrammStil, ReiterUndGruppenrahmenWieVomBasisstil)
 {
-    // Tab widgets and group boxes of every size have the pixels the base style draws, in each
-    // direction, state, title and font, the first time and from the cache.
+    // Tab widgets and group boxes of every size have the pixels the base style draws, for each tab
+    // position, state, title, font and writing direction, the first time and from the cache.
     const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
     ASSERT_TRUE(basis);
     ProgrammStil stil(QStyleFactory::create(basisstilName()));
@@ -452,51 +452,55 @@ TEST(ProgrammStil, ReiterUndGruppenrahmenWieVomBasisstil)
     int fälle = 0;
     for (const QSize größe : größen)
         for (const auto lage : {QTabWidget::North, QTabWidget::South, QTabWidget::West, QTabWidget::East})
-            for (const bool frei : {true, false}) {
-                SCOPED_TRACE(testing::Message() << "Reiter " << größe.width() << "x" << größe.height() << " Lage "
-                                                << int(lage) << " frei " << frei);
-                wieDerBasisstil(
-                    [&] {
-                        auto reiter = std::make_unique<QTabWidget>();
-                        reiter->setTabPosition(lage);
-                        reiter->addTab(new QWidget, QStringLiteral("Übersicht"));
-                        reiter->addTab(new QWidget, QStringLiteral("Nachricht"));
-                        reiter->setCurrentIndex(1);
-                        reiter->setEnabled(frei);
-                        reiter->resize(größe);
-                        return std::unique_ptr<QWidget>(std::move(reiter));
-                    },
-                    stil,
-                    *basis);
-                ++fälle;
-            }
-    for (const QSize größe : größen)
-        for (const QString& titel : {QStringLiteral("Auswahl"), QString()})
-            for (const bool ankreuzbar : {false, true})
-                for (const int punkte : {0, 20}) {
-                    SCOPED_TRACE(testing::Message()
-                        << "Gruppe " << größe.width() << "x" << größe.height() << " " << titel.toStdString()
-                        << " ankreuzbar " << ankreuzbar << " Schrift " << punkte);
+            for (const bool frei : {true, false})
+                for (const auto richtung : {Qt::LeftToRight, Qt::RightToLeft}) {
+                    SCOPED_TRACE(testing::Message() << "Reiter " << größe.width() << "x" << größe.height() << " Lage "
+                                                    << int(lage) << " frei " << frei << " Richtung " << int(richtung));
                     wieDerBasisstil(
                         [&] {
-                            auto fenster = std::make_unique<QWidget>();
-                            fenster->resize(größe + QSize(10, 10));
-                            auto* gruppe = new QGroupBox(titel, fenster.get());
-                            gruppe->setCheckable(ankreuzbar);
-                            gruppe->setEnabled(!ankreuzbar || punkte == 0);
-                            if (punkte > 0) {
-                                QFont schrift = gruppe->font();
-                                schrift.setPointSize(punkte);
-                                gruppe->setFont(schrift);
-                            }
-                            gruppe->setGeometry(QRect(QPoint(5, 5), größe));
-                            return fenster;
+                            auto reiter = std::make_unique<QTabWidget>();
+                            reiter->setTabPosition(lage);
+                            reiter->addTab(new QWidget, QStringLiteral("Übersicht"));
+                            reiter->addTab(new QWidget, QStringLiteral("Nachricht"));
+                            reiter->setCurrentIndex(1);
+                            reiter->setEnabled(frei);
+                            reiter->setLayoutDirection(richtung);
+                            reiter->resize(größe);
+                            return std::unique_ptr<QWidget>(std::move(reiter));
                         },
                         stil,
                         *basis);
                     ++fälle;
                 }
-    EXPECT_EQ(fälle, 80);
+    for (const QSize größe : größen)
+        for (const QString& titel : {QStringLiteral("Auswahl"), QString()})
+            for (const bool ankreuzbar : {false, true})
+                for (const int punkte : {0, 20})
+                    for (const auto richtung : {Qt::LeftToRight, Qt::RightToLeft}) {
+                        SCOPED_TRACE(testing::Message()
+                            << "Gruppe " << größe.width() << "x" << größe.height() << " " << titel.toStdString()
+                            << " ankreuzbar " << ankreuzbar << " Schrift " << punkte << " Richtung " << int(richtung));
+                        wieDerBasisstil(
+                            [&] {
+                                auto fenster = std::make_unique<QWidget>();
+                                fenster->setLayoutDirection(richtung);
+                                fenster->resize(größe + QSize(10, 10));
+                                auto* gruppe = new QGroupBox(titel, fenster.get());
+                                gruppe->setCheckable(ankreuzbar);
+                                gruppe->setEnabled(!ankreuzbar || punkte == 0);
+                                if (punkte > 0) {
+                                    QFont schrift = gruppe->font();
+                                    schrift.setPointSize(punkte);
+                                    gruppe->setFont(schrift);
+                                }
+                                gruppe->setGeometry(QRect(QPoint(5, 5), größe));
+                                return fenster;
+                            },
+                            stil,
+                            *basis);
+                        ++fälle;
+                    }
+    EXPECT_EQ(fälle, 160);
     // The frames drawn directly on a background of changing colours, at an offset.
     for (const QSize größe : größen)
         for (const auto element : {QStyle::PE_FrameTabWidget, QStyle::PE_FrameGroupBox}) {
