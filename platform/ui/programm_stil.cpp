@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 namespace platform::ui
 {
@@ -54,6 +56,19 @@ template <class T> QString schlüsselZahl(T zahl)
     return text;
 }
 
+/// Whether `painter` puts a picture of `rechteck` on whole pixels as it is: not scaled, rotated,
+/// half-transparent or in another composition.
+bool aufGanzenPixeln(const QPainter* painter, const QRect& rechteck)
+{
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || painter->transform().type() > QTransform::TxTranslate || !painter->device()
+        || painter->device()->devicePixelRatio() != 1.0 || rechteck.isEmpty() || rechteck.width() > 4000
+        || rechteck.height() > 4000)
+        return false;
+    const QTransform& t = painter->transform();
+    return t.dx() == qRound(t.dx()) && t.dy() == qRound(t.dy());
+}
+
 /// Whether the panel `element` (a line edit's or a button's) for `option` may come from the cache:
 /// not when its look may depend on more than the key holds (a brush that is no plain colour, a
 /// flat button), when the painter would not put the picture on whole pixels as it is (scaled,
@@ -82,13 +97,7 @@ bool zwischenspeicherbar(const QStyle* basis,
     } else {
         return false;
     }
-    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver
-        || painter->transform().type() > QTransform::TxTranslate || !painter->device()
-        || painter->device()->devicePixelRatio() != 1.0 || option->rect.isEmpty() || option->rect.width() > 4000
-        || option->rect.height() > 200)
-        return false;
-    const QTransform& t = painter->transform();
-    return t.dx() == qRound(t.dx()) && t.dy() == qRound(t.dy());
+    return option->rect.height() <= 200 && aufGanzenPixeln(painter, option->rect);
 }
 
 /// The cache key of the panel `element` of `größe` for `option`: everything of the option the
@@ -118,6 +127,102 @@ QString panelSchlüssel(QStyle::PrimitiveElement element, const QStyleOption& op
 /// Columns at each end of a panel that the rounded corners and the ends of its lines may touch;
 /// every column between them is the same.
 constexpr int PanelEnde = 6;
+
+/// The rows and columns at the ends of a tab widget's or a group box's frame that its corners,
+/// lines and title may touch. Every row and every column between them is drawn alike, so a large
+/// frame is the small one with its middle row and column repeated.
+struct RahmenEnden
+{
+    int links = 8;
+    int oben = 8;
+    int rechts = 8;
+    int unten = 8;
+};
+
+/// The ends of the frame `element` for `option` when it is drawn from its small picture: for the
+/// frames of tab widgets and group boxes over Fusion, on painters that put the picture on whole
+/// pixels as it is, when the frame is larger than its small picture. The base style draws a large
+/// frame with lines and stretched pictures that Qt's raster engine hands, span by span, to a pool
+/// of threads it starts for them (from 96 spans on); the small picture is put on with rectangle
+/// fills, which it does itself.
+std::optional<RahmenEnden> streckbarerRahmen(const QStyle* basis,
+    QStyle::PrimitiveElement element,
+    const QStyleOption* option,
+    const QPainter* painter,
+    const QWidget* widget)
+{
+    if (!option || !painter || !basis || basis->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    RahmenEnden enden;
+    if (element == QStyle::PE_FrameGroupBox)
+        // The frame starts below the title, which is as high as the text or the check box.
+        enden.oben = std::max(option->fontMetrics.height(),
+                         basis->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, option, widget))
+            + 16;
+    else if (element != QStyle::PE_FrameTabWidget)
+        return std::nullopt;
+    const bool breit = option->rect.width() > enden.links + enden.rechts + 1;
+    const bool hoch = option->rect.height() > enden.oben + enden.unten + 1;
+    // A group box lower than its frame's picture squeezes the picture's margins.
+    if (!aufGanzenPixeln(painter, option->rect) || !(breit || hoch)
+        || (element == QStyle::PE_FrameGroupBox && !(breit && hoch)))
+        return std::nullopt;
+    return enden;
+}
+
+/// The cache key of the small picture of the frame `element` of `größe` for `option`.
+QString rahmenSchlüssel(
+    QStyle::PrimitiveElement element, const QStyleOption& option, QSize größe, const QWidget* widget)
+{
+    QString art;
+    if (const auto* reiter = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(&option))
+        art = QStringLiteral("%1_%2_%3_%4")
+                  .arg(int(reiter->shape))
+                  .arg(reiter->lineWidth)
+                  .arg(reiter->tabBarSize.width())
+                  .arg(reiter->selectedTabRect.x());
+    else if (const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(&option))
+        art = QStringLiteral("%1_%2_%3").arg(uint(rahmen->features)).arg(rahmen->lineWidth).arg(rahmen->midLineWidth);
+    if (element == QStyle::PE_FrameGroupBox) {
+        // The base style draws a group box without title or check box with a smaller top margin.
+        const auto* gruppe = qobject_cast<const QGroupBox*>(widget);
+        art += QStringLiteral("_%1_%2_%3")
+                   .arg(option.fontMetrics.height())
+                   .arg(option.fontMetrics.ascent())
+                   .arg(gruppe && !gruppe->isCheckable() && gruppe->title().isEmpty() ? 1 : 0);
+    }
+    return QStringLiteral("tessaro_rahmen_%1_%2_%3_%4_%5_%6_%7_%8")
+        .arg(int(element))
+        .arg(größe.width())
+        .arg(größe.height())
+        .arg(uint(option.state))
+        .arg(int(option.direction))
+        .arg(option.palette.cacheKey())
+        .arg(int(option.palette.currentColorGroup()))
+        .arg(art);
+}
+
+/// The rows `von` … `von + anzahl - 1` of a frame's small picture `bild` as wide as `breite`: the
+/// picture's middle column repeated between its `links` and `rechts` end columns.
+QImage zeilenVerbreitert(const QImage& bild, int von, int anzahl, int breite, int links, int rechts)
+{
+    QImage breit(breite, anzahl, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < anzahl; ++y) {
+        const auto* quelle = reinterpret_cast<const QRgb*>(bild.constScanLine(von + y));
+        auto* ziel = reinterpret_cast<QRgb*>(breit.scanLine(y));
+        if (breite <= bild.width()) {
+            std::copy(quelle, quelle + breite, ziel);
+            continue;
+        }
+        std::copy(quelle, quelle + links, ziel);
+        std::fill(ziel + links, ziel + breite - rechts, quelle[links]);
+        std::copy(quelle + bild.width() - rechts, quelle + bild.width(), ziel + breite - rechts);
+    }
+    return breit;
+}
+
+/// Rows of the strip a frame's middle rows are put on with, one after another.
+constexpr int Streifenhöhe = 16;
 
 } // namespace
 
@@ -166,6 +271,24 @@ QIcon ProgrammStil::standardIcon(StandardPixmap symbol, const QStyleOption* opti
     return ergebnis.isNull() ? QProxyStyle::standardIcon(symbol, option, widget) : ergebnis;
 }
 
+void ProgrammStil::amUrsprungZeichnen(
+    PrimitiveElement element, const QStyleOption& option, QSize größe, QPainter* maler, const QWidget* widget) const
+{
+    const QRect ursprung(QPoint(0, 0), größe);
+    const auto zeichnen = [&](auto verschoben) {
+        verschoben.rect = ursprung;
+        QProxyStyle::drawPrimitive(element, &verschoben, maler, widget);
+    };
+    if (const auto* reiter = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(&option))
+        zeichnen(*reiter);
+    else if (const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(&option))
+        zeichnen(*rahmen);
+    else if (const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(&option))
+        zeichnen(*knopf);
+    else
+        zeichnen(option);
+}
+
 QPixmap ProgrammStil::panelBild(
     PrimitiveElement element, const QStyleOption& option, QSize größe, const QWidget* widget) const
 {
@@ -196,28 +319,77 @@ QPixmap ProgrammStil::panelBild(
         bild = QPixmap(größe);
         bild.fill(Qt::transparent);
         QPainter maler(&bild);
-        const QRect ursprung(QPoint(0, 0), größe);
-        if (const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(&option)) {
-            QStyleOptionFrame verschoben = *rahmen;
-            verschoben.rect = ursprung;
-            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
-        } else if (const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
-            QStyleOptionButton verschoben = *knopf;
-            verschoben.rect = ursprung;
-            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
-        } else {
-            QStyleOption verschoben = option;
-            verschoben.rect = ursprung;
-            QProxyStyle::drawPrimitive(element, &verschoben, &maler, widget);
-        }
+        amUrsprungZeichnen(element, option, größe, &maler, widget);
     }
     QPixmapCache::insert(schlüssel, bild);
     return bild;
 }
 
+QImage ProgrammStil::rahmenBild(PrimitiveElement element,
+    const QStyleOption& option,
+    QSize größe,
+    QPainter::RenderHints hinweise,
+    const QWidget* widget) const
+{
+    const QString schlüssel
+        = rahmenSchlüssel(element, option, größe, widget) + QLatin1Char('_') + QString::number(int(hinweise));
+    QPixmap gespeichert;
+    if (QPixmapCache::find(schlüssel, &gespeichert))
+        return gespeichert.toImage();
+    QImage bild(größe, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    {
+        QPainter maler(&bild);
+        // Stretched pictures are drawn as the frame's painter draws them, smooth or not.
+        maler.setRenderHints(hinweise);
+        amUrsprungZeichnen(element, option, größe, &maler, widget);
+    }
+    QPixmapCache::insert(schlüssel, QPixmap::fromImage(bild, Qt::NoFormatConversion));
+    return bild;
+}
+
+void ProgrammStil::rahmenZeichnen(PrimitiveElement element,
+    const QStyleOption& option,
+    QPainter* painter,
+    const QWidget* widget,
+    int links,
+    int oben,
+    int rechts,
+    int unten) const
+{
+    const QRect ziel = option.rect;
+    const QSize klein(std::min(ziel.width(), links + rechts + 1), std::min(ziel.height(), oben + unten + 1));
+    QImage bild = rahmenBild(element, option, klein, painter->renderHints(), widget);
+    if (bild.format() != QImage::Format_ARGB32_Premultiplied)
+        bild.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const auto zeilen
+        = [&](int von, int anzahl) { return zeilenVerbreitert(bild, von, anzahl, ziel.width(), links, rechts); };
+    // The end rows as they are, widened; the middle row, widened, as a strip put on one after
+    // another down to the bottom end.
+    if (ziel.height() <= klein.height()) {
+        painter->drawImage(ziel.topLeft(), zeilen(0, ziel.height()));
+        return;
+    }
+    painter->drawImage(ziel.topLeft(), zeilen(0, oben));
+    painter->drawImage(QPoint(ziel.x(), ziel.bottom() + 1 - unten), zeilen(klein.height() - unten, unten));
+    const int mitte = ziel.height() - oben - unten;
+    const QImage mittelZeile = zeilen(oben, 1);
+    QImage streifen(ziel.width(), std::min(Streifenhöhe, mitte), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < streifen.height(); ++y)
+        std::memcpy(streifen.scanLine(y), mittelZeile.constScanLine(0), size_t(ziel.width()) * sizeof(QRgb));
+    for (int y = 0; y < mitte; y += Streifenhöhe)
+        painter->drawImage(QPoint(ziel.x(), ziel.y() + oben + y),
+            streifen,
+            QRect(0, 0, ziel.width(), std::min(Streifenhöhe, mitte - y)));
+}
+
 void ProgrammStil::drawPrimitive(
     PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
+    if (const auto enden = streckbarerRahmen(baseStyle(), element, option, painter, widget)) {
+        rahmenZeichnen(element, *option, painter, widget, enden->links, enden->oben, enden->rechts, enden->unten);
+        return;
+    }
     if (!zwischenspeicherbar(baseStyle(), element, option, painter, widget)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;

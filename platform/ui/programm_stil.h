@@ -3,6 +3,7 @@
 
 #include "platform/ui/ui_export.h"
 
+#include <QPainter>
 #include <QProxyStyle>
 
 namespace platform::ui
@@ -15,7 +16,9 @@ namespace platform::ui
 /// The panels of line edits and buttons are drawn once per height, state and colours and then
 /// taken from QPixmapCache: the base style strokes a line edit's rounded frame with antialiasing
 /// every time (about 70 µs a box), and draws a button's anew for each width; a form shows
-/// dozens of them.
+/// dozens of them. The frames of tab widgets and group boxes are drawn once per state and colours at
+/// a small size and put on as the small picture's pixels with its middle row and column repeated,
+/// so the raster engine starts no threads of its own for their long lines.
 class TESSARO_UI_EXPORT ProgrammStil final : public QProxyStyle
 {
     Q_OBJECT
@@ -27,8 +30,32 @@ public:
         PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override;
 
 private:
+    /// Draws `element` for `option` with `maler` as the base style does, moved to the origin and
+    /// of `größe`.
+    void amUrsprungZeichnen(PrimitiveElement element,
+        const QStyleOption& option,
+        QSize größe,
+        QPainter* maler,
+        const QWidget* widget) const;
     /// The panel `element` of `größe` as the base style draws it for `option`, from the cache.
     QPixmap panelBild(PrimitiveElement element, const QStyleOption& option, QSize größe, const QWidget* widget) const;
+    /// The frame `element` of `größe` as the base style draws it for `option` on a clear picture,
+    /// from the cache.
+    QImage rahmenBild(PrimitiveElement element,
+        const QStyleOption& option,
+        QSize größe,
+        QPainter::RenderHints hinweise,
+        const QWidget* widget) const;
+    /// Draws the frame `element` for `option` from its small picture, which keeps the given rows
+    /// and columns at its ends and repeats the one between them.
+    void rahmenZeichnen(PrimitiveElement element,
+        const QStyleOption& option,
+        QPainter* painter,
+        const QWidget* widget,
+        int links,
+        int oben,
+        int rechts,
+        int unten) const;
 };
 
 /// The key under which QPixmap's own loading of the file `datei` looks for it in QPixmapCache

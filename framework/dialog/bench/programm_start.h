@@ -5,7 +5,9 @@
 
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/bench/erstes_bild.h"
+#include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_logo.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/class_registry.h"
@@ -131,13 +133,15 @@ inline void ProgrammStarten(const QString& anwendung, const QString& programmNam
 /// Loads the form and runs the event loop until it has been painted.
 /// With TESSARO_BENCH_SEITENBILDER naming a folder: a picture of the form with each page of
 /// each of its tab controls in front (<program>_<tab control>_<page>.png), to compare how the
-/// form looks before and after a change.
+/// form looks before and after a change; and one of the start's logo window (<program>_logo.png).
 inline void SeitenBilderSpeichern(QWidget* form)
 {
     const QString ordner = qEnvironmentVariable("TESSARO_BENCH_SEITENBILDER");
     if (ordner.isEmpty())
         return;
     const QString programm = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    framework::dialog::kalVORITesDialog::Logo()->grab().save(
+        QDir(ordner).filePath(QStringLiteral("%1_logo.png").arg(programm)));
     for (QTabWidget* reiter : form->findChildren<QTabWidget*>()) {
         for (int i = 0; i < reiter->count(); ++i) {
             reiter->setCurrentIndex(i);

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
@@ -16,7 +18,9 @@
 #include <QSpinBox>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,22 @@ int geladeneBildPlugins()
         },
         &anzahl);
     return anzahl;
+}
+
+/// A picture of `größe` on a background of changing colours, with `malen` painting on it from
+/// `lage` on.
+template <class Malen> QImage aufEinemVerlauf(QSize größe, QPoint lage, Malen malen)
+{
+    QImage bild(größe, QImage::Format_ARGB32_Premultiplied);
+    QLinearGradient verlauf(0, 0, bild.width(), bild.height());
+    verlauf.setColorAt(0, QColor(250, 240, 200));
+    verlauf.setColorAt(1, QColor(40, 90, 160));
+    QPainter p(&bild);
+    p.fillRect(bild.rect(), verlauf);
+    p.translate(lage);
+    malen(p);
+    p.end();
+    return bild;
 }
 
 /// The name of the style Qt chose, also once the program's style has been put over it.
@@ -329,16 +349,9 @@ TEST(ProgrammStil, KnopfflaechenAusDemZwischenspeicherWieVomBasisstil)
                     if (!(zustand & QStyle::State_Enabled))
                         option.palette.setCurrentColorGroup(QPalette::Disabled);
                     const auto zeichnen = [&](const QStyle& s) {
-                        QImage bild(größe + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
-                        QLinearGradient verlauf(0, 0, bild.width(), bild.height());
-                        verlauf.setColorAt(0, QColor(250, 240, 200));
-                        verlauf.setColorAt(1, QColor(40, 90, 160));
-                        QPainter p(&bild);
-                        p.fillRect(bild.rect(), verlauf);
-                        p.translate(lage);
-                        s.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &p, nullptr);
-                        p.end();
-                        return bild;
+                        return aufEinemVerlauf(größe + QSize(8, 8), lage, [&](QPainter& p) {
+                            s.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &p, nullptr);
+                        });
                     };
                     const QImage ersteMal = zeichnen(stil);
                     const QImage ausDemSpeicher = zeichnen(stil);
@@ -366,4 +379,178 @@ TEST(ProgrammStil, KnopfflaechenAusDemZwischenspeicherWieVomBasisstil)
                 QPixmapCache::clear();
                 EXPECT_EQ(ist, auswahl.grab().toImage());
             }
+}
+
+namespace
+{
+
+/// How many threads of Qt's thread pools the process has now.
+int poolFäden()
+{
+    int anzahl = 0;
+    const QDir fäden(QStringLiteral("/proc/self/task"));
+    for (const QString& faden : fäden.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(fäden.filePath(faden + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)"))
+            ++anzahl;
+    }
+    return anzahl;
+}
+
+/// Where two pictures first differ.
+std::string ersteMalAnders(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return "Größe oder Format";
+    int anders = 0;
+    std::string wo;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (anders++ == 0)
+                    wo = QStringLiteral("%1,%2: %3 statt %4")
+                             .arg(x)
+                             .arg(y)
+                             .arg(a.pixel(x, y), 8, 16)
+                             .arg(b.pixel(x, y), 8, 16)
+                             .toStdString();
+            }
+    return std::to_string(anders) + " Pixel, zuerst " + wo;
+}
+
+/// The window `bauen` makes, as `stil` paints it (twice: the second time from the cache) and as
+/// `basis` paints the same window made anew.
+template <class Bauen> void wieDerBasisstil(Bauen bauen, QStyle& stil, QStyle& basis)
+{
+    const auto gemalt = [&](QStyle* s, int mal) {
+        const std::unique_ptr<QWidget> fenster = bauen();
+        fenster->setStyle(s);
+        for (QWidget* kind : fenster->findChildren<QWidget*>())
+            kind->setStyle(s);
+        QImage bild = fenster->grab().toImage();
+        for (int i = 1; i < mal; ++i)
+            bild = fenster->grab().toImage();
+        return bild;
+    };
+    const QImage ersteMal = gemalt(&stil, 1);
+    const QImage ausDemSpeicher = gemalt(&stil, 2);
+    const QImage erwartet = gemalt(&basis, 1);
+    EXPECT_EQ(ersteMal, erwartet) << ersteMalAnders(ersteMal, erwartet);
+    EXPECT_EQ(ausDemSpeicher, erwartet) << ersteMalAnders(ausDemSpeicher, erwartet);
+}
+
+} // namespace
+
+TEST(ProgrammStil, ReiterUndGruppenrahmenWieVomBasisstil)
+{
+    // Tab widgets and group boxes of every size have the pixels the base style draws, for each tab
+    // position, state, title, font and writing direction, the first time and from the cache.
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(basisstilName()));
+    const QSize größen[] = {QSize(12, 10), QSize(60, 40), QSize(300, 200), QSize(17, 300), QSize(640, 470)};
+    int fälle = 0;
+    for (const QSize größe : größen)
+        for (const auto lage : {QTabWidget::North, QTabWidget::South, QTabWidget::West, QTabWidget::East})
+            for (const bool frei : {true, false})
+                for (const auto richtung : {Qt::LeftToRight, Qt::RightToLeft}) {
+                    SCOPED_TRACE(testing::Message() << "Reiter " << größe.width() << "x" << größe.height() << " Lage "
+                                                    << int(lage) << " frei " << frei << " Richtung " << int(richtung));
+                    wieDerBasisstil(
+                        [&] {
+                            auto reiter = std::make_unique<QTabWidget>();
+                            reiter->setTabPosition(lage);
+                            reiter->addTab(new QWidget, QStringLiteral("Übersicht"));
+                            reiter->addTab(new QWidget, QStringLiteral("Nachricht"));
+                            reiter->setCurrentIndex(1);
+                            reiter->setEnabled(frei);
+                            reiter->setLayoutDirection(richtung);
+                            reiter->resize(größe);
+                            return std::unique_ptr<QWidget>(std::move(reiter));
+                        },
+                        stil,
+                        *basis);
+                    ++fälle;
+                }
+    for (const QSize größe : größen)
+        for (const QString& titel : {QStringLiteral("Auswahl"), QString()})
+            for (const bool ankreuzbar : {false, true})
+                for (const int punkte : {0, 20})
+                    for (const auto richtung : {Qt::LeftToRight, Qt::RightToLeft}) {
+                        SCOPED_TRACE(testing::Message()
+                            << "Gruppe " << größe.width() << "x" << größe.height() << " " << titel.toStdString()
+                            << " ankreuzbar " << ankreuzbar << " Schrift " << punkte << " Richtung " << int(richtung));
+                        wieDerBasisstil(
+                            [&] {
+                                auto fenster = std::make_unique<QWidget>();
+                                fenster->setLayoutDirection(richtung);
+                                fenster->resize(größe + QSize(10, 10));
+                                auto* gruppe = new QGroupBox(titel, fenster.get());
+                                gruppe->setCheckable(ankreuzbar);
+                                gruppe->setEnabled(!ankreuzbar || punkte == 0);
+                                if (punkte > 0) {
+                                    QFont schrift = gruppe->font();
+                                    schrift.setPointSize(punkte);
+                                    gruppe->setFont(schrift);
+                                }
+                                gruppe->setGeometry(QRect(QPoint(5, 5), größe));
+                                return fenster;
+                            },
+                            stil,
+                            *basis);
+                        ++fälle;
+                    }
+    EXPECT_EQ(fälle, 160);
+    // The frames drawn directly on a background of changing colours, at an offset.
+    for (const QSize größe : größen)
+        for (const auto element : {QStyle::PE_FrameTabWidget, QStyle::PE_FrameGroupBox}) {
+            SCOPED_TRACE(
+                testing::Message() << "Element " << int(element) << " " << größe.width() << "x" << größe.height());
+            QGroupBox gruppe(QStringLiteral("Auswahl"));
+            QStyleOptionTabWidgetFrame reiterOption;
+            QStyleOptionFrame rahmenOption;
+            QStyleOption& option = element == QStyle::PE_FrameTabWidget ? static_cast<QStyleOption&>(reiterOption)
+                                                                        : static_cast<QStyleOption&>(rahmenOption);
+            option.initFrom(&gruppe);
+            option.rect = QRect(QPoint(0, 0), größe);
+            const auto zeichnen = [&](const QStyle& s) {
+                return aufEinemVerlauf(größe + QSize(8, 8), QPoint(3, 5), [&](QPainter& p) {
+                    s.drawPrimitive(element, &option, &p, &gruppe);
+                });
+            };
+            const QImage ersteMal = zeichnen(stil);
+            EXPECT_EQ(zeichnen(stil), ersteMal);
+            EXPECT_EQ(zeichnen(*basis), ersteMal);
+        }
+}
+
+TEST(ProgrammStil, GrosseReiterUndGruppenStartenKeineFädenDesRasters)
+{
+    // The base style's frames of a large tab widget and group box make the raster engine start
+    // threads of its pool for their lines; the program style's start none.
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(basisstilName()));
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int ablauf = pool->expiryTimeout();
+    pool->setExpiryTimeout(-1);
+    const auto malen = [](QStyle* s) {
+        QTabWidget reiter;
+        reiter.addTab(new QWidget, QStringLiteral("Übersicht"));
+        reiter.resize(640, 470);
+        reiter.setStyle(s);
+        QGroupBox gruppe(QStringLiteral("Auswahl"));
+        gruppe.resize(400, 300);
+        gruppe.setStyle(s);
+        reiter.grab();
+        gruppe.grab();
+    };
+    const int vorher = poolFäden();
+    malen(&stil);
+    EXPECT_EQ(poolFäden(), vorher);
+    malen(basis.get());
+    if (vorher < 2) {
+        EXPECT_GT(poolFäden(), vorher);
+    }
+    pool->setExpiryTimeout(ablauf);
 }
