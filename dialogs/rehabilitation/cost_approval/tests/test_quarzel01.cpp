@@ -249,6 +249,7 @@ TEST_F(Quarzel01, DieRoutingAnzeigeDesGeschlossenenRahmensBeimÖffnenWieSofort)
     routingAnzeigeLeeren(form);
     V::ObjektLaden();
     EXPECT_EQ(routingAnzeige(form), erwartet);
+    bild(QStringLiteral("quarzel01_routing_gruppe"));
 }
 
 TEST_F(Quarzel01, DerRoutingRahmenMitDenAuftragsknöpfen)
