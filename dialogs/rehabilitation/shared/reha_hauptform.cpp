@@ -34,6 +34,9 @@
 #include <QDateTime>
 #include <QMouseEvent>
 
+#include <functional>
+#include <utility>
+
 namespace Quarzel
 {
 
@@ -59,6 +62,30 @@ QString zeilenText(const Variant& zeile, qint32 i)
 {
     return ElementText(zeile, i);
 }
+
+/// Runs a routine when its widget is about to be shown (before it is painted). Owned by the
+/// widget.
+class ZeigenFilter final : public QObject
+{
+public:
+    ZeigenFilter(QWidget* ziel, std::function<void()> routine)
+        : QObject(ziel)
+        , m_routine(std::move(routine))
+    {
+        ziel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show)
+            m_routine();
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    std::function<void()> m_routine;
+};
 
 } // namespace
 
@@ -157,6 +184,8 @@ void RehaHauptform::rehaEinrichten()
         const int index = i;
         connect(eintrag, &QAction::triggered, this, [this, index] { mnuAnhang_Click(index); });
     }
+    if ((m_routingRahmen = steuer<QWidget>(QStringLiteral("frmRouting"))))
+        new ZeigenFilter(m_routingRahmen, [this] { RoutingBereitstellen(); });
     if (auto* box = steuer<platform::ui::RichTextBox>(QStringLiteral("txtGebundeneTexte")))
         new platform::ui::MausFilter(box->viewport(), [this](QMouseEvent* e) {
             if (e->type() == QEvent::MouseButtonPress)
@@ -304,11 +333,31 @@ void RehaHauptform::Form_Status_Empfänger()
 
 void RehaHauptform::RoutingErmitteln()
 {
+    const RoutingAnfrage anfrage {
+        feldText(QStringLiteral("txtIKAbsender")), feldText(QStringLiteral("txtIKEmpfänger"))};
+    // The frame is closed after every start: its labels (two routing calls to the server and the
+    // partners' names) wait until it is shown or they are read. The same IKs again add nothing.
+    if (m_routingRahmen && !m_routingRahmen->isVisibleTo(this)) {
+        if (m_routingAusstehend.isEmpty() || m_routingAusstehend.constLast() != anfrage)
+            m_routingAusstehend.append(anfrage);
+        return;
+    }
+    RoutingBereitstellen();
+    routingAnzeigen(anfrage);
+}
+
+void RehaHauptform::RoutingBereitstellen()
+{
+    // Taken first: a routing that shows a box or runs the event loop does not run one twice.
+    const QList<RoutingAnfrage> ausstehend = std::exchange(m_routingAusstehend, {});
+    for (const RoutingAnfrage& anfrage : ausstehend)
+        routingAnzeigen(anfrage);
+}
+
+void RehaHauptform::routingAnzeigen(const RoutingAnfrage& anfrage)
+{
     try {
-        H::RoutingErmitteln(N::GesetzesVorlageNummer(Gesetz),
-            feldText(QStringLiteral("txtIKAbsender")),
-            feldText(QStringLiteral("txtIKEmpfänger")),
-            0);
+        H::RoutingErmitteln(N::GesetzesVorlageNummer(Gesetz), anfrage.absender, anfrage.empfänger, 0);
     } catch (const platform::automation::AutomationError&) {
         // The labels keep what they showed.
     }
@@ -316,6 +365,7 @@ void RehaHauptform::RoutingErmitteln()
 
 void RehaHauptform::cmdRouting_Click(int index)
 {
+    RoutingBereitstellen();
     const auto anzeige = [this](int i) {
         auto* l = steuer<platform::ui::Label>(QStringLiteral("lblRoutingAnzeige"), i);
         return l ? l->Caption().trimmed() : QString();

@@ -126,7 +126,10 @@ protected:
     void FormularSperren(bool gesperrt) override;
     void FalldatenEinfügen() override;
     QString RoutingGesetz() const override { return Gesetz; }
+    /// The routing labels: at once while the routing frame is open, else when it is shown or
+    /// the labels are read (`RoutingBereitstellen`), for the IKs of this moment.
     void RoutingErmitteln() override;
+    void RoutingBereitstellen() override;
     QList<std::pair<QString, int>> FokusSeiten() const override { return m_reha.fokusSeiten; }
     QWidget* anhangFenster() override { return this; }
     bool AnhangLöschenErlaubt() const override;
@@ -151,8 +154,21 @@ protected:
     platform::automation::Variant m_nachrichtDatum;
 
 private:
+    /// The IKs a routing is asked for.
+    struct RoutingAnfrage
+    {
+        QString absender;
+        QString empfänger;
+        bool operator==(const RoutingAnfrage&) const = default;
+    };
+    void routingAnzeigen(const RoutingAnfrage& anfrage);
+
     RehaDialogWerte m_reha;
     mutable QHash<QString, QWidget*> m_steuerelemente;
+    /// The routing frame, when its showing is watched (`rehaEinrichten`).
+    QWidget* m_routingRahmen = nullptr;
+    /// The routings asked for while the routing frame was hidden, in their order.
+    QList<RoutingAnfrage> m_routingAusstehend;
 };
 
 } // namespace Quarzel

@@ -636,6 +636,8 @@ void NachrichtenVorlage::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFac
 
 void NachrichtenVorlage::cmdRoutingÖffnen_Click()
 {
+    // The labels before the frame opens, so that no call to the server runs while it is shown.
+    RoutingBereitstellen();
     N::RoutingRahmenUmschalten();
 }
 
@@ -889,6 +891,7 @@ void NachrichtenVorlage::KopfAktualisieren()
 
 void NachrichtenVorlage::cmdRouting_Click(int index)
 {
+    RoutingBereitstellen();
     auto anzeige = [this](int i) {
         auto* l = steuer<platform::ui::Label>(QStringLiteral("lblRoutingAnzeige"), i);
         return l ? l->Caption() : QString();
@@ -961,6 +964,7 @@ void NachrichtenVorlage::cmdRoutingAnzeigen_Click(int index)
         {QStringLiteral("rechenzentrum"), 9}};
     if (index < 0 || index >= ziele.size())
         return;
+    RoutingBereitstellen();
     auto* label = steuer<platform::ui::Label>(QStringLiteral("lblRoutingAnzeige"), ziele[index].second);
     if (label)
         L::ReferenzDialogÖffnen(ziele[index].first, label->Caption());

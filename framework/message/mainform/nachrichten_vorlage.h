@@ -224,6 +224,9 @@ protected:
     /// The routing of the message after every read: from `txtAbsenderIK` and `txtEmpfängerIK`
     /// under the law `RoutingGesetz` when the form has both; query errors leave the labels.
     virtual void RoutingErmitteln();
+    /// Before the routing labels are read: a dialog that fills them only once the routing frame
+    /// is shown fills them now.
+    virtual void RoutingBereitstellen() { }
     virtual QString RoutingGesetz() const
     {
         return PrivatNachricht() ? QStringLiteral("PKV 301") : QStringLiteral("§301 Abs 1 SGB V");

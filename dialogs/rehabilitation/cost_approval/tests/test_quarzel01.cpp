@@ -5,19 +5,26 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
+#include "dialogs/rehabilitation/shared/quarzel.h"
 #include "framework/dialog/anhang_inhalt.h"
 #include "framework/dialog/frm_pdf_viewer_reha.h"
+#include "framework/message/mainform/nachrichten_form_handler.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/nachrichten_editieren.h"
 #include "framework/message/pruef_fehler.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/coerce.h"
 #include "platform/server/demo_reha.h"
+#include "platform/server/server.h"
+#include "platform/ui/label.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -160,6 +167,89 @@ TEST_F(Quarzel01, NeueNachrichtMitAnlassAusDenStartparametern)
     form->ObjektPrüfenExtern(false, false);
     EXPECT_TRUE(meldungen.last().startsWith(QStringLiteral("Die Felder : 'IK Absender, IK Kostenträger'")))
         << meldungen.last().toStdString();
+}
+
+namespace
+{
+
+/// The ten routing labels.
+QList<platform::ui::Label*> routingLabels(QWidget* form)
+{
+    QList<platform::ui::Label*> labels;
+    for (int i = 0; i <= 9; ++i)
+        labels << form->findChild<platform::ui::Label*>(
+            platform::ui::arrayElementName(QStringLiteral("lblRoutingAnzeige"), i));
+    return labels;
+}
+
+/// Their captions.
+QStringList routingAnzeige(QWidget* form)
+{
+    QStringList texte;
+    for (platform::ui::Label* l : routingLabels(form))
+        texte << (l ? l->Caption() : QStringLiteral("?"));
+    return texte;
+}
+
+void routingAnzeigeLeeren(QWidget* form)
+{
+    for (platform::ui::Label* l : routingLabels(form))
+        if (l)
+            l->setCaption(QString());
+}
+
+} // namespace
+
+TEST_F(Quarzel01, DieRoutingAnzeigeDesGeschlossenenRahmensBeimÖffnenWieSofort)
+{
+    // What the routing of the read message shows at once: the labels emptied, then filled. The
+    // clinics of both sides belong to a group, so that the routing names it.
+    öffnen(demo().mitAnhängen);
+    ASSERT_TRUE(form);
+    const QString absender = ui->txtIKAbsender->Text(), empfänger = ui->txtIKEmpfänger->Text();
+    platform::server::Datenbank& db = platform::server::Server::instanz().db();
+    const qint32 gruppe = db.neueNummer(QStringLiteral("KrankenhausGruppe"));
+    db.ausführen(QStringLiteral("INSERT INTO \"KrankenhausGruppe\" (\"Nummer\", \"IK\") VALUES (?, '261234567')"),
+        {qlonglong(gruppe)});
+    db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppe\" = ? WHERE \"IK\" IN (?, ?)"),
+        {qlonglong(gruppe), absender, empfänger});
+    routingAnzeigeLeeren(form);
+    framework::message::frmDialogNachricht::RoutingErmitteln(
+        N::GesetzesVorlageNummer(Quarzel::Gesetz), absender, empfänger, 0);
+    const QStringList erwartet = routingAnzeige(form);
+    ASSERT_NE(erwartet, QStringList(10, QString()));
+    platform::ui::Unload(form);
+    struct Fall
+    {
+        const char* name;
+        std::function<void(quarzel01::frmDialog*, Ui::frmDialog*)> öffnen;
+    };
+    const std::vector<Fall> fälle {
+        {"Werkzeugleiste", [](auto* f, auto*) { f->ToolObjekt_ButtonClick(QStringLiteral("Routing")); }},
+        {"Knopf", [](auto* f, auto*) { f->cmdRoutingÖffnen_Click(); }},
+        {"Rahmen gezeigt", [](auto*, auto* u) { u->frmRouting->setVisible(true); }},
+    };
+    for (const Fall& fall : fälle) {
+        öffnen(demo().mitAnhängen);
+        ASSERT_TRUE(form);
+        ASSERT_FALSE(ui->frmRouting->isVisibleTo(form));
+        // The closed frame's labels wait; an IK typed later does not change what they show.
+        EXPECT_EQ(routingAnzeige(form), QStringList(10, QString())) << fall.name;
+        ui->txtIKAbsender->setText(QStringLiteral("999999999"));
+        fall.öffnen(form, ui);
+        EXPECT_TRUE(ui->frmRouting->isVisibleTo(form)) << fall.name;
+        EXPECT_EQ(routingAnzeige(form), erwartet) << fall.name;
+        platform::ui::Unload(form);
+    }
+    // The same message read again with the frame open fills the labels at once.
+    öffnen(demo().mitAnhängen);
+    ASSERT_TRUE(form);
+    form->cmdRoutingÖffnen_Click();
+    EXPECT_EQ(routingAnzeige(form), erwartet);
+    routingAnzeigeLeeren(form);
+    V::ObjektLaden();
+    EXPECT_EQ(routingAnzeige(form), erwartet);
+    bild(QStringLiteral("quarzel01_routing_gruppe"));
 }
 
 TEST_F(Quarzel01, DerRoutingRahmenMitDenAuftragsknöpfen)
