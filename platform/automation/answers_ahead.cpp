@@ -27,6 +27,7 @@ struct Answer
     const Object* identity = nullptr;
     QString member; ///< memberKey
     std::vector<Variant> arguments; ///< as asked
+    std::vector<NamedArgument> named; ///< as asked, in the caller's order
     Args answered; ///< result and by-reference arguments after the call
     std::optional<AutomationError> error;
 };
@@ -53,12 +54,19 @@ Store& store()
 
 bool sameCall(const Answer& a, const Object* object, const QString& key, const Args& args)
 {
-    if (a.identity != object || a.object.expired() || a.member != key || !args.named.empty()
+    if (a.identity != object || a.object.expired() || a.member != key || a.named.size() != args.named.size()
         || a.arguments.size() != args.positional.size() || a.answered.byRef != args.byRef)
         return false;
     for (std::size_t i = 0; i < a.arguments.size(); ++i)
         if (!a.arguments[i].identical(args.positional[i]))
             return false;
+    // Named arguments in the same order under the same names: the callee may read them in order.
+    for (std::size_t i = 0; i < a.named.size(); ++i) {
+        const NamedArgument& gefragt = a.named[i];
+        const NamedArgument& jetzt = args.named[i];
+        if (gefragt.byRef != jetzt.byRef || gefragt.name != jetzt.name || !gefragt.value.identical(jetzt.value))
+            return false;
+    }
     return true;
 }
 
@@ -103,7 +111,7 @@ void begin(const QStringList& harmless)
 
 Variant ask(const ObjectRef& object, const QString& member, Args arguments)
 {
-    if (!object || !arguments.named.empty())
+    if (!object)
         return {};
     Store& s = store();
     quint64 generation = 0;
@@ -120,6 +128,7 @@ Variant ask(const ObjectRef& object, const QString& member, Args arguments)
     a.identity = object.get();
     a.member = memberKey(member);
     a.arguments = arguments.positional;
+    a.named = arguments.named;
     a.answered = std::move(arguments);
     try {
         object->invoke(member, InvokeKind::Method, a.answered);
@@ -140,6 +149,16 @@ void end()
     std::lock_guard lock(s.mutex);
     alt = dropLocked(s);
     s.active = false;
+}
+
+void drop()
+{
+    Store& s = store();
+    if (!s.active.load(std::memory_order_relaxed))
+        return;
+    std::vector<Answer> alt;
+    std::lock_guard lock(s.mutex);
+    alt = dropLocked(s);
 }
 
 int kept()
@@ -188,6 +207,9 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
     for (std::size_t i = 0; i < args.byRef.size() && i < args.positional.size(); ++i)
         if (args.byRef[i])
             args.positional[i] = std::move(gefunden->answered.positional[i]);
+    for (std::size_t i = 0; i < args.named.size() && i < gefunden->answered.named.size(); ++i)
+        if (args.named[i].byRef)
+            args.named[i].value = std::move(gefunden->answered.named[i].value);
     return true;
 }
 

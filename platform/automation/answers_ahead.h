@@ -26,11 +26,15 @@ namespace answersahead
 TESSARO_AUTOMATION_EXPORT void begin(const QStringList& harmless);
 /// Calls the method now, on the calling thread, and keeps its answer unless the answers were
 /// dropped meanwhile (or were never begun). Arguments marked by reference are part of the
-/// question: only a call with the same marks gets the answer. Named arguments are not asked.
+/// question: only a call with the same marks gets the answer. Named arguments count with their
+/// names, order, values and marks; those marked by reference are handed over as answered.
 /// Answers the result (Empty after an error), for questions to an object the answer names.
 TESSARO_AUTOMATION_EXPORT Variant ask(const ObjectRef& object, const QString& member, Args arguments);
 /// Drops every answer kept and keeps none from now on.
 TESSARO_AUTOMATION_EXPORT void end();
+/// Drops every answer kept (a connection was lost: what it answered may be out of date); what is
+/// asked later is kept again.
+TESSARO_AUTOMATION_EXPORT void drop();
 /// How many answers are kept, and how many calls were answered since begin().
 TESSARO_AUTOMATION_EXPORT int kept();
 TESSARO_AUTOMATION_EXPORT int answered();

@@ -33,6 +33,10 @@ namespace H = framework::message::frmDialogNachricht;
 namespace
 {
 
+// The form reads its message through the template's read on the dialog object: asked at the
+// start already, before the form exists.
+[[maybe_unused]] const bool kopfVorab = (N::KopfVorabLesen(), true);
+
 /// The field map of the header and the billing data; the attachments, the document
 /// identifiers and the error rows have code of their own.
 QList<FeldEintrag> feldkarte()
