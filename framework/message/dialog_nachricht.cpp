@@ -508,9 +508,13 @@ qint32 nachrichtNummerAus(const QString& parameter)
 
 } // namespace
 
-void KopfVorabLesen()
+void KopfVorabLesen(const QString& eigenerNachrichtenTyp)
 {
-    D::StartFrageEintragen([](const D::VorabStart& start) {
+    D::StartFrageEintragen([eigenerNachrichtenTyp](const D::VorabStart& start) {
+        // As the structure tables ask for a row they do not hold yet.
+        if (!eigenerNachrichtenTyp.isEmpty())
+            platform::automation::answersahead::ask(
+                start.sitzung, QStringLiteral("dbNachrichtenTypVariante"), {Variant(eigenerNachrichtenTyp)});
         const qint32 nummer = nachrichtNummerAus(start.startParameter.toUpper());
         if (!start.nachricht || nummer <= 0)
             return;

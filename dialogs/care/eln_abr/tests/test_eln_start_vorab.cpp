@@ -3,6 +3,7 @@
 // the same start asking them as it goes: the form shows the same, and so do its messages.
 #include "eln_fixture.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/class_registry.h"
@@ -24,9 +25,11 @@ protected:
     {
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
         messagetest::NachrichtenSitzung::registrieren(QStringLiteral("ADMIN"));
-        // The answer count lives for the process: an earlier start in it must not count here.
+        // The answer count and the structure rows live for the process: an earlier start in it
+        // must not count here.
         platform::automation::answersahead::begin({});
         platform::automation::answersahead::end();
+        framework::dialog::DialogStrukturTabellen::CachesLeeren();
         if (GetParam())
             D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
         if (dazwischen)
@@ -48,9 +51,9 @@ TEST_P(ElnAbrVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     EXPECT_EQ(ui->txtHDR_1->Text(), QStringLiteral("260100013"));
     EXPECT_EQ(ui->txtDatum_0->Text(), QStringLiteral("20260301"));
     // Asked ahead: the installation values, the configuration object and its switches, the new
-    // message object, the rights and the message's read, each handed to its call; nothing is
-    // left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 6 : 0);
+    // message object, the rights, the row of the form's message type and the message's read,
+    // each handed to its call; nothing is left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 7 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -89,7 +92,7 @@ TEST_P(ElnAbrVorab, EineNachrichtDieEsNichtGibtZeigtDasLeereFormularWieSonst)
     EXPECT_EQ(N::Kopf.Nummer, 0);
     EXPECT_EQ(ui->txtHDR_0->Text(), QString());
     // The read asked ahead (its error kept) is not used: the search finds no message to read.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 5 : 0);
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 6 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
