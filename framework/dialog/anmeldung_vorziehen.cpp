@@ -94,7 +94,8 @@ Variant objektFragen(const ObjectRef& sitzung, const QString& klasse, bool gemei
 /// the order the start asks: the installation values (DialogEröffnen); for a message dialog the
 /// shared configuration object and its two switches, the new message object (the message
 /// dialog's set-up); the identity and rights of the session (the start's first rights check);
-/// then the further questions entered, which may build on the message object.
+/// the message object's search criteria (the start's first search); then the further questions
+/// entered, which may build on the message object.
 void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
 {
     using platform::automation::answersahead::ask;
@@ -109,6 +110,9 @@ void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
                 Variant(QString())});
     const Variant nachricht = objektFragen(sitzung, QStringLiteral("Nachricht"), false);
     ask(sitzung, QStringLiteral("SitzungsWerte"), {NamensListe(ÜblicheStartWerte())});
+    // The search criteria of the dialog object, which the start reads before its first search.
+    if (nachricht.isObject() && nachricht.asObject())
+        ask(nachricht.asObject(), QStringLiteral("ObjektKriterien"), {}, platform::automation::InvokeKind::PropertyGet);
     std::vector<std::function<void(const VorabStart&)>> fragen;
     {
         WeitereFragen& w = weitereFragen();

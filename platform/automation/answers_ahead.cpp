@@ -26,6 +26,7 @@ struct Answer
     std::weak_ptr<Object> object;
     const Object* identity = nullptr;
     QString member; ///< memberKey
+    InvokeKind kind = InvokeKind::Method; ///< a method call or a property get
     std::vector<Variant> arguments; ///< as asked
     std::vector<NamedArgument> named; ///< as asked, in the caller's order
     Args answered; ///< result and by-reference arguments after the call
@@ -52,10 +53,11 @@ Store& store()
     return *s;
 }
 
-bool sameCall(const Answer& a, const Object* object, const QString& key, const Args& args)
+bool sameCall(const Answer& a, const Object* object, const QString& key, InvokeKind kind, const Args& args)
 {
-    if (a.identity != object || a.object.expired() || a.member != key || a.named.size() != args.named.size()
-        || a.arguments.size() != args.positional.size() || a.answered.byRef != args.byRef)
+    if (a.identity != object || a.object.expired() || a.member != key || a.kind != kind
+        || a.named.size() != args.named.size() || a.arguments.size() != args.positional.size()
+        || a.answered.byRef != args.byRef)
         return false;
     for (std::size_t i = 0; i < a.arguments.size(); ++i)
         if (!a.arguments[i].identical(args.positional[i]))
@@ -109,9 +111,9 @@ void begin(const QStringList& harmless)
     }
 }
 
-Variant ask(const ObjectRef& object, const QString& member, Args arguments)
+Variant ask(const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind)
 {
-    if (!object)
+    if (!object || (kind != InvokeKind::Method && kind != InvokeKind::PropertyGet))
         return {};
     Store& s = store();
     quint64 generation = 0;
@@ -127,11 +129,12 @@ Variant ask(const ObjectRef& object, const QString& member, Args arguments)
     a.object = object;
     a.identity = object.get();
     a.member = memberKey(member);
+    a.kind = kind;
     a.arguments = arguments.positional;
     a.named = arguments.named;
     a.answered = std::move(arguments);
     try {
-        object->invoke(member, InvokeKind::Method, a.answered);
+        object->invoke(member, kind, a.answered);
     } catch (const AutomationError& e) {
         a.error = e;
     }
@@ -185,9 +188,9 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
     {
         std::lock_guard lock(s.mutex);
         const QString key = memberKey(member);
-        if (kind == InvokeKind::Method) {
+        if (kind == InvokeKind::Method || kind == InvokeKind::PropertyGet) {
             for (auto it = s.answers.begin(); it != s.answers.end(); ++it) {
-                if (sameCall(*it, object, key, args)) {
+                if (sameCall(*it, object, key, kind, args)) {
                     gefunden = std::move(*it);
                     s.answers.erase(it);
                     ++s.answered;

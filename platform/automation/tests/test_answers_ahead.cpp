@@ -192,6 +192,22 @@ INSTANTIATE_TEST_SUITE_P(Faelle,
         BenannterUnterschied {"AuchPositionell", [](Args& a) { a.positional.push_back(Variant(7)); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AntwortenVorab, EinVorabGelesenerWertGehtNurAnDasGleicheLesen)
+{
+    answersahead::ask(ref(), QStringLiteral("Wert"), {}, InvokeKind::PropertyGet);
+    ASSERT_EQ(objekt->aufrufe, 1);
+    // A method of that name is another call.
+    callMethod(ref(), QStringLiteral("Wert"));
+    EXPECT_EQ(objekt->aufrufe, 2);
+    EXPECT_TRUE(getProperty(ref(), QStringLiteral("wert")).identical(Variant(1)));
+    EXPECT_EQ(objekt->aufrufe, 2);
+    EXPECT_EQ(answersahead::answered(), 1);
+    // Writes are never asked ahead.
+    EXPECT_TRUE(answersahead::ask(ref(), QStringLiteral("Wert"), {Variant(5)}, InvokeKind::PropertyLet).isEmpty());
+    EXPECT_EQ(objekt->aufrufe, 2);
+    EXPECT_EQ(answersahead::kept(), 0);
+}
+
 TEST_F(AntwortenVorab, EineAntwortUeberEinSchreibenHinwegWirdNichtBehalten)
 {
     // The write comes while the question is on its way.

@@ -51,9 +51,9 @@ TEST_P(ElnAbrVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     EXPECT_EQ(ui->txtHDR_1->Text(), QStringLiteral("260100013"));
     EXPECT_EQ(ui->txtDatum_0->Text(), QStringLiteral("20260301"));
     // Asked ahead: the installation values, the configuration object and its switches, the new
-    // message object, the rights, the row of the form's message type and the message's read,
-    // each handed to its call; nothing is left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 7 : 0);
+    // message object, the rights, its search criteria, the row of the form's message type and
+    // the message's read, each handed to its call; nothing is left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 8 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -92,7 +92,7 @@ TEST_P(ElnAbrVorab, EineNachrichtDieEsNichtGibtZeigtDasLeereFormularWieSonst)
     EXPECT_EQ(N::Kopf.Nummer, 0);
     EXPECT_EQ(ui->txtHDR_0->Text(), QString());
     // The read asked ahead (its error kept) is not used: the search finds no message to read.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 6 : 0);
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 7 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
