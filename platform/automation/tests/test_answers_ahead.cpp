@@ -208,6 +208,20 @@ TEST_F(AntwortenVorab, EinVorabGelesenerWertGehtNurAnDasGleicheLesen)
     EXPECT_EQ(answersahead::kept(), 0);
 }
 
+TEST_F(AntwortenVorab, EinVerlorenerPartnerVerwirftDieAntwortenUndDasFragenGehtWeiter)
+{
+    answersahead::ask(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    answersahead::drop();
+    EXPECT_EQ(answersahead::kept(), 0);
+    callMethod(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    EXPECT_EQ(objekt->aufrufe, 2);
+    // Asked after the drop: kept and handed out again.
+    answersahead::ask(ref(), QStringLiteral("Lesen"), {Variant(2)});
+    callMethod(ref(), QStringLiteral("Lesen"), {Variant(2)});
+    EXPECT_EQ(objekt->aufrufe, 3);
+    EXPECT_EQ(answersahead::answered(), 1);
+}
+
 TEST_F(AntwortenVorab, EineAntwortUeberEinSchreibenHinwegWirdNichtBehalten)
 {
     // The write comes while the question is on its way.
