@@ -3,6 +3,7 @@
 
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
+#include "framework/dialog/start_parameter.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/safe_array.h"
@@ -11,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace framework::dialog::kalVORITesDialog
 {
@@ -33,6 +35,19 @@ struct Vorbereitet
     ObjectRef sitzung;
     std::exception_ptr fehler;
 };
+
+/// The further questions entered before `main`.
+struct WeitereFragen
+{
+    std::mutex mutex;
+    std::vector<std::function<void(const VorabStart&)>> fragen;
+};
+
+WeitereFragen& weitereFragen()
+{
+    static auto* w = new WeitereFragen;
+    return *w;
+}
 
 Vorbereitet& vorbereitet()
 {
@@ -61,6 +76,9 @@ QStringList harmloseAufrufe()
         QStringLiteral("NachrichtLesen"),
         QStringLiteral("StrukturZeilenLesen"),
         QStringLiteral("StrukturTabellenListe"),
+        // the connection check before a record is opened: it writes nothing, and a lost
+        // connection drops the answers itself (platform/ipc)
+        QStringLiteral("SessionFreigabe"),
         // the structure tables' rows
         QStringLiteral("db*")};
 }
@@ -75,8 +93,10 @@ Variant objektFragen(const ObjectRef& sitzung, const QString& klasse, bool gemei
 /// What the start of a dialog asks first whose arguments are known before its form exists, in
 /// the order the start asks: the installation values (DialogEröffnen); for a message dialog the
 /// shared configuration object and its two switches, the new message object (the message
-/// dialog's set-up); the identity and rights of the session (the start's first rights check).
-void startFragen(const ObjectRef& sitzung)
+/// dialog's set-up); the identity and rights of the session (the start's first rights check);
+/// the message object's search criteria (the start's first search); then the further questions
+/// entered, which may build on the message object.
+void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
 {
     using platform::automation::answersahead::ask;
     ask(sitzung, QStringLiteral("InstallationsWerte"), {NamensListe(InstallationsWertNamen())});
@@ -88,8 +108,25 @@ void startFragen(const ObjectRef& sitzung)
                  Variant(QStringLiteral("IsKartenleser")),
                  Variant(QStringLiteral("IsKomforterfassung"))})),
                 Variant(QString())});
-    objektFragen(sitzung, QStringLiteral("Nachricht"), false);
+    const Variant nachricht = objektFragen(sitzung, QStringLiteral("Nachricht"), false);
     ask(sitzung, QStringLiteral("SitzungsWerte"), {NamensListe(ÜblicheStartWerte())});
+    // The search criteria of the dialog object, which the start reads before its first search.
+    if (nachricht.isObject() && nachricht.asObject())
+        ask(nachricht.asObject(), QStringLiteral("ObjektKriterien"), {}, platform::automation::InvokeKind::PropertyGet);
+    std::vector<std::function<void(const VorabStart&)>> fragen;
+    {
+        WeitereFragen& w = weitereFragen();
+        std::lock_guard lock(w.mutex);
+        fragen = w.fragen;
+    }
+    if (fragen.empty())
+        return;
+    VorabStart start;
+    start.sitzung = sitzung;
+    start.nachricht = nachricht.isObject() ? nachricht.asObject() : nullptr;
+    start.startParameter = StartParameterLesen(befehlszeile);
+    for (const auto& frage : fragen)
+        frage(start);
 }
 
 } // namespace
@@ -105,7 +142,14 @@ const QStringList& InstallationsWertNamen()
     return namen;
 }
 
-void AnmeldungVorziehen(AnmeldungsFaden faden)
+void StartFrageEintragen(std::function<void(const VorabStart&)> frage)
+{
+    WeitereFragen& w = weitereFragen();
+    std::lock_guard lock(w.mutex);
+    w.fragen.push_back(std::move(frage));
+}
+
+void AnmeldungVorziehen(AnmeldungsFaden faden, const QString& befehlszeile)
 {
     if (qEnvironmentVariable("TESSARO_START_VORZIEHEN") == QLatin1String("0"))
         return;
@@ -134,7 +178,7 @@ void AnmeldungVorziehen(AnmeldungsFaden faden)
             std::rethrow_exception(std::exchange(v.fehler, nullptr));
         return std::exchange(v.sitzung, nullptr);
     });
-    const auto vorziehen = [erzeugen] {
+    const auto vorziehen = [erzeugen, befehlszeile] {
         ObjectRef sitzung;
         try {
             sitzung = erzeugen();
@@ -149,7 +193,7 @@ void AnmeldungVorziehen(AnmeldungsFaden faden)
             std::lock_guard lock(v.mutex);
             v.sitzung = sitzung;
         }
-        startFragen(sitzung);
+        startFragen(sitzung, befehlszeile);
     };
     if (faden == AnmeldungsFaden::DieserFaden)
         vorziehen();

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "framework/dialog/dialog_export.h"
+#include "platform/automation/object.h"
 
 #include <QStringList>
+
+#include <functional>
 
 namespace framework::dialog::kalVORITesDialog
 {
@@ -20,9 +23,25 @@ TESSARO_DIALOG_EXPORT const QStringList& InstallationsWertNamen();
 /// creations make a session of their own as before. The answers asked ahead serve the first
 /// identical call of the start (see answers_ahead.h). TESSARO_START_VORZIEHEN=0 turns it off.
 /// `DieserFaden` does the same at once on the calling thread (a test whose stand-in serves in
-/// this process and on this thread).
+/// this process and on this thread). `befehlszeile` is the command line the dialog will have as
+/// `Befehlszeile`; the further questions (StartFrageEintragen) read their start parameters from it.
 enum class AnmeldungsFaden { Eigener, DieserFaden };
-TESSARO_DIALOG_EXPORT void AnmeldungVorziehen(AnmeldungsFaden faden = AnmeldungsFaden::Eigener);
+TESSARO_DIALOG_EXPORT void AnmeldungVorziehen(
+    AnmeldungsFaden faden = AnmeldungsFaden::Eigener, const QString& befehlszeile = {});
+
+/// What a further question of the start knows before the form exists: the session made ahead,
+/// the new message object the start asked for ahead (the one the message dialog's set-up takes
+/// as its dialog object), and the start parameters as `StartParameterLesen` gives them.
+struct VorabStart
+{
+    platform::automation::ObjectRef sitzung;
+    platform::automation::ObjectRef nachricht;
+    QString startParameter;
+};
+/// Adds a question the start's thread asks after its own ones (through answersahead::ask, so
+/// that only the identical call of the start gets its answer); entered before the program's
+/// `main` by the code whose start asks it, so a program without that code asks nothing more.
+TESSARO_DIALOG_EXPORT void StartFrageEintragen(std::function<void(const VorabStart&)> frage);
 
 /// The end of the start: the answers asked ahead and not used are dropped (everything asked
 /// later goes to the server), and a session made ahead that nobody took is released.

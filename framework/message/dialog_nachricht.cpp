@@ -3,6 +3,7 @@
 
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/anhang_inhalt.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/nachricht_status.h"
@@ -15,6 +16,7 @@
 #include "framework/message/nachricht_allg.h"
 #include "framework/message/nachrichten_abgleich.h"
 #include "framework/message/nachrichten_editieren.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -31,9 +33,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QStatusBar>
 
+#include <atomic>
 #include <cmath>
 
 namespace framework::message::KALVORITesDialogNachricht
@@ -389,15 +391,11 @@ bool GridHatEintrag(const platform::ui::Grid* grid)
 
 namespace
 {
-bool anhangInhalteBeiBedarf = false;
-}
+// Read by the start's thread too (KopfVorabLesen).
+std::atomic<bool> anhangInhalteBeiBedarf = false;
 
-void AnhangInhalteBeiBedarfLesen(bool ja)
-{
-    anhangInhalteBeiBedarf = ja;
-}
-
-void KopfLesen(const ObjectRef& nachricht, qint32 nummer)
+/// The arguments of the header read: every field by name, the number first.
+Args kopfLeseArgumente(qint32 nummer)
 {
     Args args;
     args.name(QStringLiteral("Nummer"), Variant(nummer), true);
@@ -406,6 +404,22 @@ void KopfLesen(const ObjectRef& nachricht, qint32 nummer)
             args.name(QString::fromUtf8(f.name), Variant(), true);
     if (anhangInhalteBeiBedarf)
         args.name(QStringLiteral("AnhangInhalte"), Variant(false));
+    return args;
+}
+
+/// The message number of the upper-cased start parameters ("-N" and a digit), 0 without one.
+qint32 nachrichtNummerAus(const QString& parameter);
+
+} // namespace
+
+void AnhangInhalteBeiBedarfLesen(bool ja)
+{
+    anhangInhalteBeiBedarf = ja;
+}
+
+void KopfLesen(const ObjectRef& nachricht, qint32 nummer)
+{
+    Args args = kopfLeseArgumente(nummer);
     platform::automation::invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, args);
     Kopf = Nachrichtenkopf();
     for (const auto& n : args.named)
@@ -477,15 +491,42 @@ void DialogEinrichten()
     sichtbar(platform::ui::findControl(Formfenster(), QStringLiteral("mnuWartung")), Wartungsbenutzer());
 }
 
+namespace
+{
+
+qint32 nachrichtNummerAus(const QString& parameter)
+{
+    // "-N" counts only when a digit follows: the switches "-NT:" and the like begin with "-N"
+    // too and would otherwise give the number 0 and open the dialog for a new message.
+    // Plain text search, no shared expression: the start's thread reads it too.
+    for (qsizetype stelle = parameter.indexOf(QLatin1String("-N")); stelle >= 0;
+         stelle = parameter.indexOf(QLatin1String("-N"), stelle + 1))
+        if (stelle + 2 < parameter.size() && parameter.at(stelle + 2) >= u'0' && parameter.at(stelle + 2) <= u'9')
+            return zahlNach(parameter.mid(stelle), QStringLiteral("-N"));
+    return 0;
+}
+
+} // namespace
+
+void KopfVorabLesen(const QString& eigenerNachrichtenTyp)
+{
+    D::StartFrageEintragen([eigenerNachrichtenTyp](const D::VorabStart& start) {
+        // As the structure tables ask for a row they do not hold yet.
+        if (!eigenerNachrichtenTyp.isEmpty())
+            platform::automation::answersahead::ask(
+                start.sitzung, QStringLiteral("dbNachrichtenTypVariante"), {Variant(eigenerNachrichtenTyp)});
+        const qint32 nummer = nachrichtNummerAus(start.startParameter.toUpper());
+        if (!start.nachricht || nummer <= 0)
+            return;
+        platform::automation::answersahead::ask(
+            start.nachricht, QStringLiteral("NachrichtLesen"), kopfLeseArgumente(nummer));
+    });
+}
+
 void StartParameterAuswerten()
 {
     const QString parameter = D::StartParameter.toUpper();
-    // "-N" counts only when a digit follows: the switches "-NT:" and the like begin with "-N"
-    // too and would otherwise give the number 0 and open the dialog for a new message.
-    static const QRegularExpression nummer(QStringLiteral("-N(?=[0-9])"));
-    const QRegularExpressionMatch treffer = nummer.match(parameter);
-    StartNachrichtNummer
-        = treffer.hasMatch() ? zahlNach(parameter.mid(treffer.capturedStart()), QStringLiteral("-N")) : 0;
+    StartNachrichtNummer = nachrichtNummerAus(parameter);
     if (StartNachrichtNummer != 0)
         return;
     StartFallNrKK = zahlNach(parameter, QStringLiteral("-FKK"));

@@ -117,6 +117,13 @@ TESSARO_MESSAGE_EXPORT void AnhangInhalteBeiBedarfLesen(bool ja);
 /// `NachrichtLesen` of the message on the server object with the named fields of the header;
 /// the header takes every field the answer holds.
 TESSARO_MESSAGE_EXPORT void KopfLesen(const ObjectRef& nachricht, qint32 nummer);
+/// For a dialog whose form reads its message with `KopfLesen` on the dialog object (the message
+/// template's `ObjektLesen`): that read of the message the start parameters name ("-N") is asked
+/// on the start's thread while the form is built (framework/dialog/anmeldung_vorziehen.h), with
+/// the attachment setting as it stands then; before it the structure row of the dialog's own
+/// message type, when one is given (the template's set-up reads it first). Called before the
+/// program's `main`, once.
+TESSARO_MESSAGE_EXPORT void KopfVorabLesen(const QString& eigenerNachrichtenTyp = {});
 /// `NachrichtSchreiben` of the header's writable fields (every field but `Nummer`,
 /// `NachrichtenKennung`, `BearbeitungsStatus`, `HinweisText` and `AblagePfad`); the number of a
 /// new message is written back into the header.

@@ -26,7 +26,9 @@ struct Answer
     std::weak_ptr<Object> object;
     const Object* identity = nullptr;
     QString member; ///< memberKey
+    InvokeKind kind = InvokeKind::Method; ///< a method call or a property get
     std::vector<Variant> arguments; ///< as asked
+    std::vector<NamedArgument> named; ///< as asked, in the caller's order
     Args answered; ///< result and by-reference arguments after the call
     std::optional<AutomationError> error;
 };
@@ -51,14 +53,22 @@ Store& store()
     return *s;
 }
 
-bool sameCall(const Answer& a, const Object* object, const QString& key, const Args& args)
+bool sameCall(const Answer& a, const Object* object, const QString& key, InvokeKind kind, const Args& args)
 {
-    if (a.identity != object || a.object.expired() || a.member != key || !args.named.empty()
-        || a.arguments.size() != args.positional.size() || a.answered.byRef != args.byRef)
+    if (a.identity != object || a.object.expired() || a.member != key || a.kind != kind
+        || a.named.size() != args.named.size() || a.arguments.size() != args.positional.size()
+        || a.answered.byRef != args.byRef)
         return false;
     for (std::size_t i = 0; i < a.arguments.size(); ++i)
         if (!a.arguments[i].identical(args.positional[i]))
             return false;
+    // Named arguments in the same order under the same names: the callee may read them in order.
+    for (std::size_t i = 0; i < a.named.size(); ++i) {
+        const NamedArgument& gefragt = a.named[i];
+        const NamedArgument& jetzt = args.named[i];
+        if (gefragt.byRef != jetzt.byRef || gefragt.name != jetzt.name || !gefragt.value.identical(jetzt.value))
+            return false;
+    }
     return true;
 }
 
@@ -101,9 +111,9 @@ void begin(const QStringList& harmless)
     }
 }
 
-Variant ask(const ObjectRef& object, const QString& member, Args arguments)
+Variant ask(const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind)
 {
-    if (!object || !arguments.named.empty())
+    if (!object || (kind != InvokeKind::Method && kind != InvokeKind::PropertyGet))
         return {};
     Store& s = store();
     quint64 generation = 0;
@@ -119,10 +129,12 @@ Variant ask(const ObjectRef& object, const QString& member, Args arguments)
     a.object = object;
     a.identity = object.get();
     a.member = memberKey(member);
+    a.kind = kind;
     a.arguments = arguments.positional;
+    a.named = arguments.named;
     a.answered = std::move(arguments);
     try {
-        object->invoke(member, InvokeKind::Method, a.answered);
+        object->invoke(member, kind, a.answered);
     } catch (const AutomationError& e) {
         a.error = e;
     }
@@ -140,6 +152,16 @@ void end()
     std::lock_guard lock(s.mutex);
     alt = dropLocked(s);
     s.active = false;
+}
+
+void drop()
+{
+    Store& s = store();
+    if (!s.active.load(std::memory_order_relaxed))
+        return;
+    std::vector<Answer> alt;
+    std::lock_guard lock(s.mutex);
+    alt = dropLocked(s);
 }
 
 int kept()
@@ -166,9 +188,9 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
     {
         std::lock_guard lock(s.mutex);
         const QString key = memberKey(member);
-        if (kind == InvokeKind::Method) {
+        if (kind == InvokeKind::Method || kind == InvokeKind::PropertyGet) {
             for (auto it = s.answers.begin(); it != s.answers.end(); ++it) {
-                if (sameCall(*it, object, key, args)) {
+                if (sameCall(*it, object, key, kind, args)) {
                     gefunden = std::move(*it);
                     s.answers.erase(it);
                     ++s.answered;
@@ -188,6 +210,9 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
     for (std::size_t i = 0; i < args.byRef.size() && i < args.positional.size(); ++i)
         if (args.byRef[i])
             args.positional[i] = std::move(gefunden->answered.positional[i]);
+    for (std::size_t i = 0; i < args.named.size() && i < gefunden->answered.named.size(); ++i)
+        if (args.named[i].byRef)
+            args.named[i].value = std::move(gefunden->answered.named[i].value);
     return true;
 }
 

@@ -11,9 +11,9 @@
 namespace platform::automation
 {
 
-/// Answers of method calls asked before their caller needs them: a program's start asks what its
+/// Answers of method calls (and property gets) asked before their caller needs them: a program's start asks what its
 /// form will ask while the form is still being built. Each answer (its result, its by-reference
-/// arguments, or its error) is handed once, to the first method call of the same object, member
+/// arguments, or its error) is handed once, to the first call of the same kind on the same object, member
 /// and arguments (identical values) through invoke(). Every other method call, property let or
 /// set drops all answers kept, unless its member is one of the harmless ones (reads, and writes
 /// that cannot change a kept answer): an answer a write in between could have changed is never
@@ -26,11 +26,17 @@ namespace answersahead
 TESSARO_AUTOMATION_EXPORT void begin(const QStringList& harmless);
 /// Calls the method now, on the calling thread, and keeps its answer unless the answers were
 /// dropped meanwhile (or were never begun). Arguments marked by reference are part of the
-/// question: only a call with the same marks gets the answer. Named arguments are not asked.
+/// question: only a call with the same marks gets the answer. Named arguments count with their
+/// names, order, values and marks; those marked by reference are handed over as answered.
 /// Answers the result (Empty after an error), for questions to an object the answer names.
-TESSARO_AUTOMATION_EXPORT Variant ask(const ObjectRef& object, const QString& member, Args arguments);
+/// `kind` may also be a property get, whose answer goes to the same property get only.
+TESSARO_AUTOMATION_EXPORT Variant ask(
+    const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind = InvokeKind::Method);
 /// Drops every answer kept and keeps none from now on.
 TESSARO_AUTOMATION_EXPORT void end();
+/// Drops every answer kept (a connection was lost: what it answered may be out of date); what is
+/// asked later is kept again.
+TESSARO_AUTOMATION_EXPORT void drop();
 /// How many answers are kept, and how many calls were answered since begin().
 TESSARO_AUTOMATION_EXPORT int kept();
 TESSARO_AUTOMATION_EXPORT int answered();

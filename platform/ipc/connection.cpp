@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ipc/connection.h"
 
+#include "platform/automation/answers_ahead.h"
 #include "platform/ipc/connection_p.h"
 #include "platform/ipc/export_table.h"
 #include "platform/ipc/object_server.h"
@@ -849,6 +850,8 @@ void ConnectionPrivate::onDisconnected()
     connected = false;
     if (m_lostReason.isEmpty())
         m_lostReason = QStringLiteral("Gegenseite beendet");
+    // What this peer answered ahead may be out of date now: those calls go out as they come.
+    platform::automation::answersahead::drop();
     m_incoming.clear();
     releaseHeld(m_held);
     if (m_loginTimer)

@@ -33,6 +33,11 @@ namespace H = framework::message::frmDialogNachricht;
 namespace
 {
 
+// The form reads its message through the template's read on the dialog object: the start's
+// first reads are asked already before the form exists.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("ELN_ABR")), true);
+
 /// The field map of the header and the billing data; the attachments, the document
 /// identifiers and the error rows have code of their own.
 QList<FeldEintrag> feldkarte()

@@ -2,6 +2,8 @@
 #include "dialogs/overviews/dispatch_log/vorab_lesen.h"
 
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/ipc/calls_together.h"
 
 #include <QHash>
@@ -34,6 +36,30 @@ QString schlüssel(const QString& klasse, const Variant& felder, const QString& 
     }
     return s;
 }
+
+/// The start's reads whose arguments the program fixes, asked on the start's thread while the
+/// form is built: the identity and rights with the source systems' right, which the list reads
+/// ask for first, and the shared server objects of the list reads (both sides' groups).
+void startFragen(const D::VorabStart& start)
+{
+    using platform::automation::answersahead::ask;
+    QStringList rechte = D::ÜblicheStartWerte();
+    rechte << QStringLiteral("BerechtigungAlleVorsysteme");
+    ask(start.sitzung, QStringLiteral("SitzungsWerte"), {D::NamensListe(rechte)});
+    for (const char* klasse : {"Vorsystem",
+             "KrankenkassenGruppe",
+             "KrankenhausGruppe",
+             "KommunikationsPartner",
+             "Benutzer",
+             "Krankenhaus",
+             "Leistungserbringer",
+             "NachrichtenTyp"})
+        ask(start.sitzung,
+            QStringLiteral("CreateObject"),
+            D::SitzungsObjektArgumente(QString::fromLatin1(klasse), true));
+}
+
+[[maybe_unused]] const bool startVorab = (D::StartFrageEintragen(startFragen), true);
 
 } // namespace
 

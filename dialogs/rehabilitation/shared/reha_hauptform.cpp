@@ -87,6 +87,10 @@ private:
     std::function<void()> m_routine;
 };
 
+// The message is read without attachment contents (as the form sets below) through the
+// template's read on the dialog object: asked at the start already, before the form exists.
+[[maybe_unused]] const bool kopfVorab = (N::AnhangInhalteBeiBedarfLesen(true), N::KopfVorabLesen(), true);
+
 } // namespace
 
 RehaHauptform::RehaHauptform(RehaDialogWerte werte, QWidget* parent)

@@ -88,14 +88,17 @@ int DialogProgrammAusführen(
     // The session comes from the workstation that started the program: connected to and asked
     // on a thread of its own while the application and the form are built.
     platform::ipc::registerStandardClasses();
-    framework::dialog::kalVORITesDialog::AnmeldungVorziehen();
+    namespace D = framework::dialog::kalVORITesDialog;
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    D::AnmeldungVorziehen(D::AnmeldungsFaden::Eigener, D::BefehlszeileZusammensetzen(argumente));
     QApplication app(argc, argv);
     platform::ui::ProgrammStilEinrichten();
     PrüfendeStarten();
     platform::ui::deutscheOberflaecheLaden();
     // Protocols and text forms are shown in the program's own viewer, never as shared files.
     platform::ui::installTextViewer();
-    namespace D = framework::dialog::kalVORITesDialog;
     D::Befehlszeile = D::BefehlszeileZusammensetzen(QCoreApplication::arguments().mid(1));
     D::ProgrammName = optionen.programmName.isEmpty()
         ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()

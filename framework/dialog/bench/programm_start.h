@@ -99,11 +99,13 @@ inline void KlassenRegistrieren(const QString& anwendung)
 }
 
 /// From the top of `main`, before the QApplication, as the shared start has it: the classes
-/// registered and the local session made on the start's thread while the program goes on.
-inline void AnmeldungVorziehen(const QString& anwendung)
+/// registered and the local session made on the start's thread while the program goes on;
+/// `befehlszeile` is the one the program will give `ProgrammStarten`.
+inline void AnmeldungVorziehen(const QString& anwendung, const QString& befehlszeile = {})
 {
     KlassenRegistrieren(anwendung);
-    framework::dialog::kalVORITesDialog::AnmeldungVorziehen();
+    framework::dialog::kalVORITesDialog::AnmeldungVorziehen(
+        framework::dialog::kalVORITesDialog::AnmeldungsFaden::Eigener, befehlszeile);
 }
 
 /// The classes as KlassenRegistrieren has them, unless AnmeldungVorziehen did so; message boxes

@@ -549,6 +549,12 @@ void NachrichtenVorlage::Form_QueryUnload(int& cancel, int)
     cancel = abbrechen;
 }
 
+void NachrichtenVorlage::StartVorabLesen(const QString& programm)
+{
+    const ProgrammWerte* w = ProgrammWerteVon(programm);
+    N::KopfVorabLesen(w ? w->nachrichtenTyp : QString());
+}
+
 void NachrichtenVorlage::ObjektDialogStarten()
 {
     if (!m_werte.nachrichtenTyp.isEmpty()) {

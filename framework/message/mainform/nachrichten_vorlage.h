@@ -68,6 +68,12 @@ public:
     explicit NachrichtenVorlage(const QString& programm, QWidget* parent = nullptr);
     ~NachrichtenVorlage() override;
 
+    /// For a form that reads its message through this template's `ObjektLesen`: the start's
+    /// first reads with known arguments (the row of the program's own message type, the message
+    /// the start parameters name) are asked while the form is built (KopfVorabLesen). Called
+    /// before the program's `main`, once.
+    static void StartVorabLesen(const QString& programm);
+
     const ProgrammWerte& werte() const { return m_werte; }
 
     // The main-form contract.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace platform::automation;
 
@@ -12,7 +13,8 @@ namespace
 {
 
 /// Counts the calls it serves; "Lesen" answers its argument and a counter, "Ausgabe" sets its
-/// by-reference argument, "Fehler" raises, "Schreiben" is a write.
+/// by-reference argument, "Kopf" each named one marked by reference, "Fehler" raises,
+/// "Schreiben" is a write.
 class Zähler final : public Object
 {
 public:
@@ -26,6 +28,10 @@ public:
             throw AutomationError(-4711, QStringLiteral("kaputt"), QStringLiteral("Zaehler"));
         if (member == QLatin1String("Ausgabe") && !args.positional.empty())
             args.positional[0] = Variant(QStringLiteral("raus %1").arg(aufrufe));
+        if (member == QLatin1String("Kopf"))
+            for (NamedArgument& n : args.named)
+                if (n.byRef)
+                    n.value = Variant(QStringLiteral("%1 %2").arg(n.name).arg(aufrufe));
         args.result = kind == InvokeKind::Method && !args.positional.empty()
             ? Variant(args.positional[0].debugText() + QString::number(aufrufe))
             : Variant(aufrufe);
@@ -122,6 +128,98 @@ TEST_F(AntwortenVorab, FehlerUndAusgabeargumenteKommenWieSpaetGefragt)
     EXPECT_EQ(objekt->aufrufe, 4);
     EXPECT_EQ(ohne.positional[0].asString(), QStringLiteral("raus 4"));
     EXPECT_EQ(answersahead::kept(), 1);
+}
+
+/// A header read by name: the number by reference, two fields to fill, one switch by value.
+Args kopfFrage()
+{
+    Args a;
+    a.name(QStringLiteral("Nummer"), Variant(7), true);
+    a.name(QStringLiteral("Status"), Variant(), true);
+    a.name(QStringLiteral("Datum"), Variant(), true);
+    a.name(QStringLiteral("Anhaenge"), Variant(false));
+    return a;
+}
+
+TEST_F(AntwortenVorab, BenannteAusgabeargumenteKommenWieSpaetGefragt)
+{
+    answersahead::ask(ref(), QStringLiteral("Kopf"), kopfFrage());
+    Args früh = kopfFrage();
+    invoke(ref(), QStringLiteral("Kopf"), InvokeKind::Method, früh);
+    EXPECT_EQ(objekt->aufrufe, 1);
+    EXPECT_EQ(answersahead::answered(), 1);
+    ASSERT_EQ(früh.named.size(), 4u);
+    EXPECT_EQ(früh.named[0].value.asString(), QStringLiteral("Nummer 1"));
+    EXPECT_EQ(früh.named[1].value.asString(), QStringLiteral("Status 1"));
+    EXPECT_EQ(früh.named[2].value.asString(), QStringLiteral("Datum 1"));
+    EXPECT_TRUE(früh.named[3].value.identical(Variant(false)));
+}
+
+struct BenannterUnterschied
+{
+    const char* name;
+    std::function<void(Args&)> ändern;
+};
+
+class BenannteFrage : public AntwortenVorab, public ::testing::WithParamInterface<BenannterUnterschied>
+{
+};
+
+TEST_P(BenannteFrage, MitAnderenBenanntenArgumentenGehtSieAnDasObjekt)
+{
+    answersahead::ask(ref(), QStringLiteral("Kopf"), kopfFrage());
+    Args anders = kopfFrage();
+    GetParam().ändern(anders);
+    invoke(ref(), QStringLiteral("Kopf"), InvokeKind::Method, anders);
+    EXPECT_EQ(objekt->aufrufe, 2);
+    EXPECT_EQ(answersahead::answered(), 0);
+    // The answer stays for the identical call.
+    Args gleich = kopfFrage();
+    invoke(ref(), QStringLiteral("Kopf"), InvokeKind::Method, gleich);
+    EXPECT_EQ(objekt->aufrufe, 2);
+    EXPECT_EQ(gleich.named[1].value.asString(), QStringLiteral("Status 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle,
+    BenannteFrage,
+    ::testing::Values(BenannterUnterschied {"AndererWert", [](Args& a) { a.named[0].value = Variant(8); }},
+        BenannterUnterschied {"AndererWertTyp", [](Args& a) { a.named[0].value = Variant(qint16(7)); }},
+        BenannterUnterschied {"AndererName", [](Args& a) { a.named[2].name = QStringLiteral("Fall"); }},
+        BenannterUnterschied {"AndereFolge", [](Args& a) { std::swap(a.named[1], a.named[2]); }},
+        BenannterUnterschied {"OhneMarke", [](Args& a) { a.named[1].byRef = false; }},
+        BenannterUnterschied {"EinesWeniger", [](Args& a) { a.named.pop_back(); }},
+        BenannterUnterschied {"EinesMehr", [](Args& a) { a.name(QStringLiteral("Fall"), Variant(), true); }},
+        BenannterUnterschied {"AuchPositionell", [](Args& a) { a.positional.push_back(Variant(7)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AntwortenVorab, EinVorabGelesenerWertGehtNurAnDasGleicheLesen)
+{
+    answersahead::ask(ref(), QStringLiteral("Wert"), {}, InvokeKind::PropertyGet);
+    ASSERT_EQ(objekt->aufrufe, 1);
+    // A method of that name is another call.
+    callMethod(ref(), QStringLiteral("Wert"));
+    EXPECT_EQ(objekt->aufrufe, 2);
+    EXPECT_TRUE(getProperty(ref(), QStringLiteral("wert")).identical(Variant(1)));
+    EXPECT_EQ(objekt->aufrufe, 2);
+    EXPECT_EQ(answersahead::answered(), 1);
+    // Writes are never asked ahead.
+    EXPECT_TRUE(answersahead::ask(ref(), QStringLiteral("Wert"), {Variant(5)}, InvokeKind::PropertyLet).isEmpty());
+    EXPECT_EQ(objekt->aufrufe, 2);
+    EXPECT_EQ(answersahead::kept(), 0);
+}
+
+TEST_F(AntwortenVorab, EinVerlorenerPartnerVerwirftDieAntwortenUndDasFragenGehtWeiter)
+{
+    answersahead::ask(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    answersahead::drop();
+    EXPECT_EQ(answersahead::kept(), 0);
+    callMethod(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    EXPECT_EQ(objekt->aufrufe, 2);
+    // Asked after the drop: kept and handed out again.
+    answersahead::ask(ref(), QStringLiteral("Lesen"), {Variant(2)});
+    callMethod(ref(), QStringLiteral("Lesen"), {Variant(2)});
+    EXPECT_EQ(objekt->aufrufe, 3);
+    EXPECT_EQ(answersahead::answered(), 1);
 }
 
 TEST_F(AntwortenVorab, EineAntwortUeberEinSchreibenHinwegWirdNichtBehalten)

@@ -14,12 +14,11 @@
 
 int main(int argc, char** argv)
 {
-    dialogbench::AnmeldungVorziehen(QStringLiteral("ELN_ABR"));
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("ELN_ABR"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("ELN_ABR"),
-        QStringLiteral("ELN_ABR-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(QStringLiteral("ELN_ABR"), QStringLiteral("ELN_ABR-Messung"), befehlszeile);
     auto* form = new eln::frmDialog();
     dialogbench::LadenBisGemalt(form);
     const bool geladen = framework::message::KALVORITesDialogNachricht::Kopf.Segmente.isArray()

@@ -3,8 +3,12 @@
 // the same start asking them as it goes: the form shows the same, and so do its messages.
 #include "eln_fixture.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
 #include "platform/automation/answers_ahead.h"
+#include "platform/automation/class_registry.h"
+
+#include <functional>
 
 namespace elntest
 {
@@ -16,15 +20,20 @@ class ElnAbrVorab : public ElnAbr, public ::testing::WithParamInterface<bool>
 {
 protected:
     /// As öffnen(), with the questions asked ahead (on this thread: the stand-in serves here).
-    void öffnenVorab(qint32 nummer)
+    /// `dazwischen` runs between the questions and the start, with the session made ahead.
+    void öffnenVorab(qint32 nummer, const std::function<void()>& dazwischen = {})
     {
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
         messagetest::NachrichtenSitzung::registrieren(QStringLiteral("ADMIN"));
-        // The answer count lives for the process: an earlier start in it must not count here.
+        // The answer count and the structure rows live for the process: an earlier start in it
+        // must not count here.
         platform::automation::answersahead::begin({});
         platform::automation::answersahead::end();
+        framework::dialog::DialogStrukturTabellen::CachesLeeren();
         if (GetParam())
-            D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden);
+            D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+        if (dazwischen)
+            dazwischen();
         form = new eln::frmDialog();
         platform::ui::Load(form);
         ASSERT_TRUE(form);
@@ -42,8 +51,36 @@ TEST_P(ElnAbrVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     EXPECT_EQ(ui->txtHDR_1->Text(), QStringLiteral("260100013"));
     EXPECT_EQ(ui->txtDatum_0->Text(), QStringLiteral("20260301"));
     // Asked ahead: the installation values, the configuration object and its switches, the new
-    // message object and the rights, each handed to its call; nothing is left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 5 : 0);
+    // message object, the rights, its search criteria, the row of the form's message type and
+    // the message's read, each handed to its call; nothing is left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 8 : 0);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+TEST_P(ElnAbrVorab, EineGeschriebeneNachrichtZeigtSichMitDemNeuenWert)
+{
+    const qint32 nummer = demoNachricht();
+    öffnenVorab(nummer, [nummer] {
+        // Ahead: the session the start will take, written through a message object of its own,
+        // which the start does not ask for. Without: a session of its own.
+        const platform::automation::ObjectRef sitzung = GetParam()
+            ? platform::automation::ObjectRef(messagetest::NachrichtenSitzung::zuletzt)
+            : platform::automation::createObject(QStringLiteral("kalVORITesClient.LocalSession"));
+        ASSERT_TRUE(sitzung);
+        const Variant objekt = platform::automation::callMethod(
+            sitzung, QStringLiteral("CreateObject"), {Variant(QStringLiteral("Nachricht"))});
+        ASSERT_TRUE(objekt.isObject());
+        Args args;
+        args.name(QStringLiteral("Nummer"), Variant(nummer), true);
+        args.name(QStringLiteral("FallNr"), Variant(4711));
+        platform::automation::invoke(
+            objekt.asObject(), QStringLiteral("NachrichtSchreiben"), platform::automation::InvokeKind::Method, args);
+    });
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(N::Kopf.Nummer, nummer);
+    EXPECT_EQ(N::Kopf.FallNr, 4711);
+    // The write dropped every answer: the start asked the server.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -54,6 +91,8 @@ TEST_P(ElnAbrVorab, EineNachrichtDieEsNichtGibtZeigtDasLeereFormularWieSonst)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(N::Kopf.Nummer, 0);
     EXPECT_EQ(ui->txtHDR_0->Text(), QString());
+    // The read asked ahead (its error kept) is not used: the search finds no message to read.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 7 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 

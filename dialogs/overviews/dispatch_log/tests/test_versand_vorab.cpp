@@ -4,6 +4,8 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
 #include "dialogs/overviews/dispatch_log/vorab_lesen.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
+#include "platform/automation/answers_ahead.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,48 @@ qint32 fehlerVon(const std::function<void()>& lesen)
         return e.number();
     }
     return 0;
+}
+
+/// The entries of the start's lists, one text per list.
+QStringList listen(const Ui::frmDialog& ui)
+{
+    QStringList l;
+    for (platform::ui::ComboBox* c : {ui.cmbVorsystem, ui.cmbMandanten, ui.cmbKKG}) {
+        QStringList einträge;
+        for (int i = 0; i < c->ListCount(); ++i)
+            einträge << c->List(i);
+        l << einträge.join(QLatin1Char('|'));
+    }
+    return l;
+}
+
+TEST_F(Versandprotokoll, DieVorabGefragteStartFragenGebenDieGleichenListen)
+{
+    // The answer count lives for the process: an earlier start in it must not count here.
+    platform::automation::answersahead::begin({});
+    platform::automation::answersahead::end();
+    öffnen();
+    const QStringList ohne = listen(*ui);
+    platform::ui::Unload(form);
+    dialogtest::LocalSession::abmelden();
+    D::ZustandZurücksetzen();
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+
+    // As starten(), with the session and the questions asked ahead (on this thread: the
+    // stand-in serves here).
+    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+    D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+    form = new versand::frmDialog();
+    platform::ui::Load(form);
+    ASSERT_TRUE(form);
+    ui = form->ui.get();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(listen(*ui), ohne);
+    ASSERT_FALSE(ohne.value(1).isEmpty());
+    // The installation values, the message object, its criteria, the rights with the source
+    // systems' one and the seven shared objects of the list reads.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 11);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
 TEST_F(Versandprotokoll, ZusammenGeleseneListenAntwortenWieIhreLesung)

@@ -15,12 +15,11 @@
 int main(int argc, char** argv)
 {
     namespace N = framework::message::KALVORITesDialogNachricht;
-    dialogbench::AnmeldungVorziehen(QStringLiteral("Quarzel01"));
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Quarzel01"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("Quarzel01"),
-        QStringLiteral("Quarzel01-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(QStringLiteral("Quarzel01"), QStringLiteral("Quarzel01-Messung"), befehlszeile);
     auto* form = new quarzel01::frmDialog();
     // TESSARO_BENCH_ANHANG_INHALTE=1: the contents are read with the message, as before they were
     // read when shown, for the comparison of both in one run.
