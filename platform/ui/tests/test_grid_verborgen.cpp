@@ -26,7 +26,8 @@ namespace
 std::string antworten(const Grid& g)
 {
     QStringList a;
-    auto feld = [&](const char* name, const QVariant& wert) { a << QStringLiteral("%1=%2").arg(name, wert.toString()); };
+    auto feld
+        = [&](const char* name, const QVariant& wert) { a << QStringLiteral("%1=%2").arg(name, wert.toString()); };
     feld("Rows", g.Rows());
     feld("Cols", g.Cols());
     feld("FixedRows", g.FixedRows());
@@ -81,7 +82,10 @@ std::string lage(const Grid& g)
              .arg(g.verticalHeader()->isHidden())
              .arg(g.horizontalHeader()->isHidden());
     for (int s = 0; s < g.model()->rowCount(); ++s)
-        a << QStringLiteral("rowHeight(%1)=%2 rowAt=%3").arg(s).arg(g.rowHeight(s)).arg(g.rowAt(g.rowViewportPosition(s)));
+        a << QStringLiteral("rowHeight(%1)=%2 rowAt=%3")
+                 .arg(s)
+                 .arg(g.rowHeight(s))
+                 .arg(g.rowAt(g.rowViewportPosition(s)));
     for (int s = 0; s < g.model()->columnCount(); ++s)
         a << QStringLiteral("columnWidth(%1)=%2").arg(s).arg(g.columnWidth(s));
     a << QStringLiteral("viewport %1,%2 %3×%4")
