@@ -6,11 +6,13 @@
 #include "platform/ui/grid_model.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
@@ -239,18 +241,35 @@ void Grid::zeilenGrößenNachReset()
         m_zeilenGrößen.resize(size_t(neu), -1);
 }
 
+void Grid::fürBildAufbauen()
+{
+    // A picture of a grid never shown (QWidget::grab of a hidden form) paints it: built and laid
+    // out at once, and its parts get the resize events a show would have sent them (the picture
+    // sent its own before the headers were there and the scroll bars were laid out).
+    ansichtAufbauen();
+    const QList<QWidget*> teile = findChildren<QWidget*>();
+    for (QWidget* w : teile)
+        if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
+            w->setAttribute(Qt::WA_PendingResizeEvent, false);
+            QResizeEvent e(w->size(), QSize());
+            QCoreApplication::sendEvent(w, &e);
+        }
+}
+
 bool Grid::event(QEvent* event)
 {
-    // Shown or painted (a picture of a hidden form paints it too): the view is built first.
-    if (!m_ansicht && (event->type() == QEvent::Show || event->type() == QEvent::Paint))
+    // Shown or painted: the view is built first.
+    if (!m_ansicht && event->type() == QEvent::Show)
         aufbauen();
+    else if (!m_ansicht && event->type() == QEvent::Paint)
+        fürBildAufbauen();
     return ControlBase<QTableView>::event(event);
 }
 
 bool Grid::viewportEvent(QEvent* event)
 {
     if (!m_ansicht && event->type() == QEvent::Paint)
-        aufbauen();
+        fürBildAufbauen();
     return ControlBase<QTableView>::viewportEvent(event);
 }
 

@@ -195,6 +195,7 @@ protected:
 private:
     void ansichtAufbauen() const;
     void aufbauen();
+    void fürBildAufbauen();
     void setKopfHöhe(int pixels);
     void setZeilenKopfBreite(int pixels);
     void setZeilenGröße(int section, int pixels);

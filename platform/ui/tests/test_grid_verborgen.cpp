@@ -359,3 +359,18 @@ TEST_F(VerborgenesGitter, AktuelleZelleFolgtDenZeilenWieDieDerAnsicht)
     EXPECT_EQ(bildMitFokus(2), vorher);
     EXPECT_EQ(aktuell(*gitter[2]), aktuell(*gezeigt()));
 }
+
+TEST_F(VerborgenesGitter, BildEinesNieGezeigtenGittersWieNachDemZeigen)
+{
+    // A picture of a grid that was never shown (a picture of a hidden form) paints it: the view
+    // is built for it and shows what it shows once the grid is shown.
+    Grid nieGezeigt;
+    nieGezeigt.resize(420, 220);
+    for (const Schritt& s : schritte())
+        s.tun(nieGezeigt);
+    const QImage vorher = nieGezeigt.grab().toImage();
+    EXPECT_TRUE(nieGezeigt.ansichtGebaut());
+    nieGezeigt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nieGezeigt));
+    EXPECT_EQ(nieGezeigt.grab().toImage(), vorher);
+}
