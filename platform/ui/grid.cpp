@@ -6,11 +6,13 @@
 #include "platform/ui/grid_model.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
@@ -105,9 +107,6 @@ Grid::Grid(QWidget* parent)
     , m_model(new GridModel(this))
 {
     setProperty("tessaroWindowBackground", true);
-    setHorizontalHeader(new ColumnHeader(this));
-    setVerticalHeader(new RowHeader(this));
-    setModel(m_model);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
@@ -117,7 +116,65 @@ Grid::Grid(QWidget* parent)
     setCornerButtonEnabled(false);
     // Setting Row or Col does not scroll; the programs scroll with TopRow.
     setAutoScroll(false);
-    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    m_zeilenhöhe = fontMetrics().height() + 4;
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { runEvent([this] { Q_EMIT Scroll(); }); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { runEvent([this] { Q_EMIT Scroll(); }); });
+    m_corner = findChild<QAbstractButton*>();
+    if (m_corner)
+        m_corner->installEventFilter(this);
+    m_colWidth.assign(size_t(Cols()), -1);
+    m_rowHeight.assign(size_t(Rows()), -1);
+    m_rowData.assign(size_t(Rows()), 0);
+    m_zeilenGrößen.assign(size_t(m_model->rowCount()), -1);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (!m_ansicht)
+            m_zeilenGrößen.insert(m_zeilenGrößen.begin() + first, size_t(last - first + 1), -1);
+    });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        if (!m_ansicht)
+            m_zeilenGrößen.erase(m_zeilenGrößen.begin() + first, m_zeilenGrößen.begin() + last + 1);
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_ansicht)
+            zeilenGrößenNachReset();
+    });
+    installKeyBridge(this, this, this);
+    applyGeometry();
+    updateSelection();
+}
+
+void Grid::ansichtAufbauen() const
+{
+    if (m_ansicht)
+        return;
+    // A member asks for the view's geometry: built and laid out at once, as the event loop
+    // would have laid out a view built with the grid.
+    auto* self = const_cast<Grid*>(this);
+    self->aufbauen();
+    self->executeDelayedItemsLayout();
+    self->updateGeometries();
+}
+
+void Grid::aufbauen()
+{
+    m_ansicht = true;
+    // Nothing here is a user's change: the default sizes resize the sections they create.
+    const QScopedValueRollback applying(m_applying, true);
+    auto* spalten = new ColumnHeader(this);
+    auto* zeilen = new RowHeader(this);
+    spalten->setDefaultSectionSize(twipsToPixelsX(DefaultColWidth));
+    zeilen->setDefaultSectionSize(m_zeilenhöhe);
+    setHorizontalHeader(spalten);
+    setVerticalHeader(zeilen);
+    QTableView::setModel(m_model);
+    if (m_auswahl) {
+        // The view's current cell is the one the grid's own selection model kept.
+        QItemSelectionModel* eigene = QTableView::selectionModel();
+        setSelectionModel(m_auswahl);
+        delete eigene;
+        m_auswahl = nullptr;
+    }
+    for (QHeaderView* header : {static_cast<QHeaderView*>(spalten), static_cast<QHeaderView*>(zeilen)}) {
         header->setSectionResizeMode(QHeaderView::Interactive);
         header->setHighlightSections(false);
         header->setSectionsClickable(true);
@@ -125,14 +182,12 @@ Grid::Grid(QWidget* parent)
         connect(header, &QHeaderView::sectionResized, this, [this, header](int section, int, int size) {
             // A user who drags a column edge changes the column's width.
             const size_t col = size_t(section + FixedCols());
-            if (!m_applying && header == horizontalHeader() && col < m_colWidth.size())
+            if (!m_applying && header == QTableView::horizontalHeader() && col < m_colWidth.size())
                 m_colWidth[col] = pixelsToTwipsX(size);
         });
     }
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    horizontalHeader()->setDefaultSectionSize(twipsToPixelsX(DefaultColWidth));
-    connect(horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int section) {
+    spalten->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(spalten, &QHeaderView::sectionPressed, this, [this](int section) {
         const int col = section + FixedCols();
         setCurrent(std::max(FixedRows(), std::min(m_row, Rows() - 1)), col, false);
         m_selLeft = m_selRight = col;
@@ -142,7 +197,7 @@ Grid::Grid(QWidget* parent)
         runEvent([this] { Q_EMIT SelChange(); });
         runEvent([this] { Q_EMIT Click(); });
     });
-    connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int section) {
+    connect(zeilen, &QHeaderView::sectionPressed, this, [this](int section) {
         const int row = section + FixedRows();
         setCurrent(row, std::max(FixedCols(), std::min(m_col, Cols() - 1)), false);
         m_selTop = m_selBottom = row;
@@ -152,17 +207,162 @@ Grid::Grid(QWidget* parent)
         runEvent([this] { Q_EMIT SelChange(); });
         runEvent([this] { Q_EMIT Click(); });
     });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { runEvent([this] { Q_EMIT Scroll(); }); });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { runEvent([this] { Q_EMIT Scroll(); }); });
-    m_corner = findChild<QAbstractButton*>();
-    if (m_corner)
-        m_corner->installEventFilter(this);
-    m_colWidth.assign(size_t(Cols()), -1);
-    m_rowHeight.assign(size_t(Rows()), -1);
-    m_rowData.assign(size_t(Rows()), 0);
-    installKeyBridge(this, this, this);
-    applyGeometry();
-    updateSelection();
+    // The sizes kept so far, in the order the grid gives them to a built view.
+    spalten->setVisible(FixedRows() > 0);
+    zeilen->setVisible(FixedCols() > 0);
+    for (int c = FixedCols(); c < Cols(); ++c)
+        spalten->resizeSection(c - FixedCols(), twipsToPixelsX(ColWidth(c)));
+    if (m_zeilenKopfBreite != -1)
+        zeilen->setWidth(m_zeilenKopfBreite);
+    if (m_kopfHöhe != -1)
+        spalten->setFixedHeight(m_kopfHöhe);
+    for (size_t s = 0; s < m_zeilenGrößen.size(); ++s)
+        if (m_zeilenGrößen[s] != -1)
+            zeilen->resizeSection(int(s), m_zeilenGrößen[s]);
+    m_zeilenGrößen = {};
+}
+
+void Grid::setZeilenGröße(int section, int pixels)
+{
+    if (m_ansicht)
+        QTableView::verticalHeader()->resizeSection(section, pixels);
+    else if (section >= 0 && size_t(section) < m_zeilenGrößen.size() && pixels >= 0)
+        m_zeilenGrößen[size_t(section)] = pixels; // the header ignores a size below 0
+}
+
+void Grid::zeilenGrößenNachReset()
+{
+    // As the header takes a reset: the sections left keep their sizes, new ones get the
+    // default size, and a model without rows leaves none.
+    const int neu = m_model->rowCount();
+    if (neu <= 0)
+        m_zeilenGrößen.clear();
+    else
+        m_zeilenGrößen.resize(size_t(neu), -1);
+}
+
+void Grid::fürBildAufbauen()
+{
+    // A picture of a grid never shown (QWidget::grab of a hidden form) paints it: built and laid
+    // out at once, and its parts get the resize events a show would have sent them (the picture
+    // sent its own before the headers were there and the scroll bars were laid out).
+    ansichtAufbauen();
+    const QList<QWidget*> teile = findChildren<QWidget*>();
+    for (QWidget* w : teile)
+        if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
+            w->setAttribute(Qt::WA_PendingResizeEvent, false);
+            QResizeEvent e(w->size(), QSize());
+            QCoreApplication::sendEvent(w, &e);
+        }
+}
+
+bool Grid::event(QEvent* event)
+{
+    // Shown or painted: the view is built first.
+    if (!m_ansicht && event->type() == QEvent::Show)
+        aufbauen();
+    else if (!m_ansicht && event->type() == QEvent::Paint)
+        fürBildAufbauen();
+    return ControlBase<QTableView>::event(event);
+}
+
+bool Grid::viewportEvent(QEvent* event)
+{
+    if (!m_ansicht && event->type() == QEvent::Paint)
+        fürBildAufbauen();
+    return ControlBase<QTableView>::viewportEvent(event);
+}
+
+QAbstractItemModel* Grid::model() const
+{
+    ansichtAufbauen();
+    return QTableView::model();
+}
+
+QItemSelectionModel* Grid::selectionModel() const
+{
+    ansichtAufbauen();
+    return QTableView::selectionModel();
+}
+
+QHeaderView* Grid::horizontalHeader() const
+{
+    ansichtAufbauen();
+    return QTableView::horizontalHeader();
+}
+
+QHeaderView* Grid::verticalHeader() const
+{
+    ansichtAufbauen();
+    return QTableView::verticalHeader();
+}
+
+QWidget* Grid::viewport() const
+{
+    ansichtAufbauen();
+    return QTableView::viewport();
+}
+
+int Grid::rowViewportPosition(int row) const
+{
+    ansichtAufbauen();
+    return QTableView::rowViewportPosition(row);
+}
+
+int Grid::columnViewportPosition(int column) const
+{
+    ansichtAufbauen();
+    return QTableView::columnViewportPosition(column);
+}
+
+int Grid::rowAt(int y) const
+{
+    ansichtAufbauen();
+    return QTableView::rowAt(y);
+}
+
+int Grid::columnAt(int x) const
+{
+    ansichtAufbauen();
+    return QTableView::columnAt(x);
+}
+
+int Grid::rowHeight(int row) const
+{
+    ansichtAufbauen();
+    return QTableView::rowHeight(row);
+}
+
+int Grid::columnWidth(int column) const
+{
+    ansichtAufbauen();
+    return QTableView::columnWidth(column);
+}
+
+QRect Grid::visualRect(const QModelIndex& index) const
+{
+    ansichtAufbauen();
+    return QTableView::visualRect(index);
+}
+
+QModelIndex Grid::indexAt(const QPoint& point) const
+{
+    ansichtAufbauen();
+    return QTableView::indexAt(point);
+}
+
+void Grid::setKopfHöhe(int pixels)
+{
+    m_kopfHöhe = pixels;
+    if (m_ansicht)
+        QTableView::horizontalHeader()->setFixedHeight(pixels);
+}
+
+void Grid::setZeilenKopfBreite(int pixels)
+{
+    m_zeilenKopfBreite = pixels;
+    if (m_ansicht)
+        static_cast<RowHeader*>(QTableView::verticalHeader())->setWidth(pixels);
 }
 
 int Grid::Rows() const
@@ -249,17 +449,20 @@ void Grid::applyGeometry()
     const QScopedValueRollback applying(m_applying, true);
     const int fixedRows = FixedRows();
     const int fixedCols = FixedCols();
-    horizontalHeader()->setVisible(fixedRows > 0);
-    verticalHeader()->setVisible(fixedCols > 0);
-    for (int c = fixedCols; c < Cols(); ++c)
-        horizontalHeader()->resizeSection(c - fixedCols, twipsToPixelsX(ColWidth(c)));
+    // Unbuilt, the grid keeps the sizes itself, and building the view applies them.
+    if (m_ansicht) {
+        QTableView::horizontalHeader()->setVisible(fixedRows > 0);
+        QTableView::verticalHeader()->setVisible(fixedCols > 0);
+        for (int c = fixedCols; c < Cols(); ++c)
+            QTableView::horizontalHeader()->resizeSection(c - fixedCols, twipsToPixelsX(ColWidth(c)));
+    }
     if (fixedCols > 0)
-        static_cast<RowHeader*>(verticalHeader())->setWidth(twipsToPixelsX(ColWidth(fixedCols - 1)));
+        setZeilenKopfBreite(twipsToPixelsX(ColWidth(fixedCols - 1)));
     if (fixedRows > 0 && m_rowHeight[size_t(fixedRows - 1)] >= 0)
-        horizontalHeader()->setFixedHeight(twipsToPixelsY(m_rowHeight[size_t(fixedRows - 1)]));
+        setKopfHöhe(twipsToPixelsY(m_rowHeight[size_t(fixedRows - 1)]));
     for (int r = fixedRows; r < Rows(); ++r)
         if (m_rowHeight[size_t(r)] >= 0)
-            verticalHeader()->resizeSection(r - fixedRows, twipsToPixelsY(m_rowHeight[size_t(r)]));
+            setZeilenGröße(r - fixedRows, twipsToPixelsY(m_rowHeight[size_t(r)]));
 }
 
 void Grid::updateSelection()
@@ -289,7 +492,7 @@ void Grid::setTextMatrix(int row, int col, const QString& text)
         return;
     m_model->cellChanged(row, col);
     if (row < FixedRows() && col < FixedCols())
-        viewport()->parentWidget()->update();
+        update();
 }
 
 template <class F> void Grid::forTargetCells(F&& f)
@@ -324,9 +527,12 @@ void Grid::setCurrent(int row, int col, bool byUser)
     const bool changed = row != m_row || col != m_col;
     m_row = row;
     m_col = col;
-    if (row >= FixedRows() && col >= FixedCols())
-        selectionModel()->setCurrentIndex(
-            m_model->index(row - FixedRows(), col - FixedCols()), QItemSelectionModel::NoUpdate);
+    if (row >= FixedRows() && col >= FixedCols()) {
+        if (!m_ansicht && !m_auswahl)
+            m_auswahl = new QItemSelectionModel(m_model, this);
+        QItemSelectionModel* auswahl = m_ansicht ? QTableView::selectionModel() : m_auswahl;
+        auswahl->setCurrentIndex(m_model->index(row - FixedRows(), col - FixedCols()), QItemSelectionModel::NoUpdate);
+    }
     if (byUser) {
         m_selTop = m_selBottom = row;
         m_selLeft = m_selRight = col;
@@ -435,10 +641,11 @@ void Grid::setColWidth(int col, int twips)
         return;
     m_colWidth[size_t(col)] = twips;
     const QScopedValueRollback applying(m_applying, true);
-    if (col >= FixedCols())
-        horizontalHeader()->resizeSection(col - FixedCols(), twipsToPixelsX(ColWidth(col)));
-    else if (col == FixedCols() - 1)
-        static_cast<RowHeader*>(verticalHeader())->setWidth(twipsToPixelsX(ColWidth(col)));
+    if (col >= FixedCols()) {
+        if (m_ansicht)
+            QTableView::horizontalHeader()->resizeSection(col - FixedCols(), twipsToPixelsX(ColWidth(col)));
+    } else if (col == FixedCols() - 1)
+        setZeilenKopfBreite(twipsToPixelsX(ColWidth(col)));
 }
 
 int Grid::RowHeight(int row) const
@@ -447,7 +654,7 @@ int Grid::RowHeight(int row) const
     const int h = m_rowHeight[size_t(row)];
     if (h >= 0)
         return h;
-    return pixelsToTwipsY(verticalHeader()->defaultSectionSize());
+    return pixelsToTwipsY(m_ansicht ? QTableView::verticalHeader()->defaultSectionSize() : m_zeilenhöhe);
 }
 
 void Grid::setRowHeight(int row, int twips)
@@ -455,9 +662,9 @@ void Grid::setRowHeight(int row, int twips)
     checkRow(row);
     m_rowHeight[size_t(row)] = std::max(0, twips);
     if (row >= FixedRows())
-        verticalHeader()->resizeSection(row - FixedRows(), twipsToPixelsY(twips));
+        setZeilenGröße(row - FixedRows(), twipsToPixelsY(twips));
     else if (row == FixedRows() - 1)
-        horizontalHeader()->setFixedHeight(twipsToPixelsY(twips));
+        setKopfHöhe(twipsToPixelsY(twips));
 }
 
 int Grid::ColAlignment(int col) const
@@ -544,7 +751,8 @@ void Grid::setTopRow(int row)
 {
     if (row < FixedRows() || row >= Rows())
         throw controlError(GridInvalidRow);
-    const_cast<Grid*>(this)->executeDelayedItemsLayout();
+    ansichtAufbauen();
+    executeDelayedItemsLayout();
     updateGeometries();
     verticalScrollBar()->setValue(row - FixedRows());
 }
@@ -558,6 +766,7 @@ void Grid::setLeftCol(int col)
 {
     if (col < FixedCols() || col >= Cols())
         throw controlError(GridInvalidColumn);
+    ansichtAufbauen();
     executeDelayedItemsLayout();
     updateGeometries();
     horizontalScrollBar()->setValue(col - FixedCols());

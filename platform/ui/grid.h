@@ -26,6 +26,12 @@ class GridModel;
 ///
 /// Editing happens in controls the program places over a row; `DoubleClickAt` raises the double
 /// click a user would make at a point of the grid (pixels from its top left corner).
+///
+/// The grid keeps its cells, sizes, selection and current cell in its own store from the start
+/// and builds the view's parts (header views, model and selection model connections) only when
+/// it is first shown or painted, or when a member needs the view's geometry (TopRow set,
+/// RowIsVisible, RowPos, DoubleClickAt and Qt's geometry members below). Forms build grids on
+/// tab pages that are never shown; on a hidden grid every member answers as on a built one.
 class TESSARO_UI_EXPORT Grid : public ControlBase<QTableView>, public KeySink
 {
     Q_OBJECT
@@ -138,6 +144,25 @@ public:
     /// Raises a double click at a point of the grid in pixels (as a window message would).
     void DoubleClickAt(int x, int y);
 
+    /// Whether the view's parts are built (see above).
+    bool ansichtGebaut() const { return m_ansicht; }
+
+    // Qt's members of the view that read its parts or geometry build the view first, so that
+    // code reading them on a hidden grid gets what a built one answers.
+    QAbstractItemModel* model() const;
+    QItemSelectionModel* selectionModel() const;
+    QHeaderView* horizontalHeader() const;
+    QHeaderView* verticalHeader() const;
+    QWidget* viewport() const;
+    int rowViewportPosition(int row) const;
+    int columnViewportPosition(int column) const;
+    int rowAt(int y) const;
+    int columnAt(int x) const;
+    int rowHeight(int row) const;
+    int columnWidth(int column) const;
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+
 Q_SIGNALS:
     void Click();
     void DblClick();
@@ -156,6 +181,8 @@ public:
     void raiseKeyUp(int& keyCode, int shift) override { Q_EMIT KeyUp(keyCode, shift); }
 
 protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -166,6 +193,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ansichtAufbauen() const;
+    void aufbauen();
+    void fürBildAufbauen();
+    void setKopfHöhe(int pixels);
+    void setZeilenKopfBreite(int pixels);
+    void setZeilenGröße(int section, int pixels);
+    void zeilenGrößenNachReset();
     void checkRow(int row) const;
     void checkCol(int col) const;
     void applyGeometry();
@@ -188,6 +222,18 @@ private:
     int m_anchorRow = -1;
     int m_anchorCol = -1;
     QWidget* m_corner = nullptr; // the corner button, a child of the view
+    bool m_ansicht = false; // the view's parts are built
+    int m_zeilenhöhe = 0; // the rows' default height in pixels, from the font at construction
+    int m_kopfHöhe = -1; // the fixed height given to the column header (pixels), -1 none yet
+    int m_zeilenKopfBreite = -1; // the width given to the row header (pixels), -1 none yet
+    // The current cell of the view while it is not built: a selection model of its own, made
+    // when the current cell first moves into the scrolling cells, follows the model's rows as
+    // the view's one would; the view takes it over when it is built.
+    QItemSelectionModel* m_auswahl = nullptr;
+    // The row header's section sizes in pixels while the view is not built, as the view's header
+    // would hold them (-1 its default size): it keeps a section's size when rows are added or
+    // removed and when the model is reset, so a row may keep the height of the row before it.
+    std::vector<int> m_zeilenGrößen;
 };
 
 } // namespace platform::ui

@@ -40,7 +40,7 @@ void Grid::setTextBlock(int row, int col, const QList<QStringList>& rows)
         return;
     m_model->cellsChanged(row, col, letzteZeile, letzteSpalte);
     if (row < FixedRows() && col < FixedCols())
-        viewport()->parentWidget()->update();
+        update();
 }
 
 void Grid::setTextBlock(int row, int col, int rows, int cols, const std::function<QString(int, int)>& text)
@@ -55,7 +55,7 @@ void Grid::setTextBlock(int row, int col, int rows, int cols, const std::functio
             m_model->cellForWrite(row + i, col + j).text = text(i, j);
     m_model->cellsChanged(row, col, row + bis - 1, col + breit - 1);
     if (row < FixedRows() && col < FixedCols())
-        viewport()->parentWidget()->update();
+        update();
 }
 
 void Grid::setCellBackColors(int row, int col, const QList<OleColor>& colors)
