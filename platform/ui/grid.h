@@ -208,6 +208,9 @@ private:
     bool cellAt(const QPoint& viewportPoint, int& row, int& col) const;
     template <class F> void forTargetCells(F&& f);
 
+    // Declared first: the model made in the constructor's list sends its ChildAdded to event(),
+    // which reads it.
+    bool m_ansicht = false; // the view's parts are built
     GridModel* m_model;
     int m_row = 1;
     int m_col = 1;
@@ -222,7 +225,6 @@ private:
     int m_anchorRow = -1;
     int m_anchorCol = -1;
     QWidget* m_corner = nullptr; // the corner button, a child of the view
-    bool m_ansicht = false; // the view's parts are built
     int m_zeilenhöhe = 0; // the rows' default height in pixels, from the font at construction
     int m_kopfHöhe = -1; // the fixed height given to the column header (pixels), -1 none yet
     int m_zeilenKopfBreite = -1; // the width given to the row header (pixels), -1 none yet
