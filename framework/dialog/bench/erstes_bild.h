@@ -2,13 +2,56 @@
 // For the two programs whose start bench_dialog times: waits for a window's first paint.
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QObject>
 #include <QWidget>
 
+#include <ctime>
+#include <utility>
+#include <vector>
+
 namespace dialogbench
 {
+
+/// The wall clock (CLOCK_REALTIME, ns) when the benchmark started the program, and the file to
+/// which the program appends one line of the steps of its start it reached (`Zeitpunkt`): where
+/// the wall time of a start goes.
+inline const char* const StartZeitVariable = "TESSARO_BENCH_T0";
+inline const char* const ZeitlinieVariable = "TESSARO_BENCH_ZEITLINIE";
+
+/// The steps of the start the program has reached, with the ms of wall time since the benchmark
+/// started it; written with the CPU phases.
+inline std::vector<std::pair<const char*, double>> Zeitpunkte;
+
+/// Notes that the start has reached `schritt` (a word without blanks).
+inline void Zeitpunkt(const char* schritt)
+{
+    static const double start = qEnvironmentVariable(StartZeitVariable).toDouble();
+    if (start <= 0)
+        return;
+    timespec t {};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    Zeitpunkte.emplace_back(schritt, (double(t.tv_sec) * 1e9 + double(t.tv_nsec) - start) / 1e6);
+}
+
+/// Appends the steps noted so far as one line "step ms step ms …" to the file
+/// $TESSARO_BENCH_ZEITLINIE names, if any.
+inline void ZeitlinieSchreiben()
+{
+    const QString datei = qEnvironmentVariable(ZeitlinieVariable);
+    if (datei.isEmpty() || Zeitpunkte.empty())
+        return;
+    QFile f(datei);
+    if (!f.open(QIODevice::Append | QIODevice::Text))
+        return;
+    QByteArray zeile;
+    for (const auto& [schritt, ms] : Zeitpunkte)
+        zeile += QByteArray(schritt) + ' ' + QByteArray::number(ms, 'f', 3) + ' ';
+    f.write(zeile.trimmed() + '\n');
+}
 
 /// Notes the first paint of a window.
 class Gemalt : public QObject

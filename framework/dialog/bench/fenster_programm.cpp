@@ -8,10 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+static const bool BibliothekenGeladen = (dialogbench::Zeitpunkt("Bibliotheken"), true);
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    dialogbench::Zeitpunkt("QApplication");
     dialogbench::leeresFensterZeigen();
+    dialogbench::Zeitpunkt("gemalt");
+    dialogbench::ZeitlinieSchreiben();
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -3,6 +3,7 @@
 // start of a program beside the benchmark.
 #pragma once
 
+#include "framework/dialog/bench/erstes_bild.h"
 #include "platform/server/server.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <functional>
 #include <sys/resource.h>
 
@@ -86,7 +88,13 @@ inline void programmStarten(benchmark::State& state, const QString& programm, co
     for (auto _ : state) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.setProcessEnvironment(umgebung);
+        // The moment of the start, for the program's timeline of its start.
+        QProcessEnvironment mitStartzeit = umgebung;
+        timespec jetzt {};
+        ::clock_gettime(CLOCK_REALTIME, &jetzt);
+        mitStartzeit.insert(QString::fromLatin1(StartZeitVariable),
+            QString::number(qint64(jetzt.tv_sec) * 1000000000 + qint64(jetzt.tv_nsec)));
+        p.setProcessEnvironment(mitStartzeit);
         // TESSARO_BENCH_STARTER: a command to start the program through, for a measurement of
         // the program alone ("perf record -o /tmp/eln.data", "valgrind --tool=callgrind").
         QStringList starter = qEnvironmentVariable("TESSARO_BENCH_STARTER").split(u' ', Qt::SkipEmptyParts);

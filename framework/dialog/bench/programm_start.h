@@ -36,6 +36,9 @@ namespace dialogbench
 /// measured the start.
 inline bool Gemeldet = false;
 
+/// The libraries are loaded and their static set-up has run when the program's own begins.
+inline const bool BibliothekenGeladen = (Zeitpunkt("Bibliotheken"), true);
+
 /// CPU of the process or of the calling thread so far, in ms.
 inline double CpuMs(clockid_t uhr)
 {
@@ -61,6 +64,7 @@ inline double CpuFormGebaut = 0;
 /// $TESSARO_BENCH_PHASEN names, if any.
 inline void PhasenSchreiben()
 {
+    ZeitlinieSchreiben();
     const QString datei = qEnvironmentVariable(PhasenVariable);
     if (datei.isEmpty())
         return;
@@ -103,6 +107,7 @@ inline void KlassenRegistrieren(const QString& anwendung)
 /// `befehlszeile` is the one the program will give `ProgrammStarten`.
 inline void AnmeldungVorziehen(const QString& anwendung, const QString& befehlszeile = {})
 {
+    Zeitpunkt("main");
     KlassenRegistrieren(anwendung);
     framework::dialog::kalVORITesDialog::AnmeldungVorziehen(
         framework::dialog::kalVORITesDialog::AnmeldungsFaden::Eigener, befehlszeile);
@@ -113,10 +118,12 @@ inline void AnmeldungVorziehen(const QString& anwendung, const QString& befehlsz
 /// starts with.
 inline void ProgrammStarten(const QString& anwendung, const QString& programmName, const QString& befehlszeile)
 {
+    Zeitpunkt("QApplication");
     // As the shared start: the program's style, and fontconfig's configuration before the form.
     platform::ui::ProgrammStilEinrichten();
     if (SchriftenVorbereitet)
         platform::ui::SchriftenVorbereitungAbwarten();
+    Zeitpunkt("Schriften");
     CpuBeimStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
     // Building the form is the main thread's work from here on: the font thread's CPU, which the
     // process clock holds, is not the form's.
@@ -157,10 +164,13 @@ inline void SeitenBilderSpeichern(QWidget* form)
 template <class F> void LadenBisGemalt(F* form)
 {
     CpuFormGebaut = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    Zeitpunkt("gebaut");
     Gemalt g;
     form->installEventFilter(&g);
     platform::ui::Load(form);
+    Zeitpunkt("geladen");
     bisGemalt(g);
+    Zeitpunkt("gemalt");
     PhasenSchreiben();
     form->removeEventFilter(&g);
     SeitenBilderSpeichern(form);

@@ -123,6 +123,45 @@ inline void PhasenAusgeben(const QString& datei, const std::string& text)
         median(spalten[3]));
 }
 
+/// Prints the median of each step of the timelines the program's starts wrote to `datei` (see
+/// `Zeitpunkt` in programm_start.h): ms of wall time from the start to each step.
+inline void ZeitlinieAusgeben(const QString& datei, const std::string& text)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    std::vector<std::string> schritte;
+    std::map<std::string, std::vector<double>> werte;
+    std::size_t starts = 0;
+    for (const QByteArray& zeile : f.readAll().split('\n')) {
+        const QList<QByteArray> teile = zeile.split(' ');
+        if (teile.size() < 2)
+            continue;
+        ++starts;
+        for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+            const std::string schritt = teile[i].toStdString();
+            if (!werte.count(schritt))
+                schritte.push_back(schritt);
+            werte[schritt].push_back(teile[i + 1].toDouble());
+        }
+    }
+    if (schritte.empty())
+        return;
+    std::string ausgabe;
+    for (const std::string& schritt : schritte) {
+        std::vector<double> v = werte[schritt];
+        std::sort(v.begin(), v.end());
+        const double median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+        char teil[96];
+        std::snprintf(teil, sizeof teil, "%s%s %.1f", ausgabe.empty() ? "" : ", ", schritt.c_str(), median);
+        ausgabe += teil;
+    }
+    std::printf("%s, wall time from the start to each step (ms, medians of %zu starts): %s\n",
+        text.c_str(),
+        starts,
+        ausgabe.c_str());
+}
+
 /// The main of a benchmark program that compares a start: registers the program's benchmark and
 /// "FensterZeigen" (five repetitions each), runs them and prints the ratio of their medians.
 inline int StartVergleichAusführen(int argc, char** argv, const StartVergleich& v)
@@ -134,6 +173,8 @@ inline int StartVergleichAusführen(int argc, char** argv, const StartVergleich&
     qint32 nachricht = 0;
     QTemporaryDir phasenOrdner;
     const QString phasen = phasenOrdner.filePath(QStringLiteral("phasen.txt"));
+    const QString zeitlinie = phasenOrdner.filePath(QStringLiteral("zeitlinie.txt"));
+    const QString zeitlinieFenster = phasenOrdner.filePath(QStringLiteral("zeitlinie_fenster.txt"));
     const auto server = [&]() -> LaufenderServer& {
         if (!laufend)
             laufend = std::make_unique<LaufenderServer>(
@@ -153,6 +194,7 @@ inline int StartVergleichAusführen(int argc, char** argv, const StartVergleich&
             for (const auto& [name, wert] : v.umgebung)
                 umgebung.insert(name, wert);
             umgebung.insert(QString::fromLatin1(PhasenVariable), phasen);
+            umgebung.insert(QString::fromLatin1(ZeitlinieVariable), zeitlinie);
             programmStarten(state, v.programm, umgebung);
         })
         ->Unit(benchmark::kMillisecond)
@@ -160,7 +202,9 @@ inline int StartVergleichAusführen(int argc, char** argv, const StartVergleich&
         ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("FensterZeigen",
         [&](benchmark::State& state) {
-            programmStarten(state, QStringLiteral("bench_dialog_fenster"), server().umgebung());
+            QProcessEnvironment umgebung = server().umgebung();
+            umgebung.insert(QString::fromLatin1(ZeitlinieVariable), zeitlinieFenster);
+            programmStarten(state, QStringLiteral("bench_dialog_fenster"), umgebung);
         })
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5)
@@ -174,6 +218,8 @@ inline int StartVergleichAusführen(int argc, char** argv, const StartVergleich&
     benchmark::Shutdown();
     reporter.verhältnis(v.name.c_str(), "FensterZeigen", v.text.c_str(), v.ziel);
     PhasenAusgeben(phasen, v.name);
+    ZeitlinieAusgeben(zeitlinie, v.name);
+    ZeitlinieAusgeben(zeitlinieFenster, "FensterZeigen");
     return 0;
 }
 
