@@ -254,7 +254,8 @@ bool verbindungUndUpdatePrüfen(
 
 int main(int argc, char** argv)
 {
-    // fontconfig loads its configuration while the loader's and QApplication's work goes on.
+    // fontconfig loads its configuration while QApplication and the windows are built; the first
+    // font a window needs waits for it.
     platform::ui::SchriftenVorbereitungStarten();
     platform::os::ZeitzoneFesthalten();
     QApplication app(argc, argv);
@@ -319,9 +320,8 @@ int main(int argc, char** argv)
         });
     }
 
-    // The splash window, unless the command line asks for silence ("#S#"); the first to need a
-    // font.
-    platform::ui::SchriftenVorbereitungAbwarten();
+    // The splash window, unless the command line asks for silence ("#S#").
+    platform::ui::SchriftenVorbereitungVorDemErstenFenster();
     framework::dialog::frmLogo logo;
     logo.Form_Load(QCoreApplication::applicationDirPath());
     frmAbmeldung abmeldung(ap);

@@ -82,7 +82,8 @@ void EndeMitLetztemFenster(platform::ui::Form* hauptForm, std::function<void()> 
 int DialogProgrammAusführen(
     int argc, char** argv, const std::function<platform::ui::Form*()>& hauptForm, const Optionen& optionen)
 {
-    // fontconfig loads its configuration while the loader's and QApplication's work goes on.
+    // fontconfig loads its configuration while QApplication and the form are built; the first
+    // font the form needs waits for it.
     platform::ui::SchriftenVorbereitungStarten();
     platform::os::ZeitzoneFesthalten();
     // The session comes from the workstation that started the program: connected to and asked
@@ -104,8 +105,7 @@ int DialogProgrammAusführen(
         ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
         : optionen.programmName;
     framework::messagelist::kalVORITesDrucken::DruckenEinrichten();
-    // The form is the first to need a font.
-    platform::ui::SchriftenVorbereitungAbwarten();
+    platform::ui::SchriftenVorbereitungVorDemErstenFenster();
     QPointer<platform::ui::Form> form = hauptForm();
     EndeMitLetztemFenster(form);
     platform::ui::Load(form);

@@ -49,7 +49,7 @@ inline double CpuMs(clockid_t uhr)
 
 /// fontconfig loads its configuration from before `main` on, as the shared start has it load from
 /// the top of its `main` (the benchmark programs make their QApplication themselves).
-inline const bool SchriftenVorbereitet = (platform::ui::SchriftenVorbereitungStarten(), true);
+inline const bool SchriftenLadenGestartet = (platform::ui::SchriftenVorbereitungStarten(), true);
 
 /// The process CPU when `ProgrammStarten` was called (the dynamic loader, static set-up and the
 /// QApplication before it, with the font thread), the main thread's then, and the main thread's
@@ -119,11 +119,15 @@ inline void AnmeldungVorziehen(const QString& anwendung, const QString& befehlsz
 inline void ProgrammStarten(const QString& anwendung, const QString& programmName, const QString& befehlszeile)
 {
     Zeitpunkt("QApplication");
-    // As the shared start: the program's style, and fontconfig's configuration before the form.
+    // As the shared start: the program's style; the form's first font waits for fontconfig's
+    // configuration, which the thread SchriftenLadenGestartet started loads.
     platform::ui::ProgrammStilEinrichten();
-    if (SchriftenVorbereitet)
+    platform::ui::SchriftenVorbereitungVorDemErstenFenster();
+    // TESSARO_BENCH_SCHRIFTEN_ABWARTEN=1: wait for the whole load here, before the form, to
+    // compare with the wait at the first font.
+    if (qEnvironmentVariableIntValue("TESSARO_BENCH_SCHRIFTEN_ABWARTEN") == 1)
         platform::ui::SchriftenVorbereitungAbwarten();
-    Zeitpunkt("Schriften");
+    Zeitpunkt("Stil");
     CpuBeimStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
     // Building the form is the main thread's work from here on: the font thread's CPU, which the
     // process clock holds, is not the form's.

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <link.h>
 #include <memory>
@@ -134,6 +135,19 @@ TEST(SchriftVorbereitung, LaedtDieKonfigurationDieQtNimmt)
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
     // Qt's font database took the configuration that was loaded, not a second one.
     EXPECT_EQ(FcConfigGetCurrent(), konfiguration);
+}
+
+TEST(SchriftVorbereitung, WartetVorDemErstenFensterWennFontconfigsFcInitVorgehtWieHier)
+{
+    // This test program links fontconfig before the library: its search order reaches
+    // fontconfig's FcInit first, so the start waits before its first window.
+    void* fontconfig = ::dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(fontconfig, nullptr);
+    EXPECT_EQ(::dlsym(fontconfig, "FcInit"), ::dlsym(RTLD_DEFAULT, "FcInit"));
+    ::dlclose(fontconfig);
+    SchriftenVorbereitungStarten();
+    SchriftenVorbereitungVorDemErstenFenster();
+    EXPECT_TRUE(SchriftenVorbereitet());
 }
 
 TEST(BildDatei, LiestWieQtUndLaedtFuerEigeneFormateKeinPlugin)
