@@ -111,6 +111,7 @@ inline void AnmeldungVorziehen(const QString& anwendung, const QString& befehlsz
     KlassenRegistrieren(anwendung);
     framework::dialog::kalVORITesDialog::AnmeldungVorziehen(
         framework::dialog::kalVORITesDialog::AnmeldungsFaden::Eigener, befehlszeile);
+    Zeitpunkt("vorgezogen");
 }
 
 /// The classes as KlassenRegistrieren has them, unless AnmeldungVorziehen did so; message boxes
