@@ -2,11 +2,10 @@
 #include "platform/print/print_support_module.h"
 
 #include "platform/automation/automation_error.h"
+#include "platform/os/library_module.h"
 #include "platform/print/painter_surface.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <dlfcn.h>
 #include <mutex>
@@ -31,11 +30,8 @@ const PrintSupportModule* take(void* symbol)
 
 QString printSupportLibraryFile()
 {
-    constexpr auto datei = QLatin1StringView("libtessaro_print_qt.so");
-    Dl_info info {};
-    if (::dladdr(reinterpret_cast<const void*>(&printSupportLibraryFile), &info) == 0 || !info.dli_fname)
-        return datei;
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + QLatin1Char('/') + datei;
+    return platform::os::fileBesideLibrary(
+        reinterpret_cast<const void*>(&printSupportLibraryFile), QStringLiteral("libtessaro_print_qt.so"));
 }
 
 const PrintSupportModule& printSupportModule()
@@ -56,21 +52,13 @@ const PrintSupportModule& printSupportModule()
 const PrintSupportModule* printSupportModuleFrom(const QString& file, QString* error)
 {
     const std::lock_guard lock(g_mutex);
-    auto fail = [&](const QString& reason) -> const PrintSupportModule* {
-        if (error)
-            *error = QStringLiteral("Die Bibliothek für den Druck %1 fehlt oder kann nicht geladen werden: %2")
-                         .arg(QDir::toNativeSeparators(file), reason);
-        return nullptr;
-    };
-    void* library = ::dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return fail(QString::fromLocal8Bit(::dlerror()));
-    void* symbol = ::dlsym(library, kPrintSupportModuleEntry);
-    if (!symbol) {
-        ::dlclose(library);
-        return fail(QStringLiteral("Einsprung %1 fehlt").arg(QLatin1StringView(kPrintSupportModuleEntry)));
-    }
-    return take(symbol); // stays loaded for the rest of the process
+    QString grund;
+    if (void* symbol = platform::os::loadLibraryEntry(file, kPrintSupportModuleEntry, &grund))
+        return take(symbol); // stays loaded for the rest of the process
+    if (error)
+        *error = QStringLiteral("Die Bibliothek für den Druck %1 fehlt oder kann nicht geladen werden: %2")
+                     .arg(QDir::toNativeSeparators(file), grund);
+    return nullptr;
 }
 
 // The surfaces are built in the printing library; these are what the rest of the program calls.
