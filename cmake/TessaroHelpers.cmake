@@ -47,6 +47,9 @@ set(TESSARO_SAMMELBIBLIOTHEK_tessaro_kern
 set(TESSARO_SAMMELBIBLIOTHEK_tessaro_oberflaeche
     tessaro_ui tessaro_print tessaro_dialog tessaro_segments tessaro_message tessaro_messagelist
     tessaro_message_mainform)
+# The libraries a shared library loads itself when first needed (dlopen from beside itself):
+# whoever links one of its layers has them built too.
+set(TESSARO_NACHGELADEN_tessaro_oberflaeche tessaro_print_qt)
 
 # tessaro_sammelbibliothek(<out> <target>): the shared library <target> is built into, or "".
 function(tessaro_sammelbibliothek out target)
@@ -163,6 +166,15 @@ function(tessaro_sammelbibliotheken_anlegen)
         set_target_properties(${sammel} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
         target_link_libraries(${sammel} PRIVATE ${teile})
         tessaro_gemeinsame_link_optionen(${sammel})
+        foreach(modul IN LISTS TESSARO_NACHGELADEN_${sammel})
+            if(TARGET ${modul})
+                foreach(teil IN LISTS TESSARO_SAMMELBIBLIOTHEK_${sammel})
+                    if(TARGET ${teil})
+                        add_dependencies(${teil} ${modul})
+                    endif()
+                endforeach()
+            endif()
+        endforeach()
     endforeach()
 endfunction()
 

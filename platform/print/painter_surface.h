@@ -13,8 +13,10 @@ namespace platform::print
 
 /// The drawing surface of a real printer or a PDF file, over Qt Print Support: the same
 /// drawing calls go to a CUPS queue or into a PDF file. Twips become device units at the
-/// printer's resolution; text is measured in the printer's own font metrics.
-class TESSARO_PRINT_EXPORT PainterSurface final : public Surface
+/// printer's resolution; text is measured in the printer's own font metrics. Its members live in
+/// the printing library (platform/print/print_support_module.h), which the factories load on
+/// their first call; the class is not final, so that callers reach them through the vtable.
+class TESSARO_PRINT_EXPORT PainterSurface : public Surface
 {
 public:
     /// A surface printing to the CUPS queue of that name.
@@ -41,6 +43,7 @@ public:
     QPrinter& printer() { return *m_printer; }
 
 private:
+    friend class QtPrintSupport; // builds the surfaces in the printing library
     PainterSurface(std::unique_ptr<QPrinter> printer, QString name, bool pdf);
     struct Zeichner;
     Zeichner& zeichner();

@@ -3,12 +3,12 @@
 
 #include "platform/automation/automation_error.h"
 #include "platform/print/painter_surface.h"
+#include "platform/print/print_support_module.h"
 #include "platform/print/recording_surface.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
 namespace platform::print
@@ -20,14 +20,6 @@ PrinterSource::~PrinterSource() = default;
 
 namespace
 {
-
-PrinterInfo infoAus(const QPrinterInfo& drucker)
-{
-    PrinterInfo info;
-    info.DeviceName = drucker.printerName();
-    info.PaperSize = drucker.defaultPageSize().id() == QPageSize::Letter ? 1 : 9;
-    return info;
-}
 
 bool fehlerMelden(QString* error, const QString& text)
 {
@@ -61,18 +53,17 @@ bool eigenerPdfDrucker(const QStringList& warteschlangen)
 }
 
 /// The printers CUPS lists, and behind them the PDF printer: a desktop without any queue can
-/// still print into the user's documents folder.
+/// still print into the user's documents folder. CUPS is asked through the printing library,
+/// loaded with the first question.
 class CupsPrinterSource final : public PrinterSource
 {
 public:
     QList<PrinterInfo> printers() const override
     {
-        QList<PrinterInfo> liste;
+        QList<PrinterInfo> liste = printSupportModule().queues();
         QStringList namen;
-        for (const QPrinterInfo& drucker : QPrinterInfo::availablePrinters()) {
-            liste << infoAus(drucker);
-            namen << drucker.printerName();
-        }
+        for (const PrinterInfo& drucker : liste)
+            namen << drucker.DeviceName;
         if (eigenerPdfDrucker(namen)) {
             PrinterInfo pdf;
             pdf.DeviceName = pdfPrinterName();
@@ -82,20 +73,20 @@ public:
     }
     QString defaultPrinter() const override
     {
-        const QString standard = QPrinterInfo::defaultPrinterName();
-        if (!standard.isEmpty() || !eigenerPdfDrucker(QPrinterInfo::availablePrinterNames()))
+        const QString standard = printSupportModule().defaultQueue();
+        if (!standard.isEmpty() || !eigenerPdfDrucker(printSupportModule().queueNames()))
             return standard;
         return pdfPrinterName();
     }
     std::unique_ptr<Surface> open(const QString& deviceName) override
     {
-        if (deviceName == pdfPrinterName() && eigenerPdfDrucker(QPrinterInfo::availablePrinterNames()))
+        if (deviceName == pdfPrinterName() && eigenerPdfDrucker(printSupportModule().queueNames()))
             return PainterSurface::forPdfFolder(pdfFolder());
         return PainterSurface::forPrinter(deviceName);
     }
     bool printFile(const QString& deviceName, const QString& path, QString* error) override
     {
-        if (deviceName == pdfPrinterName() && eigenerPdfDrucker(QPrinterInfo::availablePrinterNames()))
+        if (deviceName == pdfPrinterName() && eigenerPdfDrucker(printSupportModule().queueNames()))
             return pdfDateiAblegen(path, error);
         return PrinterSource::printFile(deviceName, path, error);
     }

@@ -2,6 +2,8 @@
 #include "platform/print/painter_surface.h"
 
 #include "platform/automation/automation_error.h"
+#include "platform/print/print_support_module.h"
+#include "platform/print/qt/qt_export.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -62,33 +64,6 @@ PainterSurface::~PainterSurface()
 {
     if (m_zeichner)
         m_zeichner->painter.end();
-}
-
-std::unique_ptr<PainterSurface> PainterSurface::forPrinter(const QString& queueName)
-{
-    const QPrinterInfo info = QPrinterInfo::printerInfo(queueName);
-    auto printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
-                                 : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::NativeFormat);
-    printer->setPrinterName(queueName);
-    return std::unique_ptr<PainterSurface>(new PainterSurface(std::move(printer), queueName, false));
-}
-
-std::unique_ptr<PainterSurface> PainterSurface::forPdf(const QString& path)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    return std::unique_ptr<PainterSurface>(new PainterSurface(std::move(printer), path, true));
-}
-
-std::unique_ptr<PainterSurface> PainterSurface::forPdfFolder(const QString& folder)
-{
-    auto fläche = forPdf(QString());
-    fläche->m_ordner = folder;
-    fläche->m_name = QStringLiteral("PDF");
-    return fläche;
 }
 
 PainterSurface::Zeichner& PainterSurface::zeichner()
@@ -189,4 +164,56 @@ void PainterSurface::killDoc()
         QFile::remove(m_printer->outputFileName());
 }
 
+/// The printing system through Qt Print Support: CUPS (QPrinterInfo) and QPrinter.
+class QtPrintSupport final : public PrintSupportModule
+{
+public:
+    QList<PrinterInfo> queues() const override
+    {
+        QList<PrinterInfo> liste;
+        for (const QPrinterInfo& drucker : QPrinterInfo::availablePrinters()) {
+            PrinterInfo info;
+            info.DeviceName = drucker.printerName();
+            info.PaperSize = drucker.defaultPageSize().id() == QPageSize::Letter ? 1 : 9;
+            liste << info;
+        }
+        return liste;
+    }
+    QStringList queueNames() const override { return QPrinterInfo::availablePrinterNames(); }
+    QString defaultQueue() const override { return QPrinterInfo::defaultPrinterName(); }
+
+    std::unique_ptr<PainterSurface> printerSurface(const QString& queueName) const override
+    {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(queueName);
+        auto printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                                     : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        printer->setPrinterName(queueName);
+        return std::unique_ptr<PainterSurface>(new PainterSurface(std::move(printer), queueName, false));
+    }
+
+    std::unique_ptr<PainterSurface> pdfSurface(const QString& path) const override
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        return std::unique_ptr<PainterSurface>(new PainterSurface(std::move(printer), path, true));
+    }
+
+    std::unique_ptr<PainterSurface> pdfFolderSurface(const QString& folder) const override
+    {
+        auto fläche = pdfSurface(QString());
+        fläche->m_ordner = folder;
+        fläche->m_name = QStringLiteral("PDF");
+        return fläche;
+    }
+};
+
 } // namespace platform::print
+
+extern "C" TESSARO_PRINT_QT_EXPORT const platform::print::PrintSupportModule* tessaro_print_qt_module()
+{
+    static const platform::print::QtPrintSupport module;
+    return &module;
+}
