@@ -16,6 +16,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/pruef_fehler.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
@@ -122,13 +123,15 @@ QString startVariante()
 /// The reads of the form's load whose arguments are fixed, asked on the start's thread while the
 /// form is built, in the order the load asks them: the row of the type variant
 /// (ObjektDialogStarten), the key directories of the combos (the first ObjektInitialisieren, in a
-/// process with none cached) and the law's row the message text of the loaded approval asks for.
+/// process with none cached), the law's row the message text of the loaded approval asks for and
+/// the previous systems of the read.
 void startFragen(const D::VorabStart& start)
 {
     using platform::automation::answersahead::ask;
     ask(start.sitzung, QStringLiteral("dbNachrichtenTypVariante"), {Variant(startVariante())});
     D::SchlüsselListeVorabFragen(start.sitzung, schlüsselTabellen());
     ask(start.sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(QStringLiteral("§301 Abs 4 SGB V"))});
+    framework::messagelist::kalVORITesDialogNachrichten::VorsystemeVorabLesen(start.sitzung);
 }
 
 [[maybe_unused]] const bool startVorab = (D::StartFrageEintragen(startFragen), true);

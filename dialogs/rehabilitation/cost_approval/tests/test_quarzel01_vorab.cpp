@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Quarzel01's start with its first reads asked ahead (the type variant's row, the key directories
-// of the combos, the law's row of the message text) beside the same start asking them as it goes:
+// of the combos, the law's row of the message text, the previous systems) beside the same start asking them as it goes:
 // the form shows the same on every page, and each read asked ahead is handed to its call.
 #include "ui_frm_dialog.h"
 
@@ -76,8 +76,8 @@ TEST_F(Quarzel01Vorab, ZeigtDieBewilligungWieOhneVorabFragen)
     EXPECT_EQ(platform::automation::answersahead::answered(), 0);
     const QMap<QString, QString> ohne = inhalt();
     const QString titelOhne = form->windowTitle();
-    const QString segmenteOhne = N::Kopf.Segmente.isArray() ? QString::number(N::Kopf.Segmente.asArray().upperBound())
-                                                            : QString();
+    const QString segmenteOhne
+        = N::Kopf.Segmente.isArray() ? QString::number(N::Kopf.Segmente.asArray().upperBound()) : QString();
     platform::ui::Unload(form);
     // The close asks whether to leave the unchecked message (the box is answered).
     meldungen.clear();
@@ -86,9 +86,10 @@ TEST_F(Quarzel01Vorab, ZeigtDieBewilligungWieOhneVorabFragen)
     ASSERT_TRUE(form);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     // The start's own questions (installation values, configuration object and its switches, the
-    // message object, the rights, its search criteria, the message's read) and the form's three
-    // (type variant's row, key directories, law's row): each handed to its call, none left.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 10);
+    // message object, the rights, its search criteria, the message's read) and the form's five
+    // (type variant's row, key directories, law's row, the previous systems' object and read):
+    // each handed to its call, none left.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 12);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
     EXPECT_EQ(form->windowTitle(), titelOhne);
     EXPECT_EQ(N::Kopf.Segmente.isArray() ? QString::number(N::Kopf.Segmente.asArray().upperBound()) : QString(),
