@@ -17,6 +17,7 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/pruef_fehler.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
@@ -123,15 +124,19 @@ QString startVariante()
 /// The reads of the form's load whose arguments are fixed, asked on the start's thread while the
 /// form is built, in the order the load asks them: the row of the type variant
 /// (ObjektDialogStarten), the key directories of the combos (the first ObjektInitialisieren, in a
-/// process with none cached), the law's row the message text of the loaded approval asks for and
-/// the previous systems of the read.
+/// process with none cached), the partners the user may see (the message list's set-up), the
+/// law's row the message text of the loaded approval asks for and the previous systems of the read.
 void startFragen(const D::VorabStart& start)
 {
     using platform::automation::answersahead::ask;
+    namespace L = framework::messagelist::kalVORITesDialogNachrichten;
     ask(start.sitzung, QStringLiteral("dbNachrichtenTypVariante"), {Variant(startVariante())});
     D::SchlüsselListeVorabFragen(start.sitzung, schlüsselTabellen());
+    const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
+    if (bereich != start.installationsWerte.constEnd() && bereich->isString())
+        L::MandantenBerechtigungVorabLesen(start.sitzung, bereich->asString());
     ask(start.sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(QStringLiteral("§301 Abs 4 SGB V"))});
-    framework::messagelist::kalVORITesDialogNachrichten::VorsystemeVorabLesen(start.sitzung);
+    L::VorsystemeVorabLesen(start.sitzung);
 }
 
 [[maybe_unused]] const bool startVorab = (D::StartFrageEintragen(startFragen), true);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Quarzel01's start with its first reads asked ahead (the type variant's row, the key directories
-// of the combos, the law's row of the message text, the previous systems) beside the same start asking them as it goes:
+// of the combos, the partners the user may see, the law's row of the message text, the previous
+// systems) beside the same start asking them as it goes:
 // the form shows the same on every page, and each read asked ahead is handed to its call.
 #include "ui_frm_dialog.h"
 
@@ -10,6 +11,7 @@
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/server/demo_reha.h"
 #include "platform/server/server.h"
@@ -33,8 +35,8 @@ protected:
         o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
     }
 
-    /// The form opened for `nummer` as a fresh process starts it: no key directory, structure row
-    /// or answer of an earlier start kept; with `vorab` the start's questions asked first (on this
+    /// The form opened for `nummer` as a fresh process starts it: no key directory, structure row,
+    /// message list state or answer of an earlier start kept; with `vorab` the start's questions asked first (on this
     /// thread: the stand-in serves here).
     void starten(qint32 nummer, bool vorab)
     {
@@ -44,6 +46,7 @@ protected:
         platform::automation::answersahead::end();
         framework::dialog::DialogStrukturTabellen::CachesLeeren();
         framework::base::kalVoriTesGlobalObjects::GlobaleObjekteLeeren();
+        framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
         if (vorab)
             D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
         form = new quarzel01::frmDialog();
@@ -86,10 +89,10 @@ TEST_F(Quarzel01Vorab, ZeigtDieBewilligungWieOhneVorabFragen)
     ASSERT_TRUE(form);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     // The start's own questions (installation values, configuration object and its switches, the
-    // message object, the rights, its search criteria, the message's read) and the form's five
-    // (type variant's row, key directories, law's row, the previous systems' object and read):
-    // each handed to its call, none left.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 12);
+    // message object, the rights, its search criteria, the message's read) and the form's seven
+    // (type variant's row, key directories, the partners' object and read, law's row, the previous
+    // systems' object and read): each handed to its call, none left.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 14);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
     EXPECT_EQ(form->windowTitle(), titelOhne);
     EXPECT_EQ(N::Kopf.Segmente.isArray() ? QString::number(N::Kopf.Segmente.asArray().upperBound()) : QString(),
