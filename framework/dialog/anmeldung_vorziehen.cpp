@@ -99,7 +99,8 @@ Variant objektFragen(const ObjectRef& sitzung, const QString& klasse, bool gemei
 void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
 {
     using platform::automation::answersahead::ask;
-    ask(sitzung, QStringLiteral("InstallationsWerte"), {NamensListe(InstallationsWertNamen())});
+    const Variant installation
+        = ask(sitzung, QStringLiteral("InstallationsWerte"), {NamensListe(InstallationsWertNamen())});
     const Variant konfiguration = objektFragen(sitzung, QStringLiteral("Konfiguration"), true);
     if (konfiguration.isObject() && konfiguration.asObject())
         ask(konfiguration.asObject(),
@@ -125,6 +126,14 @@ void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
     start.sitzung = sitzung;
     start.nachricht = nachricht.isObject() ? nachricht.asObject() : nullptr;
     start.startParameter = StartParameterLesen(befehlszeile);
+    // As InstallationsWerteLesen takes the answer: one value per name, in their order.
+    if (installation.isArray() && installation.asArray().dimensions() == 1
+        && installation.asArray().upperBound() - installation.asArray().lowerBound() + 1
+            == InstallationsWertNamen().size()) {
+        const platform::automation::SafeArray& a = installation.asArray();
+        for (qint32 i = 0; i < InstallationsWertNamen().size(); ++i)
+            start.installationsWerte.insert(InstallationsWertNamen().at(i), a.at(a.lowerBound() + i));
+    }
     for (const auto& frage : fragen)
         frage(start);
 }

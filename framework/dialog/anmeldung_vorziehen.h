@@ -4,6 +4,7 @@
 #include "framework/dialog/dialog_export.h"
 #include "platform/automation/object.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -31,12 +32,14 @@ TESSARO_DIALOG_EXPORT void AnmeldungVorziehen(
 
 /// What a further question of the start knows before the form exists: the session made ahead,
 /// the new message object the start asked for ahead (the one the message dialog's set-up takes
-/// as its dialog object), and the start parameters as `StartParameterLesen` gives them.
+/// as its dialog object), the start parameters as `StartParameterLesen` gives them, and the
+/// installation values the start asked for, by name (empty when they could not be asked).
 struct VorabStart
 {
     platform::automation::ObjectRef sitzung;
     platform::automation::ObjectRef nachricht;
     QString startParameter;
+    QHash<QString, platform::automation::Variant> installationsWerte;
 };
 /// Adds a question the start's thread asks after its own ones (through answersahead::ask, so
 /// that only the identical call of the start gets its answer); entered before the program's

@@ -8,6 +8,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -28,6 +29,15 @@ namespace
 {
 
 const QString Trenner = QStringLiteral("; ");
+
+/// The argument of the session's `SchluesselListe`: the identifiers from index 1.
+Variant schlüsselListeAnfrage(const QStringList& kennungen)
+{
+    SafeArray anfrage = SafeArray::of({Variant()});
+    for (const QString& k : kennungen)
+        anfrage.append(Variant(k));
+    return Variant(std::move(anfrage));
+}
 
 /// Gives every combo the entries and selects entry 0.
 void listeSetzen(const QList<QComboBox*>& combos, const QStringList& liste)
@@ -174,14 +184,14 @@ void SchlüsselListenFüllen(
     using framework::base::Schluessel;
     // The key directories not cached yet come in one call and stay in the process-wide cache.
     const ObjectRef probe = Schluessel::create();
-    SafeArray fehlend = SafeArray::of({Variant()});
+    QStringList fehlend;
     for (const auto& r : registrierungen) {
         if (!G::GlobalesObjektVorhanden(probe, r.first))
-            fehlend.append(Variant(r.first));
+            fehlend << r.first;
     }
-    if (fehlend.upperBound() > 0 && Sitzung) {
-        const Variant antwort
-            = platform::automation::callMethod(Sitzung, QStringLiteral("SchluesselListe"), {Variant(fehlend)});
+    if (!fehlend.isEmpty() && Sitzung) {
+        const Variant antwort = platform::automation::callMethod(
+            Sitzung, QStringLiteral("SchluesselListe"), {schlüsselListeAnfrage(fehlend)});
         for (const Variant& zeile : elemente(antwort, true)) {
             if (zeile.isArray())
                 Schluessel::create()->Initialisieren(zeile);
@@ -202,6 +212,13 @@ void SchlüsselListenFüllen(
         }
         listeSetzen(combos, liste);
     }
+}
+
+void SchlüsselListeVorabFragen(const ObjectRef& sitzung, const QStringList& kennungen)
+{
+    if (!kennungen.isEmpty())
+        platform::automation::answersahead::ask(
+            sitzung, QStringLiteral("SchluesselListe"), {schlüsselListeAnfrage(kennungen)});
 }
 
 void AuswahlListenZurücksetzen(const QList<QComboBox*>& combos)

@@ -5,6 +5,7 @@
 #include "platform/automation/variant.h"
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QWidget;
@@ -37,6 +38,11 @@ TESSARO_DIALOG_EXPORT void KatalogListenFüllen(const QList<std::pair<QString, Q
 /// then key + "; " + `Bezeichnung` of each key in order, and shows entry 0.
 TESSARO_DIALOG_EXPORT void SchlüsselListenFüllen(const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen,
     const Variant& ersterEintrag = Variant::missing());
+/// From the start's thread (a question entered with StartFrageEintragen): asks `sitzung` ahead
+/// for the key directories `kennungen` as SchlüsselListenFüllen asks for them in a process that
+/// has none cached yet, with the identifiers in the order of its registrations.
+TESSARO_DIALOG_EXPORT void SchlüsselListeVorabFragen(
+    const platform::automation::ObjectRef& sitzung, const QStringList& kennungen);
 /// Selects entry 0 of every combo that has entries.
 TESSARO_DIALOG_EXPORT void AuswahlListenZurücksetzen(const QList<QComboBox*>& combos);
 /// The text (element 6) of the key-directory entry whose element 1 is the value; "<unbekannt>"

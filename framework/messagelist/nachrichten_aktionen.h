@@ -77,6 +77,9 @@ TESSARO_MESSAGELIST_EXPORT void SegmentKnotenHinzufügen(platform::ui::TreeView*
 
 /// Shows the previous system's description and fills the combo with all previous systems.
 TESSARO_MESSAGELIST_EXPORT void VorsystemeLaden(platform::ui::Label* bezeichnung, qint32 vorsystem, QComboBox* combo);
+/// From the start's thread: VorsystemeLaden's read for a message of no system of its own (or a
+/// positive one) asked ahead through `sitzung`.
+TESSARO_MESSAGELIST_EXPORT void VorsystemeVorabLesen(const platform::automation::ObjectRef& sitzung);
 
 /// Installs the list's services in the message dialog framework (list of bound messages,
 /// processing lights of a file row, segment tree of the additional-information tab).

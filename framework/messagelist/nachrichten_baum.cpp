@@ -99,15 +99,36 @@ void SegmentKnotenHinzufügen(platform::ui::TreeView* baum, const Variant& zeile
     baum->update();
 }
 
+namespace
+{
+
+const QStringList& vorsystemFelder()
+{
+    static const QStringList felder {
+        QStringLiteral("Nummer"), QStringLiteral("Beschreibung"), QStringLiteral("IsDefault")};
+    return felder;
+}
+
+/// Every system of the list, and the default one even outside it, and the message's own.
+QString vorsystemBedingung(qint32 vorsystem)
+{
+    return QStringLiteral("WHERE Nummer > 0 OR IsDefault")
+        + (vorsystem < 0 ? QStringLiteral(" OR Nummer = ") + QString::number(vorsystem) : QString());
+}
+
+} // namespace
+
+void VorsystemeVorabLesen(const platform::automation::ObjectRef& sitzung)
+{
+    recordSetVorabLesen(sitzung, QStringLiteral("Vorsystem"), vorsystemFelder(), vorsystemBedingung(0));
+}
+
 void VorsystemeLaden(platform::ui::Label* bezeichnung, qint32 vorsystem, QComboBox* combo)
 {
     const platform::automation::ObjectRef o = objekt(QStringLiteral("Vorsystem"));
-    // One read for the list and the label: every system of the list, and the default one even
-    // outside it; the label names the message's system, or the first default one.
-    const Variant alle = recordSetLesen(o,
-        {QStringLiteral("Nummer"), QStringLiteral("Beschreibung"), QStringLiteral("IsDefault")},
-        QStringLiteral("WHERE Nummer > 0 OR IsDefault")
-            + (vorsystem < 0 ? QStringLiteral(" OR Nummer = ") + QString::number(vorsystem) : QString()));
+    // One read for the list and the label; the label names the message's system, or the first
+    // default one.
+    const Variant alle = recordSetLesen(o, vorsystemFelder(), vorsystemBedingung(vorsystem));
     QString text_;
     for (qint32 i = 1; i <= obergrenze(alle); ++i) {
         const Variant z = element(alle, i);

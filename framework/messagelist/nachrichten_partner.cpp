@@ -30,9 +30,25 @@ QString ikBedingung(const QString& ik)
     return QStringLiteral("WHERE IK = ") + D::SQLText(ik);
 }
 
+QString gegenseiteKlasse(bool kk)
+{
+    return kk ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus");
+}
+
 QString gegenseiteKlasse()
 {
-    return nutzerKK() ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus");
+    return gegenseiteKlasse(nutzerKK());
+}
+
+const QStringList& mandantenFelder()
+{
+    static const QStringList felder {QStringLiteral("Nummer"), QStringLiteral("IK")};
+    return felder;
+}
+
+QString mandantenBedingung()
+{
+    return QStringLiteral("WHERE Nummer > 0");
 }
 
 qint32 partnerNummer(const QString& ik)
@@ -94,6 +110,12 @@ void ReferenzDialogÖffnen(const QString& art, const QString& schlüssel, const 
         D::DialogAufrufen(QStringLiteral("Verfahren"), 0, QStringLiteral("-P:-V:") + schlüssel.trimmed());
 }
 
+void MandantenBerechtigungVorabLesen(const platform::automation::ObjectRef& sitzung, const QString& nutzerBereich)
+{
+    recordSetVorabLesen(
+        sitzung, gegenseiteKlasse(nutzerBereich == QLatin1String("KK")), mandantenFelder(), mandantenBedingung());
+}
+
 void MandantenBerechtigungLaden()
 {
     Modulzustand& z = zustand();
@@ -102,9 +124,7 @@ void MandantenBerechtigungLaden()
     framework::base::Mapping& m = MandantenBerechtigungen();
     m.Clear();
     m.setDefault(feld({Variant::null()}));
-    const Variant zeilen = recordSetLesen(objekt(gegenseiteKlasse()),
-        {QStringLiteral("Nummer"), QStringLiteral("IK")},
-        QStringLiteral("WHERE Nummer > 0"));
+    const Variant zeilen = recordSetLesen(objekt(gegenseiteKlasse()), mandantenFelder(), mandantenBedingung());
     for (qint32 i = 1; i <= obergrenze(zeilen); ++i) {
         const Variant zeile = element(zeilen, i);
         m.setItem(QString::number(zahl(element(zeile, 1))),

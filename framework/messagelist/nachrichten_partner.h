@@ -25,6 +25,10 @@ TESSARO_MESSAGELIST_EXPORT void ReferenzDialogÖffnen(
 /// Loads once per program which partners (hospitals, or insurers for the user area "KK") the
 /// user may see, from the session's `BerechtigungMandant`.
 TESSARO_MESSAGELIST_EXPORT void MandantenBerechtigungLaden();
+/// From the start's thread: MandantenBerechtigungLaden's read asked ahead through `sitzung`, for
+/// the user area `nutzerBereich` (the installation value "NutzerBereich").
+TESSARO_MESSAGELIST_EXPORT void MandantenBerechtigungVorabLesen(
+    const platform::automation::ObjectRef& sitzung, const QString& nutzerBereich);
 
 /// The name of the partner with the key, of the kind "KK", "BS", "KH", "LE", "DAV", "RZ", "KHG"
 /// or "KKG"; cached per key and kind.

@@ -6,6 +6,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/messagelist/nachrichten_server_p.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -55,6 +56,15 @@ Variant recordSetLesen(const ObjectRef& o, const QStringList& felder, const QStr
 {
     return platform::automation::callMethod(
         o, QStringLiteral("RecordSetLesen"), {feldListe(felder), Variant(bedingung)});
+}
+
+void recordSetVorabLesen(
+    const ObjectRef& sitzung, const QString& klasse, const QStringList& felder, const QString& bedingung)
+{
+    using platform::automation::answersahead::ask;
+    const Variant o = ask(sitzung, QStringLiteral("CreateObject"), D::SitzungsObjektArgumente(klasse, true));
+    if (o.isObject() && o.asObject())
+        ask(o.asObject(), QStringLiteral("RecordSetLesen"), {feldListe(felder), Variant(bedingung)});
 }
 
 const Variant& element(const Variant& feld, qint32 i)

@@ -28,6 +28,10 @@ Variant feldLesen(const QString& klasse, const QString& feld, const QString& bed
 Variant felderLesen(const ObjectRef& objekt, const QStringList& felder, const QString& bedingung);
 /// `RecordSetLesen`: rows from 1, values from 1.
 Variant recordSetLesen(const ObjectRef& objekt, const QStringList& felder, const QString& bedingung);
+/// From the start's thread: the shared server object of the class and its `RecordSetLesen`
+/// asked ahead through `sitzung`, as `objekt` and `recordSetLesen` ask them.
+void recordSetVorabLesen(
+    const ObjectRef& sitzung, const QString& klasse, const QStringList& felder, const QString& bedingung);
 /// Element i of an array value, Empty when it has none. The element itself, not a copy: valid
 /// while the array lives.
 const Variant& element(const Variant& feld, qint32 i);

@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/listen.h"
@@ -15,6 +16,9 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/pruef_fehler.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
@@ -101,6 +105,41 @@ constexpr SchlüsselPaar SchlüsselPaare[] = {
     {43, "3014_XML_203_ZUZAHLUNGSEINZUG", "txtIAU_0"},
     {44, "3014_XML_LEBENDSPENDE", "txtIAU_6"},
 };
+
+/// The key tables of the key combos, in the order ObjektInitialisieren fills them.
+QStringList schlüsselTabellen()
+{
+    QStringList tabellen;
+    for (const SchlüsselPaar& p : SchlüsselPaare)
+        tabellen << QString::fromUtf8(p.tabelle);
+    return tabellen;
+}
+
+/// The message type variant the form starts with.
+QString startVariante()
+{
+    return QStringLiteral("MEDR01-11");
+}
+
+/// The reads of the form's load whose arguments are fixed, asked on the start's thread while the
+/// form is built, in the order the load asks them: the row of the type variant
+/// (ObjektDialogStarten), the key directories of the combos (the first ObjektInitialisieren, in a
+/// process with none cached), the partners the user may see (the message list's set-up), the
+/// law's row the message text of the loaded approval asks for and the previous systems of the read.
+void startFragen(const D::VorabStart& start)
+{
+    using platform::automation::answersahead::ask;
+    namespace L = framework::messagelist::kalVORITesDialogNachrichten;
+    ask(start.sitzung, QStringLiteral("dbNachrichtenTypVariante"), {Variant(startVariante())});
+    D::SchlüsselListeVorabFragen(start.sitzung, schlüsselTabellen());
+    const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
+    if (bereich != start.installationsWerte.constEnd() && bereich->isString())
+        L::MandantenBerechtigungVorabLesen(start.sitzung, bereich->asString());
+    ask(start.sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(QStringLiteral("§301 Abs 4 SGB V"))});
+    L::VorsystemeVorabLesen(start.sitzung);
+}
+
+[[maybe_unused]] const bool startVorab = (D::StartFrageEintragen(startFragen), true);
 
 /// The key table of the requirement combo by the identifier of a requirement or condition.
 constexpr std::pair<const char*, const char*> AnforderungsTabellen[] = {
@@ -439,7 +478,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
     w.programm = QStringLiteral("Quarzel01");
     w.präfix = QStringLiteral("MEDR01-");
     w.anlässe = Bewilligungsanlässe();
-    w.startVariante = QStringLiteral("MEDR01-11");
+    w.startVariante = startVariante();
     w.hilfeSeite = QStringLiteral("Quarzel01-11.htm");
     w.pflichtfelder = {{{QStringLiteral("txtIKEmpfänger")}, QStringLiteral("IK Empfänger")},
         {{QStringLiteral("txtIKAbsender")}, QStringLiteral("IK Absender")},
