@@ -99,7 +99,8 @@ Variant objektFragen(const ObjectRef& sitzung, const QString& klasse, bool gemei
 void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
 {
     using platform::automation::answersahead::ask;
-    ask(sitzung, QStringLiteral("InstallationsWerte"), {NamensListe(InstallationsWertNamen())});
+    const Variant installationsWerte
+        = ask(sitzung, QStringLiteral("InstallationsWerte"), {NamensListe(InstallationsWertNamen())});
     const Variant konfiguration = objektFragen(sitzung, QStringLiteral("Konfiguration"), true);
     if (konfiguration.isObject() && konfiguration.asObject())
         ask(konfiguration.asObject(),
@@ -125,6 +126,7 @@ void startFragen(const ObjectRef& sitzung, const QString& befehlszeile)
     start.sitzung = sitzung;
     start.nachricht = nachricht.isObject() ? nachricht.asObject() : nullptr;
     start.startParameter = StartParameterLesen(befehlszeile);
+    start.installationsWerte = installationsWerte;
     for (const auto& frage : fragen)
         frage(start);
 }

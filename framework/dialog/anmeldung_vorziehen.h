@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_export.h"
 #include "platform/automation/object.h"
+#include "platform/automation/variant.h"
 
 #include <QStringList>
 
@@ -37,6 +38,8 @@ struct VorabStart
     platform::automation::ObjectRef sitzung;
     platform::automation::ObjectRef nachricht;
     QString startParameter;
+    /// The answer of the installation values asked first (InstallationsWertNamen), or Empty.
+    platform::automation::Variant installationsWerte;
 };
 /// Adds a question the start's thread asks after its own ones (through answersahead::ask, so
 /// that only the identical call of the start gets its answer); entered before the program's

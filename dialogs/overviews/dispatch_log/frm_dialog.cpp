@@ -72,58 +72,6 @@ void drücken(QWidget* w, std::function<void(int knopf)> routine)
     }));
 }
 
-/// The data-office columns of a partner: a shown insurer group is a partner of a procedure when
-/// its column of the procedure is set.
-constexpr const char* DAVSpalten[] = {"DAV",
-    "DAV105",
-    "DAV21",
-    "DAV295",
-    "DAV300",
-    "DAV3014",
-    "DAV3014XML",
-    "DAV302",
-    "DAVASV",
-    "DAVDALE",
-    "DAVEDIKUR",
-    "DAVL4L5",
-    "DAVLDT",
-    "DAVPKV",
-    "DAVQS",
-    "DAVDICM"};
-
-Variant davFelder()
-{
-    std::vector<Variant> felder {Variant(QStringLiteral("IK"))};
-    for (const char* s : DAVSpalten)
-        felder.emplace_back(QString::fromUtf8(s));
-    return Variant(SafeArray::of(std::move(felder), 1));
-}
-
-const QString DAVBedingung = QStringLiteral("WHERE EXISTS (Select * FROM KrankenkassenGruppe KKG WHERE KKG.IK = "
-                                            "Kommunikationspartner.IK AND KKG.IsAnzeige)");
-
-bool kassenSicht()
-{
-    return D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
-}
-
-Variant nachrichtenTypFelder()
-{
-    return feldliste({"Kennung", "Bezeichnung", "Nummer", "Gesetzesvorlage"});
-}
-const QString NachrichtenTypBedingung = QStringLiteral("WHERE Gesetzesvorlage > 0 ORDER BY Gesetzesvorlage, Kennung");
-
-Variant kassengruppenFelder()
-{
-    return feldliste({"Name", "IK", "Nummer"});
-}
-const QString KassengruppenBedingung = QStringLiteral("WHERE Nummer > 0 AND IsAnzeige ORDER BY IK");
-
-Variant benutzerFelder(bool alle)
-{
-    return alle ? feldliste({"Kennung"}) : feldliste({"Kennung", "Nummer", "BerechtigungMandant"});
-}
-
 void listeFüllen(platform::ui::ListBox* liste, const QStringList& einträge)
 {
     liste->Clear();
@@ -997,37 +945,20 @@ void frmDialog::mandantenFüllen()
 
 QString frmDialog::mandantenBedingung(bool alleSichtbar) const
 {
-    if (alleSichtbar)
-        return QStringLiteral("WHERE Nummer > 0");
-    const QString nummern = MandantenNummernListe(text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))));
-    return nummern.size() < 3 ? QString() : QStringLiteral("WHERE Nummer IN ") + nummern;
+    return MandantenBedingung(
+        alleSichtbar, alleSichtbar ? QString() : text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))));
 }
 
 void frmDialog::listenVorablesen()
 {
     // The same reads, with the same fields and conditions, as the fills below make in turn.
     // The source systems' right first: the first right asked for comes with the usual ones.
-    std::vector<Lesung> l;
+    ListenGrundlage g;
     if (ui->cmbVorsystem->ListCount() == 0)
-        l.push_back({QStringLiteral("Vorsystem"), feldliste({"Nummer", "Beschreibung"}), vorsystemBedingung()});
-    const bool kk = kassenSicht();
-    const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
-    const bool alleMandanten = rechte.contains(QLatin1String("ALL"));
-    l.push_back({kk ? QStringLiteral("KrankenhausGruppe") : QStringLiteral("KrankenkassenGruppe"),
-        feldliste({"IK", "Name"}),
-        QStringLiteral("WHERE Nummer > 0")});
-    if (!kk)
-        l.push_back({QStringLiteral("KommunikationsPartner"), davFelder(), DAVBedingung});
-    l.push_back({QStringLiteral("Benutzer"), benutzerFelder(alleMandanten), QStringLiteral("WHERE Nummer > 0")});
-    if (const QString m = mandantenBedingung(kk || alleMandanten); !m.isEmpty())
-        l.push_back({QStringLiteral("Krankenhaus"), feldliste({"IK", "Name", "Nummer"}), m});
-    l.push_back({QStringLiteral("Leistungserbringer"),
-        feldliste({"IK", "Name", "KrankenhausNr"}),
-        QStringLiteral("WHERE KrankenhausNr > 0")});
-    l.push_back({QStringLiteral("NachrichtenTyp"), nachrichtenTypFelder(), NachrichtenTypBedingung});
-    if (!kk)
-        l.push_back({QStringLiteral("KrankenkassenGruppe"), kassengruppenFelder(), KassengruppenBedingung});
-    ZusammenLesen(l);
+        g.vorsystemBedingung = vorsystemBedingung();
+    g.kassenSicht = kassenSicht();
+    g.berechtigungMandant = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
+    ZusammenLesen(StartLesungen(g));
 }
 
 void frmDialog::leistungserbringerFüllen()

@@ -2,11 +2,15 @@
 #include "dialogs/overviews/dispatch_log/vorab_lesen.h"
 
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "dialogs/overviews/dispatch_log/versand_suche.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/ipc/calls_together.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <mutex>
 
 namespace versand
 {
@@ -37,15 +41,92 @@ QString schlüssel(const QString& klasse, const Variant& felder, const QString& 
     return s;
 }
 
+/// The list reads the start's thread asked ahead (their keys): their answers wait in the
+/// answers asked ahead, not here.
+struct VorabGefragt
+{
+    std::mutex mutex;
+    QSet<QString> schlüssel;
+};
+
+VorabGefragt& vorabGefragt()
+{
+    static VorabGefragt g;
+    return g;
+}
+
+/// Value i of a SitzungsWerte or InstallationsWerte answer of `anzahl` values; Empty when the
+/// answer has another shape.
+Variant wertAus(const Variant& antwort, qsizetype i, qsizetype anzahl)
+{
+    if (!antwort.isArray() || antwort.asArray().dimensions() != 1
+        || antwort.asArray().upperBound() - antwort.asArray().lowerBound() + 1 != anzahl)
+        return {};
+    return antwort.asArray().at(antwort.asArray().lowerBound() + qint32(i));
+}
+
+/// The form's list reads and the other reads of its initialisation, asked with the rights and
+/// installation values the thread was answered: the same calls the form makes, so each answer
+/// goes to its call. Reads whose arguments cannot be known here are left to the form.
+void listenFragen(
+    const D::VorabStart& start, const QStringList& rechte, const Variant& werte, const QHash<QString, Variant>& objekte)
+{
+    using platform::automation::answersahead::ask;
+    const QString bereich = text(wertAus(start.installationsWerte,
+        D::InstallationsWertNamen().indexOf(QStringLiteral("NutzerBereich")),
+        D::InstallationsWertNamen().size()));
+    // Without the value the client configuration's file decides, which the form reads later.
+    if (bereich.isEmpty() || werte.isEmpty())
+        return;
+    const auto recht
+        = [&](const char* name) { return wertAus(werte, rechte.indexOf(QString::fromUtf8(name)), rechte.size()); };
+    ListenGrundlage g;
+    try {
+        // The allowed source systems of a restricted user are read by the form.
+        if (wahrVon(recht("BerechtigungAlleVorsysteme")))
+            g.vorsystemBedingung = QStringLiteral("WHERE Nummer > 0");
+    } catch (const platform::automation::AutomationError&) { }
+    g.kassenSicht = bereich == QLatin1String("KK");
+    g.berechtigungMandant = text(recht("BerechtigungMandant"));
+    QStringList gefragt;
+    for (const Lesung& l : StartLesungen(g)) {
+        if (l.klasse == QLatin1String("Vorsystem") && !g.vorsystemBedingung)
+            continue;
+        const Variant objekt = objekte.value(l.klasse);
+        if (!objekt.isObject() || !objekt.asObject())
+            continue;
+        ask(objekt.asObject(), QStringLiteral("RecordSetLesen"), {l.felder, Variant(l.bedingung)});
+        gefragt << schlüssel(l.klasse, l.felder, l.bedingung);
+    }
+    {
+        VorabGefragt& v = vorabGefragt();
+        std::lock_guard lock(v.mutex);
+        for (const QString& s : std::as_const(gefragt))
+            v.schlüssel.insert(s);
+    }
+    // The cancellation's setting of the user, the departments' key directory, the default
+    // procedure and the display kind, as ObjektInitialisieren asks them.
+    ask(start.sitzung,
+        QStringLiteral("EinstellungLesen"),
+        {Variant(QStringLiteral("3011_Neuberechnung")), Variant(text(recht("BenutzerKennung"))), Variant(0)});
+    SafeArray fehlend = SafeArray::of({Variant()});
+    fehlend.append(Variant(QStringLiteral("ALLE_FACHABTEILUNG")));
+    ask(start.sitzung, QStringLiteral("SchluesselListe"), {Variant(fehlend)});
+    ask(start.sitzung, QStringLiteral("DefaultGesetzesvorlage"), {}, platform::automation::InvokeKind::PropertyGet);
+    ask(start.sitzung, QStringLiteral("AnzeigeTyp"), {}, platform::automation::InvokeKind::PropertyGet);
+}
+
 /// The start's reads whose arguments the program fixes, asked on the start's thread while the
 /// form is built: the identity and rights with the source systems' right, which the list reads
-/// ask for first, and the shared server objects of the list reads (both sides' groups).
+/// ask for first, the shared server objects of the list reads (both sides' groups), then the
+/// list reads themselves.
 void startFragen(const D::VorabStart& start)
 {
     using platform::automation::answersahead::ask;
     QStringList rechte = D::ÜblicheStartWerte();
     rechte << QStringLiteral("BerechtigungAlleVorsysteme");
-    ask(start.sitzung, QStringLiteral("SitzungsWerte"), {D::NamensListe(rechte)});
+    const Variant werte = ask(start.sitzung, QStringLiteral("SitzungsWerte"), {D::NamensListe(rechte)});
+    QHash<QString, Variant> objekte;
     for (const char* klasse : {"Vorsystem",
              "KrankenkassenGruppe",
              "KrankenhausGruppe",
@@ -54,14 +135,81 @@ void startFragen(const D::VorabStart& start)
              "Krankenhaus",
              "Leistungserbringer",
              "NachrichtenTyp"})
-        ask(start.sitzung,
-            QStringLiteral("CreateObject"),
-            D::SitzungsObjektArgumente(QString::fromLatin1(klasse), true));
+        objekte.insert(QString::fromLatin1(klasse),
+            ask(start.sitzung,
+                QStringLiteral("CreateObject"),
+                D::SitzungsObjektArgumente(QString::fromLatin1(klasse), true)));
+    listenFragen(start, rechte, werte, objekte);
 }
 
 [[maybe_unused]] const bool startVorab = (D::StartFrageEintragen(startFragen), true);
 
 } // namespace
+
+Variant davFelder()
+{
+    std::vector<Variant> felder {Variant(QStringLiteral("IK"))};
+    for (const char* s : DAVSpalten)
+        felder.emplace_back(QString::fromUtf8(s));
+    return Variant(SafeArray::of(std::move(felder), 1));
+}
+
+const QString DAVBedingung = QStringLiteral("WHERE EXISTS (Select * FROM KrankenkassenGruppe KKG WHERE KKG.IK = "
+                                            "Kommunikationspartner.IK AND KKG.IsAnzeige)");
+
+bool kassenSicht()
+{
+    return D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
+}
+
+Variant nachrichtenTypFelder()
+{
+    return feldliste({"Kennung", "Bezeichnung", "Nummer", "Gesetzesvorlage"});
+}
+const QString NachrichtenTypBedingung = QStringLiteral("WHERE Gesetzesvorlage > 0 ORDER BY Gesetzesvorlage, Kennung");
+
+Variant kassengruppenFelder()
+{
+    return feldliste({"Name", "IK", "Nummer"});
+}
+const QString KassengruppenBedingung = QStringLiteral("WHERE Nummer > 0 AND IsAnzeige ORDER BY IK");
+
+Variant benutzerFelder(bool alle)
+{
+    return alle ? feldliste({"Kennung"}) : feldliste({"Kennung", "Nummer", "BerechtigungMandant"});
+}
+
+QString MandantenBedingung(bool alleSichtbar, const QString& berechtigungMandant)
+{
+    if (alleSichtbar)
+        return QStringLiteral("WHERE Nummer > 0");
+    const QString nummern = MandantenNummernListe(berechtigungMandant);
+    return nummern.size() < 3 ? QString() : QStringLiteral("WHERE Nummer IN ") + nummern;
+}
+
+std::vector<Lesung> StartLesungen(const ListenGrundlage& g)
+{
+    std::vector<Lesung> l;
+    if (g.vorsystemBedingung)
+        l.push_back({QStringLiteral("Vorsystem"), feldliste({"Nummer", "Beschreibung"}), *g.vorsystemBedingung});
+    const bool kk = g.kassenSicht;
+    const bool alleMandanten = g.berechtigungMandant.contains(QLatin1String("ALL"));
+    l.push_back({kk ? QStringLiteral("KrankenhausGruppe") : QStringLiteral("KrankenkassenGruppe"),
+        feldliste({"IK", "Name"}),
+        QStringLiteral("WHERE Nummer > 0")});
+    if (!kk)
+        l.push_back({QStringLiteral("KommunikationsPartner"), davFelder(), DAVBedingung});
+    l.push_back({QStringLiteral("Benutzer"), benutzerFelder(alleMandanten), QStringLiteral("WHERE Nummer > 0")});
+    if (const QString m = MandantenBedingung(kk || alleMandanten, g.berechtigungMandant); !m.isEmpty())
+        l.push_back({QStringLiteral("Krankenhaus"), feldliste({"IK", "Name", "Nummer"}), m});
+    l.push_back({QStringLiteral("Leistungserbringer"),
+        feldliste({"IK", "Name", "KrankenhausNr"}),
+        QStringLiteral("WHERE KrankenhausNr > 0")});
+    l.push_back({QStringLiteral("NachrichtenTyp"), nachrichtenTypFelder(), NachrichtenTypBedingung});
+    if (!kk)
+        l.push_back({QStringLiteral("KrankenkassenGruppe"), kassengruppenFelder(), KassengruppenBedingung});
+    return l;
+}
 
 void ZusammenLesen(const std::vector<Lesung>& lesungen)
 {
@@ -69,6 +217,25 @@ void ZusammenLesen(const std::vector<Lesung>& lesungen)
     QStringList schlüsselListe;
     for (const Lesung& l : lesungen) {
         const QString s = schlüssel(l.klasse, l.felder, l.bedingung);
+        bool vorabGestellt = false;
+        {
+            VorabGefragt& v = vorabGefragt();
+            std::lock_guard lock(v.mutex);
+            vorabGestellt = v.schlüssel.remove(s);
+        }
+        if (vorabGestellt) {
+            // Answered from what the start's thread asked (or, were that dropped, read now).
+            VorabAntwort a;
+            try {
+                a.zeilen = zeilenVon(platform::automation::callMethod(D::ServerObjektErzeugen(l.klasse, Variant(true)),
+                    QStringLiteral("RecordSetLesen"),
+                    {l.felder, Variant(l.bedingung)}));
+            } catch (const platform::automation::AutomationError& e) {
+                a.fehler = e;
+            }
+            vorab().insert(s, std::move(a));
+            continue;
+        }
         try {
             aufrufe.push_back({D::ServerObjektErzeugen(l.klasse, Variant(true)),
                 QStringLiteral("RecordSetLesen"),
@@ -106,6 +273,9 @@ std::optional<QList<Variant>> VorabGelesen(const QString& klasse, const Variant&
 void VorabVergessen()
 {
     vorab().clear();
+    VorabGefragt& v = vorabGefragt();
+    std::lock_guard lock(v.mutex);
+    v.schlüssel.clear();
 }
 
 } // namespace versand

@@ -39,16 +39,27 @@ qint32 fehlerVon(const std::function<void()>& lesen)
     return 0;
 }
 
-/// The entries of the start's lists, one text per list.
-QStringList listen(const Ui::frmDialog& ui)
+/// The entries of the start's lists, one text per list, the procedures offered and the one
+/// chosen, and whether the cancellation is offered.
+QStringList listen(const versand::frmDialog& form)
 {
+    const Ui::frmDialog& ui = *form.ui;
     QStringList l;
-    for (platform::ui::ComboBox* c : {ui.cmbVorsystem, ui.cmbMandanten, ui.cmbKKG}) {
+    for (platform::ui::ComboBox* c : {ui.cmbVorsystem,
+             ui.cmbMandanten,
+             ui.cmbKKG,
+             ui.cmbBenutzer,
+             ui.cmbLeistungserbringer,
+             ui.cmbFachabteilung,
+             ui.cmbNT}) {
         QStringList einträge;
         for (int i = 0; i < c->ListCount(); ++i)
             einträge << c->List(i);
         l << einträge.join(QLatin1Char('|'));
     }
+    l << form.AngeboteneVerfahren().join(QLatin1Char('|'));
+    l << (form.AktuellesVerfahren() ? form.AktuellesVerfahren()->Name : QStringLiteral("-"));
+    l << (form.mnuStornoNeuberechnung->isVisible() ? QStringLiteral("Storno") : QStringLiteral("-"));
     return l;
 }
 
@@ -58,7 +69,7 @@ TEST_F(Versandprotokoll, DieVorabGefragteStartFragenGebenDieGleichenListen)
     platform::automation::answersahead::begin({});
     platform::automation::answersahead::end();
     öffnen();
-    const QStringList ohne = listen(*ui);
+    const QStringList ohne = listen(*form);
     platform::ui::Unload(form);
     dialogtest::LocalSession::abmelden();
     D::ZustandZurücksetzen();
@@ -73,11 +84,39 @@ TEST_F(Versandprotokoll, DieVorabGefragteStartFragenGebenDieGleichenListen)
     ASSERT_TRUE(form);
     ui = form->ui.get();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
-    EXPECT_EQ(listen(*ui), ohne);
+    EXPECT_EQ(listen(*form), ohne);
     ASSERT_FALSE(ohne.value(1).isEmpty());
+    ASSERT_FALSE(ohne.value(3).isEmpty());
     // The installation values, the message object, its criteria, the rights with the source
-    // systems' one and the seven shared objects of the list reads.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 11);
+    // systems' one, the seven shared objects of the list reads, the seven list reads of this
+    // user, the cancellation's setting, the departments' key directory, the default procedure
+    // and the display kind.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 22);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+TEST_F(Versandprotokoll, EineSchreibendeAnfrageNachDenVorabFragenLässtDieListenNeuLesen)
+{
+    öffnen();
+    const QStringList ohne = listen(*form);
+    platform::ui::Unload(form);
+    dialogtest::LocalSession::abmelden();
+    D::ZustandZurücksetzen();
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+
+    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+    D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+    ASSERT_GT(platform::automation::answersahead::kept(), 0);
+    // A write sent meanwhile drops every answer: the form reads its lists itself.
+    platform::automation::answersahead::noteCall(
+        QStringLiteral("NachrichtSchreiben"), platform::automation::InvokeKind::Method);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+    form = new versand::frmDialog();
+    platform::ui::Load(form);
+    ASSERT_TRUE(form);
+    ui = form->ui.get();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(listen(*form), ohne);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
