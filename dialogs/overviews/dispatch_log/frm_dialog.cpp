@@ -712,16 +712,9 @@ void frmDialog::ObjektInitialisieren()
         datensätze(QStringLiteral("NachrichtenTyp"), nachrichtenTypFelder(), NachrichtenTypBedingung))
         typenJeVerfahren[zahlVon(element(t, 4))]
             << QStringList {text(element(t, 1)), text(element(t, 2)), text(element(t, 3))};
-    // The accident-insurance procedure shares the messages and types of §301 Abs 1.
-    const auto strukturNameVon = [](const QString& name) {
-        return name == QStringLiteral("§301 Abs 1 SGB V DGUV") ? QStringLiteral("§301 Abs 1 SGB V") : name;
-    };
     // The rows of all procedures in one call, and the session's display kind once: asked per
     // procedure they were two round trips each.
-    QList<Variant> namen;
-    for (const Verfahren& v : Verfahrensliste())
-        namen << Variant(strukturNameVon(v.Name));
-    T::GesetzesVorlagenVorladen(namen);
+    T::GesetzesVorlagenVorladen(VerfahrensStrukturNamen());
     // The default procedure: its number, or its name as the user record may hold it; a name is
     // looked up after the rows above came in, so that it needs no call of its own.
     const Variant standard = D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage"));
@@ -737,7 +730,7 @@ void frmDialog::ObjektInitialisieren()
     } catch (const platform::automation::AutomationError&) { }
     bool gewählt = false;
     for (const Verfahren& v : Verfahrensliste()) {
-        const QString strukturName = strukturNameVon(v.Name);
+        const QString strukturName = StrukturNameVon(v.Name);
         Variant zeile;
         try {
             zeile = T::GesetzesVorlageHolen(Variant(strukturName));

@@ -2,6 +2,7 @@
 #include "dialogs/overviews/dispatch_log/vorab_lesen.h"
 
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "dialogs/overviews/dispatch_log/versand_daten.h"
 #include "dialogs/overviews/dispatch_log/versand_suche.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "platform/automation/answers_ahead.h"
@@ -112,6 +113,22 @@ void listenFragen(
     SafeArray fehlend = SafeArray::of({Variant()});
     fehlend.append(Variant(QStringLiteral("ALLE_FACHABTEILUNG")));
     ask(start.sitzung, QStringLiteral("SchluesselListe"), {Variant(fehlend)});
+    // The procedures' rows as the form's first look-up asks them of the process's still empty
+    // table: each name once, in one call.
+    std::vector<Variant> namen;
+    QSet<QString> gesehen;
+    for (const Variant& n : VerfahrensStrukturNamen()) {
+        const QString name = n.asString();
+        if (name.startsWith(QLatin1Char('-')) || name == QLatin1String("*ALL*")
+            || gesehen.contains(name.toCaseFolded()))
+            continue;
+        gesehen.insert(name.toCaseFolded());
+        namen.push_back(n);
+    }
+    if (namen.size() > 1)
+        ask(start.sitzung,
+            QStringLiteral("StrukturZeilenLesen"),
+            {Variant(QStringLiteral("GesetzesVorlage")), Variant(SafeArray::of(std::move(namen)))});
     ask(start.sitzung, QStringLiteral("DefaultGesetzesvorlage"), {}, platform::automation::InvokeKind::PropertyGet);
     ask(start.sitzung, QStringLiteral("AnzeigeTyp"), {}, platform::automation::InvokeKind::PropertyGet);
 }
@@ -177,6 +194,19 @@ const QString KassengruppenBedingung = QStringLiteral("WHERE Nummer > 0 AND IsAn
 Variant benutzerFelder(bool alle)
 {
     return alle ? feldliste({"Kennung"}) : feldliste({"Kennung", "Nummer", "BerechtigungMandant"});
+}
+
+QString StrukturNameVon(const QString& verfahren)
+{
+    return verfahren == QStringLiteral("§301 Abs 1 SGB V DGUV") ? QStringLiteral("§301 Abs 1 SGB V") : verfahren;
+}
+
+QList<Variant> VerfahrensStrukturNamen()
+{
+    QList<Variant> namen;
+    for (const Verfahren& v : Verfahrensliste())
+        namen << Variant(StrukturNameVon(v.Name));
+    return namen;
 }
 
 QString MandantenBedingung(bool alleSichtbar, const QString& berechtigungMandant)

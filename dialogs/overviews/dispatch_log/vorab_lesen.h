@@ -66,6 +66,12 @@ QString MandantenBedingung(bool alleSichtbar, const QString& berechtigungMandant
 /// Whether the installation's users are on the insurers' side.
 bool kassenSicht();
 
+/// The name of a procedure's row in the structure tables: the accident-insurance procedure
+/// shares the messages and types of §301 Abs 1.
+QString StrukturNameVon(const QString& verfahren);
+/// The rows' names of every procedure, in the procedures' order.
+QList<platform::automation::Variant> VerfahrensStrukturNamen();
+
 /// Sends the reads to the server together (their round trips overlap) and keeps each answer,
 /// or the error it raised, for `VorabGelesen`. A read the start's thread asked already takes
 /// that answer.

@@ -76,7 +76,8 @@ TEST_F(Versandprotokoll, DieVorabGefragteStartFragenGebenDieGleichenListen)
     D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
 
     // As starten(), with the session and the questions asked ahead (on this thread: the
-    // stand-in serves here).
+    // stand-in serves here), in a process whose tables are still empty.
+    T::CachesLeeren();
     dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
     D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
     form = new versand::frmDialog();
@@ -89,9 +90,9 @@ TEST_F(Versandprotokoll, DieVorabGefragteStartFragenGebenDieGleichenListen)
     ASSERT_FALSE(ohne.value(3).isEmpty());
     // The installation values, the message object, its criteria, the rights with the source
     // systems' one, the seven shared objects of the list reads, the seven list reads of this
-    // user, the cancellation's setting, the departments' key directory, the default procedure
-    // and the display kind.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 22);
+    // user, the cancellation's setting, the departments' key directory, the procedures' rows,
+    // the default procedure and the display kind.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 23);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -104,6 +105,7 @@ TEST_F(Versandprotokoll, EineSchreibendeAnfrageNachDenVorabFragenLässtDieListen
     D::ZustandZurücksetzen();
     D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
 
+    T::CachesLeeren();
     dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
     D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
     ASSERT_GT(platform::automation::answersahead::kept(), 0);
