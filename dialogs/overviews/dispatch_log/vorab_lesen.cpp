@@ -136,10 +136,14 @@ void listenFragen(
 /// The start's reads whose arguments the program fixes, asked on the start's thread while the
 /// form is built: the identity and rights with the source systems' right, which the list reads
 /// ask for first, the shared server objects of the list reads (both sides' groups), then the
-/// list reads themselves.
+/// list reads themselves and the other reads of the form's initialisation.
 void startFragen(const D::VorabStart& start)
 {
     using platform::automation::answersahead::ask;
+    // The procedures' and the column sets' tables are read here as well, off the form's thread:
+    // the menus and the first procedure switch take them as read.
+    Verfahrensliste();
+    Spaltensätze();
     QStringList rechte = D::ÜblicheStartWerte();
     rechte << QStringLiteral("BerechtigungAlleVorsysteme");
     const Variant werte = ask(start.sitzung, QStringLiteral("SitzungsWerte"), {D::NamensListe(rechte)});
