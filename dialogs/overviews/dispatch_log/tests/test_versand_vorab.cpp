@@ -63,28 +63,50 @@ QStringList listen(const versand::frmDialog& form)
     return l;
 }
 
-TEST_F(Versandprotokoll, DieVorabGefragteStartFragenGebenDieGleichenListen)
+/// A start with the session and the questions asked ahead (on this thread: the stand-in serves
+/// here), beside one without.
+class VorabStart : public Versandprotokoll
+{
+protected:
+    /// The lists of a start without questions asked ahead; the form is closed after it.
+    QStringList listenOhneVorab()
+    {
+        öffnen();
+        const QStringList ohne = listen(*form);
+        platform::ui::Unload(form);
+        dialogtest::LocalSession::abmelden();
+        D::ZustandZurücksetzen();
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+        return ohne;
+    }
+
+    /// As starten() asks ahead, in a process whose tables are still empty.
+    void vorabFragen()
+    {
+        T::CachesLeeren();
+        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+        D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+    }
+
+    /// The form started after the questions, without a message box.
+    void laden()
+    {
+        form = new versand::frmDialog();
+        platform::ui::Load(form);
+        ASSERT_TRUE(form);
+        ui = form->ui.get();
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    }
+};
+
+TEST_F(VorabStart, DieVorabGefragteStartFragenGebenDieGleichenListen)
 {
     // The answer count lives for the process: an earlier start in it must not count here.
     platform::automation::answersahead::begin({});
     platform::automation::answersahead::end();
-    öffnen();
-    const QStringList ohne = listen(*form);
-    platform::ui::Unload(form);
-    dialogtest::LocalSession::abmelden();
-    D::ZustandZurücksetzen();
-    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-
-    // As starten(), with the session and the questions asked ahead (on this thread: the
-    // stand-in serves here), in a process whose tables are still empty.
-    T::CachesLeeren();
-    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
-    D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
-    form = new versand::frmDialog();
-    platform::ui::Load(form);
-    ASSERT_TRUE(form);
-    ui = form->ui.get();
-    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    const QStringList ohne = listenOhneVorab();
+    vorabFragen();
+    laden();
     EXPECT_EQ(listen(*form), ohne);
     ASSERT_FALSE(ohne.value(1).isEmpty());
     ASSERT_FALSE(ohne.value(3).isEmpty());
@@ -96,28 +118,16 @@ TEST_F(Versandprotokoll, DieVorabGefragteStartFragenGebenDieGleichenListen)
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
-TEST_F(Versandprotokoll, EineSchreibendeAnfrageNachDenVorabFragenLässtDieListenNeuLesen)
+TEST_F(VorabStart, EineSchreibendeAnfrageNachDenVorabFragenLässtDieListenNeuLesen)
 {
-    öffnen();
-    const QStringList ohne = listen(*form);
-    platform::ui::Unload(form);
-    dialogtest::LocalSession::abmelden();
-    D::ZustandZurücksetzen();
-    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-
-    T::CachesLeeren();
-    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
-    D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+    const QStringList ohne = listenOhneVorab();
+    vorabFragen();
     ASSERT_GT(platform::automation::answersahead::kept(), 0);
     // A write sent meanwhile drops every answer: the form reads its lists itself.
     platform::automation::answersahead::noteCall(
         QStringLiteral("NachrichtSchreiben"), platform::automation::InvokeKind::Method);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
-    form = new versand::frmDialog();
-    platform::ui::Load(form);
-    ASSERT_TRUE(form);
-    ui = form->ui.get();
-    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    laden();
     EXPECT_EQ(listen(*form), ohne);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
