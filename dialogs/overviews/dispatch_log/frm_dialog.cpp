@@ -582,9 +582,7 @@ void frmDialog::mnuStornoNeu_Click()
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString&)
 {
     // The dispatch log has no object of its own to choose: the selection list stays empty.
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {Variant(QStringLiteral("Nummer = 0")), Variant::missing(), Variant(true)});
+    platform::automation::callMethod(D::DialogObjekt, QStringLiteral("OpenRecordSet"), LeereAuswahlArgumente());
 }
 
 QString frmDialog::SelectAnzeige() const

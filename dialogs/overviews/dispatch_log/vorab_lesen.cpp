@@ -161,6 +161,13 @@ void startFragen(const D::VorabStart& start)
                 QStringLiteral("CreateObject"),
                 D::SitzungsObjektArgumente(QString::fromLatin1(klasse), true)));
     listenFragen(start, rechte, werte, objekte);
+    // The dialog object's empty selection list and its entries, which the start's search reads
+    // around ObjektInitialisieren. The record set stays open for the calls of the start that are
+    // not answered here (its close among them), so each finds it as it would have.
+    if (start.nachricht) {
+        ask(start.nachricht, QStringLiteral("OpenRecordSet"), platform::automation::Args(LeereAuswahlArgumente()));
+        ask(start.nachricht, QStringLiteral("Liste"), {});
+    }
 }
 
 [[maybe_unused]] const bool startVorab = (D::StartFrageEintragen(startFragen), true);
@@ -198,6 +205,11 @@ const QString KassengruppenBedingung = QStringLiteral("WHERE Nummer > 0 AND IsAn
 Variant benutzerFelder(bool alle)
 {
     return alle ? feldliste({"Kennung"}) : feldliste({"Kennung", "Nummer", "BerechtigungMandant"});
+}
+
+std::vector<Variant> LeereAuswahlArgumente()
+{
+    return {Variant(QStringLiteral("Nummer = 0")), Variant::missing(), Variant(true)};
 }
 
 QString StrukturNameVon(const QString& verfahren)

@@ -72,6 +72,10 @@ QString StrukturNameVon(const QString& verfahren);
 /// The rows' names of every procedure, in the procedures' order.
 QList<platform::automation::Variant> VerfahrensStrukturNamen();
 
+/// The arguments of the dialog object's OpenRecordSet for the empty selection list: the dispatch
+/// log has no object of its own to choose.
+std::vector<platform::automation::Variant> LeereAuswahlArgumente();
+
 /// Sends the reads to the server together (their round trips overlap) and keeps each answer,
 /// or the error it raised, for `VorabGelesen`. A read the start's thread asked already takes
 /// that answer.

@@ -113,8 +113,8 @@ TEST_F(VorabStart, DieVorabGefragteStartFragenGebenDieGleichenListen)
     // The installation values, the message object, its criteria, the rights with the source
     // systems' one, the seven shared objects of the list reads, the seven list reads of this
     // user, the cancellation's setting, the departments' key directory, the procedures' rows,
-    // the default procedure and the display kind.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 23);
+    // the default procedure, the display kind, and the empty selection list opened and listed.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 25);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
