@@ -60,7 +60,7 @@ VorabGefragt& vorabGefragt()
 /// answer has another shape.
 Variant wertAus(const Variant& antwort, qsizetype i, qsizetype anzahl)
 {
-    if (!antwort.isArray() || antwort.asArray().dimensions() != 1
+    if (i < 0 || i >= anzahl || !antwort.isArray() || antwort.asArray().dimensions() != 1
         || antwort.asArray().upperBound() - antwort.asArray().lowerBound() + 1 != anzahl)
         return {};
     return antwort.asArray().at(antwort.asArray().lowerBound() + qint32(i));
