@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_export.h"
 #include "platform/automation/object.h"
+#include "platform/automation/variant.h"
 
 #include <QHash>
 #include <QStringList>

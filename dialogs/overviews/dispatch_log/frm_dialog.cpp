@@ -72,58 +72,6 @@ void drücken(QWidget* w, std::function<void(int knopf)> routine)
     }));
 }
 
-/// The data-office columns of a partner: a shown insurer group is a partner of a procedure when
-/// its column of the procedure is set.
-constexpr const char* DAVSpalten[] = {"DAV",
-    "DAV105",
-    "DAV21",
-    "DAV295",
-    "DAV300",
-    "DAV3014",
-    "DAV3014XML",
-    "DAV302",
-    "DAVASV",
-    "DAVDALE",
-    "DAVEDIKUR",
-    "DAVL4L5",
-    "DAVLDT",
-    "DAVPKV",
-    "DAVQS",
-    "DAVDICM"};
-
-Variant davFelder()
-{
-    std::vector<Variant> felder {Variant(QStringLiteral("IK"))};
-    for (const char* s : DAVSpalten)
-        felder.emplace_back(QString::fromUtf8(s));
-    return Variant(SafeArray::of(std::move(felder), 1));
-}
-
-const QString DAVBedingung = QStringLiteral("WHERE EXISTS (Select * FROM KrankenkassenGruppe KKG WHERE KKG.IK = "
-                                            "Kommunikationspartner.IK AND KKG.IsAnzeige)");
-
-bool kassenSicht()
-{
-    return D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
-}
-
-Variant nachrichtenTypFelder()
-{
-    return feldliste({"Kennung", "Bezeichnung", "Nummer", "Gesetzesvorlage"});
-}
-const QString NachrichtenTypBedingung = QStringLiteral("WHERE Gesetzesvorlage > 0 ORDER BY Gesetzesvorlage, Kennung");
-
-Variant kassengruppenFelder()
-{
-    return feldliste({"Name", "IK", "Nummer"});
-}
-const QString KassengruppenBedingung = QStringLiteral("WHERE Nummer > 0 AND IsAnzeige ORDER BY IK");
-
-Variant benutzerFelder(bool alle)
-{
-    return alle ? feldliste({"Kennung"}) : feldliste({"Kennung", "Nummer", "BerechtigungMandant"});
-}
-
 void listeFüllen(platform::ui::ListBox* liste, const QStringList& einträge)
 {
     liste->Clear();
@@ -634,9 +582,7 @@ void frmDialog::mnuStornoNeu_Click()
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString&)
 {
     // The dispatch log has no object of its own to choose: the selection list stays empty.
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {Variant(QStringLiteral("Nummer = 0")), Variant::missing(), Variant(true)});
+    platform::automation::callMethod(D::DialogObjekt, QStringLiteral("OpenRecordSet"), LeereAuswahlArgumente());
 }
 
 QString frmDialog::SelectAnzeige() const
@@ -764,16 +710,9 @@ void frmDialog::ObjektInitialisieren()
         datensätze(QStringLiteral("NachrichtenTyp"), nachrichtenTypFelder(), NachrichtenTypBedingung))
         typenJeVerfahren[zahlVon(element(t, 4))]
             << QStringList {text(element(t, 1)), text(element(t, 2)), text(element(t, 3))};
-    // The accident-insurance procedure shares the messages and types of §301 Abs 1.
-    const auto strukturNameVon = [](const QString& name) {
-        return name == QStringLiteral("§301 Abs 1 SGB V DGUV") ? QStringLiteral("§301 Abs 1 SGB V") : name;
-    };
     // The rows of all procedures in one call, and the session's display kind once: asked per
     // procedure they were two round trips each.
-    QList<Variant> namen;
-    for (const Verfahren& v : Verfahrensliste())
-        namen << Variant(strukturNameVon(v.Name));
-    T::GesetzesVorlagenVorladen(namen);
+    T::GesetzesVorlagenVorladen(VerfahrensStrukturNamen());
     // The default procedure: its number, or its name as the user record may hold it; a name is
     // looked up after the rows above came in, so that it needs no call of its own.
     const Variant standard = D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage"));
@@ -789,7 +728,7 @@ void frmDialog::ObjektInitialisieren()
     } catch (const platform::automation::AutomationError&) { }
     bool gewählt = false;
     for (const Verfahren& v : Verfahrensliste()) {
-        const QString strukturName = strukturNameVon(v.Name);
+        const QString strukturName = StrukturNameVon(v.Name);
         Variant zeile;
         try {
             zeile = T::GesetzesVorlageHolen(Variant(strukturName));
@@ -997,37 +936,20 @@ void frmDialog::mandantenFüllen()
 
 QString frmDialog::mandantenBedingung(bool alleSichtbar) const
 {
-    if (alleSichtbar)
-        return QStringLiteral("WHERE Nummer > 0");
-    const QString nummern = MandantenNummernListe(text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))));
-    return nummern.size() < 3 ? QString() : QStringLiteral("WHERE Nummer IN ") + nummern;
+    return MandantenBedingung(
+        alleSichtbar, alleSichtbar ? QString() : text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant"))));
 }
 
 void frmDialog::listenVorablesen()
 {
     // The same reads, with the same fields and conditions, as the fills below make in turn.
     // The source systems' right first: the first right asked for comes with the usual ones.
-    std::vector<Lesung> l;
+    ListenGrundlage g;
     if (ui->cmbVorsystem->ListCount() == 0)
-        l.push_back({QStringLiteral("Vorsystem"), feldliste({"Nummer", "Beschreibung"}), vorsystemBedingung()});
-    const bool kk = kassenSicht();
-    const QString rechte = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
-    const bool alleMandanten = rechte.contains(QLatin1String("ALL"));
-    l.push_back({kk ? QStringLiteral("KrankenhausGruppe") : QStringLiteral("KrankenkassenGruppe"),
-        feldliste({"IK", "Name"}),
-        QStringLiteral("WHERE Nummer > 0")});
-    if (!kk)
-        l.push_back({QStringLiteral("KommunikationsPartner"), davFelder(), DAVBedingung});
-    l.push_back({QStringLiteral("Benutzer"), benutzerFelder(alleMandanten), QStringLiteral("WHERE Nummer > 0")});
-    if (const QString m = mandantenBedingung(kk || alleMandanten); !m.isEmpty())
-        l.push_back({QStringLiteral("Krankenhaus"), feldliste({"IK", "Name", "Nummer"}), m});
-    l.push_back({QStringLiteral("Leistungserbringer"),
-        feldliste({"IK", "Name", "KrankenhausNr"}),
-        QStringLiteral("WHERE KrankenhausNr > 0")});
-    l.push_back({QStringLiteral("NachrichtenTyp"), nachrichtenTypFelder(), NachrichtenTypBedingung});
-    if (!kk)
-        l.push_back({QStringLiteral("KrankenkassenGruppe"), kassengruppenFelder(), KassengruppenBedingung});
-    ZusammenLesen(l);
+        g.vorsystemBedingung = vorsystemBedingung();
+    g.kassenSicht = kassenSicht();
+    g.berechtigungMandant = text(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")));
+    ZusammenLesen(StartLesungen(g));
 }
 
 void frmDialog::leistungserbringerFüllen()

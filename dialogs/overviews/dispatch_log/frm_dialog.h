@@ -522,6 +522,8 @@ private:
     void zeilenmenüSchließen();
     void notizRahmenBauen();
     void notizNachrichtBauen();
+    /// The rows' note pictures of the strip, made once when a row is first shown beside them.
+    void notizBilderBauen();
     /// The file note pictures and frmNotizDatei on tab "Dateien" (its page and width).
     void notizDateiBauen(QWidget* seite, int breite);
     /// Build the controls of the tab pages "Dateien" and "Fall" once.

@@ -98,12 +98,11 @@ private:
 
 } // namespace
 
-void frmDialog::notizNachrichtBauen()
+void frmDialog::notizBilderBauen()
 {
-    platform::ui::Grid* g = ui->grdNachrichten;
-    QWidget* rahmen = g->parentWidget();
-    // The note pictures stand in a strip right of the message grid, one beside each visible row.
-    g->resize(g->width() - NotizStreifen, g->height());
+    if (imgNotizNachrichtVorhanden[0])
+        return;
+    QWidget* rahmen = ui->grdNachrichten->parentWidget();
     const QPixmap mit = mitNotiz(), ohne = ohneNotiz(); // one picture each for all rows
     for (int i = 0; i < NotizPlätze; ++i) {
         imgNotizNachrichtVorhanden[i] = new platform::ui::Image(rahmen);
@@ -118,6 +117,8 @@ void frmDialog::notizNachrichtBauen()
             bild->setStretch(true);
             bild->setMouseTracking(true);
             bild->hide();
+            // Where they stood when they were made with the strip: just below the note's frame.
+            bild->stackUnder(frmNotizNachricht);
         }
         connect(imgNotizNachrichtVorhanden[i], &platform::ui::Image::MouseMove, this, [this, i](int, int, int, int) {
             imgNotizNachrichtVorhanden_MouseMove(i);
@@ -134,6 +135,15 @@ void frmDialog::notizNachrichtBauen()
             NachrichtNotizSchließen();
         });
     }
+}
+
+void frmDialog::notizNachrichtBauen()
+{
+    platform::ui::Grid* g = ui->grdNachrichten;
+    QWidget* rahmen = g->parentWidget();
+    // The note pictures stand in a strip right of the message grid, one beside each visible row;
+    // they are made when the first row is shown (notizBilderBauen).
+    g->resize(g->width() - NotizStreifen, g->height());
     lblHinweisNachricht = hinweisRahmen(frmNotizNachricht,
         rahmen,
         "frmNotizNachricht",
@@ -158,7 +168,7 @@ void frmDialog::notizNachrichtBauen()
 void frmDialog::NotizBilderAnzeigen()
 {
     platform::ui::Grid* g = ui->grdNachrichten;
-    if (!imgNotizNachrichtVorhanden[0])
+    if (!frmNotizNachricht)
         return;
     const int oben = std::max(1, g->TopRow());
     // The bottom of the rows' area, above the grid's scroll bar.
@@ -170,6 +180,10 @@ void frmDialog::NotizBilderAnzeigen()
         const int y = zeile ? g->y() + platform::ui::twipsToPixelsY(g->RowPos(r)) : 0;
         const int höhe = zeile ? std::clamp(platform::ui::twipsToPixelsY(g->RowHeight(r)) - 2, 8, 16) : 0;
         zeile = zeile && y + höhe <= unten;
+        // Pictures not made yet are hidden ones.
+        if (!zeile && !imgNotizNachrichtVorhanden[0])
+            continue;
+        notizBilderBauen();
         const bool notiz = zeile && m_notizen.value(r - 1).toInt() > 0;
         imgNotizNachrichtVorhanden[i]->setVisible(zeile && notiz);
         imgNotizNachrichtNichtVorhanden[i]->setVisible(zeile && !notiz);

@@ -242,6 +242,11 @@ TEST_F(Aktionen, DateinotizNurMitText)
 TEST_F(Aktionen, NachrichtennotizAmBildDerZeile)
 {
     öffnen();
+    // No row is shown yet: the strip's pictures are made with the first one.
+    form->show();
+    form->NotizBilderAnzeigen();
+    EXPECT_EQ(form->imgNotizNachrichtVorhanden[0], nullptr);
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("imgNotizNachrichtNichtVorhanden_0")), nullptr);
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     platform::ui::Grid* g = ui->grdNachrichten;
     ASSERT_GT(g->Rows(), 3);
@@ -262,6 +267,15 @@ TEST_F(Aktionen, NachrichtennotizAmBildDerZeile)
     EXPECT_TRUE(form->imgNotizNachrichtNichtVorhanden[1]->isVisible());
     EXPECT_FALSE(form->imgNotizNachrichtNichtVorhanden[1]->Picture().isNull());
     EXPECT_FALSE(form->imgNotizNachrichtVorhanden[0]->Picture().isNull());
+    // The pictures stand in the order they are made in, just below the note's frame.
+    const QObjectList geschwister = form->frmNotizNachricht->parentWidget()->children();
+    const qsizetype rahmen = geschwister.indexOf(form->frmNotizNachricht);
+    ASSERT_GE(rahmen, 2 * versand::frmDialog::NotizPlätze);
+    for (int i = 0; i < versand::frmDialog::NotizPlätze; ++i) {
+        const qsizetype platz = rahmen - 2 * (versand::frmDialog::NotizPlätze - i);
+        EXPECT_EQ(geschwister.value(platz), form->imgNotizNachrichtVorhanden[i]) << i;
+        EXPECT_EQ(geschwister.value(platz + 1), form->imgNotizNachrichtNichtVorhanden[i]) << i;
+    }
     // Each picture lies level with its row, right of the grid, inside the frame.
     for (int i = 0; i < 2; ++i) {
         const QRect b = form->imgNotizNachrichtNichtVorhanden[i]->geometry().united(

@@ -39,45 +39,96 @@ qint32 fehlerVon(const std::function<void()>& lesen)
     return 0;
 }
 
-/// The entries of the start's lists, one text per list.
-QStringList listen(const Ui::frmDialog& ui)
+/// The entries of the start's lists, one text per list, the procedures offered and the one
+/// chosen, and whether the cancellation is offered.
+QStringList listen(const versand::frmDialog& form)
 {
+    const Ui::frmDialog& ui = *form.ui;
     QStringList l;
-    for (platform::ui::ComboBox* c : {ui.cmbVorsystem, ui.cmbMandanten, ui.cmbKKG}) {
+    for (platform::ui::ComboBox* c : {ui.cmbVorsystem,
+             ui.cmbMandanten,
+             ui.cmbKKG,
+             ui.cmbBenutzer,
+             ui.cmbLeistungserbringer,
+             ui.cmbFachabteilung,
+             ui.cmbNT}) {
         QStringList einträge;
         for (int i = 0; i < c->ListCount(); ++i)
             einträge << c->List(i);
         l << einträge.join(QLatin1Char('|'));
     }
+    l << form.AngeboteneVerfahren().join(QLatin1Char('|'));
+    l << (form.AktuellesVerfahren() ? form.AktuellesVerfahren()->Name : QStringLiteral("-"));
+    l << (form.mnuStornoNeuberechnung->isVisible() ? QStringLiteral("Storno") : QStringLiteral("-"));
     return l;
 }
 
-TEST_F(Versandprotokoll, DieVorabGefragteStartFragenGebenDieGleichenListen)
+/// A start with the session and the questions asked ahead (on this thread: the stand-in serves
+/// here), beside one without.
+class VorabStart : public Versandprotokoll
+{
+protected:
+    /// The lists of a start without questions asked ahead; the form is closed after it.
+    QStringList listenOhneVorab()
+    {
+        öffnen();
+        const QStringList ohne = listen(*form);
+        platform::ui::Unload(form);
+        dialogtest::LocalSession::abmelden();
+        D::ZustandZurücksetzen();
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+        return ohne;
+    }
+
+    /// As starten() asks ahead, in a process whose tables are still empty.
+    void vorabFragen()
+    {
+        T::CachesLeeren();
+        dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+        D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+    }
+
+    /// The form started after the questions, without a message box.
+    void laden()
+    {
+        form = new versand::frmDialog();
+        platform::ui::Load(form);
+        ASSERT_TRUE(form);
+        ui = form->ui.get();
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    }
+};
+
+TEST_F(VorabStart, DieVorabGefragteStartFragenGebenDieGleichenListen)
 {
     // The answer count lives for the process: an earlier start in it must not count here.
     platform::automation::answersahead::begin({});
     platform::automation::answersahead::end();
-    öffnen();
-    const QStringList ohne = listen(*ui);
-    platform::ui::Unload(form);
-    dialogtest::LocalSession::abmelden();
-    D::ZustandZurücksetzen();
-    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-
-    // As starten(), with the session and the questions asked ahead (on this thread: the
-    // stand-in serves here).
-    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
-    D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
-    form = new versand::frmDialog();
-    platform::ui::Load(form);
-    ASSERT_TRUE(form);
-    ui = form->ui.get();
-    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
-    EXPECT_EQ(listen(*ui), ohne);
+    const QStringList ohne = listenOhneVorab();
+    vorabFragen();
+    laden();
+    EXPECT_EQ(listen(*form), ohne);
     ASSERT_FALSE(ohne.value(1).isEmpty());
+    ASSERT_FALSE(ohne.value(3).isEmpty());
     // The installation values, the message object, its criteria, the rights with the source
-    // systems' one and the seven shared objects of the list reads.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 11);
+    // systems' one, the seven shared objects of the list reads, the seven list reads of this
+    // user, the cancellation's setting, the departments' key directory, the procedures' rows,
+    // the default procedure, the display kind, and the empty selection list opened and listed.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 25);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+TEST_F(VorabStart, EineSchreibendeAnfrageNachDenVorabFragenLässtDieListenNeuLesen)
+{
+    const QStringList ohne = listenOhneVorab();
+    vorabFragen();
+    ASSERT_GT(platform::automation::answersahead::kept(), 0);
+    // A write sent meanwhile drops every answer: the form reads its lists itself.
+    platform::automation::answersahead::noteCall(
+        QStringLiteral("NachrichtSchreiben"), platform::automation::InvokeKind::Method);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+    laden();
+    EXPECT_EQ(listen(*form), ohne);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
