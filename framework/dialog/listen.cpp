@@ -3,11 +3,13 @@
 
 #include "framework/base/global_objects.h"
 #include "framework/base/schluessel.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -28,6 +30,15 @@ namespace
 {
 
 const QString Trenner = QStringLiteral("; ");
+
+/// The argument of the session's `SchluesselListe`: the directories' identifiers from index 1.
+SafeArray schlüsselListeFrage(const QStringList& kennungen)
+{
+    SafeArray frage = SafeArray::of({Variant()});
+    for (const QString& kennung : kennungen)
+        frage.append(Variant(kennung));
+    return frage;
+}
 
 /// Gives every combo the entries and selects entry 0.
 void listeSetzen(const QList<QComboBox*>& combos, const QStringList& liste)
@@ -174,11 +185,12 @@ void SchlüsselListenFüllen(
     using framework::base::Schluessel;
     // The key directories not cached yet come in one call and stay in the process-wide cache.
     const ObjectRef probe = Schluessel::create();
-    SafeArray fehlend = SafeArray::of({Variant()});
+    QStringList kennungen;
     for (const auto& r : registrierungen) {
         if (!G::GlobalesObjektVorhanden(probe, r.first))
-            fehlend.append(Variant(r.first));
+            kennungen << r.first;
     }
+    const SafeArray fehlend = schlüsselListeFrage(kennungen);
     if (fehlend.upperBound() > 0 && Sitzung) {
         const Variant antwort
             = platform::automation::callMethod(Sitzung, QStringLiteral("SchluesselListe"), {Variant(fehlend)});
@@ -202,6 +214,15 @@ void SchlüsselListenFüllen(
         }
         listeSetzen(combos, liste);
     }
+}
+
+void SchlüsselListenVorabLesen(const QStringList& kennungen)
+{
+    StartFrageEintragen([kennungen](const VorabStart& start) {
+        if (start.sitzung)
+            platform::automation::answersahead::ask(
+                start.sitzung, QStringLiteral("SchluesselListe"), {Variant(schlüsselListeFrage(kennungen))});
+    });
 }
 
 void AuswahlListenZurücksetzen(const QList<QComboBox*>& combos)

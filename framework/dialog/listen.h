@@ -5,6 +5,7 @@
 #include "platform/automation/variant.h"
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QWidget;
@@ -37,6 +38,10 @@ TESSARO_DIALOG_EXPORT void KatalogListenFüllen(const QList<std::pair<QString, Q
 /// then key + "; " + `Bezeichnung` of each key in order, and shows entry 0.
 TESSARO_DIALOG_EXPORT void SchlüsselListenFüllen(const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen,
     const Variant& ersterEintrag = Variant::missing());
+/// Enters the session's `SchluesselListe` of these directories among the start's questions
+/// asked ahead (before `main`): the first `SchlüsselListenFüllen` of a process that names
+/// exactly them, none cached, takes the answer.
+TESSARO_DIALOG_EXPORT void SchlüsselListenVorabLesen(const QStringList& kennungen);
 /// Selects entry 0 of every combo that has entries.
 TESSARO_DIALOG_EXPORT void AuswahlListenZurücksetzen(const QList<QComboBox*>& combos);
 /// The text (element 6) of the key-directory entry whose element 1 is the value; "<unbekannt>"
