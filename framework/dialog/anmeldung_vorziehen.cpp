@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/anmeldung_vorziehen.h"
 
+#include "framework/dialog/client_konfig_quelle.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/start_parameter.h"
@@ -174,6 +175,8 @@ void AnmeldungVorziehen(AnmeldungsFaden faden, const QString& befehlszeile)
         v.fehler = nullptr;
     }
     platform::automation::answersahead::begin(harmloseAufrufe());
+    // The installation's configuration files, which DialogEröffnen reads after the log-on.
+    InstallationsKonfigVorlesen();
     registry.registerClass(kLokaleSitzung, [erzeugen]() -> ObjectRef {
         platform::ipc::finishConnectingAhead();
         Vorbereitet& v = vorbereitet();
@@ -213,6 +216,7 @@ void AnmeldungVorziehen(AnmeldungsFaden faden, const QString& befehlszeile)
 void VorabAntwortenVerwerfen()
 {
     platform::automation::answersahead::end();
+    InstallationsKonfigVorabVerwerfen();
     if (platform::ipc::connectingAhead())
         platform::ipc::finishConnectingAhead();
     ObjectRef ungenutzt;

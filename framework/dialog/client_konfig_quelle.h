@@ -39,6 +39,15 @@ private:
 /// The configuration of the running program: its installation's "kalvori.ini" found upwards
 /// from `programmVerzeichnis` (Windows form; empty for the program's own folder). Where it
 /// cannot be opened the settings are kept in memory, so the dialog still starts.
+/// A configuration read ahead (`InstallationsKonfigVorlesen`) for the same folder is handed over
+/// once instead of being read again.
 TESSARO_DIALOG_EXPORT std::shared_ptr<KonfigQuelle> InstallationsKonfig(const QString& programmVerzeichnis = {});
+
+/// Starts reading the configuration of the program's own folder on a thread of its own, while
+/// the program builds its window; the next `InstallationsKonfig` for that folder takes it.
+TESSARO_DIALOG_EXPORT void InstallationsKonfigVorlesen();
+
+/// Drops a configuration read ahead and not taken (after waiting for its read).
+TESSARO_DIALOG_EXPORT void InstallationsKonfigVorabVerwerfen();
 
 } // namespace framework::dialog

@@ -3,6 +3,7 @@
 
 #include "framework/base/global_objects.h"
 #include "framework/base/schluessel.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -219,6 +220,14 @@ void SchlüsselListeVorabFragen(const ObjectRef& sitzung, const QStringList& ken
     if (!kennungen.isEmpty())
         platform::automation::answersahead::ask(
             sitzung, QStringLiteral("SchluesselListe"), {schlüsselListeAnfrage(kennungen)});
+}
+
+void SchlüsselListenVorabLesen(const QStringList& kennungen)
+{
+    StartFrageEintragen([kennungen](const VorabStart& start) {
+        if (start.sitzung)
+            SchlüsselListeVorabFragen(start.sitzung, kennungen);
+    });
 }
 
 void AuswahlListenZurücksetzen(const QList<QComboBox*>& combos)

@@ -43,6 +43,10 @@ TESSARO_DIALOG_EXPORT void SchlüsselListenFüllen(const QList<std::pair<QString
 /// has none cached yet, with the identifiers in the order of its registrations.
 TESSARO_DIALOG_EXPORT void SchlüsselListeVorabFragen(
     const platform::automation::ObjectRef& sitzung, const QStringList& kennungen);
+/// Enters the session's `SchluesselListe` of these directories among the start's questions
+/// asked ahead (before `main`): the first `SchlüsselListenFüllen` of a process that names
+/// exactly them, none cached, takes the answer.
+TESSARO_DIALOG_EXPORT void SchlüsselListenVorabLesen(const QStringList& kennungen);
 /// Selects entry 0 of every combo that has entries.
 TESSARO_DIALOG_EXPORT void AuswahlListenZurücksetzen(const QList<QComboBox*>& combos);
 /// The text (element 6) of the key-directory entry whose element 1 is the value; "<unbekannt>"

@@ -65,7 +65,10 @@ void DokumentationNachLesen()
 {
     try {
         z.typName = ElementText(N::intern::VariantenZeile(typ()), 1);
+        z.gespeicherteSegmente = Variant();
         z.gespeicherterText = NachrichtenEditieren::NachrichtAlsText(N::Kopf.Segmente, typ());
+        z.gespeicherteSegmente = N::Kopf.Segmente;
+        z.gespeicherterTyp = typ();
         z.statusBeimLesen = N::Kopf.NachrichtStatus;
         z.serverFehlerText = NachrichtenEditieren::ServerFehlerEditieren(N::Kopf.Fehler);
         if (N::Wartungsbenutzer())
@@ -88,8 +91,12 @@ void DokumentationNachFüllen()
     try {
         z.dokumentation.clear();
         z.letzterSchnappschuss = z.gespeicherterText;
-        SchnappschussHinzufügen(QStringLiteral("N.Laden"),
-            NachrichtenEditieren::NachrichtAlsText(N::intern::Nachrichtenform().FormfelderAuslesen(), typ()));
+        const Variant segmente = N::intern::Nachrichtenform().FormfelderAuslesen();
+        // The form shows the segments as read: their text is the one kept, no deviation.
+        if (!z.gespeicherteSegmente.isEmpty() && segmente.identical(z.gespeicherteSegmente)
+            && typ().identical(z.gespeicherterTyp))
+            return;
+        SchnappschussHinzufügen(QStringLiteral("N.Laden"), NachrichtenEditieren::NachrichtAlsText(segmente, typ()));
     } catch (const AutomationError& fehler) {
         WartungFehlerMelden(fehler.description(), QStringLiteral("Abschluss Auswertung Nachricht"));
     }

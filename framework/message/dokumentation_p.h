@@ -16,6 +16,10 @@ struct Zustand
 {
     QString typName;
     QString gespeicherterText;
+    /// The segments and type `gespeicherterText` was made of; the form read back equal to them
+    /// gives the same text.
+    platform::automation::Variant gespeicherteSegmente;
+    platform::automation::Variant gespeicherterTyp;
     QString statusBeimLesen;
     QString serverFehlerText;
     QString ausstehenderText;

@@ -37,6 +37,13 @@ namespace
 // first reads are asked already before the form exists.
 [[maybe_unused]] const bool startVorab
     = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("ELN_ABR")), true);
+/// The key directories of the two attachment lists, which the form's first initialisation reads.
+const QStringList& schlüsselTabellen()
+{
+    static const QStringList kennungen {QStringLiteral("105_Inhaltstyp"), QStringLiteral("105_Dateityp")};
+    return kennungen;
+}
+[[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(schlüsselTabellen()), true);
 
 /// The field map of the header and the billing data; the attachments, the document
 /// identifiers and the error rows have code of their own.
@@ -164,8 +171,7 @@ void frmDialog::schlüsselTabellenEinrichten()
         D::AuswahlListenZurücksetzen({ui->cmbABR_0, ui->cmbABR_1});
         return;
     }
-    D::SchlüsselListenFüllen(
-        {{QStringLiteral("105_Inhaltstyp"), {ui->cmbABR_0}}, {QStringLiteral("105_Dateityp"), {ui->cmbABR_1}}});
+    D::SchlüsselListenFüllen({{schlüsselTabellen()[0], {ui->cmbABR_0}}, {schlüsselTabellen()[1], {ui->cmbABR_1}}});
     m_schlüsselGefüllt = true;
 }
 

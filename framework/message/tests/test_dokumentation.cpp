@@ -34,6 +34,21 @@ TEST_F(NachrichtenDialog, NichtGezeigtesFeldBleibtUndEinNichtGezeigterSatzWirdUn
         << notiz.toStdString();
 }
 
+TEST_F(NachrichtenDialog, GezeigteNachrichtOhneAbweichungNotiertNurDieÄnderungDesBenutzers)
+{
+    const qint32 nr = nachricht(QStringLiteral("M"));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    EXPECT_EQ(framework::message::DokumentationDialogNachricht::Dokumentation(), QString());
+    ui->mnuObjektÄndern->trigger();
+    ui->txtFKT_1->setText(QStringLiteral("0301"));
+    antworten = {A::Ja};
+    ui->mnuPrüfungÜbergehen->trigger();
+    const QString notiz = systemHinweis(nr);
+    EXPECT_FALSE(notiz.contains(QStringLiteral("[N.Laden]"))) << notiz.toStdString();
+    EXPECT_TRUE(notiz.contains(QStringLiteral("[N.Benutzer]  <GEÄNDERT>  1.FKT.3:LaufendeNummer=0301  [VORHER:0101]")))
+        << notiz.toStdString();
+}
+
 TEST_F(NachrichtenDialog, GeänderteServerfehlerWerdenNotiert)
 {
     const qint32 nr = nachricht(QStringLiteral("E"));

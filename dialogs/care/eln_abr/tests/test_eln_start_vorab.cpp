@@ -2,6 +2,7 @@
 // ELN_ABR's start with the local session and the start's first questions asked ahead, beside
 // the same start asking them as it goes: the form shows the same, and so do its messages.
 #include "eln_fixture.h"
+#include "framework/base/global_objects.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
@@ -30,6 +31,7 @@ protected:
         platform::automation::answersahead::begin({});
         platform::automation::answersahead::end();
         framework::dialog::DialogStrukturTabellen::CachesLeeren();
+        framework::base::kalVoriTesGlobalObjects::GlobaleObjekteLeeren();
         if (GetParam())
             D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
         if (dazwischen)
@@ -50,10 +52,17 @@ TEST_P(ElnAbrVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     EXPECT_EQ(ui->txtHDR_0->Text(), QStringLiteral("abrechnung@pflege-musterstadt.kim.telematik"));
     EXPECT_EQ(ui->txtHDR_1->Text(), QStringLiteral("260100013"));
     EXPECT_EQ(ui->txtDatum_0->Text(), QStringLiteral("20260301"));
+    // The attachment lists hold their key directories, asked ahead or not.
+    for (QComboBox* liste : {static_cast<QComboBox*>(ui->cmbABR_0), static_cast<QComboBox*>(ui->cmbABR_1)}) {
+        ASSERT_GT(liste->count(), 1);
+        EXPECT_EQ(liste->itemText(0), QStringLiteral("<keine Auswahl>"));
+        EXPECT_TRUE(liste->itemText(1).contains(QStringLiteral("; "))) << liste->itemText(1).toStdString();
+    }
     // Asked ahead: the installation values, the configuration object and its switches, the new
-    // message object, the rights, its search criteria, the row of the form's message type and
-    // the message's read, each handed to its call; nothing is left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 8 : 0);
+    // message object, the rights, its search criteria, the row of the form's message type, the
+    // message's read and the two key directories of the attachment lists, each handed to its
+    // call; nothing is left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 9 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -91,8 +100,9 @@ TEST_P(ElnAbrVorab, EineNachrichtDieEsNichtGibtZeigtDasLeereFormularWieSonst)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(N::Kopf.Nummer, 0);
     EXPECT_EQ(ui->txtHDR_0->Text(), QString());
-    // The read asked ahead (its error kept) is not used: the search finds no message to read.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 7 : 0);
+    // The read asked ahead (its error kept) is not used: the search finds no message to read;
+    // the empty form's first initialisation takes the key directories.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 8 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
