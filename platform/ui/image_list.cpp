@@ -22,7 +22,7 @@ void ImageList::setImages(const QStringList& entries)
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
         const QString key = eq >= 0 ? entry.left(eq).trimmed() : QString();
         const QString path = eq >= 0 ? entry.mid(eq + 1).trimmed() : entry.trimmed();
-        m_images.append(Entry {key, path, {}});
+        m_images.append(Entry {key, Bild(path)});
     }
 }
 
@@ -33,7 +33,7 @@ void ImageList::Add(int index, const QString& key, const QPixmap& picture)
     if (index < 0 || index > Count() + 1)
         throw controlError(CollectionIndexOutOfBounds);
     const int at = index == 0 ? Count() : index - 1;
-    m_images.insert(at, Entry {key, {}, picture});
+    m_images.insert(at, Entry {key, picture});
 }
 
 void ImageList::Remove(int index)
@@ -47,7 +47,7 @@ QPixmap ImageList::ListImage(int index) const
 {
     if (index < 1 || index > Count())
         throw controlError(CollectionIndexOutOfBounds);
-    return picture(index);
+    return m_images.at(index - 1).picture;
 }
 
 QPixmap ImageList::ListImage(const QString& key) const
@@ -55,17 +55,7 @@ QPixmap ImageList::ListImage(const QString& key) const
     const int index = IndexOf(key);
     if (index == 0)
         throw controlError(CollectionElementNotFound);
-    return picture(index);
-}
-
-const QPixmap& ImageList::picture(int index) const
-{
-    const Entry& e = m_images.at(index - 1);
-    if (!e.path.isEmpty()) {
-        e.picture = Bild(e.path);
-        e.path.clear();
-    }
-    return e.picture;
+    return m_images.at(index - 1).picture;
 }
 
 QString ImageList::Key(int index) const

@@ -37,15 +37,11 @@ public:
     int IndexOf(const QString& key) const;
 
 private:
-    /// A picture of the form file is read when first asked for: most of a form's lists are
-    /// for toolbars and trees whose pictures a start does not show.
     struct Entry
     {
         QString key;
-        mutable QString path; ///< the file still to be read, or empty
-        mutable QPixmap picture;
+        QPixmap picture;
     };
-    const QPixmap& picture(int index) const;
     QStringList m_spec;
     QList<Entry> m_images;
 };

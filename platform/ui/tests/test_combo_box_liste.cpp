@@ -2,10 +2,10 @@
 // A combo box keeps its items in the model its QComboBox builds itself. These tests hold such a
 // box against a QComboBox that shows our list model, as the boxes did before: through Qt's own
 // members and through the item store's, step by step, the answers, the box's signals and pixels.
-#include "platform/automation/automation_error.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_model.h"
 #include "platform/ui/standard_item_list.h"
+#include "platform/ui/tests/error_of.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -153,15 +153,35 @@ struct SpeicherSchritt
         name, [](StandardItemList& l) { aufruf; }, [](ListItemModel& l) { aufruf; }                                    \
     }
 
-qint32 fehlerVon(const std::function<void()>& f)
+using platform::ui::testing::errorOf;
+
+/// Two boxes, editable or not, with every signal written down: one keeping its items in its own
+/// model, the other showing our list model.
+struct Paar
 {
-    try {
-        f();
-    } catch (const platform::automation::AutomationError& e) {
-        return e.number();
+    QComboBox boxEigen;
+    StandardItemList eigen {&boxEigen};
+    QComboBox boxModell;
+    ListItemModel* modell = new ListItemModel(&boxModell);
+    Protokoll pEigen;
+    Protokoll pModell;
+
+    explicit Paar(bool editierbar)
+    {
+        boxModell.setModel(modell);
+        boxEigen.setEditable(editierbar);
+        boxModell.setEditable(editierbar);
     }
-    return 0;
-}
+
+    void mitschreiben()
+    {
+        pEigen.mitschreiben(&boxEigen);
+        pModell.mitschreiben(&boxModell);
+    }
+
+    std::string standEigen() { return stand(boxEigen, pEigen).toStdString(); }
+    std::string standModell() { return stand(boxModell, pModell).toStdString(); }
+};
 
 } // namespace
 
@@ -191,36 +211,28 @@ TEST(ComboBoxListe, SpeicherAntwortetWieUnserModell)
     };
     for (bool editierbar : {false, true})
         for (const auto& schritte : fälle) {
-            QComboBox boxEigen;
-            boxEigen.setEditable(editierbar);
-            StandardItemList eigen(&boxEigen);
-            QComboBox boxModell;
-            auto* modell = new ListItemModel(&boxModell);
-            boxModell.setModel(modell);
-            boxModell.setEditable(editierbar);
-            Protokoll pEigen;
-            Protokoll pModell;
-            pEigen.mitschreiben(&boxEigen);
-            pModell.mitschreiben(&boxModell);
+            Paar paar(editierbar);
+            paar.mitschreiben();
+            StandardItemList& eigen = paar.eigen;
+            ListItemModel* modell = paar.modell;
             for (const SpeicherSchritt& s : schritte) {
-                const qint32 fEigen = fehlerVon([&] { s.eigen(eigen); });
-                const qint32 fModell = fehlerVon([&] { s.modell(*modell); });
+                const qint32 fEigen = errorOf([&] { s.eigen(eigen); });
+                const qint32 fModell = errorOf([&] { s.modell(*modell); });
                 EXPECT_EQ(fEigen, fModell) << s.name;
                 EXPECT_EQ(eigen.count(), modell->count()) << s.name;
                 EXPECT_EQ(eigen.sorted(), modell->sorted()) << s.name;
                 for (int i = -1; i <= modell->count(); ++i) {
                     EXPECT_EQ(eigen.text(i), modell->text(i)) << s.name << " " << i;
-                    EXPECT_EQ(fehlerVon([&] { eigen.itemData(i); }), fehlerVon([&] { modell->itemData(i); }));
+                    EXPECT_EQ(errorOf([&] { eigen.itemData(i); }), errorOf([&] { modell->itemData(i); }));
                     if (i >= 0 && i < modell->count()) {
                         EXPECT_EQ(eigen.itemData(i), modell->itemData(i)) << s.name << " " << i;
-                        EXPECT_EQ(
-                            boxEigen.model()->flags(boxEigen.model()->index(i, 0)), modell->flags(modell->index(i)));
+                        const QAbstractItemModel* m = paar.boxEigen.model();
+                        EXPECT_EQ(m->flags(m->index(i, 0)), modell->flags(modell->index(i)));
                     }
                 }
                 for (const QString& t : {QStringLiteral("BIRNE"), QStringLiteral("kiwi"), QStringLiteral("x")})
                     EXPECT_EQ(eigen.find(t), modell->find(t)) << s.name;
-                EXPECT_EQ(stand(boxEigen, pEigen).toStdString(), stand(boxModell, pModell).toStdString())
-                    << s.name << (editierbar ? " editierbar" : "");
+                EXPECT_EQ(paar.standEigen(), paar.standModell()) << s.name << (editierbar ? " editierbar" : "");
             }
         }
 }
@@ -228,44 +240,34 @@ TEST(ComboBoxListe, SpeicherAntwortetWieUnserModell)
 TEST(ComboBoxListe, SortierenNimmtDieWahlWieUnserModell)
 {
     for (bool editierbar : {false, true}) {
-        QComboBox boxEigen;
-        boxEigen.setEditable(editierbar);
-        StandardItemList eigen(&boxEigen);
-        QComboBox boxModell;
-        auto* modell = new ListItemModel(&boxModell);
-        boxModell.setModel(modell);
-        boxModell.setEditable(editierbar);
-        eigen.appendItems(Obst, {1, 2, 3});
-        modell->appendItems(Obst, {1, 2, 3});
-        boxEigen.setCurrentIndex(1);
-        boxModell.setCurrentIndex(1);
-        if (editierbar) {
-            boxEigen.setEditText(QStringLiteral("Bir"));
-            boxModell.setEditText(QStringLiteral("Bir"));
-        }
-        Protokoll pEigen;
-        Protokoll pModell;
-        pEigen.mitschreiben(&boxEigen);
-        pModell.mitschreiben(&boxModell);
-        eigen.setSorted(true);
-        modell->setSorted(true);
-        EXPECT_EQ(stand(boxEigen, pEigen).toStdString(), stand(boxModell, pModell).toStdString()) << editierbar;
-        EXPECT_EQ(eigen.text(0), QStringLiteral("Apfel"));
-        EXPECT_EQ(eigen.itemData(1), 3);
+        Paar paar(editierbar);
+        // Both ways at once: a step on both boxes, or on both stores.
+        const auto beide = [&](const std::function<void(QComboBox&)>& box) {
+            box(paar.boxEigen);
+            box(paar.boxModell);
+        };
+        paar.eigen.appendItems(Obst, {1, 2, 3});
+        paar.modell->appendItems(Obst, {1, 2, 3});
+        beide([](QComboBox& b) { b.setCurrentIndex(1); });
+        if (editierbar)
+            beide([](QComboBox& b) { b.setEditText(QStringLiteral("Bir")); });
+        paar.mitschreiben();
+        paar.eigen.setSorted(true);
+        paar.modell->setSorted(true);
+        EXPECT_EQ(paar.standEigen(), paar.standModell()) << editierbar;
+        EXPECT_EQ(paar.eigen.text(0), QStringLiteral("Apfel"));
+        EXPECT_EQ(paar.eigen.itemData(1), 3);
         // Text of the same entry again: the box hears of it, and an editable one shows it again.
-        boxEigen.setCurrentIndex(0);
-        boxModell.setCurrentIndex(0);
-        if (editierbar) {
-            boxEigen.setEditText(QStringLiteral("Ap"));
-            boxModell.setEditText(QStringLiteral("Ap"));
-        }
-        eigen.setText(0, QStringLiteral("Apfel"));
-        modell->setText(0, QStringLiteral("Apfel"));
-        EXPECT_EQ(stand(boxEigen, pEigen).toStdString(), stand(boxModell, pModell).toStdString()) << editierbar;
+        beide([](QComboBox& b) { b.setCurrentIndex(0); });
+        if (editierbar)
+            beide([](QComboBox& b) { b.setEditText(QStringLiteral("Ap")); });
+        paar.eigen.setText(0, QStringLiteral("Apfel"));
+        paar.modell->setText(0, QStringLiteral("Apfel"));
+        EXPECT_EQ(paar.standEigen(), paar.standModell()) << editierbar;
         // Item data is no change the box shows.
-        eigen.setItemData(0, 9);
-        modell->setItemData(0, 9);
-        EXPECT_EQ(stand(boxEigen, pEigen).toStdString(), stand(boxModell, pModell).toStdString()) << editierbar;
+        paar.eigen.setItemData(0, 9);
+        paar.modell->setItemData(0, 9);
+        EXPECT_EQ(paar.standEigen(), paar.standModell()) << editierbar;
     }
 }
 
