@@ -197,8 +197,7 @@ void ComboBox::stileAnwenden(const QObject* wurzel)
 
 bool ComboBox::event(QEvent* e)
 {
-    // The type first: events arrive while the members are still being constructed (the model
-    // added as a child), before the flag is set.
+    // The type first: the flags are read only for the events they are about.
     if ((e->type() == QEvent::Polish || e->type() == QEvent::Show) && m_stilOffen)
         stilAnwenden();
     if ((e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) && m_ergänzerOffen)
