@@ -3,7 +3,6 @@
 
 #include "platform/ui/control_error.h"
 #include "platform/ui/events.h"
-#include "platform/ui/list_model.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -59,9 +58,8 @@ QObject* ergänzerAuslöser()
 
 ComboBox::ComboBox(QWidget* parent)
     : ControlBase<QComboBox>(parent)
-    , m_model(new ListItemModel(this))
+    , m_items(this)
 {
-    setModel(m_model);
     setInsertPolicy(QComboBox::NoInsert);
     // The default style (an editable box) is set up on first use: forms set most combos to a
     // drop-down list right after creating them, and the edit line with its completer that
@@ -184,7 +182,7 @@ void ComboBox::stilAnwenden() const
     self->m_stilOffen = false;
     // Until now the box showed its entry as a list does; as an edit line it shows the same.
     if (m_style != 2)
-        self->stilEinrichten(currentIndex() >= 0 ? m_model->text(currentIndex()) : QString());
+        self->stilEinrichten(currentIndex() >= 0 ? m_items.text(currentIndex()) : QString());
 }
 
 void ComboBox::stileAnwenden(const QObject* wurzel)
@@ -199,8 +197,7 @@ void ComboBox::stileAnwenden(const QObject* wurzel)
 
 bool ComboBox::event(QEvent* e)
 {
-    // The type first: events arrive while the members are still being constructed (the model
-    // added as a child), before the flag is set.
+    // The type first: the flags are read only for the events they are about.
     if ((e->type() == QEvent::Polish || e->type() == QEvent::Show) && m_stilOffen)
         stilAnwenden();
     if ((e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) && m_ergänzerOffen)
@@ -210,12 +207,12 @@ bool ComboBox::event(QEvent* e)
 
 bool ComboBox::Sorted() const
 {
-    return m_model->sorted();
+    return m_items.sorted();
 }
 
 void ComboBox::setSorted(bool on)
 {
-    quietly([&] { m_model->setSorted(on); });
+    quietly([&] { m_items.setSorted(on); });
 }
 
 // Adding never selects an entry: undoes the selection QComboBox makes when a first entry
@@ -236,7 +233,7 @@ void ComboBox::AddItem(const QString& text, int index)
     const int before = currentIndex();
     const QString edited = isEditable() ? lineEdit()->text() : QString();
     quietly([&] {
-        m_newIndex = m_model->addItem(text, index);
+        m_newIndex = m_items.addItem(text, index);
         // An entry added before the current one moves it.
         keepSelection(before >= 0 && m_newIndex <= before ? before + 1 : before, edited);
     });
@@ -245,7 +242,7 @@ void ComboBox::AddItem(const QString& text, int index)
 void ComboBox::AddItems(const QStringList& texts, const QList<qint32>& itemData)
 {
     stilAnwenden();
-    if (m_model->sorted()) {
+    if (m_items.sorted()) {
         for (qsizetype i = 0; i < texts.size(); ++i) {
             AddItem(texts.at(i));
             setItemData(m_newIndex, itemData.value(i));
@@ -257,21 +254,21 @@ void ComboBox::AddItems(const QStringList& texts, const QList<qint32>& itemData)
     const int before = currentIndex();
     const QString edited = isEditable() ? lineEdit()->text() : QString();
     quietly([&] {
-        m_newIndex = m_model->appendItems(texts, itemData);
+        m_newIndex = m_items.appendItems(texts, itemData);
         keepSelection(before, edited);
     });
 }
 
 void ComboBox::RemoveItem(int index)
 {
-    quietly([&] { m_model->removeItem(index); });
+    quietly([&] { m_items.removeItem(index); });
 }
 
 void ComboBox::Clear()
 {
     stilAnwenden();
     quietly([&] {
-        m_model->clear();
+        m_items.clear();
         setCurrentIndex(-1);
         if (isEditable())
             lineEdit()->clear();
@@ -281,27 +278,27 @@ void ComboBox::Clear()
 
 int ComboBox::ListCount() const
 {
-    return m_model->count();
+    return m_items.count();
 }
 
 QString ComboBox::List(int index) const
 {
-    return m_model->text(index);
+    return m_items.text(index);
 }
 
 void ComboBox::setList(int index, const QString& text)
 {
-    m_model->setText(index, text);
+    m_items.setText(index, text);
 }
 
 qint32 ComboBox::ItemData(int index) const
 {
-    return m_model->itemData(index);
+    return m_items.itemData(index);
 }
 
 void ComboBox::setItemData(int index, qint32 value)
 {
-    m_model->setItemData(index, value);
+    m_items.setItemData(index, value);
 }
 
 void ComboBox::setListIndex(int index)
@@ -319,21 +316,21 @@ QString ComboBox::Text() const
     stilAnwenden();
     if (isEditable())
         return lineEdit()->text();
-    return currentIndex() >= 0 ? m_model->text(currentIndex()) : QString();
+    return currentIndex() >= 0 ? m_items.text(currentIndex()) : QString();
 }
 
 void ComboBox::setText(const QString& text)
 {
     stilAnwenden();
     if (isEditable()) {
-        const int found = m_model->find(text);
-        if (found >= 0 && m_model->text(found) == text)
+        const int found = m_items.find(text);
+        if (found >= 0 && m_items.text(found) == text)
             setListIndex(found);
         lineEdit()->setText(text);
         runEvent([this] { Q_EMIT Change(); });
         return;
     }
-    const int found = m_model->find(text);
+    const int found = m_items.find(text);
     if (found < 0)
         throw platform::automation::AutomationError(383, QStringLiteral("'Text'-Eigenschaft ist schreibgeschützt"));
     setListIndex(found);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/control_base.h"
+#include "platform/ui/standard_item_list.h"
 #include "platform/ui/ui_export.h"
 
 #include <QComboBox>
@@ -10,8 +11,6 @@
 
 namespace platform::ui
 {
-
-class ListItemModel;
 
 /// Combo box with the platform's list semantics.
 ///
@@ -104,7 +103,7 @@ private:
     void ergänzerBauen();
     void listeEinrichten();
 
-    ListItemModel* m_model;
+    StandardItemList m_items;
     int m_style = 0;
     int m_newIndex = -1;
     int m_lastIndex = -1;

@@ -19,6 +19,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/testing/screenshot.h"
+#include "platform/ui/tests/error_of.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/tree_view.h"
@@ -42,15 +43,7 @@ using platform::automation::Variant;
 namespace
 {
 
-qint32 errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const platform::automation::AutomationError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using platform::ui::testing::errorOf;
 
 } // namespace
 

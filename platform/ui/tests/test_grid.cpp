@@ -2,6 +2,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/tests/error_of.h"
 
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -16,15 +17,7 @@ using namespace platform::ui;
 namespace
 {
 
-qint32 errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const platform::automation::AutomationError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using platform::ui::testing::errorOf;
 
 class GridTest : public ::testing::Test
 {

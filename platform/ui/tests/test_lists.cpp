@@ -4,6 +4,7 @@
 #include "platform/ui/gui_handling.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/send_keys.h"
+#include "platform/ui/tests/error_of.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,15 +18,7 @@ using namespace platform::ui;
 namespace
 {
 
-qint32 errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const platform::automation::AutomationError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using platform::ui::testing::errorOf;
 
 void fill(ComboBox& combo)
 {
