@@ -74,8 +74,7 @@ void listenFragen(
 {
     using platform::automation::answersahead::ask;
     const auto nutzerBereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
-    const QString bereich
-        = nutzerBereich != start.installationsWerte.constEnd() ? text(*nutzerBereich) : QString();
+    const QString bereich = nutzerBereich != start.installationsWerte.constEnd() ? text(*nutzerBereich) : QString();
     // Without the value the client configuration's file decides, which the form reads later.
     if (bereich.isEmpty() || werte.isEmpty())
         return;
