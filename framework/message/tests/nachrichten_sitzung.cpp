@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nachrichten_sitzung.h"
 
+#include "framework/base/global_objects.h"
+#include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/tests/local_session.h"
 #include "nachricht_attrappe.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 
@@ -67,6 +70,15 @@ void NachrichtenSitzung::invoke(const QString& member, InvokeKind kind, Args& ar
         return;
     }
     m_innen->invoke(member, kind, args);
+}
+
+void NachrichtenSitzung::registrierenWieNeu(const QString& benutzer)
+{
+    registrieren(benutzer);
+    platform::automation::answersahead::begin({});
+    platform::automation::answersahead::end();
+    framework::dialog::DialogStrukturTabellen::CachesLeeren();
+    framework::base::kalVoriTesGlobalObjects::GlobaleObjekteLeeren();
 }
 
 void NachrichtenSitzung::registrieren(const QString& benutzer)

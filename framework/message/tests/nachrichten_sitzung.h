@@ -24,6 +24,9 @@ public:
 
     /// Serves "kalVORITesClient.LocalSession" with a session of the user.
     static void registrieren(const QString& benutzer);
+    /// As `registrieren`, for a start as a fresh process makes it: no answer asked ahead, structure
+    /// row or global object of an earlier start in this process is kept.
+    static void registrierenWieNeu(const QString& benutzer);
     static void abmelden();
     static std::shared_ptr<NachrichtenSitzung> zuletzt;
     /// The server classes served by the doubles (all four unless a test names fewer); the others

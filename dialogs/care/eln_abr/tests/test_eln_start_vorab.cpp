@@ -2,9 +2,7 @@
 // ELN_ABR's start with the local session and the start's first questions asked ahead, beside
 // the same start asking them as it goes: the form shows the same, and so do its messages.
 #include "eln_fixture.h"
-#include "framework/base/global_objects.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
-#include "framework/dialog/struktur_tabellen.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/class_registry.h"
@@ -25,13 +23,9 @@ protected:
     void öffnenVorab(qint32 nummer, const std::function<void()>& dazwischen = {})
     {
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
-        messagetest::NachrichtenSitzung::registrieren(QStringLiteral("ADMIN"));
         // The answer count and the structure rows live for the process: an earlier start in it
         // must not count here.
-        platform::automation::answersahead::begin({});
-        platform::automation::answersahead::end();
-        framework::dialog::DialogStrukturTabellen::CachesLeeren();
-        framework::base::kalVoriTesGlobalObjects::GlobaleObjekteLeeren();
+        messagetest::NachrichtenSitzung::registrierenWieNeu(QStringLiteral("ADMIN"));
         if (GetParam())
             D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
         if (dazwischen)

@@ -6,9 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
-#include "framework/base/global_objects.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
-#include "framework/dialog/struktur_tabellen.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/messagelist/nachrichten_zustand.h"
@@ -41,11 +39,7 @@ protected:
     void starten(qint32 nummer, bool vorab)
     {
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
-        messagetest::NachrichtenSitzung::registrieren(QStringLiteral("ADMIN"));
-        platform::automation::answersahead::begin({});
-        platform::automation::answersahead::end();
-        framework::dialog::DialogStrukturTabellen::CachesLeeren();
-        framework::base::kalVoriTesGlobalObjects::GlobaleObjekteLeeren();
+        messagetest::NachrichtenSitzung::registrierenWieNeu(QStringLiteral("ADMIN"));
         framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
         if (vorab)
             D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
