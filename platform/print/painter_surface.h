@@ -15,17 +15,18 @@ namespace platform::print
 /// drawing calls go to a CUPS queue or into a PDF file. Twips become device units at the
 /// printer's resolution; text is measured in the printer's own font metrics. Its members live in
 /// the printing library (platform/print/print_support_module.h), which the factories load on
-/// their first call; the class is not final, so that callers reach them through the vtable.
+/// their first call, and hand the surface over as a Surface: outside that library nothing needs
+/// this class's own vtable or type information.
 class TESSARO_PRINT_EXPORT PainterSurface : public Surface
 {
 public:
     /// A surface printing to the CUPS queue of that name.
-    static std::unique_ptr<PainterSurface> forPrinter(const QString& queueName);
+    static std::unique_ptr<Surface> forPrinter(const QString& queueName);
     /// A surface writing its documents into a PDF file (A4); each document replaces the file.
-    static std::unique_ptr<PainterSurface> forPdf(const QString& path);
+    static std::unique_ptr<Surface> forPdf(const QString& path);
     /// A surface writing each document into a new PDF file of that folder (A4), named by the
     /// time it begins; the folder is created with the first document.
-    static std::unique_ptr<PainterSurface> forPdfFolder(const QString& folder);
+    static std::unique_ptr<Surface> forPdfFolder(const QString& folder);
     ~PainterSurface() override;
 
     QSizeF pageSize() const override;

@@ -63,17 +63,17 @@ const PrintSupportModule* printSupportModuleFrom(const QString& file, QString* e
 
 // The surfaces are built in the printing library; these are what the rest of the program calls.
 
-std::unique_ptr<PainterSurface> PainterSurface::forPrinter(const QString& queueName)
+std::unique_ptr<Surface> PainterSurface::forPrinter(const QString& queueName)
 {
     return printSupportModule().printerSurface(queueName);
 }
 
-std::unique_ptr<PainterSurface> PainterSurface::forPdf(const QString& path)
+std::unique_ptr<Surface> PainterSurface::forPdf(const QString& path)
 {
     return printSupportModule().pdfSurface(path);
 }
 
-std::unique_ptr<PainterSurface> PainterSurface::forPdfFolder(const QString& folder)
+std::unique_ptr<Surface> PainterSurface::forPdfFolder(const QString& folder)
 {
     return printSupportModule().pdfFolderSurface(folder);
 }

@@ -13,7 +13,7 @@
 namespace platform::print
 {
 
-class PainterSurface;
+class Surface;
 
 /// The printing system over Qt Print Support: the CUPS queues and the drawing surfaces of real
 /// printers and PDF files. It is a library of its own (Qt Print Support with its relocations and
@@ -26,9 +26,11 @@ public:
     virtual QStringList queueNames() const = 0;
     /// CUPS's default destination; empty when there is none.
     virtual QString defaultQueue() const = 0;
-    virtual std::unique_ptr<PainterSurface> printerSurface(const QString& queueName) const = 0;
-    virtual std::unique_ptr<PainterSurface> pdfSurface(const QString& path) const = 0;
-    virtual std::unique_ptr<PainterSurface> pdfFolderSurface(const QString& folder) const = 0;
+    // Surfaces are handed over as their base: the painter surface's own type (its vtable and type
+    // information) lives in the printing library only.
+    virtual std::unique_ptr<Surface> printerSurface(const QString& queueName) const = 0;
+    virtual std::unique_ptr<Surface> pdfSurface(const QString& path) const = 0;
+    virtual std::unique_ptr<Surface> pdfFolderSurface(const QString& folder) const = 0;
 
 protected:
     ~PrintSupportModule() = default;

@@ -76,7 +76,7 @@ public:
     int seiten = 1;
 
 private:
-    std::unique_ptr<platform::print::PainterSurface> m_pdf;
+    std::unique_ptr<platform::print::Surface> m_pdf;
 };
 
 } // namespace

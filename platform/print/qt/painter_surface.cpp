@@ -182,7 +182,7 @@ public:
     QStringList queueNames() const override { return QPrinterInfo::availablePrinterNames(); }
     QString defaultQueue() const override { return QPrinterInfo::defaultPrinterName(); }
 
-    std::unique_ptr<PainterSurface> printerSurface(const QString& queueName) const override
+    std::unique_ptr<Surface> printerSurface(const QString& queueName) const override
     {
         const QPrinterInfo info = QPrinterInfo::printerInfo(queueName);
         auto printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
@@ -192,21 +192,24 @@ public:
         return std::unique_ptr<PainterSurface>(new PainterSurface(std::move(printer), queueName, false));
     }
 
-    std::unique_ptr<PainterSurface> pdfSurface(const QString& path) const override
+    std::unique_ptr<Surface> pdfSurface(const QString& path) const override { return pdfFläche(path); }
+
+    std::unique_ptr<Surface> pdfFolderSurface(const QString& folder) const override
+    {
+        auto fläche = pdfFläche(QString());
+        fläche->m_ordner = folder;
+        fläche->m_name = QStringLiteral("PDF");
+        return fläche;
+    }
+
+private:
+    static std::unique_ptr<PainterSurface> pdfFläche(const QString& path)
     {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(path);
         printer->setPageSize(QPageSize(QPageSize::A4));
         return std::unique_ptr<PainterSurface>(new PainterSurface(std::move(printer), path, true));
-    }
-
-    std::unique_ptr<PainterSurface> pdfFolderSurface(const QString& folder) const override
-    {
-        auto fläche = pdfSurface(QString());
-        fläche->m_ordner = folder;
-        fläche->m_name = QStringLiteral("PDF");
-        return fläche;
     }
 };
 
