@@ -20,16 +20,15 @@ void ListItemModel::setSorted(bool on)
     if (!on)
         return;
     beginResetModel();
-    std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
-        return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(
+        m_items.begin(), m_items.end(), [](const Item& a, const Item& b) { return sortiertVor(a.text, b.text); });
     endResetModel();
 }
 
 int ListItemModel::sortedPosition(const QString& text) const
 {
     const auto it = std::upper_bound(m_items.begin(), m_items.end(), text, [](const QString& t, const Item& item) {
-        return t.compare(item.text, Qt::CaseInsensitive) < 0;
+        return sortiertVor(t, item.text);
     });
     return int(it - m_items.begin());
 }

@@ -19,6 +19,8 @@ class TESSARO_UI_EXPORT ListItemModel : public QAbstractListModel
 
 public:
     static constexpr int ItemDataRole = Qt::UserRole + 1;
+    /// The order of a sorted list, for combo boxes and list boxes alike: by text, without case.
+    static bool sortiertVor(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
 
     explicit ListItemModel(QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(ListItemModel)

@@ -14,16 +14,6 @@
 namespace platform::ui
 {
 
-namespace
-{
-
-bool vorOhneFall(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) < 0;
-}
-
-} // namespace
-
 StandardItemList::StandardItemList(QComboBox* box)
     : m_box(box)
     , m_model(qobject_cast<QStandardItemModel*>(box->model()))
@@ -59,7 +49,7 @@ void StandardItemList::setSorted(bool on)
     // empties its line, and the box chooses its first enabled entry.
     QList<QStandardItem*> items = m_model->takeColumn(0);
     std::stable_sort(items.begin(), items.end(), [](const QStandardItem* a, const QStandardItem* b) {
-        return vorOhneFall(a->text(), b->text());
+        return ListItemModel::sortiertVor(a->text(), b->text());
     });
     m_model->insertColumn(0, items);
     if (m_box->lineEdit())
@@ -78,7 +68,7 @@ int StandardItemList::sortedPosition(const QString& text) const
     int bis = count();
     while (von < bis) {
         const int mitte = von + (bis - von) / 2;
-        if (vorOhneFall(text, m_model->item(mitte)->text()))
+        if (ListItemModel::sortiertVor(text, m_model->item(mitte)->text()))
             bis = mitte;
         else
             von = mitte + 1;
