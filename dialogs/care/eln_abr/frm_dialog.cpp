@@ -5,13 +5,17 @@
 
 #include "ui_frm_dialog.h"
 
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/frm_pdf_viewer.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/nachrichten_form_handler.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
+#include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/form_registry.h"
@@ -44,6 +48,22 @@ const QStringList& schlüsselTabellen()
     return kennungen;
 }
 [[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(schlüsselTabellen()), true);
+
+/// The load's further reads whose arguments are fixed, asked on the start's thread after the
+/// ones above, in the order the load asks them: the partners the user may see (the message
+/// list's set-up, for the user area the start asked for), the law's row the message text asks
+/// for and the previous systems of the read.
+void ladeFragen(const D::VorabStart& start)
+{
+    namespace L = framework::messagelist::kalVORITesDialogNachrichten;
+    const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
+    if (bereich != start.installationsWerte.constEnd() && bereich->isString())
+        L::MandantenBerechtigungVorabLesen(start.sitzung, bereich->asString());
+    platform::automation::answersahead::ask(
+        start.sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(QStringLiteral("§301 Abs 4 SGB V"))});
+    L::VorsystemeVorabLesen(start.sitzung);
+}
+[[maybe_unused]] const bool ladeVorab = (D::StartFrageEintragen(ladeFragen), true);
 
 /// The field map of the header and the billing data; the attachments, the document
 /// identifiers and the error rows have code of their own.

@@ -52,11 +52,17 @@ TEST_P(ElnAbrVorab, ZeigtDieNachrichtWieOhneVorabFragen)
         EXPECT_EQ(liste->itemText(0), QStringLiteral("<keine Auswahl>"));
         EXPECT_TRUE(liste->itemText(1).contains(QStringLiteral("; "))) << liste->itemText(1).toStdString();
     }
+    // The previous systems and the message text, asked ahead or not.
+    ASSERT_EQ(ui->cmbVorsystem->ListCount(), 3);
+    EXPECT_EQ(ui->cmbVorsystem->List(2), QStringLiteral("2; Manuelle Erfassung"));
+    EXPECT_EQ(ui->lblVorsystem->Caption(), QStringLiteral("KIS : Krankenhausinformationssystem"));
+    EXPECT_EQ(ui->grdNachrichten->Cols(), 13);
     // Asked ahead: the installation values, the configuration object and its switches, the new
     // message object, the rights, its search criteria, the row of the form's message type, the
-    // message's read and the two key directories of the attachment lists, each handed to its
-    // call; nothing is left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 9 : 0);
+    // message's read, the two key directories of the attachment lists, the partners the user may
+    // see, the law's row of the message text and the previous systems, each handed to its call;
+    // nothing is left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 13 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -95,7 +101,8 @@ TEST_P(ElnAbrVorab, EineNachrichtDieEsNichtGibtZeigtDasLeereFormularWieSonst)
     EXPECT_EQ(N::Kopf.Nummer, 0);
     EXPECT_EQ(ui->txtHDR_0->Text(), QString());
     // The read asked ahead (its error kept) is not used: the search finds no message to read;
-    // the empty form's first initialisation takes the key directories.
+    // the empty form's first initialisation takes the key directories, and the reads of a
+    // message's load are dropped at the start's end.
     EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 8 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
