@@ -89,6 +89,13 @@ TEST_F(ElnAbr, ÖffnetDieDemonachrichtMitAllenFeldern)
     // The 13 error columns after the numbering.
     EXPECT_EQ(ui->grdFehler->Cols(), 14);
     EXPECT_EQ(ui->grdFehler->TextMatrix(0, 13), QStringLiteral("DateiNr."));
+    // The selection frame and what it holds are bold, as the start sets the frame; the other
+    // frames keep the form's font.
+    EXPECT_TRUE(ui->fraObjekt->font().bold());
+    EXPECT_TRUE(ui->lblVorgabe->font().bold());
+    EXPECT_TRUE(ui->cmdSuchen->font().bold());
+    EXPECT_EQ(ui->fraObjekt->font().pointSizeF(), form->font().pointSizeF());
+    EXPECT_FALSE(ui->txtHDR_1->font().bold());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
