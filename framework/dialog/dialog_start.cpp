@@ -68,6 +68,17 @@ QWidget* hauptFenster()
     return form ? form->fenster() : nullptr;
 }
 
+/// Shows the window (restored when minimised) in front and active.
+void zeigenUndNachVorne(QWidget* fenster)
+{
+    if (fenster->isMinimized())
+        fenster->showNormal();
+    else
+        fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
 /// The services of the lower layers that a dialog process provides: key directories are server
 /// objects of the dialog's factory, program searches read the server settings of the session,
 /// the card reader tells the user in the platform's box and texts open in the viewer window.
@@ -131,7 +142,9 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
     });
     DiensteEinrichten();
     Logo()->lblDialogName->setCaption(dialogName);
-    FensterNachVorne(Logo());
+    // The logo paints itself, with the dialog's name, when it is shown; the repaint that
+    // FensterNachVorne asks for on top would draw the whole window a second time.
+    zeigenUndNachVorne(Logo());
     StartParameter = StartParameterLesen(Befehlszeile);
     RegisterkartenZurücksetzen(form.fenster());
     try {
@@ -232,12 +245,7 @@ void FensterNachVorne(QWidget* fenster)
     // it a second time inside its own start.
     if (auto* form = qobject_cast<platform::ui::Form*>(ziel); !fenster && form && !form->isLoaded())
         return;
-    if (ziel->isMinimized())
-        ziel->showNormal();
-    else
-        ziel->show();
-    ziel->raise();
-    ziel->activateWindow();
+    zeigenUndNachVorne(ziel);
     if (fenster)
         fenster->update();
 }

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -252,6 +253,49 @@ TEST_F(DialogStart, ZweiterStartHoltDasErsteFensterNachVorneUndEndet)
     D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N2 -MULTIPLE CALL");
     EXPECT_TRUE(V::DialogLaden(*form));
     EXPECT_EQ(anmeldung, QStringLiteral("Testdialog"));
+}
+
+/// The captions a label had when it was painted.
+class GemalteTexte : public QObject
+{
+public:
+    explicit GemalteTexte(QLabel* label)
+        : m_label(label)
+    {
+        label->installEventFilter(this);
+    }
+    ~GemalteTexte() override
+    {
+        if (m_label)
+            m_label->removeEventFilter(this);
+    }
+    QStringList texte;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_label && e->type() == QEvent::Paint)
+            texte << m_label->text();
+        return false;
+    }
+
+private:
+    QPointer<QLabel> m_label;
+};
+
+TEST_F(DialogStart, DasLogoMaltDenDialognamenBeimZeigenEinmal)
+{
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+    GemalteTexte gemalt(D::Logo()->lblDialogName);
+    ASSERT_TRUE(D::DialogEröffnen(QStringLiteral("Testdialog"), QStringLiteral("Fehler"), *form));
+    // Shown at the start's beginning, the logo painted the dialog's name at once, and once: the
+    // events the load lets run (its DoEvents) do not paint it again.
+    EXPECT_TRUE(D::Logo()->isVisible());
+    EXPECT_EQ(gemalt.texte, QStringList {QStringLiteral("Testdialog")});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gemalt.texte, QStringList {QStringLiteral("Testdialog")});
+    D::StartAbschließen();
+    EXPECT_FALSE(D::Logo()->isVisible());
 }
 
 TEST_F(DialogStart, ErsteInstanzStelltIhrFensterAufAnfrageWiederHer)
