@@ -4,6 +4,7 @@
 #include "eln_fixture.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
+#include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/class_registry.h"
 
@@ -26,6 +27,8 @@ protected:
         // The answer count and the structure rows live for the process: an earlier start in it
         // must not count here.
         messagetest::NachrichtenSitzung::registrierenWieNeu(QStringLiteral("ADMIN"));
+        // The partners the user may see are read once per process, by the first start in it.
+        framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
         if (GetParam())
             D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
         if (dazwischen)
@@ -62,7 +65,7 @@ TEST_P(ElnAbrVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     // message's read, the two key directories of the attachment lists, the partners the user may
     // see, the law's row of the message text and the previous systems, each handed to its call;
     // nothing is left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 13 : 0);
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 14 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
@@ -101,9 +104,9 @@ TEST_P(ElnAbrVorab, EineNachrichtDieEsNichtGibtZeigtDasLeereFormularWieSonst)
     EXPECT_EQ(N::Kopf.Nummer, 0);
     EXPECT_EQ(ui->txtHDR_0->Text(), QString());
     // The read asked ahead (its error kept) is not used: the search finds no message to read;
-    // the empty form's first initialisation takes the key directories, and the reads of a
-    // message's load are dropped at the start's end.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 8 : 0);
+    // the empty form's first initialisation takes the key directories and the partners the user
+    // may see, and the reads of a message's load are dropped at the start's end.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 10 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
