@@ -4,6 +4,7 @@
 #include "dialogs/shared/programm_start/pruefende.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/ereignis_schleife.h"
 #include "framework/dialog/start_parameter.h"
 #include "framework/messagelist/drucken.h"
 #include "platform/ipc/remote_classes.h"
@@ -82,10 +83,12 @@ void EndeMitLetztemFenster(platform::ui::Form* hauptForm, std::function<void()> 
 int DialogProgrammAusführen(
     int argc, char** argv, const std::function<platform::ui::Form*()>& hauptForm, const Optionen& optionen)
 {
+    // The environment is set before the first thread starts, which may read it meanwhile.
+    platform::os::ZeitzoneFesthalten();
+    framework::dialog::EreignisSchleifeWählen();
     // fontconfig loads its configuration while QApplication and the form are built; the first
     // font the form needs waits for it.
     platform::ui::SchriftenVorbereitungStarten();
-    platform::os::ZeitzoneFesthalten();
     // The session comes from the workstation that started the program: connected to and asked
     // on a thread of its own while the application and the form are built.
     platform::ipc::registerStandardClasses();
@@ -95,6 +98,7 @@ int DialogProgrammAusführen(
         argumente << QString::fromLocal8Bit(argv[i]);
     D::AnmeldungVorziehen(D::AnmeldungsFaden::Eigener, D::BefehlszeileZusammensetzen(argumente));
     QApplication app(argc, argv);
+    framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
     platform::ui::ProgrammStilEinrichten();
     PrüfendeStarten();
     platform::ui::deutscheOberflaecheLaden();

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -75,6 +76,14 @@ struct LaufenderServer
 /// Starts a program beside this one and waits for its end, once per iteration.
 inline void programmStarten(benchmark::State& state, const QString& programm, const QProcessEnvironment& umgebung)
 {
+    // Mended: a start that failed in one repetition left the later ones measuring, and the
+    // statistics of errored and measured repetitions together crashed the benchmark library,
+    // leaving the server stand-in running. Once a start fails, every later repetition fails too.
+    static QSet<QString> gescheitert;
+    if (gescheitert.contains(programm)) {
+        state.SkipWithError("Das Programm ist nicht sauber gelaufen.");
+        return;
+    }
     const QString pfad = QCoreApplication::applicationDirPath() + u'/' + programm;
     // The CPU the program used (user and system), from the children this process has reaped:
     // the server stand-in runs on and is not counted. On a shared machine this moves far less
@@ -104,6 +113,7 @@ inline void programmStarten(benchmark::State& state, const QString& programm, co
             p.start(starter.takeFirst(), starter << pfad);
         if (!p.waitForFinished(60000) || p.exitCode() != 0) {
             state.SkipWithError("Das Programm ist nicht sauber gelaufen.");
+            gescheitert.insert(programm);
             break;
         }
     }

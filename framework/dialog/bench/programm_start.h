@@ -7,6 +7,7 @@
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/ereignis_schleife.h"
 #include "framework/dialog/frm_logo.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/tests/local_session.h"
@@ -46,6 +47,9 @@ inline double CpuMs(clockid_t uhr)
     ::clock_gettime(uhr, &t);
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
+
+/// The event loop as the shared start chooses it, before the first thread starts.
+inline const bool EreignisSchleifeGewählt = (framework::dialog::EreignisSchleifeWählen(), true);
 
 /// fontconfig loads its configuration from before `main` on, as the shared start has it load from
 /// the top of its `main` (the benchmark programs make their QApplication themselves).
@@ -120,6 +124,7 @@ inline void AnmeldungVorziehen(const QString& anwendung, const QString& befehlsz
 inline void ProgrammStarten(const QString& anwendung, const QString& programmName, const QString& befehlszeile)
 {
     Zeitpunkt("QApplication");
+    framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
     // As the shared start: the program's style; the form's first font waits for fontconfig's
     // configuration, which the thread SchriftenLadenGestartet started loads.
     platform::ui::ProgrammStilEinrichten();
