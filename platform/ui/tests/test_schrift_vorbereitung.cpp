@@ -29,3 +29,27 @@ TEST(SchriftVorbereitungVorgeschaltet, QtsErsteSchriftWartetAufDieLadungAmFaden)
     EXPECT_TRUE(SchriftenVorbereitet());
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
 }
+
+TEST(SchriftVorbereitungVorgeschaltet, DieGrößeDesStartHeapsAusDerUmgebung)
+{
+    struct Fall
+    {
+        const char* wert;
+        std::size_t bytes;
+    };
+    const Fall fälle[] = {
+        {nullptr, 2048 * 1024},
+        {"0", 0},
+        {"512", 512 * 1024},
+        {"-4", 2048 * 1024},
+        {"viel", 2048 * 1024},
+    };
+    for (const Fall& f : fälle) {
+        if (f.wert == nullptr)
+            qunsetenv("TESSARO_START_HEAP_KB");
+        else
+            qputenv("TESSARO_START_HEAP_KB", f.wert);
+        EXPECT_EQ(StartHeapBytes(), f.bytes) << (f.wert ? f.wert : "(nicht gesetzt)");
+    }
+    qunsetenv("TESSARO_START_HEAP_KB");
+}
