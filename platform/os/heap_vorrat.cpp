@@ -32,20 +32,15 @@ char* seitenAnfang(void* p)
     return reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(p) + seite - 1) & ~(seite - 1));
 }
 
-} // namespace
-
-HeapVorrat HeapVorratAnlegen(std::size_t bytes)
+/// Grows the top of the heap by `zuwachs` in one step: the first block the top cannot serve
+/// grows it by the padding; the blocks before came from the top and go back to it.
+HeapVorrat obenAnfügen(std::size_t zuwachs)
 {
-    if (bytes == 0)
-        return {};
     char* const vorher = static_cast<char*>(::sbrk(0));
     if (vorher == reinterpret_cast<char*>(-1))
         return {};
-    // The threshold well above the store: a free that leaves it at the top keeps it.
-    ::mallopt(M_TRIM_THRESHOLD, int(2 * bytes + std::size_t(ÜblicherZuschlag)));
-    ::mallopt(M_TOP_PAD, int(bytes));
-    // The first block the top cannot serve grows it by the padding; the others came from there.
-    std::array<void*, 8> blöcke {};
+    ::mallopt(M_TOP_PAD, int(zuwachs));
+    std::array<void*, 64> blöcke {};
     std::size_t genommen = 0;
     while (genommen < blöcke.size() && ::sbrk(0) == vorher) {
         blöcke[genommen] = std::malloc(Block);
@@ -61,6 +56,25 @@ HeapVorrat HeapVorratAnlegen(std::size_t bytes)
     if (nachher == reinterpret_cast<char*>(-1) || nachher <= anfang)
         return {};
     return {anfang, std::size_t(nachher - anfang)};
+}
+
+} // namespace
+
+HeapVorrat HeapVorratAnlegen(std::size_t bytes)
+{
+    if (bytes == 0)
+        return {};
+    // The threshold well above the store: a free that leaves it at the top keeps it.
+    ::mallopt(M_TRIM_THRESHOLD, int(2 * bytes + std::size_t(ÜblicherZuschlag)));
+    return obenAnfügen(bytes);
+}
+
+HeapVorrat HeapVorratAuffüllen(std::size_t frei)
+{
+    const std::size_t oben = ::mallinfo2().keepcost;
+    if (frei == 0 || oben >= frei)
+        return {};
+    return obenAnfügen(frei - oben);
 }
 
 bool HeapVorratEinlesen(const HeapVorrat& vorrat)

@@ -23,6 +23,10 @@ struct HeapVorrat
 /// allocation fault the same pages in anew. Empty where `bytes` is 0 or the heap did not grow.
 TESSARO_OS_EXPORT HeapVorrat HeapVorratAnlegen(std::size_t bytes);
 
+/// Grows the top of the heap so that about `frei` bytes lie free there, if less does (a store
+/// `HeapVorratAnlegen` made that the program has used up); the part it added, or empty.
+TESSARO_OS_EXPORT HeapVorrat HeapVorratAuffüllen(std::size_t frei);
+
 /// Writes the pages of `vorrat` in (MADV_POPULATE_WRITE): the kernel zeroes them in one call,
 /// which costs about half of a page fault per page; the contents stay as they are. False where
 /// the kernel cannot (before Linux 5.14) or the range is empty.

@@ -25,6 +25,7 @@ struct Vorbereitung
     std::condition_variable geladen;
     bool gestartet = false;
     bool fertig = false;
+    bool heapAufgefüllt = false;
     std::thread faden;
     std::thread heapFaden;
     ~Vorbereitung()
@@ -105,6 +106,20 @@ std::size_t StartHeapBytes()
     bool gesetzt = false;
     const qint64 kb = qEnvironmentVariableIntValue("TESSARO_START_HEAP_KB", &gesetzt);
     return std::size_t(gesetzt && kb >= 0 ? kb : ÜblicheKb) * 1024;
+}
+
+void StartHeapAuffüllen()
+{
+    Vorbereitung& v = vorbereitung();
+    const std::lock_guard<std::mutex> gesperrt(v.sperre);
+    // Once, where the start made a store: the form is built, its load and first paint follow.
+    if (!v.heapFaden.joinable() || v.heapAufgefüllt)
+        return;
+    v.heapAufgefüllt = true;
+    v.heapFaden.join();
+    const platform::os::HeapVorrat vorrat = platform::os::HeapVorratAuffüllen(StartHeapBytes());
+    if (vorrat.länge > 0)
+        v.heapFaden = std::thread([vorrat] { platform::os::HeapVorratEinlesen(vorrat); });
 }
 
 void SchriftenVorbereitungAbwarten()

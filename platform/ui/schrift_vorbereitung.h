@@ -22,6 +22,11 @@ TESSARO_UI_EXPORT void SchriftenVorbereitungStarten();
 /// dialog allocates up to its first paint, or TESSARO_START_HEAP_KB (0: none).
 TESSARO_UI_EXPORT std::size_t StartHeapBytes();
 
+/// Where the start prepared a heap: once, when the first form is loaded, grows its top again so
+/// that `StartHeapBytes` lie free there for the load and the first paint, written in on the
+/// second thread.
+TESSARO_UI_EXPORT void StartHeapAuffüllen();
+
 /// Waits for the load `SchriftenVorbereitungStarten` started, if any.
 TESSARO_UI_EXPORT void SchriftenVorbereitungAbwarten();
 

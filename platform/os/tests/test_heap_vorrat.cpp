@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
@@ -84,4 +85,29 @@ TEST(HeapVorrat, WächstAufEinmalUndHältSeitenUndInhalteBisZurSpitze)
         std::free(*it);
     EXPECT_EQ(::sbrk(0), ende);
     EXPECT_EQ(geladeneSeiten(v), seiten);
+}
+
+TEST(HeapVorrat, AuffüllenWächstNurWoObenWenigerFreiIst)
+{
+    constexpr std::size_t Frei = 1024 * 1024;
+    const HeapVorrat erster = HeapVorratAnlegen(Frei);
+    if (erster.länge == 0)
+        GTEST_SKIP() << "the allocator does not grow the heap by brk";
+    // Enough free at the top: nothing to add.
+    void* ende = ::sbrk(0);
+    EXPECT_EQ(HeapVorratAuffüllen(Frei / 2).länge, 0u);
+    EXPECT_EQ(::sbrk(0), ende);
+    EXPECT_EQ(HeapVorratAuffüllen(0).länge, 0u);
+
+    // The store used up: the top grows back to the amount asked for, in one step.
+    std::vector<void*> blöcke;
+    while (::mallinfo2().keepcost > 200 * 1024)
+        blöcke.push_back(std::malloc(100 * 1024));
+    const HeapVorrat zweiter = HeapVorratAuffüllen(Frei);
+    ASSERT_GT(zweiter.länge, 0u);
+    EXPECT_EQ(zweiter.anfang + zweiter.länge, static_cast<char*>(::sbrk(0)));
+    EXPECT_GE(::mallinfo2().keepcost, Frei);
+    EXPECT_TRUE(HeapVorratEinlesen(zweiter));
+    for (void* b : blöcke)
+        std::free(b);
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 using namespace platform::ui;
 
@@ -28,6 +29,11 @@ TEST(SchriftVorbereitungVorgeschaltet, QtsErsteSchriftWartetAufDieLadungAmFaden)
     EXPECT_GT(QFontMetrics(QFont()).height(), 0);
     EXPECT_TRUE(SchriftenVorbereitet());
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
+    // The heap's store is topped up at the first form's load only.
+    StartHeapAuffüllen();
+    void* ende = ::sbrk(0);
+    StartHeapAuffüllen();
+    EXPECT_EQ(::sbrk(0), ende);
 }
 
 TEST(SchriftVorbereitungVorgeschaltet, DieGrößeDesStartHeapsAusDerUmgebung)
