@@ -22,8 +22,8 @@ namespace
 /// glibc's padding of each growth of the heap top, put back once the store has been made.
 constexpr int ÜblicherZuschlag = 128 * 1024;
 
-/// Blocks below the mmap threshold (128 KiB while the trim threshold is set), so that they come
-/// from the top of the heap.
+/// Blocks below glibc's smallest mmap threshold (128 KiB), so that they come from the top of the
+/// heap.
 constexpr std::size_t Block = 64 * 1024;
 
 char* seitenAnfang(void* p)
