@@ -7,6 +7,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_codes.h"
+#include "platform/ui/schrift_vorbereitung.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,6 +80,7 @@ void Form::runLoad()
     m_loaded = true;
     detail::registerForm(this);
     ComboBox::stileAnwenden(this);
+    StartHeapAuffüllen();
     runEvent([this] { Form_Load(); });
     BildschirmfotoVormerken(this);
 }

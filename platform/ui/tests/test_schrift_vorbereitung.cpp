@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 using namespace platform::ui;
 
@@ -28,4 +29,33 @@ TEST(SchriftVorbereitungVorgeschaltet, QtsErsteSchriftWartetAufDieLadungAmFaden)
     EXPECT_GT(QFontMetrics(QFont()).height(), 0);
     EXPECT_TRUE(SchriftenVorbereitet());
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
+    // The heap's store is topped up at the first form's load only.
+    StartHeapAuffüllen();
+    void* ende = ::sbrk(0);
+    StartHeapAuffüllen();
+    EXPECT_EQ(::sbrk(0), ende);
+}
+
+TEST(SchriftVorbereitungVorgeschaltet, DieGrößeDesStartHeapsAusDerUmgebung)
+{
+    struct Fall
+    {
+        const char* wert;
+        std::size_t bytes;
+    };
+    const Fall fälle[] = {
+        {nullptr, 2048 * 1024},
+        {"0", 0},
+        {"512", 512 * 1024},
+        {"-4", 2048 * 1024},
+        {"viel", 2048 * 1024},
+    };
+    for (const Fall& f : fälle) {
+        if (f.wert == nullptr)
+            qunsetenv("TESSARO_START_HEAP_KB");
+        else
+            qputenv("TESSARO_START_HEAP_KB", f.wert);
+        EXPECT_EQ(StartHeapBytes(), f.bytes) << (f.wert ? f.wert : "(nicht gesetzt)");
+    }
+    qunsetenv("TESSARO_START_HEAP_KB");
 }

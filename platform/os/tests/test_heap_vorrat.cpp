@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/os/heap_vorrat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace platform::os;
+
+namespace
+{
+
+std::size_t seite()
+{
+    return std::size_t(::sysconf(_SC_PAGESIZE));
+}
+
+/// How many pages of the range are in memory.
+std::size_t geladeneSeiten(const HeapVorrat& v)
+{
+    std::vector<unsigned char> karte(v.länge / seite());
+    if (::mincore(v.anfang, v.länge, karte.data()) != 0)
+        return 0;
+    std::size_t n = 0;
+    for (unsigned char c : karte)
+        n += c & 1;
+    return n;
+}
+
+bool imVorrat(const HeapVorrat& v, const void* p)
+{
+    const auto* c = static_cast<const char*>(p);
+    return c >= v.anfang && c < v.anfang + v.länge;
+}
+
+} // namespace
+
+TEST(HeapVorrat, OhneGrößeBleibtDerHeapWieErIst)
+{
+    void* vorher = ::sbrk(0);
+    const HeapVorrat v = HeapVorratAnlegen(0);
+    EXPECT_EQ(v.anfang, nullptr);
+    EXPECT_EQ(v.länge, 0u);
+    EXPECT_EQ(::sbrk(0), vorher);
+    EXPECT_FALSE(HeapVorratEinlesen(v));
+}
+
+TEST(HeapVorrat, WächstAufEinmalUndHältSeitenUndInhalteBisZurSpitze)
+{
+    constexpr std::size_t Größe = 2 * 1024 * 1024;
+    const HeapVorrat v = HeapVorratAnlegen(Größe);
+    if (v.länge == 0)
+        GTEST_SKIP() << "the allocator does not grow the heap by brk";
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(v.anfang) % seite(), 0u);
+    EXPECT_GE(v.länge, Größe);
+    void* const ende = ::sbrk(0);
+    EXPECT_EQ(v.anfang + v.länge, static_cast<char*>(ende));
+    const std::size_t seiten = v.länge / seite();
+    // Grown, not yet written: the kernel has given it no pages.
+    EXPECT_LT(geladeneSeiten(v), seiten / 2);
+
+    // Blocks below the mmap threshold and above what the heap below holds free come from the
+    // top, which now ends in the store; their contents stay through the load.
+    constexpr std::size_t Block = 120 * 1024;
+    std::vector<char*> blöcke;
+    for (int i = 0; i < 12; ++i) {
+        blöcke.push_back(static_cast<char*>(std::malloc(Block)));
+        ASSERT_TRUE(imVorrat(v, blöcke.back() + Block - 1));
+        std::memset(blöcke.back(), 'a' + i, Block);
+    }
+    ASSERT_TRUE(HeapVorratEinlesen(v));
+    EXPECT_EQ(geladeneSeiten(v), seiten);
+    for (int i = 0; i < 12; ++i)
+        for (std::size_t j = 0; j < Block; j += 997)
+            ASSERT_EQ(blöcke[std::size_t(i)][j], 'a' + i);
+
+    // Freed again, the last one at the top: the heap keeps its size and its pages.
+    for (auto it = blöcke.rbegin(); it != blöcke.rend(); ++it)
+        std::free(*it);
+    EXPECT_EQ(::sbrk(0), ende);
+    EXPECT_EQ(geladeneSeiten(v), seiten);
+}
+
+TEST(HeapVorrat, AuffüllenWächstNurWoObenWenigerFreiIst)
+{
+    constexpr std::size_t Frei = 1024 * 1024;
+    const HeapVorrat erster = HeapVorratAnlegen(Frei);
+    if (erster.länge == 0)
+        GTEST_SKIP() << "the allocator does not grow the heap by brk";
+    // Enough free at the top: nothing to add.
+    void* ende = ::sbrk(0);
+    EXPECT_EQ(HeapVorratAuffüllen(Frei / 2).länge, 0u);
+    EXPECT_EQ(::sbrk(0), ende);
+    EXPECT_EQ(HeapVorratAuffüllen(0).länge, 0u);
+
+    // The store used up: the top grows back to the amount asked for, in one step.
+    std::vector<void*> blöcke;
+    while (::mallinfo2().keepcost > 200 * 1024)
+        blöcke.push_back(std::malloc(100 * 1024));
+    const HeapVorrat zweiter = HeapVorratAuffüllen(Frei);
+    ASSERT_GT(zweiter.länge, 0u);
+    EXPECT_EQ(zweiter.anfang + zweiter.länge, static_cast<char*>(::sbrk(0)));
+    EXPECT_GE(::mallinfo2().keepcost, Frei);
+    EXPECT_TRUE(HeapVorratEinlesen(zweiter));
+    for (void* b : blöcke)
+        std::free(b);
+}
