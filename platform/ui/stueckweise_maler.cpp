@@ -31,8 +31,7 @@ public:
     explicit StückweiseMalmaschine(QPainter* ziel)
         : QPaintEngine(AllFeatures)
         , m_ziel(ziel)
-    {
-    }
+    { }
 
     bool begin(QPaintDevice*) override
     {
@@ -219,8 +218,7 @@ private:
         }
     }
 
-    template <typename Punkt>
-    void vieleckZeichnen(const Punkt* punkte, int anzahl, PolygonDrawMode art)
+    template <typename Punkt> void vieleckZeichnen(const Punkt* punkte, int anzahl, PolygonDrawMode art)
     {
         switch (art) {
         case PolylineMode:
@@ -248,8 +246,7 @@ private:
 StückweiserMaler::StückweiserMaler(QPainter* ziel)
     : m_ziel(ziel)
     , m_maschine(std::make_unique<StückweiseMalmaschine>(ziel))
-{
-}
+{ }
 
 StückweiserMaler::~StückweiserMaler() = default;
 
