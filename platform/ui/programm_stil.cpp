@@ -450,6 +450,7 @@ void ProgrammStil::drawComplexControl(
         && fusion(baseStyle())) {
         StückweiserMaler stückweise(painter);
         QPainter maler(&stückweise);
+        stückweise.zustandÜbernehmen(maler);
         QProxyStyle::drawComplexControl(steuerelement, option, &maler, widget);
         return;
     }

@@ -250,6 +250,18 @@ StückweiserMaler::StückweiserMaler(QPainter* ziel)
 
 StückweiserMaler::~StückweiserMaler() = default;
 
+void StückweiserMaler::zustandÜbernehmen(QPainter& maler) const
+{
+    maler.setPen(m_ziel->pen());
+    maler.setBrush(m_ziel->brush());
+    maler.setBrushOrigin(m_ziel->brushOrigin());
+    maler.setFont(m_ziel->font());
+    maler.setBackground(m_ziel->background());
+    maler.setBackgroundMode(m_ziel->backgroundMode());
+    maler.setRenderHints(m_ziel->renderHints());
+    maler.setLayoutDirection(m_ziel->layoutDirection());
+}
+
 QPaintEngine* StückweiserMaler::paintEngine() const
 {
     return m_maschine.get();

@@ -30,6 +30,10 @@ public:
     StückweiserMaler& operator=(const StückweiserMaler&) = delete;
 
     QPaintEngine* paintEngine() const override;
+    /// Gives `maler`, open on this device, the state of the target painter: pen, brush and its
+    /// origin, font, background, render hints and layout direction, as a painter begun on the
+    /// target's widget has them.
+    void zustandÜbernehmen(QPainter& maler) const;
 
 protected:
     int metric(PaintDeviceMetric metrik) const override;

@@ -742,6 +742,12 @@ TEST(StueckweiserMaler, ZeichnetWieDerMalerSelbst)
     verlauf.setColorAt(1, QColor(10, 30, 90, 120));
     const QColor halb(60, 20, 20, 90);
     const std::pair<const char*, std::function<void(QPainter&)>> zeichnungen[] = {
+        {"mit dem Zustand des Malers",
+            [&](QPainter& p) {
+                p.drawLine(2, 3, 390, 3);
+                p.drawRect(QRect(10, 10, 200, 100));
+                p.drawText(QPoint(30, 200), QStringLiteral("Übersicht"));
+            }},
         {"lange Linien",
             [&](QPainter& p) {
                 p.setPen(halb);
@@ -806,13 +812,24 @@ TEST(StueckweiserMaler, ZeichnetWieDerMalerSelbst)
     };
     for (const auto& [name, zeichnen] : zeichnungen) {
         SCOPED_TRACE(name);
-        const QImage erwartet = aufEinemVerlauf(QSize(400, 300), QPoint(1, 2), zeichnen);
+        QFont schrift = QApplication::font();
+        schrift.setPointSize(15);
+        const auto vorbereiten = [&](QPainter& p) {
+            p.setPen(Qt::red);
+            p.setBrush(QColor(0, 90, 0, 70));
+            p.setFont(schrift);
+        };
+        const QImage erwartet = aufEinemVerlauf(QSize(400, 300), QPoint(1, 2), [&](QPainter& p) {
+            vorbereiten(p);
+            zeichnen(p);
+        });
         QTransform danach;
         const QImage gezeichnet = aufEinemVerlauf(QSize(400, 300), QPoint(1, 2), [&](QPainter& p) {
-            p.setPen(Qt::red);
+            vorbereiten(p);
             {
                 StückweiserMaler stückweise(&p);
                 QPainter maler(&stückweise);
+                stückweise.zustandÜbernehmen(maler);
                 zeichnen(maler);
             }
             danach = p.worldTransform();
