@@ -459,6 +459,26 @@ template <class Bauen> void wieDerBasisstil(Bauen bauen, QStyle& stil, QStyle& b
     EXPECT_EQ(ausDemSpeicher, erwartet) << ersteMalAnders(ausDemSpeicher, erwartet);
 }
 
+/// Paints with `malen` in the program style and then in the base style: the program style starts
+/// no thread of the raster engine's pool; the base style does, when the pool had fewer than two.
+template <class Malen> void keineFädenWieDerBasisstil(Malen malen)
+{
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(basisstilName()));
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int ablauf = pool->expiryTimeout();
+    pool->setExpiryTimeout(-1);
+    const int vorher = poolFäden();
+    malen(&stil);
+    EXPECT_EQ(poolFäden(), vorher);
+    malen(basis.get());
+    if (vorher < 2) {
+        EXPECT_GT(poolFäden(), vorher);
+    }
+    pool->setExpiryTimeout(ablauf);
+}
+
 } // namespace
 
 TEST(ProgrammStil, ReiterUndGruppenrahmenWieVomBasisstil)
@@ -548,13 +568,7 @@ TEST(ProgrammStil, GrosseReiterUndGruppenStartenKeineFädenDesRasters)
 {
     // The base style's frames of a large tab widget and group box make the raster engine start
     // threads of its pool for their lines; the program style's start none.
-    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
-    ASSERT_TRUE(basis);
-    ProgrammStil stil(QStyleFactory::create(basisstilName()));
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int ablauf = pool->expiryTimeout();
-    pool->setExpiryTimeout(-1);
-    const auto malen = [](QStyle* s) {
+    keineFädenWieDerBasisstil([](QStyle* s) {
         QTabWidget reiter;
         reiter.addTab(new QWidget, QStringLiteral("Übersicht"));
         reiter.resize(640, 470);
@@ -564,15 +578,7 @@ TEST(ProgrammStil, GrosseReiterUndGruppenStartenKeineFädenDesRasters)
         gruppe.setStyle(s);
         reiter.grab();
         gruppe.grab();
-    };
-    const int vorher = poolFäden();
-    malen(&stil);
-    EXPECT_EQ(poolFäden(), vorher);
-    malen(basis.get());
-    if (vorher < 2) {
-        EXPECT_GT(poolFäden(), vorher);
-    }
-    pool->setExpiryTimeout(ablauf);
+    });
 }
 
 TEST(ProgrammStil, LangeBildlaufleistenWieVomBasisstil)
@@ -644,13 +650,7 @@ TEST(ProgrammStil, LangeBildlaufleistenUndKopfzeilenStartenKeineFädenDesRasters
 {
     // The base style's long scroll bars and wide header sections make the raster engine start
     // threads of its pool for their lines and fills; the program style's start none.
-    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
-    ASSERT_TRUE(basis);
-    ProgrammStil stil(QStyleFactory::create(basisstilName()));
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int ablauf = pool->expiryTimeout();
-    pool->setExpiryTimeout(-1);
-    const auto malen = [](QStyle* s) {
+    keineFädenWieDerBasisstil([](QStyle* s) {
         for (const auto richtung : {Qt::Horizontal, Qt::Vertical}) {
             QScrollBar leiste(richtung);
             leiste.setRange(0, 10);
@@ -666,15 +666,7 @@ TEST(ProgrammStil, LangeBildlaufleistenUndKopfzeilenStartenKeineFädenDesRasters
         kopf.resizeSection(0, 700);
         kopf.resize(900, 24);
         kopf.grab();
-    };
-    const int vorher = poolFäden();
-    malen(&stil);
-    EXPECT_EQ(poolFäden(), vorher);
-    malen(basis.get());
-    if (vorher < 2) {
-        EXPECT_GT(poolFäden(), vorher);
-    }
-    pool->setExpiryTimeout(ablauf);
+    });
 }
 
 TEST(ProgrammStil, BreiteKopfzeilenWieVomBasisstil)
