@@ -2,6 +2,7 @@
 #include "platform/ui/programm_stil.h"
 
 #include "platform/ui/bild_datei.h"
+#include "platform/ui/stueckweise_maler.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -221,6 +222,31 @@ QImage zeilenVerbreitert(const QImage& bild, int von, int anzahl, int breite, in
     return breit;
 }
 
+/// Whether `basis` is Fusion, whose drawing the program style's was checked against.
+bool fusion(const QStyle* basis)
+{
+    return basis && basis->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+/// The width a wide header section is drawn at before it is widened, and the columns kept at each
+/// end: the base style's section has the same pixels in every column between its ends.
+constexpr int Kopfbreite = 32;
+constexpr int Kopfende = 8;
+
+/// The header section of `option` as the base style draws it, on a clear picture: drawn
+/// `Kopfbreite` wide and widened to the section's width.
+template <class Option> QImage breiterKopf(const QStyle* basis, const Option& option, const QWidget* widget)
+{
+    Option schmal = option;
+    schmal.rect = QRect(0, 0, Kopfbreite, option.rect.height());
+    QImage bild(schmal.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    basis->drawControl(QStyle::CE_HeaderSection, &schmal, &maler, widget);
+    maler.end();
+    return zeilenVerbreitert(bild, 0, bild.height(), option.rect.width(), Kopfende, Kopfende);
+}
+
 /// Rows of the strip a frame's middle rows are put on with, one after another.
 constexpr int Streifenhöhe = 16;
 
@@ -395,6 +421,40 @@ void ProgrammStil::drawPrimitive(
         return;
     }
     painter->drawPixmap(option->rect.topLeft(), panelBild(element, *option, option->rect.size(), widget));
+}
+
+void ProgrammStil::drawControl(
+    ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    // The base style draws a header section once per size on a picture of its own, and the lines
+    // along a wide one make the raster engine share them out to its pool's threads.
+    const auto* kopf = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (element == CE_HeaderSection && kopf && painter && kopf->orientation == Qt::Horizontal
+        && option->rect.width() >= 96 && aufGanzenPixeln(painter, option->rect) && fusion(baseStyle())) {
+        const auto* kopf2 = qstyleoption_cast<const QStyleOptionHeaderV2*>(option);
+        painter->drawImage(option->rect.topLeft(),
+            kopf2 ? breiterKopf(baseStyle(), *kopf2, widget) : breiterKopf(baseStyle(), *kopf, widget));
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ProgrammStil::drawComplexControl(
+    ComplexControl steuerelement, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+{
+    // A scroll bar of 96 pixels or more has lines and fills long enough for the raster engine to
+    // share them out to its pool's threads: the base style draws it through a painter that hands
+    // them on in pieces.
+    if (steuerelement == CC_ScrollBar && option && painter && !painter->hasClipping()
+        && std::max(option->rect.width(), option->rect.height()) >= 96 && aufGanzenPixeln(painter, option->rect)
+        && fusion(baseStyle())) {
+        StückweiserMaler stückweise(painter);
+        QPainter maler(&stückweise);
+        stückweise.zustandÜbernehmen(maler);
+        QProxyStyle::drawComplexControl(steuerelement, option, &maler, widget);
+        return;
+    }
+    QProxyStyle::drawComplexControl(steuerelement, option, painter, widget);
 }
 
 void ProgrammStilEinrichten()

@@ -18,7 +18,9 @@ namespace platform::ui
 /// every time (about 70 µs a box), and draws a button's anew for each width; a form shows
 /// dozens of them. The frames of tab widgets and group boxes are drawn once per state and colours at
 /// a small size and put on as the small picture's pixels with its middle row and column repeated,
-/// so the raster engine starts no threads of its own for their long lines.
+/// so the raster engine starts no threads of its own for their long lines. Long scroll bars are
+/// drawn by the base style through `StückweiserMaler`, and a wide header section is drawn narrow
+/// and widened, for the same reason.
 class TESSARO_UI_EXPORT ProgrammStil final : public QProxyStyle
 {
     Q_OBJECT
@@ -28,6 +30,12 @@ public:
     QIcon standardIcon(StandardPixmap symbol, const QStyleOption* option, const QWidget* widget) const override;
     void drawPrimitive(
         PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override;
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl steuerelement,
+        const QStyleOptionComplex* option,
+        QPainter* painter,
+        const QWidget* widget) const override;
 
 private:
     /// Draws `element` for `option` with `maler` as the base style does, moved to the origin and

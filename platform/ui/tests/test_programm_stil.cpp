@@ -2,6 +2,7 @@
 #include "platform/ui/bild_datei.h"
 #include "platform/ui/programm_stil.h"
 #include "platform/ui/schrift_vorbereitung.h"
+#include "platform/ui/stueckweise_maler.h"
 #include "platform/ui/toolbar.h"
 
 #include <QApplication>
@@ -10,15 +11,19 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -27,6 +32,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
+#include <functional>
 #include <link.h>
 #include <memory>
 
@@ -453,6 +459,26 @@ template <class Bauen> void wieDerBasisstil(Bauen bauen, QStyle& stil, QStyle& b
     EXPECT_EQ(ausDemSpeicher, erwartet) << ersteMalAnders(ausDemSpeicher, erwartet);
 }
 
+/// Paints with `malen` in the program style and then in the base style: the program style starts
+/// no thread of the raster engine's pool; the base style does, when the pool had fewer than two.
+template <class Malen> void keineFädenWieDerBasisstil(Malen malen)
+{
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(basisstilName()));
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int ablauf = pool->expiryTimeout();
+    pool->setExpiryTimeout(-1);
+    const int vorher = poolFäden();
+    malen(&stil);
+    EXPECT_EQ(poolFäden(), vorher);
+    malen(basis.get());
+    if (vorher < 2) {
+        EXPECT_GT(poolFäden(), vorher);
+    }
+    pool->setExpiryTimeout(ablauf);
+}
+
 } // namespace
 
 TEST(ProgrammStil, ReiterUndGruppenrahmenWieVomBasisstil)
@@ -542,13 +568,7 @@ TEST(ProgrammStil, GrosseReiterUndGruppenStartenKeineFädenDesRasters)
 {
     // The base style's frames of a large tab widget and group box make the raster engine start
     // threads of its pool for their lines; the program style's start none.
-    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
-    ASSERT_TRUE(basis);
-    ProgrammStil stil(QStyleFactory::create(basisstilName()));
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int ablauf = pool->expiryTimeout();
-    pool->setExpiryTimeout(-1);
-    const auto malen = [](QStyle* s) {
+    keineFädenWieDerBasisstil([](QStyle* s) {
         QTabWidget reiter;
         reiter.addTab(new QWidget, QStringLiteral("Übersicht"));
         reiter.resize(640, 470);
@@ -558,13 +578,257 @@ TEST(ProgrammStil, GrosseReiterUndGruppenStartenKeineFädenDesRasters)
         gruppe.setStyle(s);
         reiter.grab();
         gruppe.grab();
+    });
+}
+
+TEST(ProgrammStil, LangeBildlaufleistenWieVomBasisstil)
+{
+    // Scroll bars of every length have the pixels the base style draws, in each direction, at
+    // each position, enabled or not, in both writing directions, and with a part under the mouse
+    // or pressed.
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(basisstilName()));
+    for (const auto richtung : {Qt::Horizontal, Qt::Vertical})
+        for (const int länge : {60, 96, 140, 300, 900})
+            for (const int wert : {0, 37, 100})
+                for (const int seite : {5, 1000})
+                    for (const bool frei : {true, false})
+                        for (const auto schrift : {Qt::LeftToRight, Qt::RightToLeft}) {
+                            SCOPED_TRACE(testing::Message()
+                                << "Leiste " << int(richtung) << " Länge " << länge << " Wert " << wert << " Seite "
+                                << seite << " frei " << frei << " Richtung " << int(schrift));
+                            wieDerBasisstil(
+                                [&] {
+                                    auto leiste = std::make_unique<QScrollBar>(richtung);
+                                    leiste->setRange(0, 100);
+                                    leiste->setPageStep(seite);
+                                    leiste->setValue(wert);
+                                    leiste->setEnabled(frei);
+                                    leiste->setLayoutDirection(schrift);
+                                    leiste->resize(richtung == Qt::Horizontal ? QSize(länge, 16) : QSize(16, länge));
+                                    return std::unique_ptr<QWidget>(std::move(leiste));
+                                },
+                                stil,
+                                *basis);
+                        }
+    // Drawn directly on a background of changing colours, at an offset, with a part active.
+    QScrollBar leiste(Qt::Horizontal);
+    for (const auto richtung : {Qt::Horizontal, Qt::Vertical})
+        for (const auto teil : {QStyle::SC_None,
+                 QStyle::SC_ScrollBarSlider,
+                 QStyle::SC_ScrollBarAddLine,
+                 QStyle::SC_ScrollBarSubLine,
+                 QStyle::SC_ScrollBarAddPage})
+            for (const auto zustand : {QStyle::State_MouseOver, QStyle::State_Sunken}) {
+                SCOPED_TRACE(testing::Message()
+                    << "Leiste " << int(richtung) << " Teil " << int(teil) << " Zustand " << int(zustand));
+                QStyleOptionSlider option;
+                option.initFrom(&leiste);
+                option.orientation = richtung;
+                option.state = (option.state & ~QStyle::State_Horizontal) | zustand
+                    | (richtung == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None);
+                option.rect = richtung == Qt::Horizontal ? QRect(0, 0, 500, 16) : QRect(0, 0, 16, 500);
+                option.minimum = 0;
+                option.maximum = 100;
+                option.pageStep = 30;
+                option.sliderPosition = option.sliderValue = 40;
+                option.subControls = QStyle::SC_All;
+                option.activeSubControls = teil;
+                const auto zeichnen = [&](const QStyle& s) {
+                    return aufEinemVerlauf(option.rect.size() + QSize(8, 8), QPoint(3, 5), [&](QPainter& p) {
+                        s.drawComplexControl(QStyle::CC_ScrollBar, &option, &p, &leiste);
+                    });
+                };
+                const QImage erwartet = zeichnen(*basis);
+                const QImage gezeichnet = zeichnen(stil);
+                EXPECT_EQ(gezeichnet, erwartet) << ersteMalAnders(gezeichnet, erwartet);
+            }
+}
+
+TEST(ProgrammStil, LangeBildlaufleistenUndKopfzeilenStartenKeineFädenDesRasters)
+{
+    // The base style's long scroll bars and wide header sections make the raster engine start
+    // threads of its pool for their lines and fills; the program style's start none.
+    keineFädenWieDerBasisstil([](QStyle* s) {
+        for (const auto richtung : {Qt::Horizontal, Qt::Vertical}) {
+            QScrollBar leiste(richtung);
+            leiste.setRange(0, 10);
+            leiste.setPageStep(1000);
+            leiste.setStyle(s);
+            leiste.resize(richtung == Qt::Horizontal ? QSize(900, 16) : QSize(16, 600));
+            leiste.grab();
+        }
+        QHeaderView kopf(Qt::Horizontal);
+        QStandardItemModel modell(1, 2);
+        kopf.setModel(&modell);
+        kopf.setStyle(s);
+        kopf.resizeSection(0, 700);
+        kopf.resize(900, 24);
+        kopf.grab();
+    });
+}
+
+TEST(ProgrammStil, BreiteKopfzeilenWieVomBasisstil)
+{
+    // Wide header sections have the pixels the base style draws, for each position, state,
+    // height and writing direction, drawn directly and in a table's header.
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(basisstilName()));
+    QHeaderView kopf(Qt::Horizontal);
+    for (const int breite : {60, 96, 150, 400, 1000})
+        for (const int höhe : {20, 31})
+            for (const auto lage : {QStyleOptionHeader::Beginning,
+                     QStyleOptionHeader::Middle,
+                     QStyleOptionHeader::End,
+                     QStyleOptionHeader::OnlyOneSection})
+                for (const auto zustand :
+                    {QStyle::State_None, QStyle::State_Sunken, QStyle::State_MouseOver, QStyle::State_On})
+                    for (const auto schrift : {Qt::LeftToRight, Qt::RightToLeft})
+                        for (const bool ziel : {false, true}) {
+                            SCOPED_TRACE(testing::Message()
+                                << "Kopf " << breite << "x" << höhe << " Lage " << int(lage) << " Zustand "
+                                << int(zustand) << " Richtung " << int(schrift) << " Ziel " << ziel);
+                            QStyleOptionHeaderV2 option;
+                            option.initFrom(&kopf);
+                            option.rect = QRect(0, 0, breite, höhe);
+                            option.orientation = Qt::Horizontal;
+                            option.position = lage;
+                            option.state |= zustand;
+                            option.direction = schrift;
+                            option.isSectionDragTarget = ziel;
+                            const auto zeichnen = [&](const QStyle& s) {
+                                return aufEinemVerlauf(option.rect.size() + QSize(8, 8),
+                                    QPoint(3, 5),
+                                    [&](QPainter& p) { s.drawControl(QStyle::CE_HeaderSection, &option, &p, &kopf); });
+                            };
+                            const QImage gezeichnet = zeichnen(stil);
+                            const QImage erwartet = zeichnen(*basis);
+                            EXPECT_EQ(gezeichnet, erwartet) << ersteMalAnders(gezeichnet, erwartet);
+                        }
+    wieDerBasisstil(
+        [] {
+            auto tabelle = std::make_unique<QTableView>();
+            auto* modell = new QStandardItemModel(3, 3, tabelle.get());
+            modell->setHorizontalHeaderLabels({QStringLiteral("Nummer"), QStringLiteral("Empfänger"), QString()});
+            tabelle->setModel(modell);
+            tabelle->horizontalHeader()->setStretchLastSection(true);
+            tabelle->setColumnWidth(1, 300);
+            tabelle->resize(700, 200);
+            return std::unique_ptr<QWidget>(std::move(tabelle));
+        },
+        stil,
+        *basis);
+}
+
+TEST(StueckweiserMaler, ZeichnetWieDerMalerSelbst)
+{
+    // Each drawing, through the piecewise painter, has the pixels of the painter it draws on, with
+    // half-transparent pens and brushes on a background of changing colours; that painter's state
+    // is as before afterwards.
+    QPixmap pfeil(9, 7);
+    pfeil.fill(QColor(20, 120, 40, 140));
+    QLinearGradient verlauf(0, 0, 0, 300);
+    verlauf.setColorAt(0, QColor(255, 255, 255, 200));
+    verlauf.setColorAt(1, QColor(10, 30, 90, 120));
+    const QColor halb(60, 20, 20, 90);
+    const std::pair<const char*, std::function<void(QPainter&)>> zeichnungen[] = {
+        {"mit dem Zustand des Malers",
+            [&](QPainter& p) {
+                p.drawLine(2, 3, 390, 3);
+                p.drawRect(QRect(10, 10, 200, 100));
+                p.drawText(QPoint(30, 200), QStringLiteral("Übersicht"));
+            }},
+        {"lange Linien",
+            [&](QPainter& p) {
+                p.setPen(halb);
+                p.drawLine(2, 3, 390, 3);
+                p.drawLine(390, 9, 2, 9);
+                p.drawLine(5, 2, 5, 290);
+                p.drawLine(11, 290, 11, 2);
+                p.drawLine(20, 20, 83, 20);
+                p.drawLine(30, 30, 300, 200);
+            }},
+        {"Rechtecke mit Rand",
+            [&](QPainter& p) {
+                p.setPen(halb);
+                p.setBrush(QColor(0, 0, 200, 60));
+                p.drawRect(QRect(4, 4, 380, 12));
+                p.drawRect(QRect(10, 30, 12, 250));
+                p.drawRect(QRect(40, 40, 200, 200));
+                p.drawRect(QRect(250, 40, 63, 63));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(QRect(260, 120, 120, 1));
+                p.drawRect(QRect(300, 130, 1, 150));
+            }},
+        {"hohe Füllungen",
+            [&](QPainter& p) {
+                p.fillRect(QRect(3, 3, 100, 280), verlauf);
+                p.fillRect(QRect(110, 3, 40, 280), QColor(200, 10, 10, 77));
+                p.setPen(Qt::NoPen);
+                p.setBrush(verlauf);
+                p.drawRect(QRect(160, 10, 200, 270));
+            }},
+        {"Beschnitt, gesichert und zurück",
+            [&](QPainter& p) {
+                p.setPen(halb);
+                p.setClipRect(QRect(20, 20, 300, 200));
+                p.drawLine(0, 25, 399, 25);
+                p.save();
+                p.setClipRect(QRect(50, 0, 100, 299), Qt::ReplaceClip);
+                p.drawRect(QRect(10, 30, 380, 100));
+                p.setClipRect(QRect(0, 50, 399, 40), Qt::IntersectClip);
+                p.fillRect(QRect(0, 0, 399, 299), QColor(0, 200, 0, 50));
+                p.restore();
+                p.drawRect(QRect(10, 150, 380, 100));
+                p.setClipping(false);
+                p.drawLine(0, 280, 399, 280);
+            }},
+        {"verschoben, halb deckend, Bilder und Text",
+            [&](QPainter& p) {
+                p.translate(7, 11);
+                p.setOpacity(0.6);
+                p.setPen(halb);
+                p.drawLine(0, 0, 350, 0);
+                p.drawPixmap(QPoint(20, 20), pfeil);
+                p.drawPixmap(QRect(40, 20, 18, 14), pfeil);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.drawEllipse(QRectF(60.5, 40.5, 100, 60));
+                const QPoint dreieck[] = {{200, 50}, {260, 120}, {180, 140}};
+                p.setBrush(QColor(250, 200, 0, 120));
+                p.drawPolygon(dreieck, 3);
+                p.setPen(Qt::black);
+                p.drawText(QPoint(30, 200), QStringLiteral("Übersicht"));
+            }},
     };
-    const int vorher = poolFäden();
-    malen(&stil);
-    EXPECT_EQ(poolFäden(), vorher);
-    malen(basis.get());
-    if (vorher < 2) {
-        EXPECT_GT(poolFäden(), vorher);
+    for (const auto& [name, zeichnen] : zeichnungen) {
+        SCOPED_TRACE(name);
+        QFont schrift = QApplication::font();
+        schrift.setPointSize(15);
+        const auto vorbereiten = [&](QPainter& p) {
+            p.setPen(Qt::red);
+            p.setBrush(QColor(0, 90, 0, 70));
+            p.setFont(schrift);
+        };
+        const QImage erwartet = aufEinemVerlauf(QSize(400, 300), QPoint(1, 2), [&](QPainter& p) {
+            vorbereiten(p);
+            zeichnen(p);
+        });
+        QTransform danach;
+        const QImage gezeichnet = aufEinemVerlauf(QSize(400, 300), QPoint(1, 2), [&](QPainter& p) {
+            vorbereiten(p);
+            {
+                StückweiserMaler stückweise(&p);
+                QPainter maler(&stückweise);
+                stückweise.zustandÜbernehmen(maler);
+                zeichnen(maler);
+            }
+            danach = p.worldTransform();
+            EXPECT_EQ(p.pen().color(), QColor(Qt::red));
+            EXPECT_FALSE(p.hasClipping());
+        });
+        EXPECT_EQ(danach, QTransform::fromTranslate(1, 2));
+        EXPECT_EQ(gezeichnet, erwartet) << ersteMalAnders(gezeichnet, erwartet);
     }
-    pool->setExpiryTimeout(ablauf);
 }
