@@ -17,6 +17,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/programm_stil.h"
 #include "platform/ui/schrift_vorbereitung.h"
+#include "platform/ui/uebersetzung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -128,6 +129,8 @@ inline void ProgrammStarten(const QString& anwendung, const QString& programmNam
     // As the shared start: the program's style; the form's first font waits for fontconfig's
     // configuration, which the thread SchriftenLadenGestartet started loads.
     platform::ui::ProgrammStilEinrichten();
+    // German dates, numbers and Qt's own texts, as every dialog program starts with them.
+    platform::ui::deutscheOberflaecheLaden();
     platform::ui::SchriftenVorbereitungVorDemErstenFenster();
     // TESSARO_BENCH_SCHRIFTEN_ABWARTEN=1: wait for the whole load here, before the form, to
     // compare with the wait at the first font.
