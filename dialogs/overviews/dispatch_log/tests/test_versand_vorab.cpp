@@ -7,6 +7,8 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "platform/automation/answers_ahead.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -76,6 +78,10 @@ protected:
         platform::ui::Unload(form);
         dialogtest::LocalSession::abmelden();
         D::ZustandZurücksetzen();
+        // This process's own program name again, as the fixture gives it: with the emptied one
+        // every test process of this program asks for the same single instance, and a start
+        // beside another test's is refused.
+        D::ProgrammName = QStringLiteral("Dialog-") + QString::number(QCoreApplication::applicationPid());
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
         return ohne;
     }
