@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/form.h"
 
+#include "platform/os/start_heap.h"
 #include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/key_codes.h"
-#include "platform/ui/schrift_vorbereitung.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,7 +80,7 @@ void Form::runLoad()
     m_loaded = true;
     detail::registerForm(this);
     ComboBox::stileAnwenden(this);
-    StartHeapAuffüllen();
+    platform::os::StartHeapAuffüllen();
     runEvent([this] { Form_Load(); });
     BildschirmfotoVormerken(this);
 }

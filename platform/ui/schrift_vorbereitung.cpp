@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/schrift_vorbereitung.h"
 
-#include "platform/os/heap_vorrat.h"
-
-#include <QtGlobal>
+#include "platform/os/start_heap.h"
 
 #include <condition_variable>
 #include <dlfcn.h>
@@ -25,15 +23,11 @@ struct Vorbereitung
     std::condition_variable geladen;
     bool gestartet = false;
     bool fertig = false;
-    bool heapAufgefüllt = false;
     std::thread faden;
-    std::thread heapFaden;
     ~Vorbereitung()
     {
         if (faden.joinable())
             faden.join();
-        if (heapFaden.joinable())
-            heapFaden.join();
     }
 };
 
@@ -81,11 +75,8 @@ void SchriftenVorbereitungStarten()
     if (v.gestartet)
         return;
     v.gestartet = true;
-    // The main thread's first allocations come from the prepared top; the second thread writes
-    // its pages in ahead of them (a page it reaches first costs the main thread no fault).
-    const platform::os::HeapVorrat vorrat = platform::os::HeapVorratAnlegen(StartHeapBytes());
-    if (vorrat.länge > 0)
-        v.heapFaden = std::thread([vorrat] { platform::os::HeapVorratEinlesen(vorrat); });
+    // Beside it, before the font thread: the heap the start grows into.
+    platform::os::StartHeapVorbereiten();
     // FcInit loads the configuration fontconfig hands out as its current one, the one Qt uses.
     v.faden = std::thread([&v] {
         if (const FcInitFunktion echt = echtesFcInit())
@@ -96,30 +87,6 @@ void SchriftenVorbereitungStarten()
         v.fertig = true;
         v.geladen.notify_all();
     });
-}
-
-std::size_t StartHeapBytes()
-{
-    // A message dialog's main heap at its first paint: 2.3 MB (the dispatch log) to 4.6 MB
-    // (Quarzel01); pages written in and not used cost more than the faults they spare.
-    constexpr qint64 ÜblicheKb = 2048;
-    bool gesetzt = false;
-    const qint64 kb = qEnvironmentVariableIntValue("TESSARO_START_HEAP_KB", &gesetzt);
-    return std::size_t(gesetzt && kb >= 0 ? kb : ÜblicheKb) * 1024;
-}
-
-void StartHeapAuffüllen()
-{
-    Vorbereitung& v = vorbereitung();
-    const std::lock_guard<std::mutex> gesperrt(v.sperre);
-    // Once, where the start made a store: the form is built, its load and first paint follow.
-    if (!v.heapFaden.joinable() || v.heapAufgefüllt)
-        return;
-    v.heapAufgefüllt = true;
-    v.heapFaden.join();
-    const platform::os::HeapVorrat vorrat = platform::os::HeapVorratAuffüllen(StartHeapBytes());
-    if (vorrat.länge > 0)
-        v.heapFaden = std::thread([vorrat] { platform::os::HeapVorratEinlesen(vorrat); });
 }
 
 void SchriftenVorbereitungAbwarten()

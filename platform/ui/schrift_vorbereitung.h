@@ -3,8 +3,6 @@
 
 #include "platform/ui/ui_export.h"
 
-#include <cstddef>
-
 namespace platform::ui
 {
 
@@ -13,19 +11,9 @@ namespace platform::ui
 /// fontconfig for that same configuration (FcInit) when the program first needs a font: this
 /// library's FcInit, where the program's search order reaches it before fontconfig's, then waits
 /// for the load instead of letting fontconfig build a second configuration beside it. Beside it
-/// the heap the start grows into is made in one step and its pages written in on a second
-/// thread (`StartHeapBytes`), so that the main thread does not fault them in one by one. Call
-/// it once, before QApplication and before any other thread; a second call does nothing.
+/// the start's heap is prepared (platform/os `StartHeapVorbereiten`). Call it once, before
+/// QApplication and before any other thread; a second call does nothing.
 TESSARO_UI_EXPORT void SchriftenVorbereitungStarten();
-
-/// The size of the heap `SchriftenVorbereitungStarten` prepares for the start: what a message
-/// dialog allocates up to its first paint, or TESSARO_START_HEAP_KB (0: none).
-TESSARO_UI_EXPORT std::size_t StartHeapBytes();
-
-/// Where the start prepared a heap: once, when the first form is loaded, grows its top again so
-/// that `StartHeapBytes` lie free there for the load and the first paint, written in on the
-/// second thread.
-TESSARO_UI_EXPORT void StartHeapAuffüllen();
 
 /// Waits for the load `SchriftenVorbereitungStarten` started, if any.
 TESSARO_UI_EXPORT void SchriftenVorbereitungAbwarten();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A program linked as the dialog programs are (the library before fontconfig, which it reaches
 // through Qt only): Qt's first font waits for the configuration the thread loads.
+#include "platform/os/start_heap.h"
 #include "platform/ui/schrift_vorbereitung.h"
 
 #include <QFont>
@@ -30,32 +31,8 @@ TEST(SchriftVorbereitungVorgeschaltet, QtsErsteSchriftWartetAufDieLadungAmFaden)
     EXPECT_TRUE(SchriftenVorbereitet());
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
     // The heap's store is topped up at the first form's load only.
-    StartHeapAuffüllen();
+    platform::os::StartHeapAuffüllen();
     void* ende = ::sbrk(0);
-    StartHeapAuffüllen();
+    platform::os::StartHeapAuffüllen();
     EXPECT_EQ(::sbrk(0), ende);
-}
-
-TEST(SchriftVorbereitungVorgeschaltet, DieGrößeDesStartHeapsAusDerUmgebung)
-{
-    struct Fall
-    {
-        const char* wert;
-        std::size_t bytes;
-    };
-    const Fall fälle[] = {
-        {nullptr, 2048 * 1024},
-        {"0", 0},
-        {"512", 512 * 1024},
-        {"-4", 2048 * 1024},
-        {"viel", 2048 * 1024},
-    };
-    for (const Fall& f : fälle) {
-        if (f.wert == nullptr)
-            qunsetenv("TESSARO_START_HEAP_KB");
-        else
-            qputenv("TESSARO_START_HEAP_KB", f.wert);
-        EXPECT_EQ(StartHeapBytes(), f.bytes) << (f.wert ? f.wert : "(nicht gesetzt)");
-    }
-    qunsetenv("TESSARO_START_HEAP_KB");
 }

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/os/start_heap.h"
+
+#include "platform/os/heap_vorrat.h"
+
+#include <QtGlobal>
+
+#include <mutex>
+#include <thread>
+
+namespace platform::os
+{
+
+namespace
+{
+
+/// The thread writing the store in; a program that ends before it finished lets it finish.
+struct StartHeap
+{
+    std::mutex sperre;
+    bool vorbereitet = false;
+    bool aufgefüllt = false;
+    std::thread faden;
+    ~StartHeap()
+    {
+        if (faden.joinable())
+            faden.join();
+    }
+};
+
+StartHeap& startHeap()
+{
+    static StartHeap h;
+    return h;
+}
+
+void einlesenStarten(StartHeap& h, const HeapVorrat& vorrat)
+{
+    if (vorrat.länge > 0)
+        h.faden = std::thread([vorrat] { HeapVorratEinlesen(vorrat); });
+}
+
+} // namespace
+
+void StartHeapVorbereiten()
+{
+    StartHeap& h = startHeap();
+    const std::lock_guard<std::mutex> gesperrt(h.sperre);
+    if (h.vorbereitet)
+        return;
+    h.vorbereitet = true;
+    // The main thread's first allocations come from the prepared top; the thread writes its
+    // pages in ahead of them (a page it reaches first costs the main thread no fault).
+    einlesenStarten(h, HeapVorratAnlegen(StartHeapBytes()));
+}
+
+std::size_t StartHeapBytes()
+{
+    // A message dialog's main heap at its first paint: 2.3 MB (the dispatch log) to 4.6 MB
+    // (Quarzel01); pages written in and not used cost more than the faults they spare.
+    constexpr qint64 ÜblicheKb = 2048;
+    bool gesetzt = false;
+    const qint64 kb = qEnvironmentVariableIntValue("TESSARO_START_HEAP_KB", &gesetzt);
+    return std::size_t(gesetzt && kb >= 0 ? kb : ÜblicheKb) * 1024;
+}
+
+void StartHeapAuffüllen()
+{
+    StartHeap& h = startHeap();
+    const std::lock_guard<std::mutex> gesperrt(h.sperre);
+    // Once, where the start made a store: the form is built, its load and first paint follow.
+    if (!h.faden.joinable() || h.aufgefüllt)
+        return;
+    h.aufgefüllt = true;
+    h.faden.join();
+    einlesenStarten(h, HeapVorratAuffüllen(StartHeapBytes()));
+}
+
+} // namespace platform::os
