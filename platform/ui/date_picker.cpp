@@ -7,6 +7,14 @@
 #include "platform/ui/events.h"
 #include "platform/ui/key_codes.h"
 
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDynamicPropertyChangeEvent>
+#include <QFocusEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
 namespace platform::ui
 {
 
@@ -16,21 +24,288 @@ namespace
 // The empty state is the day before the first day that can be chosen, shown as a blank.
 const QDate EmptyDate(1752, 12, 31);
 const QDate FirstDate(1753, 1, 1);
+// The range ends of Qt's date editor: the last day it takes, and the first one it lets a
+// program set as the minimum.
+const QDate LastEditorDate(9999, 12, 31);
+const QDate FirstEditorDate(100, 1, 1);
+const QString StandardFormat = QStringLiteral("dd.MM.yyyy");
+
+/// The picker's editor: notes whether it left a key, which its delivery then passes on to the
+/// picker as the editor's parent.
+class Editor final : public QDateEdit
+{
+public:
+    Editor(QWidget* parent, bool* liegenGelassen)
+        : QDateEdit(parent)
+        , m_liegenGelassen(liegenGelassen)
+    { }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool erledigt = QDateEdit::event(event);
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            *m_liegenGelassen = !event->isAccepted();
+            break;
+        default:
+            break;
+        }
+        return erledigt;
+    }
+
+private:
+    bool* m_liegenGelassen;
+};
 
 } // namespace
 
 DatePicker::DatePicker(QWidget* parent)
-    : ControlBase<QDateEdit>(parent)
+    : ControlBase<QWidget>(parent)
+    , m_date(EmptyDate)
+    , m_minimum(EmptyDate)
+    , m_maximum(LastEditorDate)
+    , m_format(StandardFormat)
 {
     setProperty("tessaroWindowBackground", true);
-    setCalendarPopup(true);
-    // Empty first: the format's text is then laid out as the blank, not as a date.
-    setMinimumDate(EmptyDate);
-    setSpecialValueText(QStringLiteral(" "));
-    setDate(EmptyDate);
-    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    connect(this, &QDateEdit::dateChanged, this, [this] { runEvent([this] { Q_EMIT Change(); }); });
-    installKeyBridge(this, this, this);
+    // As the editor takes focus: by tab, click and the wheel.
+    setFocusPolicy(Qt::WheelFocus);
+}
+
+QDateEdit* DatePicker::editor() const
+{
+    if (!m_editor)
+        const_cast<DatePicker*>(this)->buildEditor();
+    return m_editor;
+}
+
+void DatePicker::buildEditor()
+{
+    auto* inner = new Editor(this, &m_tasteLiegenGelassen);
+    {
+        const QSignalBlocker blocker(inner);
+        inner->setProperty("tessaroWindowBackground", true);
+        inner->setCalendarPopup(true);
+        // Empty first: the format's text is then laid out as the blank, not as a date.
+        inner->setMinimumDate(EmptyDate);
+        inner->setSpecialValueText(QStringLiteral(" "));
+        inner->setDate(EmptyDate);
+        inner->setDisplayFormat(StandardFormat);
+        // Then what the program set before the editor was there; a fresh editor has the rest.
+        if (m_format != StandardFormat)
+            inner->setDisplayFormat(m_format);
+        if (m_maximum != LastEditorDate)
+            inner->setMaximumDate(m_maximum);
+        if (m_minimum != EmptyDate)
+            inner->setMinimumDate(m_minimum);
+        if (m_date != EmptyDate)
+            inner->setDate(m_date);
+        if (!m_calendarPopup)
+            inner->setCalendarPopup(false);
+        if (m_readOnly)
+            inner->setReadOnly(true);
+    }
+    m_editor = inner;
+    connect(inner, &QDateEdit::dateChanged, this, &DatePicker::onDateChanged);
+    // The editor fills the picker; it follows the picker's size (resizeEvent).
+    inner->setGeometry(rect());
+    // The editor follows the picker in the tab order, as one built with the picker would stand.
+    const Qt::FocusPolicy politik = focusPolicy();
+    setFocusPolicy(Qt::WheelFocus);
+    QWidget::setTabOrder(this, inner);
+    setFocusProxy(inner);
+    // The picker's own focus setting (a form may have set it) passes to the editor.
+    setFocusPolicy(politik);
+    setProperty("tessaroColourTarget", QVariant::fromValue<QWidget*>(inner));
+    installKeyBridge(inner, this, this);
+    if (property("tessaroBackColor").isValid())
+        platform::ui::setBackColor(this, BackColor());
+    if (property("tessaroForeColor").isValid())
+        platform::ui::setForeColor(this, ForeColor());
+    if (isVisible())
+        inner->show();
+}
+
+bool DatePicker::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!m_editor)
+            buildEditor();
+        break;
+    case QEvent::FocusIn:
+        // Focus given to the picker before its editor was there goes on to the editor.
+        if (!m_editor) {
+            const auto grund = static_cast<QFocusEvent*>(event)->reason();
+            buildEditor();
+            m_editor->setFocus(grund);
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        // A key the editor left comes on to the picker: it goes on to the parents as usual.
+        if (m_tasteLiegenGelassen) {
+            m_tasteLiegenGelassen = false;
+            break;
+        }
+        [[fallthrough]];
+    case QEvent::InputMethod:
+        // Keys sent to the picker itself are the editor's. Where it leaves one, its delivery
+        // has passed it on to the parents already.
+        QCoreApplication::sendEvent(editor(), event);
+        m_tasteLiegenGelassen = false;
+        event->accept();
+        return true;
+    case QEvent::DynamicPropertyChange: {
+        // Colours belong to the editor (tessaroColourTarget): it is built before they are set.
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+        if (!m_editor && (name == "tessaroBackColor" || name == "tessaroForeColor"))
+            buildEditor();
+        break;
+    }
+    default:
+        break;
+    }
+    return ControlBase<QWidget>::event(event);
+}
+
+void DatePicker::resizeEvent(QResizeEvent* event)
+{
+    if (m_editor)
+        m_editor->setGeometry(rect());
+    ControlBase<QWidget>::resizeEvent(event);
+}
+
+QSize DatePicker::sizeHint() const
+{
+    return editor()->sizeHint();
+}
+
+QSize DatePicker::minimumSizeHint() const
+{
+    return editor()->minimumSizeHint();
+}
+
+QDate DatePicker::bounded(QDate date) const
+{
+    return std::clamp(date, m_minimum, m_maximum);
+}
+
+void DatePicker::storeDate(QDate date)
+{
+    if (date == m_date)
+        return;
+    m_date = date;
+    onDateChanged(date);
+}
+
+void DatePicker::onDateChanged(QDate date)
+{
+    Q_EMIT dateChanged(date);
+    runEvent([this] { Q_EMIT Change(); });
+}
+
+QDate DatePicker::date() const
+{
+    return m_editor ? m_editor->date() : m_date;
+}
+
+void DatePicker::setDate(QDate date)
+{
+    if (m_editor) {
+        m_editor->setDate(date);
+        return;
+    }
+    if (date.isValid())
+        storeDate(bounded(date));
+}
+
+QDate DatePicker::minimumDate() const
+{
+    return m_editor ? m_editor->minimumDate() : m_minimum;
+}
+
+void DatePicker::setMinimumDate(QDate date)
+{
+    if (m_editor) {
+        m_editor->setMinimumDate(date);
+        return;
+    }
+    if (!date.isValid() || date < FirstEditorDate)
+        return;
+    m_minimum = date;
+    m_maximum = std::max(m_maximum, date);
+    storeDate(bounded(m_date));
+}
+
+QDate DatePicker::maximumDate() const
+{
+    return m_editor ? m_editor->maximumDate() : m_maximum;
+}
+
+void DatePicker::setMaximumDate(QDate date)
+{
+    if (m_editor) {
+        m_editor->setMaximumDate(date);
+        return;
+    }
+    if (!date.isValid())
+        return;
+    m_maximum = date;
+    m_minimum = std::min(m_minimum, date);
+    storeDate(bounded(m_date));
+}
+
+QString DatePicker::displayFormat() const
+{
+    return m_editor ? m_editor->displayFormat() : m_format;
+}
+
+void DatePicker::setDisplayFormat(const QString& format)
+{
+    if (m_editor)
+        m_editor->setDisplayFormat(format);
+    else
+        m_format = format;
+}
+
+bool DatePicker::calendarPopup() const
+{
+    return m_editor ? m_editor->calendarPopup() : m_calendarPopup;
+}
+
+void DatePicker::setCalendarPopup(bool on)
+{
+    if (m_editor)
+        m_editor->setCalendarPopup(on);
+    else
+        m_calendarPopup = on;
+}
+
+bool DatePicker::isReadOnly() const
+{
+    return m_editor ? m_editor->isReadOnly() : m_readOnly;
+}
+
+void DatePicker::setReadOnly(bool on)
+{
+    if (m_editor)
+        m_editor->setReadOnly(on);
+    else
+        m_readOnly = on;
+}
+
+QString DatePicker::text() const
+{
+    return editor()->text();
+}
+
+void DatePicker::selectAll()
+{
+    editor()->selectAll();
 }
 
 platform::automation::Variant DatePicker::Value() const
