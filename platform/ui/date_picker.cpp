@@ -70,8 +70,9 @@ DatePicker::DatePicker(QWidget* parent)
     , m_format(StandardFormat)
 {
     setProperty("tessaroWindowBackground", true);
-    // As the editor takes focus: by tab, click and the wheel.
+    // As the editor takes focus (by tab, click and the wheel) and sits in a layout.
     setFocusPolicy(Qt::WheelFocus);
+    setSizePolicy(QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed, QSizePolicy::SpinBox));
 }
 
 QDateEdit* DatePicker::editor() const

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -224,6 +225,31 @@ TEST(DatePicker, VerborgenerPickerBautSeinenEditorErstBeimZeigen)
             QStringLiteral("schmal"),
             QStringLiteral("QLineEdit")}));
     EXPECT_EQ(tabWeg(fenster), tabWeg(vergleich));
+}
+
+TEST(DatePicker, InEinemLayoutSoGrossWieDerEditor)
+{
+    // In a layout the picker takes the size its editor would take there.
+    for (bool editorZuerst : {false, true}) {
+        QWidget fenster;
+        auto* zeile = new QHBoxLayout(&fenster);
+        auto* picker = new DatePicker(&fenster);
+        auto* dateEdit = new QDateEdit(&fenster);
+        dateEdit->setCalendarPopup(true);
+        dateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        auto* hoch = new QWidget(&fenster);
+        hoch->setMinimumHeight(80);
+        zeile->addWidget(picker);
+        zeile->addWidget(dateEdit);
+        zeile->addWidget(hoch);
+        if (editorZuerst)
+            picker->editor();
+        EXPECT_EQ(picker->sizePolicy(), dateEdit->sizePolicy());
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        EXPECT_EQ(picker->size(), dateEdit->size()) << editorZuerst;
+        EXPECT_EQ(picker->editor()->geometry(), picker->rect()) << editorZuerst;
+    }
 }
 
 TEST(DatePicker, FokusAufDenPickerGehtAnSeinenEditor)
