@@ -252,6 +252,32 @@ TEST(DatePicker, InEinemLayoutSoGrossWieDerEditor)
     }
 }
 
+TEST(DatePicker, TabFolgeDesProgrammsNimmtDenEditorMit)
+{
+    // A tab order the program sets moves the picker with its editor, before and after the editor
+    // is built.
+    for (bool editorZuerst : {false, true}) {
+        QWidget fenster;
+        auto* a = new QLineEdit(&fenster);
+        auto* picker = new DatePicker(&fenster);
+        auto* b = new QLineEdit(&fenster);
+        if (editorZuerst)
+            picker->editor();
+        QWidget::setTabOrder(b, picker);
+        QWidget::setTabOrder(picker, a);
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        EXPECT_EQ(b->nextInFocusChain(), picker) << editorZuerst;
+        EXPECT_EQ(picker->nextInFocusChain(), picker->editor()) << editorZuerst;
+        QWidget* nachEditor = picker->editor()->nextInFocusChain();
+        // The editor's own line edit (its focus goes to the editor) and the window, which takes no
+        // focus, may stand between.
+        while (nachEditor && (picker->isAncestorOf(nachEditor) || nachEditor == &fenster))
+            nachEditor = nachEditor->nextInFocusChain();
+        EXPECT_EQ(nachEditor, a) << editorZuerst;
+    }
+}
+
 TEST(DatePicker, FokusAufDenPickerGehtAnSeinenEditor)
 {
     QWidget fenster;
