@@ -23,10 +23,12 @@
 #include "platform/automation/object.h"
 #include "platform/ipc/kts_proxy.h"
 #include "platform/ipc/transport.h"
+#include "platform/ui/colors.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/shape.h"
 #include "platform/ui/text_viewer.h"
 
 #include <QApplication>
@@ -279,7 +281,13 @@ void LogoLeisteAnordnen()
             form[i - 1]->y() + (h - 10 > 0 ? px(h - 10) : form[i - 1]->height()),
             form[0]->width(),
             h - 10 > 0 ? px(h - 10) : form[i]->height());
-    form[2]->setStyleSheet(QStringLiteral("background-color: blue; border: 1px solid blue;"));
+    // The third shape is filled blue and each shape's border takes its fill colour (a style sheet
+    // on the shape drew neither: the shapes paint themselves).
+    if (auto* blau = qobject_cast<platform::ui::Shape*>(form[2]))
+        blau->setFillColor(platform::ui::RGB(0, 0, 255));
+    for (QWidget* teil : form)
+        if (auto* shape = qobject_cast<platform::ui::Shape*>(teil))
+            shape->setBorderColor(shape->FillColor());
     if (auto* leiste = fenster->findChild<QStatusBar*>(QStringLiteral("StatusBar")); leiste && leiste->isVisible())
         leiste->move(form[2]->x() + form[2]->width() + 1, leiste->y());
 }

@@ -8,9 +8,13 @@
 #include "platform/os/shell_folders.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/shape.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,10 +85,39 @@ frmLogo::frmLogo(QWidget* parent)
     setWindowFlags(Qt::SplashScreen);
     lblDialogName = ui->lblDialogName;
     lblAktivität = ui->lblAktivität;
-    frmLogfile = ui->frmLogfile;
 }
 
 frmLogo::~frmLogo() = default;
+
+platform::ui::Frame* frmLogo::frmLogfile()
+{
+    if (m_logfile)
+        return m_logfile;
+    // The panel's place, controls and texts as the form's layout would give them, added after
+    // the window's other controls as the last of them.
+    m_logfile = new platform::ui::Frame(ui->centralwidget);
+    m_logfile->setObjectName(QStringLiteral("frmLogfile"));
+    m_logfile->setGeometry(QRect(16, 290, 388, 200));
+    m_logfile->setVisible(false);
+    auto* rtfLogfile = new platform::ui::RichTextBox(m_logfile);
+    rtfLogfile->setObjectName(QStringLiteral("rtfLogfile"));
+    rtfLogfile->setGeometry(QRect(8, 20, 372, 120));
+    rtfLogfile->setLocked(true);
+    auto* lblFehler = new platform::ui::Label(m_logfile);
+    lblFehler->setObjectName(QStringLiteral("lblFehler"));
+    lblFehler->setGeometry(QRect(8, 146, 250, 18));
+    auto* lblDateinummer = new platform::ui::Label(m_logfile);
+    lblDateinummer->setObjectName(QStringLiteral("lblDateinummer"));
+    lblDateinummer->setGeometry(QRect(8, 170, 150, 18));
+    auto* shpDateinummer = new platform::ui::Shape(m_logfile);
+    shpDateinummer->setObjectName(QStringLiteral("shpDateinummer"));
+    shpDateinummer->setGeometry(QRect(166, 170, 60, 18));
+    m_logfile->setCaption(QCoreApplication::translate("frmLogo", "Logfile"));
+    lblFehler->setCaption(QCoreApplication::translate("frmLogo", "Meldungen sind fehlerhaft !!!!"));
+    lblFehler->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    lblDateinummer->setCaption(QCoreApplication::translate("frmLogo", "Dateinummer Server"));
+    return m_logfile;
+}
 
 void frmLogo::Form_Load(const QString& programmOrdner)
 {

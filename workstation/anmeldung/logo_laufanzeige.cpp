@@ -36,6 +36,8 @@ void breiteVerdoppeln(QWidget* w)
 LogoLaufanzeige::LogoLaufanzeige(framework::dialog::frmLogo& logo)
     : m_logo(logo)
 {
+    // The log panel's controls are looked up by name from here on.
+    m_logo.frmLogfile();
     for (const char* name : {"lblFehler", "lblDateinummer", "shpDateinummer"})
         if (QWidget* w = kind<QWidget>(m_logo, name))
             w->hide();
@@ -44,15 +46,15 @@ LogoLaufanzeige::LogoLaufanzeige(framework::dialog::frmLogo& logo)
 void LogoLaufanzeige::panelÖffnen()
 {
     // Once shown and widened, the panel stays so for the process.
-    if (!m_logo.frmLogfile->isHidden())
+    if (!m_logo.frmLogfile()->isHidden())
         return;
-    m_logo.frmLogfile->show();
+    m_logo.frmLogfile()->show();
     // Lines as long as the separators of 99 "=" scroll instead of wrapping.
     if (auto* t = kind<platform::ui::RichTextBox>(m_logo, "rtfLogfile"))
         t->setLineWrapMode(QTextEdit::NoWrap);
     // The window, its title and progress labels and the panel twice as wide; the window grows
     // down to the panel, which lies below its start height.
-    const int höhe = qMax(m_logo.height(), m_logo.frmLogfile->geometry().bottom() + 12);
+    const int höhe = qMax(m_logo.height(), m_logo.frmLogfile()->geometry().bottom() + 12);
     m_logo.resize(m_logo.width() * 2, höhe);
     breiteVerdoppeln(m_logo.centralWidget());
     for (const char* name : {"lblTitel", "lblDialogName", "frmLogfile", "rtfLogfile"})

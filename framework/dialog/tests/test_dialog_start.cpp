@@ -13,7 +13,9 @@
 #include "platform/ipc/connect_ahead.h"
 #include "platform/ipc/remote_classes.h"
 #include "platform/os/single_instance.h"
+#include "platform/ui/colors.h"
 #include "platform/ui/label.h"
+#include "platform/ui/shape.h"
 #include "qt_drucken.h"
 #include "tabellen_attrappe.h"
 #include "test_form.h"
@@ -296,6 +298,33 @@ TEST_F(DialogStart, DasLogoMaltDenDialognamenBeimZeigenEinmal)
     EXPECT_EQ(gemalt.texte, QStringList {QStringLiteral("Testdialog")});
     D::StartAbschließen();
     EXPECT_FALSE(D::Logo()->isVisible());
+}
+
+TEST_F(DialogStart, LogoLeisteIstUntenBlauUndJedeFormUmrandetInIhrerFarbe)
+{
+    form->resize(400, 300);
+    platform::ui::Shape* teil[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        teil[i] = new platform::ui::Shape(form.get());
+        teil[i]->setObjectName(QStringLiteral("shpLogo_%1").arg(i));
+        teil[i]->setGeometry(0, 30, 10, 10);
+        teil[i]->setFillStyle(0);
+    }
+    teil[1]->setFillColor(platform::ui::RGB(255, 255, 255));
+    V::HauptFormSetzen(form.get());
+    D::LogoLeisteAnordnen();
+    EXPECT_EQ(teil[0]->FillColor(), platform::ui::RGB(0, 0, 0));
+    EXPECT_EQ(teil[1]->FillColor(), platform::ui::RGB(255, 255, 255));
+    EXPECT_EQ(teil[2]->FillColor(), platform::ui::RGB(0, 0, 255));
+    for (platform::ui::Shape* s : teil)
+        EXPECT_EQ(s->BorderColor(), s->FillColor()) << s->objectName().toStdString();
+    // The three parts lie one below the other at the left edge, and the last one shows blue.
+    EXPECT_EQ(teil[1]->y(), teil[0]->y() + teil[0]->height());
+    EXPECT_EQ(teil[2]->y(), teil[1]->y() + teil[1]->height());
+    const QImage bild = form->grab().toImage();
+    const QPoint mitte(1, teil[2]->y() + teil[2]->height() / 2);
+    EXPECT_EQ(bild.pixelColor(mitte), QColor(0, 0, 255));
+    EXPECT_EQ(bild.pixelColor(1, teil[1]->y() + teil[1]->height() / 2), QColor(255, 255, 255));
 }
 
 TEST_F(DialogStart, ErsteInstanzStelltIhrFensterAufAnfrageWiederHer)

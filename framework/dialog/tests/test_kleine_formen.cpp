@@ -18,6 +18,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_box.h"
 #include "steuerelement.h"
 
@@ -81,8 +82,41 @@ TEST_F(KleineFormen, SplashMitBildUndDreiZeilen)
     EXPECT_EQ(caption(&logo, "Label2_4"), QString());
     EXPECT_EQ(caption(&logo, "Label2_5"), QString());
     EXPECT_EQ(caption(&logo, "Label3"), QString());
-    EXPECT_TRUE(logo.frmLogfile->isHidden());
+    EXPECT_TRUE(logo.frmLogfile()->isHidden());
     EXPECT_EQ(caption(&logo, "lblFehler"), QStringLiteral("Meldungen sind fehlerhaft !!!!"));
+}
+
+TEST_F(KleineFormen, DasLogfileDesSplashEntstehtErstAufAnfrage)
+{
+    frmLogo logo;
+    logo.Form_Load(m_ordner.path());
+    logo.show();
+    // A dialog's start shows the window without the panel: none of its controls exist yet.
+    for (const char* name : {"frmLogfile", "rtfLogfile", "lblFehler", "lblDateinummer", "shpDateinummer"})
+        EXPECT_EQ(logo.findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
+    platform::ui::Frame* panel = logo.frmLogfile();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(logo.frmLogfile(), panel);
+    // Built while the window is shown, it stays hidden until asked to show, the last control.
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(panel->parentWidget(), logo.centralWidget());
+    EXPECT_EQ(logo.centralWidget()->children().last(), panel);
+    EXPECT_EQ(panel->geometry(), QRect(16, 290, 388, 200));
+    EXPECT_EQ(panel->Caption(), QStringLiteral("Logfile"));
+    auto* log = logo.findChild<platform::ui::RichTextBox*>(QStringLiteral("rtfLogfile"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->parentWidget(), panel);
+    EXPECT_EQ(log->geometry(), QRect(8, 20, 372, 120));
+    EXPECT_TRUE(log->isReadOnly());
+    auto* fehler = logo.findChild<Label*>(QStringLiteral("lblFehler"));
+    ASSERT_NE(fehler, nullptr);
+    EXPECT_EQ(fehler->geometry(), QRect(8, 146, 250, 18));
+    EXPECT_EQ(fehler->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    EXPECT_EQ(caption(&logo, "lblDateinummer"), QStringLiteral("Dateinummer Server"));
+    EXPECT_EQ(logo.findChild<QWidget*>(QStringLiteral("lblDateinummer"))->geometry(), QRect(8, 170, 150, 18));
+    EXPECT_EQ(logo.findChild<QWidget*>(QStringLiteral("shpDateinummer"))->geometry(), QRect(166, 170, 60, 18));
+    panel->show();
+    EXPECT_TRUE(log->isVisible());
 }
 
 TEST_F(KleineFormen, OhneBildWirdDerTextNichtGelesen)

@@ -92,6 +92,8 @@ struct Laufanzeige : testing::Test
 TEST_F(Laufanzeige, FehlerhafteDateiZeigtFehlerUndRoteDateinummer)
 {
     const int breite = logo.width();
+    // The panel is built when first asked for; its controls are found by name from then on.
+    logo.frmLogfile();
     const int textBreite = kind<platform::ui::RichTextBox>(logo, "rtfLogfile")->width();
     auto* fehler = kind<QWidget>(logo, "lblFehler");
     auto* dateinummer = kind<platform::ui::Label>(logo, "lblDateinummer");
@@ -100,10 +102,10 @@ TEST_F(Laufanzeige, FehlerhafteDateiZeigtFehlerUndRoteDateinummer)
     EXPECT_EQ(laufen(), 1);
     bild("lauf_fehler.png");
     // The panel once shown, the window twice as wide, centred, and tall enough for the panel.
-    EXPECT_TRUE(logo.frmLogfile->isVisible());
+    EXPECT_TRUE(logo.frmLogfile()->isVisible());
     EXPECT_EQ(logo.width(), 2 * breite);
     EXPECT_EQ(kind<platform::ui::RichTextBox>(logo, "rtfLogfile")->width(), 2 * textBreite);
-    EXPECT_GE(logo.height(), logo.frmLogfile->geometry().bottom());
+    EXPECT_GE(logo.height(), logo.frmLogfile()->geometry().bottom());
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         EXPECT_LE((logo.frameGeometry().center() - s->availableGeometry().center()).manhattanLength(), 2);
     }
