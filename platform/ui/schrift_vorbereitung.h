@@ -25,4 +25,24 @@ TESSARO_UI_EXPORT void SchriftenVorbereitungVorDemErstenFenster();
 /// Whether the load `SchriftenVorbereitungStarten` started has finished.
 TESSARO_UI_EXPORT bool SchriftenVorbereitet();
 
+/// Call once the QApplication exists, before the first window: the thread of
+/// `SchriftenVorbereitungStarten` (or one started here) goes on, after fontconfig's load, to fill
+/// Qt's font database, which Qt keeps for all threads and fills at the process's first text
+/// otherwise. What Qt keeps per thread (a font's engines with their match, FreeType face and
+/// glyphs, and with the first engine the fallback families) the main thread still makes itself.
+/// Work under way when the QApplication ends is waited for there; work not yet begun is dropped,
+/// as it is when Qt begins to fill its database on another thread first (a first text before
+/// fontconfig's load has ended). Does nothing without a QGuiApplication, after a first call, or
+/// with TESSARO_SCHRIFTDATENBANK_VORZIEHEN=0.
+TESSARO_UI_EXPORT void SchriftDatenbankVorbereiten();
+
+/// Waits until the work `SchriftDatenbankVorbereiten` asked for is done or dropped.
+TESSARO_UI_EXPORT void SchriftDatenbankAbwarten();
+
+/// Whether the thread is at Qt's font database or may still begin with it.
+TESSARO_UI_EXPORT bool SchriftDatenbankInArbeit();
+
+/// Whether the thread has filled Qt's font database.
+TESSARO_UI_EXPORT bool SchriftDatenbankVorbereitet();
+
 } // namespace platform::ui

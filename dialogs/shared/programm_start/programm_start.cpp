@@ -98,6 +98,9 @@ int DialogProgrammAusführen(
         argumente << QString::fromLocal8Bit(argv[i]);
     D::AnmeldungVorziehen(D::AnmeldungsFaden::Eigener, D::BefehlszeileZusammensetzen(argumente));
     QApplication app(argc, argv);
+    // Qt's font database and the application font's fallback families, shared by all threads,
+    // are made on the font thread while the start goes on.
+    platform::ui::SchriftDatenbankVorbereiten();
     framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
     platform::ui::ProgrammStilEinrichten();
     PrüfendeStarten();
