@@ -58,6 +58,18 @@ void ersterText()
     EXPECT_FALSE(titel.grab().isNull());
 }
 
+/// The first text where the thread has done nothing: the main thread fills the database itself.
+void ersterTextOhneDenFaden()
+{
+    ersterText();
+    platform::ui::SchriftDatenbankAbwarten();
+    EXPECT_FALSE(platform::ui::SchriftDatenbankVorbereitet());
+    EXPECT_EQ(anderswo.listen, 0);
+    EXPECT_EQ(anderswo.sortierungen, 0);
+    EXPECT_GT(amHauptfaden.listen, 0);
+    EXPECT_GT(amHauptfaden.sortierungen, 0);
+}
+
 } // namespace
 
 // Seen by Qt in place of fontconfig's: the program's own definitions come first.
@@ -104,13 +116,7 @@ TEST(SchriftDatenbank, AbgeschaltetMachtDerHauptfadenSieBeimErstenTextSelbst)
     SchriftDatenbankVorbereiten();
     qunsetenv("TESSARO_SCHRIFTDATENBANK_VORZIEHEN");
     EXPECT_FALSE(SchriftDatenbankInArbeit());
-    SchriftDatenbankAbwarten();
-    ersterText();
-    EXPECT_FALSE(SchriftDatenbankVorbereitet());
-    EXPECT_EQ(anderswo.listen, 0);
-    EXPECT_EQ(anderswo.sortierungen, 0);
-    EXPECT_GT(amHauptfaden.listen, 0);
-    EXPECT_GT(amHauptfaden.sortierungen, 0);
+    ersterTextOhneDenFaden();
 }
 
 TEST(SchriftDatenbank, BeginntQtSieAmHauptfadenZuerstBleibtDerFadenDavon)
@@ -124,12 +130,7 @@ TEST(SchriftDatenbank, BeginntQtSieAmHauptfadenZuerstBleibtDerFadenDavon)
     ASSERT_NE(fcInit, nullptr);
     EXPECT_TRUE(fcInit());
     EXPECT_FALSE(SchriftDatenbankInArbeit());
-    ersterText();
-    SchriftDatenbankAbwarten();
-    EXPECT_FALSE(SchriftDatenbankVorbereitet());
-    EXPECT_GT(amHauptfaden.listen, 0);
-    EXPECT_EQ(anderswo.listen, 0);
-    EXPECT_EQ(anderswo.sortierungen, 0);
+    ersterTextOhneDenFaden();
 }
 
 TEST(SchriftDatenbank, DasEndeDerAnwendungWartetAufDieArbeitDesFadensOderSagtSieAb)
