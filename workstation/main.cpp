@@ -263,7 +263,7 @@ int main(int argc, char** argv)
     // font a window needs waits for it.
     platform::ui::SchriftenVorbereitungStarten();
     QApplication app(argc, argv);
-    // Qt's font database and the application font's fallback families on the font thread.
+    // Qt's font database on the font thread once fontconfig is loaded, unless a window comes first.
     platform::ui::SchriftDatenbankVorbereiten();
     // The programs the workstation starts choose their event loop themselves.
     framework::dialog::EreignisSchleifeUmgebungZurücksetzen();

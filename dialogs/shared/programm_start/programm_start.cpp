@@ -98,8 +98,8 @@ int DialogProgrammAusführen(
         argumente << QString::fromLocal8Bit(argv[i]);
     D::AnmeldungVorziehen(D::AnmeldungsFaden::Eigener, D::BefehlszeileZusammensetzen(argumente));
     QApplication app(argc, argv);
-    // Qt's font database and the application font's fallback families, shared by all threads,
-    // are made on the font thread while the start goes on.
+    // Qt's font database, which all threads share, is filled on the font thread once fontconfig
+    // is loaded, unless the form's first text comes first.
     platform::ui::SchriftDatenbankVorbereiten();
     framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
     platform::ui::ProgrammStilEinrichten();
