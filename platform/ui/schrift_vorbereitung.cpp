@@ -12,6 +12,7 @@
 #include <fontconfig/fontconfig.h>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace platform::ui
 {
@@ -40,6 +41,8 @@ struct Vorbereitung
     std::condition_variable geändert;
     bool gestartet = false;
     bool fertig = false;
+    /// Whether `amAnwendungsEnde` is among Qt's post routines, which Qt forgets once called.
+    bool endeVorgemerkt = false;
     Datenbank datenbank = Datenbank::Offen;
     /// Started, joined and destroyed by the main thread only; others compare `fadenId`.
     std::thread faden;
@@ -113,25 +116,37 @@ void fadenStarten(Vorbereitung& v)
     v.fadenId = v.faden.get_id();
 }
 
-/// First thing in the QApplication's destructor (Qt's post routines): the thread's work on Qt's
-/// font database is over before Qt takes it down. Work not begun is dropped without a wait; the
-/// thread, if it is still in fontconfig's load, is joined at the program's end as before.
+/// First thing in the QApplication's destructor (Qt's post routines), before Qt takes its font
+/// database down: work of the thread's on it not begun is dropped, work under way is waited for.
+/// fontconfig's load is waited for too: Qt's font database destroys fontconfig's configuration
+/// with it, which must not meet the load still building it on the thread.
 void amAnwendungsEnde()
 {
     Vorbereitung& v = vorbereitung();
     {
-        const std::lock_guard<std::mutex> gesperrt(v.sperre);
+        std::unique_lock<std::mutex> gesperrt(v.sperre);
+        v.endeVorgemerkt = false;
         if (v.datenbank == Datenbank::Angefordert) {
             v.datenbank = Datenbank::Abgesagt;
             v.geändert.notify_all();
-            return;
         }
+        if (!v.gestartet || v.fadenId == std::this_thread::get_id())
+            return;
+        v.geändert.wait(gesperrt, [&v] { return v.fertig; });
         if (v.datenbank != Datenbank::Läuft && v.datenbank != Datenbank::Fertig)
             return;
     }
     // Also after its work: the thread's end still frees what Qt keeps per thread.
-    if (v.faden.joinable() && v.fadenId != std::this_thread::get_id())
+    if (v.faden.joinable())
         v.faden.join();
+}
+
+/// Puts `amAnwendungsEnde` among Qt's post routines once; called with the lock held.
+void endeVormerken(Vorbereitung& v)
+{
+    if (std::exchange(v.endeVorgemerkt, true))
+        return;
+    qAddPostRoutine(&amAnwendungsEnde);
 }
 
 } // namespace
@@ -177,6 +192,8 @@ void SchriftenVorbereitungStarten()
     // Beside it, before the font thread: the heap the start grows into.
     platform::os::StartHeapVorbereiten();
     fadenStarten(v);
+    // Also where nobody asks for the font database: a QApplication that ends meanwhile.
+    endeVormerken(v);
 }
 
 void SchriftenVorbereitungAbwarten()
@@ -204,18 +221,19 @@ bool SchriftenVorbereitet()
 
 void SchriftDatenbankVorbereiten()
 {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-        || qEnvironmentVariable("TESSARO_SCHRIFTDATENBANK_VORZIEHEN") == QLatin1String("0"))
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
+    const bool vorziehen = qEnvironmentVariable("TESSARO_SCHRIFTDATENBANK_VORZIEHEN") != QLatin1String("0");
     Vorbereitung& v = vorbereitung();
     const std::lock_guard<std::mutex> gesperrt(v.sperre);
-    if (v.datenbank != Datenbank::Offen)
+    if (v.gestartet)
+        endeVormerken(v);
+    if (!vorziehen || v.datenbank != Datenbank::Offen)
         return;
     v.datenbank = Datenbank::Angefordert;
-    // Registered once per process: Qt forgets its post routines once it has called them.
-    qAddPostRoutine(&amAnwendungsEnde);
     if (!v.gestartet)
         fadenStarten(v);
+    endeVormerken(v);
     v.geändert.notify_all();
 }
 

@@ -12,7 +12,9 @@ namespace platform::ui
 /// library's FcInit, where the program's search order reaches it before fontconfig's, then waits
 /// for the load instead of letting fontconfig build a second configuration beside it. Beside it
 /// the start's heap is prepared (platform/os `StartHeapVorbereiten`). Call it once, before
-/// QApplication and before any other thread; a second call does nothing.
+/// QApplication and before any other thread; a second call does nothing. A QApplication that
+/// ends before the load has finished waits for it at the beginning of its end: Qt's font
+/// database takes fontconfig's configuration down with it.
 TESSARO_UI_EXPORT void SchriftenVorbereitungStarten();
 
 /// Waits for the load `SchriftenVorbereitungStarten` started, if any.

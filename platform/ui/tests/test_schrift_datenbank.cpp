@@ -140,7 +140,9 @@ TEST(SchriftDatenbank, DasEndeDerAnwendungWartetAufDieArbeitDesFadensOderSagtSie
         const char* art;
         bool immerVorbereitet;
     };
-    const Fall fälle[] = {{"sofort", false}, {"text", false}, {"abgewartet", true}};
+    // "sofort" and "aus" end while fontconfig's load is still under way on the thread: Qt must
+    // not take fontconfig's configuration down beside it.
+    const Fall fälle[] = {{"sofort", false}, {"aus", false}, {"text", false}, {"abgewartet", true}};
     for (const Fall& f : fälle) {
         // The thread's timing differs from start to start: several starts each.
         for (int lauf = 0; lauf < 8; ++lauf) {
@@ -153,6 +155,7 @@ TEST(SchriftDatenbank, DasEndeDerAnwendungWartetAufDieArbeitDesFadensOderSagtSie
             EXPECT_EQ(programm.exitCode(), 0)
                 << f.art << ": " << ausgabe.toStdString() << programm.readAllStandardError().toStdString();
             EXPECT_TRUE(ausgabe.contains(QLatin1String("in Arbeit beim Ende 0"))) << f.art;
+            EXPECT_TRUE(ausgabe.contains(QLatin1String("geladen beim Ende 1"))) << f.art;
             if (f.immerVorbereitet) {
                 EXPECT_TRUE(ausgabe.contains(QLatin1String("vorbereitet 1"))) << ausgabe.toStdString();
             }
