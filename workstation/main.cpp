@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kalVORI Tessaro Client: the dialog workstation users start.
 #include "framework/base/clnt_konfig.h"
+#include "framework/dialog/ereignis_schleife.h"
 #include "framework/dialog/frm_logo.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
@@ -254,11 +255,18 @@ bool verbindungUndUpdatePrüfen(
 
 int main(int argc, char** argv)
 {
+    // The environment is set before the first thread starts, which may read it meanwhile; the
+    // event loop as the dialog programs choose it.
+    platform::os::ZeitzoneFesthalten();
+    framework::dialog::EreignisSchleifeWählen();
     // fontconfig loads its configuration while QApplication and the windows are built; the first
     // font a window needs waits for it.
     platform::ui::SchriftenVorbereitungStarten();
-    platform::os::ZeitzoneFesthalten();
     QApplication app(argc, argv);
+    // Qt's font database on the font thread once fontconfig is loaded, unless a window comes first.
+    platform::ui::SchriftDatenbankVorbereiten();
+    // The programs the workstation starts choose their event loop themselves.
+    framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
     platform::ui::ProgrammStilEinrichten();
     QCoreApplication::setApplicationName(QStringLiteral("kalVORI Tessaro Client"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));

@@ -98,6 +98,9 @@ int DialogProgrammAusführen(
         argumente << QString::fromLocal8Bit(argv[i]);
     D::AnmeldungVorziehen(D::AnmeldungsFaden::Eigener, D::BefehlszeileZusammensetzen(argumente));
     QApplication app(argc, argv);
+    // Qt's font database, which all threads share, is filled on the font thread once fontconfig
+    // is loaded, unless the form's first text comes first.
+    platform::ui::SchriftDatenbankVorbereiten();
     framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
     platform::ui::ProgrammStilEinrichten();
     PrüfendeStarten();

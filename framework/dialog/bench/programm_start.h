@@ -125,6 +125,8 @@ inline void AnmeldungVorziehen(const QString& anwendung, const QString& befehlsz
 inline void ProgrammStarten(const QString& anwendung, const QString& programmName, const QString& befehlszeile)
 {
     Zeitpunkt("QApplication");
+    // As the shared start: Qt's font database on the font thread from here on.
+    platform::ui::SchriftDatenbankVorbereiten();
     framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
     // As the shared start: the program's style; the form's first font waits for fontconfig's
     // configuration, which the thread SchriftenLadenGestartet started loads.
