@@ -124,7 +124,7 @@ TEST(ListBoxAnsicht, MitgliederBindenDieAnsichtAn)
     const QList<Fall> fälle {
         {"ListIndex", [](ListBox& b) { b.setListIndex(0); }},
         {"Selected", [](ListBox& b) { b.setSelected(1, true); }},
-        {"TopIndex lesen", [](ListBox& b) { (void) b.TopIndex(); }},
+        {"TopIndex lesen", [](ListBox& b) { (void)b.TopIndex(); }},
         {"TopIndex setzen", [](ListBox& b) { b.setTopIndex(1); }},
         {"HorizontalExtent", [](ListBox& b) { b.setHorizontalExtent(300); }},
     };
@@ -146,51 +146,59 @@ TEST(ListBoxAnsicht, SpaeteAnsichtAntwortetWieDieVonAnfang)
     // one that takes them at its show; both are then shown, read and clicked alike.
     const QList<Fall> fälle {
         {"nur gefüllt", [](ListBox& b) { füllen(b, 4); }},
-        {"ListIndex", [](ListBox& b) {
-             füllen(b, 4);
-             b.setListIndex(2);
-         }},
-        {"ListIndex und wieder -1", [](ListBox& b) {
-             füllen(b, 4);
-             b.setListIndex(1);
-             b.setListIndex(-1);
-         }},
-        {"Mehrfachauswahl", [](ListBox& b) {
-             b.setMultiSelect(1);
-             füllen(b, 5);
-             b.setSelected(0, true);
-             b.setSelected(3, true);
-             b.setSelected(0, false);
-         }},
-        {"erweiterte Auswahl", [](ListBox& b) {
-             b.setMultiSelect(2);
-             füllen(b, 5);
-             b.setSelected(1, true);
-             b.setSelected(4, true);
-         }},
-        {"sortiert, entfernt, geleert", [](ListBox& b) {
-             füllen(b, 4);
-             b.setListIndex(3);
-             b.setSorted(true);
-             b.AddItem(QStringLiteral("A zuerst"));
-             b.RemoveItem(0);
-             b.Clear();
-             füllen(b, 2);
-         }},
-        {"Auswahl vor dem Einfügen", [](ListBox& b) {
-             füllen(b, 3);
-             b.setListIndex(1);
-             b.AddItem(QStringLiteral("davor"), 0);
-         }},
-        {"TopIndex", [](ListBox& b) {
-             füllen(b, 40);
-             b.setTopIndex(25);
-         }},
-        {"HorizontalExtent", [](ListBox& b) {
-             b.setHorizontalExtent(400);
-             füllen(b, 6);
-             b.setListIndex(5);
-         }},
+        {"ListIndex",
+            [](ListBox& b) {
+                füllen(b, 4);
+                b.setListIndex(2);
+            }},
+        {"ListIndex und wieder -1",
+            [](ListBox& b) {
+                füllen(b, 4);
+                b.setListIndex(1);
+                b.setListIndex(-1);
+            }},
+        {"Mehrfachauswahl",
+            [](ListBox& b) {
+                b.setMultiSelect(1);
+                füllen(b, 5);
+                b.setSelected(0, true);
+                b.setSelected(3, true);
+                b.setSelected(0, false);
+            }},
+        {"erweiterte Auswahl",
+            [](ListBox& b) {
+                b.setMultiSelect(2);
+                füllen(b, 5);
+                b.setSelected(1, true);
+                b.setSelected(4, true);
+            }},
+        {"sortiert, entfernt, geleert",
+            [](ListBox& b) {
+                füllen(b, 4);
+                b.setListIndex(3);
+                b.setSorted(true);
+                b.AddItem(QStringLiteral("A zuerst"));
+                b.RemoveItem(0);
+                b.Clear();
+                füllen(b, 2);
+            }},
+        {"Auswahl vor dem Einfügen",
+            [](ListBox& b) {
+                füllen(b, 3);
+                b.setListIndex(1);
+                b.AddItem(QStringLiteral("davor"), 0);
+            }},
+        {"TopIndex",
+            [](ListBox& b) {
+                füllen(b, 40);
+                b.setTopIndex(25);
+            }},
+        {"HorizontalExtent",
+            [](ListBox& b) {
+                b.setHorizontalExtent(400);
+                füllen(b, 6);
+                b.setListIndex(5);
+            }},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
@@ -203,7 +211,7 @@ TEST(ListBoxAnsicht, SpaeteAnsichtAntwortetWieDieVonAnfang)
             QObject::connect(&box, &ListBox::Click, [&] { ++clicks; });
             box.setGeometry(40, 40, 180, 120);
             if (sofort)
-                (void) box.TopIndex();
+                (void)box.TopIndex();
             fall.schritte(box);
             zustände << QString::fromStdString(beschreibung(zustand(box, clicks)));
             box.show();
