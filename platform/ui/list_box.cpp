@@ -14,16 +14,28 @@ ListBox::ListBox(QWidget* parent)
     : ControlBase<QListView>(parent)
     , m_model(new ListItemModel(this))
 {
-    setModel(m_model);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setMultiSelect(0);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { fireClick(); });
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (m_multiSelect != 0)
-            fireClick();
-    });
     installKeyBridge(this, this, this);
+}
+
+void ListBox::ansichtAnbinden() const
+{
+    // The view gets the items on its first show or on the first member that reads or sets the
+    // current entry, the selection or the view's place: a box that stays hidden, as the drop-down
+    // lists of a form do until they are opened, never pays for the model's connections and the
+    // selection model. Until then no entry can be current or selected, as with a new box.
+    if (m_angebunden)
+        return;
+    auto* self = const_cast<ListBox*>(this);
+    self->m_angebunden = true;
+    self->setModel(m_model);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, self, [self] { self->fireClick(); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, self, [self] {
+        if (self->m_multiSelect != 0)
+            self->fireClick();
+    });
 }
 
 void ListBox::fireClick()
@@ -104,6 +116,8 @@ void ListBox::setItemData(int index, qint32 value)
 
 int ListBox::ListIndex() const
 {
+    if (!m_angebunden)
+        return -1;
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() : -1;
 }
@@ -118,6 +132,9 @@ void ListBox::setListIndex(int index)
 {
     if (index < -1 || index >= ListCount())
         throw controlError(InvalidPropertyValue);
+    if (index == -1 && !m_angebunden)
+        return;
+    ansichtAnbinden();
     if (index == -1) {
         selectionModel()->clearCurrentIndex();
         if (m_multiSelect == 0)
@@ -140,11 +157,14 @@ QString ListBox::Text() const
 bool ListBox::Selected(int index) const
 {
     checkIndex(index);
+    if (!m_angebunden)
+        return false;
     return selectionModel()->isSelected(m_model->index(index));
 }
 
 void ListBox::setSelected(int index, bool on)
 {
+    ansichtAnbinden();
     checkIndex(index);
     const QModelIndex target = m_model->index(index);
     if (m_multiSelect == 0) {
@@ -160,23 +180,28 @@ void ListBox::setSelected(int index, bool on)
 
 int ListBox::SelCount() const
 {
+    if (!m_angebunden)
+        return 0;
     return int(selectionModel()->selectedRows().size());
 }
 
 int ListBox::TopIndex() const
 {
+    ansichtAnbinden();
     const QModelIndex top = indexAt(QPoint(1, 1));
     return top.isValid() ? top.row() : 0;
 }
 
 void ListBox::setTopIndex(int index)
 {
+    ansichtAnbinden();
     checkIndex(index);
     scrollTo(m_model->index(index), QAbstractItemView::PositionAtTop);
 }
 
 void ListBox::setHorizontalExtent(int pixels)
 {
+    ansichtAnbinden();
     m_horizontalExtent = std::max(0, pixels);
     // The list scrolls over the extent: the view's contents are made that wide.
     setHorizontalScrollBarPolicy(
@@ -184,6 +209,12 @@ void ListBox::setHorizontalExtent(int pixels)
     horizontalScrollBar()->setRange(0, std::max(0, m_horizontalExtent - viewport()->width()));
     setGridSize(
         m_horizontalExtent > 0 ? QSize(m_horizontalExtent, sizeHintForRow(0) > 0 ? sizeHintForRow(0) : 16) : QSize());
+}
+
+void ListBox::showEvent(QShowEvent* event)
+{
+    ansichtAnbinden();
+    QListView::showEvent(event);
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -66,6 +66,7 @@ public:
     void raiseKeyUp(int& keyCode, int shift) override { Q_EMIT KeyUp(keyCode, shift); }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -75,12 +76,15 @@ protected:
 private:
     void fireClick();
     void checkIndex(int index) const;
+    /// Sets the items into the view and connects its selection (once, at the first need).
+    void ansichtAnbinden() const;
 
     ListItemModel* m_model;
     int m_multiSelect = 0;
     int m_newIndex = -1;
     int m_horizontalExtent = 0;
     bool m_quiet = false;
+    bool m_angebunden = false;
 };
 
 } // namespace platform::ui

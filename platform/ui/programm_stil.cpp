@@ -233,10 +233,33 @@ bool fusion(const QStyle* basis)
 constexpr int Kopfbreite = 32;
 constexpr int Kopfende = 8;
 
-/// The header section of `option` as the base style draws it, on a clear picture: drawn
-/// `Kopfbreite` wide and widened to the section's width.
-template <class Option> QImage breiterKopf(const QStyle* basis, const Option& option, const QWidget* widget)
+/// The cache key of a wide header section's widened picture: the option's fields the base style
+/// draws a section from, and its size.
+QString kopfSchlüssel(const QStyleOptionHeader& option, bool ziel)
 {
+    return QString::asprintf("tessaro_kopf_%u_%d_%d_%d_%lld_%d_%d_%d_%d_%d_%d",
+        uint(option.state),
+        int(option.direction),
+        option.rect.width(),
+        option.rect.height(),
+        option.palette.cacheKey(),
+        int(option.palette.currentColorGroup()),
+        int(option.position),
+        int(option.selectedPosition),
+        int(option.orientation),
+        int(option.sortIndicator),
+        ziel ? 1 : 0);
+}
+
+/// The header section of `option` as the base style draws it, on a clear picture: drawn
+/// `Kopfbreite` wide and widened to the section's width. The widened picture is kept, as the base
+/// style keeps its narrow one, so that a repaint of the header only puts it on.
+template <class Option> QPixmap breiterKopf(const QStyle* basis, const Option& option, bool ziel, const QWidget* widget)
+{
+    const QString schlüssel = kopfSchlüssel(option, ziel);
+    QPixmap gespeichert;
+    if (QPixmapCache::find(schlüssel, &gespeichert))
+        return gespeichert;
     Option schmal = option;
     schmal.rect = QRect(0, 0, Kopfbreite, option.rect.height());
     QImage bild(schmal.rect.size(), QImage::Format_ARGB32_Premultiplied);
@@ -244,7 +267,10 @@ template <class Option> QImage breiterKopf(const QStyle* basis, const Option& op
     QPainter maler(&bild);
     basis->drawControl(QStyle::CE_HeaderSection, &schmal, &maler, widget);
     maler.end();
-    return zeilenVerbreitert(bild, 0, bild.height(), option.rect.width(), Kopfende, Kopfende);
+    gespeichert = QPixmap::fromImage(
+        zeilenVerbreitert(bild, 0, bild.height(), option.rect.width(), Kopfende, Kopfende), Qt::NoFormatConversion);
+    QPixmapCache::insert(schlüssel, gespeichert);
+    return gespeichert;
 }
 
 /// Rows of the strip a frame's middle rows are put on with, one after another.
@@ -432,8 +458,9 @@ void ProgrammStil::drawControl(
     if (element == CE_HeaderSection && kopf && painter && kopf->orientation == Qt::Horizontal
         && option->rect.width() >= 96 && aufGanzenPixeln(painter, option->rect) && fusion(baseStyle())) {
         const auto* kopf2 = qstyleoption_cast<const QStyleOptionHeaderV2*>(option);
-        painter->drawImage(option->rect.topLeft(),
-            kopf2 ? breiterKopf(baseStyle(), *kopf2, widget) : breiterKopf(baseStyle(), *kopf, widget));
+        painter->drawPixmap(option->rect.topLeft(),
+            kopf2 ? breiterKopf(baseStyle(), *kopf2, bool(kopf2->isSectionDragTarget), widget)
+                  : breiterKopf(baseStyle(), *kopf, false, widget));
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);

@@ -706,6 +706,9 @@ TEST(ProgrammStil, BreiteKopfzeilenWieVomBasisstil)
                             const QImage gezeichnet = zeichnen(stil);
                             const QImage erwartet = zeichnen(*basis);
                             EXPECT_EQ(gezeichnet, erwartet) << ersteMalAnders(gezeichnet, erwartet);
+                            // The second time from the kept picture.
+                            const QImage wieder = zeichnen(stil);
+                            EXPECT_EQ(wieder, erwartet) << ersteMalAnders(wieder, erwartet);
                         }
     wieDerBasisstil(
         [] {
@@ -720,6 +723,35 @@ TEST(ProgrammStil, BreiteKopfzeilenWieVomBasisstil)
         },
         stil,
         *basis);
+}
+
+TEST(ProgrammStil, BreiteKopfzeileMitNeuenFarbenNeuGezeichnet)
+{
+    // A wide header section's kept picture belongs to its colours: with other colours, and back,
+    // the section has the base style's pixels each time.
+    const std::unique_ptr<QStyle> basis(QStyleFactory::create(basisstilName()));
+    ASSERT_TRUE(basis);
+    ProgrammStil stil(QStyleFactory::create(basisstilName()));
+    QHeaderView kopf(Qt::Horizontal);
+    QPalette anders = kopf.palette();
+    anders.setColor(QPalette::Button, QColor(200, 60, 40));
+    anders.setColor(QPalette::Window, QColor(30, 90, 160));
+    for (const QPalette& farben : {kopf.palette(), anders, kopf.palette()}) {
+        QStyleOptionHeaderV2 option;
+        option.initFrom(&kopf);
+        option.palette = farben;
+        option.rect = QRect(0, 0, 300, 22);
+        option.orientation = Qt::Horizontal;
+        option.position = QStyleOptionHeader::Middle;
+        const auto zeichnen = [&](const QStyle& s) {
+            return aufEinemVerlauf(option.rect.size() + QSize(8, 8), QPoint(3, 5), [&](QPainter& p) {
+                s.drawControl(QStyle::CE_HeaderSection, &option, &p, &kopf);
+            });
+        };
+        const QImage erwartet = zeichnen(*basis);
+        const QImage gezeichnet = zeichnen(stil);
+        EXPECT_EQ(gezeichnet, erwartet) << ersteMalAnders(gezeichnet, erwartet);
+    }
 }
 
 TEST(StueckweiserMaler, ZeichnetWieDerMalerSelbst)
