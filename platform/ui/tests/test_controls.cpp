@@ -47,6 +47,25 @@ using platform::ui::testing::errorOf;
 
 } // namespace
 
+TEST(SteuerelementSuche, NameEinesFeldElements)
+{
+    const struct
+    {
+        QString name;
+        int index;
+        QString erwartet;
+    } fälle[] = {
+        {QStringLiteral("txtFeld"), 0, QStringLiteral("txtFeld_0")},
+        {QStringLiteral("txtFeld"), 12, QStringLiteral("txtFeld_12")},
+        {QStringLiteral("shpLogo"), -1, QStringLiteral("shpLogo_-1")},
+        {QStringLiteral("cmdÄndern"), 2147483647, QStringLiteral("cmdÄndern_2147483647")},
+        {QStringLiteral("x"), -2147483647 - 1, QStringLiteral("x_-2147483648")},
+        {QString(), 3, QStringLiteral("_3")},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(arrayElementName(f.name, f.index), f.erwartet) << qPrintable(f.erwartet);
+}
+
 TEST(SteuerelementSuche, GemerktesGiltNurSolangeEsPasst)
 {
     // Controls found by name are remembered per form; a remembered one that was deleted,
