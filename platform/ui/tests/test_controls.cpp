@@ -8,6 +8,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/menu_array.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/testing/screenshot.h"
 #include "platform/ui/tests/error_of.h"
 #include "platform/ui/text_box.h"
+#include "platform/ui/time_picker.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/tree_view.h"
 #include "testsupport/wait_until.h"
@@ -32,10 +34,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform::ui;
 using platform::automation::Variant;
@@ -204,6 +209,44 @@ TEST(Farben, LongWerteInBlauGruenRot)
     EXPECT_EQ(box.BackColor(), qint32(0x80000005));
     CheckBox check;
     EXPECT_EQ(check.BackColor(), SystemColor::ButtonFace);
+}
+
+TEST(Farben, HintergrundJeSteuerelementUndWoErGezeigtWird)
+{
+    // Boxes with a window background start with it; the colour set shows on the widget that
+    // paints it: a text box's editor (single- or multi-line, built for the colour), else the
+    // control itself.
+    TextBox einzeilig;
+    TextBox mehrzeilig;
+    mehrzeilig.setMultiLine(true);
+    Grid tabelle;
+    TimePicker uhrzeit;
+    DatePicker datum;
+    CheckBox haken;
+    const struct
+    {
+        const char* name;
+        QWidget* steuerelement;
+        OleColor anfang;
+        std::function<QWidget*()> zeigt;
+    } fälle[] = {
+        {"einzeilig", &einzeilig, SystemColor::WindowBackground, [&] { return einzeilig.editor(); }},
+        {"mehrzeilig", &mehrzeilig, SystemColor::WindowBackground, [&] { return mehrzeilig.editor(); }},
+        {"Tabelle", &tabelle, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(&tabelle); }},
+        {"Uhrzeit", &uhrzeit, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(&uhrzeit); }},
+        {"Datum", &datum, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(&datum); }},
+        {"Haken", &haken, SystemColor::ButtonFace, [&] { return static_cast<QWidget*>(&haken); }},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(BackColor(f.steuerelement), f.anfang);
+        setBackColor(f.steuerelement, 0xC0C0FF);
+        EXPECT_EQ(BackColor(f.steuerelement), 0xC0C0FF);
+        EXPECT_EQ(f.zeigt()->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
+        setForeColor(f.steuerelement, 0x0000FF);
+        EXPECT_EQ(f.zeigt()->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
+    }
+    EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(mehrzeilig.editor()));
 }
 
 TEST(Twips, FuenfzehnJePixel)
