@@ -66,9 +66,13 @@ bool hasWindowBackground(const QWidget* w)
 /// The widgets whose palette shows the colour: the control and an inner editor, if any.
 QWidget* colourTarget(QWidget* w)
 {
-    if (const auto* box = qobject_cast<const TextBox*>(w))
-        if (QWidget* inner = box->gebauterEditor())
-            return inner;
+    if (const auto* box = qobject_cast<const TextBox*>(w)) {
+        QWidget* inner = box->gebauterEditor();
+        return inner ? inner : w;
+    }
+    // Other controls with an editor inside name it in this property once it is built.
+    if (auto* inner = w->property("tessaroColourTarget").value<QWidget*>())
+        return inner;
     return w;
 }
 

@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -221,8 +222,12 @@ TEST(Farben, HintergrundJeSteuerelementUndWoErGezeigtWird)
     mehrzeilig.setMultiLine(true);
     Grid tabelle;
     TimePicker uhrzeit;
-    DatePicker datum;
     CheckBox haken;
+    // A control of its own kind with an editor inside names it and its background in properties.
+    QWidget hülle;
+    auto* innen = new QLineEdit(&hülle);
+    hülle.setProperty("tessaroWindowBackground", true);
+    hülle.setProperty("tessaroColourTarget", QVariant::fromValue<QWidget*>(innen));
     const struct
     {
         const char* name;
@@ -234,8 +239,8 @@ TEST(Farben, HintergrundJeSteuerelementUndWoErGezeigtWird)
         {"mehrzeilig", &mehrzeilig, SystemColor::WindowBackground, [&] { return mehrzeilig.editor(); }},
         {"Tabelle", &tabelle, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(&tabelle); }},
         {"Uhrzeit", &uhrzeit, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(&uhrzeit); }},
-        {"Datum", &datum, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(&datum); }},
         {"Haken", &haken, SystemColor::ButtonFace, [&] { return static_cast<QWidget*>(&haken); }},
+        {"Hülle", &hülle, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(innen); }},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.name);
