@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/colors.h"
 
+#include "platform/ui/text_box.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -58,12 +60,17 @@ bool hasWindowBackground(const QWidget* w)
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w)
         || qobject_cast<const QComboBox*>(w) || qobject_cast<const QPlainTextEdit*>(w)
         || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
-        || w->property("tessaroWindowBackground").toBool();
+        || qobject_cast<const TextBox*>(w) || w->property("tessaroWindowBackground").toBool();
 }
 
 /// The widgets whose palette shows the colour: the control and an inner editor, if any.
 QWidget* colourTarget(QWidget* w)
 {
+    if (const auto* box = qobject_cast<const TextBox*>(w)) {
+        QWidget* inner = box->gebauterEditor();
+        return inner ? inner : w;
+    }
+    // Other controls with an editor inside name it in this property once it is built.
     if (auto* inner = w->property("tessaroColourTarget").value<QWidget*>())
         return inner;
     return w;

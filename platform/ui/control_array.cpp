@@ -12,12 +12,24 @@
 #include <QThread>
 #include <QWidget>
 
+#include <charconv>
+#include <iterator>
+
 namespace platform::ui
 {
 
 QString arrayElementName(const QString& name, int index)
 {
-    return name + QLatin1Char('_') + QString::number(index);
+    // Asked for each element a handler touches: the name is built in one allocation.
+    char ziffern[12];
+    const char* ende = std::to_chars(std::begin(ziffern), std::end(ziffern), index).ptr;
+    const qsizetype stellen = ende - ziffern;
+    QString element;
+    element.reserve(name.size() + 1 + stellen);
+    element.append(name);
+    element.append(QLatin1Char('_'));
+    element.append(QLatin1StringView(ziffern, stellen));
+    return element;
 }
 
 namespace

@@ -231,6 +231,11 @@ bool Form::formEreignis(QEvent* e)
         runEvent([this] { Form_Deactivate(); });
         break;
     case QEvent::ChildPolished:
+        // A hidden form takes no keys; its Show event walks the buttons once for all the
+        // children polished before it, instead of one walk over the whole form per child.
+        if (!isVisible())
+            break;
+        [[fallthrough]];
     case QEvent::Show: {
         // Whether there are a default and a cancel button, in one walk over the form.
         bool standard = false;

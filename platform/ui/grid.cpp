@@ -106,7 +106,6 @@ Grid::Grid(QWidget* parent)
     : ControlBase<QTableView>(parent)
     , m_model(new GridModel(this))
 {
-    setProperty("tessaroWindowBackground", true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);

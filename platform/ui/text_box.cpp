@@ -75,7 +75,6 @@ QString mehrzeiligGekürzt(const QString& text, int grenze)
 TextBox::TextBox(QWidget* parent)
     : ControlBase<QWidget>(parent)
 {
-    setProperty("tessaroWindowBackground", true);
     setFocusPolicy(Qt::StrongFocus);
     // The editor (a line edit, or a plain-text editor for a multi-line box) is built when the box
     // is first shown, focused, coloured or asked for it: most boxes of a large form lie on tab
@@ -88,6 +87,11 @@ QWidget* TextBox::editor() const
 {
     if (!m_line && !m_plain)
         const_cast<TextBox*>(this)->buildEditor();
+    return m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_plain);
+}
+
+QWidget* TextBox::gebauterEditor() const
+{
     return m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_plain);
 }
 
@@ -119,7 +123,6 @@ void TextBox::buildEditor()
         setFocusPolicy(Qt::StrongFocus);
         QWidget::setTabOrder(this, inner);
     }
-    setProperty("tessaroColourTarget", QVariant::fromValue(inner));
     setFocusProxy(inner);
     // The box's own focus setting (a form may have set it) passes to the editor.
     setFocusPolicy(zurückgestellt ? politik : Qt::StrongFocus);
@@ -200,7 +203,7 @@ bool TextBox::event(QEvent* event)
         }
         break;
     case QEvent::DynamicPropertyChange: {
-        // Colours belong to the editor (tessaroColourTarget): it is built before they are set.
+        // Colours belong to the editor (`gebauterEditor`): it is built before they are set.
         const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
         if (!m_line && !m_plain && (name == "tessaroBackColor" || name == "tessaroForeColor"))
             buildEditor();

@@ -63,6 +63,9 @@ public:
     /// The inner editor (a QLineEdit or a QPlainTextEdit), for tests that type into it; built
     /// here if the box has not been shown or focused yet.
     QWidget* editor() const;
+    /// The inner editor if it has been built, else nullptr: the widget that shows the box's
+    /// colours once there is one.
+    QWidget* gebauterEditor() const;
 
 Q_SIGNALS:
     void Change();

@@ -11,7 +11,6 @@ namespace platform::ui
 TimePicker::TimePicker(QWidget* parent)
     : ControlBase<QTimeEdit>(parent)
 {
-    setProperty("tessaroWindowBackground", true);
     setDisplayFormat(QStringLiteral("HH:mm"));
     setTime(QTime(0, 0));
     connect(this, &QTimeEdit::timeChanged, this, [this] { runEvent([this] { Q_EMIT Change(); }); });

@@ -8,6 +8,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/menu_array.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/testing/screenshot.h"
 #include "platform/ui/tests/error_of.h"
 #include "platform/ui/text_box.h"
+#include "platform/ui/time_picker.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/tree_view.h"
 #include "testsupport/wait_until.h"
@@ -31,11 +33,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform::ui;
 using platform::automation::Variant;
@@ -46,6 +52,25 @@ namespace
 using platform::ui::testing::errorOf;
 
 } // namespace
+
+TEST(SteuerelementSuche, NameEinesFeldElements)
+{
+    const struct
+    {
+        QString name;
+        int index;
+        QString erwartet;
+    } fälle[] = {
+        {QStringLiteral("txtFeld"), 0, QStringLiteral("txtFeld_0")},
+        {QStringLiteral("txtFeld"), 12, QStringLiteral("txtFeld_12")},
+        {QStringLiteral("shpLogo"), -1, QStringLiteral("shpLogo_-1")},
+        {QStringLiteral("cmdÄndern"), 2147483647, QStringLiteral("cmdÄndern_2147483647")},
+        {QStringLiteral("x"), -2147483647 - 1, QStringLiteral("x_-2147483648")},
+        {QString(), 3, QStringLiteral("_3")},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(arrayElementName(f.name, f.index), f.erwartet) << qPrintable(f.erwartet);
+}
 
 TEST(SteuerelementSuche, GemerktesGiltNurSolangeEsPasst)
 {
@@ -185,6 +210,48 @@ TEST(Farben, LongWerteInBlauGruenRot)
     EXPECT_EQ(box.BackColor(), qint32(0x80000005));
     CheckBox check;
     EXPECT_EQ(check.BackColor(), SystemColor::ButtonFace);
+}
+
+TEST(Farben, HintergrundJeSteuerelementUndWoErGezeigtWird)
+{
+    // Boxes with a window background start with it; the colour set shows on the widget that
+    // paints it: a text box's editor (single- or multi-line, built for the colour), else the
+    // control itself.
+    TextBox einzeilig;
+    TextBox mehrzeilig;
+    mehrzeilig.setMultiLine(true);
+    Grid tabelle;
+    TimePicker uhrzeit;
+    CheckBox haken;
+    // A control of its own kind with an editor inside names it and its background in properties.
+    QWidget hülle;
+    auto* innen = new QLineEdit(&hülle);
+    hülle.setProperty("tessaroWindowBackground", true);
+    hülle.setProperty("tessaroColourTarget", QVariant::fromValue<QWidget*>(innen));
+    const struct
+    {
+        const char* name;
+        QWidget* steuerelement;
+        OleColor anfang;
+        std::function<QWidget*()> zeigt;
+    } fälle[] = {
+        {"einzeilig", &einzeilig, SystemColor::WindowBackground, [&] { return einzeilig.editor(); }},
+        {"mehrzeilig", &mehrzeilig, SystemColor::WindowBackground, [&] { return mehrzeilig.editor(); }},
+        {"Tabelle", &tabelle, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(&tabelle); }},
+        {"Uhrzeit", &uhrzeit, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(&uhrzeit); }},
+        {"Haken", &haken, SystemColor::ButtonFace, [&] { return static_cast<QWidget*>(&haken); }},
+        {"Hülle", &hülle, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(innen); }},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(BackColor(f.steuerelement), f.anfang);
+        setBackColor(f.steuerelement, 0xC0C0FF);
+        EXPECT_EQ(BackColor(f.steuerelement), 0xC0C0FF);
+        EXPECT_EQ(f.zeigt()->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
+        setForeColor(f.steuerelement, 0x0000FF);
+        EXPECT_EQ(f.zeigt()->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
+    }
+    EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(mehrzeilig.editor()));
 }
 
 TEST(Twips, FuenfzehnJePixel)

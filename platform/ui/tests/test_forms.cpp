@@ -208,3 +208,36 @@ TEST(Form, EnterKlicktStandardknopfEscapeDenAbbruchknopf)
     EXPECT_EQ(suchen, 1);
     EXPECT_EQ(schliessen, 1);
 }
+
+TEST(Form, EnterFindetEinenStandardknopfDerVorOderNachDemZeigenEntsteht)
+{
+    // A form without a default or cancel button of its own gets one as a direct child before
+    // it is shown (its Show walks the buttons) or while it is shown (its ChildPolished does).
+    for (const bool nachDemZeigen : {false, true}) {
+        SCOPED_TRACE(nachDemZeigen ? "nach dem Zeigen" : "vor dem Zeigen");
+        Form form;
+        form.resize(300, 200);
+        auto* feld = new TextBox(&form);
+        feld->setGeometry(10, 10, 100, 24);
+        auto knopfAnlegen = [&form] {
+            auto* knopf = new CommandButton(&form);
+            knopf->setGeometry(10, 50, 100, 24);
+            knopf->setDefault(true);
+            knopf->show();
+            return knopf;
+        };
+        CommandButton* knopf = nachDemZeigen ? nullptr : knopfAnlegen();
+        form.Show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        if (nachDemZeigen) {
+            knopf = knopfAnlegen();
+            QCoreApplication::processEvents();
+        }
+        int klicks = 0;
+        QObject::connect(knopf, &CommandButton::Click, [&] { ++klicks; });
+        feld->SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(klicks, 1);
+    }
+}
