@@ -15,7 +15,6 @@
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
 #include "framework/messagelist/nachrichten_partner.h"
-#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/form_registry.h"
@@ -51,16 +50,14 @@ const QStringList& schlüsselTabellen()
 
 /// The load's further reads whose arguments are fixed, asked on the start's thread after the
 /// ones above, in the order the load asks them: the partners the user may see (the message
-/// list's set-up, for the user area the start asked for), the law's row the message text asks
-/// for and the previous systems of the read.
+/// list's set-up, for the user area the start asked for) and the previous systems of the read.
+/// The law's row of the message text is not among them: the load no longer makes that text.
 void ladeFragen(const D::VorabStart& start)
 {
     namespace L = framework::messagelist::kalVORITesDialogNachrichten;
     const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
     if (bereich != start.installationsWerte.constEnd() && bereich->isString())
         L::MandantenBerechtigungVorabLesen(start.sitzung, bereich->asString());
-    platform::automation::answersahead::ask(
-        start.sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(QStringLiteral("§301 Abs 4 SGB V"))});
     L::VorsystemeVorabLesen(start.sitzung);
 }
 [[maybe_unused]] const bool ladeVorab = (D::StartFrageEintragen(ladeFragen), true);

@@ -63,9 +63,9 @@ TEST_P(ElnAbrVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     // Asked ahead: the installation values, the configuration object and its switches, the new
     // message object, the rights, its search criteria, the row of the form's message type, the
     // message's read, the two key directories of the attachment lists, the partners the user may
-    // see, the law's row of the message text and the previous systems, each handed to its call;
-    // nothing is left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 14 : 0);
+    // see and the previous systems, each handed to its call; nothing is left after the start.
+    // The load does not make the message's text, so the law's row it needs is not asked.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 13 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
