@@ -9,12 +9,14 @@
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/frm_pdf_viewer.h"
 #include "framework/dialog/listen.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/nachrichten_form_handler.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
 #include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/form_registry.h"
@@ -50,7 +52,8 @@ const QStringList& schlüsselTabellen()
 
 /// The load's further reads whose arguments are fixed, asked on the start's thread after the
 /// ones above, in the order the load asks them: the partners the user may see (the message
-/// list's set-up, for the user area the start asked for) and the previous systems of the read.
+/// list's set-up, for the user area the start asked for), the previous systems of the read and
+/// the shared insurer object whose name read captions the receiver's IK.
 /// The law's row of the message text is not among them: the load no longer makes that text.
 void ladeFragen(const D::VorabStart& start)
 {
@@ -59,6 +62,9 @@ void ladeFragen(const D::VorabStart& start)
     if (bereich != start.installationsWerte.constEnd() && bereich->isString())
         L::MandantenBerechtigungVorabLesen(start.sitzung, bereich->asString());
     L::VorsystemeVorabLesen(start.sitzung);
+    platform::automation::answersahead::ask(start.sitzung,
+        QStringLiteral("CreateObject"),
+        D::SitzungsObjektArgumente(QStringLiteral("Krankenkasse"), true));
 }
 [[maybe_unused]] const bool ladeVorab = (D::StartFrageEintragen(ladeFragen), true);
 
