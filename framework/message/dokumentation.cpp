@@ -61,14 +61,43 @@ void StatusBeimLesenSetzen(const QString& status)
     z.statusBeimLesen = status;
 }
 
+const QString& gespeicherterText()
+{
+    if (z.gespeicherterTextOffen) {
+        z.gespeicherterTextOffen = false;
+        try {
+            z.gespeicherterTextWert
+                = NachrichtenEditieren::NachrichtAlsText(z.gespeicherteSegmente, z.gespeicherterTyp);
+        } catch (const AutomationError& fehler) {
+            WartungFehlerMelden(fehler.description(), QStringLiteral("Auswertung Textansicht"));
+        }
+    }
+    return z.gespeicherterTextWert;
+}
+
+const QString& letzterSchnappschuss()
+{
+    return z.schnappschussIstGelesen ? gespeicherterText() : z.letzterSchnappschussWert;
+}
+
+void letzterSchnappschussSetzen(const QString& text)
+{
+    z.letzterSchnappschussWert = text;
+    z.schnappschussIstGelesen = false;
+}
+
 void DokumentationNachLesen()
 {
     try {
+        // A snapshot that still stands for the text read before keeps that text.
+        if (z.schnappschussIstGelesen)
+            letzterSchnappschussSetzen(gespeicherterText());
         z.typName = ElementText(N::intern::VariantenZeile(typ()), 1);
-        z.gespeicherteSegmente = Variant();
-        z.gespeicherterText = NachrichtenEditieren::NachrichtAlsText(N::Kopf.Segmente, typ());
+        // The text of the segments is made when the documentation first compares against it.
+        z.gespeicherterTextWert.clear();
         z.gespeicherteSegmente = N::Kopf.Segmente;
         z.gespeicherterTyp = typ();
+        z.gespeicherterTextOffen = true;
         z.statusBeimLesen = N::Kopf.NachrichtStatus;
         z.serverFehlerText = NachrichtenEditieren::ServerFehlerEditieren(N::Kopf.Fehler);
         if (N::Wartungsbenutzer())
@@ -76,7 +105,7 @@ void DokumentationNachLesen()
         if (!z.ausstehenderText.isEmpty()) {
             NachrichtenAbgleich::AbgleichNotieren(QStringLiteral("N.Speichern"),
                 z.ausstehenderText,
-                z.gespeicherterText,
+                gespeicherterText(),
                 Variant(z.typName),
                 N::Kopf.Nummer);
             z.ausstehenderText.clear();
@@ -90,7 +119,7 @@ void DokumentationNachFüllen()
 {
     try {
         z.dokumentation.clear();
-        z.letzterSchnappschuss = z.gespeicherterText;
+        z.schnappschussIstGelesen = true;
         const Variant segmente = N::intern::Nachrichtenform().FormfelderAuslesen();
         // The form shows the segments as read: their text is the one kept, no deviation.
         if (!z.gespeicherteSegmente.isEmpty() && segmente.identical(z.gespeicherteSegmente)
@@ -104,20 +133,20 @@ void DokumentationNachFüllen()
 
 void SchnappschussHinzufügen(const QString& label, const QString& textForm)
 {
-    if (z.letzterSchnappschuss.isEmpty() || z.letzterSchnappschuss == textForm)
+    if (letzterSchnappschuss().isEmpty() || letzterSchnappschuss() == textForm)
         return;
     if (!z.dokumentation.isEmpty())
         z.dokumentation += CRLF + QStringLiteral("-- -- -- -- -- -- -- -- --") + CRLF;
     if (z.dokumentation.isEmpty())
         DialogAbweichungZeigen();
     z.dokumentation += NachrichtenAbgleich::NachrichtKlarText(
-        NachrichtenAbgleich::NachrichtenAbgleichen(z.letzterSchnappschuss, textForm, true, label), typ());
-    z.letzterSchnappschuss = textForm;
+        NachrichtenAbgleich::NachrichtenAbgleichen(letzterSchnappschuss(), textForm, true, label), typ());
+    letzterSchnappschussSetzen(textForm);
 }
 
 void DokumentationBeimSchreiben()
 {
-    if (!z.letzterSchnappschuss.isEmpty()) {
+    if (!letzterSchnappschuss().isEmpty()) {
         z.ausstehenderText = NachrichtenEditieren::NachrichtAlsText(N::Kopf.Segmente, typ());
         SchnappschussHinzufügen(QStringLiteral("N.Benutzer"), z.ausstehenderText);
         if (!z.dokumentation.isEmpty())

@@ -15,18 +15,29 @@ namespace framework::message::DokumentationDialogNachricht
 struct Zustand
 {
     QString typName;
-    QString gespeicherterText;
-    /// The segments and type `gespeicherterText` was made of; the form read back equal to them
-    /// gives the same text.
+    /// The text of the message as read; `gespeicherterText()` makes it from the segments and
+    /// type below when it is first asked for, since showing the message does not need it.
+    QString gespeicherterTextWert;
+    bool gespeicherterTextOffen = false;
+    /// The segments and type the text is made of; the form read back equal to them gives the
+    /// same text.
     platform::automation::Variant gespeicherteSegmente;
     platform::automation::Variant gespeicherterTyp;
     QString statusBeimLesen;
     QString serverFehlerText;
     QString ausstehenderText;
-    QString letzterSchnappschuss;
+    /// The last snapshot; while `schnappschussIstGelesen` holds it is the text as read.
+    QString letzterSchnappschussWert;
+    bool schnappschussIstGelesen = false;
     QString dokumentation;
 };
 Zustand& zustand();
+
+/// The text of the message as read, made on the first call after the read.
+const QString& gespeicherterText();
+/// The last snapshot the documentation compares against, and its change.
+const QString& letzterSchnappschuss();
+void letzterSchnappschussSetzen(const QString& text);
 
 /// The maintenance part of reading a message: the import text evaluated once per process, and
 /// the items of the menu "Textansicht" set for the message read.

@@ -99,7 +99,6 @@ QString teil(const SafeArray& t, qint32 i)
 /// The import text of the message (a long text read as an array of parts).
 void importAuswerten()
 {
-    const Zustand& z = zustand();
     // Mended: the evaluation was kept for the whole process, so a second message read in the
     // same dialog showed the import views of the first; each message evaluates its own.
     if (a.importVon != N::Kopf.Nummer) {
@@ -114,12 +113,12 @@ void importAuswerten()
     if (a.ausgewertet || N::Kopf.OriginalText == 0)
         return;
     a.ausgewertet = true;
-    if (z.gespeicherterText.size() > 300000) {
+    if (gespeicherterText().size() > 300000) {
         if (QWidget* f = form())
             f->raise();
         const qint32 antwort = framework::dialog::Meldung(QStringLiteral("Lieber Benutzer WARTUNG!") + CRLF + CRLF
                 + QStringLiteral("Die Nachricht hat als Textansicht ")
-                + QLocale(QLocale::German).toString(z.gespeicherterText.size()) + QStringLiteral(" Zeichen!") + CRLF
+                + QLocale(QLocale::German).toString(gespeicherterText().size()) + QStringLiteral(" Zeichen!") + CRLF
                 + CRLF + QStringLiteral("Abweichungen in der Textansicht prüfen?"),
             framework::dialog::Knöpfe::JaNein | framework::dialog::Knöpfe::Ausrufezeichen
                 | framework::dialog::Knöpfe::ZweiterStandard);
@@ -225,7 +224,7 @@ void textansichtAuswerten()
     } catch (const AutomationError& fehler) {
         WartungFehlerMelden(fehler.description(), QStringLiteral("Auswertung Textansicht"));
     }
-    const QString& gespeichert = zustand().gespeicherterText;
+    const QString& gespeichert = gespeicherterText();
     menüMarkieren(QString());
     freigeben(0, false);
     freigeben(1, false);
@@ -253,9 +252,9 @@ void DialogAbweichungZeigen()
 void AbweichungMarkieren()
 {
     try {
-        if (zustand().gespeicherterText.isEmpty() || (punkt(0) && punkt(0)->isEnabled()))
+        if (gespeicherterText().isEmpty() || (punkt(0) && punkt(0)->isEnabled()))
             return;
-        if (aktuellerText() != zustand().gespeicherterText)
+        if (aktuellerText() != gespeicherterText())
             DialogAbweichungZeigen();
     } catch (const AutomationError& fehler) {
         WartungFehlerMelden(fehler.description(), QStringLiteral("Textansicht"));
@@ -264,7 +263,7 @@ void AbweichungMarkieren()
 
 void TextansichtNachricht()
 {
-    zeigen(klar(zustand().gespeicherterText, typName()), QStringLiteral("Textansicht Nachricht"));
+    zeigen(klar(gespeicherterText(), typName()), QStringLiteral("Textansicht Nachricht"));
 }
 
 void TextansichtZeigen(int index)
@@ -279,16 +278,16 @@ void TextansichtZeigen(int index)
         case 1: {
             const QString aktuell = aktuellerText();
             QString protokoll = z.dokumentation;
-            if (aktuell != z.letzterSchnappschuss) {
+            if (aktuell != letzterSchnappschuss()) {
                 const QString benutzer = klar(
-                    abgleich(z.letzterSchnappschuss, aktuell, true, Variant(QStringLiteral("Benutzer"))), typNummer());
+                    abgleich(letzterSchnappschuss(), aktuell, true, Variant(QStringLiteral("Benutzer"))), typNummer());
                 protokoll = protokoll.isEmpty()
                     ? benutzer
                     : protokoll + CRLF + QStringLiteral("-- -- -- -- -- -- -- -- --") + CRLF + benutzer;
             }
             zeigen(QStringLiteral("======  Abweichung Dialog Protokoll  ======") + leer + protokoll + leer
                     + QStringLiteral("======  Nachricht  ======") + leer
-                    + klar(abgleich(z.gespeicherterText, aktuell, false), typNummer()),
+                    + klar(abgleich(gespeicherterText(), aktuell, false), typNummer()),
                 QStringLiteral("Textansicht Abweichung Dialog"));
             break;
         }
@@ -297,9 +296,9 @@ void TextansichtZeigen(int index)
             break;
         case 3:
             zeigen(QStringLiteral("======  Abweichung Nachricht  ======") + leer
-                    + klar(abgleich(a.einlesenText, z.gespeicherterText, true), typName()) + leer
+                    + klar(abgleich(a.einlesenText, gespeicherterText(), true), typName()) + leer
                     + QStringLiteral("======  Nachricht  ======") + leer
-                    + klar(abgleich(a.einlesenText, z.gespeicherterText, false), typName()),
+                    + klar(abgleich(a.einlesenText, gespeicherterText(), false), typName()),
                 QStringLiteral("Textansicht Abweichung Nachricht"));
             break;
         case 4:
@@ -361,8 +360,8 @@ void NachrichtVergleichZeigen(qint32 nummer, const QString& titel)
     const QString anderesVerfahren = verfahrenName(andereZeile);
     const QString eigenesVerfahren = verfahrenName(Struktur::NachrichtenTypVarianteHolen(typNummer()));
     const QString andererText = NachrichtenEditieren::NachrichtAlsText(andereSegmente, andererTyp);
-    const QString ansicht = z.gespeicherterText == a.verfahrenText ? QStringLiteral("Verfahren")
-        : z.gespeicherterText == a.einlesenText                    ? QStringLiteral("Einlesen")
+    const QString ansicht = gespeicherterText() == a.verfahrenText ? QStringLiteral("Verfahren")
+        : gespeicherterText() == a.einlesenText                    ? QStringLiteral("Einlesen")
                                                                    : QStringLiteral("Nachricht");
     const QString kopf = andererName + QStringLiteral(" --> ") + z.typName + QStringLiteral("   ")
         + QString::number(nummer) + QLatin1Char('/') + QString::number(N::Kopf.Nummer) + QStringLiteral("   (ANSICHT:")
@@ -378,12 +377,12 @@ void NachrichtVergleichZeigen(qint32 nummer, const QString& titel)
     QString text;
     if (!gleichesVerfahren(anderesVerfahren, eigenesVerfahren))
         text = QStringLiteral("KONVERTIERUNG:   ") + kopf + CRLF + CRLF
-            + KonvertierungAbgleichen(klar(andererText, Variant(andererName)), klar(z.gespeicherterText, typName()));
+            + KonvertierungAbgleichen(klar(andererText, Variant(andererName)), klar(gespeicherterText(), typName()));
     else
         text = QStringLiteral("ABGLEICH:   ") + kopf + CRLF + CRLF + QStringLiteral("======  Abweichung  ======") + CRLF
-            + CRLF + klar(abgleich(andererText, z.gespeicherterText, true), typName()) + CRLF + CRLF
+            + CRLF + klar(abgleich(andererText, gespeicherterText(), true), typName()) + CRLF + CRLF
             + QStringLiteral("======  Nachricht  ======") + CRLF + CRLF
-            + klar(abgleich(andererText, z.gespeicherterText, false), typName());
+            + klar(abgleich(andererText, gespeicherterText(), false), typName());
     zeigen(text + CRLF + CRLF + CRLF + CRLF + QStringLiteral("=================  ") + titel
             + QStringLiteral("  =================") + CRLF + CRLF + klar(andererText, Variant(andererName)),
         titel);

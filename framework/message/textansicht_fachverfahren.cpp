@@ -161,7 +161,7 @@ void fachverfahrenKHAuswerten()
     FachverfahrenKHAusführen(kh.ergebnisText, kh.ergebnisTyp, QString::number(kh.nummer));
     if (kh.ergebnisTyp.isEmpty()) {
         MenüMarkerSetzen(punkt, QStringLiteral("***"));
-    } else if (kh.ergebnisText != zustand().gespeicherterText) {
+    } else if (kh.ergebnisText != gespeicherterText()) {
         MenüMarkerSetzen(punkt, QStringLiteral("*"));
         MenüMarkerSetzen(textansichtMenü(), QStringLiteral("*"));
     } else {
@@ -177,7 +177,7 @@ void TextansichtFachverfahrenKH()
         framework::dialog::Meldung(QStringLiteral("Fachverfahren KH ohne Rückmeldung!"));
         return;
     }
-    const QString& gespeichert = zustand().gespeicherterText;
+    const QString& gespeichert = gespeicherterText();
     if (kh.ergebnisText == gespeichert) {
         framework::dialog::Meldung(QStringLiteral("Keine Änderung durch das Fachverfahren KH!"));
         return;

@@ -9,6 +9,7 @@
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/frm_pdf_viewer.h"
 #include "framework/dialog/listen.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/nachrichten_form_handler.h"
@@ -51,17 +52,19 @@ const QStringList& schlüsselTabellen()
 
 /// The load's further reads whose arguments are fixed, asked on the start's thread after the
 /// ones above, in the order the load asks them: the partners the user may see (the message
-/// list's set-up, for the user area the start asked for), the law's row the message text asks
-/// for and the previous systems of the read.
+/// list's set-up, for the user area the start asked for), the previous systems of the read and
+/// the shared insurer object whose name read captions the receiver's IK.
+/// The law's row of the message text is not among them: the load no longer makes that text.
 void ladeFragen(const D::VorabStart& start)
 {
     namespace L = framework::messagelist::kalVORITesDialogNachrichten;
     const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
     if (bereich != start.installationsWerte.constEnd() && bereich->isString())
         L::MandantenBerechtigungVorabLesen(start.sitzung, bereich->asString());
-    platform::automation::answersahead::ask(
-        start.sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(QStringLiteral("§301 Abs 4 SGB V"))});
     L::VorsystemeVorabLesen(start.sitzung);
+    platform::automation::answersahead::ask(start.sitzung,
+        QStringLiteral("CreateObject"),
+        D::SitzungsObjektArgumente(QStringLiteral("Krankenkasse"), true));
 }
 [[maybe_unused]] const bool ladeVorab = (D::StartFrageEintragen(ladeFragen), true);
 

@@ -49,6 +49,43 @@ TEST_F(NachrichtenDialog, GezeigteNachrichtOhneAbweichungNotiertNurDieÄnderungD
         << notiz.toStdString();
 }
 
+// The text of the message as read is made when the save first compares against it: from the
+// segments as they were read, also once the held segments changed in place, and after a second
+// read without a fill still the text of the first.
+class ZuerstGeleseneNachricht : public NachrichtenDialog
+{
+protected:
+    /// Reads a message, reads it again with `zweitesLesen` as its running number (if given),
+    /// changes the held running number to 0301 and saves the documentation.
+    void prüfen(const char* zweitesLesen)
+    {
+        const qint32 nr = nachricht(QStringLiteral("M"));
+        starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+        if (zweitesLesen) {
+            Variant andere = aufnahmeSegmente();
+            andere.array()(1).array().set(3, Variant(QString::fromUtf8(zweitesLesen)));
+            N::Kopf.Segmente = andere;
+            framework::message::DokumentationDialogNachricht::DokumentationNachLesen();
+        }
+        N::Kopf.Segmente.array()(1).array().set(3, Variant(QStringLiteral("0301")));
+        framework::message::DokumentationDialogNachricht::DokumentationBeimSchreiben();
+        const QString notiz = systemHinweis(nr);
+        EXPECT_TRUE(
+            notiz.contains(QStringLiteral("[N.Benutzer]  <GEÄNDERT>  1.FKT.3:LaufendeNummer=0301  [VORHER:0101]")))
+            << notiz.toStdString();
+    }
+};
+
+TEST_F(ZuerstGeleseneNachricht, NurGelesen)
+{
+    prüfen(nullptr);
+}
+
+TEST_F(ZuerstGeleseneNachricht, ZweimalGelesenOhneFüllen)
+{
+    prüfen("0202");
+}
+
 TEST_F(NachrichtenDialog, GeänderteServerfehlerWerdenNotiert)
 {
     const qint32 nr = nachricht(QStringLiteral("E"));

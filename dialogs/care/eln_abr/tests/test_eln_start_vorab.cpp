@@ -49,6 +49,9 @@ TEST_P(ElnAbrVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     EXPECT_EQ(ui->txtHDR_0->Text(), QStringLiteral("abrechnung@pflege-musterstadt.kim.telematik"));
     EXPECT_EQ(ui->txtHDR_1->Text(), QStringLiteral("260100013"));
     EXPECT_EQ(ui->txtDatum_0->Text(), QStringLiteral("20260301"));
+    // The partners' names of the two IKs, the insurer's object asked ahead or not.
+    EXPECT_EQ(ui->lblLeistungserbringerName->Caption(), QStringLiteral("Klinikum Musterstadt"));
+    EXPECT_EQ(ui->lblKostenträgerName->Caption(), QStringLiteral("Musterkasse Nord"));
     // The attachment lists hold their key directories, asked ahead or not.
     for (QComboBox* liste : {static_cast<QComboBox*>(ui->cmbABR_0), static_cast<QComboBox*>(ui->cmbABR_1)}) {
         ASSERT_GT(liste->count(), 1);
@@ -63,8 +66,9 @@ TEST_P(ElnAbrVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     // Asked ahead: the installation values, the configuration object and its switches, the new
     // message object, the rights, its search criteria, the row of the form's message type, the
     // message's read, the two key directories of the attachment lists, the partners the user may
-    // see, the law's row of the message text and the previous systems, each handed to its call;
-    // nothing is left after the start.
+    // see, the previous systems and the shared insurer object of the receiver's name, each
+    // handed to its call; nothing is left after the start. The load does not make the message's
+    // text, so the law's row it needs is not asked.
     EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 14 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
