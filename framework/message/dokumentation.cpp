@@ -69,6 +69,7 @@ const QString& gespeicherterText()
             z.gespeicherterTextWert
                 = NachrichtenEditieren::NachrichtAlsText(z.gespeicherteSegmente, z.gespeicherterTyp);
         } catch (const AutomationError& fehler) {
+            // The text stays empty: nothing is compared against the text of the message before.
             WartungFehlerMelden(fehler.description(), QStringLiteral("Auswertung Textansicht"));
         }
     }
