@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/colors.h"
 
+#include "platform/ui/date_picker.h"
 #include "platform/ui/text_box.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -60,20 +62,19 @@ bool hasWindowBackground(const QWidget* w)
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w)
         || qobject_cast<const QComboBox*>(w) || qobject_cast<const QPlainTextEdit*>(w)
         || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
-        || qobject_cast<const TextBox*>(w) || w->property("tessaroWindowBackground").toBool();
+        || qobject_cast<const TextBox*>(w) || qobject_cast<const DatePicker*>(w);
 }
 
-/// The widgets whose palette shows the colour: the control and an inner editor, if any.
+/// The widget whose palette shows the colour: the inner editor of a text box or date picker once
+/// it is built, else the control.
 QWidget* colourTarget(QWidget* w)
 {
-    if (const auto* box = qobject_cast<const TextBox*>(w)) {
-        QWidget* inner = box->gebauterEditor();
-        return inner ? inner : w;
-    }
-    // Other controls with an editor inside name it in this property once it is built.
-    if (auto* inner = w->property("tessaroColourTarget").value<QWidget*>())
-        return inner;
-    return w;
+    QWidget* inner = nullptr;
+    if (const auto* box = qobject_cast<const TextBox*>(w))
+        inner = box->gebauterEditor();
+    else if (const auto* picker = qobject_cast<const DatePicker*>(w))
+        inner = picker->gebauterEditor();
+    return inner ? inner : w;
 }
 
 } // namespace

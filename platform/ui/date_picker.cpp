@@ -69,7 +69,6 @@ DatePicker::DatePicker(QWidget* parent)
     , m_maximum(LastEditorDate)
     , m_format(StandardFormat)
 {
-    setProperty("tessaroWindowBackground", true);
     // As the editor takes focus (by tab, click and the wheel) and sits in a layout.
     setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed, QSizePolicy::SpinBox));
@@ -87,7 +86,6 @@ void DatePicker::buildEditor()
     auto* inner = new Editor(this, &m_tasteLiegenGelassen);
     {
         const QSignalBlocker blocker(inner);
-        inner->setProperty("tessaroWindowBackground", true);
         inner->setCalendarPopup(true);
         // Empty first: the format's text is then laid out as the blank, not as a date.
         inner->setMinimumDate(EmptyDate);
@@ -119,7 +117,6 @@ void DatePicker::buildEditor()
     setFocusProxy(inner);
     // The picker's own focus setting (a form may have set it) passes to the editor.
     setFocusPolicy(politik);
-    setProperty("tessaroColourTarget", QVariant::fromValue<QWidget*>(inner));
     installKeyBridge(inner, this, this);
     if (property("tessaroBackColor").isValid())
         platform::ui::setBackColor(this, BackColor());
@@ -161,7 +158,7 @@ bool DatePicker::event(QEvent* event)
         event->accept();
         return true;
     case QEvent::DynamicPropertyChange: {
-        // Colours belong to the editor (tessaroColourTarget): it is built before they are set.
+        // Colours belong to the editor (`gebauterEditor`): it is built before they are set.
         const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
         if (!m_editor && (name == "tessaroBackColor" || name == "tessaroForeColor"))
             buildEditor();

@@ -64,6 +64,9 @@ public:
     /// The inner editor, for tests that type into it; built here if the picker has not been
     /// shown or focused yet.
     QDateEdit* editor() const;
+    /// The inner editor if it has been built, else nullptr: the widget that shows the picker's
+    /// colours once there is one.
+    QDateEdit* gebauterEditor() const { return m_editor; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -87,7 +87,7 @@ QWidget* TextBox::editor() const
 {
     if (!m_line && !m_plain)
         const_cast<TextBox*>(this)->buildEditor();
-    return m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_plain);
+    return gebauterEditor();
 }
 
 QWidget* TextBox::gebauterEditor() const

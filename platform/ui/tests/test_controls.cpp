@@ -223,11 +223,7 @@ TEST(Farben, HintergrundJeSteuerelementUndWoErGezeigtWird)
     Grid tabelle;
     TimePicker uhrzeit;
     CheckBox haken;
-    // A control of its own kind with an editor inside names it and its background in properties.
-    QWidget hülle;
-    auto* innen = new QLineEdit(&hülle);
-    hülle.setProperty("tessaroWindowBackground", true);
-    hülle.setProperty("tessaroColourTarget", QVariant::fromValue<QWidget*>(innen));
+    DatePicker datum;
     const struct
     {
         const char* name;
@@ -240,7 +236,7 @@ TEST(Farben, HintergrundJeSteuerelementUndWoErGezeigtWird)
         {"Tabelle", &tabelle, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(&tabelle); }},
         {"Uhrzeit", &uhrzeit, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(&uhrzeit); }},
         {"Haken", &haken, SystemColor::ButtonFace, [&] { return static_cast<QWidget*>(&haken); }},
-        {"Hülle", &hülle, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(innen); }},
+        {"Datum", &datum, SystemColor::WindowBackground, [&] { return static_cast<QWidget*>(datum.editor()); }},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.name);
