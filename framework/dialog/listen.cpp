@@ -201,17 +201,25 @@ void SchlüsselListenFüllen(
     const QString erster = ersterEintrag.isNull() || ersterEintrag.isMissing() || ersterEintrag.isEmpty()
         ? QStringLiteral("<keine Auswahl>")
         : text(ersterEintrag);
+    // Forms give several combos the same directory (the countries, the currencies …): its
+    // entries are made once per call and shared by each of them.
+    QHash<QString, QStringList> gemacht;
     for (const auto& [kennung, combos] : registrierungen) {
-        QStringList liste {erster};
-        const auto tabelle = std::dynamic_pointer_cast<Schluessel>(G::GlobalesObjekt(Schluessel::create(), kennung));
-        if (tabelle) {
-            for (const Variant& schlüssel : elemente(tabelle->AllKeys(), false)) {
-                const QString k = text(schlüssel);
-                if (!k.isEmpty())
-                    liste << k + Trenner + tabelle->Bezeichnung(k);
+        auto liste = gemacht.constFind(kennung);
+        if (liste == gemacht.constEnd()) {
+            QStringList einträge {erster};
+            const auto tabelle
+                = std::dynamic_pointer_cast<Schluessel>(G::GlobalesObjekt(Schluessel::create(), kennung));
+            if (tabelle) {
+                for (const Variant& schlüssel : elemente(tabelle->AllKeys(), false)) {
+                    const QString k = text(schlüssel);
+                    if (!k.isEmpty())
+                        einträge << k + Trenner + tabelle->Bezeichnung(k);
+                }
             }
+            liste = gemacht.insert(kennung, std::move(einträge));
         }
-        listeSetzen(combos, liste);
+        listeSetzen(combos, *liste);
     }
 }
 

@@ -513,4 +513,23 @@ TEST_F(Vertrag, SchluesselListenKommenInEinemAufrufVomServer)
     EXPECT_EQ(bundesland.itemText(0), QStringLiteral("(alle)"));
 }
 
+TEST_F(Vertrag, SchluesselListeMehrfachGenanntFuelltJedeCombo)
+{
+    // A directory named for several combos gives each the same entries, each a list of its own.
+    starten();
+    QComboBox erste;
+    QComboBox dazwischen;
+    QComboBox zweite;
+    framework::dialog::kalVORITesDialog::SchlüsselListenFüllen({{QStringLiteral("Geschlecht"), {&erste}},
+        {QStringLiteral("Bundesland"), {&dazwischen}},
+        {QStringLiteral("Geschlecht"), {&zweite}}});
+    ASSERT_EQ(zweite.count(), 4);
+    for (int i = 0; i < erste.count(); ++i)
+        EXPECT_EQ(zweite.itemText(i), erste.itemText(i)) << i;
+    EXPECT_EQ(dazwischen.itemText(3), QStringLiteral("09; Bayern"));
+    erste.insertItem(1, QStringLiteral("X; <nicht im Schlüsselverzeichnis enthalten>"));
+    EXPECT_EQ(zweite.count(), 4);
+    EXPECT_EQ(zweite.itemText(1), QStringLiteral("D; divers"));
+}
+
 } // namespace
