@@ -331,9 +331,12 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                     + QString::number(i) + (notiz.toInt() > 0 ? QStringLiteral(" ✎") : QString()));
         const platform::automation::SafeArray* felder = roh.isArray() ? &roh.asArray() : nullptr;
         static const Variant leer;
+        // The row's bounds are asked once; a one-dimensional row's cells are read in place.
+        const qint32 unten = felder ? felder->lowerBound() : 1, oben = felder ? felder->upperBound() : 0;
+        const Variant* flach = felder && felder->dimensions() == 1 ? felder->begin() : nullptr;
         QString roherText;
         for (int k = 1; k <= n; ++k) {
-            const Variant& v = felder && k >= felder->lowerBound() && k <= felder->upperBound() ? felder->at(k) : leer;
+            const Variant& v = k < unten || k > oben ? leer : flach ? flach[k - unten] : felder->at(k);
             QString t;
             if (k == n) {
                 t = QString::number(nummer);
