@@ -164,12 +164,11 @@ void frmDialog::spaltenAufbauen()
     m_notizen.clear();
     // The number column carries the direction arrow and the note mark beside the position.
     framework::dialog::kalVORITesDialog::GridInitialisieren(ui->grdNachrichten, titel, -1, 900);
-    // The statement box is hidden until "Where Klausel anzeigen": its text goes in when it is
-    // shown, so a hidden box does not lay the text out at each switch.
-    m_selectText = SelectText(m_spalten.spalten);
+    // The statement box is hidden until "Where Klausel anzeigen": its text is made and goes in
+    // when it is shown, so a hidden box costs nothing at each switch or fill.
     m_selectTextOffen = ui->txtSelect->isHidden();
     if (!m_selectTextOffen)
-        ui->txtSelect->setText(m_selectText);
+        ui->txtSelect->setText(SelectText(m_spalten.spalten));
     ui->lstFelder->Clear();
     FilterFelderFüllen();
     EreignisseAktiv = vorher;

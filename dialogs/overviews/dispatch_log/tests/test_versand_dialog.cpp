@@ -237,6 +237,37 @@ TEST_F(Versandprotokoll, NummernsucheMeldetDieNummernAndererVerfahren)
     }
 }
 
+TEST_F(Versandprotokoll, SelectTextDerSpaltenGezeigtUndImKasten)
+{
+    öffnen(QStringLiteral("WARTUNG"));
+    QString gezeigt;
+    platform::ui::setTextHandler([&](const QString&, const QString& t) { gezeigt = t; });
+    QAction* anzeigen = nullptr;
+    for (QAction* a : form->mnuWartung->actions())
+        if (a->text() == QLatin1String("SELECT anzeigen"))
+            anzeigen = a;
+    ASSERT_TRUE(anzeigen);
+    // Hidden box: the statement of the shown column set, also after a fill and a switch.
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    const QString satz301 = SelectText(form->Spaltentabelle().spalten);
+    EXPECT_TRUE(satz301.startsWith("SELECT ")) << satz301.toStdString();
+    anzeigen->trigger();
+    EXPECT_EQ(gezeigt, satz301);
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    const QString satz302 = SelectText(form->Spaltentabelle().spalten);
+    EXPECT_NE(satz302, satz301);
+    anzeigen->trigger();
+    EXPECT_EQ(gezeigt, satz302);
+    // The shown box holds it and follows the next switch.
+    form->mnuWHERE->trigger();
+    EXPECT_EQ(ui->txtSelect->Text(), satz302);
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    EXPECT_EQ(ui->txtSelect->Text(), satz301);
+    anzeigen->trigger();
+    EXPECT_EQ(gezeigt, satz301);
+    platform::ui::setTextHandler({});
+}
+
 TEST_F(Versandprotokoll, BenutzerEinesMandantenSiehtKeineFremden)
 {
     öffnen(QStringLiteral("SACHBEARBEITER"));
