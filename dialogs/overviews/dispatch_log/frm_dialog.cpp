@@ -234,7 +234,7 @@ void frmDialog::verbinden()
     connect(mnuWHERE, &QAction::triggered, this, [this] {
         const bool an = !ui->txtWhere->isVisible();
         if (an && m_selectTextOffen) {
-            ui->txtSelect->setText(m_selectText);
+            ui->txtSelect->setText(SelectText(m_spalten.spalten));
             m_selectTextOffen = false;
         }
         ui->txtWhere->setVisible(an);
@@ -587,7 +587,7 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString&)
 
 QString frmDialog::SelectAnzeige() const
 {
-    return m_selectTextOffen ? m_selectText : ui->txtSelect->Text();
+    return m_selectTextOffen ? SelectText(m_spalten.spalten) : ui->txtSelect->Text();
 }
 
 QStringList frmDialog::AngeboteneVerfahren() const

@@ -618,8 +618,8 @@ private:
     const Verfahren* m_verfahren = nullptr;
     qint32 m_standardVerfahren = 0;
     Spaltensatz m_spalten;
-    /// The statement text of the column set; not yet in the hidden box while `m_selectTextOffen`.
-    QString m_selectText;
+    /// Whether the hidden statement box still lacks the statement text of the column set (made
+    /// from `m_spalten` when the box is shown or the text asked for).
     bool m_selectTextOffen = false;
     QList<qint32> m_kopierspalten;
     QList<qint32> m_suchergebnis;

@@ -164,12 +164,11 @@ void frmDialog::spaltenAufbauen()
     m_notizen.clear();
     // The number column carries the direction arrow and the note mark beside the position.
     framework::dialog::kalVORITesDialog::GridInitialisieren(ui->grdNachrichten, titel, -1, 900);
-    // The statement box is hidden until "Where Klausel anzeigen": its text goes in when it is
-    // shown, so a hidden box does not lay the text out at each switch.
-    m_selectText = SelectText(m_spalten.spalten);
+    // The statement box is hidden until "Where Klausel anzeigen": its text is made and goes in
+    // when it is shown, so a hidden box costs nothing at each switch or fill.
     m_selectTextOffen = ui->txtSelect->isHidden();
     if (!m_selectTextOffen)
-        ui->txtSelect->setText(m_selectText);
+        ui->txtSelect->setText(SelectText(m_spalten.spalten));
     ui->lstFelder->Clear();
     FilterFelderFüllen();
     EreignisseAktiv = vorher;
@@ -331,9 +330,12 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                     + QString::number(i) + (notiz.toInt() > 0 ? QStringLiteral(" ✎") : QString()));
         const platform::automation::SafeArray* felder = roh.isArray() ? &roh.asArray() : nullptr;
         static const Variant leer;
+        // The row's bounds are asked once; a one-dimensional row's cells are read in place.
+        const qint32 unten = felder ? felder->lowerBound() : 1, oben = felder ? felder->upperBound() : 0;
+        const Variant* flach = felder && felder->dimensions() == 1 ? felder->begin() : nullptr;
         QString roherText;
         for (int k = 1; k <= n; ++k) {
-            const Variant& v = felder && k >= felder->lowerBound() && k <= felder->upperBound() ? felder->at(k) : leer;
+            const Variant& v = k < unten || k > oben ? leer : flach ? flach[k - unten] : felder->at(k);
             QString t;
             if (k == n) {
                 t = QString::number(nummer);

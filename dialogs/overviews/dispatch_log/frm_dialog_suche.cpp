@@ -221,9 +221,15 @@ void frmDialog::einstellungenSpeichern()
 QList<qint32> frmDialog::lesen(const QString& bedingung)
 {
     QList<qint32> l;
-    for (const Variant& z : zeilenVon(platform::automation::callMethod(
-             nachrichtObjekt(), QStringLiteral("RecordSetLesen"), {feldliste({"Nummer"}), Variant(bedingung)})))
-        l << zahlVon(element(z, 1));
+    const Variant antwort = platform::automation::callMethod(
+        nachrichtObjekt(), QStringLiteral("RecordSetLesen"), {feldliste({"Nummer"}), Variant(bedingung)});
+    if (!antwort.isArray())
+        return l;
+    // The rows 1 … n read where they lie, without a list of them first.
+    const SafeArray& zeilen = antwort.asArray();
+    l.reserve(std::max<qsizetype>(0, zeilen.upperBound() - std::max(1, zeilen.lowerBound()) + 1));
+    for (qint32 i = std::max(1, zeilen.lowerBound()); i <= zeilen.upperBound(); ++i)
+        l << zahlVon(element(zeilen.at(i), 1));
     return l;
 }
 
@@ -257,15 +263,25 @@ void frmDialog::NachrichtenErmitteln(const std::optional<QString>& suchtext)
                 a.varianten = variantenDerAuswahl(true);
             const Nummernsuche n = NummernSuche(a, *suchtext, aufnahme);
             angezeigt = n.C;
-            if (!n.prüfung.isEmpty()) {
-                const qint32 fremd = qint32(lesen(n.prüfung).size());
+            const auto fremdeMelden = [this](const QString& prüfung) {
+                const qint32 fremd = prüfung.isEmpty() ? 0 : qint32(lesen(prüfung).size());
                 if (fremd > 0)
                     Meldung(QString::number(fremd) + QStringLiteral(". Nachrichten gehören nicht") + CRLF
                             + QStringLiteral("zu der Gesetzesvorlage ") + (m_verfahren ? m_verfahren->Menü : QString())
                             + QStringLiteral("!"),
                         Knöpfe::Information);
+            };
+            // The messages found are the procedure's: only the other numbers are checked, which
+            // spares the check's read when every number was found.
+            QList<qint32> gefunden;
+            try {
+                gefunden = lesen(n.C + QStringLiteral(" ORDER BY Nummer DESC"));
+            } catch (const AutomationError&) {
+                fremdeMelden(n.prüfung);
+                throw;
             }
-            m_suchergebnis = lesen(n.C + QStringLiteral(" ORDER BY Nummer DESC"));
+            fremdeMelden(n.prüfungOhne(gefunden));
+            m_suchergebnis = std::move(gefunden);
         } else {
             QString nummern = KlammernMe(ui->txtNachrichtenNummern->Text());
             ui->txtNachrichtenNummern->setText(nummern);

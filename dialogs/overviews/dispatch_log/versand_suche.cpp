@@ -5,6 +5,10 @@
 #include "platform/automation/automation_error.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
+#include <charconv>
+#include <iterator>
 
 namespace versand
 {
@@ -20,10 +24,19 @@ const QString Ordnung = QStringLiteral(" ORDER BY Nummer DESC");
 
 QString liste(const QList<qint32>& zahlen)
 {
-    QStringList t;
-    for (qint32 n : zahlen)
-        t << QString::number(n);
-    return QLatin1Char('(') + t.join(QStringLiteral(", ")) + QLatin1Char(')');
+    // Written into one text: a number search lists thousands of numbers.
+    QString t;
+    t.reserve(2 + zahlen.size() * 13);
+    t += QLatin1Char('(');
+    for (qsizetype i = 0; i < zahlen.size(); ++i) {
+        if (i > 0)
+            t += QLatin1String(", ");
+        char ziffern[16];
+        const auto ende = std::to_chars(std::begin(ziffern), std::end(ziffern), zahlen[i]).ptr;
+        t += QLatin1String(ziffern, ende - ziffern);
+    }
+    t += QLatin1Char(')');
+    return t;
 }
 
 QString versandtTeil(const QString& von)
@@ -322,6 +335,38 @@ Suchbedingung FormSuche(const Suchauswahl& a)
     return s;
 }
 
+namespace
+{
+
+/// " AND ( Nummer IN (…)OR Nummer IN (…))", one IN list per group.
+QString nummernTeil(const QList<QList<qint32>>& gruppen)
+{
+    if (gruppen.isEmpty())
+        return QStringLiteral(" AND (Nummer IN (0))");
+    QString b = QStringLiteral(" AND (");
+    for (qsizetype g = 0; g < gruppen.size(); ++g)
+        b += (g > 0 ? QStringLiteral("OR") : QString()) + QStringLiteral(" Nummer IN ") + liste(gruppen[g]);
+    return b + QLatin1Char(')');
+}
+
+} // namespace
+
+QString Nummernsuche::prüfungOhne(const QList<qint32>& gefunden) const
+{
+    if (prüfung.isEmpty())
+        return {};
+    const QSet<qint32> bekannt(gefunden.cbegin(), gefunden.cend());
+    QList<QList<qint32>> rest;
+    for (const QList<qint32>& g : gruppen)
+        for (qint32 nummer : g)
+            if (!bekannt.contains(nummer)) {
+                if (rest.isEmpty() || rest.back().size() >= 1000)
+                    rest.push_back({});
+                rest.back() << nummer;
+            }
+    return rest.isEmpty() ? QString() : QStringLiteral("WHERE NOT ") + variantenTeil + nummernTeil(rest);
+}
+
 Nummernsuche NummernSuche(const Suchauswahl& a, const QString& text, bool aufnahmenummern)
 {
     Nummernsuche n;
@@ -330,13 +375,9 @@ Nummernsuche NummernSuche(const Suchauswahl& a, const QString& text, bool aufnah
     if (!aufnahmenummern) {
         if (!NummernZeichenGültig(text))
             throw AutomationError(-90000, NichtNummerischMeldung(text));
-        const QList<QList<qint32>> gruppen = NummernGruppieren(text);
-        b = QStringLiteral(" AND (");
-        for (qsizetype g = 0; g < gruppen.size(); ++g)
-            b += (g > 0 ? QStringLiteral("OR") : QString()) + QStringLiteral(" Nummer IN ") + liste(gruppen[g]);
-        b += QLatin1Char(')');
-        if (gruppen.isEmpty())
-            b = QStringLiteral(" AND (Nummer IN (0))");
+        n.variantenTeil = t;
+        n.gruppen = NummernGruppieren(text);
+        b = nummernTeil(n.gruppen);
         n.prüfung = QStringLiteral("WHERE NOT ") + t + b;
     } else {
         QString rest = text;
@@ -426,9 +467,15 @@ QList<QList<qint32>> NummernGruppieren(const QString& text, qsizetype gruppe)
     QList<QList<qint32>> r;
     QString t = text;
     t.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    for (const QString& stück : t.split(QLatin1Char(','))) {
-        QString z = stück.trimmed();
-        z.remove(QLatin1Char(' '));
+    // Each piece is read where it lies; only one with blanks inside is copied to drop them.
+    for (const QStringView stück : QStringView(t).tokenize(QLatin1Char(','))) {
+        QStringView z = stück.trimmed();
+        QString ohneBlanks;
+        if (z.contains(QLatin1Char(' '))) {
+            ohneBlanks = z.toString();
+            ohneBlanks.remove(QLatin1Char(' '));
+            z = ohneBlanks;
+        }
         if (z.isEmpty())
             continue;
         bool ok = false;

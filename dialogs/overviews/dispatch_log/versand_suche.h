@@ -112,6 +112,12 @@ struct Nummernsuche
 {
     QString C;
     QString prüfung; ///< "WHERE NOT " + T + B, empty for admission numbers
+    /// The check for the listed numbers that are not among `gefunden`, the messages C found
+    /// (which are the procedure's already); empty for admission numbers or when none is left.
+    QString prüfungOhne(const QList<qint32>& gefunden) const;
+
+    QString variantenTeil; ///< T
+    QList<QList<qint32>> gruppen; ///< the listed numbers, in groups of at most 1000
 };
 Nummernsuche NummernSuche(const Suchauswahl& a, const QString& text, bool aufnahmenummern);
 

@@ -201,6 +201,73 @@ TEST_F(Versandprotokoll, NummernsucheNichtNummerischWirdAbgewiesen)
     EXPECT_TRUE(form->Suchergebnis().isEmpty());
 }
 
+TEST_F(Versandprotokoll, NummernsucheMeldetDieNummernAndererVerfahren)
+{
+    öffnen();
+    suchen(QStringLiteral("§302 SGB V"));
+    ASSERT_FALSE(form->Suchergebnis().isEmpty());
+    const qint32 fremd = form->Suchergebnis().first();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GE(form->Suchergebnis().size(), 2);
+    const qint32 a = form->Suchergebnis()[0], b = form->Suchergebnis()[1];
+    // (numbers of the procedure, numbers of another one) → the messages of the procedure and a note.
+    const struct
+    {
+        QString liste;
+        QList<qint32> gefunden;
+        bool gemeldet;
+    } fälle[] = {
+        {QStringLiteral("(%1, %2)").arg(b).arg(a), {a, b}, false},
+        {QStringLiteral("(%1, %2, %3)").arg(b).arg(fremd).arg(a), {a, b}, true},
+        {QStringLiteral("(%1)").arg(fremd), {}, true},
+    };
+    for (const auto& f : fälle) {
+        meldungen.clear();
+        ui->txtNachrichtenNummern->setText(f.liste);
+        ui->cmdAnzeigen->click();
+        EXPECT_EQ(form->Suchergebnis(), f.gefunden) << f.liste.toStdString();
+        if (f.gemeldet) {
+            ASSERT_EQ(meldungen.size(), 1) << f.liste.toStdString();
+            EXPECT_TRUE(
+                meldungen[0].startsWith(QStringLiteral("1. Nachrichten gehören nicht\r\nzu der Gesetzesvorlage ")))
+                << meldungen[0].toStdString();
+        } else {
+            EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+TEST_F(Versandprotokoll, SelectTextDerSpaltenGezeigtUndImKasten)
+{
+    öffnen(QStringLiteral("WARTUNG"));
+    QString gezeigt;
+    platform::ui::setTextHandler([&](const QString&, const QString& t) { gezeigt = t; });
+    QAction* anzeigen = nullptr;
+    for (QAction* a : form->mnuWartung->actions())
+        if (a->text() == QLatin1String("SELECT anzeigen"))
+            anzeigen = a;
+    ASSERT_TRUE(anzeigen);
+    // Hidden box: the statement of the shown column set, also after a fill and a switch.
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    const QString satz301 = SelectText(form->Spaltentabelle().spalten);
+    EXPECT_TRUE(satz301.startsWith("SELECT ")) << satz301.toStdString();
+    anzeigen->trigger();
+    EXPECT_EQ(gezeigt, satz301);
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§302 SGB V")));
+    const QString satz302 = SelectText(form->Spaltentabelle().spalten);
+    EXPECT_NE(satz302, satz301);
+    anzeigen->trigger();
+    EXPECT_EQ(gezeigt, satz302);
+    // The shown box holds it and follows the next switch.
+    form->mnuWHERE->trigger();
+    EXPECT_EQ(ui->txtSelect->Text(), satz302);
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    EXPECT_EQ(ui->txtSelect->Text(), satz301);
+    anzeigen->trigger();
+    EXPECT_EQ(gezeigt, satz301);
+    platform::ui::setTextHandler({});
+}
+
 TEST_F(Versandprotokoll, BenutzerEinesMandantenSiehtKeineFremden)
 {
     öffnen(QStringLiteral("SACHBEARBEITER"));

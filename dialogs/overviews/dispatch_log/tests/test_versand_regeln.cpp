@@ -282,7 +282,65 @@ TEST(VersandSuche, NummernsucheUndPruefungen)
 
     const Nummernsuche auf = NummernSuche(grund(), QStringLiteral("('A1 2', O'B)''"), true);
     EXPECT_TRUE(auf.C.contains("FKH.FallNrKH IN ('A12', 'OB')")) << auf.C.toStdString();
-    EXPECT_TRUE(auf.prüfung.isEmpty());
+    EXPECT_TRUE(auf.prüfungOhne({}).isEmpty());
+}
+
+TEST(VersandSuche, NummernlisteLesen)
+{
+    // (text, numbers): brackets anywhere count for nothing, blanks and line ends around a
+    // number and blanks inside it are dropped, empty pieces skipped.
+    const struct
+    {
+        const char* text;
+        QList<qint32> zahlen;
+    } fälle[] = {
+        {"(1,2, 3)", {1, 2, 3}},
+        {" ( 12 ,\t34\r\n, 5 6 ) ", {12, 34, 56}},
+        {"1,,2,", {1, 2}},
+        {"(1)(2),3", {12, 3}},
+        {"-7, +8", {-7, 8}},
+        {"", {}},
+    };
+    for (const auto& f : fälle) {
+        const QList<QList<qint32>> g = NummernGruppieren(QString::fromUtf8(f.text));
+        EXPECT_EQ(g.isEmpty() ? QList<qint32> {} : g.value(0), f.zahlen) << f.text;
+        EXPECT_LE(g.size(), 1) << f.text;
+    }
+    for (const char* falsch : {"1,a", "1,2 3x", "1.5", "99999999999"})
+        EXPECT_THROW(NummernGruppieren(QString::fromUtf8(falsch)), platform::automation::AutomationError) << falsch;
+    // The lists go into the condition as written by QString::number.
+    const Nummernsuche n = NummernSuche(grund(), QStringLiteral("(3, 0, 2147483647, 10)"), false);
+    EXPECT_TRUE(n.C.contains(" Nummer IN (3, 0, 2147483647, 10))")) << n.C.toStdString();
+    EXPECT_TRUE(n.C.startsWith("WHERE NachrichtenTypVariante IN (3, 4) AND (")) << n.C.toStdString();
+}
+
+TEST(VersandSuche, PruefungNurDerNichtGefundenenNummern)
+{
+    QStringList viele;
+    for (int i = 1; i <= 2500; ++i)
+        viele << QString::number(i);
+    const Nummernsuche n
+        = NummernSuche(grund(), QLatin1Char('(') + viele.join(QLatin1Char(',')) + QLatin1Char(')'), false);
+    // Nothing found: the check is the full one.
+    EXPECT_EQ(n.prüfungOhne({}), n.prüfung);
+    QList<qint32> alle;
+    for (int i = 1; i <= 2500; ++i)
+        alle << i;
+    EXPECT_TRUE(n.prüfungOhne(alle).isEmpty());
+    // The numbers left keep their order, again in groups of at most 1000.
+    QList<qint32> ohneDrei = alle;
+    ohneDrei.removeOne(7);
+    ohneDrei.removeOne(1500);
+    ohneDrei.removeOne(2500);
+    EXPECT_EQ(n.prüfungOhne(ohneDrei), "WHERE NOT NachrichtenTypVariante IN (3, 4) AND ( Nummer IN (7, 1500, 2500))");
+    const QList<qint32> erste = alle.mid(0, 1200);
+    const QString rest = n.prüfungOhne(erste);
+    EXPECT_EQ(rest.count(QStringLiteral(" Nummer IN (")), 2);
+    EXPECT_TRUE(rest.contains("(1201, ")) << rest.toStdString();
+    EXPECT_TRUE(rest.contains(", 2200)OR Nummer IN (2201, ")) << rest.toStdString();
+    // A number given twice is checked twice, as in the full check.
+    const Nummernsuche doppelt = NummernSuche(grund(), QStringLiteral("(5, 6, 5)"), false);
+    EXPECT_EQ(doppelt.prüfungOhne({6}), "WHERE NOT NachrichtenTypVariante IN (3, 4) AND ( Nummer IN (5, 5))");
 }
 
 TEST(Multikopie, EingabenUndAenderungen)
