@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -244,13 +245,17 @@ QString BearbeitungsHinweisText(const Variant& daten)
 
 QStringList BearbeitungsHinweisTexte(const QList<Variant>& daten)
 {
-    // Every text number of the list, read in one call.
+    // Every text number of the list, read in one call; a list of thousands of messages is
+    // checked for repeats through the set, not the growing list.
     QList<qint32> nummern;
+    QSet<qint32> gesehen;
     for (const Variant& d : daten)
         if (obergrenze(d) > 2)
             for (qint32 i : {2, 3})
-                if (const qint32 n = zahl(element(d, i)); n != 0 && !nummern.contains(n))
+                if (const qint32 n = zahl(element(d, i)); n != 0 && !gesehen.contains(n)) {
+                    gesehen.insert(n);
                     nummern << n;
+                }
     QHash<qint32, QStringList> gelesen;
     if (!nummern.isEmpty()) {
         std::vector<Variant> liste;
