@@ -17,6 +17,7 @@
 #include "platform/os/zeitzone.h"
 #include "platform/ui/app.h"
 #include "platform/ui/bildschirmfoto.h"
+#include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/programm_stil.h"
 #include "platform/ui/schrift_vorbereitung.h"
@@ -268,6 +269,7 @@ int main(int argc, char** argv)
     // The programs the workstation starts choose their event loop themselves.
     framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
     platform::ui::ProgrammStilEinrichten();
+    platform::ui::FensterImmerAufBildschirm();
     QCoreApplication::setApplicationName(QStringLiteral("kalVORI Tessaro Client"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     platform::ui::App::setTitle(QStringLiteral("Dialogarbeitsplatz im Tessaro Server"));

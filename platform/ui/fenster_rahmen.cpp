@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/fenster_rahmen.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace platform::ui
 {
@@ -30,7 +37,75 @@ private:
     QChar m_zeichen;
 };
 
+/// Places each window the program shows on its screen.
+class BildschirmWächter final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::Show || !objekt->isWidgetType())
+            return false;
+        auto* fenster = static_cast<QWidget*>(objekt);
+        if (!fenster->isWindow())
+            return false;
+        const Qt::WindowType art = fenster->windowType();
+        if (art != Qt::Window && art != Qt::Dialog)
+            return false;
+        FensterAufBildschirm(fenster);
+        // The frame is known once the window system has mapped the window.
+        QTimer::singleShot(0, fenster, [ziel = QPointer<QWidget>(fenster)] {
+            if (ziel && ziel->isVisible())
+                FensterAufBildschirm(ziel);
+        });
+        return false;
+    }
+};
+
 } // namespace
+
+void FensterAufBildschirm(QWidget* fenster)
+{
+    if (!fenster || !fenster->isWindow())
+        return;
+    QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect bereich = bildschirm->availableGeometry();
+    if (fenster->isMaximized() || fenster->isFullScreen() || bereich.isEmpty())
+        return;
+    // The title bar and borders the window system adds (none before the window is mapped).
+    const QRect rahmen = fenster->frameGeometry();
+    const QRect innen = fenster->geometry();
+    const QMargins ränder(innen.left() - rahmen.left(),
+        innen.top() - rahmen.top(),
+        rahmen.right() - innen.right(),
+        rahmen.bottom() - innen.bottom());
+    const QSize platz(bereich.width() - ränder.left() - ränder.right(),
+        bereich.height() - ränder.top() - ränder.bottom());
+    const QSize größe(std::max(fenster->minimumWidth(), std::min(innen.width(), platz.width())),
+        std::max(fenster->minimumHeight(), std::min(innen.height(), platz.height())));
+    if (größe != innen.size())
+        fenster->resize(größe);
+    const int breite = größe.width() + ränder.left() + ränder.right();
+    const int höhe = größe.height() + ränder.top() + ränder.bottom();
+    // Too large even so: its top left corner (the title bar) stays on the screen.
+    const int links = std::max(bereich.left(), std::min(rahmen.left(), bereich.right() + 1 - breite));
+    const int oben = std::max(bereich.top(), std::min(rahmen.top(), bereich.bottom() + 1 - höhe));
+    if (links != rahmen.left() || oben != rahmen.top())
+        fenster->move(links, oben);
+}
+
+void FensterImmerAufBildschirm()
+{
+    static QPointer<BildschirmWächter> wächter;
+    if (wächter || !qApp)
+        return;
+    wächter = new BildschirmWächter(qApp);
+    qApp->installEventFilter(wächter);
+}
 
 void OhneMaximierenKnopf(QWidget* fenster)
 {

@@ -7,6 +7,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/uebersetzung.h"
 #include "tools/client_update/frm_update_info.h"
 #include "tools/client_update/update_lauf.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Dates, numbers and Qt's own texts in German, whatever the machine's locale.
     platform::ui::deutscheOberflaecheLaden();
+    platform::ui::FensterImmerAufBildschirm();
     QApplication::setQuitOnLastWindowClosed(false);
     QStringList argumente = QCoreApplication::arguments();
     const QString programmName = QFileInfo(argumente.takeFirst()).fileName();

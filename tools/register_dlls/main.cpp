@@ -3,6 +3,7 @@
 // folder, then offer to start the workstation or the server programs.
 #include "platform/os/process.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/uebersetzung.h"
 #include "tools/register_dlls/registrierung.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Dates, numbers and Qt's own texts in German, whatever the machine's locale.
     platform::ui::deutscheOberflaecheLaden();
+    platform::ui::FensterImmerAufBildschirm();
     QStringList argumente = QCoreApplication::arguments();
     const QString programmName = QFileInfo(argumente.takeFirst()).fileName();
 

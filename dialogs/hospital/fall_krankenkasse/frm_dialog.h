@@ -19,6 +19,7 @@ class frmDialog;
 namespace platform::ui
 {
 class Label;
+class ScrollBar;
 class Shape;
 class TextBox;
 }
@@ -89,6 +90,8 @@ public:
     void NachrichtenGridEinrichten();
     void NachrichtenGridInitialisieren();
     void NachrichtenMarkierungenAnzeigen(int oben);
+    /// The message list's scroll bar for that many rows, its first visible row `oben`.
+    static void bildlaufleisteSetzen(platform::ui::ScrollBar* leiste, int anzahl, int oben);
     void NachrichtenBedienungFreigeben();
     void NachrichtenBedienungSperren();
     QString FehlerZeilenText(int zeile) const;

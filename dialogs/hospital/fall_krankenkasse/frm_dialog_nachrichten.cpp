@@ -283,11 +283,7 @@ void frmDialog::NachrichtenUebersicht()
         const qint32 anzahl = obergrenze(zeilen);
         schritt = 4;
         N::NachrichtenListeEinrichten(g, 1);
-        ui->scrNachrichten->setVisible(anzahl >= 7);
-        if (anzahl >= 7) {
-            ui->scrNachrichten->setMin(1);
-            ui->scrNachrichten->setMax(anzahl - 5);
-        }
+        bildlaufleisteSetzen(ui->scrNachrichten, anzahl, 1);
         SafeArray nummern(1, 0);
         for (qint32 i = 1; i <= anzahl; ++i) {
             const Variant z = element(zeilen, i);
@@ -343,23 +339,27 @@ void frmDialog::NachrichtenUebersicht()
     }
 }
 
+void frmDialog::bildlaufleisteSetzen(platform::ui::ScrollBar* leiste, int anzahl, int oben)
+{
+    // Six rows fit beside the markers: the bar appears from the seventh, after a fill and a refresh alike.
+    leiste->setVisible(anzahl >= 7);
+    if (anzahl < 7)
+        return;
+    leiste->setMin(1);
+    leiste->setMax(anzahl - 5);
+    leiste->setValue(std::clamp(oben, 1, anzahl - 5));
+}
+
 void frmDialog::NachrichtenMarkierungenAnzeigen(int oben)
 {
     const int anzahl = obergrenze(gvListenZeilen);
     if (anzahl == 0)
         return;
     if (anzahl != ui->scrNachrichten->Max() + 5) {
-        if (anzahl < 6) {
-            ui->scrNachrichten->hide();
-        } else {
-            const bool vorher = gbBereit;
-            gbBereit = false;
-            ui->scrNachrichten->setMin(1);
-            ui->scrNachrichten->setMax(anzahl - 5);
-            ui->scrNachrichten->setValue(std::clamp(oben, 1, anzahl - 5));
-            ui->scrNachrichten->show();
-            gbBereit = vorher;
-        }
+        const bool vorher = gbBereit;
+        gbBereit = false;
+        bildlaufleisteSetzen(ui->scrNachrichten, anzahl, oben);
+        gbBereit = vorher;
     }
     for (size_t k = 0; k < 6; ++k) {
         shpNachricht[k]->hide();

@@ -170,20 +170,19 @@ Par8Ergebnis Par8Berechnen(
 {
     struct Eintrag
     {
+        Par8Eintrag wert;
         bool gutschrift = false;
         bool gesehen = false;
         QString fall;
-        double basis = 0;
-        /// Empty: the invoice carries its own "47200002" line with an amount.
-        std::optional<double> gebühr;
     };
-    std::vector<std::pair<QString, Eintrag>> einträge;
+    std::vector<Eintrag> einträge;
     auto finden = [&einträge](const QString& schlüssel) -> Eintrag& {
-        for (auto& [s, e] : einträge)
-            if (s == schlüssel)
+        for (Eintrag& e : einträge)
+            if (e.wert.schlüssel == schlüssel)
                 return e;
-        einträge.emplace_back(schlüssel, Eintrag {});
-        return einträge.back().second;
+        einträge.push_back({});
+        einträge.back().wert.schlüssel = schlüssel;
+        return einträge.back();
     };
     bool ohneBetrag = false;
     for (const Par8Rechnung& r : rechnungen) {
@@ -209,35 +208,41 @@ Par8Ergebnis Par8Berechnen(
         const QString art = r.rechnungsArt.left(2);
         if ((art == QLatin1String("04") || art == QLatin1String("05")) && früher) {
             // A cancellation of an invoice read before: that invoice counts no more.
-            e.basis = 0;
-            e.gebühr = 0.0;
+            e.wert.basis = 0;
+            e.wert.gebühr = 0.0;
             continue;
         }
         if (art == QLatin1String("04") || art == QLatin1String("05")) {
             e.gutschrift = true;
+            e.wert.vermerk = QStringLiteral("04 Gutschrift");
             basis = -basis;
         }
-        e.basis = basis;
+        e.wert.basis = basis;
         if (!eigeneZeile || ohneBetrag)
-            e.gebühr = basis * 0.5 / 100;
+            e.wert.gebühr = basis * 0.5 / 100;
         else
-            e.gebühr.reset();
+            e.wert.gebühr.reset();
     }
     for (const Par8Zahlung& z : zahlungen) {
-        for (auto& [s, e] : einträge) {
-            if (s != z.fallNrKH + QStringLiteral("<<<<") + z.rechnungsNr || e.gutschrift || e.fall.isEmpty())
+        for (Eintrag& e : einträge) {
+            if (e.wert.schlüssel != z.fallNrKH + QStringLiteral("<<<<") + z.rechnungsNr || e.gutschrift
+                || e.fall.isEmpty())
                 continue;
-            e.basis = wert(z.zahlungsbetrag);
-            e.gebühr = 0.5 * e.basis / 100;
+            const double zahlung = wert(z.zahlungsbetrag);
+            // The entry keeps what the payment fell short of the base.
+            e.wert.vermerk = BetragText(e.wert.basis - zahlung, QStringLiteral("0.00"));
+            e.wert.basis = zahlung;
+            e.wert.gebühr = 0.5 * zahlung / 100;
         }
     }
     Par8Ergebnis ergebnis;
-    for (const auto& [s, e] : einträge) {
+    for (const Eintrag& e : einträge) {
+        ergebnis.einträge.append(e.wert);
         if (e.fall != fallNrKH.trimmed())
             continue;
-        ergebnis.basis += e.basis;
-        if (e.gebühr)
-            ergebnis.gebühr += *e.gebühr;
+        ergebnis.basis += e.wert.basis;
+        if (e.wert.gebühr)
+            ergebnis.gebühr += *e.wert.gebühr;
     }
     return ergebnis;
 }

@@ -63,11 +63,25 @@ struct Par8Zahlung
     QString rechnungsNr;
     QString zahlungsbetrag;
 };
+/// The entry of one invoice number of a case.
+struct Par8Eintrag
+{
+    /// Hospital case number + "<<<<" + invoice number.
+    QString schlüssel;
+    /// Element 0: "04 Gutschrift" for a credit without an earlier invoice of its number; after
+    /// the insurer's payment the base minus the payment; else empty.
+    QString vermerk;
+    double basis = 0;
+    /// Empty: the invoice carries its own "47200002" line with an amount.
+    std::optional<double> gebühr;
+};
 struct Par8Ergebnis
 {
     /// The fee (0.5 per cent of the base) and the base of the hospital case.
     double gebühr = 0;
     double basis = 0;
+    /// Every invoice entry, in the order first read.
+    QList<Par8Eintrag> einträge;
 };
 /// The fee of the hospital case over its invoices (in the order read) and payments.
 Par8Ergebnis Par8Berechnen(

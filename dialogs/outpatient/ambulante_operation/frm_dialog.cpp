@@ -142,6 +142,7 @@ void frmDialog::verbinden()
     klick(ui->comBehandlungsdiaÜbernehmen, &frmDialog::BDGÜbernehmen);
     klick(ui->comBehandlungsdiaLöschen, &frmDialog::BDGLöschen);
     connect(ui->grdBehandlungsdia, &Grid::DblClick, this, [this] { BDGÄndern(); });
+    connect(ui->cmbDiagnoseArt, &ComboBox::LostFocus, this, [this] { cmbDiagnoseArt_LostFocus(); });
     klick(ui->cmdPRZÄndern, &frmDialog::PRZÄndern);
     klick(ui->cmdPRZÜbernehmen, &frmDialog::PRZÜbernehmen);
     klick(ui->cmdPRZLöschen, &frmDialog::PRZLöschen);
@@ -197,6 +198,7 @@ void frmDialog::verbinden()
         QStringLiteral("mm/yy"),
         QStringLiteral("yymm"));
     SchlüsselComboVerbinden(QStringLiteral("txtVerarbeitungsKennzeichen"), QStringLiteral("cmbVKZ"), 2);
+    SchlüsselComboVerbinden(QStringLiteral("txtFachabteilung"), QStringLiteral("comFachabteilung"), 4);
     eingabehilfenVerbinden();
     VersichertenstatusVerbinden(QStringLiteral("txtVersichertenstatus"),
         QStringLiteral("cmbVersichertenStatus12"),

@@ -105,6 +105,9 @@ public:
     void BDGÄndern();
     void BDGÜbernehmen();
     void BDGLöschen();
+    /// Leaving the diagnosis type: the location number of the invoice supplement becomes the
+    /// diagnosis location for the processing marks 08, 17, 37 and 48 from version 14 on.
+    void cmbDiagnoseArt_LostFocus();
     void PRZÄndern();
     void PRZÜbernehmen();
     void PRZLöschen();
@@ -134,6 +137,8 @@ protected:
     void FormularSperren(bool gesperrt) override;
     void FalldatenEinfügen() override;
     bool RechnungsbetragPrüfen() override;
+    QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
+    void AusstehendeEingabenÜbernehmen() override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
 

@@ -12,6 +12,7 @@
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
@@ -31,6 +32,7 @@ using platform::ui::TextBox;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace Kn = framework::dialog::Knöpfe;
+namespace V = framework::dialog::kalVORITesVorgabe;
 
 namespace
 {
@@ -549,7 +551,7 @@ void felderInZeile(Grid* g, int z, const QList<Spalte>& spalten)
 
 } // namespace
 
-#define AMBO_LISTE(Name, grid, knopf, titel, spalten)                                                                  \
+#define AMBO_LISTE(Name, grid, knopf, titel, spalten, übernehmenErlaubt, löschenErlaubt)                                                                  \
     void frmDialog::Name##Ändern()                                                                                     \
     {                                                                                                                  \
         zeileInFelder(grid, spalten);                                                                                  \
@@ -559,7 +561,7 @@ void felderInZeile(Grid* g, int z, const QList<Spalte>& spalten)
     void frmDialog::Name##Übernehmen()                                                                                 \
     {                                                                                                                  \
         const auto s = spalten;                                                                                        \
-        if (felderLeer(s))                                                                                             \
+        if (!(übernehmenErlaubt) || felderLeer(s))                                                                     \
             return;                                                                                                    \
         const int z = zielZeile(grid, knopf->Caption() == ändernText);                                                 \
         felderInZeile(grid, z, s);                                                                                     \
@@ -568,7 +570,7 @@ void felderInZeile(Grid* g, int z, const QList<Spalte>& spalten)
     }                                                                                                                  \
     void frmDialog::Name##Löschen()                                                                                    \
     {                                                                                                                  \
-        if (!EreignisseAktiv)                                                                                          \
+        if (!EreignisseAktiv || !(löschenErlaubt))                                                                     \
             return;                                                                                                    \
         if (!felderLeer(spalten)) {                                                                                    \
             framework::dialog::Meldung(QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!"),            \
@@ -593,18 +595,55 @@ AMBO_LISTE(BDG,
         {8, ui->txtBehandlungsdia_7},
         {9, ui->txtBehandlungsdia_8},
         {10, ui->comFachabteilungBDG},
-        {11, ui->txtBehandlungsdia_10}}))
+        {11, ui->txtBehandlungsdia_10}}),
+    true,
+    true)
+// Procedure rows are deleted only while the message is being created or changed.
 AMBO_LISTE(PRZ,
     ui->grdPRZ,
     ui->cmdPRZÜbernehmen,
     "Diagnose löschen",
-    (QList<Spalte> {{1, ui->txtPRZ_0}, {2, ui->txtPRZ_1}, {3, ui->txtPRZ_2}, {4, ui->txtPRZ_3}}))
+    (QList<Spalte> {{1, ui->txtPRZ_0}, {2, ui->txtPRZ_1}, {3, ui->txtPRZ_2}, {4, ui->txtPRZ_3}}),
+    true,
+    V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern)
+// A service row needs its service type: a key typed without one is not taken over.
 AMBO_LISTE(LEI,
     ui->grdLEI,
     ui->cmdLEI_2,
     "Diagnose löschen",
-    (QList<Spalte> {{1, ui->cmbLeistungsArt}, {2, ui->txtLei_1}, {3, ui->txtLei_2}}))
+    (QList<Spalte> {{1, ui->cmbLeistungsArt}, {2, ui->txtLei_1}, {3, ui->txtLei_2}}),
+    ui->cmbLeistungsArt->isEnabled() && ui->cmbLeistungsArt->ListIndex() > 0,
+    true)
 #undef AMBO_LISTE
+
+void frmDialog::cmbDiagnoseArt_LostFocus()
+{
+    static const QStringList kennzeichen {"08", "17", "37", "48"};
+    const QString standort = ui->txtRechnungszusatz_18->Text();
+    if (kennzeichen.contains(ui->txtVerarbeitungsKennzeichen->Text()) && Version() >= 14 && !standort.isEmpty())
+        ui->txtBehandlungsdia_8->setText(standort);
+}
+
+QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const
+{
+    return {{QStringLiteral("txtLaufendeNummer"), -1, QStringLiteral("Laufende Nummer")},
+        {QStringLiteral("txtEmpfängerIK"), -1, QStringLiteral("Empfänger")},
+        {QStringLiteral("txtVerarbeitungsKennzeichen"), -1, QStringLiteral("Verarbeitungskennzeichen")},
+        {QStringLiteral("txtKHVersichertenKennzeichen"), -1, QStringLiteral("AufnahmeNr.")},
+        {QStringLiteral("txtNameVersicherter"), 0, QStringLiteral("Name")},
+        {QStringLiteral("txtNameVersicherter"), 1, QStringLiteral("Vorname")}};
+}
+
+void frmDialog::AusstehendeEingabenÜbernehmen()
+{
+    // What the user left in the edit areas counts, as if "&Übernehmen" had been pressed.
+    if (ui->cmdEntgeltÜbernehmen->isEnabled() && !ui->txtENA_0->Text().isEmpty())
+        cmdEntgeltÜbernehmen_Click();
+    if (ui->cmdEinzelvergütungÜbernehmen->isEnabled() && !ui->txtEinzelvergütung_0->Text().isEmpty())
+        cmdEinzelvergütungÜbernehmen_Click();
+    if (ui->cmdFehlerÜbernehmen->isEnabled())
+        FehlerÜbernehmen();
+}
 
 // Implant-related interventions keep each row's whole hash string beside the grid.
 namespace

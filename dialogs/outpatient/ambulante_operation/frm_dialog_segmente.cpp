@@ -389,8 +389,9 @@ Variant frmDialog::FormfelderAuslesen()
             for (int c = 0; c <= 8; ++c)
                 w[c + 2] = zelle(g, r, c) == QLatin1String("0") ? QString() : zelle(g, r, c);
             w[12] = zelle(g, r, 9) == QLatin1String("0") ? QString() : zelle(g, r, 9);
+            // Thirteen elements: the last one is the file number, no empty element after it.
             if (section301::WerteGefüllt(w))
-                fehler.push_back(segment(QStringLiteral("FHL"), "FHL", 13, w));
+                fehler.push_back(segment(QStringLiteral("FHL"), "FHL", 12, w));
         }
     }
     N::Kopf.Fehler = Variant(SafeArray::of(std::move(fehler)));

@@ -87,7 +87,9 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    setFixedSize(size());
+    // The window grows from its design size; the message grid takes what it gains.
+    setMinimumSize(size());
+    m_größe = size();
     ui->StatusBar->setPanels({QStringLiteral("|10500|0|0|0")});
     menüsBauen();
     verbinden();
@@ -109,6 +111,31 @@ frmDialog::frmDialog(QWidget* parent)
 }
 
 frmDialog::~frmDialog() = default;
+
+void frmDialog::Form_Resize()
+{
+    const int dw = width() - m_größe.width();
+    const int dh = height() - m_größe.height();
+    m_größe = size();
+    if (dw == 0 && dh == 0)
+        return;
+    auto wachsen = [dw, dh](QWidget* w) {
+        if (w)
+            w->resize(w->width() + dw, w->height() + dh);
+    };
+    wachsen(ui->frmNachrichten);
+    wachsen(ui->grdNachrichten);
+    if (grdPrüfen)
+        grdPrüfen->resize(grdPrüfen->width(), ui->grdNachrichten->height());
+    // What stands below the grid moves down with its bottom edge, the buttons with the corner.
+    for (QWidget* w : std::initializer_list<QWidget*> {sstInfo, ui->lblPrüfung_4, optPrüfen[0], optPrüfen[1], lblInfotext})
+        if (w)
+            w->move(w->x(), w->y() + dh);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdSchließen, ui->cmdWartungseintrag})
+        w->move(w->x() + dw, w->y() + dh);
+    ui->StatusBar->setGeometry(
+        ui->StatusBar->x(), ui->StatusBar->y() + dh, ui->StatusBar->width() + dw, ui->StatusBar->height());
+}
 
 void frmDialog::menüsBauen()
 {

@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QSet>
+#include <QSize>
 #include <QStringList>
 
 #include <functional>
@@ -223,7 +224,8 @@ public:
     /// The pointer over the note picture of a slot: the row's note in frmNotizNachricht.
     void imgNotizNachrichtVorhanden_MouseMove(int platz);
     void NachrichtNotizSchließen();
-    static constexpr int NotizPlätze = 14;
+    /// Enough note places for the rows of a grid enlarged to a full screen.
+    static constexpr int NotizPlätze = 48;
     platform::ui::Image* imgNotizNachrichtVorhanden[NotizPlätze] = {};
     platform::ui::Image* imgNotizNachrichtNichtVorhanden[NotizPlätze] = {};
     platform::ui::Frame* frmNotizNachricht = nullptr;
@@ -453,6 +455,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    /// The message grid grows and shrinks with the window (never below the design size).
+    void Form_Resize() override;
 
 private:
     void menüsBauen();
@@ -609,6 +613,8 @@ private:
     bool m_verdichtungenVorher = true; ///< "Verdichtungen ausblenden" before it was
     bool m_erweitert = false;
     bool m_alleListenOffen = false;
+    /// The window size the layout was last fitted to.
+    QSize m_größe;
     QHash<const QObject*, QString> m_suchtexte; ///< per combo: the text last confirmed with Enter
     bool m_alleMandanten = false;
     QList<qint32> m_verfahrenNummern;

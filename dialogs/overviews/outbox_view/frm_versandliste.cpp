@@ -105,7 +105,7 @@ frmDialog::~frmDialog() = default;
 void frmDialog::aufbauen()
 {
     setWindowTitle(istListe() ? QStringLiteral("Nachrichtenliste im Tessaro Server")
-                              : QStringLiteral("outbox_view im Tessaro Server"));
+                              : QStringLiteral("Versandliste im Tessaro Server"));
     // 12030 x 8430 twips (8115 for the message list), fixed border, no maximise button.
     setFixedSize(802, istListe() ? 541 : 562);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -302,7 +302,7 @@ void frmDialog::aufbauen()
 void frmDialog::menüsBauen()
 {
     QMenuBar* leiste = menuBar();
-    QMenu* datei = leiste->addMenu(istListe() ? QStringLiteral("&Nachrichtenliste") : QStringLiteral("&outbox_view"));
+    QMenu* datei = leiste->addMenu(istListe() ? QStringLiteral("&Nachrichtenliste") : QStringLiteral("&Versandliste"));
     datei->setObjectName(istListe() ? QStringLiteral("mnuNachrichtenliste") : QStringLiteral("mnuoutbox_view"));
     QAction* beenden = datei->addAction(QStringLiteral("&Beenden"));
     beenden->setObjectName(QStringLiteral("mnuoutbox_viewBeenden"));

@@ -39,7 +39,7 @@ class Toolbar;
 namespace versandliste
 {
 
-/// The dispatch list "outbox_view im Tessaro Server" and, built from the same form, the message
+/// The dispatch list "Versandliste im Tessaro Server" and, built from the same form, the message
 /// list "Nachrichtenliste im Tessaro Server": the messages of one procedure, period and client,
 /// 15 rows a page, with the row menu, notes, cut-off orders and the export.
 class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
@@ -58,7 +58,11 @@ public:
 
     // Main-form contract.
     QWidget* fenster() override { return this; }
-    QString msObjekt() const override { return QStringLiteral("outbox_view"); }
+    /// The status line's object: "Modus: Versandliste anzeigen", never the program file's name.
+    QString msObjekt() const override
+    {
+        return istListe() ? QStringLiteral("Nachrichtenliste") : QStringLiteral("Versandliste");
+    }
     QString msDialogName() const override { return QStringLiteral("outbox_view"); }
     void ObjektDialogStarten() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;

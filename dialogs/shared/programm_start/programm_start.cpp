@@ -9,6 +9,8 @@
 #include "framework/messagelist/drucken.h"
 #include "platform/ipc/remote_classes.h"
 #include "platform/os/zeitzone.h"
+#include "platform/ui/app.h"
+#include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/programm_stil.h"
@@ -80,6 +82,29 @@ void EndeMitLetztemFenster(platform::ui::Form* hauptForm, std::function<void()> 
     });
 }
 
+QString ProgrammTitel(const QString& fensterTitel)
+{
+    QString titel = fensterTitel.trimmed();
+    const QString vorn = QStringLiteral("Tessaro Server:");
+    const QString hinten = QStringLiteral(" im Tessaro Server");
+    if (titel.startsWith(vorn))
+        titel = titel.mid(vorn.size()).trimmed();
+    if (titel.endsWith(hinten))
+        titel.chop(hinten.size());
+    return titel.trimmed();
+}
+
+namespace
+{
+/// The main form's caption as the program's title, once the form has one.
+void titelÜbernehmen(const platform::ui::Form* form)
+{
+    if (form)
+        if (const QString titel = ProgrammTitel(form->windowTitle()); !titel.isEmpty())
+            platform::ui::App::setTitle(titel);
+}
+} // namespace
+
 int DialogProgrammAusführen(
     int argc, char** argv, const std::function<platform::ui::Form*()>& hauptForm, const Optionen& optionen)
 {
@@ -103,6 +128,7 @@ int DialogProgrammAusführen(
     platform::ui::SchriftDatenbankVorbereiten();
     framework::dialog::EreignisSchleifeUmgebungZurücksetzen();
     platform::ui::ProgrammStilEinrichten();
+    platform::ui::FensterImmerAufBildschirm();
     PrüfendeStarten();
     platform::ui::deutscheOberflaecheLaden();
     // Protocols and text forms are shown in the program's own viewer, never as shared files.
@@ -115,7 +141,10 @@ int DialogProgrammAusführen(
     platform::ui::SchriftenVorbereitungVorDemErstenFenster();
     QPointer<platform::ui::Form> form = hauptForm();
     EndeMitLetztemFenster(form);
+    titelÜbernehmen(form);
     platform::ui::Load(form);
+    // A caption the load set (the case or the message shown) names the boxes from now on.
+    titelÜbernehmen(form);
     if (form && optionen.nachDemLaden)
         if (const std::optional<int> code = optionen.nachDemLaden(form))
             return *code;

@@ -350,19 +350,29 @@ TEST_F(Kassenfall, QuittungenNurMitHaken)
     EXPECT_EQ(form->NachrichtJeZeile().size(), 3u);
 }
 
-TEST_F(Kassenfall, SiebenNachrichtenZeigenDenRollbalken)
+TEST_F(Kassenfall, RollbalkenAbSiebenNachrichtenNachFüllenUndAktualisieren)
 {
-    const qint32 nr = fallMitNachrichten(7);
-    if (nr == 0)
-        GTEST_SKIP() << "kein Fall mit sieben Nachrichten";
+    // (messages of the case, bar shown, its maximum)
+    const std::tuple<int, bool, int> fälle[] = {{6, false, 0}, {7, true, 2}};
     öffnen();
-    fallÖffnen(nr);
-    ui->sstObjekt->setTab(3);
-    Q_EMIT ui->sstObjekt->Click(3);
     form->show();
-    EXPECT_TRUE(ui->scrNachrichten->isVisible());
-    EXPECT_EQ(ui->scrNachrichten->Min(), 1);
-    EXPECT_EQ(ui->scrNachrichten->Max(), 2);
+    for (const auto& [anzahl, sichtbar, max] : fälle) {
+        const qint32 nr = fallMitNachrichten(anzahl);
+        if (nr == 0)
+            GTEST_SKIP() << "kein Fall mit " << anzahl << " Nachrichten";
+        fallÖffnen(nr);
+        ui->sstObjekt->setTab(3);
+        Q_EMIT ui->sstObjekt->Click(3);
+        ASSERT_EQ(int(form->NachrichtJeZeile().size()), anzahl) << meldungen.join('|').toStdString();
+        for (const char* schritt : {"Füllen", "Aktualisieren"}) {
+            EXPECT_EQ(ui->scrNachrichten->isVisible(), sichtbar) << anzahl << " " << schritt;
+            if (sichtbar) {
+                EXPECT_EQ(ui->scrNachrichten->Min(), 1);
+                EXPECT_EQ(ui->scrNachrichten->Max(), max);
+            }
+            ui->cmdNachrichtAktualisieren->click();
+        }
+    }
 }
 
 TEST_F(Kassenfall, OhneAenderungsrechtKeineNeuenNachrichten)

@@ -104,11 +104,15 @@ TEST(RechnungWerte, Par8Entgelt)
     e = Par8Berechnen(
         {rechnung}, {{QStringLiteral("A1"), QStringLiteral("R1"), QStringLiteral("1500,00")}}, QStringLiteral("A1"));
     EXPECT_DOUBLE_EQ(e.gebühr, 7.5);
+    EXPECT_DOUBLE_EQ(e.basis, 1500);
+    ASSERT_EQ(e.einträge.size(), 1);
+    EXPECT_EQ(e.einträge[0].vermerk, QStringLiteral("400,00")) << "the base minus the payment";
     // A credit of a number not seen before is negative; after the invoice it cancels it.
     Par8Rechnung gutschrift = rechnung;
     gutschrift.rechnungsArt = QStringLiteral("04");
     e = Par8Berechnen({gutschrift}, {}, QStringLiteral("A1"));
     EXPECT_DOUBLE_EQ(e.gebühr, -9.5);
+    EXPECT_EQ(e.einträge.value(0).vermerk, QStringLiteral("04 Gutschrift"));
     e = Par8Berechnen({rechnung, gutschrift}, {}, QStringLiteral("A1"));
     EXPECT_DOUBLE_EQ(e.gebühr, 0);
     EXPECT_DOUBLE_EQ(e.basis, 0);

@@ -1108,3 +1108,31 @@ TEST_F(Versandprotokoll, Bildschirmfoto)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Versandprotokoll, RasterWächstMitDemFenster)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->show();
+    const QSize entwurf = form->size();
+    EXPECT_EQ(form->minimumSize(), entwurf);
+    EXPECT_GT(form->maximumWidth(), entwurf.width()) << "the window can be enlarged";
+    platform::ui::Grid* g = ui->grdNachrichten;
+    const QRect raster = g->geometry();
+    const QPoint schließen = ui->cmdSchließen->pos();
+    form->resize(entwurf + QSize(200, 300));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->height(), raster.height() + 300);
+    EXPECT_EQ(g->width(), raster.width() + 200);
+    EXPECT_EQ(ui->cmdSchließen->pos(), schließen + QPoint(200, 300));
+    // Back to the design size: everything where it was.
+    form->resize(entwurf);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->geometry(), raster);
+    EXPECT_EQ(ui->cmdSchließen->pos(), schließen);
+}
+
+} // namespace

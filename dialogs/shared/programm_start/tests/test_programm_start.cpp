@@ -129,3 +129,15 @@ TEST(DeutscheUmgebung, DatenUndTexteSindDeutschAuchUnterDemCLocale)
 }
 
 } // namespace
+
+TEST(ProgrammStart, TitelAusDerFensterüberschrift)
+{
+    const std::pair<const char*, const char*> fälle[] = {{"Versendeprotokoll im Tessaro Server", "Versendeprotokoll"},
+        {"Tessaro Server: Abrechnungsfall", "Abrechnungsfall"},
+        {"Abrechnungsnachricht105(ABR)", "Abrechnungsnachricht105(ABR)"},
+        {"Einzelfallrechnung §295 im Tessaro Server", "Einzelfallrechnung §295"},
+        {"  ", ""},
+        {"", ""}};
+    for (const auto& [überschrift, titel] : fälle)
+        EXPECT_EQ(programmstart::ProgrammTitel(QString::fromUtf8(überschrift)), QString::fromUtf8(titel)) << überschrift;
+}

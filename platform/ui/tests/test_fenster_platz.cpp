@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Windows placed wholly on the screen's free area.
+#include "platform/ui/fenster_rahmen.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QRect bereich()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+TEST(FensterPlatz, FensterLiegtGanzAufDemBildschirm)
+{
+    const QRect b = bereich();
+    struct Fall
+    {
+        QRect vorher;
+        QSize mindestens;
+        QRect nachher;
+    };
+    const Fall fälle[] = {
+        // Larger than the screen: as large as the screen, at its corner.
+        {{b.x() + 50, b.y() + 50, b.width() + 480, b.height() + 300}, {}, b},
+        // Reaching past the right and bottom edges: moved in, size kept.
+        {{b.right() - 100, b.bottom() - 50, 400, 300}, {}, {b.right() + 1 - 400, b.bottom() + 1 - 300, 400, 300}},
+        // Above and left of the screen: moved in.
+        {{b.x() - 40, b.y() - 30, 200, 100}, {}, {b.x(), b.y(), 200, 100}},
+        // Already inside: untouched.
+        {{b.x() + 10, b.y() + 20, 300, 200}, {}, {b.x() + 10, b.y() + 20, 300, 200}},
+        // Its minimum is larger than the screen: the title bar stays on the screen.
+        {{b.x() + 30, b.y() + 30, b.width() + 100, 100},
+            {b.width() + 100, 100},
+            {b.x(), b.y() + 30, b.width() + 100, 100}},
+    };
+    for (const Fall& f : fälle) {
+        QMainWindow fenster;
+        fenster.setMinimumSize(f.mindestens);
+        fenster.setGeometry(f.vorher);
+        platform::ui::FensterAufBildschirm(&fenster);
+        EXPECT_EQ(fenster.geometry(), f.nachher) << f.vorher.x() << "," << f.vorher.y();
+    }
+}
+
+TEST(FensterPlatz, JedesGezeigteFensterWirdPlatziert)
+{
+    platform::ui::FensterImmerAufBildschirm();
+    const QRect b = bereich();
+    QDialog dialog;
+    dialog.setGeometry(b.right() - 50, b.bottom() - 50, 300, 200);
+    dialog.show();
+    EXPECT_TRUE(b.contains(dialog.frameGeometry())) << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
+}
+
+} // namespace
