@@ -12,10 +12,12 @@
 #include "framework/messagelist/druck_satz.h"
 #include "framework/messagelist/frm_drucker_auswaehlen.h"
 #include "framework/messagelist/printer_dialog.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/automation/serialization.h"
 #include "platform/os/paths.h"
 #include "platform/os/text_viewer.h"
 #include "platform/print/printers.h"
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +93,43 @@ QString alsText(const Variant& v)
     return platform::automation::toText(v);
 }
 
+/// A list value as a reader sees it: its filled elements joined by "; ", a nested list in
+/// brackets.
+QString listenText(const Variant& v)
+{
+    if (!v.isArray())
+        return alsText(v);
+    QStringList teile;
+    const SafeArray& a = v.asArray();
+    for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i) {
+        const Variant& e = a.at(i);
+        const QString t = listenText(e);
+        if (!t.isEmpty())
+            teile << (e.isArray() ? QLatin1Char('(') + t + QLatin1Char(')') : t);
+    }
+    return teile.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+QString DruckWert(const QString& exportWert)
+{
+    // The export writes list columns as their wire form in Base64, for the import to read back;
+    // the sheet shows the list itself. Any other text stays as it is.
+    static const QRegularExpression base64(QStringLiteral("^[A-Za-z0-9+/]{8,}={0,2}$"));
+    if (exportWert.size() % 4 != 0 || !base64.match(exportWert).hasMatch())
+        return exportWert;
+    try {
+        const Variant v = platform::automation::deserialize(QByteArray::fromBase64(exportWert.toLatin1()));
+        return v.isArray() ? listenText(v) : exportWert;
+    } catch (const platform::automation::AutomationError&) {
+        return exportWert;
+    }
+}
+
+namespace
+{
+
 QStringList exportZeilen(const ObjectRef& objekt)
 {
     QStringList zeilen;
@@ -97,8 +137,11 @@ QStringList exportZeilen(const ObjectRef& objekt)
     if (!antwort.isArray())
         return zeilen;
     const SafeArray& a = antwort.asArray();
-    for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i)
-        zeilen << alsText(a.at(i));
+    for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i) {
+        const QString zeile = alsText(a.at(i));
+        const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+        zeilen << (gleich > 0 ? zeile.left(gleich + 1) + DruckWert(zeile.mid(gleich + 1)) : zeile);
+    }
     return zeilen;
 }
 

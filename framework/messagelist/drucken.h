@@ -43,6 +43,11 @@ TESSARO_MESSAGELIST_EXPORT void ObjekteDrucken(QString& klasse, const Variant& b
 TESSARO_MESSAGELIST_EXPORT void DatensatzDrucken(
     const ObjectRef& objekt, const Variant& feldListe = Variant::missing());
 
+/// The value of an export line as the record sheet prints it: a list column, which the export
+/// writes as Base64 for the import, as its filled elements joined by "; " (nested lists in
+/// brackets); any other text unchanged.
+TESSARO_MESSAGELIST_EXPORT QString DruckWert(const QString& exportWert);
+
 /// One line of cells (array from 1); a cell holds from element 1: text, bold, underline, font
 /// size, left position and width in percent of the width between the margins, right-aligned.
 TESSARO_MESSAGELIST_EXPORT void ZeileDrucken(const Variant& zellen);

@@ -176,7 +176,8 @@ void frmDialog::DruckerListeFüllen()
             ui->cmbDrucker->AddItem(name + QStringLiteral("  --  (Benutzer-Standard)"));
             gemerkt = i;
         } else if (!standard.isEmpty() && name == standard) {
-            ui->cmbDrucker->AddItem(name + QStringLiteral("  --  (Windows-Standard)"));
+            // This system's default printer is the printing system's, not a Windows one.
+            ui->cmbDrucker->AddItem(name + QStringLiteral("  --  (System-Standard)"));
             if (gemerkt < 0)
                 gemerkt = i;
         } else {
@@ -184,7 +185,7 @@ void frmDialog::DruckerListeFüllen()
         }
     }
     if (gemerkt < 0 && !standard.isEmpty()) {
-        ui->cmbDrucker->AddItem(standard + QStringLiteral("  --  (Windows-Standard-Verborgen)"));
+        ui->cmbDrucker->AddItem(standard + QStringLiteral("  --  (System-Standard-Verborgen)"));
         gemerkt = ui->cmbDrucker->ListCount() - 1;
     }
     if (gemerkt >= 0)
@@ -235,6 +236,14 @@ void frmDialog::DokumenteDrucken()
     ui->frmDrucken->setVisible(false);
     ui->cmdDrucken->setEnabled(true);
     ui->cmdSchließen->setFocus();
+    // The PDF printer writes files, not paper: the user is told where they are (the direct
+    // output names the folder in its summary instead).
+    m_pdfVerzeichnis = gerät == platform::print::pdfPrinterName() ? platform::print::pdfFolder() : QString();
+    if (!m_pdfVerzeichnis.isEmpty() && !m_direktLäuft)
+        framework::dialog::Meldung(QStringLiteral("Die Dokumente wurden als PDF-Dateien abgelegt im Verzeichnis:")
+                + CRLF + CRLF + m_pdfVerzeichnis,
+            K::Information,
+            kTitel);
 }
 
 void frmDialog::DokumenteAnzeigen(bool direkt)
@@ -263,12 +272,14 @@ void frmDialog::dokumentAnzeigen(const QString& name)
         }
         if (platform::os::openWithShell(pfad) > 32)
             return;
+        // The file manager is promised only when it opened; else the user learns where the file is.
+        const bool ordnerOffen = platform::os::openWithShell(m_arbeitsverzeichnis) > 32;
         framework::dialog::Meldung(QStringLiteral("Anzeigen mit einem PDF-Reader nicht möglich!") + CRLF + CRLF
                 + QStringLiteral("Unzulässige Einstellung 'PDF_Anzeigen' in der Konfigurationspflege.") + CRLF + CRLF
-                + QStringLiteral("Dokument wird im Dateimanager geöffnet!"),
+                + (ordnerOffen ? QStringLiteral("Dokument wird im Dateimanager geöffnet!")
+                               : QStringLiteral("Das Dokument liegt im Verzeichnis:") + CRLF + m_arbeitsverzeichnis),
             K::Information,
             kTitel);
-        platform::os::openWithShell(m_arbeitsverzeichnis);
         return;
     }
     if (m_typ && m_typ->typ == QLatin1String("DateiausgabeSet")) {

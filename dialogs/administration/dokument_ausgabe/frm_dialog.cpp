@@ -430,7 +430,11 @@ void frmDialog::direktAusgeben()
     if (ui->chkDrucken->Value() == 1) {
         t = QStringLiteral("Anzahl gedrucker Dokumente: ") + QString::number(n) + CRLF + QStringLiteral("Drucker: ")
             + ui->cmbDrucker->Text();
+        m_direktLäuft = true;
         DokumenteDrucken();
+        m_direktLäuft = false;
+        if (!m_pdfVerzeichnis.isEmpty())
+            t += CRLF + QStringLiteral("PDF-Verzeichnis: ") + m_pdfVerzeichnis;
         ++aktionen;
     }
     if (ui->chkAnzeigen->Value() == 1) {

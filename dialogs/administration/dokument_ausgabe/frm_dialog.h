@@ -116,6 +116,10 @@ private:
     QDateTime m_startZeit;
     int m_countdown = -1;
     QString m_direktText;
+    /// True while the direct output prints: it reports the PDF folder in its summary.
+    bool m_direktLäuft = false;
+    /// The folder the last print went to when it went to the PDF printer, else empty.
+    QString m_pdfVerzeichnis;
     int m_direktAktionen = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "druck_attrappen.h"
 #include "framework/messagelist/druck_optionen.h"
 #include "framework/messagelist/druck_satz.h"
+#include "platform/automation/serialization.h"
 #include "platform/print/painter_surface.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/status_bar.h"
@@ -396,6 +397,30 @@ TEST_F(Formdruck, SeiteZeileUndTrennlinie)
     Druck::ZeileDrucken(SafeArray::of({zelle("unten", 0, 50, false)}, 1));
     EXPECT_EQ(Druck::Seitenzähler, 2);
     EXPECT_EQ(texte("Seite 2").at(0).page, 2);
+}
+
+TEST_F(Satzblatt, ListenfelderLesbarStattBase64)
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    const Variant adresse(SafeArray::of({Variant::null(), Variant(QStringLiteral("Hauptstraße 1")), Variant(QStringLiteral("50667 Köln"))}));
+    const Variant verschachtelt(SafeArray::of({Variant::null(),
+        Variant(SafeArray::of({Variant(QStringLiteral("A")), Variant(1)})),
+        Variant(SafeArray::of({Variant(QStringLiteral("B")), Variant(2)}))}));
+    auto b64 = [](const Variant& v) { return QString::fromLatin1(platform::automation::serialize(v).toBase64()); };
+    // (export value, printed value)
+    const std::pair<QString, QString> fälle[] = {{b64(adresse), QStringLiteral("Hauptstraße 1; 50667 Köln")},
+        {b64(verschachtelt), QStringLiteral("(A; 1); (B; 2)")},
+        {QStringLiteral("ABCDEFGH"), QStringLiteral("ABCDEFGH")},
+        {QStringLiteral("Musterkasse Nord"), QStringLiteral("Musterkasse Nord")},
+        {QString(), QString()}};
+    for (const auto& [export_, druck] : fälle)
+        EXPECT_EQ(Druck::DruckWert(export_), druck) << export_.toStdString();
+
+    QStringList z = nachricht();
+    z << QStringLiteral("Adresse=") + b64(adresse);
+    Druck::DatensatzDrucken(satzObjekt("Nachricht", {z}));
+    EXPECT_EQ(texte("Hauptstraße 1; 50667 Köln").size(), 1u);
 }
 
 } // namespace drucktest

@@ -267,7 +267,7 @@ TEST_F(Dokumentausgabe, AuftragWirdGeladenUndAufDemDruckerGedruckt)
     EXPECT_EQ(form->arbeitsverzeichnis(),
         m_ordner.filePath(QStringLiteral("tmp")) + QStringLiteral("/KTS/Dokumentausgabe/") + QString::number(id)
             + QLatin1Char('/'));
-    EXPECT_EQ(ui->cmbDrucker->Text(), QStringLiteral("Buero  --  (Windows-Standard)"));
+    EXPECT_EQ(ui->cmbDrucker->Text(), QStringLiteral("Buero  --  (System-Standard)"));
 
     ui->cmbDrucker->setListIndex(1);
     QTest::mouseClick(ui->cmdDrucken, Qt::LeftButton);
@@ -281,6 +281,34 @@ TEST_F(Dokumentausgabe, AuftragWirdGeladenUndAufDemDruckerGedruckt)
     EXPECT_EQ(geöffnet.size(), 2);
     EXPECT_TRUE(geöffnet.value(0).endsWith(QStringLiteral("Sendeprotokoll_7.pdf")));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Dokumentausgabe, PDFDruckerUndAnzeigenOhneLeserSagenWoDieDateiLiegt)
+{
+    const QString pdf = platform::print::pdfPrinterName();
+    drucker = std::make_shared<platform::print::RecordingPrinterSource>(
+        QStringList {QStringLiteral("Buero"), pdf}, QStringLiteral("Buero"));
+    platform::print::setPrinterSource(drucker);
+    server = LocalSession::anmelden(QStringLiteral("ADMIN"));
+    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(7)})));
+    starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll "));
+    ASSERT_TRUE(gestartet) << meldungen.join(QLatin1Char('\n')).toStdString();
+    ui->cmbDrucker->setListIndex(1);
+    meldungen.clear();
+    QTest::mouseClick(ui->cmdDrucken, Qt::LeftButton);
+    ASSERT_EQ(drucker->printedFiles().size(), 1);
+    if (!platform::print::pdfFolder().isEmpty()) {
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].endsWith(platform::print::pdfFolder())) << meldungen[0].toStdString();
+    }
+    // Neither a PDF reader nor a file manager: the message names the folder instead of
+    // promising a window that does not come.
+    platform::os::setShellOpener([](const QString&) { return 0; });
+    meldungen.clear();
+    QTest::mouseClick(ui->cmdAnzeigen, Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_FALSE(meldungen[0].contains(QStringLiteral("Dateimanager")));
+    EXPECT_TRUE(meldungen[0].endsWith(form->arbeitsverzeichnis())) << meldungen[0].toStdString();
 }
 
 TEST_F(Dokumentausgabe, OhneJedenDruckerIstDruckenAus)
@@ -367,7 +395,7 @@ TEST_F(Dokumentausgabe, DirekteAusgabeMitCountdownUndSpeichern)
     EXPECT_FALSE(ui->frmDirekt->isHidden());
     EXPECT_EQ(ui->cmdSchließen->Caption(), QStringLiteral("Beenden (4)"));
     EXPECT_TRUE(ui->lblDirekt->Caption().startsWith(
-        QStringLiteral("\r\nAnzahl gedrucker Dokumente: 1\r\nDrucker: Buero  --  (Windows-Standard)\r\n"
+        QStringLiteral("\r\nAnzahl gedrucker Dokumente: 1\r\nDrucker: Buero  --  (System-Standard)\r\n"
                        "Anzahl gespeicherter Dokumente: 1\r\nVerzeichnis: ")));
     form->CountdownSchritt();
     form->CountdownSchritt();
