@@ -202,7 +202,7 @@ std::vector<Variant> fehlernachricht(bool vonKlinik, bool rv, bool dokument)
             {{2, s("1")},
                 {3, s("Das Pflichtfeld Rechnungsnummer fehlt.\r\nBitte ergänzen.")},
                 {4, s("/REC/Rechnungsnummer")},
-                {5, s("cvc-complex-type.2.4.b")},
+                {5, s("00204")},
                 {6, s("REC")},
                 {7, s("1")},
                 {8, s("2")}}),

@@ -175,9 +175,11 @@ void frmAnmelden::menüsAnlegen()
     hilfe->addSeparator();
     QAction* info = eintrag("mnuInfo", QStringLiteral("&Info..."));
     QAction* status = eintrag("mnuKonfigurationStatus", QStringLiteral("kalvori.ini (Status)"));
-    QAction* temp = eintrag("mnuWinUserTemp", QStringLiteral("WinUserTemp"));
+    // The entries name the folders as this system has them: the user's temporary folder, and
+    // the VirtualStore (a Windows redirection) only where a copy of the configuration lies.
+    QAction* temp = eintrag("mnuWinUserTemp", QStringLiteral("Temporäres Verzeichnis"));
     QAction* appPath = eintrag("mnuAppPath", QStringLiteral("AppPath"));
-    QAction* store = eintrag("mnuVirtualStore", QStringLiteral("AppData\\Local\\VirtualStore (kalvori.ini)"));
+    QAction* store = eintrag("mnuVirtualStore", QStringLiteral("VirtualStore (kalvori.ini)"));
     // Also the window's own action, so that F1 works while the menu is closed.
     addAction(anleitung);
 
@@ -232,9 +234,7 @@ void frmAnmelden::mnuHilfe_Öffnen()
     temp->setText(
         temp->text() + QStringLiteral(" (") + framework::base::WindowsPfade::AnmeldeName() + QLatin1Char(')'));
     QAction* store = menü(QStringLiteral("mnuVirtualStore"));
-    store->setEnabled(!m_ap.VirtualStoreIni().isEmpty());
-    if (!store->isEnabled())
-        store->setToolTip(QStringLiteral("Kein VirtualStore-Verzeichnis vorhanden."));
+    store->setVisible(!m_ap.VirtualStoreIni().isEmpty());
 }
 
 void frmAnmelden::mnuKonfigurationStatus_Click()

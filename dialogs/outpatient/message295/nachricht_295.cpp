@@ -310,9 +310,13 @@ void KALVORITesDialogNachricht295::VersichertenstatusZusammensetzen(bool& formul
         }
         neu = t12.left(2) + QStringLiteral("00") + fünftes;
     } else if (t12.startsWith(QLatin1String("99"))) {
+        // The box's own change handler would pick "9" in the third list for "99999": the lists
+        // are reset after the status is written.
+        status->setText(QStringLiteral("99999"));
         c34->setCurrentIndex(0);
         c5->setCurrentIndex(0);
-        neu = QStringLiteral("99999");
+        formularBereit = true;
+        return;
     } else if (c12->currentIndex() <= 0 || c34->currentIndex() <= 0) {
         formularBereit = true;
         return;

@@ -236,9 +236,9 @@ TEST(Anmeldefenster, HilfemenueOeffnetOrdnerStatusUndStackTrace)
             QStringLiteral("-"),
             QStringLiteral("&Info..."),
             QStringLiteral("kalvori.ini (Status)"),
-            QStringLiteral("WinUserTemp"),
+            QStringLiteral("Temporäres Verzeichnis"),
             QStringLiteral("AppPath"),
-            QStringLiteral("AppData\\Local\\VirtualStore (kalvori.ini)")}));
+            QStringLiteral("VirtualStore (kalvori.ini)")}));
     EXPECT_EQ(f.menü(QStringLiteral("mnuAnleitung"))->shortcut(), QKeySequence(Qt::Key_F1));
 
     // Activation: the program folder in the "AppPath" caption and the status line.
@@ -252,12 +252,11 @@ TEST(Anmeldefenster, HilfemenueOeffnetOrdnerStatusUndStackTrace)
             + QStringLiteral("/AppData"));
     EXPECT_FALSE(f.nurLesen());
 
-    // First opening: the login name after "WinUserTemp"; no VirtualStore file on this platform.
+    // First opening: the login name after the temporary folder; no VirtualStore file on this
+    // platform, so no such entry.
     Q_EMIT hilfe->aboutToShow();
-    EXPECT_TRUE(f.menü(QStringLiteral("mnuWinUserTemp"))->text().startsWith(QStringLiteral("WinUserTemp (")));
-    EXPECT_FALSE(f.menü(QStringLiteral("mnuVirtualStore"))->isEnabled());
-    EXPECT_EQ(f.menü(QStringLiteral("mnuVirtualStore"))->toolTip(),
-        QStringLiteral("Kein VirtualStore-Verzeichnis vorhanden."));
+    EXPECT_TRUE(f.menü(QStringLiteral("mnuWinUserTemp"))->text().startsWith(QStringLiteral("Temporäres Verzeichnis (")));
+    EXPECT_FALSE(f.menü(QStringLiteral("mnuVirtualStore"))->isVisible());
 
     f.menü(QStringLiteral("mnuAnleitung"))->trigger();
     f.menü(QStringLiteral("mnuAppPath"))->trigger();

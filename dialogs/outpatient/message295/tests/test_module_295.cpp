@@ -219,6 +219,7 @@ TEST_F(Modul295, VersichertenstatusAusDenDreiListen)
         EXPECT_EQ(text(QStringLiteral("txtINV"), 0)->Text(), QString::fromLatin1(fall.erwartet)) << fall.erwartet;
         if (QLatin1String(fall.erwartet) == QLatin1String("99999")) {
             EXPECT_EQ(c34->currentIndex(), 0);
+            EXPECT_EQ(c5->currentIndex(), 0) << "the status box's own rule leaves the third list at its first entry";
         }
     }
     f().FormularBereit = true;
@@ -228,6 +229,7 @@ TEST_F(Modul295, VersichertenstatusAusDenDreiListen)
     EXPECT_TRUE(c34->currentText().startsWith(QStringLiteral("00; ")));
     setzen(QStringLiteral("txtINV"), 0, QStringLiteral("99"));
     EXPECT_EQ(text(QStringLiteral("txtINV"), 0)->Text(), QStringLiteral("99999"));
+    EXPECT_EQ(c5->currentIndex(), 0);
     setzen(QStringLiteral("txtINV"), 0, QStringLiteral("3012"));
     EXPECT_EQ(text(QStringLiteral("txtINV"), 0)->Text(), QStringLiteral("3000"));
 }
