@@ -1,14 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/bildschirmfoto.h"
 
+#include "platform/ui/beschriftung.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
 #include <QTimer>
+#include <QVariant>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +35,144 @@ namespace platform::ui
 namespace
 {
 bool vorgemerkt = false;
+
+/// Shown as the user would see it once its tab page is chosen: every widget up to the window
+/// is shown, pages of tab controls excepted.
+bool sichtbar(const QWidget* w, const QWidget* fenster)
+{
+    for (; w && w != fenster; w = w->parentWidget())
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget()))
+            return false;
+    return w == fenster;
+}
+
+/// The text as drawn: without the "&" of a mnemonic ("&&" is one "&").
+QString angezeigt(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+int breite(const QWidget* w, const QString& text)
+{
+    int b = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+        b = std::max(b, w->fontMetrics().horizontalAdvance(zeile));
+    return b;
+}
+
+QString name(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
+{
+    constexpr int spiel = 1; // a pixel of rounding from twips
+    auto melden = [&](const QString& text) {
+        befund << QStringLiteral("abgeschnitten: ") + name(w) + QStringLiteral(" \u201e") + text
+                + QStringLiteral("\u201c");
+    };
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        const QString text = l->textFormat() == Qt::RichText ? QString() : angezeigt(l->text());
+        if (text.isEmpty() || !l->pixmap().isNull())
+            return;
+        const int innen = l->contentsRect().width() - 2 * std::max(0, l->margin());
+        if (l->wordWrap() ? l->heightForWidth(l->width()) > l->height() + spiel : breite(l, text) > innen + spiel)
+            melden(text);
+    } else if (auto* k = qobject_cast<QAbstractButton*>(w)) {
+        const QString text = angezeigt(k->text());
+        if (text.isEmpty())
+            return;
+        int nötig = breite(k, text);
+        if (qobject_cast<QCheckBox*>(k) || qobject_cast<QRadioButton*>(k))
+            nötig += k->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, k)
+                + k->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, k);
+        else
+            nötig += 4;
+        if (nötig > k->width() + spiel)
+            melden(text);
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        const QString text = angezeigt(g->title());
+        if (!text.isEmpty() && breite(g, text) + 12 > g->width())
+            melden(text);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QString text = c->currentText();
+        const int pfeil = c->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, c);
+        if (!text.isEmpty() && breite(c, text) + pfeil + 8 > c->width())
+            melden(text);
+    } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+        for (int i = 0; i < t->count(); ++i)
+            if (const QString text = angezeigt(t->tabText(i));
+                t->isTabVisible(i) && breite(t, text) + 8 > t->tabRect(i).width())
+                melden(text);
+    } else if (QString::fromLatin1(w->metaObject()->className()).endsWith(QLatin1String("TextBox"))
+        && !w->property("MultiLine").toBool()) {
+        const QString text = w->property("Text").toString();
+        if (!text.isEmpty() && breite(w, text) + 6 > w->width() + spiel)
+            melden(text);
+    }
+    Q_UNUSED(fenster)
+}
+
+/// A shown label all of whose fields are hidden: the label names nothing.
+void beschriftungPrüfen(QWidget* l, const QWidget* fenster, QStringList& befund)
+{
+    auto* label = qobject_cast<QLabel*>(l);
+    const QList<QWidget*> felder = BeschrifteteFelder(l);
+    if (!label || felder.isEmpty()
+        || std::any_of(felder.begin(), felder.end(), [fenster](const QWidget* f) { return sichtbar(f, fenster); }))
+        return;
+    befund << QStringLiteral("ohne Feld: ") + name(l) + QStringLiteral(" \u201e") + angezeigt(label->text())
+            + QStringLiteral("\u201c");
+}
+
 } // namespace
+
+QStringList FensterPrüfen(QWidget* fenster)
+{
+    QStringList befund;
+    if (!fenster)
+        return befund;
+    if (QScreen* s = fenster->screen(); s && fenster->isVisible()
+        && !s->availableGeometry().contains(fenster->frameGeometry()))
+        befund << QStringLiteral("außerhalb des Bildschirms: ") + name(fenster);
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (w->isWindow() || !sichtbar(w, fenster))
+            continue;
+        textPrüfen(w, fenster, befund);
+        beschriftungPrüfen(w, fenster, befund);
+    }
+    return befund;
+}
+
+QImage BildschirmBild()
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s)
+        return {};
+    const QRect bereich = s->geometry();
+    QImage bild(bereich.size(), QImage::Format_RGB32);
+    bild.fill(QColor(0x40, 0x55, 0x6a));
+    QPainter maler(&bild);
+    // The free area: the screen less the panels of the desktop.
+    maler.fillRect(s->availableGeometry().translated(-bereich.topLeft()), QColor(0x5a, 0x70, 0x88));
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
+            continue;
+        const QRect rahmen = w->frameGeometry().translated(-bereich.topLeft());
+        const QRect innen = w->geometry().translated(-bereich.topLeft());
+        maler.fillRect(rahmen, QColor(0x30, 0x30, 0x30));
+        maler.setPen(Qt::white);
+        maler.drawText(rahmen.adjusted(6, 0, -6, 0).intersected(QRect(rahmen.left(), rahmen.top(), rahmen.width(), innen.top() - rahmen.top())),
+            Qt::AlignVCenter | Qt::AlignLeft,
+            w->windowTitle());
+        maler.drawPixmap(innen.topLeft(), w->grab());
+    }
+    return bild;
+}
 
 void BildschirmfotoAbschalten()
 {
@@ -46,6 +198,10 @@ void BildschirmfotoVormerken(Form*)
         std::printf("%s: %s\n",
             ok ? "Bildschirmfoto gespeichert" : "Bildschirmfoto fehlgeschlagen",
             datei.toLocal8Bit().constData());
+        // The screen as the user sees it, and what a look at the window finds.
+        BildschirmBild().save(QDir(ordner).filePath(programm + QStringLiteral("-bildschirm.png")));
+        for (const QString& zeile : FensterPrüfen(haupt))
+            std::printf("%s: %s\n", programm.toLocal8Bit().constData(), zeile.toLocal8Bit().constData());
         std::fflush(stdout);
         // No unload: a form may ask about unsaved input, and no one is there to answer. A
         // program whose own end still waits on something is ended a few seconds later.

@@ -3,6 +3,11 @@
 
 #include "platform/ui/ui_export.h"
 
+#include <QImage>
+#include <QStringList>
+
+class QWidget;
+
 namespace platform::ui
 {
 
@@ -13,6 +18,16 @@ class Form;
 /// "<program>.png" once it is shown, and the program then ends with 0. Without the variable
 /// nothing happens.
 TESSARO_UI_EXPORT void BildschirmfotoVormerken(Form* form);
+/// What a look at a shown window finds that a user would notice, one German line each: a text
+/// cut off by its control (labels, buttons, check boxes, frame captions, tabs, single-line text
+/// boxes and combos), a label beside or above which no field is shown, and a frame reaching
+/// past the free area of the screen. Empty when nothing is found. Hidden pages of tab controls
+/// are looked at as well, each as if it were chosen.
+TESSARO_UI_EXPORT QStringList FensterPrüfen(QWidget* fenster);
+/// The whole screen as the user sees it: every shown window drawn at its place, the frame the
+/// window system adds marked as a dark border with the title bar.
+TESSARO_UI_EXPORT QImage BildschirmBild();
+
 /// For the program that starts the others (the workstation): its own forms are never taken.
 TESSARO_UI_EXPORT void BildschirmfotoAbschalten();
 

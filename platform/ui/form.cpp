@@ -2,6 +2,7 @@
 #include "platform/ui/form.h"
 
 #include "platform/os/start_heap.h"
+#include "platform/ui/beschriftung.h"
 #include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -313,6 +314,8 @@ void Form::resizeEvent(QResizeEvent* e)
 void Form::showEvent(QShowEvent* e)
 {
     runLoad();
+    // A label whose fields the program hides goes with them, on every form.
+    BeschriftungenFolgenFeldern(this);
     ControlBase<QMainWindow>::showEvent(e);
 }
 

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Labels follow the fields they name, and the look at a window finds cut texts.
+#include "platform/ui/beschriftung.h"
+#include "platform/ui/bildschirmfoto.h"
+#include "platform/ui/label.h"
+#include "platform/ui/text_box.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using platform::ui::Label;
+using platform::ui::TextBox;
+
+template <class T> T* neu(QWidget* eltern, const char* name, QRect ort)
+{
+    auto* w = new T(eltern);
+    w->setObjectName(QString::fromUtf8(name));
+    w->setGeometry(ort);
+    return w;
+}
+
+TEST(Beschriftung, VerborgenesFeldVerbirgtSeineBeschriftung)
+{
+    QWidget form;
+    auto* lblName = neu<Label>(&form, "lblName", {8, 10, 100, 20});
+    lblName->setCaption(QStringLiteral("Name"));
+    auto* txtName = neu<TextBox>(&form, "txtName", {112, 8, 150, 22});
+    // One label over two boxes in one place: a display box and the stored box under it.
+    auto* lblDatum = neu<Label>(&form, "lblDatum", {8, 40, 100, 20});
+    lblDatum->setCaption(QStringLiteral("Geburtsdatum"));
+    auto* anzeige = neu<TextBox>(&form, "txtDatumAnzeige", {112, 38, 150, 22});
+    auto* gespeichert = neu<TextBox>(&form, "txtDatum", {112, 38, 150, 22});
+    // A label the program hides itself.
+    auto* lblOrt = neu<Label>(&form, "lblOrt", {8, 70, 100, 20});
+    lblOrt->setCaption(QStringLiteral("Ort"));
+    auto* txtOrt = neu<TextBox>(&form, "txtOrt", {112, 68, 150, 22});
+    EXPECT_EQ(platform::ui::BeschrifteteFelder(lblName), QList<QWidget*> {txtName});
+    txtName->hide();
+    lblOrt->hide();
+    platform::ui::BeschriftungenFolgenFeldern(&form);
+    EXPECT_TRUE(lblName->isHidden()) << "hidden before the rule applied";
+    txtName->show();
+    EXPECT_FALSE(lblName->isHidden());
+    anzeige->hide();
+    EXPECT_FALSE(lblDatum->isHidden()) << "the stored box is still shown";
+    gespeichert->hide();
+    EXPECT_TRUE(lblDatum->isHidden());
+    anzeige->show();
+    EXPECT_FALSE(lblDatum->isHidden());
+    txtOrt->hide();
+    txtOrt->show();
+    EXPECT_TRUE(lblOrt->isHidden()) << "a label the program hid stays hidden";
+}
+
+TEST(Beschriftung, FensterPrüfenFindetAbgeschnitteneTexte)
+{
+    QWidget form;
+    form.resize(400, 200);
+    auto* kurz = neu<Label>(&form, "lblKurz", {8, 10, 20, 20});
+    kurz->setCaption(QStringLiteral("Krankenhausbehandlung vollständig"));
+    auto* passt = neu<Label>(&form, "lblPasst", {8, 40, 380, 20});
+    passt->setCaption(QStringLiteral("Name"));
+    auto* feld = neu<TextBox>(&form, "txtDatum", {8, 70, 30, 22});
+    feld->setText(QStringLiteral("20. Dezember 2026"));
+    form.show();
+    const QStringList befund = platform::ui::FensterPrüfen(&form);
+    EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: lblKurz \u201eKrankenhausbehandlung vollständig\u201c")))
+        << befund.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: txtDatum \u201e20. Dezember 2026\u201c")))
+        << befund.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("lblPasst")));
+}
+
+} // namespace
