@@ -87,7 +87,7 @@ QList<QWidget*> BeschrifteteFelder(const QWidget* l)
     if (!label || !l->parentWidget() || label->text().trimmed().isEmpty())
         return {};
     const QRect r = l->geometry();
-    QList<QWidget*> daneben, darunter;
+    QList<QWidget*> felder;
     for (QObject* o : l->parentWidget()->children()) {
         auto* f = qobject_cast<QWidget*>(o);
         // Boxes kept out of sight at a tiny size are stores of values, not what the label names.
@@ -95,11 +95,9 @@ QList<QWidget*> BeschrifteteFelder(const QWidget* l)
             continue;
         const QRect g = f->geometry();
         if (g.top() < r.bottom() && g.bottom() > r.top() && g.left() >= r.right() - 4 && g.left() - r.right() <= 40)
-            daneben << f;
-        else if (g.left() < r.right() && g.right() > r.left() && g.top() >= r.bottom() - 4 && g.top() - r.bottom() <= 10)
-            darunter << f;
+            felder << f;
     }
-    return daneben.isEmpty() ? darunter : daneben;
+    return felder;
 }
 
 void BeschriftungenFolgenFeldern(QWidget* form)

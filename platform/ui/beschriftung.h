@@ -15,8 +15,8 @@ namespace platform::ui
 TESSARO_UI_EXPORT bool IstFeld(const QWidget* steuerelement);
 
 /// The fields a label names, shown or hidden: the fields of its parent that stand on its line
-/// right of it (at most 40 pixels away), else those just below it (at most 10 pixels). Empty for
-/// a widget that is no label and for a label beside which no field stands.
+/// right of it (at most 40 pixels away). Empty for a widget that is no label and for a label
+/// beside which no field stands (a heading, or a label above its field).
 TESSARO_UI_EXPORT QList<QWidget*> BeschrifteteFelder(const QWidget* label);
 
 /// From now on every label of the form is hidden while all the fields it names are hidden, and

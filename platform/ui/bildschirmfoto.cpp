@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVariant>
 
 #include <algorithm>
@@ -84,7 +85,8 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
             melden(text);
     } else if (auto* k = qobject_cast<QAbstractButton*>(w)) {
         const QString text = angezeigt(k->text());
-        if (text.isEmpty())
+        // Toolbar buttons show their picture; their text is the tool tip.
+        if (text.isEmpty() || qobject_cast<QToolButton*>(k))
             return;
         int nötig = breite(k, text);
         if (qobject_cast<QCheckBox*>(k) || qobject_cast<QRadioButton*>(k))

@@ -91,6 +91,9 @@ QString ProgrammTitel(const QString& fensterTitel)
         titel = titel.mid(vorn.size()).trimmed();
     if (titel.endsWith(hinten))
         titel.chop(hinten.size());
+    // What a caption names after " - " is the record shown, not the program.
+    if (const qsizetype strich = titel.indexOf(QStringLiteral(" - ")); strich > 0)
+        titel.truncate(strich);
     return titel.trimmed();
 }
 

@@ -38,9 +38,9 @@ int DialogProgrammAusführen(
 void EndeMitLetztemFenster(platform::ui::Form* hauptForm, std::function<void()> ende = {});
 
 /// The program's title, which message boxes without a title of their own carry: the caption of
-/// its main form without " im Tessaro Server" and without a leading "Tessaro Server: ", so that a
-/// box is titled as the window the user sees and never with the program file's name. Empty for
-/// an empty caption (the boxes then keep the program's name).
+/// its main form without " im Tessaro Server", without a leading "Tessaro Server: " and without
+/// the record it names after " - ", so that a box is titled as the window the user sees and never
+/// with the program file's name. Empty for an empty caption (the boxes keep the program's name).
 QString ProgrammTitel(const QString& fensterTitel);
 
 /// Whether a window of the program is shown (message boxes and secondary forms included).

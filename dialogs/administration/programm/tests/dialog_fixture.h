@@ -11,6 +11,7 @@
 #include "framework/dialog/tests/local_session.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
+#include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/text_viewer.h"
 
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 
 namespace administration::test
@@ -99,10 +101,20 @@ protected:
         q.next();
         return q;
     }
+    /// The form's picture as /tmp/<name>.png. With TESSARO_DIALOG_BILDER naming a folder also
+    /// there, beside the whole screen (<name>-bildschirm.png), and what a look at the form finds
+    /// goes to the test's output (see scripts/dialog-bilder for the screen's size).
     void bild(const QString& name)
     {
         form->show();
         form->grab().save(QStringLiteral("/tmp/") + name + QStringLiteral(".png"));
+        const QString ordner = qEnvironmentVariable("TESSARO_DIALOG_BILDER");
+        if (ordner.isEmpty())
+            return;
+        form->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
+        platform::ui::BildschirmBild().save(ordner + QLatin1Char('/') + name + QStringLiteral("-bildschirm.png"));
+        for (const QString& zeile : platform::ui::FensterPrüfen(form))
+            std::printf("%s: %s\n", name.toLocal8Bit().constData(), zeile.toLocal8Bit().constData());
     }
 
     QTemporaryDir m_ordner;

@@ -136,6 +136,7 @@ TEST(ProgrammStart, TitelAusDerFensterüberschrift)
         {"Tessaro Server: Abrechnungsfall", "Abrechnungsfall"},
         {"Abrechnungsnachricht105(ABR)", "Abrechnungsnachricht105(ABR)"},
         {"Einzelfallrechnung §295 im Tessaro Server", "Einzelfallrechnung §295"},
+        {"Antwort Anfrage Belegung (AAB) - Fall: 4711 - im Tessaro Server", "Antwort Anfrage Belegung (AAB)"},
         {"  ", ""},
         {"", ""}};
     for (const auto& [überschrift, titel] : fälle)
