@@ -138,8 +138,8 @@ QStringList FensterPrüfen(QWidget* fenster)
     QStringList befund;
     if (!fenster)
         return befund;
-    if (QScreen* s = fenster->screen(); s && fenster->isVisible()
-        && !s->availableGeometry().contains(fenster->frameGeometry()))
+    if (QScreen* s = fenster->screen();
+        s && fenster->isVisible() && !s->availableGeometry().contains(fenster->frameGeometry()))
         befund << QStringLiteral("außerhalb des Bildschirms: ") + name(fenster);
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (w->isWindow() || !sichtbar(w, fenster))
@@ -168,7 +168,8 @@ QImage BildschirmBild()
         const QRect innen = w->geometry().translated(-bereich.topLeft());
         maler.fillRect(rahmen, QColor(0x30, 0x30, 0x30));
         maler.setPen(Qt::white);
-        maler.drawText(rahmen.adjusted(6, 0, -6, 0).intersected(QRect(rahmen.left(), rahmen.top(), rahmen.width(), innen.top() - rahmen.top())),
+        maler.drawText(rahmen.adjusted(6, 0, -6, 0)
+                           .intersected(QRect(rahmen.left(), rahmen.top(), rahmen.width(), innen.top() - rahmen.top())),
             Qt::AlignVCenter | Qt::AlignLeft,
             w->windowTitle());
         maler.drawPixmap(innen.topLeft(), w->grab());

@@ -83,8 +83,8 @@ void FensterAufBildschirm(QWidget* fenster)
         innen.top() - rahmen.top(),
         rahmen.right() - innen.right(),
         rahmen.bottom() - innen.bottom());
-    const QSize platz(bereich.width() - ränder.left() - ränder.right(),
-        bereich.height() - ränder.top() - ränder.bottom());
+    const QSize platz(
+        bereich.width() - ränder.left() - ränder.right(), bereich.height() - ränder.top() - ränder.bottom());
     const QSize größe(std::max(fenster->minimumWidth(), std::min(innen.width(), platz.width())),
         std::max(fenster->minimumHeight(), std::min(innen.height(), platz.height())));
     if (größe != innen.size())

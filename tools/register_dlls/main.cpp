@@ -2,8 +2,8 @@
 // register_dlls and register_ocx: register every component library or control of the program
 // folder, then offer to start the workstation or the server programs.
 #include "platform/os/process.h"
-#include "platform/ui/msg_box.h"
 #include "platform/ui/fenster_rahmen.h"
+#include "platform/ui/msg_box.h"
 #include "platform/ui/uebersetzung.h"
 #include "tools/register_dlls/registrierung.h"
 

@@ -551,7 +551,7 @@ void felderInZeile(Grid* g, int z, const QList<Spalte>& spalten)
 
 } // namespace
 
-#define AMBO_LISTE(Name, grid, knopf, titel, spalten, übernehmenErlaubt, löschenErlaubt)                                                                  \
+#define AMBO_LISTE(Name, grid, knopf, titel, spalten, übernehmenErlaubt, löschenErlaubt)                               \
     void frmDialog::Name##Ändern()                                                                                     \
     {                                                                                                                  \
         zeileInFelder(grid, spalten);                                                                                  \

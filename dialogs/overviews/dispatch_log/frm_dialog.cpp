@@ -128,7 +128,8 @@ void frmDialog::Form_Resize()
     if (grdPrüfen)
         grdPrüfen->resize(grdPrüfen->width(), ui->grdNachrichten->height());
     // What stands below the grid moves down with its bottom edge, the buttons with the corner.
-    for (QWidget* w : std::initializer_list<QWidget*> {sstInfo, ui->lblPrüfung_4, optPrüfen[0], optPrüfen[1], lblInfotext})
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {sstInfo, ui->lblPrüfung_4, optPrüfen[0], optPrüfen[1], lblInfotext})
         if (w)
             w->move(w->x(), w->y() + dh);
     for (QWidget* w : std::initializer_list<QWidget*> {ui->cmdSchließen, ui->cmdWartungseintrag})

@@ -403,7 +403,8 @@ TEST_F(Satzblatt, ListenfelderLesbarStattBase64)
 {
     using platform::automation::SafeArray;
     using platform::automation::Variant;
-    const Variant adresse(SafeArray::of({Variant::null(), Variant(QStringLiteral("Hauptstraße 1")), Variant(QStringLiteral("50667 Köln"))}));
+    const Variant adresse(SafeArray::of(
+        {Variant::null(), Variant(QStringLiteral("Hauptstraße 1")), Variant(QStringLiteral("50667 Köln"))}));
     const Variant verschachtelt(SafeArray::of({Variant::null(),
         Variant(SafeArray::of({Variant(QStringLiteral("A")), Variant(1)})),
         Variant(SafeArray::of({Variant(QStringLiteral("B")), Variant(2)}))}));

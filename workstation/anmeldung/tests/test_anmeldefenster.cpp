@@ -255,7 +255,8 @@ TEST(Anmeldefenster, HilfemenueOeffnetOrdnerStatusUndStackTrace)
     // First opening: the login name after the temporary folder; no VirtualStore file on this
     // platform, so no such entry.
     Q_EMIT hilfe->aboutToShow();
-    EXPECT_TRUE(f.menü(QStringLiteral("mnuWinUserTemp"))->text().startsWith(QStringLiteral("Temporäres Verzeichnis (")));
+    EXPECT_TRUE(
+        f.menü(QStringLiteral("mnuWinUserTemp"))->text().startsWith(QStringLiteral("Temporäres Verzeichnis (")));
     EXPECT_FALSE(f.menü(QStringLiteral("mnuVirtualStore"))->isVisible());
 
     f.menü(QStringLiteral("mnuAnleitung"))->trigger();

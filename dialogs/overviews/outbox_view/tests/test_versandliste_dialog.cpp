@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch list and the message list headless through their form against the stand-in.
 #include "dialogs/overviews/outbox_view/tests/versandliste_fixture.h"
-#include "platform/ui/status_bar.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/timer.h"
 
 #include <QAction>

@@ -140,5 +140,6 @@ TEST(ProgrammStart, TitelAusDerFensterüberschrift)
         {"  ", ""},
         {"", ""}};
     for (const auto& [überschrift, titel] : fälle)
-        EXPECT_EQ(programmstart::ProgrammTitel(QString::fromUtf8(überschrift)), QString::fromUtf8(titel)) << überschrift;
+        EXPECT_EQ(programmstart::ProgrammTitel(QString::fromUtf8(überschrift)), QString::fromUtf8(titel))
+            << überschrift;
 }
