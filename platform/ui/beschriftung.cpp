@@ -2,6 +2,7 @@
 #include "platform/ui/beschriftung.h"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -16,10 +17,9 @@ namespace platform::ui
 namespace
 {
 
-/// Set on a label while it is hidden because its fields are.
-constexpr const char* VonFeldernVerborgen = "tessaroVonFeldernVerborgen";
+constexpr const char* OhneFeldMerkmal = "tessaroOhneFeld";
 
-/// Hides or shows one label after its fields.
+/// Draws one label only while one of its fields is shown.
 class BeschriftungsWächter final : public QObject
 {
 public:
@@ -47,15 +47,18 @@ private:
     {
         if (!m_label)
             return;
-        const bool alleVerborgen = std::all_of(
+        const bool ohne = std::all_of(
             m_felder.begin(), m_felder.end(), [](const QPointer<QWidget>& f) { return !f || f->isHidden(); });
-        const bool vonUns = m_label->property(VonFeldernVerborgen).toBool();
-        if (alleVerborgen && !m_label->isHidden()) {
-            m_label->setProperty(VonFeldernVerborgen, true);
-            m_label->hide();
-        } else if (!alleVerborgen && vonUns) {
-            m_label->setProperty(VonFeldernVerborgen, false);
-            m_label->show();
+        if (ohne == OhneFeld(m_label))
+            return;
+        m_label->setProperty(OhneFeldMerkmal, ohne);
+        // Drawn fully transparent: the label stays visible to the program, which may read that.
+        if (ohne) {
+            auto* unsichtbar = new QGraphicsOpacityEffect(m_label);
+            unsichtbar->setOpacity(0);
+            m_label->setGraphicsEffect(unsichtbar);
+        } else {
+            m_label->setGraphicsEffect(nullptr);
         }
     }
 
@@ -64,6 +67,11 @@ private:
 };
 
 } // namespace
+
+bool OhneFeld(const QWidget* label)
+{
+    return label && label->property(OhneFeldMerkmal).toBool();
+}
 
 bool IstFeld(const QWidget* w)
 {

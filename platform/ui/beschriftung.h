@@ -19,9 +19,12 @@ TESSARO_UI_EXPORT bool IstFeld(const QWidget* steuerelement);
 /// beside which no field stands (a heading, or a label above its field).
 TESSARO_UI_EXPORT QList<QWidget*> BeschrifteteFelder(const QWidget* label);
 
-/// From now on every label of the form is hidden while all the fields it names are hidden, and
-/// shown again with the first of them; a label the program hid itself stays hidden. Applies the
-/// rule at once. Calling it again for the same form changes nothing.
+/// Whether the label draws nothing because every field it names is hidden.
+TESSARO_UI_EXPORT bool OhneFeld(const QWidget* label);
+
+/// From now on every label of the form is drawn only while one of the fields it names is shown
+/// (else `OhneFeld`); whether the label is visible, which programs read, stays theirs.
+/// Applies the rule at once. Calling it again for the same form changes nothing.
 TESSARO_UI_EXPORT void BeschriftungenFolgenFeldern(QWidget* form);
 
 } // namespace platform::ui

@@ -77,6 +77,8 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
                 + QStringLiteral("\u201c");
     };
     if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (OhneFeld(w))
+            return;
         const QString text = l->textFormat() == Qt::RichText ? QString() : angezeigt(l->text());
         if (text.isEmpty() || !l->pixmap().isNull())
             return;
@@ -124,6 +126,8 @@ void beschriftungPrüfen(QWidget* l, const QWidget* fenster, QStringList& befund
 {
     auto* label = qobject_cast<QLabel*>(l);
     const QList<QWidget*> felder = BeschrifteteFelder(l);
+    if (OhneFeld(l))
+        return;
     if (!label || felder.isEmpty()
         || std::any_of(felder.begin(), felder.end(), [fenster](const QWidget* f) { return sichtbar(f, fenster); }))
         return;
