@@ -412,8 +412,8 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
                             QString(),
                             0,
                             0,
-                            edifact::komponenten(seg.elemente.value(0)).join(QLatin1Char(' ')) + QStringLiteral(", ")
-                                + edifact::komponenten(seg.elemente.value(1)).join(QLatin1Char(' ')),
+                            edifact::komponenten(seg.elemente.value(0)).join(QLatin1Char(':')) + QStringLiteral(", ")
+                                + edifact::komponenten(seg.elemente.value(1)).join(QLatin1Char(':')),
                             QStringLiteral("00000")));
                     break;
                 }
