@@ -904,10 +904,14 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
 
 QString gespeicherterText(const KatalogSegmentVariante* v, qsizetype element, const QString& elementText)
 {
-    if (!v || element >= qsizetype(v->felder.size()) || !v->felder[size_t(element)].einfach)
+    const QStringList k = edifact::komponenten(elementText);
+    if (k.size() != 1)
         return elementText;
-    QStringList k = edifact::komponenten(elementText);
-    return k.size() == 1 ? k.front() : elementText;
+    if (v && element < qsizetype(v->felder.size()) && v->felder[size_t(element)].einfach)
+        return k.front();
+    // A position that may hold composites keeps a value as it stands where that reads back as
+    // the same value (a "?" before anything but ":" and "?"), else its element text.
+    return edifact::komponenten(k.front()) == k ? k.front() : elementText;
 }
 
 QString elementText(const KatalogSegmentVariante* v, qsizetype element, const QString& gespeichert)

@@ -71,7 +71,8 @@ TESSARO_SERVER_EXPORT QString dateiAbholen(
 /// The stored text of data element `element` (from 0: segment array element `element` + 2) of a
 /// segment of the structure `v`, from its element text (edifact.h): a simple field of one
 /// component holds its value as it stands, ":" as data; a composite keeps the element text, its
-/// components apart and the ":" and "?" of their data released.
+/// components apart and the ":" and "?" of their data released; at a position that may hold
+/// composites a value of one component is kept as it stands where that reads back the same.
 TESSARO_SERVER_EXPORT QString gespeicherterText(
     const KatalogSegmentVariante* v, qsizetype element, const QString& elementText);
 /// The element text of a stored text: the inverse of `gespeicherterText`. A simple field is one

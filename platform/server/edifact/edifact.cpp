@@ -6,6 +6,8 @@
 // not carry is a finding. Elements come out in the standard marks (see the header).
 #include "platform/server/edifact/edifact.h"
 
+#include <utility>
+
 namespace platform::server::edifact
 {
 
@@ -22,6 +24,23 @@ bool gültigeKennung(const QString& tag)
     return true;
 }
 
+/// The highest character a syntax level carries.
+char16_t obergrenze(const QString& ebene)
+{
+    if (ebene == QLatin1String("UNOA") || ebene == QLatin1String("UNOB"))
+        return 0x7E;
+    if (ebene == QLatin1String("UNOC"))
+        return 0xFF;
+    return 0xFFFF;
+}
+
+/// No control character, nothing above the level's highest character.
+bool zeichenErlaubt(QChar c, char16_t grenze)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x20 && u != 0x7F && (u < 0x80 || u > 0x9F) && u <= grenze;
+}
+
 /// A character as a finding names it: control characters by name or code.
 QString zeichenName(QChar c)
 {
@@ -30,7 +49,7 @@ QString zeichenName(QChar c)
     if (c == QLatin1Char('\t'))
         return QStringLiteral("Tabulator");
     if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
-        return QStringLiteral("mit dem Code %1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        return QStringLiteral("mit dem Code ") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
     return QLatin1Char('"') + c + QLatin1Char('"');
 }
 
@@ -179,7 +198,7 @@ private:
     /// The first character of a segment that the level does not carry becomes its finding.
     void zeichenPrüfen(QChar c)
     {
-        if (!m_zeichenOk || zeichenErlaubt(c, m_ebene))
+        if (!m_zeichenOk || zeichenErlaubt(c, m_grenze))
             return;
         m_zeichenOk = false;
         m_offen.push_back({0,
@@ -222,6 +241,7 @@ private:
         case Zustand::VorUnb:
             if (tag == QLatin1String("UNB")) {
                 m_ebene = syntaxEbene(s);
+                m_grenze = obergrenze(m_ebene);
                 m_ü.unb = std::move(s);
                 m_zustand = Zustand::ZwischenNachrichten;
                 break;
@@ -373,6 +393,7 @@ private:
     int m_element = 0;
     int m_dateiSegment = 0;
     QString m_ebene; ///< the syntax level, once UNB is read
+    char16_t m_grenze = 0xFFFF; ///< the highest character it carries
     bool m_zeichenOk = true; ///< no character of the segment being read is refused yet
     std::vector<Befund> m_offen; ///< findings of the segment being read
 };
@@ -427,18 +448,13 @@ QString syntaxEbene(const Segment& unb)
 
 bool zeichenErlaubt(QChar c, const QString& ebene)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F))
-        return false;
-    if (ebene == QLatin1String("UNOA") || ebene == QLatin1String("UNOB"))
-        return u <= 0x7E;
-    if (ebene == QLatin1String("UNOC"))
-        return u <= 0xFF;
-    return true;
+    return zeichenErlaubt(c, obergrenze(ebene));
 }
 
 QStringList komponenten(const QString& element)
 {
+    if (!element.contains(QLatin1Char(':')) && !element.contains(QLatin1Char('?')))
+        return {element};
     QStringList k;
     QString teil;
     for (qsizetype i = 0; i < element.size(); ++i) {
@@ -474,9 +490,10 @@ QString element(const QStringList& komponenten)
 
 std::optional<Fehlstelle> prüfen(const Segment& segment, const QString& ebene)
 {
+    const char16_t grenze = obergrenze(ebene);
     for (qsizetype e = 0; e < segment.elemente.size(); ++e)
         for (QChar c : segment.elemente[e])
-            if (!zeichenErlaubt(c, ebene))
+            if (!zeichenErlaubt(c, grenze))
                 return Fehlstelle {int(e + 1), c};
     return std::nullopt;
 }
