@@ -78,7 +78,8 @@ TESSARO_SERVER_EXPORT QString gespeicherterText(
 /// The element text of a stored text: the inverse of `gespeicherterText`. A simple field is one
 /// component; the other positions are taken as element texts (stored composites of earlier
 /// versions, joined by ":", read as before).
-TESSARO_SERVER_EXPORT QString elementText(const KatalogSegmentVariante* v, qsizetype element, const QString& gespeichert);
+TESSARO_SERVER_EXPORT QString elementText(
+    const KatalogSegmentVariante* v, qsizetype element, const QString& gespeichert);
 
 /// Messages (segment array, name of the message-type variant) written as one interchange from
 /// `absender` to `empfänger`; a message without UNH and UNT gets them, UNT with its count. A

@@ -114,8 +114,8 @@ QString übertragungSchreiben(const std::vector<std::pair<Variant, QString>>& na
         unt[0] = QString::number(segmente.size());
         unt[1] = segmente.front().elemente.value(0);
         const QString name = (n < nummern.size() ? QString::number(nummern[n]) : QString::number(n + 1))
-            + QStringLiteral(" (")
-            + edifact::komponenten(segmente.front().elemente.value(1)).value(0) + QLatin1Char(')');
+            + QStringLiteral(" (") + edifact::komponenten(segmente.front().elemente.value(1)).value(0)
+            + QLatin1Char(')');
         for (const edifact::Segment& s : segmente)
             prüfen(s, name);
     }

@@ -118,8 +118,7 @@ public:
             nachrichtZeilen(n, text);
         }
         QFile f(ausgabe);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append)
-            || f.write(text.toUtf8()) < 0)
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(text.toUtf8()) < 0)
             throw AutomationError(-90000,
                 QStringLiteral("Die Ausgabedatei ") + ausgabe + QStringLiteral(" kann nicht geschrieben werden."),
                 TextKonverterName);

@@ -49,7 +49,8 @@ QString zeichenName(QChar c)
     if (c == QLatin1Char('\t'))
         return QStringLiteral("Tabulator");
     if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
-        return QStringLiteral("mit dem Code ") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        return QStringLiteral("mit dem Code ")
+            + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
     return QLatin1Char('"') + c + QLatin1Char('"');
 }
 
@@ -501,9 +502,9 @@ std::optional<Fehlstelle> prüfen(const Segment& segment, const QString& ebene)
 QString fehlstellenText(const QString& nachricht, const Segment& segment, const Fehlstelle& f, const QString& ebene)
 {
     return QStringLiteral("Die Nachricht ") + nachricht + QStringLiteral(" kann nicht geschrieben werden: Das Feld ")
-        + QString::number(f.feld) + QStringLiteral(" des Segments ") + segment.tag + QStringLiteral(" enthält das Zeichen ")
-        + zeichenName(f.zeichen) + QStringLiteral(", das der Zeichensatz ") + ebene
-        + QStringLiteral(" nicht kennt.");
+        + QString::number(f.feld) + QStringLiteral(" des Segments ") + segment.tag
+        + QStringLiteral(" enthält das Zeichen ") + zeichenName(f.zeichen) + QStringLiteral(", das der Zeichensatz ")
+        + ebene + QStringLiteral(" nicht kennt.");
 }
 
 void schreiben(QString& ziel, const Segment& segment, const Zeichen& z)

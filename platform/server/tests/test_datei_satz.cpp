@@ -316,7 +316,9 @@ TEST_P(DateiSatz, NeueNummernUndSicherung)
         {"UNB+UNOC:3+2601?+00013:ZZ+101000015+260101:1200+47?'11'UNH+1+X'UNT+2+1'UNZ+1+47?'11'",
             {"UNA:+.? '", "UNOC:3", "2601+00013:ZZ", "101000015", "260101:1200", "47'11"},
             {"UNA:+.? '", "1", "47'11"}},
-        {"UNA!*,/ ~\r\nUNB*UNOC!3*a:b/*c*x/!y!z~UNZ*0*9~", {"UNA!*,/ ~", "UNOC:3", "a?:b*c", "x!y:z"}, {"UNA!*,/ ~", "0", "9"}},
+        {"UNA!*,/ ~\r\nUNB*UNOC!3*a:b/*c*x/!y!z~UNZ*0*9~",
+            {"UNA!*,/ ~", "UNOC:3", "a?:b*c", "x!y:z"},
+            {"UNA!*,/ ~", "0", "9"}},
     };
     for (const auto& f : fälle) {
         db().ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Inhalt\" = ? WHERE \"Nummer\" = ?"),

@@ -847,10 +847,8 @@ std::vector<std::vector<QStringList>> nadKomponenten(const QString& text)
 }
 
 /// Read in, stored, fetched back and read again: the same components, element by element.
-void rundlauf(const ObjectRef& s,
-    const QString& datei,
-    const std::vector<std::vector<QStringList>>& erwartet,
-    const char* fall)
+void rundlauf(
+    const ObjectRef& s, const QString& datei, const std::vector<std::vector<QStringList>>& erwartet, const char* fall)
 {
     SCOPED_TRACE(fall);
     EXPECT_EQ(nadKomponenten(datei), erwartet) << "gelesen";
@@ -868,11 +866,31 @@ void rundlauf(const ObjectRef& s,
 const std::vector<std::vector<QStringList>>& schwierigeWerte()
 {
     static const std::vector<std::vector<QStringList>> werte {
-        {{"O'Brien+Söhne? Diagnose: Z00"}, {"Jürgen «Jo» \"J.\""}, {""}, {"-12,50"}, {""}, {""}, {""}, {""},
-            {"a", "", "b:c", "?"}, {"x", "x", "x"}, {QString(300, QLatin1Char('L')) + ": Ende"}, {"", ""}},
+        {{"O'Brien+Söhne? Diagnose: Z00"},
+            {"Jürgen «Jo» \"J.\""},
+            {""},
+            {"-12,50"},
+            {""},
+            {""},
+            {""},
+            {""},
+            {"a", "", "b:c", "?"},
+            {"x", "x", "x"},
+            {QString(300, QLatin1Char('L')) + ": Ende"},
+            {"", ""}},
         {{"!*,/~ Ärger ß"}, {"?:+'"}, {"1.234,56-"}, {"Ü"}},
-        {{"Müller"}, {"Anna"}, {"W"}, {"19700101"}, {"Hauptstr. 1"}, {"12345"}, {"Neustadt a.d. W."}, {"Dr."},
-            {"", "nur zweite"}, {":"}, {"ende?"}, {"?", "?"}},
+        {{"Müller"},
+            {"Anna"},
+            {"W"},
+            {"19700101"},
+            {"Hauptstr. 1"},
+            {"12345"},
+            {"Neustadt a.d. W."},
+            {"Dr."},
+            {"", "nur zweite"},
+            {":"},
+            {"ende?"},
+            {"?", "?"}},
     };
     return werte;
 }
@@ -935,13 +953,24 @@ TEST_P(Einlesen, NachEdifactRegelnGeschriebenKommtGleichZurück)
     } fälle[] = {
         {"freigegebene Trennzeichen",
             kopf + QStringLiteral("NAD+a?:b+Mü?+ller?'s+??+-1,50+++++a:b:+::+x?:y:z+?:'") + ende,
-            {{"a:b"}, {"Mü+ller's"}, {"?"}, {"-1,50"}, {""}, {""}, {""}, {""}, {"a", "b", ""}, {"", "", ""},
-                {"x:y", "z"}, {":"}}},
+            {{"a:b"},
+                {"Mü+ller's"},
+                {"?"},
+                {"-1,50"},
+                {""},
+                {""},
+                {""},
+                {""},
+                {"a", "b", ""},
+                {"", "", ""},
+                {"x:y", "z"},
+                {":"}}},
         {"eigene UNA, die Standardzeichen als Daten",
             QStringLiteral("UNA!*,/ ~UNB*UNOC!3*260100013*101000015*260101!1200*4711~UNH*00001*AUFN!13!000!00~"
                            "FKT*10*01*260100013*101000015~NAD*a:b?'+*/~/*//*******x/!y!z~UNT*4*00001~UNZ*1*4711~"),
             {{"a:b?'+"}, {"~*/"}, {""}, {""}, {""}, {""}, {""}, {""}, {"x!y", "z"}}},
-        {"Zeilenenden zwischen den Segmenten", QString(kopf + QStringLiteral("NAD+Ä+Ö'") + ende).replace("'", "'\r\n"),
+        {"Zeilenenden zwischen den Segmenten",
+            QString(kopf + QStringLiteral("NAD+Ä+Ö'") + ende).replace("'", "'\r\n"),
             {{"Ä"}, {"Ö"}}},
     };
     for (const auto& f : fälle)
@@ -995,8 +1024,8 @@ TEST_P(Einlesen, WasDerZeichensatzNichtTrägtWirdAbgewiesen)
 
 TEST(Edifact, LeeresSegmentEinmalGemeldetUndNachrichtenkennungNachDerVariante)
 {
-    const edifact::Übertragung ü = edifact::lesen(QStringLiteral(
-        "UNB+UNOC:3+1+2+260101:1200+9'UNH+1+AUFN:13:000:00'FKT+10''UNT+3+1'UNZ+1+9'"));
+    const edifact::Übertragung ü
+        = edifact::lesen(QStringLiteral("UNB+UNOC:3+1+2+260101:1200+9'UNH+1+AUFN:13:000:00'FKT+10''UNT+3+1'UNZ+1+9'"));
     ASSERT_EQ(ü.befunde.size(), 1u) << ü.befunde.back().text.toStdString();
     EXPECT_EQ(ü.befunde.front().code, QStringLiteral("E019"));
     EXPECT_EQ(ü.befunde.front().nachricht, 1);
