@@ -98,6 +98,11 @@ public:
             m_ü.zeichen.ende = m_ende;
             i = 9;
         }
+        for (char16_t u = 0; u < 0x80; ++u)
+            m_art[u] = u < 0x20 || u == 0x7F ? Art::Fremd : Art::Gewöhnlich;
+        for (QChar c : {m_frei, m_komponente, m_daten, m_ende, QChar(QLatin1Char(':')), QChar(QLatin1Char('?'))})
+            if (!c.isNull() && c.unicode() < 0x80)
+                m_art[c.unicode()] = Art::Halt;
         bool leer = true;
         QString wert;
         while (i < n) {
@@ -150,13 +155,23 @@ public:
                 datenZeichen(wert, c);
                 leer = false;
             } else {
-                // The run of ordinary characters up to the next syntax mark, at once.
-                qsizetype j = i;
-                while (j < n && p[j] != m_frei && p[j] != m_komponente && p[j] != m_daten && p[j] != m_ende
-                    && p[j] != QLatin1Char(':') && p[j] != QLatin1Char('?'))
+                // The run of ordinary characters up to the next syntax mark, at once; the
+                // characters of ASCII by the table, the others one by one.
+                qsizetype j = i - 1;
+                while (j < n) {
+                    const char16_t u = p[j].unicode();
+                    if (u < 0x80) {
+                        if (m_art[u] == Art::Halt)
+                            break;
+                        if (m_art[u] == Art::Fremd)
+                            zeichenPrüfen(p[j]);
+                    } else if (p[j] == m_frei || p[j] == m_komponente || p[j] == m_daten || p[j] == m_ende) {
+                        break;
+                    } else {
+                        zeichenPrüfen(p[j]);
+                    }
                     ++j;
-                for (qsizetype k = i - 1; k < j && m_zeichenOk; ++k)
-                    zeichenPrüfen(p[k]);
+                }
                 wert.append(p + i - 1, j - i + 1);
                 i = j;
                 leer = false;
@@ -187,6 +202,8 @@ public:
 
 private:
     enum class Zustand { VorUnb, ZwischenNachrichten, InNachricht, NachUnz };
+    /// What an ASCII character is in a run of ordinary characters.
+    enum class Art : quint8 { Gewöhnlich, Halt, Fremd };
 
     /// A data character in the element text: ":" and "?" released.
     static void datenZeichen(QString& wert, QChar c)
@@ -395,6 +412,7 @@ private:
     int m_dateiSegment = 0;
     QString m_ebene; ///< the syntax level, once UNB is read
     char16_t m_grenze = 0xFFFF; ///< the highest character it carries
+    Art m_art[0x80] {}; ///< the ASCII characters: syntax marks, ordinary ones, control characters
     bool m_zeichenOk = true; ///< no character of the segment being read is refused yet
     std::vector<Befund> m_offen; ///< findings of the segment being read
 };
