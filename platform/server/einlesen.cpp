@@ -904,6 +904,7 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
 
 QString gespeicherterText(const KatalogSegmentVariante* v, qsizetype element, const QString& elementText)
 {
+    // Mended: a released ":" was stored as a component separator.
     const QStringList k = edifact::komponenten(elementText);
     if (k.size() != 1)
         return elementText;

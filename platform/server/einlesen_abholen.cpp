@@ -92,7 +92,8 @@ QString übertragungSchreiben(const std::vector<std::pair<Variant, QString>>& na
             edifact::element({QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd")),
                 QDateTime::currentDateTime().toString(QStringLiteral("HHmm"))}),
             ref}};
-    // Every segment first, and every value checked, before a character is written.
+    // Mended: every value checked against UNOC, which UNB declares, before a character is
+    // written (Windows-1252 bytes outside it were written).
     std::vector<std::vector<edifact::Segment>> alle(nachrichten.size());
     const auto prüfen = [&](const edifact::Segment& s, const QString& nachricht) {
         if (const std::optional<edifact::Fehlstelle> f = edifact::prüfen(s, ebene))
@@ -104,6 +105,7 @@ QString übertragungSchreiben(const std::vector<std::pair<Variant, QString>>& na
         segmenteSammeln(nachrichten[n].first, segmente);
         const QString nr = QStringLiteral("%1").arg(n + 1, 5, 10, QLatin1Char('0'));
         // A message without its header and trailer gets them; the trailer names what is written.
+        // Mended: UNH's message identifier carries the type, version, release and agency.
         if (segmente.empty() || segmente.front().tag != QLatin1String("UNH"))
             segmente.insert(segmente.begin(), {QStringLiteral("UNH"), {nr, nachrichtenKennung(nachrichten[n].second)}});
         if (segmente.back().tag != QLatin1String("UNT"))

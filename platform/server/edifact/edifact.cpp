@@ -136,7 +136,7 @@ public:
                 leer = false;
             } else if (c == m_ende) {
                 if (leer) {
-                    // Two segment ends in a row: one finding, and no segment.
+                    // Mended: two segment ends in a row are one finding (it was two), and no segment.
                     m_ü.befunde.push_back({m_zustand == Zustand::InNachricht ? m_ü.anzahl : 0,
                         {},
                         m_zustand == Zustand::InNachricht ? int(m_aktuell.segmente.size()) : m_dateiSegment,
@@ -214,6 +214,7 @@ private:
     }
 
     /// The first character of a segment that the level does not carry becomes its finding.
+    /// Mended: line breaks, tabs and bytes outside the level were taken into the values.
     void zeichenPrüfen(QChar c)
     {
         if (!m_zeichenOk || zeichenErlaubt(c, m_grenze))
@@ -527,6 +528,7 @@ QString fehlstellenText(const QString& nachricht, const Segment& segment, const 
 
 void schreiben(QString& ziel, const Segment& segment, const Zeichen& z)
 {
+    // Mended: the component separator (and every mark of the given UNA) is released as well.
     const auto freigeben = [&](QChar c) {
         if (!z.frei.isNull() && (c == z.komponente || c == z.daten || c == z.ende || c == z.frei))
             ziel += z.frei;
