@@ -2,6 +2,7 @@
 // The built-in procedure converter: interface text lines per message into a text file.
 #include "dialogs/overviews/dispatch_log/schnittstelle_konverter.h"
 
+#include "framework/base/datei_ausgabe.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -68,12 +69,10 @@ public:
             segmentZeilen(n.segmente, zeilen);
             segmentZeilen(n.ende, zeilen);
         }
-        QFile f(ausgabe);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append)
-            || f.write((zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0)
-            throw AutomationError(-90000,
-                QStringLiteral("Die Ausgabedatei ") + ausgabe + QStringLiteral(" kann nicht geschrieben werden."),
-                TextKonverterName);
+        QString fehler;
+        if (!framework::base::DateiAusgabe::DateiAnhängen(
+                ausgabe, (zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), &fehler))
+            throw AutomationError(-90000, fehler, TextKonverterName);
     }
 
 private:
