@@ -184,8 +184,9 @@ void frmDialog::cmdExportStarten_Click()
     if (glNachrichten.empty())
         return;
     // Mended: the name is a file name in the chosen folder, never a path of its own.
+    const QString name = ui->txtExportCSV->Text();
     const QString pfad = Exportdatei();
-    if (pfad.isEmpty()) {
+    if (pfad.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
         Meldung(QStringLiteral("Bitte geben Sie einen gültigen Dateinamen ein!"), Knöpfe::Ausrufezeichen);
         return;
     }
