@@ -21,8 +21,8 @@ KleinerOrdner::KleinerOrdner(qint64 bytes)
     }
     QDir().mkpath(pfad());
     const QByteArray optionen = "size=" + QByteArray::number(bytes) + ",mode=0755";
-    if (::mount("tessaro-test", QFile::encodeName(pfad()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-            optionen.constData())
+    if (::mount(
+            "tessaro-test", QFile::encodeName(pfad()).constData(), "tmpfs", MS_NOSUID | MS_NODEV, optionen.constData())
         != 0) {
         m_grund = QStringLiteral("Ein kleines Dateisystem kann hier nicht eingehängt werden (")
             + QString::fromLocal8Bit(std::strerror(errno))
@@ -48,7 +48,8 @@ bool KleinerOrdner::füllen()
     if (!m_bereit)
         return false;
     const int fd = ::open(QFile::encodeName(pfad() + QStringLiteral("/.füllung")).constData(),
-        O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC,
+        0644);
     if (fd < 0)
         return false;
     const QByteArray block(4096, 'x');

@@ -148,8 +148,8 @@ bool XmlBytes(const QString& text, QByteArray& bytes, QString* fehler)
     QStringDecoder zurück(name.toLatin1().constData(), QStringConverter::Flag::Stateless);
     if (!kodierer.isValid() || !zurück.isValid()) {
         if (fehler)
-            *fehler = QStringLiteral("Der Zeichensatz ") + name
-                + QStringLiteral(" des XML-Dokuments ist nicht bekannt.");
+            *fehler
+                = QStringLiteral("Der Zeichensatz ") + name + QStringLiteral(" des XML-Dokuments ist nicht bekannt.");
         return false;
     }
     // Piece by piece, each read back: a character the set cannot hold would be replaced

@@ -332,8 +332,7 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
         // sender answered -1 like a missing right, and so did a file without an envelope (blank,
         // "UNA" alone), which is no one's: its findings say why it cannot be read. A foreign
         // sender answers -3.
-        if (!a.mandantenIK.trimmed().isEmpty() && a.mandantenIK.trimmed() != z->absender
-            && !ü.unb.tag.isEmpty())
+        if (!a.mandantenIK.trimmed().isEmpty() && a.mandantenIK.trimmed() != z->absender && !ü.unb.tag.isEmpty())
             throw Verweigert {-3};
         // Mended: a restricted user's file without a sender was stored without an owner, which
         // every user saw; a file he stores must name one of his clients.

@@ -904,7 +904,8 @@ QString frmDialog::exportDatei(const QList<QStringList>& zeilen)
     QString ziel = ExportOrdner();
     if (!ziel.endsWith(QLatin1Char('/')) && !ziel.endsWith(QLatin1Char('\\')))
         ziel += QLatin1Char('/');
-    const QString pfad = framework::base::DateiAusgabe::ExportPfad(ziel, txtExportCSV->Text().trimmed(), QStringLiteral(".csv"));
+    const QString pfad
+        = framework::base::DateiAusgabe::ExportPfad(ziel, txtExportCSV->Text().trimmed(), QStringLiteral(".csv"));
     if (pfad.isEmpty()) {
         Meldung(QStringLiteral("Bitte geben Sie einen Dateinamen ein."));
         return {};

@@ -501,7 +501,8 @@ QString frmDialog::cmdExportStarten_Click()
         return {};
     const QString ordner = lblPfad->Caption();
     // Mended: the typed name went into the path as it stood ("../x" wrote beside the folder).
-    const QString datei = framework::base::DateiAusgabe::ExportPfad(ordner, txtExportCSV->Text(), QStringLiteral(".csv"));
+    const QString datei
+        = framework::base::DateiAusgabe::ExportPfad(ordner, txtExportCSV->Text(), QStringLiteral(".csv"));
     if (datei.isEmpty()) {
         Meldung(framework::base::DateiAusgabe::NameUnzulässigText(txtExportCSV->Text()), Knöpfe::Ausrufezeichen);
         return {};

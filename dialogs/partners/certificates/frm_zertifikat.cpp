@@ -480,8 +480,7 @@ void frmZertifikat::cmdExportieren_Click()
                 if (pfad.isEmpty())
                     fehler = framework::base::DateiAusgabe::NameUnzulässigText(name);
                 else
-                    framework::base::DateiAusgabe::DateiErsetzen(
-                        pfad, alsText(a.at(i + 1)).toLatin1(), &fehler, 0600);
+                    framework::base::DateiAusgabe::DateiErsetzen(pfad, alsText(a.at(i + 1)).toLatin1(), &fehler, 0600);
                 if (!fehler.isEmpty()) {
                     Meldung(fehler, framework::dialog::Knöpfe::Kritisch);
                     return;

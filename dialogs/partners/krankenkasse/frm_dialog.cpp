@@ -1779,9 +1779,8 @@ bool frmDialog::cmdExportStarten_Click()
     const QString datei
         = framework::base::DateiAusgabe::ExportPfad(ordner, ui->txtExportCSV->Text(), QStringLiteral(".csv"));
     if (datei.isEmpty()) {
-        Meldung(framework::base::DateiAusgabe::NameUnzulässigText(ui->txtExportCSV->Text()),
-            Knöpfe::Ausrufezeichen,
-            titel);
+        Meldung(
+            framework::base::DateiAusgabe::NameUnzulässigText(ui->txtExportCSV->Text()), Knöpfe::Ausrufezeichen, titel);
         return false;
     }
     // Mended: a folder that could not be made or a file that could not be written ended without

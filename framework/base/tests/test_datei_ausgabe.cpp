@@ -46,7 +46,8 @@ TEST(DateiAusgabe, NameAusGetipptemTextBleibtImOrdner)
         EXPECT_EQ(A::ExportPfad(QStringLiteral("/o"), f.getippt, QStringLiteral(".csv")),
             f.datei ? QString::fromUtf8(f.datei) : QString());
     }
-    EXPECT_EQ(A::NameUnzulässigText(QStringLiteral("a") + QChar(0)), QStringLiteral("Der Dateiname 'a?' ist nicht zulässig."));
+    EXPECT_EQ(A::NameUnzulässigText(QStringLiteral("a") + QChar(0)),
+        QStringLiteral("Der Dateiname 'a?' ist nicht zulässig."));
 }
 
 TEST(DateiAusgabe, VollerUndSchreibgeschuetzterOrdnerLassenDieAlteDateiGanz)
@@ -60,11 +61,13 @@ TEST(DateiAusgabe, VollerUndSchreibgeschuetzterOrdnerLassenDieAlteDateiGanz)
         const QString neu = klein.pfad() + QStringLiteral("/neu.csv");
         ASSERT_TRUE(A::DateiErsetzen(alt, "alter Inhalt"));
         ASSERT_TRUE(schreibgeschützt ? klein.nurLesen() : klein.füllen());
-        const QString ursache = schreibgeschützt ? QStringLiteral("Das Dateisystem ist nur lesbar")
-                                                 : QStringLiteral("Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
+        const QString ursache = schreibgeschützt
+            ? QStringLiteral("Das Dateisystem ist nur lesbar")
+            : QStringLiteral("Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
         QString fehler;
         EXPECT_FALSE(A::DateiErsetzen(alt, "neuer Inhalt", &fehler));
-        EXPECT_EQ(fehler, QStringLiteral("Die Datei ") + alt + QStringLiteral(" kann nicht geschrieben werden: ") + ursache);
+        EXPECT_EQ(
+            fehler, QStringLiteral("Die Datei ") + alt + QStringLiteral(" kann nicht geschrieben werden: ") + ursache);
         EXPECT_EQ(lesen(alt), "alter Inhalt");
         EXPECT_FALSE(A::DateiErsetzen(neu, "x", &fehler));
         EXPECT_FALSE(QFile::exists(neu));
@@ -136,6 +139,8 @@ TEST(DateiAusgabe, XmlInDeklariertemZeichensatz)
     // A character the declared set cannot hold is refused, not replaced by "?".
     QByteArray bytes;
     QString fehler;
-    EXPECT_FALSE(A::XmlBytes(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><N>Łódź</N>"), bytes, &fehler));
-    EXPECT_EQ(fehler, QStringLiteral("Das XML-Dokument enthält Zeichen, die der Zeichensatz ISO-8859-1 nicht darstellen kann."));
+    EXPECT_FALSE(
+        A::XmlBytes(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><N>Łódź</N>"), bytes, &fehler));
+    EXPECT_EQ(fehler,
+        QStringLiteral("Das XML-Dokument enthält Zeichen, die der Zeichensatz ISO-8859-1 nicht darstellen kann."));
 }

@@ -8,13 +8,12 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <cstring>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlreader.h>
 #include <libxml/xmlschemas.h>
 #include <libxml/xpath.h>
-
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -68,9 +67,8 @@ public:
             schritt->name = QStringLiteral("*");
             schritt->allgemein = true;
         } else {
-            schritt->name = präfix
-                ? QString::fromUtf8(reinterpret_cast<const char*>(präfix)) + QLatin1Char(':') + lokal
-                : lokal;
+            schritt->name
+                = präfix ? QString::fromUtf8(reinterpret_cast<const char*>(präfix)) + QLatin1Char(':') + lokal : lokal;
         }
         schritt->eltern = s->m_kinder.back();
         ++schritt->eltern->alle;
