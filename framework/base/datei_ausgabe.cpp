@@ -11,9 +11,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#include <algorithm>
 
 namespace framework::base::DateiAusgabe
 {
@@ -23,23 +21,6 @@ namespace
 QString schreibFehler(const QString& pfad, const QString& ursache)
 {
     return QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ") + ursache;
-}
-
-bool alleGeschrieben(int fd, const QByteArray& inhalt)
-{
-    const char* p = inhalt.constData();
-    qsizetype rest = inhalt.size();
-    while (rest > 0) {
-        const ssize_t n = ::write(fd, p, size_t(rest));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        rest -= n;
-    }
-    return true;
 }
 
 /// The character set named in the XML declaration at the start of the text; empty for none.
@@ -96,22 +77,12 @@ bool DateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* fehle
 
 bool DateiAnhängen(const QString& pfad, const QByteArray& inhalt, QString* fehler)
 {
-    const QByteArray name = QFile::encodeName(pfad);
-    const bool neu = ::access(name.constData(), F_OK) != 0;
-    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    bool ok = fd >= 0 && alleGeschrieben(fd, inhalt) && ::fsync(fd) == 0;
-    int nummer = ok ? 0 : errno;
-    // A file system may report a failed write only at close.
-    if (fd >= 0 && ::close(fd) != 0 && ok) {
-        ok = false;
-        nummer = errno;
-    }
-    // A file begun by this call and not written is not left behind empty.
-    if (!ok && neu && fd >= 0)
-        ::unlink(name.constData());
-    if (!ok && fehler)
+    int nummer = 0;
+    if (platform::os::appendToFile(pfad, inhalt, &nummer))
+        return true;
+    if (fehler)
         *fehler = schreibFehler(pfad, platform::os::systemFehlerText(nummer));
-    return ok;
+    return false;
 }
 
 QByteArray Utf8MitBom(const QString& text)

@@ -153,4 +153,23 @@ bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QStri
     return true;
 }
 
+bool appendToFile(const QString& linuxPath, const QByteArray& data, int* fehlernummer)
+{
+    const QByteArray name = QFile::encodeName(linuxPath);
+    const bool neu = ::access(name.constData(), F_OK) != 0;
+    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    bool ok = fd >= 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+    int nummer = ok ? 0 : errno;
+    // A file system may report a failed write only at close.
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        nummer = errno;
+    }
+    if (!ok && neu && fd >= 0)
+        ::unlink(name.constData());
+    if (fehlernummer)
+        *fehlernummer = nummer;
+    return ok;
+}
+
 } // namespace platform::os

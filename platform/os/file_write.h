@@ -24,4 +24,9 @@ TESSARO_OS_EXPORT bool writeFileAtomically(const QString& linuxPath, const QByte
 TESSARO_OS_EXPORT bool writeFileAtomically(
     const QString& linuxPath, const QByteArray& data, QString* error, int* fehlernummer, int modus = -1);
 
+/// Appends `data` to the file (made when missing), the write, the flush to disk and the close
+/// checked; a file this call made is removed again when it cannot be written. False with the
+/// system's error number in `fehlernummer`.
+TESSARO_OS_EXPORT bool appendToFile(const QString& linuxPath, const QByteArray& data, int* fehlernummer = nullptr);
+
 } // namespace platform::os
