@@ -7,6 +7,7 @@
 #include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -1171,18 +1172,17 @@ QString frmDialog::Exportieren(const QString& ordner)
     const QString stamm = framework::base::CsvText::Dateiname(QStringLiteral("Negativliste ") + m_verfahren
         + QLatin1Char(' ') + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     const QString pfad = ziel + stamm + QStringLiteral(".csv");
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Meldung(
-            QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden."), Knöpfe::Kritisch);
-        return {};
-    }
     // The header and the rows shown, each cell written as a spreadsheet reads it back.
     QString inhalt = framework::base::CsvText::Zeile(m_liste.first()) + QStringLiteral("\r\n");
     for (const Zeile& z : std::as_const(m_ansicht.zeilen))
         inhalt += framework::base::CsvText::Zeile(z.felder) + QStringLiteral("\r\n");
-    datei.write(inhalt.toUtf8());
-    datei.close();
+    // Mended: the old file was emptied first and the write never looked at; a full folder left
+    // an empty file and said "Export abgeschlossen".
+    QString fehler;
+    if (!framework::base::DateiAusgabe::DateiErsetzen(pfad, inhalt.toUtf8(), &fehler)) {
+        Meldung(fehler, Knöpfe::Kritisch);
+        return {};
+    }
     Meldung(QStringLiteral("Export abgeschlossen"));
     frmAusgabe->hide();
     return pfad;

@@ -30,6 +30,7 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/export_faelle.h"
 
 #include <QAction>
 #include <QDir>
@@ -656,6 +657,12 @@ TEST_F(Dateistatistik, FehlnachrichtenAlsCsvExportieren)
     form->txtExportCSV->setText("../Liste");
     EXPECT_FALSE(form->FehlnachrichtenExportieren());
     EXPECT_EQ(meldungen.value(0), "Bitte geben Sie einen gültigen Dateinamen ein!");
+    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
+                                        form->lblPfad->setCaption(ordner);
+                                        form->txtExportCSV->setText(name);
+                                        form->FehlnachrichtenExportieren();
+                                    },
+        [](const QString& ordner) { return ordner + QStringLiteral("/Liste.csv"); }});
     // The folder chooser: "..." opens it, "&Übernehmen" takes its folder.
     form->cmdFEHLNachrichtenInEXCEL->click();
     form->findChild<platform::ui::CommandButton*>("cmdPfadSuchen")->click();

@@ -22,6 +22,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/export_faelle.h"
 
 #include <QAction>
 #include <QDir>
@@ -201,6 +202,12 @@ TEST_F(Negativliste, BearbeitetLoeschenUndExport)
     const QStringList zeilen = QString::fromUtf8(datei.readAll()).split("\r\n", Qt::SkipEmptyParts);
     EXPECT_EQ(zeilen.size(), form->AktuelleAnsicht().zeilen.size() + 1);
     EXPECT_TRUE(zeilen.first().startsWith("IKMandant;KTSNummer;"));
+    // The name is the list's own; the folders are the user's.
+    const QString name = QFileInfo(pfad).fileName();
+    testsupport::Export e {[this](const QString& ordner, const QString&) { form->Exportieren(ordner); },
+        [name](const QString& ordner) { return ordner + QLatin1Char('/') + name; }};
+    e.nameGetippt = false;
+    testsupport::exportFällePrüfen(e);
 }
 
 TEST_F(Negativliste, TastenNurOhneFokusInEinemFilter)
