@@ -584,7 +584,7 @@ void StatusAnzeigeFüllen(platform::ui::Grid* fehlerGrid)
             // Dates as the German program writes them, whatever the machine's locale (the
             // invariant text read "12/29/2026 00:07:38").
             t->setText(werte[i].isDate() ? framework::base::kalVORITesKonvertierung::TextWandeln(
-                                               werte[i], Variant(platform::os::LocaleId::German))
+                           werte[i], Variant(platform::os::LocaleId::German))
                                          : TextOderLeer(werte[i]));
     const bool zukunft = platform::automation::toDouble(k.NachrichtDatum)
         > platform::automation::toOADate(QDateTime::currentDateTime());

@@ -45,8 +45,7 @@ QString SeitenText(
     const QString& seite, bool kurz, const QString& bereich, const QString& art, const QString& einrichtungsTyp)
 {
     // The test installation's own texts named the own side as the partner: against the IK fields.
-    return PartnerArtText(
-        seite, kurz, bereich, art == QLatin1String("T") ? QStringLiteral("P") : art, einrichtungsTyp);
+    return PartnerArtText(seite, kurz, bereich, art == QLatin1String("T") ? QStringLiteral("P") : art, einrichtungsTyp);
 }
 
 QString PartnerArtText(

@@ -698,8 +698,8 @@ void DruckenEinrichten()
     // Without a printer queue the documents go into PDF files of the user's documents folder:
     // each one is named, so that nothing is printed where the user cannot find it.
     platform::print::setPdfFileNotice([](const QString& pfad) {
-        framework::dialog::Meldung(QStringLiteral("Das Dokument wurde als PDF-Datei gespeichert:\r\n")
-                + QDir::toNativeSeparators(pfad),
+        framework::dialog::Meldung(
+            QStringLiteral("Das Dokument wurde als PDF-Datei gespeichert:\r\n") + QDir::toNativeSeparators(pfad),
             framework::dialog::Knöpfe::Information);
     });
 }

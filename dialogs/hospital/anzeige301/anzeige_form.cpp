@@ -380,7 +380,8 @@ void Anzeigeform::kopfVorbelegen()
     NachrichtKopfVorbelegen();
     // The hospital sends, except the insurer's cost coverage, which goes back with errors.
     const bool vomKrankenhaus = m_kennwerte.art != Anzeigeart::Kostenuebernahme
-        || framework::messagelist::kalVORITesDialogNachrichten::GridHatEintrag(steuer<Grid>(QStringLiteral("grdFehler")));
+        || framework::messagelist::kalVORITesDialogNachrichten::GridHatEintrag(
+            steuer<Grid>(QStringLiteral("grdFehler")));
     const auto seiten = framework::message::KALVORITesNachrichtAllg::NachrichtenSeiten(vomKrankenhaus);
     N::Kopf.Herkunft = seiten.herkunft;
     N::Kopf.Empfänger = seiten.empfänger;

@@ -209,11 +209,11 @@ QString Suchbedingung(const Suchfelder& f, const QString& mandantIK)
     // insured's number are searched beside the insurer's file reference; a text with letters
     // used to find the file reference only.
     if (!nummer.isEmpty())
-        teile << (ziffern(nummer) ? enthält(QStringLiteral("FallNrKH"), nummer)
-                                  : QStringLiteral("(") + enthält(QStringLiteral("FallNrKH"), nummer)
-                      + QStringLiteral(" OR ") + enthält(QStringLiteral("AktenzeichenKK"), nummer)
-                      + QStringLiteral(" OR ") + enthält(QStringLiteral("KrankenversichertenNr"), nummer)
-                      + QStringLiteral(")"));
+        teile << (ziffern(nummer)
+                ? enthält(QStringLiteral("FallNrKH"), nummer)
+                : QStringLiteral("(") + enthält(QStringLiteral("FallNrKH"), nummer) + QStringLiteral(" OR ")
+                    + enthält(QStringLiteral("AktenzeichenKK"), nummer) + QStringLiteral(" OR ")
+                    + enthält(QStringLiteral("KrankenversichertenNr"), nummer) + QStringLiteral(")"));
     if (nummer.isEmpty()) {
         const QDate d = QDate::fromString(f.aufnahmeDatum.trimmed(), QStringLiteral("dd.MM.yyyy"));
         if (d.isValid())

@@ -86,8 +86,8 @@ void frmDialog::mnuSAMUcsv_Click()
         return;
     }
     // The file lies in the user's documents, not beside the program: the user is told where.
-    framework::dialog::Meldung(QStringLiteral("Die Datei wurde geschrieben:") + QStringLiteral("\r\n")
-            + QDir::toNativeSeparators(pfad),
+    framework::dialog::Meldung(
+        QStringLiteral("Die Datei wurde geschrieben:") + QStringLiteral("\r\n") + QDir::toNativeSeparators(pfad),
         K::Information,
         QStringLiteral("Ausgabe in csv"));
 }

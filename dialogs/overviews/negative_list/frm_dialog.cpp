@@ -345,7 +345,8 @@ void frmDialog::aufbauen()
     frmMarkierungen->setCaption(QStringLiteral("bearbeitete Nachrichten"));
     frmMarkierungen->setAutoFillBackground(true);
     lstBearbeitete = neu<ListBox>(frmMarkierungen, QStringLiteral("lstBearbeitete"), 8, 20, 704, 202);
-    cmdBearbeiteteSchließen = neu<CommandButton>(frmMarkierungen, QStringLiteral("cmdBearbeiteteSchließen"), 690, 0, 22, 18);
+    cmdBearbeiteteSchließen
+        = neu<CommandButton>(frmMarkierungen, QStringLiteral("cmdBearbeiteteSchließen"), 690, 0, 22, 18);
     cmdBearbeiteteSchließen->setCaption(QStringLiteral("x"));
     connect(cmdBearbeiteteSchließen, &CommandButton::Click, this, [this] { frmMarkierungen->hide(); });
     frmMarkierungen->hide();

@@ -12,9 +12,9 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
-#include "framework/message/nachricht_allg.h"
 #include "framework/message/dokumentation.h"
 #include "framework/message/mainform/nachrichten_form_handler.h"
+#include "framework/message/nachricht_allg.h"
 #include "framework/messagelist/nachricht_loeschen.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
@@ -999,8 +999,8 @@ void NachrichtenVorlage::NachrichtKopfVorbelegen()
     // The program's sender side ("KH" the hospital's, "KK" the insurer's) becomes the sides of
     // this installation: an insurer's own transfer or payment comes from its own side.
     if (m_werte.herkunft == QLatin1String("KH") || m_werte.herkunft == QLatin1String("KK")) {
-        const auto seiten = framework::message::KALVORITesNachrichtAllg::NachrichtenSeiten(
-            m_werte.herkunft == QLatin1String("KH"));
+        const auto seiten
+            = framework::message::KALVORITesNachrichtAllg::NachrichtenSeiten(m_werte.herkunft == QLatin1String("KH"));
         N::Kopf.Herkunft = seiten.herkunft;
         N::Kopf.Empfänger = seiten.empfänger;
     }

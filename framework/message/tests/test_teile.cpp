@@ -98,8 +98,11 @@ TEST(Richtungsregel, SeitenNennenDenAbsenderInJederInstallation)
         for (const char* art : {"P", "T"}) {
             const auto seiten = NachrichtenSeiten(f.vomKrankenhaus, QString::fromUtf8(f.bereich));
             const auto text = [&](const QString& code) {
-                return SeitenText(
-                    code, false, QString::fromUtf8(f.bereich), QString::fromUtf8(art), QString::fromUtf8(f.einrichtung));
+                return SeitenText(code,
+                    false,
+                    QString::fromUtf8(f.bereich),
+                    QString::fromUtf8(art),
+                    QString::fromUtf8(f.einrichtung));
             };
             const std::string fall = std::string(f.bereich) + "/" + art + (f.vomKrankenhaus ? " vom KH" : " von KK");
             EXPECT_EQ(seiten.herkunft, QString::fromUtf8(f.herkunft)) << fall;

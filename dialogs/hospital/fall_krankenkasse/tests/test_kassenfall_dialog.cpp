@@ -82,8 +82,8 @@ TEST_F(Kassenfall, NamenssucheFindetAuchDieKrankenhausSicht)
 TEST_F(Kassenfall, NummernsucheAlleKassenUndLeererTitel)
 {
     const qint32 nr = fallMitNachrichten(2);
-    const QSqlQuery k = abfrage(
-        QStringLiteral("SELECT \"FallNrKH\", \"IKKH\", \"IKKK\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {nr});
+    const QSqlQuery k
+        = abfrage(QStringLiteral("SELECT \"FallNrKH\", \"IKKH\", \"IKKK\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {nr});
     // An admission number with letters, as hospitals give them.
     abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"FallNrKH\" = 'A2026000' WHERE \"Nummer\" = ?"), {nr});
     öffnen();

@@ -418,17 +418,16 @@ TEST_F(Sammelüberweisung, CsvAusgabe)
         for (int c = 0; c < 7; ++c)
             ui->grdRED->setTextMatrix(r + 1, c + 1, werte[r][c]);
     // The read-in time as the German program writes it, whatever the locale.
-    N::Kopf.Eingelesen = Variant::date(
-        platform::automation::toOADate(QDateTime(QDate(2026, 12, 29), QTime(0, 7, 38))));
+    N::Kopf.Eingelesen = Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 12, 29), QTime(0, 7, 38))));
     N::StatusAnzeigeFüllen(ui->grdFehlerKK);
     const QString eingelesen = ui->txtStatusAnzeige_7->Text();
     EXPECT_EQ(eingelesen, QStringLiteral("29.12.2026 00:07:38"));
-    const QString erwartet = QStringLiteral(
-        "IKEmpfänger; eingelesen; Sammelbelegnummer; Rechnungsnummer; Rechnungsdatum; "
-        "Rechnungsbetrag; ReferenznummerKK; KHinternesKennzeichen; Rechnungsbetrag angewiesen\r\n"
-        "260100013; %1; ../x/0042; R1; 20240101; 10,00; \"K\"\"1\"; \"A;1\"; 9,00\r\n"
-        "260100013; %1; ../x/0042; '=HYPERLINK(1); 20240102; '-5,00; '+1; \"zwei\r\nZeilen\"; '@x\r\n")
-                                 .arg(eingelesen);
+    const QString erwartet
+        = QStringLiteral("IKEmpfänger; eingelesen; Sammelbelegnummer; Rechnungsnummer; Rechnungsdatum; "
+                         "Rechnungsbetrag; ReferenznummerKK; KHinternesKennzeichen; Rechnungsbetrag angewiesen\r\n"
+                         "260100013; %1; ../x/0042; R1; 20240101; 10,00; \"K\"\"1\"; \"A;1\"; 9,00\r\n"
+                         "260100013; %1; ../x/0042; '=HYPERLINK(1); 20240102; '-5,00; '+1; \"zwei\r\nZeilen\"; '@x\r\n")
+              .arg(eingelesen);
     EXPECT_EQ(form->CsvText(), erwartet);
     const QString pfad = form->CsvDateiName(m_csv.path());
     EXPECT_EQ(QFileInfo(pfad).absolutePath(), QDir(m_csv.path()).absolutePath()) << pfad.toStdString();

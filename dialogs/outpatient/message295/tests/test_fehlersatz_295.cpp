@@ -206,8 +206,8 @@ TEST_F(Fehlersatz295, BeendenImNeuenSatzFragtNurNachDemVerwerfen)
     ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
     f().show();
     EXPECT_EQ(f().ui->cmdSchließen->Caption(), QStringLiteral("&Beenden"));
-    const QStringList verwerfen {
-        QStringLiteral("Sie haben die Nachricht nicht gespeichert.\r\n\nWollen Sie die Änderungen für diese Nachricht verwerfen?")};
+    const QStringList verwerfen {QStringLiteral(
+        "Sie haben die Nachricht nicht gespeichert.\r\n\nWollen Sie die Änderungen für diese Nachricht verwerfen?")};
     antworten = {A::Nein};
     f().ui->cmdSchließen->click();
     EXPECT_EQ(meldungen, verwerfen);
