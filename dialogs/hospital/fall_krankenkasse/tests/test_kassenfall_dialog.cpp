@@ -21,6 +21,17 @@ namespace A = framework::dialog::Antwort;
 
 class Kassenfall : public KassenfallDialog
 {
+protected:
+    /// Chooses the insurer and the client whose entries begin with these IKs.
+    void kasseUndMandantWählen(const QString& ikkk, const QString& ikkh)
+    {
+        for (int i = 1; i < ui->comKrankenkasse->ListCount(); ++i)
+            if (ui->comKrankenkasse->List(i).startsWith(ikkk))
+                ui->comKrankenkasse->setListIndex(i);
+        for (int i = 0; i < ui->cmbMandanten->ListCount(); ++i)
+            if (ui->cmbMandanten->List(i).startsWith(ikkh))
+                ui->cmbMandanten->setListIndex(i);
+    }
 };
 
 TEST_F(Kassenfall, OhneParameterStehenKassenMandantenUndDieLetzten21Tage)
@@ -61,12 +72,7 @@ TEST_F(Kassenfall, NamenssucheFindetAuchDieKrankenhausSicht)
         = abfrage(QStringLiteral("SELECT \"FallNr\", \"IKKH\", \"IKKK\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {nr});
     abfrage(QStringLiteral("UPDATE \"FallKH\" SET \"Name\" = 'Zyxhaus' WHERE \"Nummer\" = ?"), {k.value(0)});
     öffnen();
-    for (int i = 1; i < ui->comKrankenkasse->ListCount(); ++i)
-        if (ui->comKrankenkasse->List(i).startsWith(k.value(2).toString()))
-            ui->comKrankenkasse->setListIndex(i);
-    for (int i = 0; i < ui->cmbMandanten->ListCount(); ++i)
-        if (ui->cmbMandanten->List(i).startsWith(k.value(1).toString()))
-            ui->cmbMandanten->setListIndex(i);
+    kasseUndMandantWählen(k.value(2).toString(), k.value(1).toString());
     ui->txtVorgabeAufnahmeDatum->setText(QString());
     ui->txtVorgabeName->setText(QStringLiteral("yxha"));
     ui->cmdSuchen->click();
@@ -87,13 +93,8 @@ TEST_F(Kassenfall, NummernsucheAlleKassenUndLeererTitel)
     // An admission number with letters, as hospitals give them.
     abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"FallNrKH\" = 'A2026000' WHERE \"Nummer\" = ?"), {nr});
     öffnen();
-    for (int i = 0; i < ui->cmbMandanten->ListCount(); ++i)
-        if (ui->cmbMandanten->List(i).startsWith(k.value(1).toString()))
-            ui->cmbMandanten->setListIndex(i);
     // An insurer chosen, then all insurers again.
-    for (int i = 1; i < ui->comKrankenkasse->ListCount(); ++i)
-        if (ui->comKrankenkasse->List(i).startsWith(k.value(2).toString()))
-            ui->comKrankenkasse->setListIndex(i);
+    kasseUndMandantWählen(k.value(2).toString(), k.value(1).toString());
     ASSERT_GT(ui->comKrankenkasse->ListIndex(), 0);
     ui->comKrankenkasse->setListIndex(0);
     EXPECT_EQ(ui->comKrankenkasse->ListIndex(), 0);
