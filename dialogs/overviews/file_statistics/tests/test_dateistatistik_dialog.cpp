@@ -80,7 +80,7 @@ TEST_F(Dateistatistik, StartVerfahrenUndSeiten)
     öffnen();
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->Bereit());
-    EXPECT_EQ(form->windowTitle(), "file_statistics im Tessaro Server");
+    EXPECT_EQ(form->windowTitle(), "Datei Statistik im Tessaro Server");
     EXPECT_EQ(form->lstGV->ListCount(), 12);
     EXPECT_EQ(form->AktuellesVerfahren(), "§301 Abs 1 SGB V");
     EXPECT_TRUE(form->SSTab1->TabVisible(4));

@@ -41,7 +41,7 @@ QString alleMeldungen(const QStringList& m)
 TEST_F(Versandliste, StartetMitAllenVerfahrenUndMandanten)
 {
     öffnen();
-    EXPECT_EQ(form->windowTitle(), "outbox_view im Tessaro Server");
+    EXPECT_EQ(form->windowTitle(), "Versandliste im Tessaro Server");
     EXPECT_EQ(form->size(), QSize(802, 562));
     EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
     ASSERT_EQ(form->Verfahrensliste().size(), 17);
