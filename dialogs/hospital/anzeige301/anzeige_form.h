@@ -61,6 +61,25 @@ public:
     /// The case record (53 values) into the form's fields.
     void FalldatenEintragen(const Variant& vFallKKDaten) override;
 
+    /// The date and time fields of the four notices: the stored box, its message format, the
+    /// Enter shorthand's format, whether the zero date counts, the caption, and per dialog
+    /// (admission, discharge, extension, cost coverage) the index of the date picker
+    /// `dtpDatumsBox` that fills the display box ("…Anzeige"), `OhnePicker`, or `Fehlt` where the
+    /// dialog has no such field.
+    struct Datumsfeld
+    {
+        static constexpr int OhnePicker = -1;
+        static constexpr int Fehlt = -2;
+        const char* gespeichert;
+        const char* format;
+        const char* kurzFormat;
+        bool nullDatum;
+        const char* bezeichnung;
+        std::array<int, 4> picker;
+        QString anzeige() const;
+    };
+    static const QList<Datumsfeld>& Datumsfelder();
+
 protected:
     /// The key tables of the form's combos (table, combo names).
     virtual QList<std::pair<QString, QStringList>> Schlüsseltabellen() const = 0;
@@ -112,24 +131,6 @@ protected:
     bool PrivatNachricht() const override { return section301::KALVORITesDialogNachricht301::PKVNachricht; }
     QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
 
-    /// The date and time fields of the four notices: the stored box, its message format, the
-    /// Enter shorthand's format, whether the zero date counts, the caption, and per dialog
-    /// (admission, discharge, extension, cost coverage) the index of the date picker
-    /// `dtpDatumsBox` that fills the display box ("…Anzeige"), `OhnePicker`, or `Fehlt` where the
-    /// dialog has no such field.
-    struct Datumsfeld
-    {
-        static constexpr int OhnePicker = -1;
-        static constexpr int Fehlt = -2;
-        const char* gespeichert;
-        const char* format;
-        const char* kurzFormat;
-        bool nullDatum;
-        const char* bezeichnung;
-        std::array<int, 4> picker;
-        QString anzeige() const;
-    };
-    static const QList<Datumsfeld>& Datumsfelder();
     /// Connects the date pairs of the table that the dialog has.
     void datumsfelderVerbinden();
     /// The date picker `dtpDatumsBox`(index) writes the day it is set to into the display box.
