@@ -165,6 +165,7 @@ void Anzeigeform::datumsPickerVerbinden(int index, TextBox* anzeige)
         if (!EreignisseAktiv || !wert.isDate())
             return;
         anzeige->setText(platform::automation::fromOADate(wert.asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
+        DatumAnzeigeAngleichen(anzeige);
         // The extension notice leaves the focus where it was.
         if (m_kennwerte.art != Anzeigeart::Verlaengerung)
             anzeige->setFocus();

@@ -146,6 +146,9 @@ public:
     /// code; while the display box is hidden (comfort entry off) a readable date typed straight
     /// into the stored box is taken in the stored format when the box is left.
     void DatumPaarVerbinden(const Datumsfeldpaar& paar);
+    /// The display box of a connected pair shows its stored date as a message read shows it
+    /// ("15. März 1940", "Dezember 2026", "14:30"); a text that is no date stays as typed.
+    void DatumAnzeigeAngleichen(platform::ui::TextBox* anzeige);
     /// The connected pairs whose stored box holds a text that is no date of its format, as
     /// caption and text ("Geburtsdatum (00.13.1950)").
     QStringList UngültigeDatumsfelder() const;

@@ -313,9 +313,33 @@ void NachrichtenVorlage::KalenderVerbinden(
 {
     for (const auto& [picker, box] : paare)
         connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, box] {
-            if (EreignisseAktiv)
-                box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
+            if (!EreignisseAktiv)
+                return;
+            box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
+            DatumAnzeigeAngleichen(box);
         });
+}
+
+void NachrichtenVorlage::DatumAnzeigeAngleichen(platform::ui::TextBox* anzeige)
+{
+    if (!anzeige)
+        return;
+    for (const Datumsfeldpaar& p : m_datumspaare) {
+        if (p.anzeige != anzeige->objectName())
+            continue;
+        auto* gespeichert = steuer<platform::ui::TextBox>(p.gespeichert);
+        const QString wert = gespeichert ? gespeichert->Text() : QString();
+        if (!DatumImFormat(wert, p.speicherFormat))
+            return;
+        const QString format = p.speicherFormat.toLower();
+        const QString meldungsFormat = format == QLatin1String("yymm") ? QStringLiteral("JJMM")
+            : format == QLatin1String("hhmm")                          ? QStringLiteral("HHMM")
+                                                                       : QStringLiteral("JJJJMMTT");
+        const QString text = D::DatumAnzeigeFormatieren(wert, meldungsFormat);
+        if (!text.isEmpty() && text != anzeige->Text())
+            anzeige->setText(text);
+        return;
+    }
 }
 
 void NachrichtenVorlage::DatumPaarVerbinden(
@@ -346,6 +370,8 @@ void NachrichtenVorlage::DatumPaarVerbinden(const Datumsfeldpaar& paar)
     connect(box, &platform::ui::TextBox::Change, this, [box, ziel, paar] {
         D::DatumEingabeÜbernehmen(ziel, box, paar.speicherFormat, paar.nullDatum);
     });
+    // One form per kind of date in the window: a date taken is shown as a read one is.
+    connect(box, &platform::ui::TextBox::LostFocus, this, [this, box] { DatumAnzeigeAngleichen(box); });
     auto* gespeichert = qobject_cast<platform::ui::TextBox*>(ziel);
     if (!gespeichert)
         return;

@@ -8,6 +8,7 @@
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/steuerelement_verweis.h"
@@ -16,6 +17,7 @@
 #include "platform/os/card_reader.h"
 #include "platform/server/server.h"
 #include "platform/server/tests/server_fixture.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/text_box.h"
 
@@ -140,6 +142,22 @@ protected:
                 EXPECT_EQ(markiert, ungültig) << d.gespeichert << " " << f.eingabe;
                 EXPECT_EQ(vorlage->UngültigeDatumsfelder().size(), ungültig ? 1 : 0) << d.gespeichert << " " << f.eingabe;
                 anzeige->setText(QString());
+            }
+            // Left, a date taken shows as a read one does; so does a day chosen in the picker.
+            if (qstrcmp(d.format, "yyyymmdd") == 0) {
+                anzeige->setText(QStringLiteral("29.12.2026"));
+                Q_EMIT anzeige->LostFocus();
+                EXPECT_EQ(anzeige->Text(), D::DatumAnzeigeFormatieren(QStringLiteral("20261229"), QStringLiteral("JJJJMMTT")));
+                anzeige->setText(QString());
+                if (d.picker[art] >= 0) {
+                    auto* picker = this->form->template findChild<platform::ui::DatePicker*>(
+                        QStringLiteral("dtpDatumsBox_%1").arg(d.picker[art]));
+                    ASSERT_TRUE(picker) << d.gespeichert;
+                    picker->setDate(QDate(2012, 3, 5));
+                    EXPECT_EQ(gespeichert->Text(), QStringLiteral("20120305")) << d.gespeichert;
+                    EXPECT_EQ(anzeige->Text(), D::DatumAnzeigeFormatieren(QStringLiteral("20120305"), QStringLiteral("JJJJMMTT")));
+                    anzeige->setText(QString());
+                }
             }
             // Comfort entry off: a readable date typed straight into the stored box is taken in
             // its format when the box is left.

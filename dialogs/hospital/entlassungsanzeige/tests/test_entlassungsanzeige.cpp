@@ -649,4 +649,5 @@ TEST_F(Entlassung, FallwerteInIhremFormat)
     }
 }
 
+
 } // namespace
