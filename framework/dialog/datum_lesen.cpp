@@ -53,13 +53,23 @@ std::optional<QDateTime> DatumEingabeLesen(const Variant& wert)
         return datum;
     if (!wert.isString())
         return std::nullopt;
-    static const QRegularExpression mitMonatsnamen(
-        QStringLiteral(R"(^(?:(\d{1,2})\.?\s+)?(\p{L}+)\.?\s+(\d{4})$)"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression mitMonatsnamen(QStringLiteral(R"(^(?:(\d{1,2})\.?\s+)?(\p{L}+)\.?\s+(\d{4})$)"),
+        QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch m = mitMonatsnamen.match(wert.asString().trimmed());
     if (!m.hasMatch())
         return std::nullopt;
-    static const char* const deutsch[] = {
-        "januar", "februar", "märz", "april", "mai", "juni", "juli", "august", "september", "oktober", "november", "dezember"};
+    static const char* const deutsch[] = {"januar",
+        "februar",
+        "märz",
+        "april",
+        "mai",
+        "juni",
+        "juli",
+        "august",
+        "september",
+        "oktober",
+        "november",
+        "dezember"};
     const QString name = m.captured(2).toLower();
     const QLocale locale;
     int monat = 0;

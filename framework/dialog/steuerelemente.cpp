@@ -162,8 +162,9 @@ void DatumEingabeÜbernehmen(QWidget* zielFeld, QWidget* eingabeFeld, const QStr
     if (format == QLatin1String("YYMM") && monatJahr.match(text).hasMatch()) {
         ziel.setText(text.mid(3, 2) + text.left(2));
     } else if (format == QLatin1String("YYMM") && monatJahrLang.hasMatch() && monatJahrLang.captured(1).toInt() >= 1
-               && monatJahrLang.captured(1).toInt() <= 12) {
-        ziel.setText(monatJahrLang.captured(2).right(2) + monatJahrLang.captured(1).rightJustified(2, QLatin1Char('0')));
+        && monatJahrLang.captured(1).toInt() <= 12) {
+        ziel.setText(
+            monatJahrLang.captured(2).right(2) + monatJahrLang.captured(1).rightJustified(2, QLatin1Char('0')));
         FeldKorrektMarkieren(eingabeFeld);
     } else if (const auto datum = DatumEingabeLesen(Variant(text))) {
         ziel.setText(datum->toString(DatumsformatNachQt(formatArg)));
@@ -176,7 +177,8 @@ void DatumEingabeÜbernehmen(QWidget* zielFeld, QWidget* eingabeFeld, const QStr
     } else {
         // Mended: the stored box's length cut an entry that is no date ("00.05.1950" became
         // "00.05.19"); it takes the entry whole, as the message will carry it.
-        if (auto* t = qobject_cast<platform::ui::TextBox*>(zielFeld); t && t->MaxLength() > 0 && roh.size() > t->MaxLength())
+        if (auto* t = qobject_cast<platform::ui::TextBox*>(zielFeld);
+            t && t->MaxLength() > 0 && roh.size() > t->MaxLength())
             t->setMaxLength(0);
         ziel.setText(roh);
         FeldFehlerhaftMarkieren(eingabeFeld);

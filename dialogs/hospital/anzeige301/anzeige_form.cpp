@@ -450,8 +450,9 @@ void Anzeigeform::FalldatenEintragen(const Variant& vFallKKDaten)
         // Mended: a date text of the case ("15.03 1940") went into the stored box as it stood,
         // cut to "15.03 19"; every value that reads as a date goes in in the stored format.
         if (KV::IstDatum(v))
-            return platform::automation::fromOADate(KV::DatumAusWert(v).asDate()).date().toString(
-                QStringLiteral("yyyyMMdd"));
+            return platform::automation::fromOADate(KV::DatumAusWert(v).asDate())
+                .date()
+                .toString(QStringLiteral("yyyyMMdd"));
         return platform::automation::toText(v);
     };
     auto feld = [this](const char* name, int index = -1) { return steuer<TextBox>(QString::fromUtf8(name), index); };
@@ -619,7 +620,8 @@ bool Anzeigeform::ObjektPrüfen()
         return false;
     const QStringList verloren = FormatFremdeWerte();
     return verloren.isEmpty()
-        || trotzdem(QStringLiteral("Die gewählte Fortschreibung (Version %1) kann nicht alles aufnehmen, was angezeigt wird (")
+        || trotzdem(
+            QStringLiteral("Die gewählte Fortschreibung (Version %1) kann nicht alles aufnehmen, was angezeigt wird (")
                 .arg(Version())
             + verloren.join(QStringLiteral(", "))
             + QStringLiteral("). Beim Speichern geht dieser Teil verloren. Trotzdem speichern?"));
@@ -637,8 +639,9 @@ QStringList Anzeigeform::FormatFremdeWerte() const
     const bool geprüft = m_kennwerte.art == Anzeigeart::Aufnahme || m_kennwerte.art == Anzeigeart::Entlassung;
     if (Version() < 7)
         l << QStringLiteral("Geschlecht");
-    else if (geprüft && !QStringList {QStringLiteral("M"), QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("D")}
-                             .contains(geschlecht.toUpper()))
+    else if (geprüft
+        && !QStringList {QStringLiteral("M"), QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("D")}.contains(
+            geschlecht.toUpper()))
         l << QStringLiteral("Geschlecht ") + geschlecht;
     return l;
 }

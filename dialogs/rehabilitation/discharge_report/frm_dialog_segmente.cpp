@@ -297,8 +297,7 @@ void frmDialog::grdLeistungsdatenBb_Click()
     if (!anzeigen) {
         // Mended: with the code field empty the box's text is no edit of the row being left;
         // it was saved over that row's stored explanation.
-        if (!ui->rtfEingabe_3->Text().trimmed().isEmpty()
-            && ui->txtDurchgeführteMaßnahmeBb_0->Text().isEmpty())
+        if (!ui->rtfEingabe_3->Text().trimmed().isEmpty() && ui->txtDurchgeführteMaßnahmeBb_0->Text().isEmpty())
             ZeilentextAnzeigen(LeistungsdatenTeil, LeistungsZeile);
         ZeilentextSichern(LeistungsdatenTeil, LeistungsZeile);
     }

@@ -393,8 +393,7 @@ QStringList NachrichtenVorlage::UngültigeDatumsfelder() const
         auto* gespeichert = steuer<platform::ui::TextBox>(p.gespeichert);
         const QString text = gespeichert ? gespeichert->Text() : QString();
         if (!text.isEmpty() && !DatumImFormat(text, p.speicherFormat, p.nullDatum))
-            l << (p.bezeichnung.isEmpty() ? p.anzeige : p.bezeichnung) + QStringLiteral(" (") + text
-                    + QLatin1Char(')');
+            l << (p.bezeichnung.isEmpty() ? p.anzeige : p.bezeichnung) + QStringLiteral(" (") + text + QLatin1Char(')');
     }
     return l;
 }
@@ -407,7 +406,8 @@ bool NachrichtenVorlage::DatumImFormat(const QString& text, const QString& forma
         return false;
     auto zahl = [&text](int pos, int n) { return text.mid(pos, n).toInt(); };
     if (format == QLatin1String("yyyymmdd")) {
-        if (nullDatum && (text == QLatin1String("19000000") || (zahl(6, 2) == 0 && zahl(4, 2) >= 1 && zahl(4, 2) <= 12)))
+        if (nullDatum
+            && (text == QLatin1String("19000000") || (zahl(6, 2) == 0 && zahl(4, 2) >= 1 && zahl(4, 2) <= 12)))
             return true;
         return DatumJJJJMMTTGültig(text);
     }

@@ -135,19 +135,23 @@ protected:
                 }
                 const QString erwartet = d.nullDatum && !f.geburtsdatum.isNull() ? f.geburtsdatum : f.gespeichert;
                 const QString gespeichertErwartet = erwartet == wie ? eingabe : erwartet;
-                EXPECT_EQ(anzeige->Text(), f.anzeige.isEmpty() ? eingabe : f.anzeige) << d.gespeichert << " " << f.eingabe;
+                EXPECT_EQ(anzeige->Text(), f.anzeige.isEmpty() ? eingabe : f.anzeige)
+                    << d.gespeichert << " " << f.eingabe;
                 EXPECT_EQ(gespeichert->Text(), gespeichertErwartet) << d.gespeichert << " " << f.eingabe;
                 const bool ungültig = erwartet == wie;
-                const bool markiert = anzeige->BackColor() == D::FarbeFehlerhaft || anzeige->BackColor() == D::FarbeGrauFehlerhaft;
+                const bool markiert
+                    = anzeige->BackColor() == D::FarbeFehlerhaft || anzeige->BackColor() == D::FarbeGrauFehlerhaft;
                 EXPECT_EQ(markiert, ungültig) << d.gespeichert << " " << f.eingabe;
-                EXPECT_EQ(vorlage->UngültigeDatumsfelder().size(), ungültig ? 1 : 0) << d.gespeichert << " " << f.eingabe;
+                EXPECT_EQ(vorlage->UngültigeDatumsfelder().size(), ungültig ? 1 : 0)
+                    << d.gespeichert << " " << f.eingabe;
                 anzeige->setText(QString());
             }
             // Left, a date taken shows as a read one does; so does a day chosen in the picker.
             if (qstrcmp(d.format, "yyyymmdd") == 0) {
                 anzeige->setText(QStringLiteral("29.12.2026"));
                 Q_EMIT anzeige->LostFocus();
-                EXPECT_EQ(anzeige->Text(), D::DatumAnzeigeFormatieren(QStringLiteral("20261229"), QStringLiteral("JJJJMMTT")));
+                EXPECT_EQ(anzeige->Text(),
+                    D::DatumAnzeigeFormatieren(QStringLiteral("20261229"), QStringLiteral("JJJJMMTT")));
                 anzeige->setText(QString());
                 if (d.picker[art] >= 0) {
                     auto* picker = this->form->template findChild<platform::ui::DatePicker*>(
@@ -155,7 +159,8 @@ protected:
                     ASSERT_TRUE(picker) << d.gespeichert;
                     picker->setDate(QDate(2012, 3, 5));
                     EXPECT_EQ(gespeichert->Text(), QStringLiteral("20120305")) << d.gespeichert;
-                    EXPECT_EQ(anzeige->Text(), D::DatumAnzeigeFormatieren(QStringLiteral("20120305"), QStringLiteral("JJJJMMTT")));
+                    EXPECT_EQ(anzeige->Text(),
+                        D::DatumAnzeigeFormatieren(QStringLiteral("20120305"), QStringLiteral("JJJJMMTT")));
                     anzeige->setText(QString());
                 }
             }
@@ -173,12 +178,14 @@ protected:
         // "H" or "N" and Enter is the current time in the discharge time, nothing in the
         // admission time.
         for (const char* name : {"txtEntlassungsuhrzeit", "txtAufnahmeUhrzeit"})
-            if (auto* zeit = this->form->template findChild<platform::ui::TextBox*>(QString::fromUtf8(name) + "Anzeige")) {
+            if (auto* zeit
+                = this->form->template findChild<platform::ui::TextBox*>(QString::fromUtf8(name) + "Anzeige")) {
                 zeit->setText(QStringLiteral("n"));
                 int taste = platform::ui::KeyCode::Return;
                 Q_EMIT zeit->KeyPress(taste);
                 const bool entlassung = qstrcmp(name, "txtEntlassungsuhrzeit") == 0;
-                EXPECT_EQ(QRegularExpression(QStringLiteral("^[0-9]{2}:[0-9]{2}$")).match(zeit->Text()).hasMatch(), entlassung)
+                EXPECT_EQ(QRegularExpression(QStringLiteral("^[0-9]{2}:[0-9]{2}$")).match(zeit->Text()).hasMatch(),
+                    entlassung)
                     << name;
                 zeit->setText(QString());
             }
@@ -190,7 +197,8 @@ protected:
         this->antworten = {A::Nein};
         S301::IKPrüfungAus = true;
         EXPECT_FALSE(vorlage->ObjektPrüfen());
-        EXPECT_TRUE(this->meldungen.value(0).startsWith(QStringLiteral("Kein gültiges Datum: Geburtsdatum (31.02.1950).")))
+        EXPECT_TRUE(
+            this->meldungen.value(0).startsWith(QStringLiteral("Kein gültiges Datum: Geburtsdatum (31.02.1950).")))
             << this->meldungen.join('|').toStdString();
         geburt->setText(QString());
     }

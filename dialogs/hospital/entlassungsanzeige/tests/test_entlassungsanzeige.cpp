@@ -5,8 +5,8 @@
 
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/entlassungsanzeige/frm_dialog.h"
-#include "framework/message/steuerelement_verweis.h"
 #include "framework/dialog/werte.h"
+#include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/oa_date.h"
 
 #include <QDir>
@@ -620,7 +620,8 @@ TEST_F(Entlassung, FallwerteInIhremFormat)
     ASSERT_TRUE(q.next());
     öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-FKK") + q.value(0).toString());
     EXPECT_EQ(ui->txtGeburtsdatumVersicherter->Text(), QStringLiteral("19400315"));
-    EXPECT_EQ(ui->txtGeburtsdatumVersicherterAnzeige->Text(), D::DatumAnzeigeFormatieren(QStringLiteral("19400315"), QStringLiteral("JJJJMMTT")));
+    EXPECT_EQ(ui->txtGeburtsdatumVersicherterAnzeige->Text(),
+        D::DatumAnzeigeFormatieren(QStringLiteral("19400315"), QStringLiteral("JJJJMMTT")));
     EXPECT_EQ(ui->txtAufnahmeTag->Text().size(), 8);
     EXPECT_TRUE(form->UngültigeDatumsfelder().isEmpty()) << form->UngültigeDatumsfelder().join('|').toStdString();
 
@@ -630,11 +631,12 @@ TEST_F(Entlassung, FallwerteInIhremFormat)
         Variant wert;
         const char* gespeichert;
     };
-    const Fall fälle[] = {{Variant::date(platform::automation::toOADate(QDateTime(QDate(1950, 5, 1), QTime()))), "19500501"},
-        {Variant(QStringLiteral("15.03.1940")), "19400315"},
-        {Variant(QStringLiteral("19400315")), "19400315"},
-        {Variant(QStringLiteral("kein Datum")), "kein Datum"},
-        {Variant(QString()), ""}};
+    const Fall fälle[]
+        = {{Variant::date(platform::automation::toOADate(QDateTime(QDate(1950, 5, 1), QTime()))), "19500501"},
+            {Variant(QStringLiteral("15.03.1940")), "19400315"},
+            {Variant(QStringLiteral("19400315")), "19400315"},
+            {Variant(QStringLiteral("kein Datum")), "kein Datum"},
+            {Variant(QString()), ""}};
     for (const Fall& f : fälle) {
         SafeArray satz(0, 52);
         for (int i = 0; i <= 52; ++i)
@@ -643,11 +645,13 @@ TEST_F(Entlassung, FallwerteInIhremFormat)
         satz(37) = f.wert;
         satz(28) = f.wert;
         form->FalldatenEintragen(Variant(satz));
-        for (platform::ui::TextBox* t : {ui->txtGeburtsdatumVersicherter, ui->txtAufnahmeTag, ui->txtBeginnVersicherungsschutz})
-            EXPECT_EQ(t->Text(), QString::fromUtf8(f.gespeichert)) << t->objectName().toStdString() << " " << f.gespeichert;
-        EXPECT_EQ(form->UngültigeDatumsfelder().size(), qstrcmp(f.gespeichert, "kein Datum") == 0 ? 3 : 0) << f.gespeichert;
+        for (platform::ui::TextBox* t :
+            {ui->txtGeburtsdatumVersicherter, ui->txtAufnahmeTag, ui->txtBeginnVersicherungsschutz})
+            EXPECT_EQ(t->Text(), QString::fromUtf8(f.gespeichert))
+                << t->objectName().toStdString() << " " << f.gespeichert;
+        EXPECT_EQ(form->UngültigeDatumsfelder().size(), qstrcmp(f.gespeichert, "kein Datum") == 0 ? 3 : 0)
+            << f.gespeichert;
     }
 }
-
 
 } // namespace
