@@ -446,6 +446,12 @@ void PrüfenUndSpeichern(bool bPrüfungÜbergehen, platform::ui::Grid* fehlerGri
             sessionFreigabe();
         }
         V::AktionAusführen(Variant::missing(), Variant(laufFlag));
+        if (V::SpeichernUnterbrochen()) {
+            // Told already; the form keeps what the user typed.
+            objekt.reset();
+            Beschäftigt(false);
+            return;
+        }
         Beschäftigt(true);
         schritt = QStringLiteral("S1:Speichern");
         V::ObjektLaden();

@@ -741,6 +741,11 @@ void NachrichtenVorlage::cmdNeu_Click()
             ObjektPrüfenExtern(false, false);
         else if (antwort == A::Nein)
             V::AktionAusführen();
+        if ((antwort == A::Ja || antwort == A::Nein) && V::SpeichernUnterbrochen()) {
+            // The save was told as not done or not known; the form keeps what the user typed.
+            nachAktion(seite);
+            return;
+        }
         if (antwort == A::Ja || antwort == A::Nein)
             NachSpeichernAusgeführt();
         N::ZusatzinformationenGeladen = false;
