@@ -956,7 +956,8 @@ void ModusAktionAusführen(bool ohneListe)
     QComboBox* liste = comKennung();
     // A save or delete that loses its connection or meets a record saved meanwhile by another
     // user ends here with what is known of it; the form keeps the user's input and its mode.
-    Schreibvorgang vorgang(Bearbeitungsmodus == Löschen);
+    const qint16 modus = Bearbeitungsmodus;
+    Schreibvorgang vorgang(modus == Löschen);
     try {
         switch (Bearbeitungsmodus) {
         case Anzeigen:
@@ -1097,7 +1098,7 @@ void ModusAktionAusführen(bool ohneListe)
             break;
         }
     } catch (const AutomationError& fehler) {
-        if (Bearbeitungsmodus == Anzeigen || !vorgang.melden(fehler))
+        if (modus == Anzeigen || !vorgang.melden(fehler))
             throw;
         unterbrochen = true;
         if (!platform::ipc::isConnectionLost(fehler)) {

@@ -641,8 +641,9 @@ void TabellenObjekt::Update()
             m_stände.insert(m_puffer[0].asLong(), 0);
     } else {
         const qint32 nummer = m_puffer[0].asLong();
-        const std::optional<qint64> erwartet = m_klasse.mitÄnderungsstand ? m_erwarteterStand : std::nullopt;
-        if (!namen.isEmpty() || erwartet) {
+        const bool prüfen = m_klasse.mitÄnderungsstand && m_erwarteterStand.has_value();
+        const qint64 erwartet = prüfen ? *m_erwarteterStand : m_stände.value(nummer);
+        if (!namen.isEmpty() || prüfen) {
             QStringList zuweisungen;
             for (const QString& n : namen)
                 zuweisungen << n + QStringLiteral(" = ?");
@@ -653,16 +654,16 @@ void TabellenObjekt::Update()
                 zuweisungen << stand + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1");
                 // Checked and raised in the one statement: of two saves over the same stamp, one
                 // finds it moved on, on SQLite and PostgreSQL alike.
-                if (erwartet) {
+                if (prüfen) {
                     bedingung += QStringLiteral(" AND COALESCE(") + stand + QStringLiteral(", 0) = ?");
-                    werte << qlonglong(*erwartet);
+                    werte << qlonglong(erwartet);
                 }
             }
             QSqlQuery q = db().ausführen(
                 QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET ") + zuweisungen.join(QStringLiteral(", "))
                     + bedingung,
                 werte);
-            if (erwartet && q.numRowsAffected() == 0) {
+            if (prüfen && q.numRowsAffected() == 0) {
                 QSqlQuery da = db().ausführen(
                     QStringLiteral("SELECT 1 FROM ") + tabelle + QStringLiteral(" WHERE \"Nummer\" = ?"),
                     {qlonglong(nummer)});
@@ -670,7 +671,7 @@ void TabellenObjekt::Update()
                     geändertMeldung();
             }
             if (m_klasse.mitÄnderungsstand)
-                m_stände.insert(nummer, (erwartet ? *erwartet : m_stände.value(nummer)) + 1);
+                m_stände.insert(nummer, erwartet + 1);
         }
         m_zeilen[m_pos] = m_puffer;
     }

@@ -374,10 +374,10 @@ TEST_P(ServerProgramm, ZweiterSpeichernderDerselbenNachrichtWirdAbgewiesen)
     auto schreiben = [](const ObjectRef& o, const QString& wer) {
         return [o, wer] {
             Args a;
-            a.named.push_back({QStringLiteral("Benutzer"), Variant(wer)});
-            a.named.push_back({QStringLiteral("Segmente"),
+            a.name(QStringLiteral("Benutzer"), Variant(wer));
+            a.name(QStringLiteral("Segmente"),
                 Variant(SafeArray::of({Variant::null(),
-                    Variant(SafeArray::of({Variant("6FKT5"), Variant("FKT"), Variant("10"), Variant(wer)}))}))});
+                    Variant(SafeArray::of({Variant("6FKT5"), Variant("FKT"), Variant("10"), Variant(wer)}))})));
             invoke(o, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
         };
     };
@@ -385,12 +385,13 @@ TEST_P(ServerProgramm, ZweiterSpeichernderDerselbenNachrichtWirdAbgewiesen)
     EXPECT_EQ(fehlerText([&] { zweiter.speichern(nummer, schreiben(zweiter.objekt, QStringLiteral("ZWEITER"))); }),
         QStringLiteral("Die Nachricht wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie sie neu."));
     Args lesen;
-    lesen.named.push_back({QStringLiteral("Benutzer"), Variant()});
-    lesen.named.push_back({QStringLiteral("Segmente"), Variant()});
-    lesen.positional.push_back(Variant(nummer));
+    lesen.name(QStringLiteral("Nummer"), Variant(int(nummer)));
+    lesen.name(QStringLiteral("Benutzer"), Variant(), true);
+    lesen.name(QStringLiteral("Segmente"), Variant(), true);
     invoke(erster.objekt, QStringLiteral("NachrichtLesen"), InvokeKind::Method, lesen);
-    EXPECT_EQ(lesen.named[0].value, Variant(QStringLiteral("ERSTER")));
-    const SafeArray segmente = lesen.named[1].value.asArray();
+    EXPECT_EQ(lesen.named[1].value, Variant(QStringLiteral("ERSTER")));
+    ASSERT_TRUE(lesen.named[2].value.isArray());
+    const SafeArray segmente = lesen.named[2].value.asArray();
     ASSERT_GE(segmente.upperBound(), 1);
     EXPECT_EQ(segmente.at(1).asArray().at(3), Variant(QStringLiteral("ERSTER")));
     // Loaded anew, the second user saves over the first change.
