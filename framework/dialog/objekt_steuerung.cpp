@@ -423,7 +423,7 @@ void dialogObjektErneuern()
 {
     if (!objektErneuern || geladen.klasse.isEmpty())
         return;
-    GemeinsameServerObjekteFreigeben();
+    D::GemeinsameServerObjekteFreigeben();
     D::DialogObjekt = D::ServerObjektErzeugen(geladen.klasse);
     objektErneuern = false;
 }
@@ -432,7 +432,7 @@ void dialogObjektErneuern()
 bool veraltet(const AutomationError& fehler)
 {
     return fehler.number() == Fehler::Allgemein
-        && fehler.description().contains(QLatin1String("inzwischen von einem anderen Benutzer geändert"));
+        && fehler.description().contains(QStringLiteral("inzwischen von einem anderen Benutzer geändert"));
 }
 
 /// How far a save or delete came: nothing that writes sent yet, a write on its way, the write
