@@ -469,7 +469,8 @@ public:
         const bool nichts = m_stand == Stand::Keiner
             || (m_stand == Stand::Unterwegs && platform::ipc::isConnectionLostNotSent(fehler)
                 && platform::ipc::requestsMaybeExecuted() == m_gesendet);
-        const bool nachricht = geladen.klasse == QLatin1String("Nachricht") || klasseOhneAufruf() == QLatin1String("Nachricht");
+        const bool nachricht
+            = geladen.klasse == QLatin1String("Nachricht") || klasseOhneAufruf() == QLatin1String("Nachricht");
         const QString was = nachricht ? QStringLiteral("die Nachricht") : QStringLiteral("der Datensatz");
         const QString Was = nachricht ? QStringLiteral("Die Nachricht") : QStringLiteral("Der Datensatz");
         const QString sie = nachricht ? QStringLiteral("sie") : QStringLiteral("ihn");
@@ -992,8 +993,8 @@ void ModusAktionAusführen(bool ohneListe)
                     const QString klasse = klassenName();
                     if (klasse == QLatin1String("DateiInhausPartner") || klasse == QLatin1String("DateiKomPartner")) {
                         const bool inhaus = klasse == QLatin1String("DateiInhausPartner");
-                        const QString benutzer = alsText(
-                            platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+                        const QString benutzer
+                            = alsText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
                         platform::automation::callMethod(D::Sitzung,
                             QStringLiteral("ProtokollSchreiben"),
                             {Variant(QStringLiteral("ND")),

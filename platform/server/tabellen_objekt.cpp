@@ -659,9 +659,8 @@ void TabellenObjekt::Update()
                     werte << qlonglong(erwartet);
                 }
             }
-            QSqlQuery q = db().ausführen(
-                QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET ") + zuweisungen.join(QStringLiteral(", "))
-                    + bedingung,
+            QSqlQuery q = db().ausführen(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET ")
+                    + zuweisungen.join(QStringLiteral(", ")) + bedingung,
                 werte);
             if (prüfen && q.numRowsAffected() == 0) {
                 QSqlQuery da = db().ausführen(
@@ -730,8 +729,8 @@ void TabellenObjekt::geändertMeldung() const
     if (m_klasse.tabelle == QLatin1String("Nachricht"))
         serverFehler(QStringLiteral(
             "Die Nachricht wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie sie neu."));
-    serverFehler(QStringLiteral(
-        "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."));
+    serverFehler(
+        QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."));
 }
 
 void TabellenObjekt::Delete(const Variant& nummer)

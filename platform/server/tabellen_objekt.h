@@ -6,13 +6,12 @@
 #include "platform/server/server.h"
 #include "platform/server/server_export.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
-#include <QHash>
-
 #include <memory>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace platform::server
