@@ -982,12 +982,13 @@ void ModusAktionAusführen(bool ohneListe)
             if (!form->ObjektLöschenMeldung())
                 return;
             const qint32 nummer = gewählteNummer();
+            // The program's own part of the delete may write already.
+            vorgang.beginnt();
             if (form->ObjektLöschen()) {
                 sessionFreigabe();
                 dialogObjektErneuern();
                 datensatzÖffnen(nummer);
                 if (!amEnde()) {
-                    vorgang.beginnt();
                     objekt("Delete");
                     vorgang.bestätigt();
                     const QString klasse = klassenName();
