@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/speichern.h"
 
 #include "ui_frm_vorgabe.h"
 

@@ -71,15 +71,7 @@ TESSARO_DIALOG_EXPORT void ModusAnzeigenSetzen(const Variant& ohneFrage = Varian
 TESSARO_DIALOG_EXPORT void AktionAusführen(
     const Variant& ohneListe = Variant::missing(), const Variant& ohneFrage = Variant::missing());
 TESSARO_DIALOG_EXPORT bool SpeichernBestätigen();
-/// The action of the current mode. A save or delete whose connection to the server is lost
-/// tells the user what is known of it (not saved, saved, or not known), and one refused by the
-/// server because another user saved the record meanwhile shows the server's text; in both
-/// cases the form keeps the user's input and mode, and SpeichernUnterbrochen() answers true.
-/// The record's change stamp, read with it when loaded, goes with every save of it.
 TESSARO_DIALOG_EXPORT void ModusAktionAusführen(bool ohneListe);
-/// True when the last action ended on a lost connection or a stale record (see above): the
-/// caller must not reload the form over the user's input.
-TESSARO_DIALOG_EXPORT bool SpeichernUnterbrochen();
 TESSARO_DIALOG_EXPORT void ÄnderungenVerwerfen();
 TESSARO_DIALOG_EXPORT void FelderLeeren();
 TESSARO_DIALOG_EXPORT void AktionNachSchlüssel(const QString& schlüssel, const Variant& flag = Variant::missing());

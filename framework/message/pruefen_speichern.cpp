@@ -5,6 +5,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dialog_nachricht_p.h"

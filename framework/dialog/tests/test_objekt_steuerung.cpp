@@ -3,6 +3,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/speichern.h"
 #include "kriterien_fixture.h"
 #include "platform/ipc/connection.h"
 #include "platform/ui/form.h"

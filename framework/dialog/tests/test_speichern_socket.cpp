@@ -10,6 +10,7 @@
 #include "framework/dialog/fenster.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/speichern.h"
 #include "local_session.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"

@@ -10,6 +10,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dokumentation.h"
