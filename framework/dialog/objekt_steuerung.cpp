@@ -948,6 +948,16 @@ bool SpeichernUnterbrochen()
     return unterbrochen;
 }
 
+void StandNeuLesen()
+{
+    if (!form || !D::DialogObjekt || !platform::ipc::isRemote(D::DialogObjekt) || !ausgewählt())
+        return;
+    const qint32 nummer = gewählteNummer();
+    datensatzÖffnen(nummer);
+    standMerken(amEnde() ? 0 : nummer);
+    objekt("CloseRecordSet");
+}
+
 void ModusAktionAusführen(bool ohneListe)
 {
     unterbrochen = false;

@@ -14,4 +14,9 @@ namespace framework::dialog::kalVORITesVorgabe
 /// reload the form over the user's input.
 TESSARO_DIALOG_EXPORT bool SpeichernUnterbrochen();
 
+/// The selected record was written by the user's own call outside the save (the application
+/// procedure `Fachverfahren`): its change stamp is read anew, so that the next save is checked
+/// against the record as that call left it.
+TESSARO_DIALOG_EXPORT void StandNeuLesen();
+
 } // namespace framework::dialog::kalVORITesVorgabe

@@ -383,6 +383,9 @@ void PrüfenUndSpeichern(bool bPrüfungÜbergehen, platform::ui::Grid* fehlerGri
                     nummerInAuswahl(Kopf.Nummer);
                     Hauptform().ObjektLesen();
                 }
+                // The application procedure stored the message: the save after it is checked
+                // against what it stored.
+                V::StandNeuLesen();
             }
             if (statusVorher.isEmpty()) {
                 schritt = QStringLiteral("V1:FeldLesen");
@@ -506,6 +509,7 @@ Variant FachverfahrenAusführen(Variant& segmente, bool& still)
     }
     platform::automation::callMethod(objekt, QStringLiteral("CloseRecordSet"));
     objekt.reset();
+    V::StandNeuLesen();
     Beschäftigt(false);
     if (!still)
         Meldung(QStringLiteral("Fachverfahren beendet!"), K::Ausrufezeichen, QStringLiteral("Fachverfahren"));

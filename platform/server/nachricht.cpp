@@ -599,8 +599,12 @@ private:
                     zuweisungen << SqlBauer::name(s->name) + QStringLiteral(" = ?");
                     gebunden << d.schreiben(w, s->typ);
                 }
-                const QString stand = SqlBauer::name(ÄnderungsstandSpalte);
-                zuweisungen << stand + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1");
+                // A write of the message's content (its segments) moves its stamp on; a status or
+                // user written alone does not.
+                if (segmente) {
+                    const QString stand = SqlBauer::name(ÄnderungsstandSpalte);
+                    zuweisungen << stand + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1");
+                }
                 gebunden << qlonglong(nummer);
                 d.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET ") + zuweisungen.join(QStringLiteral(", "))
                         + QStringLiteral(" WHERE \"Nummer\" = ?"),

@@ -539,10 +539,6 @@ void TabellenObjekt::FelderUpdaten(const Variant& nummer, const Variant& werte)
     if (zuweisungen.isEmpty())
         return;
     zugriffPrüfen(nr);
-    if (m_klasse.mitÄnderungsstand) {
-        const QString stand = SqlBauer::name(ÄnderungsstandSpalte);
-        zuweisungen << stand + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1");
-    }
     gebunden << qlonglong(nr);
     db().ausführen(QStringLiteral("UPDATE ") + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" SET ")
             + zuweisungen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Nummer\" = ?"),

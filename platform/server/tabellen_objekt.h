@@ -23,7 +23,9 @@ namespace platform::server
 ///
 /// Fields of the current record are also read and set as properties of their own name.
 ///
-/// Records of a class with a change stamp (Klasse::mitÄnderungsstand) raise it with every write.
+/// Records of a class with a change stamp (Klasse::mitÄnderungsstand) raise it with every save of
+/// an edited record (Update) and every write of a message's segments; single fields written by
+/// FelderUpdaten (a status, a note) leave it, so that they never refuse the user's own save.
 /// `Änderungsstand` reads the stamp of the current record as the record set read it (Empty for a
 /// class without one); set between Edit and Update to the stamp the caller loaded, the Update is
 /// refused (-90000, "… inzwischen von einem anderen Benutzer geändert …") when the stored record
