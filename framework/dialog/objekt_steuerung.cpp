@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/objekt_steuerung.h"
-#include "framework/dialog/speichern.h"
 
 #include "ui_frm_vorgabe.h"
 
@@ -14,6 +13,7 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"

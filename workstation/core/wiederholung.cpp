@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workstation/core/wiederholung.h"
 
-#include "platform/ipc/connection.h"
-
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/connection.h"
 
 namespace workstation
 {

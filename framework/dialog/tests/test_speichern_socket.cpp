@@ -62,7 +62,8 @@ public:
     QString typeName() const override { return QStringLiteral("LocalSession"); }
     void invoke(const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override
     {
-        if (platform::automation::memberKey(member) == platform::automation::memberKey(QStringLiteral("SessionFreigabe"))
+        if (platform::automation::memberKey(member)
+                == platform::automation::memberKey(QStringLiteral("SessionFreigabe"))
             && !platform::ipc::connectionOf(m_server)->isConnected())
             neu();
         m_sitzung->invoke(member, kind, args);
@@ -101,8 +102,8 @@ protected:
         ASSERT_FALSE(m_kennwort.isEmpty());
         platform::ipc::registerRemotePrefix(
             QStringLiteral("kalVORITesServer."), platform::ipc::Endpoint::local(m_socket));
-        platform::automation::ClassRegistry::instance().registerClass(
-            SitzungsKlasse, [this] { return std::make_shared<WiederverbindendeSitzung>([this] { return anmelden(); }); });
+        platform::automation::ClassRegistry::instance().registerClass(SitzungsKlasse,
+            [this] { return std::make_shared<WiederverbindendeSitzung>([this] { return anmelden(); }); });
 
         D::ZustandZurücksetzen();
         V::SteuerungZurücksetzen();
@@ -184,10 +185,8 @@ protected:
         platform::automation::Args args {Variant(QStringLiteral("Krankenhaus")), Variant(false), Variant(false)};
         args.markByRef(2);
         m_fremdeSitzungen.push_back(anmelden()); // the object lives as long as its session
-        platform::automation::invoke(m_fremdeSitzungen.back(),
-            QStringLiteral("CreateObject"),
-            platform::automation::InvokeKind::Method,
-            args);
+        platform::automation::invoke(
+            m_fremdeSitzungen.back(), QStringLiteral("CreateObject"), platform::automation::InvokeKind::Method, args);
         return platform::automation::objectOf(args.result);
     }
     QString nameAufDemServer()
