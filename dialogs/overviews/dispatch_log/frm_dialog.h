@@ -50,6 +50,11 @@ namespace Ui
 class frmDialog;
 }
 
+namespace framework::messagelist::kalVORITesDialogNachrichten
+{
+struct Richtung;
+}
+
 namespace versand
 {
 
@@ -499,6 +504,8 @@ private:
     void vorzeichenAnwenden();
     /// The state colours of the number column; `mitPfeil` also puts the arrow before numbers without.
     void zeilenMarkieren(bool mitPfeil = true);
+    /// The arrow and light colour of a row, from its sides, state and its type's positive direction.
+    framework::messagelist::kalVORITesDialogNachrichten::Richtung zeilenRichtung(const platform::automation::Variant& roh);
     void zeilenmenüBauen();
     void zeilenmenüAufbauen();
     QString abgrenzStatusVon(qint32 nummer, const platform::automation::Variant& zeile);
@@ -625,6 +632,9 @@ private:
     QList<qint32> m_suchergebnis;
     QList<qint32> m_letztesSuchergebnis;
     qint32 m_anzeigeVon = 0;
+    /// "Suchen" after the search button, "Anzeigen" after a message-number search.
+    QString m_letzteSuchart;
+    QHash<qint32, QString> m_levelQuittungen; ///< acknowledgement level by message, for the arrows
     qint32 m_anzeigeBis = 0;
     qint32 m_grenze = 100;
     qint32 m_übersichtsAufrufe = 0;
