@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "dialogs/overviews/dispatch_log/bindung_fhl.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "dialogs/overviews/dispatch_log/positiv_richtung.h"
 #include "framework/base/csv_text.h"
@@ -383,6 +384,13 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                 }
             } else if (k == fehler) {
                 t = listenText(v, true);
+                // An error message without error lines of its own shows the FHL segments of
+                // its bound hospital file.
+                if (t == QLatin1String("keine Fehler vorhanden") && !csv) {
+                    const QString typ = zellen.value(1).section(QStringLiteral("; "), 0, 0);
+                    if (typ.startsWith(QLatin1String("FEHL")) || typ.startsWith(QLatin1String("PFEH")))
+                        t = listenText(FehlerSegmenteDerBindung(nummer), true);
+                }
             } else if (k == status && !text(v).isEmpty()) {
                 const QString letter = text(v);
                 t = D::NachrichtStatusText(letter);
@@ -470,6 +478,25 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
     ui->StatusBar->Panels(1)->setText(QStringLiteral("Nachrichten eingetragen ") + QString::number(j)
         + (j < anzahl ? QStringLiteral(" von ") + QString::number(anzahl) : QString()) + QStringLiteral(" -- Dauer: ")
         + dauer() + rundenText);
+}
+
+Variant frmDialog::FehlerSegmenteDerBindung(qint32 nummer)
+{
+    platform::automation::Args a;
+    a.name(QStringLiteral("Nummer"), Variant(int(nummer)));
+    a.name(QStringLiteral("Bindungen"), Variant(), true);
+    try {
+        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+            QStringLiteral("NachrichtLesen"),
+            platform::automation::InvokeKind::Method,
+            a);
+    } catch (const AutomationError&) {
+        return FhlSegmenteDerBindungen(Variant());
+    }
+    for (const auto& n : a.named)
+        if (n.name == QLatin1String("Bindungen"))
+            return FhlSegmenteDerBindungen(n.value);
+    return FhlSegmenteDerBindungen(Variant());
 }
 
 N::Richtung frmDialog::zeilenRichtung(const Variant& roh)
@@ -629,6 +656,8 @@ void frmDialog::zeileDetails(int zeile)
         return;
     GridBereit = false;
     ui->lblPrüfung_4->setCaption(QStringLiteral("Nr:") + QString::number(zeile));
+    ui->StatusBar->Panels(1)->setText(
+        QStringLiteral("Modus Versendeprotokoll anzeigen : Nachricht Nummer ") + QString::number(zeile));
     ui->lstFelder->Clear();
     platform::ui::Grid* g = ui->grdNachrichten;
     // The errors of the row, each trimmed and run together, and its text segment.

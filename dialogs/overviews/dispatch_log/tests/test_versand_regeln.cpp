@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch log's rules without a form: the data tables, the statement text and the
 // conditions of the form search and the number search.
+#include "dialogs/overviews/dispatch_log/bindung_fhl.h"
 #include "dialogs/overviews/dispatch_log/multikopie.h"
 #include "dialogs/overviews/dispatch_log/positiv_richtung.h"
 #include "dialogs/overviews/dispatch_log/versand_daten.h"
@@ -422,4 +423,30 @@ TEST(PositivRichtung, JeNachrichtenTypUndBereich)
         // Only the error messages "FEH_" ask for their acknowledgement level.
         EXPECT_EQ(gefragt, QString::fromUtf8(f.schlüssel).startsWith(QStringLiteral("FEH_"))) << f.schlüssel;
     }
+}
+
+TEST(FhlSegmente, DerLetztenKrankenhausDateiMitFhl)
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    const auto bindung = [](const char* typ, std::initializer_list<const char*> segmente) {
+        std::vector<Variant> s;
+        for (const char* t : segmente)
+            s.emplace_back(QString::fromUtf8(t));
+        std::vector<Variant> e(8, Variant());
+        e[0] = Variant(QString::fromUtf8(typ));
+        e[7] = Variant(SafeArray::of(std::move(s), 1));
+        return Variant(SafeArray::of(std::move(e)));
+    };
+    const Variant bindungen(SafeArray::of({bindung("DateiKH-301", {"FHL+1", "FKT+2", "FHL+3"}),
+                                              bindung("DateiKK-301", {"FHL+9"}),
+                                              bindung("DateiKH-301", {"FKT+5"})},
+        1));
+    // The last file without FHL lines gives nothing; the walk goes on to the first.
+    const Variant fhl = versand::FhlSegmenteDerBindungen(bindungen);
+    ASSERT_TRUE(fhl.isArray());
+    ASSERT_EQ(fhl.asArray().upperBound(), 2);
+    EXPECT_EQ(fhl.asArray().at(1).asString(), "FHL+1");
+    EXPECT_EQ(fhl.asArray().at(2).asString(), "FHL+3");
+    EXPECT_EQ(versand::FhlSegmenteDerBindungen(Variant()).asArray().upperBound(), 0);
 }
