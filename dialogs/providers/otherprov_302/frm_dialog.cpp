@@ -1282,7 +1282,9 @@ void frmDialog::NachrichtenListeAnzeigen()
     } catch (const AutomationError& f) {
         Meldung(QStringLiteral("Fehler beim Eintragen der Nachrichten:\r\n\r\n") + f.description(), Knöpfe::Kritisch);
     }
-    fraNachrichten->setCaption(ListenÜberschrift(Zeilenzahl()));
+    // Without hits the search's own caption ("0 Nachrichten gefunden.") stays.
+    if (!m_treffer.empty())
+        fraNachrichten->setCaption(ListenÜberschrift(Zeilenzahl()));
     mnuPrüfen->setEnabled(Zeilenzahl() > 0);
     // The files of all shown messages are read once, so that a row click needs no server.
     m_dateiListen = Variant();

@@ -140,6 +140,10 @@ TEST_F(Werkbank, SucheFindetRechnungenDesLeistungserbringers)
     form->txtRechnungsNummerSuchen->setText(QStringLiteral("x' OR '1'='1"));
     form->cmdNachrichtAktualisieren->click();
     EXPECT_TRUE(form->Treffer().empty());
+    // No hit: the search's caption stands, the grid is empty.
+    EXPECT_EQ(form->fraNachrichten->Caption(), QStringLiteral("0 Nachrichten gefunden."));
+    EXPECT_EQ(form->Zeilenzahl(), 0);
+    EXPECT_FALSE(form->mnuPrüfen->isEnabled());
 }
 
 TEST_F(Werkbank, StartParameterWählenSuchenUndErweiternDasZeitfenster)
