@@ -509,7 +509,8 @@ private:
     /// The FHL segments of the message's bound hospital file (a 1-based list, empty for none).
     platform::automation::Variant FehlerSegmenteDerBindung(qint32 nummer);
     /// The arrow and light colour of a row, from its sides, state and its type's positive direction.
-    framework::messagelist::kalVORITesDialogNachrichten::Richtung zeilenRichtung(const platform::automation::Variant& roh);
+    framework::messagelist::kalVORITesDialogNachrichten::Richtung zeilenRichtung(
+        const platform::automation::Variant& roh);
     void zeilenmenüBauen();
     void zeilenmenüAufbauen();
     QString abgrenzStatusVon(qint32 nummer, const platform::automation::Variant& zeile);

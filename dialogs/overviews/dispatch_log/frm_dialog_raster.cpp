@@ -3,8 +3,8 @@
 // the result from the server's overview list, cell texts, markers, sort and the CSV text.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/bindung_fhl.h"
+#include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "dialogs/overviews/dispatch_log/positiv_richtung.h"
 #include "framework/base/csv_text.h"

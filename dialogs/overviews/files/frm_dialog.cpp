@@ -194,7 +194,8 @@ void frmDialog::verbinden()
     connect(ui->cmdFachverfahren, &CommandButton::Click, this, [this] { cmdFachverfahren_Click(); });
     connect(ui->cmdVersenden, &CommandButton::Click, this, [this] { cmdVersenden_Click(); });
     connect(ui->cmdVerschlüsseln, &CommandButton::Click, this, [this] { cmdVerschlüsseln_Click(); });
-    for (auto [i, box] : {std::pair {1, ui->txtVerwaltung_1}, std::pair {2, ui->txtVerwaltung_2}, std::pair {5, ui->txtVerwaltung_5}})
+    for (auto [i, box] :
+        {std::pair {1, ui->txtVerwaltung_1}, std::pair {2, ui->txtVerwaltung_2}, std::pair {5, ui->txtVerwaltung_5}})
         connect(box, &TextBox::KeyPress, this, [this, i](int& taste) { txtVerwaltung_KeyPress(i, taste); });
     connect(ui->mnuZertifikat, &QAction::triggered, this, [this] { mnuZertifikatInfo_Click(); });
     connect(ui->cmdZertifikatinfoSchließen, &CommandButton::Click, this, [this] {

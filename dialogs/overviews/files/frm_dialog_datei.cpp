@@ -115,7 +115,8 @@ void frmDialog::begleitdokumenteZählen(const QString& ablage, const QString& ve
     } catch (const platform::automation::AutomationError&) {
         // An archive that cannot be listed counts no documents.
     }
-    const QString titel = QStringLiteral("Begleitdokumente  (Anzahl: ") + QString::number(std::max(anzahl, 0)) + QLatin1Char(')');
+    const QString titel
+        = QStringLiteral("Begleitdokumente  (Anzahl: ") + QString::number(std::max(anzahl, 0)) + QLatin1Char(')');
     ui->cmdBegleitDokumente->setCaption(titel);
     ui->mnuBegleitDokumente->setText(titel);
 }
@@ -331,8 +332,8 @@ void frmDialog::ObjektLesen()
             ui->cmdMultiFunktionen_5->setVisible(ändern);
             ui->grdSendeAufträge->setVisible(true);
             begleitdokumenteZählen(text(w.value(QStringLiteral("VerzeichnisAblage"))),
-                text(element(T::GesetzesVorlageHolen(Variant(int(zahlVon(w.value(QStringLiteral("Gesetzesvorlage")))))),
-                    1)));
+                text(element(
+                    T::GesetzesVorlageHolen(Variant(int(zahlVon(w.value(QStringLiteral("Gesetzesvorlage")))))), 1)));
         }
         // The processing lights from the status letter.
         const QString s = m_status.toUpper();

@@ -170,7 +170,7 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
                     if (!schlüssel && !auftragsdatei && !gefragt && AktuellereZertifikateVorhanden(n)) {
                         gefragt = true;
                         neuErmitteln = Meldung(QStringLiteral("Es liegen aktuellere Zertifikate vor.") + CRLF + CRLF
-                                                   + QStringLiteral("Sollen die Schlüssel neu ermittelt werden?"),
+                                               + QStringLiteral("Sollen die Schlüssel neu ermittelt werden?"),
                                            Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Ausrufezeichen)
                             == Antwort::Ja;
                     }

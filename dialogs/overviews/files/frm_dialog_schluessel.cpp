@@ -94,7 +94,8 @@ bool frmDialog::AktuellereZertifikateVorhanden(qint32 datei)
         m_zertifikatDateien = D::ServerObjektErzeugen(QStringLiteral("DateiKomPartner"));
     const Variant w = callMethod(m_zertifikatDateien,
         QStringLiteral("FelderLesen"),
-        {Variant(SafeArray::of({Variant(QStringLiteral("Unterschreiber")), Variant(QStringLiteral("Verschlüssler"))}, 1)),
+        {Variant(
+             SafeArray::of({Variant(QStringLiteral("Unterschreiber")), Variant(QStringLiteral("Verschlüssler"))}, 1)),
             Variant(QStringLiteral("WHERE Nummer = ") + QString::number(datei))});
     if (!w.isArray() || w.asArray().upperBound() - std::max(1, w.asArray().lowerBound()) != 1)
         return false;
@@ -140,10 +141,9 @@ void frmDialog::cmdVersenden_Click()
             const bool auftragsdatei = ui->chkNeueAuftragsdatei_0->Value() == 1;
             bool schlüssel = ui->chkNeuVerschlüsseln_0->Value() == 1;
             bool neu = auftragsdatei || schlüssel;
-            if (!neu
-                && (NeueresZertifikatVorhanden(m_unterschreiber) || NeueresZertifikatVorhanden(m_verschlüssler))) {
+            if (!neu && (NeueresZertifikatVorhanden(m_unterschreiber) || NeueresZertifikatVorhanden(m_verschlüssler))) {
                 neu = Meldung(QStringLiteral("Es liegen aktuellere Zertifikate vor.") + CRLF + CRLF
-                                  + QStringLiteral("Sollen die Schlüssel neu ermittelt werden?"),
+                              + QStringLiteral("Sollen die Schlüssel neu ermittelt werden?"),
                           Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Ausrufezeichen)
                     == Antwort::Ja;
                 // The confirmed question stands for "Schlüssel neu ermitteln": the keys are
@@ -182,8 +182,7 @@ void frmDialog::cmdVerschlüsseln_Click()
         if (amEnde(objekt)) {
             Meldung(QStringLiteral("Es konnte keine Datei gefunden werden!"));
         } else {
-            const bool an
-                = !(ui->optElektronischeUnterschrift->Value() == 1 && ui->optVerschlüsselung->Value() == 1);
+            const bool an = !(ui->optElektronischeUnterschrift->Value() == 1 && ui->optVerschlüsselung->Value() == 1);
             const QString frage = (an ? QStringLiteral("Soll die Verschlüsselungsoption für die zu sendende Datei "
                                                        "gesetzt werden?")
                                       : QStringLiteral("Soll die Verschlüsselungsoption für die zu sendende Datei "
@@ -238,7 +237,7 @@ void frmDialog::txtVerwaltung_KeyPress(int index, int& taste)
             a.name(name, wert);
         platform::automation::invoke(D::ServerObjektErzeugen(klasse),
             klasse == QLatin1String("DateiInhausPartner") ? QStringLiteral("DateiInhausPartnerSchreiben")
-                                                           : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
+                                                          : QStringLiteral("DateiKommunikationsPartnerSchreiben"),
             InvokeKind::Method,
             a);
     };
@@ -261,10 +260,12 @@ void frmDialog::txtVerwaltung_KeyPress(int index, int& taste)
                     != Antwort::Ja)
                     return;
                 const QString neu = StornoName(ui->txtVerwaltung_1->Text());
-                schreiben(tabelle(), {{QStringLiteral("DateiModus"), Variant(t)}, {QStringLiteral("Name"), Variant(neu)}});
+                schreiben(
+                    tabelle(), {{QStringLiteral("DateiModus"), Variant(t)}, {QStringLiteral("Name"), Variant(neu)}});
                 ui->txtVerwaltung_1->setText(neu);
             } else {
-                if (Meldung(QStringLiteral("Soll die Datei auf den Korrekturzähler ") + QStringLiteral(" gesetzt werden?"),
+                if (Meldung(
+                        QStringLiteral("Soll die Datei auf den Korrekturzähler ") + QStringLiteral(" gesetzt werden?"),
                         Knöpfe::JaNein)
                     != Antwort::Ja)
                     return;
@@ -280,13 +281,14 @@ void frmDialog::txtVerwaltung_KeyPress(int index, int& taste)
         if (Meldung(index == 1
                     ? QStringLiteral("Möchten Sie den Dateinamen ändern (Sendeauftrag wird zunächst gelöscht)?")
                     : QStringLiteral(
-                          "Möchten Sie den physikalischen Dateinamen ändern (Sendeauftrag wird zunächst gelöscht)?"),
+                        "Möchten Sie den physikalischen Dateinamen ändern (Sendeauftrag wird zunächst gelöscht)?"),
                 Knöpfe::JaNein)
             != Antwort::Ja)
             return;
         taste = 0;
         schreiben(QStringLiteral("DateiKomPartner"),
-            {{index == 1 ? QStringLiteral("Name") : QStringLiteral("PhysischerDateiName"), Variant(box->Text().trimmed())},
+            {{index == 1 ? QStringLiteral("Name") : QStringLiteral("PhysischerDateiName"),
+                 Variant(box->Text().trimmed())},
                 {QStringLiteral("StatusVerarbeitung"), Variant(QStringLiteral("W"))},
                 {QStringLiteral("Transfernummer"), Variant(0)},
                 {QStringLiteral("Auftragsdatei"), Variant(0)}});

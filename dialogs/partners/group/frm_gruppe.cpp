@@ -32,8 +32,8 @@
 #include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
-#include "platform/ui/text_box.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/text_box.h"
 
 #include <QApplication>
 

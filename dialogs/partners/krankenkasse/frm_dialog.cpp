@@ -30,7 +30,6 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 
-#include <QScopeGuard>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
@@ -39,6 +38,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;

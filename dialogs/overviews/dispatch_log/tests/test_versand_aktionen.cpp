@@ -16,13 +16,13 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/text_viewer.h"
 
-#include <QTabWidget>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTabWidget>
+
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -917,13 +917,14 @@ TEST_F(Kasse, VersendenMitNeuerenZertifikatenUndVerschluesseln)
 {
     const QString x = datei("TKH00101");
     // An older certificate of a holder with a later one, assigned to sign and encrypt the file.
-    const QString alt = wert(QStringLiteral(
-        "SELECT z.\"Nummer\" FROM \"Zertifikat\" z WHERE EXISTS (SELECT 1 FROM \"Zertifikat\" y WHERE "
-        "y.\"Kennung\" = z.\"Kennung\" AND y.\"GültigAb\" > z.\"GültigAb\") ORDER BY z.\"Nummer\""));
+    const QString alt = wert(
+        QStringLiteral("SELECT z.\"Nummer\" FROM \"Zertifikat\" z WHERE EXISTS (SELECT 1 FROM \"Zertifikat\" y WHERE "
+                       "y.\"Kennung\" = z.\"Kennung\" AND y.\"GültigAb\" > z.\"GültigAb\") ORDER BY z.\"Nummer\""));
     ASSERT_FALSE(alt.isEmpty());
-    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Unterschreiber\" = ?, \"Verschlüssler\" = ?, "
-                           "\"Verschlüsselung\" = ?, \"ElektronischeUnterschrift\" = ?, \"VerzeichnisAblage\" = 'Ablage' WHERE "
-                           "\"Nummer\" = ?"),
+    abfrage(QStringLiteral(
+                "UPDATE \"DateiKommunikationsPartner\" SET \"Unterschreiber\" = ?, \"Verschlüssler\" = ?, "
+                "\"Verschlüsselung\" = ?, \"ElektronischeUnterschrift\" = ?, \"VerzeichnisAblage\" = 'Ablage' WHERE "
+                "\"Nummer\" = ?"),
         {alt, alt, true, true, x.toLongLong()});
     const auto feld = [&x](const char* name) {
         return wert(QStringLiteral("SELECT \"") + QString::fromUtf8(name)
@@ -975,7 +976,8 @@ TEST_F(Kasse, VersendenMitNeuerenZertifikatenUndVerschluesseln)
     antworten = {Antwort::Ja, Antwort::Nein};
     ui->cmdVerschlüsseln->click();
     ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
-    EXPECT_TRUE(meldungen[0].startsWith("Soll die Verschlüsselungsoption für die zu sendende Datei aufgehoben werden?"));
+    EXPECT_TRUE(
+        meldungen[0].startsWith("Soll die Verschlüsselungsoption für die zu sendende Datei aufgehoben werden?"));
     EXPECT_TRUE(meldungen[1].startsWith("Die Verschlüsselungsoption wurden geändert!"));
     EXPECT_EQ(feld("Unterschreiber"), "-1");
     EXPECT_EQ(feld("Verschlüssler"), "-1");
@@ -1057,5 +1059,6 @@ TEST_F(Kasse, DateiModusMitEnterInNameUndSatz)
     enter(ui->txtVerwaltung_1, "ABCD2XYZ");
     EXPECT_EQ(feld("Name"), "ABCD2XYZ");
     EXPECT_EQ(feld("StatusVerarbeitung"), "W");
-    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\" WHERE \"Nummer\" = 9102")), "0");
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\" WHERE \"Nummer\" = 9102")), "0");
 }

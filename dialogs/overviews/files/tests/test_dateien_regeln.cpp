@@ -332,7 +332,8 @@ TEST(DateienSchluessel, VerfahrenSchluesselUndStornoName)
              Fall {"SECON2.0", QDate(2027, 1, 1), "DES-EDE3-CBC"},
              Fall {"SECON2.0", heute, "AES256-CBC"},
              Fall {"KALVORI", {}, ""}})
-        EXPECT_EQ(VerschlüsselungsVerfahren(QString::fromUtf8(f.typ), heute, f.stichtag), QString::fromUtf8(f.verfahren))
+        EXPECT_EQ(
+            VerschlüsselungsVerfahren(QString::fromUtf8(f.typ), heute, f.stichtag), QString::fromUtf8(f.verfahren))
             << f.typ << " " << f.stichtag.toString().toStdString();
     EXPECT_EQ(SchlüsselNeuErmittelt(17), 0);
     EXPECT_EQ(SchlüsselNeuErmittelt(0), 0);

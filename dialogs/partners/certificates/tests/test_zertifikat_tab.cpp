@@ -2,8 +2,8 @@
 // The certificate tab on a host form's controls against the stand-in in this process: the trust
 // centres, the defaults of a new request, the key status and light of the demo house, the request
 // part read and written, the parameter frame, and the key actions that only store jobs.
-#include "framework/base/konvertierung.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"

@@ -1066,8 +1066,8 @@ TEST(GruppenRegeln, SchluesselDatenWerdenKorrigiert)
              Fall {"01.01.2027", "01.01.2026", "30.12.2026", "29.12.2028"},
              Fall {"01.12.2026", "01.12.2027", "01.12.2026", "01.12.2027"},
              Fall {"kein Datum", "30.12.2026", "30.12.2026", "30.12.2026"}}) {
-        const auto [ab, bis] = kalVORITesGruppe::SchlüsselDatenKorrigiert(
-            QString::fromUtf8(f.ab), QString::fromUtf8(f.bis), heute);
+        const auto [ab, bis]
+            = kalVORITesGruppe::SchlüsselDatenKorrigiert(QString::fromUtf8(f.ab), QString::fromUtf8(f.bis), heute);
         EXPECT_EQ(ab, QString::fromUtf8(f.neuAb)) << f.ab;
         EXPECT_EQ(bis, QString::fromUtf8(f.neuBis)) << f.bis;
     }
