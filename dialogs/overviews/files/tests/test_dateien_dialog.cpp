@@ -67,6 +67,13 @@ protected:
         return wert(QStringLiteral("SELECT \"Nummer\" FROM \"DateiKommunikationsPartner\" WHERE \"Name\" = ?"),
             {QString::fromUtf8(name)});
     }
+    /// A field of a partner file record.
+    static QString dateiFeld(const QString& nr, const char* name)
+    {
+        return wert(QStringLiteral("SELECT \"") + QString::fromUtf8(name)
+                + QStringLiteral("\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+            {nr.toLongLong()});
+    }
     static QString status(const QString& nr)
     {
         return wert(
@@ -926,11 +933,7 @@ TEST_F(Kasse, VersendenMitNeuerenZertifikatenUndVerschluesseln)
                 "\"Verschlüsselung\" = ?, \"ElektronischeUnterschrift\" = ?, \"VerzeichnisAblage\" = 'Ablage' WHERE "
                 "\"Nummer\" = ?"),
         {alt, alt, true, true, x.toLongLong()});
-    const auto feld = [&x](const char* name) {
-        return wert(QStringLiteral("SELECT \"") + QString::fromUtf8(name)
-                + QStringLiteral("\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
-            {x.toLongLong()});
-    };
+    const auto feld = [&x](const char* name) { return dateiFeld(x, name); };
     öffnen(x);
     ASSERT_TRUE(form);
     wählen(0);
@@ -943,6 +946,7 @@ TEST_F(Kasse, VersendenMitNeuerenZertifikatenUndVerschluesseln)
     EXPECT_TRUE(info.contains("SerienNr : ")) << info.toStdString();
     EXPECT_TRUE(info.contains("\r\nTrustcenter: ")) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Gültigkeit : \\d\\d\\.\\d\\d\\. \\d{4} bis "))) << info.toStdString();
+    bild(QStringLiteral("dateien_zertifikat"));
     ui->cmdZertifikatinfoSchließen->click();
     EXPECT_FALSE(ui->frmZertifikat->isVisibleTo(form));
 
@@ -1002,6 +1006,7 @@ TEST_F(Kasse, VersendenMitNeuerenZertifikatenUndVerschluesseln)
     ui->sstObjekt->setTab(4);
     ui->cmdProtokoll_0->click();
     EXPECT_GT(ui->lstProtokoll->ListCount(), 0);
+    bild(QStringLiteral("dateien_protokoll"));
     ui->cmdProtokoll_1->click();
     const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
     ASSERT_EQ(ausgaben.size(), 1u);
@@ -1023,11 +1028,7 @@ TEST_F(Kasse, DateiModusMitEnterInNameUndSatz)
                            "(SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Name\" = 'DateiKK-295-B') WHERE "
                            "\"Nummer\" = ?"),
         {x.toLongLong()});
-    const auto feld = [&x](const char* name) {
-        return wert(QStringLiteral("SELECT \"") + QString::fromUtf8(name)
-                + QStringLiteral("\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
-            {x.toLongLong()});
-    };
+    const auto feld = [&x](const char* name) { return dateiFeld(x, name); };
     öffnen(x);
     ASSERT_TRUE(form);
     wählen(0);
