@@ -3,8 +3,8 @@
 // each build, the search, the record page of the demo's states and the single-file actions.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/files/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/client_konfig_quelle.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -45,10 +45,10 @@ constexpr char Krankenkasse[] = "Krankenkasse";
 constexpr char Krankenhaus[] = "Krankenhaus";
 constexpr char Rehaklinik[] = "Rehaklinik";
 
-template <class F> class DateienTest : public administration::test::DialogTest<F, Ui::frmDialog>
+template <class F> class DateienTest : public programmbasis::test::DialogTest<F, Ui::frmDialog>
 {
 protected:
-    using Basis = administration::test::DialogTest<F, Ui::frmDialog>;
+    using Basis = programmbasis::test::DialogTest<F, Ui::frmDialog>;
     void optionenAnpassen(platform::server::ServerOptionen& o) override
     {
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
@@ -654,21 +654,37 @@ TEST_F(Kasse, NachrichtengrenzeImRahmen)
     }
 }
 
-TEST(DateienTexte, KopfUndEndeNachVorlage)
+TEST(DateienTexte, KopfUndEndeInDenZeichenDerDatei)
 {
+    // The arrays as the server's DateiKopf and DateiEnde answer them: tag, file number, the
+    // file's UNA, then its data elements as element texts.
     using platform::automation::SafeArray;
     using platform::automation::Variant;
-    const auto feld = [](int n) {
-        std::vector<Variant> w {Variant("UNB"), Variant(1), Variant("")};
-        for (int i = 3; i < n; ++i)
-            w.emplace_back(QString::number(i));
+    const auto feld = [](const char* tag, const char* una, std::initializer_list<const char*> elemente) {
+        std::vector<Variant> w {Variant(tag), Variant(1), Variant(una)};
+        for (const char* e : elemente)
+            w.emplace_back(QString::fromUtf8(e));
         return Variant(SafeArray::of(std::move(w)));
     };
-    EXPECT_EQ(dateien::frmDialog::KopfText(feld(3)), QString());
-    EXPECT_EQ(dateien::frmDialog::KopfText(feld(10)), "UNB+3:4+5+6+7:8+9'");
-    // Elements after the template's end get no separator; the last is closed by "'".
-    EXPECT_EQ(dateien::frmDialog::KopfText(feld(19)), "UNB+3:4+5+6+7:8+9+10+11+12+13+14+15+161718'");
-    EXPECT_EQ(dateien::frmDialog::EndeText(feld(5)), "UNZ+3+4'");
+    const struct
+    {
+        Variant hülle;
+        const char* text;
+    } fälle[] = {
+        {feld("UNB", "UNA:+.? '", {"UNOC:3", "2601+00013", "101000015:ZZ", "260101:1200", "47'11"}),
+            "UNB+UNOC:3+2601?+00013+101000015:ZZ+260101:1200+47?'11'"},
+        {feld("UNB", "UNA!*,/ ~", {"UNOC:3", "a!b*c", "x?:y", "1:2:3"}), "UNB*UNOC!3*a/!b/*c*x:y*1!2!3~"},
+        {feld("UNB", "", {"UNOC:3", "260100013"}), "UNB+UNOC:3+260100013'"},
+        {feld("UNB", "UNA:+.? '", {}), ""},
+        {feld("UNZ", "UNA:+.? '", {"1", "47'11"}), "UNZ+1+47?'11'"},
+        {feld("UNZ", "UNA!*,/ ~", {"1", "4~7"}), "UNZ*1*4/~7~"},
+    };
+    for (const auto& f : fälle) {
+        const bool kopf = platform::automation::toText(f.hülle.asArray().at(0)) == QLatin1String("UNB");
+        EXPECT_EQ(kopf ? dateien::frmDialog::KopfText(f.hülle) : dateien::frmDialog::EndeText(f.hülle),
+            QString::fromUtf8(f.text));
+    }
+    EXPECT_EQ(dateien::frmDialog::KopfText(Variant()), QString());
     EXPECT_EQ(dateien::frmDialog::EndeText(Variant()), QString());
 }
 
