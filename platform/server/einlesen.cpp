@@ -318,8 +318,9 @@ struct Verweigert
 };
 
 /// Reads and checks a whole file, message by message: what stays of a message is its variant and
-/// its findings, so that a large file costs little more than its text. Answers the refusal (-1,
-/// -2) instead when there is one.
+/// its findings, so that a large file costs little more than its text. Answers the refusal
+/// instead when there is one: -1 a missing right, -2 no procedure, -3 a sender that is not the
+/// client named.
 std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const EinlesenAufruf& a, qint32& verweigert)
 {
     verweigert = 0;
@@ -337,9 +338,12 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
         kopfGeprüft = true;
         z->absender = edifact::komponenten(ü.unb.elemente.value(1)).value(0).trimmed();
         z->empfänger = edifact::komponenten(ü.unb.elemente.value(2)).value(0).trimmed();
-        // The file belongs to the client that sends it: one the user may see.
-        if (!a.mandantenIK.trimmed().isEmpty() && a.mandantenIK.trimmed() != z->absender)
-            throw Verweigert {-1};
+        // The file belongs to the client that sends it: one the user may see. Mended: a foreign
+        // sender answered -1 like a missing right, and so did a file without an envelope (blank,
+        // "UNA" alone), which is no one's: its findings say why it cannot be read. A foreign
+        // sender answers -3.
+        if (!a.mandantenIK.trimmed().isEmpty() && a.mandantenIK.trimmed() != z->absender && !ü.unb.tag.isEmpty())
+            throw Verweigert {-3};
         // Mended: a restricted user's file without a sender was stored without an owner, which
         // every user saw; a file he stores must name one of his clients.
         if (a.speichern && !besitzerErlaubt(s, *z))

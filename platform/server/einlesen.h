@@ -34,9 +34,9 @@ struct TESSARO_SERVER_EXPORT EinlesenAufruf
 /// transfer file and assignments, or nothing. Answer: element 0 (Empty, more messages follow,
 /// number), elements 1 … n the error rows (Null, message, tag, segment, field, text, code).
 /// The number: on the first call the message count (-1 without the right or for a file of
-/// another client, -2 when neither the area nor the first message's type names a procedure, 0
-/// for none); afterwards the message's number in the file, negative once the file is stored.
-/// `dateiNr` receives the stored file's number.
+/// a client the user may not see, -2 when neither the area nor the first message's type names a
+/// procedure, -3 when the sender is not the client named by `MandantenIK`, 0 for none); afterwards the message's number
+/// in the file, negative once the file is stored. `dateiNr` receives the stored file's number.
 TESSARO_SERVER_EXPORT platform::automation::Variant einlesen(
     const std::shared_ptr<SitzungsDaten>& sitzung, const EinlesenAufruf& aufruf, qint32& dateiNr);
 

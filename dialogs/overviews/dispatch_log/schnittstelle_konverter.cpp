@@ -2,6 +2,7 @@
 // The built-in procedure converter: interface text lines per message into a text file.
 #include "dialogs/overviews/dispatch_log/schnittstelle_konverter.h"
 
+#include "framework/base/datei_ausgabe.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -117,11 +118,9 @@ public:
                 + QStringLiteral("\r\n");
             nachrichtZeilen(n, text);
         }
-        QFile f(ausgabe);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(text.toUtf8()) < 0)
-            throw AutomationError(-90000,
-                QStringLiteral("Die Ausgabedatei ") + ausgabe + QStringLiteral(" kann nicht geschrieben werden."),
-                TextKonverterName);
+        QString fehler;
+        if (!framework::base::DateiAusgabe::DateiAnhängen(ausgabe, text.toUtf8(), &fehler))
+            throw AutomationError(-90000, fehler, TextKonverterName);
     }
 
 private:

@@ -398,6 +398,24 @@ TEST_P(Einlesen, AbgeholteDateiLiestSichAlsGleicheNachrichtenEin)
     EXPECT_EQ(nachrichten(erst.dateiNr).size(), 4u);
 }
 
+TEST_P(Einlesen, MandantAlsAbsenderEigeneAntwort)
+{
+    // A sender that is not the client named answers -3, not the -1 of a missing right; a text
+    // without an envelope is no one's and answers its findings.
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const auto erste = [&](const QString& datei) {
+        Args a = einlesenArgs(false, datei, 0, "301");
+        a.name(QStringLiteral("MandantenIK"), Variant(QStringLiteral("260100013")));
+        const Variant antwort = invoke(admin, QStringLiteral("Einlesen"), InvokeKind::Method, a);
+        return std::make_pair(toLong(antwort.asArray().at(0).asArray().at(2)), antwort.asArray().upperBound());
+    };
+    EXPECT_EQ(erste(übertragung(1, "260100013")).first, 1);
+    EXPECT_EQ(erste(übertragung(1, "260100024")).first, -3);
+    const auto ohneKopf = erste(QStringLiteral("UNA:+.? '"));
+    EXPECT_EQ(ohneKopf.first, 0);
+    EXPECT_GE(ohneKopf.second, 1) << "the findings say why";
+}
+
 TEST_P(Einlesen, DateienFremderMandantenBleibenUnsichtbar)
 {
     const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));

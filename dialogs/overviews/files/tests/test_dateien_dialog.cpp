@@ -21,6 +21,7 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/text_viewer.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/export_faelle.h"
 
 #include <QAction>
 #include <QDir>
@@ -431,6 +432,35 @@ TEST_F(Kasse, ZeilenklickAnzahlWarnungUndExportRahmen)
     form->cmdOptionen_Click(4);
     ui->cmdSucheAbbrechen->click();
     EXPECT_FALSE(ui->frmExport->isVisibleTo(form));
+}
+
+TEST_F(Kasse, ExportInUtf8NamenUndVolleOrdner)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    ASSERT_GT(ui->grdNachrichten->Rows(), 2);
+    // Every character as it stands, in UTF-8 with a byte-order mark.
+    const QString text = QStringLiteral("Łódź 20 € – Œuvre");
+    ui->grdNachrichten->setTextMatrix(1, 2, text);
+    ui->lblPfad->setCaption(m_ordner.path() + QLatin1Char('/'));
+    ui->txtExportCSV->setText(QStringLiteral("zeichen"));
+    antworten = {Antwort::Ja};
+    meldungen.clear();
+    ui->cmdExportStarten->click();
+    EXPECT_EQ(meldungen.value(meldungen.size() - 1), "Export abgeschlossen");
+    QFile f(m_ordner.filePath(QStringLiteral("zeichen.csv")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    EXPECT_TRUE(inhalt.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(inhalt.contains(text.toUtf8())) << inhalt.left(300).toStdString();
+    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
+                                        ui->lblPfad->setCaption(ordner + QLatin1Char('/'));
+                                        ui->txtExportCSV->setText(name);
+                                        ui->cmdExportStarten->click();
+                                    },
+        [](const QString& ordner) { return ordner + QStringLiteral("/Liste.csv"); }});
 }
 
 TEST_F(Kasse, GefundeneNachrichtenAlleOderVonBis)
