@@ -176,7 +176,7 @@ void frmDialog::DruckerListeFüllen()
             ui->cmbDrucker->AddItem(name + QStringLiteral("  --  (Benutzer-Standard)"));
             gemerkt = i;
         } else if (!standard.isEmpty() && name == standard) {
-            // This system's default printer is the printing system's, not a Windows one.
+            // The system's default printer: no platform name in the entry.
             ui->cmbDrucker->AddItem(name + QStringLiteral("  --  (System-Standard)"));
             if (gemerkt < 0)
                 gemerkt = i;

@@ -58,7 +58,7 @@ public:
 
     // Main-form contract.
     QWidget* fenster() override { return this; }
-    /// The status line's object: "Modus: Versandliste anzeigen", never the program file's name.
+    /// The status line names the program by its German name.
     QString msObjekt() const override
     {
         return istListe() ? QStringLiteral("Nachrichtenliste") : QStringLiteral("Versandliste");

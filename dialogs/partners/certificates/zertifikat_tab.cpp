@@ -5,6 +5,7 @@
 #include "dialogs/partners/certificates/zertifikat_logik.h"
 #include "dialogs/partners/common/directory.h"
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -120,9 +121,10 @@ QString alsText(const Variant& v)
     return platform::automation::toText(v);
 }
 
-QString kurzesDatum(const QDate& d)
+/// A validity date of a new request: four-digit years, which the request's date check reads.
+QString antragsDatum(const QDate& d)
 {
-    return d.toString(QStringLiteral("dd.MM.yy"));
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 std::optional<QDate> wechselDatum(const char* eintrag)
@@ -418,8 +420,8 @@ void Initialisieren()
         setText("txtVerschlüsselungAnsprechpartner", QString());
         const QDate heute = QDate::currentDate();
         formatVorgeben(heute);
-        setText("txtSchlüsselGültigAb", kurzesDatum(heute));
-        setText("txtSchlüsselGültigBis", kurzesDatum(zertifikat::GültigBisVorgabe(heute)));
+        setText("txtSchlüsselGültigAb", antragsDatum(heute));
+        setText("txtSchlüsselGültigBis", antragsDatum(zertifikat::GültigBisVorgabe(heute)));
         if (auto* chk = c<platform::ui::CheckBox>("chkOffenerZertifikatsrequest"))
             chk->setValue(0);
         aktionen(false, false, false);
@@ -467,8 +469,8 @@ void ZertifikatFüllen(const Variant& liste, const Variant& teil)
         setText("txtVerschlüsselungAnsprechpartner", QString());
         // A part never stored gets the formats of today's date rule, not a fixed 768 bits.
         formatVorgeben(heute);
-        setText("txtSchlüsselGültigAb", kurzesDatum(heute));
-        setText("txtSchlüsselGültigBis", kurzesDatum(zertifikat::GültigBisVorgabe(heute)));
+        setText("txtSchlüsselGültigAb", antragsDatum(heute));
+        setText("txtSchlüsselGültigBis", antragsDatum(zertifikat::GültigBisVorgabe(heute)));
         if (chk)
             chk->setValue(0);
     } else {
@@ -946,10 +948,6 @@ bool mailDateiSchreiben(const QString& pfad,
     const QString& anhangName,
     const QByteArray& anhang)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray grenze = "tessaro-antrag-grenze";
     QByteArray m;
     m += "X-Unsent: 1\r\nTo: " + an.toUtf8() + "\r\nSubject: " + betreff.toUtf8()
@@ -963,7 +961,7 @@ bool mailDateiSchreiben(const QString& pfad,
     for (qsizetype i = 0; i < b64.size(); i += 76)
         m += b64.mid(i, 76) + "\r\n";
     m += "--" + grenze + "--\r\n";
-    return f.write(m) == m.size();
+    return framework::base::DateiAusgabe::DateiErsetzen(pfad, m, nullptr, 0600);
 }
 
 } // namespace
@@ -985,13 +983,14 @@ void ZertifikatsantragMailen()
     if (!antragFertig(inhalt))
         return;
     // The request is kept in the user's own folder, not beside the program.
-    const QString pfad = AntragsOrdner() + QLatin1Char('/') + name;
-    QFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        datei.write(inhalt.toLatin1() + "\r\n");
-        datei.close();
-    }
+    // Mended: the file was emptied first and written unchecked; a failed write is now reported
+    // and the earlier request stays whole.
+    const QString pfad = framework::base::DateiAusgabe::ExportPfad(AntragsOrdner(), name, {});
+    QString schreibFehler;
+    if (pfad.isEmpty())
+        schreibFehler = framework::base::DateiAusgabe::NameUnzulässigText(name);
+    else
+        framework::base::DateiAusgabe::DateiErsetzen(pfad, inhalt.toLatin1() + "\r\n", &schreibFehler, 0600);
     try {
         const QString adresse
             = alsText(platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("TrustCenter")),
@@ -1012,6 +1011,8 @@ void ZertifikatsantragMailen()
     } catch (const platform::automation::AutomationError&) {
         // The mail is optional: the stored file and the text shown below remain.
     }
+    if (!schreibFehler.isEmpty())
+        framework::dialog::Meldung(schreibFehler, framework::dialog::Knöpfe::Kritisch);
     framework::base::kalVORITesDebug::WertAnzeigen(Variant(inhalt));
     z().wache = false;
     if (auto* t = c<platform::ui::Timer>("timZert"))

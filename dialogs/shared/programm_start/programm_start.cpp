@@ -99,13 +99,17 @@ QString ProgrammTitel(const QString& fensterTitel)
 
 namespace
 {
-/// The main form's caption as the program's title, once the form has one.
-void titelÜbernehmen(const platform::ui::Form* form)
+
+/// Message boxes carry the program's German title, not its file name ("negative_list").
+void TitelÜbernehmen(const QWidget* form)
 {
-    if (form)
-        if (const QString titel = ProgrammTitel(form->windowTitle()); !titel.isEmpty())
-            platform::ui::App::setTitle(titel);
+    if (!form)
+        return;
+    const QString titel = ProgrammTitel(form->windowTitle());
+    if (!titel.isEmpty())
+        platform::ui::App::setTitle(titel);
 }
+
 } // namespace
 
 int DialogProgrammAusführen(
@@ -143,11 +147,11 @@ int DialogProgrammAusführen(
     framework::messagelist::kalVORITesDrucken::DruckenEinrichten();
     platform::ui::SchriftenVorbereitungVorDemErstenFenster();
     QPointer<platform::ui::Form> form = hauptForm();
+    TitelÜbernehmen(form);
     EndeMitLetztemFenster(form);
-    titelÜbernehmen(form);
     platform::ui::Load(form);
     // A caption the load set (the case or the message shown) names the boxes from now on.
-    titelÜbernehmen(form);
+    TitelÜbernehmen(form);
     if (form && optionen.nachDemLaden)
         if (const std::optional<int> code = optionen.nachDemLaden(form))
             return *code;

@@ -46,4 +46,9 @@ QString ProgrammTitel(const QString& fensterTitel);
 /// Whether a window of the program is shown (message boxes and secondary forms included).
 bool FensterSichtbar();
 
+/// The program's title, which its message boxes carry: the main form's caption before
+/// " im Tessaro Server" ("Anforderung med. Begründung im Tessaro Server - VNr: …" gives
+/// "Anforderung med. Begründung"); empty for an empty caption.
+QString ProgrammTitel(const QString& fensterTitel);
+
 } // namespace programmstart

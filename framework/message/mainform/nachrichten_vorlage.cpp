@@ -10,10 +10,12 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dokumentation.h"
 #include "framework/message/mainform/nachrichten_form_handler.h"
+#include "framework/message/nachricht_allg.h"
 #include "framework/messagelist/nachricht_loeschen.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
@@ -741,6 +743,11 @@ void NachrichtenVorlage::cmdNeu_Click()
             ObjektPrüfenExtern(false, false);
         else if (antwort == A::Nein)
             V::AktionAusführen();
+        if ((antwort == A::Ja || antwort == A::Nein) && V::SpeichernUnterbrochen()) {
+            // The save was told as not done or not known; the form keeps what the user typed.
+            nachAktion(seite);
+            return;
+        }
         if (antwort == A::Ja || antwort == A::Nein)
             NachSpeichernAusgeführt();
         N::ZusatzinformationenGeladen = false;
@@ -995,6 +1002,14 @@ void NachrichtenVorlage::NachrichtKopfVorbelegen()
     N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
     N::Kopf.Empfänger = m_werte.empfänger;
     N::Kopf.Herkunft = m_werte.herkunft;
+    // The program's sender side ("KH" the hospital's, "KK" the insurer's) becomes the sides of
+    // this installation: an insurer's own transfer or payment comes from its own side.
+    if (m_werte.herkunft == QLatin1String("KH") || m_werte.herkunft == QLatin1String("KK")) {
+        const auto seiten
+            = framework::message::KALVORITesNachrichtAllg::NachrichtenSeiten(m_werte.herkunft == QLatin1String("KH"));
+        N::Kopf.Herkunft = seiten.herkunft;
+        N::Kopf.Empfänger = seiten.empfänger;
+    }
     N::Kopf.FallNr = N::StartFallNr;
     N::Kopf.FallNrKK = N::StartFallNrKK;
     N::Kopf.Eingelesen = jetzt();
