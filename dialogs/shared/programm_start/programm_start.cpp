@@ -89,8 +89,8 @@ QString ProgrammTitel(const QString& fensterTitel)
     const QString hinten = QStringLiteral(" im Tessaro Server");
     if (titel.startsWith(vorn))
         titel = titel.mid(vorn.size()).trimmed();
-    if (titel.endsWith(hinten))
-        titel.chop(hinten.size());
+    if (const qsizetype ende = titel.indexOf(hinten, 0, Qt::CaseInsensitive); ende >= 0)
+        titel.truncate(ende);
     // What a caption names after " - " is the record shown, not the program.
     if (const qsizetype strich = titel.indexOf(QStringLiteral(" - ")); strich > 0)
         titel.truncate(strich);
