@@ -7,12 +7,15 @@
 #include "platform/server/benutzer_pflege.h"
 #include "platform/server/kennwort.h"
 #include "platform/server/kennwort_historie.h"
+#include "platform/server/nachricht.h"
 #include "platform/server/klassen_alias.h"
 #include "platform/server/schema.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace platform::server
 {
@@ -405,10 +408,8 @@ bool Session::BerechtigungPrüfen(const Variant& mandant, const Variant& funktio
     const qint32 nr = fehlt(mandant) ? 0 : toLong(mandant);
     const qint32 fn = fehlt(funktion) ? 0 : toLong(funktion);
     if (nr != 0) {
-        const QString m = m_daten->berechtigungMandant;
-        const bool alle = m.contains(QLatin1String(">ALL"), Qt::CaseInsensitive);
-        const QRegularExpression genau(QStringLiteral(">") + QString::number(nr) + QStringLiteral("(?!\\d)"));
-        if (!alle && !genau.match(m).hasMatch())
+        const auto erlaubt = erlaubteMandanten(*m_daten);
+        if (erlaubt && std::find(erlaubt->begin(), erlaubt->end(), nr) == erlaubt->end())
             return false;
     }
     if (fn > 0)
