@@ -316,9 +316,11 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             int anzeigeTyp; ///< 1 one-row toolbar, 2 both toolbars, 3 the vertical window, 4 no window
         };
         const Nutzer nutzer[] = {{"ADMIN", "Administrator", alleRechte(), ">ALL", true, 2},
+            // The clerk sees the installation's clients and partners of both sides: an insurer's
+            // clients are insurers, and every message dialog names the insurer.
             {"SACHBEARBEITER",
                 "Sachbearbeiter",
-                QStringLiteral("KrankenhausAnzeigen;KatalogAnzeigen;NachrichtAnzeigen"),
+                QStringLiteral("KrankenhausAnzeigen;KrankenkasseAnzeigen;KatalogAnzeigen;NachrichtAnzeigen"),
                 ">1",
                 false,
                 1},

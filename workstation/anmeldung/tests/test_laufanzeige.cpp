@@ -197,6 +197,40 @@ TEST(StartFenster, VordergrundFensterZeigtOhneZuVerschieben)
     EXPECT_EQ(fenster.geometry(), QRect(10, 20, 200, 100));
 }
 
+TEST(Anmeldung, VerweigertesRechtOhneWiederholungUndOhneFremdeTransportnamen)
+{
+    // A right the server refuses is shown after the first try; a server that keeps failing is
+    // tried 21 times, then named by the step reached, not by a transport of another platform.
+    const struct
+    {
+        qint32 nummer;
+        int versuche;
+        const char* anfang;
+    } fälle[] = {{-90101, 1, "Anmeldung nicht möglich!"}, {-90000, 21, "Verbindung zum Server nicht möglich!"}};
+    for (const auto& fall : fälle) {
+        Arbeitsplatz ap;
+        auto server = std::make_shared<FakeServerSession>();
+        server->scheitern(QStringLiteral("BerechtigungPrüfen"), 100, fall.nummer, QStringLiteral("Kein Recht"));
+        ap.serverSession = server;
+        ap.system.warten = [](int) {};
+        QStringList meldungen;
+        ap.oberflaeche.meldung = [&meldungen](const QString& t, int, const QString&) {
+            meldungen.append(t);
+            return Mb::No;
+        };
+        frmAnmelden f(ap);
+        f.benutzerSetzen(QStringLiteral("SACHBEARBEITER"));
+        f.kennwortSetzen(QStringLiteral("geheim"));
+        f.cmdAnmelden_Click();
+        EXPECT_EQ(server->anzahl(QStringLiteral("BerechtigungPrüfen")), fall.versuche) << fall.nummer;
+        ASSERT_FALSE(meldungen.isEmpty()) << fall.nummer;
+        EXPECT_TRUE(meldungen.first().startsWith(QString::fromUtf8(fall.anfang))) << meldungen.first().toStdString();
+        EXPECT_TRUE(meldungen.first().contains(QStringLiteral("Fehler: Kein Recht"))) << meldungen.first().toStdString();
+        EXPECT_TRUE(meldungen.first().endsWith(QStringLiteral("Abschnitt: E"))) << meldungen.first().toStdString();
+        EXPECT_FALSE(meldungen.join(QLatin1Char('|')).contains(QStringLiteral("NCACN"))) << fall.nummer;
+    }
+}
+
 TEST(UnbeaufsichtigteAnmeldung, EndetOhneFrageMitEins)
 {
     // An expired password ends at once (no password window), a server that keeps failing after

@@ -67,6 +67,24 @@ TEST_P(DemoArtenFenster, AnmeldungUndEintraegeDerHauptfenster)
     EXPECT_EQ(konfig->knopf(4)->isVisible(), !kasse);
 }
 
+TEST_P(DemoArtenFenster, SachbearbeiterMeldetSichAnUndKenntSeinenMandanten)
+{
+    // The clerk of every kind logs in at the first try and finds the IK of his client.
+    anmelden("SACHBEARBEITER");
+    ASSERT_TRUE(ap->mandanten.contains(QStringLiteral("1")));
+    EXPECT_EQ(ap->mandanten.value(QStringLiteral("1")).second.size(), 9);
+    EXPECT_FALSE(ap->mandanten.value(QStringLiteral("ALL")).first);
+
+    // Without the right to read the client class the login still succeeds; the client keeps its
+    // number without IK.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    ap->serverSession.reset();
+    anmelden("SACHBEARBEITER");
+    ASSERT_TRUE(ap->mandanten.contains(QStringLiteral("1")));
+    EXPECT_TRUE(ap->mandanten.value(QStringLiteral("1")).second.isEmpty());
+}
+
 TEST_P(DemoArtenFenster, DateitransferBenutzerOhneHauptfenster)
 {
     anmelden("DATEITRANSFER");
