@@ -85,6 +85,23 @@ TEST_P(DemoArtenFenster, SachbearbeiterMeldetSichAnUndKenntSeinenMandanten)
     EXPECT_TRUE(ap->mandanten.value(QStringLiteral("1")).second.isEmpty());
 }
 
+TEST_P(DemoArtenFenster, ProgrammOhneRechtStartetNicht)
+{
+    // The user program needs the right to see users: the clerk is told so before anything starts.
+    anmelden("SACHBEARBEITER");
+    QStringList gestartet;
+    ap->system.starten = [&gestartet](const QString& p, const QStringList&, const QProcessEnvironment&, QString*) {
+        gestartet << p;
+        return qint64(99);
+    };
+    using platform::automation::Variant;
+    EXPECT_EQ(ap->ModulStarten(25, Variant::missing(), Variant::missing()), 0);
+    EXPECT_TRUE(gestartet.isEmpty());
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.last().text,
+        QStringLiteral("Sie haben keine Berechtigung für das Programm Benutzer (BerechtigungBenutzerAnzeigen)."));
+}
+
 TEST_P(DemoArtenFenster, DateitransferBenutzerOhneHauptfenster)
 {
     anmelden("DATEITRANSFER");

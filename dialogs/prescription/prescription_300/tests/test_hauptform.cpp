@@ -123,6 +123,14 @@ TEST_F(Rezept, VersionUndAbsenderAusDemStart)
     form->scrVersion_Change();
     EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("08"));
     EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("RECP08"));
+
+}
+
+TEST_F(Rezept, StarttextInKleinbuchstabenZeigtDieVersionGleich)
+{
+    // The start text in small letters shows the version as the one in capitals does.
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-nt:recp08 -L:308800017"));
+    EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("08"));
 }
 
 TEST_F(Rezept, VersionWandelnNurMitEinstellungUndLetztemTag)
