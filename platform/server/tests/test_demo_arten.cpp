@@ -237,6 +237,20 @@ TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
     }
 }
 
+TEST_P(DemoArten, HybridUndEntlassungsberichtImStatusOkSindNichtLeer)
+{
+    // A hybrid-care invoice or a discharge report in status "O" passed its checks: the dialog
+    // opens on more than a placeholder segment.
+    for (const auto& [kennung, tabelle] :
+        {std::pair {"115FRE", "Segment115F"}, std::pair {"EBE_RV11", "Segment3014XML"}}) {
+        const QStringList leer = werte(QStringLiteral("SELECT n.\"Nummer\" FROM \"Nachricht\" n WHERE n.\"NachrichtStatus\" = "
+                                                     "'O' AND n.\"NachrichtenKennung\" = '")
+            + QString::fromUtf8(kennung) + QStringLiteral("' AND (SELECT COUNT(*) FROM \"") + QString::fromUtf8(tabelle)
+            + QStringLiteral("\" s WHERE s.\"Nachricht\" = n.\"Nummer\") < 2"));
+        EXPECT_TRUE(leer.isEmpty()) << kennung << ": " << leer.join(QLatin1Char(',')).toStdString();
+    }
+}
+
 TEST_P(DemoArten, KennungenDerKatalogeUndSchluesselverzeichnisseEinmalig)
 {
     // The server looks catalogues and key directories up regardless of case: two parts of the
