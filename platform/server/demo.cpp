@@ -649,11 +649,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         davDemoFüllen(db, zeile);
         // The insurer dialog: key tables, catalogues, insurers' groups, card IKs and links.
         kostenträgerDemoFüllen(db, zeile);
-        // The cost management works on the insurer cases: at a hospital's and an insurer's.
+        // The cost management works at a hospital's installation.
         kostenmanagementDemoFüllen(db,
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
-                && (optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus
-                    || optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse));
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
         if (rehaklinik)
             partnerGruppenDemoFüllen(db, zeile);
         // The hospital and clinic dialogs: QS modules, check rules and the houses' own data.

@@ -188,8 +188,8 @@ protected:
                 [this](qint32 mandant) { mandantPrüfen(mandant); })));
             return true;
         }
-        if (key == memberKey(QStringLiteral("FelderUpdaten"))
-            && args.positional.size() >= 2 && args.positional[1].isArray()) {
+        if (key == memberKey(QStringLiteral("FelderUpdaten")) && args.positional.size() >= 2
+            && args.positional[1].isArray()) {
             felderUpdaten(args.positional[0], args.positional[1].asArray());
             return true;
         }
@@ -267,8 +267,8 @@ private:
     void felderUpdaten(const Variant& nummer, const SafeArray& a)
     {
         ändernPrüfen();
-        QSqlQuery q = db().ausführen(
-            QStringLiteral("SELECT \"IKKH\", \"KHNr\" FROM \"FallKH\" WHERE \"Nummer\" = ?"), {qlonglong(toLong(nummer))});
+        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"IKKH\", \"KHNr\" FROM \"FallKH\" WHERE \"Nummer\" = ?"),
+            {qlonglong(toLong(nummer))});
         QString ik = q.next() ? q.value(0).toString() : QString();
         qint32 khNr = qint32(q.value(1).toLongLong());
         std::vector<Variant> paare;
@@ -323,10 +323,7 @@ protected:
             felderUpdatenPrüfen(args);
         return false;
     }
-    QString zugriffsFilter() override
-    {
-        return fallKKMandantenFilter(sitzung());
-    }
+    QString zugriffsFilter() override { return fallKKMandantenFilter(sitzung()); }
     void datensatzPrüfen() override
     {
         mandantPrüfen(krankenhausNummer(intern::text(wert(QStringLiteral("IKKH")))));

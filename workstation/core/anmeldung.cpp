@@ -101,8 +101,8 @@ void mandantenLesen(Arbeitsplatz& ap)
         for (auto it = ziffern.globalMatch(mandant); it.hasNext();) {
             const QString nummer = it.next().captured();
             const Variant ik = objekt ? callMethod(objekt,
-                                            QStringLiteral("FeldLesen"),
-                                            {Variant(QStringLiteral("IK")), Variant(QStringLiteral("WHERE Nummer = ") + nummer)})
+                                   QStringLiteral("FeldLesen"),
+                                   {Variant(QStringLiteral("IK")), Variant(QStringLiteral("WHERE Nummer = ") + nummer)})
                                       : Variant(QString());
             ap.mandanten.insert(nummer, {false, toText(ik)});
         }

@@ -206,8 +206,9 @@ TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
     const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
     const ObjectRef nachricht = objekt(admin, QStringLiteral("Nachricht"));
     for (const auto& r : regeln) {
-        QSqlQuery v = db.ausführen(QStringLiteral("SELECT \"Werte\" FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = ?"),
-            {QString::fromUtf8(r.verzeichnis)});
+        QSqlQuery v
+            = db.ausführen(QStringLiteral("SELECT \"Werte\" FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = ?"),
+                {QString::fromUtf8(r.verzeichnis)});
         // The rehabilitation XML keys belong to the clinic's installation.
         if (!v.next())
             continue;
@@ -222,7 +223,8 @@ TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
             + QString::fromUtf8(r.kennungen) + QLatin1Char(')'));
         while (n.next()) {
             Args a;
-            a.name(QStringLiteral("Nummer"), Variant(n.value(0).toInt())).name(QStringLiteral("Segmente"), Variant(), true);
+            a.name(QStringLiteral("Nummer"), Variant(n.value(0).toInt()))
+                .name(QStringLiteral("Segmente"), Variant(), true);
             invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
             if (!a.named[1].value.isArray())
                 continue;
@@ -243,10 +245,11 @@ TEST_P(DemoArten, HybridUndEntlassungsberichtImStatusOkSindNichtLeer)
     // opens on more than a placeholder segment.
     for (const auto& [kennung, tabelle] :
         {std::pair {"115FRE", "Segment115F"}, std::pair {"EBE_RV11", "Segment3014XML"}}) {
-        const QStringList leer = werte(QStringLiteral("SELECT n.\"Nummer\" FROM \"Nachricht\" n WHERE n.\"NachrichtStatus\" = "
-                                                     "'O' AND n.\"NachrichtenKennung\" = '")
-            + QString::fromUtf8(kennung) + QStringLiteral("' AND (SELECT COUNT(*) FROM \"") + QString::fromUtf8(tabelle)
-            + QStringLiteral("\" s WHERE s.\"Nachricht\" = n.\"Nummer\") < 2"));
+        const QStringList leer
+            = werte(QStringLiteral("SELECT n.\"Nummer\" FROM \"Nachricht\" n WHERE n.\"NachrichtStatus\" = "
+                                   "'O' AND n.\"NachrichtenKennung\" = '")
+                + QString::fromUtf8(kennung) + QStringLiteral("' AND (SELECT COUNT(*) FROM \"")
+                + QString::fromUtf8(tabelle) + QStringLiteral("\" s WHERE s.\"Nachricht\" = n.\"Nummer\") < 2"));
         EXPECT_TRUE(leer.isEmpty()) << kennung << ": " << leer.join(QLatin1Char(',')).toStdString();
     }
 }

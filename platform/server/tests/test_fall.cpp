@@ -264,8 +264,9 @@ TEST_P(Fälle, KrankenhausnummerFolgtDemIKUndLesenWieSchreiben)
     // for writing.
     Server::instanz().db().ausführen(
         QStringLiteral("UPDATE \"FallKH\" SET \"KHNr\" = 1 WHERE \"Nummer\" = ?"), {qlonglong(fremder)});
-    Server::instanz().db().ausführen(QStringLiteral(
-        "UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
     const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
     const Variant felder = SafeArray::of({Variant::missing(), Variant("Nummer")});
     for (const auto& [klasse, nr] : {std::pair {"FallKH", fremder}, std::pair {"FallKK", fremderKK}}) {

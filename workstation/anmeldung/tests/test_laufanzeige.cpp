@@ -225,7 +225,8 @@ TEST(Anmeldung, VerweigertesRechtOhneWiederholungUndOhneFremdeTransportnamen)
         EXPECT_EQ(server->anzahl(QStringLiteral("BerechtigungPrüfen")), fall.versuche) << fall.nummer;
         ASSERT_FALSE(meldungen.isEmpty()) << fall.nummer;
         EXPECT_TRUE(meldungen.first().startsWith(QString::fromUtf8(fall.anfang))) << meldungen.first().toStdString();
-        EXPECT_TRUE(meldungen.first().contains(QStringLiteral("Fehler: Kein Recht"))) << meldungen.first().toStdString();
+        EXPECT_TRUE(meldungen.first().contains(QStringLiteral("Fehler: Kein Recht")))
+            << meldungen.first().toStdString();
         EXPECT_TRUE(meldungen.first().endsWith(QStringLiteral("Abschnitt: E"))) << meldungen.first().toStdString();
         EXPECT_FALSE(meldungen.join(QLatin1Char('|')).contains(QStringLiteral("NCACN"))) << fall.nummer;
     }

@@ -77,8 +77,8 @@ TEST_P(DemoArtenFenster, SachbearbeiterMeldetSichAnUndKenntSeinenMandanten)
 
     // Without the right to read the client class the login still succeeds; the client keeps its
     // number without IK.
-    platform::server::Server::instanz().db().ausführen(
-        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    platform::server::Server::instanz().db().ausführen(QStringLiteral(
+        "UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
     ap->serverSession.reset();
     anmelden("SACHBEARBEITER");
     ASSERT_TRUE(ap->mandanten.contains(QStringLiteral("1")));

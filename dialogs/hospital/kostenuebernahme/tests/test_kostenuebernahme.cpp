@@ -62,7 +62,8 @@ TEST_F(KostenKK, UnberuehrterSchluesselBleibtBeimSpeichern)
         for (const std::string& segment : alleSegmente(gelesen(nr, "Segmente")))
             if (const QStringList t = QString::fromStdString(segment).split(QLatin1Char('|')); t.value(1) == "NAD")
                 gespeichert = t.value(4);
-        EXPECT_EQ(gespeichert, QString::fromUtf8(code)) << gezeigt.toStdString() << " " << meldungen.join('|').toStdString();
+        EXPECT_EQ(gespeichert, QString::fromUtf8(code))
+            << gezeigt.toStdString() << " " << meldungen.join('|').toStdString();
         EXPECT_EQ(ui->cmbGeschlecht3011->currentText(), gezeigt);
         // Opened again, it shows what it showed before.
         platform::ui::Unload(form);

@@ -123,7 +123,6 @@ TEST_F(Rezept, VersionUndAbsenderAusDemStart)
     form->scrVersion_Change();
     EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("08"));
     EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("RECP08"));
-
 }
 
 TEST_F(Rezept, StarttextInKleinbuchstabenZeigtDieVersionGleich)
