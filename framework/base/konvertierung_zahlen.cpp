@@ -5,6 +5,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
+#include "platform/automation/oa_date_arithmetic.h"
 
 #include <QDateTime>
 
@@ -178,7 +179,7 @@ QString BetragFormatieren(const Variant& value, const QString& format, const Var
 
 namespace
 {
-enum class Interval { Year, Quarter, Month, DayOfYear, Day, Weekday, Week, Hour, Minute, Second };
+using Interval = OADateInterval;
 
 Interval intervalOf(const QString& code)
 {
@@ -208,23 +209,6 @@ Interval intervalOf(const QString& code)
         QStringLiteral("kalVORITesKonvertierung"));
 }
 
-/// Whole seconds since 30 Dec 1899 of an automation date (the fraction counts forward also
-/// before that day).
-qint64 secondsOf(double oa)
-{
-    const double whole = std::trunc(oa);
-    const double frac = std::fabs(oa - whole);
-    return qint64(whole) * 86400 + qint64(std::llround(frac * 86400.0));
-}
-
-double fromSeconds(qint64 s)
-{
-    const qint64 day = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
-    const double fraction = double(s - day * 86400) / 86400.0;
-    // Before 30 Dec 1899 the integer part counts back while the fraction runs forward.
-    return day >= 0 ? double(day) + fraction : double(day) - fraction;
-}
-
 qint64 floorDiv(qint64 a, qint64 b)
 {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -234,39 +218,10 @@ qint64 floorDiv(qint64 a, qint64 b)
 Variant DatumAddieren(const QString& interval, double number, const Variant& date)
 {
     const Interval iv = intervalOf(interval);
-    const double oa = DatumAusWert(date).asDate();
-    const qint64 n = qint64(std::trunc(number));
-    const QDateTime dt = fromOADate(oa);
-    QDateTime result;
-    switch (iv) {
-    case Interval::Year:
-        result = dt.addYears(int(n));
-        break;
-    case Interval::Quarter:
-        result = dt.addMonths(int(n * 3));
-        break;
-    case Interval::Month:
-        result = dt.addMonths(int(n));
-        break;
-    case Interval::DayOfYear:
-    case Interval::Day:
-    case Interval::Weekday:
-        result = dt.addDays(n);
-        break;
-    case Interval::Week:
-        result = dt.addDays(n * 7);
-        break;
-    case Interval::Hour:
-        return Variant::date(fromSeconds(secondsOf(oa) + n * 3600));
-    case Interval::Minute:
-        return Variant::date(fromSeconds(secondsOf(oa) + n * 60));
-    case Interval::Second:
-        return Variant::date(fromSeconds(secondsOf(oa) + n));
-    }
-    const double out = toOADate(result);
-    if (!result.isValid() || out < MinOADate || out > MaxOADate)
+    const std::optional<double> out = addToOADate(DatumAusWert(date).asDate(), iv, qint64(std::trunc(number)));
+    if (!out)
         throw AutomationError::runtime(5, QStringLiteral("kalVORITesKonvertierung"));
-    return Variant::date(out);
+    return Variant::date(*out);
 }
 
 Variant DatumDifferenz(
@@ -305,13 +260,13 @@ Variant DatumDifferenz(
         break;
     }
     case Interval::Hour:
-        result = floorDiv(secondsOf(b), 3600) - floorDiv(secondsOf(a), 3600);
+        result = floorDiv(secondsOfOADate(b), 3600) - floorDiv(secondsOfOADate(a), 3600);
         break;
     case Interval::Minute:
-        result = floorDiv(secondsOf(b), 60) - floorDiv(secondsOf(a), 60);
+        result = floorDiv(secondsOfOADate(b), 60) - floorDiv(secondsOfOADate(a), 60);
         break;
     case Interval::Second:
-        result = secondsOf(b) - secondsOf(a);
+        result = secondsOfOADate(b) - secondsOfOADate(a);
         break;
     }
     if (result >= std::numeric_limits<qint32>::min() && result <= std::numeric_limits<qint32>::max())

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Standing orders: the record as the dialogs read and write it, and starting one now.
-#include "dialogs/administration/zeitberechnung/zeitberechnung.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/bedingung_sql.h"
@@ -9,6 +8,7 @@
 #include "platform/server/tabellen_objekt.h"
 #include "platform/server/termin_auftrag.h"
 #include "platform/server/termin_klassen.h"
+#include "platform/zeitberechnung/zeitberechnung.h"
 
 namespace platform::server
 {

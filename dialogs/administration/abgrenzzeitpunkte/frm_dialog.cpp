@@ -3,9 +3,8 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/verfahrensauswahl.h"
-#include "dialogs/administration/zeitberechnung/zeitberechnung.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/verfahrensauswahl.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -21,6 +20,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/hilfe.h"
+#include "platform/zeitberechnung/zeitberechnung.h"
 
 #include <QAction>
 #include <QDate>
@@ -139,7 +139,7 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    m_auswahl = new administration::Verfahrensauswahl(
+    m_auswahl = new programmbasis::Verfahrensauswahl(
         ui->lblGesetzesvorlage, ui->lstGesetzesvorlage, menüEinträge(), [this](int) { AbgrenzzeitpunkteAnzeigen(); });
     connect(ui->cmdSchließen, &platform::ui::CommandButton::Click, this, [] { V::DialogSchließen(); });
     connect(ui->cmdHilfe, &platform::ui::CommandButton::Click, this, [] { V::DialogHilfe(); });
@@ -176,7 +176,7 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()

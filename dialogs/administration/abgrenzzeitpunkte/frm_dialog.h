@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace administration
+namespace programmbasis
 {
 class Verfahrensauswahl;
 }
@@ -78,7 +78,7 @@ private:
     QString jobArt() const;
     QString partnerText(const QString& art, qint32 objektNr);
 
-    administration::Verfahrensauswahl* m_auswahl = nullptr;
+    programmbasis::Verfahrensauswahl* m_auswahl = nullptr;
     std::vector<Verfahren> m_verfahren;
     QMap<qint32, QString> m_kassenGruppen;
     QMap<qint32, QString> m_krankenhausGruppen;

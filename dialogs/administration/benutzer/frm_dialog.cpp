@@ -5,10 +5,10 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/benutzer/benutzer_regeln.h"
-#include "dialogs/administration/programm/datensatz_fragen.h"
-#include "dialogs/administration/programm/eintrag_suche.h"
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/sitzung.h"
+#include "dialogs/shared/programmbasis/datensatz_fragen.h"
+#include "dialogs/shared/programmbasis/eintrag_suche.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -193,17 +193,17 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 bool frmDialog::darfÄndern(const QString& meldung)
 {
-    if (administration::SitzungsRecht("BerechtigungBenutzerÄndern"))
+    if (programmbasis::SitzungsRecht("BerechtigungBenutzerÄndern"))
         return true;
     Meldung(meldung);
     return false;
@@ -259,7 +259,7 @@ QString frmDialog::meldungsKopf() const
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(),
+    return programmbasis::DatensatzFrage(meldungsKopf(),
         QStringLiteral(" zu Löschen ausgewählt."),
         QStringLiteral("Wollen Sie diesen Benutzer wirklich löschen?"),
         QStringLiteral("Benutzer löschen"));
@@ -267,7 +267,7 @@ bool frmDialog::ObjektLöschenMeldung()
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(),
+    return programmbasis::DatensatzFrage(meldungsKopf(),
         QStringLiteral(" nicht gespeichert."),
         QStringLiteral("Wollen Sie die Änderungen für diesen Benutzer verwerfen?"),
         QStringLiteral("Benutzer pflegen"));
@@ -323,7 +323,7 @@ void frmDialog::mandantenBoxFüllen()
         return;
     m_mandantBoxGefüllt = true;
     const bool kk = D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK");
-    const QString recht = administration::SitzungsText("BerechtigungMandant");
+    const QString recht = programmbasis::SitzungsText("BerechtigungMandant");
     const bool alle = recht.toUpper().contains(QLatin1String("ALL"));
     ui->cmbMandant->Clear();
     ui->cmbMandant->AddItem(
@@ -398,7 +398,7 @@ void frmDialog::ObjektInitialisieren()
         platform::automation::callMethod(D::DialogObjekt,
             QStringLiteral("OpenRecordSet"),
             {Variant(QStringLiteral("Nummer = ") + QString::number(m_startNummer))});
-        if (!administration::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL")))
+        if (!programmbasis::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL")))
             for (QWidget* feld :
                 QList<QWidget*> {ui->txtSuchName, ui->txtSuchVorname, ui->cmbMandant, ui->txtSuchKennung})
                 feld->setEnabled(false);
@@ -593,7 +593,7 @@ void frmDialog::MandantSuchen(int taste)
         m_mandantSuchtext = ui->cmbMandant->Text();
     if (ui->cmbMandant->ListCount() == 0)
         return;
-    const bool gefunden = administration::EintragWeitersuchen(ui->cmbMandant, m_mandantSuchtext);
+    const bool gefunden = programmbasis::EintragWeitersuchen(ui->cmbMandant, m_mandantSuchtext);
     if (!gefunden)
         ui->cmbMandant->setText(m_mandantSuchtext);
     ui->lblWeitersuchen->setVisible(gefunden);

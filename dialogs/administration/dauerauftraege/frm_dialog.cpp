@@ -5,7 +5,7 @@
 
 #include "dialogs/administration/dauerauftraege/dauerauftraege_logik.h"
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
-#include "dialogs/administration/programm/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -150,12 +150,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 bool frmDialog::darfÄndern() const

@@ -4,7 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dokumentation/dokument_archiv.h"
-#include "dialogs/administration/programm/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -150,13 +150,13 @@ void frmDialog::Form_Activate()
     if (m_einstellungenGeladen)
         return;
     m_einstellungenGeladen = true;
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
     RechnungsnummernErmitteln();
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()

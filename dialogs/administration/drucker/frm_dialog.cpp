@@ -6,11 +6,11 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/drucker/drucker_regeln.h"
-#include "dialogs/administration/programm/datensatz_fragen.h"
-#include "dialogs/administration/programm/eintrag_suche.h"
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/historie.h"
-#include "dialogs/administration/programm/sitzung.h"
+#include "dialogs/shared/programmbasis/datensatz_fragen.h"
+#include "dialogs/shared/programmbasis/eintrag_suche.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/historie.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -123,7 +123,7 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    m_historie = std::make_unique<administration::Historie>(ui->lstHistorie, ui->shpHistorie);
+    m_historie = std::make_unique<programmbasis::Historie>(ui->lstHistorie, ui->shpHistorie);
     setFixedSize(size());
     ui->lblHistory->raise();
     verbinden();
@@ -186,7 +186,7 @@ void frmDialog::verbinden()
             m_krankenhausSuchtext = ui->cmbKrankenhaus->Text();
         taste = 0;
         ui->lblWeitersuchen->setVisible(false);
-        administration::EintragWeitersuchen(ui->cmbKrankenhaus, m_krankenhausSuchtext);
+        programmbasis::EintragWeitersuchen(ui->cmbKrankenhaus, m_krankenhausSuchtext);
         ui->lblWeitersuchen->setVisible(true);
     });
 
@@ -261,12 +261,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -383,7 +383,7 @@ QString frmDialog::meldungsKopf() const
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(),
+    return programmbasis::DatensatzFrage(meldungsKopf(),
         QStringLiteral(" zum Löschen ausgewählt."),
         QStringLiteral("Wollen Sie diesen Drucker wirklich löschen?"),
         QStringLiteral("Drucker löschen"));
@@ -391,7 +391,7 @@ bool frmDialog::ObjektLöschenMeldung()
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(),
+    return programmbasis::DatensatzFrage(meldungsKopf(),
         QStringLiteral(" nicht gespeichert."),
         QStringLiteral("Wollen Sie die Änderungen für diesen Drucker verwerfen?"),
         QStringLiteral("Drucker pflegen"));
@@ -679,7 +679,7 @@ bool frmDialog::ObjektPrüfen()
             }
         }
     }
-    if (!administration::SitzungsRecht("BerechtigungKatalogÄndern")) {
+    if (!programmbasis::SitzungsRecht("BerechtigungKatalogÄndern")) {
         prüfMeldung(QStringLiteral("Sie haben keine Berechtigung, Drucker anzulegen oder zu ändern."));
         return false;
     }

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace administration
+namespace programmbasis
 {
 class Historie;
 }
@@ -80,7 +80,7 @@ private:
     QMap<QString, QString> m_vorsystemKennung; ///< number as text -> Kennung
     QString m_passwortGelesen;
     QString m_krankenhausSuchtext;
-    std::unique_ptr<administration::Historie> m_historie;
+    std::unique_ptr<programmbasis::Historie> m_historie;
     bool m_übersichtGebaut = false;
     QList<int> m_mandantPositionen; ///< position in the client box of each entry without a printer
 };

@@ -3,11 +3,11 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/datensatz_fragen.h"
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/historie.h"
-#include "dialogs/administration/programm/sitzung.h"
-#include "dialogs/administration/programm/standard_verbindungen.h"
+#include "dialogs/shared/programmbasis/datensatz_fragen.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/historie.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
+#include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -98,7 +98,7 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    m_historie = std::make_unique<administration::Historie>(ui->lstHistorie, ui->shpHistorie);
+    m_historie = std::make_unique<programmbasis::Historie>(ui->lstHistorie, ui->shpHistorie);
     setFixedSize(size());
     ui->lblHistory->raise();
     verbinden();
@@ -109,7 +109,7 @@ frmDialog::~frmDialog() = default;
 void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
-    administration::standardVerbinden(
+    programmbasis::standardVerbinden(
         this, ui.get(), msObjekt(), {QStringLiteral("N"), QStringLiteral("Nummer"), QStringLiteral("Kennung")});
     // System catalogues stay: the action refuses to delete one before the framework asks.
     QObject::disconnect(ui->cmdNeu, &CommandButton::Click, this, nullptr);
@@ -174,12 +174,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 QString frmDialog::ObjektVorgabeWert(const QString& kriterium, const QString& wert)
@@ -219,7 +219,7 @@ void frmDialog::ObjektDialogStarten()
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("KatalogDefinition"));
 
     // Without the right to change catalogues only showing, exporting and undoing are offered.
-    if (!administration::SitzungsRecht("BerechtigungKatalogÄndern")) {
+    if (!programmbasis::SitzungsRecht("BerechtigungKatalogÄndern")) {
         for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektÄndern, ui->mnuObjektLöschen})
             a->setVisible(false);
         for (int position : {1, 3, 4, 5, 6, 8, 9, 11, 12, 13, 14})
@@ -252,7 +252,7 @@ QString frmDialog::meldungsKopf() const
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(),
+    return programmbasis::DatensatzFrage(meldungsKopf(),
         QStringLiteral(" zu Löschen ausgewählt."),
         QStringLiteral("Wollen Sie diesen Katalog wirklich löschen?"),
         QStringLiteral("Katalog löschen"));
@@ -260,7 +260,7 @@ bool frmDialog::ObjektLöschenMeldung()
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(),
+    return programmbasis::DatensatzFrage(meldungsKopf(),
         QStringLiteral(" nicht gespeichert."),
         QStringLiteral("Wollen Sie die Änderungen für diesen Katalog verwerfen?"),
         QStringLiteral("Katalog pflegen"));

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace administration
+namespace programmbasis
 {
 class Historie;
 }
@@ -77,5 +77,5 @@ private:
 
     std::vector<katalog::Eintrag> m_einträge;
     int m_bearbeiteteZeile = 0; ///< the grid row in the entry fields, 0 for none
-    std::unique_ptr<administration::Historie> m_historie;
+    std::unique_ptr<programmbasis::Historie> m_historie;
 };

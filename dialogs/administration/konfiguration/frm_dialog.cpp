@@ -4,7 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/konfiguration/konfiguration_felder.h"
-#include "dialogs/administration/programm/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -172,13 +172,13 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
     startTabAnwenden();
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()

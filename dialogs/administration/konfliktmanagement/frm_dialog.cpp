@@ -3,9 +3,9 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/datensatz_fragen.h"
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/standard_verbindungen.h"
+#include "dialogs/shared/programmbasis/datensatz_fragen.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -48,7 +48,7 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    administration::standardVerbinden(
+    programmbasis::standardVerbinden(
         this, ui.get(), QStringLiteral("Konfliktmanagement"), {QStringLiteral("A"), QStringLiteral("Kennung")});
 }
 
@@ -66,7 +66,7 @@ void frmDialog::Form_Activate()
     if (m_einstellungenGeladen)
         return;
     m_einstellungenGeladen = true;
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 Variant frmDialog::AppIni() const
@@ -104,7 +104,7 @@ void frmDialog::setAppIni(const Variant& wert)
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 QString frmDialog::FehlernummerNormal(const QString& eingabe)
@@ -157,7 +157,7 @@ QString frmDialog::meldungsKopf() const
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(),
+    return programmbasis::DatensatzFrage(meldungsKopf(),
         QStringLiteral(" zum Löschen ausgewählt."),
         QStringLiteral("Wollen Sie diesen Fehler wirklich löschen?"),
         QStringLiteral("Fehler löschen"));
@@ -165,7 +165,7 @@ bool frmDialog::ObjektLöschenMeldung()
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(),
+    return programmbasis::DatensatzFrage(meldungsKopf(),
         QStringLiteral(" nicht gespeichert."),
         QStringLiteral("Wollen Sie die Änderungen für diesen Fehler verwerfen?"),
         QStringLiteral("Fehler pflegen"));

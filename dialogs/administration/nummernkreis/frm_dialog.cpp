@@ -3,10 +3,10 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/datensatz_fragen.h"
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/historie.h"
-#include "dialogs/administration/programm/standard_verbindungen.h"
+#include "dialogs/shared/programmbasis/datensatz_fragen.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/historie.h"
+#include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -56,10 +56,10 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    m_historie = std::make_unique<administration::Historie>(ui->lstHistorie, ui->shpHistorie);
+    m_historie = std::make_unique<programmbasis::Historie>(ui->lstHistorie, ui->shpHistorie);
     setFixedSize(size());
     ui->lblHistory->raise();
-    administration::standardVerbinden(
+    programmbasis::standardVerbinden(
         this, ui.get(), msObjekt(), {QStringLiteral("N"), QStringLiteral("Nummer"), QStringLiteral("Kennung")});
     connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
         ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
@@ -91,12 +91,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 std::optional<qint32> frmDialog::Zähler(const QString& t)
@@ -133,7 +133,7 @@ QString frmDialog::meldungsKopf() const
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(),
+    return programmbasis::DatensatzFrage(meldungsKopf(),
         QStringLiteral(" zu Löschen ausgewählt."),
         QStringLiteral("Wollen Sie diesen Nummernkreis wirklich löschen?"),
         QStringLiteral("Nummernkreis löschen"));
@@ -141,7 +141,7 @@ bool frmDialog::ObjektLöschenMeldung()
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(),
+    return programmbasis::DatensatzFrage(meldungsKopf(),
         QStringLiteral(" nicht gespeichert."),
         QStringLiteral("Wollen Sie die Änderungen für diesen Nummernkreis verwerfen?"),
         QStringLiteral("Nummernkreis pflegen"));

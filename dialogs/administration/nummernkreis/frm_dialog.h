@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-namespace administration
+namespace programmbasis
 {
 class Historie;
 }
@@ -61,5 +61,5 @@ private:
     QString meldungsKopf() const;
     void sperren(bool gesperrt);
     void historieErgänzen(const QString& eintrag);
-    std::unique_ptr<administration::Historie> m_historie;
+    std::unique_ptr<programmbasis::Historie> m_historie;
 };

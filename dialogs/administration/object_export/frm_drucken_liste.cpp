@@ -3,8 +3,8 @@
 
 #include "ui_frm_drucken_liste.h"
 
-#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -311,7 +311,7 @@ void frmDruckenListe::Form_Activate()
 
 void frmDruckenListe::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
     if (cancel)
         return;
     m_objekt.reset();

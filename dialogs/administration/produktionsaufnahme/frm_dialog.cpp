@@ -3,8 +3,8 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/verfahrensauswahl.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/verfahrensauswahl.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -86,7 +86,7 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    m_auswahl = new administration::Verfahrensauswahl(
+    m_auswahl = new programmbasis::Verfahrensauswahl(
         ui->lblGesetzesvorlage, ui->lstGesetzesvorlage, menüEinträge(), [this](int) { ProduktionsaufnahmeAnzeigen(); });
     connect(ui->cmdSchließen, &platform::ui::CommandButton::Click, this, [] { V::DialogSchließen(); });
     connect(ui->cmdHilfe, &platform::ui::CommandButton::Click, this, [] { V::DialogHilfe(); });
@@ -123,7 +123,7 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace administration
+namespace programmbasis
 {
 class Verfahrensauswahl;
 }
@@ -69,7 +69,7 @@ private:
     QList<QAction*> menüEinträge() const;
 
     std::vector<Verfahren> m_verfahren;
-    administration::Verfahrensauswahl* m_auswahl = nullptr;
+    programmbasis::Verfahrensauswahl* m_auswahl = nullptr;
     bool m_bestätigt = false;
     QMap<QString, QString> m_kassen; ///< insurer-group IK -> IK + "; " + name
 };

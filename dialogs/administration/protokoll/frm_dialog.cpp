@@ -5,7 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "framework/base/clnt_konfig.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/client_konfig_quelle.h"
@@ -318,7 +318,7 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_QueryUnload(int&, int)

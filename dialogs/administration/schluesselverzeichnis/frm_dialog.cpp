@@ -3,10 +3,10 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/datensatz_fragen.h"
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/historie.h"
-#include "dialogs/administration/programm/standard_verbindungen.h"
+#include "dialogs/shared/programmbasis/datensatz_fragen.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/historie.h"
+#include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -110,7 +110,7 @@ frmDialog::frmDialog(QWidget* parent)
     ui->setupUi(this);
     setFixedSize(size());
     ui->lblHistory->raise();
-    m_historie = std::make_unique<administration::Historie>(ui->lstHistorie, ui->shpHistorie);
+    m_historie = std::make_unique<programmbasis::Historie>(ui->lstHistorie, ui->shpHistorie);
     verbinden();
 }
 
@@ -118,8 +118,8 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::verbinden()
 {
-    administration::standardVerbinden(this, ui.get(), msObjekt(), schnellsuche());
-    administration::historieVerbinden(this, ui.get(), schnellsuche());
+    programmbasis::standardVerbinden(this, ui.get(), msObjekt(), schnellsuche());
+    programmbasis::historieVerbinden(this, ui.get(), schnellsuche());
     // Browsing.
     connect(ui->lstVerzweigung, &platform::ui::ListBox::Click, this, [this] {
         if (m_bereit && ui->lstVerzweigung->ListIndex() >= 0)
@@ -163,12 +163,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -195,7 +195,7 @@ QString frmDialog::meldungsKopf() const
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return administration::DatensatzFrage(QStringLiteral("Sie haben die VorSchlüsselverzeichnisn ") + meldungsKopf(),
+    return programmbasis::DatensatzFrage(QStringLiteral("Sie haben die VorSchlüsselverzeichnisn ") + meldungsKopf(),
         QStringLiteral(" zum Löschen ausgewählt."),
         QStringLiteral("Wollen Sie diese VorSchlüsselverzeichnisn wirklich löschen?"),
         QStringLiteral("VorSchlüsselverzeichnisn löschen"));
@@ -203,7 +203,7 @@ bool frmDialog::ObjektLöschenMeldung()
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return administration::DatensatzFrage(QStringLiteral("Sie haben das Schlüsselverzeichnis ") + meldungsKopf(),
+    return programmbasis::DatensatzFrage(QStringLiteral("Sie haben das Schlüsselverzeichnis ") + meldungsKopf(),
         QStringLiteral(" nicht gespeichert."),
         QStringLiteral("Wollen Sie die Änderungen für diese Schlüsselverzeichnis verwerfen?"),
         QStringLiteral("Schlüsselverzeichnisn pflegen"));

@@ -12,7 +12,7 @@ namespace Ui
 {
 class frmDialog;
 }
-namespace administration
+namespace programmbasis
 {
 class Historie;
 }
@@ -77,5 +77,5 @@ private:
     int m_änderungsEbene = 1;
     int m_bearbeiteteZeile = 0;
     bool m_bereit = false;
-    std::unique_ptr<administration::Historie> m_historie;
+    std::unique_ptr<programmbasis::Historie> m_historie;
 };

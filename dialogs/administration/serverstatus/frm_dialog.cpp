@@ -3,8 +3,8 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "dialogs/administration/serverstatus/serverstatus_logik.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -248,7 +248,7 @@ void frmDialog::Form_Load()
         }
         m_prozesseObjekt = D::ServerObjektErzeugen(QStringLiteral("Prozesse"));
         StatusAktualisieren();
-        administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+        programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
         D::StartAbschließen();
         ui->sstDialog->setTab(0);
         D::LogoLeisteAnordnen();

@@ -3,9 +3,9 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/datensatz_fragen.h"
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/standard_verbindungen.h"
+#include "dialogs/shared/programmbasis/datensatz_fragen.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -73,7 +73,7 @@ frmDialog::frmDialog(QWidget* parent)
     ui->mnuAnleitung->setShortcut(QKeySequence(Qt::Key_F1));
     ui->mnuObjektAnlegen->setChecked(true);
     ui->mnuEinstellungSpeichern->setChecked(true);
-    administration::standardVerbinden(
+    programmbasis::standardVerbinden(
         this, ui.get(), msObjekt(), {QStringLiteral("N"), QStringLiteral("Nummer"), QStringLiteral("Kennung")});
     connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
         ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->sstBenutzer->y());
@@ -121,12 +121,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("Service"));
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("Service"));
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -205,7 +205,7 @@ QString frmDialog::meldungsKopf(const QString& vor, const QString& nach) const
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(QStringLiteral("'"), QStringLiteral("'")),
+    return programmbasis::DatensatzFrage(meldungsKopf(QStringLiteral("'"), QStringLiteral("'")),
         QStringLiteral(" zum Löschen ausgewählt."),
         QStringLiteral("Wollen Sie diesen Service wirklich löschen?"),
         QStringLiteral("Service löschen"));
@@ -213,7 +213,7 @@ bool frmDialog::ObjektLöschenMeldung()
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(QString(), QString()),
+    return programmbasis::DatensatzFrage(meldungsKopf(QString(), QString()),
         QStringLiteral(" nicht gespeichert."),
         QStringLiteral("Wollen Sie die Änderungen für diesen Service verwerfen?"),
         QStringLiteral("Service pflegen"));

@@ -5,7 +5,6 @@
 
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
 #include "dialogs/administration/termine/frm_dauerauftrag.h"
-#include "dialogs/administration/zeitberechnung/zeitberechnung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -17,6 +16,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/form_registry.h"
+#include "platform/zeitberechnung/zeitberechnung.h"
 #include "workstation/core/satz_zeilen.h"
 
 using platform::automation::AutomationError;

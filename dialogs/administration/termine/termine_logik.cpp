@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/termine/termine_logik.h"
 
-#include "dialogs/administration/zeitberechnung/zeitberechnung.h"
 #include "framework/dialog/sql_literale.h"
+#include "platform/zeitberechnung/zeitberechnung.h"
 
 namespace TermineLogik
 {

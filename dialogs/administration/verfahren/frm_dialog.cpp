@@ -3,12 +3,12 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/datensatz_fragen.h"
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/historie.h"
-#include "dialogs/administration/programm/standard_verbindungen.h"
 #include "dialogs/administration/verfahren/formular_werte.h"
 #include "dialogs/administration/verfahren/verfahren_logik.h"
+#include "dialogs/shared/programmbasis/datensatz_fragen.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/historie.h"
+#include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -105,7 +105,7 @@ frmDialog::frmDialog(QWidget* parent)
     ui->setupUi(this);
     setFixedSize(size());
     ui->lblHistory->raise();
-    m_historie = std::make_unique<administration::Historie>(ui->lstHistorie, ui->shpHistorie);
+    m_historie = std::make_unique<programmbasis::Historie>(ui->lstHistorie, ui->shpHistorie);
     verbinden();
 }
 
@@ -114,8 +114,8 @@ frmDialog::~frmDialog() = default;
 void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
-    administration::standardVerbinden(this, ui.get(), msObjekt(), schnellsuche());
-    administration::historieVerbinden(this, ui.get(), schnellsuche());
+    programmbasis::standardVerbinden(this, ui.get(), msObjekt(), schnellsuche());
+    programmbasis::historieVerbinden(this, ui.get(), schnellsuche());
     connect(ui->mnuÜbersetzen, &QAction::triggered, this, [this] { VerfahrenÜbersetzen(); });
     connect(ui->mnuAlleÜbersetzen, &QAction::triggered, this, [this] { AlleVerfahrenÜbersetzen(); });
     // The general options.
@@ -210,12 +210,12 @@ void frmDialog::rechteAnwenden()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()

@@ -16,7 +16,7 @@ namespace Ui
 {
 class frmDialog;
 }
-namespace administration
+namespace programmbasis
 {
 class Historie;
 }
@@ -130,5 +130,5 @@ private:
     /// segment of the field tab; 0 for none.
     int m_ntTracker = 0, m_feldNtTracker = 0, m_feldSegTracker = 0;
     QHash<QString, int> m_pseudoFelder;
-    std::unique_ptr<administration::Historie> m_historie;
+    std::unique_ptr<programmbasis::Historie> m_historie;
 };

@@ -3,11 +3,11 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/datensatz_fragen.h"
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/historie.h"
-#include "dialogs/administration/programm/standard_verbindungen.h"
 #include "dialogs/administration/zeichencode/zeichencode_logik.h"
+#include "dialogs/shared/programmbasis/datensatz_fragen.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/historie.h"
+#include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -53,10 +53,10 @@ frmDialog::frmDialog(QWidget* parent)
     ui->setupUi(this);
     setFixedSize(size());
     ui->lblHistory->raise();
-    administration::standardVerbinden(this, ui.get(), msObjekt(), schnellsuche());
-    administration::historieVerbinden(this, ui.get(), schnellsuche());
+    programmbasis::standardVerbinden(this, ui.get(), msObjekt(), schnellsuche());
+    programmbasis::historieVerbinden(this, ui.get(), schnellsuche());
     ui->grdZeichentabelle->viewport()->installEventFilter(this);
-    m_historie = std::make_unique<administration::Historie>(ui->lstHistorie, ui->shpHistorie);
+    m_historie = std::make_unique<programmbasis::Historie>(ui->lstHistorie, ui->shpHistorie);
     m_tabelle = m_rück = zeichencode::Identität();
 }
 
@@ -69,12 +69,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -132,7 +132,7 @@ QString frmDialog::meldungsKopf() const
 
 bool frmDialog::ObjektLöschenMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(),
+    return programmbasis::DatensatzFrage(meldungsKopf(),
         QStringLiteral(" zu Löschen ausgewählt."),
         QStringLiteral("Wollen Sie diesen Zeichencode wirklich löschen?"),
         QStringLiteral("Zeichencode löschen"));
@@ -140,7 +140,7 @@ bool frmDialog::ObjektLöschenMeldung()
 
 bool frmDialog::ObjektNichtSpeichernMeldung()
 {
-    return administration::DatensatzFrage(meldungsKopf(),
+    return programmbasis::DatensatzFrage(meldungsKopf(),
         QStringLiteral(" nicht gespeichert."),
         QStringLiteral("Wollen Sie die Änderungen für diesen Zeichencode verwerfen?"),
         QStringLiteral("Zeichencode pflegen"));

@@ -10,7 +10,7 @@ namespace Ui
 {
 class frmDialog;
 }
-namespace administration
+namespace programmbasis
 {
 class Historie;
 }
@@ -65,5 +65,5 @@ private:
     QString m_tabelle;
     QString m_rück;
     int m_quelle = -1;
-    std::unique_ptr<administration::Historie> m_historie;
+    std::unique_ptr<programmbasis::Historie> m_historie;
 };

@@ -7,8 +7,8 @@
 #include "ui_frm_neue_nachricht.h"
 #include "ui_frm_schnittstellen.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -227,9 +227,9 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
 
 void frmDialog::rechteAnwenden()
 {
-    const QString benutzer = administration::SitzungsText("BenutzerKennung").toUpper();
+    const QString benutzer = programmbasis::SitzungsText("BenutzerKennung").toUpper();
     ui->mnuWartung->menuAction()->setVisible(benutzer == QLatin1String("WARTUNG"));
-    if (!administration::SitzungsRecht("BerechtigungNachrichtÄndern")) {
+    if (!programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern")) {
         for (QAction* a : {ui->mnuObjektAnlegen, ui->mnuObjektÄndern, ui->mnuObjektLöschen})
             a->setVisible(false);
         ui->cmdNachrichtNeu->setVisible(false);

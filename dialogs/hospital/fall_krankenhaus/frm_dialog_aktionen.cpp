@@ -4,11 +4,11 @@
 // re-date and mark the row's message, filter and sort the overview and move between rows.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/aktionen_regeln.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_aktionen_p.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -254,7 +254,7 @@ void frmDialog::auswahlSperrenFürQS()
 bool frmDialog::nachrichtenRecht() const
 {
     // The actions that write check the right themselves, not only the buttons shown.
-    if (administration::SitzungsRecht("BerechtigungNachrichtÄndern"))
+    if (programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern"))
         return true;
     Meldung(QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!"), Knöpfe::Ausrufezeichen);
     return false;
@@ -547,7 +547,7 @@ void frmDialog::lblAuswahl_Click(int index)
                 for (qint32 i = 0; i <= 64; ++i)
                     werte(i) = Variant::missing();
                 werte(62) = Variant(true);
-                werte(64) = Variant(administration::SitzungsText("BenutzerKennung"));
+                werte(64) = Variant(programmbasis::SitzungsText("BenutzerKennung"));
                 platform::automation::callMethod(
                     oFallKK, QStringLiteral("FallKKSchreiben"), {Variant(n), Variant(werte)});
                 platform::automation::callMethod(oFallKK, QStringLiteral("Update"), {});

@@ -3,10 +3,10 @@
 // writing, the two-stage deletion, the restore and the notes of the case.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_datum.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -153,7 +153,7 @@ void frmDialog::vorsystemeFüllen()
     if (ui->cmbVorsystem->ListCount() > 0)
         return;
     QString bedingung = QStringLiteral("WHERE Nummer > 0");
-    if (!administration::SitzungsRecht("BerechtigungAlleVorsysteme")) {
+    if (!programmbasis::SitzungsRecht("BerechtigungAlleVorsysteme")) {
         // The session answers the permitted previous systems as an array of numbers.
         QStringList n;
         try {

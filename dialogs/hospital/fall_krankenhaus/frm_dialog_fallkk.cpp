@@ -4,10 +4,10 @@
 // its messages; the department's name and the hover note of the case.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_kk_regeln.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -351,7 +351,7 @@ void frmDialog::FallKKUebersicht()
 
 bool frmDialog::schreibrechtPrüfen()
 {
-    if (administration::SitzungsRecht("BerechtigungNachrichtÄndern"))
+    if (programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern"))
         return true;
     Meldung(QStringLiteral("Sie haben keine Berechtigung, Fälle zu ändern!"), Knöpfe::Ausrufezeichen);
     return false;
@@ -446,7 +446,7 @@ void frmDialog::FallNeuAufbauen(const QString& neueIKKH, const QString& neueIKKK
                     Variant(QStringLiteral("WHERE FallNr = ") + D::SQLZahl(gFallKH_Nummer)
                         + QStringLiteral(" ORDER BY Nummer"))});
             const SafeArray zeilen = z.isArray() ? z.asArray() : SafeArray(1, 0);
-            const QString benutzer = administration::SitzungsText("BenutzerKennung");
+            const QString benutzer = programmbasis::SitzungsText("BenutzerKennung");
             for (qint32 r = std::max(1, zeilen.lowerBound()); r <= zeilen.upperBound(); ++r) {
                 const SafeArray& m = zeilen.at(r).asArray();
                 const qint32 nummer = platform::automation::toLong(m.at(1));

@@ -4,9 +4,9 @@
 // admission or discharge date gets it before its first message is checked.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
@@ -80,7 +80,7 @@ void frmDialog::prüfungVerbinden()
 void frmDialog::mnuNeuPrüfen_Click()
 {
     // The run writes statuses and insurer cases: only for users who may change messages.
-    if (!administration::SitzungsRecht("BerechtigungNachrichtÄndern")) {
+    if (!programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern")) {
         Meldung(QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu prüfen!"), Knöpfe::Ausrufezeichen);
         return;
     }
@@ -161,7 +161,7 @@ void frmDialog::mnuNeuPrüfen_Click()
                         schreiben = true;
                     }
                     if (schreiben) {
-                        werte(kBenutzer) = Variant(administration::SitzungsText("BenutzerKennung"));
+                        werte(kBenutzer) = Variant(programmbasis::SitzungsText("BenutzerKennung"));
                         platform::automation::callMethod(
                             oFallKK, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + fallKK)});
                         platform::automation::callMethod(oFallKK,

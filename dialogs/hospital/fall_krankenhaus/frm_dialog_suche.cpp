@@ -3,9 +3,9 @@
 // into one condition for the framework search, the search fields' own keys and the history.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -105,7 +105,7 @@ const std::pair<QList<qint32>, QList<qint32>>& entlassberichtVarianten()
 QString kassenSicht()
 {
     namespace N = framework::messagelist::kalVORITesDialogNachrichten;
-    if (administration::SitzungsText("BerechtigungMandant").contains(QLatin1String("ALL")))
+    if (programmbasis::SitzungsText("BerechtigungMandant").contains(QLatin1String("ALL")))
         return {};
     N::MandantenBerechtigungLaden();
     return KassenSichtBedingung(N::MandantenIKListe);
@@ -229,7 +229,7 @@ void frmDialog::comKrankenhausFüllen(const QString& ik)
     ui->comKrankenhaus->Clear();
     D::Beschäftigt busy(nullptr);
     try {
-        const QString mandant = administration::SitzungsText("BerechtigungMandant");
+        const QString mandant = programmbasis::SitzungsText("BerechtigungMandant");
         QString bedingung;
         if (!bKassenSicht && !mandant.toUpper().contains(QLatin1String("ALL"))) {
             QStringList n;
@@ -308,7 +308,7 @@ QString frmDialog::ObjektVorgabeUnsichtbar()
 {
     if (!gFallKH_IKKH.trimmed().isEmpty())
         return QStringLiteral("IKKH = ") + D::SQLText(gFallKH_IKKH.trimmed());
-    if (bKassenSicht || administration::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL"))
+    if (bKassenSicht || programmbasis::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL"))
         || sKrankenhausIKListe.isEmpty())
         return {};
     return QStringLiteral("IKKH in ") + sKrankenhausIKListe;
@@ -371,7 +371,7 @@ Suchfelder frmDialog::suchfelder() const
         f.fachabteilung = ui->cmbFachabteilungSuche->List(a).section(QStringLiteral("; "), 0, 0);
     if (const int v = ui->cmbVorsystemSuche->ListIndex(); v > 0)
         f.vorsystem = ui->cmbVorsystemSuche->ItemData(v);
-    f.alleVorsysteme = administration::SitzungsRecht("BerechtigungAlleVorsysteme");
+    f.alleVorsysteme = programmbasis::SitzungsRecht("BerechtigungAlleVorsysteme");
     for (int i = 1; i < ui->cmbVorsystemSuche->ListCount(); ++i)
         f.erlaubteVorsysteme << ui->cmbVorsystemSuche->ItemData(i);
     f.vorläufig = ui->chkVorläufig->Value() == 1;

@@ -4,10 +4,10 @@
 // row with its files, errors and info text.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenhaus/markierungs_leiste.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -255,7 +255,7 @@ void frmDialog::NachrichtenUebersicht()
             + QStringLiteral(" AND NachrichtenTypVariante > 0");
         if (!ui->mnuGelöschteNachrichten->isChecked())
             bedingung += QStringLiteral(" AND NachrichtStatus <> 'L'");
-        if (!administration::SitzungsRecht("BerechtigungAlleVorsysteme")) {
+        if (!programmbasis::SitzungsRecht("BerechtigungAlleVorsysteme")) {
             // The previous systems the case record read: those the user may see.
             QStringList n;
             for (int i = 1; i < ui->cmbVorsystem->ListCount(); ++i)
@@ -370,7 +370,7 @@ void frmDialog::NachrichtenEintragen(const Variant& liste)
         f.fehlerTexte = &z.fehler;
         f.bearbeitungsInfo = &z.notizen;
         f.beschäftigt = false;
-        if (!administration::SitzungsRecht("BerechtigungAlleVorsysteme")) {
+        if (!programmbasis::SitzungsRecht("BerechtigungAlleVorsysteme")) {
             std::vector<Variant> erlaubt {Variant()};
             for (int i = 1; i < ui->cmbVorsystem->ListCount(); ++i)
                 erlaubt.emplace_back(ui->cmbVorsystem->ItemData(i));

@@ -5,9 +5,9 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -200,7 +200,7 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
 
 void frmDialog::rechteAnwenden()
 {
-    if (administration::SitzungsRecht("BerechtigungNachrichtÄndern"))
+    if (programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern"))
         return;
     for (QAction* a : {ui->mnuObjektÄndern, ui->mnuObjektLöschen, ui->mnuObjektAnlegen})
         a->setVisible(false);
@@ -367,7 +367,7 @@ void frmDialog::KrankenkasseSuchen()
 void frmDialog::MandantenListeFüllen()
 {
     ui->cmbMandanten->Clear();
-    const auto bedingung = MandantenBedingung(administration::SitzungsText("BerechtigungMandant"));
+    const auto bedingung = MandantenBedingung(programmbasis::SitzungsText("BerechtigungMandant"));
     if (!bedingung)
         return;
     const Variant zeilen = platform::automation::callMethod(

@@ -4,11 +4,11 @@
 // message or of its insurer group, step through the rows or open the message's note frame.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -60,7 +60,7 @@ void frmDialog::auswahlVerbinden()
             &platform::ui::CommandButton::Click,
             this,
             [i] { N::BearbeitungsStatusÄndern(qint16(i), nullptr, nullptr); });
-    if (!administration::SitzungsRecht("BerechtigungNachrichtÄndern")) {
+    if (!programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern")) {
         ui->lblAuswahl_0->hide();
         ui->lblAuswahl_7->hide();
     }
@@ -101,7 +101,7 @@ void frmDialog::lblAuswahl_Click(int e)
     }
     const auto abgrenzen = [&](bool nachricht) {
         // Hiding the entries is no right: the order asks for it itself.
-        if (!administration::SitzungsRecht("BerechtigungNachrichtÄndern")) {
+        if (!programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern")) {
             Meldung(QStringLiteral("Sie haben keine Berechtigung, Nachrichten abzugrenzen!"), Knöpfe::Ausrufezeichen);
             return;
         }

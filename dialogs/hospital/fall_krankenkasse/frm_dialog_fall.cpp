@@ -4,11 +4,11 @@
 // entry rules of the insured status, the dates and the lock.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenhaus/fall_datum.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -185,8 +185,8 @@ void frmDialog::beschriftungenSetzen()
 void frmDialog::ObjektInitialisieren()
 {
     gbBereit = false;
-    glGesetzesvorlage = administration::SitzungsText("DefaultGesetzesvorlage");
-    const bool alle = administration::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL"));
+    glGesetzesvorlage = programmbasis::SitzungsText("DefaultGesetzesvorlage");
+    const bool alle = programmbasis::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL"));
     ui->cmdKrankenkassengruppeAnzeigen->setVisible(alle);
     ui->cmdKrankenhausAnzeigen->setVisible(alle);
     NachrichtenGridInitialisieren();
@@ -252,7 +252,7 @@ void frmDialog::KHInitialisieren()
         if (auto* t = qobject_cast<TextBox*>(w))
             t->setText(QString());
     }
-    const bool alle = administration::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL"));
+    const bool alle = programmbasis::SitzungsText("BerechtigungMandant").toUpper().contains(QLatin1String("ALL"));
     ui->cmdKrankenkassengruppeAnzeigen->setVisible(alle);
     ui->cmdKrankenhausAnzeigen->setVisible(alle);
 }
@@ -727,7 +727,7 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     for (QChar c : ikkkAnKH)
         zahl = zahl && c.isDigit();
     w(63) = Variant(zahl ? ikkkAnKH : QString());
-    w(64) = Variant(administration::SitzungsText("BenutzerKennung"));
+    w(64) = Variant(programmbasis::SitzungsText("BenutzerKennung"));
     const auto erstes
         = [](const platform::ui::ComboBox* c) { return c->ListIndex() > 0 ? c->Text().left(1) : QString(); };
     w(68) = Variant(erstes(ui->cmbVersichertenart));

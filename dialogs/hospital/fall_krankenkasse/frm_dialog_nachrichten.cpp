@@ -4,10 +4,10 @@
 // opening a message or a file in its dialog, and the list of new messages.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -524,7 +524,7 @@ void frmDialog::cmdNachrichtLöschen_Click()
     if (r < 1 || g->TextMatrix(r, 0).isEmpty() || r > int(glNachrichtJeZeile.size()))
         return;
     // Hiding the button is no right: the delete asks for it itself.
-    if (!administration::SitzungsRecht("BerechtigungNachrichtÄndern")) {
+    if (!programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern")) {
         Meldung(QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu löschen!"), Knöpfe::Ausrufezeichen);
         return;
     }

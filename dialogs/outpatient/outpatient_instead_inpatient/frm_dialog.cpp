@@ -4,9 +4,9 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "dialogs/outpatient/outpatient_instead_inpatient/regeln.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "framework/base/global_objects.h"
 #include "framework/base/schluessel.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -147,12 +147,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("fragliche ENTL Anzeige"));
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("fragliche ENTL Anzeige"));
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 Variant frmDialog::AppIni() const

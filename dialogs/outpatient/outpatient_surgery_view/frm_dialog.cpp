@@ -4,9 +4,9 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/formular_ereignisse.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "dialogs/shared/search_list/uebersicht.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -174,12 +174,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("outpatient_surgery_view"));
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("outpatient_surgery_view"));
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 Variant frmDialog::AppIni() const

@@ -3,12 +3,12 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/common/partner_steuerung.h"
 #include "dialogs/partners/krankenkasse/kk_regeln.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -521,7 +521,7 @@ void frmDialog::Form_Load()
         m_ereignisseAktiv = true;
     }
     // What only shows: the server checks the right on every write.
-    if (!administration::SitzungsRecht("BerechtigungKrankenkasseÄndern")) {
+    if (!programmbasis::SitzungsRecht("BerechtigungKrankenkasseÄndern")) {
         for (QAction* a : {ui->mnuObjektÄndern, ui->mnuObjektLöschen, ui->mnuObjektAnlegen})
             a->setVisible(false);
         for (int i : {1, 3, 4, 5, 6, 8, 9, 11, 12, 13, 14})

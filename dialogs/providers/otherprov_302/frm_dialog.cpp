@@ -3,9 +3,9 @@
 // actions on the listed messages.
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/providers/otherprov_302/steuerelement_neu.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -655,7 +655,7 @@ void frmDialog::Form_Load()
     rechteAnwenden();
     startParameterAnwenden();
     if (comKennung->ListCount() > 0 && comKennung->ListIndex() < 0
-        && administration::SitzungsText("BerechtigungMandant").contains(QStringLiteral("ALL"))) {
+        && programmbasis::SitzungsText("BerechtigungMandant").contains(QStringLiteral("ALL"))) {
         comKennung->setListIndex(0);
         comKennung_Click();
     }
@@ -670,8 +670,8 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
 
 void frmDialog::rechteAnwenden()
 {
-    const bool ändern = administration::SitzungsRecht("BerechtigungNachrichtÄndern");
-    const bool termin = administration::SitzungsRecht("BerechtigungTerminÄndern");
+    const bool ändern = programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern");
+    const bool termin = programmbasis::SitzungsRecht("BerechtigungTerminÄndern");
     cmdNachrichtNeu->setVisible(ändern);
     comNachrichtTyp->setVisible(ändern);
     cmdBegleitzettel->setVisible(ändern);
@@ -688,7 +688,7 @@ void frmDialog::rechteAnwenden()
 bool frmDialog::rechtPrüfen(const char* recht)
 {
     // Hidden controls are not the only guard: every action asks the session itself.
-    if (administration::SitzungsRecht(recht))
+    if (programmbasis::SitzungsRecht(recht))
         return true;
     Meldung(QStringLiteral("Sie haben keine Berechtigung für diese Aktion!"), Knöpfe::Ausrufezeichen);
     return false;
@@ -745,7 +745,7 @@ void frmDialog::ObjektDialogStarten()
 
 void frmDialog::ObjektReloadReferenzen()
 {
-    txtVorgabe->setText(MandantBedingung(administration::SitzungsText("BerechtigungMandant")));
+    txtVorgabe->setText(MandantBedingung(programmbasis::SitzungsText("BerechtigungMandant")));
 }
 
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
@@ -776,7 +776,7 @@ void frmDialog::ObjektInitialisieren()
     try {
         if (cmbVorsystem->ListCount() == 0) {
             m_vorsysteme.clear();
-            m_alleVorsysteme = administration::SitzungsRecht("BerechtigungAlleVorsysteme");
+            m_alleVorsysteme = programmbasis::SitzungsRecht("BerechtigungAlleVorsysteme");
             cmbVorsystem->AddItem(QStringLiteral("<keine Auswahl>"));
             // Without the right to all pre-systems only the permitted ones are read; none
             // permitted reads nothing.
@@ -974,7 +974,7 @@ void frmDialog::comKennung_Click()
     if (!m_bereit || comKennung->ListIndex() < 0)
         return;
     try {
-        const QString recht = administration::SitzungsText("BerechtigungMandant").toUpper();
+        const QString recht = programmbasis::SitzungsText("BerechtigungMandant").toUpper();
         m_alleLeistungserbringer = recht.contains(QStringLiteral("ALL"));
         const QString bedingung = m_alleLeistungserbringer
             ? QStringLiteral("WHERE KrankenhausNr > 0")
@@ -1357,7 +1357,7 @@ void frmDialog::cmdBegleitzettel_Click()
     b.datei = datei;
     b.papierKennung = PapierSchlüssel(cmbPapierDAV->Text());
     // The slip names the user of the session, not the name in the local configuration.
-    b.benutzer = administration::SitzungsText("BenutzerKennung");
+    b.benutzer = programmbasis::SitzungsText("BenutzerKennung");
     const QStringList e = BegleitzettelElemente(b);
     SafeArray werte(0, 17);
     werte(0) = Variant(SafeArray::of({Variant(e.at(0))}));

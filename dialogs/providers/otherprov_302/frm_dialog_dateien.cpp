@@ -2,11 +2,11 @@
 // The transfer files of the billing workbench: the file grid with its processing lights and
 // file notes, the message search by transfer file, the re-send of an insurer file, the file
 // dialog of all listed insurer files and the interface texts of the listed messages.
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
 #include "dialogs/providers/otherprov_302/steuerelement_neu.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The paper side of the billing workbench's insurer files: the paper acceptance office of an
 // insurer file, the print-flag reset, the labels and the printer.
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"

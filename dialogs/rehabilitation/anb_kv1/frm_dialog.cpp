@@ -5,7 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/rehax_intern.h"
+#include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"

@@ -204,7 +204,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
 }
 
 frmDialog::frmDialog(QWidget* parent)
-    : RehaHauptform(Werte(), parent)
+    : QuarzelHauptform(Werte(), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -363,13 +363,13 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::ObjektLesen()
 {
-    RehaHauptform::ObjektLesen();
+    QuarzelHauptform::ObjektLesen();
     titelSetzen();
 }
 
 void frmDialog::ObjektÖffnen()
 {
-    RehaHauptform::ObjektÖffnen();
+    QuarzelHauptform::ObjektÖffnen();
     ui->txtTexte->setLocked(false);
     ui->txtHerkunft->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
     ui->txtEmpfänger->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
@@ -378,7 +378,7 @@ void frmDialog::ObjektÖffnen()
 
 void frmDialog::ObjektSchließen()
 {
-    RehaHauptform::ObjektSchließen();
+    QuarzelHauptform::ObjektSchließen();
     ui->txtTexte->setLocked(true);
     if (auto* c = steuer<QWidget>(QStringLiteral("cmbVorsystem")))
         c->setVisible(false);

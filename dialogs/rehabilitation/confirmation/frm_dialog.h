@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/rehabilitation/shared/reha_hauptform.h"
+#include "dialogs/rehabilitation/quarzel/quarzel_hauptform.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ namespace quarzel05
 /// message ("gemeldete Daten"), its parties and patient, the nationalities and the lines of
 /// errors and warnings, both ways between clinic and payer; the text the message came in with
 /// and its read-in. Everything the family shares comes from the rehabilitation main form.
-class frmDialog final : public Quarzel::RehaHauptform
+class frmDialog final : public Quarzel::QuarzelHauptform
 {
     Q_OBJECT
 

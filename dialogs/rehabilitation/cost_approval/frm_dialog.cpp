@@ -611,7 +611,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
 }
 
 frmDialog::frmDialog(QWidget* parent)
-    : RehaHauptform(Werte(), parent)
+    : QuarzelHauptform(Werte(), parent)
     , ui(std::make_unique<Ui::frmDialog>())
     , karte(this, feldkarte())
 {

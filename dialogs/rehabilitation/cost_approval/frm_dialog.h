@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/rehabilitation/shared/reha_hauptform.h"
+#include "dialogs/rehabilitation/quarzel/quarzel_hauptform.h"
 #include "framework/message/feld_karte.h"
 #include "platform/automation/variant.h"
 
@@ -21,7 +21,7 @@ using platform::automation::Variant;
 /// participants, the patient, the clinic, the approval data, the payer and the free text, the
 /// attachments ("4DKX"), the document reference ("4DOK") and the errors ("FHL"). Everything the
 /// family shares comes from the rehabilitation main form.
-class frmDialog final : public Quarzel::RehaHauptform
+class frmDialog final : public Quarzel::QuarzelHauptform
 {
     Q_OBJECT
 

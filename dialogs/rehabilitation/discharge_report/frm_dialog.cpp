@@ -384,7 +384,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
 }
 
 frmDialog::frmDialog(QWidget* parent)
-    : RehaHauptform(Werte(), parent)
+    : QuarzelHauptform(Werte(), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -515,7 +515,7 @@ void frmDialog::FormularSperren(bool gesperrt)
 {
     const bool bereit = mbFormularBereit;
     mbFormularBereit = false;
-    RehaHauptform::FormularSperren(gesperrt);
+    QuarzelHauptform::FormularSperren(gesperrt);
     ui->cmbVorsystem->setVisible(!gesperrt && ui->cmbVorsystem->count() > 0);
     for (const auto& [anzeige, feld] : Datumsfelder)
         if (auto* p = st<QWidget>(QStringLiteral("dtpDatumsBox"), anzeige))
@@ -527,7 +527,7 @@ void frmDialog::FormularSperren(bool gesperrt)
 
 void frmDialog::Form_Load()
 {
-    RehaHauptform::Form_Load();
+    QuarzelHauptform::Form_Load();
     if (!isLoaded() || V::Bearbeitungsmodus != V::Anlegen)
         return;
     const QDate heute = Uhr().date();
@@ -541,7 +541,7 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    RehaHauptform::Form_Activate();
+    QuarzelHauptform::Form_Activate();
     if (!D::Sitzung)
         return;
     try {
@@ -1179,7 +1179,7 @@ void frmDialog::BehandlungsstätteAnzeigen()
 void frmDialog::ObjektLesen()
 {
     DokumentWert.clear();
-    RehaHauptform::ObjektLesen();
+    QuarzelHauptform::ObjektLesen();
     BeschriftungSetzen(QStringLiteral("MEDR03-") + anlass() + QStringLiteral("a"));
     if (auto* pdf = fd(QStringLiteral("cmdPDFAnzeigen")))
         pdf->setVisible(false);
@@ -1192,7 +1192,7 @@ void frmDialog::ObjektLesen()
 void frmDialog::ObjektSchreiben(bool anlegen)
 {
     AusstehendeEingabenÜbernehmen();
-    RehaHauptform::ObjektSchreiben(anlegen);
+    QuarzelHauptform::ObjektSchreiben(anlegen);
 }
 
 bool frmDialog::DoppelterFallPrüfen()
@@ -1200,7 +1200,7 @@ bool frmDialog::DoppelterFallPrüfen()
     if (ui->txtAktenzeichenBearbeiter->Text().trimmed().size() <= 9
         || ui->txtKlinikinternesKZ->Text().trimmed().isEmpty())
         return true;
-    return RehaHauptform::DoppelterFallPrüfen();
+    return QuarzelHauptform::DoppelterFallPrüfen();
 }
 
 bool frmDialog::ObjektPrüfen()

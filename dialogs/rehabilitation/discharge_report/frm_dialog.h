@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/rehabilitation/shared/reha_hauptform.h"
+#include "dialogs/rehabilitation/quarzel/quarzel_hauptform.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -73,7 +73,7 @@ QString VarianteFürAnlass(const QString& anlass, const QDate& aufnahme, const Q
 /// sheet 1 and its texts, sheet 1a, the three KTL parts of sheet 1b, the medical report and the
 /// Epikrise, in the layouts of 2008 and 2015. Everything the family shares comes from the
 /// rehabilitation main form.
-class frmDialog final : public Quarzel::RehaHauptform
+class frmDialog final : public Quarzel::QuarzelHauptform
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/rehabilitation/common/reha_dialog.h"
+#include "dialogs/rehabilitation/rehab_xml/reha_dialog.h"
 
 #include <memory>
 

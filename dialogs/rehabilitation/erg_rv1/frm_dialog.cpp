@@ -3,7 +3,7 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/rehax_intern.h"
+#include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"

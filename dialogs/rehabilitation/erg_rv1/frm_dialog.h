@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/rehabilitation/common/zeilen_nachreha.h"
+#include "dialogs/rehabilitation/rehab_xml/zeilen_nachreha.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/rehabilitation/follow_up_rehab/anhaenge_3013.h"
 
-#include "dialogs/rehabilitation/common/rehax_intern.h"
+#include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_pdf_viewer.h"

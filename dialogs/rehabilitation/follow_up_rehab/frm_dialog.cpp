@@ -6,8 +6,8 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/rehax_intern.h"
 #include "dialogs/rehabilitation/follow_up_rehab/layout_3013.h"
+#include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/frm_datei_suchen.h"
 #include "framework/dialog/listen.h"

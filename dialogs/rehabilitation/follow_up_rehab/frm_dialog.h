@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/rehabilitation/common/nachricht_rehax.h"
 #include "dialogs/rehabilitation/follow_up_rehab/anhaenge_3013.h"
 #include "dialogs/rehabilitation/follow_up_rehab/nachricht_3013.h"
+#include "dialogs/rehabilitation/rehab_xml/nachricht_rehax.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/rehabilitation/follow_up_rehab/nachricht_3013.h"
 
-#include "dialogs/rehabilitation/common/rehax_intern.h"
+#include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/nachricht_status.h"

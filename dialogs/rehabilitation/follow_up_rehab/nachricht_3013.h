@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/rehabilitation/common/nachricht_rehax.h"
+#include "dialogs/rehabilitation/rehab_xml/nachricht_rehax.h"
 #include "framework/message/nachrichten_modul.h"
 
 #include <QList>

@@ -264,7 +264,7 @@ Quarzel::RehaDialogWerte frmDialog::Werte()
 }
 
 frmDialog::frmDialog(QWidget* parent)
-    : RehaHauptform(Werte(), parent)
+    : QuarzelHauptform(Werte(), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -566,7 +566,7 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::Form_Load()
 {
-    RehaHauptform::Form_Load();
+    QuarzelHauptform::Form_Load();
     if (!isLoaded())
         return;
     ui->sstBenutzer->setTab(0);
@@ -596,7 +596,7 @@ void frmDialog::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahre
             anzeigeDatum(2, heute());
         }
     }
-    RehaHauptform::ObjektPrüfenExtern(bPrüfungÜbergehen, bFachverfahren);
+    QuarzelHauptform::ObjektPrüfenExtern(bPrüfungÜbergehen, bFachverfahren);
 }
 
 // ---- Fee rows --------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/rehabilitation/shared/reha_hauptform.h"
+#include "dialogs/rehabilitation/quarzel/quarzel_hauptform.h"
 
 #include <array>
 #include <memory>
@@ -26,7 +26,7 @@ namespace quarzel04
 /// invoice's and the payment's fee rows and the payment check; the commissioned office for the
 /// reasons of the pension insurance ("60" to "63"). Everything the family shares comes from the
 /// rehabilitation main form.
-class frmDialog final : public Quarzel::RehaHauptform
+class frmDialog final : public Quarzel::QuarzelHauptform
 {
     Q_OBJECT
 

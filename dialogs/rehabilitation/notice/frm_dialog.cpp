@@ -378,7 +378,7 @@ QString frmDialog::FreigabeIK()
 }
 
 frmDialog::frmDialog(QWidget* parent)
-    : RehaHauptform(Werte(), parent)
+    : QuarzelHauptform(Werte(), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -496,7 +496,7 @@ QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsberei
 
 void frmDialog::FormularSperren(bool gesperrt)
 {
-    RehaHauptform::FormularSperren(gesperrt);
+    QuarzelHauptform::FormularSperren(gesperrt);
     if (!gesperrt)
         ui->cmbVorsystem->setVisible(ui->cmbVorsystem->count() > 0);
     else
@@ -518,7 +518,7 @@ void frmDialog::FormularSperren(bool gesperrt)
 
 void frmDialog::Form_Load()
 {
-    RehaHauptform::Form_Load();
+    QuarzelHauptform::Form_Load();
     if (!isLoaded() || V::Bearbeitungsmodus != V::Anlegen)
         return;
     ui->txtAnzeigeDatum_14->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
@@ -528,7 +528,7 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    RehaHauptform::Form_Activate();
+    QuarzelHauptform::Form_Activate();
     AnsichtNachAnlass();
     // No pending events are run here: the activation comes during the start, and a form closed
     // in them would be touched after its end.
@@ -576,7 +576,7 @@ void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
 {
     // The case dialogs open with the case numbers read with the message, also without one.
     if (schlüssel != QLatin1String("FallKHAnzeigen") && schlüssel != QLatin1String("FallKKAnzeigen")) {
-        RehaHauptform::ToolObjekt_ButtonClick(schlüssel);
+        QuarzelHauptform::ToolObjekt_ButtonClick(schlüssel);
         return;
     }
     namespace L = framework::messagelist::kalVORITesDialogNachrichten;
@@ -598,7 +598,7 @@ void frmDialog::ObjektLesen()
 {
     // Mended: the document reference of one message reached the next one shown.
     msDokText.clear();
-    RehaHauptform::ObjektLesen();
+    QuarzelHauptform::ObjektLesen();
 }
 
 // ---- the view of the reason ----------------------------------------------------------------

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/rehabilitation/shared/reha_hauptform.h"
+#include "dialogs/rehabilitation/quarzel/quarzel_hauptform.h"
 
 #include <QHash>
 
@@ -35,7 +35,7 @@ using Feldgruppen = std::array<bool, 18>;
 /// The rehabilitation clinic's notices to the payer and the payer's answers (MEDR02): one form
 /// for every reason; the reason code decides the tabs, fields and segments. Everything the
 /// family shares comes from the rehabilitation main form.
-class frmDialog final : public Quarzel::RehaHauptform
+class frmDialog final : public Quarzel::QuarzelHauptform
 {
     Q_OBJECT
 

@@ -540,7 +540,7 @@ void frmDialog::FormularZumSpeichern()
 void frmDialog::ObjektSchreiben(bool anlegen)
 {
     FormularZumSpeichern();
-    RehaHauptform::ObjektSchreiben(anlegen);
+    QuarzelHauptform::ObjektSchreiben(anlegen);
 }
 
 // ---- segments to form ------------------------------------------------------------------------

@@ -6,8 +6,8 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/rehax_intern.h"
-#include "dialogs/rehabilitation/common/zeilen_fehlernachricht.h"
+#include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
+#include "dialogs/rehabilitation/rehab_xml/zeilen_fehlernachricht.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"

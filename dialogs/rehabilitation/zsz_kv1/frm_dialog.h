@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/rehabilitation/common/entgelt_editor.h"
-#include "dialogs/rehabilitation/common/reha_dialog.h"
+#include "dialogs/rehabilitation/rehab_xml/entgelt_editor.h"
+#include "dialogs/rehabilitation/rehab_xml/reha_dialog.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/abgrenzzeitpunkte/frm_dialog.h"
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 
 #include <QDate>
 
@@ -12,7 +12,7 @@ namespace A = framework::dialog::Antwort;
 namespace
 {
 
-class Abgrenzzeitpunkte : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class Abgrenzzeitpunkte : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void SetUp() override

@@ -4,7 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/benutzer/frm_dialog.h"
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/coerce.h"
 
 #include <QSqlQuery>
@@ -15,7 +15,7 @@ namespace
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace A = framework::dialog::Antwort;
 
-class BenutzerForm : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class BenutzerForm : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void wählen(const QString& kennung)

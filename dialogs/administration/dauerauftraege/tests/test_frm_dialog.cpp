@@ -4,7 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dauerauftraege/frm_dialog.h"
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/testing/screenshot.h"
 
@@ -18,7 +18,7 @@ namespace
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace A = framework::dialog::Antwort;
 
-class Dauerauftraege : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class Dauerauftraege : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     QStringList einträge() const

@@ -3,13 +3,13 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dokumentation/frm_dialog.h"
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/server/bedingung_sql.h"
 
 #include <QDir>
 #include <QFile>
 
-using Dokumentation = administration::test::DialogTest<frmDialog, Ui::frmDialog>;
+using Dokumentation = programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>;
 
 namespace
 {

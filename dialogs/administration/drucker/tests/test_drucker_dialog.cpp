@@ -5,7 +5,7 @@
 
 #include "dialogs/administration/drucker/drucker_regeln.h"
 #include "dialogs/administration/drucker/frm_dialog.h"
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 
 namespace
 {
@@ -13,7 +13,7 @@ namespace
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace A = framework::dialog::Antwort;
 
-class DruckerForm : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class DruckerForm : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void ziel(const QString& text)

@@ -3,11 +3,11 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/katalog/frm_dialog.h"
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 
 namespace V = framework::dialog::kalVORITesVorgabe;
 
-using Katalog = administration::test::DialogTest<frmDialog, Ui::frmDialog>;
+using Katalog = programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>;
 
 namespace
 {

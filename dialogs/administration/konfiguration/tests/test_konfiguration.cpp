@@ -4,7 +4,7 @@
 
 #include "dialogs/administration/konfiguration/frm_dialog.h"
 #include "dialogs/administration/konfiguration/konfiguration_felder.h"
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
@@ -37,7 +37,7 @@ QString alsText(const Variant& v)
     return v.isNull() || v.isEmpty() ? QString() : platform::automation::toText(v);
 }
 
-class Konfiguration : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class Konfiguration : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     static Variant gespeichert(const QString& spalte)

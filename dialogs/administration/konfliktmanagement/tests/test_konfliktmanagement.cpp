@@ -3,11 +3,11 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/konfliktmanagement/frm_dialog.h"
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 
 namespace V = framework::dialog::kalVORITesVorgabe;
 
-using Konfliktmanagement = administration::test::DialogTest<frmDialog, Ui::frmDialog>;
+using Konfliktmanagement = programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>;
 
 TEST_F(Konfliktmanagement, NummerNormalisiertUndVorDemAnlegenGeprüft)
 {

@@ -3,8 +3,8 @@
 #include "ui_frm_drucken_liste.h"
 
 #include "dialogs/administration/object_export/frm_drucken_liste.h"
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/objekt_export.h"
 #include "platform/os/paths.h"
 #include "platform/print/printers.h"
@@ -23,7 +23,7 @@ namespace A = framework::dialog::Antwort;
 namespace
 {
 
-class ObjektExport : public administration::test::DialogTest<frmDruckenListe, Ui::frmDruckenListe>
+class ObjektExport : public programmbasis::test::DialogTest<frmDruckenListe, Ui::frmDruckenListe>
 {
 protected:
     void SetUp() override

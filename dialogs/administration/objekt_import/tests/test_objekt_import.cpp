@@ -4,8 +4,8 @@
 // user area, the texts of the lists, and the window (preview, red file field, wildcard listing,
 // repeated import, missing rights).
 #include "dialogs/administration/objekt_import/frm_dialog.h"
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
 #include "platform/os/paths.h"
@@ -29,7 +29,7 @@ namespace
 
 namespace D = framework::dialog::kalVORITesDialog;
 
-class ObjekteImportieren : public administration::test::DialogTest<frmDialog, ImportSteuerelemente>
+class ObjekteImportieren : public programmbasis::test::DialogTest<frmDialog, ImportSteuerelemente>
 {
 protected:
     QString datei(const QString& name, const QString& inhalt)

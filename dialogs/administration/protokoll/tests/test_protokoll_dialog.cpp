@@ -2,8 +2,8 @@
 // The log view through its own controls against the stand-in in this process.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/administration/protokoll/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
@@ -20,7 +20,7 @@ using platform::automation::Variant;
 namespace
 {
 
-class Protokoll : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class Protokoll : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void SetUp() override

@@ -2,8 +2,8 @@
 // The key directory through its own controls against the stand-in in this process.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/administration/schluesselverzeichnis/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/safe_array.h"
 #include "platform/automation/serialization.h"
 
@@ -25,7 +25,7 @@ Variant schlüssel(const char* wert, bool verzweigung, const char* daten1, const
         Variant(QString::fromUtf8(text))});
 }
 
-class Schlüsselverzeichnis : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class Schlüsselverzeichnis : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void SetUp() override

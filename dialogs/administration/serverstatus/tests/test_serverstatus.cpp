@@ -3,9 +3,9 @@
 // (refused without the right to change services), the resources text and the clients report.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/administration/serverstatus/frm_dialog.h"
 #include "dialogs/administration/serverstatus/serverstatus_logik.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
@@ -145,7 +145,7 @@ TEST(ClientsBericht, LeereListeUndAbweichung)
         << abweichung.toStdString();
 }
 
-class Serverstatus : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class Serverstatus : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 };
 

@@ -2,14 +2,14 @@
 // The service maintenance through its own controls against the stand-in in this process.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/administration/service/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/vorgabe_uebersetzer.h"
 #include "platform/ui/toolbar.h"
 
 namespace V = framework::dialog::kalVORITesVorgabe;
 
-using Service = administration::test::DialogTest<frmDialog, Ui::frmDialog>;
+using Service = programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>;
 
 TEST(ServiceWerte, TimeOutUndParameter)
 {

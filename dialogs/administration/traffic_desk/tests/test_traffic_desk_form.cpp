@@ -4,9 +4,9 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/administration/traffic_desk/frm_dialog.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -26,7 +26,7 @@ namespace Antwort = framework::dialog::Antwort;
 namespace
 {
 
-class Verkehr : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class Verkehr : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void SetUp() override

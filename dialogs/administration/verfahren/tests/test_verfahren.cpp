@@ -3,10 +3,10 @@
 // through its own controls against the stand-in in this process.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/administration/verfahren/frm_dialog.h"
 #include "dialogs/administration/verfahren/struktur_manager.h"
 #include "dialogs/administration/verfahren/verfahren_logik.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -180,7 +180,7 @@ TEST(VerfahrenLogik, ZeilenHinweisUndSatzende)
 namespace
 {
 
-class Verfahren : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class Verfahren : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     /// A record procedure with every field set, stored through the stand-in.

@@ -4,9 +4,9 @@
 #include "ui_frm_dialog.h"
 #include "ui_frm_vimo_regeln.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/administration/vimo/frm_dialog.h"
 #include "dialogs/administration/vimo/frm_vimo_regeln.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
@@ -23,7 +23,7 @@ namespace
 
 namespace D = framework::dialog::kalVORITesDialog;
 
-class Systemstatus : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class Systemstatus : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void aktivieren()

@@ -3,9 +3,9 @@
 // stand-in in this process.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/administration/zeichencode/frm_dialog.h"
 #include "dialogs/administration/zeichencode/zeichencode_logik.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/byte_text.h"
 
 #include <QMouseEvent>
@@ -14,7 +14,7 @@
 namespace V = framework::dialog::kalVORITesVorgabe;
 using namespace zeichencode;
 
-using Zeichencode = administration::test::DialogTest<frmDialog, Ui::frmDialog>;
+using Zeichencode = programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>;
 
 TEST(ZeichencodeTabelle, ZiehenVon65Auf97TauschtUndHältDieRücktabelleInvers)
 {

@@ -2,9 +2,9 @@
 // Einzelquittieren: saving the released and held messages, the print of the list and its export.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/case_tools/einzelquittieren/frm_dialog.h"
 #include "dialogs/hospital/case_tools/gemeinsam/fallwerkzeuge.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -38,7 +38,7 @@ void frmDialog::cmdSpeichern_Click()
     if (gvUmgeschaltet.isEmpty())
         return;
     // Mended: writing a status and its system note needs the change right.
-    if (!administration::SitzungsRecht("BerechtigungNachrichtÄndern")) {
+    if (!programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern")) {
         Meldung(QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!"), Knöpfe::Ausrufezeichen);
         return;
     }

@@ -5,10 +5,10 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/case_tools/gemeinsam/fallwerkzeuge.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -173,12 +173,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 Variant frmDialog::AppIni() const
@@ -303,7 +303,7 @@ void frmDialog::KlinikenLesen()
 {
     ui->cmbAuswahlVerlegung->Clear();
     const bool kasse = D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK");
-    const QString berechtigung = administration::SitzungsText("BerechtigungMandant");
+    const QString berechtigung = programmbasis::SitzungsText("BerechtigungMandant");
     std::optional<QString> bedingung;
     if (kasse || berechtigung.toUpper().contains(QLatin1String("ALL"))) {
         ui->cmbAuswahlVerlegung->AddItem(

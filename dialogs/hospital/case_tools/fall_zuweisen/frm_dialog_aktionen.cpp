@@ -3,9 +3,9 @@
 // clinic filter, finding a case and opening or printing its approval.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/case_tools/fall_zuweisen/frm_dialog.h"
 #include "dialogs/hospital/case_tools/gemeinsam/fallwerkzeuge.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_info.h"
@@ -122,7 +122,7 @@ private:
 bool frmDialog::änderungErlaubt()
 {
     // Mended: assigning, hiding and deleting change cases and messages, so they need the change right.
-    if (administration::SitzungsRecht("BerechtigungNachrichtÄndern"))
+    if (programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern"))
         return true;
     Meldung(QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu ändern!"), Knöpfe::Ausrufezeichen);
     return false;

@@ -4,9 +4,9 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/case_tools/gemeinsam/fallwerkzeuge.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -84,7 +84,7 @@ void frmDialog::Form_Load()
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
     ExcelBeenden();
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -107,7 +107,7 @@ void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
 void frmDialog::MandantenFüllen()
 {
     ui->cmbMandanten->Clear();
-    const QString recht = administration::SitzungsText("BerechtigungMandant");
+    const QString recht = programmbasis::SitzungsText("BerechtigungMandant");
     const bool kasse = D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK");
     QString bedingung = QStringLiteral("WHERE Nummer > 0 ORDER BY IK");
     if (recht.toUpper().contains(QLatin1String("ALL"))) {

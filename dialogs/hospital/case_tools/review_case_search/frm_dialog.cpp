@@ -4,10 +4,10 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/formular_ereignisse.h"
-#include "dialogs/administration/programm/sitzung.h"
 #include "dialogs/hospital/case_tools/gemeinsam/fallwerkzeuge.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
+#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -229,12 +229,12 @@ void frmDialog::Form_Load()
 
 void frmDialog::Form_Activate()
 {
-    administration::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("review_case_search"));
+    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("review_case_search"));
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    administration::DialogEntladen(cancel);
+    programmbasis::DialogEntladen(cancel);
 }
 
 Variant frmDialog::AppIni() const
@@ -299,7 +299,7 @@ void frmDialog::comKrankenhausFüllen(const QString& ik)
 {
     ui->comKrankenhaus->Clear();
     ui->comKrankenhaus->AddItem(QStringLiteral("<keine Auswahl>"));
-    const auto bedingung = fallkk::MandantenBedingung(administration::SitzungsText("BerechtigungMandant"));
+    const auto bedingung = fallkk::MandantenBedingung(programmbasis::SitzungsText("BerechtigungMandant"));
     if (!bedingung) {
         framework::dialog::Meldung(QStringLiteral("Sie haben keine Berechtigung Krankenhaus-Daten anzusehen!"));
         V::DialogSchließen();

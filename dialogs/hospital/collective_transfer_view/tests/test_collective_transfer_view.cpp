@@ -3,8 +3,8 @@
 // collective transfers; every message box is answered by the test.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/hospital/collective_transfer_view/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/server/tests/server_fixture.h"
@@ -24,7 +24,7 @@ namespace A = framework::dialog::Antwort;
 
 QString s_exportOrdner;
 
-class SamuListe : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class SamuListe : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     /// The demo installation; on PostgreSQL when TESSARO_TEST_PG names a server.

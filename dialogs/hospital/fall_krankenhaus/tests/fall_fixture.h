@@ -4,8 +4,8 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/ui/uebersetzung.h"
@@ -19,7 +19,7 @@ using platform::automation::InvokeKind;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
-class FallDialog : public administration::test::DialogTest<fallkh::frmDialog, Ui::frmDialog>
+class FallDialog : public programmbasis::test::DialogTest<fallkh::frmDialog, Ui::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

@@ -3,8 +3,8 @@
 // through the form's controls against the stand-in's demo cases.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "platform/automation/coerce.h"
@@ -28,7 +28,7 @@ using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
-class Aktionen : public administration::test::DialogTest<fallkh::frmDialog, Ui::frmDialog>
+class Aktionen : public programmbasis::test::DialogTest<fallkh::frmDialog, Ui::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

@@ -5,8 +5,8 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/ui/uebersetzung.h"
@@ -19,7 +19,7 @@ namespace fallkk::test
 namespace D = framework::dialog::kalVORITesDialog;
 using platform::automation::Variant;
 
-class KassenfallDialog : public administration::test::DialogTest<fallkk::frmDialog, Ui::frmDialog>
+class KassenfallDialog : public programmbasis::test::DialogTest<fallkk::frmDialog, Ui::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

@@ -3,9 +3,9 @@
 // stand-in's hospital installation with its discharged cases of 2012 to 2014.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/outpatient/outpatient_instead_inpatient/frm_dialog.h"
 #include "dialogs/outpatient/outpatient_instead_inpatient/regeln.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/ui/uebersetzung.h"
 
@@ -74,7 +74,7 @@ TEST(AmbulantStattStationaer, BedingungJeArt)
     EXPECT_EQ(BedingungPrüfen(std::nullopt, {}, tag, {}), 0);
 }
 
-class AmbulantListe : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class AmbulantListe : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

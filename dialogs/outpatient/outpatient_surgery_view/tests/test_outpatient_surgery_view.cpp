@@ -3,8 +3,8 @@
 // hospital installation with its outpatient-surgery invoices of this and the last quarter.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/outpatient/outpatient_surgery_view/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "dialogs/shared/search_list/suchliste.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/ui/uebersetzung.h"
@@ -92,7 +92,7 @@ TEST(Suchliste, StatistikGruppen)
             {QStringLiteral("A-E1-"), 2}, {QStringLiteral("A-E2-"), 1}, {QStringLiteral("B-E1-"), 3}}));
 }
 
-class AmboListe : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class AmboListe : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

@@ -2,9 +2,9 @@
 // The cost management's form against the stand-in with the demo installation.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/cost_management/frm_dialog.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -34,7 +34,7 @@ namespace
 
 using listenvorlage::text;
 
-class Kostenmanagement : public administration::test::DialogTest<kosten::frmDialog, Ui::frmDialog>
+class Kostenmanagement : public programmbasis::test::DialogTest<kosten::frmDialog, Ui::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

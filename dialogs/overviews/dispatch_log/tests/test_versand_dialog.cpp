@@ -2,9 +2,9 @@
 // The dispatch log headless through its form against the stand-in and its demo.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/base/csv_text.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/tests/local_session.h"

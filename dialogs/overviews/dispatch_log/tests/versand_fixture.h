@@ -4,15 +4,15 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/server/server.h"
 #include "platform/ui/uebersetzung.h"
 
 namespace versand::test
 {
 
-class Versandprotokoll : public administration::test::DialogTest<versand::frmDialog, Ui::frmDialog>
+class Versandprotokoll : public programmbasis::test::DialogTest<versand::frmDialog, Ui::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

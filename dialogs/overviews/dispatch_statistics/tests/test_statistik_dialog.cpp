@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch statistics' form against the stand-in with the demo installation.
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/dispatch_statistics/frm_dialog.h"
 #include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -35,7 +35,7 @@ namespace
 using namespace versandstatistik;
 namespace Antwort = framework::dialog::Antwort;
 
-class Versandstatistik : public administration::test::DialogTest<frmDialog, frmDialog>
+class Versandstatistik : public programmbasis::test::DialogTest<frmDialog, frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

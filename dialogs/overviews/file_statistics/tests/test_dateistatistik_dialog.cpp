@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file statistics' form against the stand-in with the demo installation.
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/file_statistics/frm_dialog.h"
 #include "dialogs/overviews/file_statistics/verfahrens_tabelle.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -46,7 +46,7 @@ namespace Antwort = framework::dialog::Antwort;
 constexpr qint32 Grün = 0x00FF00;
 constexpr qint32 Rot = 0x0000FF;
 
-class Dateistatistik : public administration::test::DialogTest<frmDialog, frmDialog>
+class Dateistatistik : public programmbasis::test::DialogTest<frmDialog, frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

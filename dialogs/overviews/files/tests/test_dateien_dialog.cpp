@@ -3,8 +3,8 @@
 // each build, the search, the record page of the demo's states and the single-file actions.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/files/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/client_konfig_quelle.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -44,10 +44,10 @@ constexpr char Krankenkasse[] = "Krankenkasse";
 constexpr char Krankenhaus[] = "Krankenhaus";
 constexpr char Rehaklinik[] = "Rehaklinik";
 
-template <class F> class DateienTest : public administration::test::DialogTest<F, Ui::frmDialog>
+template <class F> class DateienTest : public programmbasis::test::DialogTest<F, Ui::frmDialog>
 {
 protected:
-    using Basis = administration::test::DialogTest<F, Ui::frmDialog>;
+    using Basis = programmbasis::test::DialogTest<F, Ui::frmDialog>;
     void optionenAnpassen(platform::server::ServerOptionen& o) override
     {
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;

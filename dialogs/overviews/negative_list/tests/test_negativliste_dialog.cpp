@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The negative lists' form against the stand-in with the demo installation.
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/negative_list/frm_dialog.h"
 #include "dialogs/overviews/shared/pruefung_rahmen.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -37,7 +37,7 @@ namespace
 using namespace negativliste;
 namespace Antwort = framework::dialog::Antwort;
 
-class Negativliste : public administration::test::DialogTest<frmDialog, frmDialog>
+class Negativliste : public programmbasis::test::DialogTest<frmDialog, frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

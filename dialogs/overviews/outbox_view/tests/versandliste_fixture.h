@@ -2,8 +2,8 @@
 // The dispatch list's and the message list's form against the stand-in with the demo.
 #pragma once
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/outbox_view/frm_versandliste.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/datenbank.h"
@@ -28,7 +28,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
 namespace versandliste::test
 {
 
-class Versandliste : public administration::test::DialogTest<versandliste::frmDialog, versandliste::frmDialog>
+class Versandliste : public programmbasis::test::DialogTest<versandliste::frmDialog, versandliste::frmDialog>
 {
 protected:
     /// The demo installation; on PostgreSQL when TESSARO_TEST_PG names a server.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The receipt search: its conditions alone, then its form against the stand-in and the demo.
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/overviews/quittungsanzeige/frm_quittungen.h"
 #include "dialogs/overviews/quittungsanzeige/quittung_regeln.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/coerce.h"
@@ -98,7 +98,7 @@ TEST(QuittungRegeln, StartparameterStatusUndZusammenfassung)
     EXPECT_TRUE(k.asArray().at(0).isMissing());
 }
 
-class Quittungsanzeige : public administration::test::DialogTest<quittung::frmDialog, quittung::frmDialog>
+class Quittungsanzeige : public programmbasis::test::DialogTest<quittung::frmDialog, quittung::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

@@ -6,10 +6,10 @@
 // channel evaluation of the maintenance user; the rules of the form as tables.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/dav/dav_regeln.h"
 #include "dialogs/partners/dav/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -25,7 +25,7 @@ using platform::automation::Variant;
 namespace
 {
 
-class DAVDialog : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class DAVDialog : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void TearDown() override

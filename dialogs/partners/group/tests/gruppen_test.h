@@ -5,8 +5,8 @@
 
 #include "ui_frm_gruppe.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "platform/ui/combo_box.h"
 
@@ -44,7 +44,7 @@ private:
 };
 
 /// A group form of the kind `Form` on the hospital demo's installation.
-template <class Form> class GruppenTest : public administration::test::DialogTest<Form, Ui::frmGruppe>
+template <class Form> class GruppenTest : public programmbasis::test::DialogTest<Form, Ui::frmGruppe>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override
@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        administration::test::DialogTest<Form, Ui::frmGruppe>::TearDown();
+        programmbasis::test::DialogTest<Form, Ui::frmGruppe>::TearDown();
         kalVORITesZertifikat::Zurücksetzen();
     }
     /// The installation as the given area and usage kind.

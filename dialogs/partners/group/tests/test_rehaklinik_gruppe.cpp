@@ -6,13 +6,13 @@
 #include "ui_frm_gruppe.h"
 #include "ui_frm_verzeichnis_suchen.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/group/abgrenzen_tab.h"
 #include "dialogs/partners/group/frm_gruppe.h"
 #include "dialogs/partners/group/frm_verzeichnis_suchen.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
 #include "dialogs/partners/group/tests/gruppen_test.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
@@ -56,7 +56,7 @@ struct Einstellung
     bool partner;
 };
 
-class Gruppe : public administration::test::DialogTest<frmGruppe, Ui::frmGruppe>,
+class Gruppe : public programmbasis::test::DialogTest<frmGruppe, Ui::frmGruppe>,
                public ::testing::WithParamInterface<Einstellung>
 {
 protected:

@@ -5,9 +5,9 @@
 // tables.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/hospital_groups_302/frm_dialog.h"
 #include "dialogs/partners/hospital_groups_302/gesamtabrechnung_regeln.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -76,7 +76,7 @@ TEST(GesamtabrechnungRegeln, ZeitraumUndZellen)
 namespace
 {
 
-class Gesamtabrechnung : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class Gesamtabrechnung : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

@@ -7,10 +7,10 @@
 // tested as tables.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/krankenhaus/frm_dialog.h"
 #include "dialogs/partners/krankenhaus/krankenhaus_regeln.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
@@ -39,10 +39,10 @@ public:
     { }
 };
 
-template <class Form> class Fixture : public administration::test::DialogTest<Form, Ui::frmDialog>
+template <class Form> class Fixture : public programmbasis::test::DialogTest<Form, Ui::frmDialog>
 {
 protected:
-    using Basis = administration::test::DialogTest<Form, Ui::frmDialog>;
+    using Basis = programmbasis::test::DialogTest<Form, Ui::frmDialog>;
     void TearDown() override
     {
         Basis::TearDown();

@@ -5,11 +5,11 @@
 // its wait for the admission and its notes read, saved and read again.
 #include "ui_frm_gruppe.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/group/frm_gruppe.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
 #include "dialogs/partners/group/tests/gruppen_test.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/ui/toolbar.h"
 
 namespace D = framework::dialog::kalVORITesDialog;

@@ -6,11 +6,11 @@
 // user without the right cannot write. The rules without a form are tested as tables.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
 #include "dialogs/partners/krankenkasse/frm_dialog.h"
 #include "dialogs/partners/krankenkasse/kk_regeln.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/safe_array.h"
@@ -39,7 +39,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 namespace
 {
 
-class Krankenkasse : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class Krankenkasse : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void TearDown() override

@@ -5,13 +5,13 @@
 // intake windows read, saved, re-keyed and read again.
 #include "ui_frm_gruppe.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/group/frm_gruppe.h"
 #include "dialogs/partners/group/tests/gruppen_test.h"
 #include "dialogs/partners/krankenkassengruppe/kkg_modul.h"
 #include "dialogs/partners/krankenkassengruppe/kkg_regeln.h"
 #include "dialogs/partners/produktionsaufnahme_fenster/produktionsaufnahme_fenster.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -360,7 +360,7 @@ namespace
 {
 
 /// The clinic-group build (no group-kind module) on the rehabilitation demo.
-class RehaklinikgruppeAufnahme : public administration::test::DialogTest<frmGruppe, Ui::frmGruppe>
+class RehaklinikgruppeAufnahme : public programmbasis::test::DialogTest<frmGruppe, Ui::frmGruppe>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

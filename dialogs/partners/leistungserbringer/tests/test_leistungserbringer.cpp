@@ -6,10 +6,10 @@
 // table.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/leistungserbringer/frm_dialog.h"
 #include "dialogs/partners/leistungserbringer/leistungserbringer_regeln.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
@@ -28,10 +28,10 @@ inline void PrintTo(const QString& s, std::ostream* os)
 namespace
 {
 
-class Leistungserbringer : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class Leistungserbringer : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
-    using Basis = administration::test::DialogTest<frmDialog, Ui::frmDialog>;
+    using Basis = programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>;
     void TearDown() override
     {
         Basis::TearDown();

@@ -5,12 +5,12 @@
 // the umlaut rule and the client list as tables; a picture per tab.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/zertifikat_logik.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/rechenzentrum/frm_dialog.h"
 #include "dialogs/partners/rechenzentrum/frm_schluesselparameter.h"
 #include "dialogs/partners/rechenzentrum/rz_regeln.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
@@ -24,7 +24,7 @@ using platform::automation::Variant;
 namespace
 {
 
-class RechenzentrumDialog : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class RechenzentrumDialog : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void TearDown() override

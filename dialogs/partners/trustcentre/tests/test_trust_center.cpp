@@ -5,10 +5,10 @@
 #include "ui_frm_dialog.h"
 #include "ui_frm_zertifikat.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/partners/certificates/frm_zertifikat.h"
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/trustcentre/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/toolbar.h"
@@ -23,7 +23,7 @@ using platform::automation::Variant;
 namespace
 {
 
-class TrustCenter : public administration::test::DialogTest<frmDialog, Ui::frmDialog>
+class TrustCenter : public programmbasis::test::DialogTest<frmDialog, Ui::frmDialog>
 {
 protected:
     void TearDown() override

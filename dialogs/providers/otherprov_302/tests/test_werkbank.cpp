@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The billing workbench's form against the stand-in and its demo invoices.
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/tests/local_session.h"
 #include "framework/messagelist/printer_dialog.h"
@@ -33,7 +33,7 @@ namespace
 using otherprov302::frmDialog;
 namespace Antwort = framework::dialog::Antwort;
 
-class Werkbank : public administration::test::DialogTest<frmDialog, frmDialog>
+class Werkbank : public programmbasis::test::DialogTest<frmDialog, frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

@@ -5,8 +5,8 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/aav_kv1/frm_dialog.h"
-#include "dialogs/rehabilitation/common/rehax_intern.h"
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/steuerelement_verweis.h"

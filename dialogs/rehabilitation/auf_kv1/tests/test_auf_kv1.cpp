@@ -5,7 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/auf_kv1/frm_dialog.h"
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/message/steuerelement_verweis.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
-#include "dialogs/rehabilitation/shared/quarzel.h"
+#include "dialogs/rehabilitation/quarzel/quarzel.h"
 #include "framework/dialog/anhang_inhalt.h"
 #include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/message/mainform/nachrichten_form_handler.h"

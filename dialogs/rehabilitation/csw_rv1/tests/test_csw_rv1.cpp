@@ -4,9 +4,9 @@
 // year of birth of the latest occupancy enquiry.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/rehax_intern.h"
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/csw_rv1/frm_dialog.h"
+#include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/ui/text_box.h"

@@ -4,8 +4,8 @@
 // the discharge document, the proposals, the treatment forms by version and the case data.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/ebe_rv1/frm_dialog.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/automation_error.h"

@@ -4,8 +4,8 @@
 // the times, the case data and the mandatory fields.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/ent_kv1/frm_dialog.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "platform/automation/oa_date.h"
 
 #include <QDate>

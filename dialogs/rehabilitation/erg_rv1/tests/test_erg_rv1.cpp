@@ -3,8 +3,8 @@
 // two versions read back unchanged, the ERG segment by version and the companion editor.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/erg_rv1/frm_dialog.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
 #include "platform/ui/grid.h"
 

@@ -4,9 +4,9 @@
 // grid editors with the operations and their OPS codes, dates, the preview and the attachments.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/rehax_intern.h"
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/follow_up_rehab/frm_dialog.h"
+#include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/message/dialog_nachricht.h"
 #include "platform/automation/safe_array.h"

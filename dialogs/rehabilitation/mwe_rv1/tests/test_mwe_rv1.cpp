@@ -3,8 +3,8 @@
 // unchanged, the DIA segment by its fields and the ICD version that follows the diagnosis.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/mwe_rv1/frm_dialog.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/message/steuerelement_verweis.h"
 

@@ -3,8 +3,8 @@
 // two versions read back unchanged, the NRA segment by filled fields and its error marking.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/nra_kv1/frm_dialog.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
 #include "framework/message/steuerelement_verweis.h"
 

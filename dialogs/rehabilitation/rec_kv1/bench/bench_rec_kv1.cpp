@@ -4,8 +4,8 @@
 // grid with the same 401 lines directly.
 #include "bench/median_reporter.h"
 #include "bench/vergleich_lauf.h"
-#include "dialogs/rehabilitation/common/entgelt_editor.h"
-#include "dialogs/rehabilitation/common/zeilen_rechnung.h"
+#include "dialogs/rehabilitation/rehab_xml/entgelt_editor.h"
+#include "dialogs/rehabilitation/rehab_xml/zeilen_rechnung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/grid.h"

@@ -5,10 +5,10 @@
 // locales, and a save refused without the right to change messages.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/rehax_intern.h"
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
-#include "dialogs/rehabilitation/common/zeilen_rechnung.h"
 #include "dialogs/rehabilitation/rec_kv1/frm_dialog.h"
+#include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/rehab_xml/zeilen_rechnung.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/steuerelement_verweis.h"

@@ -5,9 +5,9 @@
 // direction of every new message and the offer of the source messages.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
-#include "dialogs/rehabilitation/common/zeilen_fehlernachricht.h"
 #include "dialogs/rehabilitation/rehab_msg_feh/frm_dialog.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/rehab_xml/zeilen_fehlernachricht.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"

@@ -3,7 +3,7 @@
 // back unchanged and the living donor by family and version.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/unt_kv1/frm_dialog.h"
 #include "framework/message/steuerelement_verweis.h"
 

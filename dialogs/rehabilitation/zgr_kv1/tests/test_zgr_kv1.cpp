@@ -4,7 +4,7 @@
 // message and the error-marking lists.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/zgr_kv1/frm_dialog.h"
 #include "framework/message/steuerelement_verweis.h"
 

@@ -4,7 +4,7 @@
 // invoice data by family and version, the two fee editors and the error marking of the group.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/rehabilitation/common/tests/reha_dialog_test.h"
+#include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "dialogs/rehabilitation/zsz_kv1/frm_dialog.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"

@@ -4,7 +4,7 @@
 // A message main form started headless against the server stand-in in this process, with the
 // nursing-care demo message and every message box answered by the test.
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
@@ -39,10 +39,10 @@ inline std::vector<std::string> alleSegmente(const platform::automation::Variant
     return l;
 }
 
-template <class Form, class U> class NachrichtenDialogTest : public administration::test::DialogTest<Form, U>
+template <class Form, class U> class NachrichtenDialogTest : public programmbasis::test::DialogTest<Form, U>
 {
 protected:
-    using Basis = administration::test::DialogTest<Form, U>;
+    using Basis = programmbasis::test::DialogTest<Form, U>;
 
     void SetUp() override
     {

@@ -3,8 +3,8 @@
 // search, the list with its files, toggling and saving, the print and the export.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/hospital/case_tools/einzelquittieren/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
@@ -66,7 +66,7 @@ TEST(EinzelquittierenRegeln, ZeitpunkteNurAlsEchteDaten)
     EXPECT_FALSE(einzelquittieren::Zeitpunkt(QStringLiteral("1"), 1, QStringLiteral("2026"), QStringLiteral("25:00")));
 }
 
-class Einzelquittieren : public administration::test::DialogTest<einzelquittieren::frmDialog, Ui::frmDialog>
+class Einzelquittieren : public programmbasis::test::DialogTest<einzelquittieren::frmDialog, Ui::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

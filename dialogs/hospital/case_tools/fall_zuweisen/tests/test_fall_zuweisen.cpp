@@ -4,8 +4,8 @@
 // deleting, the clinic filter, finding and printing.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/hospital/case_tools/fall_zuweisen/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/coerce.h"
@@ -16,7 +16,7 @@ namespace
 
 namespace A = framework::dialog::Antwort;
 
-class FallZuweisen : public administration::test::DialogTest<fallzuweisen::frmDialog, Ui::frmDialog>
+class FallZuweisen : public programmbasis::test::DialogTest<fallzuweisen::frmDialog, Ui::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

@@ -4,9 +4,9 @@
 // at two insurers, read back cell by cell.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/hospital/case_tools/hospital_fee_8/frm_dialog.h"
 #include "dialogs/hospital/case_tools/hospital_fee_8/statistik.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "platform/automation/arbeitsmappe/tests/xlsx_lesen.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/uebersetzung.h"
@@ -120,7 +120,7 @@ TEST(Paragraph8, DateinamenAusNeunstelligemIKOhneKollision)
         QStringLiteral("00000001_260100013_20032026_101500"));
 }
 
-class Paragraph8Dialog : public administration::test::DialogTest<paragraph8::frmDialog, Ui::frmDialog>
+class Paragraph8Dialog : public programmbasis::test::DialogTest<paragraph8::frmDialog, Ui::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

@@ -3,8 +3,8 @@
 // the form against the stand-in's hospital installation with the details of a case.
 #include "ui_frm_dialog.h"
 
-#include "dialogs/administration/programm/tests/dialog_fixture.h"
 #include "dialogs/hospital/case_tools/review_case_search/frm_dialog.h"
+#include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/coerce.h"
 #include "platform/ui/uebersetzung.h"
@@ -101,7 +101,7 @@ TEST(FalldialogStart, ParameterNurAlsZahlen)
     EXPECT_FALSE(Suchbedingung(datum("gestern", "31.01.2026")));
 }
 
-class Falldialogsuche : public administration::test::DialogTest<falldialogsuche::frmDialog, Ui::frmDialog>
+class Falldialogsuche : public programmbasis::test::DialogTest<falldialogsuche::frmDialog, Ui::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
+
+#include "framework/dialog/einstellungen.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/text_box.h"
+
+#include <QFont>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace rehax::intern
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+
+QWidget* steuerelement(const QWidget* form, const QString& name, int index)
+{
+    if (!form)
+        return nullptr;
+    return qobject_cast<QWidget*>(
+        platform::ui::findControl(form, index < 0 ? name : platform::ui::arrayElementName(name, index)));
+}
+
+QList<QWidget*> steuerelementFeld(const QWidget* form, const QString& name)
+{
+    QList<std::pair<int, QWidget*>> gefunden;
+    if (!form)
+        return {};
+    const QString präfix = name + QLatin1Char('_');
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        const QString n = w->objectName();
+        if (!n.startsWith(präfix))
+            continue;
+        bool zahl = false;
+        const int i = QStringView(n).mid(präfix.size()).toInt(&zahl);
+        if (zahl)
+            gefunden.push_back({i, w});
+    }
+    std::sort(gefunden.begin(), gefunden.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QWidget*> l;
+    for (const auto& [i, w] : gefunden)
+        l << w;
+    return l;
+}
+
+QString textVon(const QWidget* w)
+{
+    if (!w)
+        return {};
+    if (const auto* t = qobject_cast<const platform::ui::TextBox*>(w))
+        return t->Text();
+    if (const auto* c = qobject_cast<const platform::ui::ComboBox*>(w))
+        return c->Text();
+    const QVariant t = w->property("Text");
+    if (t.isValid())
+        return t.toString();
+    return w->property("Caption").toString();
+}
+
+void textSetzen(QWidget* w, const QString& text)
+{
+    if (!w)
+        return;
+    if (auto* t = qobject_cast<platform::ui::TextBox*>(w)) {
+        t->setText(text);
+        return;
+    }
+    if (auto* c = qobject_cast<platform::ui::ComboBox*>(w)) {
+        c->setText(text);
+        return;
+    }
+    if (w->property("Text").isValid())
+        w->setProperty("Text", text);
+    else
+        w->setProperty("Caption", text);
+}
+
+void fettSetzen(QWidget* w, bool fett)
+{
+    if (!w)
+        return;
+    QFont schrift = w->font();
+    schrift.setBold(fett);
+    w->setFont(schrift);
+}
+
+void sichtbarSetzen(QWidget* w, bool sichtbar)
+{
+    if (w)
+        w->setVisible(sichtbar);
+}
+
+Variant feldLesen(const char* klasse, const QString& feld, const QString& bedingung)
+{
+    return platform::automation::callMethod(D::ServerObjektErzeugen(QString::fromUtf8(klasse)),
+        QStringLiteral("FeldLesen"),
+        {Variant(feld), Variant(bedingung)});
+}
+
+Variant felderLesen(const char* klasse, const QStringList& felder, const QString& bedingung)
+{
+    SafeArray namen(0, qint32(felder.size()));
+    for (qsizetype i = 0; i < felder.size(); ++i)
+        namen.set(qint32(i + 1), Variant(felder[i]));
+    return platform::automation::callMethod(D::ServerObjektErzeugen(QString::fromUtf8(klasse)),
+        QStringLiteral("FelderLesen"),
+        {Variant(std::move(namen)), Variant(bedingung)});
+}
+
+bool einstellungWahr(const QString& kennung, const Variant& ref1, const Variant& ref2)
+{
+    Variant v;
+    try {
+        v = D::EinstellungHolen(kennung, ref1, ref2);
+    } catch (const platform::automation::AutomationError&) {
+        return false;
+    }
+    if (v.isEmpty() || v.isNull() || v.isMissing())
+        return false;
+    try {
+        return platform::automation::toBoolean(v);
+    } catch (const platform::automation::AutomationError&) {
+        const QString t = alsText(v).trimmed();
+        return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("Wahr"), Qt::CaseInsensitive) == 0;
+    }
+}
+
+QString alsText(const Variant& v)
+{
+    if (v.isEmpty() || v.isNull() || v.isMissing())
+        return {};
+    return platform::automation::toText(v);
+}
+
+QString element(const Variant& feld, qint32 i)
+{
+    if (!feld.isArray())
+        return {};
+    const SafeArray& a = feld.asArray();
+    if (i < a.lowerBound() || i > a.upperBound())
+        return {};
+    return alsText(a.at(i));
+}
+
+SegmentForm::SegmentForm(const QString& tag, const QString& schlüssel, int höchster)
+    : m_segment(0, höchster)
+{
+    // The segment SegmentAusPositionen makes of the head and the positions, built in place:
+    // no list of (value, position) items in between.
+    for (qint32 i = 2; i <= höchster; ++i)
+        m_segment.set(i, Variant(QString()));
+    m_segment.set(0, Variant(schlüssel));
+    m_segment.set(1, Variant(tag));
+}
+
+void SegmentForm::setze(int position, const QString& wert)
+{
+    m_segment.set(position, Variant(wert));
+}
+
+Variant SegmentForm::segment() const
+{
+    return Variant(m_segment);
+}
+
+} // namespace rehax::intern

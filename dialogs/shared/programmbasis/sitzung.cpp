@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/shared/programmbasis/sitzung.h"
+
+#include "framework/dialog/dialog_zustand.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+
+namespace programmbasis
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+
+bool SitzungsRecht(const char* recht)
+{
+    try {
+        return platform::automation::toBoolean(platform::automation::getProperty(D::Sitzung, QString::fromUtf8(recht)));
+    } catch (const platform::automation::AutomationError&) {
+        return false;
+    }
+}
+
+QString SitzungsText(const char* name)
+{
+    try {
+        const platform::automation::Variant v = platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name));
+        return v.isString() ? v.asString() : QString();
+    } catch (const platform::automation::AutomationError&) {
+        return {};
+    }
+}
+
+} // namespace programmbasis

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "framework/dialog/dialog_aufrufen.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/frm_info.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/toolbar.h"
+
+#include <QAction>
+
+namespace programmbasis
+{
+
+/// The event map every small maintenance form of the administration shares: the search frame
+/// (quick search on the given mode and criteria), the selection list, the action, close, help
+/// and maintenance-entry buttons, the toolbar and the common menu entries, each wired to the
+/// framework's action of its name.
+template <class U, class F>
+void standardVerbinden(F* form, U* ui, const QString& wartungsText, const QStringList& schnellsuche)
+{
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    namespace D = framework::dialog::kalVORITesDialog;
+    using platform::automation::Variant;
+    using platform::ui::CommandButton;
+    QObject::connect(ui->cmdSuchen, &CommandButton::Click, form, [] { V::SucheAusführen(); });
+    QObject::connect(ui->cmdSelektionLöschen, &CommandButton::Click, form, [] { V::SucheZurücksetzen(); });
+    QObject::connect(ui->cmdSelektieren, &CommandButton::Click, form, [] { V::VorgabeBearbeiten(); });
+    QObject::connect(ui->txtVorgabe, &platform::ui::TextBox::GotFocus, form, [] { V::VorgabeMarkieren(); });
+    QObject::connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, form, [schnellsuche](int& taste) {
+        std::vector<Variant> spalten;
+        for (const QString& s : schnellsuche)
+            spalten.emplace_back(s);
+        qint16 code = qint16(taste);
+        V::SchnellsucheAusführen(code, Variant(platform::automation::SafeArray::of(spalten)));
+        taste = code;
+    });
+    QObject::connect(ui->comKennung, &platform::ui::ComboBox::Click, form, [form] { form->comKennung_Click(); });
+    QObject::connect(ui->cmdNeu, &CommandButton::Click, form, [] { V::AktionAusführen(); });
+    QObject::connect(ui->cmdSchließen, &CommandButton::Click, form, [] { V::DialogSchließen(); });
+    QObject::connect(ui->cmdHilfe, &CommandButton::Click, form, [] { V::DialogHilfe(); });
+    QObject::connect(ui->cmdWartungseintrag, &CommandButton::Click, form, [wartungsText] {
+        D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, wartungsText);
+    });
+    QObject::connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, form, [](platform::ui::ToolbarButton* knopf) {
+        V::AktionNachSchlüssel(knopf->Key());
+    });
+    QObject::connect(ui->mnuObjektAnlegen, &QAction::triggered, form, [] { V::ModusAnlegenSetzen(); });
+    QObject::connect(ui->mnuObjektAnzeigen, &QAction::triggered, form, [] { V::ModusAnzeigenSetzen(); });
+    QObject::connect(ui->mnuObjektÄndern, &QAction::triggered, form, [] { V::ModusÄndernSetzen(); });
+    QObject::connect(ui->mnuObjektLöschen, &QAction::triggered, form, [] { V::ModusLöschenSetzen(); });
+    QObject::connect(ui->mnuDruckerauswahl, &QAction::triggered, form, [] { V::DruckerAuswahlÖffnen(); });
+    QObject::connect(ui->mnuObjektDrucken, &QAction::triggered, form, [] { V::ObjektDrucken(); });
+    QObject::connect(ui->mnuObjektExportieren, &QAction::triggered, form, [] { V::ObjektExportieren(); });
+    QObject::connect(ui->mnuBeenden, &QAction::triggered, form, [] { V::DialogSchließen(); });
+    QObject::connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, form, [] { V::ÄnderungenVerwerfen(); });
+    QObject::connect(ui->mnuAnleitung, &QAction::triggered, form, [] { V::HilfeAnzeigen(); });
+    QObject::connect(ui->mnuInfo, &QAction::triggered, form, [] { V::InfoAnzeigen(); });
+}
+
+/// The history frame: "H" shows or hides it, "x" hides it, a click on an entry puts its text
+/// before "; " into the search default and runs the quick search as Enter does.
+template <class U, class F> void historieVerbinden(F* form, U* ui, const QStringList& schnellsuche)
+{
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    using platform::automation::Variant;
+    QObject::connect(ui->lblHistory, &platform::ui::Label::Click, form, [ui] {
+        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
+        ui->fraHistorie->raise();
+    });
+    QObject::connect(ui->cmdHistorieSchließen, &platform::ui::CommandButton::Click, form, [ui] {
+        ui->fraHistorie->setVisible(false);
+    });
+    QObject::connect(ui->lstHistorie, &platform::ui::ListBox::Click, form, [ui, schnellsuche] {
+        const int i = ui->lstHistorie->ListIndex();
+        ui->fraHistorie->setVisible(false);
+        if (i < 0)
+            return;
+        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
+        std::vector<Variant> spalten;
+        for (const QString& s : schnellsuche)
+            spalten.emplace_back(s);
+        qint16 taste = 13;
+        V::SchnellsucheAusführen(taste, Variant(platform::automation::SafeArray::of(spalten)));
+    });
+}
+
+} // namespace programmbasis

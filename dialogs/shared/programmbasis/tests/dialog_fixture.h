@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fixture of the administration's form tests: the server stand-in in this process, the
+// local session double, message boxes answered from a queue and recorded.
+#pragma once
+
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/text_viewer.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace programmbasis::test
+{
+
+template <class Form, class U> class DialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        namespace D = framework::dialog::kalVORITesDialog;
+        namespace V = framework::dialog::kalVORITesVorgabe;
+        ASSERT_TRUE(m_ordner.isValid());
+        // The programs run with German texts and dates whatever the system's language; so do their forms here.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        platform::ui::setTextHandler([](const QString&, const QString&) {});
+        platform::server::ServerOptionen optionen;
+        optionen.datenOrdner = m_ordner.filePath(QStringLiteral("server"));
+        optionen.kennwortRunden = 1000;
+        optionenAnpassen(optionen);
+        platform::server::Server::starten(optionen);
+        D::ZustandZurücksetzen();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen([] { return false; });
+        D::ProgrammName = QStringLiteral("Dialog-") + QString::number(QCoreApplication::applicationPid());
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+            meldungen << text;
+            if (antworten.empty())
+                return framework::dialog::Antwort::OK;
+            const qint32 a = antworten.front();
+            antworten.pop_front();
+            return a;
+        });
+    }
+    void TearDown() override
+    {
+        namespace D = framework::dialog::kalVORITesDialog;
+        namespace V = framework::dialog::kalVORITesVorgabe;
+        if (form)
+            platform::ui::Unload(form);
+        framework::dialog::MeldungsFunktionSetzen({});
+        dialogtest::LocalSession::abmelden();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen({});
+        D::EinzelInstanzFreigeben();
+        D::LogoEntladen();
+        D::ZustandZurücksetzen();
+        platform::server::Server::beenden();
+        platform::ui::setTextHandler({});
+    }
+    /// The stand-in's options of a fixture that needs more of the demo.
+    virtual void optionenAnpassen(platform::server::ServerOptionen&) { }
+    /// Starts the form for the user; `parameter` goes to the command line after "-P:".
+    void starten(const QString& benutzer = QStringLiteral("ADMIN"), const QString& parameter = {})
+    {
+        if (!parameter.isEmpty())
+            framework::dialog::kalVORITesDialog::Befehlszeile += QStringLiteral(" -P:") + parameter;
+        dialogtest::LocalSession::registrieren(benutzer);
+        form = new Form();
+        platform::ui::Load(form);
+        ASSERT_TRUE(form);
+        ui = form->ui.get();
+    }
+    void knopf(const QString& schlüssel) { ui->ToolObjekt->Buttons(schlüssel)->action()->trigger(); }
+    /// Saves in the current mode, answering the question with Yes.
+    void speichern()
+    {
+        antworten = {framework::dialog::Antwort::Ja};
+        ui->cmdNeu->click();
+    }
+    static QSqlQuery abfrage(const QString& sql, const QVariantList& werte = {})
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql, werte);
+        q.next();
+        return q;
+    }
+    void bild(const QString& name)
+    {
+        form->show();
+        form->grab().save(QStringLiteral("/tmp/") + name + QStringLiteral(".png"));
+    }
+
+    QTemporaryDir m_ordner;
+    QPointer<Form> form;
+    U* ui = nullptr;
+    QStringList meldungen;
+    std::deque<qint32> antworten;
+};
+
+} // namespace programmbasis::test
