@@ -13,6 +13,7 @@
 #include "platform/os/file_write.h"
 #include "platform/os/paths.h"
 #include "platform/os/shell_folders.h"
+#include "platform/os/system_fehler.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 
 using namespace platform::automation;
@@ -233,10 +235,14 @@ void DateiSchreiben(const QString& pfad, const QString& text, const Variant& nur
     if (!ok)
         fail(QStringLiteral("Der Text enthält Zeichen, die die Datei nicht aufnehmen kann"));
     QString error;
-    if (!platform::os::writeFileAtomically(nativePath(pfad), bytes, &error)) {
-        // The system's own text; the reason goes to the trace.
+    int nummer = 0;
+    if (!platform::os::writeFileAtomically(nativePath(pfad), bytes, &error, &nummer)) {
         qWarning().noquote() << QStringLiteral("DateiSchreiben %1: %2").arg(pfad, error);
-        fail(QStringLiteral("Zugriff verweigert"));
+        // Mended: every failure said "Zugriff verweigert", a full disk too; the system's cause
+        // is named, a refused access keeps its text.
+        if (nummer == EACCES || nummer == EPERM)
+            fail(QStringLiteral("Zugriff verweigert"));
+        fail(nummer != 0 ? platform::os::systemFehlerText(nummer) : error);
     }
 }
 

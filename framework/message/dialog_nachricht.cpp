@@ -20,6 +20,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/locale_info.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/command_button.h"
@@ -580,7 +581,11 @@ void StatusAnzeigeFüllen(platform::ui::Grid* fehlerGrid)
     const QObjectList felder = platform::ui::findControls(Formfenster(), namen);
     for (int i = 0; i < 14; ++i)
         if (auto* t = qobject_cast<platform::ui::TextBox*>(felder.at(i)))
-            t->setText(TextOderLeer(werte[i]));
+            // Dates as the German program writes them, whatever the machine's locale (the
+            // invariant text read "12/29/2026 00:07:38").
+            t->setText(werte[i].isDate() ? framework::base::kalVORITesKonvertierung::TextWandeln(
+                           werte[i], Variant(platform::os::LocaleId::German))
+                                         : TextOderLeer(werte[i]));
     const bool zukunft = platform::automation::toDouble(k.NachrichtDatum)
         > platform::automation::toOADate(QDateTime::currentDateTime());
     if (auto* t = Feld<platform::ui::TextBox>(QStringLiteral("txtStatusAnzeige"), 6))

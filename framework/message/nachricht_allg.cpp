@@ -16,11 +16,36 @@ namespace D = framework::dialog::kalVORITesDialog;
 
 QString PartnerArtText(const QString& seite, bool kurz)
 {
-    return PartnerArtText(seite,
+    return SeitenText(seite,
         kurz,
         D::KonfigWert(QStringLiteral("NutzerBereich")),
         D::KonfigWert(QStringLiteral("NutzArt")),
         D::KonfigWert(QStringLiteral("EinrichtungsTyp")));
+}
+
+Seitencodes NachrichtenSeiten(bool vomKrankenhaus)
+{
+    return NachrichtenSeiten(vomKrankenhaus, D::KonfigWert(QStringLiteral("NutzerBereich")));
+}
+
+Seitencodes NachrichtenSeiten(bool vomKrankenhaus, const QString& nutzerBereich)
+{
+    const bool eigeneSeiteKrankenhaus = nutzerBereich != QLatin1String("KK");
+    if (vomKrankenhaus == eigeneSeiteKrankenhaus)
+        return {QStringLiteral("KH"), QStringLiteral("KK")};
+    return {QStringLiteral("KK"), QStringLiteral("KH")};
+}
+
+bool VomKrankenhaus(const QString& herkunft)
+{
+    return (herkunft == QLatin1String("KH")) == (D::KonfigWert(QStringLiteral("NutzerBereich")) != QLatin1String("KK"));
+}
+
+QString SeitenText(
+    const QString& seite, bool kurz, const QString& bereich, const QString& art, const QString& einrichtungsTyp)
+{
+    // The test installation's own texts named the own side as the partner: against the IK fields.
+    return PartnerArtText(seite, kurz, bereich, art == QLatin1String("T") ? QStringLiteral("P") : art, einrichtungsTyp);
 }
 
 QString PartnerArtText(

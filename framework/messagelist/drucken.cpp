@@ -3,6 +3,7 @@
 #include "framework/messagelist/drucken.h"
 
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -694,6 +695,13 @@ void DruckenEinrichten()
     // The print entries follow the same printer collection that the printing uses.
     V::DruckerPrüfungSetzen([] { return PrinterDialog::DruckerAnzahl() > 0; });
     V::DruckerAuswahlFabrikSetzen([]() -> platform::ui::Form* { return new frmDruckerAuswählen(); });
+    // Without a printer queue the documents go into PDF files of the user's documents folder:
+    // each one is named, so that nothing is printed where the user cannot find it.
+    platform::print::setPdfFileNotice([](const QString& pfad) {
+        framework::dialog::Meldung(
+            QStringLiteral("Das Dokument wurde als PDF-Datei gespeichert:\r\n") + QDir::toNativeSeparators(pfad),
+            framework::dialog::Knöpfe::Information);
+    });
 }
 
 void DruckenZurücksetzen()

@@ -37,25 +37,47 @@ QString systemError(const QString& what, const QString& path)
     return what + QStringLiteral(" \"") + path + QStringLiteral("\": ") + systemFehlerText(errno);
 }
 
-bool writeInPlace(const QByteArray& target, const QString& path, const QByteArray& data, QString* error)
+bool writeInPlace(
+    const QByteArray& target, const QString& path, const QByteArray& data, QString* error, int* fehlernummer, int modus)
 {
     const int fd = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) {
+        if (fehlernummer)
+            *fehlernummer = errno;
         if (error)
             *error = systemError(QStringLiteral("Datei kann nicht geschrieben werden"), path);
         return false;
     }
-    const bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    const QString failure = ok ? QString() : systemError(QStringLiteral("Fehler beim Schreiben"), path);
-    ::close(fd);
-    if (!ok && error)
-        *error = failure;
+    if (modus != -1)
+        ::fchmod(fd, mode_t(modus));
+    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    int nummer = ok ? 0 : errno;
+    // A file system may report a failed write only at close.
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        nummer = errno;
+    }
+    if (!ok) {
+        if (fehlernummer)
+            *fehlernummer = nummer;
+        if (error) {
+            errno = nummer;
+            *error = systemError(QStringLiteral("Fehler beim Schreiben"), path);
+        }
+    }
     return ok;
 }
 } // namespace
 
 bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QString* error)
 {
+    return writeFileAtomically(linuxPath, data, error, nullptr);
+}
+
+bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QString* error, int* fehlernummer, int modus)
+{
+    if (fehlernummer)
+        *fehlernummer = 0;
     QFileInfo info(linuxPath);
     // Follow a symbolic link so that the link itself survives the rename.
     const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
@@ -76,14 +98,20 @@ bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QStri
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         if (exists && (errno == EACCES || errno == EROFS || errno == EPERM))
-            return writeInPlace(targetBytes, linuxPath, data, error);
+            return writeInPlace(targetBytes, linuxPath, data, error, fehlernummer, modus);
+        if (fehlernummer)
+            *fehlernummer = errno;
         if (error)
             *error = systemError(QStringLiteral("Datei kann nicht angelegt werden"), linuxPath);
         return false;
     }
     bool ok = writeAll(fd, data);
     if (ok) {
-        if (exists) {
+        if (modus != -1) {
+            ::fchmod(fd, mode_t(modus));
+            if (exists && ::fchown(fd, st.st_uid, st.st_gid) != 0)
+                (void)::fchown(fd, uid_t(-1), st.st_gid);
+        } else if (exists) {
             ::fchmod(fd, st.st_mode & 07777);
             // Only a privileged process may give the file away; others keep their own owner.
             if (::fchown(fd, st.st_uid, st.st_gid) != 0)
@@ -95,14 +123,23 @@ bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QStri
         }
         ok = ::fsync(fd) == 0;
     }
+    int nummer = ok ? 0 : errno;
     QString failure = ok ? QString() : systemError(QStringLiteral("Fehler beim Schreiben"), linuxPath);
-    ::close(fd);
+    // A file system may report a failed write only at close.
+    if (::close(fd) != 0 && ok) {
+        nummer = errno;
+        failure = systemError(QStringLiteral("Fehler beim Schreiben"), linuxPath);
+        ok = false;
+    }
     if (ok && ::rename(tmpl.constData(), targetBytes.constData()) != 0) {
+        nummer = errno;
         failure = systemError(QStringLiteral("Datei kann nicht ersetzt werden"), linuxPath);
         ok = false;
     }
     if (!ok) {
         ::unlink(tmpl.constData());
+        if (fehlernummer)
+            *fehlernummer = nummer;
         if (error)
             *error = failure;
         return false;
@@ -114,6 +151,25 @@ bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QStri
         ::close(dirFd);
     }
     return true;
+}
+
+bool appendToFile(const QString& linuxPath, const QByteArray& data, int* fehlernummer)
+{
+    const QByteArray name = QFile::encodeName(linuxPath);
+    const bool neu = ::access(name.constData(), F_OK) != 0;
+    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    bool ok = fd >= 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+    int nummer = ok ? 0 : errno;
+    // A file system may report a failed write only at close.
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        nummer = errno;
+    }
+    if (!ok && neu && fd >= 0)
+        ::unlink(name.constData());
+    if (fehlernummer)
+        *fehlernummer = nummer;
+    return ok;
 }
 
 } // namespace platform::os

@@ -17,4 +17,16 @@ namespace platform::os
 /// Returns false and a German description in `error` when the file cannot be written.
 TESSARO_OS_EXPORT bool writeFileAtomically(const QString& linuxPath, const QByteArray& data, QString* error = nullptr);
 
+/// As above; `fehlernummer` receives the system's error number (errno) of a failure, 0 for a
+/// failure without one (a path that is no file). `modus` (0600 …), when not -1, is the mode of
+/// the written file, new or replaced; it is set before the file gets its name, so that a key
+/// is never readable by others.
+TESSARO_OS_EXPORT bool writeFileAtomically(
+    const QString& linuxPath, const QByteArray& data, QString* error, int* fehlernummer, int modus = -1);
+
+/// Appends `data` to the file (made when missing), the write, the flush to disk and the close
+/// checked; a file this call made is removed again when it cannot be written. False with the
+/// system's error number in `fehlernummer`.
+TESSARO_OS_EXPORT bool appendToFile(const QString& linuxPath, const QByteArray& data, int* fehlernummer = nullptr);
+
 } // namespace platform::os

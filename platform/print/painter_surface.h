@@ -40,6 +40,7 @@ public:
     void newPage() override;
     void endDoc() override;
     void killDoc() override;
+    QString writtenFile() const override { return m_geschrieben; }
 
     QPrinter& printer() { return *m_printer; }
 
@@ -54,6 +55,7 @@ private:
     QString m_name; ///< the queue or the PDF file
     bool m_pdf = false;
     QString m_ordner; ///< the folder that takes a new PDF file per document, or empty
+    QString m_geschrieben; ///< the file of that folder the last ended document went into
 };
 
 } // namespace platform::print

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/print/printer.h"
 
+#include "platform/print/printers.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -95,6 +97,9 @@ void Printer::NewPage()
 void Printer::EndDoc()
 {
     m_surface->endDoc();
+    // A document the PDF printer filed: the user is told where it went.
+    if (const QString datei = m_surface->writtenFile(); !datei.isEmpty())
+        pdfFileWritten(datei);
     m_page = 1;
     m_x = 0;
     m_y = 0;

@@ -43,6 +43,7 @@ bool pdfDateiAblegen(const QString& path, QString* error)
         ziel = QDir(ordner).filePath(stamm + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + endung);
     if (!QFile::copy(path, ziel))
         return fehlerMelden(error, QStringLiteral("Datei konnte nicht geschrieben werden: ") + ziel);
+    pdfFileWritten(ziel);
     return true;
 }
 
@@ -96,6 +97,7 @@ struct Zustand
 {
     std::shared_ptr<PrinterSource> quelle = std::make_shared<CupsPrinterSource>();
     std::shared_ptr<Printer> aktuell;
+    std::function<void(const QString&)> pdfHinweis;
 };
 
 Zustand& zustand()
@@ -220,6 +222,17 @@ QString pdfPrinterName()
 QString pdfFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void setPdfFileNotice(std::function<void(const QString& path)> notice)
+{
+    zustand().pdfHinweis = std::move(notice);
+}
+
+void pdfFileWritten(const QString& path)
+{
+    if (zustand().pdfHinweis)
+        zustand().pdfHinweis(path);
 }
 
 std::shared_ptr<Printer> pdfPrinter(const QString& path)

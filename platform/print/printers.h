@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 namespace platform::print
@@ -86,5 +87,10 @@ TESSARO_PRINT_EXPORT QString pdfPrinterName();
 TESSARO_PRINT_EXPORT QString pdfFolder();
 /// A printer that writes its documents into a PDF file through the same drawing code.
 TESSARO_PRINT_EXPORT std::shared_ptr<Printer> pdfPrinter(const QString& path);
+/// What the program does when the PDF printer has filed a document (a printed one or a
+/// finished file handed to it): the programs tell the user the file's path; nothing by default.
+TESSARO_PRINT_EXPORT void setPdfFileNotice(std::function<void(const QString& path)> notice);
+/// Hands the path of a file the PDF printer has written to the notice.
+TESSARO_PRINT_EXPORT void pdfFileWritten(const QString& path);
 
 } // namespace platform::print

@@ -6,4 +6,9 @@ namespace platform::print
 
 Surface::~Surface() = default;
 
+QString Surface::writtenFile() const
+{
+    return {};
+}
+
 } // namespace platform::print

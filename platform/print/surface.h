@@ -47,6 +47,9 @@ public:
     virtual void newPage() = 0;
     virtual void endDoc() = 0;
     virtual void killDoc() = 0;
+    /// The file the last ended document went into when the surface files each document of its
+    /// own (the PDF printer); empty for a printer queue or a file its caller named.
+    virtual QString writtenFile() const;
 };
 
 } // namespace platform::print

@@ -11,7 +11,7 @@
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datei_klassen.h"
 #include "platform/server/datenbank.h"
-#include "platform/server/edifact.h"
+#include "platform/server/edifact/edifact.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/schema_spalten.h"
 #include "platform/server/session_intern.h"
@@ -541,9 +541,10 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
         return true;
     }
 
-    // The interchange header (UNB) or trailer (UNZ) of the stored file as an array: the tag,
-    // the file number and the whole segment, then from element 3 its data elements in order
-    // (components and elements alike, release characters removed). Empty when there is none.
+    // The interchange header (UNB) or trailer (UNZ) of the stored file as an array: the tag, the
+    // file number and the file's service string advice (UNA, the standard one when it has none),
+    // then from element 3 its data elements in order, each as its element text (components
+    // joined by ":", their ":" and "?" released). Empty when there is none.
     if (key == memberKey(QStringLiteral("DateiKopf")) || key == memberKey(QStringLiteral("DateiEnde"))) {
         lesenPrüfen();
         const qint32 n = dateiNummer(arg(0));
@@ -553,37 +554,20 @@ bool DateiTabelle::satzAufruf(const QString& member, InvokeKind kind, Args& args
             {qlonglong(n)});
         const QString inhalt = q.next() ? text(db().lesen(q.value(0), Spaltentyp::Binary)) : QString();
         q.finish();
-        const QString tag
-            = key == memberKey(QStringLiteral("DateiKopf")) ? QStringLiteral("UNB") : QStringLiteral("UNZ");
+        const bool kopf = key == memberKey(QStringLiteral("DateiKopf"));
+        // Mended: split with the file's own service characters and release characters, by the
+        // one reader, instead of a fixed pattern.
+        edifact::Übertragung ü;
+        edifact::lesen(inhalt, ü, [](edifact::Nachricht&, int) {});
+        const edifact::Segment& segment = kopf ? ü.unb : ü.unz;
         Variant ergebnis;
-        QStringList segment;
-        QString teil;
-        bool gefunden = false;
-        for (qsizetype i = 0; i < inhalt.size() && !gefunden; ++i) {
-            const QChar c = inhalt.at(i);
-            if (c == QLatin1Char('?') && i + 1 < inhalt.size()) {
-                teil += inhalt.at(++i);
-            } else if (c == QLatin1Char('+') || c == QLatin1Char(':')) {
-                segment << teil;
-                teil.clear();
-            } else if (c == QLatin1Char('\'')) {
-                segment << teil;
-                teil.clear();
-                if (segment.first().trimmed() == tag)
-                    gefunden = true;
-                else
-                    segment.clear();
-            } else {
-                teil += c;
-            }
-        }
-        if (gefunden) {
-            SafeArray a(0, qint32(segment.size()) + 1);
-            a(0) = Variant(tag);
+        if (!segment.tag.isEmpty()) {
+            SafeArray a(0, qint32(segment.elemente.size()) + 2);
+            a(0) = Variant(segment.tag);
             a(1) = Variant(int(n));
-            a(2) = Variant(segment.join(QLatin1Char('+')));
-            for (qsizetype i = 1; i < segment.size(); ++i)
-                a(qint32(i + 2)) = Variant(segment[i]);
+            a(2) = Variant(ü.zeichen.una());
+            for (qsizetype i = 0; i < segment.elemente.size(); ++i)
+                a(qint32(i + 3)) = Variant(segment.elemente[i]);
             ergebnis = Variant(a);
         } else {
             ergebnis = Variant(SafeArray(0, -1));

@@ -4,6 +4,7 @@
 
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/edifact/edifact.h"
 
 #include <QSqlQuery>
 
@@ -36,13 +37,16 @@ void fehlersatzBindungenSetzen(Datenbank& db,
     const QString& ikKH,
     const QString& ikKK)
 {
-    const QString text = QStringLiteral("UNB+UNOC:3+%1+%2+260101:1200+4712'\r\n"
-                                        "UNH+00001+AUFN:13:000:00'\r\n"
-                                        "FKT+10+01+%1+%2'\r\n"
-                                        "NAD+Muster+Erika+W'\r\n"
-                                        "UNT+4+00001'\r\n"
-                                        "UNZ+1+4712'\r\n")
-                             .arg(ikKH, ikKK);
+    QString text;
+    for (const edifact::Segment& s : std::initializer_list<edifact::Segment> {
+             {QStringLiteral("UNB"),
+                 {QStringLiteral("UNOC:3"), ikKH, ikKK, QStringLiteral("260101:1200"), QStringLiteral("4712")}},
+             {QStringLiteral("UNH"), {QStringLiteral("00001"), QStringLiteral("AUFN:13:000:00")}},
+             {QStringLiteral("FKT"), {QStringLiteral("10"), QStringLiteral("01"), ikKH, ikKK}},
+             {QStringLiteral("NAD"), {QStringLiteral("Muster"), QStringLiteral("Erika"), QStringLiteral("W")}},
+             {QStringLiteral("UNT"), {QStringLiteral("4"), QStringLiteral("00001")}},
+             {QStringLiteral("UNZ"), {QStringLiteral("1"), QStringLiteral("4712")}}})
+        edifact::schreiben(text, s);
     const qint32 textNr = einfügen("Texte", {{"Text", Variant(text)}});
     SafeArray liste
         = SafeArray::of({Variant::null(), Variant(SafeArray::of({Variant::null(), Variant(27), Variant(rechnung)}))});

@@ -7,6 +7,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_302_weitere.h"
+#include "platform/server/edifact/edifact.h"
 #include "platform/server/schema.h"
 
 #include <QDate>
@@ -144,8 +145,15 @@ qint32 demoVersandmeldungAnlegen(Datenbank& db, const QString& familie, const QS
         a.set(1, Variant(QStringLiteral("SDI")));
         return Variant(a);
     };
-    std::vector<Variant> segmente {inhalt(QStringLiteral("UNB+UNOC:3+") + khIK),
-        inhalt(QStringLiteral("UNB+UNOC:3+") + khIK + QStringLiteral("+") + kkIK + QStringLiteral("+") + familie),
+    // The file's header line as far as it was received: without its end.
+    const auto kopfzeile = [](const QStringList& elemente) {
+        QString t;
+        edifact::schreiben(t, {QStringLiteral("UNB"), elemente});
+        t.chop(3);
+        return t;
+    };
+    std::vector<Variant> segmente {inhalt(kopfzeile({QStringLiteral("UNOC:3"), khIK})),
+        inhalt(kopfzeile({QStringLiteral("UNOC:3"), khIK, kkIK, familie})),
         fehlerSegment("FHL",
             {{2, QStringLiteral("UNB")},
                 {3, QStringLiteral("1")},

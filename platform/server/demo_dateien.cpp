@@ -8,7 +8,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
-#include "platform/server/edifact.h"
+#include "platform/server/edifact/edifact.h"
 #include "platform/server/einlesen.h"
 #include "platform/server/nachricht.h"
 

@@ -66,11 +66,10 @@ void sammelüberweisungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einf
     }
     if (fälle.empty())
         return;
-    // The insurer sends every transfer; the message helper turns the direction round in an
-    // insurer's installation, so it is told the opposite there.
-    QSqlQuery bereich = db.ausführen(
-        QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = 'INSTALLATION_NUTZERBEREICH'"));
-    const bool kasse = bereich.next() && bereich.value(0).toString() == QLatin1String("KK");
+    // The insurer sends every transfer; the message helper writes the sides relative to the
+    // installation's user area (an insurer's own transfer comes from "KH"), as for every other
+    // message. Told the opposite in an insurer's installation, its transfers came from the
+    // partner side there.
     const int versionen[] = {6, 7, 15, 16};
     for (int n = 0; n < 30; ++n) {
         const KassenFall& f = fälle[size_t(n) % fälle.size()];
@@ -139,7 +138,7 @@ void sammelüberweisungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einf
                 {5, QStringLiteral("%1").arg(7100000 + n, 10, 10, QLatin1Char('0'))}}));
         if (n % 5 == 1)
             s.push_back(seg("DOK", "DOK", 4, {{2, QStringLiteral("SAMU-DOK-%1").arg(n)}}));
-        const qint32 nr = demoNachricht301Anlegen(db, einfügen, kennung, f.nummer, kasse, std::move(s), 1 + n % 12);
+        const qint32 nr = demoNachricht301Anlegen(db, einfügen, kennung, f.nummer, false, std::move(s), 1 + n % 12);
         if (nr <= 0)
             continue;
         // The transfer's partners, as the search finds them: the hospital (object type 23) and

@@ -15,7 +15,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
-#include "platform/server/edifact.h"
+#include "platform/server/edifact/edifact.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/nachrichten_vorlauf.h"
 #include "platform/server/pg_schreiber.h"
@@ -220,7 +220,17 @@ qint32 verfahrenZuBereich(const QString& bereich)
 /// The message type named by UNH element 2 ("AUFN:13:000:00" names "AUFN").
 QString nachrichtenTyp(const edifact::Nachricht& n)
 {
-    return n.segmente.front().elemente.value(1).section(QLatin1Char(':'), 0, 0).trimmed();
+    return edifact::komponenten(n.segmente.front().elemente.value(1)).value(0).trimmed();
+}
+
+/// A segment's stored texts, element by element.
+QStringList gespeicherteTexte(const KatalogSegmentVariante* v, const edifact::Segment& s)
+{
+    QStringList t;
+    t.reserve(s.elemente.size());
+    for (qsizetype e = 0; e < s.elemente.size(); ++e)
+        t << gespeicherterText(v, e, s.elemente[e]);
+    return t;
 }
 
 const KatalogNachrichtenVariante* varianteWählen(qint32 gesetzesVorlage, const QString& typ)
@@ -294,7 +304,7 @@ bool segmentArray(
         seg(0) = Variant(v->schlüssel);
         seg(1) = Variant(s.tag);
         for (qsizetype e = 0; e < s.elemente.size(); ++e)
-            seg(qint32(e) + 2) = Variant(s.elemente[e]);
+            seg(qint32(e) + 2) = Variant(gespeicherterText(v, e, s.elemente[e]));
         segmente(qint32(k + 1)) = Variant(std::move(seg));
     }
     ziel = Variant(std::move(segmente));
@@ -308,8 +318,9 @@ struct Verweigert
 };
 
 /// Reads and checks a whole file, message by message: what stays of a message is its variant and
-/// its findings, so that a large file costs little more than its text. Answers the refusal (-1,
-/// -2) instead when there is one.
+/// its findings, so that a large file costs little more than its text. Answers the refusal
+/// instead when there is one: -1 a missing right, -2 no procedure, -3 a sender that is not the
+/// client named.
 std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const EinlesenAufruf& a, qint32& verweigert)
 {
     verweigert = 0;
@@ -325,11 +336,14 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
     // The sender's checks, once the envelope and the first message (or the end) are read.
     const auto kopfPrüfen = [&](const edifact::Nachricht* erste) {
         kopfGeprüft = true;
-        z->absender = ü.unb.elemente.value(1).section(QLatin1Char(':'), 0, 0).trimmed();
-        z->empfänger = ü.unb.elemente.value(2).section(QLatin1Char(':'), 0, 0).trimmed();
-        // The file belongs to the client that sends it: one the user may see.
-        if (!a.mandantenIK.trimmed().isEmpty() && a.mandantenIK.trimmed() != z->absender)
-            throw Verweigert {-1};
+        z->absender = edifact::komponenten(ü.unb.elemente.value(1)).value(0).trimmed();
+        z->empfänger = edifact::komponenten(ü.unb.elemente.value(2)).value(0).trimmed();
+        // The file belongs to the client that sends it: one the user may see. Mended: a foreign
+        // sender answered -1 like a missing right, and so did a file without an envelope (blank,
+        // "UNA" alone), which is no one's: its findings say why it cannot be read. A foreign
+        // sender answers -3.
+        if (!a.mandantenIK.trimmed().isEmpty() && a.mandantenIK.trimmed() != z->absender && !ü.unb.tag.isEmpty())
+            throw Verweigert {-3};
         // Mended: a restricted user's file without a sender was stored without an owner, which
         // every user saw; a file he stores must name one of his clients.
         if (a.speichern && !besitzerErlaubt(s, *z))
@@ -402,7 +416,8 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
                             QString(),
                             0,
                             0,
-                            seg.elemente.value(0) + QStringLiteral(", ") + seg.elemente.value(1),
+                            edifact::komponenten(seg.elemente.value(0)).join(QLatin1Char(':')) + QStringLiteral(", ")
+                                + edifact::komponenten(seg.elemente.value(1)).join(QLatin1Char(':')),
                             QStringLiteral("00000")));
                     break;
                 }
@@ -632,11 +647,12 @@ public:
             werte << qlonglong(m_nummern.nächste(v->tabelle)) << qlonglong(nummer) << qlonglong(k + 1)
                   << QString::number(k + 1) << qlonglong(v->nummer) << qlonglong(s.elemente.size() + 2);
             werte.resize(anfang + t.spalten);
-            for (qsizetype e = 0; e < s.elemente.size(); ++e)
+            const QStringList texte = gespeicherteTexte(v, s);
+            for (qsizetype e = 0; e < texte.size(); ++e)
                 if (spalten[size_t(e)] >= 0)
-                    werte[anfang + spalten[size_t(e)]] = s.elemente[e];
+                    werte[anfang + spalten[size_t(e)]] = texte[e];
             if (m_pseudoEntgelte)
-                if (const std::optional<QStringList> p = pseudo_entgelte::werte(*v, s.elemente)) {
+                if (const std::optional<QStringList> p = pseudo_entgelte::werte(*v, texte)) {
                     // The pseudo fee's copy, as NachrichtSchreiben makes it; not among the message's tables.
                     Segmenttabelle& pt = segmenttabelle(pseudo_entgelte::tabelle());
                     QVariantList& kopie = pt.stapel->neueZeile();
@@ -889,6 +905,26 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
 }
 
 } // namespace
+
+QString gespeicherterText(const KatalogSegmentVariante* v, qsizetype element, const QString& elementText)
+{
+    // Mended: a released ":" was stored as a component separator.
+    const QStringList k = edifact::komponenten(elementText);
+    if (k.size() != 1)
+        return elementText;
+    if (v && element < qsizetype(v->felder.size()) && v->felder[size_t(element)].einfach)
+        return k.front();
+    // A position that may hold composites keeps a value as it stands where that reads back as
+    // the same value (a "?" before anything but ":" and "?"), else its element text.
+    return edifact::komponenten(k.front()) == k ? k.front() : elementText;
+}
+
+QString elementText(const KatalogSegmentVariante* v, qsizetype element, const QString& gespeichert)
+{
+    if (!v || element >= qsizetype(v->felder.size()) || !v->felder[size_t(element)].einfach)
+        return gespeichert;
+    return edifact::element({gespeichert});
+}
 
 void dateiTeilAnhängen(QString& puffer, const Variant& teil, qsizetype höchstZeichen)
 {

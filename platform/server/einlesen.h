@@ -14,6 +14,7 @@ namespace platform::server
 
 struct SitzungsDaten;
 class Datenbank;
+struct KatalogSegmentVariante;
 
 /// One call of the reader as the file transfer makes it.
 struct TESSARO_SERVER_EXPORT EinlesenAufruf
@@ -33,9 +34,9 @@ struct TESSARO_SERVER_EXPORT EinlesenAufruf
 /// transfer file and assignments, or nothing. Answer: element 0 (Empty, more messages follow,
 /// number), elements 1 … n the error rows (Null, message, tag, segment, field, text, code).
 /// The number: on the first call the message count (-1 without the right or for a file of
-/// another client, -2 when neither the area nor the first message's type names a procedure, 0
-/// for none); afterwards the message's number in the file, negative once the file is stored.
-/// `dateiNr` receives the stored file's number.
+/// a client the user may not see, -2 when neither the area nor the first message's type names a
+/// procedure, -3 when the sender is not the client named by `MandantenIK`, 0 for none); afterwards the message's number
+/// in the file, negative once the file is stored. `dateiNr` receives the stored file's number.
 TESSARO_SERVER_EXPORT platform::automation::Variant einlesen(
     const std::shared_ptr<SitzungsDaten>& sitzung, const EinlesenAufruf& aufruf, qint32& dateiNr);
 
@@ -67,13 +68,29 @@ TESSARO_SERVER_EXPORT platform::automation::Variant abholListe(
 TESSARO_SERVER_EXPORT QString dateiAbholen(
     const std::shared_ptr<SitzungsDaten>& sitzung, qint32 nummer, QString& name, QString& auftrag);
 
+/// The stored text of data element `element` (from 0: segment array element `element` + 2) of a
+/// segment of the structure `v`, from its element text (edifact.h): a simple field of one
+/// component holds its value as it stands, ":" as data; a composite keeps the element text, its
+/// components apart and the ":" and "?" of their data released; at a position that may hold
+/// composites a value of one component is kept as it stands where that reads back the same.
+TESSARO_SERVER_EXPORT QString gespeicherterText(
+    const KatalogSegmentVariante* v, qsizetype element, const QString& elementText);
+/// The element text of a stored text: the inverse of `gespeicherterText`. A simple field is one
+/// component; the other positions are taken as element texts (stored composites of earlier
+/// versions, joined by ":", read as before).
+TESSARO_SERVER_EXPORT QString elementText(
+    const KatalogSegmentVariante* v, qsizetype element, const QString& gespeichert);
+
 /// Messages (segment array, name of the message-type variant) written as one interchange from
-/// `absender` to `empfänger`; a message without UNH and UNT gets them, UNT with its count.
+/// `absender` to `empfänger`; a message without UNH and UNT gets them, UNT with its count. A
+/// value the syntax level UNOC cannot carry raises an error naming message (by its number in
+/// `nummern`, else its place in the file), field and character, before anything is written.
 TESSARO_SERVER_EXPORT QString übertragungSchreiben(
     const std::vector<std::pair<platform::automation::Variant, QString>>& nachrichten,
     const QString& absender,
     const QString& empfänger,
-    qint32 referenz);
+    qint32 referenz,
+    const std::vector<qint32>& nummern = {});
 
 /// Stored messages written as one interchange from `absender` to `empfänger`.
 TESSARO_SERVER_EXPORT QString nachrichtenAlsÜbertragung(const std::shared_ptr<SitzungsDaten>& sitzung,

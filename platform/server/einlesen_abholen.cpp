@@ -7,10 +7,11 @@
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datei_klassen.h"
 #include "platform/server/datenbank.h"
-#include "platform/server/edifact.h"
+#include "platform/server/edifact/edifact.h"
 #include "platform/server/einlesen.h"
 #include "platform/server/session.h"
 #include "platform/server/session_intern.h"
+#include "platform/server/struktur_katalog.h"
 #include "platform/server/tabellen_objekt.h"
 
 #include <functional>
@@ -35,17 +36,18 @@ QString undFilter(Datenbank& db, const SitzungsDaten& s)
     return f.isEmpty() ? QString() : QStringLiteral(" AND ") + f;
 }
 
-/// The segments of a segment array in order, groups opened.
+/// The segments of a segment array in order, groups opened; each stored text as its element text.
 void segmenteSammeln(const Variant& v, std::vector<edifact::Segment>& ziel)
 {
     if (!v.isArray())
         return;
     const SafeArray a = v.asArray();
     if (a.lowerBound() == 0 && a.upperBound() >= 0 && a.at(0).isString()) {
+        const KatalogSegmentVariante* struktur = StrukturKatalog::instanz().variante(a.at(0).asString());
         edifact::Segment s;
         s.tag = a.upperBound() >= 1 ? intern::text(a.at(1)) : QString();
         for (qint32 i = 2; i <= a.upperBound(); ++i)
-            s.elemente << intern::text(a.at(i));
+            s.elemente << elementText(struktur, i - 2, intern::text(a.at(i)));
         ziel.push_back(std::move(s));
         return;
     }
@@ -53,29 +55,59 @@ void segmenteSammeln(const Variant& v, std::vector<edifact::Segment>& ziel)
         segmenteSammeln(a.at(i), ziel);
 }
 
+/// UNH element 2 of a message of the variant: the message identifier from the variant's record
+/// (short message type, version, release, agency), trailing empty components left out; the
+/// variant's name when the catalogue does not know it.
+QString nachrichtenKennung(const QString& variante)
+{
+    const StrukturKatalog& k = StrukturKatalog::instanz();
+    for (const KatalogNachrichtenVariante& v : k.nachrichtenVarianten()) {
+        if (v.name != variante || v.nachrichtenTyp < 1 || size_t(v.nachrichtenTyp) > k.nachrichtenTypen().size())
+            continue;
+        QStringList teile {k.nachrichtenTypen()[size_t(v.nachrichtenTyp - 1)].kurztyp,
+            v.xmlVersion.isEmpty() ? v.versionstext : v.xmlVersion,
+            v.xmlVersion,
+            v.geschäftsfall};
+        while (teile.size() > 1 && teile.last().isEmpty())
+            teile.removeLast();
+        return edifact::element(teile);
+    }
+    return edifact::element({variante});
+}
+
 } // namespace
 
 QString übertragungSchreiben(const std::vector<std::pair<Variant, QString>>& nachrichten,
     const QString& absender,
     const QString& empfänger,
-    qint32 referenz)
+    qint32 referenz,
+    const std::vector<qint32>& nummern)
 {
+    const QString ebene = QStringLiteral("UNOC");
     const QString ref = QString::number(referenz);
-    QString text;
-    edifact::schreiben(text,
-        {QStringLiteral("UNB"),
-            {QStringLiteral("UNOC:3"),
-                absender,
-                empfänger,
-                QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd:HHmm")),
-                ref}});
+    const edifact::Segment unb {QStringLiteral("UNB"),
+        {edifact::element({ebene, QStringLiteral("3")}),
+            edifact::element({absender}),
+            edifact::element({empfänger}),
+            edifact::element({QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd")),
+                QDateTime::currentDateTime().toString(QStringLiteral("HHmm"))}),
+            ref}};
+    // Mended: every value checked against UNOC, which UNB declares, before a character is
+    // written (Windows-1252 bytes outside it were written).
+    std::vector<std::vector<edifact::Segment>> alle(nachrichten.size());
+    const auto prüfen = [&](const edifact::Segment& s, const QString& nachricht) {
+        if (const std::optional<edifact::Fehlstelle> f = edifact::prüfen(s, ebene))
+            serverFehler(edifact::fehlstellenText(nachricht, s, *f, ebene));
+    };
+    prüfen(unb, QStringLiteral("(Kopf der Datei)"));
     for (size_t n = 0; n < nachrichten.size(); ++n) {
-        std::vector<edifact::Segment> segmente;
+        std::vector<edifact::Segment>& segmente = alle[n];
         segmenteSammeln(nachrichten[n].first, segmente);
         const QString nr = QStringLiteral("%1").arg(n + 1, 5, 10, QLatin1Char('0'));
         // A message without its header and trailer gets them; the trailer names what is written.
+        // Mended: UNH's message identifier carries the type, version, release and agency.
         if (segmente.empty() || segmente.front().tag != QLatin1String("UNH"))
-            segmente.insert(segmente.begin(), {QStringLiteral("UNH"), {nr, nachrichten[n].second}});
+            segmente.insert(segmente.begin(), {QStringLiteral("UNH"), {nr, nachrichtenKennung(nachrichten[n].second)}});
         if (segmente.back().tag != QLatin1String("UNT"))
             segmente.push_back({QStringLiteral("UNT"), {}});
         QStringList& unt = segmente.back().elemente;
@@ -83,9 +115,17 @@ QString übertragungSchreiben(const std::vector<std::pair<Variant, QString>>& na
             unt << QString();
         unt[0] = QString::number(segmente.size());
         unt[1] = segmente.front().elemente.value(0);
+        const QString name = (n < nummern.size() ? QString::number(nummern[n]) : QString::number(n + 1))
+            + QStringLiteral(" (") + edifact::komponenten(segmente.front().elemente.value(1)).value(0)
+            + QLatin1Char(')');
+        for (const edifact::Segment& s : segmente)
+            prüfen(s, name);
+    }
+    QString text;
+    edifact::schreiben(text, unb);
+    for (const std::vector<edifact::Segment>& segmente : alle)
         for (const edifact::Segment& s : segmente)
             edifact::schreiben(text, s);
-    }
     edifact::schreiben(text, {QStringLiteral("UNZ"), {QString::number(nachrichten.size()), ref}});
     return text;
 }
@@ -107,7 +147,7 @@ QString nachrichtenAlsÜbertragung(const std::shared_ptr<SitzungsDaten>& sitzung
         objekt->invoke(QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
         gelesen.emplace_back(a.named[1].value, intern::text(a.named[2].value));
     }
-    return übertragungSchreiben(gelesen, absender, empfänger, referenz);
+    return übertragungSchreiben(gelesen, absender, empfänger, referenz, nachrichten);
 }
 
 Variant abholListe(const std::shared_ptr<SitzungsDaten>& sitzung, const QString& bereich)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/server/edifact.h"
+#include "platform/server/edifact/edifact.h"
 
 #include <QString>
 

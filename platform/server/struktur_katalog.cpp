@@ -271,6 +271,7 @@ StrukturKatalog::StrukturKatalog()
             KatalogFeld f;
             if (n != namen.end()) {
                 f = n->second;
+                f.einfach = true;
             } else {
                 f.position = pos;
                 f.spalte = feldName(pos);

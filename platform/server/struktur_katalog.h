@@ -36,6 +36,9 @@ struct TESSARO_SERVER_EXPORT KatalogFeld
     bool muss = false;
     qint32 feldTyp = 0; ///< number of the SegmentFeldTyp row
     qint32 zuordnung = 0; ///< number of the SegmentFeldTypZuordnung row
+    /// A field of the procedure's format with a name of its own: a simple data element, one
+    /// value, every ":" in it data. The other positions may hold composites.
+    bool einfach = false;
 };
 
 /// One segment-type variant: a structure key of the segment builders.

@@ -61,7 +61,8 @@ bool PrivateDateiSchreiben(const QString& pfad, const QByteArray& inhalt, QStrin
 {
     QFile f(pfad);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-        || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || f.write(inhalt) != inhalt.size()) {
+        || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || f.write(inhalt) != inhalt.size()
+        || !f.flush()) {
         if (fehler)
             *fehler = f.errorString();
         return false;

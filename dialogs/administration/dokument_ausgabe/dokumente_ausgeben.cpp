@@ -176,7 +176,8 @@ void frmDialog::DruckerListeFüllen()
             ui->cmbDrucker->AddItem(name + QStringLiteral("  --  (Benutzer-Standard)"));
             gemerkt = i;
         } else if (!standard.isEmpty() && name == standard) {
-            ui->cmbDrucker->AddItem(name + QStringLiteral("  --  (Windows-Standard)"));
+            // The system's default printer: no platform name in the entry.
+            ui->cmbDrucker->AddItem(name + QStringLiteral("  --  (System-Standard)"));
             if (gemerkt < 0)
                 gemerkt = i;
         } else {
@@ -184,7 +185,7 @@ void frmDialog::DruckerListeFüllen()
         }
     }
     if (gemerkt < 0 && !standard.isEmpty()) {
-        ui->cmbDrucker->AddItem(standard + QStringLiteral("  --  (Windows-Standard-Verborgen)"));
+        ui->cmbDrucker->AddItem(standard + QStringLiteral("  --  (System-Standard-Verborgen)"));
         gemerkt = ui->cmbDrucker->ListCount() - 1;
     }
     if (gemerkt >= 0)

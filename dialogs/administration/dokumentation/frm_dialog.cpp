@@ -5,6 +5,7 @@
 
 #include "dialogs/administration/dokumentation/dokument_archiv.h"
 #include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -25,7 +26,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -483,8 +483,7 @@ void frmDialog::DokumenteSpeichern()
             bytes.reserve(inhalt.size());
             for (QChar c : inhalt)
                 bytes += char(c.unicode() & 0xFF);
-            QSaveFile ausgabe(QDir(ziel).filePath(datei));
-            if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(bytes) != bytes.size() || !ausgabe.commit())
+            if (!framework::base::DateiAusgabe::DateiErsetzen(QDir(ziel).filePath(datei), bytes))
                 fehler << datei;
         } catch (const platform::automation::AutomationError&) {
             fehler << datei;

@@ -4,6 +4,7 @@
 #include "dialogs/administration/objekt_transfer/import_lauf.h"
 #include "dialogs/administration/objekt_transfer/transfer_datei.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/debug.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/base/konvertierung.h"
@@ -531,9 +532,10 @@ bool frmDialog::ObjekteImportieren(const QString& eingabe, const QString& protok
         m_buchhaltung->FehlerSetzen(objekttransfer::AnzeigeName(datei), {}, f, -90000);
     for (const QString& h : std::as_const(lauf.hinweise))
         m_buchhaltung->HinweisSetzen(h, h, {}, {});
-    QFile p(platform::os::nativePath(protokollDatei));
-    if (p.open(QIODevice::WriteOnly))
-        p.write(lauf.protokoll.toUtf8());
+    QString fehler;
+    if (!framework::base::DateiAusgabe::DateiErsetzen(
+            platform::os::nativePath(protokollDatei), lauf.protokoll.toUtf8(), &fehler))
+        Meldung(fehler, Knöpfe::Ausrufezeichen);
     if (const auto n = m_buchhaltung->fehler().size()) {
         const QString dateien = n == 1 ? QStringLiteral(" 1 Datei")
                                        : QStringLiteral("n ") + QString::number(n) + QStringLiteral(" Dateien");

@@ -378,16 +378,13 @@ void Anzeigeform::richtungNachFehlernSetzen(bool mitPrüffehlern)
 void Anzeigeform::kopfVorbelegen()
 {
     NachrichtKopfVorbelegen();
-    QString a = QStringLiteral("KK");
-    QString b = QStringLiteral("KH");
-    if (m_kennwerte.art != Anzeigeart::Kostenuebernahme)
-        std::swap(a, b);
-    else if (framework::messagelist::kalVORITesDialogNachrichten::GridHatEintrag(
-                 steuer<Grid>(QStringLiteral("grdFehler"))))
-        std::swap(a, b);
-    // a: the side a hospital user sends from.
-    N::Kopf.Herkunft = nutzerKK() ? b : a;
-    N::Kopf.Empfänger = nutzerKK() ? a : b;
+    // The hospital sends, except the insurer's cost coverage, which goes back with errors.
+    const bool vomKrankenhaus = m_kennwerte.art != Anzeigeart::Kostenuebernahme
+        || framework::messagelist::kalVORITesDialogNachrichten::GridHatEintrag(
+            steuer<Grid>(QStringLiteral("grdFehler")));
+    const auto seiten = framework::message::KALVORITesNachrichtAllg::NachrichtenSeiten(vomKrankenhaus);
+    N::Kopf.Herkunft = seiten.herkunft;
+    N::Kopf.Empfänger = seiten.empfänger;
 }
 
 void Anzeigeform::FalldatenEinfügen()

@@ -22,6 +22,7 @@
 #include "platform/ui/key_codes.h"
 
 #include <QDate>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -164,6 +165,7 @@ void frmDialog::Form_Load()
                 Knöpfe::Ausrufezeichen,
                 QStringLiteral("Fall-Krankenkasse pflegen"));
         else {
+            const QScopedValueRollback kasseDesFalls(m_kasseDesFalls, true);
             ui->comKrankenkasse->setListIndex(-1);
             ui->comKrankenkasse->setListIndex(0);
         }
@@ -316,7 +318,12 @@ void frmDialog::comKrankenkasse_Click()
 {
     if (!gbBereit || ui->comKrankenkasse->ListIndex() < 0)
         return;
-    if (ui->comKrankenkasse->ListIndex() == 0) {
+    // A case that is written needs its insurer, and the start shows the insurer of its case:
+    // there "<alle Krankenkassen>" brings back the insurer chosen before. Chosen by the user
+    // while searching it stands for every insurer again; it used to bring the last insurer
+    // back there too, so it could never be chosen once more.
+    const bool bearbeiten = V::Bearbeitungsmodus == V::Anlegen || V::Bearbeitungsmodus == V::Ändern;
+    if (ui->comKrankenkasse->ListIndex() == 0 && (bearbeiten || m_kasseDesFalls)) {
         gbBereit = false;
         D::ComboSchlüsselAuswählen(ui->comKrankenkasse, gFallKK_IKKK);
         gbBereit = true;

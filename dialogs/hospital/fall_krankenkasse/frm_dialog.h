@@ -151,6 +151,8 @@ private:
 
     platform::automation::ObjectRef oFallKH, oKrankenhaus, oKrankenkasse, oNachricht;
     bool gbBereit = false;
+    /// The start selects the first insurer entry to show the insurer of the case it was given.
+    bool m_kasseDesFalls = false;
     bool gbListeWirdAufgebaut = false;
     std::vector<bool> gvFallNrAusKH;
     bool gbListeAufgebaut = false;

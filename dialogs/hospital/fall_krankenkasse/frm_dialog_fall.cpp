@@ -205,6 +205,8 @@ void frmDialog::ObjektInitialisieren()
         gbListenGefüllt = true;
     }
     ui->lblInfotext->setCaption(QString());
+    // The emptied form names no case any more.
+    setWindowTitle(QStringLiteral("Fall Krankenkasse im Tessaro Server"));
     D::SteuerelementeLeeren(falldaten());
     for (TextBox* t : {ui->txtNameKH,
              ui->txtVornameKH,

@@ -205,8 +205,15 @@ QString Suchbedingung(const Suchfelder& f, const QString& mandantIK)
         teile << enthält(QStringLiteral("NameVersicherter"), name);
     if (!vorname.isEmpty())
         teile << enthält(QStringLiteral("VornameVersicherter"), vorname);
+    // The field reads "Aufn.Nr/Vers.Nr.": admission numbers with letters ("A2026000") and the
+    // insured's number are searched beside the insurer's file reference; a text with letters
+    // used to find the file reference only.
     if (!nummer.isEmpty())
-        teile << enthält(ziffern(nummer) ? QStringLiteral("FallNrKH") : QStringLiteral("AktenzeichenKK"), nummer);
+        teile << (ziffern(nummer)
+                ? enthält(QStringLiteral("FallNrKH"), nummer)
+                : QStringLiteral("(") + enthält(QStringLiteral("FallNrKH"), nummer) + QStringLiteral(" OR ")
+                    + enthält(QStringLiteral("AktenzeichenKK"), nummer) + QStringLiteral(" OR ")
+                    + enthält(QStringLiteral("KrankenversichertenNr"), nummer) + QStringLiteral(")"));
     if (nummer.isEmpty()) {
         const QDate d = QDate::fromString(f.aufnahmeDatum.trimmed(), QStringLiteral("dd.MM.yyyy"));
         if (d.isValid())

@@ -6,6 +6,7 @@
 
 #include "dialogs/hospital/fehlersatz/frm_dialog.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -403,7 +404,9 @@ void frmDialog::cmdFehlerEinlesen_Click()
         const QString mandant = L::PartnerIKPrüfen(ui->txtAbsenderIK->Text(), ui->txtEmpfängerIK->Text());
         // The server reads the whole file and stores it, with its messages, in one step once its
         // last message is read: a refused or broken file leaves nothing behind.
-        Args a {Variant(ui->chkTestnachricht->Value() == 1), Variant(true), Variant(ui->txtTexte->Text()), Variant(0)};
+        // Mended: a text that began with a byte-order mark was refused as unreadable.
+        const QString datei = framework::base::DateiAusgabe::OhneBom(ui->txtTexte->Text());
+        Args a {Variant(ui->chkTestnachricht->Value() == 1), Variant(true), Variant(datei), Variant(0)};
         a.markByRef(3);
         a.name(QStringLiteral("Verfahren"), Variant(BindungsdateiVerfahren));
         a.name(QStringLiteral("MandantenIK"), Variant(mandant));
@@ -436,11 +439,18 @@ void frmDialog::cmdFehlerEinlesen_Click()
             dateiNr = 0;
         if (dateiNr == 0) {
             // The refusal names its cause: the answer's code alone told the user nothing.
+            // Mended: a foreign sender and an unreadable file were worded as a missing right.
             QString ursache;
-            if (anzahl == -1)
+            if (datei.trimmed().isEmpty())
+                ursache = QStringLiteral("Es ist kein Text zum Einlesen vorhanden.");
+            else if (anzahl == -1)
                 ursache = QStringLiteral("Keine Berechtigung zum Einlesen dieser Datei.");
             else if (anzahl == -2)
                 ursache = QStringLiteral("Zu der Datei ist kein Verfahren ermittelbar.");
+            else if (anzahl == -3)
+                ursache = QStringLiteral("Der Absender der Datei ist nicht der Mandant ") + mandant + QLatin1Char('.');
+            else if (anzahl == 0 && !fehlerTexte.isEmpty())
+                ursache = QStringLiteral("Die Datei ist nicht lesbar.");
             else if (anzahl == 0)
                 ursache = QStringLiteral("Die Datei enthält keine Nachricht.");
             else

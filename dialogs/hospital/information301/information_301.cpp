@@ -7,6 +7,7 @@
 #include "framework/dialog/listen.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/nachricht_allg.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -540,8 +541,10 @@ void NeuenKopfVorbelegen(bool vomKrankenhaus)
     N::Kopf.Eingelesen
         = platform::automation::Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
     N::Kopf.NachrichtStatus = QStringLiteral("M");
-    N::Kopf.Herkunft = vomKrankenhaus ? QStringLiteral("KH") : QStringLiteral("KK");
-    N::Kopf.Empfänger = vomKrankenhaus ? QStringLiteral("KK") : QStringLiteral("KH");
+    // The sides by the installation's user area: an insurer's own answer comes from its own side.
+    const auto seiten = framework::message::KALVORITesNachrichtAllg::NachrichtenSeiten(vomKrankenhaus);
+    N::Kopf.Herkunft = seiten.herkunft;
+    N::Kopf.Empfänger = seiten.empfänger;
 }
 
 } // namespace information301

@@ -86,7 +86,7 @@ TESSARO_INFORMATION301_EXPORT QList<std::pair<QString, QList<QComboBox*>>> Gemei
 TESSARO_INFORMATION301_EXPORT void NameAdresseSperren(QWidget* form, bool gesperrt);
 
 /// The header of a new message: its own variant and type word, the start's case numbers, read in
-/// now, status "M", and the direction (from the hospital to the insurer, or back).
+/// now, status "M", and the sides of a message sent by the hospital side or by the insurer.
 TESSARO_INFORMATION301_EXPORT void NeuenKopfVorbelegen(bool vomKrankenhaus);
 
 /// The start of every information form's set-up: its events off, no field marked, no bound

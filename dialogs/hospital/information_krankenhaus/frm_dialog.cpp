@@ -158,7 +158,7 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::nachrichtKopfVorbelegen()
 {
-    information301::NeuenKopfVorbelegen(D::KonfigWert(QStringLiteral("NutzerBereich")) != QLatin1String("KK"));
+    information301::NeuenKopfVorbelegen(true);
 }
 
 void frmDialog::ObjektLesen()

@@ -312,8 +312,11 @@ void frmDialog::nachrichtKopfVorbelegen()
     N::Kopf.FallNrKK = N::StartFallNrKK;
     N::Kopf.Eingelesen = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
     N::Kopf.NachrichtStatus = QStringLiteral("M");
-    N::Kopf.Herkunft = m_art.freitext ? QStringLiteral("KH") : QStringLiteral("KK");
-    N::Kopf.Empfänger = m_art.freitext ? QStringLiteral("KK") : QStringLiteral("KH");
+    // The justification comes from the hospital, the request from the insurer: by the
+    // installation's user area, so that the insurer's own request comes from its own side.
+    const auto seiten = framework::message::KALVORITesNachrichtAllg::NachrichtenSeiten(m_art.freitext);
+    N::Kopf.Herkunft = seiten.herkunft;
+    N::Kopf.Empfänger = seiten.empfänger;
 }
 
 void frmDialog::ObjektLesen()

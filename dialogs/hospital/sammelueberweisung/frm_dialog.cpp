@@ -260,10 +260,12 @@ void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
     };
     const QString ikKH = el(1);
     const QString ikKK = el(6);
+    // The sender's IK by the side the transfer comes from, whatever the installation's user area.
+    const bool vomKrankenhaus = framework::message::KALVORITesNachrichtAllg::VomKrankenhaus(N::Kopf.Herkunft);
     if (ui->txtAbsenderIK->Text().isEmpty())
-        ui->txtAbsenderIK->setText(N::Kopf.Herkunft == QLatin1String("KH") ? ikKH : ikKK);
+        ui->txtAbsenderIK->setText(vomKrankenhaus ? ikKH : ikKK);
     if (ui->txtEmpfängerIK->Text().isEmpty())
-        ui->txtEmpfängerIK->setText(N::Kopf.Empfänger == QLatin1String("KK") ? ikKK : ikKH);
+        ui->txtEmpfängerIK->setText(vomKrankenhaus ? ikKK : ikKH);
 }
 
 QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const

@@ -51,9 +51,12 @@ QString frmDialog::CsvText() const
             zelle(zeile, 5)};
         // A value with the separator, a quote or a line break is quoted and a leading formula
         // sign made plain text; they used to break the line or run in the spreadsheet.
+        QStringList zellen;
         for (const QString& w : werte)
-            text += Csv::Zelle(w) + QStringLiteral("; ");
-        text += crlf;
+            zellen << Csv::Zelle(w);
+        // One field per header name: the separator after the last value gave every line a
+        // tenth, empty field.
+        text += zellen.join(QStringLiteral("; ")) + crlf;
     }
     return text;
 }
@@ -80,7 +83,13 @@ void frmDialog::mnuSAMUcsv_Click()
         framework::base::HelferVerzeichnisDatei::DateiSchreiben(pfad, CsvText());
     } catch (const platform::automation::AutomationError& e) {
         framework::dialog::Meldung(e.description(), K::Kritisch, QStringLiteral("Ausgabe in csv"));
+        return;
     }
+    // The file lies in the user's documents, not beside the program: the user is told where.
+    framework::dialog::Meldung(
+        QStringLiteral("Die Datei wurde geschrieben:") + QStringLiteral("\r\n") + QDir::toNativeSeparators(pfad),
+        K::Information,
+        QStringLiteral("Ausgabe in csv"));
 }
 
 } // namespace samu

@@ -9,6 +9,7 @@
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -38,7 +39,6 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace kosten
@@ -940,13 +940,11 @@ QString frmDialog::ListeInCsvExportieren(const QString& ordner, const QString& n
 QString frmDialog::CsvDateiSchreiben(
     const QString& ordner, const QString& name, const QStringList& titel, const QList<QStringList>& zeilen)
 {
-    const QString datei = framework::base::CsvText::Dateiname(name);
-    if (datei.isEmpty()) {
+    const QString pfad = framework::base::DateiAusgabe::ExportPfad(ordner, name, QStringLiteral(".csv"));
+    if (pfad.isEmpty()) {
         framework::dialog::Meldung(QStringLiteral("Bitte geben Sie einen gültigen Dateinamen an."));
         return {};
     }
-    const QString pfad = QDir(ordner).filePath(
-        datei.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? datei : datei + QStringLiteral(".csv"));
     if (QFile::exists(pfad)
         && framework::dialog::Meldung(
                QStringLiteral("Die Datei %1 existiert bereits. Soll sie überschrieben werden?").arg(pfad),
@@ -958,11 +956,10 @@ QString frmDialog::CsvDateiSchreiben(
     QStringList text {framework::base::CsvText::Zeile(titel, trenner)};
     for (const QStringList& z : zeilen)
         text << framework::base::CsvText::Zeile(z, trenner);
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)
-        || f.write((text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0 || !f.commit()) {
-        framework::dialog::Meldung(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(pfad),
-            framework::dialog::Knöpfe::Kritisch);
+    QString fehler;
+    if (!framework::base::DateiAusgabe::DateiErsetzen(
+            pfad, (text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), &fehler)) {
+        framework::dialog::Meldung(fehler, framework::dialog::Knöpfe::Kritisch);
         return {};
     }
     return pfad;

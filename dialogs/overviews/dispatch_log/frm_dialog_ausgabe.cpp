@@ -5,6 +5,7 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "framework/base/csv_text.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/windows_pfade.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "platform/ui/command_button.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 
 namespace versand
 {
@@ -132,13 +132,11 @@ QString frmDialog::AngezeigteNachrichtenExportieren(const QString& ordner)
         ziel = QDir::homePath();
     // Mended: the stem went into the path as typed; it is made a file name first, and a file
     // that exists is overwritten only when the user says so.
-    const QString stamm = framework::base::CsvText::Dateiname(m_csvStamm);
-    if (stamm.isEmpty()) {
-        Meldung(QStringLiteral("Der Dateiname '") + m_csvStamm + QStringLiteral("' ist nicht zulässig."),
-            Knöpfe::Ausrufezeichen);
+    const QString pfad = framework::base::DateiAusgabe::ExportPfad(ziel, m_csvStamm, QStringLiteral(".csv"));
+    if (pfad.isEmpty()) {
+        Meldung(framework::base::DateiAusgabe::NameUnzulässigText(m_csvStamm), Knöpfe::Ausrufezeichen);
         return {};
     }
-    const QString pfad = QDir(ziel).filePath(stamm + QStringLiteral(".csv"));
     if (QFileInfo::exists(pfad)
         && Meldung(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist schon vorhanden.") + CRLF
                    + QStringLiteral("Soll sie überschrieben werden?"),
@@ -167,10 +165,7 @@ QString frmDialog::AngezeigteNachrichtenExportieren(const QString& ordner)
     if (!QDir().mkpath(ziel)) {
         fehler = QStringLiteral("Der Ordner ") + ziel + QStringLiteral(" kann nicht angelegt werden.");
     } else {
-        QSaveFile datei(pfad);
-        if (!datei.open(QIODevice::WriteOnly) || datei.write("\xEF\xBB\xBF" + text.toUtf8()) < 0 || !datei.commit())
-            fehler = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ")
-                + datei.errorString();
+        framework::base::DateiAusgabe::DateiErsetzen(pfad, framework::base::DateiAusgabe::Utf8MitBom(text), &fehler);
     }
     EreignisseAktiv = vorher;
     g->setRow(zeile);

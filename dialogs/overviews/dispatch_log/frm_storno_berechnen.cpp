@@ -7,6 +7,7 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "dialogs/overviews/dispatch_log/frm_storno.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/windows_pfade.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/einstellungen.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -182,11 +182,9 @@ QString Storno::VergleichsdateiSchreiben()
     const QString pfad = QDir(ordner).filePath(name);
     const QString inhalt = QStringLiteral("Ermittelt") + CRLF + m_vergleichErmittelt + CRLF + QStringLiteral("Geändert")
         + CRLF + m_vergleichGeändert;
-    QSaveFile datei(pfad);
-    if (!QDir().mkpath(ordner) || !datei.open(QIODevice::WriteOnly) || datei.write(inhalt.toLocal8Bit()) < 0
-        || !datei.commit()) {
-        Meldung(QStringLiteral("Die Vergleichsdatei ") + pfad + QStringLiteral(" kann nicht geschrieben werden."),
-            Knöpfe::Ausrufezeichen);
+    QString fehler = QStringLiteral("Die Vergleichsdatei ") + pfad + QStringLiteral(" kann nicht geschrieben werden.");
+    if (!QDir().mkpath(ordner) || !framework::base::DateiAusgabe::DateiErsetzen(pfad, inhalt.toLocal8Bit(), &fehler)) {
+        Meldung(fehler, Knöpfe::Ausrufezeichen);
         m_vergleichsdatei.clear();
         return {};
     }

@@ -44,8 +44,9 @@ std::unique_ptr<Konverter> KonverterErzeugen(const QString& klassenName);
 /// The class names of the built-in converters.
 QStringList EingebauteKonverter();
 
-/// The text converter: per message a separator line with its number and variant, then each
-/// segment as its elements joined by "+" ("'" at the end), the envelope segments around it.
+/// The text converter: per message a separator line with its variant, then its segments in
+/// EDIFACT syntax (standard service characters, values released), the envelope segments around
+/// them, the trailer with the segment count. A value UNOC cannot carry is refused.
 inline const QString TextKonverterName = QStringLiteral("kalVORIKonverter.Text");
 
 } // namespace versand

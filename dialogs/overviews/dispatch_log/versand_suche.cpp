@@ -129,11 +129,13 @@ QString suchfeldTeil(const Suchauswahl& a, const QString& von)
         return {};
     if (f.orte.isEmpty())
         return {};
+    // Mended: "%" and "_" in the typed value were wildcards; the patterns find it as typed.
+    const QString überall = QStringLiteral("%");
     QString k;
     if (op == QStringLiteral("enthält"))
-        k = QStringLiteral("  LIKE ") + D::SQLText(QLatin1Char('%') + f.wert1 + QLatin1Char('%'));
+        k = QStringLiteral("  LIKE ") + D::SQLLikeMuster(f.wert1, überall, überall);
     else if (op == QStringLiteral("enthält nicht"))
-        k = QStringLiteral(" NOT LIKE ") + D::SQLText(QLatin1Char('%') + f.wert1 + QLatin1Char('%'));
+        k = QStringLiteral(" NOT LIKE ") + D::SQLLikeMuster(f.wert1, überall, überall);
     else if (op == QLatin1String("ist gleich"))
         k = QStringLiteral(" = ") + D::SQLText(f.wert1);
     else if (op == QLatin1String("ist nicht leer"))
@@ -141,7 +143,7 @@ QString suchfeldTeil(const Suchauswahl& a, const QString& von)
     else if (op == QLatin1String("ist leer"))
         k = QStringLiteral(" = ''");
     else if (op == QLatin1String("beginnt mit"))
-        k = QStringLiteral(" LIKE ") + D::SQLText(f.wert1 + QLatin1Char('%'));
+        k = QStringLiteral(" LIKE ") + D::SQLLikeMuster(f.wert1, {}, überall);
     else if (op == QLatin1String("zwischen"))
         k = QStringLiteral(" BETWEEN ") + D::SQLText(f.wert1) + QStringLiteral(" AND ") + D::SQLText(f.wert2);
     else

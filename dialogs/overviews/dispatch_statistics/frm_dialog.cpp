@@ -7,6 +7,7 @@
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/datum_lesen.h"
@@ -903,23 +904,22 @@ QString frmDialog::exportDatei(const QList<QStringList>& zeilen)
     QString ziel = ExportOrdner();
     if (!ziel.endsWith(QLatin1Char('/')) && !ziel.endsWith(QLatin1Char('\\')))
         ziel += QLatin1Char('/');
-    const QString name = framework::base::CsvText::Dateiname(txtExportCSV->Text().trimmed());
-    if (name.isEmpty()) {
+    const QString pfad
+        = framework::base::DateiAusgabe::ExportPfad(ziel, txtExportCSV->Text().trimmed(), QStringLiteral(".csv"));
+    if (pfad.isEmpty()) {
         Meldung(QStringLiteral("Bitte geben Sie einen Dateinamen ein."));
         return {};
     }
-    const QString pfad = ziel + name + QStringLiteral(".csv");
     QDir().mkpath(ziel);
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Meldung(QStringLiteral("Kann Datei ") + pfad + QStringLiteral(" nicht öffnen"), Knöpfe::Kritisch);
-        return {};
-    }
     QString inhalt;
     for (const QStringList& z : zeilen)
         inhalt += framework::base::CsvText::Zeile(z, QLatin1Char(',')) + QStringLiteral("\r\n");
-    datei.write(inhalt.toUtf8());
-    datei.close();
+    // Mended: the old file was emptied first and the write never looked at.
+    QString fehler;
+    if (!framework::base::DateiAusgabe::DateiErsetzen(pfad, inhalt.toUtf8(), &fehler)) {
+        Meldung(fehler, Knöpfe::Kritisch);
+        return {};
+    }
     Meldung(QStringLiteral("Export abgeschlossen"));
     return pfad;
 }

@@ -51,7 +51,8 @@ public:
     ~frmDialog() override;
 
     QWidget* fenster() override { return this; }
-    QString msObjekt() const override { return QStringLiteral("dispatch_statistics"); }
+    /// The status line names the program by its window's German name.
+    QString msObjekt() const override { return QStringLiteral("Versandstatistik"); }
     QString msDialogName() const override { return QStringLiteral("dispatch_statistics"); }
     void ObjektDialogStarten() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;

@@ -78,7 +78,8 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::aufbauen()
 {
-    setWindowTitle(QStringLiteral("file_statistics im Tessaro Server"));
+    // The program's German name, not its file name, as the workstation lists it.
+    setWindowTitle(QStringLiteral("Datei Statistik im Tessaro Server"));
     setFixedSize(1100, 780);
     auto* mitte = new QWidget(this);
     mitte->setObjectName(QStringLiteral("centralwidget"));

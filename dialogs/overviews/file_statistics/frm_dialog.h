@@ -55,7 +55,7 @@ public:
     ~frmDialog() override;
 
     QWidget* fenster() override { return this; }
-    QString msObjekt() const override { return QStringLiteral("file_statistics"); }
+    QString msObjekt() const override { return QStringLiteral("Datei Statistik"); }
     QString msDialogName() const override { return QStringLiteral("file_statistics"); }
     void ObjektDialogStarten() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;

@@ -3,6 +3,7 @@
 #include "dialogs/overviews/file_statistics/frm_dialog.h"
 #include "dialogs/overviews/file_statistics/frm_dialog_p.h"
 #include "framework/base/csv_text.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/windows_pfade.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/meldung.h"
@@ -17,7 +18,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace dateistatistik
 {
@@ -108,10 +108,8 @@ QString frmDialog::FehlExportDatei() const
 {
     // Mended: the extension is added only when the name has none, so that the proposed
     // "Liste FEHL.csv" is not written as "Liste FEHL.csv.csv".
-    QString name = txtExportCSV->Text().trimmed();
-    if (!name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        name += QStringLiteral(".csv");
-    return QDir(platform::os::nativePath(lblPfad->Caption())).filePath(name);
+    return framework::base::DateiAusgabe::ExportPfad(
+        platform::os::nativePath(lblPfad->Caption()), txtExportCSV->Text().trimmed(), QStringLiteral(".csv"));
 }
 
 bool frmDialog::FehlnachrichtenExportieren()
@@ -132,23 +130,21 @@ bool frmDialog::FehlnachrichtenExportieren()
     const int r0 = g->Row();
     const int c0 = g->Col();
     const QString pfad = FehlExportDatei();
-    QSaveFile datei(pfad);
-    bool ok = QDir().mkpath(QFileInfo(pfad).absolutePath()) && datei.open(QIODevice::WriteOnly);
-    if (ok) {
-        // Cells through the CSV writer: a ";" in a text stays, quoted.
-        for (int r = 0; r < g->Rows(); ++r) {
-            QStringList zellen;
-            for (int c = 0; c < g->Cols(); ++c)
-                zellen << g->TextMatrix(r, c);
-            datei.write((framework::base::CsvText::Zeile(zellen) + CRLF).toUtf8());
-        }
-        ok = datei.commit();
+    // Cells through the CSV writer: a ";" in a text stays, quoted.
+    QString text;
+    for (int r = 0; r < g->Rows(); ++r) {
+        QStringList zellen;
+        for (int c = 0; c < g->Cols(); ++c)
+            zellen << g->TextMatrix(r, c);
+        text += framework::base::CsvText::Zeile(zellen) + CRLF;
     }
+    QString fehler = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden.");
+    const bool ok = QDir().mkpath(QFileInfo(pfad).absolutePath())
+        && framework::base::DateiAusgabe::DateiErsetzen(pfad, text.toUtf8(), &fehler);
     g->setRow(r0);
     g->setCol(c0);
     if (!ok) {
-        Meldung(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden."),
-            Knöpfe::Ausrufezeichen);
+        Meldung(fehler, Knöpfe::Ausrufezeichen);
         return false;
     }
     Meldung(QStringLiteral("Export abgeschlossen"));

@@ -139,7 +139,8 @@ QString ikKlausel(const QString& feld, const QString& box)
     const QString t = box.trimmed();
     if (t.size() == 9)
         return feld + QStringLiteral(" = ") + D::SQLText(t);
-    return feld + QStringLiteral(" LIKE ") + D::SQLText(QLatin1Char('%') + t + QLatin1Char('%'));
+    // Mended: "%" and "_" typed into the box were wildcards; they are found as typed.
+    return feld + QStringLiteral(" LIKE ") + D::SQLLikeMuster(t, QStringLiteral("%"), QStringLiteral("%"));
 }
 
 } // namespace

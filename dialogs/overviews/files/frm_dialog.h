@@ -169,9 +169,11 @@ public:
     QList<qint32> ÜbersichtsNummern() const;
     /// The interface texts of a message's units: (external side, lines each ended by CR LF).
     static QList<std::pair<bool, QString>> SchnittstellenTexte(qint32 nachricht);
-    /// The header line "UNB+…'" of the header's data elements from element 3 on; empty without.
+    /// The header line "UNB+…'" of the header's data elements from element 3 on, in the file's
+    /// service characters (element 2); empty without.
     static QString KopfText(const Variant& kopf);
-    /// The trailer line "UNZ+…'" of the trailer's data elements from element 3 on; empty without.
+    /// The trailer line "UNZ+…'" of the trailer's data elements from element 3 on, in the file's
+    /// service characters (element 2); empty without.
     static QString EndeText(const Variant& ende);
     void mnuSchnittstelle_Click();
 

@@ -6,11 +6,11 @@
 #include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/base/csv_text.h"
+#include "framework/base/datei_ausgabe.h"
 #include "platform/os/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 namespace dateien
 {
@@ -57,24 +57,26 @@ void frmDialog::cmdExportStarten_Click()
     QString ordner = platform::os::nativePath(ui->lblPfad->Caption().trimmed());
     if (ordner.isEmpty())
         ordner = QCoreApplication::applicationDirPath();
-    const QString name = framework::base::CsvText::Dateiname(ui->txtExportCSV->Text());
-    if (name.isEmpty()) {
+    const QString pfad
+        = framework::base::DateiAusgabe::ExportPfad(ordner, ui->txtExportCSV->Text(), QStringLiteral(".csv"));
+    if (pfad.isEmpty()) {
         Meldung(QStringLiteral("Bitte geben Sie einen Dateinamen an."), Knöpfe::Ausrufezeichen);
         return;
     }
     QDir().mkdir(ordner);
-    QFile f(QDir(ordner).filePath(name + QStringLiteral(".csv")));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Meldung(QStringLiteral("Die Datei ") + f.fileName() + QStringLiteral(" kann nicht geschrieben werden."),
-            Knöpfe::Kritisch);
-        return;
-    }
     const bool geladen = bFormLoad;
     bFormLoad = false;
+    QString text;
     for (const QString& z : CsvZeilen())
-        f.write((z + QStringLiteral("\r\n")).toLatin1());
-    f.close();
+        text += z + QStringLiteral("\r\n");
     bFormLoad = geladen;
+    // Mended: written as Latin-1, every character beyond it became "?"; the old file was emptied
+    // first and a failed write still said "Export abgeschlossen".
+    QString fehler;
+    if (!framework::base::DateiAusgabe::DateiErsetzen(pfad, framework::base::DateiAusgabe::Utf8MitBom(text), &fehler)) {
+        Meldung(fehler, Knöpfe::Kritisch);
+        return;
+    }
     Meldung(QStringLiteral("Export abgeschlossen"));
     ui->frmExport->hide();
 }

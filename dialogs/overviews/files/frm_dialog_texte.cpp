@@ -7,6 +7,7 @@
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "platform/server/edifact/edifact.h"
 
 namespace dateien
 {
@@ -50,31 +51,37 @@ QList<std::pair<bool, QString>> frmDialog::SchnittstellenTexte(qint32 nachricht)
     return texte;
 }
 
+namespace
+{
+
+/// The segment of a header or trailer array: its data elements from element 3 on, written in
+/// the file's own service characters (element 2) without the line end. Empty without elements.
+QString hüllText(const QString& tag, const Variant& hülle)
+{
+    if (!hülle.isArray() || hülle.asArray().upperBound() <= 2)
+        return {};
+    // Mended: the segment is joined by the one writer with the file's own service characters and
+    // release characters, not from a fixed separator pattern.
+    const SafeArray& a = hülle.asArray();
+    platform::server::edifact::Segment s {tag, {}};
+    for (qint32 k = 3; k <= a.upperBound(); ++k)
+        s.elemente << text(a.at(k));
+    QString t;
+    platform::server::edifact::schreiben(t, s, platform::server::edifact::Zeichen::ausUna(text(a.at(2))));
+    t.chop(2);
+    return t;
+}
+
+} // namespace
+
 QString frmDialog::KopfText(const Variant& kopf)
 {
-    if (!kopf.isArray() || kopf.asArray().upperBound() <= 2)
-        return {};
-    static const QString Vorlage = QStringLiteral("..:+++:++++++++");
-    const SafeArray& a = kopf.asArray();
-    QString t = QStringLiteral("UNB+");
-    for (qint32 k = 3; k <= a.upperBound(); ++k) {
-        t += text(a.at(k));
-        if (k == a.upperBound())
-            t += QLatin1Char('\'');
-        else if (k <= Vorlage.size())
-            t += Vorlage.at(k - 1);
-    }
-    return t;
+    return hüllText(QStringLiteral("UNB"), kopf);
 }
 
 QString frmDialog::EndeText(const Variant& ende)
 {
-    if (!ende.isArray() || ende.asArray().upperBound() <= 2)
-        return {};
-    QStringList teile;
-    for (qint32 k = 3; k <= ende.asArray().upperBound(); ++k)
-        teile << text(ende.asArray().at(k));
-    return QStringLiteral("UNZ+") + teile.join(QLatin1Char('+')) + QLatin1Char('\'');
+    return hüllText(QStringLiteral("UNZ"), ende);
 }
 
 void frmDialog::mnuSchnittstelle_Click()

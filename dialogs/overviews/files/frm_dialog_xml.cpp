@@ -5,6 +5,7 @@
 
 #include "dialogs/overviews/files/frm_dialog.h"
 #include "dialogs/overviews/files/frm_dialog_p.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/os/paths.h"
 #include "platform/os/xml/xml_pruefung.h"
@@ -56,7 +57,7 @@ void frmDialog::XMLValidierung(const QString& datei, const QString& ordner)
             bericht += QLatin1Char('[') + n + QStringLiteral("] Reason") + CRLF + befunde[i].grund + CRLF
                 + QLatin1Char('[') + n + QStringLiteral("] XPath") + CRLF + befunde[i].xpath + CRLF + CRLF + CRLF;
         }
-        bericht += CRLF + CRLF + QString::fromUtf8(inhalt);
+        bericht += CRLF + CRLF + framework::base::DateiAusgabe::XmlText(inhalt);
         platform::ui::showText(QStringLiteral("XMLValidierung"), bericht);
     } catch (const platform::automation::AutomationError& e) {
         Meldung(QStringLiteral("XMLValidierung Fehler:") + CRLF + e.description());
@@ -99,15 +100,25 @@ void frmDialog::mnuXMLValidierung_Click()
             if (!typ.startsWith(QLatin1String("DateiKK"), Qt::CaseInsensitive) || !zeilen.isArray()
                 || zeilen.asArray().upperBound() < 1)
                 continue;
-            QString t;
-            for (qint32 z = 1; z <= zeilen.asArray().upperBound(); ++z)
-                t += text(zeilen.asArray().at(z)) + CRLF;
             gefunden = true;
             const QString pfad = arbeit.filePath(QStringLiteral("XMLValidierung.xml"));
-            QFile f(pfad);
-            if (f.open(QIODevice::WriteOnly))
-                f.write(t.toUtf8());
-            f.close();
+            // Mended: the text went to the validator as UTF-8 whatever the document declares,
+            // which gave false findings for a document in another character set; an unwritten
+            // work file went unnoticed. The text and its bytes are let go before the check.
+            QString fehler;
+            bool geschrieben = false;
+            {
+                QString t;
+                for (qint32 z = 1; z <= zeilen.asArray().upperBound(); ++z)
+                    t += text(zeilen.asArray().at(z)) + CRLF;
+                QByteArray bytes;
+                geschrieben = framework::base::DateiAusgabe::XmlBytes(t, bytes, &fehler)
+                    && framework::base::DateiAusgabe::DateiErsetzen(pfad, bytes, &fehler);
+            }
+            if (!geschrieben) {
+                Meldung(QStringLiteral("XMLValidierung Fehler:") + CRLF + fehler);
+                continue;
+            }
             XMLValidierung(pfad, ordner);
             QFile::remove(pfad);
         }

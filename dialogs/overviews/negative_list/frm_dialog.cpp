@@ -7,6 +7,7 @@
 #include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -340,8 +341,16 @@ void frmDialog::aufbauen()
     auto* abbrechen = neu<CommandButton>(frmExport, QStringLiteral("cmdSucheAbbrechen"), 196, 264, 170, 26);
     abbrechen->setCaption(QStringLiteral("&Abbrechen"));
     connect(abbrechen, &CommandButton::Click, this, [this] { frmExport->hide(); });
-    lstBearbeitete = neu<ListBox>(mitte, QStringLiteral("lstBearbeitete"), 34, 140, 700, 200);
-    lstBearbeitete->hide();
+    // The rows an action touched, shown over the list info until closed with "x".
+    frmMarkierungen = neu<Frame>(mitte, QStringLiteral("frmMarkierungen"), 34, 152, 720, 230);
+    frmMarkierungen->setCaption(QStringLiteral("bearbeitete Nachrichten"));
+    frmMarkierungen->setAutoFillBackground(true);
+    lstBearbeitete = neu<ListBox>(frmMarkierungen, QStringLiteral("lstBearbeitete"), 8, 20, 704, 202);
+    cmdBearbeiteteSchließen
+        = neu<CommandButton>(frmMarkierungen, QStringLiteral("cmdBearbeiteteSchließen"), 690, 0, 22, 18);
+    cmdBearbeiteteSchließen->setCaption(QStringLiteral("x"));
+    connect(cmdBearbeiteteSchließen, &CommandButton::Click, this, [this] { frmMarkierungen->hide(); });
+    frmMarkierungen->hide();
     frmPrüfung = new uebersichten::PrüfungsRahmen(mitte);
     frmPrüfung->move(300, 240);
     prgFortschritt = neu<ProgressBar>(mitte, QStringLiteral("prgFortschritt"), 34, 628, 836, 12);
@@ -417,6 +426,14 @@ void frmDialog::Form_Load()
             if (!name.isEmpty() && name != m_verfahren)
                 VerfahrenWählen(name);
         }
+    }
+    // The settings of the user's last session (the procedure chosen then), as the form's first
+    // activation applies them; they used to be stored at the end and never read again.
+    try {
+        setAppIni(platform::automation::getProperty(
+            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(QStringLiteral("negative_list"))}));
+    } catch (const platform::automation::AutomationError&) {
+        StatusBar->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
 }
 
@@ -640,6 +657,10 @@ void frmDialog::ListenDateienFüllen()
         return;
     const QScopedValueRollback läuft(m_listet, true);
     DialogSperren();
+    frmMarkierungen->hide();
+    // The list shown stays chosen when the new listing still holds it ("&Suchen" after new
+    // lists were ordered, "Leere Listen ausblenden"); the first list used to replace it.
+    const QString gewählt = m_listenName;
     m_listeGesamt.clear();
     m_leere = 0;
     lstDateien->Clear();
@@ -682,8 +703,12 @@ void frmDialog::ListenDateienFüllen()
         QStringLiteral("Leere Listen ausblenden  (") + QString::number(m_leere) + QLatin1Char(')'));
     DialogFreigeben();
     if (lstDateien->ListCount() > 0) {
-        lstDateien->setListIndex(0);
-        ListeLesen(lstDateien->List(0));
+        int index = 0;
+        for (int i = 0; i < lstDateien->ListCount() && !gewählt.isEmpty(); ++i)
+            if (uebersichten::DateinameAusEintrag(lstDateien->List(i)) == gewählt)
+                index = i;
+        lstDateien->setListIndex(index);
+        ListeLesen(lstDateien->List(index));
     }
 }
 
@@ -737,6 +762,7 @@ void frmDialog::gridLeeren(const QString& titel)
 void frmDialog::ListeLesen(const QString& eintrag)
 {
     DialogSperren();
+    frmMarkierungen->hide();
     m_listeGesamt.clear();
     m_liste.clear();
     lblNameKlinik->setCaption(QString());
@@ -1053,10 +1079,9 @@ void frmDialog::NachrichtBearbeitet()
         return;
     }
     const QList<qint32> nummern = MarkierteNummern();
-    if (nummern.isEmpty()
-        || Meldung(QStringLiteral("Sollen die betroffenen Nachrichten als Abgeschlossen markiert werden?"),
-               Knöpfe::Frage | Knöpfe::JaNein)
-            != Antwort::Ja)
+    if (Meldung(QStringLiteral("Sollen die betroffenen Nachrichten als Abgeschlossen markiert werden?"),
+            Knöpfe::Frage | Knöpfe::JaNein)
+        != Antwort::Ja)
         return;
     lblAktivität->setCaption(QStringLiteral("Fälle werden markiert"));
     lstBearbeitete->Clear();
@@ -1071,7 +1096,7 @@ void frmDialog::NachrichtBearbeitet()
                 continue;
             D::BearbeitungsStatusSetzen(n, 2);
             D::SystemHinweisAnhängen(n, QStringLiteral("Diese Nachricht wurde auf 'bearbeitet' gesetzt."));
-            lstBearbeitete->AddItem(QString::number(n));
+            lstBearbeitete->AddItem(ZeilenBeschreibung(n));
         }
     } catch (const platform::automation::AutomationError& e) {
         fehler = e.description();
@@ -1079,6 +1104,7 @@ void frmDialog::NachrichtBearbeitet()
     if (!fehler.isEmpty())
         Meldung(fehler, Knöpfe::Kritisch);
     AnzeigeAktualisieren();
+    BearbeiteteZeigen();
     lblAktivität->setCaption(QStringLiteral("..."));
 }
 
@@ -1089,9 +1115,8 @@ void frmDialog::NachrichtenLöschen()
         return;
     }
     const QList<qint32> nummern = MarkierteNummern();
-    if (nummern.isEmpty()
-        || Meldung(QStringLiteral("Sollen die markierten Nachrichten gelöscht werden?"), Knöpfe::Frage | Knöpfe::JaNein)
-            != Antwort::Ja)
+    if (Meldung(QStringLiteral("Sollen die markierten Nachrichten gelöscht werden?"), Knöpfe::Frage | Knöpfe::JaNein)
+        != Antwort::Ja)
         return;
     lblAktivität->setCaption(QStringLiteral("Nachrichten werden gelöscht"));
     lstBearbeitete->Clear();
@@ -1122,11 +1147,13 @@ void frmDialog::NachrichtenLöschen()
                 if (physisch == 1)
                     platform::automation::callMethod(objekt, QStringLiteral("Delete"), {Variant(n)});
             }
-            lstBearbeitete->AddItem(QString::number(n));
         }
     } catch (const platform::automation::AutomationError& e) {
         fehler = e.description();
     }
+    // Every marked row is listed, also one whose message was not deleted (cut off).
+    for (qint32 n : nummern)
+        lstBearbeitete->AddItem(ZeilenBeschreibung(n));
     if (!fehler.isEmpty())
         Meldung(fehler, Knöpfe::Kritisch);
     // The entries of the handled messages are emptied, found by their number, whatever the
@@ -1137,7 +1164,28 @@ void frmDialog::NachrichtenLöschen()
                 && uebersichten::IstNachrichtenNummer(Feld(z, m_rollen.nummer)))
                 z.clear();
     AnzeigeAktualisieren();
+    BearbeiteteZeigen();
     lblAktivität->setCaption(QStringLiteral("..."));
+}
+
+QString frmDialog::ZeilenBeschreibung(qint32 nummer) const
+{
+    // The texts of grid columns 2 to 6 of the message's row, each followed by a blank.
+    for (int r = 1; r <= int(m_ansicht.zeilen.size()) && r < grdNachrichten->Rows(); ++r) {
+        if (m_ansicht.zeilen.at(r - 1).nummer != nummer)
+            continue;
+        QString text;
+        for (int c = 2; c <= 6 && c < grdNachrichten->Cols(); ++c)
+            text += grdNachrichten->TextMatrix(r, c) + QLatin1Char(' ');
+        return text;
+    }
+    return QString::number(nummer) + QLatin1Char(' ');
+}
+
+void frmDialog::BearbeiteteZeigen()
+{
+    frmMarkierungen->raise();
+    frmMarkierungen->show();
 }
 
 void frmDialog::PfadSuchen()
@@ -1171,18 +1219,17 @@ QString frmDialog::Exportieren(const QString& ordner)
     const QString stamm = framework::base::CsvText::Dateiname(QStringLiteral("Negativliste ") + m_verfahren
         + QLatin1Char(' ') + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     const QString pfad = ziel + stamm + QStringLiteral(".csv");
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Meldung(
-            QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden."), Knöpfe::Kritisch);
-        return {};
-    }
     // The header and the rows shown, each cell written as a spreadsheet reads it back.
     QString inhalt = framework::base::CsvText::Zeile(m_liste.first()) + QStringLiteral("\r\n");
     for (const Zeile& z : std::as_const(m_ansicht.zeilen))
         inhalt += framework::base::CsvText::Zeile(z.felder) + QStringLiteral("\r\n");
-    datei.write(inhalt.toUtf8());
-    datei.close();
+    // Mended: the old file was emptied first and the write never looked at; a full folder left
+    // an empty file and said "Export abgeschlossen".
+    QString fehler;
+    if (!framework::base::DateiAusgabe::DateiErsetzen(pfad, inhalt.toUtf8(), &fehler)) {
+        Meldung(fehler, Knöpfe::Kritisch);
+        return {};
+    }
     Meldung(QStringLiteral("Export abgeschlossen"));
     frmAusgabe->hide();
     return pfad;

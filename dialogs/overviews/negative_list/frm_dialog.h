@@ -136,6 +136,10 @@ public:
     /// "A" all, "K" none.
     void AlleMarkieren(bool an);
     QList<qint32> MarkierteNummern() const;
+    /// The row of the message as the frame "bearbeitete Nachrichten" lists it.
+    QString ZeilenBeschreibung(qint32 nummer) const;
+    /// Shows the frame of the rows the last action touched.
+    void BearbeiteteZeigen();
 
     // Actions.
     /// "Nachricht bearbeitet": the marked messages get the processing state 2.
@@ -228,7 +232,9 @@ public:
     std::array<platform::ui::Label*, 9> lblAuswahl {};
     platform::ui::CommandButton* cmdExportStarten = nullptr;
     platform::ui::Label* lblExportPfad = nullptr;
+    platform::ui::Frame* frmMarkierungen = nullptr;
     platform::ui::ListBox* lstBearbeitete = nullptr;
+    platform::ui::CommandButton* cmdBearbeiteteSchließen = nullptr;
     platform::ui::ProgressBar* prgFortschritt = nullptr;
     platform::ui::StatusBar* StatusBar = nullptr;
 

@@ -465,15 +465,15 @@ void frmDialog::FallBearbeitet()
                 D::SystemHinweisAnhängen(
                     z.nummer, QStringLiteral("Bearbeitungsstatus geändert auf '2; Nachricht bearbeitet'."));
             }
-            lstBearbeitete->AddItem(QString::number(z.nummer));
+            lstBearbeitete->AddItem(ZeilenBeschreibung(z.nummer));
         }
     } catch (const platform::automation::AutomationError& e) {
         fehler = e.description();
     }
     if (!fehler.isEmpty())
         Meldung(fehler, Knöpfe::Kritisch);
-    lstBearbeitete->show();
     AnzeigeAktualisieren();
+    BearbeiteteZeigen();
     lblAktivität->setCaption(QStringLiteral("..."));
 }
 

@@ -105,7 +105,7 @@ frmDialog::~frmDialog() = default;
 void frmDialog::aufbauen()
 {
     setWindowTitle(istListe() ? QStringLiteral("Nachrichtenliste im Tessaro Server")
-                              : QStringLiteral("outbox_view im Tessaro Server"));
+                              : QStringLiteral("Versandliste im Tessaro Server"));
     // 12030 x 8430 twips (8115 for the message list), fixed border, no maximise button.
     setFixedSize(802, istListe() ? 541 : 562);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);

@@ -58,7 +58,11 @@ public:
 
     // Main-form contract.
     QWidget* fenster() override { return this; }
-    QString msObjekt() const override { return QStringLiteral("outbox_view"); }
+    /// The status line names the program by its German name.
+    QString msObjekt() const override
+    {
+        return istListe() ? QStringLiteral("Nachrichtenliste") : QStringLiteral("Versandliste");
+    }
     QString msDialogName() const override { return QStringLiteral("outbox_view"); }
     void ObjektDialogStarten() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;

@@ -3,6 +3,7 @@
 // lists and the export.
 #include "dialogs/overviews/outbox_view/frm_versandliste.h"
 #include "dialogs/overviews/outbox_view/frm_versandliste_p.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 #include <QSet>
 
 namespace versandliste
@@ -500,7 +500,13 @@ QString frmDialog::cmdExportStarten_Click()
         != Antwort::Ja)
         return {};
     const QString ordner = lblPfad->Caption();
-    const QString datei = ordner + txtExportCSV->Text() + QStringLiteral(".csv");
+    // Mended: the typed name went into the path as it stood ("../x" wrote beside the folder).
+    const QString datei
+        = framework::base::DateiAusgabe::ExportPfad(ordner, txtExportCSV->Text(), QStringLiteral(".csv"));
+    if (datei.isEmpty()) {
+        Meldung(framework::base::DateiAusgabe::NameUnzulässigText(txtExportCSV->Text()), Knöpfe::Ausrufezeichen);
+        return {};
+    }
     if (QFileInfo::exists(datei)
         && Meldung(
                QStringLiteral("Die Datei ") + datei + QStringLiteral(" besteht schon. Wollen Sie sie überschreiben?"),
@@ -514,19 +520,14 @@ QString frmDialog::cmdExportStarten_Click()
     if (!QDir().mkpath(ordner)) {
         fehlerText = QStringLiteral("Kann Verzeichnis ") + ordner + QStringLiteral(" nicht anlegen");
     } else {
-        QSaveFile f(datei);
-        if (!f.open(QIODevice::WriteOnly)) {
-            fehlerText = QStringLiteral("Kann Datei ") + datei + QStringLiteral(" nicht öffnen");
-        } else {
-            for (int r = 0; r < grdNachrichten->Rows(); ++r) {
-                QStringList zellen;
-                for (int c = 0; c < grdNachrichten->Cols(); ++c)
-                    zellen << grdNachrichten->TextMatrix(r, c);
-                f.write((ExportZeile(zellen) + CRLF).toUtf8());
-            }
-            if (!f.commit())
-                fehlerText = QStringLiteral("Kann Datei ") + datei + QStringLiteral(" nicht schreiben");
+        QString text;
+        for (int r = 0; r < grdNachrichten->Rows(); ++r) {
+            QStringList zellen;
+            for (int c = 0; c < grdNachrichten->Cols(); ++c)
+                zellen << grdNachrichten->TextMatrix(r, c);
+            text += ExportZeile(zellen) + CRLF;
         }
+        framework::base::DateiAusgabe::DateiErsetzen(datei, text.toUtf8(), &fehlerText);
     }
     m_bereit = true;
     grdNachrichten->setRow(reihe);

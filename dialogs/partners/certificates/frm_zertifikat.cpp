@@ -5,6 +5,7 @@
 
 #include "dialogs/partners/certificates/zertifikat_logik.h"
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
@@ -470,13 +471,20 @@ void frmZertifikat::cmdExportieren_Click()
         if (teile.isArray()) {
             const SafeArray& a = teile.asArray();
             for (qint32 i = 1; i + 1 <= a.upperBound(); i += 2) {
-                QFile f(basis + alsText(a.at(i)));
-                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                    Meldung(QStringLiteral("Kann Datei ") + f.fileName() + QStringLiteral(" nicht öffnen"));
+                // Mended: the identifier went into the path as it stood, and the key files were
+                // emptied first and written unchecked. Each is readable by its owner only from
+                // its first byte on.
+                const QString name = QStringLiteral("KeyExport ") + kennung + alsText(a.at(i));
+                const QString pfad = framework::base::DateiAusgabe::ExportPfad(ordner, name, {});
+                QString fehler;
+                if (pfad.isEmpty())
+                    fehler = framework::base::DateiAusgabe::NameUnzulässigText(name);
+                else
+                    framework::base::DateiAusgabe::DateiErsetzen(pfad, alsText(a.at(i + 1)).toLatin1(), &fehler, 0600);
+                if (!fehler.isEmpty()) {
+                    Meldung(fehler, framework::dialog::Knöpfe::Kritisch);
                     return;
                 }
-                f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-                f.write(alsText(a.at(i + 1)).toLatin1());
             }
         }
         Meldung(QStringLiteral("Das Schlüsselpaar wurde in die Dateien ") + basis + QStringLiteral("* exportiert."));

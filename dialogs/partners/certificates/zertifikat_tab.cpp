@@ -5,6 +5,7 @@
 #include "dialogs/partners/certificates/zertifikat_logik.h"
 #include "dialogs/partners/common/directory.h"
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -946,10 +947,6 @@ bool mailDateiSchreiben(const QString& pfad,
     const QString& anhangName,
     const QByteArray& anhang)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray grenze = "tessaro-antrag-grenze";
     QByteArray m;
     m += "X-Unsent: 1\r\nTo: " + an.toUtf8() + "\r\nSubject: " + betreff.toUtf8()
@@ -963,7 +960,7 @@ bool mailDateiSchreiben(const QString& pfad,
     for (qsizetype i = 0; i < b64.size(); i += 76)
         m += b64.mid(i, 76) + "\r\n";
     m += "--" + grenze + "--\r\n";
-    return f.write(m) == m.size();
+    return framework::base::DateiAusgabe::DateiErsetzen(pfad, m, nullptr, 0600);
 }
 
 } // namespace
@@ -985,13 +982,14 @@ void ZertifikatsantragMailen()
     if (!antragFertig(inhalt))
         return;
     // The request is kept in the user's own folder, not beside the program.
-    const QString pfad = AntragsOrdner() + QLatin1Char('/') + name;
-    QFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        datei.write(inhalt.toLatin1() + "\r\n");
-        datei.close();
-    }
+    // Mended: the file was emptied first and written unchecked; a failed write is now reported
+    // and the earlier request stays whole.
+    const QString pfad = framework::base::DateiAusgabe::ExportPfad(AntragsOrdner(), name, {});
+    QString schreibFehler;
+    if (pfad.isEmpty())
+        schreibFehler = framework::base::DateiAusgabe::NameUnzulässigText(name);
+    else
+        framework::base::DateiAusgabe::DateiErsetzen(pfad, inhalt.toLatin1() + "\r\n", &schreibFehler, 0600);
     try {
         const QString adresse
             = alsText(platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("TrustCenter")),
@@ -1012,6 +1010,8 @@ void ZertifikatsantragMailen()
     } catch (const platform::automation::AutomationError&) {
         // The mail is optional: the stored file and the text shown below remain.
     }
+    if (!schreibFehler.isEmpty())
+        framework::dialog::Meldung(schreibFehler, framework::dialog::Knöpfe::Kritisch);
     framework::base::kalVORITesDebug::WertAnzeigen(Variant(inhalt));
     z().wache = false;
     if (auto* t = c<platform::ui::Timer>("timZert"))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/common/directory.h"
 
+#include "framework/base/datei_ausgabe.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -44,10 +45,9 @@ QByteArray BytesLesen(const QString& pfad)
 
 void BytesSchreiben(const QString& pfad, const QByteArray& bytes)
 {
-    QFile f(pfadAus(pfad));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
-        throw platform::automation::AutomationError(
-            -90000, QStringLiteral("Kann Datei ") + pfad + QStringLiteral(" nicht öffnen"));
+    QString fehler;
+    if (!framework::base::DateiAusgabe::DateiErsetzen(pfadAus(pfad), bytes, &fehler))
+        throw platform::automation::AutomationError(-90000, fehler);
 }
 
 Variant Dateinamen(const QString& muster, const Variant& attribute)

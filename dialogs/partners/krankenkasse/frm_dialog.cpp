@@ -9,6 +9,7 @@
 #include "dialogs/partners/common/partner_steuerung.h"
 #include "dialogs/partners/krankenkasse/kk_regeln.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -37,7 +38,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
-#include <QSaveFile>
 
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
@@ -1774,8 +1774,15 @@ bool frmDialog::cmdExportStarten_Click()
 #ifndef Q_OS_WIN
     ordner.replace(QLatin1Char('\\'), QLatin1Char('/'));
 #endif
-    const QString datei = ordner + ui->txtExportCSV->Text() + QStringLiteral(".csv");
     const QString titel = QStringLiteral("Export");
+    // Mended: the typed name went into the path as it stood ("../x" wrote beside the folder).
+    const QString datei
+        = framework::base::DateiAusgabe::ExportPfad(ordner, ui->txtExportCSV->Text(), QStringLiteral(".csv"));
+    if (datei.isEmpty()) {
+        Meldung(
+            framework::base::DateiAusgabe::NameUnzulässigText(ui->txtExportCSV->Text()), Knöpfe::Ausrufezeichen, titel);
+        return false;
+    }
     // Mended: a folder that could not be made or a file that could not be written ended without
     // a word; an existing file was overwritten unasked.
     if (!QDir(ordner).exists() && !QDir().mkdir(ordner)) {
@@ -1792,23 +1799,20 @@ bool frmDialog::cmdExportStarten_Click()
             != framework::dialog::Antwort::Ja)
         return false;
     m_ereignisseAktiv = false;
-    QSaveFile f(datei);
-    bool gut = f.open(QIODevice::WriteOnly);
-    for (int r = 0; gut && r < g->Rows(); ++r) {
+    QString text;
+    for (int r = 0; r < g->Rows(); ++r) {
         QStringList zellen;
         for (int c = 0; c < g->Cols(); ++c)
             zellen << krankenkasse::CsvZelle(g->TextMatrix(r, c));
-        gut = f.write((zellen.join(QLatin1Char(';')) + CRLF).toUtf8()) >= 0;
+        text += zellen.join(QLatin1Char(';')) + CRLF;
     }
-    gut = gut && f.commit();
+    QString fehler;
+    const bool gut = framework::base::DateiAusgabe::DateiErsetzen(datei, text.toUtf8(), &fehler);
     m_ereignisseAktiv = true;
     g->setRow(std::min(zeile, g->Rows() - 1));
     g->setCol(std::min(spalte, g->Cols() - 1));
     if (!gut) {
-        Meldung(
-            QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden: ") + f.errorString(),
-            Knöpfe::Kritisch,
-            titel);
+        Meldung(fehler, Knöpfe::Kritisch, titel);
         return false;
     }
     Meldung(QStringLiteral("Export abgeschlossen"));

@@ -3,6 +3,7 @@
 // client search in the client combos, the overlay and the waiting.
 #include "ui_frm_dialog.h"
 
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -289,10 +290,9 @@ void frmDialog::dateiSchreiben(const QString& pfad, const QString& inhalt)
     bytes.reserve(inhalt.size());
     for (QChar c : inhalt)
         bytes.append(char(c.unicode() & 0xFF));
-    QFile f(platform::os::nativePath(pfad));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        throw AutomationError(
-            -90000, QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden."));
+    QString fehler;
+    if (!framework::base::DateiAusgabe::DateiErsetzen(platform::os::nativePath(pfad), bytes, &fehler))
+        throw AutomationError(-90000, fehler);
 }
 
 void frmDialog::MandantSuchen(int index)

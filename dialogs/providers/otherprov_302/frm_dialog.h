@@ -50,7 +50,8 @@ public:
     ~frmDialog() override;
 
     QWidget* fenster() override { return this; }
-    QString msObjekt() const override { return QStringLiteral("otherprov_302"); }
+    /// The status line names the workbench by its German name, not its program file.
+    QString msObjekt() const override { return QStringLiteral("Abrechnung §302"); }
     QString msDialogName() const override { return QString::fromUtf8("Abrechnung §302"); }
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;

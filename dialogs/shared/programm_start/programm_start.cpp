@@ -9,6 +9,7 @@
 #include "framework/messagelist/drucken.h"
 #include "platform/ipc/remote_classes.h"
 #include "platform/os/zeitzone.h"
+#include "platform/ui/app.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/programm_stil.h"
@@ -80,6 +81,27 @@ void EndeMitLetztemFenster(platform::ui::Form* hauptForm, std::function<void()> 
     });
 }
 
+QString ProgrammTitel(const QString& fensterTitel)
+{
+    const qsizetype ende = fensterTitel.indexOf(QStringLiteral(" im Tessaro Server"), 0, Qt::CaseInsensitive);
+    return (ende < 0 ? fensterTitel : fensterTitel.left(ende)).trimmed();
+}
+
+namespace
+{
+
+/// Message boxes carry the program's German title, not its file name ("negative_list").
+void TitelÜbernehmen(const QWidget* form)
+{
+    if (!form)
+        return;
+    const QString titel = ProgrammTitel(form->windowTitle());
+    if (!titel.isEmpty())
+        platform::ui::App::setTitle(titel);
+}
+
+} // namespace
+
 int DialogProgrammAusführen(
     int argc, char** argv, const std::function<platform::ui::Form*()>& hauptForm, const Optionen& optionen)
 {
@@ -114,8 +136,11 @@ int DialogProgrammAusführen(
     framework::messagelist::kalVORITesDrucken::DruckenEinrichten();
     platform::ui::SchriftenVorbereitungVorDemErstenFenster();
     QPointer<platform::ui::Form> form = hauptForm();
+    TitelÜbernehmen(form);
     EndeMitLetztemFenster(form);
     platform::ui::Load(form);
+    // The load may give the form its caption.
+    TitelÜbernehmen(form);
     if (form && optionen.nachDemLaden)
         if (const std::optional<int> code = optionen.nachDemLaden(form))
             return *code;

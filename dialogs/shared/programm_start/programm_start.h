@@ -40,4 +40,9 @@ void EndeMitLetztemFenster(platform::ui::Form* hauptForm, std::function<void()> 
 /// Whether a window of the program is shown (message boxes and secondary forms included).
 bool FensterSichtbar();
 
+/// The program's title, which its message boxes carry: the main form's caption before
+/// " im Tessaro Server" ("Anforderung med. Begründung im Tessaro Server - VNr: …" gives
+/// "Anforderung med. Begründung"); empty for an empty caption.
+QString ProgrammTitel(const QString& fensterTitel);
+
 } // namespace programmstart

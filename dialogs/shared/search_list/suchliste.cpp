@@ -5,6 +5,7 @@
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -347,10 +348,6 @@ QString GridExportieren(const platform::ui::Grid* grid, const QString& ordner, c
     if (datei.isEmpty())
         datei = QStringLiteral("Export");
     const QString pfad = dir.filePath(datei + QStringLiteral(".csv"));
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(
-            (QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden.")).toStdString());
     QByteArray inhalt;
     for (int r = 0; r < grid->Rows(); ++r) {
         QStringList zellen;
@@ -358,9 +355,9 @@ QString GridExportieren(const platform::ui::Grid* grid, const QString& ordner, c
             zellen << grid->TextMatrix(r, c);
         inhalt += framework::base::CsvText::Zeile(zellen).toUtf8() + "\r\n";
     }
-    if (f.write(inhalt) != inhalt.size() || !f.flush())
-        throw std::runtime_error(
-            (QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden.")).toStdString());
+    QString fehler;
+    if (!framework::base::DateiAusgabe::DateiErsetzen(pfad, inhalt, &fehler))
+        throw std::runtime_error(fehler.toStdString());
     return pfad;
 }
 

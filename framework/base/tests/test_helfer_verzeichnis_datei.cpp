@@ -114,13 +114,13 @@ TEST_F(Folder, TestsAndWholeFiles)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("a.txt")});
     EXPECT_THROW(DateiSchreiben(win(QStringLiteral("a.txt")), QStringLiteral("→")), AutomationError);
     EXPECT_EQ(DateiLesen(win(QStringLiteral("a.txt"))), QStringLiteral("neu"));
-    // A file below a file cannot be written: the system's own text, without the reason.
+    // A file below a file cannot be written: the system's cause.
     const QString darunter = win(QStringLiteral("a.txt\\b.txt"));
     try {
         DateiSchreiben(darunter, QStringLiteral("x"));
         FAIL();
     } catch (const AutomationError& e) {
-        EXPECT_EQ(e.description(), QStringLiteral("DateiSchreiben: Zugriff verweigert --") + darunter);
+        EXPECT_EQ(e.description(), QStringLiteral("DateiSchreiben: Ist kein Verzeichnis --") + darunter);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dokumentation.h"
 #include "framework/message/mainform/nachrichten_form_handler.h"
+#include "framework/message/nachricht_allg.h"
 #include "framework/messagelist/nachricht_loeschen.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_auftraege.h"
@@ -995,6 +996,14 @@ void NachrichtenVorlage::NachrichtKopfVorbelegen()
     N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
     N::Kopf.Empfänger = m_werte.empfänger;
     N::Kopf.Herkunft = m_werte.herkunft;
+    // The program's sender side ("KH" the hospital's, "KK" the insurer's) becomes the sides of
+    // this installation: an insurer's own transfer or payment comes from its own side.
+    if (m_werte.herkunft == QLatin1String("KH") || m_werte.herkunft == QLatin1String("KK")) {
+        const auto seiten
+            = framework::message::KALVORITesNachrichtAllg::NachrichtenSeiten(m_werte.herkunft == QLatin1String("KH"));
+        N::Kopf.Herkunft = seiten.herkunft;
+        N::Kopf.Empfänger = seiten.empfänger;
+    }
     N::Kopf.FallNr = N::StartFallNr;
     N::Kopf.FallNrKK = N::StartFallNrKK;
     N::Kopf.Eingelesen = jetzt();

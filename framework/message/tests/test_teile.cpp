@@ -70,6 +70,47 @@ INSTANTIATE_TEST_SUITE_P(Tabelle,
         Seitentext {"KH", "XX", "P", "KH", "Intern", "IN"},
         Seitentext {"ZZ", "KH", "P", "KH", "", ""}));
 
+// The one direction rule of the message dialogs: the codes a message gets by its sender, shown
+// by the side texts, name the sender's kind in every kind of installation, in production and
+// in a test installation alike, as its IK fields do.
+TEST(Richtungsregel, SeitenNennenDenAbsenderInJederInstallation)
+{
+    using framework::message::KALVORITesNachrichtAllg::NachrichtenSeiten;
+    using framework::message::KALVORITesNachrichtAllg::SeitenText;
+    struct Fall
+    {
+        const char* bereich;
+        const char* einrichtung;
+        bool vomKrankenhaus;
+        const char* herkunft;
+        const char* von;
+        const char* nach;
+    };
+    const Fall fälle[] = {
+        {"KH", "KH", true, "KH", "Krankenhaus", "Krankenkasse"},
+        {"KH", "KH", false, "KK", "Krankenkasse", "Krankenhaus"},
+        {"KH", "KL", true, "KH", "Klinik", "Krankenkasse"},
+        {"KK", "KK", false, "KH", "Krankenkasse", "Krankenhaus"},
+        {"KK", "KK", true, "KK", "Krankenhaus", "Krankenkasse"},
+        {"LE", "LE", true, "KH", "Intern", "Extern"},
+    };
+    for (const Fall& f : fälle)
+        for (const char* art : {"P", "T"}) {
+            const auto seiten = NachrichtenSeiten(f.vomKrankenhaus, QString::fromUtf8(f.bereich));
+            const auto text = [&](const QString& code) {
+                return SeitenText(code,
+                    false,
+                    QString::fromUtf8(f.bereich),
+                    QString::fromUtf8(art),
+                    QString::fromUtf8(f.einrichtung));
+            };
+            const std::string fall = std::string(f.bereich) + "/" + art + (f.vomKrankenhaus ? " vom KH" : " von KK");
+            EXPECT_EQ(seiten.herkunft, QString::fromUtf8(f.herkunft)) << fall;
+            EXPECT_EQ(text(seiten.herkunft), QString::fromUtf8(f.von)) << fall;
+            EXPECT_EQ(text(seiten.empfänger), QString::fromUtf8(f.nach)) << fall;
+        }
+}
+
 class Zustand : public ::testing::Test
 {
 protected:

@@ -85,8 +85,9 @@ TEST_F(Zusatz, KopfZeigtDieSeitenDerInstallation)
     D::ClntKonfig->setzen(QStringLiteral("NutzArt"), Variant(QStringLiteral("T")));
     D::ClntKonfig->setzen(QStringLiteral("EinrichtungsTyp"), Variant(QStringLiteral("KH")));
     N::KopfAnzeigen();
-    EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenkasse"));
-    EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenhaus"));
+    // The own side reads as the hospital also in a test installation, as the IK fields say.
+    EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenhaus"));
+    EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenkasse"));
     EXPECT_EQ(ui->txtStatus->BackColor(), 0xC0FFC0);
 }
 

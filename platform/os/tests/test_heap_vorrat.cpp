@@ -68,6 +68,18 @@ TEST(HeapVorrat, WächstAufEinmalUndHältSeitenUndInhalteBisZurSpitze)
     // Blocks below the mmap threshold and above what the heap below holds free come from the
     // top, which now ends in the store; their contents stay through the load.
     constexpr std::size_t Block = 120 * 1024;
+    // What the top held free below the store (less than the store's growth step, but by the
+    // start's own allocations it may hold a block) is taken first.
+    std::vector<char*> darunter;
+    while (darunter.size() < 4) {
+        char* p = static_cast<char*>(std::malloc(Block));
+        ASSERT_NE(p, nullptr);
+        if (imVorrat(v, p + Block - 1)) {
+            std::free(p);
+            break;
+        }
+        darunter.push_back(p);
+    }
     std::vector<char*> blöcke;
     for (int i = 0; i < 12; ++i) {
         blöcke.push_back(static_cast<char*>(std::malloc(Block)));
@@ -83,6 +95,8 @@ TEST(HeapVorrat, WächstAufEinmalUndHältSeitenUndInhalteBisZurSpitze)
     // Freed again, the last one at the top: the heap keeps its size and its pages.
     for (auto it = blöcke.rbegin(); it != blöcke.rend(); ++it)
         std::free(*it);
+    for (char* p : darunter)
+        std::free(p);
     EXPECT_EQ(::sbrk(0), ende);
     EXPECT_EQ(geladeneSeiten(v), seiten);
 }

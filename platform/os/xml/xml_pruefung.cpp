@@ -6,11 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include <cstring>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlreader.h>
 #include <libxml/xmlschemas.h>
 #include <libxml/xpath.h>
+#include <memory>
+#include <optional>
 
 namespace platform::os
 {
@@ -18,15 +23,113 @@ namespace platform::os
 namespace
 {
 
-/// Reading options: no network, no entity expansion, no DTD loading.
+/// Reading options: no network, no entity expansion, no DTD loading. The streamed check reads
+/// with a handler that keeps no entity declarations, so an entity is never expanded there.
 constexpr int LeseOptionen = XML_PARSE_NONET;
+
+/// The open elements of a document read as a stream, for the XPath of a finding in the form
+/// libxml2 gives a node of a tree ("/*/*[3]"): a step per element, "*" for an element in a
+/// default namespace, its position among the siblings that match it ([n] only where more than
+/// one does, which is known once its parent has ended).
+class Strom
+{
+public:
+    /// The element children of one element seen so far: all of them and per name.
+    struct Geschwister
+    {
+        int alle = 0;
+        QHash<QString, int> proName;
+    };
+    struct Schritt
+    {
+        QString name; ///< "*", "name" or "prefix:name"
+        bool allgemein = false; ///< "*": every element sibling matches
+        int position = 0;
+        std::shared_ptr<Geschwister> eltern;
+    };
+    using Pfad = std::vector<std::shared_ptr<const Schritt>>;
+
+    static void anfang(void* ziel,
+        const xmlChar* name,
+        const xmlChar* präfix,
+        const xmlChar* uri,
+        int,
+        const xmlChar**,
+        int,
+        int,
+        const xmlChar**)
+    {
+        auto* s = static_cast<Strom*>(ziel);
+        s->schließen();
+        auto schritt = std::make_shared<Schritt>();
+        const QString lokal = QString::fromUtf8(reinterpret_cast<const char*>(name));
+        if (uri && !präfix) {
+            schritt->name = QStringLiteral("*");
+            schritt->allgemein = true;
+        } else {
+            schritt->name
+                = präfix ? QString::fromUtf8(reinterpret_cast<const char*>(präfix)) + QLatin1Char(':') + lokal : lokal;
+        }
+        schritt->eltern = s->m_kinder.back();
+        ++schritt->eltern->alle;
+        const int nachName = ++schritt->eltern->proName[schritt->name];
+        schritt->position = schritt->allgemein ? schritt->eltern->alle : nachName;
+        s->m_pfad.push_back(std::move(schritt));
+        s->m_kinder.push_back(std::make_shared<Geschwister>());
+    }
+    static void ende(void* ziel, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        // The element stays open until the next event: the check of its end follows this call
+        // and reports on it.
+        auto* s = static_cast<Strom*>(ziel);
+        s->schließen();
+        s->m_geschlossen = true;
+    }
+
+    Pfad pfad() const { return m_pfad; }
+    /// Each finding's XPath, from the path it was found at.
+    void pfadeSetzen(std::vector<XmlBefund>& befunde) const
+    {
+        for (size_t i = 0; i < befunde.size() && i < m_befundPfade.size(); ++i) {
+            const Pfad& p = m_befundPfade[i];
+            if (p.empty())
+                continue;
+            QString x;
+            for (const auto& schritt : p) {
+                const int gleiche
+                    = schritt->allgemein ? schritt->eltern->alle : schritt->eltern->proName.value(schritt->name);
+                x += QLatin1Char('/') + schritt->name
+                    + (gleiche > 1 ? QLatin1Char('[') + QString::number(schritt->position) + QLatin1Char(']')
+                                   : QString());
+            }
+            befunde[i].xpath = x;
+        }
+    }
+    void befundPfad(Pfad p) { m_befundPfade.push_back(std::move(p)); }
+
+private:
+    void schließen()
+    {
+        if (m_geschlossen && !m_pfad.empty()) {
+            m_pfad.pop_back();
+            m_kinder.pop_back();
+        }
+        m_geschlossen = false;
+    }
+
+    Pfad m_pfad;
+    std::vector<std::shared_ptr<Geschwister>> m_kinder {std::make_shared<Geschwister>()};
+    bool m_geschlossen = false;
+    std::vector<Pfad> m_befundPfade;
+};
 
 struct Sammler
 {
     std::vector<XmlBefund>* befunde = nullptr;
+    Strom* strom = nullptr;
 };
 
-void befundAufnehmen(void* ziel, const xmlError* fehler)
+void befundAufnehmen(void* ziel, const xmlError* fehler, bool mitPfad)
 {
     auto* s = static_cast<Sammler*>(ziel);
     if (!s || !s->befunde || !fehler)
@@ -40,12 +143,42 @@ void befundAufnehmen(void* ziel, const xmlError* fehler)
             xmlFree(pfad);
         }
     }
+    if (s->strom)
+        s->strom->befundPfad(mitPfad && b.xpath.isEmpty() ? s->strom->pfad() : Strom::Pfad());
     s->befunde->push_back(std::move(b));
 }
 
 void strukturFehler(void* ziel, xmlErrorPtr fehler)
 {
-    befundAufnehmen(ziel, fehler);
+    befundAufnehmen(ziel, fehler, false);
+}
+
+void gültigkeitsFehler(void* ziel, xmlErrorPtr fehler)
+{
+    befundAufnehmen(ziel, fehler, true);
+}
+
+/// The namespace of the root element, read as far as the root element only; none when the
+/// document has no readable root element.
+std::optional<QString> wurzelNamensraum(const QByteArray& dokument)
+{
+    std::vector<XmlBefund> verworfen;
+    Sammler s {&verworfen, nullptr};
+    xmlSetStructuredErrorFunc(&s, strukturFehler);
+    std::optional<QString> ns;
+    if (xmlTextReaderPtr leser
+        = xmlReaderForMemory(dokument.constData(), int(dokument.size()), nullptr, nullptr, LeseOptionen)) {
+        int r = 0;
+        while ((r = xmlTextReaderRead(leser)) == 1)
+            if (xmlTextReaderNodeType(leser) == XML_READER_TYPE_ELEMENT) {
+                const xmlChar* uri = xmlTextReaderConstNamespaceUri(leser);
+                ns = uri ? QString::fromUtf8(reinterpret_cast<const char*>(uri)) : QString();
+                break;
+            }
+        xmlFreeTextReader(leser);
+    }
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    return ns;
 }
 
 /// Reads a document with the reader's messages kept out of the standard error output.
@@ -156,42 +289,64 @@ bool XmlSchemaSammlung::laden(const QString& ordner, QString& fehler)
 
 std::vector<XmlBefund> XmlSchemaSammlung::prüfen(const QByteArray& dokument) const
 {
+    // The document is read as a stream and checked while it is read: no tree of it is built,
+    // so that a check costs little more than the document (a tree took twenty times as much).
+    Strom strom;
     std::vector<XmlBefund> befunde;
-    Sammler s {&befunde};
-    xmlParserCtxtPtr parser = xmlNewParserCtxt();
-    if (!parser)
+    Sammler s {&befunde, &strom};
+    const auto lesen = [&](xmlSchemaPtr schema) {
+        befunde.clear();
+        strom = Strom();
+        xmlSAXHandler sax;
+        std::memset(&sax, 0, sizeof sax);
+        sax.initialized = XML_SAX2_MAGIC;
+        sax.startElementNs = Strom::anfang;
+        sax.endElementNs = Strom::ende;
+        xmlSetStructuredErrorFunc(&s, strukturFehler);
+        if (!schema) {
+            // Without a schema the reading shows only whether the document is well formed.
+            xmlSAXUserParseMemory(&sax, &strom, dokument.constData(), int(dokument.size()));
+            xmlSetStructuredErrorFunc(nullptr, nullptr);
+            return true;
+        }
+        xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(schema);
+        xmlParserInputBufferPtr eingabe
+            = xmlParserInputBufferCreateStatic(dokument.constData(), int(dokument.size()), XML_CHAR_ENCODING_NONE);
+        if (!v || !eingabe) {
+            xmlSetStructuredErrorFunc(nullptr, nullptr);
+            if (eingabe)
+                xmlFreeParserInputBuffer(eingabe);
+            if (v)
+                xmlSchemaFreeValidCtxt(v);
+            return false;
+        }
+        xmlSchemaSetValidStructuredErrors(v, gültigkeitsFehler, &s);
+        // Takes the input buffer and frees it.
+        xmlSchemaValidateStream(v, eingabe, XML_CHAR_ENCODING_NONE, &sax, &strom);
+        xmlSetStructuredErrorFunc(nullptr, nullptr);
+        xmlSchemaFreeValidCtxt(v);
+        strom.pfadeSetzen(befunde);
+        return true;
+    };
+    // The schema of the root element's namespace checks the document.
+    const std::optional<QString> ns = wurzelNamensraum(dokument);
+    xmlSchemaPtr schema = nullptr;
+    if (ns)
+        for (const auto& [n, sch] : d->schemas)
+            if (n == *ns)
+                schema = sch;
+    if (!lesen(schema))
         return {{QStringLiteral("Kein Speicher für den XML-Leser."), {}, 0}};
-    xmlSetStructuredErrorFunc(&s, strukturFehler);
-    xmlDocPtr doc
-        = xmlCtxtReadMemory(parser, dokument.constData(), int(dokument.size()), nullptr, nullptr, LeseOptionen);
-    xmlSetStructuredErrorFunc(nullptr, nullptr);
-    xmlFreeParserCtxt(parser);
-    if (!doc) {
+    if (schema)
+        return befunde;
+    if (!befunde.empty() || !ns) {
         if (befunde.empty())
             befunde.push_back({QStringLiteral("Das XML-Dokument ist nicht lesbar."), {}, 0});
         return befunde;
     }
-    befunde.clear();
-    // The schema of the root element's namespace checks the document.
-    QString ns;
-    if (xmlNodePtr wurzel = xmlDocGetRootElement(doc); wurzel && wurzel->ns && wurzel->ns->href)
-        ns = QString::fromUtf8(reinterpret_cast<const char*>(wurzel->ns->href));
-    xmlSchemaPtr schema = nullptr;
-    for (const auto& [n, sch] : d->schemas)
-        if (n == ns)
-            schema = sch;
-    if (!schema) {
-        xmlFreeDoc(doc);
-        return {{QStringLiteral("Für den Namensraum '") + ns + QStringLiteral("' ist kein XML-Schema vorhanden."),
-            QStringLiteral("/*"),
-            1}};
-    }
-    xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(schema);
-    xmlSchemaSetValidStructuredErrors(v, strukturFehler, &s);
-    xmlSchemaValidateDoc(v, doc);
-    xmlSchemaFreeValidCtxt(v);
-    xmlFreeDoc(doc);
-    return befunde;
+    return {{QStringLiteral("Für den Namensraum '") + *ns + QStringLiteral("' ist kein XML-Schema vorhanden."),
+        QStringLiteral("/*"),
+        1}};
 }
 
 } // namespace platform::os

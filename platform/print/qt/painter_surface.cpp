@@ -150,6 +150,8 @@ void PainterSurface::endDoc()
         return;
     m_zeichner->painter.end();
     m_zeichner.reset();
+    if (!m_ordner.isEmpty())
+        m_geschrieben = m_printer->outputFileName();
 }
 
 void PainterSurface::killDoc()

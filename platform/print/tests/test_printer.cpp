@@ -166,6 +166,9 @@ TEST_F(PdfDrucker, JederDruckIstEineNeueDateiImDokumentenordner)
 {
     if (QPrinterInfo::availablePrinterNames().contains(pdfPrinterName()))
         GTEST_SKIP() << "CUPS hat eine eigene Warteschlange PDF";
+    // Every filed document is named to the program, which tells the user.
+    QStringList gemeldet;
+    setPdfFileNotice([&gemeldet](const QString& pfad) { gemeldet << pfad; });
     setCurrentPrinter(pdfPrinterName());
     Printer& p = currentPrinter();
     EXPECT_EQ(p.DeviceName(), pdfPrinterName());
@@ -192,6 +195,15 @@ TEST_F(PdfDrucker, JederDruckIstEineNeueDateiImDokumentenordner)
     EXPECT_TRUE(printFile(pdfPrinterName(), datei.fileName(), &fehler)) << fehler.toStdString();
     EXPECT_TRUE(QFileInfo::exists(QDir(pdfFolder()).filePath("Brief.pdf")));
     EXPECT_TRUE(QFileInfo::exists(QDir(pdfFolder()).filePath("Brief (2).pdf")));
+    const QDir ordner(pdfFolder());
+    QStringList erwartet {ordner.filePath(dateien[0]),
+        ordner.filePath(dateien[1]),
+        ordner.filePath("Brief.pdf"),
+        ordner.filePath("Brief (2).pdf")};
+    gemeldet.sort();
+    erwartet.sort();
+    EXPECT_EQ(gemeldet.join('|').toStdString(), erwartet.join('|').toStdString());
+    setPdfFileNotice({});
 }
 
 TEST(DruckerPdf, SchreibtDieSeitenInDieDatei)

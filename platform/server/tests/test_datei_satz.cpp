@@ -305,6 +305,32 @@ TEST_P(DateiSatz, NeueNummernUndSicherung)
     ASSERT_TRUE(ende.isArray());
     EXPECT_EQ(toText(ende.asArray().at(0)), QStringLiteral("UNZ"));
     EXPECT_GE(ende.asArray().upperBound(), 4);
+
+    // Split with the file's own service characters; released marks are data, components stay in
+    // their element.
+    const struct
+    {
+        const char* inhalt;
+        QStringList kopf, ende;
+    } fälle[] = {
+        {"UNB+UNOC:3+2601?+00013:ZZ+101000015+260101:1200+47?'11'UNH+1+X'UNT+2+1'UNZ+1+47?'11'",
+            {"UNA:+.? '", "UNOC:3", "2601+00013:ZZ", "101000015", "260101:1200", "47'11"},
+            {"UNA:+.? '", "1", "47'11"}},
+        {"UNA!*,/ ~\r\nUNB*UNOC!3*a:b/*c*x/!y!z~UNZ*0*9~",
+            {"UNA!*,/ ~", "UNOC:3", "a?:b*c", "x!y:z"},
+            {"UNA!*,/ ~", "0", "9"}},
+    };
+    for (const auto& f : fälle) {
+        db().ausführen(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Inhalt\" = ? WHERE \"Nummer\" = ?"),
+            {db().schreiben(Variant(QString::fromUtf8(f.inhalt)), Spaltentyp::Binary), qlonglong(gesendet)});
+        for (const auto& [member, erwartet] : {std::pair {"DateiKopf", f.kopf}, std::pair {"DateiEnde", f.ende}}) {
+            const SafeArray a = callMethod(d, QString::fromUtf8(member), {Variant(gesendet)}).asArray();
+            QStringList ab2;
+            for (qint32 i = 2; i <= a.upperBound(); ++i)
+                ab2 << toText(a.at(i));
+            EXPECT_EQ(ab2, erwartet) << f.inhalt << " " << member;
+        }
+    }
 }
 
 TEST_P(DateiSatz, QuittierenNurMitDemRechtNachrichtenZuAendern)

@@ -7,6 +7,8 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/edifact/edifact.h"
+#include "platform/server/einlesen.h"
 #include "platform/server/server.h"
 #include "server_fixture.h"
 
@@ -106,6 +108,38 @@ bool hatCode(const Lauf& l, const char* code)
     return false;
 }
 
+/// A stored in-house file made ready for fetching and fetched: the interchange text.
+QString abholen(const ObjectRef& s, qint32 dateiNr, bool* bereit = nullptr)
+{
+    Args erzeugen {Variant(QStringLiteral("DateiAnIP")), Variant(false), Variant(false)};
+    erzeugen.markByRef(2);
+    const ObjectRef ip = objectOf(invoke(s, QStringLiteral("CreateObject"), InvokeKind::Method, erzeugen));
+    callMethod(ip, QStringLiteral("AddNew"));
+    letProperty(ip, QStringLiteral("Feld"), Variant("O"), {Variant("Typ")});
+    letProperty(ip, QStringLiteral("Feld"), Variant(int(dateiNr)), {Variant("Objekt")});
+    letProperty(ip, QStringLiteral("Feld"), Variant("KH0001.ANT"), {Variant("NameKHV")});
+    letProperty(ip, QStringLiteral("Feld"), Variant("260100013"), {Variant("EigentümerIK")});
+    callMethod(ip, QStringLiteral("Update"));
+    const SafeArray liste = callMethod(s, QStringLiteral("AbholListe"), {Variant(QString())}).asArray();
+    Args a {liste.at(liste.upperBound()), Variant(QString()), Variant(QString())};
+    a.markByRef(1);
+    a.markByRef(2);
+    const auto nochBereit = [&] {
+        return callMethod(s, QStringLiteral("AbholListe"), {Variant(QString())}).asArray().upperBound()
+            == liste.upperBound();
+    };
+    try {
+        const QString text = toText(invoke(s, QStringLiteral("DateiAbholen"), InvokeKind::Method, a));
+        if (bereit)
+            *bereit = nochBereit();
+        return text;
+    } catch (const AutomationError&) {
+        if (bereit)
+            *bereit = nochBereit();
+        throw;
+    }
+}
+
 TEST_P(Einlesen, PrüftNachrichtFürNachrichtUndSpeichertAmEnde)
 {
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
@@ -202,14 +236,14 @@ TEST_P(Einlesen, PseudoEntgelteWerdenNebenDenEntgeltenKopiert)
 
 TEST_P(Einlesen, TexteUndInhaltKommenUnverändertZurück)
 {
-    // Characters that the bulk writes escape or encode: backslashes, tabs, umlauts, a backslash
-    // before "N" (NULL in COPY's text form), a text that looks like a number. The catalogue's
+    // Characters that the bulk writes escape or encode: backslashes, umlauts, a backslash before
+    // "N" (NULL in COPY's text form), a text that looks like a number. (A tab in a value is not
+    // in the syntax level's characters: such a file is refused.) The catalogue's
     // findings on these values only mark the messages faulty; they are stored all the same.
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
     QString datei = übertragung(3);
     datei.replace(
-        QStringLiteral("NAD+Müller?+Söhne+Jürgen ?'Jo?'+M'"), QStringLiteral("NAD+Grüße:\\N\\x\\+Tab\tEnde+0042+M'"));
-    ASSERT_TRUE(datei.contains(QLatin1Char('\t')));
+        QStringLiteral("NAD+Müller?+Söhne+Jürgen ?'Jo?'+M'"), QStringLiteral("NAD+Grüße:\\N\\x\\+Tab?+Ende+0042+M'"));
     const Lauf l = lauf(s, datei, true);
     ASSERT_GT(l.dateiNr, 0);
     QSqlQuery q = Server::instanz().db().ausführen(
@@ -234,7 +268,7 @@ TEST_P(Einlesen, TexteUndInhaltKommenUnverändertZurück)
         const SafeArray nad = m.named[1].value.asArray().at(3).asArray();
         EXPECT_EQ(nad.at(0), Variant(QStringLiteral("NAD")));
         EXPECT_EQ(nad.at(2), Variant(QStringLiteral("Grüße:\\N\\x\\")));
-        EXPECT_EQ(nad.at(3), Variant(QStringLiteral("Tab\tEnde")));
+        EXPECT_EQ(nad.at(3), Variant(QStringLiteral("Tab+Ende")));
         EXPECT_EQ(nad.at(4), Variant(QStringLiteral("0042")));
         EXPECT_EQ(m.named[1].value.asArray().at(1).asArray().at(2),
             Variant(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'))));
@@ -362,6 +396,24 @@ TEST_P(Einlesen, AbgeholteDateiLiestSichAlsGleicheNachrichtenEin)
     };
     EXPECT_EQ(nachrichten(erst.dateiNr), nachrichten(zweit.dateiNr));
     EXPECT_EQ(nachrichten(erst.dateiNr).size(), 4u);
+}
+
+TEST_P(Einlesen, MandantAlsAbsenderEigeneAntwort)
+{
+    // A sender that is not the client named answers -3, not the -1 of a missing right; a text
+    // without an envelope is no one's and answers its findings.
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const auto erste = [&](const QString& datei) {
+        Args a = einlesenArgs(false, datei, 0, "301");
+        a.name(QStringLiteral("MandantenIK"), Variant(QStringLiteral("260100013")));
+        const Variant antwort = invoke(admin, QStringLiteral("Einlesen"), InvokeKind::Method, a);
+        return std::make_pair(toLong(antwort.asArray().at(0).asArray().at(2)), antwort.asArray().upperBound());
+    };
+    EXPECT_EQ(erste(übertragung(1, "260100013")).first, 1);
+    EXPECT_EQ(erste(übertragung(1, "260100024")).first, -3);
+    const auto ohneKopf = erste(QStringLiteral("UNA:+.? '"));
+    EXPECT_EQ(ohneKopf.first, 0);
+    EXPECT_GE(ohneKopf.second, 1) << "the findings say why";
 }
 
 TEST_P(Einlesen, DateienFremderMandantenBleibenUnsichtbar)
@@ -546,8 +598,7 @@ TEST_P(Einlesen, GespeicherteZeilenBleibenWieSieWaren)
     // The third with findings of the catalogue: stored with the status "E" and its findings.
     const QString dritte = QStringLiteral("UNH+00003+AUFN:13:000:00'\r\nFKT+10+01+260100013+101000015'\r\n");
     aufnahmen.replace(dritte + QStringLiteral("NAD+Müller?+Söhne+Jürgen ?'Jo?'+M'"),
-        dritte + QStringLiteral("NAD+Grüße:\\N\\x\\+Tab\tEnde+0042+M'"));
-    ASSERT_TRUE(aufnahmen.contains(QLatin1Char('\t')));
+        dritte + QStringLiteral("NAD+Grüße:\\N\\x\\+Tab?+Ende+0042+M'"));
     const QString rechnung = QStringLiteral(
         "UNB+UNOC:3+260100013+101000015+260101:1200+4712'\r\nUNH+00001+AMBO:16:000:00'\r\n"
         "FKT+10+01+260100013+101000015'\r\nENA+00031102++20240105+1479++++165,96+1++111111101'\r\n"
@@ -777,6 +828,241 @@ TEST_P(EinlesenInTeilen, TeileWerdenEineDateiUndÜberDieGrenzeVerworfen)
             lauf(s, QString(), true);
         } catch (const AutomationError&) { }
         EXPECT_EQ(zählen("Nachricht"), vorher + 300) << fall.meldung;
+    }
+}
+
+/// A §301 admission interchange of one message per NAD segment, in the service characters `z`,
+/// every segment through the writer.
+QString nadÜbertragung(const std::vector<QStringList>& nads, const edifact::Zeichen& z = {})
+{
+    QString t = edifact::vorgabe(z);
+    edifact::schreiben(t, {QStringLiteral("UNB"), {"UNOC:3", "260100013", "101000015", "260101:1200", "4711"}}, z);
+    for (size_t i = 0; i < nads.size(); ++i) {
+        const QString ref = QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+        edifact::schreiben(t, {QStringLiteral("UNH"), {ref, "AUFN:13:000:00"}}, z);
+        edifact::schreiben(t, {QStringLiteral("FKT"), {"10", "01", "260100013", "101000015"}}, z);
+        edifact::schreiben(t, {QStringLiteral("NAD"), nads[i]}, z);
+        edifact::schreiben(t, {QStringLiteral("UNT"), {"4", ref}}, z);
+    }
+    edifact::schreiben(t, {QStringLiteral("UNZ"), {QString::number(nads.size()), "4711"}}, z);
+    return t;
+}
+
+/// The components of every element of each message's NAD segment.
+std::vector<std::vector<QStringList>> nadKomponenten(const QString& text)
+{
+    const edifact::Übertragung ü = edifact::lesen(text);
+    EXPECT_TRUE(ü.befunde.empty()) << (ü.befunde.empty() ? std::string() : ü.befunde.front().text.toStdString());
+    std::vector<std::vector<QStringList>> k;
+    for (const edifact::Nachricht& n : ü.nachrichten)
+        for (const edifact::Segment& seg : n.segmente)
+            if (seg.tag == QLatin1String("NAD")) {
+                k.emplace_back();
+                for (const QString& e : seg.elemente)
+                    k.back().push_back(edifact::komponenten(e));
+            }
+    return k;
+}
+
+/// Read in, stored, fetched back and read again: the same components, element by element.
+void rundlauf(
+    const ObjectRef& s, const QString& datei, const std::vector<std::vector<QStringList>>& erwartet, const char* fall)
+{
+    SCOPED_TRACE(fall);
+    EXPECT_EQ(nadKomponenten(datei), erwartet) << "gelesen";
+    const Lauf l = lauf(s, datei, true);
+    ASSERT_GT(l.dateiNr, 0);
+    for (const SafeArray& z : l.zeilen)
+        EXPECT_FALSE(toText(z.at(6)).startsWith(QLatin1Char('E'))) << toText(z.at(5)).toStdString();
+    EXPECT_EQ(nadKomponenten(abholen(s, l.dateiNr)), erwartet) << "abgeholt";
+}
+
+/// Awkward values: every service character of the standard UNA and of a file's own, umlauts,
+/// quotes, an empty value, negative amounts with decimal commas, empty and repeated components, a
+/// long free text. Name and first name are simple fields of the procedure; elements 9 to 12 of
+/// NAD are not named by it and may hold composites.
+const std::vector<std::vector<QStringList>>& schwierigeWerte()
+{
+    static const std::vector<std::vector<QStringList>> werte {
+        {{"O'Brien+Söhne? Diagnose: Z00"},
+            {"Jürgen «Jo» \"J.\""},
+            {""},
+            {"-12,50"},
+            {""},
+            {""},
+            {""},
+            {""},
+            {"a", "", "b:c", "?"},
+            {"x", "x", "x"},
+            {QString(300, QLatin1Char('L')) + ": Ende"},
+            {"", ""}},
+        {{"!*,/~ Ärger ß"}, {"?:+'"}, {"1.234,56-"}, {"Ü"}},
+        {{"Müller"},
+            {"Anna"},
+            {"W"},
+            {"19700101"},
+            {"Hauptstr. 1"},
+            {"12345"},
+            {"Neustadt a.d. W."},
+            {"Dr."},
+            {"", "nur zweite"},
+            {":"},
+            {"ende?"},
+            {"?", "?"}},
+    };
+    return werte;
+}
+
+TEST_P(Einlesen, GeschriebenGelesenGespeichertAbgeholtBleibenGleich)
+{
+    // Written by the writer in the standard marks and in a file's own, whose marks are data in
+    // the standard ones (and the standard ones data in it).
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    edifact::Zeichen eigen;
+    eigen.komponente = QLatin1Char('!');
+    eigen.daten = QLatin1Char('*');
+    eigen.dezimal = QLatin1Char(',');
+    eigen.frei = QLatin1Char('/');
+    eigen.ende = QLatin1Char('~');
+    const struct
+    {
+        const char* name;
+        edifact::Zeichen zeichen;
+    } fälle[] = {{"Standard-UNA", {}}, {"eigene UNA", eigen}};
+    std::vector<std::vector<QStringList>> erwartet = schwierigeWerte();
+    std::vector<QStringList> nads;
+    for (const auto& nad : erwartet) {
+        nads.emplace_back();
+        for (const QStringList& k : nad)
+            nads.back() << edifact::element(k);
+    }
+    for (const auto& f : fälle)
+        rundlauf(s, nadÜbertragung(nads, f.zeichen), erwartet, f.name);
+
+    // A simple field holds its colon as data; a composite keeps its components apart.
+    const Lauf l = lauf(s, nadÜbertragung(nads), true);
+    const ObjectRef d = objekt(s, QStringLiteral("DateiInhausPartner"));
+    Args b;
+    b.name(QStringLiteral("Nummer"), Variant(int(l.dateiNr)));
+    b.name(QStringLiteral("Bindungen"), Variant(), true);
+    invoke(d, QStringLiteral("DateiInhausPartnerLesen"), InvokeKind::Method, b);
+    Args n;
+    n.name(QStringLiteral("Nummer"), b.named[1].value.asArray().at(1));
+    n.name(QStringLiteral("Segmente"), Variant(), true);
+    invoke(objekt(s, QStringLiteral("Nachricht")), QStringLiteral("NachrichtLesen"), InvokeKind::Method, n);
+    const SafeArray nad = n.named[1].value.asArray().at(3).asArray();
+    EXPECT_EQ(nad.at(2), Variant(QStringLiteral("O'Brien+Söhne? Diagnose: Z00")));
+    EXPECT_EQ(nad.at(10), Variant(QStringLiteral("a::b?:c:??")));
+}
+
+TEST_P(Einlesen, NachEdifactRegelnGeschriebenKommtGleichZurück)
+{
+    // Interchanges as another system writes them: every release read in is undone once, and the
+    // fetched file gives the same components.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const QString kopf = QStringLiteral("UNB+UNOC:3+260100013+101000015+260101:1200+4711'\r\nUNH+00001+AUFN:13:000:00'"
+                                        "FKT+10+01+260100013+101000015'");
+    const QString ende = QStringLiteral("UNT+4+00001'UNZ+1+4711'");
+    const struct
+    {
+        const char* name;
+        QString datei;
+        std::vector<QStringList> nad;
+    } fälle[] = {
+        {"freigegebene Trennzeichen",
+            kopf + QStringLiteral("NAD+a?:b+Mü?+ller?'s+??+-1,50+++++a:b:+::+x?:y:z+?:'") + ende,
+            {{"a:b"},
+                {"Mü+ller's"},
+                {"?"},
+                {"-1,50"},
+                {""},
+                {""},
+                {""},
+                {""},
+                {"a", "b", ""},
+                {"", "", ""},
+                {"x:y", "z"},
+                {":"}}},
+        {"eigene UNA, die Standardzeichen als Daten",
+            QStringLiteral("UNA!*,/ ~UNB*UNOC!3*260100013*101000015*260101!1200*4711~UNH*00001*AUFN!13!000!00~"
+                           "FKT*10*01*260100013*101000015~NAD*a:b?'+*/~/*//*******x/!y!z~UNT*4*00001~UNZ*1*4711~"),
+            {{"a:b?'+"}, {"~*/"}, {""}, {""}, {""}, {""}, {""}, {""}, {"x!y", "z"}}},
+        {"Zeilenenden zwischen den Segmenten",
+            QString(kopf + QStringLiteral("NAD+Ä+Ö'") + ende).replace("'", "'\r\n"),
+            {{"Ä"}, {"Ö"}}},
+    };
+    for (const auto& f : fälle)
+        rundlauf(s, f.datei, {f.nad}, f.name);
+}
+
+TEST_P(Einlesen, WasDerZeichensatzNichtTrägtWirdAbgewiesen)
+{
+    // On both sides: a file with such a character is refused with its finding and nothing
+    // stored; a stored value with one is not fetched, and the error names message, field and
+    // character.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const struct
+    {
+        const char* name;
+        QString wert;
+        const char* zeichen;
+    } fälle[] = {
+        {"Euro", QStringLiteral("100 €"), "\"€\""},
+        {"Anführungszeichen", QStringLiteral("„Jo“"), "\"„\""},
+        {"Tabulator", QStringLiteral("a\tb"), "Tabulator"},
+        {"Zeilenumbruch", QStringLiteral("a\r\nb"), "Zeilenumbruch"},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const qint64 dateien = zählen("DateiInhausPartner");
+        const Lauf gelesen = lauf(s, nadÜbertragung({{"Muster", f.wert}}), true);
+        EXPECT_TRUE(hatCode(gelesen, "E018"));
+        EXPECT_EQ(gelesen.dateiNr, 0);
+        EXPECT_EQ(zählen("DateiInhausPartner"), dateien);
+
+        const Lauf l = lauf(s, nadÜbertragung({{"Muster", "Erika"}}), true);
+        ASSERT_GT(l.dateiNr, 0);
+        Server::instanz().db().ausführen(QStringLiteral("UPDATE \"SegmentNameAdresse\" SET \"VorNameVersicherter\" = ? "
+                                                        "WHERE \"VorNameVersicherter\" = 'Erika'"),
+            {f.wert});
+        bool bereit = false;
+        try {
+            abholen(s, l.dateiNr, &bereit);
+            ADD_FAILURE() << "abgeholt";
+        } catch (const AutomationError& e) {
+            EXPECT_TRUE(e.description().contains(QLatin1String("Das Feld 2 des Segments NAD")))
+                << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QString::fromUtf8(f.zeichen))) << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QLatin1String("UNOC"))) << e.description().toStdString();
+        }
+        EXPECT_TRUE(bereit);
+        Server::instanz().db().ausführen(QStringLiteral("DELETE FROM \"SegmentNameAdresse\""));
+    }
+}
+
+TEST(Edifact, LeeresSegmentEinmalGemeldetUndNachrichtenkennungNachDerVariante)
+{
+    const edifact::Übertragung ü
+        = edifact::lesen(QStringLiteral("UNB+UNOC:3+1+2+260101:1200+9'UNH+1+AUFN:13:000:00'FKT+10''UNT+3+1'UNZ+1+9'"));
+    ASSERT_EQ(ü.befunde.size(), 1u) << ü.befunde.back().text.toStdString();
+    EXPECT_EQ(ü.befunde.front().code, QStringLiteral("E019"));
+    EXPECT_EQ(ü.befunde.front().nachricht, 1);
+
+    // A message without header: UNH element 2 from the variant's record (short message type,
+    // version, release, agency).
+    const SafeArray fkt = SafeArray::of({Variant("FKT"), Variant("FKT"), Variant("10")});
+    const struct
+    {
+        const char* variante;
+        QStringList kennung;
+    } fälle[] = {{"AUFN", {"AUFN"}}, {"BEW_KV1", {"BEW", "2.1.0", "2.1.0", "1.1"}}, {"UNBEKANNT", {"UNBEKANNT"}}};
+    for (const auto& f : fälle) {
+        const edifact::Übertragung g = edifact::lesen(übertragungSchreiben(
+            {{Variant(SafeArray::of({Variant::null(), Variant(fkt)})), QString::fromUtf8(f.variante)}}, "1", "2", 7));
+        ASSERT_EQ(g.nachrichten.size(), 1u);
+        EXPECT_TRUE(g.befunde.empty());
+        EXPECT_EQ(edifact::komponenten(g.nachrichten.front().segmente.front().elemente.value(1)), f.kennung)
+            << f.variante;
     }
 }
 

@@ -267,7 +267,7 @@ TEST_F(Dokumentausgabe, AuftragWirdGeladenUndAufDemDruckerGedruckt)
     EXPECT_EQ(form->arbeitsverzeichnis(),
         m_ordner.filePath(QStringLiteral("tmp")) + QStringLiteral("/KTS/Dokumentausgabe/") + QString::number(id)
             + QLatin1Char('/'));
-    EXPECT_EQ(ui->cmbDrucker->Text(), QStringLiteral("Buero  --  (Windows-Standard)"));
+    EXPECT_EQ(ui->cmbDrucker->Text(), QStringLiteral("Buero  --  (System-Standard)"));
 
     ui->cmbDrucker->setListIndex(1);
     QTest::mouseClick(ui->cmdDrucken, Qt::LeftButton);
@@ -367,7 +367,7 @@ TEST_F(Dokumentausgabe, DirekteAusgabeMitCountdownUndSpeichern)
     EXPECT_FALSE(ui->frmDirekt->isHidden());
     EXPECT_EQ(ui->cmdSchließen->Caption(), QStringLiteral("Beenden (4)"));
     EXPECT_TRUE(ui->lblDirekt->Caption().startsWith(
-        QStringLiteral("\r\nAnzahl gedrucker Dokumente: 1\r\nDrucker: Buero  --  (Windows-Standard)\r\n"
+        QStringLiteral("\r\nAnzahl gedrucker Dokumente: 1\r\nDrucker: Buero  --  (System-Standard)\r\n"
                        "Anzahl gespeicherter Dokumente: 1\r\nVerzeichnis: ")));
     form->CountdownSchritt();
     form->CountdownSchritt();

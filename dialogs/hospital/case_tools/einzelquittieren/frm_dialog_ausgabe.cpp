@@ -5,6 +5,7 @@
 #include "dialogs/hospital/case_tools/einzelquittieren/frm_dialog.h"
 #include "dialogs/hospital/case_tools/gemeinsam/fallwerkzeuge.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QSaveFile>
 
 namespace einzelquittieren
 {
@@ -175,8 +175,8 @@ void frmDialog::cmdÜbersichtDrucken_Click()
 
 QString frmDialog::Exportdatei() const
 {
-    return QDir(platform::os::nativePath(ui->lblPfad->Caption()))
-        .filePath(ui->txtExportCSV->Text().trimmed() + QStringLiteral(".csv"));
+    return framework::base::DateiAusgabe::ExportPfad(
+        platform::os::nativePath(ui->lblPfad->Caption()), ui->txtExportCSV->Text().trimmed(), QStringLiteral(".csv"));
 }
 
 void frmDialog::cmdExportStarten_Click()
@@ -184,9 +184,9 @@ void frmDialog::cmdExportStarten_Click()
     if (glNachrichten.empty())
         return;
     // Mended: the name is a file name in the chosen folder, never a path of its own.
-    const QString name = ui->txtExportCSV->Text().trimmed();
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name == QLatin1String("..") || name == QLatin1String(".")) {
+    const QString name = ui->txtExportCSV->Text();
+    const QString pfad = Exportdatei();
+    if (pfad.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
         Meldung(QStringLiteral("Bitte geben Sie einen gültigen Dateinamen ein!"), Knöpfe::Ausrufezeichen);
         return;
     }
@@ -198,24 +198,22 @@ void frmDialog::cmdExportStarten_Click()
     platform::ui::Grid* g = ui->grdNachrichten;
     const int r0 = g->Row();
     const int c0 = g->Col();
-    const QString pfad = Exportdatei();
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QSaveFile datei(pfad);
-    bool ok = datei.open(QIODevice::WriteOnly);
-    if (ok) {
-        for (int r = 0; r < g->Rows(); ++r) {
-            QStringList felder;
-            for (int c = 0; c < g->Cols(); ++c)
-                felder << CsvFeld(g->TextMatrix(r, c));
-            datei.write((felder.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8());
-        }
-        ok = datei.commit();
+    QString text;
+    for (int r = 0; r < g->Rows(); ++r) {
+        QStringList felder;
+        for (int c = 0; c < g->Cols(); ++c)
+            felder << CsvFeld(g->TextMatrix(r, c));
+        text += felder.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
+    QString fehler;
+    const bool ok = QDir().mkpath(QFileInfo(pfad).absolutePath())
+        && framework::base::DateiAusgabe::DateiErsetzen(pfad, text.toUtf8(), &fehler);
     g->setRow(r0);
     g->setCol(c0);
     D::BeschäftigtAnzeigen(false);
     if (!ok) {
-        Meldung(QStringLiteral("Kann Datei ") + pfad + QStringLiteral(" nicht öffnen"), Knöpfe::Kritisch);
+        Meldung(fehler.isEmpty() ? QStringLiteral("Kann Datei ") + pfad + QStringLiteral(" nicht öffnen") : fehler,
+            Knöpfe::Kritisch);
         return;
     }
     Meldung(QStringLiteral("Export abgeschlossen"));

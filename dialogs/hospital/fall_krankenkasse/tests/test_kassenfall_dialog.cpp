@@ -21,6 +21,17 @@ namespace A = framework::dialog::Antwort;
 
 class Kassenfall : public KassenfallDialog
 {
+protected:
+    /// Chooses the insurer and the client whose entries begin with these IKs.
+    void kasseUndMandantWählen(const QString& ikkk, const QString& ikkh)
+    {
+        for (int i = 1; i < ui->comKrankenkasse->ListCount(); ++i)
+            if (ui->comKrankenkasse->List(i).startsWith(ikkk))
+                ui->comKrankenkasse->setListIndex(i);
+        for (int i = 0; i < ui->cmbMandanten->ListCount(); ++i)
+            if (ui->cmbMandanten->List(i).startsWith(ikkh))
+                ui->cmbMandanten->setListIndex(i);
+    }
 };
 
 TEST_F(Kassenfall, OhneParameterStehenKassenMandantenUndDieLetzten21Tage)
@@ -61,12 +72,7 @@ TEST_F(Kassenfall, NamenssucheFindetAuchDieKrankenhausSicht)
         = abfrage(QStringLiteral("SELECT \"FallNr\", \"IKKH\", \"IKKK\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {nr});
     abfrage(QStringLiteral("UPDATE \"FallKH\" SET \"Name\" = 'Zyxhaus' WHERE \"Nummer\" = ?"), {k.value(0)});
     öffnen();
-    for (int i = 1; i < ui->comKrankenkasse->ListCount(); ++i)
-        if (ui->comKrankenkasse->List(i).startsWith(k.value(2).toString()))
-            ui->comKrankenkasse->setListIndex(i);
-    for (int i = 0; i < ui->cmbMandanten->ListCount(); ++i)
-        if (ui->cmbMandanten->List(i).startsWith(k.value(1).toString()))
-            ui->cmbMandanten->setListIndex(i);
+    kasseUndMandantWählen(k.value(2).toString(), k.value(1).toString());
     ui->txtVorgabeAufnahmeDatum->setText(QString());
     ui->txtVorgabeName->setText(QStringLiteral("yxha"));
     ui->cmdSuchen->click();
@@ -77,6 +83,34 @@ TEST_F(Kassenfall, NamenssucheFindetAuchDieKrankenhausSicht)
     ui->cmbMandanten->Clear();
     ui->cmdSuchen->click();
     EXPECT_TRUE(ui->txtVorgabe->Text().isEmpty());
+}
+
+TEST_F(Kassenfall, NummernsucheAlleKassenUndLeererTitel)
+{
+    const qint32 nr = fallMitNachrichten(2);
+    const QSqlQuery k
+        = abfrage(QStringLiteral("SELECT \"FallNrKH\", \"IKKH\", \"IKKK\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), {nr});
+    // An admission number with letters, as hospitals give them.
+    abfrage(QStringLiteral("UPDATE \"FallKK\" SET \"FallNrKH\" = 'A2026000' WHERE \"Nummer\" = ?"), {nr});
+    öffnen();
+    // An insurer chosen, then all insurers again.
+    kasseUndMandantWählen(k.value(2).toString(), k.value(1).toString());
+    ASSERT_GT(ui->comKrankenkasse->ListIndex(), 0);
+    ui->comKrankenkasse->setListIndex(0);
+    EXPECT_EQ(ui->comKrankenkasse->ListIndex(), 0);
+    EXPECT_EQ(ui->comKrankenkasse->Text(), QStringLiteral("<alle Krankenkassen>"));
+    EXPECT_TRUE(form->gFallKK_IKKK.isEmpty());
+    ui->txtVorgabeFallNummer->setText(QStringLiteral("A2026000"));
+    ui->cmdSuchen->click();
+    ASSERT_EQ(ui->comKennung->ListCount(), 1)
+        << ui->txtVorgabe->Text().toStdString() << meldungen.join('|').toStdString();
+    EXPECT_EQ(ui->comKennung->ItemData(0), nr);
+    ui->comKennung->setListIndex(0);
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Fall Krankenkasse im Tessaro Server - ")))
+        << form->windowTitle().toStdString();
+    // The emptied form names no case.
+    form->ObjektInitialisieren();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Fall Krankenkasse im Tessaro Server"));
 }
 
 TEST_F(Kassenfall, FallLesenZeigtBeideSichten)

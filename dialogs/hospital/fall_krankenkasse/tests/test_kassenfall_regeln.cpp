@@ -67,9 +67,11 @@ TEST(KassenfallRegeln, SucheNimmtGetippteWerteNurAlsLiterale)
     n.aufnahmeDatum = QStringLiteral("01.02.2026");
     EXPECT_EQ(
         Suchbedingung(n, QStringLiteral("1")), QStringLiteral("FallNrKH LIKE '%2026%' ESCAPE '\\' AND IKKH = '1'"));
+    // With letters: the admission number, the insurer's file reference or the insured's number.
     n.fallNummer = QStringLiteral("AZ_1");
     EXPECT_EQ(Suchbedingung(n, QStringLiteral("1")),
-        QStringLiteral("AktenzeichenKK LIKE '%AZ\\_1%' ESCAPE '\\' AND IKKH = '1'"));
+        QStringLiteral("(FallNrKH LIKE '%AZ\\_1%' ESCAPE '\\' OR AktenzeichenKK LIKE '%AZ\\_1%' ESCAPE '\\' OR "
+                       "KrankenversichertenNr LIKE '%AZ\\_1%' ESCAPE '\\') AND IKKH = '1'"));
 }
 
 TEST(KassenfallRegeln, ListenEintragInBeidenFormen)

@@ -18,6 +18,7 @@
 #include "platform/ui/text_viewer.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace fehlertest
@@ -287,31 +288,50 @@ TEST_F(Fehler, GebundenerTextImProgrammEigenenFenster)
 
 TEST_F(Fehler, EinlesenEinerGutenDatei)
 {
-    öffnen(demoFehlersatz());
-    const qint64 dateien = wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong();
-    antworten = {A::Nein};
-    ui->cmdFehlerEinlesen->click();
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Einlesen war erfolgreich!"))) << meldungen[0].toStdString();
-    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong(), dateien + 1);
-    const qint32 neu = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\"")).toInt();
-    EXPECT_EQ(gelesen(neu, "Herkunft"), Variant(QStringLiteral("KK")));
+    // Also with a byte-order mark before it, as a character or as its UTF-8 bytes.
+    for (const QString& vorn : {QString(), QString(QChar(0xFEFF)), QStringLiteral("\u00EF\u00BB\u00BF")}) {
+        SCOPED_TRACE(vorn.size());
+        öffnen(demoFehlersatz());
+        gebundenerText(vorn + ui->txtTexte->Text());
+        const qint64 dateien = wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong();
+        meldungen.clear();
+        antworten = {A::Nein};
+        ui->cmdFehlerEinlesen->click();
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Einlesen war erfolgreich!"))) << meldungen[0].toStdString();
+        EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong(), dateien + 1);
+        const qint32 neu = wert(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\"")).toInt();
+        EXPECT_EQ(gelesen(neu, "Herkunft"), Variant(QStringLiteral("KK")));
+        platform::ui::Unload(form);
+    }
 }
 
 TEST_F(Fehler, EinlesenNenntDieUrsacheUndSpeichertNichts)
 {
+    // Each refusal names its own cause; "*" stands for the record's own text with another
+    // sender in its envelope.
     struct Fall
     {
         const char* benutzer;
         const char* text;
         const char* ursache;
     };
-    for (const Fall& f : {Fall {"ADMIN", "kein EDIFACT", "Fehlermeldung: "},
-             Fall {"SACHBEARBEITER", nullptr, "Keine Berechtigung zum Einlesen dieser Datei."}}) {
-        SCOPED_TRACE(f.benutzer);
+    for (const Fall& f : {Fall {"ADMIN", "kein EDIFACT", "Fehlermeldung: Die Datei ist nicht lesbar."},
+             Fall {"ADMIN", "UNA:+.? '", "Fehlermeldung: Die Datei ist nicht lesbar."},
+             Fall {"ADMIN", "", "Fehlermeldung: Es ist kein Text zum Einlesen vorhanden."},
+             Fall {"ADMIN", "  \r\n", "Fehlermeldung: Es ist kein Text zum Einlesen vorhanden."},
+             Fall {"ADMIN", "*", "Fehlermeldung: Der Absender der Datei ist nicht der Mandant "},
+             Fall {"SACHBEARBEITER", nullptr, "Fehlermeldung: Keine Berechtigung zum Einlesen dieser Datei."}}) {
+        SCOPED_TRACE(std::string(f.benutzer) + " " + (f.text ? f.text : "(eigener Text)"));
         öffnen(demoFehlersatz(), QString::fromUtf8(f.benutzer));
-        if (f.text)
+        if (f.text && QByteArray(f.text) == "*") {
+            QString t = ui->txtTexte->Text();
+            static const QRegularExpression absender(QStringLiteral("(UNB\\+[^+]*\\+)[0-9]{9}"));
+            ASSERT_TRUE(t.contains(absender)) << t.left(200).toStdString();
+            gebundenerText(t.replace(absender, QStringLiteral("\\1999999999")));
+        } else if (f.text) {
             gebundenerText(QString::fromUtf8(f.text));
+        }
         const qint64 dateien = wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong();
         const qint64 nachrichten = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toLongLong();
         meldungen.clear();
@@ -320,7 +340,6 @@ TEST_F(Fehler, EinlesenNenntDieUrsacheUndSpeichertNichts)
         EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Einlesen war nicht möglich!")))
             << meldungen[0].toStdString();
         EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(f.ursache))) << meldungen[0].toStdString();
-        EXPECT_GT(meldungen[0].size(), QStringLiteral("Einlesen war nicht möglich!\r\n\r\nFehlermeldung: ").size() + 5);
         EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiInhausPartner\"")).toLongLong(), dateien);
         EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\"")).toLongLong(), nachrichten);
         platform::ui::Unload(form);

@@ -254,6 +254,35 @@ TEST_F(Anfm, NeueAnforderungRichtungUndStartIK)
     EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("ANFM12"));
 }
 
+// In the insurer's (test) installation its own request comes from the insurer, the demo's
+// request included: the sides read as the IK fields do.
+class AnfmKasse : public Anfm
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Anfm::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+TEST_F(AnfmKasse, EigeneAnforderungKommtVonDerKasse)
+{
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral(" IKKH260100013 IKKK105000059"));
+    EXPECT_EQ(ui->txtAbsenderIK->Text(), QStringLiteral("105000059"));
+    EXPECT_EQ(N::Kopf.Herkunft, QStringLiteral("KH"));
+    EXPECT_EQ(N::Kopf.Empfänger, QStringLiteral("KK"));
+    EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenkasse"));
+    EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenhaus"));
+    platform::ui::Unload(form);
+    const qint32 demo = demoNr("ANFM16", 0);
+    ASSERT_GT(demo, 0);
+    öffnen(demo);
+    EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenkasse"));
+    EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenhaus"));
+    bild(QStringLiteral("anforderung_kasse"));
+}
+
 TEST_F(Anfm, FehlerübernahmeInDieBearbeiteteZeile)
 {
     öffnen(demoNr("ANFM16", 0));

@@ -9,6 +9,7 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/server.h"
 #include "platform/server/tests/server_fixture.h"
@@ -416,18 +417,27 @@ TEST_F(Sammelüberweisung, CsvAusgabe)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 7; ++c)
             ui->grdRED->setTextMatrix(r + 1, c + 1, werte[r][c]);
+    // The read-in time as the German program writes it, whatever the locale.
+    N::Kopf.Eingelesen = Variant::date(platform::automation::toOADate(QDateTime(QDate(2026, 12, 29), QTime(0, 7, 38))));
+    N::StatusAnzeigeFüllen(ui->grdFehlerKK);
     const QString eingelesen = ui->txtStatusAnzeige_7->Text();
-    const QString erwartet = QStringLiteral(
-        "IKEmpfänger; eingelesen; Sammelbelegnummer; Rechnungsnummer; Rechnungsdatum; "
-        "Rechnungsbetrag; ReferenznummerKK; KHinternesKennzeichen; Rechnungsbetrag angewiesen\r\n"
-        "260100013; %1; ../x/0042; R1; 20240101; 10,00; \"K\"\"1\"; \"A;1\"; 9,00; \r\n"
-        "260100013; %1; ../x/0042; '=HYPERLINK(1); 20240102; '-5,00; '+1; \"zwei\r\nZeilen\"; '@x; \r\n")
-                                 .arg(eingelesen);
+    EXPECT_EQ(eingelesen, QStringLiteral("29.12.2026 00:07:38"));
+    const QString erwartet
+        = QStringLiteral("IKEmpfänger; eingelesen; Sammelbelegnummer; Rechnungsnummer; Rechnungsdatum; "
+                         "Rechnungsbetrag; ReferenznummerKK; KHinternesKennzeichen; Rechnungsbetrag angewiesen\r\n"
+                         "260100013; %1; ../x/0042; R1; 20240101; 10,00; \"K\"\"1\"; \"A;1\"; 9,00\r\n"
+                         "260100013; %1; ../x/0042; '=HYPERLINK(1); 20240102; '-5,00; '+1; \"zwei\r\nZeilen\"; '@x\r\n")
+              .arg(eingelesen);
     EXPECT_EQ(form->CsvText(), erwartet);
     const QString pfad = form->CsvDateiName(m_csv.path());
     EXPECT_EQ(QFileInfo(pfad).absolutePath(), QDir(m_csv.path()).absolutePath()) << pfad.toStdString();
     EXPECT_EQ(pfad.count(QStringLiteral("..")), 0) << pfad.toStdString();
+    meldungen.clear();
+    antworten = {A::OK};
     form->mnuSAMUcsv_Click();
+    // The user is told where the file went.
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].endsWith(QDir::toNativeSeparators(pfad))) << meldungen[0].toStdString();
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
     const QByteArray inhalt = f.readAll();
@@ -435,13 +445,14 @@ TEST_F(Sammelüberweisung, CsvAusgabe)
     EXPECT_TRUE(inhalt.startsWith("IKEmpf\xe4nger; ")) << "written in the Windows code page";
     // A second output asks before it replaces the file.
     form->RechnungsdatenInitialisieren();
+    meldungen.clear();
     antworten = {A::Nein};
     form->mnuSAMUcsv_Click();
     EXPECT_EQ(meldungen.size(), 1);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), inhalt) << "No keeps the file";
     f.close();
-    antworten = {A::Ja};
+    antworten = {A::Ja, A::OK};
     form->mnuSAMUcsv_Click();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().endsWith("Rechnungsbetrag angewiesen\r\n")) << "only the header is left";

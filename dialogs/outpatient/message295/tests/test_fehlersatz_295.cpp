@@ -194,3 +194,30 @@ TEST_F(BilderSammel295, DISABLED_Seiten)
 }
 
 } // namespace test295
+
+namespace test295
+{
+
+// "&Beenden", the button and the menu entry, is the framework's close: in a new record it asks
+// whether the input may be discarded and runs none of the create checks.
+TEST_F(Fehlersatz295, BeendenImNeuenSatzFragtNurNachDemVerwerfen)
+{
+    öffnen(0);
+    ASSERT_EQ(V::Bearbeitungsmodus, V::Anlegen);
+    f().show();
+    EXPECT_EQ(f().ui->cmdSchließen->Caption(), QStringLiteral("&Beenden"));
+    const QStringList verwerfen {QStringLiteral(
+        "Sie haben die Nachricht nicht gespeichert.\r\n\nWollen Sie die Änderungen für diese Nachricht verwerfen?")};
+    antworten = {A::Nein};
+    f().ui->cmdSchließen->click();
+    EXPECT_EQ(meldungen, verwerfen);
+    EXPECT_TRUE(form && form->isVisible());
+    meldungen.clear();
+    antworten = {A::Ja};
+    f().ui->mnuBeenden->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meldungen, verwerfen);
+    EXPECT_FALSE(form && form->isVisible());
+}
+
+} // namespace test295

@@ -19,6 +19,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/export_faelle.h"
 
 #include <QAction>
 #include <QDir>
@@ -732,6 +733,12 @@ TEST_F(Kostenmanagement, CsvMitTrennzeichenImWert)
     EXPECT_EQ(form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export")), QString());
     antworten = {framework::dialog::Antwort::Ja};
     EXPECT_EQ(form->ListeInCsvExportieren(ordner.path(), QStringLiteral("../Fälle/Export")), pfad);
+    // The list's own routine answers the file written; the button reports it.
+    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
+                                        if (!form->ListeInCsvExportieren(ordner, name).isEmpty())
+                                            framework::dialog::Meldung(QStringLiteral("Export abgeschlossen"));
+                                    },
+        [](const QString& ordner) { return ordner + QStringLiteral("/Liste.csv"); }});
 }
 
 } // namespace

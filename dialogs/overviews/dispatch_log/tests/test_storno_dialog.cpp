@@ -5,6 +5,7 @@
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_storno.h"
+#include "dialogs/overviews/dispatch_log/schnittstelle_konverter.h"
 #include "dialogs/overviews/dispatch_log/tests/versand_fixture.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -14,6 +15,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_storno.h"
+#include "platform/server/edifact/edifact.h"
 #include "platform/server/tests/server_fixture.h"
 #include "platform/ui/combo_box.h"
 
@@ -607,6 +609,66 @@ TEST_F(AusgabeTest, ArtXEinAufrufJeNachricht)
     form->cmbVerfahren->setListIndex(eintrag);
     EXPECT_EQ(meldungen.value(0), QStringLiteral("Ausgabe Beendet")) << meldungen.join('|').toStdString();
     EXPECT_EQ(form->AusgabeAufrufe(), ui->grdNachrichten->Rows() - 1);
+}
+
+TEST(TextKonverter, SegmenteDurchDenSchreiberMitSegmentzahl)
+{
+    namespace edifact = platform::server::edifact;
+    QTemporaryDir ordner;
+    QFile vrf(ordner.filePath(QStringLiteral("p.Vrf")));
+    ASSERT_TRUE(vrf.open(QIODevice::WriteOnly));
+    vrf.write("P301\n");
+    vrf.close();
+    const std::unique_ptr<versand::Konverter> k = versand::KonverterErzeugen(versand::TextKonverterName);
+    ASSERT_TRUE(k);
+    k->VerfahrenLaden(vrf.fileName());
+    const auto segment = [](std::initializer_list<QString> werte) {
+        std::vector<Variant> v;
+        for (const QString& w : werte)
+            v.emplace_back(w);
+        return Variant(SafeArray::of(std::move(v)));
+    };
+    const auto nachricht = [&](const QString& wert) {
+        versand::AusgabeNachricht n;
+        n.variante = 1;
+        n.kopf = segment({"1", "UNH", "4711", "AUFN", "13", "000", "00"});
+        n.segmente = Variant(SafeArray::of({Variant::null(),
+            segment({"NAD", "NAD", "O'Brien", "Müller+Söhne", "Was?", "a?:b", wert}),
+            Variant(SafeArray::of({Variant::null(), segment({"FKT", "FKT", "10"})}))}));
+        n.ende = segment({"2", "UNT", "", "4711"});
+        return n;
+    };
+    const QString ausgabe = ordner.filePath(QStringLiteral("aus.txt"));
+    k->Schreiben({nachricht(QStringLiteral("-1,50"))}, ausgabe);
+    QFile f(ausgabe);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString text;
+    for (const QString& zeile : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n")))
+        if (!zeile.startsWith(QLatin1String("-----")))
+            text += zeile;
+    const edifact::Übertragung ü = edifact::lesen(text);
+    ASSERT_EQ(ü.nachrichten.size(), 1u) << text.toStdString();
+    for (const edifact::Befund& b : ü.befunde) // no UNB and UNZ around the messages: nothing else
+        EXPECT_TRUE(b.code == QLatin1String("E010") || b.code == QLatin1String("E007")) << b.text.toStdString();
+    const std::vector<edifact::Segment>& s = ü.nachrichten.front().segmente;
+    ASSERT_EQ(s.size(), 4u) << text.toStdString();
+    EXPECT_EQ(edifact::komponenten(s[0].elemente.value(1)), (QStringList {"AUFN", "13", "000", "00"}));
+    QStringList nad;
+    for (const QString& e : s[1].elemente)
+        nad << edifact::komponenten(e);
+    EXPECT_EQ(nad, (QStringList {"O'Brien", "Müller+Söhne", "Was?", "a:b", "-1,50"}));
+    EXPECT_EQ(s[3].elemente, (QStringList {"4", "4711"}));
+
+    // What UNOC cannot carry stops the output before anything is written.
+    const QString zweite = ordner.filePath(QStringLiteral("zwei.txt"));
+    try {
+        k->Schreiben({nachricht(QStringLiteral("100 €"))}, zweite);
+        ADD_FAILURE() << "geschrieben";
+    } catch (const platform::automation::AutomationError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Das Feld 5 des Segments NAD enthält das Zeichen \"€\"")))
+            << e.description().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(zweite));
 }
 
 TEST_F(AusgabeTest, FehlendeDateiUndFremderKonverter)

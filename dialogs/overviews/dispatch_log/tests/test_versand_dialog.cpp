@@ -17,6 +17,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/export_faelle.h"
 
 #include <QAction>
 #include <QDate>
@@ -955,6 +956,11 @@ TEST_F(Versandprotokoll, CsvDateiDerAngezeigtenSeite)
     antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Nein};
     EXPECT_TRUE(form->AngezeigteNachrichtenExportieren(ordner.path()).isEmpty());
     EXPECT_TRUE(meldungen.value(1).contains(QStringLiteral("überschrieben"))) << meldungen.join('|').toStdString();
+    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
+                                        form->txtExportCSV()->setText(name);
+                                        form->AngezeigteNachrichtenExportieren(ordner);
+                                    },
+        [](const QString& ordner) { return ordner + QStringLiteral("/Liste.csv"); }});
 }
 
 TEST_F(Versandprotokoll, ErgebnisfilterVerfeinernNeuUndAbbrechen)

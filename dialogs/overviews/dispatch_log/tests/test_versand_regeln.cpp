@@ -157,8 +157,28 @@ TEST(VersandSuche, FormzustaendeAlsBedingung)
                     QStringLiteral("O'Br"),
                     {}};
             },
-            " AND EXISTS (SELECT * FROM SegmentNameAdresse302 SUCH WHERE SUCH.NameVersicherter  LIKE '%O''Br%' AND "
-            "SUCH.Nachricht = Nachricht.Nummer )",
+            " AND EXISTS (SELECT * FROM SegmentNameAdresse302 SUCH WHERE SUCH.NameVersicherter  LIKE '%O''Br%' "
+            "ESCAPE '\\' AND SUCH.Nachricht = Nachricht.Nummer )",
+            nullptr},
+        {"Suchfeld mit Platzhaltern",
+            [](Suchauswahl& a) {
+                a.erweitert = true;
+                a.suchfeld = BesonderesSuchfeld {{{QStringLiteral("T"), QStringLiteral("F"), {}}},
+                    QStringLiteral("enthält nicht"),
+                    QStringLiteral("10%_"),
+                    {}};
+            },
+            "SUCH.F NOT LIKE '%10\\%\\_%' ESCAPE '\\'",
+            nullptr},
+        {"Suchfeld beginnt mit",
+            [](Suchauswahl& a) {
+                a.erweitert = true;
+                a.suchfeld = BesonderesSuchfeld {{{QStringLiteral("T"), QStringLiteral("F"), {}}},
+                    QStringLiteral("beginnt mit"),
+                    QStringLiteral("a_"),
+                    {}};
+            },
+            "SUCH.F LIKE 'a\\_%' ESCAPE '\\'",
             nullptr},
         {"Suchfeld ohne Wert",
             [](Suchauswahl& a) {

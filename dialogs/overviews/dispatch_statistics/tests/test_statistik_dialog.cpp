@@ -20,6 +20,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/export_faelle.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -263,6 +264,12 @@ TEST_F(Versandstatistik, FehlerDetailsUndExporte)
     EXPECT_TRUE(zeilen.at(2).contains(QString::number(fehler.first().nachrichten.first())));
     antworten = {Antwort::Nein};
     EXPECT_TRUE(form->AlleExportieren().isEmpty());
+    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
+                                        form->setExportOrdner(ordner + QLatin1Char('/'));
+                                        form->txtExportCSV->setText(name);
+                                        form->Exportieren();
+                                    },
+        [](const QString& ordner) { return ordner + QStringLiteral("/Liste.csv"); }});
 }
 
 TEST_F(Versandstatistik, OptionenUndBedingungen)

@@ -30,6 +30,7 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/export_faelle.h"
 
 #include <QAction>
 #include <QDir>
@@ -79,7 +80,7 @@ TEST_F(Dateistatistik, StartVerfahrenUndSeiten)
     öffnen();
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->Bereit());
-    EXPECT_EQ(form->windowTitle(), "file_statistics im Tessaro Server");
+    EXPECT_EQ(form->windowTitle(), "Datei Statistik im Tessaro Server");
     EXPECT_EQ(form->lstGV->ListCount(), 12);
     EXPECT_EQ(form->AktuellesVerfahren(), "§301 Abs 1 SGB V");
     EXPECT_TRUE(form->SSTab1->TabVisible(4));
@@ -656,6 +657,12 @@ TEST_F(Dateistatistik, FehlnachrichtenAlsCsvExportieren)
     form->txtExportCSV->setText("../Liste");
     EXPECT_FALSE(form->FehlnachrichtenExportieren());
     EXPECT_EQ(meldungen.value(0), "Bitte geben Sie einen gültigen Dateinamen ein!");
+    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
+                                        form->lblPfad->setCaption(ordner);
+                                        form->txtExportCSV->setText(name);
+                                        form->FehlnachrichtenExportieren();
+                                    },
+        [](const QString& ordner) { return ordner + QStringLiteral("/Liste.csv"); }});
     // The folder chooser: "..." opens it, "&Übernehmen" takes its folder.
     form->cmdFEHLNachrichtenInEXCEL->click();
     form->findChild<platform::ui::CommandButton*>("cmdPfadSuchen")->click();

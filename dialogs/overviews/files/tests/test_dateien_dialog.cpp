@@ -21,6 +21,7 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/text_viewer.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/export_faelle.h"
 
 #include <QAction>
 #include <QDir>
@@ -425,6 +426,35 @@ TEST_F(Kasse, ZeilenklickAnzahlWarnungUndExportRahmen)
     EXPECT_FALSE(ui->frmExport->isVisibleTo(form));
 }
 
+TEST_F(Kasse, ExportInUtf8NamenUndVolleOrdner)
+{
+    öffnen(datei("TSL00102"));
+    ASSERT_TRUE(form);
+    wählen(0);
+    ui->sstObjekt->setTab(5);
+    ASSERT_GT(ui->grdNachrichten->Rows(), 2);
+    // Every character as it stands, in UTF-8 with a byte-order mark.
+    const QString text = QStringLiteral("Łódź 20 € – Œuvre");
+    ui->grdNachrichten->setTextMatrix(1, 2, text);
+    ui->lblPfad->setCaption(m_ordner.path() + QLatin1Char('/'));
+    ui->txtExportCSV->setText(QStringLiteral("zeichen"));
+    antworten = {Antwort::Ja};
+    meldungen.clear();
+    ui->cmdExportStarten->click();
+    EXPECT_EQ(meldungen.value(meldungen.size() - 1), "Export abgeschlossen");
+    QFile f(m_ordner.filePath(QStringLiteral("zeichen.csv")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    EXPECT_TRUE(inhalt.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(inhalt.contains(text.toUtf8())) << inhalt.left(300).toStdString();
+    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
+                                        ui->lblPfad->setCaption(ordner + QLatin1Char('/'));
+                                        ui->txtExportCSV->setText(name);
+                                        ui->cmdExportStarten->click();
+                                    },
+        [](const QString& ordner) { return ordner + QStringLiteral("/Liste.csv"); }});
+}
+
 TEST_F(Kasse, GefundeneNachrichtenAlleOderVonBis)
 {
     öffnen(datei("TKH00101"));
@@ -646,21 +676,37 @@ TEST_F(Kasse, NachrichtengrenzeImRahmen)
     }
 }
 
-TEST(DateienTexte, KopfUndEndeNachVorlage)
+TEST(DateienTexte, KopfUndEndeInDenZeichenDerDatei)
 {
+    // The arrays as the server's DateiKopf and DateiEnde answer them: tag, file number, the
+    // file's UNA, then its data elements as element texts.
     using platform::automation::SafeArray;
     using platform::automation::Variant;
-    const auto feld = [](int n) {
-        std::vector<Variant> w {Variant("UNB"), Variant(1), Variant("")};
-        for (int i = 3; i < n; ++i)
-            w.emplace_back(QString::number(i));
+    const auto feld = [](const char* tag, const char* una, std::initializer_list<const char*> elemente) {
+        std::vector<Variant> w {Variant(tag), Variant(1), Variant(una)};
+        for (const char* e : elemente)
+            w.emplace_back(QString::fromUtf8(e));
         return Variant(SafeArray::of(std::move(w)));
     };
-    EXPECT_EQ(dateien::frmDialog::KopfText(feld(3)), QString());
-    EXPECT_EQ(dateien::frmDialog::KopfText(feld(10)), "UNB+3:4+5+6+7:8+9'");
-    // Elements after the template's end get no separator; the last is closed by "'".
-    EXPECT_EQ(dateien::frmDialog::KopfText(feld(19)), "UNB+3:4+5+6+7:8+9+10+11+12+13+14+15+161718'");
-    EXPECT_EQ(dateien::frmDialog::EndeText(feld(5)), "UNZ+3+4'");
+    const struct
+    {
+        Variant hülle;
+        const char* text;
+    } fälle[] = {
+        {feld("UNB", "UNA:+.? '", {"UNOC:3", "2601+00013", "101000015:ZZ", "260101:1200", "47'11"}),
+            "UNB+UNOC:3+2601?+00013+101000015:ZZ+260101:1200+47?'11'"},
+        {feld("UNB", "UNA!*,/ ~", {"UNOC:3", "a!b*c", "x?:y", "1:2:3"}), "UNB*UNOC!3*a/!b/*c*x:y*1!2!3~"},
+        {feld("UNB", "", {"UNOC:3", "260100013"}), "UNB+UNOC:3+260100013'"},
+        {feld("UNB", "UNA:+.? '", {}), ""},
+        {feld("UNZ", "UNA:+.? '", {"1", "47'11"}), "UNZ+1+47?'11'"},
+        {feld("UNZ", "UNA!*,/ ~", {"1", "4~7"}), "UNZ*1*4/~7~"},
+    };
+    for (const auto& f : fälle) {
+        const bool kopf = platform::automation::toText(f.hülle.asArray().at(0)) == QLatin1String("UNB");
+        EXPECT_EQ(kopf ? dateien::frmDialog::KopfText(f.hülle) : dateien::frmDialog::EndeText(f.hülle),
+            QString::fromUtf8(f.text));
+    }
+    EXPECT_EQ(dateien::frmDialog::KopfText(Variant()), QString());
     EXPECT_EQ(dateien::frmDialog::EndeText(Variant()), QString());
 }
 

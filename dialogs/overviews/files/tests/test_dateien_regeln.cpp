@@ -91,7 +91,13 @@ TEST(DateienSuche, JederFeldzustandGibtSeineBedingung)
                 f.erweitert = true;
                 f.eigentümer = QStringLiteral("2601");
             },
-            "EigentümerIK LIKE '%2601%'"},
+            "EigentümerIK LIKE '%2601%' ESCAPE '\\'"},
+        {"IK mit Platzhaltern",
+            [](Suchfelder& f) {
+                f.erweitert = true;
+                f.empfänger = QStringLiteral("26_1%");
+            },
+            "EmpfängerIK LIKE '%26\\_1\\%%' ESCAPE '\\'"},
         {"IK ganz",
             [](Suchfelder& f) {
                 f.erweitert = true;

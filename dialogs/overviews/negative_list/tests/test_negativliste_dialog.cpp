@@ -21,7 +21,9 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/export_faelle.h"
 
 #include <QAction>
 #include <QDir>
@@ -201,6 +203,12 @@ TEST_F(Negativliste, BearbeitetLoeschenUndExport)
     const QStringList zeilen = QString::fromUtf8(datei.readAll()).split("\r\n", Qt::SkipEmptyParts);
     EXPECT_EQ(zeilen.size(), form->AktuelleAnsicht().zeilen.size() + 1);
     EXPECT_TRUE(zeilen.first().startsWith("IKMandant;KTSNummer;"));
+    // The name is the list's own; the folders are the user's.
+    const QString name = QFileInfo(pfad).fileName();
+    testsupport::Export e {[this](const QString& ordner, const QString&) { form->Exportieren(ordner); },
+        [name](const QString& ordner) { return ordner + QLatin1Char('/') + name; }};
+    e.nameGetippt = false;
+    testsupport::exportFällePrüfen(e);
 }
 
 TEST_F(Negativliste, TastenNurOhneFokusInEinemFilter)
@@ -435,4 +443,60 @@ TEST_F(Negativliste, FallBearbeitetNeuPruefenUndDruck)
     EXPECT_EQ(fläche->documents().size(), 1u);
     EXPECT_EQ(fläche->orientation(), 2);
     platform::print::setPrinterSource(nullptr);
+}
+
+// The insurer's installation: an action names the rows it touched, and rebuilding the list of
+// list files keeps the list chosen.
+class NegativlisteKK : public Negativliste
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Negativliste::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+TEST_F(NegativlisteKK, AktionNenntIhreZeilenUndDieListeBleibtGewaehlt)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    // A list that is not the first one.
+    int gewählt = -1;
+    for (int i = 1; i < form->lstDateien->ListCount() && gewählt < 0; ++i)
+        if (!form->lstDateien->List(i).endsWith("<Leere Liste>"))
+            gewählt = i;
+    ASSERT_GT(gewählt, 0);
+    const QString name = form->lstDateien->List(gewählt);
+    form->lstDateien->setListIndex(gewählt);
+    Q_EMIT form->lstDateien->Click();
+    ASSERT_EQ(form->StatusBar->Panels(1)->Text(), name);
+    qint32 nummer = 0;
+    int zeile = 0;
+    for (int r = 1; r <= int(form->AktuelleAnsicht().zeilen.size()) && nummer == 0; ++r)
+        if (form->AktuelleAnsicht().zeilen.at(r - 1).daten) {
+            nummer = form->AktuelleAnsicht().zeilen.at(r - 1).nummer;
+            zeile = r;
+        }
+    ASSERT_GT(nummer, 0);
+    QString beschreibung;
+    for (int c = 2; c <= 6; ++c)
+        beschreibung += form->grdNachrichten->TextMatrix(zeile, c) + QLatin1Char(' ');
+    form->MarkeSetzen(nummer, true);
+    antworten = {Antwort::Ja};
+    form->cmdNachrichtBearbeitet->click();
+    // "bearbeitete Nachrichten" lists the row until it is closed.
+    ASSERT_TRUE(form->frmMarkierungen->isVisibleTo(form));
+    EXPECT_EQ(form->frmMarkierungen->Caption(), QStringLiteral("bearbeitete Nachrichten"));
+    ASSERT_EQ(form->lstBearbeitete->ListCount(), 1);
+    EXPECT_EQ(form->lstBearbeitete->List(0), beschreibung);
+    bild("negativliste_bearbeitet");
+    form->cmdBearbeiteteSchließen->click();
+    EXPECT_FALSE(form->frmMarkierungen->isVisibleTo(form));
+    // "Leere Listen ausblenden" and "&Suchen" list the files again: the chosen list stays.
+    form->chkLeereListe->click();
+    EXPECT_EQ(form->lstDateien->Text(), name);
+    EXPECT_EQ(form->StatusBar->Panels(1)->Text(), name);
+    form->cmdListenSuchen->click();
+    EXPECT_EQ(form->lstDateien->Text(), name);
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/timer.h"
+#include "testsupport/export_faelle.h"
 
 #include <QAction>
 #include <QFile>
@@ -40,7 +41,7 @@ QString alleMeldungen(const QStringList& m)
 TEST_F(Versandliste, StartetMitAllenVerfahrenUndMandanten)
 {
     öffnen();
-    EXPECT_EQ(form->windowTitle(), "outbox_view im Tessaro Server");
+    EXPECT_EQ(form->windowTitle(), "Versandliste im Tessaro Server");
     EXPECT_EQ(form->size(), QSize(802, 562));
     EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
     ASSERT_EQ(form->Verfahrensliste().size(), 17);
@@ -336,6 +337,19 @@ TEST_F(Versandliste, ExportSchreibtDasRasterUndFragtVorDemUeberschreiben)
     meldungen.clear();
     EXPECT_TRUE(form->cmdExportStarten_Click().isEmpty());
     EXPECT_TRUE(meldungen.value(1).contains("Wollen Sie sie überschreiben?")) << alleMeldungen(meldungen).toStdString();
+}
+
+TEST_F(Versandliste, ExportNamenUndVolleOrdner)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(form->Zeilenzahl(), 0);
+    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
+                                        form->cmdSucheÜbernehmen_Click(ordner + "/");
+                                        form->txtExportCSV->setText(name);
+                                        form->cmdExportStarten_Click();
+                                    },
+        [](const QString& ordner) { return ordner + "/Liste.csv"; }});
 }
 
 TEST_F(Versandliste, OhneRechteVerborgenUndAbgewiesen)

@@ -18,6 +18,7 @@
 #include "platform/server/server.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/toolbar.h"
+#include "testsupport/export_faelle.h"
 
 #include <QDir>
 #include <QFile>
@@ -553,6 +554,13 @@ TEST_F(Krankenkasse, RoutingUndExport)
     EXPECT_FALSE(form->cmdExportStarten_Click());
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("kann nicht angelegt werden")));
+    // Typed names that are no file names, full and read-only folders.
+    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
+                                        ui->lblPfad->setCaption(ordner + QLatin1Char('/'));
+                                        ui->txtExportCSV->setText(name);
+                                        form->cmdExportStarten_Click();
+                                    },
+        [](const QString& ordner) { return ordner + QStringLiteral("/Liste.csv"); }});
 }
 
 TEST_F(Krankenkasse, OhneRechtKeinSchreiben)

@@ -128,4 +128,19 @@ TEST(DeutscheUmgebung, DatenUndTexteSindDeutschAuchUnterDemCLocale)
     EXPECT_EQ(platform::os::userLocaleId(), platform::os::LocaleId::German);
 }
 
+// Message boxes carry the main form's German name, never the program file's.
+TEST(ProgrammTitel, DerNameDesFenstersVorImTessaroServer)
+{
+    const std::pair<const char*, const char*> fälle[] = {
+        {"Negativliste im Tessaro Server", "Negativliste"},
+        {"PKV Anforderung med. Begründung im Tessaro Server - VNr: A123456789 PNr:  - im Tessaro Server",
+            "PKV Anforderung med. Begründung"},
+        {"Versandstatistik", "Versandstatistik"},
+        {"Fall Krankenkasse IM TESSARO SERVER - 4711; Muster, Max", "Fall Krankenkasse"},
+        {"", ""},
+    };
+    for (const auto& [fenster, titel] : fälle)
+        EXPECT_EQ(programmstart::ProgrammTitel(QString::fromUtf8(fenster)), QString::fromUtf8(titel)) << fenster;
+}
+
 } // namespace

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -90,6 +95,67 @@ TEST(XmlPruefung, KeineExternenEntitaeten)
         + ordner.filePath(QStringLiteral("geheim.txt")).toUtf8()
         + "\">]><Bericht xmlns=\"urn:reha:entlassung\"><IK>&g;</IK><Tage>1</Tage></Bericht>";
     EXPECT_FALSE(s.prüfen(dok).empty());
+}
+
+TEST(XmlPruefung, FehlerpfadeImStrom)
+{
+    QTemporaryDir ordner;
+    schreiben(ordner.filePath(QStringLiteral("entlassung.xsd")), Schema);
+    XmlSchemaSammlung s;
+    QString fehler;
+    ASSERT_TRUE(s.laden(ordner.path(), fehler));
+    // An element out of place, and a lone child that gets no position.
+    const auto befunde = s.prüfen(
+        R"(<Bericht xmlns="urn:reha:entlassung"><IK>260100013</IK><Tage>1</Tage><Fremd/><Tage>2</Tage></Bericht>)");
+    ASSERT_EQ(befunde.size(), 1u);
+    EXPECT_EQ(befunde[0].xpath, "/*/*[3]");
+    const auto einzeln = s.prüfen(R"(<Bericht xmlns="urn:reha:entlassung"><IK>1</IK></Bericht>)");
+    ASSERT_FALSE(einzeln.empty());
+    EXPECT_EQ(einzeln[0].xpath, "/*/*");
+    // A document in ISO-8859-1 is read in its character set.
+    const auto latin1 = s.prüfen("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Bericht "
+                                 "xmlns=\"urn:reha:entlassung\"><IK>M\xFCller</IK><Tage>1</Tage></Bericht>");
+    ASSERT_EQ(latin1.size(), 1u);
+    EXPECT_TRUE(latin1[0].grund.contains(QStringLiteral("Müller"))) << latin1[0].grund.toStdString();
+}
+
+TEST(XmlPruefung, SpeicherBleibtBeiEinemVielfachenDesDokuments)
+{
+    // 20 MB of small elements: a tree of them took about twenty times the document.
+    QTemporaryDir ordner;
+    schreiben(ordner.filePath(QStringLiteral("entlassung.xsd")), Schema);
+    XmlSchemaSammlung s;
+    QString fehler;
+    ASSERT_TRUE(s.laden(ordner.path(), fehler));
+    QByteArray dok = R"(<Bericht xmlns="urn:reha:entlassung"><IK>260100013</IK>)";
+    const QByteArray tag = "<Tage>3</Tage>";
+    dok.reserve(20 * 1024 * 1024 + 100);
+    while (dok.size() < 20 * 1024 * 1024)
+        dok += tag;
+    dok += "<Tage>x</Tage></Bericht>";
+    // The check runs in a child process, whose peak resident size is its own.
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        long vorher = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            long gesamt = 0;
+            if (std::fscanf(f, "%ld %ld", &gesamt, &vorher) != 2)
+                vorher = 0;
+            std::fclose(f);
+        }
+        const auto befunde = s.prüfen(dok);
+        rusage r {};
+        ::getrusage(RUSAGE_SELF, &r);
+        const long zuwachsKiB = r.ru_maxrss - vorher * (::sysconf(_SC_PAGESIZE) / 1024);
+        const bool gut = !befunde.empty() && zuwachsKiB < 3 * dok.size() / 1024;
+        if (!gut)
+            std::fprintf(stderr, "findings %zu, growth %ld KiB\n", befunde.size(), zuwachsKiB);
+        ::_exit(gut ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(XmlPruefung, UnlesbaresSchema)

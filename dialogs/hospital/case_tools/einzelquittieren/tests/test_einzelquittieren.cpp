@@ -9,6 +9,7 @@
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/ui/uebersetzung.h"
+#include "testsupport/export_faelle.h"
 
 #include <QFile>
 
@@ -327,6 +328,12 @@ TEST_F(Einzelquittieren, ExportMitFeindlichenTextenWirdZurueckgelesen)
     ui->cmdExportStarten->click();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Bitte geben Sie einen gültigen Dateinamen ein!")});
     EXPECT_FALSE(QFile::exists(m_ordner.filePath(QStringLiteral("weg.csv"))));
+    testsupport::exportFällePrüfen({[this](const QString& ordner, const QString& name) {
+                                        ui->lblPfad->setCaption(ordner + QLatin1Char('/'));
+                                        ui->txtExportCSV->setText(name);
+                                        ui->cmdExportStarten->click();
+                                    },
+        [](const QString& ordner) { return ordner + QStringLiteral("/Liste.csv"); }});
 }
 
 TEST_F(Einzelquittieren, DruckMitKopfUndJederZehntenZeileFett)

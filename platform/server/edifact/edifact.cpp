@@ -2,8 +2,11 @@
 // Reading and writing interchanges in EDIFACT syntax. The reader walks the text once: syntax
 // marks (from UNA when the file starts with it), release characters, segments, and the envelope
 // UNB … UNZ with its messages UNH … UNT, whose counts and references it checks. Line breaks
-// between segments are skipped.
-#include "platform/server/edifact.h"
+// between segments are skipped; inside a segment, a character the declared syntax level does
+// not carry is a finding. Elements come out in the standard marks (see the header).
+#include "platform/server/edifact/edifact.h"
+
+#include <utility>
 
 namespace platform::server::edifact
 {
@@ -19,6 +22,36 @@ bool gültigeKennung(const QString& tag)
         if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
             return false;
     return true;
+}
+
+/// The highest character a syntax level carries.
+char16_t obergrenze(const QString& ebene)
+{
+    if (ebene == QLatin1String("UNOA") || ebene == QLatin1String("UNOB"))
+        return 0x7E;
+    if (ebene == QLatin1String("UNOC"))
+        return 0xFF;
+    return 0xFFFF;
+}
+
+/// No control character, nothing above the level's highest character.
+bool zeichenErlaubt(QChar c, char16_t grenze)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x20 && u != 0x7F && (u < 0x80 || u > 0x9F) && u <= grenze;
+}
+
+/// A character as a finding names it: control characters by name or code.
+QString zeichenName(QChar c)
+{
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+        return QStringLiteral("Zeilenumbruch");
+    if (c == QLatin1Char('\t'))
+        return QStringLiteral("Tabulator");
+    if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+        return QStringLiteral("mit dem Code ")
+            + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    return QLatin1Char('"') + c + QLatin1Char('"');
 }
 
 class Leser
@@ -46,6 +79,7 @@ public:
             }
             m_komponente = p[3];
             m_daten = p[4];
+            m_ü.zeichen.dezimal = p[5];
             m_frei = p[6] == QLatin1Char(' ') ? QChar() : p[6];
             m_ende = p[8];
             if (m_komponente == m_daten || m_komponente == m_ende || m_daten == m_ende
@@ -58,8 +92,17 @@ public:
                     "E002");
                 return;
             }
+            m_ü.zeichen.komponente = m_komponente;
+            m_ü.zeichen.daten = m_daten;
+            m_ü.zeichen.frei = m_frei;
+            m_ü.zeichen.ende = m_ende;
             i = 9;
         }
+        for (char16_t u = 0; u < 0x80; ++u)
+            m_art[u] = u < 0x20 || u == 0x7F ? Art::Fremd : Art::Gewöhnlich;
+        for (QChar c : {m_frei, m_komponente, m_daten, m_ende, QChar(QLatin1Char(':')), QChar(QLatin1Char('?'))})
+            if (!c.isNull() && c.unicode() < 0x80)
+                m_art[c.unicode()] = Art::Halt;
         bool leer = true;
         QString wert;
         while (i < n) {
@@ -82,7 +125,8 @@ public:
                         m_element,
                         QStringLiteral("Ungültiges Freigabezeichen vor \"") + f + QStringLiteral("\"."),
                         QStringLiteral("E004")});
-                wert += f;
+                zeichenPrüfen(f);
+                datenZeichen(wert, f);
                 leer = false;
             } else if (c == m_komponente) {
                 wert += QLatin1Char(':');
@@ -91,16 +135,43 @@ public:
                 elementFertig(wert);
                 leer = false;
             } else if (c == m_ende) {
+                if (leer) {
+                    // Mended: two segment ends in a row are one finding (it was two), and no segment.
+                    m_ü.befunde.push_back({m_zustand == Zustand::InNachricht ? m_ü.anzahl : 0,
+                        {},
+                        m_zustand == Zustand::InNachricht ? int(m_aktuell.segmente.size()) : m_dateiSegment,
+                        0,
+                        QStringLiteral("Leeres Segment: zwei Segmentenden folgen unmittelbar aufeinander."),
+                        QStringLiteral("E019")});
+                    continue;
+                }
                 elementFertig(wert);
                 segmentFertig();
                 leer = true;
             } else if (leer && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
                 continue;
+            } else if (c == QLatin1Char(':') || c == QLatin1Char('?')) {
+                // Not a mark of this file: data, released in the element text.
+                datenZeichen(wert, c);
+                leer = false;
             } else {
-                // The run of ordinary characters up to the next syntax mark, at once.
-                qsizetype j = i;
-                while (j < n && p[j] != m_frei && p[j] != m_komponente && p[j] != m_daten && p[j] != m_ende)
+                // The run of ordinary characters up to the next syntax mark, at once; the
+                // characters of ASCII by the table, the others one by one.
+                qsizetype j = i - 1;
+                while (j < n) {
+                    const char16_t u = p[j].unicode();
+                    if (u < 0x80) {
+                        if (m_art[u] == Art::Halt)
+                            break;
+                        if (m_art[u] == Art::Fremd)
+                            zeichenPrüfen(p[j]);
+                    } else if (p[j] == m_frei || p[j] == m_komponente || p[j] == m_daten || p[j] == m_ende) {
+                        break;
+                    } else {
+                        zeichenPrüfen(p[j]);
+                    }
                     ++j;
+                }
                 wert.append(p + i - 1, j - i + 1);
                 i = j;
                 leer = false;
@@ -131,6 +202,32 @@ public:
 
 private:
     enum class Zustand { VorUnb, ZwischenNachrichten, InNachricht, NachUnz };
+    /// What an ASCII character is in a run of ordinary characters.
+    enum class Art : quint8 { Gewöhnlich, Halt, Fremd };
+
+    /// A data character in the element text: ":" and "?" released.
+    static void datenZeichen(QString& wert, QChar c)
+    {
+        if (c == QLatin1Char(':') || c == QLatin1Char('?'))
+            wert += QLatin1Char('?');
+        wert += c;
+    }
+
+    /// The first character of a segment that the level does not carry becomes its finding.
+    /// Mended: line breaks, tabs and bytes outside the level were taken into the values.
+    void zeichenPrüfen(QChar c)
+    {
+        if (!m_zeichenOk || zeichenErlaubt(c, m_grenze))
+            return;
+        m_zeichenOk = false;
+        m_offen.push_back({0,
+            {},
+            0,
+            m_element,
+            QStringLiteral("Das Zeichen ") + zeichenName(c) + QStringLiteral(" ist im Zeichensatz ")
+                + (m_ebene.isEmpty() ? QStringLiteral("der Datei") : m_ebene) + QStringLiteral(" nicht zulässig."),
+            QStringLiteral("E018")});
+    }
 
     void melden(int nachricht, const QString& tag, int segment, int feld, const QString& text, const char* code)
     {
@@ -153,6 +250,7 @@ private:
         Segment s = std::move(m_segment);
         m_segment = {};
         m_element = 0;
+        m_zeichenOk = true;
         int nachricht = 0;
         int position = m_dateiSegment;
         const bool kennungGut = gültigeKennung(s.tag);
@@ -161,6 +259,8 @@ private:
         switch (m_zustand) {
         case Zustand::VorUnb:
             if (tag == QLatin1String("UNB")) {
+                m_ebene = syntaxEbene(s);
+                m_grenze = obergrenze(m_ebene);
                 m_ü.unb = std::move(s);
                 m_zustand = Zustand::ZwischenNachrichten;
                 break;
@@ -280,6 +380,7 @@ private:
     void unzPrüfen(const Segment& unz, int position)
     {
         m_zustand = Zustand::NachUnz;
+        m_ü.unz = unz;
         bool ok = false;
         const int anzahl = unz.elemente.isEmpty() ? -1 : unz.elemente[0].toInt(&ok);
         if (!ok || anzahl != m_ü.anzahl)
@@ -310,6 +411,10 @@ private:
     Segment m_segment;
     int m_element = 0;
     int m_dateiSegment = 0;
+    QString m_ebene; ///< the syntax level, once UNB is read
+    char16_t m_grenze = 0xFFFF; ///< the highest character it carries
+    Art m_art[0x80] {}; ///< the ASCII characters: syntax marks, ordinary ones, control characters
+    bool m_zeichenOk = true; ///< no character of the segment being read is refused yet
     std::vector<Befund> m_offen; ///< findings of the segment being read
 };
 
@@ -327,18 +432,122 @@ void lesen(const QString& text, Übertragung& ü, const std::function<void(Nachr
     Leser(ü, jeNachricht).lesen(text);
 }
 
-void schreiben(QString& ziel, const Segment& segment)
+Zeichen Zeichen::ausUna(const QString& una)
 {
-    ziel += segment.tag;
-    for (const QString& e : segment.elemente) {
-        ziel += QLatin1Char('+');
-        for (QChar c : e) {
-            if (c == QLatin1Char('?') || c == QLatin1Char('+') || c == QLatin1Char('\''))
-                ziel += QLatin1Char('?');
-            ziel += c;
+    Zeichen z;
+    if (una.size() >= 9 && una.startsWith(QLatin1String("UNA"))) {
+        z.komponente = una[3];
+        z.daten = una[4];
+        z.dezimal = una[5];
+        z.frei = una[6] == QLatin1Char(' ') ? QChar() : una[6];
+        z.ende = una[8];
+    }
+    return z;
+}
+
+QString Zeichen::una() const
+{
+    return QStringLiteral("UNA") + komponente + daten + dezimal + (frei.isNull() ? QLatin1Char(' ') : frei)
+        + QLatin1Char(' ') + ende;
+}
+
+QString vorgabe(const Zeichen& z)
+{
+    const Zeichen standard;
+    return z.komponente == standard.komponente && z.daten == standard.daten && z.dezimal == standard.dezimal
+            && z.frei == standard.frei && z.ende == standard.ende
+        ? QString()
+        : z.una();
+}
+
+QString syntaxEbene(const Segment& unb)
+{
+    const QStringList k = komponenten(unb.elemente.value(0));
+    return k.value(0).trimmed().toUpper();
+}
+
+bool zeichenErlaubt(QChar c, const QString& ebene)
+{
+    return zeichenErlaubt(c, obergrenze(ebene));
+}
+
+QStringList komponenten(const QString& element)
+{
+    if (!element.contains(QLatin1Char(':')) && !element.contains(QLatin1Char('?')))
+        return {element};
+    QStringList k;
+    QString teil;
+    for (qsizetype i = 0; i < element.size(); ++i) {
+        const QChar c = element[i];
+        // A "?" before anything but ":" and "?" is data: texts stored before colons were kept
+        // released hold a bare "?".
+        if (c == QLatin1Char('?') && i + 1 < element.size()
+            && (element[i + 1] == QLatin1Char(':') || element[i + 1] == QLatin1Char('?')))
+            teil += element[++i];
+        else if (c == QLatin1Char(':'))
+            k << std::exchange(teil, QString());
+        else
+            teil += c;
+    }
+    k << teil;
+    return k;
+}
+
+QString element(const QStringList& komponenten)
+{
+    QString t;
+    for (qsizetype i = 0; i < komponenten.size(); ++i) {
+        if (i > 0)
+            t += QLatin1Char(':');
+        for (QChar c : komponenten[i]) {
+            if (c == QLatin1Char(':') || c == QLatin1Char('?'))
+                t += QLatin1Char('?');
+            t += c;
         }
     }
-    ziel += QStringLiteral("'\r\n");
+    return t;
+}
+
+std::optional<Fehlstelle> prüfen(const Segment& segment, const QString& ebene)
+{
+    const char16_t grenze = obergrenze(ebene);
+    for (qsizetype e = 0; e < segment.elemente.size(); ++e)
+        for (QChar c : segment.elemente[e])
+            if (!zeichenErlaubt(c, grenze))
+                return Fehlstelle {int(e + 1), c};
+    return std::nullopt;
+}
+
+QString fehlstellenText(const QString& nachricht, const Segment& segment, const Fehlstelle& f, const QString& ebene)
+{
+    return QStringLiteral("Die Nachricht ") + nachricht + QStringLiteral(" kann nicht geschrieben werden: Das Feld ")
+        + QString::number(f.feld) + QStringLiteral(" des Segments ") + segment.tag
+        + QStringLiteral(" enthält das Zeichen ") + zeichenName(f.zeichen) + QStringLiteral(", das der Zeichensatz ")
+        + ebene + QStringLiteral(" nicht kennt.");
+}
+
+void schreiben(QString& ziel, const Segment& segment, const Zeichen& z)
+{
+    // Mended: the component separator (and every mark of the given UNA) is released as well.
+    const auto freigeben = [&](QChar c) {
+        if (!z.frei.isNull() && (c == z.komponente || c == z.daten || c == z.ende || c == z.frei))
+            ziel += z.frei;
+        ziel += c;
+    };
+    for (QChar c : segment.tag)
+        freigeben(c);
+    for (const QString& e : segment.elemente) {
+        ziel += z.daten;
+        const QStringList k = komponenten(e);
+        for (qsizetype i = 0; i < k.size(); ++i) {
+            if (i > 0)
+                ziel += z.komponente;
+            for (QChar c : k[i])
+                freigeben(c);
+        }
+    }
+    ziel += z.ende;
+    ziel += QStringLiteral("\r\n");
 }
 
 } // namespace platform::server::edifact

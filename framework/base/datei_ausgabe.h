@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "framework/base/base_export.h"
+
+#include <QByteArray>
+#include <QString>
+
+/// The files that dialogs write for the user and read from him: the name from a typed text,
+/// the whole file replaced through a temporary file with every write checked, and texts in the
+/// character set a file declares. A dialog chooses what to write; these routines decide how.
+/// Paths are Linux paths; failures come back as German texts naming the system's cause.
+namespace framework::base::DateiAusgabe
+{
+
+/// The file of a typed name in `ordner`: the text made a file name (`CsvText::Dateiname`:
+/// folder separators and control characters become "_", blanks and dots at both ends go),
+/// `endung` (".csv") added unless the name already ends with it. The empty text when the
+/// typed text leaves no name.
+TESSARO_BASE_EXPORT QString ExportPfad(const QString& ordner, const QString& getippt, const QString& endung);
+
+/// The message for a typed name that leaves no file name.
+TESSARO_BASE_EXPORT QString NameUnzulässigText(const QString& getippt);
+
+/// Replaces the file by `inhalt`: written to a temporary file beside it, every write, the flush
+/// and the close checked, then renamed over the old one, so that a full or read-only folder
+/// leaves the earlier file whole. `modus` (0600 …), when not -1, is the file's mode from its
+/// first byte on. False with "Die Datei " + path + " kann nicht geschrieben werden: " + the
+/// system's cause in `fehler`.
+TESSARO_BASE_EXPORT bool DateiErsetzen(
+    const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr, int modus = -1);
+
+/// Appends `inhalt` to the file (made when missing), the write, the flush and the close
+/// checked; the error text as `DateiErsetzen`'s.
+TESSARO_BASE_EXPORT bool DateiAnhängen(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
+
+/// The text as UTF-8 with a leading byte-order mark, which spreadsheet programs need to read
+/// umlauts and other characters beyond ASCII right.
+TESSARO_BASE_EXPORT QByteArray Utf8MitBom(const QString& text);
+
+/// The text without a leading byte-order mark: the character U+FEFF, or the UTF-8 bytes of one
+/// carried one character per byte (Windows-1252: "ï»¿").
+TESSARO_BASE_EXPORT QString OhneBom(const QString& text);
+
+/// The bytes of an XML document's text in the character set its declaration names
+/// (encoding="ISO-8859-1" …; UTF-8 without one); a byte-order mark is dropped. False with a
+/// German text in `fehler` for a character set the system does not know or a character the
+/// set cannot hold, which would otherwise be replaced silently.
+TESSARO_BASE_EXPORT bool XmlBytes(const QString& text, QByteArray& bytes, QString* fehler = nullptr);
+
+/// The text of an XML document's bytes, read in the character set its declaration names (UTF-8
+/// without one, or for a set the system does not know).
+TESSARO_BASE_EXPORT QString XmlText(const QByteArray& bytes);
+
+} // namespace framework::base::DateiAusgabe

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shared file routines of the dialogs: names from typed texts, whole files replaced with
+// every write checked (a full and a read-only file system from a small tmpfs where the test
+// may mount one), appends, byte-order marks, and XML texts in their declared character set.
+#include "framework/base/datei_ausgabe.h"
+#include "framework/base/helfer_verzeichnis_datei.h"
+#include "platform/automation/automation_error.h"
+#include "testsupport/kleiner_ordner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace A = framework::base::DateiAusgabe;
+
+namespace
+{
+QByteArray lesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+}
+} // namespace
+
+TEST(DateiAusgabe, NameAusGetipptemTextBleibtImOrdner)
+{
+    const struct
+    {
+        QString getippt;
+        const char* datei; ///< nullptr: refused
+    } fälle[] = {{QStringLiteral("Liste"), "/o/Liste.csv"},
+        {QStringLiteral("Liste.CSV"), "/o/Liste.CSV"},
+        {QStringLiteral(".."), nullptr},
+        {QStringLiteral("."), nullptr},
+        {QString(), nullptr},
+        {QStringLiteral("   "), nullptr},
+        {QStringLiteral("../x"), "/o/_x.csv"},
+        {QStringLiteral("/etc/passwd"), "/o/_etc_passwd.csv"},
+        {QStringLiteral("a\\b"), "/o/a_b.csv"},
+        {QStringLiteral("Li") + QChar(0) + QStringLiteral("ste"), "/o/Li_ste.csv"},
+        {QStringLiteral(".csv"), "/o/csv.csv"}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.getippt.toStdString());
+        EXPECT_EQ(A::ExportPfad(QStringLiteral("/o"), f.getippt, QStringLiteral(".csv")),
+            f.datei ? QString::fromUtf8(f.datei) : QString());
+    }
+    EXPECT_EQ(A::NameUnzulässigText(QStringLiteral("a") + QChar(0)),
+        QStringLiteral("Der Dateiname 'a?' ist nicht zulässig."));
+}
+
+TEST(DateiAusgabe, VollerUndSchreibgeschuetzterOrdnerLassenDieAlteDateiGanz)
+{
+    for (const bool schreibgeschützt : {false, true}) {
+        SCOPED_TRACE(schreibgeschützt ? "schreibgeschützt" : "voll");
+        testsupport::KleinerOrdner klein;
+        if (!klein.bereit())
+            GTEST_SKIP() << klein.grund().toStdString();
+        const QString alt = klein.pfad() + QStringLiteral("/alt.csv");
+        const QString neu = klein.pfad() + QStringLiteral("/neu.csv");
+        ASSERT_TRUE(A::DateiErsetzen(alt, "alter Inhalt"));
+        ASSERT_TRUE(schreibgeschützt ? klein.nurLesen() : klein.füllen());
+        const QString ursache = schreibgeschützt
+            ? QStringLiteral("Das Dateisystem ist nur lesbar")
+            : QStringLiteral("Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
+        QString fehler;
+        EXPECT_FALSE(A::DateiErsetzen(alt, "neuer Inhalt", &fehler));
+        EXPECT_EQ(
+            fehler, QStringLiteral("Die Datei ") + alt + QStringLiteral(" kann nicht geschrieben werden: ") + ursache);
+        EXPECT_EQ(lesen(alt), "alter Inhalt");
+        EXPECT_FALSE(A::DateiErsetzen(neu, "x", &fehler));
+        EXPECT_FALSE(QFile::exists(neu));
+        EXPECT_FALSE(A::DateiAnhängen(neu, "angehängt", &fehler));
+        EXPECT_TRUE(fehler.endsWith(ursache)) << fehler.toStdString();
+        EXPECT_FALSE(QFile::exists(neu));
+        QStringList dateien = QDir(klein.pfad()).entryList(QDir::Files | QDir::Hidden);
+        dateien.removeAll(QStringLiteral(".füllung"));
+        EXPECT_EQ(dateien, QStringList {QStringLiteral("alt.csv")}) << "no temporary file stays";
+        // DateiSchreiben names the same cause.
+        try {
+            framework::base::HelferVerzeichnisDatei::DateiSchreiben(alt, QStringLiteral("x"));
+            ADD_FAILURE() << "DateiSchreiben did not fail";
+        } catch (const platform::automation::AutomationError& e) {
+            EXPECT_EQ(e.description(), QStringLiteral("DateiSchreiben: ") + ursache + QStringLiteral(" --") + alt);
+        }
+    }
+}
+
+TEST(DateiAusgabe, SchluesselDateiNurFuerDenBesitzer)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("KeyExport.pem"));
+    ASSERT_TRUE(A::DateiErsetzen(pfad, "alt"));
+    QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    ASSERT_TRUE(A::DateiErsetzen(pfad, "geheim", nullptr, 0600));
+    const QFileDevice::Permissions andere = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_FALSE(QFile::permissions(pfad) & andere);
+    EXPECT_TRUE(QFile::permissions(pfad) & QFileDevice::ReadOwner);
+    EXPECT_EQ(lesen(pfad), "geheim");
+    ASSERT_TRUE(A::DateiAnhängen(pfad, "+mehr"));
+    EXPECT_EQ(lesen(pfad), "geheim+mehr");
+}
+
+TEST(DateiAusgabe, ByteOrderMark)
+{
+    EXPECT_EQ(A::Utf8MitBom(QStringLiteral("Łódź €")), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Łódź €").toUtf8());
+    EXPECT_EQ(A::OhneBom(QChar(0xFEFF) + QStringLiteral("UNA")), QStringLiteral("UNA"));
+    EXPECT_EQ(A::OhneBom(QStringLiteral("\u00EF\u00BB\u00BFUNA")), QStringLiteral("UNA"));
+    EXPECT_EQ(A::OhneBom(QStringLiteral("UNA")), QStringLiteral("UNA"));
+}
+
+TEST(DateiAusgabe, XmlInDeklariertemZeichensatz)
+{
+    const struct
+    {
+        const char* deklaration;
+        QByteArray müller; ///< the bytes of "Müller"; empty: refused
+    } fälle[] = {{"", QByteArray("M\xC3\xBCller")},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", QByteArray("M\xC3\xBCller")},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", QByteArray("M\xFCller")},
+        {"<?xml version='1.0' encoding='iso-8859-15'?>", QByteArray("M\xFCller")},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>", QByteArray("M\xFCller")},
+        {"<?xml version=\"1.0\" encoding=\"x-unbekannt\"?>", QByteArray()}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.deklaration);
+        const QString text = QString::fromUtf8(f.deklaration) + QStringLiteral("<N>Müller</N>");
+        QByteArray bytes;
+        QString fehler;
+        ASSERT_EQ(A::XmlBytes(text, bytes, &fehler), !f.müller.isEmpty()) << fehler.toStdString();
+        if (f.müller.isEmpty()) {
+            EXPECT_EQ(fehler, QStringLiteral("Der Zeichensatz x-unbekannt des XML-Dokuments ist nicht bekannt."));
+            continue;
+        }
+        EXPECT_EQ(bytes, QByteArray(f.deklaration) + "<N>" + f.müller + "</N>");
+        EXPECT_EQ(A::XmlText(bytes), text);
+    }
+    // A character the declared set cannot hold is refused, not replaced by "?".
+    QByteArray bytes;
+    QString fehler;
+    EXPECT_FALSE(
+        A::XmlBytes(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><N>Łódź</N>"), bytes, &fehler));
+    EXPECT_EQ(fehler,
+        QStringLiteral("Das XML-Dokument enthält Zeichen, die der Zeichensatz ISO-8859-1 nicht darstellen kann."));
+}
