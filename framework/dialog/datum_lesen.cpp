@@ -7,6 +7,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/os/locale_info.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace framework::dialog
@@ -44,6 +45,42 @@ std::optional<QDateTime> DatumLesen(const Variant& wert)
     } catch (const platform::automation::AutomationError&) {
         return std::nullopt;
     }
+}
+
+std::optional<QDateTime> DatumEingabeLesen(const Variant& wert)
+{
+    if (auto datum = DatumLesen(wert))
+        return datum;
+    if (!wert.isString())
+        return std::nullopt;
+    static const QRegularExpression mitMonatsnamen(QStringLiteral(R"(^(?:(\d{1,2})\.?\s+)?(\p{L}+)\.?\s+(\d{4})$)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch m = mitMonatsnamen.match(wert.asString().trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    static const char* const deutsch[] = {"januar",
+        "februar",
+        "märz",
+        "april",
+        "mai",
+        "juni",
+        "juli",
+        "august",
+        "september",
+        "oktober",
+        "november",
+        "dezember"};
+    const QString name = m.captured(2).toLower();
+    const QLocale locale;
+    int monat = 0;
+    for (int i = 1; i <= 12 && monat == 0; ++i)
+        if (name == QString::fromUtf8(deutsch[i - 1]) || name == locale.monthName(i, QLocale::LongFormat).toLower()
+            || name == locale.monthName(i, QLocale::ShortFormat).toLower().remove(QLatin1Char('.')))
+            monat = i;
+    const QDate datum(m.captured(3).toInt(), monat, m.captured(1).isEmpty() ? 1 : m.captured(1).toInt());
+    if (monat == 0 || !datum.isValid())
+        return std::nullopt;
+    return QDateTime(datum, QTime(0, 0));
 }
 
 QString ZeitstempelLiteral(const QDateTime& zeitpunkt)

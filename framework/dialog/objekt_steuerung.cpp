@@ -5,6 +5,7 @@
 
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler.h"
 #include "framework/dialog/frm_vorgabe.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/meldung.h"
@@ -12,12 +13,14 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/connection.h"
 #include "platform/os/paths.h"
 #include "platform/print/printers.h"
 #include "platform/ui/combo_box.h"
@@ -371,6 +374,143 @@ void warten()
     QCoreApplication::processEvents();
 }
 
+// --- Saves the user can trust ------------------------------------------------------------
+
+/// The change stamp of the record the form shows, as the server read it with the record, and
+/// the class of the dialog's server object (known while the connection stood).
+struct GeladenerStand
+{
+    qint32 nummer = 0;
+    Variant stand;
+    QString klasse;
+} geladen;
+/// The last save or delete ended on a lost connection or a refused stale record.
+bool unterbrochen = false;
+/// The dialog's server object was lost with its connection: a new one is made for the next use.
+bool objektErneuern = false;
+
+/// Remembers the stamp of the current record of the dialog's server object. Only a server
+/// object of another process keeps stamps; a stamp that cannot be read is none.
+void standMerken(qint32 nummer)
+{
+    geladen.nummer = 0;
+    geladen.stand = Variant();
+    if (!D::DialogObjekt || !platform::ipc::isRemote(D::DialogObjekt) || nummer <= 0)
+        return;
+    try {
+        geladen.klasse = klassenName();
+        const Variant stand = platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Änderungsstand"));
+        if (stand.isNumeric()) {
+            geladen.nummer = nummer;
+            geladen.stand = stand;
+        }
+    } catch (const AutomationError& fehler) {
+        if (platform::ipc::isConnectionLost(fehler))
+            throw;
+    }
+}
+
+/// Between Edit and the form's write: the server refuses the save when the stored record is no
+/// longer the one the user loaded.
+void standSetzen(qint32 nummer)
+{
+    if (geladen.nummer == nummer && nummer > 0 && !geladen.stand.isEmpty())
+        platform::automation::letProperty(D::DialogObjekt, QStringLiteral("Änderungsstand"), geladen.stand);
+}
+
+/// After a lost connection: once the session is back (SessionFreigabe), the dialog's server
+/// object is made anew, since the old one went with its connection.
+void dialogObjektErneuern()
+{
+    if (!objektErneuern || geladen.klasse.isEmpty())
+        return;
+    D::GemeinsameServerObjekteFreigeben();
+    D::DialogObjekt = D::ServerObjektErzeugen(geladen.klasse);
+    objektErneuern = false;
+}
+
+/// The server's refusal of a save over a record another user saved meanwhile.
+bool veraltet(const AutomationError& fehler)
+{
+    return fehler.number() == Fehler::Allgemein
+        && fehler.description().contains(QStringLiteral("inzwischen von einem anderen Benutzer geändert"));
+}
+
+/// How far a save or delete came: nothing that writes sent yet, a write on its way, the write
+/// answered. A connection lost on the way is told to the user as what is known of it; nothing
+/// is repeated, so a write whose outcome is unknown is never sent twice.
+class Schreibvorgang
+{
+public:
+    explicit Schreibvorgang(bool löschen)
+        : m_löschen(löschen)
+    { }
+    /// Before the first call that may write.
+    void beginnt()
+    {
+        m_stand = Stand::Unterwegs;
+        m_gesendet = platform::ipc::requestsMaybeExecuted();
+    }
+    /// The write call (Update, Delete) has answered.
+    void bestätigt() { m_stand = Stand::Bestätigt; }
+
+    /// Shows the message for a lost connection or a stale record and answers true; false for
+    /// any other error, which goes on to the caller.
+    bool melden(const AutomationError& fehler) const
+    {
+        if (veraltet(fehler)) {
+            Meldung(fehler.description(), Knöpfe::Ausrufezeichen);
+            return true;
+        }
+        if (!platform::ipc::isConnectionLost(fehler))
+            return false;
+        objektErneuern = true;
+        // Nothing went out once the writing began: the failed request never left, and no other
+        // request that a server may have acted on was sent since.
+        const bool nichts = m_stand == Stand::Keiner
+            || (m_stand == Stand::Unterwegs && platform::ipc::isConnectionLostNotSent(fehler)
+                && platform::ipc::requestsMaybeExecuted() == m_gesendet);
+        const bool nachricht
+            = geladen.klasse == QLatin1String("Nachricht") || klasseOhneAufruf() == QLatin1String("Nachricht");
+        const QString was = nachricht ? QStringLiteral("die Nachricht") : QStringLiteral("der Datensatz");
+        const QString Was = nachricht ? QStringLiteral("Die Nachricht") : QStringLiteral("Der Datensatz");
+        const QString sie = nachricht ? QStringLiteral("sie") : QStringLiteral("ihn");
+        const QString getan = m_löschen ? QStringLiteral("gelöscht") : QStringLiteral("gespeichert");
+        const QString unterbrochen = QStringLiteral("Die Verbindung zum Server ist unterbrochen. ");
+        QString text;
+        if (m_stand == Stand::Bestätigt)
+            text = Was + QStringLiteral(" wurde ") + getan
+                + QStringLiteral("; danach wurde die Verbindung zum Server unterbrochen. Bitte öffnen Sie ")
+                + (m_löschen ? QStringLiteral("die Liste") : sie) + QStringLiteral(" neu.");
+        else if (nichts)
+            text = unterbrochen + Was + QStringLiteral(" wurde nicht ") + getan
+                + (m_löschen ? QStringLiteral(".")
+                             : QStringLiteral("; Ihre Eingaben bleiben erhalten. Bitte speichern Sie erneut, sobald "
+                                              "die Verbindung wiederhergestellt ist."));
+        else
+            text = unterbrochen + QStringLiteral("Ob ") + was + QStringLiteral(" ") + getan
+                + QStringLiteral(" wurde, ist nicht bekannt; bitte öffnen Sie ") + sie + QStringLiteral(" neu.");
+        Meldung(text, Knöpfe::Kritisch);
+        return true;
+    }
+
+private:
+    /// The class of the dialog's server object when its type name is known without a call.
+    static QString klasseOhneAufruf()
+    {
+        try {
+            if (D::DialogObjekt && !platform::ipc::isRemote(D::DialogObjekt))
+                return klassenName();
+        } catch (const AutomationError&) { }
+        return {};
+    }
+
+    enum class Stand { Keiner, Unterwegs, Bestätigt };
+    bool m_löschen;
+    Stand m_stand = Stand::Keiner;
+    quint64 m_gesendet = 0;
+};
+
 QString tausender(qsizetype zahl)
 {
     // "#,###,###,000" in the German locale: at least three digits, dots between thousands.
@@ -637,9 +777,12 @@ void ObjektLaden()
     try {
         sessionFreigabe();
         const qint32 nummer = gewählteNummer();
+        dialogObjektErneuern();
         datensatzÖffnen(nummer);
-        if (nummer > 0)
+        if (nummer > 0) {
             form->ObjektLesen();
+            standMerken(nummer);
+        }
         if (Bearbeitungsmodus == Löschen)
             aktivieren("cmdNeu", true);
         objekt("CloseRecordSet");
@@ -791,6 +934,7 @@ bool SpeichernBestätigen()
 
 void AktionAusführen(const Variant& ohneListe, const Variant& ohneFrage)
 {
+    unterbrochen = false;
     const bool flag = ohneListe.isBoolean() && ohneListe.asBoolean();
     if ((ohneFrage.isMissing() || ohneFrage.isEmpty()) && !SpeichernBestätigen()) {
         ÄnderungenVerwerfen();
@@ -799,128 +943,185 @@ void AktionAusführen(const Variant& ohneListe, const Variant& ohneFrage)
     ModusAktionAusführen(flag);
 }
 
+bool SpeichernUnterbrochen()
+{
+    return unterbrochen;
+}
+
+void StandNeuLesen()
+{
+    if (!form || !D::DialogObjekt || !platform::ipc::isRemote(D::DialogObjekt) || !ausgewählt())
+        return;
+    const qint32 nummer = gewählteNummer();
+    datensatzÖffnen(nummer);
+    standMerken(amEnde() ? 0 : nummer);
+    objekt("CloseRecordSet");
+}
+
 void ModusAktionAusführen(bool ohneListe)
 {
+    unterbrochen = false;
     if (!form)
         return;
     D::Beschäftigt busy(beschäftigtLeiste());
     warten();
     QComboBox* liste = comKennung();
-    switch (Bearbeitungsmodus) {
-    case Anzeigen:
-        form->ObjektReloadReferenzen();
-        if (ausgewählt()) {
-            sessionFreigabe();
-            datensatzÖffnen(gewählteNummer());
-            if (!amEnde())
+    // A save or delete that loses its connection or meets a record saved meanwhile by another
+    // user ends here with what is known of it; the form keeps the user's input and its mode.
+    const qint16 modus = Bearbeitungsmodus;
+    Schreibvorgang vorgang(modus == Löschen);
+    try {
+        switch (Bearbeitungsmodus) {
+        case Anzeigen:
+            form->ObjektReloadReferenzen();
+            if (ausgewählt()) {
+                sessionFreigabe();
+                dialogObjektErneuern();
+                datensatzÖffnen(gewählteNummer());
+                if (!amEnde()) {
+                    form->ObjektLesen();
+                    standMerken(gewählteNummer());
+                }
+                objekt("CloseRecordSet");
+            }
+            break;
+        case Löschen: {
+            if (!ausgewählt()) {
+                form->KeinObjektMeldung();
+                return;
+            }
+            if (!form->ObjektLöschenMeldung())
+                return;
+            const qint32 nummer = gewählteNummer();
+            // The program's own part of the delete may write already.
+            vorgang.beginnt();
+            if (form->ObjektLöschen()) {
+                sessionFreigabe();
+                dialogObjektErneuern();
+                datensatzÖffnen(nummer);
+                if (!amEnde()) {
+                    objekt("Delete");
+                    vorgang.bestätigt();
+                    const QString klasse = klassenName();
+                    if (klasse == QLatin1String("DateiInhausPartner") || klasse == QLatin1String("DateiKomPartner")) {
+                        const bool inhaus = klasse == QLatin1String("DateiInhausPartner");
+                        const QString benutzer
+                            = alsText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+                        platform::automation::callMethod(D::Sitzung,
+                            QStringLiteral("ProtokollSchreiben"),
+                            {Variant(QStringLiteral("ND")),
+                                Variant(0),
+                                Variant(inhaus ? 7 : 8),
+                                Variant(nummer),
+                                Variant(benutzer),
+                                Variant((inhaus ? QStringLiteral("DateiIP Nr. ") : QStringLiteral("DateiKP Nr. "))
+                                    + QString::number(nummer)
+                                    + QStringLiteral(" wurde physikalisch gelöscht von Benutzer:") + benutzer)});
+                    }
+                }
+                objekt("CloseRecordSet");
+                if (!ohneListe && liste) {
+                    const int index = liste->currentIndex();
+                    auswahlAufheben(liste);
+                    if (auto* p = plattformListe(liste))
+                        p->RemoveItem(index);
+                    else
+                        liste->removeItem(index);
+                }
+                form->ObjektInitialisieren();
+                aktivieren("cmdNeu", false);
+            } else {
                 form->ObjektLesen();
-            objekt("CloseRecordSet");
+            }
+            ModusAnzeigenSetzen();
+            break;
         }
-        break;
-    case Löschen: {
-        if (!ausgewählt()) {
-            form->KeinObjektMeldung();
-            return;
-        }
-        if (!form->ObjektLöschenMeldung())
-            return;
-        const qint32 nummer = gewählteNummer();
-        if (form->ObjektLöschen()) {
+        case Ändern: {
+            if (!form->ObjektPrüfen())
+                return;
+            if (!ausgewählt()) {
+                form->KeinObjektMeldung();
+                return;
+            }
+            const qint32 nummer = gewählteNummer();
             sessionFreigabe();
+            dialogObjektErneuern();
             datensatzÖffnen(nummer);
             if (!amEnde()) {
-                objekt("Delete");
-                const QString klasse = klassenName();
-                if (klasse == QLatin1String("DateiInhausPartner") || klasse == QLatin1String("DateiKomPartner")) {
-                    const bool inhaus = klasse == QLatin1String("DateiInhausPartner");
-                    const QString benutzer
-                        = alsText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
-                    platform::automation::callMethod(D::Sitzung,
-                        QStringLiteral("ProtokollSchreiben"),
-                        {Variant(QStringLiteral("ND")),
-                            Variant(0),
-                            Variant(inhaus ? 7 : 8),
-                            Variant(nummer),
-                            Variant(benutzer),
-                            Variant((inhaus ? QStringLiteral("DateiIP Nr. ") : QStringLiteral("DateiKP Nr. "))
-                                + QString::number(nummer) + QStringLiteral(" wurde physikalisch gelöscht von Benutzer:")
-                                + benutzer)});
-                }
+                objekt("Edit");
+                standSetzen(nummer);
+                vorgang.beginnt();
+                form->ObjektSchreiben(false);
+            } else {
+                // Deleted meanwhile: the record is created again; the entry keeps its number until
+                // the new one is known after AddNew.
+                objekt("AddNew");
+                const qint32 neu = platform::automation::toLong(objekt("Nummer"));
+                vorgang.beginnt();
+                form->ObjektSchreiben(true);
+                if (!ohneListe && liste && neu > 0)
+                    eintragsNummerSetzen(liste, liste->currentIndex(), neu);
+            }
+            const QString eintrag = !ohneListe && liste ? alsText(objekt("ObjektEintrag")) : QString();
+            objekt("Update");
+            vorgang.bestätigt();
+            // The list shows the new text once the save has landed.
+            if (!ohneListe && liste)
+                liste->setItemText(liste->currentIndex(), eintrag);
+            if (ohneListe) {
+                form->ObjektInitialisieren();
+            } else {
+                form->ObjektLesen();
+                standMerken(gewählteNummer());
             }
             objekt("CloseRecordSet");
-            if (!ohneListe && liste) {
-                const int index = liste->currentIndex();
-                auswahlAufheben(liste);
-                if (auto* p = plattformListe(liste))
-                    p->RemoveItem(index);
-                else
-                    liste->removeItem(index);
-            }
-            form->ObjektInitialisieren();
-            aktivieren("cmdNeu", false);
-        } else {
-            form->ObjektLesen();
+            ModusAnzeigenSetzen(Variant(false));
+            break;
         }
-        ModusAnzeigenSetzen();
-        break;
-    }
-    case Ändern: {
-        if (!form->ObjektPrüfen())
-            return;
-        if (!ausgewählt()) {
-            form->KeinObjektMeldung();
-            return;
-        }
-        sessionFreigabe();
-        datensatzÖffnen(gewählteNummer());
-        if (!amEnde()) {
-            objekt("Edit");
-            form->ObjektSchreiben(false);
-        } else {
-            // Deleted meanwhile: the record is created again; the entry keeps its number until
-            // the new one is known after AddNew.
+        case Anlegen: {
+            if (!form->ObjektPrüfen())
+                return;
+            sessionFreigabe();
+            dialogObjektErneuern();
+            datensatzÖffnen(0);
             objekt("AddNew");
             const qint32 neu = platform::automation::toLong(objekt("Nummer"));
+            vorgang.beginnt();
             form->ObjektSchreiben(true);
-            if (!ohneListe && liste && neu > 0)
-                eintragsNummerSetzen(liste, liste->currentIndex(), neu);
+            const QString eintrag = !ohneListe && liste ? alsText(objekt("ObjektEintrag")) : QString();
+            objekt("Update");
+            vorgang.bestätigt();
+            if (!ohneListe && liste)
+                eintragAnfügen(liste, eintrag, neu);
+            if (klassenName() == QLatin1String("Nachricht"))
+                D::SystemHinweisAnhängen(neu, QStringLiteral("Nachricht neu angelegt."));
+            if (ohneListe) {
+                form->ObjektInitialisieren();
+            } else {
+                form->ObjektLesen();
+                standMerken(neu);
+            }
+            objekt("CloseRecordSet");
+            if (!ohneListe && liste)
+                eintragWählen(liste, liste->count() - 1);
+            ModusAnzeigenSetzen(Variant(false));
+            break;
         }
-        if (!ohneListe && liste)
-            liste->setItemText(liste->currentIndex(), alsText(objekt("ObjektEintrag")));
-        objekt("Update");
-        if (ohneListe)
-            form->ObjektInitialisieren();
-        else
-            form->ObjektLesen();
-        objekt("CloseRecordSet");
-        ModusAnzeigenSetzen(Variant(false));
-        break;
-    }
-    case Anlegen: {
-        if (!form->ObjektPrüfen())
-            return;
-        sessionFreigabe();
-        datensatzÖffnen(0);
-        objekt("AddNew");
-        const qint32 neu = platform::automation::toLong(objekt("Nummer"));
-        form->ObjektSchreiben(true);
-        if (!ohneListe && liste)
-            eintragAnfügen(liste, alsText(objekt("ObjektEintrag")), neu);
-        objekt("Update");
-        if (klassenName() == QLatin1String("Nachricht"))
-            D::SystemHinweisAnhängen(neu, QStringLiteral("Nachricht neu angelegt."));
-        if (ohneListe)
-            form->ObjektInitialisieren();
-        else
-            form->ObjektLesen();
-        objekt("CloseRecordSet");
-        if (!ohneListe && liste)
-            eintragWählen(liste, liste->count() - 1);
-        ModusAnzeigenSetzen(Variant(false));
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
+        }
+    } catch (const AutomationError& fehler) {
+        if (modus == Anzeigen || !vorgang.melden(fehler))
+            throw;
+        unterbrochen = true;
+        if (!platform::ipc::isConnectionLost(fehler)) {
+            // Refused as stale: the server object gives up the edit, the user's input stays.
+            try {
+                objekt("CancelUpdate");
+                objekt("CloseRecordSet");
+            } catch (const AutomationError&) { }
+        }
+        return;
     }
     warten();
 }
@@ -942,8 +1143,10 @@ void ÄnderungenVerwerfen()
     if ((Bearbeitungsmodus == Anlegen || Bearbeitungsmodus == Ändern) && auswahl) {
         D::Beschäftigt busy(beschäftigtLeiste());
         sessionFreigabe();
+        dialogObjektErneuern();
         datensatzÖffnen(gewählteNummer());
         form->ObjektLesen();
+        standMerken(gewählteNummer());
         objekt("CloseRecordSet");
     }
 }
@@ -1166,6 +1369,9 @@ void SteuerungZurücksetzen()
     KrankenhausNamen.clear();
     schwelle = Trefferschwelle;
     listenStil = 0;
+    geladen = GeladenerStand();
+    unterbrochen = false;
+    objektErneuern = false;
 }
 
 } // namespace framework::dialog::kalVORITesVorgabe

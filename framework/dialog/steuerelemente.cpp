@@ -156,9 +156,17 @@ void DatumEingabeÜbernehmen(QWidget* zielFeld, QWidget* eingabeFeld, const QStr
     }
     static const QRegularExpression monatJahr(QStringLiteral("^[0-9]{2}/[0-9]{2}$"));
     static const QRegularExpression ohneTag(QStringLiteral("^00\\.[0-9]{2}\\.[0-9]{4}$"));
+    // The card validity as its Enter shorthand writes it ("12. 2026"), month and year.
+    static const QRegularExpression monatLangesJahr(QStringLiteral("^([0-9]{1,2})\\.\\s*([0-9]{4})$"));
+    const QRegularExpressionMatch monatJahrLang = monatLangesJahr.match(text.trimmed());
     if (format == QLatin1String("YYMM") && monatJahr.match(text).hasMatch()) {
         ziel.setText(text.mid(3, 2) + text.left(2));
-    } else if (const auto datum = DatumLesen(Variant(text))) {
+    } else if (format == QLatin1String("YYMM") && monatJahrLang.hasMatch() && monatJahrLang.captured(1).toInt() >= 1
+        && monatJahrLang.captured(1).toInt() <= 12) {
+        ziel.setText(
+            monatJahrLang.captured(2).right(2) + monatJahrLang.captured(1).rightJustified(2, QLatin1Char('0')));
+        FeldKorrektMarkieren(eingabeFeld);
+    } else if (const auto datum = DatumEingabeLesen(Variant(text))) {
         ziel.setText(datum->toString(DatumsformatNachQt(formatArg)));
         FeldKorrektMarkieren(eingabeFeld);
     } else if (nullDatumErlaubt && text == QLatin1String("19000000")) {
@@ -167,6 +175,11 @@ void DatumEingabeÜbernehmen(QWidget* zielFeld, QWidget* eingabeFeld, const QStr
     } else if (format == QLatin1String("YYYYMMDD") && nullDatumErlaubt && ohneTag.match(text).hasMatch()) {
         ziel.setText(text.mid(6, 4) + text.mid(3, 2) + QStringLiteral("00"));
     } else {
+        // Mended: the stored box's length cut an entry that is no date ("00.05.1950" became
+        // "00.05.19"); it takes the entry whole, as the message will carry it.
+        if (auto* t = qobject_cast<platform::ui::TextBox*>(zielFeld);
+            t && t->MaxLength() > 0 && roh.size() > t->MaxLength())
+            t->setMaxLength(0);
         ziel.setText(roh);
         FeldFehlerhaftMarkieren(eingabeFeld);
     }

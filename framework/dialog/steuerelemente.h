@@ -80,7 +80,8 @@ TESSARO_DIALOG_EXPORT void FeldKorrektMarkieren(QWidget* feld);
 
 /// Reads a date entry into the target in the stored format ("yyyymmdd", "yymm", "hhmm", …),
 /// with the shorthand "1230" → 12:30 and "2403" → March 2024 and "03/24" for "yymm". An entry
-/// that is no date is copied raw and the entry is marked wrong; it is never dropped.
+/// that is no date is copied raw and the entry is marked wrong; it is never dropped nor cut
+/// (a target text box too short for it loses its length limit).
 TESSARO_DIALOG_EXPORT void DatumEingabeÜbernehmen(
     QWidget* ziel, QWidget* eingabe, const QString& format, bool nullDatumErlaubt = false);
 

@@ -106,7 +106,7 @@ QString DatumsformatNachQt(const QString& format)
 
 QString DatumKurzeingabe(const QString& format, const QString& text, const QDate& heute)
 {
-    const auto datum = DatumLesen(Variant(text));
+    const auto datum = DatumEingabeLesen(Variant(text));
     static const QRegularExpression kurz(QStringLiteral("^[HNTWMJhntwmj]"));
     if (!datum && kurz.match(text).hasMatch()) {
         QChar einheit = QLatin1Char('T');

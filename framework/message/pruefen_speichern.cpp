@@ -6,6 +6,7 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/speichern.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dialog_nachricht_p.h"
 #include "framework/message/dokumentation.h"
@@ -382,6 +383,9 @@ void PrüfenUndSpeichern(bool bPrüfungÜbergehen, platform::ui::Grid* fehlerGri
                     nummerInAuswahl(Kopf.Nummer);
                     Hauptform().ObjektLesen();
                 }
+                // The application procedure stored the message: the save after it is checked
+                // against what it stored.
+                V::StandNeuLesen();
             }
             if (statusVorher.isEmpty()) {
                 schritt = QStringLiteral("V1:FeldLesen");
@@ -446,6 +450,12 @@ void PrüfenUndSpeichern(bool bPrüfungÜbergehen, platform::ui::Grid* fehlerGri
             sessionFreigabe();
         }
         V::AktionAusführen(Variant::missing(), Variant(laufFlag));
+        if (V::SpeichernUnterbrochen()) {
+            // Told already; the form keeps what the user typed.
+            objekt.reset();
+            Beschäftigt(false);
+            return;
+        }
         Beschäftigt(true);
         schritt = QStringLiteral("S1:Speichern");
         V::ObjektLaden();
@@ -499,6 +509,7 @@ Variant FachverfahrenAusführen(Variant& segmente, bool& still)
     }
     platform::automation::callMethod(objekt, QStringLiteral("CloseRecordSet"));
     objekt.reset();
+    V::StandNeuLesen();
     Beschäftigt(false);
     if (!still)
         Meldung(QStringLiteral("Fachverfahren beendet!"), K::Ausrufezeichen, QStringLiteral("Fachverfahren"));

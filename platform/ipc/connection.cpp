@@ -44,6 +44,8 @@ namespace
 
 const QString kSource = QStringLiteral("Tessaro IPC");
 std::atomic<quint64> g_nextConnectionId {1};
+/// See requestsMaybeExecuted(); atomic because served calls of worker threads may call out too.
+std::atomic<quint64> g_maybeExecuted {0};
 thread_local std::vector<const PeerInfo*> t_peers;
 /// The reply delay of the call being served through an executor on this thread.
 thread_local int* t_replyDelay = nullptr;
@@ -156,9 +158,20 @@ AutomationError connectionLost(const QString& detail)
     return AutomationError(kConnectionLostNumber, QString::fromLatin1(kConnectionLostPrefix) + u' ' + detail, kSource);
 }
 
+AutomationError connectionLostNotSent(const QString& detail)
+{
+    return AutomationError(
+        kConnectionNotSentNumber, QString::fromLatin1(kConnectionLostPrefix) + u' ' + detail, kSource);
+}
+
 bool isConnectionLost(const AutomationError& error)
 {
     return error.description().toUpper().startsWith(QLatin1StringView(kConnectionLostPrefix));
+}
+
+bool isConnectionLostNotSent(const AutomationError& error)
+{
+    return error.number() == kConnectionNotSentNumber && isConnectionLost(error);
 }
 
 ObjectRef ClassTable::create(const QString& className) const
@@ -351,7 +364,8 @@ quint32 ConnectionPrivate::sendRequest(
     requireGuiThread();
     const KeepAlive self(q.lock()); // the connection outlives this call
     if (!connected)
-        throw connectionLost(QStringLiteral("Verbindung zu %1 verloren (%2)").arg(peer.address, m_lostReason));
+        throw connectionLostNotSent(
+            QStringLiteral("Verbindung zu %1 verloren, Anfrage nicht gesendet (%2)").arg(peer.address, m_lostReason));
     quint32 callId = m_nextCallId++;
     if (callId == 0)
         callId = m_nextCallId++;
@@ -363,6 +377,7 @@ quint32 ConnectionPrivate::sendRequest(
     if (writer.bytes().size() > qsizetype(wire::kMaxFrameSize))
         throw requestTooLarge(writer.bytes().size());
     m_pending.insert(callId, &pending);
+    ++g_maybeExecuted;
     sendPayload(writer.bytes());
     return callId;
 }
@@ -403,7 +418,11 @@ QByteArray ConnectionPrivate::awaitReply(quint32 callId, Pending& pending)
         throw connectionLost(QStringLiteral("Verbindung zu %1 verloren (%2)").arg(peer.address, m_lostReason));
     if (pending.failed) {
         ValueReader reader(pending.body);
-        throw reader.readError();
+        AutomationError error = reader.readError();
+        // A forwarding peer could not send it on: the request reached no one that acts on it.
+        if (isConnectionLostNotSent(error) && g_maybeExecuted > 0)
+            --g_maybeExecuted;
+        throw error;
     }
     return std::move(pending.body);
 }
@@ -891,7 +910,7 @@ std::shared_ptr<Connection> Connection::connectLocal(const QString& socketPath)
     requireGuiThread();
     auto socket = std::make_unique<os::UnixSocket>();
     if (!socket->connectTo(socketPath, kConnectTimeoutMs))
-        throw connectionLost(
+        throw connectionLostNotSent(
             QStringLiteral("TRANSIENT - %1 nicht erreichbar (%2)").arg(socketPath, socket->errorString()));
     PeerInfo peer;
     peer.transport = PeerInfo::Transport::Local;
@@ -900,7 +919,7 @@ std::shared_ptr<Connection> Connection::connectLocal(const QString& socketPath)
     socklen_t length = sizeof credentials;
     if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0
         || credentials.uid != getuid())
-        throw connectionLost(QStringLiteral("NO_PERMISSION - %1 gehört einem anderen Benutzer").arg(socketPath));
+        throw connectionLostNotSent(QStringLiteral("NO_PERMISSION - %1 gehört einem anderen Benutzer").arg(socketPath));
     peer.pid = credentials.pid;
     peer.uid = credentials.uid;
     return makeConnection(socket.release(), std::move(peer));
@@ -914,10 +933,10 @@ std::shared_ptr<Connection> Connection::connectTls(const QString& host, quint16 
     // TLS lives in a library of its own, loaded only by the programs that reach a server so.
     const TlsModule* tls = tlsModule(&failure);
     if (!tls)
-        throw connectionLost(QStringLiteral("INITIALIZE - %1 nicht erreichbar (%2)").arg(address, failure));
+        throw connectionLostNotSent(QStringLiteral("INITIALIZE - %1 nicht erreichbar (%2)").arg(address, failure));
     os::StreamSocket* socket = tls->connect(host, port, options, kConnectTimeoutMs, &failure);
     if (!socket)
-        throw connectionLost(QStringLiteral("TRANSIENT - %1 nicht erreichbar (%2)").arg(address, failure));
+        throw connectionLostNotSent(QStringLiteral("TRANSIENT - %1 nicht erreichbar (%2)").arg(address, failure));
     PeerInfo peer;
     peer.transport = PeerInfo::Transport::Tls;
     peer.address = address;
@@ -945,6 +964,11 @@ ObjectRef Connection::bindReference(const QString& text)
 bool Connection::isConnected() const
 {
     return d->connected;
+}
+
+quint64 requestsMaybeExecuted()
+{
+    return g_maybeExecuted;
 }
 
 const PeerInfo& Connection::peer() const

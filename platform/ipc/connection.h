@@ -28,12 +28,21 @@ struct TlsOptions
 /// The text every lost or unreachable connection's error description begins with; the
 /// programs' repeat rules compare it in upper case.
 inline constexpr const char* kConnectionLostPrefix = "CORBA SYSTEM EXCEPTION:";
-/// Error number of a lost or unreachable peer (RPC_E_DISCONNECTED).
+/// Error number of a peer lost while a request was on its way or being served: the peer may
+/// have carried the request out (RPC_E_DISCONNECTED).
 inline constexpr qint32 kConnectionLostNumber = qint32(0x80010108);
+/// Error number of a peer that was lost or unreachable before the request went out: the peer
+/// never saw it (RPC_E_SERVER_DIED_DNE, "the call did not execute").
+inline constexpr qint32 kConnectionNotSentNumber = qint32(0x80010012);
 
 TESSARO_IPC_EXPORT automation::AutomationError connectionLost(const QString& detail);
+/// The same for a request that never went out (kConnectionNotSentNumber).
+TESSARO_IPC_EXPORT automation::AutomationError connectionLostNotSent(const QString& detail);
 /// True when the error's description begins with kConnectionLostPrefix (compared in upper case).
 TESSARO_IPC_EXPORT bool isConnectionLost(const automation::AutomationError& error);
+/// True for a lost connection whose request is known not to have reached the peer. The number
+/// travels with the error, so a process that forwards calls passes the knowledge on.
+TESSARO_IPC_EXPORT bool isConnectionLostNotSent(const automation::AutomationError& error);
 
 /// One connection to a process that serves objects, seen from either side. Both sides may call
 /// the other's objects; a caller blocks in a nested event loop until the answer or the loss of
@@ -71,6 +80,12 @@ public:
 private:
     std::unique_ptr<ConnectionPrivate> d;
 };
+
+/// How many requests this process sent, over all its connections, that a peer may have carried
+/// out: every request sent, less those a forwarding peer answered with a not-sent loss
+/// (isConnectionLostNotSent). When it has not moved across some calls, none of them reached a
+/// process that acts on it. GUI thread only, like the calls.
+TESSARO_IPC_EXPORT quint64 requestsMaybeExecuted();
 
 /// True when the object is a proxy for an object of another process.
 TESSARO_IPC_EXPORT bool isRemote(const automation::ObjectRef& object);

@@ -552,6 +552,10 @@ private:
         try {
             if (neu)
                 nummer = d.neueNummer(QStringLiteral("Nachricht"));
+            // The segments of an edited message are stored here, before its Update: the stamp the
+            // caller loaded is checked now, so that a stale save changes no segment.
+            if (imPuffer && nummer > 0)
+                änderungsstandVorziehen(nummer);
             QStringList tabellen;
             if (segmente) {
                 if (!neu && !imPuffer)
@@ -596,6 +600,12 @@ private:
                 for (const auto& [s, w] : werte) {
                     zuweisungen << SqlBauer::name(s->name) + QStringLiteral(" = ?");
                     gebunden << d.schreiben(w, s->typ);
+                }
+                // A write of the message's content (its segments) moves its stamp on; a status or
+                // user written alone does not.
+                if (segmente) {
+                    const QString stand = SqlBauer::name(ÄnderungsstandSpalte);
+                    zuweisungen << stand + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1");
                 }
                 gebunden << qlonglong(nummer);
                 d.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET ") + zuweisungen.join(QStringLiteral(", "))

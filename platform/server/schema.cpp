@@ -41,6 +41,22 @@ std::vector<Spalte> Klasse::alleSpalten() const
 Schema::Schema()
     : m_klassen(deklarierteKlassen())
 {
+    // Records that two users may edit at once: a save is checked against the stamp the user
+    // loaded, so that the later of two saves cannot overwrite the earlier one unseen.
+    static const char* const gestempelt[] = {"Nachricht",
+        "KommunikationsPartner",
+        "InhausPartner",
+        "DateiKommunikationsPartner",
+        "DateiInhausPartner",
+        "Benutzer",
+        "Krankenhaus",
+        "Krankenkasse"};
+    for (Klasse& k : m_klassen)
+        for (const char* tabelle : gestempelt)
+            if (!k.intern && k.tabelle == QLatin1String(tabelle) && !k.spalte(ÄnderungsstandSpalte)) {
+                k.spalten.push_back({ÄnderungsstandSpalte, Spaltentyp::Long, {}, true});
+                k.mitÄnderungsstand = true;
+            }
     m_struktur.resize(24, nullptr);
     for (const Klasse& k : m_klassen)
         if (k.strukturTabelle >= 0 && k.strukturTabelle < 24)

@@ -72,6 +72,9 @@ struct TESSARO_SERVER_EXPORT Klasse
     bool segmentTabelle = false;
     /// Records that no field identifies (several share an IK): an import always creates them.
     bool ohneIdentifikation = false;
+    /// Records that several users edit (messages, partners, files, users) carry the protected
+    /// change stamp ÄnderungsstandSpalte, raised by every write (see TabellenObjekt).
+    bool mitÄnderungsstand = false;
 
     /// The column of a name or alias (without case); null when the table lacks it.
     const Spalte* spalte(const QString& name) const;
@@ -80,6 +83,10 @@ struct TESSARO_SERVER_EXPORT Klasse
     /// All columns, "Nummer" first.
     std::vector<Spalte> alleSpalten() const;
 };
+
+/// The change stamp column of the classes with `mitÄnderungsstand` (NULL in rows of an earlier
+/// version counts as 0).
+inline const QString ÄnderungsstandSpalte = QStringLiteral("Änderungsstand");
 
 /// The declared classes, found by class or table name without case.
 class TESSARO_SERVER_EXPORT Schema

@@ -72,7 +72,8 @@ void konfigurationFüllen(Datenbank& db)
         {"IMAPBox", QStringLiteral("INBOX")},
         {"SicherungSchnittstelleAktiv", false},
         {"SicherungZippen", false},
-        {"IsKomforterfassung", false},
+        // A clerk types and reads dates in the readable display fields.
+        {"IsKomforterfassung", true},
         // The demo installation has a card reader: scripts/run gives the stand-in reader a card.
         {"IsKartenleser", true}};
     QStringList zuweisungen;

@@ -99,6 +99,8 @@ void TabellenObjekt::declareMembers(Members<TabellenObjekt>& m)
         .method("Update", &TabellenObjekt::Update)
         .method("CancelUpdate", &TabellenObjekt::CancelUpdate)
         .method("Delete", &TabellenObjekt::Delete, {Param::opt("Nummer")})
+        .get("Änderungsstand", &TabellenObjekt::ÄnderungsstandGet)
+        .let("Änderungsstand", &TabellenObjekt::ÄnderungsstandLet, {Param("Wert")})
         .get("Nummer", &TabellenObjekt::Nummer)
         .get("ObjektKriterien", &TabellenObjekt::ObjektKriterien)
         .get("ObjektEintrag", &TabellenObjekt::ObjektEintrag)
@@ -282,6 +284,10 @@ TabellenObjekt::AbfrageText TabellenObjekt::abfrageText(
     }
     // Without GROUP BY, aggregates give one row; grouped, they give one row per group.
     const bool eineZeile = aggregat && teile.groupBy.isEmpty();
+    if (m_standLesen) {
+        spalten << QStringLiteral("COALESCE(") + SqlBauer::name(ÄnderungsstandSpalte) + QStringLiteral(", 0)");
+        typen.push_back(Spaltentyp::Long);
+    }
     QString sql = QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
         + SqlBauer::name(m_klasse.tabelle);
     const QString filter = zugriffsFilter();
@@ -342,7 +348,21 @@ void TabellenObjekt::öffnen(const QString& bedingung, const QString& sortierung
         text += QStringLiteral(" ORDER BY ") + sortierung.trimmed();
     else if (sortierung.trimmed().isEmpty() && !order.match(text).hasMatch() && liste)
         text += QStringLiteral(" ORDER BY ") + m_klasse.sortierFeld;
-    m_zeilen = auswählen(felder, text);
+    m_stände.clear();
+    m_erwarteterStand.reset();
+    if (m_klasse.mitÄnderungsstand) {
+        // The stamps come with the rows in one statement: a stamp read apart could be newer than
+        // the row it stands for.
+        m_standLesen = true;
+        const auto zurück = qScopeGuard([this] { m_standLesen = false; });
+        m_zeilen = auswählen(felder, text);
+        for (std::vector<Variant>& zeile : m_zeilen) {
+            m_stände.insert(zeile[0].asLong(), zeile.back().asLong());
+            zeile.pop_back();
+        }
+    } else {
+        m_zeilen = auswählen(felder, text);
+    }
     m_pos = 0;
     m_offen = true;
     m_liste = liste;
@@ -572,6 +592,7 @@ void TabellenObjekt::AddNew()
     // The number is known right after AddNew, as the callers rely on.
     m_puffer[0] = Variant(int(db().neueNummer(m_klasse.tabelle)));
     m_geändert[0] = true;
+    m_erwarteterStand.reset();
     m_modus = Modus::Neu;
 }
 
@@ -582,6 +603,7 @@ void TabellenObjekt::Edit()
         serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
     m_puffer = m_zeilen[m_pos];
     m_geändert.assign(m_spalten.size(), false);
+    m_erwarteterStand.reset();
     m_modus = Modus::Bearbeiten;
 }
 
@@ -611,24 +633,100 @@ void TabellenObjekt::Update()
         m_zeilen.push_back(m_puffer);
         m_pos = m_zeilen.size() - 1;
         m_offen = true;
+        if (m_klasse.mitÄnderungsstand)
+            m_stände.insert(m_puffer[0].asLong(), 0);
     } else {
-        if (!namen.isEmpty()) {
+        const qint32 nummer = m_puffer[0].asLong();
+        const bool prüfen = m_klasse.mitÄnderungsstand && m_erwarteterStand.has_value();
+        const qint64 erwartet = prüfen ? *m_erwarteterStand : m_stände.value(nummer);
+        if (!namen.isEmpty() || prüfen) {
             QStringList zuweisungen;
             for (const QString& n : namen)
                 zuweisungen << n + QStringLiteral(" = ?");
-            werte << qlonglong(m_puffer[0].asLong());
-            db().ausführen(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET ")
-                    + zuweisungen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE \"Nummer\" = ?"),
+            QString bedingung = QStringLiteral(" WHERE \"Nummer\" = ?");
+            werte << qlonglong(nummer);
+            if (m_klasse.mitÄnderungsstand) {
+                const QString stand = SqlBauer::name(ÄnderungsstandSpalte);
+                zuweisungen << stand + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1");
+                // Checked and raised in the one statement: of two saves over the same stamp, one
+                // finds it moved on, on SQLite and PostgreSQL alike.
+                if (prüfen) {
+                    bedingung += QStringLiteral(" AND COALESCE(") + stand + QStringLiteral(", 0) = ?");
+                    werte << qlonglong(erwartet);
+                }
+            }
+            QSqlQuery q = db().ausführen(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET ")
+                    + zuweisungen.join(QStringLiteral(", ")) + bedingung,
                 werte);
+            if (prüfen && q.numRowsAffected() == 0) {
+                QSqlQuery da = db().ausführen(
+                    QStringLiteral("SELECT 1 FROM ") + tabelle + QStringLiteral(" WHERE \"Nummer\" = ?"),
+                    {qlonglong(nummer)});
+                if (da.next())
+                    geändertMeldung();
+            }
+            if (m_klasse.mitÄnderungsstand)
+                m_stände.insert(nummer, erwartet + 1);
         }
         m_zeilen[m_pos] = m_puffer;
     }
+    m_erwarteterStand.reset();
     m_modus = Modus::Keiner;
 }
 
 void TabellenObjekt::CancelUpdate()
 {
+    m_erwarteterStand.reset();
     m_modus = Modus::Keiner;
+}
+
+Variant TabellenObjekt::ÄnderungsstandGet()
+{
+    sitzung();
+    if (!m_klasse.mitÄnderungsstand || !hatAktuellenDatensatz())
+        return Variant();
+    return Variant(int(m_stände.value(aktuelleNummer())));
+}
+
+void TabellenObjekt::ÄnderungsstandLet(const Variant& stand)
+{
+    sitzung();
+    if (m_modus != Modus::Bearbeiten)
+        serverFehler(QStringLiteral("Der Datensatz wird nicht bearbeitet (Edit fehlt)."));
+    if (stand.isMissing() || stand.isEmpty() || stand.isNull())
+        m_erwarteterStand.reset();
+    else
+        m_erwarteterStand = platform::automation::toLong(stand);
+}
+
+void TabellenObjekt::änderungsstandVorziehen(qint32 nummer)
+{
+    if (!m_klasse.mitÄnderungsstand || !m_erwarteterStand || m_modus != Modus::Bearbeiten)
+        return;
+    const QString stand = SqlBauer::name(ÄnderungsstandSpalte);
+    const QString tabelle = SqlBauer::name(m_klasse.tabelle);
+    QSqlQuery q = db().ausführen(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET ") + stand
+            + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1 WHERE \"Nummer\" = ? AND COALESCE(")
+            + stand + QStringLiteral(", 0) = ?"),
+        {qlonglong(nummer), qlonglong(*m_erwarteterStand)});
+    if (q.numRowsAffected() == 0) {
+        QSqlQuery da = db().ausführen(
+            QStringLiteral("SELECT 1 FROM ") + tabelle + QStringLiteral(" WHERE \"Nummer\" = ?"), {qlonglong(nummer)});
+        if (da.next())
+            geändertMeldung();
+        return;
+    }
+    // The Update that follows checks against the stamp this write left.
+    m_erwarteterStand = *m_erwarteterStand + 1;
+}
+
+void TabellenObjekt::geändertMeldung() const
+{
+    if (m_klasse.tabelle == QLatin1String("Nachricht"))
+        serverFehler(QStringLiteral(
+            "Die Nachricht wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie sie neu."));
+    serverFehler(
+        QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."));
 }
 
 void TabellenObjekt::Delete(const Variant& nummer)

@@ -6,10 +6,12 @@
 #include "platform/server/server.h"
 #include "platform/server/server_export.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace platform::server
@@ -20,6 +22,14 @@ namespace platform::server
 /// schema and the rights of the session the object is bound to.
 ///
 /// Fields of the current record are also read and set as properties of their own name.
+///
+/// Records of a class with a change stamp (Klasse::mitÄnderungsstand) raise it with every save of
+/// an edited record (Update) and every write of a message's segments; single fields written by
+/// FelderUpdaten (a status, a note) leave it, so that they never refuse the user's own save.
+/// `Änderungsstand` reads the stamp of the current record as the record set read it (Empty for a
+/// class without one); set between Edit and Update to the stamp the caller loaded, the Update is
+/// refused (-90000, "… inzwischen von einem anderen Benutzer geändert …") when the stored record
+/// has moved on since. A caller that sets none saves as before.
 /// Errors: -90000 for unbound objects, lost sessions, missing rights, faulty conditions and
 /// record-set misuse (with a German text).
 class TESSARO_SERVER_EXPORT TabellenObjekt : public platform::automation::Object
@@ -67,6 +77,8 @@ public:
     void Update();
     void CancelUpdate();
     void Delete(const Variant& nummer);
+    Variant ÄnderungsstandGet();
+    void ÄnderungsstandLet(const Variant& stand);
     Variant Nummer();
     Variant ObjektKriterien();
     Variant ObjektEintrag();
@@ -111,6 +123,13 @@ protected:
     bool bearbeitet() const { return m_modus != Modus::Keiner; }
     /// The number of the current record, 0 without one.
     qint32 aktuelleNummer() const;
+    /// For a write of the edited record that goes to the database before its Update (a message's
+    /// segments): checks the stamp the caller set against the stored one and raises it in the
+    /// same statement; -90000 when another user saved meanwhile. Does nothing without a stamp
+    /// set. Run it inside the write's transaction.
+    void änderungsstandVorziehen(qint32 nummer);
+    /// The refusal of a save over a record another user changed meanwhile.
+    [[noreturn]] void geändertMeldung() const;
     /// Reads the rows of a condition into the record set (as OpenRecordSet does).
     void öffnen(const QString& bedingung, const QString& sortierung, bool liste);
     /// Runs a SELECT of the given fields; rows of automation values.
@@ -150,6 +169,9 @@ private:
     enum class Modus { Keiner, Neu, Bearbeiten } m_modus = Modus::Keiner;
     std::vector<Variant> m_puffer;
     std::vector<bool> m_geändert;
+    bool m_standLesen = false; ///< öffnen reads the change stamps with the rows
+    QHash<qint32, qint64> m_stände; ///< change stamp by record number, as read
+    std::optional<qint64> m_erwarteterStand; ///< set by the caller between Edit and Update
 };
 
 /// Base of classes with members of their own: C declares them in

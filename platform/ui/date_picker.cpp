@@ -7,6 +7,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/key_codes.h"
 
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDynamicPropertyChangeEvent>
@@ -108,6 +109,8 @@ void DatePicker::buildEditor()
     }
     m_editor = inner;
     connect(inner, &QDateEdit::dateChanged, this, &DatePicker::onDateChanged);
+    if (QCalendarWidget* kalender = inner->calendarWidget())
+        kalender->installEventFilter(this);
     // The editor fills the picker; it follows the picker's size (resizeEvent).
     inner->setGeometry(rect());
     // The editor follows the picker in the tab order, as one built with the picker would stand.
@@ -124,6 +127,17 @@ void DatePicker::buildEditor()
         platform::ui::setForeColor(this, ForeColor());
     if (isVisible())
         inner->show();
+}
+
+bool DatePicker::eventFilter(QObject* watched, QEvent* event)
+{
+    // Mended: the calendar of an empty picker opened on the empty state's month (December
+    // 1752); it opens at today's month, the empty state kept until a day is chosen.
+    if (event->type() == QEvent::Show && m_editor && watched == m_editor->calendarWidget() && isEmptyDate()) {
+        const QDate heute = QDate::currentDate();
+        m_editor->calendarWidget()->setCurrentPage(heute.year(), heute.month());
+    }
+    return ControlBase<QWidget>::eventFilter(watched, event);
 }
 
 bool DatePicker::event(QEvent* event)

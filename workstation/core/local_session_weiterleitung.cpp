@@ -95,6 +95,20 @@ Variant festeAntwort(Fest f)
     return {};
 }
 
+/// The forwarded members that write: a write lost on its way may have been carried out, and the
+/// transaction members and a file's parts belong to the server session that was lost.
+Wiederholung wiederholungVon(const QString& member)
+{
+    const QString k = memberKey(member);
+    for (const char* nie : {"CommitTrans", "DateiTeilAnhängen"})
+        if (k == memberKey(QString::fromUtf8(nie)))
+            return Wiederholung::Nie;
+    for (const char* schreibt : {"Einlesen", "MandantenDatenÄndern"})
+        if (k == memberKey(QString::fromUtf8(schreibt)))
+            return Wiederholung::NichtUnterwegs;
+    return Wiederholung::Immer;
+}
+
 const Weiterleitung* finden(const QString& member)
 {
     static const QHash<QString, const Weiterleitung*> index = [] {
@@ -134,7 +148,8 @@ bool LocalSession::invokeOther(const QString& member, InvokeKind kind, Args& arg
         },
         [this] { m_ap.VerbindungPrüfen(); },
         m_ap.angemeldet,
-        festeAntwort(w->fest));
+        festeAntwort(w->fest),
+        wiederholungVon(name));
     args.result = antwort;
     return true;
 }

@@ -2,6 +2,7 @@
 #include "workstation/core/wiederholung.h"
 
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/connection.h"
 
 namespace workstation
 {
@@ -19,14 +20,36 @@ bool VerbindungsfehlerPrüfen(const AutomationError& fehler)
     throw fehler;
 }
 
-Variant weiterleiten(
-    Familie familie, const Aufruf& aufruf, const Pruefung& verbindungPruefen, bool angemeldet, const Variant& fest)
+namespace
+{
+
+/// Mended: a write lost on its way was sent again after the reconnect (a file read in twice),
+/// and a commit of the lost session answered success from the new one.
+bool wiederholbar(const AutomationError& fehler, Wiederholung wiederholung)
+{
+    if (wiederholung == Wiederholung::Immer || !platform::ipc::isConnectionLost(fehler))
+        return true;
+    if (wiederholung == Wiederholung::Nie)
+        return false;
+    return fehler.number() != platform::ipc::kConnectionLostNumber;
+}
+
+} // namespace
+
+Variant weiterleiten(Familie familie,
+    const Aufruf& aufruf,
+    const Pruefung& verbindungPruefen,
+    bool angemeldet,
+    const Variant& fest,
+    Wiederholung wiederholung)
 {
     switch (familie) {
     case Familie::A:
         try {
             return aufruf();
-        } catch (const AutomationError&) {
+        } catch (const AutomationError& fehler) {
+            if (!wiederholbar(fehler, wiederholung))
+                throw;
             verbindungPruefen();
             return aufruf();
         }
@@ -35,6 +58,8 @@ Variant weiterleiten(
             return aufruf();
         } catch (const AutomationError& fehler) {
             if (!VerbindungsfehlerPrüfen(fehler)) // raises every other error again
+                throw;
+            if (!wiederholbar(fehler, wiederholung))
                 throw;
             verbindungPruefen();
             return aufruf();

@@ -23,15 +23,25 @@ enum class Familie {
 /// with "CORBA SYSTEM EXCEPTION:"; any other error is raised again unchanged.
 TESSARO_WORKSTATION_CORE_EXPORT bool VerbindungsfehlerPrüfen(const platform::automation::AutomationError& fehler);
 
+/// Whether a member that writes is called once more after a lost connection.
+enum class Wiederholung {
+    Immer, ///< by the family's rule (the members that read)
+    NichtUnterwegs, ///< not after a request lost on its way: it may have been carried out
+    Nie, ///< never after a lost connection: its work went with the lost server session
+};
+
 using Aufruf = std::function<platform::automation::Variant()>;
 using Pruefung = std::function<void()>;
 
-/// Runs `aufruf` by the rule of its family. `angemeldet` and `fest` matter for C, D and E only.
+/// Runs `aufruf` by the rule of its family. `angemeldet` and `fest` matter for C, D and E only;
+/// `wiederholung` limits the repeat of A and B after a lost connection, whose error then goes to
+/// the caller.
 TESSARO_WORKSTATION_CORE_EXPORT platform::automation::Variant weiterleiten(Familie familie,
     const Aufruf& aufruf,
     const Pruefung& verbindungPruefen,
     bool angemeldet,
-    const platform::automation::Variant& fest = {});
+    const platform::automation::Variant& fest = {},
+    Wiederholung wiederholung = Wiederholung::Immer);
 
 /// A one-element array holding Null, the fixed answer of many members.
 TESSARO_WORKSTATION_CORE_EXPORT platform::automation::Variant arrayMitNull();

@@ -9,6 +9,7 @@
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
 #include "framework/base/kartenleser.h"
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -43,6 +44,7 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace S301 = section301::KALVORITesDialogNachricht301;
 namespace K = framework::dialog::Knöpfe;
+namespace KV = framework::base::kalVORITesKonvertierung;
 using Werte = section301::SegmentWerte;
 
 namespace
@@ -99,28 +101,57 @@ void Anzeigeform::rahmenVerbinden()
     if (m_kennwerte.art == Anzeigeart::Kostenuebernahme)
         if (auto* k = steuer<platform::ui::CommandButton>(QStringLiteral("cmdFehlerÜbernehmen")))
             connect(k, &platform::ui::CommandButton::Click, this, [this] { richtungNachFehlernSetzen(true); });
-    for (const char* datum : {"txtGeburtsdatumVersicherter", "txtBeginnVersicherungsschutz"})
-        DatumPaarVerbinden(QString::fromUtf8(datum) + QStringLiteral("Anzeige"),
-            QString::fromUtf8(datum),
-            QStringLiteral("dd.mm.yyyy"),
-            QStringLiteral("yyyymmdd"));
-    DatumPaarVerbinden(QStringLiteral("txtVersichertenkarteGültigBisAnzeige"),
-        QStringLiteral("txtVersichertenkarteGültigBis"),
-        QStringLiteral("mm/yy"),
-        QStringLiteral("yymm"));
+    datumsfelderVerbinden();
 }
 
-void Anzeigeform::datumsfelderVerbinden(std::initializer_list<Datumsfeld> felder)
+const QList<Anzeigeform::Datumsfeld>& Anzeigeform::Datumsfelder()
 {
-    for (const Datumsfeld& d : felder) {
-        const QString gespeichert = QString::fromUtf8(d.gespeichert);
-        const QString format = QString::fromUtf8(d.format);
-        DatumPaarVerbinden(gespeichert + QStringLiteral("Anzeige"),
-            gespeichert,
-            format == QLatin1String("hhmm") ? QStringLiteral("hh:mm") : QStringLiteral("dd.mm.yyyy"),
-            format);
-        if (d.picker >= 0)
-            datumsPickerVerbinden(d.picker, steuer<TextBox>(gespeichert + QStringLiteral("Anzeige")));
+    constexpr int X = Datumsfeld::Fehlt;
+    constexpr int O = Datumsfeld::OhnePicker;
+    static const QList<Datumsfeld> felder {
+        {"txtGeburtsdatumVersicherter", "yyyymmdd", "dd. mm. yyyy", true, "Geburtsdatum", {O, O, O, O}},
+        {"txtBeginnVersicherungsschutz", "yyyymmdd", "dd. mm. yyyy", false, "Beginndatum", {0, 0, 0, 0}},
+        {"txtVersichertenkarteGültigBis", "yymm", "mm. yyyy", false, "Karte gültig bis", {O, O, O, O}},
+        {"txtAufnahmeTag", "yyyymmdd", "dd. mm. yyyy", false, "Aufnahmedatum", {1, 2, 1, X}},
+        {"txtEntlassungsTag", "yyyymmdd", "dd. mm. yyyy", false, "Entlassungsdatum", {X, 3, X, X}},
+        {"txtEntlassTagETL", "yyyymmdd", "dd. mm. yyyy", false, "Entlassungs-Tag", {X, 1, X, X}},
+        {"txtEntlassungsuhrzeit", "hhmm", "hh:mm", false, "Entlassungs-Uhrzeit", {X, O, X, X}},
+        {"txtOperationstag", "yyyymmdd", "dd. mm. yyyy", false, "OP-Tag", {X, O, X, X}},
+        {"txtDatumArbeitsunfähigkeit", "yyyymmdd", "dd. mm. yyyy", false, "arbeitsunfähig ab", {X, 4, 3, X}},
+        {"txtEntbindungstag_1", "yyyymmdd", "dd. mm. yyyy", false, "Tag der Entbindung", {X, 6, X, X}},
+        {"txtEntbindungstag_2", "yyyymmdd", "dd. mm. yyyy", false, "Tag der Entbindung", {X, 7, X, X}},
+        {"txtAufnahmeUhrzeit", "hhmm", "", false, "Aufnahmeuhrzeit", {O, X, X, X}},
+        {"txtDauerKHBehandlung", "yyyymmdd", "dd. mm. yyyy", false, "vorauss. bis", {2, X, 2, X}},
+        {"txtDatumKostenübernahme", "yyyymmdd", "dd. mm. yyyy", false, "Datum", {X, X, X, 1}},
+        {"txtKostenübernahmeAb", "yyyymmdd", "dd. mm. yyyy", false, "Übernahme ab", {X, X, X, 2}},
+        {"txtKostenübernahmeBis", "yyyymmdd", "dd. mm. yyyy", false, "Übernahme bis", {X, X, X, 3}}};
+    return felder;
+}
+
+QString Anzeigeform::Datumsfeld::anzeige() const
+{
+    // The delivery days keep their stored boxes in an array, their display boxes by number.
+    QString name = QString::fromUtf8(gespeichert);
+    return name.remove(QLatin1Char('_')) + QStringLiteral("Anzeige");
+}
+
+void Anzeigeform::datumsfelderVerbinden()
+{
+    const auto art = size_t(m_kennwerte.art);
+    for (const Datumsfeld& d : Datumsfelder()) {
+        const int picker = d.picker[art];
+        if (picker == Datumsfeld::Fehlt)
+            continue;
+        // The card validity of the discharge notice has no Enter shorthand.
+        const bool ohneKurzform = m_kennwerte.art == Anzeigeart::Entlassung && d.format == QByteArrayView("yymm");
+        DatumPaarVerbinden(framework::message::hauptform::Datumsfeldpaar {d.anzeige(),
+            QString::fromUtf8(d.gespeichert),
+            QString::fromUtf8(d.format),
+            ohneKurzform ? QString() : QString::fromUtf8(d.kurzFormat),
+            d.nullDatum,
+            QString::fromUtf8(d.bezeichnung)});
+        if (picker >= 0)
+            datumsPickerVerbinden(picker, steuer<TextBox>(d.anzeige()));
     }
 }
 
@@ -134,7 +165,10 @@ void Anzeigeform::datumsPickerVerbinden(int index, TextBox* anzeige)
         if (!EreignisseAktiv || !wert.isDate())
             return;
         anzeige->setText(platform::automation::fromOADate(wert.asDate()).date().toString(QStringLiteral("dd.MM.yyyy")));
-        anzeige->setFocus();
+        DatumAnzeigeAngleichen(anzeige);
+        // The extension notice leaves the focus where it was.
+        if (m_kennwerte.art != Anzeigeart::Verlaengerung)
+            anzeige->setFocus();
     });
 }
 
@@ -408,10 +442,14 @@ void Anzeigeform::FalldatenEintragen(const Variant& vFallKKDaten)
         if (i < f.lowerBound() || i > f.upperBound() || f.at(i).isNull() || f.at(i).isEmpty())
             return QString();
         const Variant& v = f.at(i);
-        if (v.isDate())
-            return v.asDate() == 0
-                ? QString()
-                : platform::automation::fromOADate(v.asDate()).date().toString(QStringLiteral("yyyyMMdd"));
+        if (v.isDate() && v.asDate() == 0)
+            return QString();
+        // Mended: a date text of the case ("15.03 1940") went into the stored box as it stood,
+        // cut to "15.03 19"; every value that reads as a date goes in in the stored format.
+        if (KV::IstDatum(v))
+            return platform::automation::fromOADate(KV::DatumAusWert(v).asDate())
+                .date()
+                .toString(QStringLiteral("yyyyMMdd"));
         return platform::automation::toText(v);
     };
     auto feld = [this](const char* name, int index = -1) { return steuer<TextBox>(QString::fromUtf8(name), index); };
@@ -561,15 +599,48 @@ bool Anzeigeform::ObjektPrüfen()
 {
     if (!S301::IKPrüfen())
         return false;
-    if (m_überzählig.isEmpty())
-        return true;
-    // The form keeps less than the message held: saving would drop the rest unnoticed.
-    const qint32 antwort = framework::dialog::Meldung(QStringLiteral("Die Nachricht enthält mehr, als dieser Dialog "
-                                                                     "speichern kann (")
+    auto trotzdem = [](const QString& frage) {
+        return framework::dialog::Meldung(frage, K::JaNein | K::Frage | K::ZweiterStandard)
+            == framework::dialog::Antwort::Ja;
+    };
+    // A date the user typed is saved as typed only when the user agrees to it.
+    if (const QStringList ungültig = UngültigeDatumsfelder(); !ungültig.isEmpty()
+        && !trotzdem(QStringLiteral("Kein gültiges Datum: ") + ungültig.join(QStringLiteral(", "))
+            + QStringLiteral(". Die Nachricht wird mit diesen Angaben gespeichert. Trotzdem speichern?")))
+        return false;
+    // The form keeps less than the message held or the form shows: saving would drop the rest
+    // unnoticed.
+    if (!m_überzählig.isEmpty()
+        && !trotzdem(QStringLiteral("Die Nachricht enthält mehr, als dieser Dialog speichern kann (")
             + m_überzählig.join(QStringLiteral(", "))
-            + QStringLiteral("). Beim Speichern geht dieser Teil verloren. Trotzdem speichern?"),
-        K::JaNein | K::Frage | K::ZweiterStandard);
-    return antwort == framework::dialog::Antwort::Ja;
+            + QStringLiteral("). Beim Speichern geht dieser Teil verloren. Trotzdem speichern?")))
+        return false;
+    const QStringList verloren = FormatFremdeWerte();
+    return verloren.isEmpty()
+        || trotzdem(
+            QStringLiteral("Die gewählte Fortschreibung (Version %1) kann nicht alles aufnehmen, was angezeigt wird (")
+                .arg(Version())
+            + verloren.join(QStringLiteral(", "))
+            + QStringLiteral("). Beim Speichern geht dieser Teil verloren. Trotzdem speichern?"));
+}
+
+QStringList Anzeigeform::FormatFremdeWerte() const
+{
+    QStringList l;
+    const QString geschlecht
+        = section301::ComboSchlüsselVor(steuer<ComboBox>(QStringLiteral("cmbGeschlecht3011")), QStringLiteral(";"));
+    if (geschlecht.isEmpty())
+        return l;
+    // Mended: a sex shown for a version whose NAD has no sex (1 to 6), or one the admission and
+    // discharge notices drop as no valid code, went missing on saving without a word.
+    const bool geprüft = m_kennwerte.art == Anzeigeart::Aufnahme || m_kennwerte.art == Anzeigeart::Entlassung;
+    if (Version() < 7)
+        l << QStringLiteral("Geschlecht");
+    else if (geprüft
+        && !QStringList {QStringLiteral("M"), QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("D")}.contains(
+            geschlecht.toUpper()))
+        l << QStringLiteral("Geschlecht ") + geschlecht;
+    return l;
 }
 
 bool Anzeigeform::ObjektPrüfen_Teil2()

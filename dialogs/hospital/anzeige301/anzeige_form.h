@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <initializer_list>
 
 namespace anzeige301
@@ -48,6 +49,9 @@ public:
     /// Before saving: sender and recipient IK filled, and a message read with more than the
     /// form writes back is saved only when the user agrees.
     bool ObjektPrüfen() override;
+    /// What the form shows that the message in the chosen version cannot hold (the sex below
+    /// version 7, a sex code the notice drops); named for the question before saving.
+    QStringList FormatFremdeWerte() const;
 
     /// Reads the insurance card into the insured person's fields. A read that gives no field
     /// at all changes nothing.
@@ -56,6 +60,25 @@ public:
     QList<std::pair<QString, QList<QComboBox*>>> mvKataloge() const override;
     /// The case record (53 values) into the form's fields.
     void FalldatenEintragen(const Variant& vFallKKDaten) override;
+
+    /// The date and time fields of the four notices: the stored box, its message format, the
+    /// Enter shorthand's format, whether the zero date counts, the caption, and per dialog
+    /// (admission, discharge, extension, cost coverage) the index of the date picker
+    /// `dtpDatumsBox` that fills the display box ("…Anzeige"), `OhnePicker`, or `Fehlt` where the
+    /// dialog has no such field.
+    struct Datumsfeld
+    {
+        static constexpr int OhnePicker = -1;
+        static constexpr int Fehlt = -2;
+        const char* gespeichert;
+        const char* format;
+        const char* kurzFormat;
+        bool nullDatum;
+        const char* bezeichnung;
+        std::array<int, 4> picker;
+        QString anzeige() const;
+    };
+    static const QList<Datumsfeld>& Datumsfelder();
 
 protected:
     /// The key tables of the form's combos (table, combo names).
@@ -108,15 +131,8 @@ protected:
     bool PrivatNachricht() const override { return section301::KALVORITesDialogNachricht301::PKVNachricht; }
     QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
 
-    /// A stored date or time box with its display box ("…Anzeige") and the date picker
-    /// `dtpDatumsBox`(picker) that fills it; -1 for none.
-    struct Datumsfeld
-    {
-        const char* gespeichert;
-        const char* format;
-        int picker;
-    };
-    void datumsfelderVerbinden(std::initializer_list<Datumsfeld> felder);
+    /// Connects the date pairs of the table that the dialog has.
+    void datumsfelderVerbinden();
     /// The date picker `dtpDatumsBox`(index) writes the day it is set to into the display box.
     void datumsPickerVerbinden(int index, platform::ui::TextBox* anzeige);
 

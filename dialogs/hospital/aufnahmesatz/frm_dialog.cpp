@@ -81,9 +81,6 @@ void frmDialog::verbinden()
             VarianteAnzeigen();
     });
     schlüsselSprungVerbinden(QStringLiteral("cmbAufnahmeGrund"), 4);
-    datumsfelderVerbinden({{"txtAufnahmeTag", "yyyymmdd", 1},
-        {"txtAufnahmeUhrzeit", "hhmm", -1},
-        {"txtDauerKHBehandlung", "yyyymmdd", 2}});
 }
 
 // --- Key tables --------------------------------------------------------------------------

@@ -92,21 +92,6 @@ void frmDialog::verbinden()
         });
     schlüsselSprungVerbinden(QStringLiteral("comEntlassgrund"), 3);
     schlüsselSprungVerbinden(QStringLiteral("comFachabteilung"), 4);
-    datumsfelderVerbinden({{"txtEntlassTagETL", "yyyymmdd", 1},
-        {"txtEntlassungsuhrzeit", "hhmm", -1},
-        {"txtAufnahmeTag", "yyyymmdd", 2},
-        {"txtEntlassungsTag", "yyyymmdd", 3},
-        {"txtDatumArbeitsunfähigkeit", "yyyymmdd", 4},
-        {"txtOperationstag", "yyyymmdd", -1}});
-    // The two delivery days keep their stored fields in an array.
-    for (int i = 1; i <= 2; ++i) {
-        const QString anzeige = QStringLiteral("txtEntbindungstag%1Anzeige").arg(i);
-        DatumPaarVerbinden(anzeige,
-            platform::ui::arrayElementName(QStringLiteral("txtEntbindungstag"), i),
-            QStringLiteral("dd.mm.yyyy"),
-            QStringLiteral("yyyymmdd"));
-        datumsPickerVerbinden(5 + i, steuer<TextBox>(anzeige));
-    }
 }
 
 QList<std::pair<QString, QStringList>> frmDialog::Schlüsseltabellen() const

@@ -50,6 +50,8 @@ public:
     bool SpezialErfassung = false;
     /// The latest discharge day of the entries now in the list ("" for none).
     QString LetzterEntlassungstag() const;
+    /// The DAU discharge day that held the latest day `vorher` follows the entries left.
+    void EntlassungsTagNachführen(const QString& vorher);
 
     void EntlassungsGridFüllen(int zeile = 1);
     void EntlassungsFelderLeeren();

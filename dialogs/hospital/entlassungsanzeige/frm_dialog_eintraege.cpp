@@ -218,7 +218,9 @@ void frmDialog::cmdEntlassungV3Übernehmen_Click()
     eintrag << ui->txtIKAufnehmendeInstitution->Text();
     int index = EntlassungÄnderungsIndex;
     if (index > 0 && index <= Entlassungen.size()) {
+        const QString vorher = LetzterEntlassungstag();
         Entlassungen[index - 1] = eintrag;
+        EntlassungsTagNachführen(vorher);
     } else {
         Entlassungen << eintrag;
         Nebendiagnosen << QList<QStringList> {};
@@ -263,8 +265,20 @@ void frmDialog::cmdENTÄndernV3_Click()
     ui->cmdEntlassungV3Übernehmen->setCaption(QStringLiteral("Übernehmen in ETL Zeile ") + QString::number(zeile));
 }
 
+void frmDialog::EntlassungsTagNachführen(const QString& vorher)
+{
+    // Mended: the DAU discharge day, filled from the latest entry when it was empty, kept that
+    // day after the entry was deleted or changed; a day that differs from it is the user's own.
+    const QString jetzt = LetzterEntlassungstag();
+    if (vorher.isEmpty() || jetzt == vorher || ui->txtEntlassungsTag->Text() != vorher)
+        return;
+    ui->txtEntlassungsTagAnzeige->setText(D::DatumAnzeigeFormatieren(jetzt, QStringLiteral("JJJJMMTT")));
+    ui->txtEntlassungsTag->setText(jetzt);
+}
+
 void frmDialog::cmdETLLöschenV3_Click()
 {
+    const QString vorher = LetzterEntlassungstag();
     const int zeile = std::max(1, ui->grdETL->Row());
     if (Entlassungen.size() > 1 && zeile <= Entlassungen.size()) {
         Entlassungen.removeAt(zeile - 1);
@@ -277,6 +291,7 @@ void frmDialog::cmdETLLöschenV3_Click()
         NebendiagnoseGridInitialisieren();
         EntlassungsGridFüllen();
     }
+    EntlassungsTagNachführen(vorher);
 }
 
 void frmDialog::cmdETLVerschieben_Click(int index)

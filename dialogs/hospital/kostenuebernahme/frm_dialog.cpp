@@ -52,9 +52,6 @@ void frmDialog::verbinden()
     connect(ui->cmbMerkmal34, &ComboBox::Click, this, [this] {
         ui->lblMerkmal34->setCaption(ui->cmbMerkmal34->currentText());
     });
-    datumsfelderVerbinden({{"txtDatumKostenübernahme", "yyyymmdd", 1},
-        {"txtKostenübernahmeAb", "yyyymmdd", 2},
-        {"txtKostenübernahmeBis", "yyyymmdd", 3}});
 }
 
 QList<std::pair<QString, QStringList>> frmDialog::Schlüsseltabellen() const

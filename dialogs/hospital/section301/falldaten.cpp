@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QRegularExpression>
 
 namespace section301
 {
@@ -155,13 +156,18 @@ QList<Variant> lesen(const QString& klasse, const QStringList& felder, const QSt
     return werte;
 }
 
-/// A date stored as "yyyymmdd" in the form the dialogs convert: "dd.mm yyyy".
+/// A date stored as "yyyymmdd" in a form that reads as a date: "dd.mm.yyyy". Other texts stay
+/// as they are.
 Variant datumLesbar(const Variant& v)
 {
     if (leer(v) || K::IstDatum(v))
         return v;
     const QString t = platform::automation::toText(v);
-    return Variant(t.right(2) + u'.' + t.mid(4, 2) + u' ' + t.left(4));
+    // Mended: "dd.mm yyyy" read as no date, and a text of another length came out garbled.
+    static const QRegularExpression achtZiffern(QStringLiteral("^[0-9]{8}$"));
+    if (!achtZiffern.match(t).hasMatch())
+        return v;
+    return Variant(t.right(2) + u'.' + t.mid(4, 2) + u'.' + t.left(4));
 }
 
 } // namespace

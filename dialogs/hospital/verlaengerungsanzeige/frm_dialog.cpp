@@ -79,9 +79,6 @@ void frmDialog::verbinden()
                     framework::messagelist::kalVORITesDialogNachrichten::ReferenzDialogÖffnen(
                         QStringLiteral("ICD10"), feld->Text());
             });
-    datumsfelderVerbinden({{"txtAufnahmeTag", "yyyymmdd", 1},
-        {"txtDauerKHBehandlung", "yyyymmdd", 2},
-        {"txtDatumArbeitsunfähigkeit", "yyyymmdd", 3}});
 }
 
 QList<std::pair<QString, QStringList>> frmDialog::Schlüsseltabellen() const

@@ -346,6 +346,13 @@ QString Wochenschlüssel(const QDate& d)
         + QString::number(woche).rightJustified(2, QLatin1Char('0'));
 }
 
+QList<qint32> ListenAusschnitt(const QList<qint32>& liste, qint32 start, qint32 anzahl)
+{
+    if (start < 1 || anzahl <= 0 || start > liste.size())
+        return {};
+    return liste.mid(start - 1, std::min<qsizetype>(anzahl, liste.size() - start + 1));
+}
+
 std::optional<QDate> DatumAusJJJJMMTT(const Variant& wert)
 {
     if (wert.isEmpty() || wert.isNull() || wert.isArray() || wert.isObject())
@@ -463,8 +470,8 @@ void summenAbschnitt(QStringList& z,
     }
     QList<Fallzeile> zeilen;
     if (e.übersicht)
-        for (qsizetype a = 0; a < nummern.size(); a += 200)
-            zeilen << e.übersicht(nummern.mid(a, 200), typ, eintrag.übersichtsspalten);
+        for (qint32 a = 1; a <= nummern.size(); a += 200)
+            zeilen << e.übersicht(ListenAusschnitt(nummern, a, 200), typ, eintrag.übersichtsspalten);
     std::map<QString, std::set<QString, OhneGroß>, OhneGroß> rechnungenJeFall;
     std::map<QString, Fallzeile, OhneGroß> rechnungen;
     const qint32 max = qint32(zeilen.size()) + 1;

@@ -179,6 +179,9 @@ using Fallzeile = QList<Variant>;
 QString Wochenschlüssel(const QDate& d);
 /// "yyyymmdd" (a text or a number) as a date; nullopt for anything else.
 std::optional<QDate> DatumAusJJJJMMTT(const Variant& wert);
+/// The elements `start` to `start` + `anzahl` − 1 of a list counted from 1; the count is cut to
+/// what the list holds from `start` on.
+QList<qint32> ListenAusschnitt(const QList<qint32>& liste, qint32 start, qint32 anzahl);
 
 /// What the engine asks of the server per case.
 struct Engine

@@ -445,6 +445,7 @@ void frmDialog::verbinden()
 
     // Numbers and history.
     connect(ui->cmdAnzeigen, &CommandButton::Click, this, [this] {
+        m_letzteSuchart = QStringLiteral("Anzeigen");
         // The export of a number search is named by its moment.
         exportStammSetzen(
             QStringLiteral("VP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy hh.mm.ss")));

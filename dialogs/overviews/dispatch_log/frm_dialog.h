@@ -50,6 +50,11 @@ namespace Ui
 class frmDialog;
 }
 
+namespace framework::messagelist::kalVORITesDialogNachrichten
+{
+struct Richtung;
+}
+
 namespace versand
 {
 
@@ -150,6 +155,8 @@ public:
     void ZeilenmenüZeigen();
     /// The label of the array lblAuswahl with this index; nullptr for none.
     platform::ui::Label* lblAuswahl(int index);
+    /// The sort state in the row menu: the sort column, and light green on it and its direction.
+    void SortierAnzeigeSetzen();
     /// The action of the label with this index on the grid's current row.
     void lblAuswahl_Click(int index);
     /// The row menu's frames over the message grid and over the case list; built when first
@@ -499,6 +506,11 @@ private:
     void vorzeichenAnwenden();
     /// The state colours of the number column; `mitPfeil` also puts the arrow before numbers without.
     void zeilenMarkieren(bool mitPfeil = true);
+    /// The FHL segments of the message's bound hospital file (a 1-based list, empty for none).
+    platform::automation::Variant FehlerSegmenteDerBindung(qint32 nummer);
+    /// The arrow and light colour of a row, from its sides, state and its type's positive direction.
+    framework::messagelist::kalVORITesDialogNachrichten::Richtung zeilenRichtung(
+        const platform::automation::Variant& roh);
     void zeilenmenüBauen();
     void zeilenmenüAufbauen();
     QString abgrenzStatusVon(qint32 nummer, const platform::automation::Variant& zeile);
@@ -625,6 +637,9 @@ private:
     QList<qint32> m_suchergebnis;
     QList<qint32> m_letztesSuchergebnis;
     qint32 m_anzeigeVon = 0;
+    /// "Suchen" after the search button, "Anzeigen" after a message-number search.
+    QString m_letzteSuchart;
+    QHash<qint32, QString> m_levelQuittungen; ///< acknowledgement level by message, for the arrows
     qint32 m_anzeigeBis = 0;
     qint32 m_grenze = 100;
     qint32 m_übersichtsAufrufe = 0;

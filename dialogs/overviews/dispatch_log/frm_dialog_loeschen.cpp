@@ -89,10 +89,22 @@ QString frmDialog::NachrichtenLöschen(QList<qint32> nummern)
                      : QString());
     Meldung(ergebnis, Knöpfe::Information);
     FortschrittBeenden();
-    // Messages removed for good leave the result; the others show their new state.
-    for (qint32 n : entfernt)
-        m_suchergebnis.removeAll(n);
-    m_anzeigeBis = std::min<qint32>(m_anzeigeBis, qint32(m_suchergebnis.size()));
+    // Messages removed for good: the last search runs again, by numbers or by the search
+    // fields; otherwise the shown rows show their new state.
+    if (physisch > 0 && !entfernt.isEmpty()) {
+        for (qint32 n : entfernt)
+            m_suchergebnis.removeAll(n);
+        if (m_letzteSuchart != QLatin1String("Suchen") && !ui->txtNachrichtenNummern->Text().trimmed().isEmpty())
+            ui->cmdAnzeigen->click();
+        else if (m_letzteSuchart == QLatin1String("Suchen"))
+            cmdSuchen_Click();
+        else {
+            m_anzeigeBis = std::min<qint32>(m_anzeigeBis, qint32(m_suchergebnis.size()));
+            if (!m_suchergebnis.isEmpty())
+                NachrichtenEintragen(m_anzeigeVon, m_anzeigeBis);
+        }
+        return ergebnis;
+    }
     if (!m_suchergebnis.isEmpty())
         NachrichtenEintragen(m_anzeigeVon, m_anzeigeBis);
     if (zeile >= 1 && zeile < g->Rows())

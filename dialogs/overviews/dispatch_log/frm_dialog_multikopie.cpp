@@ -6,7 +6,6 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
-#include "framework/message/nachricht_neu_pruefen.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/command_button.h"
@@ -223,12 +222,11 @@ qint32 frmDialog::MultikopieKopieren()
                 änderungen.emplace_back(SafeArray::of({Variant(a.schlüssel), Variant(a.wert), Variant(a.position)}, 1));
             std::vector<qint32> neu;
             try {
-                // The copy is checked once stored, so that "C" stands for a checked message.
                 N::NachrichtenKopieren(Variant(SafeArray::of({Variant(e.nummer)}, 1)),
                     Variant::missing(),
                     {},
                     Variant::missing(),
-                    QStringLiteral("M"),
+                    QStringLiteral("C"),
                     false,
                     änderungen.empty() ? Variant::missing() : Variant(SafeArray::of(std::move(änderungen), 1)),
                     &neu);
@@ -238,11 +236,6 @@ qint32 frmDialog::MultikopieKopieren()
                     + QStringLiteral(" konnte nicht kopiert werden: ") + f.description() + CRLF
                     + QStringLiteral("Bisher kopierte Nachrichten: ") + QString::number(anzahl);
                 break;
-            }
-            for (qint32 n : neu) {
-                Variant liste;
-                bool ausgenommen = false;
-                framework::message::DokumentationDialog::NachrichtNeuPrüfen(n, liste, ausgenommen);
             }
             ++anzahl;
         }

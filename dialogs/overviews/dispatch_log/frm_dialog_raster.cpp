@@ -3,8 +3,10 @@
 // the result from the server's overview list, cell texts, markers, sort and the CSV text.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/overviews/dispatch_log/bindung_fhl.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "dialogs/overviews/dispatch_log/positiv_richtung.h"
 #include "framework/base/csv_text.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -326,8 +328,8 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         QStringList zellen;
         zellen.reserve(n + 1);
         zellen << (csv ? QString::number(i)
-                       : (vonText == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← "))
-                    + QString::number(i) + (notiz.toInt() > 0 ? QStringLiteral(" ✎") : QString()));
+                       : zeilenRichtung(roh).pfeil + QLatin1Char(' ') + QString::number(i)
+                    + (notiz.toInt() > 0 ? QStringLiteral(" ✎") : QString()));
         const platform::automation::SafeArray* felder = roh.isArray() ? &roh.asArray() : nullptr;
         static const Variant leer;
         // The row's bounds are asked once; a one-dimensional row's cells are read in place.
@@ -382,6 +384,13 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
                 }
             } else if (k == fehler) {
                 t = listenText(v, true);
+                // An error message without error lines of its own shows the FHL segments of
+                // its bound hospital file.
+                if (t == QLatin1String("keine Fehler vorhanden") && !csv) {
+                    const QString typ = zellen.value(1).section(QStringLiteral("; "), 0, 0);
+                    if (typ.startsWith(QLatin1String("FEHL")) || typ.startsWith(QLatin1String("PFEH")))
+                        t = listenText(FehlerSegmenteDerBindung(nummer), true);
+                }
             } else if (k == status && !text(v).isEmpty()) {
                 const QString letter = text(v);
                 t = D::NachrichtStatusText(letter);
@@ -471,36 +480,93 @@ void frmDialog::NachrichtenEintragen(qint32 von, qint32 bis)
         + dauer() + rundenText);
 }
 
+Variant frmDialog::FehlerSegmenteDerBindung(qint32 nummer)
+{
+    platform::automation::Args a;
+    a.name(QStringLiteral("Nummer"), Variant(int(nummer)));
+    a.name(QStringLiteral("Bindungen"), Variant(), true);
+    try {
+        platform::automation::invoke(D::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+            QStringLiteral("NachrichtLesen"),
+            platform::automation::InvokeKind::Method,
+            a);
+    } catch (const AutomationError&) {
+        return FhlSegmenteDerBindungen(Variant());
+    }
+    for (const auto& n : a.named)
+        if (n.name == QLatin1String("Bindungen"))
+            return FhlSegmenteDerBindungen(n.value);
+    return FhlSegmenteDerBindungen(Variant());
+}
+
+N::Richtung frmDialog::zeilenRichtung(const Variant& roh)
+{
+    if (!m_verfahren)
+        return {};
+    QString herkunft = text(zeilenFeld(roh, m_verfahren->VonSpalte));
+    QString empfänger = text(zeilenFeld(roh, m_verfahren->NachSpalte));
+    static const QStringList seiten {
+        QStringLiteral("KH"), QStringLiteral("KL"), QStringLiteral("KK"), QStringLiteral("BS")};
+    if (!seiten.contains(herkunft) && roh.isArray()) {
+        const qint32 oben = roh.asArray().upperBound();
+        herkunft = text(zeilenFeld(roh, oben - 6));
+        empfänger = text(zeilenFeld(roh, oben - 5));
+    }
+    const QString status = text(zeilenFeld(roh, m_verfahren->StatusSpalte)).left(1);
+    const Variant& typ = zeilenFeld(roh, 1);
+    QString schlüssel = text(typ);
+    try {
+        if (const Variant var = T::NachrichtenTypVarianteHolen(typ); var.isArray())
+            schlüssel = text(element(var, 1));
+    } catch (const AutomationError&) {
+        // An unknown variant keeps its own text as the key.
+    }
+    schlüssel = schlüssel.section(QStringLiteral("; "), 0, 0);
+    const qint32 nummer = zahlVon(zeilenFeld(roh, qint32(m_spalten.spalten.size())));
+    const QString bereich = D::KonfigWert(QStringLiteral("NutzerBereich"));
+    const QString positiv = PositivRichtung(schlüssel, bereich, [this, nummer] {
+        auto bekannt = m_levelQuittungen.constFind(nummer);
+        if (bekannt == m_levelQuittungen.constEnd())
+            bekannt = m_levelQuittungen.insert(nummer,
+                text(platform::automation::callMethod(nachrichtObjekt(),
+                    QStringLiteral("FeldLesen"),
+                    {Variant(QStringLiteral("LevelQuittung")),
+                        Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))})));
+        return *bekannt;
+    });
+    return N::RichtungsPfeilUndFarbe(
+        herkunft, empfänger, positiv, bereich == QLatin1String("KK"), status, false, schlüssel);
+}
+
 void frmDialog::zeilenMarkieren(bool mitPfeil)
 {
-    // The number column shows the state of each row: faulty red, cut off green, held yellow.
+    // The number column is the marker of each row: its arrow tells the direction, its colour
+    // whether the message travels its type's positive direction in its state.
     platform::ui::Grid* g = ui->grdNachrichten;
-    const int status = m_verfahren ? m_verfahren->StatusSpalte : 0;
-    const int von = m_verfahren ? m_verfahren->VonSpalte : 0;
     if (g->Rows() < 2 || g->Cols() < 1)
         return;
     QList<platform::ui::OleColor> farben;
     farben.reserve(g->Rows() - 1);
     for (int r = 1; r < g->Rows(); ++r) {
         const Variant& roh = m_zeilenwerte.value(r - 1);
-        const QString s = text(zeilenFeld(roh, status)).left(1);
+        const N::Richtung richtung = zeilenRichtung(roh);
+        // The light colours of the lights, so that the number stays readable.
         platform::ui::OleColor farbe = 0xFFFFFF;
-        if (QStringLiteral("EFDM").contains(s) && !s.isEmpty())
+        if (richtung.farbe == 255)
             farbe = 0x8080FF;
-        else if (s == QLatin1String("S"))
+        else if (richtung.farbe == 65280)
             farbe = 0x80FF80;
-        else if (s == QLatin1String("G") || s == QLatin1String("H"))
+        else if (richtung.farbe == 65535)
             farbe = 0x80FFFF;
         farben << farbe;
         if (!mitPfeil)
             continue;
         const QString nr = g->TextMatrix(r, 0);
-        if (!nr.startsWith(QStringLiteral("→")) && !nr.startsWith(QStringLiteral("←"))) {
-            const QString richtung
-                = text(zeilenFeld(roh, von)) == QLatin1String("KH") ? QStringLiteral("→ ") : QStringLiteral("← ");
-            g->setTextMatrix(
-                r, 0, richtung + nr + (m_notizen.value(r - 1).toInt() > 0 ? QStringLiteral(" ✎") : QString()));
-        }
+        if (!richtung.pfeil.isEmpty() && !nr.startsWith(richtung.pfeil))
+            g->setTextMatrix(r,
+                0,
+                richtung.pfeil + QLatin1Char(' ') + nr
+                    + (m_notizen.value(r - 1).toInt() > 0 ? QStringLiteral(" ✎") : QString()));
     }
     // All colours at once: the current cell stays where it is.
     g->setCellBackColors(1, 0, farben);
@@ -590,6 +656,8 @@ void frmDialog::zeileDetails(int zeile)
         return;
     GridBereit = false;
     ui->lblPrüfung_4->setCaption(QStringLiteral("Nr:") + QString::number(zeile));
+    ui->StatusBar->Panels(1)->setText(
+        QStringLiteral("Modus Versendeprotokoll anzeigen : Nachricht Nummer ") + QString::number(zeile));
     ui->lstFelder->Clear();
     platform::ui::Grid* g = ui->grdNachrichten;
     // The errors of the row, each trimmed and run together, and its text segment.

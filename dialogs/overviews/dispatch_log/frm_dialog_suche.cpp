@@ -184,6 +184,7 @@ void frmDialog::cmdSuchen_Click()
         Meldung(QStringLiteral("Bitte geben Sie ein gültiges 'bis' Datum an!"), Knöpfe::Ausrufezeichen);
         return;
     }
+    m_letzteSuchart = QStringLiteral("Suchen");
     if (m_frmAuswahl)
         m_frmAuswahl->hide();
     if (m_alleListenOffen)

@@ -10,6 +10,7 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_export.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
+#include "platform/os/paths.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/maus_filter.h"
@@ -163,6 +164,24 @@ void frmDialog::ZeilenmenüZeigen()
         std::max(0, g.y() + g.height() - m_frmAuswahl->height()));
     m_frmAuswahl->show();
     m_frmAuswahl->raise();
+    SortierAnzeigeSetzen();
+}
+
+void frmDialog::SortierAnzeigeSetzen()
+{
+    constexpr platform::ui::OleColor Grau = 0xC0C0C0, Hellgrün = 0xC0FFC0;
+    platform::ui::Label* spalte = lblAuswahl(32);
+    if (spalte)
+        spalte->setCaption(QString::number(m_sortierSpalte));
+    for (int i : {12, 16, 32})
+        if (auto* l = lblAuswahl(i))
+            l->setBackColor(Grau);
+    if (m_sortierSpalte <= 0)
+        return;
+    if (spalte)
+        spalte->setBackColor(Hellgrün);
+    if (auto* richtung = lblAuswahl(m_sortierungAufsteigend ? 12 : 16))
+        richtung->setBackColor(Hellgrün);
 }
 
 void frmDialog::zeilenmenüSchließen()
@@ -494,6 +513,9 @@ void frmDialog::nachrichtenExportieren()
                                              .arg(jetzt.date().month())
                                              .arg(jetzt.time().hour())
                                              .arg(jetzt.time().minute()));
+    // The export takes the path in the programs' form; a Linux path was taken for a missing
+    // folder and the file went to the export folder under another name.
+    pfad = platform::os::programPath(pfad);
     framework::dialog::kalVORITesExportieren::BedingungExportieren(QStringLiteral("Nachricht"), bedingung, pfad);
 }
 

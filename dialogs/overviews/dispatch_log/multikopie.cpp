@@ -22,11 +22,8 @@ bool numerisch(const QString& t)
 QString VKZAusEingabe(const QString& eingabe)
 {
     const QString t = eingabe.trimmed();
-    if (!numerisch(t))
-        return QStringLiteral("10");
-    // Mended: a single digit became "10" ("1" + "00"); it is padded on the left like the
-    // sequence number.
-    return QString(QStringLiteral("00") + t).right(2);
+    // Processing codes count in tens ("10", "20", "30"): a single digit is their first digit.
+    return numerisch(t) ? QString(t + QStringLiteral("00")).left(2) : QStringLiteral("10");
 }
 
 QString LfdNrAusEingabe(const QString& eingabe)

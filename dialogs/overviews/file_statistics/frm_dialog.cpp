@@ -325,7 +325,11 @@ void frmDialog::Form_Load()
     txtSuchVorgabeFEHL->setText(QString());
     if (!D::StartParameter.trimmed().isEmpty()) {
         const StartSchalter s = StartSchalterLesen(D::StartParameter);
-        if (s.fehlSuche) {
+        if (s.fehlSuche && !s.fehlSucheGültig) {
+            framework::dialog::Meldung(QStringLiteral("Der Startparameter ") + D::StartParameter.trimmed()
+                    + QStringLiteral(" enthält keine Liste von Nachrichtennummern. Es wird nicht danach gesucht."),
+                framework::dialog::Knöpfe::Ausrufezeichen);
+        } else if (s.fehlSuche) {
             txtSuchVorgabeFEHL->setText(*s.fehlSuche);
             txtSuchVorgabeFEHL->show();
             optFehl[0]->setValue(true);

@@ -40,6 +40,7 @@ StartSchalter StartSchalterLesen(const QString& parameter)
         const QString rest = parameter.mid(f + 2);
         const qsizetype zu = rest.indexOf(QLatin1Char(')'));
         s.fehlSuche = zu < 0 ? rest : rest.left(zu + 2);
+        s.fehlSucheGültig = NummernlisteGültig(rest);
         return s;
     }
     const QString groß = großOhneVerschiebung(parameter);

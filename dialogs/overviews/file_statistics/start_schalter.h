@@ -14,6 +14,9 @@ struct StartSchalter
     /// "-F(": the search text of the error-message page, from the "(" up to the first ")" and
     /// one character more; nothing else is read then.
     std::optional<QString> fehlSuche;
+    /// The text behind "-F" is a bracketed list of message numbers and nothing more; any other
+    /// text is refused, not searched in part.
+    bool fehlSucheGültig = false;
     /// "-LÜCKE:": open on the file-number page and refresh it; the values below come with it.
     bool lücke = false;
     std::optional<QString> tage; ///< "-TAGE:", the rest of the text

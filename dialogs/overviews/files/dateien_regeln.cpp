@@ -10,6 +10,9 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace dateien
 {
 
@@ -362,7 +365,7 @@ QString StatusText(
     return t;
 }
 
-QStringList ProtokollZeilen(const Variant& protokoll)
+QStringList ProtokollZeilen(const Variant& protokoll, bool vollständig)
 {
     QStringList zeilen;
     if (!protokoll.isArray())
@@ -380,13 +383,13 @@ QStringList ProtokollZeilen(const Variant& protokoll)
         QString t = element(1) + QStringLiteral("  ");
         const QString service = element(6);
         if (service.contains(QStringLiteral("Service: ")))
-            t += service.mid(9).trimmed() + QStringLiteral(" - ");
+            t += (vollständig ? service.mid(9) : service.mid(9).trimmed()) + QStringLiteral(" - ");
         t += element(3);
         zeilen << t;
         if (element(3).startsWith(QStringLiteral("Datei wurde ohne Fehler verschickt")))
             zeilen << QString(62, QLatin1Char('='));
     };
-    if (anzahl > 250) {
+    if (anzahl > 250 && !vollständig) {
         for (qint32 i = erste; i < erste + 100; ++i)
             zeile(i);
         zeilen << QStringLiteral("[Protokoll verkürzt]") << QStringLiteral("...")
@@ -519,6 +522,33 @@ bool KopieVerweigert(const QString& typ, const QString& von, const QString& nach
     const QString art = typ.mid(3, 3);
     return !fehlerZeilen.trimmed().isEmpty() && art != QLatin1String("_KV") && art != QLatin1String("_RV")
         && seite(nach) == QLatin1String("KH") && seite(von) == QLatin1String("KK");
+}
+
+QString VerschlüsselungsVerfahren(const QString& typ, const QDate& heute, const QDate& stichtag)
+{
+    if (typ == QLatin1String("SEC-2019"))
+        return QStringLiteral("AES256-CBC");
+    if (typ == QLatin1String("PKCS#7"))
+        return QStringLiteral("DES-EDE3-CBC");
+    if (typ == QLatin1String("PEM"))
+        return QStringLiteral("DES-CBC");
+    if (typ == QLatin1String("SECON2.0")) {
+        const QDate ab = stichtag.isValid() ? stichtag : QDate(2016, 1, 1);
+        return heute >= ab ? QStringLiteral("AES256-CBC") : QStringLiteral("DES-EDE3-CBC");
+    }
+    return {};
+}
+
+int SeitenZeilen(int gridHöhe, int zeilenHöhe, int linienBreite, int höchstens)
+{
+    const int teiler = std::max(1, zeilenHöhe + 3 * linienBreite);
+    const int zeilen = int(std::lround(double(gridHöhe) / teiler)) - 3;
+    return std::clamp(zeilen, 1, höchstens);
+}
+
+QString StornoName(const QString& name)
+{
+    return name.left(4) + QLatin1Char('1') + name.mid(5);
 }
 
 } // namespace dateien

@@ -3,6 +3,7 @@
 
 #include "platform/automation/variant.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -79,12 +80,28 @@ QString StatusText(const QString& buchstabe,
     const QString& schlüsselText,
     const QDateTime& timeOut,
     const QDateTime& jetzt = QDateTime::currentDateTime());
-/// The lines of the protocol list from the rows of a file's `Protokoll`.
-QStringList ProtokollZeilen(const Variant& protokoll);
+/// The lines of the protocol list from the rows of a file's `Protokoll`; a long protocol is
+/// shortened to its first and last hundred rows unless `vollständig`, which also keeps the
+/// service names untrimmed (the refresh of the protocol tab).
+QStringList ProtokollZeilen(const Variant& protokoll, bool vollständig = false);
 /// The text of a certificate's security type.
 QString SecurityTypText(const QString& typ);
 /// An empty date is "<unbekannt>", any other its date-and-time text.
 QString DatumText(const Variant& datum);
+/// The cipher of a security type ("SEC-2019", "PKCS#7", "PEM", "SECON2.0"); "SECON2.0" is
+/// AES from `stichtag` on (a null date counts as 01.01.2016); other types give "".
+QString VerschlüsselungsVerfahren(const QString& typ, const QDate& heute, const QDate& stichtag);
+/// A certificate number after "Schlüssel neu ermitteln": a positive number becomes 0 (the
+/// server determines the key again), 0 and negative numbers stay.
+inline qint32 SchlüsselNeuErmittelt(qint32 alt)
+{
+    return alt > 0 ? 0 : alt;
+}
+/// Rows per page of a paged message grid: the grid height divided by (the height of row 1 + 3 ×
+/// the grid-line width), rounded, minus 3, at most `höchstens` and at least 1 (twips).
+int SeitenZeilen(int gridHöhe, int zeilenHöhe, int linienBreite, int höchstens);
+/// The name of a file that gets the cancellation mark: its fifth character becomes "1".
+QString StornoName(const QString& name);
 
 /// The service key of the cut-off orders of a procedure (by its name); empty for a procedure
 /// without cut-off orders.

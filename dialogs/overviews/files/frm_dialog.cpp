@@ -193,6 +193,20 @@ void frmDialog::verbinden()
     connect(ui->cmdVorprüfung, &CommandButton::Click, this, [this] { cmdVorprüfung_Click(); });
     connect(ui->cmdFachverfahren, &CommandButton::Click, this, [this] { cmdFachverfahren_Click(); });
     connect(ui->cmdVersenden, &CommandButton::Click, this, [this] { cmdVersenden_Click(); });
+    connect(ui->cmdVerschlüsseln, &CommandButton::Click, this, [this] { cmdVerschlüsseln_Click(); });
+    for (auto [i, box] :
+        {std::pair {1, ui->txtVerwaltung_1}, std::pair {2, ui->txtVerwaltung_2}, std::pair {5, ui->txtVerwaltung_5}})
+        connect(box, &TextBox::KeyPress, this, [this, i](int& taste) { txtVerwaltung_KeyPress(i, taste); });
+    connect(ui->mnuZertifikat, &QAction::triggered, this, [this] { mnuZertifikatInfo_Click(); });
+    connect(ui->cmdZertifikatinfoSchließen, &CommandButton::Click, this, [this] {
+        ui->frmZertifikat->move((width() - ui->frmZertifikat->width()) / 2, ui->frmZertifikat->y());
+        ui->frmZertifikat->setVisible(false);
+    });
+    for (auto [i, knopf] : {std::pair {0, ui->cmdProtokoll_0},
+             std::pair {1, ui->cmdProtokoll_1},
+             std::pair {2, ui->cmdProtokoll_2},
+             std::pair {3, ui->cmdProtokoll_3}})
+        connect(knopf, &CommandButton::Click, this, [this, i] { cmdProtokoll_Click(i); });
     connect(ui->cmdStatusOK, &CommandButton::Click, this, [this] { cmdStatusOK_Click(); });
     connect(ui->cmdWiederherstellen, &CommandButton::Click, this, [this] { cmdWiederherstellen_Click(); });
     connect(ui->cmdDRneuErmitteln, &CommandButton::Click, this, [this] { cmdDRneuErmitteln_Click(); });
@@ -377,6 +391,15 @@ void frmDialog::inhausLayout()
     }
     ui->chbMitTechnischerVorprüfung_0->setVisible(!i);
     ui->mnuZertifikat->setVisible(!i);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->frmGespeicherteDokumente,
+             ui->frmSendeAufträge,
+             ui->chkNeueAuftragsdatei_0,
+             ui->chkNeueAuftragsdatei_1,
+             ui->chkNeuVerschlüsseln_0,
+             ui->chkNeuVerschlüsseln_1,
+             ui->chkNeuSecurityTyp_0,
+             ui->chkNeuSecurityTyp_1})
+        w->setVisible(!i);
     ui->mnuDruckstatus->setVisible(!i);
     ui->mnuBegleitDokumente->setVisible(!i);
     ui->lblPapier->setVisible(!i);
@@ -405,6 +428,7 @@ void frmDialog::rechteAnwenden(bool mitDritterRegel)
                  ui->cmdMultiFunktionen_9,
                  ui->cmdMultiFunktionen_10,
                  ui->cmdKopieren,
+                 ui->cmdSendeAuftragLöschen,
                  ui->frmSicherung})
             w->setVisible(false);
         for (int i : {0, 7})
@@ -424,6 +448,12 @@ void frmDialog::rechteAnwenden(bool mitDritterRegel)
                  ui->cmdEinlesen,
                  ui->chbMitTechnischerVorprüfung_0,
                  ui->chbMitTechnischerVorprüfung_1,
+                 ui->chkNeueAuftragsdatei_0,
+                 ui->chkNeueAuftragsdatei_1,
+                 ui->chkNeuVerschlüsseln_0,
+                 ui->chkNeuVerschlüsseln_1,
+                 ui->chkNeuSecurityTyp_0,
+                 ui->chkNeuSecurityTyp_1,
                  ui->cmdMultiFunktionen_2,
                  ui->cmdMultiFunktionen_3})
             w->setVisible(false);

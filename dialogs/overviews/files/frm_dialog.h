@@ -101,6 +101,21 @@ public:
     void cmdVorprüfung_Click();
     void cmdFachverfahren_Click();
     void cmdVersenden_Click();
+    /// Switches encryption and signature of a file to be sent, after a question: the send job
+    /// goes, the certificate numbers become -1 (off) or 0 (on, the keys determined again).
+    void cmdVerschlüsseln_Click();
+    /// Whether a later certificate of the same holder exists; kept per number for the run.
+    bool NeueresZertifikatVorhanden(qint32 zertifikat);
+    /// Whether the signing or encrypting certificate of a partner file has a later one.
+    bool AktuellereZertifikateVorhanden(qint32 datei);
+    /// Enter in the file-mode box (5), the name box (1) or the physical-name box (2).
+    void txtVerwaltung_KeyPress(int index, int& taste);
+    /// "Zertifikat Informationen": fills and toggles the certificate frame.
+    void mnuZertifikatInfo_Click();
+    /// The text of a certificate, with its certifier's after "Zertifikat ist verknüpft mit :".
+    QString ZertifikatText(qint32 zertifikat);
+    /// The protocol tab: 0 refresh, 1 the send protocol, 2 and 3 narrow and wide list.
+    void cmdProtokoll_Click(int index);
     void cmdStatusOK_Click();
     void cmdWiederherstellen_Click();
     void cmdDRneuErmitteln_Click();
@@ -272,6 +287,13 @@ private:
     void historieAnzeigen();
     /// Logs a change of the current file: the text, then the user's login.
     void protokollieren(const QString& text);
+    /// Writes what "neue Auftragsdatei ermitteln", "Schlüssel neu ermitteln" and "SecurityTyp
+    /// neu ermitteln" ask for a partner file before it is sent again.
+    void schlüsselNeuErmitteln(qint32 datei, bool auftragsdatei, bool schlüssel, bool securityTyp);
+    /// Shows the stored-documents frame of a partner file and counts its documents in the archive.
+    void begleitdokumenteZählen(const QString& ablage, const QString& verfahren);
+    /// The trust centres by number: [Nummer, Name, SecurityTyp].
+    void trustCenterLaden();
     /// Runs a member of the current file on a record opened for it; false after an error box.
     bool aufDatei(const QString& member,
         const std::vector<platform::automation::Variant>& argumente,
@@ -319,6 +341,9 @@ private:
     bool m_fehlerGeladen = false;
     bool m_druckseiteEingerichtet = false;
     qint32 m_angefordert = 0;
+    QHash<qint32, Variant> m_trustCenter;
+    QHash<qint32, int> m_neuereZertifikate; ///< 1 a later certificate exists, 0 none
+    platform::automation::ObjectRef m_zertifikatDateien; ///< kept for the bulk key question
     platform::ui::Frame* m_zeilenMenü = nullptr;
     QHash<int, platform::ui::Label*> m_auswahl; ///< the row menu's entries by index
     bool m_auswahlRechts = false; ///< the last press on an entry was the right button

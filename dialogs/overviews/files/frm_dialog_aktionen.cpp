@@ -128,12 +128,6 @@ void frmDialog::cmdVorprüfung_Click()
         Meldung(QStringLiteral("Die Datei wurde erneut für die Vorprüfung eingeplant"));
 }
 
-void frmDialog::cmdVersenden_Click()
-{
-    if (aufDatei(QStringLiteral("ErneutesVersenden"), {Variant(benutzer())}))
-        Meldung(QStringLiteral("Die Datei wurde erneut für das Versenden eingeplant!"));
-}
-
 void frmDialog::cmdStatusOK_Click()
 {
     if (m_datei <= 0)

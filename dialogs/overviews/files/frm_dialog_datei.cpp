@@ -10,6 +10,7 @@
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/oa_date.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
 
@@ -92,6 +93,33 @@ void ampel(platform::ui::Shape* licht, qint32 farbe)
 }
 
 } // namespace
+
+void frmDialog::begleitdokumenteZählen(const QString& ablage, const QString& verfahren)
+{
+    ui->frmGespeicherteDokumente->setVisible(!ablage.isEmpty());
+    if (ablage.isEmpty())
+        return;
+    int anzahl = 0;
+    try {
+        const auto archiv = platform::automation::objectOf(platform::automation::callMethod(
+            D::Sitzung, QStringLiteral("Verzeichnis"), {Variant(QStringLiteral("Dokumentarchiv"))}));
+        const auto ordner = platform::automation::objectOf(
+            platform::automation::callMethod(archiv, QStringLiteral("UnterVerzeichnis"), {Variant(ablage)}));
+        const Variant namen = platform::automation::callMethod(ordner,
+            QStringLiteral("Dateien"),
+            {Variant(verfahren == QLatin1String("kalVORI")
+                    ? QStringLiteral("*.pdf")
+                    : QStringLiteral("*Datei ") + QString::number(m_datei) + QStringLiteral("*.pdf"))});
+        if (namen.isArray())
+            anzahl = namen.asArray().upperBound() - std::max(1, namen.asArray().lowerBound()) + 1;
+    } catch (const platform::automation::AutomationError&) {
+        // An archive that cannot be listed counts no documents.
+    }
+    const QString titel
+        = QStringLiteral("Begleitdokumente  (Anzahl: ") + QString::number(std::max(anzahl, 0)) + QLatin1Char(')');
+    ui->cmdBegleitDokumente->setCaption(titel);
+    ui->mnuBegleitDokumente->setText(titel);
+}
 
 platform::automation::ObjectRef frmDialog::tabellenObjekt() const
 {
@@ -185,6 +213,8 @@ void frmDialog::ObjektInitialisieren()
     m_status.clear();
     m_bindungen.clear();
     m_fehler.clear();
+    ui->frmZertifikat->setVisible(false);
+    trustCenterLaden();
     rechteAnwenden(false);
     bFormLoad = true;
 }
@@ -301,6 +331,9 @@ void frmDialog::ObjektLesen()
             ui->cmdQuittieren->setVisible(ändern && m_richtung == QLatin1String("S"));
             ui->cmdMultiFunktionen_5->setVisible(ändern);
             ui->grdSendeAufträge->setVisible(true);
+            begleitdokumenteZählen(text(w.value(QStringLiteral("VerzeichnisAblage"))),
+                text(element(
+                    T::GesetzesVorlageHolen(Variant(int(zahlVon(w.value(QStringLiteral("Gesetzesvorlage")))))), 1)));
         }
         // The processing lights from the status letter.
         const QString s = m_status.toUpper();
@@ -460,6 +493,19 @@ void frmDialog::ObjektLesen()
                 || (m_richtung == QLatin1String("S") && abrechnungsTypen.contains(typName));
             if (m_auswahl.contains(10))
                 m_auswahl[10]->setCaption(abr ? QStringLiteral("Abrechnung öffnen") : QStringLiteral("Fall öffnen"));
+            // In-house §301 files may be sent with a new order file and new keys.
+            const QString verfahren = ui->txtÜbertragung_8->Text();
+            if (m_inhaus
+                && (verfahren == QLatin1String("§301 Abs 1 SGB V") || verfahren == QLatin1String("PKV 301")
+                    || verfahren == QLatin1String("§301 Abs 4 SGB V"))) {
+                ui->chkNeueAuftragsdatei_0->setVisible(true);
+                ui->chkNeuVerschlüsseln_0->setVisible(true);
+            } else if (m_inhaus && verfahren == QLatin1String("kalVORI")) {
+                for (platform::ui::CheckBox* c : {ui->chkNeueAuftragsdatei_0, ui->chkNeuVerschlüsseln_0}) {
+                    c->setVisible(false);
+                    c->setValue(0);
+                }
+            }
         }
 
         if (!m_inhaus) {

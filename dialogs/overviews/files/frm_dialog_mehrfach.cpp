@@ -161,7 +161,24 @@ void frmDialog::cmdMultiFunktionen_Click(int index)
         case 1:
         case 2:
         case 3: {
+            // Versenden of partner files: the keys first, also for files refused afterwards.
+            bool gefragt = false, neuErmitteln = false;
+            const bool auftragsdatei = ui->chkNeueAuftragsdatei_1->Value() == 1;
+            const bool schlüssel = ui->chkNeuVerschlüsseln_1->Value() == 1;
             for (qint32 n : dateien) {
+                if (index == 2 && !m_inhaus) {
+                    if (!schlüssel && !auftragsdatei && !gefragt && AktuellereZertifikateVorhanden(n)) {
+                        gefragt = true;
+                        neuErmitteln = Meldung(QStringLiteral("Es liegen aktuellere Zertifikate vor.") + CRLF + CRLF
+                                               + QStringLiteral("Sollen die Schlüssel neu ermittelt werden?"),
+                                           Knöpfe::JaNein | Knöpfe::ZweiterStandard | Knöpfe::Ausrufezeichen)
+                            == Antwort::Ja;
+                    }
+                    // A confirmed question stands for "Schlüssel neu ermitteln".
+                    if ((neuErmitteln || auftragsdatei || schlüssel) && bFormLoad)
+                        schlüsselNeuErmitteln(
+                            n, auftragsdatei, schlüssel || neuErmitteln, ui->chkNeuSecurityTyp_1->Value() == 1);
+                }
                 if (!öffnen(n)) {
                     nein << n;
                     continue;

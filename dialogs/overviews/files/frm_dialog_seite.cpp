@@ -39,6 +39,7 @@ using platform::ui::arrayElementName;
 namespace
 {
 
+constexpr int Twips = 15;
 /// Width of the strip left of a grid that holds the decorations.
 constexpr int StreifenBreite = 66;
 constexpr int LeistenBreite = 16;
@@ -99,7 +100,7 @@ void frmDialog::seiteBauen(int g)
         connect(s.leiste, &platform::ui::ScrollBar::Change, this, [this, g] { seitenBlättern(g); });
         const int höchstens = g == 0 ? 18 : 13;
         const int zeile = std::max(1, grid->verticalHeader()->defaultSectionSize());
-        s.zeilen = std::clamp((r.height() - zeile - 4) / zeile, 1, höchstens);
+        s.zeilen = SeitenZeilen(r.height() * Twips, zeile * Twips, 1, höchstens);
         s.leiste->setLargeChange(s.zeilen);
         for (int i = 0; i < s.zeilen; ++i) {
             auto* pfeil = new platform::ui::Label(seite);
@@ -113,7 +114,7 @@ void frmDialog::seiteBauen(int g)
             auto* notiz = new platform::ui::Label(seite);
             notiz->setObjectName(arrayElementName(namen[g][2], i));
             notiz->setCaption(QStringLiteral("✎"));
-            notiz->setGeometry(r.x() + 52, r.y(), 12, 16);
+            notiz->setGeometry(r.x() + 52, r.y(), 195 / Twips, 16);
             auto* ohne = new platform::ui::Label(seite);
             ohne->setObjectName(arrayElementName(namen[g][3], i));
             ohne->setCaption(QStringLiteral("–"));
@@ -242,7 +243,7 @@ void frmDialog::seiteAnzeigen(int grid, int erste)
         platform::ui::Label* ohne = s.ohneNotiz[i];
         notiz->move(ohne->x(), mitte - notiz->height() / 2);
         ohne->move(ohne->x(), mitte - ohne->height() / 2);
-        notiz->resize(12, notiz->height());
+        notiz->resize(195 / Twips, notiz->height());
         if (r <= notizAnzahl) {
             const Variant eintrag = notizen.asArray().at(r);
             if (!eintrag.isArray()) {
@@ -250,9 +251,11 @@ void frmDialog::seiteAnzeigen(int grid, int erste)
             } else if (istNull(element(eintrag, 1)) && istNull(element(eintrag, 2)) && istNull(element(eintrag, 3))) {
                 ohne->setVisible(true);
             } else {
-                // A note of its own shows the wide icon further left.
-                if (!istNull(element(eintrag, 2))) {
-                    notiz->setGeometry(ohne->x() - 4, notiz->y(), 16, notiz->height());
+                // A note of its own shows the wide icon further left (the error list: a note
+                // number above 0).
+                const Variant hinweis = element(eintrag, 2);
+                if (grid == 0 ? !istNull(hinweis) : zahlVon(hinweis) > 0) {
+                    notiz->setGeometry(ohne->x() - 50 / Twips, notiz->y(), 300 / Twips, notiz->height());
                     notiz->setCaption(QStringLiteral("✎✎"));
                 } else {
                     notiz->setCaption(QStringLiteral("✎"));

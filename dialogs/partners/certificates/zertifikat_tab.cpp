@@ -121,9 +121,10 @@ QString alsText(const Variant& v)
     return platform::automation::toText(v);
 }
 
-QString kurzesDatum(const QDate& d)
+/// A validity date of a new request: four-digit years, which the request's date check reads.
+QString antragsDatum(const QDate& d)
 {
-    return d.toString(QStringLiteral("dd.MM.yy"));
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 std::optional<QDate> wechselDatum(const char* eintrag)
@@ -419,8 +420,8 @@ void Initialisieren()
         setText("txtVerschlüsselungAnsprechpartner", QString());
         const QDate heute = QDate::currentDate();
         formatVorgeben(heute);
-        setText("txtSchlüsselGültigAb", kurzesDatum(heute));
-        setText("txtSchlüsselGültigBis", kurzesDatum(zertifikat::GültigBisVorgabe(heute)));
+        setText("txtSchlüsselGültigAb", antragsDatum(heute));
+        setText("txtSchlüsselGültigBis", antragsDatum(zertifikat::GültigBisVorgabe(heute)));
         if (auto* chk = c<platform::ui::CheckBox>("chkOffenerZertifikatsrequest"))
             chk->setValue(0);
         aktionen(false, false, false);
@@ -468,8 +469,8 @@ void ZertifikatFüllen(const Variant& liste, const Variant& teil)
         setText("txtVerschlüsselungAnsprechpartner", QString());
         // A part never stored gets the formats of today's date rule, not a fixed 768 bits.
         formatVorgeben(heute);
-        setText("txtSchlüsselGültigAb", kurzesDatum(heute));
-        setText("txtSchlüsselGültigBis", kurzesDatum(zertifikat::GültigBisVorgabe(heute)));
+        setText("txtSchlüsselGültigAb", antragsDatum(heute));
+        setText("txtSchlüsselGültigBis", antragsDatum(zertifikat::GültigBisVorgabe(heute)));
         if (chk)
             chk->setValue(0);
     } else {

@@ -247,6 +247,10 @@ private:
     EinstellungLesen m_einstellung;
     EinstellungenLesen m_einstellungen;
     SafeArray m_tabelle;
+    /// The channels that came from the setting KOMMUNIKATIONSWEG_PRO_GV (row key to channel):
+    /// written only when changed, for they are the procedure's, not the office's own.
+    QHash<QString, QString> m_geerbt;
+    static QString zeilenSchlüssel(const QString& rz, const QString& amt, qint32 verfahren, bool test);
     QHash<QString, int> m_index; ///< lower-case row and family keys to their positions
     int m_zeile = 0;
     int m_familie = 0;

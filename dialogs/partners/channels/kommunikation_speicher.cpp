@@ -196,6 +196,7 @@ void Kommunikation::ReadFromDB(
     KanalVerbindung& v, const QString& ikrz, const QString& ikdav, const Variant& verfahren, const Variant& test)
 {
     Clear();
+    m_geerbt.clear();
     const Schlüssel alle {QStringLiteral("*"), QStringLiteral("*"), Variant(0), false};
     setKommunikationsweg(alle, QStringLiteral("-"));
     setParameterEmailHost(alle, v.ServerString(QStringLiteral("$SMTPSERVER$")));
@@ -329,8 +330,12 @@ void Kommunikation::ReadFromDB(
             const QString amt = alsText(e.at(1));
             const QString name = alsText(e.at(2));
             const QString weg = alsText(e.at(3));
-            if ((ikdav.isEmpty() || amt == ikdav) && (!mitVerfahren || name == verfahrensName) && !weg.isEmpty())
+            if ((ikdav.isEmpty() || amt == ikdav) && (!mitVerfahren || name == verfahrensName) && !weg.isEmpty()) {
                 setKommunikationsweg({QStringLiteral("*"), amt, Variant(name), false}, weg);
+                const SafeArray& z = zeile(m_zeile);
+                m_geerbt.insert(
+                    zeilenSchlüssel(alsText(z.at(0)), alsText(z.at(1)), alsZahl(z.at(2)), alsBoolean(z.at(3))), weg);
+            }
         }
 
     // The data centres.
@@ -447,6 +452,12 @@ void Kommunikation::ReadFromDB(
     }
 }
 
+QString Kommunikation::zeilenSchlüssel(const QString& rz, const QString& amt, qint32 verfahren, bool test)
+{
+    return rz.toLower() + QLatin1Char('|') + amt.toLower() + QLatin1Char('|') + QString::number(verfahren)
+        + (test ? QStringLiteral("|1") : QStringLiteral("|0"));
+}
+
 void Kommunikation::WriteToDB(
     KanalVerbindung& v, const QString& ikrz, const QString& ikdav, const Variant& verfahren, const Variant& test)
 {
@@ -470,6 +481,17 @@ void Kommunikation::WriteToDB(
                 QStringLiteral("WHERE IKRZ = ") + sql::SQLText(rz) + QStringLiteral(" AND IKDAV = ") + sql::SQLText(amt)
                     + QStringLiteral(" AND Gesetzesvorlage = ") + sql::SQLZahl(gv) + QStringLiteral(" AND ")
                     + (t ? QStringLiteral("TestDaten") : QStringLiteral("NOT TestDaten"))));
+            // An inherited channel the user left as it was stays the setting's: nothing is written.
+            if (vorhanden == 0) {
+                const auto geerbt = m_geerbt.constFind(zeilenSchlüssel(rz, amt, gv, t));
+                bool eigeneWerte = gesetzt(z.at(5)) || gesetzt(z.at(6));
+                const SafeArray fam = z.at(7).isArray() ? z.at(7).asArray() : SafeArray(0, 0);
+                for (qint32 f = 1; f <= fam.upperBound() && !eigeneWerte; ++f)
+                    for (qint32 p = 1; p <= fam.at(f).asArray().upperBound(); ++p)
+                        eigeneWerte = eigeneWerte || gesetzt(fam.at(f).asArray().at(p));
+                if (geerbt != m_geerbt.constEnd() && alsText(z.at(4)) == *geerbt && !eigeneWerte)
+                    continue;
+            }
             qint32 benutzt = vorhanden;
             bool familienWerte = false;
             QSet<const FamilienTabelle*> behandelt;

@@ -33,6 +33,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/hilfe.h"
+#include "platform/ui/text_box.h"
 
 #include <QApplication>
 
@@ -611,6 +612,10 @@ void frmGruppe::TabsAnordnen()
 
 void frmGruppe::ObjektDialogStarten()
 {
+    if (!G::StartParameterGültig(D::StartParameter))
+        Meldung(QStringLiteral("Der Startparameter '") + D::StartParameter.trimmed()
+                + QStringLiteral("' enthält keine gültige Institutionskennung. Es wird nicht danach gesucht."),
+            Knöpfe::Ausrufezeichen);
     ui->txtVorgabe->setText(G::StartBedingung(D::StartParameter));
     const QString nb = D::KonfigWert(QStringLiteral("NutzerBereich"));
     const QString na = D::KonfigWert(QStringLiteral("NutzArt"));
@@ -1060,6 +1065,14 @@ bool frmGruppe::ObjektPrüfen()
 {
     if (!gruppePrüfen())
         return false;
+    // The key's validity dates of the certificate tab are corrected, never refused.
+    auto* ab = findChild<platform::ui::TextBox*>(QStringLiteral("txtSchlüsselGültigAb"));
+    auto* bis = findChild<platform::ui::TextBox*>(QStringLiteral("txtSchlüsselGültigBis"));
+    if (ab && bis) {
+        const auto [neuAb, neuBis] = G::SchlüsselDatenKorrigiert(ab->Text(), bis->Text(), QDate::currentDate());
+        ab->setText(neuAb);
+        bis->setText(neuBis);
+    }
     // A production date that is no date would not be stored: the save waits for it.
     if (!m_modul && m_aufnahmefenster)
         for (const char* n : gruppenaufnahme::Fensternamen())

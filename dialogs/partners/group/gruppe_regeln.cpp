@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/group/gruppe_regeln.h"
 
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/sql_literale.h"
+#include "platform/automation/oa_date.h"
+
+#include <QRegularExpression>
+
+#include <optional>
 
 namespace kalVORITesGruppe
 {
@@ -88,6 +94,17 @@ QString PlatzhalterErsetzen(const QString& text, const QString& art, const QStri
     return t;
 }
 
+bool StartParameterGültig(const QString& parameter)
+{
+    if (parameter.size() <= 3)
+        return true;
+    const qsizetype n = parameter.indexOf(QLatin1Char('N'));
+    if (n < 0)
+        return true;
+    static const QRegularExpression ik(QStringLiteral("^[0-9]+$"));
+    return ik.match(parameter.mid(n + 1).trimmed()).hasMatch();
+}
+
 QString StartBedingung(const QString& parameter)
 {
     if (parameter.size() <= 3)
@@ -95,17 +112,11 @@ QString StartBedingung(const QString& parameter)
     const qsizetype n = parameter.indexOf(QLatin1Char('N'));
     if (n < 0)
         return {};
-    // Only the digits of the IK reach the condition, as a quoted literal: the parameter comes
-    // from outside and must not change what the condition does.
-    QString ik;
-    for (QChar c : parameter.mid(n + 1).trimmed()) {
-        if (!c.isDigit())
-            break;
-        ik += c;
-    }
-    if (ik.isEmpty())
+    // An IK is digits only: any other text is refused (StartParameterGültig), not searched in
+    // part.
+    const QString ik = parameter.mid(n + 1).trimmed();
+    if (!StartParameterGültig(parameter))
         return {};
-    ik = ik.left(9);
     namespace D = framework::dialog::kalVORITesDialog;
     return ik.size() == 9 ? QStringLiteral("IK = ") + D::SQLText(ik)
                           : QStringLiteral("IK LIKE ") + D::SQLText(QLatin1Char('%') + ik + QLatin1Char('%'));
@@ -177,6 +188,25 @@ int DateiaufbereitungCode(const QString& text)
         if (text == QString::fromUtf8(Aufbereitung[i]))
             return i;
     return -1;
+}
+
+std::pair<QString, QString> SchlüsselDatenKorrigiert(const QString& ab, const QString& bis, const QDate& heute)
+{
+    namespace K = framework::base::kalVORITesKonvertierung;
+    using platform::automation::Variant;
+    const auto datum = [](const QString& t) -> std::optional<QDate> {
+        if (!K::IstDatum(Variant(t)))
+            return std::nullopt;
+        const Variant d = K::DatumAusWert(Variant(t));
+        if (!d.isDate())
+            return std::nullopt;
+        return platform::automation::fromOADate(d.asDate()).date();
+    };
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    const auto von = datum(ab);
+    const auto bis_ = datum(bis);
+    return {!von || *von > heute ? heute.toString(format) : ab,
+        !bis_ || *bis_ < heute ? heute.addDays(730).toString(format) : bis};
 }
 
 } // namespace kalVORITesGruppe

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 /// The rules of the partner group programs that need no form: the group kind's words, which
@@ -49,6 +51,9 @@ QString PlatzhalterErsetzen(const QString& text, const QString& gruppenArt, cons
 /// The search condition of a start parameter ("-P:…N" + IK): the digits after the first "N",
 /// equality for nine, a contains search for fewer; empty when the parameter carries none.
 QString StartBedingung(const QString& parameter);
+/// Whether the start parameter's text after its first "N" is an IK (digits only); a start
+/// parameter without "N", or of three characters or fewer, carries none and passes.
+bool StartParameterGültig(const QString& parameter);
 
 /// The search default cut into the pieces of the settings (250 characters each, the last one
 /// holding the rest), and put together again.
@@ -66,6 +71,11 @@ const std::vector<VerfahrenSpalte>& DAVSpalten();
 /// The order of the tabs after an arrangement: the current order's unmarked tabs in their order,
 /// then the marked ones in reverse. `marken` is indexed by the fixed tab number.
 std::vector<int> TabReihenfolge(const std::vector<int>& aktuell, const std::vector<bool>& marken);
+
+/// The key's validity dates as the check corrects them: valid from today when the text is no date
+/// or lies after today, valid to today plus 730 days when it is no date or lies before today;
+/// other texts stay. The first of the pair is the valid-from text.
+std::pair<QString, QString> SchlüsselDatenKorrigiert(const QString& ab, const QString& bis, const QDate& heute);
 
 /// The file-preparation words of the send and receive tabs.
 QString DateiaufbereitungText(int code);

@@ -38,6 +38,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
@@ -1724,7 +1725,8 @@ void frmDialog::cmdRoutingBerechnen_Click()
         // office chosen in the list beside them; without a choice every insurer is listed.
         const QString für = krankenkasse::Schlüssel(ui->cmbRoutingFür->Text());
         int r = 0;
-        const bool aktiv = m_ereignisseAktiv;
+        // A failing request ends the run through the error box; the events come back on all the same.
+        const auto ereignisse = qScopeGuard([this, aktiv = m_ereignisseAktiv] { m_ereignisseAktiv = aktiv; });
         m_ereignisseAktiv = false;
         for (int i = 1; i < box->ListCount(); ++i) {
             box->setListIndex(i);
@@ -1744,7 +1746,6 @@ void frmDialog::cmdRoutingBerechnen_Click()
                 ui->grdKostenträgerRouting->setRows(ui->grdKostenträgerRouting->Rows() + 1);
             routingZeile(r, eintrag, antwort);
         }
-        m_ereignisseAktiv = aktiv;
         Meldung(QStringLiteral("Es wurden ") + QString::number(r) + QStringLiteral(" Kostenträger-IKen gefunden"));
         return;
     }

@@ -38,6 +38,7 @@
 #include "platform/ui/hilfe.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/maus_filter.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/shape.h"
@@ -497,6 +498,7 @@ void frmDialog::aufbauen()
         l->setObjectName(QStringLiteral("lblAuswahl_") + QString::number(index));
         lblAuswahl[std::size_t(index)] = l;
         connect(l, &Label::Click, this, [this, i = index] { lblAuswahl_Click(i); });
+        auswahlTasteMerken(l);
         y += 22;
     }
     const std::pair<int, const char*> unten[] = {{4, "<--"}, {6, "Abbrechen"}, {5, "-->"}};
@@ -506,6 +508,7 @@ void frmDialog::aufbauen()
         l->setObjectName(QStringLiteral("lblAuswahl_") + QString::number(index));
         lblAuswahl[std::size_t(index)] = l;
         connect(l, &Label::Click, this, [this, i = index] { lblAuswahl_Click(i); });
+        auswahlTasteMerken(l);
         x += index == 6 ? 90 : 50;
     }
     frmAuswahl->setAutoFillBackground(true);
@@ -1279,7 +1282,9 @@ void frmDialog::NachrichtenListeAnzeigen()
     } catch (const AutomationError& f) {
         Meldung(QStringLiteral("Fehler beim Eintragen der Nachrichten:\r\n\r\n") + f.description(), Knöpfe::Kritisch);
     }
-    fraNachrichten->setCaption(ListenÜberschrift(Zeilenzahl()));
+    // Without hits the search's own caption ("0 Nachrichten gefunden.") stays.
+    if (!m_treffer.empty())
+        fraNachrichten->setCaption(ListenÜberschrift(Zeilenzahl()));
     mnuPrüfen->setEnabled(Zeilenzahl() > 0);
     // The files of all shown messages are read once, so that a row click needs no server.
     m_dateiListen = Variant();
@@ -1425,9 +1430,30 @@ void frmDialog::HistorieEintragWählen(const QString& eintrag)
     cmdNachrichtAktualisieren_Click();
 }
 
+void frmDialog::auswahlTasteMerken(platform::ui::Label* eintrag)
+{
+    // The button pressed last on an entry: after the right one the click does nothing.
+    new platform::ui::MausFilter(eintrag, [this](QMouseEvent* maus) {
+        if (maus->type() == QEvent::MouseButtonPress)
+            m_auswahlRechts = maus->button() == Qt::RightButton;
+    });
+}
+
+const Verfahren* frmDialog::ZeilenVerfahren(const Variant& zeile) const
+{
+    try {
+        const Variant typ = T::NachrichtenTypVarianteHolen(element(zeile, 4));
+        if (!typ.isArray())
+            return nullptr;
+        return VerfahrenZuGesetz(text(element(T::GesetzesVorlageHolen(element(typ, 2)), 1)));
+    } catch (const AutomationError&) {
+        return nullptr;
+    }
+}
+
 void frmDialog::lblAuswahl_Click(int index)
 {
-    if (Zeilenzahl() < 1)
+    if (m_auswahlRechts || Zeilenzahl() < 1)
         return;
     switch (index) {
     case 0:
@@ -1505,8 +1531,9 @@ void frmDialog::NachrichtAbgrenzen()
 {
     if (!rechtPrüfen("BerechtigungTerminÄndern"))
         return;
-    const Verfahren* v = AktuellesVerfahren();
+    // The cut-off follows the law of the row's message type.
     const Variant z = aktuelleZeile();
+    const Verfahren* v = ZeilenVerfahren(z);
     const qint32 nummer = aktuelleNummer();
     if (!v || nummer <= 0)
         return;
@@ -1551,7 +1578,7 @@ void frmDialog::AlleKassenAbgrenzen()
 {
     if (!rechtPrüfen("BerechtigungTerminÄndern"))
         return;
-    const Verfahren* v = AktuellesVerfahren();
+    const Verfahren* v = ZeilenVerfahren(aktuelleZeile());
     if (!v)
         return;
     QStringList nummern;
@@ -1596,6 +1623,8 @@ void frmDialog::NachrichtLöschen()
 {
     if (V::Bearbeitungsmodus != V::Anzeigen || !rechtPrüfen("BerechtigungNachrichtÄndern"))
         return;
+    if (comKennung->ListCount() == 0 || comKennung->List(0).isEmpty())
+        return KeinObjektMeldung();
     const Verfahren* v = AktuellesVerfahren();
     const qint32 nummer = aktuelleNummer();
     if (nummer <= 0 || !v)

@@ -131,6 +131,8 @@ public:
 
     // Actions of the row menu (index as the panel's labels).
     void lblAuswahl_Click(int index);
+    /// The procedure of a row by the law of its message type; nullptr for a law without one.
+    const Verfahren* ZeilenVerfahren(const platform::automation::Variant& zeile) const;
     void NachrichtÖffnen();
     void NachrichtKopieren();
     void NachrichtAbgrenzen();
@@ -299,6 +301,9 @@ protected:
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
+    /// Keeps which button was pressed last on a row-menu entry.
+    void auswahlTasteMerken(platform::ui::Label* eintrag);
+    bool m_auswahlRechts = false; ///< the last press on a row-menu entry was the right button
     void aufbauen();
     void multikopieBauen(QWidget* eltern);
     void zeilenBauen();

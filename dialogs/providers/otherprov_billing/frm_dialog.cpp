@@ -11,6 +11,7 @@
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/frm_info.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -97,6 +98,7 @@ void frmDialog::verbinden()
     menü("mnuPrüfen", "Prüfen");
     menü("mnuPrüfungÜbergehen", "Prüfung übegehen");
     menü("mnuHilfeInhalt", "Hilfe");
+    connect(ui->mnuHilfeInfo, &QAction::triggered, this, [] { framework::dialog::kalVORITesVorgabe::InfoAnzeigen(); });
     connect(ui->cmdAbrFallNeu, &CommandButton::Click, this, [this] { cmdAbrFallNeu_Click(); });
     connect(ui->cmdAbrFallAnzeigen, &CommandButton::Click, this, [this] { cmdAbrFallAnzeigen_Click(); });
     connect(ui->cmdAbrFallLöschen, &CommandButton::Click, this, [this] { cmdAbrFallLöschen_Click(); });
@@ -198,7 +200,7 @@ void frmDialog::LeistungserbringerDatenLesen()
         auto& m = Modul302();
         m.LeistungserbringerNummerGemerkt = lesen("Nummer").toInt();
         m.LeistungserbringerAbrechnungsCode = lesen("AbrechnungsCode");
-        lesen("Tarifkennzeichen");
+        m.LeistungserbringerTarifkennzeichen = lesen("Tarifkennzeichen");
         m.LeistungserbringerRechnungsArt = lesen("RechnungsArt");
     } catch (const platform::automation::AutomationError&) {
         // A provider that cannot be read leaves the module's provider data as they were.

@@ -374,6 +374,15 @@ protected:
             listeNachführen(m_skzListen, m_zhkGewählt, m_skz, QStringLiteral("SKZ"), QStringLiteral("6SKZ"));
         }
     }
+    bool VorUntergitterLöschen(Eingabegitter& g) override
+    {
+        // Diagnoses and approvals are deleted from the prescription they belong to.
+        if ((&g == &m_dia || &g == &m_skz) && m_zhkGewählt < 1) {
+            framework::dialog::Meldung(QStringLiteral("Sie haben keine ZHK-Zeile ausgewählt"));
+            return false;
+        }
+        return true;
+    }
     void NachUntergitterLöschen(Eingabegitter& g, int zeile) override
     {
         if (&g == &m_zhk) {

@@ -809,6 +809,8 @@ void SatzFormular::untergitterÄndern(Eingabegitter& g)
 
 void SatzFormular::untergitterLöschen(Eingabegitter& g)
 {
+    if (!VorUntergitterLöschen(g))
+        return;
     const int zeile = g.grid->Row() >= 1 ? g.grid->Row() : 1;
     zeileEntfernen(g.grid, zeile);
     g.zeile = 0;
@@ -1015,7 +1017,9 @@ void SatzFormular::ZuzahlungBerechnen()
         const Variant zuzahlung = Modul::AufCentRunden(einzel * prozent / 100.0);
         D::GridZelleSetzen(m_positionen, r.zuzahlung, zeile, betrag(platform::automation::toDouble(zuzahlung)));
     }
-    GesamtsummeBerechnen();
+    // The record forms E to S leave their totals as they are; the forms A to D sum again.
+    if (m_buchstabe.size() == 1 && QStringLiteral("ABCD").contains(m_buchstabe))
+        GesamtsummeBerechnen();
 }
 
 void SatzFormular::WertEinfügen()

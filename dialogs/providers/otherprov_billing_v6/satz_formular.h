@@ -209,6 +209,8 @@ protected:
     /// A sub-grid take-over's own steps before (false: nothing is taken) and after the write.
     virtual bool VorUntergitter(Eingabegitter&) { return true; }
     virtual void NachUntergitter(Eingabegitter&) { }
+    /// A sub-grid deletion's own test before the row goes (false: nothing is deleted).
+    virtual bool VorUntergitterLöschen(Eingabegitter&) { return true; }
     virtual void NachUntergitterLöschen(Eingabegitter&, int) { }
     /// The first characters of the kinds of approval the form offers.
     virtual QString Genehmigungsarten() const { return m_buchstabe; }

@@ -76,6 +76,7 @@ void KALVORITesDialogNachricht302::Zurücksetzen()
     RechnungsstellerIK.clear();
     LeistungserbringerIK.clear();
     LeistungserbringerAbrechnungsCode.clear();
+    LeistungserbringerTarifkennzeichen.clear();
     LeistungserbringerRechnungsArt.clear();
     KrankenhausGruppeNummer = 0;
 }

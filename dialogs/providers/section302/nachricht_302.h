@@ -91,6 +91,7 @@ public:
     // The provider's master record as last read.
     QString LeistungserbringerIK;
     QString LeistungserbringerAbrechnungsCode;
+    QString LeistungserbringerTarifkennzeichen;
     QString LeistungserbringerRechnungsArt;
     qint32 KrankenhausGruppeNummer = 0;
 

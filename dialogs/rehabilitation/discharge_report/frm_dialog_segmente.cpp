@@ -294,8 +294,13 @@ void frmDialog::grdLeistungsdatenBb_Click()
     if (!anzeigen)
         ui->cmdLeiustungsdatenBb_0->setCaption(QStringLiteral("&ändern"));
     // The row being left keeps its text; the clicked row shows its own, bold lines bold.
-    if (!anzeigen)
+    if (!anzeigen) {
+        // Mended: with the code field empty the box's text is no edit of the row being left;
+        // it was saved over that row's stored explanation.
+        if (!ui->rtfEingabe_3->Text().trimmed().isEmpty() && ui->txtDurchgeführteMaßnahmeBb_0->Text().isEmpty())
+            ZeilentextAnzeigen(LeistungsdatenTeil, LeistungsZeile);
         ZeilentextSichern(LeistungsdatenTeil, LeistungsZeile);
+    }
     LeistungsZeile = zeile;
     ZeilentextAnzeigen(LeistungsdatenTeil, zeile);
     const bool bereit = mbFormularBereit;

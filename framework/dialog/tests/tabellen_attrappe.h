@@ -107,9 +107,17 @@ public:
     Variant kriterien;
     QString letzteListenBedingung;
     bool fehlerBeimÖffnen = false;
+    /// A call whose protocol text begins with this raises `fehler` (a lost connection, say).
+    QString fehlerBei;
+    platform::automation::AutomationError fehler {0, QString()};
 
 private:
-    void log(const QString& text) { m_protokoll->append(QStringLiteral("DialogObjekt.") + text); }
+    void log(const QString& text)
+    {
+        m_protokoll->append(QStringLiteral("DialogObjekt.") + text);
+        if (!fehlerBei.isEmpty() && text.startsWith(fehlerBei))
+            throw fehler;
+    }
     std::shared_ptr<QStringList> m_protokoll;
     QList<qint32> m_treffer;
     qint32 m_aktuell = 0;

@@ -3,7 +3,9 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/speichern.h"
 #include "kriterien_fixture.h"
+#include "platform/ipc/connection.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
@@ -245,6 +247,80 @@ TEST_F(ObjektSteuerung, SpeichernInAendern)
         QStringLiteral("ObjektLesen"),
         QStringLiteral("DialogObjekt.CloseRecordSet")};
     EXPECT_EQ(protokoll->mid(0, erwartet.size()), erwartet);
+}
+
+/// A save or delete whose connection is lost tells what is known of it, in German, and keeps
+/// the form's input and mode; a save refused as stale shows the server's text the same way.
+TEST_F(ObjektSteuerung, VerlorenerServerUndVeralteterStandBeimSpeichern)
+{
+    using platform::automation::AutomationError;
+    const AutomationError unterwegs = platform::ipc::connectionLost(QStringLiteral("Verbindung zu s verloren"));
+    const AutomationError ungesendet = platform::ipc::connectionLostNotSent(QStringLiteral("Verbindung zu s verloren"));
+    const AutomationError veraltet(-90000,
+        QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."),
+        QStringLiteral("kalVORITesServer"));
+    const QString nichtGespeichert = QStringLiteral(
+        "Die Verbindung zum Server ist unterbrochen. %1 wurde nicht gespeichert; Ihre Eingaben bleiben erhalten. "
+        "Bitte speichern Sie erneut, sobald die Verbindung wiederhergestellt ist.");
+    const QString unbekannt = QStringLiteral(
+        "Die Verbindung zum Server ist unterbrochen. Ob %1 gespeichert wurde, ist nicht bekannt; bitte öffnen Sie %2 "
+        "neu.");
+    struct Fall
+    {
+        QString klasse, aufruf;
+        AutomationError fehler;
+        QString text;
+    };
+    const std::vector<Fall> fälle {
+        {"Krankenkasse", "OpenRecordSet", ungesendet, nichtGespeichert.arg(QStringLiteral("Der Datensatz"))},
+        // Lost before anything that writes went out: nothing can have been saved.
+        {"Krankenkasse", "Edit", unterwegs, nichtGespeichert.arg(QStringLiteral("Der Datensatz"))},
+        {"Krankenkasse", "Update", ungesendet, nichtGespeichert.arg(QStringLiteral("Der Datensatz"))},
+        {"Krankenkasse", "Update", unterwegs, unbekannt.arg(QStringLiteral("der Datensatz"), QStringLiteral("ihn"))},
+        {"Nachricht",
+            "Update",
+            unterwegs,
+            QStringLiteral("Die Verbindung zum Server ist unterbrochen. Ob die Nachricht gespeichert wurde, ist nicht "
+                           "bekannt; bitte öffnen Sie sie neu.")},
+        {"Krankenkasse", "Update", veraltet, veraltet.description()},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE((fall.klasse + u' ' + fall.aufruf + u' ' + fall.fehler.description()).toStdString());
+        objekt->klasse = QStringLiteral("kalVORITesServer.") + fall.klasse;
+        objekt->fehlerBei.clear();
+        suchenUndWählen(1);
+        V::ModusÄndernSetzen();
+        form->txtName->setText(QStringLiteral("BKK Nord"));
+        objekt->fehlerBei = fall.aufruf;
+        objekt->fehler = fall.fehler;
+        meldungen.clear();
+        EXPECT_NO_THROW(V::AktionAusführen());
+        EXPECT_EQ(meldungen, QStringList({QStringLiteral("Möchten Sie den Datensatz ändern?"), fall.text}));
+        EXPECT_TRUE(V::SpeichernUnterbrochen());
+        EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        EXPECT_EQ(form->txtName->text(), QStringLiteral("BKK Nord"));
+        objekt->fehlerBei.clear();
+        V::ModusAnzeigenSetzen(Variant(true));
+    }
+    // A delete lost on its way.
+    objekt->klasse = QStringLiteral("kalVORITesServer.Krankenkasse");
+    suchenUndWählen(0);
+    V::ModusLöschenSetzen();
+    form->löschenSelbst = true;
+    objekt->fehlerBei = QStringLiteral("Delete");
+    objekt->fehler = unterwegs;
+    meldungen.clear();
+    V::AktionAusführen();
+    EXPECT_EQ(meldungen.value(meldungen.size() - 1),
+        QStringLiteral("Die Verbindung zum Server ist unterbrochen. Ob der Datensatz gelöscht wurde, ist nicht "
+                       "bekannt; bitte öffnen Sie ihn neu."));
+    EXPECT_EQ(form->comKennung->count(), 3);
+    // Any other error goes on to the event's handler, as before.
+    objekt->fehlerBei = QStringLiteral("Update");
+    objekt->fehler = AutomationError(-90000, QStringLiteral("Pflichtfeld fehlt"));
+    suchenUndWählen(1);
+    V::ModusÄndernSetzen();
+    EXPECT_THROW(V::AktionAusführen(), AutomationError);
 }
 
 TEST_F(ObjektSteuerung, SpeichernEinesInzwischenGeloeschtenLegtNeuAn)

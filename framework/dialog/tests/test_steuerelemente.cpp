@@ -128,6 +128,8 @@ class DatumEingabe : public ::testing::TestWithParam<Eingabe>
 TEST_P(DatumEingabe, InsGespeicherteFormat)
 {
     platform::ui::TextBox ziel, eingabe;
+    // As long as the stored format, as the forms' stored boxes are.
+    ziel.setMaxLength(int(qstrlen(GetParam().format)));
     eingabe.setText(QString::fromUtf8(GetParam().text));
     D::DatumEingabeÜbernehmen(&ziel, &eingabe, QString::fromUtf8(GetParam().format), GetParam().nullDatum);
     EXPECT_EQ(ziel.Text(), QString::fromUtf8(GetParam().ziel));
@@ -142,7 +144,11 @@ INSTANTIATE_TEST_SUITE_P(Tabelle,
         Eingabe {"yyyymmdd", "19000000", true, "19000000", false},
         Eingabe {"yymm", "03/24", false, "2403", false},
         Eingabe {"yymm", "2403", false, "2403", false},
-        Eingabe {"hhmm", "1230", false, "1230", false}));
+        Eingabe {"hhmm", "1230", false, "1230", false},
+        Eingabe {"yyyymmdd", "00.05.1950", false, "00.05.1950", true},
+        Eingabe {"yyyymmdd", "15. März 1940", false, "19400315", false},
+        Eingabe {"yymm", "12. 2026", false, "2612", false},
+        Eingabe {"yymm", "Dezember 2026", false, "2612", false}));
 
 TEST(Umlaute, WerdenAmCursorErsetzt)
 {

@@ -10,6 +10,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/dokumentation.h"
@@ -742,6 +743,11 @@ void NachrichtenVorlage::cmdNeu_Click()
             ObjektPrüfenExtern(false, false);
         else if (antwort == A::Nein)
             V::AktionAusführen();
+        if ((antwort == A::Ja || antwort == A::Nein) && V::SpeichernUnterbrochen()) {
+            // The save was told as not done or not known; the form keeps what the user typed.
+            nachAktion(seite);
+            return;
+        }
         if (antwort == A::Ja || antwort == A::Nein)
             NachSpeichernAusgeführt();
         N::ZusatzinformationenGeladen = false;

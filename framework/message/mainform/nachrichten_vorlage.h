@@ -40,6 +40,23 @@ struct Pflichtfeld
     QString bezeichnung;
 };
 
+/// A date or time entry pair: the display box the user types into and reads, without a length
+/// limit, and the stored box behind it (under it or hidden) that holds the message format.
+struct Datumsfeldpaar
+{
+    QString anzeige;
+    QString gespeichert;
+    /// The message format of the stored box: "yyyymmdd", "yymm" or "hhmm".
+    QString speicherFormat;
+    /// The format Enter rewrites a typed date or shorthand in ("dd. mm. yyyy", "mm. yyyy"); for
+    /// a time, "H" or "N" becomes the current time in it ("hh:mm"). Empty: Enter does nothing.
+    QString kurzFormat;
+    /// The birth date's zero dates ("19000000", a day 00) count as dates.
+    bool nullDatum = false;
+    /// The field's caption in messages ("Geburtsdatum").
+    QString bezeichnung;
+};
+
 /// The edit area of a page: the buttons F3 and Alt+Ä/Ü/Ö press there.
 struct SeitenKnöpfe
 {
@@ -125,6 +142,19 @@ public:
         const QString& gespeichert,
         const QString& anzeigeFormat,
         const QString& speicherFormat);
+    /// A date pair of a dialog's table. The stored box takes every text uncut, typed or set by
+    /// code; while the display box is hidden (comfort entry off) a readable date typed straight
+    /// into the stored box is taken in the stored format when the box is left.
+    void DatumPaarVerbinden(const Datumsfeldpaar& paar);
+    /// The display box of a connected pair shows its stored date as a message read shows it
+    /// ("15. März 1940", "Dezember 2026", "14:30"); a text that is no date stays as typed.
+    void DatumAnzeigeAngleichen(platform::ui::TextBox* anzeige);
+    /// The connected pairs whose stored box holds a text that is no date of its format, as
+    /// caption and text ("Geburtsdatum (00.13.1950)").
+    QStringList UngültigeDatumsfelder() const;
+    /// The text is a date or time in the message format ("yyyymmdd", "yymm", "hhmm"); with
+    /// `nullDatum` also "19000000" and a day 00 of a valid month.
+    static bool DatumImFormat(const QString& text, const QString& format, bool nullDatum = false);
     /// Date pickers beside their display boxes: a day picked goes into the box as dd.mm.yyyy
     /// (while the form's events are on), whose own change handlers store it.
     void KalenderVerbinden(std::initializer_list<std::pair<platform::ui::DatePicker*, platform::ui::TextBox*>> paare);
@@ -282,6 +312,7 @@ private:
 
     ProgrammWerte m_werte;
     QList<std::pair<QWidget*, int>> m_fokusSeiten;
+    QList<Datumsfeldpaar> m_datumspaare;
 };
 
 } // namespace framework::message::hauptform

@@ -21,6 +21,8 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QTime>
 
 #include <algorithm>
 #include <cmath>
@@ -311,25 +313,109 @@ void NachrichtenVorlage::KalenderVerbinden(
 {
     for (const auto& [picker, box] : paare)
         connect(picker, &platform::ui::DatePicker::Change, this, [this, picker, box] {
-            if (EreignisseAktiv)
-                box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
+            if (!EreignisseAktiv)
+                return;
+            box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
+            DatumAnzeigeAngleichen(box);
         });
+}
+
+void NachrichtenVorlage::DatumAnzeigeAngleichen(platform::ui::TextBox* anzeige)
+{
+    if (!anzeige)
+        return;
+    for (const Datumsfeldpaar& p : m_datumspaare) {
+        if (p.anzeige != anzeige->objectName())
+            continue;
+        auto* gespeichert = steuer<platform::ui::TextBox>(p.gespeichert);
+        const QString wert = gespeichert ? gespeichert->Text() : QString();
+        if (!DatumImFormat(wert, p.speicherFormat))
+            return;
+        const QString format = p.speicherFormat.toLower();
+        const QString meldungsFormat = format == QLatin1String("yymm") ? QStringLiteral("JJMM")
+            : format == QLatin1String("hhmm")                          ? QStringLiteral("HHMM")
+                                                                       : QStringLiteral("JJJJMMTT");
+        const QString text = D::DatumAnzeigeFormatieren(wert, meldungsFormat);
+        if (!text.isEmpty() && text != anzeige->Text())
+            anzeige->setText(text);
+        return;
+    }
 }
 
 void NachrichtenVorlage::DatumPaarVerbinden(
     const QString& anzeige, const QString& gespeichert, const QString& anzeigeFormat, const QString& speicherFormat)
 {
-    auto* box = steuer<platform::ui::TextBox>(anzeige);
-    auto* ziel = steuer<QWidget>(gespeichert);
+    DatumPaarVerbinden(Datumsfeldpaar {anzeige, gespeichert, speicherFormat, anzeigeFormat, false, QString()});
+}
+
+void NachrichtenVorlage::DatumPaarVerbinden(const Datumsfeldpaar& paar)
+{
+    auto* box = steuer<platform::ui::TextBox>(paar.anzeige);
+    auto* ziel = steuer<QWidget>(paar.gespeichert);
     if (!box || !ziel)
         return;
-    connect(box, &platform::ui::TextBox::KeyPress, this, [box, anzeigeFormat](int& taste) {
-        if (taste == platform::ui::KeyCode::Return)
-            box->setText(D::DatumKurzeingabe(anzeigeFormat, box->Text()));
+    m_datumspaare << paar;
+    const bool uhrzeit = paar.speicherFormat.compare(QLatin1String("hhmm"), Qt::CaseInsensitive) == 0;
+    connect(box, &platform::ui::TextBox::KeyPress, this, [box, paar, uhrzeit](int& taste) {
+        if (taste != platform::ui::KeyCode::Return || paar.kurzFormat.isEmpty())
+            return;
+        if (!uhrzeit) {
+            box->setText(D::DatumKurzeingabe(paar.kurzFormat, box->Text()));
+            return;
+        }
+        const QString t = box->Text().trimmed().toUpper();
+        if (t == QLatin1String("H") || t == QLatin1String("N"))
+            box->setText(QTime::currentTime().toString(D::DatumsformatNachQt(paar.kurzFormat)));
     });
-    connect(box, &platform::ui::TextBox::Change, this, [box, ziel, speicherFormat] {
-        D::DatumEingabeÜbernehmen(ziel, box, speicherFormat);
+    connect(box, &platform::ui::TextBox::Change, this, [box, ziel, paar] {
+        D::DatumEingabeÜbernehmen(ziel, box, paar.speicherFormat, paar.nullDatum);
     });
+    // One form per kind of date in the window: a date taken is shown as a read one is.
+    connect(box, &platform::ui::TextBox::LostFocus, this, [this, box] { DatumAnzeigeAngleichen(box); });
+    auto* gespeichert = qobject_cast<platform::ui::TextBox*>(ziel);
+    if (!gespeichert)
+        return;
+    // Mended: the stored box's length cut what the display box handed on ("00.05.1950" became
+    // "00.05.19") and what was typed into it ("29.12.2026" became "29.12.20").
+    gespeichert->setMaxLength(0);
+    connect(gespeichert, &platform::ui::TextBox::LostFocus, this, [box, gespeichert, paar] {
+        const QString text = gespeichert->Text();
+        if (!box->isHidden() || text.isEmpty() || DatumImFormat(text, paar.speicherFormat, paar.nullDatum))
+            return;
+        D::DatumEingabeÜbernehmen(gespeichert, gespeichert, paar.speicherFormat, paar.nullDatum);
+    });
+}
+
+QStringList NachrichtenVorlage::UngültigeDatumsfelder() const
+{
+    QStringList l;
+    for (const Datumsfeldpaar& p : m_datumspaare) {
+        auto* gespeichert = steuer<platform::ui::TextBox>(p.gespeichert);
+        const QString text = gespeichert ? gespeichert->Text() : QString();
+        if (!text.isEmpty() && !DatumImFormat(text, p.speicherFormat, p.nullDatum))
+            l << (p.bezeichnung.isEmpty() ? p.anzeige : p.bezeichnung) + QStringLiteral(" (") + text + QLatin1Char(')');
+    }
+    return l;
+}
+
+bool NachrichtenVorlage::DatumImFormat(const QString& text, const QString& formatArg, bool nullDatum)
+{
+    const QString format = formatArg.toLower();
+    static const QRegularExpression ziffern(QStringLiteral("^[0-9]+$"));
+    if (text.size() != format.size() || !ziffern.match(text).hasMatch())
+        return false;
+    auto zahl = [&text](int pos, int n) { return text.mid(pos, n).toInt(); };
+    if (format == QLatin1String("yyyymmdd")) {
+        if (nullDatum
+            && (text == QLatin1String("19000000") || (zahl(6, 2) == 0 && zahl(4, 2) >= 1 && zahl(4, 2) <= 12)))
+            return true;
+        return DatumJJJJMMTTGültig(text);
+    }
+    if (format == QLatin1String("yymm"))
+        return zahl(2, 2) >= 1 && zahl(2, 2) <= 12;
+    if (format == QLatin1String("hhmm"))
+        return QTime(zahl(0, 2), zahl(2, 2)).isValid();
+    return true;
 }
 
 int NachrichtenVorlage::SchlüsselEintrag(const platform::ui::ComboBox* combo, const QString& schlüssel)

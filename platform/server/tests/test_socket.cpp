@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,157 @@ TEST_P(ServerProgramm, TransaktionEinesVerschwundenenClientsWirdZurückgenommen)
         Variant(QStringLiteral("bestätigt 19")));
     EXPECT_EQ(callMethod(kh, QStringLiteral("FeldLesen"), {Variant("Name"), Variant("WHERE Nummer = 2")}),
         Variant(QStringLiteral("danach bestätigt 1")));
+}
+
+/// A lost server before a request went out and while it was on its way are told apart by the
+/// error's number; both keep the prefix the repeat rules look for.
+TEST_P(ServerProgramm, VerbindungVerlorenVorDemSendenUndUnterwegs)
+{
+    ObjectRef session = m_verbindung->createObject(QStringLiteral("kalVORITesServer.Session"));
+    auto fehlAnmelden = [&] {
+        try {
+            callMethod(session, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant("falsch"), Variant("x")});
+        } catch (const AutomationError& e) {
+            return e;
+        }
+        return AutomationError(0, QString());
+    };
+    // Failed logins are answered later and later: the fifth waits half a second on the server.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(fehlAnmelden().number(), -90002);
+    QTimer::singleShot(150, &m_prozess, [this] { m_prozess.kill(); });
+    const quint64 vorher = platform::ipc::requestsMaybeExecuted();
+    const AutomationError unterwegs = fehlAnmelden();
+    EXPECT_TRUE(platform::ipc::isConnectionLost(unterwegs)) << unterwegs.description().toStdString();
+    EXPECT_FALSE(platform::ipc::isConnectionLostNotSent(unterwegs));
+    EXPECT_EQ(unterwegs.number(), platform::ipc::kConnectionLostNumber);
+    EXPECT_EQ(platform::ipc::requestsMaybeExecuted(), vorher + 1);
+    m_prozess.waitForFinished(5000);
+    const AutomationError ungesendet = fehlAnmelden();
+    EXPECT_TRUE(platform::ipc::isConnectionLostNotSent(ungesendet)) << ungesendet.description().toStdString();
+    EXPECT_EQ(platform::ipc::requestsMaybeExecuted(), vorher + 1);
+    session.reset();
+}
+
+namespace
+{
+
+/// A record opened for a change as the framework saves it: opened anew, Edit, the stamp the
+/// user loaded, the values, Update.
+struct Bearbeitung
+{
+    ObjectRef objekt;
+    Variant stand;
+
+    void laden(qint32 nummer)
+    {
+        callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+        stand = getProperty(objekt, QStringLiteral("Änderungsstand"));
+        callMethod(objekt, QStringLiteral("CloseRecordSet"));
+    }
+    void speichern(qint32 nummer, const std::function<void()>& schreiben, bool mitStand = true)
+    {
+        callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+        callMethod(objekt, QStringLiteral("Edit"));
+        if (mitStand)
+            letProperty(objekt, QStringLiteral("Änderungsstand"), stand);
+        schreiben();
+        callMethod(objekt, QStringLiteral("Update"));
+        stand = getProperty(objekt, QStringLiteral("Änderungsstand"));
+        callMethod(objekt, QStringLiteral("CloseRecordSet"));
+    }
+};
+
+QString fehlerText(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const AutomationError& e) {
+        return e.description();
+    }
+    return {};
+}
+
+} // namespace
+
+/// Two users load the same message and save it: the first save lands, the second is refused
+/// with the German text before any of its segments is stored, and the first change is kept.
+TEST_P(ServerProgramm, ZweiterSpeichernderDerselbenNachrichtWirdAbgewiesen)
+{
+    ObjectRef s1 = anmelden();
+    ObjectRef s2 = anmelden();
+    Bearbeitung erster {erzeugen(s1, QStringLiteral("Nachricht")), {}};
+    Bearbeitung zweiter {erzeugen(s2, QStringLiteral("Nachricht")), {}};
+    const qint32 nummer = toLong(callMethod(erster.objekt,
+        QStringLiteral("FeldLesen"),
+        {Variant("Nummer"), Variant("WHERE Nummer > 0 AND (NachrichtStatus IS NULL OR NachrichtStatus <> 'S')")}));
+    ASSERT_GT(nummer, 0);
+    erster.laden(nummer);
+    zweiter.laden(nummer);
+    ASSERT_TRUE(erster.stand.isNumeric());
+    EXPECT_EQ(erster.stand, zweiter.stand);
+    auto schreiben = [](const ObjectRef& o, const QString& wer) {
+        return [o, wer] {
+            Args a;
+            a.name(QStringLiteral("Benutzer"), Variant(wer));
+            a.name(QStringLiteral("Segmente"),
+                Variant(SafeArray::of({Variant::null(),
+                    Variant(SafeArray::of({Variant("6FKT5"), Variant("FKT"), Variant("10"), Variant(wer)}))})));
+            invoke(o, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+        };
+    };
+    erster.speichern(nummer, schreiben(erster.objekt, QStringLiteral("ERSTER")));
+    EXPECT_EQ(fehlerText([&] { zweiter.speichern(nummer, schreiben(zweiter.objekt, QStringLiteral("ZWEITER"))); }),
+        QStringLiteral("Die Nachricht wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie sie neu."));
+    Args lesen;
+    lesen.name(QStringLiteral("Nummer"), Variant(int(nummer)));
+    lesen.name(QStringLiteral("Benutzer"), Variant(), true);
+    lesen.name(QStringLiteral("Segmente"), Variant(), true);
+    invoke(erster.objekt, QStringLiteral("NachrichtLesen"), InvokeKind::Method, lesen);
+    EXPECT_EQ(lesen.named[1].value, Variant(QStringLiteral("ERSTER")));
+    ASSERT_TRUE(lesen.named[2].value.isArray());
+    const SafeArray segmente = lesen.named[2].value.asArray();
+    ASSERT_GE(segmente.upperBound(), 1);
+    EXPECT_EQ(segmente.at(1).asArray().at(3), Variant(QStringLiteral("ERSTER")));
+    // Loaded anew, the second user saves over the first change.
+    zweiter.laden(nummer);
+    zweiter.speichern(nummer, schreiben(zweiter.objekt, QStringLiteral("ZWEITER")));
+}
+
+/// The same for master data (an in-house partner): a stale stamp is refused and the first
+/// change kept; a caller that sends no stamp saves as before.
+TEST_P(ServerProgramm, VeralteterStandEinesStammsatzesWirdAbgewiesen)
+{
+    ObjectRef s1 = anmelden();
+    ObjectRef s2 = anmelden();
+    Bearbeitung erster {erzeugen(s1, QStringLiteral("InhausPartner")), {}};
+    Bearbeitung zweiter {erzeugen(s2, QStringLiteral("InhausPartner")), {}};
+    callMethod(erster.objekt, QStringLiteral("OpenRecordSet"), {Variant("Nummer = 0")});
+    callMethod(erster.objekt, QStringLiteral("AddNew"));
+    const qint32 nummer = toLong(getProperty(erster.objekt, QStringLiteral("Nummer")));
+    letProperty(erster.objekt, QStringLiteral("IK"), Variant("260199998"));
+    letProperty(erster.objekt, QStringLiteral("Name"), Variant("Anfang"));
+    callMethod(erster.objekt, QStringLiteral("Update"));
+    callMethod(erster.objekt, QStringLiteral("CloseRecordSet"));
+    auto name = [](const ObjectRef& o, const char* n) {
+        return [o, n] { letProperty(o, QStringLiteral("Name"), Variant(n)); };
+    };
+    erster.laden(nummer);
+    zweiter.laden(nummer);
+    EXPECT_EQ(erster.stand, Variant(0));
+    erster.speichern(nummer, name(erster.objekt, "Erster"));
+    EXPECT_EQ(erster.stand, Variant(1));
+    EXPECT_EQ(fehlerText([&] { zweiter.speichern(nummer, name(zweiter.objekt, "Zweiter")); }),
+        QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."));
+    const Variant bedingung(QStringLiteral("WHERE Nummer = %1").arg(nummer));
+    EXPECT_EQ(callMethod(erster.objekt, QStringLiteral("FeldLesen"), {Variant("Name"), bedingung}),
+        Variant(QStringLiteral("Erster")));
+    // Without a stamp the save goes through as it always did, and raises the stamp.
+    zweiter.speichern(nummer, name(zweiter.objekt, "Ohne Stand"), false);
+    EXPECT_EQ(callMethod(erster.objekt, QStringLiteral("FeldLesen"), {Variant("Name"), bedingung}),
+        Variant(QStringLiteral("Ohne Stand")));
+    EXPECT_EQ(zweiter.stand, Variant(2));
+    EXPECT_FALSE(fehlerText([&] { erster.speichern(nummer, name(erster.objekt, "Alt")); }).isEmpty());
 }
 
 /// Clients served at the same time each get their own right answers, while another one fails

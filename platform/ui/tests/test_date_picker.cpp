@@ -3,6 +3,7 @@
 #include "platform/ui/date_picker.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QImage>
@@ -339,4 +340,29 @@ TEST(DatePicker, TastenKommenEinmalAnWoImmerSieAnkommen)
         EXPECT_EQ(keyDown, 2) << f.name;
         EXPECT_EQ(fenster.tasten, 2 * f.fensterTasten) << f.name;
     }
+}
+
+TEST(DatePicker, KalenderEinesLeerenPickersÖffnetBeiHeute)
+{
+    QWidget fenster;
+    auto* picker = new DatePicker(&fenster);
+    picker->setGeometry(0, 0, 140, 24);
+    fenster.show();
+    ASSERT_TRUE(picker->isEmptyDate());
+    // The arrow at the right edge opens the calendar.
+    QDateEdit* editor = picker->editor();
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 6, editor->height() / 2));
+    QCalendarWidget* kalender = editor->calendarWidget();
+    ASSERT_TRUE(kalender);
+    EXPECT_TRUE(kalender->isVisible());
+    EXPECT_EQ(kalender->yearShown(), QDate::currentDate().year());
+    EXPECT_EQ(kalender->monthShown(), QDate::currentDate().month());
+    EXPECT_TRUE(picker->isEmptyDate()) << "opening chooses no day";
+    kalender->window()->hide();
+    // A picker with a date opens at its date.
+    picker->setValue(tag(2012, 3, 5));
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 6, editor->height() / 2));
+    EXPECT_EQ(kalender->yearShown(), 2012);
+    EXPECT_EQ(kalender->monthShown(), 3);
+    kalender->window()->hide();
 }

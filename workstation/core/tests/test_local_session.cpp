@@ -96,6 +96,7 @@ struct RegelFall
     const char* fehlertext;
     int erwarteteAufrufe;
     bool fehlerBeimAufrufer;
+    qint32 nummer = -123;
 };
 
 class Wiederholregel : public Sitzung, public testing::WithParamInterface<RegelFall>
@@ -107,7 +108,7 @@ TEST_P(Wiederholregel, FamilienWiederholenNachIhrerRegel)
     const RegelFall& f = GetParam();
     anmelden();
     server->antwort(QString::fromUtf8(f.member), Variant(QStringLiteral("ok")));
-    server->scheitern(QString::fromUtf8(f.member), 1, -123, QString::fromUtf8(f.fehlertext));
+    server->scheitern(QString::fromUtf8(f.member), 1, f.nummer, QString::fromUtf8(f.fehlertext));
     try {
         const Variant r = callMethod(obj, QString::fromUtf8(f.member), {Variant("x")});
         EXPECT_FALSE(f.fehlerBeimAufrufer);
@@ -116,7 +117,7 @@ TEST_P(Wiederholregel, FamilienWiederholenNachIhrerRegel)
         }
     } catch (const AutomationError& e) {
         EXPECT_TRUE(f.fehlerBeimAufrufer);
-        EXPECT_EQ(e.number(), -123);
+        EXPECT_EQ(e.number(), f.nummer);
         EXPECT_EQ(e.source(), QStringLiteral("Server"));
         EXPECT_EQ(e.description(), QString::fromUtf8(f.fehlertext));
     }
@@ -129,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(Familien,
         RegelFall {"BeginTrans", "Sperre", 1, true},
         RegelFall {"EinstellungLesen", "irgendwas", 2, false},
         RegelFall {"Einlesen", "CORBA SYSTEM EXCEPTION: x", 2, false},
+        // A write lost on its way is not sent again; one that never went out is.
+        RegelFall {"Einlesen", "CORBA SYSTEM EXCEPTION: weg", 1, true, qint32(0x80010108)},
+        RegelFall {"Einlesen", "CORBA SYSTEM EXCEPTION: nicht gesendet", 2, false, qint32(0x80010012)},
+        RegelFall {"MandantenDatenÄndern", "CORBA SYSTEM EXCEPTION: weg", 1, true, qint32(0x80010108)},
+        RegelFall {"CommitTrans", "CORBA SYSTEM EXCEPTION: nicht gesendet", 1, true, qint32(0x80010012)},
         RegelFall {"DBHinweise", "x", 1, true},
         RegelFall {"TabellenFelder", "abgelehnt", 1, false},
         RegelFall {"AbholListe", "x", 2, false}));

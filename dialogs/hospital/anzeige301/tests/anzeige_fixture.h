@@ -4,8 +4,11 @@
 // A notice form started headless against the server stand-in in this process, with the demo
 // installation's section-301 notices and every message box answered by the test.
 
+#include "dialogs/hospital/anzeige301/anzeige_form.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/steuerelemente.h"
+#include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/steuerelement_verweis.h"
@@ -14,7 +17,11 @@
 #include "platform/os/card_reader.h"
 #include "platform/server/server.h"
 #include "platform/server/tests/server_fixture.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/key_codes.h"
+#include "platform/ui/text_box.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace anzeigetest
@@ -65,6 +72,135 @@ protected:
         while (q.next())
             l << q.value(0).toInt();
         return l;
+    }
+    /// Every date and time field the dialog has, through its display box as the user types and
+    /// as code sets it: the stored box holds the message format or, for no date, the text uncut
+    /// and named before saving; the zero date only in the birth date; the Enter shorthands.
+    void datumsfelderPrüfen()
+    {
+        this->öffnen(0);
+        auto* vorlage = static_cast<anzeige301::Anzeigeform*>(this->form);
+        const auto art = size_t(vorlage->kennwerte().art);
+        const QDate heute = QDate::currentDate();
+        const QString heuteAnzeige = heute.toString(QStringLiteral("dd. MM. yyyy"));
+        const QString heuteGespeichert = heute.toString(QStringLiteral("yyyyMMdd"));
+        struct Fall
+        {
+            const char* format;
+            const char* eingabe;
+            bool enter;
+            /// The display box after Enter ("" for as typed).
+            QString anzeige;
+            /// Stored for an ordinary field and for the birth date ("=" for as typed).
+            QString gespeichert;
+            QString geburtsdatum;
+        };
+        const QString wie = QStringLiteral("=");
+        const std::vector<Fall> fälle {{"yyyymmdd", "29.12.2026", false, {}, QStringLiteral("20261229"), {}},
+            {"yyyymmdd", "00.05.1950", false, {}, wie, QStringLiteral("19500500")},
+            {"yyyymmdd", "19000000", false, {}, wie, QStringLiteral("19000000")},
+            {"yyyymmdd", "t", true, heuteAnzeige, heuteGespeichert, {}},
+            {"yyyymmdd", "31.12.06", true, QStringLiteral("31. 12. 2006"), QStringLiteral("20061231"), {}},
+            {"yyyymmdd", "kein Datum, aber lang", false, {}, wie, {}},
+            {"yyyymmdd", "", false, {}, QString(), {}},
+            {"yymm", "12/06", false, {}, QStringLiteral("0612"), {}},
+            {"yymm", "1206", false, {}, QStringLiteral("1206"), {}},
+            {"yymm", "13/2026 und mehr", false, {}, wie, {}},
+            {"yymm", "1.12.2026", true, QStringLiteral("12. 2026"), QStringLiteral("2612"), {}},
+            {"yymm", "Dezember 2026", false, {}, QStringLiteral("2612"), {}},
+            {"yyyymmdd", "15. März 1940", false, {}, QStringLiteral("19400315"), {}},
+            {"hhmm", "1430", false, {}, QStringLiteral("1430"), {}},
+            {"hhmm", "14:30", false, {}, QStringLiteral("1430"), {}},
+            {"hhmm", "25:61 Uhr", false, {}, wie, {}}};
+        int geprüft = 0;
+        for (const anzeige301::Anzeigeform::Datumsfeld& d : anzeige301::Anzeigeform::Datumsfelder()) {
+            if (d.picker[art] == anzeige301::Anzeigeform::Datumsfeld::Fehlt)
+                continue;
+            auto* anzeige = this->form->template findChild<platform::ui::TextBox*>(d.anzeige());
+            auto* gespeichert
+                = this->form->template findChild<platform::ui::TextBox*>(QString::fromUtf8(d.gespeichert));
+            ASSERT_TRUE(anzeige && gespeichert) << d.gespeichert;
+            // The discharge notice's card validity has no shorthand.
+            const bool mitKurzform
+                = vorlage->kennwerte().art != anzeige301::Anzeigeart::Entlassung || qstrcmp(d.format, "yymm") != 0;
+            for (const Fall& f : fälle) {
+                if (qstrcmp(f.format, d.format) != 0 || (f.enter && (!*d.kurzFormat || !mitKurzform)))
+                    continue;
+                ++geprüft;
+                const QString eingabe = QString::fromUtf8(f.eingabe);
+                anzeige->setText(eingabe);
+                if (f.enter) {
+                    int taste = platform::ui::KeyCode::Return;
+                    Q_EMIT anzeige->KeyPress(taste);
+                }
+                const QString erwartet = d.nullDatum && !f.geburtsdatum.isNull() ? f.geburtsdatum : f.gespeichert;
+                const QString gespeichertErwartet = erwartet == wie ? eingabe : erwartet;
+                EXPECT_EQ(anzeige->Text(), f.anzeige.isEmpty() ? eingabe : f.anzeige)
+                    << d.gespeichert << " " << f.eingabe;
+                EXPECT_EQ(gespeichert->Text(), gespeichertErwartet) << d.gespeichert << " " << f.eingabe;
+                const bool ungültig = erwartet == wie;
+                const bool markiert
+                    = anzeige->BackColor() == D::FarbeFehlerhaft || anzeige->BackColor() == D::FarbeGrauFehlerhaft;
+                EXPECT_EQ(markiert, ungültig) << d.gespeichert << " " << f.eingabe;
+                EXPECT_EQ(vorlage->UngültigeDatumsfelder().size(), ungültig ? 1 : 0)
+                    << d.gespeichert << " " << f.eingabe;
+                anzeige->setText(QString());
+            }
+            // Left, a date taken shows as a read one does; so does a day chosen in the picker.
+            if (qstrcmp(d.format, "yyyymmdd") == 0) {
+                anzeige->setText(QStringLiteral("29.12.2026"));
+                Q_EMIT anzeige->LostFocus();
+                EXPECT_EQ(anzeige->Text(),
+                    D::DatumAnzeigeFormatieren(QStringLiteral("20261229"), QStringLiteral("JJJJMMTT")));
+                anzeige->setText(QString());
+                if (d.picker[art] >= 0) {
+                    auto* picker = this->form->template findChild<platform::ui::DatePicker*>(
+                        QStringLiteral("dtpDatumsBox_%1").arg(d.picker[art]));
+                    ASSERT_TRUE(picker) << d.gespeichert;
+                    picker->setDate(QDate(2012, 3, 5));
+                    EXPECT_EQ(gespeichert->Text(), QStringLiteral("20120305")) << d.gespeichert;
+                    EXPECT_EQ(anzeige->Text(),
+                        D::DatumAnzeigeFormatieren(QStringLiteral("20120305"), QStringLiteral("JJJJMMTT")));
+                    anzeige->setText(QString());
+                }
+            }
+            // Comfort entry off: a readable date typed straight into the stored box is taken in
+            // its format when the box is left.
+            if (qstrcmp(d.format, "yyyymmdd") == 0) {
+                anzeige->hide();
+                gespeichert->setText(QStringLiteral("29.12.2026"));
+                Q_EMIT gespeichert->LostFocus();
+                EXPECT_EQ(gespeichert->Text(), QStringLiteral("20261229")) << d.gespeichert;
+                gespeichert->setText(QString());
+            }
+        }
+        EXPECT_GT(geprüft, 20);
+        // "H" or "N" and Enter is the current time in the discharge time, nothing in the
+        // admission time.
+        for (const char* name : {"txtEntlassungsuhrzeit", "txtAufnahmeUhrzeit"})
+            if (auto* zeit
+                = this->form->template findChild<platform::ui::TextBox*>(QString::fromUtf8(name) + "Anzeige")) {
+                zeit->setText(QStringLiteral("n"));
+                int taste = platform::ui::KeyCode::Return;
+                Q_EMIT zeit->KeyPress(taste);
+                const bool entlassung = qstrcmp(name, "txtEntlassungsuhrzeit") == 0;
+                EXPECT_EQ(QRegularExpression(QStringLiteral("^[0-9]{2}:[0-9]{2}$")).match(zeit->Text()).hasMatch(),
+                    entlassung)
+                    << name;
+                zeit->setText(QString());
+            }
+        // A date that is no date is saved only when the user agrees.
+        auto* geburt = this->form->template findChild<platform::ui::TextBox*>(
+            QStringLiteral("txtGeburtsdatumVersicherterAnzeige"));
+        geburt->setText(QStringLiteral("31.02.1950"));
+        this->meldungen.clear();
+        this->antworten = {A::Nein};
+        S301::IKPrüfungAus = true;
+        EXPECT_FALSE(vorlage->ObjektPrüfen());
+        EXPECT_TRUE(
+            this->meldungen.value(0).startsWith(QStringLiteral("Kein gültiges Datum: Geburtsdatum (31.02.1950).")))
+            << this->meldungen.join('|').toStdString();
+        geburt->setText(QString());
     }
     /// Mode Ändern, then the save button: no check before saving, the save confirmed.
     void ändernUndSpeichern()

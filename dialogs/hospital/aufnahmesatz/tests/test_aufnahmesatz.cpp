@@ -5,6 +5,7 @@
 
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/aufnahmesatz/frm_dialog.h"
+#include "framework/dialog/listen.h"
 
 namespace
 {
@@ -370,6 +371,27 @@ TEST_F(Aufnahme, FalldatenDesStartfalls)
     EXPECT_EQ(ui->txtVersionICD->Text().size(), 4);
     EXPECT_EQ(N::Kopf.FallNrKK, fallKK);
     D::StartModus = 0;
+}
+
+TEST_F(Aufnahme, GeschlechtDasDieFortschreibungNichtFasstWirdGenannt)
+{
+    öffnen(demoNachrichten("AUFN").last());
+    ASSERT_EQ(form->Version(), 1);
+    S301::IKPrüfungAus = true;
+    D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QStringLiteral("w"));
+    meldungen.clear();
+    antworten = {A::Nein};
+    EXPECT_FALSE(form->ObjektPrüfen()) << "the NAD of version 1 has no sex";
+    EXPECT_TRUE(meldungen.value(0).contains(QStringLiteral("(Geschlecht)"))) << meldungen.join('|').toStdString();
+    ui->scrVersion->setValue(7);
+    meldungen.clear();
+    EXPECT_TRUE(form->ObjektPrüfen());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+TEST_F(Aufnahme, Datumsfelder)
+{
+    datumsfelderPrüfen();
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/entlassungsanzeige/frm_dialog.h"
+#include "framework/dialog/werte.h"
 #include "framework/message/steuerelement_verweis.h"
+#include "platform/automation/oa_date.h"
 
 #include <QDir>
 
@@ -131,11 +133,15 @@ TEST_F(Entlassung, EintragsEditor)
     ui->txtETLVerschieben->setText(QStringLiteral("3"));
     ui->cmdETLVerschieben_1->click();
     EXPECT_EQ(form->Entlassungen[2].value(4), QStringLiteral("K35.8")) << "the last row stays";
-    // Deleting the latest entry: the discharge day follows the entries left.
+    // Deleting the latest entry: the discharge day follows the entries left, also once a save
+    // has filled the DAU day from it.
+    form->FormfelderAuslesen();
+    EXPECT_EQ(ui->txtEntlassungsTag->Text(), QStringLiteral("20120310"));
     ui->grdETL->setRow(3);
     ui->cmdETLLöschenV3->click();
     EXPECT_EQ(form->Entlassungen.size(), 2);
     EXPECT_EQ(form->LetzterEntlassungstag(), QStringLiteral("20120305"));
+    EXPECT_EQ(ui->txtEntlassungsTag->Text(), QStringLiteral("20120305"));
     const std::vector<std::string> s = mitGruppen(form->FormfelderAuslesen());
     EXPECT_NE(
         std::find_if(s.begin(), s.end(), [](const std::string& z) { return z.rfind("DAU04|DAU||20120305|", 0) == 0; }),
@@ -597,6 +603,54 @@ TEST_F(Entlassung, Bildschirmfotos)
             QCoreApplication::processEvents();
             EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/v%1_tab%2.png").arg(version).arg(tab)));
         }
+    }
+}
+
+TEST_F(Entlassung, Datumsfelder)
+{
+    datumsfelderPrüfen();
+}
+
+TEST_F(Entlassung, FallwerteInIhremFormat)
+{
+    // A new notice from the demo case whose birth date the case keeps as the text 19400315:
+    // it arrives as that date, shown readably, and the notice's own check finds no date fault.
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\" FROM \"FallKK\" WHERE \"FallNrKK\" = ?"), {QStringLiteral("KK799999")});
+    ASSERT_TRUE(q.next());
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-FKK") + q.value(0).toString());
+    EXPECT_EQ(ui->txtGeburtsdatumVersicherter->Text(), QStringLiteral("19400315"));
+    EXPECT_EQ(ui->txtGeburtsdatumVersicherterAnzeige->Text(),
+        D::DatumAnzeigeFormatieren(QStringLiteral("19400315"), QStringLiteral("JJJJMMTT")));
+    EXPECT_EQ(ui->txtAufnahmeTag->Text().size(), 8);
+    EXPECT_TRUE(form->UngültigeDatumsfelder().isEmpty()) << form->UngültigeDatumsfelder().join('|').toStdString();
+
+    // The case record's date elements in every form they come in.
+    struct Fall
+    {
+        Variant wert;
+        const char* gespeichert;
+    };
+    const Fall fälle[]
+        = {{Variant::date(platform::automation::toOADate(QDateTime(QDate(1950, 5, 1), QTime()))), "19500501"},
+            {Variant(QStringLiteral("15.03.1940")), "19400315"},
+            {Variant(QStringLiteral("19400315")), "19400315"},
+            {Variant(QStringLiteral("kein Datum")), "kein Datum"},
+            {Variant(QString()), ""}};
+    for (const Fall& f : fälle) {
+        SafeArray satz(0, 52);
+        for (int i = 0; i <= 52; ++i)
+            satz(i) = Variant(QString());
+        satz(31) = f.wert;
+        satz(37) = f.wert;
+        satz(28) = f.wert;
+        form->FalldatenEintragen(Variant(satz));
+        for (platform::ui::TextBox* t :
+            {ui->txtGeburtsdatumVersicherter, ui->txtAufnahmeTag, ui->txtBeginnVersicherungsschutz})
+            EXPECT_EQ(t->Text(), QString::fromUtf8(f.gespeichert))
+                << t->objectName().toStdString() << " " << f.gespeichert;
+        EXPECT_EQ(form->UngültigeDatumsfelder().size(), qstrcmp(f.gespeichert, "kein Datum") == 0 ? 3 : 0)
+            << f.gespeichert;
     }
 }
 

@@ -170,4 +170,9 @@ TEST_F(Kosten, VariantenDerVersionen)
     EXPECT_EQ(framework::message::SteuerelementAus(m.asArray().at(2)), ui->txtMerkmalKostenübernahme);
 }
 
+TEST_F(Kosten, Datumsfelder)
+{
+    datumsfelderPrüfen();
+}
+
 } // namespace

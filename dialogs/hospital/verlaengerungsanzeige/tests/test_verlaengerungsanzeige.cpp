@@ -146,4 +146,9 @@ TEST_F(Verlaengerung, SegmenteFührenZuReiterUndFeld)
     EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("AUF")).asArray().upperBound(), 0);
 }
 
+TEST_F(Verlaengerung, Datumsfelder)
+{
+    datumsfelderPrüfen();
+}
+
 } // namespace

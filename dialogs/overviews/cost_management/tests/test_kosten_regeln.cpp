@@ -624,3 +624,16 @@ TEST(AmboSummen, QuartalAusZugangstag)
     for (const auto& [tag, quartal] : fälle)
         EXPECT_EQ(QuartalAusJJJJMMTT(QString::fromLatin1(tag)), QString::fromLatin1(quartal)) << tag;
 }
+
+TEST(KostenListen, AusschnittBisZumEnde)
+{
+    QList<qint32> liste;
+    for (qint32 i = 1; i <= 450; ++i)
+        liste << i;
+    const QList<qint32> rest = ListenAusschnitt(liste, 401, 200);
+    ASSERT_EQ(rest.size(), 50);
+    EXPECT_EQ(rest.first(), 401);
+    EXPECT_EQ(rest.last(), 450);
+    EXPECT_EQ(ListenAusschnitt(liste, 1, 200).size(), 200);
+    EXPECT_TRUE(ListenAusschnitt(liste, 451, 10).isEmpty());
+}

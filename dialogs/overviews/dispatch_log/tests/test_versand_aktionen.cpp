@@ -12,9 +12,15 @@
 #include "platform/ui/label.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/text_viewer.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -388,6 +394,56 @@ TEST_F(Aktionen, MarkierspalteMitDerTastatur)
     Q_EMIT form->grdPrüfen->KeyPress(zeichen);
     EXPECT_EQ(form->MarkierteAnzahl(), 0);
     EXPECT_TRUE(form->grdPrüfen->TextMatrix(2, 0).isEmpty());
+}
+
+TEST_F(Versandprotokoll, ExportDerBedingungAlsKonDatei)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 1);
+    ASSERT_TRUE(ui->txtWhere->Text().startsWith(QStringLiteral("WHERE ")));
+    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // "VP_" + year, month, hour and minute without leading zeros (no day).
+    const auto name = [](const QDateTime& t) {
+        return QStringLiteral("VP_%1_%2_%3_%4.kon")
+            .arg(t.date().year())
+            .arg(t.date().month())
+            .arg(t.time().hour())
+            .arg(t.time().minute());
+    };
+    const QDateTime vorher = QDateTime::currentDateTime();
+    QFile::remove(QDir(ordner).filePath(name(vorher)));
+    meldungen.clear();
+    form->lblAuswahl_Click(26);
+    QFileInfo datei(QDir(ordner).filePath(name(vorher)));
+    if (!datei.exists())
+        datei = QFileInfo(QDir(ordner).filePath(name(QDateTime::currentDateTime())));
+    ASSERT_TRUE(datei.exists()) << datei.filePath().toStdString() << " " << meldungen.join('|').toStdString();
+    EXPECT_GT(datei.size(), 0);
+    QFile::remove(datei.filePath());
+}
+
+TEST_F(Versandprotokoll, SortieranzeigeUndStatuszeileDerZeile)
+{
+    öffnen();
+    suchen(QStringLiteral("§301 Abs 1 SGB V"));
+    ASSERT_GT(ui->grdNachrichten->Rows(), 2);
+    // Unsorted: the column 0 on grey.
+    form->ZeilenmenüZeigen();
+    ASSERT_NE(form->lblAuswahl(32), nullptr);
+    EXPECT_EQ(form->lblAuswahl(32)->Caption(), "0");
+    EXPECT_EQ(form->lblAuswahl(16)->BackColor(), 0xC0C0C0);
+    // Sorted descending by column 2: the column and "Absteigend sortiert" light green.
+    form->SpalteSortieren(2, false);
+    form->ZeilenmenüZeigen();
+    EXPECT_EQ(form->lblAuswahl(32)->Caption(), "2");
+    EXPECT_EQ(form->lblAuswahl(32)->BackColor(), 0xC0FFC0);
+    EXPECT_EQ(form->lblAuswahl(16)->BackColor(), 0xC0FFC0);
+    EXPECT_EQ(form->lblAuswahl(12)->BackColor(), 0xC0C0C0);
+    // A row click names the row in the first status-bar panel.
+    ui->grdNachrichten->setRow(2);
+    Q_EMIT ui->grdNachrichten->Click();
+    EXPECT_EQ(ui->StatusBar->Panels(1)->Text(), "Modus Versendeprotokoll anzeigen : Nachricht Nummer 2");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch log's rules without a form: the data tables, the statement text and the
 // conditions of the form search and the number search.
+#include "dialogs/overviews/dispatch_log/bindung_fhl.h"
 #include "dialogs/overviews/dispatch_log/multikopie.h"
+#include "dialogs/overviews/dispatch_log/positiv_richtung.h"
 #include "dialogs/overviews/dispatch_log/versand_daten.h"
 #include "dialogs/overviews/dispatch_log/versand_suche.h"
 #include "platform/automation/automation_error.h"
@@ -373,9 +375,9 @@ TEST(Multikopie, EingabenUndAenderungen)
         const char* ik;
     };
     const Fall fälle[] = {
-        {"1", "01", "01", "1"},
+        {"1", "10", "01", "1"},
         {"12", "12", "12", "12"},
-        {"7", "07", "07", "7"},
+        {"7", "70", "07", "7"},
         {"x", "10", "01", ""},
         {"", "10", "01", ""},
         {"12345678X", "10", "01", ""},
@@ -402,4 +404,69 @@ TEST(Multikopie, EingabenUndAenderungen)
     EXPECT_EQ(a301[0].position, 3);
     EXPECT_EQ(a301[2].wert, "101000015");
     EXPECT_TRUE(versand::KopierÄnderungen(QStringLiteral("TS-FFX"), e).empty());
+}
+
+TEST(PositivRichtung, JeNachrichtenTypUndBereich)
+{
+    struct Fall
+    {
+        const char* schlüssel;
+        const char* bereich;
+        const char* quittung;
+        const char* richtung;
+    };
+    for (const Fall& f : {Fall {"MEDR02-19", "KH", "", "KKKH"},
+             Fall {"MEDR02-19a", "KH", "", "KHKK"},
+             Fall {"MEDR01-11a", "KH", "", "KKKH"},
+             Fall {"AUFN11", "KH", "", "KHKK"},
+             Fall {"AUFN11", "KK", "", "KKKH"},
+             Fall {"ZAHL11", "KH", "", "KKKH"},
+             Fall {"ZAHL11", "KK", "", "KHKK"},
+             Fall {"FEHL15", "KH", "", "KHKKKH"},
+             Fall {"FEH_01", "KH", "", "KHKKKH"},
+             Fall {"FEH_01", "KH", "1", "KHKH"},
+             Fall {"EDIKBEW", "KH", "", "KKKH"},
+             Fall {"EDIKFHL", "KH", "", "KHKKKH"},
+             Fall {"EDIKUR", "KH", "", "KHKK"},
+             Fall {"BEW_01", "KH", "", "KKKH"},
+             Fall {"KKOR", "KH", "", "KKKH"}}) {
+        bool gefragt = false;
+        const QString quittung = QString::fromUtf8(f.quittung);
+        EXPECT_EQ(versand::PositivRichtung(QString::fromUtf8(f.schlüssel),
+                      QString::fromUtf8(f.bereich),
+                      [&] {
+                          gefragt = true;
+                          return quittung;
+                      }),
+            QString::fromUtf8(f.richtung))
+            << f.schlüssel << " " << f.bereich;
+        // Only the error messages "FEH_" ask for their acknowledgement level.
+        EXPECT_EQ(gefragt, QString::fromUtf8(f.schlüssel).startsWith(QStringLiteral("FEH_"))) << f.schlüssel;
+    }
+}
+
+TEST(FhlSegmente, DerLetztenKrankenhausDateiMitFhl)
+{
+    using platform::automation::SafeArray;
+    using platform::automation::Variant;
+    const auto bindung = [](const char* typ, std::initializer_list<const char*> segmente) {
+        std::vector<Variant> s;
+        for (const char* t : segmente)
+            s.emplace_back(QString::fromUtf8(t));
+        std::vector<Variant> e(8, Variant());
+        e[0] = Variant(QString::fromUtf8(typ));
+        e[7] = Variant(SafeArray::of(std::move(s), 1));
+        return Variant(SafeArray::of(std::move(e)));
+    };
+    const Variant bindungen(SafeArray::of({bindung("DateiKH-301", {"FHL+1", "FKT+2", "FHL+3"}),
+                                              bindung("DateiKK-301", {"FHL+9"}),
+                                              bindung("DateiKH-301", {"FKT+5"})},
+        1));
+    // The last file without FHL lines gives nothing; the walk goes on to the first.
+    const Variant fhl = versand::FhlSegmenteDerBindungen(bindungen);
+    ASSERT_TRUE(fhl.isArray());
+    ASSERT_EQ(fhl.asArray().upperBound(), 2);
+    EXPECT_EQ(fhl.asArray().at(1).asString(), "FHL+1");
+    EXPECT_EQ(fhl.asArray().at(2).asString(), "FHL+3");
+    EXPECT_EQ(versand::FhlSegmenteDerBindungen(Variant()).asArray().upperBound(), 0);
 }

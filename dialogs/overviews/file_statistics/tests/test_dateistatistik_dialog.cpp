@@ -196,11 +196,14 @@ TEST_F(Dateistatistik, StartAufDerLückenseite)
 
 TEST_F(Dateistatistik, FremdeSuchvorgabeWirdAbgewiesen)
 {
-    öffnen(QStringLiteral("-F(0 OR Nummer > 0) "));
+    // A start text that is no list of numbers is refused whole: nothing of it is searched.
+    öffnen(QStringLiteral("-F(1) OR 1=1 --)"));
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->SSTab1->Tab(), 4);
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].contains("ist keine Liste von Nachrichtennummern")) << meldungen[0].toStdString();
+    EXPECT_EQ(meldungen[0],
+        "Der Startparameter -F(1) OR 1=1 --) enthält keine Liste von Nachrichtennummern. Es wird nicht danach "
+        "gesucht.");
+    EXPECT_TRUE(form->txtSuchVorgabeFEHL->Text().isEmpty());
     EXPECT_TRUE(form->FehlnachrichtenNummern().isEmpty());
 }
 

@@ -137,3 +137,13 @@ TEST(StartSchalter, NurNummernlistenAlsVorgabe)
              "1, 2"})
         EXPECT_FALSE(NummernlisteGültig(QString::fromUtf8(schlecht))) << schlecht;
 }
+
+TEST(StartSchalter, FehlsucheNurMitNummernliste)
+{
+    EXPECT_TRUE(StartSchalterLesen(QStringLiteral("-F(4711, 4712) ")).fehlSucheGültig);
+    // A start text that carries more than the list is refused whole, not searched in part.
+    const StartSchalter s = StartSchalterLesen(QStringLiteral("-F(1) OR 1=1 --)"));
+    ASSERT_TRUE(s.fehlSuche);
+    EXPECT_FALSE(s.fehlSucheGültig);
+    EXPECT_FALSE(StartSchalterLesen(QStringLiteral("-F(SELECT Nummer FROM Nachricht)")).fehlSucheGültig);
+}

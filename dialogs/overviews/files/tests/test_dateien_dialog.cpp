@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 namespace
 {
@@ -66,6 +67,13 @@ protected:
     {
         return wert(QStringLiteral("SELECT \"Nummer\" FROM \"DateiKommunikationsPartner\" WHERE \"Name\" = ?"),
             {QString::fromUtf8(name)});
+    }
+    /// A field of a partner file record.
+    static QString dateiFeld(const QString& nr, const char* name)
+    {
+        return wert(QStringLiteral("SELECT \"") + QString::fromUtf8(name)
+                + QStringLiteral("\" FROM \"DateiKommunikationsPartner\" WHERE \"Nummer\" = ?"),
+            {nr.toLongLong()});
     }
     static QString status(const QString& nr)
     {
@@ -956,4 +964,148 @@ TEST_F(Kasse, DateilückenAuffüllenÖffnetDieDateistatistik)
         << parameter.toStdString();
     EXPECT_FALSE(parameter.contains("-GV:-TAGE:")) << parameter.toStdString();
     EXPECT_TRUE(parameter.contains("-TAGE:")) << parameter.toStdString();
+}
+
+TEST_F(Kasse, VersendenMitNeuerenZertifikatenUndVerschluesseln)
+{
+    const QString x = datei("TKH00101");
+    // An older certificate of a holder with a later one, assigned to sign and encrypt the file.
+    const QString alt = wert(
+        QStringLiteral("SELECT z.\"Nummer\" FROM \"Zertifikat\" z WHERE EXISTS (SELECT 1 FROM \"Zertifikat\" y WHERE "
+                       "y.\"Kennung\" = z.\"Kennung\" AND y.\"GültigAb\" > z.\"GültigAb\") ORDER BY z.\"Nummer\""));
+    ASSERT_FALSE(alt.isEmpty());
+    abfrage(QStringLiteral(
+                "UPDATE \"DateiKommunikationsPartner\" SET \"Unterschreiber\" = ?, \"Verschlüssler\" = ?, "
+                "\"Verschlüsselung\" = ?, \"ElektronischeUnterschrift\" = ?, \"VerzeichnisAblage\" = 'Ablage' WHERE "
+                "\"Nummer\" = ?"),
+        {alt, alt, true, true, x.toLongLong()});
+    const auto feld = [&x](const char* name) { return dateiFeld(x, name); };
+    öffnen(x);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ASSERT_FALSE(ui->chkNeuVerschlüsseln_0->isHidden());
+
+    // The certificate information over the trust centre of the certificate.
+    ui->mnuZertifikat->trigger();
+    ASSERT_TRUE(ui->frmZertifikat->isVisibleTo(form));
+    const QString info = ui->txtZertifikatInfo_0->Text();
+    EXPECT_TRUE(info.contains("SerienNr : ")) << info.toStdString();
+    EXPECT_TRUE(info.contains("\r\nTrustcenter: ")) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Gültigkeit : \\d\\d\\.\\d\\d\\. \\d{4} bis "))) << info.toStdString();
+    bild(QStringLiteral("dateien_zertifikat"));
+    ui->cmdZertifikatinfoSchließen->click();
+    EXPECT_FALSE(ui->frmZertifikat->isVisibleTo(form));
+
+    // The later certificate asks; Yes determines the keys and the order file again.
+    ui->chkNeueAuftragsdatei_0->setValue(0);
+    meldungen.clear();
+    antworten = {Antwort::Ja};
+    ASSERT_TRUE(ui->cmdVersenden->isEnabled());
+    ui->cmdVersenden->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith("Es liegen aktuellere Zertifikate vor."));
+    EXPECT_TRUE(meldungen[1].startsWith("Status für das Dateianlegen wurde aktualisiert!\r\n\r\n"))
+        << meldungen[1].toStdString();
+    EXPECT_EQ(feld("Unterschreiber"), "0");
+    EXPECT_EQ(feld("Verschlüssler"), "0");
+    EXPECT_EQ(feld("SecurityTyp"), "DEFAULT");
+
+    // "Nicht verschlüsseln": the send job goes, the certificates become -1; not sent again.
+    wählen(0);
+    ASSERT_EQ(ui->cmdVerschlüsseln->Caption(), "Nicht verschlüsseln");
+    abfrage(QStringLiteral("INSERT INTO \"DateiAnKommunikationsPartner\" (\"Nummer\", \"Objekt\", \"IKDAV\", "
+                           "\"StatusVerarbeitung\") VALUES (9101, ?, '109900019', 'W')"),
+        {x.toLongLong()});
+    const auto aufträge = [&x] {
+        return wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\" WHERE \"Objekt\" = ?"),
+            {x.toLongLong()})
+            .toInt();
+    };
+    const int vorher = aufträge();
+    meldungen.clear();
+    antworten = {Antwort::Ja, Antwort::Nein};
+    ui->cmdVerschlüsseln->click();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(
+        meldungen[0].startsWith("Soll die Verschlüsselungsoption für die zu sendende Datei aufgehoben werden?"));
+    EXPECT_TRUE(meldungen[1].startsWith("Die Verschlüsselungsoption wurden geändert!"));
+    EXPECT_EQ(feld("Unterschreiber"), "-1");
+    EXPECT_EQ(feld("Verschlüssler"), "-1");
+    EXPECT_EQ(aufträge(), vorher - 1);
+    EXPECT_EQ(ui->cmdVerschlüsseln->Caption(), "Verschlüsseln");
+    // Switched on again: 0 has the keys determined again.
+    antworten = {Antwort::Ja, Antwort::Nein};
+    ui->cmdVerschlüsseln->click();
+    EXPECT_EQ(feld("Unterschreiber"), "0");
+    EXPECT_EQ(feld("Verschlüssler"), "0");
+    EXPECT_EQ(ui->optVerschlüsselung->Value(), 1);
+    // No asks nothing more and writes nothing.
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Unterschreiber\" = 5 WHERE \"Nummer\" = ?"),
+        {x.toLongLong()});
+    meldungen.clear();
+    antworten = {Antwort::Nein};
+    ui->cmdVerschlüsseln->click();
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(feld("Unterschreiber"), "5");
+
+    // The protocol tab: the send protocol names the partner file "PKP" + number.
+    ui->sstObjekt->setTab(4);
+    ui->cmdProtokoll_0->click();
+    EXPECT_GT(ui->lstProtokoll->ListCount(), 0);
+    bild(QStringLiteral("dateien_protokoll"));
+    ui->cmdProtokoll_1->click();
+    const auto& ausgaben = dialogtest::LocalSession::zuletzt->ausgaben;
+    ASSERT_EQ(ausgaben.size(), 1u);
+    EXPECT_EQ(ausgaben[0].first, "Sendeprotokoll");
+    EXPECT_EQ(platform::automation::toText(ausgaben[0].second.asArray().at(1)), "PKP" + x);
+    ui->sstObjekt->setTab(1);
+    bild(QStringLiteral("dateien_verarbeitung_schluessel"));
+    // A file with an archive folder shows its stored documents (none found: 0).
+    ui->sstObjekt->setTab(7);
+    EXPECT_FALSE(ui->frmGespeicherteDokumente->isHidden());
+    EXPECT_EQ(ui->cmdBegleitDokumente->Caption(), "Begleitdokumente  (Anzahl: 0)");
+    bild(QStringLiteral("dateien_drucken_dokumente"));
+}
+
+TEST_F(Kasse, DateiModusMitEnterInNameUndSatz)
+{
+    const QString x = datei("EAUF0010");
+    abfrage(QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Name\" = 'ABCD0XYZ', \"VersandEinheitsTyp\" = "
+                           "(SELECT \"Nummer\" FROM \"VersandEinheitsTyp\" WHERE \"Name\" = 'DateiKK-295-B') WHERE "
+                           "\"Nummer\" = ?"),
+        {x.toLongLong()});
+    const auto feld = [&x](const char* name) { return dateiFeld(x, name); };
+    öffnen(x);
+    ASSERT_TRUE(form);
+    wählen(0);
+    ASSERT_FALSE(ui->txtVerwaltung_5->isHidden());
+    const auto enter = [](platform::ui::TextBox* box, const QString& t) {
+        box->setText(t);
+        int taste = 13;
+        Q_EMIT box->KeyPress(taste);
+    };
+    // "1": the cancellation mark goes into the mode and the name's fifth character.
+    antworten = {Antwort::Ja};
+    meldungen.clear();
+    enter(ui->txtVerwaltung_5, "1");
+    EXPECT_EQ(meldungen.value(0), "Soll die Datei das Stornokennzeichen bekommen?");
+    EXPECT_EQ(meldungen.value(1), "wurde gespeichert!");
+    EXPECT_EQ(feld("DateiModus"), "1");
+    EXPECT_EQ(feld("Name"), "ABCD1XYZ");
+    // A correction counter leaves the name.
+    antworten = {Antwort::Ja};
+    enter(ui->txtVerwaltung_5, "B");
+    EXPECT_EQ(feld("DateiModus"), "B");
+    EXPECT_EQ(feld("Name"), "ABCD1XYZ");
+    // A new name of a §295 file waits for sending again, its send job goes.
+    abfrage(QStringLiteral("INSERT INTO \"DateiAnKommunikationsPartner\" (\"Nummer\", \"Objekt\", \"IKDAV\", "
+                           "\"StatusVerarbeitung\") VALUES (9102, ?, '109900019', 'W')"),
+        {x.toLongLong()});
+    ASSERT_TRUE(ui->txtVerwaltung_1->font().bold());
+    antworten = {Antwort::Ja};
+    enter(ui->txtVerwaltung_1, "ABCD2XYZ");
+    EXPECT_EQ(feld("Name"), "ABCD2XYZ");
+    EXPECT_EQ(feld("StatusVerarbeitung"), "W");
+    EXPECT_EQ(
+        wert(QStringLiteral("SELECT COUNT(*) FROM \"DateiAnKommunikationsPartner\" WHERE \"Nummer\" = 9102")), "0");
 }

@@ -321,3 +321,38 @@ TEST(DateienZeilenMenue, KopieFehlerhafterKassenmeldungen)
             f.verweigert)
             << f.typ << " " << f.von << ">" << f.nach;
 }
+
+TEST(DateienSchluessel, VerfahrenSchluesselUndStornoName)
+{
+    const QDate heute(2026, 12, 30);
+    struct Fall
+    {
+        const char* typ;
+        QDate stichtag;
+        const char* verfahren;
+    };
+    for (const Fall& f : {Fall {"SEC-2019", {}, "AES256-CBC"},
+             Fall {"PKCS#7", {}, "DES-EDE3-CBC"},
+             Fall {"PEM", {}, "DES-CBC"},
+             Fall {"SECON2.0", {}, "AES256-CBC"},
+             Fall {"SECON2.0", QDate(2027, 1, 1), "DES-EDE3-CBC"},
+             Fall {"SECON2.0", heute, "AES256-CBC"},
+             Fall {"KALVORI", {}, ""}})
+        EXPECT_EQ(
+            VerschlüsselungsVerfahren(QString::fromUtf8(f.typ), heute, f.stichtag), QString::fromUtf8(f.verfahren))
+            << f.typ << " " << f.stichtag.toString().toStdString();
+    EXPECT_EQ(SchlüsselNeuErmittelt(17), 0);
+    EXPECT_EQ(SchlüsselNeuErmittelt(0), 0);
+    EXPECT_EQ(SchlüsselNeuErmittelt(-1), -1);
+    EXPECT_EQ(StornoName(QStringLiteral("ABCD0XYZ")), QStringLiteral("ABCD1XYZ"));
+    EXPECT_EQ(StornoName(QStringLiteral("ABC")), QStringLiteral("ABC1"));
+}
+
+TEST(DateienSeite, ZeilenJeSeiteAusZeilenhoehe)
+{
+    // 19 rows of 240 twips in a grid of 4800 twips: 20 fit, minus 3, at most 18.
+    EXPECT_EQ(SeitenZeilen(4800, 240, 1, 18), 17);
+    EXPECT_EQ(SeitenZeilen(9000, 240, 1, 18), 18);
+    EXPECT_EQ(SeitenZeilen(9000, 240, 1, 13), 13);
+    EXPECT_EQ(SeitenZeilen(600, 240, 1, 18), 1);
+}

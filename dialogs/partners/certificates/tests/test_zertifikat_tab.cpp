@@ -3,6 +3,7 @@
 // centres, the defaults of a new request, the key status and light of the demo house, the request
 // part read and written, the parameter frame, and the key actions that only store jobs.
 #include "dialogs/partners/certificates/zertifikat_tab.h"
+#include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -166,9 +167,11 @@ TEST_F(Tab, NeuerAntragUndSchluesselstatus)
     // The switch date of SEC 2019 lies before today.
     EXPECT_EQ(feld("txtSchlüssellänge")->Text(), QStringLiteral("4096"));
     EXPECT_TRUE(c<OptionButton>("optSchlüsselParameter_2")->isChecked());
-    EXPECT_EQ(feld("txtSchlüsselGültigAb")->Text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+    // Four-digit years: the request's date check takes them.
+    EXPECT_EQ(feld("txtSchlüsselGültigAb")->Text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(
-        feld("txtSchlüsselGültigBis")->Text(), QDate::currentDate().addYears(2).toString(QStringLiteral("dd.MM.yy")));
+        feld("txtSchlüsselGültigBis")->Text(), QDate::currentDate().addYears(2).toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_TRUE(framework::base::kalVORITesKonvertierung::IstDatum(Variant(feld("txtSchlüsselGültigBis")->Text())));
 
     // A record without request part: the count, the status, the defaults of today's rule.
     Z::ZertifikatFüllen(liste(4), Variant(SafeArray(0, 0, 0, 8)));

@@ -210,6 +210,23 @@ TEST_P(KanalSpeicher, UnveraendertZurueckschreibenLaesstDieTabellenWieSieWaren)
     EXPECT_EQ(k.asVariant(), gelesen);
 }
 
+TEST_P(KanalSpeicher, GeerbterKanalDesVerfahrensWirdNichtGeschrieben)
+{
+    // The demo's setting gives office 109900019 the channel FTP for §302 SGB V.
+    const QStringList vorher = stand();
+    Kommunikation k = tabelle();
+    k.ReadFromDB(*m_verbindung, QStringLiteral("*"), QStringLiteral("109900019"));
+    ASSERT_EQ(k.Kommunikationsweg(key("*", "109900019", Variant(QStringLiteral("§302 SGB V")), false)),
+        QStringLiteral("FTP"));
+    // Unchanged: nothing written.
+    k.WriteToDB(*m_verbindung, QStringLiteral("*"), QStringLiteral("109900019"));
+    EXPECT_EQ(stand(), vorher);
+    // Changed: the office's own row.
+    k.setKommunikationsweg(key("*", "109900019", Variant(QStringLiteral("§302 SGB V")), false), QStringLiteral("SFTP"));
+    k.WriteToDB(*m_verbindung, QStringLiteral("*"), QStringLiteral("109900019"));
+    EXPECT_EQ(stand().size(), vorher.size() + 1);
+}
+
 TEST_P(KanalSpeicher, FehlerMittendrinAendertNichts)
 {
     Kommunikation k = tabelle();

@@ -291,10 +291,20 @@ TEST_P(Gruppe, FalscheKostentraegerRueckmeldungBleibtGespeichert)
         9);
 }
 
+TEST_P(Gruppe, StartParameterOhneIKWirdAbgewiesen)
+{
+    // An IK with a quote and SQL behind it is refused with a note, not searched in part.
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N1' OR 'a'='a"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(meldungen,
+        QStringList {QStringLiteral("Der Startparameter '-N1' OR 'a'='a' enthält keine gültige Institutionskennung. Es "
+                                    "wird nicht danach gesucht.")});
+    EXPECT_TRUE(ui->txtVorgabe->Text().isEmpty());
+}
+
 TEST_P(Gruppe, StartParameterUndNotizenAllein)
 {
-    // An IK with a quote and SQL behind it: only the digits reach the search.
-    starten(QStringLiteral("ADMIN"), QStringLiteral("-N510399991' OR '1'='1"));
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N510399991"));
     ASSERT_TRUE(form);
     EXPECT_EQ(ui->txtVorgabe->Text(), QStringLiteral("IK = '510399991'"));
     EXPECT_EQ(ui->comKennung->ListCount(), 1);
@@ -1018,12 +1028,18 @@ TEST(GruppenRegeln, FlagsPlatzhalterStartparameterVorgabe)
     };
     for (const S& s : {S {"-N510399991 ", "IK = '510399991'"},
              S {"-N5103 ", "IK LIKE '%5103%'"},
-             S {"-N51039999123", "IK = '510399991'"},
+             S {"-N51039999123", "IK LIKE '%51039999123%'"},
              S {"-N ", ""},
              S {"-N", ""},
              S {"-X123456789", ""},
-             S {"-N51'; DROP", "IK LIKE '%51%'"}})
+             S {"-N51'; DROP", ""},
+             S {"-N1' OR 'a'='a", ""}})
         EXPECT_EQ(G::StartBedingung(QString::fromUtf8(s.parameter)), QString::fromUtf8(s.bedingung)) << s.parameter;
+    // A text after "N" that is no IK is refused, not searched in part.
+    EXPECT_FALSE(G::StartParameterGültig(QStringLiteral("-N1' OR 'a'='a")));
+    EXPECT_FALSE(G::StartParameterGültig(QStringLiteral("-N51'; DROP")));
+    EXPECT_TRUE(G::StartParameterGültig(QStringLiteral("-N510399991 ")));
+    EXPECT_TRUE(G::StartParameterGültig(QStringLiteral("-X123456789")));
     const QString lang = QString(1300, QLatin1Char('a')) + QStringLiteral("ende");
     const QStringList teile = G::VorgabeTeilen(lang);
     ASSERT_EQ(teile.size(), 6);
@@ -1034,6 +1050,27 @@ TEST(GruppenRegeln, FlagsPlatzhalterStartparameterVorgabe)
     EXPECT_EQ(G::DateiaufbereitungText(1), QStringLiteral("Eine Datei pro Nachricht"));
     EXPECT_EQ(G::DateiaufbereitungText(7), QStringLiteral("<unbekannt>"));
     EXPECT_EQ(G::DateiaufbereitungCode(QStringLiteral("x")), -1);
+}
+
+TEST(GruppenRegeln, SchluesselDatenWerdenKorrigiert)
+{
+    const QDate heute(2026, 12, 30);
+    struct Fall
+    {
+        const char* ab;
+        const char* bis;
+        const char* neuAb;
+        const char* neuBis;
+    };
+    for (const Fall& f : {Fall {"", "", "30.12.2026", "29.12.2028"},
+             Fall {"01.01.2027", "01.01.2026", "30.12.2026", "29.12.2028"},
+             Fall {"01.12.2026", "01.12.2027", "01.12.2026", "01.12.2027"},
+             Fall {"kein Datum", "30.12.2026", "30.12.2026", "30.12.2026"}}) {
+        const auto [ab, bis]
+            = kalVORITesGruppe::SchlüsselDatenKorrigiert(QString::fromUtf8(f.ab), QString::fromUtf8(f.bis), heute);
+        EXPECT_EQ(ab, QString::fromUtf8(f.neuAb)) << f.ab;
+        EXPECT_EQ(bis, QString::fromUtf8(f.neuBis)) << f.bis;
+    }
 }
 
 TEST(GruppenRegeln, TabAnordnung)

@@ -140,6 +140,10 @@ TEST_F(Werkbank, SucheFindetRechnungenDesLeistungserbringers)
     form->txtRechnungsNummerSuchen->setText(QStringLiteral("x' OR '1'='1"));
     form->cmdNachrichtAktualisieren->click();
     EXPECT_TRUE(form->Treffer().empty());
+    // No hit: the search's caption stands, the grid is empty.
+    EXPECT_EQ(form->fraNachrichten->Caption(), QStringLiteral("0 Nachrichten gefunden."));
+    EXPECT_EQ(form->Zeilenzahl(), 0);
+    EXPECT_FALSE(form->mnuPrüfen->isEnabled());
 }
 
 TEST_F(Werkbank, StartParameterWählenSuchenUndErweiternDasZeitfenster)
@@ -280,10 +284,26 @@ TEST_F(Werkbank, LöschenInZweiSchrittenUndNichtBeiAbgegrenzten)
     EXPECT_EQ(status(), QStringLiteral("S"));
     EXPECT_TRUE(meldungen.last().contains(QStringLiteral("können nicht gelöscht, aber archiviert werden!")));
 
-    // Made: marked deleted.
+    // Made: marked deleted; not after a right press on the entry, nor without a facility.
     platform::server::Server::instanz().db().ausführen(
         QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = 'M' WHERE \"Nummer\" = ?"), {nachricht});
     ASSERT_TRUE(zeileWählen());
+    meldungen.clear();
+    const auto drücken = [&](Qt::MouseButton taste) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), taste, taste, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->lblAuswahl[9], &e);
+    };
+    drücken(Qt::RightButton);
+    form->lblAuswahl_Click(9);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(status(), QStringLiteral("M"));
+    drücken(Qt::LeftButton);
+    const QString einrichtung = form->comKennung->List(0);
+    form->comKennung->setList(0, QString());
+    form->lblAuswahl_Click(9);
+    EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben noch keinen Leistungserbringer ausgewählt!")});
+    EXPECT_EQ(status(), QStringLiteral("M"));
+    form->comKennung->setList(0, einrichtung);
     antworten = {Antwort::Ja};
     form->lblAuswahl_Click(9);
     EXPECT_EQ(status(), QStringLiteral("L"));

@@ -202,6 +202,10 @@ TEST_F(Abrechnung, LeistungserbringerMitFührenderNull)
     EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("033010001"));
     EXPECT_GT(section302::Modul302().LeistungserbringerNummerGemerkt, 0);
     EXPECT_EQ(section302::Modul302().LeistungserbringerAbrechnungsCode, QStringLiteral("22"));
+    EXPECT_EQ(section302::Modul302().LeistungserbringerTarifkennzeichen,
+        abfrage(QStringLiteral("SELECT \"Tarifkennzeichen\" FROM \"Leistungserbringer\" WHERE \"IK\" = '033010001'"))
+            .value(0)
+            .toString());
     // In another case the start parameter is not recognised.
     platform::ui::Unload(form);
     section302::Modul302().Zurücksetzen();

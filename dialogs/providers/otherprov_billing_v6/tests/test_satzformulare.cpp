@@ -161,6 +161,19 @@ TEST_F(Satzformulare, ZuzahlungNurWoDasFormularSpaltenDafürHat)
     }
 }
 
+TEST_F(Satzformulare, ZuzahlungInGNLässtDieSummenStehen)
+{
+    öffnen(nachricht(QStringLiteral("SLLA16")));
+    V::ModusÄndernSetzen();
+    auto* gn = satz(QStringLiteral("GN"));
+    ASSERT_TRUE(gn);
+    ASSERT_TRUE(gn->ZuzahlungBerechnenMöglich());
+    gn->setzen(QStringLiteral("txtGesamtsummeGrid"), QStringLiteral("1,00"));
+    gn->setzen(QStringLiteral("txtZuzahlungsProzentsatz"), QStringLiteral("10"));
+    gn->ZuzahlungBerechnen();
+    EXPECT_EQ(gn->text(QStringLiteral("txtGesamtsummeGrid")), QStringLiteral("1,00"));
+}
+
 TEST_F(Satzformulare, AufsplittenJeFormularAufSeinenSpalten)
 {
     struct Fall

@@ -248,6 +248,11 @@ TEST_F(WeitereFormulare, IntensivpflegeKinderJeZeile)
     EXPECT_EQ(meldungen,
         (QStringList {QStringLiteral("Sie haben keine Verordnung für die Kostenzusage ausgewählt"),
             QStringLiteral("Sie haben keine Verordnung für die Diagnose ausgewählt")}));
+    // Nor is a diagnosis or an approval deleted without a prescription.
+    meldungen.clear();
+    r->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdDIALöschen"))->click();
+    r->findChild<platform::ui::CommandButton*>(QStringLiteral("cmdSKZLöschen"))->click();
+    EXPECT_EQ(meldungen, QStringList(2, QStringLiteral("Sie haben keine ZHK-Zeile ausgewählt")));
     // A new message saved at once: one empty position group, one empty prescription group.
     text = segmentText(r);
     EXPECT_EQ(text.join('\n').toStdString(),

@@ -303,6 +303,35 @@ TEST_F(Quarzel03, TeilwechselBehaltenÄnderungenUndFettschrift)
     platform::ui::Unload(form);
 }
 
+TEST_F(Quarzel03, ZeilenwechselOhneCodeBehältDenTextDerZeile)
+{
+    neu(QStringLiteral("21"));
+    ASSERT_TRUE(form);
+    auto* grid = ui->grdLeistungsdatenBb_0;
+    ui->txtDurchgeführteMaßnahmeBb_0->setText(QStringLiteral("B023"));
+    ui->rtfEingabe_3->setText(QStringLiteral("Erläuterung der ersten Zeile"));
+    ui->cmdLeiustungsdatenBb_0->click();
+    ui->txtDurchgeführteMaßnahmeBb_0->setText(QStringLiteral("C05-"));
+    ui->rtfEingabe_3->setText(QStringLiteral("Erläuterung der zweiten Zeile"));
+    ui->cmdLeiustungsdatenBb_0->click();
+    grid->setRow(1);
+    form->grdLeistungsdatenBb_Click();
+    // The code field emptied, another text in the box, then another row clicked: row 1 keeps
+    // its stored explanation.
+    ui->txtDurchgeführteMaßnahmeBb_0->setText(QString());
+    ui->rtfEingabe_3->setText(QStringLiteral("nur angesehen"));
+    grid->setRow(2);
+    form->grdLeistungsdatenBb_Click();
+    EXPECT_EQ(form->LeistungsdatenTexte[1].zeilen[1].texte.value(0), QStringLiteral("Erläuterung der ersten Zeile"));
+    EXPECT_EQ(ui->rtfEingabe_3->Text().trimmed(), QStringLiteral("Erläuterung der zweiten Zeile"));
+    // With the code field filled the box's text is the row's edit and is kept.
+    ui->rtfEingabe_3->setText(QStringLiteral("geänderte zweite Zeile"));
+    grid->setRow(1);
+    form->grdLeistungsdatenBb_Click();
+    EXPECT_EQ(form->LeistungsdatenTexte[1].zeilen[2].texte.value(0), QStringLiteral("geänderte zweite Zeile"));
+    platform::ui::Unload(form);
+}
+
 TEST_F(Quarzel03, EinVollesGitterNimmtKeineZeileUndKeinenText)
 {
     neu(QStringLiteral("21"));

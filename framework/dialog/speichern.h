@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "framework/dialog/dialog_export.h"
+
+namespace framework::dialog::kalVORITesVorgabe
+{
+
+/// How the last save or delete of the controller (`ModusAktionAusführen`) ended. A save or
+/// delete whose connection to the server is lost tells the user what is known of it (not saved,
+/// saved, or not known); one the server refuses because another user saved the record meanwhile
+/// (its change stamp, read with the record, no longer matches) shows the server's text. In both
+/// cases the form keeps the user's input and mode, and this answers true: the caller must not
+/// reload the form over the user's input.
+TESSARO_DIALOG_EXPORT bool SpeichernUnterbrochen();
+
+/// The selected record was written by the user's own call outside the save (the application
+/// procedure `Fachverfahren`): its change stamp is read anew, so that the next save is checked
+/// against the record as that call left it.
+TESSARO_DIALOG_EXPORT void StandNeuLesen();
+
+} // namespace framework::dialog::kalVORITesVorgabe

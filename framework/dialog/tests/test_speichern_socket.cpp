@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saves of the test dialog against the program tessaro-server over its socket, on SQLite and
+// PostgreSQL: the server killed before the save and while its write waits in the database, and a
+// record saved meanwhile by another user. The user is told what is known, in German, and keeps
+// what he typed.
+#include "ui_vertrag_form.h"
+
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/speichern.h"
+#include "local_session.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/ipc/connection.h"
+#include "platform/ipc/remote_classes.h"
+#include "platform/server/datenbank.h"
+#include "platform/ui/form_registry.h"
+#include "server_fixture.h"
+#include "testsupport/wait_until.h"
+#include "vertrag_form.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace
+{
+
+using dialogtest::LocalSession;
+using dialogtest::VertragForm;
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+namespace A = framework::dialog::Antwort;
+
+const QString SitzungsKlasse = QStringLiteral("kalVORITesClient.LocalSession");
+
+/// The workstation's session as the dialog sees it: once the server is back, SessionFreigabe
+/// logs on anew, as the workstation's reconnect does.
+class WiederverbindendeSitzung final : public platform::automation::Object
+{
+public:
+    explicit WiederverbindendeSitzung(std::function<ObjectRef()> anmelden)
+        : m_anmelden(std::move(anmelden))
+    {
+        neu();
+    }
+    QString typeName() const override { return QStringLiteral("LocalSession"); }
+    void invoke(const QString& member, platform::automation::InvokeKind kind, platform::automation::Args& args) override
+    {
+        if (platform::automation::memberKey(member)
+                == platform::automation::memberKey(QStringLiteral("SessionFreigabe"))
+            && !platform::ipc::connectionOf(m_server)->isConnected())
+            neu();
+        m_sitzung->invoke(member, kind, args);
+    }
+
+private:
+    void neu()
+    {
+        m_server = m_anmelden();
+        m_sitzung = std::make_shared<LocalSession>(m_server);
+    }
+    std::function<ObjectRef()> m_anmelden;
+    ObjectRef m_server;
+    std::shared_ptr<LocalSession> m_sitzung;
+};
+
+class SpeichernÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_ordner.isValid());
+        if (GetParam() == servertest::Backend::PostgreSQL) {
+            if (qEnvironmentVariableIsEmpty("TESSARO_TEST_PG"))
+                GTEST_SKIP() << "TESSARO_TEST_PG ist nicht gesetzt";
+            m_postgres = servertest::postgresTestDatenbank();
+        }
+        QFile::setPermissions(m_ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_socket = m_ordner.filePath(QStringLiteral("server.sock"));
+        starten();
+        QFile datei(m_ordner.filePath(QStringLiteral("daten/demo-kennwoerter.txt")));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        for (const QByteArray& zeile : datei.readAll().split('\n'))
+            if (zeile.startsWith("ADMIN: "))
+                m_kennwort = QString::fromUtf8(zeile.mid(7));
+        ASSERT_FALSE(m_kennwort.isEmpty());
+        platform::ipc::registerRemotePrefix(
+            QStringLiteral("kalVORITesServer."), platform::ipc::Endpoint::local(m_socket));
+        platform::automation::ClassRegistry::instance().registerClass(SitzungsKlasse,
+            [this] { return std::make_shared<WiederverbindendeSitzung>([this] { return anmelden(); }); });
+
+        D::ZustandZurücksetzen();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen([] { return false; });
+        D::ProgrammName = QStringLiteral("Speichertest-") + QString::number(QCoreApplication::applicationPid());
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+            meldungen << text;
+            // Every question of a save is answered Yes.
+            return A::Ja;
+        });
+        form = new VertragForm();
+        platform::ui::Load(form);
+        ASSERT_TRUE(form);
+        ui = form->ui.get();
+    }
+    void TearDown() override
+    {
+        if (form)
+            platform::ui::Unload(form);
+        framework::dialog::MeldungsFunktionSetzen({});
+        platform::automation::ClassRegistry::instance().unregisterClass(SitzungsKlasse);
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen({});
+        D::EinzelInstanzFreigeben();
+        D::LogoEntladen();
+        D::ZustandZurücksetzen();
+        platform::ipc::dropSharedConnection(platform::ipc::Endpoint::local(m_socket));
+        beenden();
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+
+    void starten()
+    {
+        QStringList argumente {QStringLiteral("--daten"),
+            m_ordner.filePath(QStringLiteral("daten")),
+            QStringLiteral("--socket"),
+            m_socket};
+        if (!m_postgres.isEmpty())
+            argumente << QStringLiteral("--postgres") << m_postgres;
+        m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), argumente);
+        ASSERT_TRUE(m_prozess.waitForStarted(10000));
+        QByteArray ausgabe;
+        while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(90000))
+            ausgabe += m_prozess.readAllStandardOutput();
+        ASSERT_TRUE(ausgabe.contains("bereit")) << ausgabe.toStdString();
+    }
+    void beenden()
+    {
+        m_fremdeSitzungen.clear();
+        if (m_prozess.state() != QProcess::NotRunning) {
+            m_prozess.terminate();
+            if (!m_prozess.waitForFinished(10000))
+                m_prozess.kill();
+            m_prozess.waitForFinished(5000);
+        }
+    }
+    /// The server dies; the dialog's connection has seen it go.
+    void abschießen()
+    {
+        const auto verbindung = platform::ipc::connectionOf(D::DialogObjekt);
+        m_fremdeSitzungen.clear();
+        m_prozess.kill();
+        m_prozess.waitForFinished(5000);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !verbindung || !verbindung->isConnected(); }));
+    }
+    ObjectRef anmelden()
+    {
+        ObjectRef s = platform::automation::createObject(QStringLiteral("kalVORITesServer.Session"));
+        platform::automation::callMethod(
+            s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Testdialog")});
+        return s;
+    }
+    /// A hospital record as another user sees it, through a session of his own.
+    ObjectRef fremdesKrankenhaus()
+    {
+        platform::automation::Args args {Variant(QStringLiteral("Krankenhaus")), Variant(false), Variant(false)};
+        args.markByRef(2);
+        m_fremdeSitzungen.push_back(anmelden()); // the object lives as long as its session
+        platform::automation::invoke(
+            m_fremdeSitzungen.back(), QStringLiteral("CreateObject"), platform::automation::InvokeKind::Method, args);
+        return platform::automation::objectOf(args.result);
+    }
+    QString nameAufDemServer()
+    {
+        return platform::automation::toText(platform::automation::callMethod(fremdesKrankenhaus(),
+            QStringLiteral("FeldLesen"),
+            {Variant("Name"), Variant(QStringLiteral("WHERE IK = '260100024'"))}));
+    }
+    /// St. Jürgen, opened for a change, its name typed anew.
+    void ändern(const QString& name)
+    {
+        ui->txtVorgabe->setText(QStringLiteral("IK = \"260100024\""));
+        QTest::mouseClick(ui->cmdSuchen, Qt::LeftButton);
+        ASSERT_EQ(ui->comKennung->count(), 1);
+        V::ModusÄndernSetzen();
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        ui->txtName->setText(name);
+        meldungen.clear();
+    }
+    void speichern() { QTest::mouseClick(ui->cmdNeu, Qt::LeftButton); }
+    /// The user's input and mode are still there after a save that did not go through.
+    void eingabeErhalten(const QString& name)
+    {
+        EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        EXPECT_EQ(ui->txtName->Text(), name);
+        EXPECT_TRUE(V::SpeichernUnterbrochen());
+    }
+
+    QTemporaryDir m_ordner;
+    QString m_socket;
+    QString m_kennwort;
+    QString m_postgres;
+    QProcess m_prozess;
+    QPointer<VertragForm> form;
+    Ui::frmDialog* ui = nullptr;
+    QStringList meldungen;
+    std::vector<ObjectRef> m_fremdeSitzungen;
+};
+
+const QString Frage = QStringLiteral("Möchten Sie den Datensatz ändern?");
+
+TEST_P(SpeichernÜberDenSocket, ServerVorDemSpeichernWegHeißtNichtGespeichert)
+{
+    ändern(QStringLiteral("St. Jürgen vorher"));
+    abschießen();
+    speichern();
+    EXPECT_EQ(meldungen,
+        QStringList({Frage,
+            QStringLiteral("Die Verbindung zum Server ist unterbrochen. Der Datensatz wurde nicht gespeichert; Ihre "
+                           "Eingaben bleiben erhalten. Bitte speichern Sie erneut, sobald die Verbindung "
+                           "wiederhergestellt ist.")}));
+    eingabeErhalten(QStringLiteral("St. Jürgen vorher"));
+    // Once the server is back, the same input is saved.
+    starten();
+    meldungen.clear();
+    speichern();
+    EXPECT_EQ(meldungen, QStringList({Frage}));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
+    EXPECT_EQ(nameAufDemServer(), QStringLiteral("St. Jürgen vorher"));
+}
+
+TEST_P(SpeichernÜberDenSocket, ServerWährendDesSchreibensWegHeißtNichtBekannt)
+{
+    ändern(QStringLiteral("St. Jürgen unterwegs"));
+    // Another connection holds the record, so that the server's write waits in the database
+    // until the server is killed: the request has gone out, its outcome is not known.
+    const QString name = QStringLiteral("halter");
+    {
+        QSqlDatabase halter;
+        if (m_postgres.isEmpty()) {
+            halter = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            halter.setDatabaseName(m_ordner.filePath(QStringLiteral("daten/tessaro.sqlite")));
+        } else {
+            const platform::server::Verbindung v = platform::server::Verbindung::postgres(m_postgres);
+            halter = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            halter.setHostName(v.host);
+            halter.setPort(v.port);
+            halter.setDatabaseName(v.datenbank);
+            halter.setUserName(v.benutzer);
+            halter.setPassword(v.kennwort);
+        }
+        ASSERT_TRUE(halter.open()) << halter.lastError().text().toStdString();
+        QSqlQuery q(halter);
+        if (m_postgres.isEmpty()) {
+            ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE"))) << q.lastError().text().toStdString();
+        } else {
+            ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
+            ASSERT_TRUE(q.exec(QStringLiteral("SELECT 1 FROM \"Krankenhaus\" WHERE \"IK\" = '260100024' FOR UPDATE")))
+                << q.lastError().text().toStdString();
+        }
+        QTimer::singleShot(1500, &m_prozess, [this] { m_prozess.kill(); });
+        speichern();
+        q.exec(QStringLiteral("ROLLBACK"));
+        q.finish();
+        halter.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_EQ(meldungen,
+        QStringList({Frage,
+            QStringLiteral("Die Verbindung zum Server ist unterbrochen. Ob der Datensatz gespeichert wurde, ist nicht "
+                           "bekannt; bitte öffnen Sie ihn neu.")}));
+    eingabeErhalten(QStringLiteral("St. Jürgen unterwegs"));
+    m_prozess.waitForFinished(5000);
+    starten();
+    // Either outcome is possible, which is why the user is not told either: SQLite's waiting
+    // write died with the server, PostgreSQL's went on once the record was free and landed.
+    const QString gespeichert = nameAufDemServer();
+    EXPECT_TRUE(gespeichert == QStringLiteral("St. Jürgen Krankenhaus")
+        || gespeichert == QStringLiteral("St. Jürgen unterwegs"))
+        << gespeichert.toStdString();
+}
+
+TEST_P(SpeichernÜberDenSocket, InzwischenGeänderterDatensatzWirdNichtÜberschrieben)
+{
+    ändern(QStringLiteral("St. Jürgen von mir"));
+    // Another user saves the record after this dialog loaded it.
+    const ObjectRef fremd = fremdesKrankenhaus();
+    platform::automation::callMethod(fremd, QStringLiteral("OpenRecordSet"), {Variant("IK = '260100024'")});
+    platform::automation::callMethod(fremd, QStringLiteral("Edit"));
+    platform::automation::letProperty(fremd, QStringLiteral("Name"), Variant("St. Jürgen vom anderen"));
+    platform::automation::callMethod(fremd, QStringLiteral("Update"));
+    speichern();
+    EXPECT_EQ(meldungen,
+        QStringList({Frage,
+            QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn "
+                           "neu.")}));
+    eingabeErhalten(QStringLiteral("St. Jürgen von mir"));
+    EXPECT_EQ(nameAufDemServer(), QStringLiteral("St. Jürgen vom anderen"));
+    // Loaded anew, the user's save lands.
+    V::ModusAnzeigenSetzen(Variant(true));
+    ändern(QStringLiteral("St. Jürgen von mir"));
+    speichern();
+    EXPECT_EQ(meldungen, QStringList({Frage}));
+    EXPECT_EQ(nameAufDemServer(), QStringLiteral("St. Jürgen von mir"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends,
+    SpeichernÜberDenSocket,
+    ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
+    servertest::backendName);
+
+} // namespace
