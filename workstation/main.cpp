@@ -351,8 +351,10 @@ int main(int argc, char** argv)
         logo.raise();
         std::fprintf(stderr, "Eine andere Instance ist bereits aktiv!\n");
         ap.system.warten(3000);
-        // An unattended run that ends here transferred nothing: its caller must not read success.
-        if (!ap.transferModus.isEmpty()) {
+        // An unattended run that ends here transferred nothing, and a headless start took no
+        // picture: their callers must not read success.
+        // Mended: the headless start ended with 0 and its caller reported a picture it never got.
+        if (!ap.transferModus.isEmpty() || ap.schalter.enthält(QStringLiteral("screenshot"))) {
             ap.LogSchreiben(400, QStringLiteral("Eine andere Instance ist bereits aktiv!"));
             return 1;
         }

@@ -137,7 +137,13 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
     kalVORITesExportieren::ExportEinrichten();
     // An error that reaches an event handler of a form (a refused save, a lost server) is shown
     // in the framework's box; the dialog goes on.
+    // A right the server refused is said in its own sentence, without the error number: the
+    // dialog goes on with what the user may see.
     platform::ui::setEventErrorHandler([](const AutomationError& fehler) {
+        if (fehler.number() == -90101) {
+            Meldung(fehler.description(), Knöpfe::Information);
+            return;
+        }
         Meldung(
             QStringLiteral("Fehler ") + QString::number(fehler.number()) + QStringLiteral(": ") + fehler.description(),
             Knöpfe::Kritisch);

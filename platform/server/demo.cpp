@@ -3,6 +3,7 @@
 // No password is built in: each is generated here, hashed into the database, written once to a
 // file only the server's user can read, and handed to the caller to show once.
 #include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/datei_satz.h"
 #include "platform/server/demo_105.h"
@@ -53,6 +54,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 
 #include <fcntl.h>
 #include <tuple>
@@ -70,8 +72,26 @@ namespace
 
 using Werte = std::vector<std::pair<const char*, Variant>>;
 
-qint32 einfügen(Datenbank& db, const char* klasse, const Werte& werte)
+/// A hospital case belongs to the hospital of its IK: the demo's case makers name "KHNr" 1 for
+/// any house, so it is derived here from the IK, as the server does on every write of a case.
+Werte mitKrankenhausNummer(Datenbank& db, const Werte& werte)
 {
+    Werte w;
+    qint32 kh = 0;
+    for (const auto& [name, wert] : werte)
+        if (QByteArray(name) == "IKKH")
+            kh = krankenhausNummerDesIK(db, platform::automation::toText(wert));
+    for (const auto& [name, wert] : werte)
+        if (kh <= 0 || QByteArray(name) != "KHNr")
+            w.emplace_back(name, wert);
+    if (kh > 0)
+        w.emplace_back("KHNr", Variant(int(kh)));
+    return w;
+}
+
+qint32 einfügen(Datenbank& db, const char* klasse, const Werte& gegeben)
+{
+    const Werte werte = QByteArray(klasse) == "FallKH" ? mitKrankenhausNummer(db, gegeben) : gegeben;
     const Klasse* k = Schema::instance().tabelle(QString::fromUtf8(klasse));
     if (!k)
         throw platform::automation::AutomationError(-90000,
@@ -97,6 +117,31 @@ qint32 einfügen(Datenbank& db, const char* klasse, const Werte& werte)
             + QLatin1Char(')'),
         gebunden);
     return nr;
+}
+
+/// No case of the demo may name another client than the hospital of its IK: the client filters
+/// of the cases and their messages rely on it.
+void fälleGegenIKPrüfen(Datenbank& db)
+{
+    const std::pair<const char*, const char*> prüfungen[] = {
+        {"SELECT f.\"Nummer\" FROM \"FallKH\" f WHERE COALESCE(f.\"KHNr\", 0) <> (SELECT MIN(k.\"Nummer\") FROM "
+         "\"Krankenhaus\" k WHERE k.\"IK\" = f.\"IKKH\") ORDER BY 1",
+            "Krankenhausfall"},
+        {"SELECT kk.\"Nummer\" FROM \"FallKK\" kk JOIN \"FallKH\" f ON f.\"Nummer\" = kk.\"FallNr\" WHERE (SELECT "
+         "MIN(k.\"Nummer\") FROM \"Krankenhaus\" k WHERE k.\"IK\" = kk.\"IKKH\") <> ",
+            "Kassenfall"},
+    };
+    for (const auto& [sql, art] : prüfungen) {
+        QString abfrage = QString::fromUtf8(sql);
+        if (QByteArray(art) == "Kassenfall")
+            abfrage += fallMandantSql(QStringLiteral("f")) + QStringLiteral(" ORDER BY 1");
+        QSqlQuery q = db.ausführen(abfrage);
+        if (q.next())
+            throw AutomationError(-90000,
+                QStringLiteral("Die Demodaten enthalten den ") + QString::fromUtf8(art) + QLatin1Char(' ')
+                    + q.value(0).toString()
+                    + QStringLiteral(", dessen Krankenhausnummer dem IK seines Krankenhauses widerspricht."));
+    }
 }
 
 Variant heute(int tage = 0)
@@ -271,9 +316,11 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             int anzeigeTyp; ///< 1 one-row toolbar, 2 both toolbars, 3 the vertical window, 4 no window
         };
         const Nutzer nutzer[] = {{"ADMIN", "Administrator", alleRechte(), ">ALL", true, 2},
+            // The clerk sees the installation's clients and partners of both sides: an insurer's
+            // clients are insurers, and every message dialog names the insurer.
             {"SACHBEARBEITER",
                 "Sachbearbeiter",
-                QStringLiteral("KrankenhausAnzeigen;KatalogAnzeigen;NachrichtAnzeigen"),
+                QStringLiteral("KrankenhausAnzeigen;KrankenkasseAnzeigen;KatalogAnzeigen;NachrichtAnzeigen"),
                 ">1",
                 false,
                 1},
@@ -667,6 +714,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             "J",
             QByteArray("\x7f"
                        "ELF demo dialog"));
+        fälleGegenIKPrüfen(db);
         db.commitTrans();
     } catch (...) {
         db.rollbackTrans();

@@ -475,7 +475,8 @@ public:
         const QString khIK = QString::fromUtf8(haus.ik);
         const QString kkIK = QString::fromUtf8(kassen[kasse].ik);
         const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, {}, fallNr});
-        const Variant nad = segment("NAD", {name, vorname, geschlecht, geboren, straße, plz});
+        // The §301 key table holds the sex in small letters (m, w, d, x), the case in capitals.
+        const Variant nad = segment("NAD", {name, vorname, geschlecht.toLower(), geboren, straße, plz});
         auto kopf = [&](const char* vk, bool vonKH) {
             return segment(
                 "FKT", {QString::fromUtf8(vk), QStringLiteral("01"), vonKH ? khIK : kkIK, vonKH ? kkIK : khIK});
@@ -781,7 +782,7 @@ public:
                 {"AufnahmeGrund", QStringLiteral("0101")}});
         const Variant inv = segment("INV", {kvNr, QStringLiteral("10000"), {}, {}, {}, {}, fallNr});
         const Variant nad = segment("NAD",
-            {QStringLiteral("Langzeit"), QStringLiteral("Käthe"), QStringLiteral("W"), QStringLiteral("19400315")});
+            {QStringLiteral("Langzeit"), QStringLiteral("Käthe"), QStringLiteral("w"), QStringLiteral("19400315")});
         for (int i = 0; i < anzahl; ++i) {
             const bool vonKH = i % 4 != 1;
             const Variant kopf = segment(

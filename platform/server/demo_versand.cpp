@@ -66,7 +66,9 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
         {"Statistik BPflV", {"TXT", "TXT"}},
         {"TS-FFX", {"TXT", "TXT"}},
         {"TS-MMR", {"TXT", "TXT"}}};
-    const char* stati[] = {"O", "E", "S", "C", "M", "G"};
+    // A message with only its placeholder segment would not pass its own check: none of them is
+    // "O" (ok), which would promise a whole message; "F" stands for a faulty one instead.
+    const char* stati[] = {"F", "E", "S", "C", "M", "G"};
     const QDateTime jetzt = QDateTime::currentDateTime();
     int z = 0;
     // The provider procedures find their messages through the supplement of the provider.

@@ -3,7 +3,8 @@
 // (FallKHLesen with 34 slots, FallKKLesen/FallKKSchreiben with their value arrays) or by name
 // (FallKHLesen/FallKHSchreiben with named fields). Both work on the current record of the
 // object, and only on cases of the clients the session's user may see: a hospital case belongs
-// to the client of its hospital ("KHNr"), an insurer case to that of its hospital case.
+// to the client of its hospital IK (and "KHNr", which follows the IK), an insurer case to that of
+// its own hospital IK and that of its hospital case.
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
@@ -31,27 +32,56 @@ QString mandantenListe(const SitzungsDaten& sitzung)
     return n.join(QStringLiteral(", "));
 }
 
-QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte)
+QString fallMandantSql(const QString& zeile)
+{
+    const QString z = zeile + QLatin1Char('.');
+    return QStringLiteral("COALESCE((SELECT MIN(mk.\"Nummer\") FROM \"Krankenhaus\" mk WHERE mk.\"IK\" = ") + z
+        + QStringLiteral("\"IKKH\"), NULLIF(") + z + QStringLiteral("\"KHNr\", 0), 0)");
+}
+
+QString fallKHMandantenFilter(const SitzungsDaten& sitzung)
 {
     const QString liste = mandantenListe(sitzung);
     if (liste.isEmpty())
         return {};
-    const QString s = SqlBauer::name(spalte);
-    return QLatin1Char('(') + s + QStringLiteral(" IS NULL OR ") + s + QStringLiteral(" IN (") + liste
+    return QLatin1Char('(') + fallMandantSql(QStringLiteral("\"FallKH\"")) + QStringLiteral(" IN (") + liste
         + QStringLiteral("))");
+}
+
+QString fallKKMandantenFilter(const SitzungsDaten& sitzung)
+{
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty())
+        return {};
+    // Mended: the read filter followed the hospital case's "KHNr" alone while the write check
+    // looked at the hospital IKs, so a case written with the wrong "KHNr" was read by another
+    // client's users. Reading and writing now ask the same: the hospital of the insurer case's
+    // own IK and the client of its hospital case must both be the user's.
+    return QStringLiteral("(COALESCE((SELECT MIN(mk.\"Nummer\") FROM \"Krankenhaus\" mk WHERE mk.\"IK\" = "
+                          "\"FallKK\".\"IKKH\"), 0) IN (")
+        + liste
+        + QStringLiteral(") AND (\"FallKK\".\"FallNr\" IS NULL OR \"FallKK\".\"FallNr\" = 0 OR \"FallKK\".\"FallNr\" "
+                         "NOT IN (SELECT mf.\"Nummer\" FROM \"FallKH\" mf WHERE ")
+        + fallMandantSql(QStringLiteral("mf")) + QStringLiteral(" NOT IN (") + liste + QStringLiteral("))))");
 }
 
 qint32 mandantDesFalls(Datenbank& db, qint32 fall)
 {
     if (fall <= 0)
         return 0;
-    QSqlQuery q = db.ausführen(QStringLiteral("SELECT f.\"KHNr\", k.\"Nummer\" FROM \"FallKH\" f LEFT JOIN "
-                                              "\"Krankenhaus\" k ON k.\"IK\" = f.\"IKKH\" WHERE f.\"Nummer\" = ?"),
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + fallMandantSql(QStringLiteral("f"))
+            + QStringLiteral(" FROM \"FallKH\" f WHERE f.\"Nummer\" = ?"),
         {qlonglong(fall)});
-    if (!q.next())
+    return q.next() ? qint32(q.value(0).toLongLong()) : 0;
+}
+
+qint32 krankenhausNummerDesIK(Datenbank& db, const QString& ik)
+{
+    if (ik.trimmed().isEmpty())
         return 0;
-    const qint32 kh = qint32(q.value(0).toLongLong());
-    return kh > 0 ? kh : qint32(q.value(1).toLongLong());
+    QSqlQuery q
+        = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {ik.trimmed()});
+    return q.next() ? qint32(q.value(0).toLongLong()) : 0;
 }
 
 namespace
@@ -88,14 +118,7 @@ protected:
     }
 
     /// The client (hospital number) of a hospital IK; 0 when no hospital has it.
-    qint32 krankenhausNummer(const QString& ik)
-    {
-        if (ik.trimmed().isEmpty())
-            return 0;
-        QSqlQuery q
-            = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {ik.trimmed()});
-        return q.next() ? qint32(q.value(0).toLongLong()) : 0;
-    }
+    qint32 krankenhausNummer(const QString& ik) { return krankenhausNummerDesIK(db(), ik); }
     void mandantPrüfen(qint32 mandant)
     {
         if (mandant <= 0)
@@ -165,16 +188,23 @@ protected:
                 [this](qint32 mandant) { mandantPrüfen(mandant); })));
             return true;
         }
-        if (key == memberKey(QStringLiteral("FelderUpdaten")))
-            felderUpdatenPrüfen(args);
+        if (key == memberKey(QStringLiteral("FelderUpdaten")) && args.positional.size() >= 2
+            && args.positional[1].isArray()) {
+            felderUpdaten(args.positional[0], args.positional[1].asArray());
+            return true;
+        }
         return false;
     }
-    QString zugriffsFilter() override { return fallMandantenFilter(sitzung(), QStringLiteral("KHNr")); }
+    QString zugriffsFilter() override { return fallKHMandantenFilter(sitzung()); }
+    /// A case belongs to the hospital of its IK; "KHNr" follows the IK and counts only for an IK
+    /// that names no hospital.
     void datensatzPrüfen() override
     {
         const Variant nr = wert(QStringLiteral("KHNr"));
-        mandantPrüfen(intern::fehlt(nr) || nr.isNull() ? krankenhausNummer(intern::text(wert(QStringLiteral("IKKH"))))
-                                                       : toLong(nr));
+        const qint32 kh = krankenhausNummer(intern::text(wert(QStringLiteral("IKKH"))));
+        if (kh > 0 && (intern::fehlt(nr) || nr.isNull() || toLong(nr) != kh))
+            setzen(QStringLiteral("KHNr"), Variant(int(kh)));
+        mandantPrüfen(kh > 0 ? kh : (intern::fehlt(nr) || nr.isNull() ? 0 : toLong(nr)));
     }
 
 private:
@@ -227,31 +257,44 @@ private:
                 werte.emplace_back(s, gespeichert(n.value, s->typ));
         }
         bearbeiten(nummer);
-        bool khNrGesetzt = false;
-        for (const auto& [s, w] : werte) {
-            setzen(s->name, w);
-            khNrGesetzt = khNrGesetzt || s->name == QLatin1String("KHNr");
-        }
-        // A case written for a hospital IK belongs to that hospital's client.
         for (const auto& [s, w] : werte)
-            if (s->name == QLatin1String("IKKH") && !khNrGesetzt)
-                if (const qint32 kh = krankenhausNummer(intern::text(w)); kh > 0)
-                    setzen(QStringLiteral("KHNr"), Variant(int(kh)));
+            setzen(s->name, w);
         datensatzPrüfen();
     }
 
-    void felderUpdatenPrüfen(const Args& args)
+    /// FelderUpdaten on a hospital case: "KHNr" follows the IK the case has after the update, and
+    /// the user must be allowed the client it then belongs to.
+    void felderUpdaten(const Variant& nummer, const SafeArray& a)
     {
-        if (args.positional.size() < 2 || !args.positional[1].isArray())
-            return;
-        const SafeArray a = args.positional[1].asArray();
-        for (qint32 i = a.lowerBound(); i < a.upperBound(); ++i) {
-            const QString name = a.at(i).isString() ? a.at(i).asString() : QString();
-            if (memberKey(name) == memberKey(QStringLiteral("KHNr")) && !intern::fehlt(a.at(i + 1)))
-                mandantPrüfen(toLong(a.at(i + 1)));
-            else if (memberKey(name) == memberKey(QStringLiteral("IKKH")))
-                mandantPrüfen(krankenhausNummer(intern::text(a.at(i + 1))));
+        ändernPrüfen();
+        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"IKKH\", \"KHNr\" FROM \"FallKH\" WHERE \"Nummer\" = ?"),
+            {qlonglong(toLong(nummer))});
+        QString ik = q.next() ? q.value(0).toString() : QString();
+        qint32 khNr = qint32(q.value(1).toLongLong());
+        std::vector<Variant> paare;
+        bool mandantGeändert = false;
+        for (qint32 i = std::max(a.lowerBound(), 1); i + 1 <= a.upperBound(); i += 2) {
+            const QString name = a.at(i).isString() ? a.at(i).asString().trimmed() : QString();
+            if (memberKey(name) == memberKey(QStringLiteral("KHNr"))) {
+                khNr = intern::fehlt(a.at(i + 1)) || a.at(i + 1).isNull() ? 0 : toLong(a.at(i + 1));
+                mandantGeändert = true;
+                continue;
+            }
+            if (memberKey(name) == memberKey(QStringLiteral("IKKH"))) {
+                ik = intern::text(a.at(i + 1));
+                mandantGeändert = true;
+            }
+            paare.push_back(a.at(i));
+            paare.push_back(a.at(i + 1));
         }
+        if (mandantGeändert) {
+            if (const qint32 kh = krankenhausNummer(ik); kh > 0)
+                khNr = kh;
+            mandantPrüfen(khNr);
+            paare.push_back(Variant(QStringLiteral("KHNr")));
+            paare.push_back(khNr > 0 ? Variant(int(khNr)) : Variant::null());
+        }
+        FelderUpdaten(nummer, Variant(SafeArray::of(std::move(paare), 1)));
     }
 };
 
@@ -280,15 +323,7 @@ protected:
             felderUpdatenPrüfen(args);
         return false;
     }
-    QString zugriffsFilter() override
-    {
-        const QString kh = fallMandantenFilter(sitzung(), QStringLiteral("KHNr"));
-        if (kh.isEmpty())
-            return {};
-        return QStringLiteral("(\"FallNr\" IS NULL OR \"FallNr\" = 0 OR \"FallNr\" IN (SELECT \"Nummer\" FROM "
-                              "\"FallKH\" WHERE ")
-            + kh + QStringLiteral("))");
-    }
+    QString zugriffsFilter() override { return fallKKMandantenFilter(sitzung()); }
     void datensatzPrüfen() override
     {
         mandantPrüfen(krankenhausNummer(intern::text(wert(QStringLiteral("IKKH")))));

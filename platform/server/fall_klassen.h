@@ -63,8 +63,17 @@ const QStringList& nachrichtenZusatzTabellen();
 /// it may see all.
 QString mandantenListe(const SitzungsDaten& sitzung);
 
-/// The SQL condition on hospital cases ("KHNr") of the clients the session may see; "" for all.
-QString fallMandantenFilter(const SitzungsDaten& sitzung, const QString& spalte);
+/// The client of a hospital case as an SQL expression over the row `zeile` (a table name or
+/// alias) of "FallKH": the hospital of its "IKKH", else its "KHNr"; 0 for none. The one rule that
+/// the read filters, the write checks and the messages' filter share.
+QString fallMandantSql(const QString& zeile);
+/// The SQL conditions on hospital and insurer cases of the clients the session may see ("" for
+/// all). An insurer case belongs to the hospital of its own "IKKH" and to the client of its
+/// hospital case; the user must be allowed both.
+QString fallKHMandantenFilter(const SitzungsDaten& sitzung);
+QString fallKKMandantenFilter(const SitzungsDaten& sitzung);
+/// The client (hospital number) of a hospital IK; 0 when no hospital has it.
+qint32 krankenhausNummerDesIK(Datenbank& db, const QString& ik);
 
 /// The SQL condition on messages of the clients the session may see ("" for all): a message
 /// belongs to the client its segments name ("Mandant") and to that of its case's hospital; one
@@ -76,7 +85,7 @@ QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung);
 /// before they name a text in a record, so that naming a foreign note opens no way to it.
 void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 text);
 
-/// The client of a hospital case: its "KHNr", else the hospital of its "IKKH"; 0 for none.
+/// The client of a hospital case (fallMandantSql); 0 for none or no such case.
 qint32 mandantDesFalls(Datenbank& db, qint32 fall);
 
 /// The members of "Nachricht" on bindings and routing (nachricht_bindungen.cpp).

@@ -194,7 +194,7 @@ qint32 fallNeuAufbauen(Datenbank& db,
         QStringLiteral("SELECT \"KHNr\", \"IKKH\" FROM \"FallKH\" WHERE \"Nummer\" = ?"), {qlonglong(fall)});
     if (fall <= 0 || !f.next())
         serverFehler(QStringLiteral("Der Fall ") + QString::number(fall) + QStringLiteral(" ist nicht vorhanden."));
-    mandantPrüfen(qint32(f.value(0).toLongLong()));
+    mandantPrüfen(mandantDesFalls(db, fall));
     const QString altIKKH = f.value(1).toString();
     f.finish();
 
@@ -302,12 +302,7 @@ qint32 fallNeuAufbauen(Datenbank& db,
             ikkh = neueIKKH;
         if (ikkh.isEmpty())
             ikkh = altIKKH;
-        qint32 khNr = 0;
-        {
-            QSqlQuery h
-                = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {ikkh});
-            khNr = h.next() ? qint32(h.value(0).toLongLong()) : 0;
-        }
+        const qint32 khNr = krankenhausNummerDesIK(db, ikkh);
         // The rebuilt case belongs to the client of its hospital, which the user must be allowed.
         mandantPrüfen(khNr);
         const qint32 neuerFall = db.neueNummer(QStringLiteral("FallKH"));

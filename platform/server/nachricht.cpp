@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace platform::server
 {
 
@@ -862,13 +864,19 @@ ObjectRef nachrichtObjekt()
 
 std::optional<std::vector<qint32>> erlaubteMandanten(const SitzungsDaten& sitzung)
 {
-    // ">ALL" or "ALL" for every client, else the client numbers between ">" signs.
+    // ">ALL" or "ALL" for every client, else every run of digits is a client number: the users'
+    // dialog writes ">1>2>", older records hold "1,2" or ">1,2", and all of them mean clients 1 and 2.
+    // Mended: only numbers after ">" counted, so "1,2" saw no client and ">1,2" only client 1.
     if (sitzung.berechtigungMandant.contains(QLatin1String("ALL"), Qt::CaseInsensitive))
         return std::nullopt;
     std::vector<qint32> n;
-    static const QRegularExpression nummer(QStringLiteral(">(\\d+)"));
-    for (auto m = nummer.globalMatch(sitzung.berechtigungMandant); m.hasNext();)
-        n.push_back(m.next().captured(1).toInt());
+    static const QRegularExpression nummer(QStringLiteral("\\d+"));
+    for (auto m = nummer.globalMatch(sitzung.berechtigungMandant); m.hasNext();) {
+        bool ok = false;
+        const qint32 z = m.next().captured(0).toInt(&ok);
+        if (ok && std::find(n.begin(), n.end(), z) == n.end())
+            n.push_back(z);
+    }
     return n;
 }
 

@@ -272,9 +272,8 @@ QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung)
     // when its case belongs to another hospital; the case's hospital decides as well.
     return QStringLiteral("((\"Mandant\" IS NULL OR \"Mandant\" IN (") + liste
         + QStringLiteral(")) AND (\"FallNr\" IS NULL OR \"FallNr\" NOT IN (SELECT mf.\"Nummer\" FROM \"FallKH\" mf "
-                         "LEFT JOIN \"Krankenhaus\" mk ON mk.\"IK\" = mf.\"IKKH\" WHERE COALESCE(NULLIF(mf.\"KHNr\", "
-                         "0), mk.\"Nummer\", 0) NOT IN (")
-        + liste + QStringLiteral("))))");
+                         "WHERE ")
+        + fallMandantSql(QStringLiteral("mf")) + QStringLiteral(" NOT IN (") + liste + QStringLiteral("))))");
 }
 
 bool bindungsMemberBekannt(const QString& key)

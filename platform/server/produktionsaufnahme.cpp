@@ -4,11 +4,14 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/declared_object.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/nachricht.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace platform::server
 {
@@ -73,15 +76,13 @@ private:
     /// Only clients the session may see: ">ALL", or the hospital numbers of its client right.
     void mandantPrüfen(const QString& ik)
     {
-        const QString recht = sitzung().berechtigungMandant;
-        if (recht.contains(QLatin1String("ALL"), Qt::CaseInsensitive))
+        const auto erlaubt = erlaubteMandanten(sitzung());
+        if (!erlaubt)
             return;
         QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {ik});
-        while (q.next()) {
-            const QString n = QString::number(q.value(0).toLongLong());
-            if ((recht + QLatin1Char('>')).contains(QLatin1Char('>') + n + QLatin1Char('>')))
+        while (q.next())
+            if (std::find(erlaubt->begin(), erlaubt->end(), qint32(q.value(0).toLongLong())) != erlaubt->end())
                 return;
-        }
         serverFehler(QStringLiteral("Sie haben keine Berechtigung für den Mandanten ") + ik + QLatin1Char('.'));
     }
 };

@@ -8,11 +8,14 @@
 #include "platform/server/kennwort.h"
 #include "platform/server/kennwort_historie.h"
 #include "platform/server/klassen_alias.h"
+#include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace platform::server
 {
@@ -405,10 +408,8 @@ bool Session::BerechtigungPrüfen(const Variant& mandant, const Variant& funktio
     const qint32 nr = fehlt(mandant) ? 0 : toLong(mandant);
     const qint32 fn = fehlt(funktion) ? 0 : toLong(funktion);
     if (nr != 0) {
-        const QString m = m_daten->berechtigungMandant;
-        const bool alle = m.contains(QLatin1String(">ALL"), Qt::CaseInsensitive);
-        const QRegularExpression genau(QStringLiteral(">") + QString::number(nr) + QStringLiteral("(?!\\d)"));
-        if (!alle && !genau.match(m).hasMatch())
+        const auto erlaubt = erlaubteMandanten(*m_daten);
+        if (erlaubt && std::find(erlaubt->begin(), erlaubt->end(), nr) == erlaubt->end())
             return false;
     }
     if (fn > 0)
@@ -434,7 +435,9 @@ Variant Session::CreateObject(const Variant& klasse, const Variant&, Variant& is
         fehler(-90101,
             QStringLiteral("Die Klasse ") + name + QStringLiteral(" ist auf dem Tessaro Server nicht bekannt."));
     if (!s.hatRecht(k->rechtLesen))
-        fehler(-90101, QStringLiteral("Keine Berechtigung für die Klasse ") + k->name + QLatin1Char('.'));
+        fehler(-90101,
+            QStringLiteral("Keine Berechtigung für die Klasse ") + k->name + QStringLiteral(" (") + k->rechtLesen
+                + QStringLiteral(")."));
     std::static_pointer_cast<TabellenObjekt>(objekt)->binden(m_daten);
     if (!isCorba.isMissing())
         isCorba = Variant(false);

@@ -532,13 +532,18 @@ void frmAnmelden::cmdAnmelden_Click()
             m_läuft = false;
             return;
         }
+        if (e.art == Anmeldeergebnis::Art::Verweigert) {
+            // Mended: a right the server refused was retried 20 times like a server that does not
+            // answer; the answer does not change, so it is shown at once.
+            m_ap.meldung(QStringLiteral("Anmeldung nicht möglich!\r\n\r\nFehler: ") + e.text
+                    + QStringLiteral("\r\n\r\nAbschnitt: ") + e.schritt,
+                Mb::Exclamation);
+            ui->lblAnzahlVersuche->clear();
+            m_läuft = false;
+            return;
+        }
         if (versuch > 20) {
-            const QString text = QStringLiteral("Verbindung zum Server nicht möglich!\r\n\r\nFehler: ") + e.text
-                + QStringLiteral("\r\n\r\nProtokoll: ")
-                + (m_ap.konfiguration.serverProtokoll.isEmpty() ? QStringLiteral("NCACN_IP_TCP")
-                                                                : m_ap.konfiguration.serverProtokoll)
-                + QStringLiteral(" -- Abschnitt: ") + e.schritt;
-            m_ap.meldung(text, Mb::Exclamation);
+            m_ap.meldung(verbindungsFehlerText(m_ap, e), Mb::Exclamation);
             if (m_ap.meldung(QStringLiteral("Anmeldung erneut ausführen?"), Mb::YesNo | Mb::Question) != Mb::Yes) {
                 m_läuft = false;
                 return;

@@ -62,6 +62,17 @@ QString clientProgramm(const Arbeitsplatz& ap, const QString& transferModus)
     return text;
 }
 
+QString verbindungsFehlerText(const Arbeitsplatz& ap, const Anmeldeergebnis& e)
+{
+    // Mended: the direct connection was named by the transport of another platform
+    // ("Protokoll: NCACN_IP_TCP"), which tells a user nothing.
+    const QString protokoll = ap.konfiguration.serverProtokoll.toUpper();
+    const bool fern = protokoll.startsWith(QLatin1String("CORBA")) || protokoll.startsWith(QLatin1String("HTTP"));
+    return QStringLiteral("Verbindung zum Server nicht möglich!\r\n\r\nFehler: ") + e.text + QStringLiteral("\r\n\r\n")
+        + (fern ? QStringLiteral("Protokoll: ") + protokoll + QStringLiteral(" -- ") : QString())
+        + QStringLiteral("Abschnitt: ") + e.schritt;
+}
+
 namespace
 {
 
@@ -72,18 +83,33 @@ void mandantenLesen(Arbeitsplatz& ap)
     bool corba = false;
     const QString klasse = ap.konfiguration.nutzerBereich == QLatin1String("KK") ? QStringLiteral("Krankenkasse")
                                                                                  : QStringLiteral("Krankenhaus");
-    const ObjectRef objekt = ap.ServerObjektHolen(klasse, true, corba);
     const QString mandant = toText(ap.serverEigenschaft(QStringLiteral("BerechtigungMandant")));
+    // A user without the right to read the client class still logs in: the clients keep their
+    // numbers without IKs, and what needs the class says so where it is used.
+    // Mended: the refused class ended the login after 20 tries.
+    ObjectRef objekt;
+    try {
+        objekt = ap.ServerObjektHolen(klasse, true, corba);
+    } catch (const AutomationError& f) {
+        if (f.number() != -90101)
+            throw;
+        ap.LogSchreiben(10, QStringLiteral("Mandanten ohne IK: ") + f.description());
+    }
     if (!mandant.contains(QLatin1String(">ALL"))) {
         ap.mandanten.insert(QStringLiteral("ALL"), {false, QString()});
         static const QRegularExpression ziffern(QStringLiteral("[0-9]+"));
         for (auto it = ziffern.globalMatch(mandant); it.hasNext();) {
             const QString nummer = it.next().captured();
-            const Variant ik = callMethod(objekt,
-                QStringLiteral("FeldLesen"),
-                {Variant(QStringLiteral("IK")), Variant(QStringLiteral("WHERE Nummer = ") + nummer)});
+            const Variant ik = objekt ? callMethod(objekt,
+                                   QStringLiteral("FeldLesen"),
+                                   {Variant(QStringLiteral("IK")), Variant(QStringLiteral("WHERE Nummer = ") + nummer)})
+                                      : Variant(QString());
             ap.mandanten.insert(nummer, {false, toText(ik)});
         }
+        return;
+    }
+    if (!objekt) {
+        ap.mandanten.insert(QStringLiteral("ALL"), {true, QString()});
         return;
     }
     const Variant zeilen = callMethod(objekt,
@@ -199,6 +225,8 @@ Anmeldeergebnis anmelden(Arbeitsplatz& ap, const QString& benutzer, const QStrin
         else if (f.number() == -90002
             || f.description() == QLatin1String("Die Benutzerkennung oder das Kennwort ist nicht zulässig!"))
             e.art = Anmeldeergebnis::Art::Abgewiesen;
+        else if (f.number() == -90101)
+            e.art = Anmeldeergebnis::Art::Verweigert;
         else
             e.art = Anmeldeergebnis::Art::Fehler;
         ap.angemeldet = false;

@@ -18,6 +18,7 @@ struct Anmeldeergebnis
         Angemeldet,
         Abgewiesen, ///< -90002: user or password refused; the user tries again
         Abgelaufen, ///< -90007: the password has expired; the password window opens
+        Verweigert, ///< -90101: the server refused a right; trying again changes nothing
         Fehler, ///< any other error; the caller repeats up to 20 times
     };
     Art art = Art::Fehler;
@@ -32,6 +33,10 @@ struct Anmeldeergebnis
 /// never logged.
 TESSARO_WORKSTATION_CORE_EXPORT Anmeldeergebnis anmelden(
     Arbeitsplatz& ap, const QString& benutzer, const QString& kennwort);
+
+/// The text after the last of 20 failed tries: the error, the step reached and, for a remote
+/// transport, the protocol; the direct connection names no transport.
+TESSARO_WORKSTATION_CORE_EXPORT QString verbindungsFehlerText(const Arbeitsplatz& ap, const Anmeldeergebnis& e);
 
 /// Whether the user name and password, each in lower case and joined, are one of the configured
 /// standard values.

@@ -278,6 +278,11 @@ TEST_F(UnbeaufsichtigterLauf, ZweiteInstanzEndetMitEins)
     schreiben(datei, "UNB+UNOC:3+260100013+101000015+260101:1200+1'UNH+1+AUFN:14:000:00'UNT+2+1'UNZ+1+1'");
     EXPECT_EQ(laufen({QStringLiteral("-transfer=") + datei, logSchalter()}), 1) << m_ausgabe.toStdString();
     EXPECT_TRUE(log().contains(QStringLiteral("Eine andere Instance ist bereits aktiv!"))) << log().toStdString();
+    // The headless start takes no picture beside the other workstation, and says so.
+    const QString bild = m_ordner + QStringLiteral("arbeitsplatz.png");
+    EXPECT_EQ(laufen({QStringLiteral("-screenshot=") + bild}), 1) << m_ausgabe.toStdString();
+    EXPECT_TRUE(m_ausgabe.contains("Eine andere Instance ist bereits aktiv!")) << m_ausgabe.toStdString();
+    EXPECT_FALSE(QFile::exists(bild));
     erste.kill();
     erste.waitForFinished(5000);
 }

@@ -609,6 +609,15 @@ void frmDialog::ObjektInitialisieren()
     m_ereignisseAktiv = aktiv;
 }
 
+QString frmDialog::ObjektVorgabeUnsichtbar()
+{
+    // The clinic dialog lists rehabilitation clinics only, not the acute hospitals of the table.
+    if (!istKlinik())
+        return m_mandantenBedingung;
+    const QString klinik = QStringLiteral("EinrichtungsTyp = 'KL'");
+    return m_mandantenBedingung.isEmpty() ? klinik : m_mandantenBedingung + QStringLiteral(" AND ") + klinik;
+}
+
 void frmDialog::MandantenEinschränken(const QString& berechtigung)
 {
     const auto nummern = krankenhaus::MandantenNummern(berechtigung);

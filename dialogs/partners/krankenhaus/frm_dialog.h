@@ -50,7 +50,7 @@ public:
     QString msObjekt() const override;
     QString msDialogName() const override;
     /// The permitted clients' hospitals of a restricted user; empty for every client.
-    QString ObjektVorgabeUnsichtbar() override { return m_mandantenBedingung; }
+    QString ObjektVorgabeUnsichtbar() override;
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;

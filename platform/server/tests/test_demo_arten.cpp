@@ -190,6 +190,70 @@ TEST_P(DemoArten, DauerauftraegeModuleUndStatusschluessel)
     EXPECT_TRUE(buchstaben.contains(QStringLiteral("H"))) << buchstaben.join(QLatin1Char(',')).toStdString();
 }
 
+TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
+{
+    // The codes the dialogs select in key combos are keys of the tables those combos are filled
+    // from, letter for letter: a code in other letters is shown as not in the key directory.
+    const struct
+    {
+        const char* kennungen; ///< message codes, first four letters
+        const char* tag;
+        int element;
+        const char* verzeichnis;
+    } regeln[] = {{"'AUFN', 'VERL', 'ENTL', 'KOUB', 'RECH'", "NAD", 4, "3011_GESCHLECHT"},
+        {"'MEDR'", "BGM", 4, "3014_XML_174_VERARBEITUNGSKENN"}};
+    Datenbank& db = Server::instanz().db();
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef nachricht = objekt(admin, QStringLiteral("Nachricht"));
+    for (const auto& r : regeln) {
+        QSqlQuery v
+            = db.ausführen(QStringLiteral("SELECT \"Werte\" FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = ?"),
+                {QString::fromUtf8(r.verzeichnis)});
+        // The rehabilitation XML keys belong to the clinic's installation.
+        if (!v.next())
+            continue;
+        const auto text = [](const Variant& w) { return w.isString() ? w.asString() : QString(); };
+        QStringList schlüssel;
+        const Variant werte = db.lesen(v.value(0), Spaltentyp::Array);
+        for (const Variant& e : werte.asArray())
+            if (e.isArray())
+                schlüssel << text(e.asArray().at(1));
+        QSqlQuery n = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE "
+                                                  "SUBSTR(\"NachrichtenKennung\", 1, 4) IN (")
+            + QString::fromUtf8(r.kennungen) + QLatin1Char(')'));
+        while (n.next()) {
+            Args a;
+            a.name(QStringLiteral("Nummer"), Variant(n.value(0).toInt()))
+                .name(QStringLiteral("Segmente"), Variant(), true);
+            invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+            if (!a.named[1].value.isArray())
+                continue;
+            for (const Variant& seg : a.named[1].value.asArray())
+                if (seg.isArray() && seg.asArray().upperBound() >= r.element
+                    && text(seg.asArray().at(1)) == QString::fromUtf8(r.tag)) {
+                    const QString code = text(seg.asArray().at(r.element));
+                    EXPECT_TRUE(code.isEmpty() || schlüssel.contains(code))
+                        << r.verzeichnis << ": " << code.toStdString() << " in " << n.value(0).toLongLong();
+                }
+        }
+    }
+}
+
+TEST_P(DemoArten, HybridUndEntlassungsberichtImStatusOkSindNichtLeer)
+{
+    // A hybrid-care invoice or a discharge report in status "O" passed its checks: the dialog
+    // opens on more than a placeholder segment.
+    for (const auto& [kennung, tabelle] :
+        {std::pair {"115FRE", "Segment115F"}, std::pair {"EBE_RV11", "Segment3014XML"}}) {
+        const QStringList leer
+            = werte(QStringLiteral("SELECT n.\"Nummer\" FROM \"Nachricht\" n WHERE n.\"NachrichtStatus\" = "
+                                   "'O' AND n.\"NachrichtenKennung\" = '")
+                + QString::fromUtf8(kennung) + QStringLiteral("' AND (SELECT COUNT(*) FROM \"")
+                + QString::fromUtf8(tabelle) + QStringLiteral("\" s WHERE s.\"Nachricht\" = n.\"Nummer\") < 2"));
+        EXPECT_TRUE(leer.isEmpty()) << kennung << ": " << leer.join(QLatin1Char(',')).toStdString();
+    }
+}
+
 TEST_P(DemoArten, KennungenDerKatalogeUndSchluesselverzeichnisseEinmalig)
 {
     // The server looks catalogues and key directories up regardless of case: two parts of the

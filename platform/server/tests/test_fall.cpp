@@ -234,6 +234,50 @@ TEST_P(Fälle, FremdeMandantenBleibenVerborgenUndUnverändert)
     EXPECT_FALSE(fallKKLesen(kka, fremderKK).at(11).asBoolean());
 }
 
+TEST_P(Fälle, KrankenhausnummerFolgtDemIKUndLesenWieSchreiben)
+{
+    // A case of client 2's hospital that names client 1 ("KHNr" 1), as the case tools wrote them:
+    // its insured's name must stay hidden from client 1's users.
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef fa = objekt(admin, QStringLiteral("FallKH"));
+    const ObjectRef kka = objekt(admin, QStringLiteral("FallKK"));
+    const qint32 fremder = neuerFall(fa, "260100024", "F1");
+    const qint32 fremderKK = neuerFallKK(kka, fremder, "260100024");
+    auto khNr = [&] {
+        return toLong(callMethod(fa,
+            QStringLiteral("FeldLesen"),
+            {Variant("KHNr"), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(fremder))}));
+    };
+    EXPECT_EQ(khNr(), 2);
+    // Every way of writing a case derives "KHNr" from the IK.
+    Args benannt;
+    benannt.name(QStringLiteral("Nummer"), Variant(int(fremder))).name(QStringLiteral("KHNr"), Variant(1));
+    invoke(fa, QStringLiteral("FallKHSchreiben"), InvokeKind::Method, benannt);
+    callMethod(fa, QStringLiteral("Update"), {});
+    EXPECT_EQ(khNr(), 2);
+    callMethod(fa,
+        QStringLiteral("FelderUpdaten"),
+        {Variant(int(fremder)), Variant(SafeArray::of({Variant::missing(), Variant("KHNr"), Variant(1)}))});
+    EXPECT_EQ(khNr(), 2);
+
+    // A stored case that contradicts its IK still belongs to the IK's hospital, for reading as
+    // for writing.
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"FallKH\" SET \"KHNr\" = 1 WHERE \"Nummer\" = ?"), {qlonglong(fremder)});
+    Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = "
+                       "'SACHBEARBEITER'"));
+    const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const Variant felder = SafeArray::of({Variant::missing(), Variant("Nummer")});
+    for (const auto& [klasse, nr] : {std::pair {"FallKH", fremder}, std::pair {"FallKK", fremderKK}}) {
+        const Variant gelesen = callMethod(objekt(s, QString::fromUtf8(klasse)),
+            QStringLiteral("RecordSetLesen"),
+            {felder, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nr))});
+        EXPECT_EQ(gelesen.asArray().upperBound(), 0) << klasse;
+    }
+    EXPECT_THROW(fallKKLesen(objekt(s, QStringLiteral("FallKK")), fremderKK), AutomationError);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends,
     Fälle,
     ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),

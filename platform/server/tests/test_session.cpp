@@ -146,6 +146,33 @@ TEST_P(Session_, RechteWerdenAufDemServerGeprüft)
     EXPECT_EQ(callMethod(wenig, QStringLiteral("BerechtigungPrüfen"), {Variant(1), Variant::byte(4)}), Variant(false));
 }
 
+TEST_P(Session_, MandantenrechtInJederSchreibweise)
+{
+    // The client right as the users' dialog writes it and as older records hold it: each names
+    // clients 1 and 2, for the right check as for the hospitals and messages the user sees.
+    const auto sichtbar = [](const ObjectRef& s, const char* klasse) {
+        return callMethod(objekt(s, QString::fromUtf8(klasse)),
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant::missing(), Variant("Nummer")})), Variant("WHERE Nummer > 0")})
+            .asArray()
+            .upperBound();
+    };
+    // Cases of clients 1, 2 and 3.
+    Server::instanz().db().ausführen(QStringLiteral("INSERT INTO \"FallKH\" (\"Nummer\", \"IKKH\", \"KHNr\") VALUES "
+                                                    "(9001, '260100013', 1), (9002, '260100024', 2), (9003, '', 3)"));
+    for (const char* recht : {">1>2>", "1,2", ">1,2", "1;2", " 2 , 1 "}) {
+        Server::instanz().db().ausführen(
+            QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = ? WHERE \"Kennung\" = 'SACHBEARBEITER'"),
+            {QString::fromUtf8(recht)});
+        const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+        for (const int mandant : {1, 2, 3})
+            EXPECT_EQ(callMethod(s, QStringLiteral("BerechtigungPrüfen"), {Variant(mandant), Variant::byte(0)}),
+                Variant(mandant != 3))
+                << recht << " / " << mandant;
+        EXPECT_EQ(sichtbar(s, "FallKH"), 2) << recht;
+    }
+}
+
 TEST_P(Session_, OpenObjectBindetNurMitGültigerSessionDesselbenBenutzers)
 {
     ObjectRef s = anmelden(QStringLiteral("ADMIN"));

@@ -197,6 +197,50 @@ TEST(StartFenster, VordergrundFensterZeigtOhneZuVerschieben)
     EXPECT_EQ(fenster.geometry(), QRect(10, 20, 200, 100));
 }
 
+/// A server session that fails every login check with the error; the workstation records its
+/// boxes, answers each with `antwort` and does not wait between tries.
+std::shared_ptr<FakeServerSession> scheiternderServer(
+    Arbeitsplatz& ap, qint32 nummer, QStringList& meldungen, int antwort)
+{
+    auto server = std::make_shared<FakeServerSession>();
+    server->scheitern(QStringLiteral("BerechtigungPrüfen"), 100, nummer, QStringLiteral("Kein Zugang"));
+    ap.serverSession = server;
+    ap.system.warten = [](int) {};
+    ap.oberflaeche.meldung = [&meldungen, antwort](const QString& t, int, const QString&) {
+        meldungen.append(t);
+        return antwort;
+    };
+    return server;
+}
+
+TEST(Anmeldung, VerweigertesRechtOhneWiederholungUndOhneFremdeTransportnamen)
+{
+    // A right the server refuses is shown after the first try; a server that keeps failing is
+    // tried 21 times, then named by the step reached, not by a transport of another platform.
+    const struct
+    {
+        qint32 nummer;
+        int versuche;
+        const char* anfang;
+    } fälle[] = {{-90101, 1, "Anmeldung nicht möglich!"}, {-90000, 21, "Verbindung zum Server nicht möglich!"}};
+    for (const auto& fall : fälle) {
+        Arbeitsplatz ap;
+        QStringList meldungen;
+        const auto server = scheiternderServer(ap, fall.nummer, meldungen, Mb::No);
+        frmAnmelden f(ap);
+        f.benutzerSetzen(QStringLiteral("SACHBEARBEITER"));
+        f.kennwortSetzen(QStringLiteral("geheim"));
+        f.cmdAnmelden_Click();
+        EXPECT_EQ(server->anzahl(QStringLiteral("BerechtigungPrüfen")), fall.versuche) << fall.nummer;
+        ASSERT_FALSE(meldungen.isEmpty()) << fall.nummer;
+        EXPECT_TRUE(meldungen.first().startsWith(QString::fromUtf8(fall.anfang))) << meldungen.first().toStdString();
+        EXPECT_TRUE(meldungen.first().contains(QStringLiteral("Fehler: Kein Zugang")))
+            << meldungen.first().toStdString();
+        EXPECT_TRUE(meldungen.first().endsWith(QStringLiteral("Abschnitt: E"))) << meldungen.first().toStdString();
+        EXPECT_FALSE(meldungen.join(QLatin1Char('|')).contains(QStringLiteral("NCACN"))) << fall.nummer;
+    }
+}
+
 TEST(UnbeaufsichtigteAnmeldung, EndetOhneFrageMitEins)
 {
     // An expired password ends at once (no password window), a server that keeps failing after
@@ -209,15 +253,8 @@ TEST(UnbeaufsichtigteAnmeldung, EndetOhneFrageMitEins)
     for (const auto& fall : fälle) {
         QTemporaryDir dir;
         Arbeitsplatz ap;
-        auto server = std::make_shared<FakeServerSession>();
-        server->scheitern(QStringLiteral("BerechtigungPrüfen"), 100, fall.nummer, QStringLiteral("Kein Zugang"));
-        ap.serverSession = server;
-        ap.system.warten = [](int) {};
         QStringList meldungen;
-        ap.oberflaeche.meldung = [&meldungen](const QString& t, int, const QString&) {
-            meldungen.append(t);
-            return Mb::Ok;
-        };
+        const auto server = scheiternderServer(ap, fall.nummer, meldungen, Mb::Ok);
         QList<int> beendet;
         ap.oberflaeche.programmBeenden = [&beendet](int code) { beendet.append(code); };
         const QString datei = dir.filePath(QStringLiteral("a.dat"));
@@ -234,15 +271,8 @@ TEST(UnbeaufsichtigteAnmeldung, EndetOhneFrageMitEins)
 
         // The headless demo run (a picture, no transfer) ends the same way instead of asking.
         Arbeitsplatz demo;
-        auto demoServer = std::make_shared<FakeServerSession>();
-        demoServer->scheitern(QStringLiteral("BerechtigungPrüfen"), 100, fall.nummer, QStringLiteral("Kein Zugang"));
-        demo.serverSession = demoServer;
-        demo.system.warten = [](int) {};
         QStringList demoMeldungen;
-        demo.oberflaeche.meldung = [&demoMeldungen](const QString& t, int, const QString&) {
-            demoMeldungen.append(t);
-            return Mb::Yes;
-        };
+        const auto demoServer = scheiternderServer(demo, fall.nummer, demoMeldungen, Mb::Yes);
         QList<int> demoBeendet;
         demo.oberflaeche.programmBeenden = [&demoBeendet](int code) { demoBeendet.append(code); };
         demo.schalter

@@ -67,6 +67,41 @@ TEST_P(DemoArtenFenster, AnmeldungUndEintraegeDerHauptfenster)
     EXPECT_EQ(konfig->knopf(4)->isVisible(), !kasse);
 }
 
+TEST_P(DemoArtenFenster, SachbearbeiterMeldetSichAnUndKenntSeinenMandanten)
+{
+    // The clerk of every kind logs in at the first try and finds the IK of his client.
+    anmelden("SACHBEARBEITER");
+    ASSERT_TRUE(ap->mandanten.contains(QStringLiteral("1")));
+    EXPECT_EQ(ap->mandanten.value(QStringLiteral("1")).second.size(), 9);
+    EXPECT_FALSE(ap->mandanten.value(QStringLiteral("ALL")).first);
+
+    // Without the right to read the client class the login still succeeds; the client keeps its
+    // number without IK.
+    platform::server::Server::instanz().db().ausführen(QStringLiteral(
+        "UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    ap->serverSession.reset();
+    anmelden("SACHBEARBEITER");
+    ASSERT_TRUE(ap->mandanten.contains(QStringLiteral("1")));
+    EXPECT_TRUE(ap->mandanten.value(QStringLiteral("1")).second.isEmpty());
+}
+
+TEST_P(DemoArtenFenster, ProgrammOhneRechtStartetNicht)
+{
+    // The user program needs the right to see users: the clerk is told so before anything starts.
+    anmelden("SACHBEARBEITER");
+    QStringList gestartet;
+    ap->system.starten = [&gestartet](const QString& p, const QStringList&, const QProcessEnvironment&, QString*) {
+        gestartet << p;
+        return qint64(99);
+    };
+    using platform::automation::Variant;
+    EXPECT_EQ(ap->ModulStarten(25, Variant::missing(), Variant::missing()), 0);
+    EXPECT_TRUE(gestartet.isEmpty());
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.last().text,
+        QStringLiteral("Sie haben keine Berechtigung für das Programm Benutzer (BerechtigungBenutzerAnzeigen)."));
+}
+
 TEST_P(DemoArtenFenster, DateitransferBenutzerOhneHauptfenster)
 {
     anmelden("DATEITRANSFER");

@@ -6,6 +6,7 @@
 #include "dialogs/hospital/anzeige301/betrag_301.h"
 #include "dialogs/hospital/anzeige301/tests/anzeige_fixture.h"
 #include "dialogs/hospital/kostenuebernahme/frm_dialog.h"
+#include "framework/dialog/listen.h"
 
 #include <QApplication>
 
@@ -28,6 +29,47 @@ TEST_F(Kosten, DemoNachrichtenBleibenBeimSpeichernGleich)
         ändernUndSpeichern();
         EXPECT_EQ(alleSegmente(gelesen(nummern.last(), "Segmente")), alleSegmente(vorher))
             << kennung << " " << meldungen.join('|').toStdString();
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
+/// The insurer's installation, where the cost coverages are the insurer's own messages.
+class KostenKK : public Kosten
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Kosten::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+TEST_F(KostenKK, UnberuehrterSchluesselBleibtBeimSpeichern)
+{
+    // The sex the user did not touch is saved as it was shown: a key of the table, one in other
+    // letters than the table's and one the table does not know at all.
+    const qint32 nr = demoNachrichten("KOUB16").last();
+    for (const char* code : {"w", "M", "q"}) {
+        öffnen(nr);
+        D::ComboSchlüsselAuswählen(ui->cmbGeschlecht3011, QString::fromUtf8(code));
+        const QString gezeigt = ui->cmbGeschlecht3011->currentText();
+        V::ModusÄndernSetzen();
+        ui->txtWohnort->setText(QStringLiteral("Neustadt"));
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+        QString gespeichert = QStringLiteral("<kein NAD>");
+        for (const std::string& segment : alleSegmente(gelesen(nr, "Segmente")))
+            if (const QStringList t = QString::fromStdString(segment).split(QLatin1Char('|')); t.value(1) == "NAD")
+                gespeichert = t.value(4);
+        EXPECT_EQ(gespeichert, QString::fromUtf8(code))
+            << gezeigt.toStdString() << " " << meldungen.join('|').toStdString();
+        EXPECT_EQ(ui->cmbGeschlecht3011->currentText(), gezeigt);
+        // Opened again, it shows what it showed before.
+        platform::ui::Unload(form);
+        öffnen(nr);
+        EXPECT_TRUE(ui->cmbGeschlecht3011->currentText().startsWith(QString::fromUtf8(code) + QStringLiteral("; ")))
+            << ui->cmbGeschlecht3011->currentText().toStdString();
         platform::ui::Unload(form);
         meldungen.clear();
     }

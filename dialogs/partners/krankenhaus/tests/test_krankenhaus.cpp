@@ -330,6 +330,27 @@ TEST_F(Krankenhaus, EingeschraenkterBenutzerSiehtSeineMandantenOhneSchluessel)
     EXPECT_EQ(feld("HinweisText", eigenes).toString(), alt);
 }
 
+using RehaklinikBeimKrankenhaus = Fixture<frmRehaklinik>;
+
+TEST_F(RehaklinikBeimKrankenhaus, ListetNurRehakliniken)
+{
+    // In a hospital's installation the clinic dialog lists its clinics, not the acute hospitals.
+    platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("UPDATE \"Krankenhaus\" SET \"Einrichtungstyp\" = 'KL' WHERE \"Nummer\" = 2"));
+    const QString klinik = demoIK("KL");
+    const QString akut = demoIK("KH");
+    ASSERT_FALSE(klinik.isEmpty());
+    ASSERT_FALSE(akut.isEmpty());
+    starten();
+    ASSERT_TRUE(form);
+    QStringList liste;
+    for (int i = 0; i < ui->comKennung->ListCount(); ++i)
+        liste << ui->comKennung->List(i);
+    const QString alle = liste.join(QLatin1Char('|'));
+    EXPECT_TRUE(alle.contains(klinik)) << alle.toStdString();
+    EXPECT_FALSE(alle.contains(akut)) << alle.toStdString();
+}
+
 TEST_F(Rehaklinik, KlinikBehaeltBankdatenUndKuendigung)
 {
     // The second house is a clinic with bank data and a termination the clinic form does not show.

@@ -125,6 +125,13 @@ TEST_F(Rezept, VersionUndAbsenderAusDemStart)
     EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("RECP08"));
 }
 
+TEST_F(Rezept, StarttextInKleinbuchstabenZeigtDieVersionGleich)
+{
+    // The start text in small letters shows the version as the one in capitals does.
+    öffnen(0, QStringLiteral("ADMIN"), QStringLiteral("-nt:recp08 -L:308800017"));
+    EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("08"));
+}
+
 TEST_F(Rezept, VersionWandelnNurMitEinstellungUndLetztemTag)
 {
     öffnen(demoNachricht(QStringLiteral("M")));
