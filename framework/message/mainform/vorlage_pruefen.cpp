@@ -336,8 +336,14 @@ void NachrichtenVorlage::DatumAnzeigeAngleichen(platform::ui::TextBox* anzeige)
             : format == QLatin1String("hhmm")                          ? QStringLiteral("HHMM")
                                                                        : QStringLiteral("JJJJMMTT");
         const QString text = D::DatumAnzeigeFormatieren(wert, meldungsFormat);
-        if (!text.isEmpty() && text != anzeige->Text())
+        if (!text.isEmpty() && text != anzeige->Text()) {
+            // Only the form of the shown date changes: the field's handlers ran for its value
+            // already (a picked date was checked twice otherwise).
+            const bool aktiv = EreignisseAktiv;
+            EreignisseAktiv = false;
             anzeige->setText(text);
+            EreignisseAktiv = aktiv;
+        }
         return;
     }
 }

@@ -46,7 +46,7 @@ TEST_F(AmboEingaben, ZugangstagNachDemBehandlungstagWirdGemeldet)
     // Picked: the same check, once.
     meldungen.clear();
     ui->dtpDatumsBox_2->setDate(QDate(2026, 1, 9));
-    EXPECT_EQ(ui->txtZugangsTagAnzeige->Text(), QStringLiteral("09.01.2026"));
+    EXPECT_EQ(ui->txtZugangsTagAnzeige->Text(), QStringLiteral("09. Januar 2026"));
     EXPECT_EQ(ui->txtZugangsTag->Text(), QStringLiteral("20260109"));
     EXPECT_EQ(meldungen, QStringList {QString::fromUtf8(kNachBehandlung)});
     // A day before every treatment: nothing to report; a text that is no date: no check.
