@@ -121,6 +121,9 @@ TEST(XmlPruefung, FehlerpfadeImStrom)
 
 TEST(XmlPruefung, SpeicherBleibtBeiEinemVielfachenDesDokuments)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine are part of every peak here";
+#endif
     // 20 MB of small elements: a tree of them took about twenty times the document.
     QTemporaryDir ordner;
     schreiben(ordner.filePath(QStringLiteral("entlassung.xsd")), Schema);
