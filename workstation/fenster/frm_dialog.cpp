@@ -681,8 +681,13 @@ qint32 frmDialog::benutzerNummerLesen()
 
 bool frmDialog::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && !m_entladen && !m_nurGeladen)
+    // Mended: an activation delivered while the last one still waited on the server ran the
+    // whole refresh again inside it, without end when each refresh activated the window anew.
+    if (e->type() == QEvent::WindowActivate && !m_entladen && !m_nurGeladen && !m_aktivierenLäuft) {
+        m_aktivierenLäuft = true;
         ereignis([this] { Aktivieren(); });
+        m_aktivierenLäuft = false;
+    }
     return QMainWindow::event(e);
 }
 

@@ -199,6 +199,8 @@ private:
     bool m_inResize = false;
     bool m_nurGeladen = false;
     bool m_entladen = false;
+    // While an activation waits on the server, its event loop may deliver further activations.
+    bool m_aktivierenLäuft = false;
     int m_sendeaufträge = 0;
     QList<qint32> m_alteAufträge;
     QString m_mandantenBedingung;
