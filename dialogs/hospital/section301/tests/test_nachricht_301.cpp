@@ -398,7 +398,8 @@ TEST_F(Modul301, FalldatenAusKassenUndHausfall)
     EXPECT_EQ(text(9), QStringLiteral("K1"));
     EXPECT_EQ(text(24), QStringLiteral("A123456789"));
     EXPECT_EQ(text(27), QStringLiteral("F1"));
-    EXPECT_EQ(text(31), QStringLiteral("15.03.1980")) << "the hospital case's birth date, in a form that reads as a date";
+    EXPECT_EQ(text(31), QStringLiteral("15.03.1980"))
+        << "the hospital case's birth date, in a form that reads as a date";
     EXPECT_EQ(text(32), QStringLiteral("Kassenweg 2")) << "the insurer case's street stays";
     EXPECT_EQ(text(35), QStringLiteral("Dr."));
     EXPECT_EQ(text(43), QStringLiteral("M")) << "the sex for an empty salutation";
