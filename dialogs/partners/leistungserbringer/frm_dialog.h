@@ -5,7 +5,6 @@
 #include "dialogs/partners/leistungserbringer/leistungserbringer_regeln.h"
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
 
-
 #include <memory>
 #include <vector>
 
