@@ -21,6 +21,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/messagelist/nachrichten_liste.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
@@ -28,6 +29,8 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 
+using platform::automation::AutomationError;
+using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
