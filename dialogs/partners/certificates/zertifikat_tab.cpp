@@ -41,6 +41,8 @@
 #include <QPointer>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace kalVORITesZertifikat
 {
 
@@ -402,6 +404,19 @@ void DialogStarten(QWidget* host, bool nurAnzeige)
         aktionen(false, false, false);
     }
     z().dateiAuswahlOffen = false;
+}
+
+void KnöpfeVerbinden(QWidget* host)
+{
+    const std::pair<const char*, void (*)()> knöpfe[] = {{"cmdZertifikat", ZertifikatAnzeigen},
+        {"cmdSchlüsselBeantragen", SchlüsselBeantragen},
+        {"cmdSchlüsselAbholen", SchlüsselAbholen},
+        {"cmdSchlüsselAusDateiEinlesen", SchlüsselDateiWählen},
+        {"cmdCoCoNetÜbernehmen", CoCoNetSchlüsselÜbernehmen}};
+    for (const auto& [name, aktion] : knöpfe)
+        if (auto* b
+            = qobject_cast<platform::ui::CommandButton*>(platform::ui::findControl(host, QString::fromUtf8(name))))
+            QObject::connect(b, &platform::ui::CommandButton::Click, host, aktion);
 }
 
 void SchlüsselDateiBestimmenSetzen(std::function<void()> bestimmen)

@@ -56,6 +56,9 @@ void SchlüsselAbholen();
 void CoCoNetSchlüsselÜbernehmen();
 void SchlüsselDateiWählen();
 void SchlüsselAusDateiEinlesen();
+/// Binds the host form's buttons `cmdZertifikat`, `cmdSchlüsselBeantragen`, `cmdSchlüsselAbholen`,
+/// `cmdSchlüsselAusDateiEinlesen` and `cmdCoCoNetÜbernehmen` to the list and the key actions.
+void KnöpfeVerbinden(QWidget* host);
 /// The request watch of the host's timer `timZert` (10 s; the data-centre dialog binds it): it is
 /// armed by a scheduled "Beantragen" and bound to that partner and trust centre. A tick reads the
 /// request file from the server's file directory; once it holds a request, it is kept in the

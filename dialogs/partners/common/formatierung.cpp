@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -208,22 +209,11 @@ std::optional<QString> platzhalter(const QString& inhalt, const QHash<QString, V
     }
 }
 
-} // namespace
-
-void UhrSetzen(std::function<QDateTime()> u)
+/// The pattern with "$$" as "$" and each other placeholder "$…$" as `ersetzen` gives its inside;
+/// at an unclosed placeholder or one `ersetzen` refuses, what came before it and "ERR".
+QString platzhalterErsetzen(
+    const QString& muster, const std::function<std::optional<QString>(const QString& inhalt)>& ersetzen)
 {
-    uhr() = std::move(u);
-}
-
-void KonfigurationSetzen(std::function<QString(const QString&)> eintragen)
-{
-    konfiguration() = std::move(eintragen);
-}
-
-QString Formatieren(const QString& text, const Variant& werte)
-{
-    const QString muster = konfigurationEintragen(text);
-    const QHash<QString, Variant> namen = namenTabelle(werte);
     QString aus;
     qsizetype pos = 0;
     for (;;) {
@@ -240,29 +230,37 @@ QString Formatieren(const QString& text, const Variant& werte)
             continue;
         }
         // A range or an offset that cannot be served counts as a bad placeholder too.
-        const std::optional<QString> wert = platzhalter(muster.mid(auf + 1, zu - auf - 1).toUpper(), namen);
+        const std::optional<QString> wert = ersetzen(muster.mid(auf + 1, zu - auf - 1));
         if (!wert)
             return aus + QStringLiteral("ERR");
         aus += *wert;
     }
 }
 
-QString MusterAlsMaske(const QString& text)
+} // namespace
+
+void UhrSetzen(std::function<QDateTime()> u)
+{
+    uhr() = std::move(u);
+}
+
+void KonfigurationSetzen(std::function<QString(const QString&)> eintragen)
+{
+    konfiguration() = std::move(eintragen);
+}
+
+QString Formatieren(const QString& text, const Variant& werte)
 {
     const QString muster = konfigurationEintragen(text);
-    QString aus;
-    qsizetype pos = 0;
-    for (;;) {
-        const qsizetype auf = muster.indexOf(QLatin1Char('$'), pos);
-        if (auf < 0)
-            return aus + muster.mid(pos);
-        aus += muster.mid(pos, auf - pos);
-        const qsizetype zu = muster.indexOf(QLatin1Char('$'), auf + 1);
-        if (zu < 0)
-            return aus + QStringLiteral("ERR");
-        aus += zu == auf + 1 ? QStringLiteral("$") : QStringLiteral("*");
-        pos = zu + 1;
-    }
+    const QHash<QString, Variant> namen = namenTabelle(werte);
+    return platzhalterErsetzen(
+        muster, [&namen](const QString& inhalt) { return platzhalter(inhalt.toUpper(), namen); });
+}
+
+QString MusterAlsMaske(const QString& text)
+{
+    return platzhalterErsetzen(
+        konfigurationEintragen(text), [](const QString&) { return std::optional<QString>(QStringLiteral("*")); });
 }
 
 } // namespace kalVORITesFormatierung

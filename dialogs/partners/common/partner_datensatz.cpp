@@ -2,6 +2,7 @@
 #include "dialogs/partners/common/partner_datensatz.h"
 
 #include "dialogs/partners/common/partner_hauptform.h"
+#include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -216,6 +217,43 @@ void MitWarten(const std::function<void()>& f)
         throw;
     }
     QApplication::restoreOverrideCursor();
+}
+
+bool PrüfungFehlgeschlagen(const QString& text, const QString& titel)
+{
+    framework::dialog::Meldung(text, framework::dialog::Knöpfe::Kritisch, titel);
+    return false;
+}
+
+QString KennungUndNamePrüfen(const platform::ui::TextBox* kennung,
+    const platform::ui::TextBox* name,
+    const QString& kennungFehlt,
+    const QString& nameFehlt,
+    const QString& titel)
+{
+    const QString k = kennung->Text().trimmed().toUpper();
+    const QString fehlt = k.isEmpty() ? kennungFehlt : name->Text().trimmed().isEmpty() ? nameFehlt : QString();
+    if (fehlt.isEmpty())
+        return k;
+    PrüfungFehlgeschlagen(fehlt, titel);
+    return {};
+}
+
+QString IKStartBedingung(const QString& parameter, qsizetype höchstens)
+{
+    if (parameter.size() <= 3)
+        return {};
+    const qsizetype n = parameter.indexOf(QLatin1Char('N'));
+    const QString ik = (n >= 0 ? parameter.mid(n + 1) : parameter).trimmed();
+    // Mended: the parameter went into the condition as it stood; only an IK of digits is taken.
+    if (ik.isEmpty() || (höchstens > 0 && ik.size() > höchstens))
+        return {};
+    for (const QChar c : ik)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {};
+    if (ik.size() == 9)
+        return QStringLiteral("IK = \"") + ik + QLatin1Char('"');
+    return QStringLiteral("IK LIKE \"%") + ik + QStringLiteral("%\"");
 }
 
 Variant NotizZeilen(const QString& text)

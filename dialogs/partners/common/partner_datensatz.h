@@ -24,6 +24,21 @@ class QWidget;
 namespace partnerform
 {
 
+/// The search condition of a start parameter ("…N" + IK): the text behind its first "N", trimmed,
+/// as an IK, "IK = "…"" for 9 digits, "IK LIKE "%…%"" else; "" for a parameter of 3 characters or
+/// fewer, a text that holds anything but digits, or one of more than `höchstens` digits (0: any).
+QString IKStartBedingung(const QString& parameter, qsizetype höchstens = 0);
+
+/// A failed check of a save: its text in a critical box under `titel`; false, for the check's result.
+bool PrüfungFehlgeschlagen(const QString& text, const QString& titel);
+/// The first checks of a save: the identification in `kennung` and the name in `name` are filled.
+/// The identification (trimmed, upper case); "" after the box of the first check that failed.
+QString KennungUndNamePrüfen(const platform::ui::TextBox* kennung,
+    const platform::ui::TextBox* name,
+    const QString& kennungFehlt,
+    const QString& nameFehlt,
+    const QString& titel);
+
 /// A text field: "" for Null, Empty, Missing or an array.
 QString Text(const platform::automation::Variant& v);
 /// A field as the address forms show it: like `Text`, a date as "dd.MM.yyyy" ("" for the zero date).

@@ -67,9 +67,7 @@ frmDialog::frmDialog(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*> {ui->fraNotizen, ui->fraHistorie, ui->fraFortschritt})
         w->setAutoFillBackground(true);
     kitEinrichten(partnerform::KitKontrollen(ui.get()));
-    auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
-    rahmen->move(0, 0);
-    m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
+    m_filter = dialogs::partners::kalVORINachrichtenFilterDialog::AufSeite(ui->picNachrichtenFilter, this);
     // The office items of the activation menus: 31 each, hidden until an evaluation shows them.
     for (int i = 0; i <= 30; ++i) {
         QAction* f = ui->mnuFTCPAktivieren->addAction(QString());
@@ -682,15 +680,14 @@ void frmDialog::dateienProÜbertragungSchreiben()
 bool frmDialog::ObjektPrüfen()
 {
     const QString titel = QStringLiteral("DAV prüfen");
-    const auto fehler = [&](const QString& t) {
-        Meldung(t, Knöpfe::Kritisch, titel);
-        return false;
-    };
-    const QString kennung = ui->txtKennung->Text().trimmed().toUpper();
+    const auto fehler = [&titel](const QString& t) { return partnerform::PrüfungFehlgeschlagen(t, titel); };
+    const QString kennung = partnerform::KennungUndNamePrüfen(ui->txtKennung,
+        ui->txtName,
+        QStringLiteral("Die DAV-Kennung muß gefüllt sein!"),
+        QStringLiteral("Der DAV-Name muß gefüllt sein!"),
+        titel);
     if (kennung.isEmpty())
-        return fehler(QStringLiteral("Die DAV-Kennung muß gefüllt sein!"));
-    if (ui->txtName->Text().trimmed().isEmpty())
-        return fehler(QStringLiteral("Der DAV-Name muß gefüllt sein!"));
+        return false;
     if (!K::IstDatum(Variant(ui->txtStartZeitpunkt->Text())))
         return fehler(
             QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!"));

@@ -5,6 +5,7 @@
 
 #include "dialogs/partners/certificates/zertifikat_tab.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
+#include "dialogs/partners/common/partner_datensatz.h"
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/group/abgrenzen_tab.h"
 #include "dialogs/partners/group/dateigruppen_tab.h"
@@ -117,6 +118,30 @@ std::map<QString, Variant> lesen(const ObjectRef& o, const QString& member, cons
     for (const auto& n : a.named)
         w[n.name] = n.value;
     return w;
+}
+
+/// A record set of the class opened on the partner (or group) with the given IK.
+ObjectRef partnerSatzÖffnen(const QString& klasse, const QString& ik)
+{
+    const ObjectRef o = D::ServerObjektErzeugen(klasse);
+    platform::automation::callMethod(
+        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    return o;
+}
+
+bool satzFehlt(const ObjectRef& o)
+{
+    return wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
+}
+
+/// The stored fields of the partner with the given IK through the class's read member
+/// (<klasse>Lesen); the class's defaults where none is stored (then leer is set).
+std::map<QString, Variant> partnerSatzLesen(
+    const QString& klasse, const QString& ik, const QStringList& felder, bool& leer)
+{
+    const ObjectRef o = partnerSatzÖffnen(klasse, ik);
+    leer = satzFehlt(o);
+    return lesen(leer ? D::ServerObjektErzeugen(klasse) : o, klasse + QStringLiteral("Lesen"), felder, leer);
 }
 
 const QStringList& inhausFelder()
@@ -815,21 +840,10 @@ void frmGruppe::ObjektInitialisieren()
 {
     m_historie->ListeLeeren();
     ui->fraHistorie->setVisible(false);
-    for (platform::ui::TextBox* t : std::initializer_list<platform::ui::TextBox*> {ui->txtKennung,
-             ui->txtNummer,
-             ui->txtName,
-             ui->txtStraße,
-             ui->txtPLZ,
-             ui->txtOrt,
-             ui->txtTelefon,
-             ui->txtHinweis,
-             ui->txtAnsprechpartnerName,
-             ui->txtAnsprechpartnerRuf,
-             ui->txtAnsprechpartnerTelefon,
-             ui->txtAnsprechpartnerFax,
-             ui->txtAnsprechpartnerVertreter,
-             ui->txtHinweisText})
+    for (platform::ui::TextBox* t : gruppenFelder())
         t->setText(QString());
+    ui->txtNummer->setText(QString());
+    ui->txtHinweisText->setText(QString());
     kalVORITesZertifikat::Initialisieren();
     if (m_filter)
         m_filter->FilterInitialisieren();
@@ -1035,24 +1049,21 @@ bool frmGruppe::gruppePrüfen()
     if (m_modul)
         return m_modul->Prüfen();
     const QString titel = m_art.name + QStringLiteral(" prüfen");
-    const auto fehler = [&](const QString& t) {
-        Meldung(t, Knöpfe::Kritisch, titel);
-        return false;
-    };
-    const QString ik = ui->txtKennung->Text().trimmed().toUpper();
+    const auto fehler = [&titel](const QString& t) { return partnerform::PrüfungFehlgeschlagen(t, titel); };
+    const QString ik = partnerform::KennungUndNamePrüfen(ui->txtKennung,
+        ui->txtName,
+        QStringLiteral("Die Institutkennung muß gefüllt sein!"),
+        QStringLiteral("Der ") + m_art.name + QStringLiteral("nname muß gefüllt sein!"),
+        titel);
     if (ik.isEmpty())
-        return fehler(QStringLiteral("Die Institutkennung muß gefüllt sein!"));
-    if (ui->txtName->Text().trimmed().isEmpty())
-        return fehler(QStringLiteral("Der ") + m_art.name + QStringLiteral("nname muß gefüllt sein!"));
+        return false;
     bool suchen = V::Bearbeitungsmodus == V::Anlegen;
     if (V::Bearbeitungsmodus == V::Ändern && ui->comKennung->ListIndex() > 0)
         suchen = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper()
             != ik;
     if (suchen) {
-        const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe"));
-        platform::automation::callMethod(
-            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
-        const bool vorhanden = !wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
+        const ObjectRef o = partnerSatzÖffnen(QStringLiteral("KrankenhausGruppe"), ik);
+        const bool vorhanden = !satzFehlt(o);
         platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
         if (vorhanden)
             return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
@@ -1104,10 +1115,8 @@ bool frmGruppe::ObjektLöschen()
 
 void frmGruppe::partnerLöschen(const QString& klasse, const QString& ik)
 {
-    const ObjectRef o = D::ServerObjektErzeugen(klasse);
-    platform::automation::callMethod(
-        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
-    if (!wahr(platform::automation::getProperty(o, QStringLiteral("EOF"))))
+    const ObjectRef o = partnerSatzÖffnen(klasse, ik);
+    if (!satzFehlt(o))
         platform::automation::callMethod(o, QStringLiteral("Delete"));
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
 }
@@ -1209,14 +1218,8 @@ void frmGruppe::inhausLesen(const QString& ik)
 {
     if (!flags.inhaus)
         return;
-    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("InhausPartner"));
-    platform::automation::callMethod(
-        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
-    const bool leer = wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
-    inhausFüllen(lesen(leer ? D::ServerObjektErzeugen(QStringLiteral("InhausPartner")) : o,
-        QStringLiteral("InhausPartnerLesen"),
-        inhausFelder(),
-        leer));
+    bool leer = false;
+    inhausFüllen(partnerSatzLesen(QStringLiteral("InhausPartner"), ik, inhausFelder(), leer));
     // The compiling orders run at once only for a stored partner whose order has a service.
     for (platform::ui::CommandButton* b : {ui->cmdKonfigurationJetztAusführen, ui->cmdProtokollJetztAusführen})
         b->setEnabled(b->isEnabled() && !leer && V::Bearbeitungsmodus == V::Anzeigen);
@@ -1226,10 +1229,8 @@ void frmGruppe::inhausSchreiben(const QString& ik)
 {
     if (!flags.inhaus)
         return;
-    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("InhausPartner"));
-    platform::automation::callMethod(
-        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
-    const bool neu = wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
+    const ObjectRef o = partnerSatzÖffnen(QStringLiteral("InhausPartner"), ik);
+    const bool neu = satzFehlt(o);
     platform::automation::callMethod(o, neu ? QStringLiteral("AddNew") : QStringLiteral("Edit"));
     // Only what this form shows is written: the lists it does not edit and the request part keep
     // their stored values.
@@ -1304,24 +1305,16 @@ void frmGruppe::partnerLesen(const QString& ik)
 {
     if (!flags.kommunikation)
         return;
-    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner"));
-    platform::automation::callMethod(
-        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
-    const bool leer = wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
-    partnerFüllen(lesen(leer ? D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner")) : o,
-        QStringLiteral("KommunikationsPartnerLesen"),
-        partnerFelder(),
-        leer));
+    bool leer = false;
+    partnerFüllen(partnerSatzLesen(QStringLiteral("KommunikationsPartner"), ik, partnerFelder(), leer));
 }
 
 void frmGruppe::partnerSchreiben(const QString& ik)
 {
     if (!flags.kommunikation)
         return;
-    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KommunikationsPartner"));
-    platform::automation::callMethod(
-        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
-    const bool neu = wahr(platform::automation::getProperty(o, QStringLiteral("EOF")));
+    const ObjectRef o = partnerSatzÖffnen(QStringLiteral("KommunikationsPartner"), ik);
+    const bool neu = satzFehlt(o);
     platform::automation::callMethod(o, neu ? QStringLiteral("AddNew") : QStringLiteral("Edit"));
     auto satz = lesen(o, QStringLiteral("KommunikationsPartnerLesen"), partnerFelder(), false);
     platform::automation::Args a;
@@ -1444,19 +1437,9 @@ void frmGruppe::DAVEintragÜbernehmen()
 
 void frmGruppe::sperren(bool gesperrt)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtKennung,
-             ui->txtName,
-             ui->txtStraße,
-             ui->txtPLZ,
-             ui->txtOrt,
-             ui->txtTelefon,
-             ui->txtHinweis,
-             ui->txtAnsprechpartnerName,
-             ui->txtAnsprechpartnerRuf,
-             ui->txtAnsprechpartnerTelefon,
-             ui->txtAnsprechpartnerFax,
-             ui->txtAnsprechpartnerVertreter,
-             ui->comRechenzentrum,
+    for (platform::ui::TextBox* t : gruppenFelder())
+        t->setEnabled(!gesperrt);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->comRechenzentrum,
              ui->cmdRZÜbernehmen,
              ui->comKostenträgerRückmeldung,
              ui->chkIsQuittungIP,
@@ -1613,7 +1596,7 @@ void frmGruppe::cmdHinweisSpeichern_Click()
     platform::automation::callMethod(o,
         QStringLiteral("OpenRecordSet"),
         {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(feldZahl(ui->txtNummer->Text())))});
-    if (wahr(platform::automation::getProperty(o, QStringLiteral("EOF"))))
+    if (satzFehlt(o))
         return;
     platform::automation::callMethod(o, QStringLiteral("Edit"));
     platform::automation::Args a;
@@ -1693,9 +1676,7 @@ void frmGruppe::JetztAusführen(const QString& kennung)
         return;
     const QString ik
         = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper();
-    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("InhausPartner"));
-    platform::automation::callMethod(
-        o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = ") + D::SQLText(ik))});
+    const ObjectRef o = partnerSatzÖffnen(QStringLiteral("InhausPartner"), ik);
     platform::automation::callMethod(o, QStringLiteral("DauerauftragSofortStarten"), {Variant(kennung)});
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
 }

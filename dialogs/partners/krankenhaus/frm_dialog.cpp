@@ -109,10 +109,8 @@ frmDialog::frmDialog(Variante variante, QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*> {ui->fraNotizen, ui->fraHistorie})
         w->setAutoFillBackground(true);
     kitEinrichten(partnerform::KitKontrollen(ui.get()));
-    auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
-    rahmen->move(0, 0);
     // The filter module binds all four scroll bars, the XML rehabilitation table's too.
-    m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
+    m_filter = dialogs::partners::kalVORINachrichtenFilterDialog::AufSeite(ui->picNachrichtenFilter, this);
     textePassen();
     verbinden();
 }
@@ -213,16 +211,7 @@ void frmDialog::verbinden()
             Nachrichten::ReferenzDialogÖffnen(
                 QStringLiteral("TrustCenter"), ui->comTrustCenter->Text().section(QLatin1Char(';'), 0, 0).trimmed());
     });
-    connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
-    connect(
-        ui->cmdSchlüsselBeantragen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselBeantragen(); });
-    connect(ui->cmdSchlüsselAbholen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselAbholen(); });
-    connect(ui->cmdSchlüsselAusDateiEinlesen, &CommandButton::Click, this, [] {
-        kalVORITesZertifikat::SchlüsselDateiWählen();
-    });
-    connect(ui->cmdCoCoNetÜbernehmen, &CommandButton::Click, this, [] {
-        kalVORITesZertifikat::CoCoNetSchlüsselÜbernehmen();
-    });
+    kalVORITesZertifikat::KnöpfeVerbinden(this);
     // Messages.
     connect(ui->grdNachrichten, &Grid::DblClick, this, [this] {
         Nachrichten::AusgewählteNachrichtÖffnen(ui->grdNachrichten);
@@ -428,16 +417,7 @@ void frmDialog::ObjektInitialisieren()
     ui->fraHistorie->setVisible(false);
     for (platform::ui::TextBox* t : anschrift().Kontrollen())
         t->setText(QString());
-    for (platform::ui::TextBox* t : {ui->txtNummer,
-             ui->txtAnzahlBetten,
-             ui->txtNotfalltext,
-             ui->txtDefaultBNR,
-             ui->txtDefaultFAB,
-             ui->txtZADNummer,
-             ui->txtPKVRegisterNr,
-             ui->txtIBAN,
-             ui->txtBIC,
-             ui->txtGekuendigtAb})
+    for (platform::ui::TextBox* t : stammFelder())
         t->setText(QString());
     ui->chkGekuendigt->setValue(0);
     for (ComboBox* box : {ui->comKrankenhausGruppe, ui->comInternerVerteiler})
@@ -475,24 +455,11 @@ QString frmDialog::ObjektVorgabeUnsichtbar()
 
 void frmDialog::MandantenEinschränken(const QString& berechtigung)
 {
-    const auto nummern = krankenhaus::MandantenNummern(berechtigung);
-    if (!nummern) {
-        m_mandantenBedingung.clear();
+    const auto bedingung = krankenhaus::MandantenEinschränkung(
+        berechtigung, QStringLiteral("Krankenhaus"), QStringLiteral("Nummer"), partnerform::FeldText);
+    m_mandantenBedingung = bedingung.value_or(QString());
+    if (!bedingung)
         return;
-    }
-    QStringList iks;
-    if (!nummern->empty()) {
-        QStringList n;
-        for (qint32 z : *nummern)
-            n << QString::number(z);
-        for (const auto& z : partnerform::Tabelle(QStringLiteral("Krankenhaus"),
-                 {QStringLiteral("IK")},
-                 QStringLiteral("WHERE Nummer IN (") + n.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY IK")))
-            if (!z.empty())
-                iks << z[0];
-    }
-    // Mended: the restriction only hid the search field; it is the search's hidden condition now.
-    m_mandantenBedingung = krankenhaus::MandantenBedingung(iks);
     for (QWidget* w : std::initializer_list<QWidget*> {
              ui->txtVorgabe, ui->cmdSelektionLöschen, ui->lblVorgabe, ui->cmdSuchen, ui->cmdSelektieren})
         w->setVisible(false);
@@ -502,17 +469,9 @@ void frmDialog::sperren(bool gesperrt)
 {
     for (platform::ui::TextBox* t : anschrift().Kontrollen())
         t->setEnabled(!gesperrt);
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtNummer,
-             ui->txtAnzahlBetten,
-             ui->txtNotfalltext,
-             ui->txtDefaultBNR,
-             ui->txtDefaultFAB,
-             ui->txtZADNummer,
-             ui->txtPKVRegisterNr,
-             ui->txtIBAN,
-             ui->txtBIC,
-             ui->chkGekuendigt,
-             ui->txtGekuendigtAb,
+    for (platform::ui::TextBox* t : stammFelder())
+        t->setEnabled(!gesperrt);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->chkGekuendigt,
              ui->comKrankenhausGruppe,
              ui->comInternerVerteiler,
              ui->comEinrichtungsTyp,
@@ -540,6 +499,20 @@ void frmDialog::ObjektSchließen()
     sperren(true);
     m_filter->FilterSchließen();
     kalVORITesZertifikat::Schließen();
+}
+
+std::array<platform::ui::TextBox*, 10> frmDialog::stammFelder() const
+{
+    return {ui->txtNummer,
+        ui->txtAnzahlBetten,
+        ui->txtNotfalltext,
+        ui->txtDefaultBNR,
+        ui->txtDefaultFAB,
+        ui->txtZADNummer,
+        ui->txtPKVRegisterNr,
+        ui->txtIBAN,
+        ui->txtBIC,
+        ui->txtGekuendigtAb};
 }
 
 partnerform::Anschrift frmDialog::anschrift() const
@@ -848,15 +821,14 @@ void frmDialog::ObjektSchreiben(bool anlegen)
 bool frmDialog::ObjektPrüfen()
 {
     const QString titel = wort() + QStringLiteral(" prüfen");
-    const auto fehler = [&titel](const QString& t) {
-        Meldung(t, Knöpfe::Kritisch, titel);
-        return false;
-    };
-    const QString ik = ui->txtKennung->Text().trimmed().toUpper();
+    const auto fehler = [&titel](const QString& t) { return partnerform::PrüfungFehlgeschlagen(t, titel); };
+    const QString ik = partnerform::KennungUndNamePrüfen(ui->txtKennung,
+        ui->txtName,
+        QStringLiteral("Die Institutkennung muß gefüllt sein!"),
+        QStringLiteral("Der ") + wort() + QStringLiteral("name muß gefüllt sein!"),
+        titel);
     if (ik.isEmpty())
-        return fehler(QStringLiteral("Die Institutkennung muß gefüllt sein!"));
-    if (ui->txtName->Text().trimmed().isEmpty())
-        return fehler(QStringLiteral("Der ") + wort() + QStringLiteral("name muß gefüllt sein!"));
+        return false;
     if (ui->comEinrichtungsTyp->ListIndex() < 1)
         return fehler(QStringLiteral("Der Einrichtungstyp muß festgelegt werden!"));
     if (partnerform::KennungPrüfen(ui->comKennung, ik, 0)

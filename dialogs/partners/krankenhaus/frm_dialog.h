@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@ namespace platform::ui
 {
 class ComboBox;
 class Grid;
+class TextBox;
 } // namespace platform::ui
 
 /// "Krankenhauspflege" and "Rehaklinikpflege": the hospitals and rehabilitation clinics of the
@@ -93,6 +95,9 @@ private:
     void textePassen();
     void sperren(bool gesperrt);
     partnerform::Anschrift anschrift() const;
+    /// The record's text fields beside the address: number, beds, emergency text, defaults,
+    /// register numbers, bank data and the termination date.
+    std::array<platform::ui::TextBox*, 10> stammFelder() const;
     void regelGridAnlegen(platform::ui::Grid* grid);
     void regelnLaden(platform::ui::Grid* grid, const std::vector<QString>& präfixe);
     void regelnAktivieren(platform::ui::Grid* grid);

@@ -12,19 +12,7 @@ using platform::automation::Variant;
 
 QString StartBedingung(const QString& parameter)
 {
-    if (parameter.size() <= 3)
-        return {};
-    const qsizetype n = parameter.indexOf(QLatin1Char('N'));
-    const QString ik = (n >= 0 ? parameter.mid(n + 1) : parameter).trimmed();
-    // Mended: the parameter went into the condition as it stood; only an IK of digits is taken.
-    if (ik.isEmpty())
-        return {};
-    for (const QChar c : ik)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return {};
-    if (ik.size() == 9)
-        return QStringLiteral("IK = \"") + ik + QLatin1Char('"');
-    return QStringLiteral("IK LIKE \"%") + ik + QStringLiteral("%\"");
+    return partnerform::IKStartBedingung(parameter);
 }
 
 std::optional<std::vector<qint32>> MandantenNummern(const QString& berechtigung)
@@ -58,6 +46,29 @@ QString MandantenBedingung(const QStringList& iks)
     for (const QString& ik : iks)
         q << QLatin1Char('\'') + QString(ik).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
     return QStringLiteral("IK IN (") + q.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+std::optional<QString> MandantenEinschränkung(
+    const QString& berechtigung, const QString& klasse, const QString& mandantenFeld, QString (*text)(const Variant&))
+{
+    const auto nummern = MandantenNummern(berechtigung);
+    if (!nummern)
+        return std::nullopt;
+    QStringList iks;
+    if (!nummern->empty()) {
+        QStringList n;
+        for (qint32 z : *nummern)
+            n << QString::number(z);
+        for (const auto& z : partnerform::Tabelle(klasse,
+                 {QStringLiteral("IK")},
+                 QStringLiteral("WHERE ") + mandantenFeld + QStringLiteral(" IN (") + n.join(QStringLiteral(", "))
+                     + QStringLiteral(") ORDER BY IK"),
+                 text))
+            if (!z.empty())
+                iks << z[0];
+    }
+    // Mended: the restriction only hid the search field; it is the search's hidden condition now.
+    return MandantenBedingung(iks);
 }
 
 Gruppenfelder GruppenSchreiben(int gruppenIndex, qint32 gruppe, int verteilerIndex, qint32 verteiler)

@@ -29,6 +29,14 @@ std::optional<std::vector<qint32>> MandantenNummern(const QString& berechtigung)
 /// IKs, each quoted; a condition that selects nothing when there is none.
 QString MandantenBedingung(const QStringList& iks);
 
+/// The hidden search condition of a user with the permission text `berechtigung`: nothing for a
+/// user of every client, else `MandantenBedingung` of the IKs of the records of `klasse` whose
+/// client field `mandantenFeld` holds one of the permitted clients (cells read by `text`).
+std::optional<QString> MandantenEinschränkung(const QString& berechtigung,
+    const QString& klasse,
+    const QString& mandantenFeld,
+    QString (*text)(const platform::automation::Variant&));
+
 /// The group fields of the record: positions 15 to 19.
 struct Gruppenfelder
 {

@@ -184,9 +184,7 @@ frmDialog::frmDialog(QWidget* parent)
     kitEinrichten(partnerform::KitKontrollen(ui.get()));
     ui->grdKostenträgerVerknüpfung->viewport()->installEventFilter(this);
     ui->grdVerknüpfungSuchen->viewport()->installEventFilter(this);
-    auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
-    rahmen->move(0, 0);
-    m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
+    m_filter = dialogs::partners::kalVORINachrichtenFilterDialog::AufSeite(ui->picNachrichtenFilter, this);
     verbinden();
 }
 
@@ -373,16 +371,7 @@ void frmDialog::verbinden()
     });
     connect(ui->cmdPfadÜbernehmen, &CommandButton::Click, this, [this] { ui->fraExport->setVisible(false); });
     // Certificate tab: the list, and the key actions, which schedule their jobs on the insurer.
-    connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
-    connect(
-        ui->cmdSchlüsselBeantragen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselBeantragen(); });
-    connect(ui->cmdSchlüsselAbholen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselAbholen(); });
-    connect(ui->cmdCoCoNetÜbernehmen, &CommandButton::Click, this, [] {
-        kalVORITesZertifikat::CoCoNetSchlüsselÜbernehmen();
-    });
-    connect(ui->cmdSchlüsselAusDateiEinlesen, &CommandButton::Click, this, [] {
-        kalVORITesZertifikat::SchlüsselDateiWählen();
-    });
+    kalVORITesZertifikat::KnöpfeVerbinden(this);
 }
 
 void frmDialog::Form_Load()
@@ -513,6 +502,43 @@ partnerform::ObjektWorte frmDialog::objektWorte() const
 QString frmDialog::einstellungsWort() const
 {
     return Programm;
+}
+
+void frmDialog::adressenGridAnlegen()
+{
+    gridAnlegen(ui->grdAdressen,
+        {QStringLiteral("GV"),
+            QStringLiteral("Anschriftart"),
+            QStringLiteral("Kurzbezeichnung"),
+            QStringLiteral("Name"),
+            QStringLiteral("Strasse"),
+            QStringLiteral("PLZ"),
+            QStringLiteral("Ort"),
+            QStringLiteral("Telefon"),
+            QStringLiteral("AC"),
+            QStringLiteral("PLZVon"),
+            QStringLiteral("PLZBis")});
+}
+
+std::array<std::pair<int, ComboBox*>, 7> frmDialog::verknüpfungsListen() const
+{
+    return {{{2, ui->cmbArtDerVerknüpfung},
+        {4, ui->cmbGesetzesVorlage},
+        {6, ui->cmbArtDerDatenLieferung},
+        {7, ui->cmbArtDerÜbermittlung},
+        {8, ui->cmbBundeslandLE},
+        {9, ui->cmbKVBezirkLE},
+        {10, ui->cmbAbrechnungsCode}}};
+}
+
+std::array<platform::ui::CheckBox*, 6> frmDialog::verschlüsselungsKästen() const
+{
+    return {ui->chkVerschlüsselung_0,
+        ui->chkVerschlüsselung_1,
+        ui->chkVerschlüsselung_2,
+        ui->chkVerschlüsselung_3,
+        ui->chkVerschlüsselung_4,
+        ui->chkVerschlüsselung_5};
 }
 
 void frmDialog::gridAnlegen(platform::ui::Grid* grid, const QStringList& titel)
@@ -666,18 +692,7 @@ void frmDialog::ObjektInitialisieren()
     QStringList titel = krankenkasse::VerknüpfungsTitel().mid(0, 18);
     gridAnlegen(ui->grdKostenträgerVerknüpfung, titel);
     gridAnlegen(ui->grdVerknüpfungSuchen, titel);
-    gridAnlegen(ui->grdAdressen,
-        {QStringLiteral("GV"),
-            QStringLiteral("Anschriftart"),
-            QStringLiteral("Kurzbezeichnung"),
-            QStringLiteral("Name"),
-            QStringLiteral("Strasse"),
-            QStringLiteral("PLZ"),
-            QStringLiteral("Ort"),
-            QStringLiteral("Telefon"),
-            QStringLiteral("AC"),
-            QStringLiteral("PLZVon"),
-            QStringLiteral("PLZBis")});
+    adressenGridAnlegen();
     notizenZeigen(false);
     m_bindungen = Variant();
     ui->sstObjekt->setTabText(4, QStringLiteral("&Nachrichten"));
@@ -843,18 +858,7 @@ void frmDialog::ObjektLesen()
     }
     m_filter->FilterFüllen(f("NachrichtenFilter"));
     // Further addresses.
-    gridAnlegen(ui->grdAdressen,
-        {QStringLiteral("GV"),
-            QStringLiteral("Anschriftart"),
-            QStringLiteral("Kurzbezeichnung"),
-            QStringLiteral("Name"),
-            QStringLiteral("Strasse"),
-            QStringLiteral("PLZ"),
-            QStringLiteral("Ort"),
-            QStringLiteral("Telefon"),
-            QStringLiteral("AC"),
-            QStringLiteral("PLZVon"),
-            QStringLiteral("PLZBis")});
+    adressenGridAnlegen();
     const std::vector<Variant> adressen = partnerform::Zeilen(f("Adressen"));
     if (adressen.size() > 1)
         ui->grdAdressen->setRows(int(adressen.size()) + 1);
@@ -977,15 +981,14 @@ void frmDialog::ObjektSchreiben(bool anlegen)
 
 bool frmDialog::ObjektPrüfen()
 {
-    const auto fehler = [](const QString& t) {
-        Meldung(t, Knöpfe::Kritisch, PrüfenTitel);
-        return false;
-    };
-    const QString ik = ui->txtKennung->Text().trimmed().toUpper();
+    const auto fehler = [](const QString& t) { return partnerform::PrüfungFehlgeschlagen(t, PrüfenTitel); };
+    const QString ik = partnerform::KennungUndNamePrüfen(ui->txtKennung,
+        ui->txtName,
+        QStringLiteral("Die Institutkennung muß gefüllt sein!"),
+        QStringLiteral("Der Krankenkassenname muß gefüllt sein!"),
+        PrüfenTitel);
     if (ik.isEmpty())
-        return fehler(QStringLiteral("Die Institutkennung muß gefüllt sein!"));
-    if (ui->txtName->Text().trimmed().isEmpty())
-        return fehler(QStringLiteral("Der Krankenkassenname muß gefüllt sein!"));
+        return false;
     if (partnerform::KennungPrüfen(ui->comKennung, ik, 0)
         && partnerform::KennungVergeben(QStringLiteral("Krankenkasse"), QStringLiteral("IK"), ik))
         return fehler(partnerform::KennungVergebenText());
@@ -1170,24 +1173,11 @@ void frmDialog::VerknüpfungZeileWählen(int r)
     ui->txtAbrechnungsstelle->setText(g->TextMatrix(r, 5));
     ui->txtPriorität->setText(g->TextMatrix(r, 17));
     ui->txtIKGültigBis->setText(g->TextMatrix(r, 18));
-    const std::pair<int, ComboBox*> listen[] = {{2, ui->cmbArtDerVerknüpfung},
-        {4, ui->cmbGesetzesVorlage},
-        {6, ui->cmbArtDerDatenLieferung},
-        {7, ui->cmbArtDerÜbermittlung},
-        {8, ui->cmbBundeslandLE},
-        {9, ui->cmbKVBezirkLE},
-        {10, ui->cmbAbrechnungsCode}};
-    for (const auto& [c, box] : listen)
+    for (const auto& [c, box] : verknüpfungsListen())
         D::ComboSchlüsselAuswählen(box, g->TextMatrix(r, c));
-    const platform::ui::CheckBox* kästen[] = {ui->chkVerschlüsselung_0,
-        ui->chkVerschlüsselung_1,
-        ui->chkVerschlüsselung_2,
-        ui->chkVerschlüsselung_3,
-        ui->chkVerschlüsselung_4,
-        ui->chkVerschlüsselung_5};
+    const auto kästen = verschlüsselungsKästen();
     for (const auto& [c, k] : Schalter)
-        const_cast<platform::ui::CheckBox*>(kästen[k])->setValue(
-            g->TextMatrix(r, c) == QLatin1String("Falsch") ? 0 : 1);
+        kästen[size_t(k)]->setValue(g->TextMatrix(r, c) == QLatin1String("Falsch") ? 0 : 1);
     g->setCol(spalte);
 }
 
@@ -1245,23 +1235,11 @@ void frmDialog::cmdVerknüpfungÜbernehmen_Click()
         g->setTextMatrix(r, 1, ui->txtIKVon->Text());
         g->setTextMatrix(r, 3, ui->txtIKNach->Text());
         g->setTextMatrix(r, 5, ui->txtAbrechnungsstelle->Text());
-        const std::pair<int, ComboBox*> listen[] = {{2, ui->cmbArtDerVerknüpfung},
-            {4, ui->cmbGesetzesVorlage},
-            {6, ui->cmbArtDerDatenLieferung},
-            {7, ui->cmbArtDerÜbermittlung},
-            {8, ui->cmbBundeslandLE},
-            {9, ui->cmbKVBezirkLE},
-            {10, ui->cmbAbrechnungsCode}};
-        for (const auto& [c, box] : listen)
+        for (const auto& [c, box] : verknüpfungsListen())
             g->setTextMatrix(r, c, krankenkasse::Schlüssel(box->Text()));
-        const platform::ui::CheckBox* kästen[] = {ui->chkVerschlüsselung_0,
-            ui->chkVerschlüsselung_1,
-            ui->chkVerschlüsselung_2,
-            ui->chkVerschlüsselung_3,
-            ui->chkVerschlüsselung_4,
-            ui->chkVerschlüsselung_5};
+        const auto kästen = verschlüsselungsKästen();
         for (const auto& [c, k] : Schalter)
-            g->setTextMatrix(r, c, kästen[k]->Value() == 1 ? QStringLiteral("Wahr") : QStringLiteral("Falsch"));
+            g->setTextMatrix(r, c, kästen[size_t(k)]->Value() == 1 ? QStringLiteral("Wahr") : QStringLiteral("Falsch"));
         ui->txtPriorität->setText(krankenkasse::Priorität(ui->txtPriorität->Text()));
         g->setTextMatrix(r, 17, ui->txtPriorität->Text());
         if (K::IstDatum(Variant(ui->txtIKGültigBis->Text())))

@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Anschrift;
 }
 namespace platform::ui
 {
+class CheckBox;
 class CommandButton;
 class ComboBox;
 class Grid;
@@ -95,6 +97,11 @@ private:
     void sperren(bool gesperrt);
     partnerform::Anschrift anschrift() const;
     void gridAnlegen(platform::ui::Grid* grid, const QStringList& titel);
+    /// The empty grid of the further addresses.
+    void adressenGridAnlegen();
+    /// The link grid's columns of the link entry's combos and encryption boxes.
+    std::array<std::pair<int, platform::ui::ComboBox*>, 7> verknüpfungsListen() const;
+    std::array<platform::ui::CheckBox*, 6> verschlüsselungsKästen() const;
     void kartenIKGridZurücksetzen();
     void verknüpfungsEingabenLeeren();
     void kassenDatenLaden();

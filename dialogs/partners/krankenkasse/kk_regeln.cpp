@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/krankenkasse/kk_regeln.h"
 
+#include "dialogs/partners/common/partner_datensatz.h"
+
 namespace krankenkasse
 {
 
@@ -33,19 +35,7 @@ QString TypBedingung(const QString& schlüssel)
 
 QString StartBedingung(const QString& parameter)
 {
-    if (parameter.size() <= 3)
-        return {};
-    const qsizetype n = parameter.indexOf(QLatin1Char('N'));
-    const QString ik = (n >= 0 ? parameter.mid(n + 1) : parameter).trimmed();
-    // Mended: the parameter went into the condition as it stood; only an IK of digits is taken.
-    if (ik.isEmpty())
-        return {};
-    for (const QChar c : ik)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return {};
-    if (ik.size() == 9)
-        return QStringLiteral("IK = \"") + ik + QLatin1Char('"');
-    return QStringLiteral("IK LIKE \"%") + ik + QStringLiteral("%\"");
+    return partnerform::IKStartBedingung(parameter);
 }
 
 QString CsvZelle(const QString& zelle)

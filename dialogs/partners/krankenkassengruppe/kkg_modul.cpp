@@ -3,6 +3,7 @@
 
 #include "ui_frm_gruppe.h"
 
+#include "dialogs/partners/common/partner_datensatz.h"
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/group/frm_gruppe.h"
 #include "dialogs/partners/group/gruppe_werte.h"
@@ -152,13 +153,18 @@ void KrankenkassengruppenModul::aufbauen()
     fraKostenträger->show();
     m_form.ui->AnzeigeFrame_26->installEventFilter(this);
     rahmenAnordnen();
+    felderAktiv(false);
+}
+
+void KrankenkassengruppenModul::felderAktiv(bool ein)
+{
     for (QWidget* w : std::initializer_list<QWidget*> {comKostenträgerArt,
              comKostenträgerTyp,
              comBundesland,
              chkIsAnzeige,
              chkKeinePrüfungAufKVDaten,
              chkNur1OPS301})
-        w->setEnabled(false);
+        w->setEnabled(ein);
 }
 
 void KrankenkassengruppenModul::rahmenAnordnen()
@@ -280,13 +286,7 @@ void KrankenkassengruppenModul::Initialisieren()
 
 void KrankenkassengruppenModul::Öffnen(bool ein)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {comKostenträgerArt,
-             comKostenträgerTyp,
-             comBundesland,
-             chkIsAnzeige,
-             chkKeinePrüfungAufKVDaten,
-             chkNur1OPS301})
-        w->setEnabled(ein);
+    felderAktiv(ein);
     for (auto* f : alleFenster())
         f->Bearbeitbar(ein);
 }
@@ -431,15 +431,14 @@ bool KrankenkassengruppenModul::Prüfen()
 {
     auto* ui = m_form.ui.get();
     const QString titel = QStringLiteral("Krankenkassengruppe prüfen");
-    const auto fehler = [&](const QString& t) {
-        Meldung(t, Knöpfe::Kritisch, titel);
-        return false;
-    };
-    const QString ik = ui->txtKennung->Text().trimmed().toUpper();
+    const auto fehler = [&titel](const QString& t) { return partnerform::PrüfungFehlgeschlagen(t, titel); };
+    const QString ik = partnerform::KennungUndNamePrüfen(ui->txtKennung,
+        ui->txtName,
+        QStringLiteral("Die Institutkennung muß gefüllt sein!"),
+        QStringLiteral("Der Krankenkassengruppenname muß gefüllt sein!"),
+        titel);
     if (ik.isEmpty())
-        return fehler(QStringLiteral("Die Institutkennung muß gefüllt sein!"));
-    if (ui->txtName->Text().trimmed().isEmpty())
-        return fehler(QStringLiteral("Der Krankenkassengruppenname muß gefüllt sein!"));
+        return false;
     // A production date that is no date would not be stored: the save waits for it.
     for (auto* f : alleFenster())
         if (!f->EingabenGültig())

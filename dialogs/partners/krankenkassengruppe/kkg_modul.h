@@ -61,6 +61,8 @@ private:
     void aufbauen();
     /// The module's frame stands below the insurer settings, which move with the partner kind.
     void rahmenAnordnen();
+    /// The insurer group's own fields, enabled or not.
+    void felderAktiv(bool ein);
     /// The intake window of a form name ("frm3011"), loaded on first use.
     dialogs::partners::ProduktionsaufnahmeFenster* fenster(const char* name);
     /// The ten windows whose hospital list this module fills.

@@ -103,9 +103,7 @@ frmDialog::frmDialog(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*> {ui->fraNotizen, ui->fraHistorie, ui->fraCombit})
         w->setAutoFillBackground(true);
     kitEinrichten(partnerform::KitKontrollen(ui.get()));
-    auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
-    rahmen->move(0, 0);
-    m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
+    m_filter = dialogs::partners::kalVORINachrichtenFilterDialog::AufSeite(ui->picNachrichtenFilter, this);
     ui->txtLEAIK->setLocked(true);
     verbinden();
 }
@@ -145,16 +143,7 @@ void frmDialog::verbinden()
                 QStringLiteral("Krankenhaus"), ui->comKrankenhaus->List(ui->comKrankenhaus->ListIndex()).left(9));
     });
     connect(ui->cmdKrankenhausÜbernehmen, &CommandButton::Click, this, [this] { cmdKrankenhausÜbernehmen_Click(); });
-    connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
-    connect(
-        ui->cmdSchlüsselBeantragen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselBeantragen(); });
-    connect(ui->cmdSchlüsselAbholen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselAbholen(); });
-    connect(ui->cmdSchlüsselAusDateiEinlesen, &CommandButton::Click, this, [] {
-        kalVORITesZertifikat::SchlüsselDateiWählen();
-    });
-    connect(ui->cmdCoCoNetÜbernehmen, &CommandButton::Click, this, [] {
-        kalVORITesZertifikat::CoCoNetSchlüsselÜbernehmen();
-    });
+    kalVORITesZertifikat::KnöpfeVerbinden(this);
     connect(ui->cmdTrustCenterAnzeigen, &CommandButton::Click, this, [this] {
         if (ui->comTrustCenter->ListIndex() > 0)
             Nachrichten::ReferenzDialogÖffnen(
@@ -387,26 +376,12 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::MandantenEinschränken(const QString& berechtigung)
 {
-    const auto nummern = krankenhaus::MandantenNummern(berechtigung);
-    if (!nummern) {
-        m_mandantenBedingung.clear();
+    // No permitted provider selects none.
+    const auto bedingung = krankenhaus::MandantenEinschränkung(
+        berechtigung, QStringLiteral("Leistungserbringer"), QStringLiteral("KrankenhausNr"), text);
+    m_mandantenBedingung = bedingung.value_or(QString());
+    if (!bedingung)
         return;
-    }
-    QStringList iks;
-    if (!nummern->empty()) {
-        QStringList n;
-        for (qint32 z : *nummern)
-            n << QString::number(z);
-        for (const auto& z : tabelle(QStringLiteral("Leistungserbringer"),
-                 {QStringLiteral("IK")},
-                 QStringLiteral("WHERE KrankenhausNr IN (") + n.join(QStringLiteral(", "))
-                     + QStringLiteral(") ORDER BY IK")))
-            if (!z.empty())
-                iks << z[0];
-    }
-    // Mended: the restriction only hid the search field; it is the search's hidden condition
-    // now, and no permitted provider selects none.
-    m_mandantenBedingung = krankenhaus::MandantenBedingung(iks);
     for (QWidget* w : std::initializer_list<QWidget*> {
              ui->txtVorgabe, ui->cmdSelektionLöschen, ui->lblVorgabe, ui->cmdSuchen, ui->cmdSelektieren})
         w->setVisible(false);
@@ -716,15 +691,14 @@ void frmDialog::ObjektSchreiben(bool anlegen)
 bool frmDialog::ObjektPrüfen()
 {
     const QString titel = QStringLiteral("Leistungserbringer prüfen");
-    const auto fehler = [&titel](const QString& t) {
-        Meldung(t, Knöpfe::Kritisch, titel);
-        return false;
-    };
-    const QString ik = ui->txtKennung->Text().trimmed().toUpper();
+    const auto fehler = [&titel](const QString& t) { return partnerform::PrüfungFehlgeschlagen(t, titel); };
+    const QString ik = partnerform::KennungUndNamePrüfen(ui->txtKennung,
+        ui->txtName,
+        QStringLiteral("Die Institutkennung muß gefüllt sein!"),
+        QStringLiteral("Der Leistungserbringername muß gefüllt sein!"),
+        titel);
     if (ik.isEmpty())
-        return fehler(QStringLiteral("Die Institutkennung muß gefüllt sein!"));
-    if (ui->txtName->Text().trimmed().isEmpty())
-        return fehler(QStringLiteral("Der Leistungserbringername muß gefüllt sein!"));
+        return false;
     if (partnerform::KennungPrüfen(ui->comKennung, ik, 0)
         && partnerform::KennungVergeben(QStringLiteral("Leistungserbringer"), QStringLiteral("IK"), ik))
         return fehler(partnerform::KennungVergebenText());

@@ -140,6 +140,14 @@ Variant zuordnungsZeile(const QString& code, bool test, bool produktion)
 
 } // namespace
 
+std::unique_ptr<kalVORINachrichtenFilterDialog> kalVORINachrichtenFilterDialog::AufSeite(
+    QWidget* seite, NachrichtenFilterHost* host)
+{
+    auto* rahmen = new NachrichtenFilterRahmen(seite);
+    rahmen->move(0, 0);
+    return std::make_unique<kalVORINachrichtenFilterDialog>(rahmen, host);
+}
+
 kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(
     QWidget* rahmen, NachrichtenFilterHost* host, QObject* parent)
     : QObject(parent)

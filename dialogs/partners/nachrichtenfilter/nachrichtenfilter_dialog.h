@@ -81,6 +81,9 @@ public:
     enum Tabelle { Akut, PKV, Reha, RehaXML, TabellenAnzahl };
 
     kalVORINachrichtenFilterDialog(QWidget* rahmen, NachrichtenFilterHost* host, QObject* parent = nullptr);
+    /// The filter of a partner dialog: a new frame at the top left of its filter page `seite`,
+    /// with the module on it for `host`.
+    static std::unique_ptr<kalVORINachrichtenFilterDialog> AufSeite(QWidget* seite, NachrichtenFilterHost* host);
     ~kalVORINachrichtenFilterDialog() override;
     Q_DISABLE_COPY_MOVE(kalVORINachrichtenFilterDialog)
 

@@ -76,9 +76,7 @@ frmDialog::frmDialog(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*> {ui->fraNotizen, ui->fraHistorie})
         w->setAutoFillBackground(true);
     kitEinrichten(partnerform::KitKontrollen(ui.get()));
-    auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
-    rahmen->move(0, 0);
-    m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
+    m_filter = dialogs::partners::kalVORINachrichtenFilterDialog::AufSeite(ui->picNachrichtenFilter, this);
     verbinden();
 }
 
@@ -143,16 +141,7 @@ void frmDialog::verbinden()
             ui->txtAnsprechpartner->setText(neu);
     });
     // Certificate tab.
-    connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
-    connect(
-        ui->cmdSchlüsselBeantragen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselBeantragen(); });
-    connect(ui->cmdSchlüsselAbholen, &CommandButton::Click, this, [] { kalVORITesZertifikat::SchlüsselAbholen(); });
-    connect(ui->cmdSchlüsselAusDateiEinlesen, &CommandButton::Click, this, [] {
-        kalVORITesZertifikat::SchlüsselDateiWählen();
-    });
-    connect(ui->cmdCoCoNetÜbernehmen, &CommandButton::Click, this, [] {
-        kalVORITesZertifikat::CoCoNetSchlüsselÜbernehmen();
-    });
+    kalVORITesZertifikat::KnöpfeVerbinden(this);
     connect(ui->timZert, &platform::ui::Timer::Tick, this, [] { kalVORITesZertifikat::ZertifikatsantragMailen(); });
     connect(ui->cmdKrankenhausAnlegen, &CommandButton::Click, this, [this] { cmdKrankenhausAnlegen_Click(false); });
     connect(
@@ -428,15 +417,14 @@ void frmDialog::ObjektSchreiben(bool)
 bool frmDialog::ObjektPrüfen()
 {
     const QString titel = QStringLiteral("Rechenzentrum prüfen");
-    const auto fehler = [&](const QString& t) {
-        Meldung(t, Knöpfe::Kritisch, titel);
-        return false;
-    };
-    const QString kennung = ui->txtKennung->Text().trimmed().toUpper();
+    const auto fehler = [&titel](const QString& t) { return partnerform::PrüfungFehlgeschlagen(t, titel); };
+    const QString kennung = partnerform::KennungUndNamePrüfen(ui->txtKennung,
+        ui->txtName,
+        QStringLiteral("Die RZ-Kennung muß gefüllt sein!"),
+        QStringLiteral("Der RZ-Name muß gefüllt sein!"),
+        titel);
     if (kennung.isEmpty())
-        return fehler(QStringLiteral("Die RZ-Kennung muß gefüllt sein!"));
-    if (ui->txtName->Text().trimmed().isEmpty())
-        return fehler(QStringLiteral("Der RZ-Name muß gefüllt sein!"));
+        return false;
     if (partnerform::KennungPrüfen(ui->comKennung, kennung, 1)
         && partnerform::KennungVergeben(QStringLiteral("RechenZentrum"), QStringLiteral("IK"), kennung))
         return fehler(partnerform::KennungVergebenText());

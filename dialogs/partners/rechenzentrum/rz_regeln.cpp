@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/rechenzentrum/rz_regeln.h"
 
+#include "dialogs/partners/common/partner_datensatz.h"
+
 #include <QStringList>
 
 namespace rechenzentrum
@@ -8,19 +10,8 @@ namespace rechenzentrum
 
 QString StartBedingung(const QString& parameter)
 {
-    if (parameter.size() <= 3)
-        return {};
-    const qsizetype n = parameter.indexOf(QLatin1Char('N'));
-    const QString ik = (n >= 0 ? parameter.mid(n + 1) : parameter).trimmed();
-    // Mended: the parameter went into the search as it stood; only digits of an IK are taken.
-    if (ik.isEmpty() || ik.size() > 9)
-        return {};
-    for (const QChar c : ik)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return {};
-    if (ik.size() == 9)
-        return QStringLiteral("IK = \"") + ik + QLatin1Char('"');
-    return QStringLiteral("IK LIKE \"%") + ik + QStringLiteral("%\"");
+    // Longer than an IK is none.
+    return partnerform::IKStartBedingung(parameter, 9);
 }
 
 QString UmlauteUmschreiben(const QString& text)

@@ -386,15 +386,14 @@ void frmDialog::ObjektSchreiben(bool)
 bool frmDialog::ObjektPrüfen()
 {
     const QString titel = QStringLiteral("Trustcenter prüfen");
-    const auto fehler = [&](const QString& t) {
-        Meldung(t, Knöpfe::Kritisch, titel);
-        return false;
-    };
-    const QString kennung = ui->txtKennung->Text().trimmed().toUpper();
+    const auto fehler = [&titel](const QString& t) { return partnerform::PrüfungFehlgeschlagen(t, titel); };
+    const QString kennung = partnerform::KennungUndNamePrüfen(ui->txtKennung,
+        ui->txtName,
+        QStringLiteral("Die Trustcenter-Kennung muß gefüllt sein!"),
+        QStringLiteral("Der Trustcenter-Name muß gefüllt sein!"),
+        titel);
     if (kennung.isEmpty())
-        return fehler(QStringLiteral("Die Trustcenter-Kennung muß gefüllt sein!"));
-    if (ui->txtName->Text().trimmed().isEmpty())
-        return fehler(QStringLiteral("Der Trustcenter-Name muß gefüllt sein!"));
+        return false;
     if (!K::IstDatum(Variant(ui->txtStartZeitpunkt->Text())))
         return fehler(
             QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!"));
@@ -421,17 +420,20 @@ void frmDialog::cmdSofortAbholen_Click()
     Meldung(QStringLiteral("Das Abholen der globalen Schlüsseldatei wurde eingeplant."), Knöpfe::Information);
 }
 
+void frmDialog::trustCenterFelderSetzen()
+{
+    platform::automation::letProperty(
+        D::DialogObjekt, QStringLiteral("Feld"), Variant(ui->txtKennung->Text()), {Variant(QStringLiteral("Kennung"))});
+    platform::automation::letProperty(D::DialogObjekt,
+        QStringLiteral("Feld"),
+        Variant(D::SQLZahl(ui->txtNummer->Text().toInt())),
+        {Variant(QStringLiteral("Nummer"))});
+}
+
 void frmDialog::cmdPartnerAbholen_Click()
 {
     partnerform::MitWarten([this] {
-        platform::automation::letProperty(D::DialogObjekt,
-            QStringLiteral("Feld"),
-            Variant(ui->txtKennung->Text()),
-            {Variant(QStringLiteral("Kennung"))});
-        platform::automation::letProperty(D::DialogObjekt,
-            QStringLiteral("Feld"),
-            Variant(D::SQLZahl(ui->txtNummer->Text().toInt())),
-            {Variant(QStringLiteral("Nummer"))});
+        trustCenterFelderSetzen();
         platform::automation::callMethod(
             D::DialogObjekt, QStringLiteral("KommunikationsPartnerSchlüsselSofortAbholen"));
     });
@@ -445,14 +447,7 @@ void frmDialog::cmdZertifikatAbholen_Click()
     if (ik.isEmpty())
         return;
     partnerform::MitWarten([this, &ik] {
-        platform::automation::letProperty(D::DialogObjekt,
-            QStringLiteral("Feld"),
-            Variant(ui->txtKennung->Text()),
-            {Variant(QStringLiteral("Kennung"))});
-        platform::automation::letProperty(D::DialogObjekt,
-            QStringLiteral("Feld"),
-            Variant(D::SQLZahl(ui->txtNummer->Text().toInt())),
-            {Variant(QStringLiteral("Nummer"))});
+        trustCenterFelderSetzen();
         platform::automation::callMethod(D::DialogObjekt, QStringLiteral("IKSchlüsselSofortAbholen"), {Variant(ik)});
     });
     Meldung(QStringLiteral("Das Abholen des Zertifikates für die IK '") + ik + QStringLiteral("' wurde eingeplant."),

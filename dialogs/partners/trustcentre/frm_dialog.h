@@ -66,6 +66,9 @@ protected:
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
+    /// The shown trust centre's identification and number as the dialog object's fields, for
+    /// the collecting jobs planned on it.
+    void trustCenterFelderSetzen();
     void verbinden();
     void sperren(bool gesperrt);
     partnerform::Anschrift anschrift() const;
