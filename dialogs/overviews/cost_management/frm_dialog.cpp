@@ -268,13 +268,6 @@ void frmDialog::Form_Load()
     V::DialogLaden(*this);
 }
 
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
-}
-
 void frmDialog::ObjektDialogStarten()
 {
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Kostenmanagement.htm"));

@@ -265,7 +265,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     void menüsBauen();

@@ -170,6 +170,13 @@ void summenKategorien(Tabelle& t)
         nullptr,
         true,
         false);
+    // The invoice and the payment rows: checked sums over the invoice or payment records.
+    const auto rechnungsSumme = [&](const char* b, const QString& bed, const char* spalten) {
+        summe(b, bed, "RECH*", "Rechnungssätze", "S5", Rezept::A, spalten, "RECH*", true, true);
+    };
+    const auto zahlungsSumme = [&](const char* b, const QString& bed) {
+        summe(b, bed, "ZAHL*", "Zahlungssätze", "S5", Rezept::A, "Z7", "ZAHL*", true, true);
+    };
     const QString mitRechnung
         = QStringLiteral("{P}") + rechnungBasis + QStringLiteral("AnzahlRechnungssätze > 0{L}{C}");
     summe("Fälle mit Rechnung (Anlass 03)",
@@ -183,70 +190,25 @@ void summenKategorien(Tabelle& t)
         true,
         true);
     for (const char* b : {"Fälle mit Rechnung", "Fälle mit Kostenübernahme nach Rechnung"})
-        summe(b, mitRechnung, "RECH*", "Rechnungssätze", "S5", Rezept::A, "R6", "RECH*", true, true);
-    summe("Fälle mit letzter Rechnung fehlerhaft",
+        rechnungsSumme(b, mitRechnung, "R6");
+    rechnungsSumme("Fälle mit letzter Rechnung fehlerhaft",
         letzteRechnung(rechnungBasis + QStringLiteral("AnzahlRechnungssätze > 0 AND "), fehlerhaft),
-        "RECH*",
-        "Rechnungssätze",
-        "S5",
-        Rezept::A,
-        "R5",
-        "RECH*",
-        true,
-        true);
-    summe("Fälle mit letzter Rechnung fehlerhaft (ohne Zahlsatz)",
+        "R5");
+    rechnungsSumme("Fälle mit letzter Rechnung fehlerhaft (ohne Zahlsatz)",
         letzteRechnung(
             rechnungBasis + QStringLiteral("AnzahlZahlungen = 0 AND AnzahlRechnungssätze > 0 AND "), fehlerhaftZahl),
-        "RECH*",
-        "Rechnungssätze",
-        "S5",
-        Rezept::A,
-        "R5",
-        "RECH*",
-        true,
-        true);
-    summe("Fälle mit letzter Rechnung fehlerhaft (mit Zahlsatz)",
+        "R5");
+    rechnungsSumme("Fälle mit letzter Rechnung fehlerhaft (mit Zahlsatz)",
         letzteRechnung(
             rechnungBasis + QStringLiteral("AnzahlZahlungen > 0 AND AnzahlRechnungssätze > 0 AND "), fehlerhaftZahl),
-        "RECH*",
-        "Rechnungssätze",
-        "S5",
-        Rezept::A,
-        "R5",
-        "RECH*",
-        true,
-        true);
-    summe("Fälle mit Zahlsatz",
-        QStringLiteral("{P}") + rechnungBasis + QStringLiteral("AnzahlZahlungen > 0{L}{C}"),
-        "ZAHL*",
-        "Zahlungssätze",
-        "S5",
-        Rezept::A,
-        "Z7",
-        "ZAHL*",
-        true,
-        true);
-    summe("Fälle mit positivem Zahlsatz",
-        QStringLiteral("{P}") + zahlBasis + QStringLiteral(" AND ") + zahlTeil + QStringLiteral("{L}{C}"),
-        "ZAHL*",
-        "Zahlungssätze",
-        "S5",
-        Rezept::A,
-        "Z7",
-        "ZAHL*",
-        true,
-        true);
+        "R5");
+    zahlungsSumme(
+        "Fälle mit Zahlsatz", QStringLiteral("{P}") + rechnungBasis + QStringLiteral("AnzahlZahlungen > 0{L}{C}"));
+    zahlungsSumme("Fälle mit positivem Zahlsatz",
+        QStringLiteral("{P}") + zahlBasis + QStringLiteral(" AND ") + zahlTeil + QStringLiteral("{L}{C}"));
     // The closed-case clause stands twice: inside the invoice subquery and at the end.
-    summe("Fälle mit negativem Zahlsatz",
-        QStringLiteral("{P}") + zahlBasis + QStringLiteral("{C} AND NOT ") + zahlTeil + QStringLiteral("{L}{C}"),
-        "ZAHL*",
-        "Zahlungssätze",
-        "S5",
-        Rezept::A,
-        "Z7",
-        "ZAHL*",
-        true,
-        true);
+    zahlungsSumme("Fälle mit negativem Zahlsatz",
+        QStringLiteral("{P}") + zahlBasis + QStringLiteral("{C} AND NOT ") + zahlTeil + QStringLiteral("{L}{C}"));
     // The sums read the invoices of these cases: they have no payment to sum.
     summe("Fälle ohne Zahlsatz",
         QStringLiteral("{P}AnzahlAufnahmen > 0 AND AnzahlRechnungssätze > 0 AND AnzahlZahlungen = 0 AND "

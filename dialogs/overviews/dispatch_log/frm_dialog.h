@@ -449,7 +449,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
     /// The message grid grows and shrinks with the window (never below the design size).
     void Form_Resize() override;
 

@@ -326,13 +326,6 @@ void frmDialog::Form_Load()
     m_bereit = true;
 }
 
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
-}
-
 void frmDialog::ObjektDialogStarten()
 {
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Versandstatistik.htm"));

@@ -370,13 +370,6 @@ void frmDialog::Form_Load()
     mbBereit = true;
 }
 
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
-}
-
 void frmDialog::ObjektDialogStarten()
 {
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\file_statistics.htm"));

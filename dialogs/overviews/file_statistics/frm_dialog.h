@@ -366,7 +366,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:

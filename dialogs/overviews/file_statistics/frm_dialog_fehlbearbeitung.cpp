@@ -38,6 +38,20 @@ namespace
 const char* const Unkritisch[]
     = {"schon vorhanden", "doppelt", "mehrfach", "Logische Datei mehrf.", "wurde schon einmal eingelesen"};
 
+/// Makes message `nr` the one the processing status frame works on: its status and note number
+/// as stored; the fields read (status, note, system note) for the caller.
+Variant hinweisNachrichtSetzen(qint32 nr)
+{
+    L::HinweisNachrichtNummer = nr;
+    const Variant f = callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true)),
+        QStringLiteral("FelderLesen"),
+        {feldliste({"BearbeitungsStatus", "HinweisText", "SystemHinweis"}),
+            Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nr))});
+    L::HinweisBearbeitungsStatus = qint16(zahlVon(element(f, 1)));
+    L::HinweisTextNummer = zahlVon(element(f, 2));
+    return f;
+}
+
 } // namespace
 
 const QString frmDialog::KeinFehlText = QStringLiteral("<kein FEHL Text>");
@@ -358,13 +372,7 @@ void frmDialog::FehlZeileWählen(qint32 zeile)
         frmBearbeitungsStatus->hide();
         return;
     }
-    L::HinweisNachrichtNummer = nr;
-    const Variant f = callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true)),
-        QStringLiteral("FelderLesen"),
-        {feldliste({"BearbeitungsStatus", "HinweisText", "SystemHinweis"}),
-            Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nr))});
-    L::HinweisBearbeitungsStatus = qint16(zahlVon(element(f, 1)));
-    L::HinweisTextNummer = zahlVon(element(f, 2));
+    const Variant f = hinweisNachrichtSetzen(nr);
     L::SystemHinweisNummer = zahlVon(element(f, 3));
     if (wahrVon(D::SitzungsEigenschaft(QStringLiteral("BerechtigungNachrichtÄndern")))) {
         frmBearbeitungsStatus->show();
@@ -389,13 +397,7 @@ void frmDialog::FehlBearbeitungsStatus(int index)
     // The status and note the user chose are kept while the row becomes the current message.
     const int status = cmbBearbeitungsStatus->ListIndex();
     const QString notiz = txtBearbeitungsStatus->Text();
-    L::HinweisNachrichtNummer = FehlNummer(r);
-    const Variant f = callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true)),
-        QStringLiteral("FelderLesen"),
-        {feldliste({"BearbeitungsStatus", "HinweisText", "SystemHinweis"}),
-            Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(L::HinweisNachrichtNummer))});
-    L::HinweisBearbeitungsStatus = qint16(zahlVon(element(f, 1)));
-    L::HinweisTextNummer = zahlVon(element(f, 2));
+    hinweisNachrichtSetzen(FehlNummer(r));
     cmbBearbeitungsStatus->setListIndex(status);
     txtBearbeitungsStatus->setText(notiz);
     L::BearbeitungsStatusÄndern(qint16(index), nullptr, nullptr);
@@ -417,13 +419,7 @@ int frmDialog::FehlZeilenSpeichern(const std::function<bool(qint32)>& auswahl)
         prgFortschritt->setValue(std::min(i, prgFortschritt->maximum()));
         if (!auswahl(i) || FehlNummer(i) <= 0)
             continue;
-        L::HinweisNachrichtNummer = FehlNummer(i);
-        const Variant f = callMethod(D::ServerObjektErzeugen(QStringLiteral("Nachricht"), Variant(true)),
-            QStringLiteral("FelderLesen"),
-            {feldliste({"BearbeitungsStatus", "HinweisText", "SystemHinweis"}),
-                Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(L::HinweisNachrichtNummer))});
-        L::HinweisBearbeitungsStatus = qint16(zahlVon(element(f, 1)));
-        L::HinweisTextNummer = zahlVon(element(f, 2));
+        hinweisNachrichtSetzen(FehlNummer(i));
         cmbBearbeitungsStatus->setListIndex(status);
         txtBearbeitungsStatus->setText(notiz);
         L::BearbeitungsStatusÄndern(0, nullptr, nullptr);

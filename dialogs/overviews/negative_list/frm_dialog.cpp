@@ -389,13 +389,6 @@ void frmDialog::Form_Load()
     }
 }
 
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
-}
-
 void frmDialog::ObjektDialogStarten()
 {
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Versandliste.htm"));
@@ -548,18 +541,15 @@ QString frmDialog::mandantIK() const
 
 void frmDialog::DialogSperren()
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {cmdListenSuchen,
-             cmdNeueListen,
-             cmbMandanten,
-             lstDateien,
-             lblGestzesVorlage,
-             cmdNachrichtenLöschen,
-             frmAuswahlSuche})
-        w->setEnabled(false);
-    mnuStatus->setEnabled(false);
+    bedienungAktiv(false);
 }
 
 void frmDialog::DialogFreigeben()
+{
+    bedienungAktiv(true);
+}
+
+void frmDialog::bedienungAktiv(bool an)
 {
     for (QWidget* w : std::initializer_list<QWidget*> {cmdListenSuchen,
              cmdNeueListen,
@@ -568,8 +558,8 @@ void frmDialog::DialogFreigeben()
              lblGestzesVorlage,
              cmdNachrichtenLöschen,
              frmAuswahlSuche})
-        w->setEnabled(true);
-    mnuStatus->setEnabled(true);
+        w->setEnabled(an);
+    mnuStatus->setEnabled(an);
 }
 
 void frmDialog::eintragen(const QString& name, const QString& namensteil, const QString& ordner)
@@ -1044,11 +1034,7 @@ void frmDialog::NachrichtBearbeitet()
     } catch (const platform::automation::AutomationError& e) {
         fehler = e.description();
     }
-    if (!fehler.isEmpty())
-        Meldung(fehler, Knöpfe::Kritisch);
-    AnzeigeAktualisieren();
-    BearbeiteteZeigen();
-    lblAktivität->setCaption(QStringLiteral("..."));
+    aktionBeenden(fehler);
 }
 
 void frmDialog::NachrichtenLöschen()
@@ -1106,6 +1092,13 @@ void frmDialog::NachrichtenLöschen()
             if (gelöscht.contains(Feld(z, m_rollen.nummer).toInt())
                 && uebersichten::IstNachrichtenNummer(Feld(z, m_rollen.nummer)))
                 z.clear();
+    aktionBeenden(QString());
+}
+
+void frmDialog::aktionBeenden(const QString& fehler)
+{
+    if (!fehler.isEmpty())
+        Meldung(fehler, Knöpfe::Kritisch);
     AnzeigeAktualisieren();
     BearbeiteteZeigen();
     lblAktivität->setCaption(QStringLiteral("..."));

@@ -125,6 +125,9 @@ public:
     QString ZeilenBeschreibung(qint32 nummer) const;
     /// Shows the frame of the rows the last action touched.
     void BearbeiteteZeigen();
+    /// The end of an action on the marked messages: its error (if any) in a box, the view and
+    /// the handled list brought up to date, the activity line cleared.
+    void aktionBeenden(const QString& fehler);
 
     // Actions.
     /// "Nachricht bearbeitet": the marked messages get the processing state 2.
@@ -228,7 +231,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -237,6 +239,8 @@ private:
     void MandantenFüllen();
     void DialogSperren();
     void DialogFreigeben();
+    /// The search, list and deletion controls and the status menu, enabled or not.
+    void bedienungAktiv(bool an);
     void gridLeeren(const QString& titel);
     void filterListenLeeren();
     Filter filterAusForm() const;

@@ -456,11 +456,7 @@ void frmDialog::FallBearbeitet()
     } catch (const platform::automation::AutomationError& e) {
         fehler = e.description();
     }
-    if (!fehler.isEmpty())
-        Meldung(fehler, Knöpfe::Kritisch);
-    AnzeigeAktualisieren();
-    BearbeiteteZeigen();
-    lblAktivität->setCaption(QStringLiteral("..."));
+    aktionBeenden(fehler);
 }
 
 void frmDialog::NeuPrüfen()

@@ -489,13 +489,6 @@ void frmDialog::Form_Activate()
     // The framework hands the stored settings to AppIni when the dialog is loaded.
 }
 
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
-}
-
 void frmDialog::ObjektDialogStarten()
 {
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\outbox_view.htm"));

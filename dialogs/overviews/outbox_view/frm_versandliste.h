@@ -184,7 +184,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     void aufbauen();

@@ -2,6 +2,7 @@
 #include "dialogs/overviews/shared/listen_form.h"
 
 #include "dialogs/overviews/shared/formbau.h"
+#include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "platform/automation/object.h"
 #include "platform/ui/combo_box.h"
@@ -29,6 +30,13 @@ void ListenForm::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
         {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
             Variant(QStringLiteral("Nummer")),
             Variant(true)});
+}
+
+void ListenForm::Form_QueryUnload(int& cancel, int)
+{
+    qint16 abbrechen = 0;
+    framework::dialog::kalVORITesVorgabe::DialogEntladen(abbrechen);
+    cancel = abbrechen;
 }
 
 QWidget* ListenForm::fensterAnlegen(const QString& titel, int breite, int höhe)

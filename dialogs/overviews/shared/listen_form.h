@@ -53,6 +53,8 @@ public:
 
 protected:
     explicit ListenForm(QWidget* parent);
+    /// The framework's end of the dialog; it may cancel the closing.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
     /// The window's title and fixed size (pixels) and its central widget "centralwidget".
     QWidget* fensterAnlegen(const QString& titel, int breite, int höhe);
