@@ -2,6 +2,7 @@
 // The module of the dispatch-notification dialog: its error grids and pre-check errors.
 #include "dialogs/providers/div_ada/div_ada.h"
 
+#include "dialogs/shared/nachricht_dienste/fehler_eingabe.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -48,17 +49,7 @@ const QList<std::pair<QString, int>>& div_ada::Spalten()
 
 const QStringList& div_ada::FeldNamen()
 {
-    static const QStringList namen {QStringLiteral("txtSegmentName"),
-        QStringLiteral("txtSegmentposition"),
-        QStringLiteral("txtFeldposition"),
-        QStringLiteral("txtFehlertext"),
-        QStringLiteral("txtFehlercode"),
-        QStringLiteral("txtDateiname"),
-        QStringLiteral("txtErstellungsdatum"),
-        QStringLiteral("txtErstellungsuhrzeit"),
-        QStringLiteral("txtNachrichtenReferenzNr"),
-        QStringLiteral("txtDateinr")};
-    return namen;
+    return nachricht_dienste::ZehnFehlerFelder();
 }
 
 QString div_ada::Zellwert(const QString& zelle)
