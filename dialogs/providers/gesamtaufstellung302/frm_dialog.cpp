@@ -72,10 +72,7 @@ frmDialog::frmDialog(const Gesamtaufstellungsart& art, QWidget* parent)
     , m_art(art)
 {
     ui->setupUi(this);
-    Modul302().Zurücksetzen();
-    Modul302().setForm(this);
-    framework::message::NachrichtenModulSetzen(&Modul302());
-    vorlageEinrichten();
+    Modul302Einrichten();
     verbinden();
     setWindowTitle(m_art.versioniert ? QStringLiteral("Gesamtaufstellung Version 3 im Tessaro Server")
                                      : QStringLiteral("Gesamtaufstellung im Tessaro Server"));

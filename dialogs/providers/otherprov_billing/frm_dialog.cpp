@@ -58,10 +58,7 @@ frmDialog::frmDialog(QWidget* parent)
     ui->setupUi(this);
     g_instanz = this;
     mFälle = S::Gruppe({});
-    Modul302().Zurücksetzen();
-    Modul302().setForm(this);
-    framework::message::NachrichtenModulSetzen(&Modul302());
-    vorlageEinrichten();
+    Modul302Einrichten();
     verbinden();
 }
 

@@ -63,10 +63,7 @@ frmDialog::frmDialog(QWidget* parent)
     ui->txtVerarbeitungsKennzeichen->setVisible(true);
     ui->cmbVKZ->setVisible(false);
     ui->cmdEmpfängerAnzeigen->setVisible(true);
-    Modul302().Zurücksetzen();
-    Modul302().setForm(this);
-    framework::message::NachrichtenModulSetzen(&Modul302());
-    vorlageEinrichten();
+    Modul302Einrichten();
     verbinden();
 }
 
@@ -480,8 +477,7 @@ void frmDialog::ObjektLesen()
 
 void frmDialog::ObjektÖffnen()
 {
-    NachrichtenVorlage::ObjektÖffnen();
-    Modul302().FehlerEingabeFreigeben();
+    Nachrichtenform302::ObjektÖffnen();
     for (const char* name : {"cmbHilfsmittel", "cmbZuzahlungsart"})
         if (auto* c = combo(QString::fromUtf8(name)); c && c->count() > 0)
             c->setCurrentIndex(0);
@@ -494,8 +490,7 @@ void frmDialog::ObjektÖffnen()
 
 void frmDialog::ObjektSchließen()
 {
-    NachrichtenVorlage::ObjektSchließen();
-    Modul302().FehlerEingabeSperren();
+    Nachrichtenform302::ObjektSchließen();
     if (auto* c = ui->cmbVorsystem)
         c->setVisible(false);
 }

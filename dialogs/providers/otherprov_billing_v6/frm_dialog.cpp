@@ -53,10 +53,7 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     SatzformulareRegistrieren();
-    Modul302().Zurücksetzen();
-    Modul302().setForm(this);
-    framework::message::NachrichtenModulSetzen(&Modul302());
-    vorlageEinrichten();
+    Modul302Einrichten();
     verbinden();
 }
 
@@ -339,15 +336,13 @@ void frmDialog::ObjektÖffnen()
         QTimer::singleShot(0, this, [] { V::ModusAnzeigenSetzen(Variant(true)); });
         return;
     }
-    NachrichtenVorlage::ObjektÖffnen();
-    Modul302().FehlerEingabeFreigeben();
+    Nachrichtenform302::ObjektÖffnen();
     Satzformular()->ObjektÖffnen();
 }
 
 void frmDialog::ObjektSchließen()
 {
-    NachrichtenVorlage::ObjektSchließen();
-    Modul302().FehlerEingabeSperren();
+    Nachrichtenform302::ObjektSchließen();
     if (auto* c = ui->cmbVorsystem)
         c->setVisible(false);
     if (auto* f = Satzformular())

@@ -44,10 +44,7 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    Modul302().Zurücksetzen();
-    Modul302().setForm(this);
-    framework::message::NachrichtenModulSetzen(&Modul302());
-    vorlageEinrichten();
+    Modul302Einrichten();
     verbinden();
 }
 
@@ -169,16 +166,9 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
     return Variant(SafeArray::of({Variant::null()}));
 }
 
-void frmDialog::ObjektÖffnen()
-{
-    NachrichtenVorlage::ObjektÖffnen();
-    Modul302().FehlerEingabeFreigeben();
-}
-
 void frmDialog::ObjektSchließen()
 {
-    NachrichtenVorlage::ObjektSchließen();
-    Modul302().FehlerEingabeSperren();
+    Nachrichtenform302::ObjektSchließen();
     ui->cmbVorsystem->setVisible(false);
 }
 

@@ -50,10 +50,7 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     ui->txtRechnungsDatum->setMaxLength(8);
-    Modul302().Zurücksetzen();
-    Modul302().setForm(this);
-    framework::message::NachrichtenModulSetzen(&Modul302());
-    vorlageEinrichten();
+    Modul302Einrichten();
     verbinden();
 }
 
@@ -272,16 +269,9 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
     return Variant(SafeArray::of({Variant::null()}));
 }
 
-void frmDialog::ObjektÖffnen()
-{
-    NachrichtenVorlage::ObjektÖffnen();
-    Modul302().FehlerEingabeFreigeben();
-}
-
 void frmDialog::ObjektSchließen()
 {
-    NachrichtenVorlage::ObjektSchließen();
-    Modul302().FehlerEingabeSperren();
+    Nachrichtenform302::ObjektSchließen();
     ui->cmbVorsystem->setVisible(false);
 }
 

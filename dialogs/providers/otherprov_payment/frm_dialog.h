@@ -43,7 +43,6 @@ public:
 
     void ObjektInitialisieren() override;
     void ObjektLesen() override;
-    void ObjektÖffnen() override;
     void ObjektSchließen() override;
     Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;

@@ -4,6 +4,7 @@
 #include "dialogs/providers/section302/hauptform_302.h"
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "framework/message/dialog_nachricht.h"
+#include "framework/message/nachrichten_modul.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/safe_array.h"
 
@@ -13,6 +14,14 @@ namespace section302
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace N = framework::message::KALVORITesDialogNachricht;
+
+void Nachrichtenform302::Modul302Einrichten()
+{
+    Modul302().Zurücksetzen();
+    Modul302().setForm(this);
+    framework::message::NachrichtenModulSetzen(&Modul302());
+    vorlageEinrichten();
+}
 
 void Nachrichtenform302::ObjektSchreiben(bool anlegen)
 {
@@ -27,6 +36,18 @@ void Nachrichtenform302::ObjektSchreiben(bool anlegen)
 bool Nachrichtenform302::ObjektPrüfen()
 {
     return Modul302().IKsPrüfen(msObjekt());
+}
+
+void Nachrichtenform302::ObjektÖffnen()
+{
+    NachrichtenVorlage::ObjektÖffnen();
+    Modul302().FehlerEingabeFreigeben();
+}
+
+void Nachrichtenform302::ObjektSchließen()
+{
+    NachrichtenVorlage::ObjektSchließen();
+    Modul302().FehlerEingabeSperren();
 }
 
 QString Nachrichtenform302::AbgrenzDienst(bool inhauspartner) const

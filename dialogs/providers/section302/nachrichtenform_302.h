@@ -24,8 +24,15 @@ public:
     void ObjektSchreiben(bool anlegen) override;
     /// Provider and insurer IK filled, checked under the object's name.
     bool ObjektPrüfen() override;
+    /// The template's opening, then the error entry opened.
+    void ObjektÖffnen() override;
+    /// The template's closing, then the error entry locked.
+    void ObjektSchließen() override;
 
 protected:
+    /// The section-302 module, fresh and working on this form, made the program's message module;
+    /// then the template set up on the form's controls.
+    void Modul302Einrichten();
     /// "IP_NACHRICHTEN_ABGRENZEN_302" for in-house partners, else "KP_NACHRICHTEN_ABGRENZEN_302".
     QString AbgrenzDienst(bool inhauspartner) const override;
     /// The twelve fields of the section-302 module in place of the template's ten.
