@@ -629,6 +629,11 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         // Faulty admissions: sent by the hospital, received by the insurer.
         if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
             versandstatistikDemoFüllen(db, optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse);
+        // At an insurer's the cost management counts its cases before the case tools add their
+        // assignments, whose counters stay empty until a clinic admits or discharges.
+        kostenmanagementDemoFüllen(db,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse);
         // The case tools work at an insurer's.
         fallwerkzeugeDemoFüllen(db,
             zeile,
@@ -649,11 +654,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         davDemoFüllen(db, zeile);
         // The insurer dialog: key tables, catalogues, insurers' groups, card IKs and links.
         kostenträgerDemoFüllen(db, zeile);
-        // The cost management evaluates the insurer cases, at a hospital's and at an insurer's.
+        // The cost management evaluates the insurer cases at a hospital's (at an insurer's above).
         kostenmanagementDemoFüllen(db,
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
-                && (optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus
-                    || optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse));
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
         if (rehaklinik)
             partnerGruppenDemoFüllen(db, zeile);
         // The hospital and clinic dialogs: QS modules, check rules and the houses' own data.

@@ -662,11 +662,25 @@ public:
                 segment("7INV", {QStringLiteral("P") + QString::number(300000000 + n), QStringLiteral("1")}),
                 segment("7NAD", {name, vorname, QStringLiteral("19400101")}),
                 segment("7REC", {{}, rechnungsNr, jjjjmmtt(QDate::currentDate().addDays(-alter))})};
-        else
-            segmente = {segmentAn("6FKT5", {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}),
-                segment("6INV", {QStringLiteral("H") + QString::number(400000000 + n), QStringLiteral("10000")}),
+        else {
+            // The billing case as the invoice form lists it: the insured with the invoice and
+            // voucher numbers, the prescription date and the gross amount with the co-payment.
+            const auto euro = [](int cent) {
+                return QStringLiteral("%1,%2").arg(cent / 100).arg(cent % 100, 2, 10, QLatin1Char('0'));
+            };
+            const Variant fall(SafeArray::of({Variant::null(),
+                segmentAn("6INV",
+                    {{2, QStringLiteral("H") + QString::number(400000000 + n)},
+                        {3, QStringLiteral("10000")},
+                        {5, rechnungsNr},
+                        {6, QString::number(10000 + n)}}),
                 segment("6NAD", {name, vorname, QStringLiteral("19500101")}),
-                segmentAn("6REC1", {{3, rechnungsNr}, {4, jjjjmmtt(QDate::currentDate().addDays(-alter))}})};
+                segmentAn("6ZUV", {{4, jjjjmmtt(QDate::currentDate().addDays(-alter - 10))}}),
+                segmentAn("6BES", {{2, euro(brutto)}, {3, euro(zuzahlung)}})}));
+            segmente = {segmentAn("6FKT5", {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}),
+                segmentAn("6REC1", {{3, rechnungsNr}, {4, jjjjmmtt(QDate::currentDate().addDays(-alter))}}),
+                fall};
+        }
         const qint32 nr = nachricht(pflege ? 40 : 19, pflege ? "PLAA" : "SLLA", segmente, 0, 0, mandant, true, alter);
         m_einfügen(pflege ? "NachrichtenZusatz105" : "NachrichtenZusatz302",
             W {{"NachrichtNr", int(nr)},

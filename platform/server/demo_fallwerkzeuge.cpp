@@ -148,7 +148,6 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
                 {"Straße", QString::fromUtf8(k.straße)},
                 {"PLZ", QString::fromUtf8(k.plz)},
                 {"Ort", QString::fromUtf8(k.ort)},
-                {"Einrichtungstyp", QStringLiteral("KL")},
                 {"Aktiv", true}});
 
     // The insurer group whose approvals arrive; it is its own paying insurer.
