@@ -18,7 +18,11 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -565,8 +569,10 @@ void ConnectionPrivate::processOne()
                 return;
             }
             // The request's values hold what the call needs: its frame goes before the call runs.
+            m_frameBytes = payload.size();
             payload = QByteArray();
             dispatch(request);
+            m_frameBytes = 0;
         } catch (const std::bad_alloc&) {
             answerOutOfMemory(kopf);
         }
@@ -654,9 +660,11 @@ void ConnectionPrivate::dispatch(const wire::Request& request)
         error = replyTooLarge(writer.bytes().size());
     if (error) {
         sendFailure(request.callId, *error);
+        afterLargeRequest(m_frameBytes, 0);
         return;
     }
     sendPayload(writer.bytes());
+    afterLargeRequest(m_frameBytes, writer.size());
 }
 
 void ConnectionPrivate::writeInvokeReply(ValueWriter& writer, Args& args)
@@ -704,6 +712,7 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
     call->target = std::move(target);
     call->request = request;
     call->peer = peer;
+    call->frameBytes = m_frameBytes;
     std::weak_ptr<Connection> weak = q;
     executor([call, weak, home = QPointer<QObject>(homeContext())]() mutable {
         {
@@ -828,8 +837,9 @@ void ConnectionPrivate::finishAsync(AsyncCall& call)
                 call.request.callId, AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource));
         }
     }
-    auto send = [this, payload] {
+    auto send = [this, payload, frameBytes = call.frameBytes] {
         sendPayload(payload);
+        afterLargeRequest(frameBytes, payload.size());
         m_busy = false;
         if (!m_incoming.isEmpty())
             QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
@@ -838,6 +848,45 @@ void ConnectionPrivate::finishAsync(AsyncCall& call)
         QTimer::singleShot(call.delayMs, this, send);
     else
         send();
+}
+
+namespace
+{
+
+/// Requests and answers from this size on give their memory back to the system afterwards.
+constexpr qint64 kGiveBackFrom = 1024 * 1024;
+/// How long after such a request: time for its answer to leave the socket's buffer, and one
+/// give-back for a series of them.
+constexpr int kGiveBackAfterMs = 250;
+/// When the pending give-back was asked for (a steady clock's milliseconds), 0 for none; one
+/// whose timer went with its thread no longer holds back the next after a few seconds.
+std::atomic<qint64> g_giveBackAskedAt {0};
+
+} // namespace
+
+void ConnectionPrivate::afterLargeRequest(qint64 frameBytes, qint64 replyBytes)
+{
+#if defined(__GLIBC__)
+    if (!m_server || qMax(frameBytes, replyBytes) < kGiveBackFrom)
+        return;
+    const qint64 now
+        = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+    qint64 asked = g_giveBackAskedAt.load();
+    if ((asked != 0 && now - asked < 20 * kGiveBackAfterMs) || !g_giveBackAskedAt.compare_exchange_strong(asked, now))
+        return;
+    // The heaps keep the blocks they freed for the next requests (the server's trim threshold):
+    // after a large request that held its size many times over, on each thread that had a part
+    // of it, for good. The free pages of every heap go back once such a request is done, so a
+    // quiet server returns to its resting size; small requests keep their blocks as before.
+    QTimer::singleShot(kGiveBackAfterMs, homeContext(), [] {
+        g_giveBackAskedAt = 0;
+        malloc_trim(0);
+    });
+#else
+    Q_UNUSED(frameBytes);
+    Q_UNUSED(replyBytes);
+#endif
 }
 
 void ConnectionPrivate::fail(const QString& reason)

@@ -123,9 +123,13 @@ public:
         int delayMs = 0;
         /// The answer, encoded by the worker when the call's values hold no object.
         std::optional<QByteArray> reply;
+        qint64 frameBytes = 0; ///< the request's frame
     };
 
 private:
+    /// After a large request or answer of a serving connection: the memory its values and
+    /// buffers took goes back to the system a moment later (see givesBackMemory).
+    void afterLargeRequest(qint64 frameBytes, qint64 replyBytes);
     void onReadyRead();
     /// Waits up to ms for data on the socket and reads it; false when none came.
     bool waitForData(int ms);
@@ -162,6 +166,7 @@ private:
     bool m_helloSeen = false;
     bool m_reading = false;
     bool m_busy = false; ///< a call of this connection runs on the executor
+    qint64 m_frameBytes = 0; ///< the frame of the request being dispatched
     quint32 m_nextCallId = 1;
     QHash<quint32, Pending*> m_pending;
     QQueue<QByteArray> m_incoming;
