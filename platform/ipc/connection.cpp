@@ -620,7 +620,7 @@ void ConnectionPrivate::dispatch(const wire::Request& request)
                 Args args = request.args;
                 target->invoke(request.text, request.kind, args);
                 noteLogin(target);
-                writeInvokeReply(writer, args);
+                writeInvokeReply(writer, args, &request.args);
                 break;
             }
             case MessageType::TypeName:
@@ -667,25 +667,66 @@ void ConnectionPrivate::dispatch(const wire::Request& request)
     afterLargeRequest(m_frameBytes, writer.size());
 }
 
-void ConnectionPrivate::writeInvokeReply(ValueWriter& writer, Args& args)
+namespace
 {
+
+/// By-reference texts from this length on go back only when the call changed them.
+constexpr qsizetype kUnchangedFrom = 64 * 1024;
+
+bool isLargeText(const Variant& value)
+{
+    return value.isString() && value.asString().size() >= kUnchangedFrom;
+}
+
+/// Whether `value` is still the very text `sent` held (shared, so no copy and no change).
+bool unchanged(const Variant& value, const Variant* sent)
+{
+    return sent && isLargeText(*sent) && value.isString() && value.asString().isSharedWith(sent->asString());
+}
+
+} // namespace
+
+Args ConnectionPrivate::largeByRefTexts(const Args& args)
+{
+    Args sent;
+    for (size_t i = 0; i < args.positional.size(); ++i)
+        if (args.isByRef(i) && isLargeText(args.positional[i])) {
+            sent.positional.resize(args.positional.size());
+            sent.positional[i] = args.positional[i];
+        }
+    for (size_t i = 0; i < args.named.size(); ++i)
+        if (args.named[i].byRef && isLargeText(args.named[i].value)) {
+            sent.named.resize(args.named.size());
+            sent.named[i].value = args.named[i].value;
+        }
+    return sent;
+}
+
+void ConnectionPrivate::writeInvokeReply(ValueWriter& writer, Args& args, const Args* sent)
+{
+    // A text handed over by reference and left as it is (an interchange of many megabytes for
+    // the intake) went back whole in the answer: a second copy of the request on each side.
+    const auto positionalSent
+        = [sent](size_t i) { return sent && i < sent->positional.size() ? &sent->positional[i] : nullptr; };
+    const auto namedSent
+        = [sent](size_t i) { return sent && i < sent->named.size() ? &sent->named[i].value : nullptr; };
     writer.writeVariant(args.result);
     quint32 count = 0;
     for (size_t i = 0; i < args.positional.size(); ++i)
-        count += args.isByRef(i);
+        count += args.isByRef(i) && !unchanged(args.positional[i], positionalSent(i));
     writer.writeU32(count);
     for (size_t i = 0; i < args.positional.size(); ++i) {
-        if (args.isByRef(i)) {
+        if (args.isByRef(i) && !unchanged(args.positional[i], positionalSent(i))) {
             writer.writeU32(quint32(i));
             writer.writeVariant(args.positional[i]);
         }
     }
     count = 0;
-    for (const auto& named : args.named)
-        count += named.byRef;
+    for (size_t i = 0; i < args.named.size(); ++i)
+        count += args.named[i].byRef && !unchanged(args.named[i].value, namedSent(i));
     writer.writeU32(count);
     for (size_t i = 0; i < args.named.size(); ++i) {
-        if (args.named[i].byRef) {
+        if (args.named[i].byRef && !unchanged(args.named[i].value, namedSent(i))) {
             writer.writeU32(quint32(i));
             writer.writeVariant(args.named[i].value);
         }
@@ -713,6 +754,7 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
     call->request = request;
     call->peer = peer;
     call->frameBytes = m_frameBytes;
+    call->sent = largeByRefTexts(call->request.args);
     std::weak_ptr<Connection> weak = q;
     executor([call, weak, home = QPointer<QObject>(homeContext())]() mutable {
         {
@@ -736,8 +778,11 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
         // An encoded answer's values are freed here once it is handed on, while it is sent: a
         // large list took milliseconds to free before its answer went out.
         automation::Args erledigt;
-        if (call->reply)
+        automation::Args erledigtGesendet;
+        if (call->reply) {
             erledigt = std::move(call->request.args);
+            erledigtGesendet = std::move(call->sent);
+        }
         // The call goes back to the connection's thread, which sends the answer; a call whose
         // values hold objects is encoded there too, and its objects end there (proxies of the
         // peer's objects are released through the connection).
@@ -799,7 +844,7 @@ void ConnectionPrivate::encodeOnWorker(AsyncCall& call)
     try {
         ValueWriter writer;
         wire::writeHeader(writer, MessageType::Reply, call.request.callId);
-        writeInvokeReply(writer, call.request.args);
+        writeInvokeReply(writer, call.request.args, &call.sent);
         call.reply = writer.take();
     } catch (const AutomationError&) {
         call.reply.reset(); // encoded again on the main thread, which answers the error
@@ -826,7 +871,7 @@ void ConnectionPrivate::finishAsync(AsyncCall& call)
         ValueWriter writer(&codec);
         wire::writeHeader(writer, MessageType::Reply, call.request.callId);
         try {
-            writeInvokeReply(writer, call.request.args);
+            writeInvokeReply(writer, call.request.args, &call.sent);
             payload = writer.bytes();
             if (payload.size() > qsizetype(wire::kMaxFrameSize))
                 payload = failurePayload(call.request.callId, replyTooLarge(payload.size()));

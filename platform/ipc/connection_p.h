@@ -124,6 +124,9 @@ public:
         /// The answer, encoded by the worker when the call's values hold no object.
         std::optional<QByteArray> reply;
         qint64 frameBytes = 0; ///< the request's frame
+        /// The large by-reference texts as they came, to leave out of the answer those the
+        /// call did not change (see writeInvokeReply).
+        automation::Args sent;
     };
 
 private:
@@ -140,7 +143,14 @@ private:
     void dispatchAsync(const wire::Request& request, automation::ObjectRef target);
     void finishAsync(AsyncCall& call);
     static void encodeOnWorker(AsyncCall& call);
-    static void writeInvokeReply(automation::ValueWriter& writer, automation::Args& args);
+    /// The answer of a call: its result and by-reference values. A large by-reference text the
+    /// call left as it came in `sent` (the same text, not a copy) is left out: the caller keeps
+    /// its own, which is the same.
+    static void writeInvokeReply(
+        automation::ValueWriter& writer, automation::Args& args, const automation::Args* sent = nullptr);
+    /// The by-reference texts of at least kUnchangedFrom characters of a call's arguments, at
+    /// their places (the other values empty).
+    static automation::Args largeByRefTexts(const automation::Args& args);
     static QByteArray failurePayload(quint32 callId, const automation::AutomationError& error);
     void sendPayload(const QByteArray& payload);
     void sendFailure(quint32 callId, const automation::AutomationError& error);
