@@ -190,19 +190,14 @@ void QuarzelHauptform::rehaEinrichten()
         connect(a, &QAction::triggered, this, [this] { FalldatenEinfügen(); });
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuAnhangAusgabe")))
         connect(a, &QAction::triggered, this, [this] { mnuAnhangAusgabe_Click(); });
-    // An attachment chosen in the menu by its name "mnuAnhang_<n>".
+    // An attachment chosen in the menu by its name "mnuAnhang_<n>", for the entries of the form
+    // and those loaded later alike (each entry connected besides showed its attachment twice).
     if (auto* m = findChild<QMenu*>(QStringLiteral("mnuAnhänge")))
         connect(m, &QMenu::triggered, this, [this](QAction* a) {
             const QString präfix = QStringLiteral("mnuAnhang_");
             if (a->objectName().startsWith(präfix))
                 mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
         });
-    // Menu entries loaded later are connected by the menu array itself.
-    const platform::ui::ControlArray<QAction> einträge(this, QStringLiteral("mnuAnhang"));
-    for (const auto& [i, eintrag] : einträge) {
-        const int index = i;
-        connect(eintrag, &QAction::triggered, this, [this, index] { mnuAnhang_Click(index); });
-    }
     if ((m_routingRahmen = steuer<QWidget>(QStringLiteral("frmRouting"))))
         new ZeigenFilter(m_routingRahmen, [this] { RoutingBereitstellen(); });
     if (auto* box = steuer<platform::ui::RichTextBox>(QStringLiteral("txtGebundeneTexte")))
