@@ -260,7 +260,7 @@ struct Installation
         prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), argumente());
         QByteArray ausgabe;
-        while (!ausgabe.contains("bereit") && prozess.waitForReadyRead(60000))
+        while (!ausgabe.contains("bereit") && prozess.waitForReadyRead(600000))
             ausgabe += prozess.readAllStandardOutput();
         if (!ausgabe.contains("bereit"))
             return false;
