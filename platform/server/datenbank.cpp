@@ -800,6 +800,9 @@ Datenbank::Datenbank(const Verbindung& verbindung)
     if (m_dialekt == Dialekt::SQLite) {
         ausführen(QStringLiteral("PRAGMA journal_mode = WAL"));
         ausführen(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // 8 MB of pages per connection (SQLite's own 2 MB): a case's messages of ten years lie
+        // on pages of their own each, and every page missing from the cache is a read of the file.
+        ausführen(QStringLiteral("PRAGMA cache_size = %1").arg(SqliteSeitenKiB));
         const QVariant handle = m_db.driver()->handle();
         if (auto* sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr) {
             m_sqlite = sqlite;

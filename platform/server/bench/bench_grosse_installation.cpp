@@ -6,7 +6,8 @@
 // a page of `ÜbersichtsListe` and of `RecordSetLesen`, a condition over a segment table, the
 // intake of a 10 MB interchange, 32 clients of mixed calls, and the server's memory at rest and
 // under the 32 clients. Each figure is the median of several runs (TESSARO_BENCH_WIEDERHOLUNGEN,
-// seven unless given); the ratios are the large installation's to the small one's.
+// seven unless given), the two installations served at once and measured by turns; the ratios
+// are the large installation's to the small one's.
 //
 //   bench_grosse_installation [--klein N] [--gross N] [--ordner DIR] [--neu]
 //
@@ -595,53 +596,75 @@ struct Ergebnis
     double einlesenMBs = 0;
 };
 
-bool messen(Installation& inst, const std::vector<Arbeit>& liste, qsizetype dateiZeichen, Ergebnis& e)
+/// Both installations served at once and each work run on them by turns, so that a change of
+/// the machine's load meets both alike.
+bool messen(Installation& klein,
+    Installation& gross,
+    const std::vector<Arbeit>& liste,
+    qsizetype dateiZeichen,
+    Ergebnis& ek,
+    Ergebnis& eg)
 {
-    if (!inst.starten()) {
-        std::fprintf(stderr,
-            "Die Installation in %s startet nicht (Fälle %d, %d).\n",
-            qPrintable(inst.ordner),
-            inst.langerFall,
-            inst.kurzerFall);
-        inst.beenden();
-        return false;
-    }
-    e.ruheMiB = double(inst.ruheKiB) / 1024;
+    Installation* beide[] = {&klein, &gross};
+    Ergebnis* ergebnisse[] = {&ek, &eg};
+    for (Installation* inst : beide)
+        if (!inst->starten()) {
+            std::fprintf(stderr,
+                "Die Installation in %s startet nicht (Fälle %d, %d).\n",
+                qPrintable(inst->ordner),
+                inst->langerFall,
+                inst->kurzerFall);
+            klein.beenden();
+            gross.beenden();
+            return false;
+        }
+    for (int i = 0; i < 2; ++i)
+        ergebnisse[i]->ruheMiB = double(beide[i]->ruheKiB) / 1024;
     try {
         for (const Arbeit& a : liste) {
             const bool einlesen = QByteArray(a.name).startsWith("intake");
-            std::vector<double> zeiten;
+            std::vector<double> zeiten[2];
             const int n = einlesen ? 3 : wiederholungen();
-            a.lauf(inst); // once to warm up
-            for (int k = 0; k < n; ++k) {
-                QElapsedTimer uhr;
-                uhr.start();
-                a.lauf(inst);
-                zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+            for (Installation* inst : beide)
+                a.lauf(*inst); // once to warm up
+            for (int k = 0; k < n; ++k)
+                for (int i = 0; i < 2; ++i) {
+                    QElapsedTimer uhr;
+                    uhr.start();
+                    a.lauf(*beide[i]);
+                    zeiten[i].push_back(double(uhr.nsecsElapsed()) / 1e6);
+                }
+            for (int i = 0; i < 2; ++i) {
+                ergebnisse[i]->ms[a.name] = median(zeiten[i]);
+                if (einlesen)
+                    ergebnisse[i]->einlesenMBs = double(dateiZeichen) / (1 << 20) / (ergebnisse[i]->ms[a.name] / 1000);
             }
-            e.ms[a.name] = median(zeiten);
-            if (einlesen)
-                e.einlesenMBs = double(dateiZeichen) / (1 << 20) / (e.ms[a.name] / 1000);
         }
     } catch (const AutomationError& f) {
         std::fprintf(stderr, "Fehler: %s\n", qPrintable(f.description()));
-        inst.beenden();
+        klein.beenden();
+        gross.beenden();
         return false;
     }
-    std::vector<double> raten, spitzen;
-    for (int k = 0; k < 3; ++k) {
-        const Last l = last(inst);
-        if (!l.ok) {
-            std::fprintf(stderr, "Ein Client brach ab.\n");
-            inst.beenden();
-            return false;
+    std::vector<double> raten[2], spitzen[2];
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 2; ++i) {
+            const Last l = last(*beide[i]);
+            if (!l.ok) {
+                std::fprintf(stderr, "Ein Client brach ab.\n");
+                klein.beenden();
+                gross.beenden();
+                return false;
+            }
+            raten[i].push_back(l.aufrufeProSekunde);
+            spitzen[i].push_back(double(l.spitzeKiB) / 1024);
         }
-        raten.push_back(l.aufrufeProSekunde);
-        spitzen.push_back(double(l.spitzeKiB) / 1024);
+    for (int i = 0; i < 2; ++i) {
+        ergebnisse[i]->aufrufeProSekunde = median(raten[i]);
+        ergebnisse[i]->lastMiB = median(spitzen[i]);
     }
-    e.aufrufeProSekunde = median(raten);
-    e.lastMiB = median(spitzen);
-    inst.beenden();
+    klein.beenden();
+    gross.beenden();
     return true;
 }
 
@@ -700,7 +723,7 @@ int main(int argc, char** argv)
     const QString datei = übertragung();
     const std::vector<Arbeit> liste = arbeiten(datei);
     Ergebnis ek, eg;
-    if (!messen(*k, liste, datei.size(), ek) || !messen(*g, liste, datei.size(), eg))
+    if (!messen(*k, *g, liste, datei.size(), ek, eg))
         return 1;
     std::printf("Datenbank: %s; %lld vs %lld Nachrichten\n",
         pg.isEmpty() ? "SQLite" : "PostgreSQL",
