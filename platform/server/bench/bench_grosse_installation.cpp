@@ -348,9 +348,10 @@ std::vector<Arbeit> arbeiten(const QString& datei)
                     {felder({"Nachricht", "DateiNr"}),
                         Variant(QStringLiteral("WHERE Nachricht IN (") + liste.join(u',') + QStringLiteral(")"))});
             }},
-        {"dispatch log: search by period (last 7 days) and procedure, to its first page",
+        {"dispatch log: search by period (the 7 days before today) and procedure, to its first page",
             2,
             [verfahren](Installation& i) {
+                // Up to yesterday: the intake measured below stores its messages of today.
                 const QDate heute = QDate::currentDate();
                 const std::vector<qint32> n = nummernAus(callMethod(i.nachricht,
                     QStringLiteral("RecordSetLesen"),
@@ -358,8 +359,8 @@ std::vector<Arbeit> arbeiten(const QString& datei)
                         Variant(QStringLiteral("WHERE ") + verfahren
                             + QStringLiteral(
                                 " AND (Herkunft = 'KH') AND (NachrichtStatus <> 'S') AND (NachrichtDatum BETWEEN ")
-                            + zeitstempel(heute.addDays(-7), false) + QStringLiteral(" AND ") + zeitstempel(heute, true)
-                            + QStringLiteral(") ORDER BY Nummer DESC"))}));
+                            + zeitstempel(heute.addDays(-8), false) + QStringLiteral(" AND ")
+                            + zeitstempel(heute.addDays(-1), true) + QStringLiteral(") ORDER BY Nummer DESC"))}));
                 callMethod(i.nachricht, QStringLiteral("ÜbersichtsListe"), {auswahl(n, Seite), spalten()});
             }},
         {"dispatch log: search by admission number",
