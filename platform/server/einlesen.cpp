@@ -832,11 +832,13 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
     for (const LeserZustand::Meldung& m : z.nachrichten)
         fehlerhaft += m.fehler.empty() ? 0 : 1;
     // SQLite keeps 2 MB of pages per connection: a file of many megabytes spilled its pages into
-    // the log midway and read them back for the next rows. The file's transaction keeps them all
-    // (at most 64 MB), the connection its usual cache again after it.
+    // the log midway and read them back for the next rows. The file's transaction keeps as many
+    // pages as the file's text takes (at least the usual 2 MB, at most 64 MB): a fixed 64 MB made
+    // the cache alone three times a 16 MiB request. The connection has its usual cache after it.
     const bool sqlite = d.dialekt() == Dialekt::SQLite;
     if (sqlite)
-        d.ausführen(QStringLiteral("PRAGMA cache_size = -65536"));
+        d.ausführen(QStringLiteral("PRAGMA cache_size = -%1")
+                        .arg(std::clamp<qint64>(z.aufruf.datei.size() * 2 / 1024, 2000, 65536)));
     const auto zwischenspeicher = qScopeGuard([&] {
         try {
             if (sqlite)

@@ -62,8 +62,11 @@ int main(int argc, char** argv)
     mallopt(M_TOP_PAD, 4 * 1024 * 1024);
     // Setting the trim threshold fixes the mmap threshold at 128 KiB: every answer and row list
     // above it was mapped, faulted in page by page and unmapped again (with a TLB flush on every
-    // core) per request. Blocks up to 32 MiB come from the heap and are kept for the next one.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    // core) per request. Blocks up to 256 KiB come from the heap and are kept for the next one;
+    // larger ones (a large request's frame, its text, the file's bytes) are mapped and go back
+    // to the system when freed: from the heaps of the threads they stayed for good (the top of a
+    // thread's heap is given back only above the trim threshold), many times a large request.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     platform::os::ZeitzoneFesthalten();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessaro-server"));
