@@ -48,6 +48,8 @@ QString produkt()
         text = QStringLiteral("Krankenkasse");
     else if (bereich == QLatin1String("KG"))
         text = QStringLiteral("Krankenhausgesellschaft");
+    else if (bereich == QLatin1String("LE"))
+        text = QStringLiteral("Leistungserbringer");
     const QString art = konfig("NutzArt");
     if (art == QLatin1String("T"))
         text += QStringLiteral(" Testsystem");

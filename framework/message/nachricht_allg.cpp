@@ -16,7 +16,7 @@ namespace D = framework::dialog::kalVORITesDialog;
 
 QString PartnerArtText(const QString& seite, bool kurz)
 {
-    return SeitenText(seite,
+    return PartnerArtText(seite,
         kurz,
         D::KonfigWert(QStringLiteral("NutzerBereich")),
         D::KonfigWert(QStringLiteral("NutzArt")),
@@ -39,13 +39,6 @@ Seitencodes NachrichtenSeiten(bool vomKrankenhaus, const QString& nutzerBereich)
 bool VomKrankenhaus(const QString& herkunft)
 {
     return (herkunft == QLatin1String("KH")) == (D::KonfigWert(QStringLiteral("NutzerBereich")) != QLatin1String("KK"));
-}
-
-QString SeitenText(
-    const QString& seite, bool kurz, const QString& bereich, const QString& art, const QString& einrichtungsTyp)
-{
-    // The test installation's own texts named the own side as the partner: against the IK fields.
-    return PartnerArtText(seite, kurz, bereich, art == QLatin1String("T") ? QStringLiteral("P") : art, einrichtungsTyp);
 }
 
 QString PartnerArtText(

@@ -11,21 +11,13 @@ namespace framework::message::KALVORITesNachrichtAllg
 {
 
 /// The display text of a message's side code ("KH", "KK", "BS") for this installation, as the
-/// message dialogs show origin and recipient: `SeitenText` with the client's facility type,
-/// user area and usage kind; with `kurz` the two-letter form.
+/// message dialogs show origin and recipient, from the client's facility type, user area and
+/// usage kind; with `kurz` the two-letter form.
 TESSARO_MESSAGE_EXPORT QString PartnerArtText(const QString& seite, bool kurz);
-/// The side text of a message's origin or recipient. The messages carry their side codes
-/// relative to the installation's user area whatever its usage kind ("KH" the own side: the
-/// presets of new messages, the received files, the lists' conditions), so the sides read as in
-/// production also in a test installation: the test installation's own cost approval comes
-/// "von" the insurer, as its IK fields say. Development and other usage kinds keep "Intern"
-/// and "Extern".
-TESSARO_MESSAGE_EXPORT QString SeitenText(const QString& seite,
-    bool kurz,
-    const QString& nutzerBereich,
-    const QString& nutzArt,
-    const QString& einrichtungsTyp);
-/// The same with the three settings given (for callers that know them).
+/// The same with the three settings given (for callers that know them). In production the own
+/// side ("KH") is named by the user area (the house word, "Krankenkasse"); a test installation
+/// ("T") stands in for its partner and names the sides the other way round; development and
+/// other usage kinds show "Intern" and "Extern".
 TESSARO_MESSAGE_EXPORT QString PartnerArtText(const QString& seite,
     bool kurz,
     const QString& nutzerBereich,
@@ -40,7 +32,7 @@ struct Seitencodes
 /// The side codes of a message by its sender, the hospital side (hospital or clinic) or the
 /// insurer side: "KH" is the installation's own side (the insurer's in the user area "KK", the
 /// hospital's in any other), "KK" the partner. Every message dialog presets its new messages by
-/// this one rule and `SeitenText` shows them.
+/// this one rule and `PartnerArtText` shows them.
 TESSARO_MESSAGE_EXPORT Seitencodes NachrichtenSeiten(bool vomKrankenhaus);
 /// The same for the user area given.
 TESSARO_MESSAGE_EXPORT Seitencodes NachrichtenSeiten(bool vomKrankenhaus, const QString& nutzerBereich);

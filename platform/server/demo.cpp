@@ -283,9 +283,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
     const bool rehaklinik = optionen.demoArt == DemoArt::Rehaklinik;
     db.beginTrans();
     try {
-        // Installation: of the chosen kind, in trial use, own product.
+        // Installation: of the chosen kind, in production use (its data is that of a working
+        // house, whose IK fields the side texts must agree with), own product.
         einstellung(db, "INSTALLATION_NUTZERBEREICH", QString::fromLatin1(art.nutzerBereich));
-        einstellung(db, "INSTALLATION_NUTZART", QStringLiteral("T"));
+        einstellung(db, "INSTALLATION_NUTZART", QStringLiteral("P"));
         einstellung(db, "INSTALLATION_PRODUKTART", QStringLiteral("E"));
         einstellung(db, "INSTALLATION_EINRICHTUNGSTYP", QString::fromLatin1(art.einrichtungsTyp));
         einstellung(db, "INSTALLATION_VERSION", QStringLiteral("4.20.0"));
@@ -625,10 +626,14 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         kassenfallDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         übersichtenDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         negativlistenDemoFüllen(db, zeile);
-        // Hospital-side messages: not in an insurer's installation.
-        if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
-            && optionen.demoArt != ServerOptionen::DemoArt::Krankenkasse)
-            versandstatistikDemoFüllen(db);
+        // Faulty admissions: sent by the hospital, received by the insurer.
+        if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+            versandstatistikDemoFüllen(db, optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse);
+        // At an insurer's the cost management counts its cases before the case tools add their
+        // assignments, whose counters stay empty until a clinic admits or discharges.
+        kostenmanagementDemoFüllen(db,
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
+                && optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse);
         // The case tools work at an insurer's.
         fallwerkzeugeDemoFüllen(db,
             zeile,
@@ -649,7 +654,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         davDemoFüllen(db, zeile);
         // The insurer dialog: key tables, catalogues, insurers' groups, card IKs and links.
         kostenträgerDemoFüllen(db, zeile);
-        // The cost management works at a hospital's installation.
+        // The cost management evaluates the insurer cases at a hospital's (at an insurer's above).
         kostenmanagementDemoFüllen(db,
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
                 && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);

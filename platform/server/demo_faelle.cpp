@@ -619,9 +619,12 @@ public:
     static std::vector<Variant> sammelrechnung302(
         const QString& leIK, const QString& kkIK, const QString& rechnungsNr, int alter, int brutto, int zuzahlung)
     {
-        return {segmentAn("6FKT5", {{2, QStringLiteral("01")}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
+        // The unversioned statement names the biller and the provider at 5 and 6, and its number at
+        // 3, where its dialog reads it; the statistics read it as the collective number at 2.
+        return {segmentAn("6FKT5", {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
             segmentAn("6REC1",
                 {{2, QStringLiteral("S") + rechnungsNr},
+                    {3, QStringLiteral("S") + rechnungsNr},
                     {4, jjjjmmtt(QDate::currentDate().addDays(-alter))},
                     {5, rechnungsNr},
                     {6, QStringLiteral("1")}}),
@@ -652,16 +655,32 @@ public:
         const int brutto = 2000 + w(40000);
         const int zuzahlung = pflege ? 0 : w(1000);
         std::vector<Variant> segmente;
+        // The IKs stand where the function segments carry them (the provider and biller, then the
+        // insurer and, for care, the care insurer), the invoice number where the dialogs read it.
         if (pflege)
-            segmente = {segment("7FKT1", {QStringLiteral("01"), {}, {}, leIK, kkIK}),
+            segmente = {segmentAn("7FKT1", {{2, QStringLiteral("01")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
                 segment("7INV", {QStringLiteral("P") + QString::number(300000000 + n), QStringLiteral("1")}),
                 segment("7NAD", {name, vorname, QStringLiteral("19400101")}),
                 segment("7REC", {{}, rechnungsNr, jjjjmmtt(QDate::currentDate().addDays(-alter))})};
-        else
-            segmente = {segment("6FKT5", {QStringLiteral("01"), leIK, {}, kkIK}),
-                segment("6INV", {QStringLiteral("H") + QString::number(400000000 + n), QStringLiteral("10000")}),
+        else {
+            // The billing case as the invoice form lists it: the insured with the invoice and
+            // voucher numbers, the prescription date and the gross amount with the co-payment.
+            const auto euro = [](int cent) {
+                return QStringLiteral("%1,%2").arg(cent / 100).arg(cent % 100, 2, 10, QLatin1Char('0'));
+            };
+            const Variant fall(SafeArray::of({Variant::null(),
+                segmentAn("6INV",
+                    {{2, QStringLiteral("H") + QString::number(400000000 + n)},
+                        {3, QStringLiteral("10000")},
+                        {5, rechnungsNr},
+                        {6, QString::number(10000 + n)}}),
                 segment("6NAD", {name, vorname, QStringLiteral("19500101")}),
-                segment("6REC1", {rechnungsNr, jjjjmmtt(QDate::currentDate().addDays(-alter))})};
+                segmentAn("6ZUV", {{4, jjjjmmtt(QDate::currentDate().addDays(-alter - 10))}}),
+                segmentAn("6BES", {{2, euro(brutto)}, {3, euro(zuzahlung)}})}));
+            segmente = {segmentAn("6FKT5", {{2, QStringLiteral("01")}, {5, leIK}, {6, leIK}, {7, kkIK}}),
+                segmentAn("6REC1", {{3, rechnungsNr}, {4, jjjjmmtt(QDate::currentDate().addDays(-alter))}}),
+                fall};
+        }
         const qint32 nr = nachricht(pflege ? 40 : 19, pflege ? "PLAA" : "SLLA", segmente, 0, 0, mandant, true, alter);
         m_einfügen(pflege ? "NachrichtenZusatz105" : "NachrichtenZusatz302",
             W {{"NachrichtNr", int(nr)},
@@ -695,7 +714,8 @@ public:
                 {qlonglong(nr)});
             const qint32 gesamt = nachricht(pflege ? 41 : 21,
                 pflege ? "PLGA" : "SLGA",
-                pflege ? std::vector<Variant> {segment("7FKT1", {QStringLiteral("01"), {}, {}, leIK, kkIK})}
+                pflege ? std::vector<Variant> {segmentAn(
+                    "7FKT1", {{2, QStringLiteral("01")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}})}
                        : sammelrechnung302(leIK, kkIK, rechnungsNr, alter, brutto, zuzahlung),
                 0,
                 0,

@@ -39,24 +39,28 @@ Variant fhl(const Fehlerzeile& f)
 
 } // namespace
 
-void versandstatistikDemoFüllen(Datenbank& db)
+void versandstatistikDemoFüllen(Datenbank& db, bool kasse)
 {
     // One case per message: the count takes the latest message of a case, kind and sender. The
     // cases of the client the statistics offers first (the lowest IK) come first; each message
     // carries its case at the insurer too.
     QList<std::pair<qint32, qint32>> fälle;
-    const QString auswahl = QStringLiteral(
-        "SELECT F.\"Nummer\", MIN(K.\"Nummer\") FROM \"FallKH\" F JOIN \"FallKK\" K ON K.\"FallNr\" = F.\"Nummer\" ");
+    // An insurer keeps its own cases, which need no hospital case beside them.
+    const QString auswahl = kasse
+        ? QStringLiteral("SELECT COALESCE(K.\"FallNr\", 0), K.\"Nummer\" FROM \"FallKK\" K ")
+        : QStringLiteral("SELECT F.\"Nummer\", MIN(K.\"Nummer\") FROM \"FallKH\" F JOIN \"FallKK\" K ON K.\"FallNr\" = "
+                         "F.\"Nummer\" ");
+    const QString gruppe = kasse ? QStringLiteral(" ORDER BY K.\"Nummer\"")
+                                 : QStringLiteral(" GROUP BY F.\"Nummer\" ORDER BY F.\"Nummer\"");
     const auto lesen = [&](const QString& bedingung) {
-        for (QSqlQuery q
-             = db.ausführen(auswahl + bedingung + QStringLiteral(" GROUP BY F.\"Nummer\" ORDER BY F.\"Nummer\""));
-             q.next() && fälle.size() < 6;) {
+        for (QSqlQuery q = db.ausführen(auswahl + bedingung + gruppe); q.next() && fälle.size() < 6;) {
             const std::pair<qint32, qint32> f {qint32(q.value(0).toLongLong()), qint32(q.value(1).toLongLong())};
             if (!fälle.contains(f))
                 fälle << f;
         }
     };
-    lesen(QStringLiteral("WHERE F.\"IKKH\" = (SELECT MIN(\"IK\") FROM \"Krankenhaus\" WHERE \"Nummer\" > 0)"));
+    lesen(kasse ? QStringLiteral("WHERE K.\"IKKK\" = (SELECT MIN(\"IK\") FROM \"Krankenkasse\" WHERE \"Nummer\" > 0)")
+                : QStringLiteral("WHERE F.\"IKKH\" = (SELECT MIN(\"IK\") FROM \"Krankenhaus\" WHERE \"Nummer\" > 0)"));
     lesen(QString());
     if (fälle.isEmpty())
         return;
@@ -83,9 +87,12 @@ void versandstatistikDemoFüllen(Datenbank& db)
             QStringLiteral("INSERT INTO \"Nachricht\" (\"Nummer\", \"NachrichtenKennung\", \"NachrichtenTypVariante\", "
                            "\"NachrichtStatus\", \"Herkunft\", \"Empfänger\", \"TestNachricht\", \"Mandant\", "
                            "\"NachrichtDatum\", \"Eingelesen\", \"Benutzer\", \"FallNr\", \"FallNrKK\", \"Vorsystem\") "
-                           "VALUES (?, 'AUFN', ?, 'E', 'KH', 'KK', ?, 1, ?, ?, 'ADMIN', ?, ?, 0)"),
+                           "VALUES (?, 'AUFN', ?, 'E', ?, ?, ?, 1, ?, ?, 'ADMIN', ?, ?, 0)"),
             {qlonglong(nummer),
                 qlonglong(variante),
+                // The hospital's admission: at an insurer's it comes from the partner side.
+                kasse ? QStringLiteral("KK") : QStringLiteral("KH"),
+                kasse ? QStringLiteral("KH") : QStringLiteral("KK"),
                 db.schreiben(Variant(false), Spaltentyp::Boolean),
                 db.schreiben(Variant::date(platform::automation::toOADate(eingelesen)), Spaltentyp::Date),
                 db.schreiben(Variant::date(platform::automation::toOADate(eingelesen)), Spaltentyp::Date),

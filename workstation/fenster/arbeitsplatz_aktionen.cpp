@@ -498,6 +498,9 @@ QString Arbeitsplatzaktionen::FensterTitelSetzen()
         return basis + QStringLiteral(" Krankenhausgesellschaft");
     if (bereich == QLatin1String("KK"))
         return basis + QStringLiteral(" Krankenkasse");
+    // A provider's installation is no hospital: it was titled "Krankenhaus".
+    if (bereich == QLatin1String("LE"))
+        return basis + QStringLiteral(" Leistungserbringer");
     if (m_ap.konfiguration.einrichtungsTyp == QLatin1String("KL"))
         return basis + QStringLiteral(" Rehaklinik");
     return basis + QStringLiteral(" Krankenhaus");

@@ -75,11 +75,13 @@ const QList<Verfahren>& VerfahrensTabelle()
 {
     using K = Kopf;
     static const QList<Verfahren> tabelle {
+        // At an insurer's the §301 messages belong to the client by the insurer case: the hospital
+        // case's IK never names an insurer client, so its count was always empty there.
         {"mnu301",
             "§301 Abs.1 SGB V",
             "§301 Abs 1 SGB V",
             "§301 Abs 1 SGB V",
-            K::Krankenhausfall,
+            K::Kassenfall,
             "",
             false,
             "",

@@ -19,7 +19,7 @@ namespace versandstatistik
 /// How the client condition of a procedure begins.
 enum class Kopf {
     Krankenhausfall, ///< the hospital case of the message belongs to the client
-    Kassenfall, ///< the insurer case (only for "PKV 301" on the insurer side)
+    Kassenfall, ///< on the insurer side the insurer case ("§301 Abs 1 SGB V", "PKV 301"), else the hospital case
     Zusatz, ///< a supplement table of the message carries the provider IK
 };
 

@@ -71,12 +71,12 @@ INSTANTIATE_TEST_SUITE_P(Tabelle,
         Seitentext {"ZZ", "KH", "P", "KH", "", ""}));
 
 // The one direction rule of the message dialogs: the codes a message gets by its sender, shown
-// by the side texts, name the sender's kind in every kind of installation, in production and
-// in a test installation alike, as its IK fields do.
+// by the side texts, name the sender's kind in every kind of production installation, as its IK
+// fields do (a test installation names the sides the other way round: the table above).
 TEST(Richtungsregel, SeitenNennenDenAbsenderInJederInstallation)
 {
     using framework::message::KALVORITesNachrichtAllg::NachrichtenSeiten;
-    using framework::message::KALVORITesNachrichtAllg::SeitenText;
+    using framework::message::KALVORITesNachrichtAllg::PartnerArtText;
     struct Fall
     {
         const char* bereich;
@@ -94,21 +94,17 @@ TEST(Richtungsregel, SeitenNennenDenAbsenderInJederInstallation)
         {"KK", "KK", true, "KK", "Krankenhaus", "Krankenkasse"},
         {"LE", "LE", true, "KH", "Intern", "Extern"},
     };
-    for (const Fall& f : fälle)
-        for (const char* art : {"P", "T"}) {
-            const auto seiten = NachrichtenSeiten(f.vomKrankenhaus, QString::fromUtf8(f.bereich));
-            const auto text = [&](const QString& code) {
-                return SeitenText(code,
-                    false,
-                    QString::fromUtf8(f.bereich),
-                    QString::fromUtf8(art),
-                    QString::fromUtf8(f.einrichtung));
-            };
-            const std::string fall = std::string(f.bereich) + "/" + art + (f.vomKrankenhaus ? " vom KH" : " von KK");
-            EXPECT_EQ(seiten.herkunft, QString::fromUtf8(f.herkunft)) << fall;
-            EXPECT_EQ(text(seiten.herkunft), QString::fromUtf8(f.von)) << fall;
-            EXPECT_EQ(text(seiten.empfänger), QString::fromUtf8(f.nach)) << fall;
-        }
+    for (const Fall& f : fälle) {
+        const auto seiten = NachrichtenSeiten(f.vomKrankenhaus, QString::fromUtf8(f.bereich));
+        const auto text = [&](const QString& code) {
+            return PartnerArtText(
+                code, false, QString::fromUtf8(f.bereich), QStringLiteral("P"), QString::fromUtf8(f.einrichtung));
+        };
+        const std::string fall = std::string(f.bereich) + (f.vomKrankenhaus ? " vom KH" : " von KK");
+        EXPECT_EQ(seiten.herkunft, QString::fromUtf8(f.herkunft)) << fall;
+        EXPECT_EQ(text(seiten.herkunft), QString::fromUtf8(f.von)) << fall;
+        EXPECT_EQ(text(seiten.empfänger), QString::fromUtf8(f.nach)) << fall;
+    }
 }
 
 class Zustand : public ::testing::Test

@@ -82,13 +82,18 @@ TEST_F(Zusatz, KopfZeigtDieSeitenDerInstallation)
     const qint32 nr = nachricht(QStringLiteral("C"), QStringLiteral("KH"), QStringLiteral("KK"));
     starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
     D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(QStringLiteral("KH")));
-    D::ClntKonfig->setzen(QStringLiteral("NutzArt"), Variant(QStringLiteral("T")));
+    D::ClntKonfig->setzen(QStringLiteral("NutzArt"), Variant(QStringLiteral("P")));
     D::ClntKonfig->setzen(QStringLiteral("EinrichtungsTyp"), Variant(QStringLiteral("KH")));
     N::KopfAnzeigen();
-    // The own side reads as the hospital also in a test installation, as the IK fields say.
+    // In production the own side reads as the hospital, as the IK fields say.
     EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenhaus"));
     EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenkasse"));
     EXPECT_EQ(ui->txtStatus->BackColor(), 0xC0FFC0);
+    // A test installation stands in for its partner and names the sides the other way round.
+    D::ClntKonfig->setzen(QStringLiteral("NutzArt"), Variant(QStringLiteral("T")));
+    N::KopfAnzeigen();
+    EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenkasse"));
+    EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenhaus"));
 }
 
 TEST_F(Zusatz, LetzteSeiteFülltDateienUndGebundeneTexteEinmal)

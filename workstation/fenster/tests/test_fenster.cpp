@@ -107,6 +107,29 @@ INSTANTIATE_TEST_SUITE_P(Bereiche,
             "mnuDialogeKrankenhausgruppeExtern"}),
     [](const auto& info) { return std::string(info.param.bereich); });
 
+// The main window's title names the kind of installation.
+TEST_F(Fenster, TitelNachBereichUndEinrichtung)
+{
+    anmelden("ADMIN");
+    const struct
+    {
+        const char* bereich;
+        const char* einrichtung;
+        const char* titel;
+    } fälle[] = {{"KH", "KH", "Krankenhaus"},
+        {"KH", "KL", "Rehaklinik"},
+        {"KK", "KK", "Krankenkasse"},
+        {"KG", "KH", "Krankenhausgesellschaft"},
+        {"LE", "LE", "Leistungserbringer"}};
+    for (const auto& f : fälle) {
+        ap->konfiguration.nutzerBereich = QString::fromUtf8(f.bereich);
+        ap->konfiguration.einrichtungsTyp = QString::fromUtf8(f.einrichtung);
+        EXPECT_EQ(Arbeitsplatzaktionen::von(*ap).FensterTitelSetzen(),
+            QStringLiteral("Dialogarbeitsplatz im Tessaro Server ") + QString::fromUtf8(f.titel))
+            << f.bereich << "/" << f.einrichtung;
+    }
+}
+
 TEST_F(Fenster, RehaklinikBenenntKnoepfeMenuesUndSessionManagerUm)
 {
     anmelden("ADMIN");

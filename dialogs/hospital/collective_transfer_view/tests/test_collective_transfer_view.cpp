@@ -411,3 +411,31 @@ TEST_F(SamuListe, TreffergrenzeAusDerEinstellung)
 }
 
 } // namespace
+
+namespace
+{
+
+class SamuListeKasse : public SamuListe
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        SamuListe::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+} // namespace
+
+// The insurer's own transfers are found and exported in its installation as well.
+TEST_F(SamuListeKasse, EigeneÜberweisungenFindenUndExportieren)
+{
+    öffnen();
+    suchen();
+    ASSERT_FALSE(form->Nummern().isEmpty());
+    ui->cmdListe->click();
+    QTemporaryDir ziel;
+    antworten = {A::Ja};
+    form->BuchungsdateienSchreiben(ziel.path());
+    EXPECT_GT(form->LetzterExport().size(), 1) << meldungen.join('|').toStdString();
+}

@@ -1211,3 +1211,29 @@ TEST_F(Kostenmanagement, ZeitraumVorgaben)
     EXPECT_EQ(ui->txtDatumBis->Text(),
         QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 23:59:59"));
 }
+
+namespace
+{
+
+class KostenmanagementKasse : public Kostenmanagement
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Kostenmanagement::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+} // namespace
+
+// The insurer's own installation evaluates its cases as well.
+TEST_F(KostenmanagementKasse, KategorieFindetDieFaelleDerKasse)
+{
+    öffnen();
+    ASSERT_TRUE(form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V")));
+    zeitraum();
+    ASSERT_TRUE(form->KategorieWählen(QStringLiteral("Fälle mit Aufnahme")));
+    ASSERT_TRUE(form->Statistiklauf()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(form->Fallauswahl().isEmpty()) << form->LetzteBedingung().toStdString();
+}

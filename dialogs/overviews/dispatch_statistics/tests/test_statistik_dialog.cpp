@@ -321,3 +321,37 @@ TEST_F(Versandstatistik, OptionenUndBedingungen)
     EXPECT_EQ(meldungen, QStringList {"Bitte geben Sie einen gültigen Zeitraum ein."});
     EXPECT_EQ(form->frmNachrichten->Caption(), titel);
 }
+
+namespace
+{
+
+class VersandstatistikKasse : public Versandstatistik
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Versandstatistik::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+} // namespace
+
+// At an insurer's the faulty admissions are the received ones of its first client.
+TEST_F(VersandstatistikKasse, ZaehltDieEmpfangenenFehlerDesErstenMandanten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->VerfahrenWählen("§301 Abs 1 SGB V"));
+    // The first insurer client: its received messages through its insurer cases.
+    const QString erster = wert("SELECT MIN(IK) FROM Krankenkasse WHERE Nummer > 0");
+    for (int i = 0; i < form->cmbMandanten->ListCount(); ++i)
+        if (form->cmbMandanten->List(i).startsWith(erster))
+            form->cmbMandanten->setListIndex(i);
+    ASSERT_TRUE(form->cmbMandanten->Text().startsWith(erster));
+    form->cmdAkutalisieren->click();
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    EXPECT_TRUE(form->LetzteBedingung().contains("EXISTS (SELECT * FROM FallKK F WHERE F.IKKK = "));
+    EXPECT_GE(form->LetzteZählung().fehlerhaft.size(), 6) << form->LetzteBedingung().toStdString();
+    EXPECT_FALSE(form->Fehlerliste().isEmpty());
+}

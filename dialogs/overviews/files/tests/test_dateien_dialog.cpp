@@ -928,9 +928,10 @@ TEST_F(Haus, ZeigtDieInhausDateien)
 
 TEST_F(Reha, BauwortUndEinstellungsname)
 {
+    // In trial use every build maintains the partner files.
+    abfrage(QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = 'T' WHERE \"Kennung\" = 'INSTALLATION_NUTZART'"));
     öffnen();
     ASSERT_TRUE(form);
-    // In trial use every build maintains the partner files.
     EXPECT_FALSE(form->InhausModus());
     EXPECT_EQ(form->windowTitle(), "Datei Rehaklinik im Tessaro Server");
     EXPECT_EQ(form->msDialogName(), "Datei Rehaklinik pflegen");
