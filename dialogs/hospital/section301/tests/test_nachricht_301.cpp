@@ -331,6 +331,8 @@ TEST_F(Modul301, VersichertenstatusAusDenDreiListen)
     for (const char* e : {"<keine Auswahl>", "1; West", "9; Ost"})
         c5->AddItem(QString::fromUtf8(e));
     bool ereignisse = true;
+    // The composition alone: the form's handlers of the typed status and the lists stay out.
+    form->EreignisseAktiv = false;
     ui->txtVersichertenstatus->setText(QStringLiteral("10457"));
     c12->setListIndex(2);
     c34->setListIndex(2);
