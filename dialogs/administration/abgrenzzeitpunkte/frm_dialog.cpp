@@ -3,7 +3,7 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/shared/programmbasis/verfahrensauswahl.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_start.h"
@@ -28,7 +28,6 @@
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
 namespace K = framework::base::kalVORITesKonvertierung;
 namespace Antwort = framework::dialog::Antwort;
 namespace Knöpfe = framework::dialog::Knöpfe;
@@ -51,22 +50,9 @@ const QStringList Spaltentitel {QString(),
     QStringLiteral("StartZeitpunkt"),
     QStringLiteral("ZeitBerechnung")};
 
-QString text(const Variant& v)
-{
-    if (v.isNull() || v.isEmpty() || v.isMissing())
-        return {};
-    if (v.isDate())
-        return platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    return platform::automation::toText(v);
-}
+using feldwert::zeitText;
 
-Variant felder(std::initializer_list<const char*> namen)
-{
-    std::vector<Variant> f {Variant::missing()};
-    for (const char* n : namen)
-        f.emplace_back(QString::fromUtf8(n));
-    return SafeArray::of(f);
-}
+using feldwert::felder;
 
 /// Number → "key; name" of a partner class, read once at start.
 QMap<qint32, QString> partnerTexte(const char* klasse, const char* schlüssel)
@@ -79,8 +65,8 @@ QMap<qint32, QString> partnerTexte(const char* klasse, const char* schlüssel)
     if (zeilen.isArray())
         for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
             const SafeArray& z = zeilen.asArray().at(i).asArray();
-            m.insert(
-                qint32(platform::automation::toLong(z.at(1))), text(z.at(2)) + QStringLiteral("; ") + text(z.at(3)));
+            m.insert(qint32(platform::automation::toLong(z.at(1))),
+                zeitText(z.at(2)) + QStringLiteral("; ") + zeitText(z.at(3)));
         }
     return m;
 }
@@ -134,18 +120,13 @@ QString frmDialog::KennungAnzeige(const QString& kennung)
 }
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : RasterForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    setFixedSize(size());
+    rasterEinrichten(ui.get());
     m_auswahl = new programmbasis::Verfahrensauswahl(
         ui->lblGesetzesvorlage, ui->lstGesetzesvorlage, menüEinträge(), [this](int) { AbgrenzzeitpunkteAnzeigen(); });
-    connect(ui->cmdSchließen, &platform::ui::CommandButton::Click, this, [] { V::DialogSchließen(); });
-    connect(ui->cmdHilfe, &platform::ui::CommandButton::Click, this, [] { V::DialogHilfe(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
     connect(ui->cmbJobArt, &platform::ui::ComboBox::Click, this, [this] { AbgrenzzeitpunkteAnzeigen(); });
     connect(ui->grdAbgrenzzeitpunkt, &platform::ui::Grid::Click, this, [this] { ZeileUmschalten(); });
 }
@@ -167,34 +148,6 @@ QList<QAction*> frmDialog::menüEinträge() const
         ui->mnuGesetzesbereich_10,
         ui->mnuGesetzesbereich_11,
         ui->mnuGesetzesbereich_12};
-}
-
-void frmDialog::Form_Load()
-{
-    V::DialogLaden(*this);
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
-}
-
-void frmDialog::ObjektDialogStarten()
-{
-    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Benutzer pflegen.htm"));
-    D::VerweiseLesen = false;
-    // The framework's search finds nothing: this dialog works on the grid only.
-    ui->txtVorgabe->setText(QStringLiteral("Nummer < 0"));
-    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Dauerauftrag"));
-}
-
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant(QStringLiteral("Nummer < 0")) : Variant(sVorgabe),
-            Variant::missing(),
-            Variant(true)});
 }
 
 void frmDialog::ObjektInitialisieren()
@@ -279,8 +232,8 @@ void frmDialog::AbgrenzzeitpunkteAnzeigen()
         D::GridZelleSetzen(g, SpalteTyp, 1, QString());
     for (qint32 r = 1; r <= anzahl; ++r) {
         const SafeArray& z = zeilen.asArray().at(r).asArray();
-        D::GridZelleSetzen(g, SpalteTyp, r, text(z.at(1)));
-        D::GridZelleSetzen(g, SpalteKennung, r, KennungAnzeige(text(z.at(2))));
+        D::GridZelleSetzen(g, SpalteTyp, r, zeitText(z.at(1)));
+        D::GridZelleSetzen(g, SpalteKennung, r, KennungAnzeige(zeitText(z.at(2))));
         D::GridZelleSetzen(g,
             SpalteKostenträger,
             r,
@@ -288,8 +241,8 @@ void frmDialog::AbgrenzzeitpunkteAnzeigen()
         const bool gesperrt = !z.at(4).isNull() && platform::automation::toBoolean(z.at(4));
         D::GridZelleSetzen(
             g, SpalteSperre, r, gesperrt ? QStringLiteral("gesperrt") : QStringLiteral("nicht gesperrt"));
-        D::GridZelleSetzen(g, SpalteStart, r, text(z.at(5)));
-        D::GridZelleSetzen(g, SpalteZeitBerechnung, r, Zeitberechnung::AusdruckAlsText(text(z.at(6))));
+        D::GridZelleSetzen(g, SpalteStart, r, zeitText(z.at(5)));
+        D::GridZelleSetzen(g, SpalteZeitBerechnung, r, Zeitberechnung::AusdruckAlsText(zeitText(z.at(6))));
     }
 }
 
@@ -350,7 +303,7 @@ void frmDialog::ZeileUmschalten()
     D::GridZelleSetzen(
         g, SpalteSperre, zeile, aktivieren ? QStringLiteral("nicht gesperrt") : QStringLiteral("gesperrt"));
     if (aktivieren) {
-        D::GridZelleSetzen(g, SpalteStart, zeile, text(start));
+        D::GridZelleSetzen(g, SpalteStart, zeile, zeitText(start));
         D::GridZelleSetzen(
             g, SpalteZeitBerechnung, zeile, Zeitberechnung::AusdruckAlsText(Zeitberechnung::TextAlsAusdruck(ausdruck)));
     }

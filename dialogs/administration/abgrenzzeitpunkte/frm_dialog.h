@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
+#include "dialogs/administration/pflege_form/raster_form.h"
 
 #include <QMap>
 
@@ -22,7 +21,7 @@ class frmDialog;
 /// The cut-off times "Abgrenzzeitpunkte": the standing orders that cut off and send the messages
 /// of each partner, per procedure and kind of job, activated with a start time and an interval
 /// or deactivated by a click on their row.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::RasterForm
 {
     Q_OBJECT
 
@@ -30,21 +29,9 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Dauerauftrag"); }
     QString msDialogName() const override { return QStringLiteral("Abgrenzzeitpunkte"); }
-    void ObjektDialogStarten() override;
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return false; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
 
     /// One procedure row: its name, its number in the structure table, the condition on the
     /// standing orders' identification and the partner's column of its acceptance office.
@@ -68,10 +55,6 @@ public:
     void ZeileUmschalten();
 
     std::unique_ptr<Ui::frmDialog> ui;
-
-protected:
-    void Form_Load() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     QList<QAction*> menüEinträge() const;

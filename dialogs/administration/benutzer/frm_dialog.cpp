@@ -5,9 +5,8 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/benutzer/benutzer_regeln.h"
-#include "dialogs/shared/programmbasis/datensatz_fragen.h"
+#include "dialogs/administration/benutzer/frm_dialog_p.h"
 #include "dialogs/shared/programmbasis/eintrag_suche.h"
-#include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -29,26 +28,23 @@
 #include <QRegularExpression>
 #include <QStyle>
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace Antwort = framework::dialog::Antwort;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
-
 namespace
 {
-
-const QString CRLF = QStringLiteral("\r\n");
 
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PflegeForm(parent,
+        {QStringLiteral(" zu Löschen ausgewählt."),
+            QStringLiteral("Wollen Sie diesen Benutzer wirklich löschen?"),
+            QStringLiteral("Benutzer löschen"),
+            QStringLiteral("Wollen Sie die Änderungen für diesen Benutzer verwerfen?"),
+            QStringLiteral("Benutzer pflegen"),
+            QStringLiteral("Sie haben keinen Benutzer ausgewählt!")})
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
+    statusLeisteSetzen(ui->StatusBar);
     setFixedSize(size());
     ui->imgHinweis_0->setPicture(style()->standardPixmap(QStyle::SP_FileIcon));
     ui->imgHinweis_1->setPicture(style()->standardPixmap(QStyle::SP_FileDialogDetailedView));
@@ -186,21 +182,6 @@ void frmDialog::verbinden()
     });
 }
 
-void frmDialog::Form_Load()
-{
-    V::DialogLaden(*this);
-}
-
-void frmDialog::Form_Activate()
-{
-    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
-}
-
 bool frmDialog::darfÄndern(const QString& meldung)
 {
     if (programmbasis::SitzungsRecht("BerechtigungBenutzerÄndern"))
@@ -243,39 +224,11 @@ void frmDialog::ObjektReloadReferenzen()
     ServerDruckerLaden();
 }
 
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant::missing(), Variant(true)});
-}
-
 QString frmDialog::meldungsKopf() const
 {
     return QStringLiteral("Sie haben den Benutzer ") + ui->txtVorname->Text().trimmed() + QLatin1Char(' ')
         + ui->txtName->Text().trimmed() + CRLF + QStringLiteral("mit der Benutzerkennung ")
         + ui->txtKennung->Text().trimmed().toUpper();
-}
-
-bool frmDialog::ObjektLöschenMeldung()
-{
-    return programmbasis::DatensatzFrage(meldungsKopf(),
-        QStringLiteral(" zu Löschen ausgewählt."),
-        QStringLiteral("Wollen Sie diesen Benutzer wirklich löschen?"),
-        QStringLiteral("Benutzer löschen"));
-}
-
-bool frmDialog::ObjektNichtSpeichernMeldung()
-{
-    return programmbasis::DatensatzFrage(meldungsKopf(),
-        QStringLiteral(" nicht gespeichert."),
-        QStringLiteral("Wollen Sie die Änderungen für diesen Benutzer verwerfen?"),
-        QStringLiteral("Benutzer pflegen"));
-}
-
-void frmDialog::KeinObjektMeldung()
-{
-    Meldung(QStringLiteral("Sie haben keinen Benutzer ausgewählt!"));
 }
 
 QList<platform::ui::CheckBox*> frmDialog::leseBoxen() const

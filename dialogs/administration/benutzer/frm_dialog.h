@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
+#include "dialogs/administration/pflege_form/pflege_form.h"
 
 #include <QMap>
 #include <QStringList>
@@ -25,7 +24,7 @@ class ComboBox;
 /// The user maintenance "Benutzerpflege": the user record with its rights, password and
 /// validity (tabs Verwaltung to Berechtigung), the clients, programs and source systems a user
 /// may see (grids), and the printers and workstation settings (tab Steuerung).
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::PflegeForm
 {
     Q_OBJECT
 
@@ -33,19 +32,13 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Benutzer"); }
     QString msDialogName() const override { return QStringLiteral("Benutzerpflege"); }
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override;
-    bool ObjektNichtSpeichernMeldung() override;
-    void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    bool ObjektLöschen() override { return true; }
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     bool ObjektPrüfen() override;
@@ -58,11 +51,6 @@ public:
     void SuchbedingungAusführen();
     /// Enter (13) or Ctrl+W (23) in the client box.
     void MandantSuchen(int taste);
-
-protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     struct Mandant
@@ -90,11 +78,11 @@ private:
     QList<QWidget*> sperrbareFelder() const;
     /// The record's inputs editable (open) or locked (closed); the notes stay writable.
     void eingabenFreigeben(bool frei);
-    void historieErgänzen(const QString& eintrag);
+    void historieErgänzen(const QString& eintrag) override;
     void historieAnzeigen();
     void notizenSpeichern();
     void notizBilder(bool mitNotiz);
-    QString meldungsKopf() const;
+    QString meldungsKopf() const override;
     bool imBearbeiten() const;
     void mandantenBoxFüllen();
 

@@ -4,6 +4,8 @@
 
 #include "dialogs/administration/benutzer/benutzer_regeln.h"
 #include "dialogs/administration/benutzer/frm_dialog.h"
+#include "dialogs/administration/benutzer/frm_dialog_p.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -13,13 +15,6 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
-
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace K = framework::base::kalVORITesKonvertierung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
 
 namespace
 {
@@ -46,21 +41,13 @@ const Textfeld textfelder[] = {{"Name", &Ui::frmDialog::txtName},
     {"Vertreter", &Ui::frmDialog::txtVertreter},
     {"SperrGrund", &Ui::frmDialog::txtSperrGrund}};
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 QString datumText(const Variant& v)
 {
     if (!v.isDate() || v.asDate() == 0.0)
         return {};
     return platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-}
-
-void prüfMeldung(const QString& text)
-{
-    Meldung(text, Knöpfe::Kritisch, QStringLiteral("Benutzer prüfen"));
 }
 
 } // namespace

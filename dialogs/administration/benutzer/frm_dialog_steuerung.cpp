@@ -4,6 +4,8 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/benutzer/frm_dialog.h"
+#include "dialogs/administration/benutzer/frm_dialog_p.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/server_objekt.h"
@@ -13,19 +15,12 @@
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-
 namespace
 {
 
 const QString KeineAuswahl = QStringLiteral("<keine Auswahl>");
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 qint32 zahl(const Variant& v)
 {

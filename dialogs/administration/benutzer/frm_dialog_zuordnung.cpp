@@ -5,6 +5,8 @@
 
 #include "dialogs/administration/benutzer/benutzer_regeln.h"
 #include "dialogs/administration/benutzer/frm_dialog.h"
+#include "dialogs/administration/benutzer/frm_dialog_p.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
@@ -13,11 +15,6 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-
 namespace
 {
 
@@ -25,18 +22,9 @@ const QString X = QStringLiteral("X");
 const QString Wahr = QStringLiteral("Wahr");
 const QString Falsch = QStringLiteral("Falsch");
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
-Variant felder(std::initializer_list<const char*> namen)
-{
-    std::vector<Variant> f {Variant::missing()};
-    for (const char* n : namen)
-        f.emplace_back(QString::fromUtf8(n));
-    return SafeArray::of(f);
-}
+using feldwert::felder;
 
 /// The rows of RecordSetLesen on a fresh object of the class.
 std::vector<std::vector<Variant>> lesen(

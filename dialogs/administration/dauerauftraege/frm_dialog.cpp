@@ -4,7 +4,9 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dauerauftraege/dauerauftraege_logik.h"
+#include "dialogs/administration/dauerauftraege/frm_dialog_p.h"
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -26,34 +28,17 @@
 #include <QAction>
 #include <QCoreApplication>
 
-using platform::automation::Args;
-using platform::automation::AutomationError;
-using platform::automation::InvokeKind;
-using platform::automation::ObjectRef;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace K = framework::base::kalVORITesKonvertierung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-
 namespace
 {
-
-QString alsText(const Variant& v)
-{
-    return v.isEmpty() || v.isNull() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
 
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PflegeForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
+    statusLeisteSetzen(ui->StatusBar);
     verbinden();
 }
 
@@ -141,21 +126,11 @@ void frmDialog::Form_Load()
         if (drucker.isArray() && drucker.asArray().dimensions() == 1)
             for (qint32 i = qMax(1, drucker.asArray().lowerBound()); i <= drucker.asArray().upperBound(); ++i)
                 if (!drucker.asArray().at(i).isNull())
-                    ui->comDrucker->AddItem(alsText(drucker.asArray().at(i)));
+                    ui->comDrucker->AddItem(feldwert::text(drucker.asArray().at(i)));
     } catch (const AutomationError&) {
         // Without the server's printer list the printer line stays empty.
     }
     ui->comDrucker->setListIndex(-1);
-}
-
-void frmDialog::Form_Activate()
-{
-    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
 }
 
 bool frmDialog::darfÄndern() const
@@ -197,7 +172,7 @@ void frmDialog::ObjektReloadReferenzen()
             if (!z.isArray())
                 continue;
             const SafeArray& f = z.asArray();
-            m_services.push_back({alsText(f.at(2)),
+            m_services.push_back({feldwert::text(f.at(2)),
                 platform::automation::toLong(f.at(1)),
                 !f.at(3).isNull() && !f.at(3).isEmpty() && platform::automation::toBoolean(f.at(3))});
         }
@@ -303,7 +278,7 @@ void frmDialog::setAppIni(const Variant& wert)
         return;
     m_historie.clear();
     for (qint32 i = qMax(1, wert.asArray().lowerBound()); i <= wert.asArray().upperBound(); ++i) {
-        const QString eintrag = alsText(wert.asArray().at(i)).trimmed();
+        const QString eintrag = feldwert::text(wert.asArray().at(i)).trimmed();
         if (!eintrag.isEmpty() && !m_historie.contains(eintrag))
             m_historie << eintrag;
     }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
+#include "dialogs/administration/pflege_form/pflege_form.h"
 
 #include <QStringList>
 
@@ -20,7 +19,7 @@ class frmDialog;
 /// an order now.
 ///
 /// The start parameter "-N" + identification searches that order.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::PflegeForm
 {
     Q_OBJECT
 
@@ -28,7 +27,6 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Dauerauftrag"); }
     QString msDialogName() const override { return QStringLiteral("Daueraufträge pflegen"); }
     void ObjektDialogStarten() override;
@@ -41,7 +39,6 @@ public:
     void ObjektInitialisieren() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    bool ObjektLöschen() override { return true; }
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     bool ObjektPrüfen() override;
@@ -61,8 +58,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     void verbinden();

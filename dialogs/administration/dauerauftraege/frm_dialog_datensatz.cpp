@@ -3,7 +3,9 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dauerauftraege/dauerauftraege_logik.h"
+#include "dialogs/administration/dauerauftraege/frm_dialog_p.h"
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -19,24 +21,8 @@
 
 #include <QCoreApplication>
 
-using platform::automation::Args;
-using platform::automation::AutomationError;
-using platform::automation::InvokeKind;
-using platform::automation::ObjectRef;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace K = framework::base::kalVORITesKonvertierung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
-
 namespace
 {
-
-QString alsText(const Variant& v)
-{
-    return v.isEmpty() || v.isNull() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
 
 bool wahr(const Variant& v)
 {
@@ -102,12 +88,12 @@ void frmDialog::ObjektLesen()
                 return n.value;
         return Variant();
     };
-    ui->txtNummer->setText(alsText(w("Nummer")));
-    ui->txtKennung->setText(alsText(w("Kennung")));
-    ui->txtBezeichnung->setText(alsText(w("Bezeichnung")));
+    ui->txtNummer->setText(feldwert::text(w("Nummer")));
+    ui->txtKennung->setText(feldwert::text(w("Kennung")));
+    ui->txtBezeichnung->setText(feldwert::text(w("Bezeichnung")));
     ui->txtStartzeitpunkt->setText(Dauerauftrag::ZeitpunktText(w("StartZeitpunkt")));
     ui->txtLetzterZeitpunkt->setText(Dauerauftrag::ZeitpunktText(w("LetzterZeitpunkt")));
-    ui->txtZeitberechnung->setText(alsText(w("Zeitberechnung")));
+    ui->txtZeitberechnung->setText(feldwert::text(w("Zeitberechnung")));
     (wahr(w("SperrKennzeichen")) ? ui->optGesperrt_0 : ui->optGesperrt_1)->setValue(true);
     (wahr(w("Eingeplant")) ? ui->optEingeplant_0 : ui->optEingeplant_1)->setValue(true);
     const qint32 service = w("Service").isEmpty() ? 0 : platform::automation::toLong(w("Service"));
@@ -121,7 +107,7 @@ void frmDialog::ObjektLesen()
     ui->txtParameterInfo->setText(Dauerauftrag::ZeilenAlsText(w("ParameterInfo")));
     ui->txtDauerauftragInfo->setText(Dauerauftrag::ZeilenAlsText(w("DauerauftragInfo")));
     // The server answers a marker for a stored password, never the password itself.
-    m_letztesPasswort = alsText(w("Passwort"));
+    m_letztesPasswort = feldwert::text(w("Passwort"));
     ui->txtPasswort_0->setText(m_letztesPasswort);
     ui->txtPasswort_1->setText(QString());
     HistorieErgänzen(ui->comKennung->Text());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/dokument_ausgabe/benutzer_werte.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
 #include "platform/automation/automation_error.h"
@@ -33,10 +34,7 @@ std::optional<SafeArray>& werte()
     return w;
 }
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 SafeArray& geladen()
 {

@@ -8,6 +8,7 @@
 #include "dialogs/administration/dokument_ausgabe/benutzer_werte.h"
 #include "dialogs/administration/dokument_ausgabe/frm_dialog.h"
 #include "dialogs/administration/dokument_ausgabe/wartung.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -32,7 +33,6 @@
 namespace dokumentausgabe
 {
 
-using platform::automation::AutomationError;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace K = framework::dialog::Knöpfe;
@@ -46,10 +46,7 @@ const QString kTitel = QStringLiteral("Dokumentausgabe");
 constexpr platform::ui::OleColor kHellgelb = 12648447;
 constexpr platform::ui::OleColor kHellrot = 12632319;
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 QString mitStrich(QString ordner)
 {

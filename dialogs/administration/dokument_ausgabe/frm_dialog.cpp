@@ -6,6 +6,7 @@
 
 #include "dialogs/administration/dokument_ausgabe/arbeitsverzeichnis.h"
 #include "dialogs/administration/dokument_ausgabe/benutzer_werte.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -47,10 +48,7 @@ constexpr platform::ui::OleColor kGelb = platform::ui::RGB(255, 255, 0);
 constexpr platform::ui::OleColor kGrün = platform::ui::RGB(0, 192, 0);
 constexpr platform::ui::OleColor kRot = platform::ui::RGB(255, 0, 0);
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 Variant element(const Variant& liste, qint32 i)
 {

@@ -5,6 +5,7 @@
 
 #include "dialogs/administration/dokument_ausgabe/benutzer_werte.h"
 #include "dialogs/administration/dokument_ausgabe/frm_dialog.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
@@ -41,10 +42,7 @@ const QString CRLF = QStringLiteral("\r\n");
 const QString kDruckServer = QStringLiteral("DODurazUzavor.exe");
 const QString kOffice = QStringLiteral("soffice.bin");
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 bool läuft(const QString& name)
 {

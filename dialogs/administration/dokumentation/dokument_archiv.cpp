@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/dokumentation/dokument_archiv.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -15,10 +16,7 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace
 {
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dokumentation/dokument_archiv.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "framework/base/datei_ausgabe.h"
 #include "framework/base/konvertierung.h"
@@ -39,22 +40,9 @@ namespace
 
 const QString Trennlinie(222, QLatin1Char('-'));
 
-QString text(const Variant& v)
-{
-    if (v.isNull() || v.isEmpty() || v.isMissing())
-        return {};
-    if (v.isDate())
-        return platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    return platform::automation::toText(v);
-}
+using feldwert::zeitText;
 
-Variant felder(std::initializer_list<const char*> namen)
-{
-    std::vector<Variant> f {Variant::missing()};
-    for (const char* n : namen)
-        f.emplace_back(QString::fromUtf8(n));
-    return SafeArray::of(f);
-}
+using feldwert::felder;
 
 /// Rows of `RecordSetLesen` on a fresh object of the class; none on an error.
 Variant zeilenLesen(const QString& klasse, std::initializer_list<const char*> namen, const QString& bedingung)
@@ -75,7 +63,7 @@ QMap<QString, QString> namenNachIK(const QString& klasse, const QString& bedingu
     if (zeilen.isArray())
         for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
             const SafeArray& z = zeilen.asArray().at(i).asArray();
-            m.insert(text(z.at(1)), text(z.at(2)));
+            m.insert(zeitText(z.at(1)), zeitText(z.at(2)));
         }
     return m;
 }
@@ -88,7 +76,7 @@ QDateTime datumAus(const QString& eingabe)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : AnsichtsForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -140,11 +128,6 @@ frmDialog::frmDialog(QWidget* parent)
 
 frmDialog::~frmDialog() = default;
 
-void frmDialog::Form_Load()
-{
-    V::DialogLaden(*this);
-}
-
 void frmDialog::Form_Activate()
 {
     if (m_einstellungenGeladen)
@@ -154,23 +137,11 @@ void frmDialog::Form_Activate()
     RechnungsnummernErmitteln();
 }
 
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
-}
-
 void frmDialog::ObjektDialogStarten()
 {
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Benutzer pflegen.htm"));
     D::VerweiseLesen = false;
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Benutzer"));
-}
-
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant::missing(), Variant(true)});
 }
 
 QString frmDialog::Zielordner() const
@@ -280,7 +251,7 @@ void frmDialog::MandantenBestimmen()
     const QString klasse = kasse ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus");
     QString berechtigung;
     try {
-        berechtigung = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
+        berechtigung = zeitText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
     } catch (const platform::automation::AutomationError&) { }
     Variant zeilen;
     if (berechtigung.toUpper().contains(QLatin1String("ALL"))) {
@@ -308,7 +279,7 @@ void frmDialog::MandantenBestimmen()
     if (zeilen.isArray())
         for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
             const SafeArray& z = zeilen.asArray().at(i).asArray();
-            ui->cmbMandanten->AddItem(text(z.at(1)) + QStringLiteral("; ") + text(z.at(2)));
+            ui->cmbMandanten->AddItem(zeitText(z.at(1)) + QStringLiteral("; ") + zeitText(z.at(2)));
             ui->cmbMandanten->setItemData(ui->cmbMandanten->NewIndex(), qint32(platform::automation::toLong(z.at(3))));
         }
     if (ui->cmbMandanten->ListCount() > 0)
@@ -341,10 +312,10 @@ void frmDialog::DateienErmitteln()
         ui->lstDateien->AddItem(QStringLiteral("<keine Dateien gefunden>"));
     for (qint32 i = 1; i <= anzahl; ++i) {
         const SafeArray& z = zeilen.asArray().at(i).asArray();
-        const QString empfänger = text(z.at(2));
-        ui->lstDateien->AddItem(text(z.at(1)) + QStringLiteral("; ") + QStringLiteral(" Empfämger:") + empfänger
-            + QLatin1Char(' ') + m_kassenGruppen.value(empfänger) + QStringLiteral(" Papierdav:") + text(z.at(4))
-            + QLatin1Char(' ') + m_kassen.value(empfänger) + QStringLiteral(" Übertragung ") + text(z.at(5)));
+        const QString empfänger = zeitText(z.at(2));
+        ui->lstDateien->AddItem(zeitText(z.at(1)) + QStringLiteral("; ") + QStringLiteral(" Empfämger:") + empfänger
+            + QLatin1Char(' ') + m_kassenGruppen.value(empfänger) + QStringLiteral(" Papierdav:") + zeitText(z.at(4))
+            + QLatin1Char(' ') + m_kassen.value(empfänger) + QStringLiteral(" Übertragung ") + zeitText(z.at(5)));
         ui->lstDateien->setSelected(ui->lstDateien->NewIndex(), true);
     }
     aktivitätEnde();
@@ -382,7 +353,7 @@ void frmDialog::RechnungsnummernErmitteln()
             platform::automation::invoke(
                 datei, QStringLiteral("DateiKommunikationsPartnerLesen"), platform::automation::InvokeKind::Method, a);
             platform::automation::callMethod(datei, QStringLiteral("CloseRecordSet"));
-            QString ablage = text(a.named[0].value);
+            QString ablage = zeitText(a.named[0].value);
             if (!ablage.isEmpty() && !ablage.endsWith(QLatin1Char('\\')) && !ablage.endsWith(QLatin1Char('/')))
                 ablage += QLatin1Char('\\');
             const Variant& bindungen = a.named[1].value;
@@ -403,7 +374,7 @@ void frmDialog::RechnungsnummernErmitteln()
             if (nummern.isArray())
                 for (qint32 i = 1; i <= nummern.asArray().upperBound(); ++i) {
                     const SafeArray& z = nummern.asArray().at(i).asArray();
-                    paare.emplace_back(text(z.at(1)), text(z.at(2)));
+                    paare.emplace_back(zeitText(z.at(1)), zeitText(z.at(2)));
                 }
             for (const QString& zeile : dokumentarchiv::RechnungsnummernZeilen(paare, letzte))
                 ui->lstRechnungsnummern->AddItem(zeile);
@@ -420,7 +391,7 @@ void frmDialog::RechnungsnummernErmitteln()
                 {Variant(QStringLiteral("*fuer Datei*") + QString::number(nr) + QStringLiteral("*.pdf"))});
             if (dateien.isArray())
                 for (qint32 i = dateien.asArray().lowerBound(); i <= dateien.asArray().upperBound(); ++i) {
-                    const QString name = text(dateien.asArray().at(i));
+                    const QString name = zeitText(dateien.asArray().at(i));
                     if (name.isEmpty())
                         continue;
                     ui->lstDokumente->AddItem(QString::number(nr) + QStringLiteral("; ") + ablage + name);
@@ -477,7 +448,7 @@ void frmDialog::DokumenteSpeichern()
             const auto unter = platform::automation::objectOf(
                 platform::automation::callMethod(archiv, QStringLiteral("UnterVerzeichnis"), {Variant(ordner)}));
             const QString inhalt
-                = text(platform::automation::callMethod(unter, QStringLiteral("DateiLesen"), {Variant(datei)}));
+                = zeitText(platform::automation::callMethod(unter, QStringLiteral("DateiLesen"), {Variant(datei)}));
             // The content comes as text with one character per byte.
             QByteArray bytes;
             bytes.reserve(inhalt.size());

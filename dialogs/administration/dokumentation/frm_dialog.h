@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
+#include "dialogs/administration/pflege_form/ansicht_form.h"
 
 #include <QMap>
 
@@ -17,7 +16,7 @@ class frmDialog;
 /// The document archive "Dokumentarchiv": the billing files a provider sent to the insurers
 /// under a provider procedure, the invoice numbers of their messages, and the PDF documents the
 /// server filed for them, copied into a local folder.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::AnsichtsForm
 {
     Q_OBJECT
 
@@ -25,22 +24,11 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Dokumentarchiv"); }
     QString msDialogName() const override { return QStringLiteral("Dokumentarchiv"); }
     void ObjektDialogStarten() override;
     QString ObjektVorgabeUnsichtbar() override { return {}; }
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return false; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 
@@ -55,9 +43,7 @@ public:
     std::unique_ptr<Ui::frmDialog> ui;
 
 protected:
-    void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     struct Gesetzeszeile

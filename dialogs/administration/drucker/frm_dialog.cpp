@@ -6,11 +6,12 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/drucker/drucker_regeln.h"
-#include "dialogs/shared/programmbasis/datensatz_fragen.h"
+#include "dialogs/administration/drucker/frm_dialog_p.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/shared/programmbasis/eintrag_suche.h"
-#include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "dialogs/shared/programmbasis/historie.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
+#include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -29,37 +30,20 @@
 
 #include <QAction>
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace Antwort = framework::dialog::Antwort;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
-
 namespace
 {
 
 const QString CRLF = QStringLiteral("\r\n");
 const QString KeineAuswahl = QStringLiteral("<keine Auswahl>");
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 qint32 zahl(const Variant& v)
 {
     return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : platform::automation::toLong(v);
 }
 
-Variant felder(std::initializer_list<const char*> namen)
-{
-    std::vector<Variant> f {Variant::missing()};
-    for (const char* n : namen)
-        f.emplace_back(QString::fromUtf8(n));
-    return SafeArray::of(f);
-}
+using feldwert::felder;
 
 /// Rows 1 … n of RecordSetLesen on a fresh object, each as its fields 1 … k; the object is closed.
 std::vector<std::vector<Variant>> lesen(
@@ -81,11 +65,6 @@ std::vector<std::vector<Variant>> lesen(
         platform::automation::callMethod(objekt, QStringLiteral("CloseObject"));
     } catch (const platform::automation::AutomationError&) { }
     return ergebnis;
-}
-
-void prüfMeldung(const QString& t, const QString& titel = QStringLiteral("Drucker prüfen"))
-{
-    Meldung(t, Knöpfe::Kritisch, titel);
 }
 
 /// Selects the list entry equal to the text (in upper case), else adds it with the marker.
@@ -119,13 +98,16 @@ void textWählen(platform::ui::ComboBox* box, const QString& t)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PflegeForm(parent,
+        {QStringLiteral(" zum Löschen ausgewählt."),
+            QStringLiteral("Wollen Sie diesen Drucker wirklich löschen?"),
+            QStringLiteral("Drucker löschen"),
+            QStringLiteral("Wollen Sie die Änderungen für diesen Drucker verwerfen?"),
+            QStringLiteral("Drucker pflegen"),
+            QStringLiteral("Sie haben keine Drucker ausgewählt!")})
     , ui(std::make_unique<Ui::frmDialog>())
 {
-    ui->setupUi(this);
-    m_historie = std::make_unique<programmbasis::Historie>(ui->lstHistorie, ui->shpHistorie);
-    setFixedSize(size());
-    ui->lblHistory->raise();
+    formEinrichten(ui.get());
     verbinden();
 }
 
@@ -237,36 +219,14 @@ void frmDialog::verbinden()
         ui->cmdMandantSchließen, &CommandButton::Click, this, [this] { ui->fraMandantOhneDrucker->setVisible(false); });
     connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
         ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->tabDrucker->y());
-        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
-        ui->fraHistorie->raise();
     });
-    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
-    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this] {
-        const int i = ui->lstHistorie->ListIndex();
-        ui->fraHistorie->setVisible(false);
-        if (i < 0)
-            return;
-        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
-        qint16 taste = 13;
-        V::SchnellsucheAusführen(
-            taste, Variant(SafeArray::of({Variant(QStringLiteral("A")), Variant(QStringLiteral("Kennung"))})));
-    });
+    programmbasis::historieVerbinden(this, ui.get(), {QStringLiteral("A"), QStringLiteral("Kennung")});
 }
 
 void frmDialog::Form_Load()
 {
-    V::DialogLaden(*this);
+    PflegeForm::Form_Load();
     ui->fraMandantOhneDrucker->move(ui->fraObjekt->pos());
-}
-
-void frmDialog::Form_Activate()
-{
-    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -368,44 +328,16 @@ void frmDialog::bedingungslistenFüllen()
         box->setListIndex(0);
 }
 
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant::missing(), Variant(true)});
-}
-
 QString frmDialog::meldungsKopf() const
 {
     return QStringLiteral("Sie haben den Drucker ") + ui->txtBezeichnung->Text() + CRLF
         + QStringLiteral("mit der Druckerkennung ") + ui->txtKennung->Text();
 }
 
-bool frmDialog::ObjektLöschenMeldung()
-{
-    return programmbasis::DatensatzFrage(meldungsKopf(),
-        QStringLiteral(" zum Löschen ausgewählt."),
-        QStringLiteral("Wollen Sie diesen Drucker wirklich löschen?"),
-        QStringLiteral("Drucker löschen"));
-}
-
-bool frmDialog::ObjektNichtSpeichernMeldung()
-{
-    return programmbasis::DatensatzFrage(meldungsKopf(),
-        QStringLiteral(" nicht gespeichert."),
-        QStringLiteral("Wollen Sie die Änderungen für diesen Drucker verwerfen?"),
-        QStringLiteral("Drucker pflegen"));
-}
-
-void frmDialog::KeinObjektMeldung()
-{
-    Meldung(QStringLiteral("Sie haben keine Drucker ausgewählt!"));
-}
-
 void frmDialog::ObjektInitialisieren()
 {
     ui->lstHistorie->Clear();
-    for (const QString& e : m_historie->einträge())
+    for (const QString& e : historie().einträge())
         ui->lstHistorie->AddItem(e);
     ui->fraHistorie->setVisible(false);
     bedingungslistenFüllen();
@@ -517,16 +449,6 @@ void frmDialog::sperren(bool gesperrt)
              ui->chkSperrKennzeichen})
         w->setEnabled(!gesperrt);
     ui->txtPasswortBestätigung->setVisible(!gesperrt);
-}
-
-void frmDialog::ObjektÖffnen()
-{
-    sperren(false);
-}
-
-void frmDialog::ObjektSchließen()
-{
-    sperren(true);
 }
 
 void frmDialog::ObjektLesen()
@@ -686,19 +608,9 @@ bool frmDialog::ObjektPrüfen()
     return true;
 }
 
-platform::automation::Variant frmDialog::AppIni() const
-{
-    return m_historie->alsEinstellung(QStringLiteral("Drucker"));
-}
-
 void frmDialog::setAppIni(const platform::automation::Variant& wert)
 {
     if (wert.isArray())
-        m_historie->leeren();
-    m_historie->ausEinstellung(wert);
-}
-
-void frmDialog::historieErgänzen(const QString& eintrag)
-{
-    m_historie->ergänzen(eintrag);
+        historie().leeren();
+    PflegeForm::setAppIni(wert);
 }

@@ -4,6 +4,8 @@
 
 #include "dialogs/administration/drucker/drucker_regeln.h"
 #include "dialogs/administration/drucker/frm_dialog.h"
+#include "dialogs/administration/drucker/frm_dialog_p.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -15,11 +17,6 @@
 #include "platform/automation/safe_array.h"
 
 #include <QSet>
-
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
 
 namespace
 {
@@ -40,26 +37,17 @@ const QStringList Titel {QStringLiteral("Kennung"),
     QStringLiteral("Passwort"),
     QStringLiteral("Hinweis")};
 
-QString text(const Variant& v)
-{
-    if (v.isNull() || v.isEmpty() || v.isMissing())
-        return {};
-    if (v.isBoolean())
-        return v.asBoolean() ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
-    return platform::automation::toText(v);
-}
-
 qint32 zahl(const Variant& v)
 {
     return v.isNull() || v.isEmpty()
         ? 0
-        : platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(text(v)));
+        : platform::automation::toLong(framework::base::kalVORITesKonvertierung::ZahlAusText(feldwert::anzeigeText(v)));
 }
 
 QString kennungVon(const QString& klasse, qint32 nummer)
 {
     const auto objekt = D::ServerObjektErzeugen(klasse);
-    return text(platform::automation::callMethod(objekt,
+    return feldwert::anzeigeText(platform::automation::callMethod(objekt,
         QStringLiteral("FeldLesen"),
         {Variant(QStringLiteral("Kennung")), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))}));
 }
@@ -67,7 +55,8 @@ QString kennungVon(const QString& klasse, qint32 nummer)
 QStringList langtext(qint32 nummer)
 {
     const auto texte = D::ServerObjektErzeugen(QStringLiteral("Texte"));
-    const QString t = text(platform::automation::callMethod(texte, QStringLiteral("TextLesen"), {Variant(nummer)}));
+    const QString t = feldwert::anzeigeText(
+        platform::automation::callMethod(texte, QStringLiteral("TextLesen"), {Variant(nummer)}));
     return t.isEmpty() ? QStringList() : t.split(QStringLiteral("\r\n"));
 }
 
@@ -112,16 +101,17 @@ void frmDialog::ÜbersichtAufbauen()
     for (qint32 r = 1; r <= anzahl; ++r) {
         const SafeArray& z = zeilen.asArray().at(r).asArray();
         QStringList zelle;
-        zelle << text(z.at(1)) + QStringLiteral(": ") + text(z.at(2));
+        zelle << feldwert::anzeigeText(z.at(1)) + QStringLiteral(": ") + feldwert::anzeigeText(z.at(2));
         for (qint32 k = 3; k <= 8; ++k)
-            zelle << text(z.at(k));
+            zelle << feldwert::anzeigeText(z.at(k));
         const qint32 vorsystem = zahl(z.at(9));
         zelle << (vorsystem > 0 ? kennungVon(QStringLiteral("Vorsystem"), vorsystem) : QString::number(vorsystem));
         const qint32 auftrag = zahl(z.at(10));
         zelle << (auftrag > 0 ? kennungVon(QStringLiteral("Dauerauftrag"), auftrag) : QString::number(auftrag));
-        zelle << text(z.at(11)) << text(z.at(12)) << text(z.at(13)) << text(z.at(14));
+        zelle << feldwert::anzeigeText(z.at(11)) << feldwert::anzeigeText(z.at(12)) << feldwert::anzeigeText(z.at(13))
+              << feldwert::anzeigeText(z.at(14));
         // Only whether a password is stored; the server never hands the password out.
-        zelle << (text(z.at(15)).isEmpty() ? QString() : QStringLiteral("********"));
+        zelle << (feldwert::anzeigeText(z.at(15)).isEmpty() ? QString() : QStringLiteral("********"));
         const qint32 hinweis = zahl(z.at(16));
         zelle << (hinweis > 0 ? drucker::HinweisKurz(langtext(hinweis)) : QString());
         bool passt = true;

@@ -3,9 +3,7 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/shared/programmbasis/datensatz_fragen.h"
-#include "dialogs/shared/programmbasis/formular_ereignisse.h"
-#include "dialogs/shared/programmbasis/historie.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
 #include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
@@ -26,26 +24,16 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
-namespace Knöpfe = framework::dialog::Knöpfe;
 using framework::dialog::Meldung;
 
 namespace
 {
 
-const QString CRLF = QStringLiteral("\r\n");
 const QString FORMATE = QStringLiteral("NULA");
 
 enum Spalte { SpalteSchlüssel = 1, SpalteUmschlüssel = 2, SpalteBezeichnung = 3, SpalteModus = 4 };
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
-
-void prüfMeldung(const QString& t)
-{
-    Meldung(t, Knöpfe::Kritisch, QStringLiteral("Katalog prüfen"));
-}
+using feldwert::text;
 
 QStringList formatTexte(const QString& was)
 {
@@ -94,13 +82,16 @@ std::vector<Eintrag> einträgeLesen(qint32 katalogNummer)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PflegeForm(parent,
+        {QStringLiteral(" zu Löschen ausgewählt."),
+            QStringLiteral("Wollen Sie diesen Katalog wirklich löschen?"),
+            QStringLiteral("Katalog löschen"),
+            QStringLiteral("Wollen Sie die Änderungen für diesen Katalog verwerfen?"),
+            QStringLiteral("Katalog pflegen"),
+            QStringLiteral("Sie haben keinen Katalog ausgewählt!")})
     , ui(std::make_unique<Ui::frmDialog>())
 {
-    ui->setupUi(this);
-    m_historie = std::make_unique<programmbasis::Historie>(ui->lstHistorie, ui->shpHistorie);
-    setFixedSize(size());
-    ui->lblHistory->raise();
+    formEinrichten(ui.get());
     verbinden();
 }
 
@@ -109,8 +100,8 @@ frmDialog::~frmDialog() = default;
 void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
-    programmbasis::standardVerbinden(
-        this, ui.get(), msObjekt(), {QStringLiteral("N"), QStringLiteral("Nummer"), QStringLiteral("Kennung")});
+    const QStringList schnellsuche {QStringLiteral("N"), QStringLiteral("Nummer"), QStringLiteral("Kennung")};
+    programmbasis::standardVerbinden(this, ui.get(), msObjekt(), schnellsuche);
     // System catalogues stay: the action refuses to delete one before the framework asks.
     QObject::disconnect(ui->cmdNeu, &CommandButton::Click, this, nullptr);
     connect(ui->cmdNeu, &CommandButton::Click, this, [this] {
@@ -122,25 +113,11 @@ void frmDialog::verbinden()
         }
         V::AktionAusführen();
     });
+    // The history frame opens centred above the tabs.
     connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
-        const bool zeigen = !ui->fraHistorie->isVisible();
         ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->tabKatalog->y());
-        ui->fraHistorie->setVisible(zeigen);
-        ui->fraHistorie->raise();
     });
-    connect(ui->cmdHistorieSchließen, &CommandButton::Click, this, [this] { ui->fraHistorie->setVisible(false); });
-    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this] {
-        const int i = ui->lstHistorie->ListIndex();
-        ui->fraHistorie->setVisible(false);
-        if (i < 0)
-            return;
-        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
-        qint16 taste = 13;
-        V::SchnellsucheAusführen(taste,
-            Variant(SafeArray::of({Variant(QStringLiteral("N")),
-                Variant(QStringLiteral("Nummer")),
-                Variant(QStringLiteral("Kennung"))})));
-    });
+    programmbasis::historieVerbinden(this, ui.get(), schnellsuche);
     connect(ui->cmdÄndern, &CommandButton::Click, this, [this] { eintragBearbeiten(); });
     connect(ui->grdTabelle, &platform::ui::Grid::DblClick, this, [this] { eintragBearbeiten(); });
     connect(ui->cmdEintragLöschen, &CommandButton::Click, this, [this] {
@@ -165,21 +142,6 @@ void frmDialog::verbinden()
         m_bearbeiteteZeile = 0;
         gridFüllen();
     });
-}
-
-void frmDialog::Form_Load()
-{
-    V::DialogLaden(*this);
-}
-
-void frmDialog::Form_Activate()
-{
-    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
 }
 
 QString frmDialog::ObjektVorgabeWert(const QString& kriterium, const QString& wert)
@@ -228,13 +190,6 @@ void frmDialog::ObjektDialogStarten()
     }
 }
 
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant::missing(), Variant(true)});
-}
-
 void frmDialog::comKennung_Click()
 {
     V::ObjektLaden();
@@ -248,27 +203,6 @@ QString frmDialog::meldungsKopf() const
 {
     return QStringLiteral("Sie haben den Katalog ") + ui->txtBezeichnung->Text().trimmed() + CRLF
         + QStringLiteral("mit der Katalogkennung ") + ui->txtKennung->Text().trimmed().toUpper();
-}
-
-bool frmDialog::ObjektLöschenMeldung()
-{
-    return programmbasis::DatensatzFrage(meldungsKopf(),
-        QStringLiteral(" zu Löschen ausgewählt."),
-        QStringLiteral("Wollen Sie diesen Katalog wirklich löschen?"),
-        QStringLiteral("Katalog löschen"));
-}
-
-bool frmDialog::ObjektNichtSpeichernMeldung()
-{
-    return programmbasis::DatensatzFrage(meldungsKopf(),
-        QStringLiteral(" nicht gespeichert."),
-        QStringLiteral("Wollen Sie die Änderungen für diesen Katalog verwerfen?"),
-        QStringLiteral("Katalog pflegen"));
-}
-
-void frmDialog::KeinObjektMeldung()
-{
-    Meldung(QStringLiteral("Sie haben keinen Katalog ausgewählt!"));
 }
 
 void frmDialog::ObjektInitialisieren()
@@ -310,16 +244,6 @@ void frmDialog::sperren(bool gesperrt)
     // The grid stays usable for viewing and searching.
     ui->grdTabelle->setEnabled(true);
     ui->txtKennung->setEnabled(an && !ui->txtKennung->Text().toUpper().contains(QLatin1String("KTS")));
-}
-
-void frmDialog::ObjektÖffnen()
-{
-    sperren(false);
-}
-
-void frmDialog::ObjektSchließen()
-{
-    sperren(true);
 }
 
 void frmDialog::ObjektLesen()
@@ -595,19 +519,9 @@ void frmDialog::listeÜbernehmen()
     gridFüllen();
 }
 
-platform::automation::Variant frmDialog::AppIni() const
-{
-    return m_historie->alsEinstellung(QStringLiteral("Katalog"));
-}
-
-void frmDialog::setAppIni(const platform::automation::Variant& wert)
-{
-    m_historie->ausEinstellung(wert);
-}
-
 void frmDialog::historieErgänzen(const QString& eintrag)
 {
     if (eintrag.trimmed() == QLatin1String(";"))
         return;
-    m_historie->ergänzen(eintrag);
+    PflegeForm::historieErgänzen(eintrag);
 }

@@ -3,6 +3,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/konfiguration/frm_dialog_p.h"
 #include "dialogs/administration/konfiguration/konfiguration_felder.h"
 #include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
@@ -23,13 +24,6 @@
 
 #include <QMouseEvent>
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace Antwort = framework::dialog::Antwort;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
 using konfiguration::Lesen;
 using konfiguration::Schreiben;
 
@@ -63,7 +57,7 @@ QString vorSemikolon(const QString& t)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PflegeForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -174,11 +168,6 @@ void frmDialog::Form_Activate()
 {
     programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
     startTabAnwenden();
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()

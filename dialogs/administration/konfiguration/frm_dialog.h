@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/administration/pflege_form/pflege_form.h"
 #include "platform/automation/object.h"
-#include "platform/ui/form.h"
 
 #include <memory>
 
@@ -18,7 +17,7 @@ struct Feld;
 
 /// The configuration "Konfigurationspflege": the one configuration record of the server, a few
 /// settings of the client configuration, the password rules and the typed server settings.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::PflegeForm
 {
     Q_OBJECT
 
@@ -26,7 +25,6 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Konfiguration"); }
     QString msDialogName() const override { return QStringLiteral("Konfigurationspflege"); }
     void ObjektDialogStarten() override;
@@ -37,7 +35,6 @@ public:
     void ObjektInitialisieren() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    bool ObjektLöschen() override { return true; }
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     bool ObjektPrüfen() override { return false; }
@@ -61,7 +58,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -77,7 +73,7 @@ private:
     void standardSetzen(const konfiguration::Feld& f);
     void clientLesen();
     void clientSchreiben();
-    void sperren(bool gesperrt);
+    void sperren(bool gesperrt) override;
     void auftragsKnöpfe();
 
     // Typed settings and password rules (frm_dialog_einstellungen.cpp).

@@ -3,7 +3,9 @@
 // "Passwortregeln"), kept by the server as the values of the setting type "PASSWORT".
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/administration/konfiguration/frm_dialog.h"
+#include "dialogs/administration/konfiguration/frm_dialog_p.h"
 #include "dialogs/administration/konfiguration/konfiguration_felder.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
@@ -18,25 +20,13 @@
 
 #include <QMouseEvent>
 
-using platform::automation::Args;
-using platform::automation::InvokeKind;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace Antwort = framework::dialog::Antwort;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
-
 namespace
 {
 
 const QString CRLF = QStringLiteral("\r\n");
 const QString kGelöscht = QStringLiteral("<gelöscht>");
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 qint32 anzahl(const Variant& liste)
 {

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/konfiguration/frm_dialog.h"
+#include "dialogs/administration/konfiguration/frm_dialog_p.h"
 #include "dialogs/administration/konfiguration/konfiguration_felder.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/base/konvertierung.h"
@@ -14,14 +15,6 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
-
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace H = framework::base::HelferVerzeichnisDatei;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
 
 QString frmDialog::proxyPfad() const
 {

@@ -3,7 +3,7 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/shared/programmbasis/datensatz_fragen.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
@@ -19,31 +19,26 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
-namespace Antwort = framework::dialog::Antwort;
-namespace Knöpfe = framework::dialog::Knöpfe;
 using framework::dialog::Meldung;
 
 namespace
 {
 
-const QString CRLF = QStringLiteral("\r\n");
 const char* const Typen[][2] = {
     {"", "<keine Zuordnung>"}, {"V", "Verfahrensbezogen"}, {"C", "Tessaro Server bezogen"}, {"U", "Benutzer bezogen"}};
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
-
-void prüfMeldung(const QString& t)
-{
-    Meldung(t, Knöpfe::Kritisch, QStringLiteral("Fehler prüfen"));
-}
+using feldwert::text;
 
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PflegeForm(parent,
+        {QStringLiteral(" zum Löschen ausgewählt."),
+            QStringLiteral("Wollen Sie diesen Fehler wirklich löschen?"),
+            QStringLiteral("Fehler löschen"),
+            QStringLiteral("Wollen Sie die Änderungen für diesen Fehler verwerfen?"),
+            QStringLiteral("Fehler pflegen"),
+            QStringLiteral("Sie haben keinen Fehler ausgewählt!")})
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -53,11 +48,6 @@ frmDialog::frmDialog(QWidget* parent)
 }
 
 frmDialog::~frmDialog() = default;
-
-void frmDialog::Form_Load()
-{
-    V::DialogLaden(*this);
-}
 
 void frmDialog::Form_Activate()
 {
@@ -102,11 +92,6 @@ void frmDialog::setAppIni(const Variant& wert)
         ui->comKennung->setListIndex(i);
 }
 
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
-}
-
 QString frmDialog::FehlernummerNormal(const QString& eingabe)
 {
     const Variant zahl = framework::base::kalVORITesKonvertierung::ZahlAusText(eingabe.trimmed());
@@ -142,38 +127,10 @@ void frmDialog::ObjektReloadReferenzen()
     ui->cmbService->setListIndex(0);
 }
 
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant::missing(), Variant(true)});
-}
-
 QString frmDialog::meldungsKopf() const
 {
     return QStringLiteral("Sie haben den Fehler ") + ui->txtFehlerText->Text().trimmed() + CRLF
         + QStringLiteral("mit der Fehlernummer ") + ui->txtKennung->Text().trimmed().toUpper();
-}
-
-bool frmDialog::ObjektLöschenMeldung()
-{
-    return programmbasis::DatensatzFrage(meldungsKopf(),
-        QStringLiteral(" zum Löschen ausgewählt."),
-        QStringLiteral("Wollen Sie diesen Fehler wirklich löschen?"),
-        QStringLiteral("Fehler löschen"));
-}
-
-bool frmDialog::ObjektNichtSpeichernMeldung()
-{
-    return programmbasis::DatensatzFrage(meldungsKopf(),
-        QStringLiteral(" nicht gespeichert."),
-        QStringLiteral("Wollen Sie die Änderungen für diesen Fehler verwerfen?"),
-        QStringLiteral("Fehler pflegen"));
-}
-
-void frmDialog::KeinObjektMeldung()
-{
-    Meldung(QStringLiteral("Sie haben keinen Fehler ausgewählt!"));
 }
 
 void frmDialog::ObjektInitialisieren()
@@ -190,16 +147,6 @@ void frmDialog::sperren(bool gesperrt)
         f->setLocked(gesperrt);
     ui->cmbTyp->setEnabled(!gesperrt);
     ui->cmbService->setEnabled(!gesperrt);
-}
-
-void frmDialog::ObjektÖffnen()
-{
-    sperren(false);
-}
-
-void frmDialog::ObjektSchließen()
-{
-    sperren(true);
 }
 
 void frmDialog::ObjektLesen()

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
+#include "dialogs/administration/pflege_form/pflege_form.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ class frmDialog;
 
 /// The conflict management "Konfliktmanagement": the error numbers of the server with their
 /// text, kind and responsible service.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::PflegeForm
 {
     Q_OBJECT
 
@@ -21,19 +20,11 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Fehler"); }
     QString msDialogName() const override { return QStringLiteral("Konfliktmanagement"); }
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override;
-    bool ObjektNichtSpeichernMeldung() override;
-    void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override;
-    void ObjektSchließen() override;
-    bool ObjektLöschen() override { return true; }
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     bool ObjektPrüfen() override;
@@ -48,12 +39,10 @@ public:
     std::unique_ptr<Ui::frmDialog> ui;
 
 protected:
-    void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
-    QString meldungsKopf() const;
-    void sperren(bool gesperrt);
+    QString meldungsKopf() const override;
+    void sperren(bool gesperrt) override;
     bool m_einstellungenGeladen = false;
 };

@@ -3,10 +3,7 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/shared/programmbasis/datensatz_fragen.h"
-#include "dialogs/shared/programmbasis/formular_ereignisse.h"
-#include "dialogs/shared/programmbasis/historie.h"
-#include "dialogs/shared/programmbasis/standard_verbindungen.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -18,28 +15,15 @@
 
 #include <QRegularExpression>
 
-using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
-namespace Antwort = framework::dialog::Antwort;
-namespace Knöpfe = framework::dialog::Knöpfe;
 using framework::dialog::Meldung;
 
 namespace
 {
 
-const QString CRLF = QStringLiteral("\r\n");
-
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
-
-void prüfMeldung(const QString& t)
-{
-    Meldung(t, Knöpfe::Kritisch, QStringLiteral("Nummernkreis prüfen"));
-}
+using feldwert::text;
 
 bool vorhanden(const QString& bedingung)
 {
@@ -52,52 +36,19 @@ bool vorhanden(const QString& bedingung)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PflegeForm(parent,
+        {QStringLiteral(" zu Löschen ausgewählt."),
+            QStringLiteral("Wollen Sie diesen Nummernkreis wirklich löschen?"),
+            QStringLiteral("Nummernkreis löschen"),
+            QStringLiteral("Wollen Sie die Änderungen für diesen Nummernkreis verwerfen?"),
+            QStringLiteral("Nummernkreis pflegen"),
+            QStringLiteral("Sie haben keinen Nummernkreis ausgewählt!")})
     , ui(std::make_unique<Ui::frmDialog>())
 {
-    ui->setupUi(this);
-    m_historie = std::make_unique<programmbasis::Historie>(ui->lstHistorie, ui->shpHistorie);
-    setFixedSize(size());
-    ui->lblHistory->raise();
-    programmbasis::standardVerbinden(
-        this, ui.get(), msObjekt(), {QStringLiteral("N"), QStringLiteral("Nummer"), QStringLiteral("Kennung")});
-    connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
-        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
-        ui->fraHistorie->raise();
-    });
-    connect(ui->cmdHistorieSchließen, &platform::ui::CommandButton::Click, this, [this] {
-        ui->fraHistorie->setVisible(false);
-    });
-    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this] {
-        const int i = ui->lstHistorie->ListIndex();
-        ui->fraHistorie->setVisible(false);
-        if (i < 0)
-            return;
-        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
-        qint16 taste = 13;
-        V::SchnellsucheAusführen(taste,
-            Variant(SafeArray::of({Variant(QStringLiteral("N")),
-                Variant(QStringLiteral("Nummer")),
-                Variant(QStringLiteral("Kennung"))})));
-    });
+    standardEinrichten(ui.get(), {QStringLiteral("N"), QStringLiteral("Nummer"), QStringLiteral("Kennung")});
 }
 
 frmDialog::~frmDialog() = default;
-
-void frmDialog::Form_Load()
-{
-    V::DialogLaden(*this);
-}
-
-void frmDialog::Form_Activate()
-{
-    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
-}
 
 std::optional<qint32> frmDialog::Zähler(const QString& t)
 {
@@ -118,38 +69,10 @@ void frmDialog::ObjektDialogStarten()
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("NummernkreisTyp"));
 }
 
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant::missing(), Variant(true)});
-}
-
 QString frmDialog::meldungsKopf() const
 {
     return QStringLiteral("Sie haben den Nummernkreis ") + ui->txtTabellenName->Text().trimmed() + CRLF
         + QStringLiteral("mit der Nummernkreiskennung ") + ui->txtKennung->Text().trimmed().toUpper();
-}
-
-bool frmDialog::ObjektLöschenMeldung()
-{
-    return programmbasis::DatensatzFrage(meldungsKopf(),
-        QStringLiteral(" zu Löschen ausgewählt."),
-        QStringLiteral("Wollen Sie diesen Nummernkreis wirklich löschen?"),
-        QStringLiteral("Nummernkreis löschen"));
-}
-
-bool frmDialog::ObjektNichtSpeichernMeldung()
-{
-    return programmbasis::DatensatzFrage(meldungsKopf(),
-        QStringLiteral(" nicht gespeichert."),
-        QStringLiteral("Wollen Sie die Änderungen für diesen Nummernkreis verwerfen?"),
-        QStringLiteral("Nummernkreis pflegen"));
-}
-
-void frmDialog::KeinObjektMeldung()
-{
-    Meldung(QStringLiteral("Sie haben keinen Nummernkreis ausgewählt!"));
 }
 
 void frmDialog::ObjektInitialisieren()
@@ -164,16 +87,6 @@ void frmDialog::sperren(bool gesperrt)
 {
     for (platform::ui::TextBox* f : {ui->txtKennung, ui->txtNummer, ui->txtTabellenName, ui->txtZähler})
         f->setLocked(gesperrt);
-}
-
-void frmDialog::ObjektÖffnen()
-{
-    sperren(false);
-}
-
-void frmDialog::ObjektSchließen()
-{
-    sperren(true);
 }
 
 void frmDialog::ObjektLesen()
@@ -232,19 +145,4 @@ bool frmDialog::ObjektPrüfen()
         return false;
     }
     return true;
-}
-
-platform::automation::Variant frmDialog::AppIni() const
-{
-    return m_historie->alsEinstellung(QStringLiteral("Nummernkreis"));
-}
-
-void frmDialog::setAppIni(const platform::automation::Variant& wert)
-{
-    m_historie->ausEinstellung(wert);
-}
-
-void frmDialog::historieErgänzen(const QString& eintrag)
-{
-    m_historie->ergänzen(eintrag);
 }

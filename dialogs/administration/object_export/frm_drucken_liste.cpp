@@ -64,7 +64,7 @@ struct Sanduhr
 } // namespace
 
 frmDruckenListe::frmDruckenListe(QWidget* parent)
-    : platform::ui::Form(parent)
+    : WerkzeugForm(parent)
     , ui(std::make_unique<Ui::frmDruckenListe>())
 {
     ui->setupUi(this);

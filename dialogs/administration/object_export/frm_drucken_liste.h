@@ -2,9 +2,8 @@
 #pragma once
 
 #include "dialogs/administration/object_export/export_regeln.h"
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/administration/pflege_form/werkzeug_form.h"
 #include "platform/automation/object.h"
-#include "platform/ui/form.h"
 
 #include <QHash>
 
@@ -27,7 +26,7 @@ class ListBox;
 /// maintenance user also the menu export into the import tree and the block export with its
 /// control file "Struktur.kon". The window is the program's main form; of the framework's
 /// main-form contract it needs only the start and the end.
-class frmDruckenListe final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDruckenListe final : public pflegeform::WerkzeugForm
 {
     Q_OBJECT
 
@@ -35,21 +34,9 @@ public:
     explicit frmDruckenListe(QWidget* parent = nullptr);
     ~frmDruckenListe() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("object_export"); }
     QString msDialogName() const override { return QStringLiteral("Export/Druck"); }
-    void ObjektDialogStarten() override { }
-    void ListeAuswählbarerObjekteÖffnen(const QString&) override { }
-    bool ObjektLöschenMeldung() override { return false; }
     bool ObjektNichtSpeichernMeldung() override { return false; }
-    void KeinObjektMeldung() override { }
-    void ObjektInitialisieren() override { }
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return false; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
     void comKennung_Click() override { }
 
     /// The chosen type and the state the file names are computed from.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/objekt_import/frm_dialog.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/administration/objekt_transfer/import_lauf.h"
 #include "dialogs/administration/objekt_transfer/transfer_datei.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
@@ -54,10 +55,7 @@ const QString Schlüssel = QStringLiteral("Objekte Importieren");
 const QString CRLF = QStringLiteral("\r\n");
 const QString Hellrot = QStringLiteral("background-color: #ffc0c0;"); // colour value 12632319
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 QString zeit()
 {
@@ -76,7 +74,7 @@ QStringList dateienZu(const QString& name)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : WerkzeugForm(parent)
     , ui(std::make_unique<ImportSteuerelemente>())
     , m_buchhaltung(std::make_unique<objektimport::ImportBuchhaltung>(
           [](const QString& klasse) { return D::ServerObjektErzeugen(klasse); }))

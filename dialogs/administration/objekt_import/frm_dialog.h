@@ -2,8 +2,7 @@
 #pragma once
 
 #include "dialogs/administration/objekt_import/import_buchhaltung.h"
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
+#include "dialogs/administration/pflege_form/werkzeug_form.h"
 
 #include <memory>
 
@@ -40,7 +39,7 @@ struct ImportSteuerelemente
 /// file or a wildcard, preview it, check which files are new, run the import and look at its
 /// hints, errors and the recorded status. Opens the dialog program itself and keeps its own
 /// user settings (stored through "&Beenden").
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::WerkzeugForm
 {
     Q_OBJECT
 
@@ -48,21 +47,8 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Import"); }
     QString msDialogName() const override { return QStringLiteral("Import"); }
-    void ObjektDialogStarten() override { }
-    void ListeAuswählbarerObjekteÖffnen(const QString&) override { }
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
-    void ObjektInitialisieren() override { }
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return false; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/objekt_import/import_buchhaltung.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/administration/objekt_transfer/transfer_datei.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
@@ -30,14 +31,7 @@ namespace
 const QString CRLF = QStringLiteral("\r\n");
 const QString Kennzeichen = QStringLiteral("Prüfung 'Datei bereits importiert'");
 
-QString text(const Variant& v)
-{
-    if (v.isNull() || v.isEmpty() || v.isMissing())
-        return {};
-    if (v.isDate())
-        return platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    return platform::automation::toText(v);
-}
+using feldwert::zeitText;
 
 bool numerisch(const QString& s, qint64* wert = nullptr)
 {
@@ -122,9 +116,9 @@ void ImportBuchhaltung::RevisionenLaden(bool versicherer)
             const Variant& z = zeilen.asArray().at(i);
             if (!z.isArray() || z.asArray().upperBound() < 3)
                 continue;
-            const QString rev = text(z.asArray().at(2));
-            m_cache.insert(text(z.asArray().at(1)),
-                {numerisch(rev) ? rev.trimmed() : QStringLiteral("0"), text(z.asArray().at(3))});
+            const QString rev = zeitText(z.asArray().at(2));
+            m_cache.insert(zeitText(z.asArray().at(1)),
+                {numerisch(rev) ? rev.trimmed() : QStringLiteral("0"), zeitText(z.asArray().at(3))});
         }
     }
     m_geladen = true;
@@ -348,11 +342,11 @@ QString ImportBuchhaltung::ImportZusammenfassung(const QString& eingabe)
     QString ergebnis;
     if (!platform::automation::toBoolean(platform::automation::getProperty(o, QStringLiteral("EOF")))) {
         auto wert = [&](const char* f) { return platform::automation::getProperty(o, QString::fromUtf8(f)); };
-        ergebnis = QStringLiteral("Importende: ") + text(wert("ZeitpunktEnde")) + QStringLiteral(" - Dauer: ")
+        ergebnis = QStringLiteral("Importende: ") + zeitText(wert("ZeitpunktEnde")) + QStringLiteral(" - Dauer: ")
             + dauer(wert("ZeitpunktStart"), wert("ZeitpunktEnde"))
             + (n > 0 ? QStringLiteral(" - Dateien: ") + QString::number(n) : QString())
-            + QStringLiteral(" - Angelegt: ") + text(wert("Angelegt")) + QStringLiteral(" - Geändert: ")
-            + text(wert("Geaendert"));
+            + QStringLiteral(" - Angelegt: ") + zeitText(wert("Angelegt")) + QStringLiteral(" - Geändert: ")
+            + zeitText(wert("Geaendert"));
     }
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
     return ergebnis;
@@ -384,7 +378,7 @@ QStringList ImportBuchhaltung::ImportStatusDB(const QString& eingabe)
         platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(c)});
     QStringList zeilen;
     while (!platform::automation::toBoolean(platform::automation::getProperty(o, QStringLiteral("EOF")))) {
-        auto wert = [&](const char* f) { return text(platform::automation::getProperty(o, QString::fromUtf8(f))); };
+        auto wert = [&](const char* f) { return zeitText(platform::automation::getProperty(o, QString::fromUtf8(f))); };
         const QString summe
             = platform::automation::toBoolean(platform::automation::getProperty(o, QStringLiteral("SammelDatei")))
             ? QStringLiteral("Summe")
@@ -396,8 +390,8 @@ QStringList ImportBuchhaltung::ImportStatusDB(const QString& eingabe)
     }
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
     return QStringList {QStringLiteral("Dauer: ") + dauer(start, ende) + QStringLiteral("   AnzahlEinträge: ")
-                   + QString::number(zeilen.size() - 1) + QStringLiteral("   Am: ") + text(start)
-                   + QStringLiteral(" - ") + text(ende),
+                   + QString::number(zeilen.size() - 1) + QStringLiteral("   Am: ") + zeitText(start)
+                   + QStringLiteral(" - ") + zeitText(ende),
                QString()}
     + zeilen;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/objekt_transfer/import_lauf.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/administration/objekt_transfer/transfer_datei.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/sql_literale.h"
@@ -32,10 +33,7 @@ namespace
 
 const QString CRLF = QStringLiteral("\r\n");
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 QString linuxPfad(const QString& pfad)
 {

@@ -3,7 +3,7 @@
 
 #include "ui_frm_dialog.h"
 
-#include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/shared/programmbasis/verfahrensauswahl.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_start.h"
@@ -27,7 +27,6 @@
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
 namespace K = framework::base::kalVORITesKonvertierung;
 namespace Antwort = framework::dialog::Antwort;
 namespace Knöpfe = framework::dialog::Knöpfe;
@@ -70,29 +69,18 @@ QString testText(qint32 wert)
     }
 }
 
-Variant felder(std::initializer_list<const char*> namen)
-{
-    std::vector<Variant> f {Variant::missing()};
-    for (const char* n : namen)
-        f.emplace_back(QString::fromUtf8(n));
-    return SafeArray::of(f);
-}
+using feldwert::felder;
 
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : RasterForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    setFixedSize(size());
+    rasterEinrichten(ui.get());
     m_auswahl = new programmbasis::Verfahrensauswahl(
         ui->lblGesetzesvorlage, ui->lstGesetzesvorlage, menüEinträge(), [this](int) { ProduktionsaufnahmeAnzeigen(); });
-    connect(ui->cmdSchließen, &platform::ui::CommandButton::Click, this, [] { V::DialogSchließen(); });
-    connect(ui->cmdHilfe, &platform::ui::CommandButton::Click, this, [] { V::DialogHilfe(); });
-    connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
-    connect(ui->mnuAnleitung, &QAction::triggered, this, [] { V::HilfeAnzeigen(); });
-    connect(ui->mnuInfo, &QAction::triggered, this, [] { V::InfoAnzeigen(); });
     connect(ui->cmbMandanten, &platform::ui::ComboBox::Click, this, [this] { ProduktionsaufnahmeAnzeigen(); });
     connect(ui->grdProduktionsaufnahme, &platform::ui::Grid::Click, this, [this] { ZeileUmschalten(); });
     connect(ui->chkTestkennung, &platform::ui::CheckBox::Click, this, [this] {
@@ -116,37 +104,9 @@ QList<QAction*> frmDialog::menüEinträge() const
         ui->mnuGesetzesbereich_8};
 }
 
-void frmDialog::Form_Load()
-{
-    V::DialogLaden(*this);
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
-}
-
-void frmDialog::ObjektDialogStarten()
-{
-    platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Benutzer pflegen.htm"));
-    D::VerweiseLesen = false;
-    // The framework's search finds nothing: this dialog works on the grid only.
-    ui->txtVorgabe->setText(QStringLiteral("Nummer < 0"));
-    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("ProduktionsAufnahme"));
-}
-
 void frmDialog::ObjektReloadReferenzen()
 {
     MandantenLaden();
-}
-
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant(QStringLiteral("Nummer < 0")) : Variant(sVorgabe),
-            Variant::missing(),
-            Variant(true)});
 }
 
 void frmDialog::ObjektInitialisieren()

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
+#include "dialogs/administration/pflege_form/raster_form.h"
 
 #include <QMap>
 
@@ -20,7 +19,7 @@ class frmDialog;
 
 /// The production intake "Produktionsaufnahme": for one client and one procedure the records
 /// of the insurer groups, activated with a start date or deactivated by a click on their row.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::RasterForm
 {
     Q_OBJECT
 
@@ -28,22 +27,10 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("ProduktionsAufnahme"); }
     QString msDialogName() const override { return QStringLiteral("ProduktionsAufnahme"); }
-    void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return false; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
 
     /// Selects procedure row i (menu, list or label) and fills the grid again.
     void GesetzesvorlageWählen(int i);
@@ -55,10 +42,6 @@ public:
     void ZeileUmschalten();
 
     std::unique_ptr<Ui::frmDialog> ui;
-
-protected:
-    void Form_Load() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     struct Verfahren

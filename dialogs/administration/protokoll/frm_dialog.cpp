@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/protokoll/frm_dialog_p.h"
 #include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "framework/base/clnt_konfig.h"
 #include "framework/base/konvertierung.h"
@@ -31,13 +32,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QResizeEvent>
-
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace K = framework::base::kalVORITesKonvertierung;
-using framework::dialog::Meldung;
 
 namespace
 {
@@ -93,7 +87,7 @@ const std::vector<frmDialog::Ansicht>& frmDialog::Ansichten()
 }
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : AnsichtsForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -350,13 +344,6 @@ void frmDialog::ObjektDialogStarten()
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Protokoll verwalten.htm"));
     D::VerweiseLesen = false;
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Protokoll"));
-}
-
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe), Variant::missing(), Variant(true)});
 }
 
 void frmDialog::ObjektInitialisieren()

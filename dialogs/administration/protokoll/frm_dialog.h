@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/administration/pflege_form/ansicht_form.h"
 #include "dialogs/administration/protokoll/protokoll_abfrage.h"
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
 #include "platform/ui/text_box.h"
 
 #include <QDateTime>
@@ -20,7 +19,7 @@ class frmDialog;
 /// The log view "Protokollanzeige": the server's log of one day by kind, client and period,
 /// searched on the server or in the loaded entries, refreshed by the newer entries of today,
 /// with jumps to a time of day, the objects of an entry, printing and the day protocol.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::AnsichtsForm
 {
     Q_OBJECT
 
@@ -28,23 +27,15 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Protokoll"); }
     QString msDialogName() const override { return QStringLiteral("Protokoll"); }
     void ObjektDialogStarten() override;
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override { return false; }
     bool ObjektNichtSpeichernMeldung() override { return false; }
-    void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
     /// Offers the print entries while at least one printer is installed.
     void DruckEinträgeFreigeben();
-    void ObjektÖffnen() override { }
     void ObjektSchließen() override;
-    bool ObjektLöschen() override { return false; }
     void ObjektLesen() override { ProtokollLaden(); }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
     void comKennung_Click() override { }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;

@@ -3,7 +3,9 @@
 // program that wrote it), the stack-trace files, printing and the day protocol.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/administration/protokoll/frm_dialog.h"
+#include "dialogs/administration/protokoll/frm_dialog_p.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -24,37 +26,17 @@
 #include <QDir>
 #include <QFileInfo>
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace Antwort = framework::dialog::Antwort;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
-
 namespace
 {
 
-QString text(const Variant& v)
-{
-    if (v.isNull() || v.isEmpty() || v.isMissing())
-        return {};
-    if (v.isDate())
-        return platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    return platform::automation::toText(v);
-}
+using feldwert::zeitText;
 
-Variant felder(std::initializer_list<const char*> namen)
-{
-    std::vector<Variant> f {Variant::missing()};
-    for (const char* n : namen)
-        f.emplace_back(QString::fromUtf8(n));
-    return SafeArray::of(f);
-}
+using feldwert::felder;
 
 QString sitzungsText(const char* name)
 {
     try {
-        return text(platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name)));
+        return zeitText(platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name)));
     } catch (const platform::automation::AutomationError&) {
         return {};
     }
@@ -68,7 +50,7 @@ QString krankenhausDerDatei(const QStringList& iks)
         kh, QStringLiteral("RecordSetLesen"), {felder({"Nummer"}), Variant(protokoll::KrankenhausBedingung(iks))});
     if (!zeilen.isArray() || zeilen.asArray().upperBound() < 1)
         return {};
-    return text(zeilen.asArray().at(1).asArray().at(1));
+    return zeitText(zeilen.asArray().at(1).asArray().at(1));
 }
 
 /// Reads the four IKs of a file record by the named out-arguments of `member`.
@@ -80,7 +62,7 @@ QStringList dateiIKs(const platform::automation::ObjectRef& datei, const QString
     platform::automation::invoke(datei, member, platform::automation::InvokeKind::Method, a);
     QStringList iks;
     for (size_t i = 0; i < 4 && i < a.named.size(); ++i)
-        iks << text(a.named[i].value);
+        iks << zeitText(a.named[i].value);
     // Owner, sender, receiver, physical receiver, as the look-up lists them.
     return {iks.value(3), iks.value(2), iks.value(1), iks.value(0)};
 }
@@ -220,7 +202,7 @@ void frmDialog::RechtsKlick()
             if (zeilen.isArray())
                 for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
                     const SafeArray& z = zeilen.asArray().at(i).asArray();
-                    m_services.emplace_back(text(z.at(1)), text(z.at(2)));
+                    m_services.emplace_back(zeitText(z.at(1)), zeitText(z.at(2)));
                 }
         } catch (const platform::automation::AutomationError&) { }
     }
@@ -234,9 +216,9 @@ void frmDialog::RechtsKlick()
             zeile += QStringLiteral(" vom ") + datei.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
             ui->txtExe->setText(zeile);
             try {
-                zeile += QStringLiteral("  Modul: ") + text(D::ModulDatumLesen(programm));
+                zeile += QStringLiteral("  Modul: ") + zeitText(D::ModulDatumLesen(programm));
                 ui->txtExe->setText(zeile);
-                zeile += QStringLiteral("   Version: ") + text(D::ModulVersionLesen(programm));
+                zeile += QStringLiteral("   Version: ") + zeitText(D::ModulVersionLesen(programm));
                 ui->txtExe->setText(zeile);
             } catch (const platform::automation::AutomationError&) { }
         }
@@ -409,14 +391,14 @@ QString frmDialog::TagesprotokollText(const Variant& zeilen)
     qsizetype w = 0;
     for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
         const SafeArray& z = zeilen.asArray().at(i).asArray();
-        const QString meldung = text(z.at(3));
+        const QString meldung = zeitText(z.at(3));
         if (meldung.size() > w)
             w = meldung.size();
         else if (meldung.size() <= w - 25)
             w = meldung.size() + 25;
-        ergebnis += text(z.at(2)) + QStringLiteral("   ") + meldung + QString(w - meldung.size(), QLatin1Char(' '))
-            + QStringLiteral("     [") + text(z.at(5)) + QLatin1Char(':') + text(z.at(6)) + QLatin1Char(' ')
-            + text(z.at(4)) + QStringLiteral("]\r\n");
+        ergebnis += zeitText(z.at(2)) + QStringLiteral("   ") + meldung + QString(w - meldung.size(), QLatin1Char(' '))
+            + QStringLiteral("     [") + zeitText(z.at(5)) + QLatin1Char(':') + zeitText(z.at(6)) + QLatin1Char(' ')
+            + zeitText(z.at(4)) + QStringLiteral("]\r\n");
     }
     return ergebnis;
 }

@@ -3,7 +3,9 @@
 // search on the server or over the loaded entries, and the display of at most 16,000 rows.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/administration/protokoll/frm_dialog.h"
+#include "dialogs/administration/protokoll/frm_dialog_p.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -17,12 +19,6 @@
 
 #include <QElapsedTimer>
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace Antwort = framework::dialog::Antwort;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
 using protokoll::Eintrag;
 
 namespace
@@ -30,18 +26,9 @@ namespace
 
 const QString AlleMeldungen = QStringLiteral("<Alle Protokollmeldungen>");
 
-Variant felder(std::initializer_list<const char*> namen)
-{
-    std::vector<Variant> f {Variant::missing()};
-    for (const char* n : namen)
-        f.emplace_back(QString::fromUtf8(n));
-    return SafeArray::of(f);
-}
+using feldwert::felder;
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 } // namespace
 

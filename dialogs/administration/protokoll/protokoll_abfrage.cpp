@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/protokoll/protokoll_abfrage.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -45,10 +46,7 @@ QString zeitPrüfen(const QString& text, const QString& ersatz)
     return s.isValid() ? s.toString(QStringLiteral("hh:mm")) : ersatz;
 }
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 } // namespace
 

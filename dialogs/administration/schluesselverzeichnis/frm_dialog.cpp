@@ -3,9 +3,8 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/shared/programmbasis/datensatz_fragen.h"
-#include "dialogs/shared/programmbasis/formular_ereignisse.h"
-#include "dialogs/shared/programmbasis/historie.h"
 #include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -32,18 +31,8 @@ using framework::dialog::Meldung;
 namespace
 {
 
-const QString CRLF = QStringLiteral("\r\n");
 const QString kUnterschlüssel = QStringLiteral("Unterschlüssel");
 const QString kKeinUnterschlüssel = QStringLiteral("kein Unterschlüssel");
-
-QString text(const Variant& v)
-{
-    if (v.isNull() || v.isEmpty() || v.isMissing())
-        return {};
-    if (v.isBoolean())
-        return v.asBoolean() ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
-    return platform::automation::toText(v);
-}
 
 const QStringList& schnellsuche()
 {
@@ -104,13 +93,10 @@ Args lesen(const platform::automation::ObjectRef& objekt)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PflegeForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
-    ui->setupUi(this);
-    setFixedSize(size());
-    ui->lblHistory->raise();
-    m_historie = std::make_unique<programmbasis::Historie>(ui->lstHistorie, ui->shpHistorie);
+    formEinrichten(ui.get());
     verbinden();
 }
 
@@ -154,21 +140,6 @@ bool frmDialog::eventFilter(QObject* objekt, QEvent* ereignis)
         return true;
     }
     return Form::eventFilter(objekt, ereignis);
-}
-
-void frmDialog::Form_Load()
-{
-    V::DialogLaden(*this);
-}
-
-void frmDialog::Form_Activate()
-{
-    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -255,19 +226,20 @@ void frmDialog::ObjektLesen()
     ObjektInitialisieren();
     const Args a = lesen(D::DialogObjekt);
     m_ebenen = {a.named[6].value};
-    ui->txtKennung->setText(text(a.named[1].value));
-    ui->txtPosition->setText(text(a.named[2].value));
-    ui->txtLänge->setText(text(a.named[3].value));
-    ui->txtBezeichnung->setText(text(a.named[4].value));
+    ui->txtKennung->setText(feldwert::anzeigeText(a.named[1].value));
+    ui->txtPosition->setText(feldwert::anzeigeText(a.named[2].value));
+    ui->txtLänge->setText(feldwert::anzeigeText(a.named[3].value));
+    ui->txtBezeichnung->setText(feldwert::anzeigeText(a.named[4].value));
     ui->chkWerteErhalten->setValue(platform::automation::toBoolean(a.named[5].value) ? 1 : 0);
     m_bereit = false;
-    ui->lstAuswahl->AddItem(text(a.named[0].value) + QStringLiteral(" - ") + text(a.named[4].value));
+    ui->lstAuswahl->AddItem(
+        feldwert::anzeigeText(a.named[0].value) + QStringLiteral(" - ") + feldwert::anzeigeText(a.named[4].value));
     ui->lstAuswahl->setItemData(0, platform::automation::toLong(a.named[0].value));
     ui->lstAuswahl->setListIndex(0);
     m_bereit = true;
     listenFüllen();
     if (ui->comKennung->ListIndex() >= 0)
-        m_historie->ergänzen(ui->comKennung->List(ui->comKennung->ListIndex()));
+        historieErgänzen(ui->comKennung->List(ui->comKennung->ListIndex()));
 }
 
 void frmDialog::listenFüllen()
@@ -281,13 +253,15 @@ void frmDialog::listenFüllen()
     const Variant& zeilen = m_ebenen.back();
     const auto suche = D::ServerObjektErzeugen(QStringLiteral("Schluesselverzeichnis"));
     for (qint32 r = 1; r <= anzahl(zeilen); ++r) {
-        const QString eintrag = text(element(zeilen, r, 1)) + QStringLiteral(" - ") + text(element(zeilen, r, 6));
+        const QString eintrag = feldwert::anzeigeText(element(zeilen, r, 1)) + QStringLiteral(" - ")
+            + feldwert::anzeigeText(element(zeilen, r, 6));
         if (istVerzweigung(zeilen, r)) {
             ui->lstVerzweigung->AddItem(eintrag);
             const Variant nr = platform::automation::callMethod(suche,
                 QStringLiteral("FeldLesen"),
                 {Variant(QStringLiteral("Nummer")),
-                    Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(text(element(zeilen, r, 3))))});
+                    Variant(QStringLiteral("WHERE Kennung = ")
+                        + D::SQLText(feldwert::anzeigeText(element(zeilen, r, 3))))});
             ui->lstVerzweigung->setItemData(
                 ui->lstVerzweigung->NewIndex(), nr.isNull() || nr.isEmpty() ? 0 : platform::automation::toLong(nr));
             m_verzweigungZeilen.push_back(r);
@@ -308,7 +282,7 @@ void frmDialog::verzweigungÖffnen(int position)
     const auto unter = D::ServerObjektErzeugen(QStringLiteral("Schluesselverzeichnis"));
     platform::automation::callMethod(unter,
         QStringLiteral("OpenRecordSet"),
-        {Variant(QStringLiteral("Kennung = ") + D::SQLText(text(element(zeilen, r, 3))))});
+        {Variant(QStringLiteral("Kennung = ") + D::SQLText(feldwert::anzeigeText(element(zeilen, r, 3))))});
     if (platform::automation::toBoolean(platform::automation::getProperty(unter, QStringLiteral("EOF"))))
         return;
     const Variant neu = lesen(unter).named[6].value;
@@ -317,9 +291,9 @@ void frmDialog::verzweigungÖffnen(int position)
     if (anzahl(neu) <= 0)
         return;
     // The data of the branch entered.
-    ui->txtDaten_1->setText(text(element(zeilen, r, 3)));
-    ui->txtDaten_2->setText(text(element(zeilen, r, 4)));
-    ui->txtDaten_3->setText(text(element(zeilen, r, 5)));
+    ui->txtDaten_1->setText(feldwert::anzeigeText(element(zeilen, r, 3)));
+    ui->txtDaten_2->setText(feldwert::anzeigeText(element(zeilen, r, 4)));
+    ui->txtDaten_3->setText(feldwert::anzeigeText(element(zeilen, r, 5)));
     const QString eintrag = ui->lstVerzweigung->List(position);
     const qint32 nummer = ui->lstVerzweigung->ItemData(position);
     m_ebenen.push_back(neu);
@@ -368,9 +342,9 @@ void frmDialog::schlüsselGewählt(int position)
     ui->lblSchlüsselBezeichnung->setCaption(ui->lblSchlüsselBezeichnung->Caption() + hinten(eintrag));
     const Variant& zeilen = m_ebenen.back();
     const qint32 r = m_schlüsselZeilen[size_t(position)];
-    ui->txtDaten_1->setText(text(element(zeilen, r, 3)));
-    ui->txtDaten_2->setText(text(element(zeilen, r, 4)));
-    ui->txtDaten_3->setText(text(element(zeilen, r, 5)));
+    ui->txtDaten_1->setText(feldwert::anzeigeText(element(zeilen, r, 3)));
+    ui->txtDaten_2->setText(feldwert::anzeigeText(element(zeilen, r, 4)));
+    ui->txtDaten_3->setText(feldwert::anzeigeText(element(zeilen, r, 5)));
 }
 
 void frmDialog::schlüsselAusgeben()
@@ -420,7 +394,7 @@ void frmDialog::änderungsGridFüllen()
         std::max(n, 1));
     for (qint32 r = 1; r <= n; ++r)
         for (qint32 k = 1; k <= 6; ++k)
-            D::GridZelleSetzen(ui->grdÄnderung, k, r, text(element(zeilen, r, k)));
+            D::GridZelleSetzen(ui->grdÄnderung, k, r, feldwert::anzeigeText(element(zeilen, r, k)));
     m_bearbeiteteZeile = 0;
 }
 
@@ -584,14 +558,4 @@ bool frmDialog::ObjektPrüfen()
         }
     }
     return true;
-}
-
-Variant frmDialog::AppIni() const
-{
-    return m_historie->alsEinstellung(QStringLiteral("Schlüsselverzeichnis"));
-}
-
-void frmDialog::setAppIni(const Variant& wert)
-{
-    m_historie->ausEinstellung(wert);
 }

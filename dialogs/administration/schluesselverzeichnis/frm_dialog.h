@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/administration/pflege_form/pflege_form.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <memory>
 #include <vector>
@@ -12,14 +11,10 @@ namespace Ui
 {
 class frmDialog;
 }
-namespace programmbasis
-{
-class Historie;
-}
 
 /// The key directory "Schlüsselverzeichnispflege": directories of keys, browsed level by level
 /// through their branches, and the keys of the level shown edited in a grid.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::PflegeForm
 {
     Q_OBJECT
 
@@ -27,7 +22,6 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Schlüsselverzeichnis"); }
     QString msDialogName() const override { return QStringLiteral("Schlüsselverzeichnispflege"); }
     void ObjektDialogStarten() override;
@@ -38,19 +32,13 @@ public:
     void ObjektInitialisieren() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    bool ObjektLöschen() override { return true; }
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     bool ObjektPrüfen() override;
-    platform::automation::Variant AppIni() const override;
-    void setAppIni(const platform::automation::Variant& wert) override;
 
     std::unique_ptr<Ui::frmDialog> ui;
 
 protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -67,7 +55,7 @@ private:
     void änderungBearbeiten();
     /// The key rows of the grid as the server takes them (rows without a key value dropped).
     platform::automation::Variant gridZeilen() const;
-    QString meldungsKopf() const;
+    QString meldungsKopf() const override;
 
     /// The key rows of every level entered; the last one is shown.
     std::vector<platform::automation::Variant> m_ebenen;
@@ -77,5 +65,4 @@ private:
     int m_änderungsEbene = 1;
     int m_bearbeiteteZeile = 0;
     bool m_bereit = false;
-    std::unique_ptr<programmbasis::Historie> m_historie;
 };

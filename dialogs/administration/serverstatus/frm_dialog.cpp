@@ -46,24 +46,8 @@ namespace
 
 const QString CRLF = QStringLiteral("\r\n");
 
-QString text(const Variant& v)
-{
-    if (v.isDate())
-        return platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    try {
-        return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
-    } catch (const AutomationError&) {
-        return {};
-    }
-}
-
-Variant element(const Variant& liste, qint32 i)
-{
-    if (!liste.isArray() || liste.asArray().dimensions() != 1)
-        return {};
-    const SafeArray& a = liste.asArray();
-    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
-}
+using serverstatus::element;
+using serverstatus::text;
 
 /// A traffic light of a process: a filled circle in its colour.
 QPixmap licht(const QColor& farbe)
@@ -92,7 +76,7 @@ const SlotDef kSlots[] = {{"KommunikationKrankenhaus", "mnuProzesseKommKrankenha
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : WerkzeugForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/administration/pflege_form/werkzeug_form.h"
 #include "platform/automation/object.h"
-#include "platform/ui/form.h"
 
 #include <QString>
 
@@ -26,7 +25,7 @@ class QMenu;
 /// the server with their lights, states and commands, the resources of the server machine,
 /// the processes' connection data and pending actions, the sessions and the connected-clients
 /// report; the menu "Ser&ver" hands the restart and end of the server to the workstation.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::WerkzeugForm
 {
     Q_OBJECT
 
@@ -34,21 +33,8 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Serverstatus"); }
     QString msDialogName() const override { return QStringLiteral("Serverstatus"); }
-    void ObjektDialogStarten() override { }
-    void ListeAuswählbarerObjekteÖffnen(const QString&) override { }
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
-    void ObjektInitialisieren() override { }
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return false; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
     void comKennung_Click() override { }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;

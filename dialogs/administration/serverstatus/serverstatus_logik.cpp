@@ -19,11 +19,6 @@ namespace serverstatus
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
-namespace
-{
-
-const QString CRLF = QStringLiteral("\r\n");
-
 QString text(const Variant& v)
 {
     if (v.isDate())
@@ -42,6 +37,11 @@ Variant element(const Variant& liste, qint32 i)
     const SafeArray& a = liste.asArray();
     return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
 }
+
+namespace
+{
+
+const QString CRLF = QStringLiteral("\r\n");
 
 qint32 obergrenze(const Variant& liste)
 {

@@ -15,6 +15,13 @@
 namespace serverstatus
 {
 
+/// A value of the server's answers as text: a date as "dd.MM.yyyy HH:mm:ss"; empty for Null,
+/// Empty, Missing, an array and a value that cannot be converted.
+QString text(const platform::automation::Variant& v);
+
+/// Element i of a one-dimensional answer array; Empty outside it or for anything else.
+platform::automation::Variant element(const platform::automation::Variant& liste, qint32 i);
+
 /// A row of the sessions grid; a header row has only `zeit` (the header text).
 struct SitzungsZeile
 {

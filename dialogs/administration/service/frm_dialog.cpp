@@ -3,6 +3,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/shared/programmbasis/datensatz_fragen.h"
 #include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "dialogs/shared/programmbasis/standard_verbindungen.h"
@@ -26,40 +27,19 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
-namespace Knöpfe = framework::dialog::Knöpfe;
 using framework::dialog::Meldung;
 
 namespace
 {
 
-const QString CRLF = QStringLiteral("\r\n");
 const QString KeinService = QStringLiteral("<kein Service>");
-
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
-}
-
-qint32 zahl(const Variant& v)
-{
-    try {
-        return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : platform::automation::toLong(v);
-    } catch (const AutomationError&) {
-        return 0;
-    }
-}
-
-void prüfMeldung(const QString& t)
-{
-    Meldung(t, Knöpfe::Kritisch, QStringLiteral("Service prüfen"));
-}
 
 const char* const kTypen[] = {"", "B", "P", "K"};
 
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PflegeForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -73,28 +53,13 @@ frmDialog::frmDialog(QWidget* parent)
     ui->mnuAnleitung->setShortcut(QKeySequence(Qt::Key_F1));
     ui->mnuObjektAnlegen->setChecked(true);
     ui->mnuEinstellungSpeichern->setChecked(true);
-    programmbasis::standardVerbinden(
-        this, ui.get(), msObjekt(), {QStringLiteral("N"), QStringLiteral("Nummer"), QStringLiteral("Kennung")});
+    const QStringList schnellsuche {QStringLiteral("N"), QStringLiteral("Nummer"), QStringLiteral("Kennung")};
+    programmbasis::standardVerbinden(this, ui.get(), msObjekt(), schnellsuche);
+    // The history frame opens centred above the tabs.
     connect(ui->lblHistory, &platform::ui::Label::Click, this, [this] {
         ui->fraHistorie->move((width() - ui->fraHistorie->width()) / 2, ui->sstBenutzer->y());
-        ui->fraHistorie->setVisible(!ui->fraHistorie->isVisible());
-        ui->fraHistorie->raise();
     });
-    connect(ui->cmdHistorieSchließen, &platform::ui::CommandButton::Click, this, [this] {
-        ui->fraHistorie->setVisible(false);
-    });
-    connect(ui->lstHistorie, &platform::ui::ListBox::Click, this, [this] {
-        const int i = ui->lstHistorie->ListIndex();
-        ui->fraHistorie->setVisible(false);
-        if (i < 0)
-            return;
-        ui->txtVorgabe->setText(ui->lstHistorie->List(i).section(QStringLiteral("; "), 0, 0));
-        qint16 taste = 13;
-        V::SchnellsucheAusführen(taste,
-            Variant(SafeArray::of({Variant(QStringLiteral("N")),
-                Variant(QStringLiteral("Nummer")),
-                Variant(QStringLiteral("Kennung"))})));
-    });
+    programmbasis::historieVerbinden(this, ui.get(), schnellsuche);
     connect(ui->mnuEinstellungSpeichern, &QAction::triggered, this, [] {});
 }
 
@@ -122,11 +87,6 @@ void frmDialog::Form_Load()
 void frmDialog::Form_Activate()
 {
     programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("Service"));
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -169,32 +129,24 @@ void frmDialog::ObjektReloadReferenzen()
     if (zeilen.isArray() && zeilen.asArray().dimensions() == 2) {
         const SafeArray& a = zeilen.asArray();
         for (qint32 r = 1; r <= a.upperBound(1); ++r) {
-            QString eintrag = text(a.at(r, 2)).trimmed().toUpper();
+            QString eintrag = feldwert::einzelText(a.at(r, 2)).trimmed().toUpper();
             for (qint32 c = 3; c <= a.upperBound(2); ++c)
-                eintrag += (c == 3 ? QStringLiteral("; ") : QStringLiteral(", ")) + text(a.at(r, c)).trimmed();
+                eintrag += (c == 3 ? QStringLiteral("; ") : QStringLiteral(", "))
+                    + feldwert::einzelText(a.at(r, c)).trimmed();
             for (platform::ui::ComboBox* box : {ui->comServiceOk, ui->comServiceFehler}) {
                 box->AddItem(eintrag);
-                box->setItemData(box->NewIndex(), zahl(a.at(r, 1)));
+                box->setItemData(box->NewIndex(), feldwert::zahl(a.at(r, 1)));
             }
         }
     }
     try {
-        m_programmVerzeichnis
-            = text(platform::automation::getProperty(D::ServerObjektErzeugen(QStringLiteral("Konfiguration")),
+        m_programmVerzeichnis = feldwert::einzelText(
+            platform::automation::getProperty(D::ServerObjektErzeugen(QStringLiteral("Konfiguration")),
                 QStringLiteral("Feld"),
                 {Variant(QStringLiteral("ProgrammVerzeichnisServer"))}));
     } catch (const AutomationError&) {
         m_programmVerzeichnis.clear();
     }
-}
-
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
-            Variant(QStringLiteral("Kennung")),
-            Variant(true)});
 }
 
 QString frmDialog::meldungsKopf(const QString& vor, const QString& nach) const
@@ -270,16 +222,6 @@ void frmDialog::sperren(bool gesperrt)
     ui->txtParameter->setLocked(gesperrt);
 }
 
-void frmDialog::ObjektÖffnen()
-{
-    sperren(false);
-}
-
-void frmDialog::ObjektSchließen()
-{
-    sperren(true);
-}
-
 void frmDialog::ObjektLesen()
 {
     platform::automation::Args a;
@@ -289,39 +231,39 @@ void frmDialog::ObjektLesen()
     platform::automation::invoke(
         D::DialogObjekt, QStringLiteral("ServiceLesen"), platform::automation::InvokeKind::Method, a);
     const auto& v = a.positional;
-    m_nummer = zahl(v[0]);
+    m_nummer = feldwert::zahl(v[0]);
     ui->txtNummer->setText(QString::number(m_nummer));
-    ui->txtKennung->setText(text(v[1]));
-    const QString typ = text(v[2]);
+    ui->txtKennung->setText(feldwert::einzelText(v[1]));
+    const QString typ = feldwert::einzelText(v[2]);
     int typIndex = 0;
     for (int i = 1; i < 4; ++i)
         if (typ == QLatin1String(kTypen[i]))
             typIndex = i;
     ui->comTyp->setListIndex(typIndex);
-    ui->txtBezeichnung->setText(text(v[3]));
-    ui->txtVerzeichnis->setText(text(v[4]));
-    ui->txtProgramm->setText(text(v[5]));
-    ui->comPriorität->setListIndex(std::clamp(zahl(v[6]), 0, 9));
-    ui->txtZeitberechnung->setText(text(v[7]));
-    ui->txtZeitregel->setText(text(v[8]));
-    ui->txtTimeOut->setText(QString::number(zahl(v[9])));
+    ui->txtBezeichnung->setText(feldwert::einzelText(v[3]));
+    ui->txtVerzeichnis->setText(feldwert::einzelText(v[4]));
+    ui->txtProgramm->setText(feldwert::einzelText(v[5]));
+    ui->comPriorität->setListIndex(std::clamp(feldwert::zahl(v[6]), 0, 9));
+    ui->txtZeitberechnung->setText(feldwert::einzelText(v[7]));
+    ui->txtZeitregel->setText(feldwert::einzelText(v[8]));
+    ui->txtTimeOut->setText(QString::number(feldwert::zahl(v[9])));
     for (auto [box, wert] : {std::pair {ui->comServiceOk, v[10]}, std::pair {ui->comServiceFehler, v[11]}}) {
         box->setListIndex(0);
         for (int i = 1; i < box->ListCount(); ++i)
-            if (box->ItemData(i) == zahl(wert)) {
+            if (box->ItemData(i) == feldwert::zahl(wert)) {
                 box->setListIndex(i);
                 break;
             }
     }
-    ui->txtAuftragRestarten->setText(QString::number(zahl(v[12])));
+    ui->txtAuftragRestarten->setText(QString::number(feldwert::zahl(v[12])));
     ui->chkParallelProcessing->setValue(v[13].isBoolean() && v[13].asBoolean() ? 1 : 0);
     ui->chkMultipleProcessing->setValue(v[14].isBoolean() && v[14].asBoolean() ? 1 : 0);
-    ui->comSystemInfo->setListIndex(std::clamp(zahl(v[15]), 0, 2));
+    ui->comSystemInfo->setListIndex(std::clamp(feldwert::zahl(v[15]), 0, 2));
     m_zusatz = v[16].isEmpty() || v[16].isNull() ? Variant(0) : v[16];
     QStringList parameter;
     if (v[17].isArray())
         for (qint32 i = 1; i <= v[17].asArray().upperBound(); ++i)
-            parameter << text(v[17].asArray().at(i));
+            parameter << feldwert::einzelText(v[17].asArray().at(i));
     ui->txtParameter->setText(parameter.join(CRLF));
     // A service saved as new gets its entry in the follow-up lists once it has its number.
     if (m_neuEintragen) {
@@ -389,7 +331,7 @@ void frmDialog::ObjektSchreiben(bool anlegen)
 
 QString frmDialog::objektEintrag() const
 {
-    return text(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("ObjektEintrag")));
+    return feldwert::einzelText(platform::automation::getProperty(D::DialogObjekt, QStringLiteral("ObjektEintrag")));
 }
 
 void frmDialog::kriterienLesen()
@@ -439,7 +381,7 @@ bool frmDialog::ObjektPrüfen()
         const Variant n = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Service")),
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung))});
-        if (zahl(n) > 0) {
+        if (feldwert::zahl(n) > 0) {
             prüfMeldung(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
                 + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
             return false;
@@ -473,7 +415,7 @@ void frmDialog::setAppIni(const Variant& wert)
         return;
     const SafeArray& a = wert.asArray();
     for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
-        historieErgänzen(text(a.at(i)));
+        historieErgänzen(feldwert::einzelText(a.at(i)));
 }
 
 void frmDialog::historieErgänzen(const QString& eintrag)

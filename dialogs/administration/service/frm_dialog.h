@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/administration/pflege_form/pflege_form.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QStringList>
 
@@ -18,7 +17,7 @@ class frmDialog;
 /// The service maintenance "Servicepflege im Tessaro Server": the services the server's order
 /// processing runs, with their type, directory and program, priority, time rule and time-out,
 /// follow-up services and parameters.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::PflegeForm
 {
     Q_OBJECT
 
@@ -26,18 +25,14 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Service"); }
     QString msDialogName() const override { return QStringLiteral("Servicepflege"); }
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
     bool ObjektLöschenMeldung() override;
     bool ObjektNichtSpeichernMeldung() override;
     void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override;
-    void ObjektSchließen() override;
     bool ObjektLöschen() override;
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
@@ -56,11 +51,14 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
-    void sperren(bool gesperrt);
-    void historieErgänzen(const QString& eintrag);
+    platform::automation::Variant listenReihenfolge() const override
+    {
+        return platform::automation::Variant(QStringLiteral("Kennung"));
+    }
+    void sperren(bool gesperrt) override;
+    void historieErgänzen(const QString& eintrag) override;
     void folgeEintragSetzen(qint32 nummer, const QString& text);
     QString meldungsKopf(const QString& vor, const QString& nach) const;
 

@@ -4,7 +4,9 @@
 #include "ui_frm_dauerauftrag.h"
 
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/administration/termine/frm_dialog.h"
+#include "dialogs/administration/termine/frm_dialog_p.h"
 #include "dialogs/administration/termine/termine_logik.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/meldung.h"
@@ -13,23 +15,8 @@
 #include "platform/automation/coerce.h"
 #include "platform/ui/form.h"
 
-using platform::automation::Args;
-using platform::automation::AutomationError;
-using platform::automation::InvokeKind;
-using platform::automation::ObjectRef;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace K = framework::base::kalVORITesKonvertierung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
-
 namespace
 {
-
-QString alsText(const Variant& v)
-{
-    return v.isEmpty() || v.isNull() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
 
 Variant wertVon(const Args& a, const char* name)
 {
@@ -87,7 +74,7 @@ void frmDauerauftrag::anzeigen(qint32 nummer, const QString& einrichtung, const 
         Meldung(QStringLiteral("Fehler: ") + f.description(), Knöpfe::Ausrufezeichen);
         return;
     }
-    const QString kennung = alsText(wertVon(a, "Kennung"));
+    const QString kennung = feldwert::text(wertVon(a, "Kennung"));
     if (kennung.isEmpty()) {
         Meldung(QStringLiteral("Der Dauerauftrag Nummer ") + QString::number(nummer)
             + QStringLiteral(" konnte nicht gefunden werden!"));
@@ -99,12 +86,12 @@ void frmDauerauftrag::anzeigen(qint32 nummer, const QString& einrichtung, const 
     ui->lblKennung_1->setCaption(fest ? QStringLiteral("Dauerauftrag") : QStringLiteral("Bezeichnung"));
     ui->txtNummer->setText(QString::number(nummer));
     ui->txtEinrichtung->setText(einrichtung.isEmpty() ? QStringLiteral("Dauerauftrag ") + kennung : einrichtung);
-    ui->txtBezeichnung->setText(bezeichnung.isEmpty() ? alsText(wertVon(a, "Bezeichnung")) : bezeichnung);
+    ui->txtBezeichnung->setText(bezeichnung.isEmpty() ? feldwert::text(wertVon(a, "Bezeichnung")) : bezeichnung);
     const Variant gesperrt = wertVon(a, "SperrKennzeichen");
     ui->chkAktiv->setValue(gesperrt.isBoolean() && gesperrt.asBoolean() ? 0 : 1);
     ui->txtStartZeitpunkt->setText(Dauerauftrag::ZeitpunktText(wertVon(a, "StartZeitpunkt")));
     ui->txtLetzterZeitpunkt->setText(Dauerauftrag::ZeitpunktText(wertVon(a, "LetzterZeitpunkt")));
-    ui->txtZeitberechnung->setText(alsText(wertVon(a, "Zeitberechnung")));
+    ui->txtZeitberechnung->setText(feldwert::text(wertVon(a, "Zeitberechnung")));
     ui->txtParameter->setText(Dauerauftrag::ZeilenAlsText(wertVon(a, "Parameter")));
     m_hauptform.setEnabled(false);
     Show();

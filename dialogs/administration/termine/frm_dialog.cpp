@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/termine/frm_dauerauftrag.h"
+#include "dialogs/administration/termine/frm_dialog_p.h"
 #include "dialogs/administration/termine/termine_logik.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -24,17 +25,8 @@
 
 #include <QAction>
 
-using platform::automation::AutomationError;
-using platform::automation::ObjectRef;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
-
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : WerkzeugForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);

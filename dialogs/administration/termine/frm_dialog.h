@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/administration/pflege_form/werkzeug_form.h"
 #include "platform/automation/object.h"
-#include "platform/ui/form.h"
 
 #include <QHash>
 #include <QList>
@@ -30,7 +29,7 @@ class frmDauerauftrag;
 /// framework's search controller is not used; of its contract the form keeps `AppIni`.
 ///
 /// The switch "-Tab:" + digit in the command line selects the page shown after the start.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::WerkzeugForm
 {
     Q_OBJECT
 
@@ -39,21 +38,8 @@ public:
     ~frmDialog() override;
 
     // The main-form contract: only AppIni has a meaning here.
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Termine"); }
     QString msDialogName() const override { return QStringLiteral("Terminanzeige"); }
-    void ObjektDialogStarten() override { }
-    void ListeAuswählbarerObjekteÖffnen(const QString&) override { }
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
-    void ObjektInitialisieren() override { }
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return false; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 

@@ -3,6 +3,8 @@
 // parameters, shown in a box over the grid after a right mouse press on a row.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
+#include "dialogs/administration/termine/frm_dialog_p.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
@@ -19,25 +21,12 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 
-using platform::automation::Args;
-using platform::automation::AutomationError;
-using platform::automation::InvokeKind;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-
 namespace
 {
 
 constexpr int TwipsProPixel = 15;
 
-QString alsText(const Variant& v)
-{
-    if (v.isEmpty() || v.isNull() || v.isMissing())
-        return {};
-    if (v.isDate())
-        return platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    return platform::automation::toText(v);
-}
+using feldwert::zeitText;
 
 /// Hands the right mouse presses on a widget to a routine.
 class RechteMaustaste final : public QObject
@@ -96,7 +85,7 @@ void frmDialog::AuftragsinfoZeigen()
                     {workstation::feldListe({"Kennung", "Programm"}), Variant(QStringLiteral("WHERE Nummer > 0"))}));
             for (const auto& z : zeilen)
                 if (z.size() >= 2)
-                    m_serviceProgramme.append({alsText(z[0]), alsText(z[1])});
+                    m_serviceProgramme.append({zeitText(z[0]), zeitText(z[1])});
             m_serviceProgrammeGelesen = true;
         }
         ui->txtExe->setText(QStringLiteral("Warten...\r\n"));
@@ -105,8 +94,8 @@ void frmDialog::AuftragsinfoZeigen()
                 const QFileInfo datei(QCoreApplication::applicationDirPath() + QLatin1Char('/') + programm);
                 text = programm + QStringLiteral(" vom ")
                     + datei.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + QStringLiteral("  Modul: ")
-                    + alsText(D::ModulDatumLesen(programm)) + QStringLiteral("   Version: ")
-                    + alsText(D::ModulVersionLesen(programm)) + QStringLiteral("\r\n\r\n");
+                    + zeitText(D::ModulDatumLesen(programm)) + QStringLiteral("   Version: ")
+                    + zeitText(D::ModulVersionLesen(programm)) + QStringLiteral("\r\n\r\n");
                 break;
             }
     } catch (const AutomationError&) {
@@ -142,9 +131,9 @@ void frmDialog::AuftragsinfoZeigen()
             // An element is a list of lines, or one line of its own.
             if (element.isArray() && element.asArray().dimensions() == 1) {
                 for (qint32 z = qMax(1, element.asArray().lowerBound()); z <= element.asArray().upperBound(); ++z)
-                    text += alsText(element.asArray().at(z)) + QStringLiteral("\r\n");
+                    text += zeitText(element.asArray().at(z)) + QStringLiteral("\r\n");
             } else {
-                text += alsText(element) + QStringLiteral("\r\n");
+                text += zeitText(element) + QStringLiteral("\r\n");
             }
             text += QStringLiteral("\r\n");
         }

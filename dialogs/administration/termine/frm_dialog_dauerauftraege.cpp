@@ -4,7 +4,9 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/administration/termine/frm_dauerauftrag.h"
+#include "dialogs/administration/termine/frm_dialog_p.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -18,11 +20,6 @@
 #include "platform/ui/form_registry.h"
 #include "platform/zeitberechnung/zeitberechnung.h"
 #include "workstation/core/satz_zeilen.h"
-
-using platform::automation::AutomationError;
-using platform::automation::ObjectRef;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
 
 namespace
 {
@@ -85,11 +82,6 @@ QString rzAuftragText(const QString& kennung)
         if (kennung.startsWith(QString::fromUtf8(anfang)))
             return QString::fromUtf8(text);
     return kennung;
-}
-
-QString alsText(const Variant& v)
-{
-    return v.isEmpty() || v.isNull() || v.isMissing() ? QString() : platform::automation::toText(v);
 }
 
 bool wahr(const Variant& v)
@@ -186,7 +178,7 @@ void frmDialog::verfahrenGewählt()
             if (!z.isArray() || z.asArray().size() < 2)
                 continue;
             const qint32 lb = z.asArray().lowerBound();
-            hinzu(präfix + alsText(z.asArray().at(lb + 1)), platform::automation::toLong(z.asArray().at(lb)));
+            hinzu(präfix + feldwert::text(z.asArray().at(lb + 1)), platform::automation::toLong(z.asArray().at(lb)));
         }
     };
     if (nummer == 13) {
@@ -251,11 +243,11 @@ void frmDialog::InitialisierenDA()
         auto feld = [&da](const char* name) {
             return platform::automation::getProperty(da, QStringLiteral("Feld"), {Variant(QString::fromUtf8(name))});
         };
-        listingZeile({alsText(feld("Kennung")),
-                         alsText(feld("Bezeichnung")),
+        listingZeile({feldwert::text(feld("Kennung")),
+                         feldwert::text(feld("Bezeichnung")),
                          wahr(feld("SperrKennzeichen")) ? QStringLiteral("inaktiv") : QStringLiteral("aktiv"),
                          Dauerauftrag::ZeitpunktText(feld("StartZeitpunkt")),
-                         Zeitberechnung::AusdruckAlsText(alsText(feld("ZeitBerechnung")))},
+                         Zeitberechnung::AusdruckAlsText(feldwert::text(feld("ZeitBerechnung")))},
             platform::automation::toLong(feld("Nummer")));
         platform::automation::callMethod(da, QStringLiteral("MoveNext"));
     }
@@ -287,16 +279,16 @@ void frmDialog::InitialisierenDAV()
                 + QString::number(davNummer))}));
     for (const auto& z : zeilen)
         if (z.size() >= 5)
-            listingZeile(
-                {QStringLiteral("DAV"),
-                    ik,
-                    name,
-                    alsText(z[1]).startsWith(QLatin1String("DAV.SENDEN")) ? QStringLiteral("Senden Nachrichtendateien")
-                                                                          : QStringLiteral("Drucken Protokolle"),
-                    wahr(z[2]) ? QStringLiteral("inaktiv") : QStringLiteral("aktiv"),
-                    QStringLiteral("entfällt"),
-                    Dauerauftrag::ZeitpunktText(z[3]),
-                    Zeitberechnung::AusdruckAlsText(alsText(z[4]))},
+            listingZeile({QStringLiteral("DAV"),
+                             ik,
+                             name,
+                             feldwert::text(z[1]).startsWith(QLatin1String("DAV.SENDEN"))
+                                 ? QStringLiteral("Senden Nachrichtendateien")
+                                 : QStringLiteral("Drucken Protokolle"),
+                             wahr(z[2]) ? QStringLiteral("inaktiv") : QStringLiteral("aktiv"),
+                             QStringLiteral("entfällt"),
+                             Dauerauftrag::ZeitpunktText(z[3]),
+                             Zeitberechnung::AusdruckAlsText(feldwert::text(z[4]))},
                 platform::automation::toLong(z[0]));
     davPartnerZeilen(davNummer);
 }
@@ -320,7 +312,7 @@ void frmDialog::davPartnerZeilen(qint32 davNummer)
     for (const auto& p : partner) {
         if (p.size() < 4)
             continue;
-        const QString typ = alsText(p[3]);
+        const QString typ = feldwert::text(p[3]);
         if (!namen || typ != letzterTyp) {
             const QString klasse = typ == QLatin1String("KKG") ? QStringLiteral("KrankenkassenGruppe")
                 : typ == QLatin1String("KG")                   ? QStringLiteral("KrankenhausGesellschaft")
@@ -328,8 +320,8 @@ void frmDialog::davPartnerZeilen(qint32 davNummer)
             namen = D::ServerObjektErzeugen(klasse);
             letzterTyp = typ;
         }
-        const QString ik = alsText(p[0]);
-        const QString name = alsText(platform::automation::callMethod(namen,
+        const QString ik = feldwert::text(p[0]);
+        const QString name = feldwert::text(platform::automation::callMethod(namen,
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))}));
         const auto aufträge = workstation::satzZeilen(platform::automation::callMethod(da,
@@ -347,7 +339,7 @@ void frmDialog::davPartnerZeilen(qint32 davNummer)
                                  wahr(z[1]) ? QStringLiteral("inaktiv") : QStringLiteral("aktiv"),
                                  wahr(p[2]) ? QStringLiteral("verschlüsselt") : QStringLiteral("unverschlüsselt"),
                                  Dauerauftrag::ZeitpunktText(z[2]),
-                                 Zeitberechnung::AusdruckAlsText(alsText(z[3]))},
+                                 Zeitberechnung::AusdruckAlsText(feldwert::text(z[3]))},
                     platform::automation::toLong(z[0]));
     }
 }
@@ -362,10 +354,10 @@ void frmDialog::offeneAufträgeZeilen(const ObjectRef& da, const std::function<Q
         auto feld = [&da](const char* name) {
             return platform::automation::getProperty(da, QStringLiteral("Feld"), {Variant(QString::fromUtf8(name))});
         };
-        QStringList zellen = anfang(alsText(feld("Kennung")));
+        QStringList zellen = anfang(feldwert::text(feld("Kennung")));
         zellen << (wahr(feld("SperrKennzeichen")) ? QStringLiteral("inaktiv") : QStringLiteral("aktiv"))
                << Dauerauftrag::ZeitpunktText(feld("StartZeitpunkt"))
-               << Zeitberechnung::AusdruckAlsText(alsText(feld("ZeitBerechnung")));
+               << Zeitberechnung::AusdruckAlsText(feldwert::text(feld("ZeitBerechnung")));
         listingZeile(zellen, platform::automation::toLong(feld("Nummer")));
         platform::automation::callMethod(da, QStringLiteral("MoveNext"));
     }
@@ -397,8 +389,8 @@ void frmDialog::InitialisierenRZ()
     for (const auto& p : partner) {
         if (p.empty())
             continue;
-        const QString ik = alsText(p[0]);
-        const QString name = alsText(platform::automation::callMethod(gruppe,
+        const QString ik = feldwert::text(p[0]);
+        const QString name = feldwert::text(platform::automation::callMethod(gruppe,
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))}));
         QStringList kennungen;
@@ -441,12 +433,15 @@ void frmDialog::InitialisierenTC()
     const ObjectRef da = D::ServerObjektErzeugen(QStringLiteral("Dauerauftrag"));
     platform::automation::callMethod(da,
         QStringLiteral("OpenRecordSet"),
-        {Variant(QStringLiteral("Kennung = ") + D::SQLText(QStringLiteral("TC.SCHLUESSEL.HOLEN.") + alsText(tc[0]))),
+        {Variant(
+             QStringLiteral("Kennung = ") + D::SQLText(QStringLiteral("TC.SCHLUESSEL.HOLEN.") + feldwert::text(tc[0]))),
             Variant::missing(),
             Variant(true)});
     offeneAufträgeZeilen(da, [&](const QString&) {
-        return QStringList {
-            QStringLiteral("TC"), alsText(tc[0]), alsText(tc[1]), QStringLiteral("Öffentliche Schlüssel holen")};
+        return QStringList {QStringLiteral("TC"),
+            feldwert::text(tc[0]),
+            feldwert::text(tc[1]),
+            QStringLiteral("Öffentliche Schlüssel holen")};
     });
     platform::automation::callMethod(da, QStringLiteral("CloseRecordSet"));
 }

@@ -3,6 +3,8 @@
 // them, and a mail in the document output.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
+#include "dialogs/administration/termine/frm_dialog_p.h"
 #include "dialogs/administration/termine/termine_logik.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -20,27 +22,10 @@
 
 #include <QDateTime>
 
-using platform::automation::AutomationError;
-using platform::automation::ObjectRef;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace K = framework::base::kalVORITesKonvertierung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-
 namespace
 {
 
-QString alsText(const Variant& v)
-{
-    if (v.isEmpty() || v.isNull() || v.isMissing())
-        return {};
-    if (v.isDate())
-        return platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    return platform::automation::toText(v);
-}
+using feldwert::zeitText;
 
 } // namespace
 
@@ -178,8 +163,8 @@ void frmDialog::EMailListeAktualisieren()
                 grid->setRows(zeile + 1);
             D::GridZelleSetzen(grid, 0, zeile, QString::number(zeile));
             for (int s = 0; s < 9 && s < int(z.size()); ++s)
-                D::GridZelleSetzen(grid, s + 1, zeile, alsText(z[size_t(s)]));
-            if (alsText(z[0]) == QLatin1String("E"))
+                D::GridZelleSetzen(grid, s + 1, zeile, zeitText(z[size_t(s)]));
+            if (zeitText(z[0]) == QLatin1String("E"))
                 ++fehler;
         }
         if (n > 0 && fehler == 0 && zeilen.back().size() == 9 && zeilen.back()[8].isDate()) {
@@ -245,14 +230,14 @@ void frmDialog::emailAktion(int knopf)
     try {
         D::Beschäftigt beschäftigt;
         const QString benutzer
-            = alsText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+            = zeitText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
         const ObjectRef mail = D::ServerObjektErzeugen(QStringLiteral("Email"));
         platform::automation::callMethod(mail,
             QStringLiteral("OpenRecordSet"),
             {Variant(QStringLiteral("Nummer IN (") + geprüft.join(QStringLiteral(", ")) + QLatin1Char(')'))});
         std::optional<bool> physischLöschen;
         while (!platform::automation::toBoolean(platform::automation::getProperty(mail, QStringLiteral("EOF")))) {
-            const QString alt = alsText(
+            const QString alt = zeitText(
                 platform::automation::getProperty(mail, QStringLiteral("Feld"), {Variant(QStringLiteral("Status"))}));
             if (alt == QLatin1String("L") && !senden) {
                 if (!physischLöschen)

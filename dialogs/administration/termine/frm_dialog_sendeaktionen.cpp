@@ -4,6 +4,8 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
+#include "dialogs/administration/feldwert/feldwert.h"
+#include "dialogs/administration/termine/frm_dialog_p.h"
 #include "dialogs/partners/channels/kommunikation.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -21,28 +23,12 @@
 #include <QDateTime>
 #include <QSet>
 
-using platform::automation::Args;
-using platform::automation::AutomationError;
-using platform::automation::InvokeKind;
-using platform::automation::ObjectRef;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-
 namespace
 {
 
 constexpr qint32 OKAbbrechen = 1;
 constexpr qint32 JaNeinAbbrechen = 3;
 enum Spalte { Nr = 0, Nummer, Datei, Dav, Rz, Typ, Status };
-
-QString alsText(const Variant& v)
-{
-    return v.isEmpty() || v.isNull() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
 
 qint32 zahl(const QString& text)
 {
@@ -80,7 +66,8 @@ ObjectRef davÖffnen(const QString& ik)
 
 void frmDialog::protokollieren(qint32 objekt, const QString& text)
 {
-    const QString benutzer = alsText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+    const QString benutzer
+        = feldwert::text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
     platform::automation::callMethod(D::Sitzung,
         QStringLiteral("ProtokollSchreiben"),
         {Variant(QStringLiteral("ND")),
@@ -161,7 +148,7 @@ QString frmDialog::kanalFehler(const QString& ik, qint32 datei)
     const Variant tabelle = lesen.named[1].value;
     if (tabelle.isArray())
         kanäle.setAsVariant(tabelle);
-    const Kommunikation::Schlüssel schlüssel {alsText(z.at(2)),
+    const Kommunikation::Schlüssel schlüssel {feldwert::text(z.at(2)),
         ik,
         Variant(z.at(1).isNull() ? 0 : qint32(platform::automation::toLong(z.at(1)))),
         !z.at(3).isNull() && platform::automation::toBoolean(z.at(3))};
@@ -189,7 +176,7 @@ QString frmDialog::kanalFehler(const QString& ik, qint32 datei)
         try {
             platform::automation::invoke(x400, QStringLiteral("X400AdresseLesen"), InvokeKind::Method, adresse);
             for (const auto& a : adresse.named)
-                alleLeer = alleLeer && alsText(a.value).trimmed().isEmpty();
+                alleLeer = alleLeer && feldwert::text(a.value).trimmed().isEmpty();
         } catch (const AutomationError&) { }
         if (alleLeer)
             return QStringLiteral("Für DAV ") + ik
@@ -224,7 +211,7 @@ void frmDialog::alleVersenden()
                     QStringLiteral("FeldLesen"),
                     {Variant(QStringLiteral("Nummer")),
                         Variant(QStringLiteral("WHERE Kennung = 'KP_NACHRICHTENDATEI_SENDEN'"))});
-            m_sendeService = alsText(nr).isEmpty() ? 0 : platform::automation::toLong(nr);
+            m_sendeService = feldwert::text(nr).isEmpty() ? 0 : platform::automation::toLong(nr);
         }
         // The rows must not be rebuilt by the refresh while the pass walks them.
         timerSchalten(false);
@@ -260,7 +247,7 @@ void frmDialog::alleVersenden()
                 platform::automation::invoke(dav, QStringLiteral("DAVLesen"), InvokeKind::Method, lesen);
                 platform::automation::callMethod(dav, QStringLiteral("DateienSofortSenden"));
                 platform::automation::callMethod(dav, QStringLiteral("CloseRecordSet"));
-                bericht += QStringLiteral("   ") + ik + QLatin1Char(' ') + alsText(lesen.named[1].value)
+                bericht += QStringLiteral("   ") + ik + QLatin1Char(' ') + feldwert::text(lesen.named[1].value)
                     + QStringLiteral("\r\n");
             }
             QCoreApplication::processEvents();
@@ -302,7 +289,7 @@ void frmDialog::neuAnlegen()
 void frmDialog::sendeauftragEntfernen(qint32 auftrag)
 {
     const ObjectRef jobs = D::ServerObjektErzeugen(QStringLiteral("DateiAnKP"));
-    const QString objekt = alsText(platform::automation::callMethod(jobs,
+    const QString objekt = feldwert::text(platform::automation::callMethod(jobs,
         QStringLiteral("FeldLesen"),
         {Variant(QStringLiteral("Objekt")), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(auftrag))}));
     protokollieren(objekt.toInt(),
@@ -318,7 +305,7 @@ void frmDialog::dateiBearbeitetSetzen(qint32 datei, bool mitFrage)
     platform::automation::callMethod(
         d, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(datei))});
     if (!platform::automation::toBoolean(platform::automation::getProperty(d, QStringLiteral("EOF")))) {
-        const QString alt = alsText(platform::automation::getProperty(
+        const QString alt = feldwert::text(platform::automation::getProperty(
             d, QStringLiteral("Feld"), {Variant(QStringLiteral("StatusVerarbeitung"))}));
         if (!statusBleibt(alt)
             && (!mitFrage

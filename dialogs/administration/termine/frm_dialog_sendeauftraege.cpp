@@ -4,6 +4,8 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
+#include "dialogs/administration/feldwert/feldwert.h"
+#include "dialogs/administration/termine/frm_dialog_p.h"
 #include "dialogs/administration/termine/termine_logik.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -28,18 +30,6 @@
 
 #include <algorithm>
 
-using platform::automation::Args;
-using platform::automation::AutomationError;
-using platform::automation::InvokeKind;
-using platform::automation::ObjectRef;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace S = framework::dialog::DialogStrukturTabellen;
-namespace K = framework::base::kalVORITesKonvertierung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-
 namespace
 {
 
@@ -48,11 +38,6 @@ constexpr qint32 JaNeinAbbrechen = 3;
 
 // Grid columns of the page.
 enum Spalte { Nr = 0, Nummer, Datei, Dav, Rz, Typ, Status, Versuch, Dateiname, Verschlüsselt };
-
-QString alsText(const Variant& v)
-{
-    return v.isEmpty() || v.isNull() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
 
 /// A number column: the number when the text is one above 0, else 0.
 qint32 zahl(const QString& text)
@@ -120,7 +105,7 @@ QString frmDialog::DAVNameLesen(const QString& ik)
     if (const QString bekannt = m_davNamen.value(ik); !bekannt.isEmpty())
         return bekannt;
     const ObjectRef dav = D::ServerObjektErzeugen(QStringLiteral("DAV"), Variant(true));
-    const QString name = alsText(platform::automation::callMethod(dav,
+    const QString name = feldwert::text(platform::automation::callMethod(dav,
         QStringLiteral("FeldLesen"),
         {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(ik))}));
     const QString text = ik + QStringLiteral("; ") + name;
@@ -138,8 +123,8 @@ QString frmDialog::DateinameLesen(qint32 nummer)
         {workstation::feldListe({"Name", "PhysischerDateiName"}),
             Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))}));
     QString text;
-    if (felder.size() == 2 && (!alsText(felder[0]).isEmpty() || !alsText(felder[1]).isEmpty()))
-        text = alsText(felder[0]) + QStringLiteral(" / ") + alsText(felder[1]);
+    if (felder.size() == 2 && (!feldwert::text(felder[0]).isEmpty() || !feldwert::text(felder[1]).isEmpty()))
+        text = feldwert::text(felder[0]) + QStringLiteral(" / ") + feldwert::text(felder[1]);
     m_dateinamen.insert(nummer, text);
     return text;
 }
@@ -189,8 +174,8 @@ void frmDialog::SendeaufträgeAktualisieren()
                  "AbsenderIK"}),
                 Variant(bedingung)}));
         std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto& a, const auto& b) {
-            return TermineLogik::StatusRang(alsText(a.size() > 4 ? a[4] : Variant()))
-                < TermineLogik::StatusRang(alsText(b.size() > 4 ? b[4] : Variant()));
+            return TermineLogik::StatusRang(feldwert::text(a.size() > 4 ? a[4] : Variant()))
+                < TermineLogik::StatusRang(feldwert::text(b.size() > 4 ? b[4] : Variant()));
         });
         n = qsizetype(zeilen.size());
         bool abholauftrag = false;
@@ -201,27 +186,27 @@ void frmDialog::SendeaufträgeAktualisieren()
             const int zeile = int(i) + 1;
             if (i > 0)
                 grid->setRows(zeile + 1);
-            const QString dav = DAVNameLesen(alsText(z[3]));
+            const QString dav = DAVNameLesen(feldwert::text(z[3]));
             if (!davsInDerAuswahl.contains(dav)) {
                 davsInDerAuswahl.insert(dav);
                 auswahl << dav;
             }
-            const QString typ = alsText(z[1]);
+            const QString typ = feldwert::text(z[1]);
             const bool ohneDatei = typ == QLatin1String("A") || typ == QLatin1String("Q");
             const QString typText = typ == QLatin1String("A") ? QStringLiteral("Abholauftrag")
                 : typ == QLatin1String("Q")                   ? QStringLiteral("Zertifikatsrequest")
                                                               : QStringLiteral("Datei senden");
             abholauftrag = abholauftrag || typ == QLatin1String("A");
-            const QString datei = ohneDatei ? QString() : alsText(z[2]);
-            const QString status = alsText(z[4]);
+            const QString datei = ohneDatei ? QString() : feldwert::text(z[2]);
+            const QString status = feldwert::text(z[4]);
             D::GridZelleSetzen(grid, Nr, zeile, QString::number(zeile));
-            D::GridZelleSetzen(grid, Nummer, zeile, alsText(z[0]));
+            D::GridZelleSetzen(grid, Nummer, zeile, feldwert::text(z[0]));
             D::GridZelleSetzen(grid, Datei, zeile, datei);
             D::GridZelleSetzen(grid, Dav, zeile, dav);
-            D::GridZelleSetzen(grid, Rz, zeile, alsText(z[7]));
+            D::GridZelleSetzen(grid, Rz, zeile, feldwert::text(z[7]));
             D::GridZelleSetzen(grid, Typ, zeile, typText);
             D::GridZelleSetzen(grid, Status, zeile, status);
-            D::GridZelleSetzen(grid, Versuch, zeile, alsText(z[6]));
+            D::GridZelleSetzen(grid, Versuch, zeile, feldwert::text(z[6]));
             D::GridZelleSetzen(grid, Dateiname, zeile, zahl(datei) > 0 ? DateinameLesen(zahl(datei)) : QString());
             if (typ == QLatin1String("A"))
                 D::GridZelleSetzen(grid,
@@ -296,18 +281,18 @@ void frmDialog::dateiInfoZeigen()
             if (typ.isArray() && typ.asArray().dimensions() == 1 && typ.asArray().upperBound() >= 5) {
                 const Variant gv = S::GesetzesVorlageHolen(typ.asArray().at(5));
                 if (gv.isArray() && gv.asArray().dimensions() == 1 && gv.asArray().upperBound() >= 1)
-                    verfahren = alsText(gv.asArray().at(1));
+                    verfahren = feldwert::text(gv.asArray().at(1));
             }
             const QStringList zeilen {QStringLiteral("Gesetzesbereich: ") + verfahren,
-                QStringLiteral("Name: ") + alsText(f[1]),
-                QStringLiteral("Phys. Name: ") + alsText(f[2]),
-                QStringLiteral("Absender: ") + alsText(f[8]),
-                QStringLiteral("Empfänger: ") + alsText(f[3]),
-                QStringLiteral("Phys. Empfänger: ") + alsText(f[4]),
-                QStringLiteral("RefNr.: ") + alsText(f[5]),
-                QStringLiteral("TransferNr.: ") + alsText(f[6]),
-                QStringLiteral("Securitytyp: ") + alsText(f[7]),
-                QStringLiteral("Checksumme: ") + alsText(f[9])};
+                QStringLiteral("Name: ") + feldwert::text(f[1]),
+                QStringLiteral("Phys. Name: ") + feldwert::text(f[2]),
+                QStringLiteral("Absender: ") + feldwert::text(f[8]),
+                QStringLiteral("Empfänger: ") + feldwert::text(f[3]),
+                QStringLiteral("Phys. Empfänger: ") + feldwert::text(f[4]),
+                QStringLiteral("RefNr.: ") + feldwert::text(f[5]),
+                QStringLiteral("TransferNr.: ") + feldwert::text(f[6]),
+                QStringLiteral("Securitytyp: ") + feldwert::text(f[7]),
+                QStringLiteral("Checksumme: ") + feldwert::text(f[9])};
             for (const QString& z : zeilen)
                 ui->lstDateiinfo->AddItem(z);
         } else {
@@ -320,9 +305,9 @@ void frmDialog::dateiInfoZeigen()
                     {workstation::feldListe({"AbsenderIK", "Objekt", "Verfahrenskennung"}),
                         Variant(QStringLiteral("WHERE Nummer = ") + QString::number(job))}));
                 if (j.size() == 3) {
-                    ui->lstDateiinfo->AddItem(QStringLiteral("Absender: ") + alsText(j[0]));
-                    ui->lstDateiinfo->AddItem(QStringLiteral("Objekt: ") + alsText(j[1]));
-                    ui->lstDateiinfo->AddItem(QStringLiteral("Verfahren: ") + alsText(j[2]));
+                    ui->lstDateiinfo->AddItem(QStringLiteral("Absender: ") + feldwert::text(j[0]));
+                    ui->lstDateiinfo->AddItem(QStringLiteral("Objekt: ") + feldwert::text(j[1]));
+                    ui->lstDateiinfo->AddItem(QStringLiteral("Verfahren: ") + feldwert::text(j[2]));
                 }
             }
         }

@@ -3,6 +3,7 @@
 // mouse button over a row, its entries run the page's actions for that row.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/termine/frm_dialog_p.h"
 #include "dialogs/administration/termine/termine_logik.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "frm_dialog.h"
@@ -10,8 +11,6 @@
 #include "platform/ui/maus_filter.h"
 
 #include <QMouseEvent>
-
-namespace D = framework::dialog::kalVORITesDialog;
 
 void frmDialog::verbindenSendeauswahl()
 {

@@ -3,6 +3,8 @@
 // service or all, or run now.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
+#include "dialogs/administration/termine/frm_dialog_p.h"
 #include "dialogs/administration/termine/termine_logik.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -19,17 +21,6 @@
 #include <QDateTime>
 #include <QMap>
 
-using platform::automation::Args;
-using platform::automation::AutomationError;
-using platform::automation::InvokeKind;
-using platform::automation::ObjectRef;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace K = framework::base::kalVORITesKonvertierung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-
 namespace
 {
 
@@ -37,14 +28,7 @@ constexpr qint32 OKAbbrechen = 1;
 constexpr qint32 JaNeinAbbrechen = 3;
 constexpr qint32 HöchstensZeilen = 3000;
 
-QString alsText(const Variant& v)
-{
-    if (v.isEmpty() || v.isNull() || v.isMissing())
-        return {};
-    if (v.isDate())
-        return QDateTime(platform::automation::fromOADate(v.asDate())).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    return platform::automation::toText(v);
-}
+using feldwert::zeitText;
 
 qint32 zahl(const QString& text)
 {
@@ -103,7 +87,7 @@ QString frmDialog::serviceKennung(qint32 nummer)
     if (const auto it = m_serviceKennungen.constFind(nummer); it != m_serviceKennungen.constEnd())
         return *it;
     const ObjectRef service = D::ServerObjektErzeugen(QStringLiteral("Service"), Variant(true));
-    const QString kennung = alsText(platform::automation::callMethod(service,
+    const QString kennung = zeitText(platform::automation::callMethod(service,
         QStringLiteral("FeldLesen"),
         {Variant(QStringLiteral("Kennung")), Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))}));
     m_serviceKennungen.insert(nummer, kennung);
@@ -141,7 +125,7 @@ void frmDialog::TerminplanAktualisieren()
         std::vector<const std::vector<Variant>*> geordnet;
         for (const bool mitStatus : {true, false})
             for (const auto& z : zeilen)
-                if (z.size() >= 7 && alsText(z[4]).isEmpty() != mitStatus)
+                if (z.size() >= 7 && zeitText(z[4]).isEmpty() != mitStatus)
                     geordnet.push_back(&z);
         n = qsizetype(geordnet.size());
         for (qsizetype i = 0; i < n; ++i) {
@@ -156,13 +140,13 @@ void frmDialog::TerminplanAktualisieren()
                 grid->setRows(zeile + 1);
             const QString kennung = serviceKennung(z[3].isNull() ? 0 : platform::automation::toLong(z[3]));
             D::GridZelleSetzen(grid, 0, zeile, QString::number(zeile));
-            D::GridZelleSetzen(grid, 1, zeile, alsText(z[0]));
-            D::GridZelleSetzen(grid, 2, zeile, alsText(z[1]));
-            D::GridZelleSetzen(grid, 3, zeile, alsText(z[2]));
+            D::GridZelleSetzen(grid, 1, zeile, zeitText(z[0]));
+            D::GridZelleSetzen(grid, 2, zeile, zeitText(z[1]));
+            D::GridZelleSetzen(grid, 3, zeile, zeitText(z[2]));
             D::GridZelleSetzen(grid, 4, zeile, kennung);
-            D::GridZelleSetzen(grid, 5, zeile, alsText(z[4]));
-            D::GridZelleSetzen(grid, 6, zeile, TermineLogik::ZeitregelText(alsText(z[5])));
-            D::GridZelleSetzen(grid, 7, zeile, alsText(z[6]));
+            D::GridZelleSetzen(grid, 5, zeile, zeitText(z[4]));
+            D::GridZelleSetzen(grid, 6, zeile, TermineLogik::ZeitregelText(zeitText(z[5])));
+            D::GridZelleSetzen(grid, 7, zeile, zeitText(z[6]));
             auto& eintrag = anzahl[kennung.toUpper()];
             if (eintrag.second == 0)
                 eintrag.first = kennung;

@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/traffic_desk/frm_dialog_p.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "framework/base/mapping.h"
@@ -28,12 +29,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 
-using platform::automation::AutomationError;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 using namespace TrafficDesk;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
 
 frmDialog::frmDialog(QWidget* parent)
     : platform::ui::Form(parent)

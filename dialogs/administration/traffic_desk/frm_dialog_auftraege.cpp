@@ -7,6 +7,7 @@
 #include "dialogs/administration/traffic_desk/auftrag.h"
 #include "dialogs/administration/traffic_desk/datei_suche.h"
 #include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "dialogs/administration/traffic_desk/frm_dialog_p.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -17,11 +18,7 @@
 
 #include <QRegularExpression>
 
-using platform::automation::Variant;
 using namespace TrafficDesk;
-using framework::dialog::Meldung;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace Knöpfe = framework::dialog::Knöpfe;
 
 namespace
 {

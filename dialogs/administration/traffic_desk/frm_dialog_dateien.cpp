@@ -6,6 +6,7 @@
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
 #include "dialogs/administration/traffic_desk/datei_suche.h"
 #include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "dialogs/administration/traffic_desk/frm_dialog_p.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
@@ -24,12 +25,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/combo_box.h"
 
-using platform::automation::Variant;
 using namespace TrafficDesk;
-using framework::dialog::Meldung;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace K = framework::base::kalVORITesKonvertierung;
-namespace Knöpfe = framework::dialog::Knöpfe;
 
 namespace
 {

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "dialogs/administration/traffic_desk/frm_dialog_p.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
@@ -22,11 +23,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/shape.h"
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 using namespace TrafficDesk;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace L = framework::messagelist::kalVORITesDialogNachrichten;
 
 namespace
 {

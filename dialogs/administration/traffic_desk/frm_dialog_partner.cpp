@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "dialogs/administration/traffic_desk/frm_dialog_p.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -17,11 +18,8 @@
 #include <algorithm>
 #include <map>
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 using platform::ui::ComboBox;
 using namespace TrafficDesk;
-namespace D = framework::dialog::kalVORITesDialog;
 
 namespace
 {

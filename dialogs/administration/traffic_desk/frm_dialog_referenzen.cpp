@@ -5,6 +5,7 @@
 
 #include "dialogs/administration/traffic_desk/datei_suche.h"
 #include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "dialogs/administration/traffic_desk/frm_dialog_p.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/meldung.h"
@@ -21,12 +22,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
-using platform::automation::AutomationError;
-using platform::automation::Variant;
 using namespace TrafficDesk;
-using framework::dialog::Meldung;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace K = framework::base::kalVORITesKonvertierung;
 
 namespace
 {

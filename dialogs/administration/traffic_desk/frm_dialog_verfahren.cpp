@@ -3,6 +3,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "dialogs/administration/traffic_desk/frm_dialog_p.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -17,10 +18,7 @@
 
 #include <QDate>
 
-using platform::automation::Variant;
 using namespace TrafficDesk;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
 
 void frmDialog::verbinden()
 {

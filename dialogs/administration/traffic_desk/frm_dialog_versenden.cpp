@@ -6,6 +6,7 @@
 #include "dialogs/administration/traffic_desk/auftrag.h"
 #include "dialogs/administration/traffic_desk/datei_suche.h"
 #include "dialogs/administration/traffic_desk/frm_dialog.h"
+#include "dialogs/administration/traffic_desk/frm_dialog_p.h"
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -16,13 +17,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 
-using platform::automation::Variant;
 using namespace TrafficDesk;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace K = framework::base::kalVORITesKonvertierung;
-namespace Knöpfe = framework::dialog::Knöpfe;
 
 namespace
 {

@@ -4,10 +4,9 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/verfahren/formular_werte.h"
+#include "dialogs/administration/verfahren/frm_dialog_p.h"
 #include "dialogs/administration/verfahren/verfahren_logik.h"
 #include "dialogs/shared/programmbasis/datensatz_fragen.h"
-#include "dialogs/shared/programmbasis/formular_ereignisse.h"
-#include "dialogs/shared/programmbasis/historie.h"
 #include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -19,23 +18,11 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/hilfe.h"
 
-using platform::automation::Args;
-using platform::automation::InvokeKind;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace Antwort = framework::dialog::Antwort;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
-
 using verfahren::werte::eingabe;
 using verfahren::werte::text;
 
 namespace
 {
-
-const QString CRLF = QStringLiteral("\r\n");
 
 /// The fields of `VerfahrenLesen`, in order; `VerfahrenSchreiben` takes all but the first.
 const char* const kFelder[] = {"Nummer",
@@ -99,13 +86,10 @@ const QStringList& schnellsuche()
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PflegeForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
-    ui->setupUi(this);
-    setFixedSize(size());
-    ui->lblHistory->raise();
-    m_historie = std::make_unique<programmbasis::Historie>(ui->lstHistorie, ui->shpHistorie);
+    formEinrichten(ui.get());
     verbinden();
 }
 
@@ -206,16 +190,6 @@ void frmDialog::rechteAnwenden()
         ui->mnuÜbersetzen->setVisible(false);
         ui->mnuAlleÜbersetzen->setVisible(false);
     }
-}
-
-void frmDialog::Form_Activate()
-{
-    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -509,7 +483,7 @@ void frmDialog::ObjektLesen()
     notizSymbol(verfahren::HatEinträge(wert(HinweisText)));
     dateitypenLesen(wert(DateiTypen));
     if (ui->comKennung->ListIndex() >= 0)
-        m_historie->ergänzen(ui->comKennung->List(ui->comKennung->ListIndex()));
+        historieErgänzen(ui->comKennung->List(ui->comKennung->ListIndex()));
     ui->fraNotizen->setVisible(false);
 }
 
@@ -701,16 +675,6 @@ void frmDialog::ObjektSchließen()
 {
     ui->comTyp->setEnabled(false);
     eingabenFreigeben(false);
-}
-
-Variant frmDialog::AppIni() const
-{
-    return m_historie->alsEinstellung(QStringLiteral("Verfahren"));
-}
-
-void frmDialog::setAppIni(const Variant& wert)
-{
-    m_historie->ausEinstellung(wert);
 }
 
 void frmDialog::VerfahrenÜbersetzen()

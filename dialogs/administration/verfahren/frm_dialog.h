@@ -1,30 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/administration/pflege_form/pflege_form.h"
 #include "dialogs/administration/verfahren/struktur_manager.h"
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
+#include "platform/ui/text_box.h"
 
 #include <memory>
 #include <vector>
 
-namespace platform::ui
-{
-class TextBox;
-}
 namespace Ui
 {
 class frmDialog;
-}
-namespace programmbasis
-{
-class Historie;
 }
 
 /// The procedures "Verfahrenpflege": type, law and dispatch-unit type, assembly and order-file
 /// options, character set and record end, file header and identification, the layout, the
 /// file types and a note of each procedure of the server, and the translation orders.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::PflegeForm
 {
     Q_OBJECT
 
@@ -32,7 +24,6 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Verfahren"); }
     QString msDialogName() const override { return QStringLiteral("Verfahrenpflege"); }
     void ObjektDialogStarten() override;
@@ -44,12 +35,9 @@ public:
     void ObjektInitialisieren() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    bool ObjektLöschen() override { return true; }
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     bool ObjektPrüfen() override;
-    platform::automation::Variant AppIni() const override;
-    void setAppIni(const platform::automation::Variant& wert) override;
 
     /// The translation orders of the menu.
     void VerfahrenÜbersetzen();
@@ -60,8 +48,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     void verbinden();
@@ -130,5 +116,4 @@ private:
     /// segment of the field tab; 0 for none.
     int m_ntTracker = 0, m_feldNtTracker = 0, m_feldSegTracker = 0;
     QHash<QString, int> m_pseudoFelder;
-    std::unique_ptr<programmbasis::Historie> m_historie;
 };

@@ -5,15 +5,11 @@
 
 #include "dialogs/administration/verfahren/formular_werte.h"
 #include "dialogs/administration/verfahren/frm_dialog.h"
+#include "dialogs/administration/verfahren/frm_dialog_p.h"
 #include "dialogs/administration/verfahren/verfahren_logik.h"
 #include "framework/dialog/meldung.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
-
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
 
 using verfahren::werte::eingabe;
 

@@ -6,17 +6,13 @@
 
 #include "dialogs/administration/verfahren/formular_werte.h"
 #include "dialogs/administration/verfahren/frm_dialog.h"
+#include "dialogs/administration/verfahren/frm_dialog_p.h"
 #include "dialogs/administration/verfahren/verfahren_logik.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
-
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-using framework::dialog::Meldung;
 
 using verfahren::werte::anzahl;
 using verfahren::werte::eingabe;

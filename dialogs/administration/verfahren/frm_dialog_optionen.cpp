@@ -5,6 +5,7 @@
 
 #include "dialogs/administration/verfahren/formular_werte.h"
 #include "dialogs/administration/verfahren/frm_dialog.h"
+#include "dialogs/administration/verfahren/frm_dialog_p.h"
 #include "dialogs/administration/verfahren/verfahren_logik.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -13,14 +14,6 @@
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
-
-using platform::automation::Args;
-using platform::automation::InvokeKind;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
 
 using verfahren::werte::anzahl;
 using verfahren::werte::element;

@@ -5,6 +5,8 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
+#include "dialogs/administration/vimo/frm_dialog_p.h"
 #include "dialogs/administration/vimo/frm_vimo_regeln.h"
 #include "dialogs/administration/vimo/server_quelle.h"
 #include "dialogs/administration/vimo/status_ansicht.h"
@@ -35,17 +37,10 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 
-using platform::automation::AutomationError;
-using platform::automation::ObjectRef;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 using platform::ui::CommandButton;
 using platform::ui::Frame;
 using platform::ui::Label;
 using platform::ui::Shape;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace Knöpfe = framework::dialog::Knöpfe;
-using framework::dialog::Meldung;
 
 namespace
 {
@@ -66,16 +61,7 @@ qint32 knopfFläche()
     return platform::ui::SystemColor::ButtonFace;
 }
 
-std::vector<Variant> einträge(const Variant& liste)
-{
-    std::vector<Variant> e;
-    if (!liste.isArray() || liste.asArray().dimensions() != 1)
-        return e;
-    const SafeArray& a = liste.asArray();
-    for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
-        e.push_back(a.at(i));
-    return e;
-}
+using feldwert::einträge;
 
 QString feld(const Variant& zeile, qint32 i)
 {
@@ -97,7 +83,7 @@ struct ReihenDef
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : WerkzeugForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);

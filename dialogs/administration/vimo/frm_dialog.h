@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/administration/pflege_form/werkzeug_form.h"
 #include "dialogs/administration/vimo/status_auswertung.h"
-#include "framework/dialog/haupt_form.h"
 #include "platform/automation/object.h"
-#include "platform/ui/form.h"
 
 #include <QDateTime>
 
@@ -36,7 +35,7 @@ class ServerQuelle;
 ///
 /// With "PRÜFUNGROT" in the command line (the workstation's red status light), red problem
 /// counts alone make the first activation start the status check.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public pflegeform::WerkzeugForm
 {
     Q_OBJECT
 
@@ -44,21 +43,8 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Systemstatus"); }
     QString msDialogName() const override { return QStringLiteral("Systemstatus"); }
-    void ObjektDialogStarten() override { }
-    void ListeAuswählbarerObjekteÖffnen(const QString&) override { }
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
-    void ObjektInitialisieren() override { }
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return false; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
 
     /// One row of the form: the button pair of a type, its light and its menu item.
     struct Reihe

@@ -4,7 +4,9 @@
 // the e-mail texts for missing files, and the maintenance menu.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/administration/vimo/frm_dialog.h"
+#include "dialogs/administration/vimo/frm_dialog_p.h"
 #include "dialogs/administration/vimo/server_quelle.h"
 #include "dialogs/administration/vimo/status_ansicht.h"
 #include "framework/base/debug.h"
@@ -27,35 +29,11 @@
 #include <QRegularExpression>
 #include <QThread>
 
-using platform::automation::AutomationError;
-using platform::automation::ObjectRef;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-using platform::automation::callMethod;
-
 namespace
 {
 
 const QString CRLF = QStringLiteral("\r\n");
 const QString TitelBearbeiten = QStringLiteral("Status Bearbeiten");
-
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
-}
-
-qint32 zahl(const Variant& v)
-{
-    try {
-        return v.isNull() || v.isEmpty() || v.isMissing() ? 0 : platform::automation::toLong(v);
-    } catch (const AutomationError&) {
-        return 0;
-    }
-}
 
 bool istZahl(const QString& t)
 {
@@ -208,11 +186,11 @@ void frmDialog::cmdAnzeigen_Click()
         const QString spalte3 = g->TextMatrix(g->Row(), 3);
         if (msListenTyp == QLatin1String("VerzeichnisIP")) {
             EintragsZeileWählen();
-            const QString ik = text(callMethod(m_status,
+            const QString ik = feldwert::einzelText(callMethod(m_status,
                 QStringLiteral("FeldLesen"),
                 {Variant(QStringLiteral("IK")),
                     Variant(QStringLiteral("WHERE Nummer = ")
-                        + QString::number(zahl(Variant(g->TextMatrix(g->Row(), 1)))))}));
+                        + QString::number(feldwert::zahl(Variant(g->TextMatrix(g->Row(), 1)))))}));
             ObjekteAnzeigen(QStringLiteral("VerzeichnisIP"), ik);
         } else if (msListenTyp == QLatin1String("Dauerauftrag")) {
             EintragsZeileWählen();
@@ -330,7 +308,7 @@ void frmDialog::cmdBearbeitet_Click()
         }
         ObjekteBearbeitetSetzen(schlüssel,
             schlüssel.contains(vimo::NegativEnthalten) ? mvNegativAktuell.anzahl
-                                                       : zahl(Variant(g->TextMatrix(g->Row(), 1))));
+                                                       : feldwert::zahl(Variant(g->TextMatrix(g->Row(), 1))));
     } catch (const AutomationError& f) {
         QApplication::restoreOverrideCursor();
         ui->proStatus->setVisible(false);
@@ -431,7 +409,8 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
     ui->proStatus->setMaximum(std::max(anzahl, 1));
     ui->proStatus->setValue(0);
     ui->proStatus->setVisible(true);
-    const QString benutzer = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+    const QString benutzer
+        = feldwert::einzelText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
     const QString notizZeile = msNotiz.isEmpty() ? QString()
                                                  : QStringLiteral("-- Anhang --") + CRLF + msNotiz + CRLF
             + QStringLiteral("-- ") + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
@@ -466,19 +445,19 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
         QStringList zeilen;
         if (alt.isArray())
             for (qint32 i = 1; i <= alt.asArray().upperBound(); ++i)
-                zeilen << text(alt.asArray().at(i));
+                zeilen << feldwert::einzelText(alt.asArray().at(i));
         zeilen << notizZeile;
         D::LangtextSchreiben(hinweis, zeilen.join(CRLF));
     };
     for (const Variant& z : zeilen) {
         const SafeArray& a = z.asArray();
         ui->proStatus->setValue(std::min(ui->proStatus->Value() + 1, ui->proStatus->maximum()));
-        const qint32 nummer = zahl(a.at(1));
+        const qint32 nummer = feldwert::zahl(a.at(1));
         if (nachricht) {
-            Variant hinweis(zahl(a.at(2)));
+            Variant hinweis(feldwert::zahl(a.at(2)));
             notizAnhängen(hinweis);
-            qint32 system = zahl(a.at(3));
-            if (zahl(a.at(4)) != 2)
+            qint32 system = feldwert::zahl(a.at(3));
+            if (feldwert::zahl(a.at(4)) != 2)
                 system = D::SystemHinweisAnhängen(
                     nummer, QStringLiteral("Bearbeitungsstatus geändert auf '2; Nachricht bearbeitet'."));
             callMethod(objekt,
@@ -489,7 +468,7 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
                         {"SystemHinweis", Variant(system)}})});
             NegativlisteNummerEntfernen(nummer);
         } else {
-            const QString status = text(a.at(2));
+            const QString status = feldwert::einzelText(a.at(2));
             if (status != QLatin1String("B"))
                 callMethod(D::Sitzung,
                     QStringLiteral("ProtokollSchreiben"),
@@ -510,7 +489,7 @@ void frmDialog::ObjekteBearbeitetSetzen(const QString& schlüssel, qint32 anzahl
                     QStringLiteral("FeldLesen"),
                     {Variant(QStringLiteral("HinweisText")),
                         Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))});
-                hinweis = Variant(zahl(hinweis));
+                hinweis = Variant(feldwert::zahl(hinweis));
                 notizAnhängen(hinweis);
                 callMethod(objekt,
                     QStringLiteral("FelderUpdaten"),
@@ -544,19 +523,20 @@ void frmDialog::NegativlisteNummerEntfernen(qint32 nummer)
     const QString gesucht = QLatin1Char(' ') + QString::number(nummer) + QStringLiteral(", ");
     for (qint32 i = 1; i <= zeilen.asArray().upperBound(); ++i) {
         const SafeArray& z = zeilen.asArray().at(i).asArray();
-        const qint32 vs = zahl(z.at(1));
+        const qint32 vs = feldwert::zahl(z.at(1));
         const Variant details = callMethod(stand,
             QStringLiteral("RecordSetLesen"),
             {Variant(QStringLiteral("Nummer, Objekte")),
                 Variant(QStringLiteral("WHERE NummerVS = ") + QString::number(vs) + QStringLiteral(" AND Art = 1"))});
         if (!details.isArray())
             continue;
-        qint32 anzahl = zahl(z.at(2));
-        qint32 fehler = zahl(z.at(3));
+        qint32 anzahl = feldwert::zahl(z.at(2));
+        qint32 fehler = feldwert::zahl(z.at(3));
         bool geändert = false;
         for (qint32 d = 1; d <= details.asArray().upperBound(); ++d) {
             const SafeArray& detail = details.asArray().at(d).asArray();
-            QString objekte = QLatin1Char(' ') + vimo::Auswertung::objektListeBereinigen(text(detail.at(2)));
+            QString objekte
+                = QLatin1Char(' ') + vimo::Auswertung::objektListeBereinigen(feldwert::einzelText(detail.at(2)));
             if (!objekte.contains(gesucht))
                 continue;
             objekte.replace(gesucht, QStringLiteral(" "));
@@ -625,7 +605,7 @@ void frmDialog::DauerauftragBearbeitetSetzen(qint32 nummer, bool fragen)
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Nummer")),
                 Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(z.ausprägung1.mid(16)))});
-        bedingung = QStringLiteral("Kennung = 'DAV.PROTOKOLL' AND ObjektNr = ") + QString::number(zahl(nr));
+        bedingung = QStringLiteral("Kennung = 'DAV.PROTOKOLL' AND ObjektNr = ") + QString::number(feldwert::zahl(nr));
     } else {
         bedingung = QStringLiteral("Kennung = ") + D::SQLText(z.ausprägung1);
     }
@@ -635,7 +615,7 @@ void frmDialog::DauerauftragBearbeitetSetzen(qint32 nummer, bool fragen)
     if (gefunden) {
         const Variant status
             = platform::automation::getProperty(da, QStringLiteral("Feld"), {Variant(QStringLiteral("StatusService"))});
-        if (zahl(status) != 1) {
+        if (feldwert::zahl(status) != 1) {
             callMethod(da, QStringLiteral("Edit"));
             platform::automation::letProperty(
                 da, QStringLiteral("Feld"), Variant(1), {Variant(QStringLiteral("StatusService"))});
@@ -773,7 +753,7 @@ void frmDialog::lblKontAbschließen_Click()
             for (qint32 i = 1; zeilen.isArray() && i <= zeilen.asArray().upperBound(); ++i) {
                 const SafeArray& z = zeilen.asArray().at(i).asArray();
                 const bool abgeschlossen = z.at(3).isBoolean() && z.at(3).asBoolean();
-                if (zahl(z.at(2)) <= 0 && abgeschlossen)
+                if (feldwert::zahl(z.at(2)) <= 0 && abgeschlossen)
                     continue;
                 callMethod(m_status,
                     QStringLiteral("FelderUpdaten"),
@@ -818,7 +798,7 @@ void frmDialog::NegativlisteGenerieren(const QString& kennung)
         const Variant nummer = callMethod(da,
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung))});
-        if (zahl(nummer) == 0) {
+        if (feldwert::zahl(nummer) == 0) {
             Meldung(QStringLiteral("Der Dauerauftrag '") + kennung + QStringLiteral("' kann nicht ausgeführt werden,")
                     + CRLF + QStringLiteral("weil nicht vorhanden!"),
                 Knöpfe::Kritisch);
@@ -832,7 +812,7 @@ void frmDialog::NegativlisteGenerieren(const QString& kennung)
         }
         callMethod(da,
             QStringLiteral("OpenRecordSet"),
-            {Variant(QStringLiteral("Nummer = ") + QString::number(zahl(nummer)))});
+            {Variant(QStringLiteral("Nummer = ") + QString::number(feldwert::zahl(nummer)))});
         callMethod(da, QStringLiteral("JetztStarten"));
         callMethod(da, QStringLiteral("CloseRecordSet"));
         Meldung(QStringLiteral("Der Dauerauftrag '") + kennung + QStringLiteral("' wurde eingeplant!"));

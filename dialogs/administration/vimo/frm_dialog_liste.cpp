@@ -3,6 +3,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/vimo/frm_dialog.h"
+#include "dialogs/administration/vimo/frm_dialog_p.h"
 #include "dialogs/administration/vimo/status_ansicht.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -14,9 +15,6 @@
 #include "platform/ui/grid.h"
 
 #include <QApplication>
-
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
 
 namespace
 {

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/administration/vimo/frm_dialog.h"
+#include "dialogs/administration/vimo/frm_dialog_p.h"
 #include "dialogs/administration/vimo/server_quelle.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -20,15 +21,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
-
-using platform::automation::AutomationError;
-using platform::automation::ObjectRef;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
 
 namespace
 {

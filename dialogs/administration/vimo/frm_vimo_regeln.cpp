@@ -5,6 +5,7 @@
 #include "ui_frm_vimo_regeln.h"
 
 #include "dialogs/administration/vimo/frm_dialog.h"
+#include "dialogs/administration/vimo/frm_dialog_p.h"
 #include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -15,14 +16,6 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
-
-using platform::automation::AutomationError;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
 
 namespace
 {

@@ -3,6 +3,7 @@
 // status, names of institutions and procedures, settings and key descriptions.
 #include "dialogs/administration/vimo/server_quelle.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
@@ -57,16 +58,7 @@ QDateTime zeit(const Variant& v)
     return {};
 }
 
-std::vector<Variant> einträge(const Variant& liste)
-{
-    std::vector<Variant> e;
-    if (!liste.isArray() || liste.asArray().dimensions() != 1)
-        return e;
-    const SafeArray& a = liste.asArray();
-    for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
-        e.push_back(a.at(i));
-    return e;
-}
+using feldwert::einträge;
 
 Variant element(const SafeArray& a, qint32 i)
 {

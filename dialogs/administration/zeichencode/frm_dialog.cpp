@@ -3,11 +3,8 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/administration/zeichencode/zeichencode_logik.h"
-#include "dialogs/shared/programmbasis/datensatz_fragen.h"
-#include "dialogs/shared/programmbasis/formular_ereignisse.h"
-#include "dialogs/shared/programmbasis/historie.h"
-#include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
@@ -20,22 +17,15 @@
 
 #include <cmath>
 
-using platform::automation::SafeArray;
 using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
-namespace Knöpfe = framework::dialog::Knöpfe;
 using framework::dialog::Meldung;
 
 namespace
 {
 
-const QString CRLF = QStringLiteral("\r\n");
-
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : platform::automation::toText(v);
-}
+using feldwert::text;
 
 const QStringList& schnellsuche()
 {
@@ -47,35 +37,21 @@ const QStringList& schnellsuche()
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PflegeForm(parent,
+        {QStringLiteral(" zu Löschen ausgewählt."),
+            QStringLiteral("Wollen Sie diesen Zeichencode wirklich löschen?"),
+            QStringLiteral("Zeichencode löschen"),
+            QStringLiteral("Wollen Sie die Änderungen für diesen Zeichencode verwerfen?"),
+            QStringLiteral("Zeichencode pflegen"),
+            QStringLiteral("Sie haben keinen Zeichencode ausgewählt!")})
     , ui(std::make_unique<Ui::frmDialog>())
 {
-    ui->setupUi(this);
-    setFixedSize(size());
-    ui->lblHistory->raise();
-    programmbasis::standardVerbinden(this, ui.get(), msObjekt(), schnellsuche());
-    programmbasis::historieVerbinden(this, ui.get(), schnellsuche());
+    standardEinrichten(ui.get(), schnellsuche());
     ui->grdZeichentabelle->viewport()->installEventFilter(this);
-    m_historie = std::make_unique<programmbasis::Historie>(ui->lstHistorie, ui->shpHistorie);
     m_tabelle = m_rück = zeichencode::Identität();
 }
 
 frmDialog::~frmDialog() = default;
-
-void frmDialog::Form_Load()
-{
-    V::DialogLaden(*this);
-}
-
-void frmDialog::Form_Activate()
-{
-    programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
-}
 
 void frmDialog::ObjektDialogStarten()
 {
@@ -115,40 +91,10 @@ void frmDialog::zelleZeigen(int code)
         code / 16 + 1, code % 16 + 1, zeichencode::ZeichenName(zeichencode::Code(m_tabelle[code])));
 }
 
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
-            Variant(QStringLiteral("Kennung")),
-            Variant(true)});
-}
-
 QString frmDialog::meldungsKopf() const
 {
     return QStringLiteral("Sie haben den Zeichencode ") + ui->txtBezeichnung->Text().trimmed() + CRLF
         + QStringLiteral("mit der Kennung ") + ui->txtKennung->Text().trimmed().toUpper();
-}
-
-bool frmDialog::ObjektLöschenMeldung()
-{
-    return programmbasis::DatensatzFrage(meldungsKopf(),
-        QStringLiteral(" zu Löschen ausgewählt."),
-        QStringLiteral("Wollen Sie diesen Zeichencode wirklich löschen?"),
-        QStringLiteral("Zeichencode löschen"));
-}
-
-bool frmDialog::ObjektNichtSpeichernMeldung()
-{
-    return programmbasis::DatensatzFrage(meldungsKopf(),
-        QStringLiteral(" nicht gespeichert."),
-        QStringLiteral("Wollen Sie die Änderungen für diesen Zeichencode verwerfen?"),
-        QStringLiteral("Zeichencode pflegen"));
-}
-
-void frmDialog::KeinObjektMeldung()
-{
-    Meldung(QStringLiteral("Sie haben keinen Zeichencode ausgewählt!"));
 }
 
 void frmDialog::ObjektInitialisieren()
@@ -209,8 +155,8 @@ void frmDialog::ObjektSchreiben(bool)
 
 bool frmDialog::ObjektPrüfen()
 {
-    auto fehler = [](const QString& t) {
-        Meldung(t, Knöpfe::Kritisch, QStringLiteral("Zeichencode prüfen"));
+    auto fehler = [this](const QString& t) {
+        prüfMeldung(t);
         return false;
     };
     const QString kennung = ui->txtKennung->Text().trimmed().toUpper();
@@ -233,21 +179,6 @@ bool frmDialog::ObjektPrüfen()
                 + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
     }
     return true;
-}
-
-Variant frmDialog::AppIni() const
-{
-    return m_historie->alsEinstellung(QStringLiteral("Zeichencode"));
-}
-
-void frmDialog::setAppIni(const Variant& wert)
-{
-    m_historie->ausEinstellung(wert);
-}
-
-void frmDialog::historieErgänzen(const QString& eintrag)
-{
-    m_historie->ergänzen(eintrag);
 }
 
 std::pair<int, int> frmDialog::zelleBei(const QPoint& punkt) const

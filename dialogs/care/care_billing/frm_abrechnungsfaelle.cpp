@@ -330,9 +330,9 @@ void frmAbrechnungsfälle::ObjektInitialisieren()
     ui->cmbVerordnungspositionJahr->Clear();
 }
 
-void frmAbrechnungsfälle::ObjektÖffnen()
+QList<QWidget*> frmAbrechnungsfälle::fallSteuerelemente(int letzteAdresse) const
 {
-    QList<QWidget*> an {ui->cmbMWST,
+    QList<QWidget*> l {ui->cmbMWST,
         ui->cmbZuordnung,
         ui->cmbEnde,
         ui->cmbZuAbschlag,
@@ -343,7 +343,6 @@ void frmAbrechnungsfälle::ObjektÖffnen()
         ui->cmbTarifkennzeichen,
         ui->cmbZuschlagsart,
         ui->cmbZuschlag,
-        ui->cmbVerordnungspositionJahr,
         ui->txtVersicherungsnummer,
         ui->txtBelegnummer,
         ui->fraIMG,
@@ -353,47 +352,30 @@ void frmAbrechnungsfälle::ObjektÖffnen()
         ui->txtPflegestufe,
         ui->cmdVPLöschen};
     for (int i = 0; i <= 9; ++i) {
-        for (const char* name : {"txtIMG", "txtNAD", "txtELS", "txtZUS", "txtHIL", "txtIAF"})
+        for (const char* name : {"txtIMG", "txtELS", "txtZUS", "txtHIL", "txtIAF"})
             if (auto* t = findChild<TextBox*>(QStringLiteral("%1_%2").arg(QString::fromUtf8(name)).arg(i)))
-                an << t;
+                l << t;
+        if (i <= letzteAdresse)
+            if (auto* t = findChild<TextBox*>(QStringLiteral("txtNAD_%1").arg(i)))
+                l << t;
     }
-    for (QWidget* w : an)
+    return l;
+}
+
+void frmAbrechnungsfälle::ObjektÖffnen()
+{
+    for (QWidget* w : fallSteuerelemente(9))
         w->setEnabled(true);
+    ui->cmbVerordnungspositionJahr->setEnabled(true);
     ui->txtTabStopper0->setEnabled(false);
     ui->txtTabStopper1->setEnabled(false);
 }
 
 void frmAbrechnungsfälle::ObjektSchliessen()
 {
-    QList<QWidget*> aus {ui->cmbMWST,
-        ui->cmbZuordnung,
-        ui->cmbEnde,
-        ui->cmbZuAbschlag,
-        ui->cmbBerechnung,
-        ui->cmbPflegeHilfs,
-        ui->cmbPflegeKlasse,
-        ui->cmbPflegestufe,
-        ui->cmbTarifkennzeichen,
-        ui->cmbZuschlagsart,
-        ui->cmbZuschlag,
-        ui->txtVersicherungsnummer,
-        ui->txtBelegnummer,
-        ui->txtGeburtsdatumAnzeige,
-        ui->fraIMG,
-        ui->txtJahr,
-        ui->txtPflegestufe,
-        ui->txtGenehmigungsdatumAnzeige,
-        ui->cmdVPLöschen};
-    for (int i = 0; i <= 9; ++i) {
-        for (const char* name : {"txtIMG", "txtELS", "txtZUS", "txtHIL", "txtIAF"})
-            if (auto* t = findChild<TextBox*>(QStringLiteral("%1_%2").arg(QString::fromUtf8(name)).arg(i)))
-                aus << t;
-        if (i <= 5)
-            aus << findChild<TextBox*>(QStringLiteral("txtNAD_%1").arg(i));
-    }
-    for (QWidget* w : aus)
-        if (w)
-            w->setEnabled(false);
+    // Closing leaves the year of the prescription positions and the address boxes 6 to 9 open.
+    for (QWidget* w : fallSteuerelemente(5))
+        w->setEnabled(false);
     ui->txtTabStopper0->setEnabled(true);
     ui->txtTabStopper1->setEnabled(true);
 }
@@ -960,6 +942,17 @@ void frmAbrechnungsfälle::cmdVPLöschen_Click()
     EinsatzÜbernehmen();
 }
 
+QList<std::pair<QComboBox*, TextBox*>> frmAbrechnungsfälle::zuschlagListen() const
+{
+    return {{ui->cmbTarifkennzeichen, ui->txtZUS_0},
+        {ui->cmbZuschlagsart, ui->txtZUS_1},
+        {ui->cmbZuschlag, ui->txtZUS_2},
+        {ui->cmbZuordnung, ui->txtZUS_4},
+        {ui->cmbBerechnung, ui->txtZUS_5},
+        {ui->cmbZuAbschlag, ui->txtZUS_6},
+        {ui->cmbEnde, ui->txtZUS_9}};
+}
+
 void frmAbrechnungsfälle::grdZuAbschlag_DblClick()
 {
     ZuschlagÄndern = true;
@@ -967,14 +960,7 @@ void frmAbrechnungsfälle::grdZuAbschlag_DblClick()
     const int r = std::max(1, g->Row());
     for (int s = 1; s <= 10; ++s)
         findChild<TextBox*>(QStringLiteral("txtZUS_%1").arg(s - 1))->setText(g->TextMatrix(r, s));
-    const QList<std::pair<QComboBox*, TextBox*>> listen {{ui->cmbTarifkennzeichen, ui->txtZUS_0},
-        {ui->cmbZuschlagsart, ui->txtZUS_1},
-        {ui->cmbZuschlag, ui->txtZUS_2},
-        {ui->cmbZuordnung, ui->txtZUS_4},
-        {ui->cmbBerechnung, ui->txtZUS_5},
-        {ui->cmbZuAbschlag, ui->txtZUS_6},
-        {ui->cmbEnde, ui->txtZUS_9}};
-    for (const auto& [c, t] : listen)
+    for (const auto& [c, t] : zuschlagListen())
         D::ComboSchlüsselAuswählen(c, t->Text());
 }
 
@@ -996,14 +982,7 @@ void frmAbrechnungsfälle::cmdZuAbschlagÜbernehmen_Click()
         g->setRows(g->Rows() + 1);
         ziel = g->Rows() - 1;
     }
-    const QList<std::pair<QComboBox*, TextBox*>> listen {{ui->cmbTarifkennzeichen, ui->txtZUS_0},
-        {ui->cmbZuschlagsart, ui->txtZUS_1},
-        {ui->cmbZuschlag, ui->txtZUS_2},
-        {ui->cmbZuordnung, ui->txtZUS_4},
-        {ui->cmbBerechnung, ui->txtZUS_5},
-        {ui->cmbZuAbschlag, ui->txtZUS_6},
-        {ui->cmbEnde, ui->txtZUS_9}};
-    for (const auto& [c, t] : listen) {
+    for (const auto& [c, t] : zuschlagListen()) {
         if (c->currentIndex() > 0)
             t->setText(comboSchlüssel(c));
         c->setCurrentIndex(0);

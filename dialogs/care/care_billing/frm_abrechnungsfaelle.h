@@ -78,6 +78,11 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
+    /// The controls of a case that opening enables and closing disables, with the name and
+    /// address boxes 0 to `letzteAdresse`.
+    QList<QWidget*> fallSteuerelemente(int letzteAdresse) const;
+    /// The key lists of a surcharge row and the hidden fields of their keys.
+    QList<std::pair<QComboBox*, platform::ui::TextBox*>> zuschlagListen() const;
     void verschachtelteMonatsGruppe(const Variant& gruppe_);
     void verbinden();
     int version() const;

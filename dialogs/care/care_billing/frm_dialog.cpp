@@ -182,16 +182,7 @@ void frmDialog::ObjektInitialisieren()
     ui->txtHerkunft->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Herkunft, false));
     ui->txtEmpfänger->setText(framework::message::KALVORITesNachrichtAllg::PartnerArtText(N::Kopf.Empfänger, false));
     ui->txtStatus->setText(D::NachrichtStatusText(N::Kopf.NachrichtStatus));
-    D::SteuerelementeLeeren({ui->txtVerarbeitungsKennzeichen,
-        ui->txtLeistungserbringerIK,
-        ui->txtKostenträgerIK,
-        ui->txtIKPflegeKasse,
-        ui->txtRechnungsstellerIK,
-        ui->txtNameLeistungserbringer,
-        ui->txtNameKostenträger,
-        ui->txtNamePflegekasse,
-        ui->txtNameRechnungsSteller,
-        ui->txtBearbeitungsStatus});
+    D::SteuerelementeLeeren(kopfFelder() << QList<QWidget*> {ui->txtBearbeitungsStatus});
     if (D::StartModus == V::Anlegen) {
         ui->txtNameBenutzer->setText(platform::automation::toText(
             platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung"))));
@@ -296,31 +287,35 @@ void frmDialog::ObjektSchließen()
     ui->cmbVorsystem->setVisible(false);
 }
 
+QList<QWidget*> frmDialog::kopfFelder() const
+{
+    return {ui->txtVerarbeitungsKennzeichen,
+        ui->txtLeistungserbringerIK,
+        ui->txtKostenträgerIK,
+        ui->txtIKPflegeKasse,
+        ui->txtRechnungsstellerIK,
+        ui->txtNameLeistungserbringer,
+        ui->txtNameKostenträger,
+        ui->txtNamePflegekasse,
+        ui->txtNameRechnungsSteller};
+}
+
 void frmDialog::FormularSperren(bool gesperrt)
 {
     const bool offen = !gesperrt;
-    for (QWidget* w : QList<QWidget*> {ui->cmdFallNeu,
-             ui->cmdFallLöschen,
-             ui->chkTestnachricht,
-             ui->txtVerarbeitungsKennzeichen,
-             ui->txtLeistungserbringerIK,
-             ui->txtKostenträgerIK,
-             ui->txtIKPflegeKasse,
-             ui->txtRechnungsstellerIK,
-             ui->txtNameLeistungserbringer,
-             ui->txtNameKostenträger,
-             ui->txtNamePflegekasse,
-             ui->txtNameRechnungsSteller,
-             ui->cmbVKZ,
-             ui->txtREC_0,
-             ui->txtREC_1,
-             ui->txtREC_2,
-             ui->txtREC_3,
-             ui->txtREC_4,
-             ui->txtRechnungsDatumAnzeige,
-             ui->dtpDatumsBox_1,
-             ui->cmbRechnungsart,
-             ui->cmbWährung})
+    QList<QWidget*> felder {ui->cmdFallNeu, ui->cmdFallLöschen, ui->chkTestnachricht};
+    felder << kopfFelder();
+    felder << QList<QWidget*> {ui->cmbVKZ,
+        ui->txtREC_0,
+        ui->txtREC_1,
+        ui->txtREC_2,
+        ui->txtREC_3,
+        ui->txtREC_4,
+        ui->txtRechnungsDatumAnzeige,
+        ui->dtpDatumsBox_1,
+        ui->cmbRechnungsart,
+        ui->cmbWährung};
+    for (QWidget* w : felder)
         w->setEnabled(offen);
     // "Anzeigen" opens a case also while the message is only shown.
     ui->cmdFallAnzeigen->setEnabled(true);

@@ -77,6 +77,8 @@ protected:
 private:
     void verbinden();
     void schlüsselListenEinrichten();
+    /// The header's processing key, the four IKs and their names.
+    QList<QWidget*> kopfFelder() const;
     void fehlerZeileFüllen(platform::ui::Grid* grid, int nummer, const Variant& segment);
     Variant fehlerSegmente(platform::ui::Grid* grid, int prüfSpalten) const;
     bool m_listenGefüllt = false;

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/care/eln_abr/frm_dialog.h"
+#include "dialogs/care/eln_gemeinsam/eln_gemeinsam.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/frm_pdf_viewer.h"
 #include "framework/dialog/steuerelemente.h"
@@ -25,17 +26,6 @@ using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 
-namespace
-{
-bool istSegmentgruppe(const Variant& eintrag)
-{
-    if (!eintrag.isArray() || eintrag.asArray().size() == 0)
-        return true;
-    const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
-    return erstes.isNull() || erstes.isEmpty();
-}
-} // namespace
-
 QList<platform::ui::TextBox*> frmDialog::dokumentFelder() const
 {
     return {ui->txtDokID_0, ui->txtDokID_1, ui->txtDokID_2};
@@ -53,7 +43,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         QList<Variant> anhänge;
         for (qint32 i = std::max(1, s.lowerBound()); i <= s.upperBound(); ++i) {
             const Variant& segment = s.at(i);
-            if (segment.isEmpty() || istSegmentgruppe(segment))
+            if (segment.isEmpty() || elngemeinsam::IstSegmentgruppe(segment))
                 continue;
             const QString tag = ElementText(segment, 1);
             if (tag == QLatin1String("ABU"))
@@ -82,14 +72,7 @@ Variant frmDialog::FormfelderAuslesen()
 {
     N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
     N::Kopf.Fehler = Variant();
-    const Variant karteSegmente = karte.auslesen(QString());
-    Variant segmente(SafeArray::of({Variant::null()}));
-    for (qint32 i = 1; i <= karteSegmente.asArray().upperBound(); ++i) {
-        Variant segment = karteSegmente.asArray().at(i);
-        if (ElementText(segment, 1) == QLatin1String("HDR"))
-            segment.array().set(8, Variant(N::Kopf.TestNachricht ? QStringLiteral("TPFL0") : QStringLiteral("EPFL0")));
-        segmente.array().append(segment);
-    }
+    Variant segmente = elngemeinsam::KarteAuslesen(karte, N::Kopf.TestNachricht);
     const SafeArray& anhänge = m_anhänge.asArray();
     for (qint32 k = 1; k <= anhänge.upperBound(); ++k) {
         QStringList werte;
@@ -107,21 +90,7 @@ Variant frmDialog::FormfelderAuslesen()
 
 void frmDialog::txtAnzeigeDatum_Change()
 {
-    const QString text = ui->txtAnzeigeDatum_0->Text();
-    namespace K = framework::base::kalVORITesKonvertierung;
-    if (!K::IstDatum(Variant(text)))
-        return;
-    const QDate tag = platform::automation::fromOADate(K::DatumAusWert(Variant(text)).asDate()).date();
-    const QSignalBlocker still(ui->dtpDatumsBox_0);
-    try {
-        ui->dtpDatumsBox_0->setValue(Variant::date(platform::automation::toOADate(QDateTime(tag, QTime()))));
-    } catch (const platform::automation::AutomationError&) {
-        // A year being typed ("01.03.202") is a date before the picker's first day: it waits
-        // for the rest of the text.
-        return;
-    }
-    // The date typed or picked becomes the stored creation date; it used to stay the one read.
-    ui->txtDatum_0->setText(tag.toString(QStringLiteral("yyyyMMdd")));
+    elngemeinsam::AnzeigeDatumÜbernehmen(ui->txtAnzeigeDatum_0, ui->dtpDatumsBox_0, ui->txtDatum_0);
 }
 
 void frmDialog::txtAnzeigeDatum_Enter()

@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/care/eln_gemeinsam/eln_gemeinsam.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
@@ -53,14 +54,6 @@ QList<FeldEintrag> feldkarte()
         zeile("txtHDR", 4, "elnHDR", "HDR", 7, "Datei-ID"),
         zeile("txtFEH", 0, "elnFEH", "FEH", 2, "Datei-ID"),
         zeile("txtFEH", 1, "elnFEH", "FEH", 3, "MessageID")};
-}
-
-bool istSegmentgruppe(const Variant& eintrag)
-{
-    if (!eintrag.isArray() || eintrag.asArray().size() == 0)
-        return true;
-    const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
-    return erstes.isNull() || erstes.isEmpty();
 }
 
 } // namespace
@@ -164,7 +157,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const SafeArray& s = mvSegmente.asArray();
         for (qint32 i = std::max(1, s.lowerBound()); i <= s.upperBound(); ++i) {
             const Variant& segment = s.at(i);
-            if (segment.isEmpty() || istSegmentgruppe(segment))
+            if (segment.isEmpty() || elngemeinsam::IstSegmentgruppe(segment))
                 continue;
             const QString tag = ElementText(segment, 1);
             if (tag == QLatin1String("FHI")) {
@@ -184,14 +177,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 Variant frmDialog::FormfelderAuslesen()
 {
     N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    const Variant karteSegmente = karte.auslesen(QString());
-    Variant segmente(SafeArray::of({Variant::null()}));
-    for (qint32 i = 1; i <= karteSegmente.asArray().upperBound(); ++i) {
-        Variant segment = karteSegmente.asArray().at(i);
-        if (ElementText(segment, 1) == QLatin1String("HDR"))
-            segment.array().set(8, Variant(N::Kopf.TestNachricht ? QStringLiteral("TPFL0") : QStringLiteral("EPFL0")));
-        segmente.array().append(segment);
-    }
+    Variant segmente = elngemeinsam::KarteAuslesen(karte, N::Kopf.TestNachricht);
     for (int zeile = 1; zeile < ui->grdFEH->Rows(); ++zeile) {
         const QStringList werte {
             ui->grdFEH->TextMatrix(zeile, 1), ui->grdFEH->TextMatrix(zeile, 2), ui->grdFEH->TextMatrix(zeile, 3)};
@@ -207,19 +193,7 @@ Variant frmDialog::FormfelderAuslesen()
 
 void frmDialog::txtAnzeigeDatum_Change()
 {
-    namespace K = framework::base::kalVORITesKonvertierung;
-    const QString text = ui->txtAnzeigeDatum_0->Text();
-    if (!K::IstDatum(Variant(text)))
-        return;
-    const QDate tag = platform::automation::fromOADate(K::DatumAusWert(Variant(text)).asDate()).date();
-    const QSignalBlocker still(ui->dtpDatumsBox_0);
-    try {
-        ui->dtpDatumsBox_0->setValue(Variant::date(platform::automation::toOADate(QDateTime(tag, QTime()))));
-    } catch (const platform::automation::AutomationError&) {
-        // A year being typed is a date before the picker's first day: it waits for the rest.
-        return;
-    }
-    ui->txtDatum_0->setText(tag.toString(QStringLiteral("yyyyMMdd")));
+    elngemeinsam::AnzeigeDatumÜbernehmen(ui->txtAnzeigeDatum_0, ui->dtpDatumsBox_0, ui->txtDatum_0);
 }
 
 void frmDialog::dtpDatumsBox_Change()

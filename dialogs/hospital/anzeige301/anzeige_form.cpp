@@ -3,6 +3,8 @@
 // mandatory fields, caption, lock and the card reader.
 #include "dialogs/hospital/anzeige301/anzeige_form.h"
 
+#include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/fenster_titel_301.h"
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
@@ -36,13 +38,7 @@
 namespace anzeige301
 {
 
-using platform::automation::SafeArray;
-using platform::ui::ComboBox;
-using platform::ui::Grid;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 namespace K = framework::dialog::Knöpfe;
 namespace KV = framework::base::kalVORITesKonvertierung;
 using Werte = section301::SegmentWerte;
@@ -60,25 +56,14 @@ bool nutzerKK()
 
 } // namespace
 
-QDate (*Anzeigeform::Heute)() = [] { return QDate::currentDate(); };
-
 Anzeigeform::Anzeigeform(const QString& programm, Kennwerte kennwerte, QWidget* parent)
-    : NachrichtenVorlage(programm, parent)
+    : Nachrichtenformular(programm, parent)
     , m_kennwerte(std::move(kennwerte))
 { }
 
-Anzeigeform::~Anzeigeform()
-{
-    framework::message::NachrichtenModulSetzen(nullptr);
-}
-
 void Anzeigeform::rahmenVerbinden()
 {
-    section301::ModulInstallieren();
-    N::EigeneNachrichtenKennung = m_kennwerte.typ;
-    vorlageEinrichten();
-    S301::FehlerBereichVerbinden(this);
-    section301::Handler301::Verbinden(this,
+    Einrichten301(m_kennwerte.typ,
         {m_kennwerte.typ,
             [this](qint16 version) {
                 return VariantenKennung(m_kennwerte.typ, m_kennwerte.privatTyp, version, S301::PKVNachricht);
@@ -188,12 +173,6 @@ void Anzeigeform::schlüsselSprungVerbinden(const QString& name, int länge)
 
 // --- Versions --------------------------------------------------------------------------------
 
-int Anzeigeform::Version() const
-{
-    auto* bar = steuer<platform::ui::ScrollBar>(QStringLiteral("scrVersion"));
-    return bar ? std::clamp(bar->Value(), 1, 16) : 16;
-}
-
 QString Anzeigeform::VariantenKennung(const QString& typ, const QString& privatTyp, int version, bool privat)
 {
     const QString art = privat ? privatTyp : typ;
@@ -217,12 +196,7 @@ int Anzeigeform::VariantenNummer() const
 
 void Anzeigeform::versionSetzen(int version)
 {
-    if (auto* bar = steuer<platform::ui::ScrollBar>(QStringLiteral("scrVersion")))
-        bar->setValue(version);
-    // An unchanged value raises no change of its own.
-    section301::Handler301::scrVersion_Change();
-    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+    VersionAnzeigen(version);
 }
 
 // --- Key tables ------------------------------------------------------------------------------
@@ -258,41 +232,9 @@ QStringList Anzeigeform::KopfSteuerelemente(const QString& tag) const
     if (tag == QLatin1String("FKT"))
         return Namen({"txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtAbsenderIK", "txtEmpfängerIK"});
     if (tag == QLatin1String("PNV"))
-        return Namen({"txtKrankenversichertennr",
-            "txtPNV_0",
-            "txtVersichertenkarteGültigBisAnzeige",
-            "txtKHVersichertenKennzeichen",
-            "txtKKFallNr",
-            "txtKKAktenzeichen",
-            "txtBeginnVersicherungsschutzAnzeige",
-            "txtVertragskennzeichen",
-            "txtPNV_1",
-            "txtPNV_2",
-            "txtPNV_3"});
-    if (tag == QLatin1String("INV")) {
-        if (v >= 12)
-            return Namen({"txtKrankenversichertennr",
-                "cmbVersichertenArt",
-                "cmbBesondererPersonenkreis",
-                "cmbDMPTeilnahme",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige",
-                "txtVertragskennzeichen",
-                "txtINV_0"});
-        QStringList n = Namen({"txtKrankenversichertennr",
-            "txtVersichertenstatus",
-            "txtVersichertenkarteGültigBisAnzeige",
-            "txtKHVersichertenKennzeichen",
-            "txtKKFallNr",
-            "txtKKAktenzeichen",
-            "txtBeginnVersicherungsschutzAnzeige"});
-        if (v >= 7)
-            n << QStringLiteral("txtVertragskennzeichen");
-        return n;
-    }
+        return information301::PrivatVersichertenSteuerelemente() << QStringLiteral("txtPNV_3");
+    if (tag == QLatin1String("INV"))
+        return information301::VersichertenSteuerelemente(v);
     if (tag == QLatin1String("NAD")) {
         QStringList n
             = entlassung ? Namen({"txtNAD_0", "txtNAD_1"}) : Namen({"txtNameVersicherter", "txtVornameVersicherter"});
@@ -304,6 +246,17 @@ QStringList Anzeigeform::KopfSteuerelemente(const QString& tag) const
           << Namen({"txtPostleitzahl", "txtWohnort", "txtTitelVersicherter", "comLänderkennzeichen"});
         return n;
     }
+    return {};
+}
+
+Variant Anzeigeform::KopfSteuerelementliste(const QString& sSegm, int fktSeite) const
+{
+    if (sSegm == QLatin1String("FKT"))
+        return Steuerelementliste(fktSeite, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("INV") || sSegm == QLatin1String("PNV"))
+        return Steuerelementliste(1, KopfSteuerelemente(sSegm));
+    if (sSegm == QLatin1String("NAD"))
+        return Steuerelementliste(0, KopfSteuerelemente(sSegm));
     return {};
 }
 
@@ -357,28 +310,11 @@ void Anzeigeform::gemeinsamInitialisieren()
         if (vonKasse && nutzerKK())
             S301::PrivatKostenträgerErkennen(kk);
     }
-    if (const int v = section301::StartFallÜbernehmen(p); v > 0)
-        versionSetzen(v);
-    else if (!m_versionVorbelegt)
-        versionSetzen(Heute() < QDate(2023, 4, 1) ? 15 : 16);
-    else
-        versionSetzen(Version());
-    m_versionVorbelegt = true;
+    versionSetzen(EinrichtungsVersion(section301::StartFallÜbernehmen(p), Version()));
     setzen("txtNameBenutzer", anlegen ? section301::Benutzerkennung() : QString());
 
-    for (TextBox* t : findChildren<TextBox*>()) {
-        const QString n = t->objectName();
-        // Every input box of the tabs; the error edit area is the module's.
-        if (register_() && register_()->isAncestorOf(t) && n != QLatin1String("txtNameBenutzer")
-            && !n.startsWith(QLatin1String("txtStatusAnzeige")) && !n.startsWith(QLatin1String("txtSegment"))
-            && !n.startsWith(QLatin1String("txtFehler")) && n != QLatin1String("txtDateiname")
-            && n != QLatin1String("txtDateinr") && !n.startsWith(QLatin1String("txtErstellungs"))
-            && n != QLatin1String("txtFeldposition") && n != QLatin1String("txtNachrichtenReferenzNr"))
-            t->setText(QString());
-    }
-    for (int i = 0; i < 10; ++i)
-        if (auto* t = steuer<TextBox>(QStringLiteral("txtFehlerKK"), i))
-            t->setText(QString());
+    // Every input box of the tabs; the error edit area is the module's.
+    EingabefelderLeeren(register_());
     if (auto* g = steuer<Grid>(QStringLiteral("grdFehler")))
         S301::FehlerGridInitialisieren(g);
     if (auto* g = steuer<Grid>(QStringLiteral("grdFehlerKK")))
@@ -419,11 +355,6 @@ void Anzeigeform::kopfVorbelegen()
     const auto seiten = framework::message::KALVORITesNachrichtAllg::NachrichtenSeiten(vomKrankenhaus);
     N::Kopf.Herkunft = seiten.herkunft;
     N::Kopf.Empfänger = seiten.empfänger;
-}
-
-void Anzeigeform::FalldatenEinfügen()
-{
-    S301::FalldatenEinfügen();
 }
 
 void Anzeigeform::FalldatenEintragen(const Variant& vFallKKDaten)
@@ -943,14 +874,30 @@ void Anzeigeform::schlussSegmenteAuslesen(Segmentliste& liste)
         N::Kopf.Fehler.array().append(s);
 }
 
-void Anzeigeform::füllenBeginnen()
+bool Anzeigeform::füllenBeginnen()
 {
+    const bool aktiv = EreignisseAktiv;
+    EreignisseAktiv = false;
     m_überzählig.clear();
     if (auto* c = steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")))
         c->setValue(N::Kopf.TestNachricht ? 1 : 0);
     S301::PKVNachricht = S301::PrivaterTyp(N::Kopf.NachrichtenKennung);
     N::EigeneNachrichtenKennung = N::Kopf.NachrichtenKennung;
     N::EigeneNachrichtenTypVariante = N::Kopf.NachrichtenTypVariante;
+    return aktiv;
+}
+
+void Anzeigeform::SegmenteFüllen(
+    const Variant& segmente, const std::function<void(const Variant& segment, const QString& tag)>& eigenes)
+{
+    if (!segmente.isArray())
+        return;
+    const SafeArray& s = segmente.asArray();
+    for (qint32 i = std::max(1, s.lowerBound()); i <= s.upperBound(); ++i) {
+        const Variant& seg = s.at(i);
+        if (!kopfSegmentFüllen(seg))
+            eigenes(seg, section301::SegmentElement(seg, 1));
+    }
 }
 
 bool Anzeigeform::kopfSegmentFüllen(const Variant& seg)

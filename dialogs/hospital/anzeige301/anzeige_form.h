@@ -2,13 +2,13 @@
 #pragma once
 
 #include "dialogs/hospital/anzeige301/anzeigeart.h"
-#include "dialogs/hospital/section301/nachricht_301.h"
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/hospital/information301/nachrichtenformular_301.h"
 
 #include <QDate>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 
 namespace anzeige301
@@ -20,18 +20,15 @@ using platform::automation::Variant;
 /// code, the header segments FKT, INV/PNV and NAD, the insurer's errors (FHL) and the document
 /// ids (DOK) in both directions, the check of the mandatory fields, the window caption and the
 /// card reader. The forms add their own segments around these.
-class Anzeigeform : public framework::message::hauptform::NachrichtenVorlage, public section301::Formular301
+class Anzeigeform : public information301::Nachrichtenformular
 {
     Q_OBJECT
 
 public:
     Anzeigeform(const QString& programm, Kennwerte kennwerte, QWidget* parent = nullptr);
-    ~Anzeigeform() override;
 
     const Kennwerte& kennwerte() const { return m_kennwerte; }
 
-    /// The format version shown (1 … 16).
-    int Version() const;
     /// The type code of a version: the bare type for 1; private types "…05" for 2 to 5; else
     /// the type and two digits.
     static QString VariantenKennung(const QString& typ, const QString& privatTyp, int version, bool privat);
@@ -39,8 +36,6 @@ public:
     QString Typ() const;
     /// The number in the last two characters of the type code; 0 for a bare type.
     int VariantenNummer() const;
-    /// The date the default version is taken for (today; tests set another day).
-    static QDate (*Heute)();
 
     /// The cost-coverage and discharge check of the header fields; the first failure is
     /// reported.
@@ -91,6 +86,9 @@ protected:
     QStringList KopfSteuerelemente(const QString& tag) const;
     /// The control map: [Null, tab], then the controls of the names, then `weitere` entries.
     Variant Steuerelementliste(int seite, const QStringList& namen, const QList<Variant>& weitere = {}) const;
+    /// The controls of a header segment: FKT on the page `fktSeite`, INV or PNV on page 1, NAD
+    /// on page 0; Empty for any other segment.
+    Variant KopfSteuerelementliste(const QString& sSegm, int fktSeite) const;
 
     // Segments: the header ones first, the errors and document ids last.
     using Segmentliste = platform::automation::Variant;
@@ -102,8 +100,13 @@ protected:
     static QString schlüssel(const QString& gesetzlich, const QString& privat);
     /// Fills the header segments' fields; false for a tag that is not one of them.
     bool kopfSegmentFüllen(const Variant& segment);
-    /// Before the walk: the test flag and the private flag from the type code.
-    void füllenBeginnen();
+    /// Each segment of a message from the second on: the frame's into the form
+    /// (`kopfSegmentFüllen`), any other to `eigenes` with its tag.
+    void SegmenteFüllen(
+        const Variant& segmente, const std::function<void(const Variant& segment, const QString& tag)>& eigenes);
+    /// Before the walk: input tracking off (its state before is returned), the test flag and the
+    /// private flag from the type code.
+    bool füllenBeginnen();
     /// After the walk: private fields, version from the type code, the variant, the checked
     /// errors in `grdFehler`.
     void füllenAbschließen();
@@ -125,7 +128,6 @@ protected:
     /// The tab stoppers of the form.
     virtual QList<int> Tabstopper() const = 0;
 
-    void FalldatenEinfügen() override;
     /// The admission form's switch of key tables for the recipient, run by the case intake.
     virtual void EmpfängerArtAnwenden() { }
     bool PrivatNachricht() const override { return section301::KALVORITesDialogNachricht301::PKVNachricht; }
@@ -150,9 +152,6 @@ protected:
     /// What a read message held beyond what the form writes back ("" for nothing); said before
     /// the message is saved.
     QStringList m_überzählig;
-    /// The setting read once per run whether a new default version was chosen.
-    bool m_versionVorbelegt = false;
-    bool m_schlüsselGefüllt = false;
 
 private:
     Kennwerte m_kennwerte;

@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -23,12 +24,7 @@
 namespace aufnahme
 {
 
-using platform::automation::SafeArray;
-using platform::ui::ComboBox;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 
 frmDialog::frmDialog(QWidget* parent)
     : Anzeigeform(QStringLiteral("Aufnahmesatz"),
@@ -259,12 +255,8 @@ void frmDialog::VarianteAnzeigen()
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
     const int nummer = VariantenNummer();
-    if (sSegm == QLatin1String("FKT"))
-        return Steuerelementliste(5, KopfSteuerelemente(sSegm));
-    if (sSegm == QLatin1String("INV") || sSegm == QLatin1String("PNV"))
-        return Steuerelementliste(1, KopfSteuerelemente(sSegm));
-    if (sSegm == QLatin1String("NAD"))
-        return Steuerelementliste(0, KopfSteuerelemente(sSegm));
+    if (const Variant kopf = KopfSteuerelementliste(sSegm, 5); !kopf.isEmpty())
+        return kopf;
     if (sSegm == QLatin1String("AUF")) {
         const QString t = Typ();
         const bool alt = t == QLatin1String("AUFN") || t == QLatin1String("AUFN02") || t == QLatin1String("AUFN03");
@@ -362,36 +354,31 @@ void frmDialog::AusstehendeEingabenÜbernehmen()
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 {
-    const std::pair<const char*, int> seiten[] = {{"txtNameVersicherter", 0},
-        {"txtVornameVersicherter", 0},
-        {"comLänderkennzeichen", 0},
-        {"txtTabStopper0", 0},
-        {"txtKrankenversichertennr", 1},
-        {"txtKHVersichertenKennzeichen", 1},
-        {"txtTabStopper1", 1},
-        {"grdDiagnose", 2},
-        {"txtVersionICD", 2},
-        {"txtAufnahmeDiagnose_0", 2},
-        {"txtEinweisungsDiagnose_0", 2},
-        {"txtAufnahmeTagAnzeige", 3},
-        {"cmbAufnahmeGrund", 3},
-        {"comFachabteilung", 3},
-        {"txtGeburtsgewicht", 3},
-        {"txtTabStopper3", 3},
-        {"cmbGeschlecht", 4},
-        {"txtRegisterNr", 4},
-        {"txtTabStopper4", 4},
-        {"grdFehler", 5},
-        {"txtErstellungsuhrzeit", 5},
-        {"grdFehlerKK", 6},
-        {"grdNachrichten", 7},
-        {"grdDateien", 7}};
-    QList<std::pair<QString, int>> r;
-    for (const auto& [n, s] : seiten)
-        r.append({QString::fromUtf8(n), s});
-    for (int i = 0; i < 10; ++i)
-        r.append({platform::ui::arrayElementName(QStringLiteral("txtFehlerKK"), i), 6});
-    return r;
+    return Seitenliste({{"txtNameVersicherter", 0},
+                           {"txtVornameVersicherter", 0},
+                           {"comLänderkennzeichen", 0},
+                           {"txtTabStopper0", 0},
+                           {"txtKrankenversichertennr", 1},
+                           {"txtKHVersichertenKennzeichen", 1},
+                           {"txtTabStopper1", 1},
+                           {"grdDiagnose", 2},
+                           {"txtVersionICD", 2},
+                           {"txtAufnahmeDiagnose_0", 2},
+                           {"txtEinweisungsDiagnose_0", 2},
+                           {"txtAufnahmeTagAnzeige", 3},
+                           {"cmbAufnahmeGrund", 3},
+                           {"comFachabteilung", 3},
+                           {"txtGeburtsgewicht", 3},
+                           {"txtTabStopper3", 3},
+                           {"cmbGeschlecht", 4},
+                           {"txtRegisterNr", 4},
+                           {"txtTabStopper4", 4},
+                           {"grdFehler", 5},
+                           {"txtErstellungsuhrzeit", 5},
+                           {"grdFehlerKK", 6},
+                           {"grdNachrichten", 7},
+                           {"grdDateien", 7}},
+        6);
 }
 
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const

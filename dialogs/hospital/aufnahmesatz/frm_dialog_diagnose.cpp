@@ -3,6 +3,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/aufnahmesatz/frm_dialog.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/messagelist/nachrichten_partner.h"
@@ -12,10 +13,7 @@
 namespace aufnahme
 {
 
-using platform::ui::Grid;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 
 QStringList frmDialog::ZwölfSpalten()
 {

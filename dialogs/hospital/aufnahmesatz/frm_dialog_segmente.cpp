@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/aufnahmesatz/frm_dialog.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -14,12 +15,7 @@
 namespace aufnahme
 {
 
-using platform::automation::SafeArray;
-using platform::ui::ComboBox;
-using platform::ui::Grid;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 using Werte = section301::SegmentWerte;
 
 namespace
@@ -121,9 +117,7 @@ Variant frmDialog::FormfelderAuslesen()
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    const bool aktiv = EreignisseAktiv;
-    EreignisseAktiv = false;
-    füllenBeginnen();
+    const bool aktiv = füllenBeginnen();
     const QString typ = Typ();
     auto datum = [](platform::ui::TextBox* gespeichert,
                      platform::ui::TextBox* anzeige,

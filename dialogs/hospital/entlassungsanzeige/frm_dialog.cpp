@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/listen.h"
@@ -21,13 +22,7 @@
 namespace entlassung
 {
 
-using platform::automation::SafeArray;
-using platform::ui::ComboBox;
-using platform::ui::Grid;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 
 frmDialog::frmDialog(QWidget* parent)
     : Anzeigeform(QStringLiteral("Entlassungsanzeige"),
@@ -256,12 +251,8 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
     const QString typ = Typ();
     const bool entl = typ == QLatin1String("ENTL");
-    if (sSegm == QLatin1String("FKT"))
-        return Steuerelementliste(6, KopfSteuerelemente(sSegm));
-    if (sSegm == QLatin1String("INV") || sSegm == QLatin1String("PNV"))
-        return Steuerelementliste(1, KopfSteuerelemente(sSegm));
-    if (sSegm == QLatin1String("NAD"))
-        return Steuerelementliste(0, KopfSteuerelemente(sSegm));
+    if (const Variant kopf = KopfSteuerelementliste(sSegm, 6); !kopf.isEmpty())
+        return kopf;
     if (sSegm == QLatin1String("STA"))
         return Steuerelementliste(1, Namen({"grdSTA", "txtSTA_0", "txtSTA_1", "txtSTA_2"}));
     if (sSegm == QLatin1String("DPV"))
@@ -409,39 +400,34 @@ void frmDialog::FormularSperren(bool gesperrt)
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 {
-    const std::pair<const char*, int> seiten[] = {{"txtNAD_0", 0},
-        {"comLänderkennzeichen", 0},
-        {"txtTabStopper0", 0},
-        {"txtKrankenversichertennr", 1},
-        {"txtKHVersichertenKennzeichen", 1},
-        {"grdSTA", 1},
-        {"txtTabStopper1", 1},
-        {"grdETL", 2},
-        {"grdNebendiagnose", 2},
-        {"txtDiagnoseEntlassungVerlegung_0", 2},
-        {"optDiagnoseTyp_0", 2},
-        {"txtAufnahmeTagAnzeige", 3},
-        {"txtVersionICD", 3},
-        {"txtTabStopper3", 3},
-        {"txtEntbindungstag1Anzeige", 3},
-        {"grdIBE", 3},
-        {"txtIBE_0", 3},
-        {"grdFachabteilung", 4},
-        {"comFachabteilungETL", 4},
-        {"grdDurchgeführteReha", 5},
-        {"txtVorschlagEinrichtung", 5},
-        {"grdOKN", 5},
-        {"grdFehler", 6},
-        {"txtErstellungsuhrzeit", 6},
-        {"grdFehlerKK", 7},
-        {"grdNachrichten", 8},
-        {"grdDateien", 8}};
-    QList<std::pair<QString, int>> r;
-    for (const auto& [name, s] : seiten)
-        r.append({QString::fromUtf8(name), s});
-    for (int i = 0; i < 10; ++i)
-        r.append({platform::ui::arrayElementName(QStringLiteral("txtFehlerKK"), i), 7});
-    return r;
+    return Seitenliste({{"txtNAD_0", 0},
+                           {"comLänderkennzeichen", 0},
+                           {"txtTabStopper0", 0},
+                           {"txtKrankenversichertennr", 1},
+                           {"txtKHVersichertenKennzeichen", 1},
+                           {"grdSTA", 1},
+                           {"txtTabStopper1", 1},
+                           {"grdETL", 2},
+                           {"grdNebendiagnose", 2},
+                           {"txtDiagnoseEntlassungVerlegung_0", 2},
+                           {"optDiagnoseTyp_0", 2},
+                           {"txtAufnahmeTagAnzeige", 3},
+                           {"txtVersionICD", 3},
+                           {"txtTabStopper3", 3},
+                           {"txtEntbindungstag1Anzeige", 3},
+                           {"grdIBE", 3},
+                           {"txtIBE_0", 3},
+                           {"grdFachabteilung", 4},
+                           {"comFachabteilungETL", 4},
+                           {"grdDurchgeführteReha", 5},
+                           {"txtVorschlagEinrichtung", 5},
+                           {"grdOKN", 5},
+                           {"grdFehler", 6},
+                           {"txtErstellungsuhrzeit", 6},
+                           {"grdFehlerKK", 7},
+                           {"grdNachrichten", 8},
+                           {"grdDateien", 8}},
+        7);
 }
 
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const

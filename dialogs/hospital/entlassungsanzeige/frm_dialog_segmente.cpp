@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/entlassungsanzeige/frm_dialog.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -15,11 +16,7 @@
 namespace entlassung
 {
 
-using platform::automation::SafeArray;
-using platform::ui::Grid;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 using Werte = section301::SegmentWerte;
 
 namespace
@@ -200,9 +197,7 @@ Variant frmDialog::FormfelderAuslesen()
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    const bool aktiv = EreignisseAktiv;
-    EreignisseAktiv = false;
-    füllenBeginnen();
+    const bool aktiv = füllenBeginnen();
     Entlassungen.clear();
     Nebendiagnosen.clear();
     FachabteilungGridInitialisieren();

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/entlassungsanzeige/frm_dialog.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -15,12 +16,9 @@ namespace entlassung
 {
 
 using platform::ui::CommandButton;
-using platform::ui::Grid;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
+using namespace information301::kurznamen;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace K = framework::dialog::Knöpfe;
-namespace S301 = section301::KALVORITesDialogNachricht301;
 
 namespace
 {

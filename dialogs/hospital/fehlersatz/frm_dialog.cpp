@@ -5,6 +5,8 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/fehler_segmente_301.h"
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
@@ -27,14 +29,8 @@
 namespace fehlersatz
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::Grid;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
+using namespace information301::kurznamen;
 namespace L = framework::messagelist::kalVORITesDialogNachrichten;
-namespace S301 = section301::KALVORITesDialogNachricht301;
 
 namespace
 {
@@ -46,26 +42,17 @@ QDateTime jetzt()
 
 } // namespace
 
-QDate (*frmDialog::Heute)() = [] { return QDate::currentDate(); };
-
 frmDialog::frmDialog(QWidget* parent)
-    : NachrichtenVorlage(QStringLiteral("Fehlersatz"), parent)
+    : Nachrichtenformular(QStringLiteral("Fehlersatz"), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    section301::ModulInstallieren();
-    N::EigeneNachrichtenKennung = QStringLiteral("FEHL");
-    vorlageEinrichten();
-    S301::FehlerBereichVerbinden(this);
-    section301::Handler301::Verbinden(
-        this, {QStringLiteral("FEHL"), [](qint16 version) { return VariantenKennung(version, S301::PKVNachricht); }});
+    Einrichten301(QStringLiteral("FEHL"),
+        {QStringLiteral("FEHL"), [](qint16 version) { return VariantenKennung(version, S301::PKVNachricht); }});
     verbinden();
 }
 
-frmDialog::~frmDialog()
-{
-    framework::message::NachrichtenModulSetzen(nullptr);
-}
+frmDialog::~frmDialog() = default;
 
 void frmDialog::verbinden()
 {
@@ -95,12 +82,7 @@ void frmDialog::verbinden()
     }
     // The version bar's own handler sets the type code; the header takes it unless a message
     // is being read (it keeps its own code then).
-    connect(ui->scrVersion, &platform::ui::ScrollBar::Change, this, [this] {
-        if (m_lesen)
-            return;
-        N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-        N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
-    });
+    VersionsleisteVerbinden();
     connect(ui->mnuNachrichtenbindung, &QAction::triggered, this, [this] { mnuNachrichtenbindung_Click(); });
     for (int i = 0; i < 2; ++i)
         connect(steuer<TextBox>(QStringLiteral("txtObjektIK"), i), &TextBox::Change, this, [this, i] {
@@ -136,11 +118,6 @@ QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
     return {{QStringLiteral("3011_VKZ"), {ui->cmbVKZ}}};
 }
 
-int frmDialog::Version() const
-{
-    return std::clamp(ui->scrVersion->Value(), 1, 16);
-}
-
 QString frmDialog::VariantenKennung(int version, bool privat)
 {
     if (version <= 1)
@@ -153,10 +130,7 @@ QString frmDialog::VariantenKennung(int version, bool privat)
 
 void frmDialog::versionSetzen(int version)
 {
-    ui->scrVersion->setValue(version);
-    section301::Handler301::scrVersion_Change();
-    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+    VersionAnzeigen(version);
 }
 
 // --- Set-up ----------------------------------------------------------------------------------
@@ -188,7 +162,7 @@ void frmDialog::ObjektInitialisieren()
     if (fallVersion > 0)
         versionSetzen(fallVersion);
     else if (!m_versionVorbelegt || Version() <= 1)
-        versionSetzen(Heute() < QDate(2023, 4, 1) ? 15 : 16);
+        versionSetzen(VersionNachDatum());
     else
         versionSetzen(Version());
     m_versionVorbelegt = true;
@@ -220,23 +194,15 @@ void frmDialog::nachrichtKopfVorbelegen()
     N::Kopf.NachrichtStatus = QStringLiteral("M");
 }
 
-void frmDialog::FalldatenEinfügen()
-{
-    S301::FalldatenEinfügen();
-}
-
 void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
 {
     if (!vFallKKDaten.isArray())
         return;
-    const SafeArray& f = vFallKKDaten.asArray();
-    auto el = [&f](int i) {
-        return i >= f.lowerBound() && i <= f.upperBound() ? platform::automation::toText(f.at(i)) : QString();
-    };
+    const auto [ikKH, ikKK] = information301::FallIKs(vFallKKDaten.asArray());
     if (ui->txtAbsenderIK->Text().isEmpty())
-        ui->txtAbsenderIK->setText(N::Kopf.Herkunft == QLatin1String("KH") ? el(1) : el(6));
+        ui->txtAbsenderIK->setText(N::Kopf.Herkunft == QLatin1String("KH") ? ikKH : ikKK);
     if (ui->txtEmpfängerIK->Text().isEmpty())
-        ui->txtEmpfängerIK->setText(N::Kopf.Empfänger == QLatin1String("KK") ? el(6) : el(1));
+        ui->txtEmpfängerIK->setText(N::Kopf.Empfänger == QLatin1String("KK") ? ikKK : ikKH);
     S301::PrivatKostenträgerErkennen(ui->txtEmpfängerIK->Text());
     versionSetzen(Version());
     S301::PKVAnzeigeEinstellen();
@@ -250,15 +216,7 @@ Variant frmDialog::FormfelderAuslesen()
 {
     const bool privat = S301::PKVNachricht;
     auto k = [privat](const char* tag) { return (privat ? QStringLiteral("9") : QString()) + QString::fromUtf8(tag); };
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant(SafeArray::of({Variant::null()}));
-    Variant segmente(SafeArray::of({Variant::null()}));
-    const section301::SegmentWerte fkt {{2, ui->txtVerarbeitungsKennzeichen->Text()},
-        {3, ui->txtLaufendeNummer->Text()},
-        {4, ui->txtAbsenderIK->Text()},
-        {5, ui->txtEmpfängerIK->Text()}};
-    if (section301::WerteGefüllt(fkt))
-        segmente.array().append(section301::SegmentAusWerten(k("FKT"), QStringLiteral("FKT"), 5, fkt));
+    Variant segmente = SegmenteBeginnen(k("FKT"));
     for (const Variant& s : section301::FehlerSegmente(ui->grdFehlerKK, k("FHL")))
         segmente.array().append(s);
     if (!ui->txtDokID->Text().isEmpty()) {
@@ -282,10 +240,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 continue;
             const QString tag = section301::SegmentElement(seg, 1);
             if (tag == QLatin1String("FKT")) {
-                ui->txtVerarbeitungsKennzeichen->setText(section301::SegmentElement(seg, 2));
-                ui->txtLaufendeNummer->setText(section301::SegmentElement(seg, 3));
-                ui->txtAbsenderIK->setText(section301::SegmentElement(seg, 4));
-                ui->txtEmpfängerIK->setText(section301::SegmentElement(seg, 5));
+                KopfSegmentFüllen(seg);
             } else if (tag == QLatin1String("FHL")) {
                 section301::FehlerZeileFüllen(ui->grdFehlerKK, fhlZeile, seg);
             } else if (tag == QLatin1String("DOK")) {

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/hospital/section301/nachricht_301.h"
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/hospital/information301/nachrichtenformular_301.h"
 
 #include <QDate>
 
@@ -25,7 +24,7 @@ namespace fehlersatz
 /// and to the partner it goes to (`GebundenAn`); a bound text can be imported as a transfer
 /// file. Everything generic comes from the message main-form template and the section-301
 /// module.
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage, public section301::Formular301
+class frmDialog final : public information301::Nachrichtenformular
 {
     Q_OBJECT
 
@@ -45,13 +44,9 @@ public:
     void FalldatenEintragen(const platform::automation::Variant& vFallKKDaten) override;
     QList<std::pair<QString, QList<QComboBox*>>> mvKataloge() const override;
 
-    /// The format version shown (1 … 16).
-    int Version() const;
     /// The type code of the version: "FEHL", "FEHL02" … "FEHL16"; private "PFEH", "PFEH05" for
     /// versions 2 to 5, "PFEH06" … "PFEH16".
     static QString VariantenKennung(int version, bool privat);
-    /// The date the default version is taken for (today; tests set another day).
-    static QDate (*Heute)();
 
     // The error records of this message (`grdFehlerKK`) with the ten error fields.
     void FehlerÄndern_Click_301_ME();
@@ -91,7 +86,6 @@ public:
 
 protected:
     void FormularSperren(bool gesperrt) override;
-    void FalldatenEinfügen() override;
     void RoutingErmitteln() override;
     bool PrivatNachricht() const override { return section301::KALVORITesDialogNachricht301::PKVNachricht; }
     QList<std::pair<QString, int>> FokusSeiten() const override;
@@ -107,9 +101,6 @@ private:
     void dateienMitBindungen();
     qint32 routingGruppe(bool& gefunden) const;
 
-    bool m_schlüsselGefüllt = false;
-    bool m_versionVorbelegt = false;
-    bool m_lesen = false;
     bool m_f4Gedrückt = false;
 };
 

@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/fehlersatz/frm_dialog.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "framework/base/datei_ausgabe.h"
 #include "framework/base/debug.h"
@@ -34,14 +35,9 @@ namespace fehlersatz
 using platform::automation::Args;
 using platform::automation::InvokeKind;
 using platform::automation::ObjectRef;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
+using namespace information301::kurznamen;
 namespace L = framework::messagelist::kalVORITesDialogNachrichten;
 namespace K = framework::dialog::Knöpfe;
-namespace S301 = section301::KALVORITesDialogNachricht301;
 
 namespace
 {
@@ -561,14 +557,7 @@ void frmDialog::RoutingErmitteln()
 
 void frmDialog::ObjektLesen()
 {
-    m_lesen = true;
-    try {
-        NachrichtenVorlage::ObjektLesen();
-    } catch (...) {
-        m_lesen = false;
-        throw;
-    }
-    m_lesen = false;
+    Nachrichtenformular::ObjektLesen();
     ui->cmdFallKH->setEnabled(N::Kopf.FallNr > 0);
     ui->cmdFallKK->setEnabled(N::Kopf.FallNrKK > 0);
     N::EigeneNachrichtenKennung = N::Kopf.NachrichtenKennung;

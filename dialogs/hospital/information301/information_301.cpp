@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/hospital/information301/information_301.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "framework/base/konvertierung.h"
@@ -24,13 +25,7 @@
 namespace information301
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::ComboBox;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace kurznamen;
 
 QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder()
 {
@@ -48,6 +43,16 @@ void AusstehendenFehlerÜbernehmen(QWidget* form)
         platform::ui::findControl(form, QStringLiteral("cmdFehlerÜbernehmen")));
     if (k && k->isEnabled())
         k->click();
+}
+
+QString Fallwert(const SafeArray& fall, int i)
+{
+    return i >= fall.lowerBound() && i <= fall.upperBound() ? platform::automation::toText(fall.at(i)) : QString();
+}
+
+std::pair<QString, QString> FallIKs(const SafeArray& fall)
+{
+    return {Fallwert(fall, 1), Fallwert(fall, 6)};
 }
 
 QString Typname(const QString& typwort, int version)
@@ -70,9 +75,7 @@ void FalldatenEintragen(QWidget* form, const Variant& fall, const FalldatenOptio
     if (!form || !fall.isArray())
         return;
     const SafeArray& f = fall.asArray();
-    auto el = [&f](int i) {
-        return i >= f.lowerBound() && i <= f.upperBound() ? platform::automation::toText(f.at(i)) : QString();
-    };
+    auto el = [&f](int i) { return Fallwert(f, i); };
     auto box = [form](const char* name, int index = -1) {
         const QString n = QString::fromUtf8(name);
         return qobject_cast<TextBox*>(
@@ -398,30 +401,38 @@ void EingabenVerbinden(framework::message::hauptform::NachrichtenVorlage* form, 
     }
 }
 
-QStringList VersichertenSteuerelemente(int version)
+namespace
 {
-    if (version >= 12)
-        return namen({"txtKrankenversichertennr",
-            "cmbVersichertenArt",
-            "cmbBesondererPersonenkreis",
-            "cmbDMPTeilnahme",
-            "txtVersichertenkarteGültigBisAnzeige",
-            "txtKHVersichertenKennzeichen",
-            "txtKKFallNr",
-            "txtKKAktenzeichen",
-            "txtBeginnVersicherungsschutzAnzeige",
-            "txtVertragskennzeichen",
-            "txtINV_0"});
-    QStringList r = namen({"txtKrankenversichertennr",
-        "txtVersichertenstatus",
-        "txtVersichertenkarteGültigBisAnzeige",
+
+/// The case fields that every insured-person segment shows after its status: card validity,
+/// hospital's and insurer's case numbers, file number and the start of cover.
+QStringList fallfelder()
+{
+    return namen({"txtVersichertenkarteGültigBisAnzeige",
         "txtKHVersichertenKennzeichen",
         "txtKKFallNr",
         "txtKKAktenzeichen",
         "txtBeginnVersicherungsschutzAnzeige"});
+}
+
+} // namespace
+
+QStringList VersichertenSteuerelemente(int version)
+{
+    if (version >= 12)
+        return namen(
+                   {"txtKrankenversichertennr", "cmbVersichertenArt", "cmbBesondererPersonenkreis", "cmbDMPTeilnahme"})
+            + fallfelder() + namen({"txtVertragskennzeichen", "txtINV_0"});
+    QStringList r = namen({"txtKrankenversichertennr", "txtVersichertenstatus"}) + fallfelder();
     if (version >= 7)
         r << QStringLiteral("txtVertragskennzeichen");
     return r;
+}
+
+QStringList PrivatVersichertenSteuerelemente()
+{
+    return namen({"txtKrankenversichertennr", "txtPNV_0"}) + fallfelder()
+        + namen({"txtVertragskennzeichen", "txtPNV_1", "txtPNV_2"});
 }
 
 QStringList NameAdresseSteuerelemente(int version, const QString& geschlecht)

@@ -3,6 +3,7 @@
 
 #include "dialogs/hospital/information301/information301_export.h"
 #include "framework/message/mainform/nachrichten_vorlage.h"
+#include "platform/automation/safe_array.h"
 #include "platform/automation/variant.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 namespace information301
 {
@@ -37,6 +39,11 @@ struct FalldatenOptionen
     /// Runs the dialog's version handler after the private flag is known.
     std::function<void()> versionAnwenden;
 };
+
+/// Element `i` of the case record as text; empty beyond the record.
+TESSARO_INFORMATION301_EXPORT QString Fallwert(const platform::automation::SafeArray& fall, int i);
+/// The hospital's IK (element 1) and the insurer's (element 6) of the case record.
+TESSARO_INFORMATION301_EXPORT std::pair<QString, QString> FallIKs(const platform::automation::SafeArray& fall);
 
 /// The case record (53 values) into the insured-person fields of the form: the sender and
 /// recipient IK only where empty, by the header's direction; the insured status by the version
@@ -64,6 +71,8 @@ TESSARO_INFORMATION301_EXPORT platform::automation::Variant NameAdresseSegment(Q
 
 /// The controls that show INV for error marking, by the format version.
 TESSARO_INFORMATION301_EXPORT QStringList VersichertenSteuerelemente(int version);
+/// The controls that show PNV for error marking.
+TESSARO_INFORMATION301_EXPORT QStringList PrivatVersichertenSteuerelemente();
 /// The controls that show NAD, by the version of the type code; `geschlecht` names the gender
 /// control of versions 7 and above.
 TESSARO_INFORMATION301_EXPORT QStringList NameAdresseSteuerelemente(int version, const QString& geschlecht);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of the set-up that every information form takes alike.
 #include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "framework/dialog/nachricht_status.h"
@@ -14,9 +15,7 @@
 namespace information301
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace N = framework::message::KALVORITesDialogNachricht;
+using namespace kurznamen;
 
 namespace
 {

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/hospital/section301/nachricht_301.h"
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/hospital/information301/nachrichtenformular_301.h"
 
 #include <QDate>
 #include <QStringList>
@@ -23,7 +22,7 @@ namespace infokh
 /// versions 1 to 16): the insured person and, per information of the review-procedure
 /// agreement, a PVV segment with its free text as PVT lines of at most 256 characters, written as
 /// one segment group per row of `grdPVV`. INKA has no private-insurer layout.
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage, public section301::Formular301
+class frmDialog final : public information301::Informationsformular
 {
     Q_OBJECT
 
@@ -32,18 +31,14 @@ public:
     ~frmDialog() override;
 
     void ObjektInitialisieren() override;
-    void ObjektLesen() override;
     platform::automation::Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
     platform::automation::Variant FormfelderAuslesen() override;
-    void VarianteAnzeigen() override;
     void FalldatenEintragen(const platform::automation::Variant& vFallKKDaten) override;
     QList<std::pair<QString, QList<QComboBox*>>> mvKataloge() const override;
 
-    int Version() const;
     /// "INKA" for version 1, "INKA13" for 12 and 13, else "INKA" + two digits.
     static QString VariantenKennung(int version);
-    static QDate (*Heute)();
 
     // The review-procedure entries.
     void PVVGridInitialisieren();
@@ -65,20 +60,11 @@ public:
 
 protected:
     void FormularSperren(bool gesperrt) override;
-    void FalldatenEinfügen() override;
-    QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
-    void AusstehendeEingabenÜbernehmen() override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
-    QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
 
 private:
     void verbinden();
-    void versionSetzen(int version);
     void nachrichtKopfVorbelegen();
-    void fensterTitelSetzen();
-    bool m_schlüsselGefüllt = false;
-    bool m_versionVorbelegt = false;
-    bool m_lesen = false;
 };
 
 } // namespace infokh

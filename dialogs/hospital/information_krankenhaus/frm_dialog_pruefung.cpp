@@ -4,6 +4,8 @@
 // person choosers.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
+#include "dialogs/hospital/information301/nachrichtenformular_301.h"
 #include "dialogs/hospital/information_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "framework/dialog/listen.h"
@@ -21,10 +23,7 @@
 namespace infokh
 {
 
-using platform::automation::Variant;
-using platform::ui::Grid;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
+using namespace information301::kurznamen;
 namespace K = framework::dialog::Knöpfe;
 
 QStringList frmDialog::TextZeilen(const QString& text)
@@ -39,16 +38,7 @@ QStringList frmDialog::TextZeilen(const QString& text)
 
 void frmDialog::PVVGridInitialisieren()
 {
-    D::GridInitialisieren(ui->grdPVV,
-        {QString(),
-            QStringLiteral("Information"),
-            QStringLiteral("Rechnungsnummer"),
-            QStringLiteral("Datum"),
-            QStringLiteral("Text")});
-    for (int i = 0; i < 3; ++i)
-        steuer<TextBox>(QStringLiteral("txtPVV"), i)->setText(QString());
-    D::ComboSchlüsselAuswählen(ui->cmbPrüfung, QString());
-    ui->txtRechnungsdatumAnzeige->setText(QString());
+    information301::PrüfverfahrenGridInitialisieren(this);
     ui->rtfPVT->setText(QString());
     mvPVTListen = {QStringList()};
     mnPVVZeile = 0;
@@ -96,13 +86,7 @@ void frmDialog::cmdPVVÄndern_Click()
 {
     Grid* g = ui->grdPVV;
     mnPVVZeile = g->SelStartRow() > 0 && g->SelStartRow() < g->Rows() ? g->SelStartRow() : 1;
-    g->setRow(mnPVVZeile);
-    ui->txtPVV_0->setText(g->TextMatrix(mnPVVZeile, 1));
-    ui->txtPVV_1->setText(g->TextMatrix(mnPVVZeile, 2));
-    ui->txtRechnungsdatumAnzeige->setText(
-        D::DatumAnzeigeFormatieren(g->TextMatrix(mnPVVZeile, 3), QStringLiteral("JJJJMMTT")));
-    ui->txtPVV_2->setText(g->TextMatrix(mnPVVZeile, 3));
-    D::ComboSchlüsselAuswählen(ui->cmbPrüfung, ui->txtPVV_0->Text());
+    information301::PrüfverfahrenZeileBearbeiten(this, mnPVVZeile);
     ui->rtfPVT->setText(
         mnPVVZeile < mvPVTListen.size() ? mvPVTListen[mnPVVZeile].join(QStringLiteral("\r\n")) : QString());
 }

@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/handler_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -17,12 +18,7 @@
 namespace kostenuebernahme
 {
 
-using platform::automation::SafeArray;
-using platform::ui::ComboBox;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 
 frmDialog::frmDialog(QWidget* parent)
     : Anzeigeform(QStringLiteral("Kostenuebernahme"),
@@ -129,12 +125,8 @@ void frmDialog::VarianteAnzeigen()
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
-    if (sSegm == QLatin1String("FKT"))
-        return Steuerelementliste(5, KopfSteuerelemente(sSegm));
-    if (sSegm == QLatin1String("INV") || sSegm == QLatin1String("PNV"))
-        return Steuerelementliste(1, KopfSteuerelemente(sSegm));
-    if (sSegm == QLatin1String("NAD"))
-        return Steuerelementliste(0, KopfSteuerelemente(sSegm));
+    if (const Variant kopf = KopfSteuerelementliste(sSegm, 5); !kopf.isEmpty())
+        return kopf;
     if (sSegm == QLatin1String("KOS"))
         return Steuerelementliste(2,
             Namen({"txtDatumKostenübernahmeAnzeige",
@@ -257,31 +249,27 @@ QStringList frmDialog::GesperrteFelder() const
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 {
-    const std::pair<const char*, int> seiten[] = {{"txtNameVersicherter", 0},
-        {"comLänderkennzeichen", 0},
-        {"txtTabStopper0", 0},
-        {"txtKrankenversichertennr", 1},
-        {"txtKHVersichertenKennzeichen", 1},
-        {"txtTabStopper1", 1},
-        {"txtDatumKostenübernahmeAnzeige", 2},
-        {"txtMerkmalKostenübernahme", 2},
-        {"comWährung", 2},
-        {"txtTabStopper2", 2},
-        {"txtTabStopper3", 3},
-        {"txtKostenübernallegmein", 4},
-        {"txtTabStopper4", 4},
-        {"grdFehler", 5},
-        {"txtErstellungsuhrzeit", 5},
-        {"grdFehlerKK", 6},
-        {"grdNachrichten", 7},
-        {"grdDateien", 7}};
-    QList<std::pair<QString, int>> r;
-    for (const auto& [n, s] : seiten)
-        r.append({QString::fromUtf8(n), s});
-    for (int i = 0; i < 10; ++i) {
+    auto r = Seitenliste({{"txtNameVersicherter", 0},
+                             {"comLänderkennzeichen", 0},
+                             {"txtTabStopper0", 0},
+                             {"txtKrankenversichertennr", 1},
+                             {"txtKHVersichertenKennzeichen", 1},
+                             {"txtTabStopper1", 1},
+                             {"txtDatumKostenübernahmeAnzeige", 2},
+                             {"txtMerkmalKostenübernahme", 2},
+                             {"comWährung", 2},
+                             {"txtTabStopper2", 2},
+                             {"txtTabStopper3", 3},
+                             {"txtKostenübernallegmein", 4},
+                             {"txtTabStopper4", 4},
+                             {"grdFehler", 5},
+                             {"txtErstellungsuhrzeit", 5},
+                             {"grdFehlerKK", 6},
+                             {"grdNachrichten", 7},
+                             {"grdDateien", 7}},
+        6);
+    for (int i = 0; i < 10; ++i)
         r.append({platform::ui::arrayElementName(QStringLiteral("txtTextzeile"), i), 3});
-        r.append({platform::ui::arrayElementName(QStringLiteral("txtFehlerKK"), i), 6});
-    }
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/anzeige301/betrag_301.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/kostenuebernahme/frm_dialog.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "framework/dialog/listen.h"
@@ -14,10 +15,7 @@
 namespace kostenuebernahme
 {
 
-using platform::automation::SafeArray;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 using Werte = section301::SegmentWerte;
 
 namespace
@@ -91,48 +89,39 @@ Variant frmDialog::FormfelderAuslesen()
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    const bool aktiv = EreignisseAktiv;
-    EreignisseAktiv = false;
-    füllenBeginnen();
+    const bool aktiv = füllenBeginnen();
     auto datum = [](TextBox* gespeichert, TextBox* anzeige, const QString& wert) {
         anzeige->setText(D::DatumAnzeigeFormatieren(wert, QStringLiteral("JJJJMMTT")));
         gespeichert->setText(wert);
     };
     int textzeile = 0;
-    if (mvSegmente.isArray()) {
-        const SafeArray& s = mvSegmente.asArray();
-        for (qint32 i = std::max(1, s.lowerBound()); i <= s.upperBound(); ++i) {
-            const Variant& seg = s.at(i);
-            if (kopfSegmentFüllen(seg))
-                continue;
-            const QString tag = section301::SegmentElement(seg, 1);
-            auto e = [&seg](int n) { return section301::SegmentElement(seg, n); };
-            if (tag == QLatin1String("KOS")) {
-                datum(ui->txtDatumKostenübernahme, ui->txtDatumKostenübernahmeAnzeige, e(2));
-                ui->txtMerkmalKostenübernahme->setText(e(3));
-                D::ComboSchlüsselAuswählen(ui->cmbMerkmal12, e(3).left(2));
-                if (e(3).size() > 2)
-                    D::ComboSchlüsselAuswählen(ui->cmbMerkmal34, e(3).mid(2));
-                ui->lblMerkmal34->setCaption(ui->cmbMerkmal34->currentText());
-                datum(ui->txtKostenübernahmeAb, ui->txtKostenübernahmeAbAnzeige, e(4));
-                datum(ui->txtKostenübernahmeBis, ui->txtKostenübernahmeBisAnzeige, e(5));
-                ui->txtZuzahlungstage->setText(e(6));
-                ui->txtHöchstbetragTag->setText(e(7));
-            } else if (tag == QLatin1String("CUX")) {
-                ui->txtWährung->setText(e(2));
-                D::ComboSchlüsselAuswählen(ui->comWährung, e(2));
-            } else if (tag == QLatin1String("TXT")) {
-                if (textzeile < 10)
-                    textzeilen()[textzeile]->setText(e(2));
-                else if (!m_überzählig.contains(QStringLiteral("mehr als zehn Textzeilen")))
-                    m_überzählig << QStringLiteral("mehr als zehn Textzeilen");
-                ++textzeile;
-            } else if (tag == QLatin1String("PVK")) {
-                for (const auto& [element, name] : PVKFelder)
-                    steuer<TextBox>(QString::fromUtf8(name))->setText(e(element));
-            }
+    SegmenteFüllen(mvSegmente, [&](const Variant& seg, const QString& tag) {
+        auto e = [&seg](int n) { return section301::SegmentElement(seg, n); };
+        if (tag == QLatin1String("KOS")) {
+            datum(ui->txtDatumKostenübernahme, ui->txtDatumKostenübernahmeAnzeige, e(2));
+            ui->txtMerkmalKostenübernahme->setText(e(3));
+            D::ComboSchlüsselAuswählen(ui->cmbMerkmal12, e(3).left(2));
+            if (e(3).size() > 2)
+                D::ComboSchlüsselAuswählen(ui->cmbMerkmal34, e(3).mid(2));
+            ui->lblMerkmal34->setCaption(ui->cmbMerkmal34->currentText());
+            datum(ui->txtKostenübernahmeAb, ui->txtKostenübernahmeAbAnzeige, e(4));
+            datum(ui->txtKostenübernahmeBis, ui->txtKostenübernahmeBisAnzeige, e(5));
+            ui->txtZuzahlungstage->setText(e(6));
+            ui->txtHöchstbetragTag->setText(e(7));
+        } else if (tag == QLatin1String("CUX")) {
+            ui->txtWährung->setText(e(2));
+            D::ComboSchlüsselAuswählen(ui->comWährung, e(2));
+        } else if (tag == QLatin1String("TXT")) {
+            if (textzeile < 10)
+                textzeilen()[textzeile]->setText(e(2));
+            else if (!m_überzählig.contains(QStringLiteral("mehr als zehn Textzeilen")))
+                m_überzählig << QStringLiteral("mehr als zehn Textzeilen");
+            ++textzeile;
+        } else if (tag == QLatin1String("PVK")) {
+            for (const auto& [element, name] : PVKFelder)
+                steuer<TextBox>(QString::fromUtf8(name))->setText(e(element));
         }
-    }
+    });
     füllenAbschließen();
     fensterTitelSetzen();
     EreignisseAktiv = aktiv;

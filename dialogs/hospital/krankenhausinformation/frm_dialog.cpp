@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
@@ -28,21 +29,7 @@
 namespace khin
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
-
-namespace
-{
-
-/// The stored date boxes with their display boxes.
-const char* const datumsfelder[]
-    = {"txtGeburtsdatumVersicherter", "txtVersichertenkarteGültigBis", "txtBeginnVersicherungsschutz"};
-
-} // namespace
+using namespace information301::kurznamen;
 
 Art Art::Krankenhausinformation()
 {
@@ -62,10 +49,8 @@ Art Art::Krankenkassenantwort()
         false};
 }
 
-QDate (*frmDialog::Heute)() = [] { return QDate::currentDate(); };
-
 frmDialog::frmDialog(Art art, QWidget* parent)
-    : NachrichtenVorlage(art.name, parent)
+    : Informationsformular(art.name, parent)
     , ui(std::make_unique<Ui::frmDialog>())
     , m_art(std::move(art))
 {
@@ -79,30 +64,17 @@ frmDialog::frmDialog(Art art, QWidget* parent)
              ui->mnuObjektExportieren})
         a->setText(a->text().replace(QLatin1String("KHIN"), m_art.typwort));
     ui->frmSTA->setVisible(m_art.standorte);
-    section301::ModulInstallieren();
-    N::EigeneNachrichtenKennung = m_art.typwort + QStringLiteral("16");
-    vorlageEinrichten();
-    S301::FehlerBereichVerbinden(this);
-    section301::Handler301::Verbinden(
-        this, {m_art.typwort, [this](qint16 version) { return VariantenKennung(version); }});
+    Einrichten301(m_art.typwort + QStringLiteral("16"),
+        {m_art.typwort, [this](qint16 version) { return VariantenKennung(version); }});
     information301::StatusEingabeVerbinden(this);
     verbinden();
 }
 
-frmDialog::~frmDialog()
-{
-    framework::message::NachrichtenModulSetzen(nullptr);
-}
+frmDialog::~frmDialog() = default;
 
 void frmDialog::verbinden()
 {
-    // While a message is read its own type stands in the header.
-    connect(ui->scrVersion, &platform::ui::ScrollBar::Change, this, [this] {
-        if (m_lesen)
-            return;
-        N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-        N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
-    });
+    VersionsleisteVerbinden();
     information301::EingabenVerbinden(this, QString());
     using platform::ui::CommandButton;
     // The grids have their own take-over rules: the shared site handler is replaced.
@@ -188,27 +160,9 @@ QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
     return r;
 }
 
-int frmDialog::Version() const
-{
-    return std::clamp(ui->scrVersion->Value(), 1, 16);
-}
-
 QString frmDialog::VariantenKennung(int version) const
 {
     return version <= 1 ? m_art.typwort : m_art.typwort + QStringLiteral("%1").arg(version, 2, 10, QLatin1Char('0'));
-}
-
-void frmDialog::versionSetzen(int version)
-{
-    ui->scrVersion->setValue(std::clamp(version, 1, 16));
-    section301::Handler301::scrVersion_Change();
-    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
-}
-
-void frmDialog::VarianteAnzeigen()
-{
-    S301::VersichertenFelderNachVersion(qint16(Version()));
 }
 
 // --- Set-up ----------------------------------------------------------------------------------
@@ -217,33 +171,17 @@ void frmDialog::ObjektInitialisieren()
 {
     // Taken before the error grid is emptied below, so a new message's direction can follow it.
     const bool fehlerZurück = framework::messagelist::kalVORITesDialogNachrichten::GridHatEintrag(ui->grdFehler);
-    information301::EinrichtenBeginnen(this);
-    for (const char* gespeichert : datumsfelder)
-        if (auto* t = steuer<TextBox>(QString::fromUtf8(gespeichert) + QStringLiteral("Anzeige")))
-            t->setVisible(N::IstKomforterfassung);
-    section301::SchlüsselListenEinrichten(mvKataloge(), m_schlüsselGefüllt);
-    const bool anlegen = D::StartModus == 2;
-    if (anlegen)
-        D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
+    const bool anlegen = EinrichtungBeginnen();
     information301::KopfAnzeigen(this, anlegen, QStringLiteral("10"));
     ui->txtNameKostenträger->setText(QString());
     const QString p = D::StartParameter;
     ui->txtAbsenderIK->setText(section301::StartIK(p, QStringLiteral("IKKH")));
     ui->txtEmpfängerIK->setText(section301::StartIK(p, QStringLiteral("IKKK")));
-    const int fallVersion = section301::StartFallÜbernehmen(p);
-    if (fallVersion >= 1)
-        versionSetzen(fallVersion);
-    else if (!m_versionVorbelegt)
-        versionSetzen(Heute() < QDate(2023, 4, 1) ? 15 : 16);
-    else
-        versionSetzen(Version());
-    m_versionVorbelegt = true;
+    VersionEinstellen(EinrichtungsVersion(section301::StartFallÜbernehmen(p), Version()));
     information301::ReiterLeeren(this, {ui->tabVersicherter, ui->tabKrankenkasse, ui->tabInformation});
     STAGridInitialisieren();
     IFAGridInitialisieren();
-    information301::EinrichtenAbschließen(this);
-    ui->txtNameBenutzer->setText(anlegen ? section301::Benutzerkennung() : QString());
-    EreignisseAktiv = true;
+    EinrichtungAbschließen(anlegen);
     if (anlegen) {
         nachrichtKopfVorbelegen(fehlerZurück);
         FalldatenEinfügen();
@@ -256,34 +194,9 @@ void frmDialog::nachrichtKopfVorbelegen(bool fehlerZurück)
     information301::NeuenKopfVorbelegen(m_art.vomKrankenhaus != fehlerZurück);
 }
 
-void frmDialog::ObjektLesen()
-{
-    m_lesen = true;
-    try {
-        NachrichtenVorlage::ObjektLesen();
-    } catch (...) {
-        m_lesen = false;
-        throw;
-    }
-    m_lesen = false;
-}
-
-void frmDialog::FalldatenEinfügen()
-{
-    S301::FalldatenEinfügen();
-}
-
 void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
 {
-    information301::FalldatenOptionen o;
-    o.version = Version();
-    o.versionAnwenden = [this] { versionSetzen(Version()); };
-    information301::FalldatenEintragen(this, vFallKKDaten, o);
-}
-
-QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const
-{
-    return information301::Pflichtfelder();
+    FalldatenÜbernehmen(vFallKKDaten);
 }
 
 void frmDialog::AusstehendeEingabenÜbernehmen()
@@ -292,18 +205,14 @@ void frmDialog::AusstehendeEingabenÜbernehmen()
         cmdSTA_Click(2);
     if (ui->cmdIFA_2->isEnabled())
         cmdIFA_Click(2);
-    information301::AusstehendenFehlerÜbernehmen(this);
+    Informationsformular::AusstehendeEingabenÜbernehmen();
 }
 
 // --- Lock ------------------------------------------------------------------------------------
 
 void frmDialog::FormularSperren(bool gesperrt)
 {
-    S301::SteuerelementeSperren(gesperrt);
-    if (gesperrt)
-        S301::ObjektSchließenErgänzen();
-    else
-        S301::ObjektÖffnenErgänzen();
+    Steuerelemente301Sperren(gesperrt);
     information301::NameAdresseSperren(this, gesperrt);
     for (int i = 0; i < 5; ++i) {
         steuer<TextBox>(QStringLiteral("txtIFA"), i)->setLocked(gesperrt);
@@ -314,26 +223,14 @@ void frmDialog::FormularSperren(bool gesperrt)
         steuer<QWidget>(QStringLiteral("cmdIFA"), i)->setVisible(!gesperrt);
         steuer<QWidget>(QStringLiteral("cmdSTA"), i)->setVisible(!gesperrt);
     }
-    ui->cmdFehlerKKÄndern->setEnabled(!gesperrt);
-    ui->cmdFehlerKKLöschen->setEnabled(!gesperrt);
-    ui->cmdFehlerKKÜbernehmen->setEnabled(false);
-    ui->frmFehlerKKAnzeige->setEnabled(!gesperrt);
-    ui->cmbVorsystem->setVisible(!gesperrt && ui->cmbVorsystem->count() > 0);
+    FehlerKKUndVorsystemSperren(gesperrt);
 }
 
 // --- Focus pages and edit areas --------------------------------------------------------------
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 {
-    return {{QStringLiteral("txtTabStopper0"), 0},
-        {QStringLiteral("txtTabStopper1"), 1},
-        {QStringLiteral("grdSTA"), 1},
-        {QStringLiteral("grdIFA"), 2},
-        {QStringLiteral("rtfIFT"), 2},
-        {QStringLiteral("grdFehler"), 3},
-        {QStringLiteral("grdFehlerKK"), 4},
-        {QStringLiteral("grdNachrichten"), 5},
-        {QStringLiteral("grdDateien"), 5}};
+    return Fokusseiten({{QStringLiteral("grdSTA"), 1}, {QStringLiteral("grdIFA"), 2}, {QStringLiteral("rtfIFT"), 2}});
 }
 
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const

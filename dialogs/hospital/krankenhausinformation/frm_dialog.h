@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/hospital/section301/nachricht_301.h"
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/hospital/information301/nachrichtenformular_301.h"
 
 #include <QDate>
 #include <QStringList>
@@ -41,7 +40,7 @@ struct Art
 /// versions 1 to 16: the insured person, the locations (KHIN only) and per kind of information an
 /// IFA segment with its text as IFT lines, written as one group [Null, IFA, IFT …] per row of
 /// `grdIFA`.
-class frmDialog : public framework::message::hauptform::NachrichtenVorlage, public section301::Formular301
+class frmDialog : public information301::Informationsformular
 {
     Q_OBJECT
 
@@ -50,19 +49,15 @@ public:
     ~frmDialog() override;
 
     void ObjektInitialisieren() override;
-    void ObjektLesen() override;
     platform::automation::Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
     platform::automation::Variant FormfelderAuslesen() override;
-    void VarianteAnzeigen() override;
     void FalldatenEintragen(const platform::automation::Variant& vFallKKDaten) override;
     QList<std::pair<QString, QList<QComboBox*>>> mvKataloge() const override;
 
     const Art& art() const { return m_art; }
-    int Version() const;
     /// The type word alone for version 1, else the type word + the version in two digits.
     QString VariantenKennung(int version) const;
-    static QDate (*Heute)();
 
     // The information-kind grid (0 change, 1 delete, 2 take over) and the location grid.
     void IFAGridInitialisieren();
@@ -87,22 +82,15 @@ public:
 
 protected:
     void FormularSperren(bool gesperrt) override;
-    void FalldatenEinfügen() override;
-    QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
     void AusstehendeEingabenÜbernehmen() override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
 
 private:
     void verbinden();
-    void versionSetzen(int version);
     /// The header of a new message; `fehlerZurück` when the error grid held errors.
     void nachrichtKopfVorbelegen(bool fehlerZurück);
-    void fensterTitelSetzen();
     Art m_art;
-    bool m_schlüsselGefüllt = false;
-    bool m_versionVorbelegt = false;
-    bool m_lesen = false;
 };
 
 } // namespace khin

@@ -3,6 +3,7 @@
 // the row's index, and the location grid `grdSTA`, both edited through the fields below them.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/krankenhausinformation/frm_dialog.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -14,9 +15,7 @@
 namespace khin
 {
 
-using platform::ui::Grid;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
+using namespace information301::kurznamen;
 namespace K = framework::dialog::Knöpfe;
 
 namespace

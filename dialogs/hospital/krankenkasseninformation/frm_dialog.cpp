@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
@@ -25,63 +26,33 @@
 namespace kasseninfo
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
-
-namespace
-{
-
-/// The stored date boxes with their display boxes and the stored format.
-const std::pair<const char*, const char*> datumsfelder[] = {{"txtGeburtsdatumVersicherter", "yyyymmdd"},
-    {"txtVersichertenkarteGültigBis", "yymm"},
-    {"txtBeginnVersicherungsschutz", "yyyymmdd"}};
-
-} // namespace
-
-QDate (*frmDialog::Heute)() = [] { return QDate::currentDate(); };
+using namespace information301::kurznamen;
 
 frmDialog::frmDialog(QWidget* parent)
-    : NachrichtenVorlage(QStringLiteral("Krankenkasseninformation"), parent)
+    : Informationsformular(QStringLiteral("Krankenkasseninformation"), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    section301::ModulInstallieren();
-    N::EigeneNachrichtenKennung = QStringLiteral("KAIN16");
-    vorlageEinrichten();
-    S301::FehlerBereichVerbinden(this);
-    section301::Handler301::Verbinden(
-        this, {QStringLiteral("KAIN"), [](qint16 version) { return VariantenKennung(version); }});
+    Einrichten301(
+        QStringLiteral("KAIN16"), {QStringLiteral("KAIN"), [](qint16 version) { return VariantenKennung(version); }});
     information301::StatusEingabeVerbinden(this);
     verbinden();
 }
 
-frmDialog::~frmDialog()
-{
-    framework::message::NachrichtenModulSetzen(nullptr);
-}
+frmDialog::~frmDialog() = default;
 
 void frmDialog::verbinden()
 {
-    // While a message is read its own type stands in the header.
-    connect(ui->scrVersion, &platform::ui::ScrollBar::Change, this, [this] {
-        if (m_lesen)
-            return;
-        N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-        N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
-    });
-    information301::EingabenVerbinden(this, platform::ui::arrayElementName(QStringLiteral("txtPVV"), 2));
+    VersionsleisteVerbinden();
+    information301::PrüfverfahrenVerbinden(
+        this,
+        [this] { cmdPVVÜbernehmen_Click(); },
+        [this] { cmdPVVÄndern_Click(); },
+        [this] { cmdPVVLöschen_Click(); });
     using platform::ui::CommandButton;
-    connect(ui->cmdPVVübernehmen, &CommandButton::Click, this, [this] { cmdPVVÜbernehmen_Click(); });
-    connect(ui->cmdPVVÄndern, &CommandButton::Click, this, [this] { cmdPVVÄndern_Click(); });
-    connect(ui->cmdPVVLöschen, &CommandButton::Click, this, [this] { cmdPVVLöschen_Click(); });
     connect(ui->cmdPVTübernehmen, &CommandButton::Click, this, [this] { cmdPVTÜbernehmen_Click(); });
     connect(ui->cmdPVTÄndern, &CommandButton::Click, this, [this] { cmdPVTÄndern_Click(); });
     connect(ui->cmdPVTLöschen, &CommandButton::Click, this, [this] { cmdPVTLöschen_Click(); });
-    connect(ui->grdPVV, &platform::ui::Grid::DblClick, this, [this] { cmdPVVÄndern_Click(); });
     connect(ui->grdPVT, &platform::ui::Grid::DblClick, this, [this] { cmdPVTÄndern_Click(); });
 }
 
@@ -98,62 +69,28 @@ QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
     return r;
 }
 
-int frmDialog::Version() const
-{
-    return std::clamp(ui->scrVersion->Value(), 1, 16);
-}
-
 QString frmDialog::VariantenKennung(int version)
 {
     // Version 1 has its two digits as well ("KAIN01"); a stored bare "KAIN" still reads as 1.
     return information301::Typname(QStringLiteral("KAIN"), std::clamp(version, 1, 16));
 }
 
-void frmDialog::versionSetzen(int version)
-{
-    ui->scrVersion->setValue(std::clamp(version, 1, 16));
-    section301::Handler301::scrVersion_Change();
-    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
-}
-
-void frmDialog::VarianteAnzeigen()
-{
-    S301::VersichertenFelderNachVersion(qint16(Version()));
-}
-
 // --- Set-up ----------------------------------------------------------------------------------
 
 void frmDialog::ObjektInitialisieren()
 {
-    information301::EinrichtenBeginnen(this);
-    for (const auto& [gespeichert, format] : datumsfelder)
-        if (auto* t = steuer<TextBox>(QString::fromUtf8(gespeichert) + QStringLiteral("Anzeige")))
-            t->setVisible(N::IstKomforterfassung);
-    section301::SchlüsselListenEinrichten(mvKataloge(), m_schlüsselGefüllt);
-    const bool anlegen = D::StartModus == 2;
-    if (anlegen)
-        D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
+    const bool anlegen = EinrichtungBeginnen();
     information301::KopfAnzeigen(this, anlegen, QStringLiteral("75"));
     ui->txtNameKostenträger->setText(QString());
     // The insurer sends: the hospital's IK is the recipient, the insurer's the sender.
     const QString p = D::StartParameter;
     ui->txtEmpfängerIK->setText(section301::StartIK(p, QStringLiteral("IKKH")));
     ui->txtAbsenderIK->setText(section301::StartIK(p, QStringLiteral("IKKK")));
-    const int fallVersion = section301::StartFallÜbernehmen(p);
-    if (fallVersion >= 1)
-        versionSetzen(fallVersion);
-    else if (!m_versionVorbelegt)
-        versionSetzen(Heute() < QDate(2023, 4, 1) ? 15 : 16);
-    else
-        versionSetzen(Version());
-    m_versionVorbelegt = true;
+    VersionEinstellen(EinrichtungsVersion(section301::StartFallÜbernehmen(p), Version()));
     information301::ReiterLeeren(this, {ui->tabVersicherter, ui->tabKrankenkasse, ui->tabPrüfung});
     PVVGridInitialisieren();
     PVTGridInitialisieren();
-    information301::EinrichtenAbschließen(this);
-    ui->txtNameBenutzer->setText(anlegen ? section301::Benutzerkennung() : QString());
-    EreignisseAktiv = true;
+    EinrichtungAbschließen(anlegen);
     if (anlegen) {
         nachrichtKopfVorbelegen();
         FalldatenEinfügen();
@@ -165,50 +102,16 @@ void frmDialog::nachrichtKopfVorbelegen()
     information301::NeuenKopfVorbelegen(false);
 }
 
-void frmDialog::ObjektLesen()
-{
-    m_lesen = true;
-    try {
-        NachrichtenVorlage::ObjektLesen();
-    } catch (...) {
-        m_lesen = false;
-        throw;
-    }
-    m_lesen = false;
-}
-
-void frmDialog::FalldatenEinfügen()
-{
-    S301::FalldatenEinfügen();
-}
-
 void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
 {
-    information301::FalldatenOptionen o;
-    o.version = Version();
-    o.versionAnwenden = [this] { versionSetzen(Version()); };
-    information301::FalldatenEintragen(this, vFallKKDaten, o);
-}
-
-QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const
-{
-    return information301::Pflichtfelder();
-}
-
-void frmDialog::AusstehendeEingabenÜbernehmen()
-{
-    information301::AusstehendenFehlerÜbernehmen(this);
+    FalldatenÜbernehmen(vFallKKDaten);
 }
 
 // --- Lock ------------------------------------------------------------------------------------
 
 void frmDialog::FormularSperren(bool gesperrt)
 {
-    S301::SteuerelementeSperren(gesperrt);
-    if (gesperrt)
-        S301::ObjektSchließenErgänzen();
-    else
-        S301::ObjektÖffnenErgänzen();
+    Steuerelemente301Sperren(gesperrt);
     information301::NameAdresseSperren(this, gesperrt);
     ui->txtRechnungsdatumAnzeige->setLocked(gesperrt);
     for (int i = 0; i < 3; ++i)
@@ -223,38 +126,14 @@ void frmDialog::FormularSperren(bool gesperrt)
              static_cast<QWidget*>(ui->cmdPVTLöschen),
              static_cast<QWidget*>(ui->cmdPVTübernehmen)})
         w->setVisible(!gesperrt);
-    ui->cmdFehlerKKÄndern->setEnabled(!gesperrt);
-    ui->cmdFehlerKKLöschen->setEnabled(!gesperrt);
-    ui->cmdFehlerKKÜbernehmen->setEnabled(false);
-    ui->frmFehlerKKAnzeige->setEnabled(!gesperrt);
-    ui->cmbVorsystem->setVisible(!gesperrt && ui->cmbVorsystem->count() > 0);
+    FehlerKKUndVorsystemSperren(gesperrt);
 }
 
 // --- Focus pages and edit areas --------------------------------------------------------------
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 {
-    QList<std::pair<QString, int>> r {{QStringLiteral("txtTabStopper0"), 0},
-        {QStringLiteral("txtTabStopper1"), 1},
-        {QStringLiteral("grdPVV"), 2},
-        {QStringLiteral("rtfPVT"), 2},
-        {QStringLiteral("grdFehler"), 3},
-        {QStringLiteral("grdFehlerKK"), 4},
-        {QStringLiteral("grdNachrichten"), 5},
-        {QStringLiteral("grdDateien"), 5}};
-    return r;
-}
-
-QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
-{
-    return {{3,
-                QStringLiteral("cmdFehlerÄndern"),
-                QStringLiteral("cmdFehlerÜbernehmen"),
-                QStringLiteral("cmdFehlerLöschen")},
-        {4,
-            QStringLiteral("cmdFehlerKKÄndern"),
-            QStringLiteral("cmdFehlerKKÜbernehmen"),
-            QStringLiteral("cmdFehlerKKLöschen")}};
+    return Fokusseiten({{QStringLiteral("grdPVV"), 2}, {QStringLiteral("rtfPVT"), 2}});
 }
 
 } // namespace kasseninfo

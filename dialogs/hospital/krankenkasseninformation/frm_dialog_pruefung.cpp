@@ -4,6 +4,8 @@
 // `grdPVV` row at the row's index.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
+#include "dialogs/hospital/information301/nachrichtenformular_301.h"
 #include "dialogs/hospital/krankenkasseninformation/frm_dialog.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -13,9 +15,7 @@
 namespace kasseninfo
 {
 
-using platform::ui::Grid;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
+using namespace information301::kurznamen;
 namespace K = framework::dialog::Knöpfe;
 
 namespace
@@ -34,16 +34,7 @@ void imÄnderungszugriff()
 
 void frmDialog::PVVGridInitialisieren()
 {
-    D::GridInitialisieren(ui->grdPVV,
-        {QString(),
-            QStringLiteral("Information"),
-            QStringLiteral("Rechnungsnummer"),
-            QStringLiteral("Datum"),
-            QStringLiteral("Text")});
-    for (int i = 0; i < 3; ++i)
-        steuer<TextBox>(QStringLiteral("txtPVV"), i)->setText(QString());
-    D::ComboSchlüsselAuswählen(ui->cmbPrüfung, QString());
-    ui->txtRechnungsdatumAnzeige->setText(QString());
+    information301::PrüfverfahrenGridInitialisieren(this);
     mvPVTListen = {QList<QStringList>()};
     mnPVVZeile = 0;
 }
@@ -138,13 +129,7 @@ void frmDialog::cmdPVVÄndern_Click()
     mnPVVZeile = g->SelStartRow() > 0 ? g->SelStartRow() : 1;
     if (mnPVVZeile >= g->Rows())
         mnPVVZeile = g->Rows() - 1;
-    g->setRow(mnPVVZeile);
-    ui->txtPVV_0->setText(g->TextMatrix(mnPVVZeile, 1));
-    ui->txtPVV_1->setText(g->TextMatrix(mnPVVZeile, 2));
-    ui->txtRechnungsdatumAnzeige->setText(
-        D::DatumAnzeigeFormatieren(g->TextMatrix(mnPVVZeile, 3), QStringLiteral("JJJJMMTT")));
-    ui->txtPVV_2->setText(g->TextMatrix(mnPVVZeile, 3));
-    D::ComboSchlüsselAuswählen(ui->cmbPrüfung, ui->txtPVV_0->Text());
+    information301::PrüfverfahrenZeileBearbeiten(this, mnPVVZeile);
     // An empty row of a fresh grid has no list behind it: none is made up for it here.
     if (mnPVVZeile >= mvPVTListen.size() && g->TextMatrix(mnPVVZeile, 1).isEmpty())
         mnPVVZeile = 0;

@@ -7,6 +7,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
@@ -37,12 +38,7 @@
 namespace begruendung
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 
 namespace
 {
@@ -72,9 +68,6 @@ private:
     std::function<void()> m_raus;
 };
 
-const char* const datumsfelder[]
-    = {"txtGeburtsdatumVersicherter", "txtVersichertenkarteGültigBis", "txtBeginnVersicherungsschutz"};
-
 } // namespace
 
 Art Art::MedizinischeBegründung()
@@ -93,10 +86,8 @@ Art Art::Anforderung()
         false};
 }
 
-QDate (*frmDialog::Heute)() = [] { return QDate::currentDate(); };
-
 frmDialog::frmDialog(Art art, QWidget* parent)
-    : NachrichtenVorlage(art.programm, parent)
+    : Informationsformular(art.programm, parent)
     , ui(std::make_unique<Ui::frmDialog>())
     , m_art(std::move(art))
 {
@@ -126,28 +117,16 @@ frmDialog::frmDialog(Art art, QWidget* parent)
     ui->frmFehlerKKAnzeige->setVisible(!m_art.freitext);
     ui->cmdFehlerKKÄndern->setVisible(!m_art.freitext);
     ui->cmdFehlerKKLöschen->setVisible(!m_art.freitext);
-    section301::ModulInstallieren();
-    N::EigeneNachrichtenKennung = m_art.typwort + QStringLiteral("16");
-    vorlageEinrichten();
-    S301::FehlerBereichVerbinden(this);
-    section301::Handler301::Verbinden(
-        this, {m_art.typwort, [this](qint16 version) { return VariantenKennung(version); }});
+    Einrichten301(m_art.typwort + QStringLiteral("16"),
+        {m_art.typwort, [this](qint16 version) { return VariantenKennung(version); }});
     verbinden();
 }
 
-frmDialog::~frmDialog()
-{
-    framework::message::NachrichtenModulSetzen(nullptr);
-}
+frmDialog::~frmDialog() = default;
 
 void frmDialog::verbinden()
 {
-    connect(ui->scrVersion, &platform::ui::ScrollBar::Change, this, [this] {
-        if (m_lesen)
-            return;
-        N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-        N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
-    });
+    VersionsleisteVerbinden();
     information301::EingabenVerbinden(this, QString());
     ui->rtfText->installEventFilter(new FokusFilter(
         ui->rtfText, [this] { ui->sstBenutzer->setTab(2); }, [this] { rtfText_LostFocus(); }));
@@ -215,11 +194,6 @@ void frmDialog::textBausteineLaden()
     }
 }
 
-int frmDialog::Version() const
-{
-    return std::clamp(ui->scrVersion->Value(), 1, 16);
-}
-
 QString frmDialog::VariantenKennung(int version) const
 {
     return version <= 1 ? m_art.typwort : m_art.typwort + QStringLiteral("%1").arg(version, 2, 10, QLatin1Char('0'));
@@ -235,14 +209,6 @@ int frmDialog::VersionAusKennung(const QString& kennung) const
         return v;
     // A name without a version of its own: the layout of its time.
     return Heute() < QDate(2015, 1, 1) ? 11 : 12;
-}
-
-void frmDialog::versionSetzen(int version)
-{
-    ui->scrVersion->setValue(std::clamp(version, 1, 16));
-    section301::Handler301::scrVersion_Change();
-    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
 }
 
 void frmDialog::VarianteAnzeigen()
@@ -261,18 +227,11 @@ void frmDialog::VarianteAnzeigen()
 
 void frmDialog::ObjektInitialisieren()
 {
-    information301::EinrichtenBeginnen(this);
+    const bool anlegen = EinrichtungBeginnen();
     if (m_art.freitext && !m_bausteineGeladen) {
         textBausteineLaden();
         m_bausteineGeladen = true;
     }
-    for (const char* gespeichert : datumsfelder)
-        if (auto* t = steuer<TextBox>(QString::fromUtf8(gespeichert) + QStringLiteral("Anzeige")))
-            t->setVisible(N::IstKomforterfassung);
-    section301::SchlüsselListenEinrichten(mvKataloge(), m_schlüsselGefüllt);
-    const bool anlegen = D::StartModus == 2;
-    if (anlegen)
-        D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
     if (N::Kopf.Herkunft.isEmpty())
         N::Kopf.Herkunft = QStringLiteral("KK");
     information301::KopfAnzeigen(this, anlegen, QStringLiteral("10"));
@@ -286,11 +245,11 @@ void frmDialog::ObjektInitialisieren()
     // A case version outside 1 to 16 is not taken.
     const int fallVersion = section301::StartFallÜbernehmen(p);
     if (fallVersion >= 1)
-        versionSetzen(fallVersion);
+        VersionEinstellen(fallVersion);
     else if (!m_versionVorbelegt || anlegen)
-        versionSetzen(Heute() < QDate(2023, 4, 1) ? 15 : 16);
+        VersionEinstellen(VersionNachDatum());
     else
-        versionSetzen(Version());
+        VersionEinstellen(Version());
     m_versionVorbelegt = true;
     ui->txtNameBenutzer->setText(anlegen ? section301::Benutzerkennung() : QString());
     information301::ReiterLeeren(this, {ui->tabVersicherter, ui->tabKrankenkasse, ui->tabText, ui->tabFehlerKK});
@@ -319,30 +278,9 @@ void frmDialog::nachrichtKopfVorbelegen()
     N::Kopf.Empfänger = seiten.empfänger;
 }
 
-void frmDialog::ObjektLesen()
-{
-    m_lesen = true;
-    try {
-        NachrichtenVorlage::ObjektLesen();
-    } catch (...) {
-        m_lesen = false;
-        throw;
-    }
-    m_lesen = false;
-}
-
-void frmDialog::FalldatenEinfügen()
-{
-    S301::FalldatenEinfügen();
-}
-
 void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
 {
-    information301::FalldatenOptionen o;
-    o.version = Version();
-    o.privatErkennen = true;
-    o.versionAnwenden = [this] { versionSetzen(Version()); };
-    information301::FalldatenEintragen(this, vFallKKDaten, o);
+    FalldatenÜbernehmen(vFallKKDaten);
     if (ui->comLänderkennzeichen->ListIndex() > 0
         && D::ComboSchlüsselLesen(ui->comLänderkennzeichen) == QLatin1String("D")
         && !ui->txtPostleitzahl->Text().trimmed().isEmpty())
@@ -350,14 +288,9 @@ void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
             information301::Postleitzahl(ui->txtPostleitzahl->Text().trimmed(), QStringLiteral("D")));
 }
 
-QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const
-{
-    return information301::Pflichtfelder();
-}
-
 void frmDialog::AusstehendeEingabenÜbernehmen()
 {
-    information301::AusstehendenFehlerÜbernehmen(this);
+    Informationsformular::AusstehendeEingabenÜbernehmen();
 }
 
 bool frmDialog::RechnungsbetragPrüfen()
@@ -437,14 +370,7 @@ void frmDialog::FormularSperren(bool gesperrt)
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 {
-    return {{QStringLiteral("txtTabStopper0"), 0},
-        {QStringLiteral("txtTabStopper1"), 1},
-        {QStringLiteral("txtTabStopper2"), 2},
-        {QStringLiteral("rtfText"), 2},
-        {QStringLiteral("grdFehler"), 3},
-        {QStringLiteral("grdFehlerKK"), 4},
-        {QStringLiteral("grdNachrichten"), 5},
-        {QStringLiteral("grdDateien"), 5}};
+    return Fokusseiten({{QStringLiteral("txtTabStopper2"), 2}, {QStringLiteral("rtfText"), 2}});
 }
 
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/hospital/section301/nachricht_301.h"
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/hospital/information301/nachrichtenformular_301.h"
 
 #include <QDate>
 #include <QMap>
@@ -40,7 +39,7 @@ struct Art
 /// The request for a medical justification (ANFM, insurer → hospital, ten text lines) and the
 /// medical justification (MBEG, hospital → insurer, free text cut into TXT lines of 70), format
 /// versions 1 to 16.
-class frmDialog : public framework::message::hauptform::NachrichtenVorlage, public section301::Formular301
+class frmDialog : public information301::Informationsformular
 {
     Q_OBJECT
 
@@ -49,7 +48,6 @@ public:
     ~frmDialog() override;
 
     void ObjektInitialisieren() override;
-    void ObjektLesen() override;
     platform::automation::Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
     platform::automation::Variant FormfelderAuslesen() override;
@@ -58,13 +56,11 @@ public:
     QList<std::pair<QString, QList<QComboBox*>>> mvKataloge() const override;
 
     const Art& art() const { return m_art; }
-    int Version() const;
     /// The type word alone for version 1, else the type word + the version in two digits.
     QString VariantenKennung(int version) const;
     /// The version of a stored type name: 1 for the bare type word, else its last two digits;
     /// a name ending in letters is version 11 before 2015 and 12 from then on.
     int VersionAusKennung(const QString& kennung) const;
-    static QDate (*Heute)();
 
     /// The free text as the TXT lines of the justification (70 characters each).
     QStringList FreitextZeilen() const;
@@ -82,8 +78,6 @@ public:
 
 protected:
     void FormularSperren(bool gesperrt) override;
-    void FalldatenEinfügen() override;
-    QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
     void AusstehendeEingabenÜbernehmen() override;
     bool RechnungsbetragPrüfen() override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
@@ -92,7 +86,6 @@ protected:
 private:
     void verbinden();
     void textBausteineLaden();
-    void versionSetzen(int version);
     void nachrichtKopfVorbelegen();
     Art m_art;
     bool m_schlüsselGefüllt = false;

@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/medizinische_begruendung/frm_dialog.h"
 #include "dialogs/hospital/section301/fehler_segmente_301.h"
 #include "dialogs/hospital/section301/fenster_titel_301.h"
@@ -19,11 +20,7 @@
 namespace begruendung
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::TextBox;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 
 Variant frmDialog::FormfelderAuslesen()
 {
@@ -33,17 +30,8 @@ Variant frmDialog::FormfelderAuslesen()
     auto k = [this, privat](const QString& s) {
         return privat && (m_art.freitext || s == QLatin1String("DOK")) ? QStringLiteral("9") + s : s;
     };
-    Variant segmente(SafeArray::of({Variant::null()}));
+    Variant segmente = SegmenteBeginnen(k(QStringLiteral("FKT")));
     auto anhängen = [&segmente](const Variant& s) { segmente.array().append(s); };
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant(SafeArray::of({Variant::null()}));
-
-    const section301::SegmentWerte fkt {{2, ui->txtVerarbeitungsKennzeichen->Text()},
-        {3, ui->txtLaufendeNummer->Text()},
-        {4, ui->txtAbsenderIK->Text()},
-        {5, ui->txtEmpfängerIK->Text()}};
-    if (section301::WerteGefüllt(fkt))
-        anhängen(section301::SegmentAusWerten(k(QStringLiteral("FKT")), QStringLiteral("FKT"), 5, fkt));
 
     // INV and NAD keep their statutory layout.
     Variant inv = information301::VersichertenSegment(this, v, false);
@@ -75,15 +63,7 @@ Variant frmDialog::FormfelderAuslesen()
                 anhängen(section301::SegmentAusWerten(QStringLiteral("TXT"), QStringLiteral("TXT"), 2, {{2, z}}));
     }
 
-    for (const Variant& s : section301::FehlerSegmente(ui->grdFehlerKK, k(QStringLiteral("FHL"))))
-        anhängen(s);
-    if (!ui->txtDokID_0->Text().isEmpty() || !ui->txtDokID_1->Text().isEmpty())
-        anhängen(section301::SegmentAusWerten(k(QStringLiteral("DOK")),
-            QStringLiteral("DOK"),
-            4,
-            {{2, ui->txtDokID_0->Text()}, {3, ui->txtDokID_1->Text()}}));
-    for (const Variant& s : section301::FehlerSegmente(ui->grdFehler, k(QStringLiteral("FHL"))))
-        N::Kopf.Fehler.array().append(s);
+    SegmenteAbschließen(segmente, k(QStringLiteral("FHL")), k(QStringLiteral("DOK")));
     return segmente;
 }
 
@@ -105,14 +85,11 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const Variant& seg = a.at(i);
         if (!seg.isArray() || seg.asArray().upperBound() < 1)
             continue;
+        if (RahmenSegmentFüllen(seg, fhlZeile))
+            continue;
         auto e = [&seg](int n) { return section301::SegmentElement(seg, n); };
         const QString tag = e(1);
-        if (tag == QLatin1String("FKT")) {
-            ui->txtVerarbeitungsKennzeichen->setText(e(2));
-            ui->txtLaufendeNummer->setText(e(3));
-            ui->txtAbsenderIK->setText(e(4));
-            ui->txtEmpfängerIK->setText(e(5));
-        } else if (tag == QLatin1String("INV") || tag == QLatin1String("PNV")) {
+        if (tag == QLatin1String("INV") || tag == QLatin1String("PNV")) {
             information301::VersichertenFüllen(this, seg);
             if (m_art.freitext)
                 ui->txtPNV_0->setText(QString());
@@ -128,25 +105,11 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 steuer<TextBox>(QStringLiteral("txtTextzeile"), txt)->setText(e(2));
             else
                 msWeitereZeilen << e(2);
-        } else if (tag == QLatin1String("DOK")) {
-            ui->txtDokID_0->setText(e(2));
-            ui->txtDokID_1->setText(e(3));
-        } else if (tag == QLatin1String("FHL")) {
-            section301::FehlerZeileFüllen(ui->grdFehlerKK, fhlZeile, seg);
         }
     }
     if (m_art.freitext)
         ui->rtfText->setText(freitext);
-    N::EigeneNachrichtenKennung = N::Kopf.NachrichtenKennung;
-    N::EigeneNachrichtenTypVariante = N::Kopf.NachrichtenTypVariante;
-    const bool lesen = m_lesen;
-    m_lesen = true;
-    ui->scrVersion->setValue(VersionAusKennung(N::Kopf.NachrichtenKennung));
-    m_lesen = lesen;
-    N::EigeneNachrichtenKennung = N::Kopf.NachrichtenKennung;
-    N::EigeneNachrichtenTypVariante = N::Kopf.NachrichtenTypVariante;
-    VarianteAnzeigen();
-    section301::FehlerZeilenFüllen(ui->grdFehler, N::Kopf.Fehler);
+    GeleseneVersionAnzeigen(VersionAusKennung(N::Kopf.NachrichtenKennung));
     // Mended: the caption names the system once.
     setWindowTitle(section301::FensterTitel(this, m_art.titel));
 }

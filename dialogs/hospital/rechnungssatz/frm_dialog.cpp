@@ -5,6 +5,8 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
@@ -29,16 +31,8 @@
 namespace rechnung
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 using framework::message::hauptform::Pflichtfeld;
-using platform::ui::ComboBox;
-using platform::ui::TextBox;
-
-QDate (*frmDialog::Heute)() = [] { return QDate::currentDate(); };
 
 namespace
 {
@@ -72,15 +66,11 @@ QString element(const Variant& feld, qint32 i)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : NachrichtenVorlage(QStringLiteral("Rechnungssatz"), parent)
+    : Nachrichtenformular(QStringLiteral("Rechnungssatz"), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    section301::ModulInstallieren();
-    N::EigeneNachrichtenKennung = QStringLiteral("RECH");
-    vorlageEinrichten();
-    S301::FehlerBereichVerbinden(this);
-    section301::Handler301::Verbinden(this,
+    Einrichten301(QStringLiteral("RECH"),
         {QStringLiteral("RECH"),
             // The code carries whether the invoice is private: reading a message sets the code
             // before the version bar moves, the insurer switch renames it.
@@ -89,10 +79,7 @@ frmDialog::frmDialog(QWidget* parent)
     verbinden();
 }
 
-frmDialog::~frmDialog()
-{
-    framework::message::NachrichtenModulSetzen(nullptr);
-}
+frmDialog::~frmDialog() = default;
 
 void frmDialog::verbinden()
 {
@@ -206,11 +193,6 @@ void frmDialog::verbinden()
 
 // --- Versions -----------------------------------------------------------------------------
 
-int frmDialog::Version() const
-{
-    return std::clamp(ui->scrVersion->Value(), 1, 16);
-}
-
 QString frmDialog::Variante() const
 {
     return N::EigeneNachrichtenKennung.isEmpty() ? VariantenKennung(Version(), S301::PKVNachricht)
@@ -291,7 +273,7 @@ void frmDialog::startParameterAuswerten()
     if (const int version = section301::StartFallÜbernehmen(p); version > 0)
         VersionSetzen(version);
     else if (!m_versionVorbelegt)
-        VersionSetzen(Heute() < QDate(2023, 4, 1) ? 15 : 16);
+        VersionSetzen(VersionNachDatum());
     m_versionVorbelegt = true;
 }
 
@@ -414,11 +396,6 @@ void frmDialog::ObjektInitialisieren()
         NachrichtKopfVorbelegen();
 }
 
-void frmDialog::FalldatenEinfügen()
-{
-    S301::FalldatenEinfügen();
-}
-
 bool frmDialog::PrivatNachricht() const
 {
     return S301::PKVNachricht;
@@ -516,20 +493,8 @@ void frmDialog::comRechnungsArt_Click()
 void frmDialog::FormularSperren(bool gesperrt)
 {
     S301::SteuerelementeSperren(gesperrt);
-    for (TextBox* t : {ui->txtNameVersicherter,
-             ui->txtVornameVersicherter,
-             ui->txtGeburtsdatumVersicherter,
-             ui->txtGeburtsdatumVersicherterAnzeige,
-             ui->txtStrasse,
-             ui->txtPostleitzahl,
-             ui->txtWohnort,
-             ui->txtTitelVersicherter,
-             ui->txtLänderkennzeichen,
-             ui->txtGeschlecht,
-             ui->txtNamenszusatz,
-             ui->txtVorsatzwort,
-             ui->txtAnschriftenZusatz,
-             ui->txtSTA_0,
+    information301::NameAdresseSperren(this, gesperrt);
+    for (TextBox* t : {ui->txtSTA_0,
              ui->txtSTA_1,
              ui->txtSTA_2,
              ui->txtSTA_3,

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/hospital/section301/nachricht_301.h"
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/hospital/information301/nachrichtenformular_301.h"
 #include "platform/automation/variant.h"
 
 #include <QDate>
@@ -29,7 +28,7 @@ namespace rechnung
 /// "PKV 301" (PREC): insured person, insurer and sites, invoice with co-payment, currency and
 /// bank, departments, fee lines with the fee of "§8 KHEntgelt", and the two error lists.
 /// Everything generic comes from the message main-form template and the section-301 module.
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage, public section301::Formular301
+class frmDialog final : public information301::Nachrichtenformular
 {
     Q_OBJECT
 
@@ -57,8 +56,7 @@ public:
     /// The amount filter of the amount boxes.
     static QString Gueltig(const QString& text);
 
-    /// The format version shown (1 … 16) and the current variant code.
-    int Version() const;
+    /// The current variant code.
     QString Variante() const;
     void VersionSetzen(int version);
 
@@ -87,9 +85,6 @@ public:
     void comRechnungsArt_Click();
     void sstBenutzer_Click();
 
-    /// The day the default version is taken for (today; tests set another day).
-    static QDate (*Heute)();
-
     qint32 EntgeltÄnderungsZeile = 0;
     qint32 FachabteilungÄnderungsZeile = 0;
     bool RechnungsbetragÜbernehmen = false;
@@ -104,7 +99,6 @@ public:
 
 protected:
     void FormularSperren(bool gesperrt) override;
-    void FalldatenEinfügen() override;
     QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
     void AusstehendeEingabenÜbernehmen() override;
     bool PrivatNachricht() const override;
@@ -120,8 +114,6 @@ private:
     /// The fee edit fields with their display boxes and the description.
     QList<platform::ui::TextBox*> entgeltFelder() const;
 
-    bool m_schlüsselGefüllt = false;
-    bool m_versionVorbelegt = false;
     bool m_spezialGelesen = false;
 };
 

@@ -3,6 +3,7 @@
 // and the fee of "§8 KHEntgelt".
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/rechnungssatz/frm_dialog.h"
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -23,12 +24,7 @@
 namespace rechnung
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::Grid;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 namespace K = framework::dialog::Knöpfe;
 
 namespace

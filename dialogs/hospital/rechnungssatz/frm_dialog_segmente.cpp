@@ -3,6 +3,7 @@
 // segment, and the case data of a new invoice.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/rechnungssatz/frm_dialog.h"
 #include "dialogs/hospital/rechnungssatz/rechnung_werte.h"
 #include "dialogs/hospital/section301/handler_301.h"
@@ -21,12 +22,7 @@
 namespace rechnung
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::Grid;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 
 namespace
 {

@@ -5,6 +5,8 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
@@ -27,50 +29,28 @@
 namespace samu
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 namespace L = framework::messagelist::kalVORITesDialogNachrichten;
 
-QDate (*frmDialog::Heute)() = [] { return QDate::currentDate(); };
-
 frmDialog::frmDialog(QWidget* parent)
-    : NachrichtenVorlage(QStringLiteral("Sammelüberweisung"), parent)
+    : Nachrichtenformular(QStringLiteral("Sammelüberweisung"), parent, 4)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    section301::ModulInstallieren();
-    N::EigeneNachrichtenKennung = QStringLiteral("SAMU");
-    vorlageEinrichten();
-    S301::FehlerBereichVerbinden(this);
-    section301::Handler301::Verbinden(
-        this, {QStringLiteral("SAMU"), [](qint16 version) { return VariantenKennung(version); }, false});
+    Einrichten301(QStringLiteral("SAMU"),
+        {QStringLiteral("SAMU"), [](qint16 version) { return VariantenKennung(version); }, false});
     verbinden();
     D::GridInitialisieren(ui->grdRED, {QString()});
     D::GridInitialisieren(ui->grdREL, {QString()});
 }
 
-frmDialog::~frmDialog()
-{
-    framework::message::NachrichtenModulSetzen(nullptr);
-}
+frmDialog::~frmDialog() = default;
 
 void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
     using platform::ui::Grid;
-    connect(ui->scrVersion, &platform::ui::ScrollBar::Change, this, [this] {
-        // While a message is read its own type stands in the header.
-        if (m_lesen)
-            return;
-        N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-        N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
-        N::DialogNachrichtenTyp = N::EigeneNachrichtenKennung;
-        N::DialogTypVariante = N::EigeneNachrichtenTypVariante;
-    });
+    VersionsleisteVerbinden(true);
     connect(ui->cmdREDÜbernehmen, &CommandButton::Click, this, [this] { cmdREDÜbernehmen_Click(); });
     connect(ui->cmdREDÄndern, &CommandButton::Click, this, [this] { cmdREDÄndern_Click(); });
     connect(ui->cmdREDLöschen, &CommandButton::Click, this, [this] { cmdREDLöschen_Click(); });
@@ -124,23 +104,9 @@ QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
         {QStringLiteral("3011_RECHNUNGSART"), {ui->cmbRechnungsart, ui->cmbRELRechnungsart}}};
 }
 
-int frmDialog::Version() const
-{
-    return std::clamp(ui->scrVersion->Value(), 4, 16);
-}
-
 QString frmDialog::VariantenKennung(int version)
 {
     return QStringLiteral("SAMU%1").arg(std::clamp(version, 4, 16), 2, 10, QLatin1Char('0'));
-}
-
-void frmDialog::versionSetzen(int version)
-{
-    // The bar's own change runs the version handlers; an unchanged value does not.
-    ui->scrVersion->setValue(std::clamp(version, 4, 16));
-    section301::Handler301::scrVersion_Change();
-    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
 }
 
 void frmDialog::VarianteAnzeigen()
@@ -168,11 +134,11 @@ void frmDialog::startParameterAuswerten()
         ui->txtAbsenderIK->setText(kk);
     // A version the bar cannot take (outside 4 … 16) keeps the default.
     if (const int v = section301::StartFallÜbernehmen(p); v >= 4 && v <= 16)
-        versionSetzen(v);
+        VersionEinstellen(v);
     else if (!m_versionVorbelegt)
-        versionSetzen(Heute() < QDate(2023, 4, 1) ? 15 : 16);
+        VersionEinstellen(VersionNachDatum());
     else
-        versionSetzen(Version());
+        VersionEinstellen(Version());
     m_versionVorbelegt = true;
 }
 
@@ -228,38 +194,16 @@ void frmDialog::ObjektInitialisieren()
     m_formularInitialisiert = true;
 }
 
-void frmDialog::ObjektLesen()
-{
-    m_lesen = true;
-    try {
-        NachrichtenVorlage::ObjektLesen();
-    } catch (...) {
-        m_lesen = false;
-        throw;
-    }
-    m_lesen = false;
-}
-
 bool frmDialog::ObjektPrüfen()
 {
     return S301::IKPrüfen();
-}
-
-void frmDialog::FalldatenEinfügen()
-{
-    S301::FalldatenEinfügen();
 }
 
 void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
 {
     if (!vFallKKDaten.isArray())
         return;
-    const SafeArray& f = vFallKKDaten.asArray();
-    auto el = [&f](int i) {
-        return i >= f.lowerBound() && i <= f.upperBound() ? platform::automation::toText(f.at(i)) : QString();
-    };
-    const QString ikKH = el(1);
-    const QString ikKK = el(6);
+    const auto [ikKH, ikKK] = information301::FallIKs(vFallKKDaten.asArray());
     // The sender's IK by the side the transfer comes from, whatever the installation's user area.
     const bool vomKrankenhaus = framework::message::KALVORITesNachrichtAllg::VomKrankenhaus(N::Kopf.Herkunft);
     if (ui->txtAbsenderIK->Text().isEmpty())
@@ -279,11 +223,7 @@ QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() con
 
 void frmDialog::FormularSperren(bool gesperrt)
 {
-    S301::SteuerelementeSperren(gesperrt);
-    if (gesperrt)
-        S301::ObjektSchließenErgänzen();
-    else
-        S301::ObjektÖffnenErgänzen();
+    Steuerelemente301Sperren(gesperrt);
     for (TextBox* t : {ui->txtAnzeigeDatum_0,
              ui->txtRED_0,
              ui->txtRED_1,
@@ -311,10 +251,7 @@ void frmDialog::FormularSperren(bool gesperrt)
              static_cast<QWidget*>(ui->cmdRELÄndern),
              static_cast<QWidget*>(ui->cmdRELLöschen)})
         w->setVisible(!gesperrt);
-    ui->cmdFehlerKKÄndern->setEnabled(!gesperrt);
-    ui->cmdFehlerKKLöschen->setEnabled(!gesperrt);
-    ui->cmdFehlerKKÜbernehmen->setEnabled(false);
-    ui->frmFehlerKKAnzeige->setEnabled(!gesperrt);
+    FehlerKKSperren(gesperrt);
     ui->grdNachrichten->setEnabled(gesperrt);
     ui->txtTabStopper1->setEnabled(gesperrt);
     ui->cmbVorsystem->setVisible(ui->cmbVorsystem->count() > 0);

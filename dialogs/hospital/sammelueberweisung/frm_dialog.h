@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/hospital/section301/nachricht_301.h"
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/hospital/information301/nachrichtenformular_301.h"
 
 #include <QDate>
 #include <QList>
@@ -30,7 +29,7 @@ using AufrechnungsListe = QList<Aufrechnung>;
 /// with the claims offset against it (from version 15), the transfer with its collective
 /// receipt number, the currency, two document ids and the partner's error records. Everything
 /// generic comes from the message main-form template and the section-301 module.
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage, public section301::Formular301
+class frmDialog final : public information301::Nachrichtenformular
 {
     Q_OBJECT
 
@@ -39,7 +38,6 @@ public:
     ~frmDialog() override;
 
     void ObjektInitialisieren() override;
-    void ObjektLesen() override;
     bool ObjektPrüfen() override;
     platform::automation::Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
@@ -49,12 +47,8 @@ public:
     QList<std::pair<QString, QList<QComboBox*>>> mvKataloge() const override;
     void ToolObjekt_ButtonClick(const QString& schlüssel) override;
 
-    /// The format version shown (4 … 16).
-    int Version() const;
     /// "SAMU" + the version with two digits.
     static QString VariantenKennung(int version);
-    /// The date the default version is taken for (today; tests set another day).
-    static QDate (*Heute)();
 
     // Invoice rows and their offset rows.
     void RechnungsdatenInitialisieren();
@@ -85,7 +79,6 @@ public:
 
 protected:
     void FormularSperren(bool gesperrt) override;
-    void FalldatenEinfügen() override;
     QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
@@ -94,12 +87,8 @@ protected:
 private:
     void verbinden();
     void startParameterAuswerten();
-    void versionSetzen(int version);
     void rechnungsZeileAnhängen(const platform::automation::Variant& red, QList<QStringList>& zeilen);
 
-    bool m_schlüsselGefüllt = false;
-    bool m_versionVorbelegt = false;
-    bool m_lesen = false;
     bool m_formularInitialisiert = false;
     /// Segments this form does not edit, kept so that a save writes them back.
     QList<platform::automation::Variant> m_fremdeSegmente;

@@ -3,6 +3,7 @@
 // fields below each grid and their three buttons.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/sammelueberweisung/frm_dialog.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -14,10 +15,8 @@
 namespace samu
 {
 
-namespace D = framework::dialog::kalVORITesDialog;
+using namespace information301::kurznamen;
 namespace K = framework::dialog::Knöpfe;
-using platform::ui::Grid;
-using platform::ui::TextBox;
 
 namespace
 {

@@ -3,7 +3,10 @@
 // 15 a group of the RED and its REL segments) per invoice row, UWD, DOK and the partner's FHL.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
+#include "dialogs/hospital/information301/nachrichtenformular_301.h"
 #include "dialogs/hospital/sammelueberweisung/frm_dialog.h"
+#include "dialogs/hospital/section301/fehler_segmente_301.h"
 #include "dialogs/hospital/section301/fenster_titel_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "framework/dialog/listen.h"
@@ -15,11 +18,7 @@
 namespace samu
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::Grid;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
+using namespace information301::kurznamen;
 
 namespace
 {
@@ -38,24 +37,6 @@ constexpr int RechnungElement[7] = {2, 3, 6, 4, 8, 7, 5};
 /// The offset row's texts 1 … 6 and the REL element each comes from.
 constexpr int AufrechnungElement[6] = {2, 4, 3, 5, 6, 7};
 
-QList<Variant> fehlerSegmente(const Grid* grid, bool ohneServerMeldung)
-{
-    QList<Variant> l;
-    for (int zeile = 1; zeile < grid->Rows(); ++zeile) {
-        Werte w;
-        for (int c = 0; c < 10; ++c) {
-            const QString t = c < grid->Cols() ? grid->TextMatrix(zeile, c) : QString();
-            w[FehlerElement[c]] = t == QLatin1String("0") ? QString() : t;
-        }
-        if (!section301::WerteGefüllt(w))
-            continue;
-        if (ohneServerMeldung && w[5].startsWith(QLatin1String("Fehlermeldung(en) generiert durch den ")))
-            continue;
-        l << segment("FHL", "FHL", 13, w);
-    }
-    return l;
-}
-
 bool istGruppe(const Variant& v)
 {
     if (!v.isArray() || v.asArray().dimensions() != 1 || v.asArray().size() == 0)
@@ -69,17 +50,8 @@ bool istGruppe(const Variant& v)
 Variant frmDialog::FormfelderAuslesen()
 {
     const int v = Version();
-    Variant segmente(SafeArray::of({Variant::null()}));
+    Variant segmente = SegmenteBeginnen(QStringLiteral("FKT"));
     auto anhängen = [&segmente](const Variant& s) { segmente.array().append(s); };
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant(SafeArray::of({Variant::null()}));
-
-    const Werte fkt {{2, ui->txtVerarbeitungsKennzeichen->Text()},
-        {3, ui->txtLaufendeNummer->Text()},
-        {4, ui->txtAbsenderIK->Text()},
-        {5, ui->txtEmpfängerIK->Text()}};
-    if (section301::WerteGefüllt(fkt))
-        anhängen(segment("FKT", "FKT", 5, fkt));
     if (ui->comWährung->currentIndex() > 0)
         anhängen(segment("CUX", "CUX", 2, {{2, D::ComboSchlüsselLesen(ui->comWährung)}}));
 
@@ -126,9 +98,9 @@ Variant frmDialog::FormfelderAuslesen()
     // Segments the form does not show go back as they came, so that a save loses none.
     for (const Variant& s : m_fremdeSegmente)
         anhängen(s);
-    for (const Variant& s : fehlerSegmente(ui->grdFehlerKK, false))
+    for (const Variant& s : section301::FehlerSegmente(ui->grdFehlerKK, QStringLiteral("FHL")))
         anhängen(s);
-    for (const Variant& s : fehlerSegmente(ui->grdFehler, true))
+    for (const Variant& s : information301::FehlerSegmenteOhneServermeldung(ui->grdFehler, QStringLiteral("FHL")))
         N::Kopf.Fehler.array().append(s);
     return segmente;
 }
@@ -160,10 +132,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const QString tag = section301::SegmentElement(seg, 1);
         auto e = [&seg](int n) { return section301::SegmentElement(seg, n); };
         if (tag == QLatin1String("FKT")) {
-            ui->txtVerarbeitungsKennzeichen->setText(e(2));
-            ui->txtLaufendeNummer->setText(e(3));
-            ui->txtAbsenderIK->setText(e(4));
-            ui->txtEmpfängerIK->setText(e(5));
+            KopfSegmentFüllen(seg);
         } else if (tag == QLatin1String("CUX")) {
             ui->txtWährung->setText(e(2));
             D::ComboSchlüsselAuswählen(ui->comWährung, e(2));
@@ -178,11 +147,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             ui->txtDokID_0->setText(e(2));
             ui->txtDokID_1->setText(e(3));
         } else if (tag == QLatin1String("FHL")) {
-            ++fhlZeile;
-            if (ui->grdFehlerKK->Rows() <= fhlZeile)
-                ui->grdFehlerKK->setRows(fhlZeile + 1);
-            for (int c = 0; c < 10 && c < ui->grdFehlerKK->Cols(); ++c)
-                D::GridZelleSetzen(ui->grdFehlerKK, c, fhlZeile, e(FehlerElement[c]));
+            section301::FehlerZeileFüllen(ui->grdFehlerKK, fhlZeile, seg);
         } else {
             // Unknown tags and an offset outside an invoice group were dropped on the next
             // save; they are kept and written back unchanged.

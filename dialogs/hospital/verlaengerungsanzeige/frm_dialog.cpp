@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -20,13 +21,7 @@
 namespace verlaengerung
 {
 
-using platform::automation::SafeArray;
-using platform::ui::ComboBox;
-using platform::ui::Grid;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 
 frmDialog::frmDialog(QWidget* parent)
     : Anzeigeform(QStringLiteral("Verlängerungsanzeige"),
@@ -182,12 +177,8 @@ void frmDialog::VarianteAnzeigen()
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
-    if (sSegm == QLatin1String("FKT"))
-        return Steuerelementliste(4, KopfSteuerelemente(sSegm));
-    if (sSegm == QLatin1String("INV") || sSegm == QLatin1String("PNV"))
-        return Steuerelementliste(1, KopfSteuerelemente(sSegm));
-    if (sSegm == QLatin1String("NAD"))
-        return Steuerelementliste(0, KopfSteuerelemente(sSegm));
+    if (const Variant kopf = KopfSteuerelementliste(sSegm, 4); !kopf.isEmpty())
+        return kopf;
     if (sSegm == QLatin1String("DPV"))
         return Steuerelementliste(0, Namen({"txtVersionICD"}));
     if (sSegm == QLatin1String("DAU")) {
@@ -248,30 +239,25 @@ void frmDialog::AusstehendeEingabenÜbernehmen()
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 {
-    const std::pair<const char*, int> seiten[] = {{"txtNameVersicherter", 0},
-        {"comLänderkennzeichen", 0},
-        {"txtVersionICD", 0},
-        {"txtTabStopper0", 0},
-        {"txtKrankenversichertennr", 1},
-        {"txtKHVersichertenKennzeichen", 1},
-        {"txtTabStopper1", 1},
-        {"txtAufnahmeTagAnzeige", 2},
-        {"txtNachfolgediagnose_0", 2},
-        {"txtTabStopper2", 2},
-        {"grdFachabteilung", 3},
-        {"comFachabteilung", 3},
-        {"txtDiagnose_0", 3},
-        {"grdFehler", 4},
-        {"txtErstellungsuhrzeit", 4},
-        {"grdFehlerKK", 5},
-        {"grdNachrichten", 6},
-        {"grdDateien", 6}};
-    QList<std::pair<QString, int>> r;
-    for (const auto& [n, s] : seiten)
-        r.append({QString::fromUtf8(n), s});
-    for (int i = 0; i < 10; ++i)
-        r.append({platform::ui::arrayElementName(QStringLiteral("txtFehlerKK"), i), 5});
-    return r;
+    return Seitenliste({{"txtNameVersicherter", 0},
+                           {"comLänderkennzeichen", 0},
+                           {"txtVersionICD", 0},
+                           {"txtTabStopper0", 0},
+                           {"txtKrankenversichertennr", 1},
+                           {"txtKHVersichertenKennzeichen", 1},
+                           {"txtTabStopper1", 1},
+                           {"txtAufnahmeTagAnzeige", 2},
+                           {"txtNachfolgediagnose_0", 2},
+                           {"txtTabStopper2", 2},
+                           {"grdFachabteilung", 3},
+                           {"comFachabteilung", 3},
+                           {"txtDiagnose_0", 3},
+                           {"grdFehler", 4},
+                           {"txtErstellungsuhrzeit", 4},
+                           {"grdFehlerKK", 5},
+                           {"grdNachrichten", 6},
+                           {"grdDateien", 6}},
+        5);
 }
 
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const

@@ -3,6 +3,7 @@
 // frame's header and error segments.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/verlaengerungsanzeige/frm_dialog.h"
 #include "framework/dialog/steuerelemente.h"
@@ -15,11 +16,7 @@
 namespace verlaengerung
 {
 
-using platform::automation::SafeArray;
-using platform::ui::Grid;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 using Werte = section301::SegmentWerte;
 
 namespace
@@ -98,42 +95,33 @@ Variant frmDialog::FormfelderAuslesen()
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    const bool aktiv = EreignisseAktiv;
-    EreignisseAktiv = false;
-    füllenBeginnen();
+    const bool aktiv = füllenBeginnen();
     const bool alt = Typ() == QLatin1String("VERL");
     auto datum = [](TextBox* gespeichert, TextBox* anzeige, const QString& wert) {
         anzeige->setText(D::DatumAnzeigeFormatieren(wert, QStringLiteral("JJJJMMTT")));
         gespeichert->setText(wert);
     };
     QList<Variant> abteilungen;
-    if (mvSegmente.isArray()) {
-        const SafeArray& s = mvSegmente.asArray();
-        for (qint32 i = std::max(1, s.lowerBound()); i <= s.upperBound(); ++i) {
-            const Variant& seg = s.at(i);
-            if (kopfSegmentFüllen(seg))
-                continue;
-            const QString tag = section301::SegmentElement(seg, 1);
-            auto e = [&seg](int n) { return section301::SegmentElement(seg, n); };
-            if (tag == QLatin1String("DPV")) {
-                ui->txtVersionICD->setText(e(2));
-                ui->txtVersionOPS->setText(e(3));
-            } else if (tag == QLatin1String("DAU")) {
-                datum(ui->txtAufnahmeTag, ui->txtAufnahmeTagAnzeige, e(2));
-                datum(ui->txtDauerKHBehandlung, ui->txtDauerKHBehandlungAnzeige, e(3));
-                if (alt) {
-                    ui->txtNachfolgediagnose_0->setText(e(5));
-                } else {
-                    const int elemente[6] = {4, 6, 9, 8, 10, 11};
-                    for (int k = 0; k < 6; ++k)
-                        steuer<TextBox>(QStringLiteral("txtNachfolgediagnose"), k)->setText(e(elemente[k]));
-                }
-                datum(ui->txtDatumArbeitsunfähigkeit, ui->txtDatumArbeitsunfähigkeitAnzeige, e(7));
-            } else if (tag == QLatin1String("FAB")) {
-                abteilungen << seg;
+    SegmenteFüllen(mvSegmente, [&](const Variant& seg, const QString& tag) {
+        auto e = [&seg](int n) { return section301::SegmentElement(seg, n); };
+        if (tag == QLatin1String("DPV")) {
+            ui->txtVersionICD->setText(e(2));
+            ui->txtVersionOPS->setText(e(3));
+        } else if (tag == QLatin1String("DAU")) {
+            datum(ui->txtAufnahmeTag, ui->txtAufnahmeTagAnzeige, e(2));
+            datum(ui->txtDauerKHBehandlung, ui->txtDauerKHBehandlungAnzeige, e(3));
+            if (alt) {
+                ui->txtNachfolgediagnose_0->setText(e(5));
+            } else {
+                const int elemente[6] = {4, 6, 9, 8, 10, 11};
+                for (int k = 0; k < 6; ++k)
+                    steuer<TextBox>(QStringLiteral("txtNachfolgediagnose"), k)->setText(e(elemente[k]));
             }
+            datum(ui->txtDatumArbeitsunfähigkeit, ui->txtDatumArbeitsunfähigkeitAnzeige, e(7));
+        } else if (tag == QLatin1String("FAB")) {
+            abteilungen << seg;
         }
-    }
+    });
     füllenAbschließen();
     // The departments after the variant has laid the grid out, under its headers.
     FachabteilungGridInitialisieren(FachabteilungSpalten());

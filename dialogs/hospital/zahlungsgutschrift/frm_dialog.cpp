@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
@@ -23,12 +24,7 @@
 namespace gutschrift
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 
 namespace
 {
@@ -46,43 +42,23 @@ const std::pair<const char*, const char*> katalogTabelle[] = {{"ALLE_Länderkenn
     {"3011_BESONDERERPERSONENKREISV2", "cmbBesondererPersonenkreis"},
     {"3011_DMP_TEILNAHMEV2", "cmbDMPTeilnahme"}};
 
-/// The stored date boxes with their display boxes and the stored format.
-const std::pair<const char*, const char*> datumsfelder[] = {{"txtGeburtsdatumVersicherter", "yyyymmdd"},
-    {"txtVersichertenkarteGültigBis", "yymm"},
-    {"txtBeginnVersicherungsschutz", "yyyymmdd"}};
-
 } // namespace
 
-QDate (*frmDialog::Heute)() = [] { return QDate::currentDate(); };
-
 frmDialog::frmDialog(QWidget* parent)
-    : NachrichtenVorlage(QStringLiteral("Zahlungsgutschrift"), parent)
+    : Informationsformular(QStringLiteral("Zahlungsgutschrift"), parent, 4)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    section301::ModulInstallieren();
-    N::EigeneNachrichtenKennung = QStringLiteral("ZGUT16");
-    vorlageEinrichten();
-    S301::FehlerBereichVerbinden(this);
-    section301::Handler301::Verbinden(
-        this, {QStringLiteral("ZGUT"), [](qint16 version) { return VariantenKennung(version); }});
+    Einrichten301(
+        QStringLiteral("ZGUT16"), {QStringLiteral("ZGUT"), [](qint16 version) { return VariantenKennung(version); }});
     verbinden();
 }
 
-frmDialog::~frmDialog()
-{
-    framework::message::NachrichtenModulSetzen(nullptr);
-}
+frmDialog::~frmDialog() = default;
 
 void frmDialog::verbinden()
 {
-    // While a message is read its own type stands in the header.
-    connect(ui->scrVersion, &platform::ui::ScrollBar::Change, this, [this] {
-        if (m_lesen)
-            return;
-        N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-        N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
-    });
+    VersionsleisteVerbinden();
     information301::EingabenVerbinden(this, platform::ui::arrayElementName(QStringLiteral("txtRechnungsdaten"), 1));
 }
 
@@ -97,22 +73,9 @@ QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
     return r;
 }
 
-int frmDialog::Version() const
-{
-    return std::clamp(ui->scrVersion->Value(), 4, 16);
-}
-
 QString frmDialog::VariantenKennung(int version)
 {
     return QStringLiteral("ZGUT%1").arg(std::clamp(version, 4, 16), 2, 10, QLatin1Char('0'));
-}
-
-void frmDialog::versionSetzen(int version)
-{
-    ui->scrVersion->setValue(std::clamp(version, 4, 16));
-    section301::Handler301::scrVersion_Change();
-    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
 }
 
 void frmDialog::VarianteAnzeigen()
@@ -138,14 +101,7 @@ void frmDialog::VarianteAnzeigen()
 
 void frmDialog::ObjektInitialisieren()
 {
-    information301::EinrichtenBeginnen(this);
-    for (const auto& [gespeichert, format] : datumsfelder)
-        if (auto* t = steuer<TextBox>(QString::fromUtf8(gespeichert) + QStringLiteral("Anzeige")))
-            t->setVisible(N::IstKomforterfassung);
-    section301::SchlüsselListenEinrichten(mvKataloge(), m_schlüsselGefüllt);
-    const bool anlegen = D::StartModus == 2;
-    if (anlegen)
-        D::ComboSchlüsselAuswählen(ui->comLänderkennzeichen, QStringLiteral("D"));
+    const bool anlegen = EinrichtungBeginnen();
     D::ComboSchlüsselAuswählen(ui->comWährung, QStringLiteral("EUR"));
     information301::KopfAnzeigen(this, anlegen, QStringLiteral("10"));
     const QString p = D::StartParameter;
@@ -153,14 +109,12 @@ void frmDialog::ObjektInitialisieren()
     ui->txtEmpfängerIK->setText(section301::StartIK(p, QStringLiteral("IKKK")));
     const int fallVersion = section301::StartFallÜbernehmen(p);
     if (!m_versionVorbelegt)
-        versionSetzen(fallVersion >= 4 ? fallVersion : (Heute() < QDate(2023, 4, 1) ? 15 : 16));
+        VersionEinstellen(fallVersion >= 4 ? fallVersion : VersionNachDatum());
     else
-        versionSetzen(Version());
+        VersionEinstellen(Version());
     m_versionVorbelegt = true;
     information301::ReiterLeeren(this, {ui->tabVersicherter, ui->tabKrankenkasse, ui->tabRechnungsdaten});
-    information301::EinrichtenAbschließen(this);
-    ui->txtNameBenutzer->setText(anlegen ? section301::Benutzerkennung() : QString());
-    EreignisseAktiv = true;
+    EinrichtungAbschließen(anlegen);
     if (anlegen) {
         NachrichtKopfVorbelegen();
         FalldatenEinfügen();
@@ -185,11 +139,6 @@ void frmDialog::ObjektLesen()
     m_lesen = false;
 }
 
-void frmDialog::FalldatenEinfügen()
-{
-    S301::FalldatenEinfügen();
-}
-
 void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
 {
     information301::FalldatenOptionen o;
@@ -198,78 +147,29 @@ void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
     information301::FalldatenEintragen(this, vFallKKDaten, o);
 }
 
-QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const
-{
-    return information301::Pflichtfelder();
-}
-
-void frmDialog::AusstehendeEingabenÜbernehmen()
-{
-    information301::AusstehendenFehlerÜbernehmen(this);
-}
-
 // --- Lock ------------------------------------------------------------------------------------
 
 void frmDialog::FormularSperren(bool gesperrt)
 {
-    S301::SteuerelementeSperren(gesperrt);
-    if (gesperrt)
-        S301::ObjektSchließenErgänzen();
-    else
-        S301::ObjektÖffnenErgänzen();
-    for (TextBox* t : {ui->txtNameVersicherter,
-             ui->txtVornameVersicherter,
-             ui->txtGeburtsdatumVersicherter,
-             ui->txtGeburtsdatumVersicherterAnzeige,
-             ui->txtStrasse,
-             ui->txtPostleitzahl,
-             ui->txtWohnort,
-             ui->txtTitelVersicherter,
-             ui->txtLänderkennzeichen,
-             ui->txtGeschlecht,
-             ui->txtNamenszusatz,
-             ui->txtVorsatzwort,
-             ui->txtAnschriftenZusatz,
-             ui->txtWährung,
-             ui->txtRechnungsdatumAnzeige})
-        t->setLocked(gesperrt);
+    Steuerelemente301Sperren(gesperrt);
+    information301::NameAdresseSperren(this, gesperrt);
+    ui->txtWährung->setLocked(gesperrt);
+    ui->txtRechnungsdatumAnzeige->setLocked(gesperrt);
     for (int i = 0; i < 7; ++i)
         steuer<TextBox>(QStringLiteral("txtRechnungsdaten"), i)->setLocked(gesperrt);
-    ui->cmdFehlerKKÄndern->setEnabled(!gesperrt);
-    ui->cmdFehlerKKLöschen->setEnabled(!gesperrt);
-    ui->cmdFehlerKKÜbernehmen->setEnabled(false);
-    ui->frmFehlerKKAnzeige->setEnabled(!gesperrt);
-    ui->cmbVorsystem->setVisible(!gesperrt && ui->cmbVorsystem->count() > 0);
+    FehlerKKUndVorsystemSperren(gesperrt);
 }
 
 // --- Focus pages and edit areas --------------------------------------------------------------
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 {
-    QList<std::pair<QString, int>> r {{QStringLiteral("txtTabStopper0"), 0},
-        {QStringLiteral("txtTabStopper1"), 1},
-        {QStringLiteral("txtRechnungsdatumAnzeige"), 2},
+    QList<std::pair<QString, int>> eigene {{QStringLiteral("txtRechnungsdatumAnzeige"), 2},
         {QStringLiteral("cmbRechnungsart"), 2},
-        {QStringLiteral("comWährung"), 2},
-        {QStringLiteral("grdFehler"), 3},
-        {QStringLiteral("grdFehlerKK"), 4},
-        {QStringLiteral("grdNachrichten"), 5},
-        {QStringLiteral("grdDateien"), 5}};
+        {QStringLiteral("comWährung"), 2}};
     for (int i = 0; i < 7; ++i)
-        r.append({platform::ui::arrayElementName(QStringLiteral("txtRechnungsdaten"), i), 2});
-    return r;
-}
-
-QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const
-{
-    return {{3,
-                QStringLiteral("cmdFehlerÄndern"),
-                QStringLiteral("cmdFehlerÜbernehmen"),
-                QStringLiteral("cmdFehlerLöschen")},
-        {4,
-            QStringLiteral("cmdFehlerKKÄndern"),
-            QStringLiteral("cmdFehlerKKÜbernehmen"),
-            QStringLiteral("cmdFehlerKKLöschen")}};
+        eigene.append({platform::ui::arrayElementName(QStringLiteral("txtRechnungsdaten"), i), 2});
+    return Fokusseiten(eigene);
 }
 
 } // namespace gutschrift

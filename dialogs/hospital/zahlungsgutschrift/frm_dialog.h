@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/hospital/section301/nachricht_301.h"
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/hospital/information301/nachrichtenformular_301.h"
 
 #include <QDate>
 
@@ -21,7 +20,7 @@ namespace gutschrift
 /// The payment credit of section 301 (message type "ZGUT", format versions 4 to 16) that the
 /// hospital sends to the insurer: insured person, insurer data, the invoice data of the credit
 /// with its currency, the insurer's error records and the server's pre-check errors.
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage, public section301::Formular301
+class frmDialog final : public information301::Informationsformular
 {
     Q_OBJECT
 
@@ -38,31 +37,19 @@ public:
     void FalldatenEintragen(const platform::automation::Variant& vFallKKDaten) override;
     QList<std::pair<QString, QList<QComboBox*>>> mvKataloge() const override;
 
-    /// The format version shown (4 … 16).
-    int Version() const;
     /// "ZGUT04" … "ZGUT16".
     static QString VariantenKennung(int version);
-    /// The date the default version is taken for (today; tests set another day).
-    static QDate (*Heute)();
 
     std::unique_ptr<Ui::frmDialog> ui;
 
 protected:
     void FormularSperren(bool gesperrt) override;
-    void FalldatenEinfügen() override;
-    QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
-    void AusstehendeEingabenÜbernehmen() override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
-    QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
 
 private:
     void verbinden();
-    void versionSetzen(int version);
     /// The version of the message read: the number of its type code, when it is 4 to 16.
     int m_gelesen = 0;
-    bool m_schlüsselGefüllt = false;
-    bool m_versionVorbelegt = false;
-    bool m_lesen = false;
 };
 
 } // namespace gutschrift

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/fehler_segmente_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/steuerelemente_301.h"
@@ -19,13 +20,7 @@
 namespace gutschrift
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::Grid;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 
 namespace
 {
@@ -42,17 +37,8 @@ QString vorSemikolon(const QComboBox* c)
 Variant frmDialog::FormfelderAuslesen()
 {
     const int v = Version();
-    Variant segmente(SafeArray::of({Variant::null()}));
+    Variant segmente = SegmenteBeginnen(QStringLiteral("FKT"));
     auto anhängen = [&segmente](const Variant& s) { segmente.array().append(s); };
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant(SafeArray::of({Variant::null()}));
-
-    const Werte fkt {{2, ui->txtVerarbeitungsKennzeichen->Text()},
-        {3, ui->txtLaufendeNummer->Text()},
-        {4, ui->txtAbsenderIK->Text()},
-        {5, ui->txtEmpfängerIK->Text()}};
-    if (section301::WerteGefüllt(fkt))
-        anhängen(section301::SegmentAusWerten(QStringLiteral("FKT"), QStringLiteral("FKT"), 5, fkt));
 
     // INV by version.
     if (v >= 12 && v <= 15)
@@ -133,15 +119,8 @@ Variant frmDialog::FormfelderAuslesen()
                 {{2, red(0)}, {3, red(1)}, {4, red(2)}, {6, art}, {7, red(6)}, {8, red(5)}, {9, red(4)}}));
     }
 
-    for (const Variant& s : section301::FehlerSegmente(ui->grdFehlerKK, QStringLiteral("FHL")))
-        anhängen(s);
-    if (!ui->txtDokID_0->Text().isEmpty() || !ui->txtDokID_1->Text().isEmpty())
-        anhängen(section301::SegmentAusWerten(S301::PKVNachricht ? QStringLiteral("9DOK") : QStringLiteral("DOK"),
-            QStringLiteral("DOK"),
-            4,
-            {{2, ui->txtDokID_0->Text()}, {3, ui->txtDokID_1->Text()}}));
-    for (const Variant& s : section301::FehlerSegmente(ui->grdFehler, QStringLiteral("FHL")))
-        N::Kopf.Fehler.array().append(s);
+    SegmenteAbschließen(
+        segmente, QStringLiteral("FHL"), S301::PKVNachricht ? QStringLiteral("9DOK") : QStringLiteral("DOK"));
     return segmente;
 }
 
@@ -153,16 +132,11 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
     for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i) {
         const Variant& seg = a.at(i);
-        if (!seg.isArray())
+        if (!seg.isArray() || RahmenSegmentFüllen(seg, fhlZeile))
             continue;
         auto e = [&seg](int n) { return section301::SegmentElement(seg, n); };
         const QString tag = e(1);
-        if (tag == QLatin1String("FKT")) {
-            ui->txtVerarbeitungsKennzeichen->setText(e(2));
-            ui->txtLaufendeNummer->setText(e(3));
-            ui->txtAbsenderIK->setText(e(4));
-            ui->txtEmpfängerIK->setText(e(5));
-        } else if (tag == QLatin1String("INV")) {
+        if (tag == QLatin1String("INV")) {
             information301::VersichertenFüllen(this, seg);
         } else if (tag == QLatin1String("NAD")) {
             information301::NameAdresseFüllen(this, seg, false);
@@ -179,63 +153,30 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             ui->txtRechnungsdaten_4->setText(e(9));
             ui->txtRechnungsdaten_5->setText(e(8));
             ui->txtRechnungsdaten_6->setText(e(7));
-        } else if (tag == QLatin1String("DOK")) {
-            ui->txtDokID_0->setText(e(2));
-            ui->txtDokID_1->setText(e(3));
-        } else if (tag == QLatin1String("FHL")) {
-            section301::FehlerZeileFüllen(ui->grdFehlerKK, fhlZeile, seg);
         }
     }
-    N::EigeneNachrichtenKennung = N::Kopf.NachrichtenKennung;
-    N::EigeneNachrichtenTypVariante = N::Kopf.NachrichtenTypVariante;
     // A stored code without a version (bare "ZGUT") or outside 4 to 16 leaves the bar in its
     // range: the code itself stays the message's.
-    bool ok = false;
-    const int version = N::Kopf.NachrichtenKennung.right(2).toInt(&ok);
-    const bool lesen = m_lesen;
-    m_lesen = true;
-    ui->scrVersion->setValue(ok && version >= 4 && version <= 16 ? version : 4);
-    m_lesen = lesen;
+    GeleseneVersionAnzeigen(KopfVersion(4));
     ui->txtNachrichtenVersion->setText(QStringLiteral("%1").arg(Version(), 2, 10, QLatin1Char('0')));
-    N::EigeneNachrichtenKennung = N::Kopf.NachrichtenKennung;
-    N::EigeneNachrichtenTypVariante = N::Kopf.NachrichtenTypVariante;
-    VarianteAnzeigen();
-    section301::FehlerZeilenFüllen(ui->grdFehler, N::Kopf.Fehler);
     setWindowTitle(QStringLiteral("Zahlungsgutschrift - Fall: ") + ui->txtKHVersichertenKennzeichen->Text()
         + QStringLiteral(" - im Tessaro Server"));
 }
 
 Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 {
-    int seite = -1;
-    QStringList namen;
     const auto s = &section301::Steuernamen;
-    if (sSegm == QLatin1String("FKT")) {
-        seite = 3;
-        namen = s({"txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtAbsenderIK", "txtEmpfängerIK"});
-    } else if (sSegm == QLatin1String("INV")) {
-        seite = 1;
-        namen = information301::VersichertenSteuerelemente(Version());
-    } else if (sSegm == QLatin1String("NAD")) {
-        seite = 0;
-        bool ok = false;
-        const int v = N::Kopf.NachrichtenKennung.right(2).toInt(&ok);
-        namen = information301::NameAdresseSteuerelemente(ok ? v : 1, QStringLiteral("txtGeschlecht"));
-    } else if (sSegm == QLatin1String("CUX")) {
-        seite = 2;
-        namen = s({"comWährung"});
-    } else if (sSegm == QLatin1String("RED")) {
-        seite = 2;
-        namen = s({"txtRechnungsdaten_0",
-            "txtRechnungsdatumAnzeige",
-            "txtRechnungsdaten_2",
-            "txtRechnungsdaten_6",
-            "txtRechnungsdaten_5"});
-    } else if (sSegm == QLatin1String("FHL")) {
-        seite = 4;
-        namen = s({"grdFehlerKK"});
-    }
-    return section301::SteuerelementListe(this, seite, namen);
+    return SegmentSteuerelemente(sSegm,
+        Version(),
+        {3, true, QStringLiteral("txtGeschlecht")},
+        {{"CUX", 2, s({"comWährung"})},
+            {"RED",
+                2,
+                s({"txtRechnungsdaten_0",
+                    "txtRechnungsdatumAnzeige",
+                    "txtRechnungsdaten_2",
+                    "txtRechnungsdaten_6",
+                    "txtRechnungsdaten_5"})}});
 }
 
 } // namespace gutschrift

@@ -5,6 +5,8 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/information_301.h"
+#include "dialogs/hospital/information301/kurznamen_301.h"
 #include "dialogs/hospital/section301/handler_301.h"
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
@@ -27,13 +29,7 @@
 namespace zahlung
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::ComboBox;
-using platform::ui::TextBox;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 
 namespace
 {
@@ -87,42 +83,25 @@ qint32 zahlNach(const QString& parameter, const QString& marke)
 
 } // namespace
 
-QDate (*frmDialog::Heute)() = [] { return QDate::currentDate(); };
-
 frmDialog::frmDialog(QWidget* parent)
-    : NachrichtenVorlage(QStringLiteral("Zahlungssatz"), parent)
+    : Nachrichtenformular(QStringLiteral("Zahlungssatz"), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    section301::ModulInstallieren();
-    N::EigeneNachrichtenKennung = QStringLiteral("ZAHL");
-    vorlageEinrichten();
-    S301::FehlerBereichVerbinden(this);
-    section301::Handler301::Verbinden(this,
+    Einrichten301(QStringLiteral("ZAHL"),
         {QStringLiteral("ZAHL"), [](qint16 version) { return VariantenKennung(version, S301::PKVNachricht); }, true});
     verbinden();
     D::GridInitialisieren(ui->grdEntgelt, {QString()});
 }
 
-frmDialog::~frmDialog()
-{
-    framework::message::NachrichtenModulSetzen(nullptr);
-}
+frmDialog::~frmDialog() = default;
 
 void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
     using platform::ui::Grid;
     // After the module's version handler: the header takes the version's type number.
-    connect(ui->scrVersion, &platform::ui::ScrollBar::Change, this, [this] {
-        // While a message is read its own type stands in the header.
-        if (m_lesen)
-            return;
-        N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-        N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
-        N::DialogNachrichtenTyp = N::EigeneNachrichtenKennung;
-        N::DialogTypVariante = N::EigeneNachrichtenTypVariante;
-    });
+    VersionsleisteVerbinden(true);
     connect(ui->cmdEntgeltÄndern, &CommandButton::Click, this, [this] { cmdEntgeltÄndern_Click(); });
     connect(ui->cmdEntgeltÜbernehmen, &CommandButton::Click, this, [this] { cmdEntgeltÜbernehmen_Click(); });
     connect(ui->cmdEntgeltLöschen, &CommandButton::Click, this, [this] { cmdEntgeltLöschen_Click(); });
@@ -181,11 +160,6 @@ QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
     return r;
 }
 
-int frmDialog::Version() const
-{
-    return std::clamp(ui->scrVersion->Value(), 1, 16);
-}
-
 QString frmDialog::VariantenKennung(int version, bool privat)
 {
     if (version <= 1)
@@ -209,10 +183,7 @@ bool frmDialog::OhneWährung() const
 void frmDialog::versionSetzen(int version)
 {
     // The bar's own change runs the version handlers; an unchanged value does not.
-    ui->scrVersion->setValue(version);
-    section301::Handler301::scrVersion_Change();
-    N::Kopf.NachrichtenKennung = N::EigeneNachrichtenKennung;
-    N::Kopf.NachrichtenTypVariante = N::EigeneNachrichtenTypVariante;
+    VersionAnzeigen(version);
 }
 
 void frmDialog::VarianteAnzeigen()
@@ -261,13 +232,7 @@ void frmDialog::startParameterAuswerten()
         if (D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK"))
             S301::PrivatKostenträgerErkennen(kk);
     }
-    if (const int v = section301::StartFallÜbernehmen(p); v > 0)
-        versionSetzen(v);
-    else if (!m_versionVorbelegt)
-        versionSetzen(Heute() < QDate(2023, 4, 1) ? 15 : 16);
-    else
-        versionSetzen(Version());
-    m_versionVorbelegt = true;
+    versionSetzen(EinrichtungsVersion(section301::StartFallÜbernehmen(p), Version()));
 }
 
 void frmDialog::ObjektInitialisieren()
@@ -297,19 +262,8 @@ void frmDialog::ObjektInitialisieren()
     ui->txtNameKostenträger->setText(QString());
     startParameterAuswerten();
 
-    for (TextBox* t : findChildren<TextBox*>()) {
-        const QString n = t->objectName();
-        // Every input box of the tabs; the header boxes keep what the start set.
-        if (ui->sstBenutzer->isAncestorOf(t) && n != QLatin1String("txtNameBenutzer")
-            && !n.startsWith(QLatin1String("txtStatusAnzeige")) && !n.startsWith(QLatin1String("txtSegment"))
-            && !n.startsWith(QLatin1String("txtFehler")) && n != QLatin1String("txtDateiname")
-            && n != QLatin1String("txtDateinr") && !n.startsWith(QLatin1String("txtErstellungs"))
-            && n != QLatin1String("txtFeldposition") && n != QLatin1String("txtNachrichtenReferenzNr"))
-            t->setText(QString());
-    }
-    for (int i = 0; i < 10; ++i)
-        if (auto* t = steuer<TextBox>(QStringLiteral("txtFehlerKK"), i))
-            t->setText(QString());
+    // Every input box of the tabs; the header boxes keep what the start set.
+    EingabefelderLeeren(ui->sstBenutzer);
     EntgeltGridInitialisieren();
     S301::FehlerGridInitialisieren(ui->grdFehler);
     S301::FehlerGridInitialisieren(ui->grdFehlerKK);
@@ -324,32 +278,11 @@ void frmDialog::ObjektInitialisieren()
     }
 }
 
-void frmDialog::ObjektLesen()
-{
-    m_lesen = true;
-    try {
-        NachrichtenVorlage::ObjektLesen();
-    } catch (...) {
-        m_lesen = false;
-        throw;
-    }
-    m_lesen = false;
-}
-
-void frmDialog::FalldatenEinfügen()
-{
-    S301::FalldatenEinfügen();
-}
-
 // --- Lock ------------------------------------------------------------------------------------
 
 void frmDialog::FormularSperren(bool gesperrt)
 {
-    S301::SteuerelementeSperren(gesperrt);
-    if (gesperrt)
-        S301::ObjektSchließenErgänzen();
-    else
-        S301::ObjektÖffnenErgänzen();
+    Steuerelemente301Sperren(gesperrt);
     for (TextBox* t : findChildren<TextBox*>())
         if ((ui->tabVersicherter->isAncestorOf(t) || ui->tabRechnung->isAncestorOf(t)
                 || ui->tabEntgelt->isAncestorOf(t))
@@ -359,10 +292,7 @@ void frmDialog::FormularSperren(bool gesperrt)
              static_cast<QWidget*>(ui->cmdEntgeltÄndern),
              static_cast<QWidget*>(ui->cmdEntgeltLöschen)})
         w->setVisible(!gesperrt);
-    ui->cmdFehlerKKÄndern->setEnabled(!gesperrt);
-    ui->cmdFehlerKKLöschen->setEnabled(!gesperrt);
-    ui->cmdFehlerKKÜbernehmen->setEnabled(false);
-    ui->frmFehlerKKAnzeige->setEnabled(!gesperrt);
+    FehlerKKSperren(gesperrt);
     ui->grdNachrichten->setEnabled(gesperrt);
     for (QWidget* w : {static_cast<QWidget*>(ui->txtTabStopper0),
              static_cast<QWidget*>(ui->txtTabStopper1),
@@ -392,11 +322,8 @@ void frmDialog::FalldatenEintragen(const Variant& vFallKKDaten)
     if (!vFallKKDaten.isArray())
         return;
     const SafeArray& f = vFallKKDaten.asArray();
-    auto el = [&f](int i) {
-        return i >= f.lowerBound() && i <= f.upperBound() ? platform::automation::toText(f.at(i)) : QString();
-    };
-    const QString ikKH = el(1);
-    const QString ikKK = el(6);
+    auto el = [&f](int i) { return information301::Fallwert(f, i); };
+    const auto [ikKH, ikKK] = information301::FallIKs(f);
     if (D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK")) {
         if (ui->txtEmpfängerIK->Text().isEmpty())
             ui->txtEmpfängerIK->setText(N::Kopf.Herkunft == QLatin1String("KH") ? ikKH : ikKK);
@@ -507,52 +434,13 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
         namen = s({"txtVerarbeitungsKennzeichen", "txtLaufendeNummer", "txtAbsenderIK", "txtEmpfängerIK"});
     } else if (sSegm == QLatin1String("INV")) {
         seite = 1;
-        if (v >= 12)
-            namen = s({"txtKrankenversichertennr",
-                "cmbVersichertenArt",
-                "cmbBesondererPersonenkreis",
-                "cmbDMPTeilnahme",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige",
-                "txtVertragskennzeichen",
-                "txtINV_0"});
-        else {
-            namen = s({"txtKrankenversichertennr",
-                "txtVersichertenstatus",
-                "txtVersichertenkarteGültigBisAnzeige",
-                "txtKHVersichertenKennzeichen",
-                "txtKKFallNr",
-                "txtKKAktenzeichen",
-                "txtBeginnVersicherungsschutzAnzeige"});
-            if (v >= 7)
-                namen << QStringLiteral("txtVertragskennzeichen");
-        }
+        namen = information301::VersichertenSteuerelemente(v);
     } else if (sSegm == QLatin1String("PNV")) {
         seite = 1;
-        namen = s({"txtKrankenversichertennr",
-            "txtPNV_0",
-            "txtVersichertenkarteGültigBisAnzeige",
-            "txtKHVersichertenKennzeichen",
-            "txtKKFallNr",
-            "txtKKAktenzeichen",
-            "txtBeginnVersicherungsschutzAnzeige",
-            "txtVertragskennzeichen",
-            "txtPNV_1",
-            "txtPNV_2"});
+        namen = information301::PrivatVersichertenSteuerelemente();
     } else if (sSegm == QLatin1String("NAD")) {
         seite = 0;
-        namen = s({"txtNameVersicherter", "txtVornameVersicherter"});
-        if (v >= 7)
-            namen << QStringLiteral("cmbGeschlecht3011");
-        namen << s({"txtGeburtsdatumVersicherterAnzeige",
-            "txtStrasse",
-            "txtPostleitzahl",
-            "txtWohnort",
-            "txtTitelVersicherter",
-            "comLänderkennzeichen"});
+        namen = information301::NameAdresseSteuerelemente(v, QStringLiteral("cmbGeschlecht3011"));
     } else if (sSegm == QLatin1String("REC")) {
         seite = 2;
         namen = s({"txtRechnungsNr",
@@ -594,31 +482,26 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 {
-    const std::pair<const char*, int> seiten[] = {{"txtVornameVersicherter", 0},
-        {"comLänderkennzeichen", 0},
-        {"txtTabStopper0", 0},
-        {"txtKrankenversichertennr", 1},
-        {"txtKHVersichertenKennzeichen", 1},
-        {"txtTabStopper1", 1},
-        {"txtRechnungsNr", 2},
-        {"txtIKKHZahlungsweg", 2},
-        {"comPrüfungsvermerk", 2},
-        {"comZuzahlungsKennzeichen", 2},
-        {"comWährung", 2},
-        {"txtTabStopper2", 2},
-        {"grdEntgelt", 3},
-        {"txtTagWundheilungAnzeige", 3},
-        {"grdFehler", 4},
-        {"txtErstellungsuhrzeit", 4},
-        {"grdFehlerKK", 5},
-        {"grdNachrichten", 6},
-        {"grdDateien", 6}};
-    QList<std::pair<QString, int>> r;
-    for (const auto& [n, s] : seiten)
-        r.append({QString::fromUtf8(n), s});
-    for (int i = 0; i < 10; ++i)
-        r.append({platform::ui::arrayElementName(QStringLiteral("txtFehlerKK"), i), 5});
-    return r;
+    return Seitenliste({{"txtVornameVersicherter", 0},
+                           {"comLänderkennzeichen", 0},
+                           {"txtTabStopper0", 0},
+                           {"txtKrankenversichertennr", 1},
+                           {"txtKHVersichertenKennzeichen", 1},
+                           {"txtTabStopper1", 1},
+                           {"txtRechnungsNr", 2},
+                           {"txtIKKHZahlungsweg", 2},
+                           {"comPrüfungsvermerk", 2},
+                           {"comZuzahlungsKennzeichen", 2},
+                           {"comWährung", 2},
+                           {"txtTabStopper2", 2},
+                           {"grdEntgelt", 3},
+                           {"txtTagWundheilungAnzeige", 3},
+                           {"grdFehler", 4},
+                           {"txtErstellungsuhrzeit", 4},
+                           {"grdFehlerKK", 5},
+                           {"grdNachrichten", 6},
+                           {"grdDateien", 6}},
+        5);
 }
 
 QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsbereiche() const

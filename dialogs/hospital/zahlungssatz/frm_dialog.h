@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/hospital/section301/nachricht_301.h"
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/hospital/information301/nachrichtenformular_301.h"
 
 #include <QDate>
 
@@ -23,7 +22,7 @@ namespace zahlung
 /// co-payment, payment and currency, the fee lines, the hospital's error records and the
 /// server's pre-check errors. Everything generic comes from the message main-form template and
 /// the section-301 module; the form shows one format version at a time (`scrVersion`).
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage, public section301::Formular301
+class frmDialog final : public information301::Nachrichtenformular
 {
     Q_OBJECT
 
@@ -32,7 +31,6 @@ public:
     ~frmDialog() override;
 
     void ObjektInitialisieren() override;
-    void ObjektLesen() override;
     platform::automation::Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const platform::automation::Variant& mvSegmente) override;
     platform::automation::Variant FormfelderAuslesen() override;
@@ -40,8 +38,6 @@ public:
     void FalldatenEintragen(const platform::automation::Variant& vFallKKDaten) override;
     QList<std::pair<QString, QList<QComboBox*>>> mvKataloge() const override;
 
-    /// The format version shown (1 … 16).
-    int Version() const;
     /// The type code of the version: "ZAHL", "ZAHL02" … "ZAHL16"; private "PZAH", "PZAH05" for
     /// versions 2 to 5, "PZAH06" … "PZAH16".
     static QString VariantenKennung(int version, bool privat);
@@ -49,8 +45,6 @@ public:
     QString Typ() const;
     /// "ZAHL" and "ZAHL02" carry no currency and fee lines of six columns.
     bool OhneWährung() const;
-    /// The date the default version is taken for (today; tests set another day).
-    static QDate (*Heute)();
 
     /// A new payment filled from the message after "-NCOPY" (the invoice it answers): its
     /// fields with sender and recipient swapped, the invoice amount as the amount paid.
@@ -73,7 +67,6 @@ public:
 
 protected:
     void FormularSperren(bool gesperrt) override;
-    void FalldatenEinfügen() override;
     bool PrivatNachricht() const override { return section301::KALVORITesDialogNachricht301::PKVNachricht; }
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
@@ -88,10 +81,6 @@ private:
         const platform::automation::Variant& segment,
         const QList<int>& elemente,
         int ersteSpalte);
-
-    bool m_schlüsselGefüllt = false;
-    bool m_versionVorbelegt = false;
-    bool m_lesen = false;
 };
 
 } // namespace zahlung

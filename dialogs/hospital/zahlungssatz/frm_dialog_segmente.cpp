@@ -3,6 +3,9 @@
 // grids, and the controls and grids from a message's segments.
 #include "ui_frm_dialog.h"
 
+#include "dialogs/hospital/information301/kurznamen_301.h"
+#include "dialogs/hospital/information301/nachrichtenformular_301.h"
+#include "dialogs/hospital/section301/fehler_segmente_301.h"
 #include "dialogs/hospital/section301/fenster_titel_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/zahlungssatz/frm_dialog.h"
@@ -17,12 +20,7 @@
 namespace zahlung
 {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
-using platform::ui::Grid;
-namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace S301 = section301::KALVORITesDialogNachricht301;
+using namespace information301::kurznamen;
 
 namespace
 {
@@ -32,28 +30,6 @@ using Werte = section301::SegmentWerte;
 Variant segment(const QString& schlüssel, const char* tag, int letzte, const Werte& werte)
 {
     return section301::SegmentAusWerten(schlüssel, QString::fromUtf8(tag), letzte, werte);
-}
-
-/// The grid columns of an error row and the FHL element each is stored in.
-constexpr int FehlerElement[10] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
-
-/// The FHL segments of the rows of an error grid; a cell holding "0" counts as empty.
-QList<Variant> fehlerSegmente(const Grid* grid, const QString& schlüssel, bool ohneServerMeldung)
-{
-    QList<Variant> l;
-    for (int zeile = 1; zeile < grid->Rows(); ++zeile) {
-        Werte w;
-        for (int c = 0; c < 10; ++c) {
-            const QString t = c < grid->Cols() ? grid->TextMatrix(zeile, c) : QString();
-            w[FehlerElement[c]] = t == QLatin1String("0") ? QString() : t;
-        }
-        if (!section301::WerteGefüllt(w))
-            continue;
-        if (ohneServerMeldung && w[5].left(38) == QLatin1String("Fehlermeldung(en) generiert durch den "))
-            continue;
-        l << segment(schlüssel, "FHL", 13, w);
-    }
-    return l;
 }
 
 } // namespace
@@ -77,17 +53,8 @@ Variant frmDialog::FormfelderAuslesen()
     const QString typ = Typ();
     const bool alt = OhneWährung();
     auto k = [privat](const char* statutory, const char* pkv) { return QString::fromUtf8(privat ? pkv : statutory); };
-    Variant segmente(SafeArray::of({Variant::null()}));
+    Variant segmente = SegmenteBeginnen(k("FKT", "9FKT"));
     auto anhängen = [&segmente](const Variant& s) { segmente.array().append(s); };
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant(SafeArray::of({Variant::null()}));
-
-    const Werte fkt {{2, ui->txtVerarbeitungsKennzeichen->Text()},
-        {3, ui->txtLaufendeNummer->Text()},
-        {4, ui->txtAbsenderIK->Text()},
-        {5, ui->txtEmpfängerIK->Text()}};
-    if (section301::WerteGefüllt(fkt))
-        anhängen(segment(k("FKT", "9FKT"), "FKT", 5, fkt));
 
     // Insured person: INV, for private insurers PNV.
     if (privat)
@@ -193,12 +160,12 @@ Variant frmDialog::FormfelderAuslesen()
         if (section301::WerteGefüllt(w))
             anhängen(segment(entSchlüssel, "ENT", 8, w));
     }
-    for (const Variant& s : fehlerSegmente(ui->grdFehlerKK, k("FHL", "9FHL"), false))
+    for (const Variant& s : section301::FehlerSegmente(ui->grdFehlerKK, k("FHL", "9FHL")))
         anhängen(s);
     const Werte dok {{2, ui->txtDokID_0->Text()}, {3, ui->txtDokID_1->Text()}};
     if (section301::WerteGefüllt(dok))
         anhängen(segment(k("DOK", "9DOK"), "DOK", 4, dok));
-    for (const Variant& s : fehlerSegmente(ui->grdFehler, k("FHL", "9FHL"), true))
+    for (const Variant& s : information301::FehlerSegmenteOhneServermeldung(ui->grdFehler, k("FHL", "9FHL")))
         N::Kopf.Fehler.array().append(s);
     Q_UNUSED(typ);
     return segmente;
@@ -231,10 +198,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             const QString tag = section301::SegmentElement(seg, 1);
             auto e = [&seg](int n) { return section301::SegmentElement(seg, n); };
             if (tag == QLatin1String("FKT")) {
-                ui->txtVerarbeitungsKennzeichen->setText(e(2));
-                ui->txtLaufendeNummer->setText(e(3));
-                ui->txtAbsenderIK->setText(e(4));
-                ui->txtEmpfängerIK->setText(e(5));
+                KopfSegmentFüllen(seg);
             } else if (tag == QLatin1String("INV") || tag == QLatin1String("PNV")) {
                 ui->txtKrankenversichertennr->setText(e(2));
                 ui->txtVersichertenstatus->setText(e(3));

@@ -3,11 +3,10 @@
 
 #include "dialogs/overviews/cost_management/kosten_regeln.h"
 #include "dialogs/overviews/cost_management/zwischenspeicher.h"
+#include "dialogs/overviews/shared/listen_form.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
-#include "framework/dialog/haupt_form.h"
 #include "framework/dialog/rtf_zeilen.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -55,7 +54,7 @@ QString PartnerINListe(const QList<Partnereintrag>& partner);
 
 /// The cost management "Kostenmanagement im Tessaro Server": the insurer cases of one procedure
 /// by case category over a period, as a case list and as distributions in the text result.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public uebersichten::ListenForm
 {
     Q_OBJECT
 
@@ -63,22 +62,13 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Kostenmanagement"); }
     QString msDialogName() const override { return QStringLiteral("Kostenmanagement"); }
     void ObjektDialogStarten() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
     bool ObjektLöschenMeldung() override { return true; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
     void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return true; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return true; }
-    void comKennung_Click() override { }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 

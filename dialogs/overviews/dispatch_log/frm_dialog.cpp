@@ -83,7 +83,7 @@ void listeFüllen(platform::ui::ListBox* liste, const QStringList& einträge)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : ListenForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);

@@ -4,11 +4,10 @@
 #include "dialogs/overviews/dispatch_log/multikopie.h"
 #include "dialogs/overviews/dispatch_log/versand_daten.h"
 #include "dialogs/overviews/dispatch_log/versand_suche.h"
+#include "dialogs/overviews/shared/listen_form.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
-#include "framework/dialog/haupt_form.h"
 #include "platform/automation/object.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -64,7 +63,7 @@ namespace versand
 class Storno;
 class SchnittstellenAusgabe;
 
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public uebersichten::ListenForm
 {
     Q_OBJECT
 
@@ -72,22 +71,11 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Versendeprotokoll"); }
     QString msDialogName() const override { return QStringLiteral("Versendeprotokoll"); }
     void ObjektDialogStarten() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return true; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return true; }
-    void comKennung_Click() override { }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 

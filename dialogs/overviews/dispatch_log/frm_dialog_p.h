@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/overviews/dispatch_log/vorab_lesen.h"
+#include "dialogs/overviews/shared/server_listen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -25,6 +26,8 @@ namespace Antwort = framework::dialog::Antwort;
 using framework::dialog::Meldung;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
+using uebersichten::feldliste;
+using uebersichten::zeilenVon;
 
 inline const QString CRLF = QStringLiteral("\r\n");
 
@@ -41,27 +44,6 @@ inline const Variant& zeilenFeld(const Variant& zeile, qint32 i)
         return leer;
     const SafeArray& a = zeile.asArray();
     return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : leer;
-}
-
-/// The rows 1 … n of a RecordSetLesen answer.
-inline QList<Variant> zeilenVon(const Variant& antwort)
-{
-    QList<Variant> l;
-    if (!antwort.isArray())
-        return l;
-    const SafeArray& a = antwort.asArray();
-    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
-        l << a.at(i);
-    return l;
-}
-
-/// A 1-based list of texts.
-inline Variant feldliste(std::initializer_list<const char*> felder)
-{
-    std::vector<Variant> v;
-    for (const char* f : felder)
-        v.emplace_back(QString::fromUtf8(f));
-    return Variant(SafeArray::of(std::move(v), 1));
 }
 
 /// `RecordSetLesen` of a shared server object; the answer of a read sent ahead with others

@@ -3,7 +3,10 @@
 // status, the error statistics, the messages of an error and the exports.
 #include "dialogs/overviews/dispatch_statistics/frm_dialog.h"
 
+#include "dialogs/overviews/dispatch_statistics/frm_dialog_p.h"
 #include "dialogs/overviews/shared/fehler_statistik.h"
+#include "dialogs/overviews/shared/formbau.h"
+#include "dialogs/overviews/shared/server_listen.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
@@ -49,19 +52,13 @@
 namespace versandstatistik
 {
 
-namespace D = framework::dialog::kalVORITesDialog;
+using namespace intern;
 namespace V = framework::dialog::kalVORITesVorgabe;
-namespace T = framework::dialog::DialogStrukturTabellen;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-using listenvorlage::element;
-using listenvorlage::text;
-using listenvorlage::wahrVon;
-using listenvorlage::zahlVon;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 using namespace platform::ui;
+using uebersichten::beschriftung;
+using uebersichten::feldliste;
+using uebersichten::neu;
+using uebersichten::zeilenVon;
 
 namespace
 {
@@ -95,49 +92,11 @@ const QStringList DetailTitel {QStringLiteral("Nr"),
 /// A read of at most this many numbers goes in one condition.
 constexpr qsizetype Block = 500;
 
-template <class W> W* neu(QWidget* eltern, const QString& name, int x, int y, int b, int h)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(name);
-    w->setGeometry(x, y, b, h);
-    return w;
-}
-
-Label* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, int h = 18)
-{
-    auto* l = new Label(eltern);
-    l->setCaption(text);
-    l->setGeometry(x, y, b, h);
-    return l;
-}
-
-Variant feldliste(std::initializer_list<const char*> namen)
-{
-    std::vector<Variant> v;
-    for (const char* n : namen)
-        v.emplace_back(QString::fromUtf8(n));
-    return Variant(SafeArray::of(std::move(v), 1));
-}
-
-QList<Variant> zeilenVon(const Variant& ergebnis)
-{
-    QList<Variant> l;
-    if (ergebnis.isArray())
-        for (qint32 r = std::max(1, ergebnis.asArray().lowerBound()); r <= ergebnis.asArray().upperBound(); ++r)
-            l << ergebnis.asArray().at(r);
-    return l;
-}
-
 QList<Variant> datensätze(const QString& klasse, const Variant& felder, const QString& bedingung)
 {
     const auto objekt = D::ServerObjektErzeugen(klasse, Variant(true));
     return zeilenVon(
         platform::automation::callMethod(objekt, QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)}));
-}
-
-bool sitzungsRecht(const char* recht)
-{
-    return wahrVon(D::SitzungsEigenschaft(QString::fromUtf8(recht)));
 }
 
 /// "IN (1, 2, 3)"; "IN (0)" for none, so that the condition stays valid and finds nothing.
@@ -175,7 +134,7 @@ std::optional<QDateTime> datumAus(const QString& t)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : ListenForm(parent)
 {
     setObjectName(QStringLiteral("frmDialog"));
     aufbauen();
@@ -187,31 +146,16 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::aufbauen()
 {
-    setWindowTitle(QStringLiteral("Versandstatistik"));
-    setFixedSize(1000, 700);
-    auto* mitte = new QWidget(this);
-    mitte->setObjectName(QStringLiteral("centralwidget"));
-    setCentralWidget(mitte);
-    ToolObjekt = neu<Toolbar>(mitte, QStringLiteral("ToolObjekt"), 0, 0, 1, 1);
-    ToolObjekt->hide();
+    QWidget* mitte = fensterAnlegen(QStringLiteral("Versandstatistik"), 1000, 700);
+    werkzeugleisteAnlegen(mitte);
     QFont fett = font();
     fett.setBold(true);
 
     fraObjekt = neu<Frame>(mitte, QStringLiteral("fraObjekt"), 4, 4, 992, 150);
     fraObjekt->setCaption(QStringLiteral("Auswahl"));
-    comKennung = neu<ComboBox>(fraObjekt, QStringLiteral("comKennung"), 0, 0, 1, 1);
-    comKennung->hide();
-    txtKennung = neu<TextBox>(fraObjekt, QStringLiteral("txtKennung"), 0, 0, 1, 1);
-    txtKennung->hide();
-    txtVorgabe = neu<TextBox>(fraObjekt, QStringLiteral("txtVorgabe"), 0, 0, 1, 1);
-    txtVorgabe->hide();
+    auswahlAnlegen();
 
-    lblGestzesVorlage = neu<Label>(fraObjekt, QStringLiteral("lblGestzesVorlage"), 10, 20, 230, 22);
-    lblGestzesVorlage->setCaption(QStringLiteral("Gesetzesvorlage"));
-    lblGestzesVorlage->setFrameShape(QFrame::Box);
-    static_cast<QLabel*>(lblGestzesVorlage)->setAlignment(Qt::AlignCenter);
-    lblGestzesVorlage->setFont(fett);
-    lblGestzesVorlage->installEventFilter(this);
+    lblGestzesVorlage = gesetzesVorlageAnlegen(10, 20, 230, 22, fett);
     beschriftung(fraObjekt, QStringLiteral("Vorsystem"), 10, 48, 80);
     cmbVorsystem = neu<ComboBox>(fraObjekt, QStringLiteral("cmbVorsystem"), 90, 46, 150, 22);
     cmbVorsystem->setStyle(2);
@@ -396,15 +340,6 @@ void frmDialog::ObjektDialogStarten()
     txtVorgabe->setText(QStringLiteral("Nummer = 0"));
 }
 
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
-            Variant(QStringLiteral("Nummer")),
-            Variant(true)});
-}
-
 void frmDialog::gridsAnlegen()
 {
     D::GridInitialisieren(grdFehler, FehlerTitel, 1);
@@ -503,7 +438,7 @@ void frmDialog::vorsystemeLaden()
     if (m_vorsystemeGeladen)
         return;
     m_vorsystemeGeladen = true;
-    const bool alle = sitzungsRecht("BerechtigungAlleVorsysteme");
+    const bool alle = recht("BerechtigungAlleVorsysteme");
     QString bedingung = QStringLiteral("WHERE Nummer > 0");
     bool lesen = true;
     if (!alle) {

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "dialogs/overviews/dispatch_statistics/statistik_regeln.h"
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/overviews/shared/listen_form.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QHash>
 #include <QList>
@@ -30,7 +29,6 @@ class Label;
 class ListBox;
 class ProgressBar;
 class TextBox;
-class Toolbar;
 } // namespace platform::ui
 
 namespace versandstatistik
@@ -42,7 +40,7 @@ namespace versandstatistik
 /// The service key of the details list's cut-off by procedure; "" where none is ordered.
 QString AbgrenzDienst(const QString& verfahren);
 
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public uebersichten::ListenForm
 {
     Q_OBJECT
 
@@ -50,23 +48,11 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     /// The status line names the program by its window's German name.
     QString msObjekt() const override { return QStringLiteral("Versandstatistik"); }
     QString msDialogName() const override { return QStringLiteral("dispatch_statistics"); }
     void ObjektDialogStarten() override;
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return true; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return true; }
-    void comKennung_Click() override { }
 
     bool Bereit() const { return m_bereit; }
 
@@ -110,12 +96,6 @@ public:
     uebersichten::PrüfungsRahmen* frmPrüfung = nullptr;
     platform::ui::Label* Auswahl(int index) const { return m_auswahl.value(index); }
     void setExportOrdner(const QString& ordner);
-
-    platform::ui::Frame* fraObjekt = nullptr;
-    platform::ui::ComboBox* comKennung = nullptr;
-    platform::ui::TextBox* txtKennung = nullptr;
-    platform::ui::TextBox* txtVorgabe = nullptr;
-    platform::ui::Toolbar* ToolObjekt = nullptr;
 
     platform::ui::Label* lblGestzesVorlage = nullptr;
     platform::ui::ListBox* lstGV = nullptr;

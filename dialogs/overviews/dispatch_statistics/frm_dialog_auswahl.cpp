@@ -2,6 +2,7 @@
 // The row menu of the details list: copy, open and cut off the row's message, step through the
 // rows, print the message form, and the re-check of every message of the list.
 #include "dialogs/overviews/dispatch_statistics/frm_dialog.h"
+#include "dialogs/overviews/dispatch_statistics/frm_dialog_p.h"
 #include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
@@ -34,27 +35,12 @@
 namespace versandstatistik
 {
 
-namespace D = framework::dialog::kalVORITesDialog;
-namespace T = framework::dialog::DialogStrukturTabellen;
+using namespace intern;
 namespace N = framework::messagelist::kalVORITesDialogNachrichten;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-using listenvorlage::element;
-using listenvorlage::text;
-using listenvorlage::wahrVon;
-using listenvorlage::zahlVon;
 using platform::automation::callMethod;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 
 namespace
 {
-
-bool recht(const char* name)
-{
-    return wahrVon(D::SitzungsEigenschaft(QString::fromUtf8(name)));
-}
 
 /// The columns of the details list this menu reads.
 constexpr int SpalteNummer = 1, SpalteTyp = 2, SpalteTest = 7;

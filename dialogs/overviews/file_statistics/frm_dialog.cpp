@@ -67,7 +67,7 @@ Shape* licht(QWidget* eltern, const QString& name, const QString& text, int x, i
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : ListenForm(parent)
 {
     setObjectName(QStringLiteral("frmDialog"));
     aufbauen();
@@ -79,23 +79,13 @@ frmDialog::~frmDialog() = default;
 void frmDialog::aufbauen()
 {
     // The program's German name, not its file name, as the workstation lists it.
-    setWindowTitle(QStringLiteral("Datei Statistik im Tessaro Server"));
-    setFixedSize(1100, 780);
-    auto* mitte = new QWidget(this);
-    mitte->setObjectName(QStringLiteral("centralwidget"));
-    setCentralWidget(mitte);
+    QWidget* mitte = fensterAnlegen(QStringLiteral("Datei Statistik im Tessaro Server"), 1100, 780);
     QFont fett = font();
     fett.setBold(true);
 
     fraObjekt = neu<Frame>(mitte, QStringLiteral("AnzeigeFrame_33"), 4, 2, 1092, 40);
-    ToolObjekt = neu<Toolbar>(fraObjekt, QStringLiteral("ToolObjekt"), 0, 0, 1, 1);
-    ToolObjekt->hide();
-    comKennung = neu<ComboBox>(fraObjekt, QStringLiteral("comKennung"), 0, 0, 1, 1);
-    comKennung->hide();
-    txtKennung = neu<TextBox>(fraObjekt, QStringLiteral("txtKennung"), 0, 0, 1, 1);
-    txtKennung->hide();
-    txtVorgabe = neu<TextBox>(fraObjekt, QStringLiteral("txtVorgabe"), 0, 0, 1, 1);
-    txtVorgabe->hide();
+    werkzeugleisteAnlegen(fraObjekt);
+    auswahlAnlegen();
     lblGestzesVorlage = neu<Label>(fraObjekt, QStringLiteral("lblGestzesVorlage"), 10, 10, 240, 22);
     lblGestzesVorlage->setFrameShape(QFrame::Box);
     static_cast<QLabel*>(lblGestzesVorlage)->setAlignment(Qt::AlignCenter);
@@ -393,15 +383,6 @@ void frmDialog::ObjektDialogStarten()
     D::VerweiseLesen = true;
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("RechenZentrum"));
     txtVorgabe->setText(QStringLiteral("Nummer < ") + D::SQLZahl(0));
-}
-
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
-            Variant(QStringLiteral("Nummer")),
-            Variant(true)});
 }
 
 void frmDialog::ObjektInitialisieren()

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "dialogs/overviews/file_statistics/backo_funktionen.h"
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/overviews/shared/listen_form.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QHash>
 #include <QList>
@@ -37,7 +36,6 @@ class Shape;
 class StatusBar;
 class TabControl;
 class TextBox;
-class Toolbar;
 } // namespace platform::ui
 
 namespace dateistatistik
@@ -46,7 +44,7 @@ namespace dateistatistik
 /// The file statistics: the transfer files of a period by processing state, the reference-
 /// number sequences per partner with their gaps, the messages not cut off yet, the message
 /// quota per partner, the received error messages and the server's files directory.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public uebersichten::ListenForm
 {
     Q_OBJECT
 
@@ -54,22 +52,10 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Datei Statistik"); }
     QString msDialogName() const override { return QStringLiteral("file_statistics"); }
     void ObjektDialogStarten() override;
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return true; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return true; }
-    void comKennung_Click() override { }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 
@@ -223,11 +209,6 @@ public:
     void DefektesVerzeichnisÖffnen(int index);
 
     // Controls.
-    platform::ui::Frame* fraObjekt = nullptr;
-    platform::ui::ComboBox* comKennung = nullptr;
-    platform::ui::TextBox* txtKennung = nullptr;
-    platform::ui::TextBox* txtVorgabe = nullptr;
-    platform::ui::Toolbar* ToolObjekt = nullptr;
     platform::ui::Label* lblGestzesVorlage = nullptr;
     platform::ui::ListBox* lstGV = nullptr;
     platform::ui::CommandButton* cmdSchließen = nullptr;

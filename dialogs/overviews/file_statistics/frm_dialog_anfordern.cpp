@@ -32,9 +32,6 @@ namespace dateistatistik
 
 using namespace platform::ui;
 using namespace intern;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
 using platform::automation::Args;
 using platform::automation::callMethod;
 using platform::automation::InvokeKind;

@@ -21,9 +21,6 @@ namespace dateistatistik
 
 using namespace platform::ui;
 using namespace intern;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
 using platform::automation::callMethod;
 
 namespace

@@ -31,7 +31,6 @@ namespace dateistatistik
 using namespace platform::ui;
 using namespace intern;
 namespace L = framework::messagelist::kalVORITesDialogNachrichten;
-using framework::dialog::Meldung;
 
 namespace
 {

@@ -2,12 +2,15 @@
 // What the source files of the file statistics' main form share.
 #pragma once
 
+#include "dialogs/overviews/shared/formbau.h"
+#include "dialogs/overviews/shared/server_listen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/debug.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/datum_lesen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -31,6 +34,9 @@ namespace dateistatistik::intern
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace T = framework::dialog::DialogStrukturTabellen;
+namespace Knöpfe = framework::dialog::Knöpfe;
+namespace Antwort = framework::dialog::Antwort;
+using framework::dialog::Meldung;
 using listenvorlage::element;
 using listenvorlage::text;
 using listenvorlage::wahrVon;
@@ -38,6 +44,10 @@ using listenvorlage::zahlVon;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
+using uebersichten::beschriftung;
+using uebersichten::feldliste;
+using uebersichten::neu;
+using uebersichten::zeilenVon;
 
 inline const QString AlleMandanten = QStringLiteral("<alle Mandanten>");
 inline const QString KeineAuswahl = QStringLiteral("<keine Auswahl>");
@@ -47,39 +57,6 @@ inline const QString CRLF = QStringLiteral("\r\n");
 constexpr platform::ui::OleColor Grün = 0x00FF00;
 constexpr platform::ui::OleColor Gelb = 0x00FFFF;
 constexpr platform::ui::OleColor Rot = 0x0000FF;
-
-template <class W> W* neu(QWidget* eltern, const QString& name, int x, int y, int b, int h)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(name);
-    w->setGeometry(x, y, b, h);
-    return w;
-}
-
-inline platform::ui::Label* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, int h = 18)
-{
-    auto* l = new platform::ui::Label(eltern);
-    l->setCaption(text);
-    l->setGeometry(x, y, b, h);
-    return l;
-}
-
-inline Variant feldliste(std::initializer_list<const char*> namen)
-{
-    std::vector<Variant> v;
-    for (const char* n : namen)
-        v.emplace_back(QString::fromUtf8(n));
-    return Variant(SafeArray::of(std::move(v), 1));
-}
-
-inline QList<Variant> zeilenVon(const Variant& ergebnis)
-{
-    QList<Variant> l;
-    if (ergebnis.isArray())
-        for (qint32 r = std::max(1, ergebnis.asArray().lowerBound()); r <= ergebnis.asArray().upperBound(); ++r)
-            l << ergebnis.asArray().at(r);
-    return l;
-}
 
 inline QList<Variant> datensätze(
     const QString& klasse, const Variant& felder, const QString& bedingung, bool gemeinsam = false)

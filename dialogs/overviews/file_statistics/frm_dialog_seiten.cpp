@@ -37,7 +37,6 @@ namespace dateistatistik
 
 using namespace platform::ui;
 using namespace intern;
-using framework::dialog::Meldung;
 namespace L = framework::messagelist::kalVORITesDialogNachrichten;
 
 namespace

@@ -3,8 +3,11 @@
 // actions on the marked messages.
 #include "dialogs/overviews/negative_list/frm_dialog.h"
 
+#include "dialogs/overviews/negative_list/frm_dialog_p.h"
+#include "dialogs/overviews/shared/formbau.h"
 #include "dialogs/overviews/shared/listen_dateien.h"
 #include "dialogs/overviews/shared/pruefung_rahmen.h"
+#include "dialogs/overviews/shared/server_listen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/csv_text.h"
 #include "framework/base/datei_ausgabe.h"
@@ -60,19 +63,12 @@
 namespace negativliste
 {
 
-namespace D = framework::dialog::kalVORITesDialog;
+using namespace intern;
 namespace V = framework::dialog::kalVORITesVorgabe;
-namespace T = framework::dialog::DialogStrukturTabellen;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-using listenvorlage::element;
-using listenvorlage::text;
-using listenvorlage::wahrVon;
-using listenvorlage::zahlVon;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 using namespace platform::ui;
+using uebersichten::beschriftung;
+using uebersichten::feldliste;
+using uebersichten::neu;
 
 namespace
 {
@@ -80,35 +76,6 @@ namespace
 const QString KeineAuswahl = QStringLiteral("<keine Auswahl>");
 const QString AlleMandanten = QStringLiteral("<alle Mandanten>");
 const QString KeineRechte = QStringLiteral("Sie haben keine ausreichenden Rechte.");
-
-template <class W> W* neu(QWidget* eltern, const QString& name, int x, int y, int b, int h)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(name);
-    w->setGeometry(x, y, b, h);
-    return w;
-}
-
-Label* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, int h = 18)
-{
-    auto* l = new Label(eltern);
-    l->setCaption(text);
-    l->setGeometry(x, y, b, h);
-    return l;
-}
-
-Variant feldliste(std::initializer_list<const char*> namen)
-{
-    std::vector<Variant> v;
-    for (const char* n : namen)
-        v.emplace_back(QString::fromUtf8(n));
-    return Variant(SafeArray::of(std::move(v), 1));
-}
-
-bool recht(const char* name)
-{
-    return wahrVon(D::SitzungsEigenschaft(QString::fromUtf8(name)));
-}
 
 QString ersteNeun(const QString& eintrag, const QString& leer)
 {
@@ -147,7 +114,7 @@ const QList<Verfahren>& VerfahrensTabelle()
 }
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : ListenForm(parent)
 {
     setObjectName(QStringLiteral("frmDialog"));
     aufbauen();
@@ -159,31 +126,16 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::aufbauen()
 {
-    setWindowTitle(QStringLiteral("Negativliste im Tessaro Server"));
-    setFixedSize(1000, 700);
-    auto* mitte = new QWidget(this);
-    mitte->setObjectName(QStringLiteral("centralwidget"));
-    setCentralWidget(mitte);
-    ToolObjekt = neu<Toolbar>(mitte, QStringLiteral("ToolObjekt"), 0, 0, 1, 1);
-    ToolObjekt->hide();
+    QWidget* mitte = fensterAnlegen(QStringLiteral("Negativliste im Tessaro Server"), 1000, 700);
+    werkzeugleisteAnlegen(mitte);
     QFont fett = font();
     fett.setBold(true);
 
     fraObjekt = neu<Frame>(mitte, QStringLiteral("fraObjekt"), 4, 4, 880, 128);
     fraObjekt->setCaption(QStringLiteral("Negativlisten"));
-    comKennung = neu<ComboBox>(fraObjekt, QStringLiteral("comKennung"), 0, 0, 1, 1);
-    comKennung->hide();
-    txtKennung = neu<TextBox>(fraObjekt, QStringLiteral("txtKennung"), 0, 0, 1, 1);
-    txtKennung->hide();
-    txtVorgabe = neu<TextBox>(fraObjekt, QStringLiteral("txtVorgabe"), 0, 0, 1, 1);
-    txtVorgabe->hide();
+    auswahlAnlegen();
 
-    lblGestzesVorlage = neu<Label>(fraObjekt, QStringLiteral("lblGestzesVorlage"), 10, 20, 200, 22);
-    lblGestzesVorlage->setCaption(QStringLiteral("Gesetzesvorlage"));
-    lblGestzesVorlage->setFrameShape(QFrame::Box);
-    static_cast<QLabel*>(lblGestzesVorlage)->setAlignment(Qt::AlignCenter);
-    lblGestzesVorlage->setFont(fett);
-    lblGestzesVorlage->installEventFilter(this);
+    lblGestzesVorlage = gesetzesVorlageAnlegen(10, 20, 200, 22, fett);
     lstGV = neu<ListBox>(fraObjekt, QStringLiteral("lstGV"), 10, 42, 200, 80);
     lstGV->hide();
     connect(lstGV, &ListBox::Click, this, [this] {
@@ -449,15 +401,6 @@ void frmDialog::ObjektDialogStarten()
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Versandliste.htm"));
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
     txtVorgabe->setText(QStringLiteral("Nummer = 0"));
-}
-
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
-            Variant(QStringLiteral("Nummer")),
-            Variant(true)});
 }
 
 void frmDialog::ObjektInitialisieren()

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "dialogs/overviews/negative_list/negativliste_regeln.h"
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/overviews/shared/listen_form.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QHash>
 #include <QList>
@@ -34,8 +33,6 @@ class ListBox;
 class ProgressBar;
 class ScrollBar;
 class StatusBar;
-class TextBox;
-class Toolbar;
 } // namespace platform::ui
 
 namespace negativliste
@@ -69,7 +66,7 @@ AbgrenzQuelleB AbgrenzQuelleFür(const QString& verfahren);
 /// The negative lists "Negativliste im Tessaro Server": the list files of the server's list jobs
 /// per procedure and client, a chosen list's messages page by page, and the actions that work
 /// them off.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public uebersichten::ListenForm
 {
     Q_OBJECT
 
@@ -79,22 +76,10 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Anzeige Negativliste"); }
     QString msDialogName() const override { return QStringLiteral("Anzeige Negativliste"); }
     void ObjektDialogStarten() override;
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return true; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return true; }
-    void comKennung_Click() override { }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 
@@ -178,12 +163,6 @@ public:
     void NachrichtenformulareDrucken();
     /// "&Drucken": the rows of the grid as the view shows them, in landscape.
     void ÜbersichtDrucken();
-
-    platform::ui::Frame* fraObjekt = nullptr;
-    platform::ui::ComboBox* comKennung = nullptr;
-    platform::ui::TextBox* txtKennung = nullptr;
-    platform::ui::TextBox* txtVorgabe = nullptr;
-    platform::ui::Toolbar* ToolObjekt = nullptr;
 
     platform::ui::ComboBox* cmbMandanten = nullptr;
     platform::ui::ListBox* lstDateien = nullptr;

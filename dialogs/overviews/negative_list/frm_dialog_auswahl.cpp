@@ -3,6 +3,7 @@
 // closing of the insurer cases, the re-check of the shown messages with the repair of their
 // case dates, the message forms and the overview print.
 #include "dialogs/overviews/negative_list/frm_dialog.h"
+#include "dialogs/overviews/negative_list/frm_dialog_p.h"
 #include "dialogs/overviews/shared/pruefung_rahmen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/konvertierung.h"
@@ -41,30 +42,15 @@
 namespace negativliste
 {
 
-namespace D = framework::dialog::kalVORITesDialog;
-namespace T = framework::dialog::DialogStrukturTabellen;
+using namespace intern;
 namespace N = framework::messagelist::kalVORITesDialogNachrichten;
 namespace K = framework::base::kalVORITesKonvertierung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-using listenvorlage::element;
-using listenvorlage::text;
-using listenvorlage::wahrVon;
-using listenvorlage::zahlVon;
 using platform::automation::callMethod;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 
 namespace
 {
 
 const QString KeineRechte = QStringLiteral("Sie haben keine ausreichenden Rechte.");
-
-bool recht(const char* name)
-{
-    return wahrVon(D::SitzungsEigenschaft(QString::fromUtf8(name)));
-}
 
 /// The entries of the row menu, by index.
 const char* const Einträge[] = {"Aufsteigend sortieren",

@@ -4,6 +4,7 @@
 #include "dialogs/overviews/outbox_view/frm_versandliste.h"
 
 #include "dialogs/overviews/outbox_view/frm_versandliste_p.h"
+#include "dialogs/overviews/shared/formbau.h"
 #include "framework/base/windows_pfade.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -47,25 +48,11 @@ namespace versandliste
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace N = framework::messagelist::kalVORITesDialogNachrichten;
 using namespace platform::ui;
+using uebersichten::beschriftung;
+using uebersichten::neu;
 
 namespace
 {
-
-template <class W> W* neu(QWidget* eltern, const QString& name, int x, int y, int b, int h)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(name);
-    w->setGeometry(x, y, b, h);
-    return w;
-}
-
-Label* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, int h = 18)
-{
-    auto* l = new Label(eltern);
-    l->setCaption(text);
-    l->setGeometry(x, y, b, h);
-    return l;
-}
 
 /// Calls the routine on a press of a widget with the button (1 left, 2 right) and the position.
 void drücken(QWidget* w, std::function<void(int knopf, QPoint ort)> routine)
@@ -90,7 +77,7 @@ const std::vector<std::pair<int, const char*>> Zeilenmenü {{1, "Nachricht öffn
 } // namespace
 
 frmDialog::frmDialog(Programm programm, QWidget* parent)
-    : Form(parent)
+    : ListenForm(parent)
     , m_programm(programm)
 {
     setObjectName(QStringLiteral("frmDialog"));
@@ -515,15 +502,6 @@ void frmDialog::ObjektDialogStarten()
     D::VerweiseLesen = true;
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
     txtVorgabe->setText(QStringLiteral("Nummer < 0"));
-}
-
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(sVorgabe),
-            Variant(QStringLiteral("Nummer")),
-            Variant(true)});
 }
 
 void frmDialog::ObjektInitialisieren()

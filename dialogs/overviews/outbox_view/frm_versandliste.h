@@ -2,11 +2,10 @@
 #pragma once
 
 #include "dialogs/overviews/outbox_view/versandliste_regeln.h"
+#include "dialogs/overviews/shared/listen_form.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
-#include "framework/dialog/haupt_form.h"
 #include "platform/automation/object.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QHash>
 #include <QList>
@@ -33,7 +32,6 @@ class Shape;
 class StatusBar;
 class TextBox;
 class Timer;
-class Toolbar;
 } // namespace platform::ui
 
 namespace versandliste
@@ -42,7 +40,7 @@ namespace versandliste
 /// The dispatch list "Versandliste im Tessaro Server" and, built from the same form, the message
 /// list "Nachrichtenliste im Tessaro Server": the messages of one procedure, period and client,
 /// 15 rows a page, with the row menu, notes, cut-off orders and the export.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public uebersichten::ListenForm
 {
     Q_OBJECT
 
@@ -57,7 +55,6 @@ public:
     bool istListe() const { return m_programm == Programm::Nachrichtenliste; }
 
     // Main-form contract.
-    QWidget* fenster() override { return this; }
     /// The status line names the program by its German name.
     QString msObjekt() const override
     {
@@ -65,19 +62,9 @@ public:
     }
     QString msDialogName() const override { return QStringLiteral("outbox_view"); }
     void ObjektDialogStarten() override;
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
     QString ObjektVorgabeUnsichtbar() override { return {}; }
-    bool ObjektLöschenMeldung() override { return false; }
     bool ObjektNichtSpeichernMeldung() override { return false; }
-    void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return true; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return true; }
-    void comKennung_Click() override { }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 
@@ -139,10 +126,6 @@ public:
     void cmdSucheÜbernehmen_Click(const QString& ordner);
 
     // Controls (the program's names).
-    platform::ui::Frame* fraObjekt = nullptr;
-    platform::ui::ComboBox* comKennung = nullptr;
-    platform::ui::TextBox* txtVorgabe = nullptr;
-    platform::ui::Toolbar* ToolObjekt = nullptr;
     platform::ui::Label* lblGestzesVorlage = nullptr;
     platform::ui::ListBox* lstGV = nullptr;
     platform::ui::ComboBox* cmbVorsystem = nullptr;

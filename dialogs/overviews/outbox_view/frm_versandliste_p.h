@@ -2,6 +2,7 @@
 // Shared by the source files of the dispatch list's main form.
 #pragma once
 
+#include "dialogs/overviews/shared/server_listen.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
@@ -24,6 +25,8 @@ namespace Antwort = framework::dialog::Antwort;
 using framework::dialog::Meldung;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
+using uebersichten::feldliste;
+using uebersichten::zeilenVon;
 
 inline const QString CRLF = QStringLiteral("\r\n");
 inline const QString AlleMandanten = QStringLiteral("<alle Mandanten>");
@@ -35,27 +38,6 @@ using listenvorlage::element;
 using listenvorlage::text;
 using listenvorlage::wahrVon;
 using listenvorlage::zahlVon;
-
-/// The rows 1 … n of a RecordSetLesen answer.
-inline QList<Variant> zeilenVon(const Variant& antwort)
-{
-    QList<Variant> l;
-    if (!antwort.isArray())
-        return l;
-    const SafeArray& a = antwort.asArray();
-    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
-        l << a.at(i);
-    return l;
-}
-
-/// A list from 1 of texts.
-inline Variant feldliste(std::initializer_list<const char*> felder)
-{
-    std::vector<Variant> v;
-    for (const char* f : felder)
-        v.emplace_back(QString::fromUtf8(f));
-    return Variant(SafeArray::of(std::move(v), 1));
-}
 
 /// A list from 1 of numbers.
 inline Variant nummernliste(const QList<qint32>& nummern)

@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -328,6 +329,26 @@ void EinstellungEinmalLaden(bool& geladen,
     } catch (const platform::automation::AutomationError&) {
         status->Panels(1)->setText(QStringLiteral("Benutzer-Einstellungen konnten nicht geladen werden!"));
     }
+}
+
+bool WartungsBenutzer()
+{
+    try {
+        return textVon(platform::automation::getProperty(
+                           framework::dialog::kalVORITesDialog::Sitzung, QStringLiteral("BenutzerKennung")))
+                   .toUpper()
+            == QLatin1String("WARTUNG");
+    } catch (const platform::automation::AutomationError&) {
+        return false;
+    }
+}
+
+void SchnellsucheAusführen(qint16& taste, const QStringList& spalten)
+{
+    std::vector<Variant> s {Variant::missing()};
+    for (const QString& spalte : spalten)
+        s.emplace_back(spalte);
+    framework::dialog::kalVORITesVorgabe::SchnellsucheAusführen(taste, Variant(SafeArray::of(s)));
 }
 
 void ObjektlisteÖffnen(const QString& vorgabe, const QString& ordnung)

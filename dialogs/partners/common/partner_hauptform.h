@@ -86,6 +86,13 @@ Weitersuche TasteAuswerten(int taste, const QString& boxText, QString& gemerkt, 
 /// synthetic key press; true when one does.
 bool IKEintragWählen(platform::ui::ComboBox* box, const QString& ik);
 
+/// Whether the session's user is the maintenance user "WARTUNG" (false when the name cannot be
+/// read). It decides only what the forms show; the server checks every write.
+bool WartungsBenutzer();
+
+/// The quick search of the search field over `spalten` for the key `taste` (Enter searches).
+void SchnellsucheAusführen(qint16& taste, const QStringList& spalten);
+
 /// "&Übernehmen" of the export folder choice: the folder with one final "\".
 QString ExportOrdnerÜbernehmen(const QString& ordner);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/dav/dav_regeln.h"
 
+#include "dialogs/partners/common/partner_datensatz.h"
 #include "framework/base/konvertierung.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
@@ -62,15 +63,7 @@ QString SecurityTypWert(int index)
 
 Variant NotizZeilen(const QString& text)
 {
-    std::vector<Variant> zeilen {Variant()};
-    if (!text.trimmed().isEmpty()) {
-        QStringList teile = text.split(QStringLiteral("\r\n"));
-        if (!teile.isEmpty() && teile.last().isEmpty())
-            teile.removeLast();
-        for (const QString& z : teile)
-            zeilen.emplace_back(z);
-    }
-    return SafeArray::of(zeilen);
+    return partnerform::NotizZeilen(text);
 }
 
 QString ProtokollVonDatum(const Variant& letzter, const QString& regel)

@@ -52,97 +52,21 @@ const QString Sendeauftrag = QStringLiteral("DAV.SENDEN");
 const QString Protokollauftrag = QStringLiteral("DAV.PROTOKOLL");
 const QString DateienEinstellung = QStringLiteral("DATEIEN_PRO_ÜBERTRAGUNG");
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
-}
-
-/// A point in time as the user reads it, in every locale: "dd.MM.yyyy HH:mm".
-QString zeitpunkt(const Variant& v)
-{
-    if (!v.isDate())
-        return text(v);
-    return v.asDate() == 0.0
-        ? QString()
-        : platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-}
-
 QString zeitText(const QDateTime& t)
 {
     return t.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
 }
 
-qint32 zahl(const Variant& v)
-{
-    try {
-        return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
-    } catch (const AutomationError&) {
-        return 0;
-    }
-}
-
-bool wahr(const Variant& v)
-{
-    try {
-        return !v.isNull() && !v.isEmpty() && !v.isMissing() && !v.isArray() && platform::automation::toBoolean(v);
-    } catch (const AutomationError&) {
-        return false;
-    }
-}
-
-/// A selection list of a class (rows from 1: number, text) as a combo box's entries.
-void listeFüllen(platform::ui::ComboBox* box, const QString& klasse, const QString& erster)
-{
-    box->Clear();
-    box->AddItem(erster);
-    box->setItemData(0, 0);
-    const ObjectRef o = D::ServerObjektErzeugen(klasse);
-    platform::automation::callMethod(
-        o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(QStringLiteral("Kennung")), Variant(true)});
-    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
-    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-    for (const auto& [nummer, eintrag] : partnerform::ListenZeilen(liste)) {
-        box->AddItem(eintrag);
-        box->setItemData(box->NewIndex(), nummer);
-    }
-}
-
-void eintragWählen(platform::ui::ComboBox* box, qint32 nummer)
-{
-    box->setListIndex(box->ListCount() > 0 ? 0 : -1);
-    for (int i = 0; i < box->ListCount(); ++i)
-        if (box->ItemData(i) == nummer) {
-            box->setListIndex(i);
-            return;
-        }
-}
-
-/// Runs a server action with the busy cursor; the cursor ends in every case.
-void mitWarten(const std::function<void()>& f)
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        f();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
-}
-
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PartnerForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("frmDialog"));
-    setFixedSize(size());
-    ui->lblHistory->raise();
     for (QWidget* w : std::initializer_list<QWidget*> {ui->fraNotizen, ui->fraHistorie, ui->fraFortschritt})
         w->setAutoFillBackground(true);
-    m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
+    kitEinrichten(partnerform::KitKontrollen(ui.get()));
     auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
     rahmen->move(0, 0);
     m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
@@ -187,13 +111,7 @@ void frmDialog::verbinden()
             suchen(false);
     });
     // Search-next in the selection list: Enter remembers the text and searches, Ctrl+W goes on.
-    partnerform::AuswahlVerbinden(
-        this,
-        ui.get(),
-        false,
-        m_ereignisseAktiv,
-        [this]() -> QString& { return m_suchText; },
-        [this] { comKennung_Click(); });
+    auswahlVerbinden(ui.get(), false);
     connect(ui->cmdNeu, &CommandButton::Click, this, [this] {
         V::AktionAusführen();
         if (AuswertungAn() && ui->comKennung->Text().isEmpty())
@@ -201,10 +119,7 @@ void frmDialog::verbinden()
         else
             KommunikationswegeErgänzen();
     });
-    connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
-        V::AktionNachSchlüssel(knopf->Key());
-    });
-    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
+    partnerform::AnlegenVerbinden(this, ui.get(), false);
     partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, true}, [this] { suchen(true); });
     connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] {
         // Notes alone: the record is written with its notes and nothing else.
@@ -215,12 +130,8 @@ void frmDialog::verbinden()
             platform::automation::callMethod(o,
                 QStringLiteral("OpenRecordSet"),
                 {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
-            platform::automation::callMethod(o, QStringLiteral("Edit"));
-            platform::automation::Args a;
-            a.name(QStringLiteral("HinweisText"), dav::NotizZeilen(ui->txtHinweisText->Text()));
-            platform::automation::invoke(
-                o, QStringLiteral("DAVSchreiben"), platform::automation::InvokeKind::Method, a);
-            platform::automation::callMethod(o, QStringLiteral("Update"));
+            partnerform::NotizenSchreiben(
+                o, QStringLiteral("DAVSchreiben"), dav::NotizZeilen(ui->txtHinweisText->Text()));
             platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
         } catch (const AutomationError& e) {
             Meldung(e.description(), Knöpfe::Kritisch, QStringLiteral("DAV prüfen"));
@@ -247,15 +158,7 @@ void frmDialog::verbinden()
     });
     // Certificate tab (display only) and responder logins.
     connect(ui->cmdZertifikat, &CommandButton::Click, this, [] { kalVORITesZertifikat::ZertifikatAnzeigen(); });
-    connect(ui->btnResponderÄndern, &CommandButton::Click, this, [] { KALVORITesResponderLogin::EintragBearbeiten(); });
-    connect(ui->btnResponderLöschen, &CommandButton::Click, this, [] { KALVORITesResponderLogin::EintragLöschen(); });
-    connect(ui->btnResponderÜbernehmen, &CommandButton::Click, this, [this] {
-        KALVORITesResponderLogin::EintragÜbernehmen(msObjekt());
-    });
-    connect(ui->grdResponder, &platform::ui::Grid::DblClick, this, [this] {
-        if (ui->btnResponderÄndern->isEnabled())
-            KALVORITesResponderLogin::EintragBearbeiten();
-    });
+    partnerform::ResponderVerbinden(this, ui.get());
 }
 
 void frmDialog::suchen(bool schnell)
@@ -276,12 +179,7 @@ void frmDialog::Form_Load()
 {
     if (!V::DialogLaden(*this))
         return;
-    QString benutzer;
-    try {
-        benutzer = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
-    } catch (const AutomationError&) { }
-    // The maintenance name decides only what is shown; the server checks every write.
-    const bool wartung = benutzer.toUpper() == QLatin1String("WARTUNG");
+    const bool wartung = partnerform::WartungsBenutzer();
     ui->mnuWartung->menuAction()->setVisible(wartung);
     ui->chkAuswertungISDN->setVisible(wartung);
     ui->mnuFTCPAktivieren->menuAction()->setVisible(false);
@@ -324,10 +222,7 @@ void frmDialog::Form_Activate()
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
-    if (!cancel)
+    if (dialogEntladen(cancel))
         frmKommunikation::Schließen(m_kanäle);
 }
 
@@ -348,8 +243,14 @@ void frmDialog::ObjektDialogStarten()
 
 void frmDialog::ObjektReloadReferenzen()
 {
-    listeFüllen(ui->comService, QStringLiteral("Service"), QStringLiteral("<kein Service zugeordnet>"));
-    listeFüllen(ui->comZeichenCode, QStringLiteral("Zeichencode"), QStringLiteral("<kein Zeichencode zugeordnet>"));
+    partnerform::ListeFüllen(ui->comService,
+        QStringLiteral("Service"),
+        QStringLiteral("<kein Service zugeordnet>"),
+        QStringLiteral("Kennung"));
+    partnerform::ListeFüllen(ui->comZeichenCode,
+        QStringLiteral("Zeichencode"),
+        QStringLiteral("<kein Zeichencode zugeordnet>"),
+        QStringLiteral("Kennung"));
     if (m_kanäle)
         m_kanäle->ReloadReferenzen(partnerform::EditorListe(QStringLiteral("Rechenzentrum"), QStringLiteral("IK")),
             partnerform::EditorListe(QStringLiteral("DAV"), QStringLiteral("Kennung")),
@@ -375,21 +276,6 @@ partnerform::ObjektWorte frmDialog::objektWorte() const
         QStringLiteral("keine DAV")};
 }
 
-bool frmDialog::ObjektLöschenMeldung()
-{
-    return partnerform::ObjektLöschenFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
-}
-
-bool frmDialog::ObjektNichtSpeichernMeldung()
-{
-    return partnerform::NichtSpeichernFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
-}
-
-void frmDialog::KeinObjektMeldung()
-{
-    partnerform::KeinObjektMelden(objektWorte());
-}
-
 void frmDialog::verteilerListeAufbauen()
 {
     const bool vorher = bFormLoad;
@@ -409,10 +295,7 @@ void frmDialog::ObjektInitialisieren()
     bFormLoad = false;
     m_historie->ListeLeeren();
     ui->fraHistorie->setVisible(false);
-    for (platform::ui::TextBox* t : ui->sstBenutzer->findChildren<platform::ui::TextBox*>())
-        if (t->objectName().startsWith(QLatin1String("txt"))
-            && !t->objectName().startsWith(QLatin1String("txtResponder")))
-            t->setText(QString());
+    partnerform::EingabenLeeren(ui->sstBenutzer);
     ui->txtKennung->setText(QString());
     ui->txtNummer->setText(QString());
     if (m_kanäle)
@@ -428,7 +311,8 @@ void frmDialog::ObjektInitialisieren()
         ui->cmbGesetzenbereich->setItemData(0, 0);
         QString standard;
         try {
-            standard = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("DefaultGesetzesvorlage")));
+            standard = partnerform::Text(
+                platform::automation::getProperty(D::Sitzung, QStringLiteral("DefaultGesetzesvorlage")));
         } catch (const AutomationError&) { }
         int start = 0;
         for (const dav::Verfahren& v : dav::FilterVerfahren()) {
@@ -436,7 +320,7 @@ void frmDialog::ObjektInitialisieren()
             try {
                 const Variant z = platform::automation::callMethod(
                     D::Sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(QString::fromUtf8(v.name))});
-                nummer = z.isArray() ? zahl(z.asArray().at(z.asArray().lowerBound())) : 0;
+                nummer = z.isArray() ? partnerform::Zahl(z.asArray().at(z.asArray().lowerBound())) : 0;
             } catch (const AutomationError&) { }
             ui->cmbGesetzenbereich->AddItem(QString::fromUtf8(v.name));
             ui->cmbGesetzenbereich->setItemData(ui->cmbGesetzenbereich->NewIndex(), nummer);
@@ -491,9 +375,9 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::sperren(bool gesperrt)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtKennung,
-             ui->txtName,
-             ui->chkIsAOKDAV,
+    for (platform::ui::TextBox* t : anschrift().Kontrollen())
+        t->setEnabled(!gesperrt);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->chkIsAOKDAV,
              ui->chkIsAnzeige,
              ui->cmbExternerVerteiler,
              ui->txtDefaultRZIK,
@@ -507,16 +391,6 @@ void frmDialog::sperren(bool gesperrt)
              ui->chkVersendeteNachrichten,
              ui->chkKeineMeldung,
              ui->chkKeineAbgeschlossenen,
-             ui->txtStraße,
-             ui->txtPLZ,
-             ui->txtOrt,
-             ui->txtTelefon,
-             ui->txtHinweis,
-             ui->txtAnsprechpartner,
-             ui->txtAnsprechpartnerRuf,
-             ui->txtAnsprechpartnerTelefon,
-             ui->txtAnsprechpartnerFax,
-             ui->txtAnsprechpartnerVertreter,
              ui->comSecurityTyp,
              ui->txtKonfigurationKontaktversuche,
              ui->txtKonfigurationZeitberechnung,
@@ -565,10 +439,9 @@ void frmDialog::ObjektSchließen()
         m_kanäle->Schließen();
 }
 
-void frmDialog::notizenZeigen(bool vorhanden)
+partnerform::Anschrift frmDialog::anschrift() const
 {
-    ui->lblKeineNotiz->setVisible(!vorhanden);
-    ui->lblNotizVorhanden->setVisible(vorhanden);
+    return partnerform::AnschriftVon(ui.get(), QStringLiteral("Kennung"));
 }
 
 QString frmDialog::dateienProÜbertragungLesen(const QString& kennung) const
@@ -577,7 +450,7 @@ QString frmDialog::dateienProÜbertragungLesen(const QString& kennung) const
         const Variant w = platform::automation::callMethod(D::Sitzung,
             QStringLiteral("EinstellungLesen"),
             {Variant(DateienEinstellung), Variant(kennung), Variant(0)});
-        return text(w);
+        return partnerform::Text(w);
     } catch (const AutomationError&) {
         return {};
     }
@@ -586,73 +459,45 @@ QString frmDialog::dateienProÜbertragungLesen(const QString& kennung) const
 void frmDialog::ObjektLesen()
 {
     bFormLoad = false;
-    static const char* const felder[] = {"Nummer",
-        "Kennung",
-        "Name",
-        "Straße",
-        "PLZ",
-        "Ort",
-        "Telefon",
-        "Hinweis",
-        "Ansprechpartner",
-        "AnsprechpartnerDirektruf",
-        "AnsprechpartnerTelefon",
-        "AnsprechpartnerFax",
-        "AnsprechpartnerVertreter",
-        "AnzahlKontakte",
-        "ZeitberechnungFehler",
-        "FehlerService",
-        "SecurityTyp",
-        "NachrichtenFilter",
-        "Daueraufträge",
-        "Zertifikat",
-        "Bindungen",
-        "ResponderLogin",
-        "IsAOKDAV",
-        "ZertifikatZeichencode",
-        "ZertifikatSatzendeKennung",
-        "IsAnzeige",
-        "ExternerVerteiler",
-        "HinweisText",
-        "DefaultRZIK",
-        "Kommunikation"};
-    platform::automation::Args a;
-    for (const char* f : felder)
-        a.name(QString::fromUtf8(f), Variant(), true);
-    platform::automation::invoke(
-        D::DialogObjekt, QStringLiteral("DAVLesen"), platform::automation::InvokeKind::Method, a);
-    std::map<QString, Variant> w;
-    for (const auto& n : a.named)
-        w[n.name] = n.value;
+    QStringList felder {QStringLiteral("Nummer")};
+    felder << anschrift().Felder();
+    for (const char* f : {"AnzahlKontakte",
+             "ZeitberechnungFehler",
+             "FehlerService",
+             "SecurityTyp",
+             "NachrichtenFilter",
+             "Daueraufträge",
+             "Zertifikat",
+             "Bindungen",
+             "ResponderLogin",
+             "IsAOKDAV",
+             "ZertifikatZeichencode",
+             "ZertifikatSatzendeKennung",
+             "IsAnzeige",
+             "ExternerVerteiler",
+             "HinweisText",
+             "DefaultRZIK",
+             "Kommunikation"})
+        felder << QString::fromUtf8(f);
+    std::map<QString, Variant> w = partnerform::FelderLesen(D::DialogObjekt, QStringLiteral("DAVLesen"), felder);
     const auto f = [&w](const char* n) { return w[QString::fromUtf8(n)]; };
     // An office without channels yet starts with an empty table.
     if (m_kanäle)
         m_kanäle->Lesen(
             f("Kommunikation").isArray() ? f("Kommunikation") : Variant(SafeArray::of({Variant::null()})), false);
-    ui->txtNummer->setText(QString::number(zahl(f("Nummer"))));
-    ui->txtKennung->setText(text(f("Kennung")));
-    ui->txtName->setText(text(f("Name")));
-    ui->txtStraße->setText(text(f("Straße")));
-    ui->txtPLZ->setText(text(f("PLZ")));
-    ui->txtOrt->setText(text(f("Ort")));
-    ui->txtTelefon->setText(text(f("Telefon")));
-    ui->txtHinweis->setText(text(f("Hinweis")));
-    ui->txtAnsprechpartner->setText(text(f("Ansprechpartner")));
-    ui->txtAnsprechpartnerRuf->setText(text(f("AnsprechpartnerDirektruf")));
-    ui->txtAnsprechpartnerTelefon->setText(text(f("AnsprechpartnerTelefon")));
-    ui->txtAnsprechpartnerFax->setText(text(f("AnsprechpartnerFax")));
-    ui->txtAnsprechpartnerVertreter->setText(text(f("AnsprechpartnerVertreter")));
-    ui->txtKonfigurationKontaktversuche->setText(QString::number(zahl(f("AnzahlKontakte"))));
-    ui->txtKonfigurationZeitberechnung->setText(text(f("ZeitberechnungFehler")));
-    ui->txtSatzEndeKennung->setText(text(f("ZertifikatSatzendeKennung")));
-    eintragWählen(ui->cmbExternerVerteiler, zahl(f("ExternerVerteiler")));
-    m_dateienGespeichert = dateienProÜbertragungLesen(text(f("Kennung")).trimmed());
+    ui->txtNummer->setText(QString::number(partnerform::Zahl(f("Nummer"))));
+    anschrift().Lesen([&w](const QString& n) { return w[n]; });
+    ui->txtKonfigurationKontaktversuche->setText(QString::number(partnerform::Zahl(f("AnzahlKontakte"))));
+    ui->txtKonfigurationZeitberechnung->setText(partnerform::Text(f("ZeitberechnungFehler")));
+    ui->txtSatzEndeKennung->setText(partnerform::Text(f("ZertifikatSatzendeKennung")));
+    partnerform::NummerWählen(ui->cmbExternerVerteiler, partnerform::Zahl(f("ExternerVerteiler")));
+    m_dateienGespeichert = dateienProÜbertragungLesen(partnerform::Text(f("Kennung")).trimmed());
     ui->txtDateienProÜbertragung->setText(m_dateienGespeichert);
-    eintragWählen(ui->comService, zahl(f("FehlerService")));
-    ui->comSecurityTyp->setListIndex(dav::SecurityTypIndex(text(f("SecurityTyp"))));
-    eintragWählen(ui->comZeichenCode, zahl(f("ZertifikatZeichencode")));
-    ui->chkIsAOKDAV->setValue(wahr(f("IsAOKDAV")) ? 1 : 0);
-    ui->chkIsAnzeige->setValue(wahr(f("IsAnzeige")) ? 1 : 0);
+    partnerform::NummerWählen(ui->comService, partnerform::Zahl(f("FehlerService")));
+    ui->comSecurityTyp->setListIndex(dav::SecurityTypIndex(partnerform::Text(f("SecurityTyp"))));
+    partnerform::NummerWählen(ui->comZeichenCode, partnerform::Zahl(f("ZertifikatZeichencode")));
+    ui->chkIsAOKDAV->setValue(partnerform::Wahr(f("IsAOKDAV")) ? 1 : 0);
+    ui->chkIsAnzeige->setValue(partnerform::Wahr(f("IsAnzeige")) ? 1 : 0);
     m_filter->FilterFüllen(f("NachrichtenFilter"));
     mvDaueraufträge = f("Daueraufträge").isArray() ? f("Daueraufträge") : DA::ListeAnlegen();
     aufträgeLesen();
@@ -661,17 +506,11 @@ void frmDialog::ObjektLesen()
     ObjektSchließen();
     framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeFüllen(
         ui->grdNachrichten, f("Bindungen"), false, 1);
-    QStringList zeilen;
-    const Variant hinweis = f("HinweisText");
-    if (hinweis.isArray())
-        for (qint32 i = 1; i <= hinweis.asArray().upperBound(); ++i)
-            zeilen << text(hinweis.asArray().at(i));
-    ui->txtHinweisText->setText(zeilen.join(CRLF));
-    notizenZeigen(!zeilen.isEmpty());
+    notizenLesen(f("HinweisText"));
     ui->fraNotizen->setVisible(false);
     const int i = ui->comKennung->ListIndex();
     HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString());
-    ui->txtDefaultRZIK->setText(text(f("DefaultRZIK")));
+    ui->txtDefaultRZIK->setText(partnerform::Text(f("DefaultRZIK")));
     m_ersterDatensatz = true;
     bFormLoad = true;
 }
@@ -679,21 +518,21 @@ void frmDialog::ObjektLesen()
 void frmDialog::aufträgeLesen()
 {
     const SafeArray s = DA::DauerauftragHolen(mvDaueraufträge, Sendeauftrag).asArray();
-    ui->chkSperrKennzeichen->setValue(wahr(s.at(DA::SperrKennzeichen)) ? 1 : 0);
-    ui->txtStartZeitpunkt->setText(zeitpunkt(s.at(DA::StartZeitpunkt)));
-    ui->txtLetzterZeitpunkt->setText(zeitpunkt(s.at(DA::TatsächlicherLetzterZeitpunkt)));
-    ui->txtZeitBerechnung->setText(text(s.at(DA::ZeitBerechnung)));
-    ui->optEingeplant->setValue(wahr(s.at(DA::Eingeplant)));
+    ui->chkSperrKennzeichen->setValue(partnerform::Wahr(s.at(DA::SperrKennzeichen)) ? 1 : 0);
+    ui->txtStartZeitpunkt->setText(partnerform::Zeitpunkt(s.at(DA::StartZeitpunkt)));
+    ui->txtLetzterZeitpunkt->setText(partnerform::Zeitpunkt(s.at(DA::TatsächlicherLetzterZeitpunkt)));
+    ui->txtZeitBerechnung->setText(partnerform::Text(s.at(DA::ZeitBerechnung)));
+    ui->optEingeplant->setValue(partnerform::Wahr(s.at(DA::Eingeplant)));
 
     const SafeArray p = DA::DauerauftragHolen(mvDaueraufträge, Protokollauftrag).asArray();
-    ui->chkSperrungProtokollDrucken->setValue(wahr(p.at(DA::SperrKennzeichen)) ? 1 : 0);
-    ui->txtProtokollStartZeitpunkt->setText(zeitpunkt(p.at(DA::StartZeitpunkt)));
-    ui->txtProtokollLetzterZeitpunkt->setText(zeitpunkt(p.at(DA::LetzterZeitpunkt)));
-    ui->txtProtokollZeitBerechnung->setText(text(p.at(DA::ZeitBerechnung)));
-    ui->optDauerauftragProtokollDrucken->setValue(wahr(p.at(DA::Eingeplant)));
-    ui->txtDatumBisLZ->setText(zeitpunkt(p.at(DA::LetzterZeitpunkt)));
-    const QString von = dav::ProtokollVonDatum(p.at(DA::LetzterZeitpunkt), text(p.at(DA::ZeitBerechnung)));
-    ui->txtDatumVonLZ->setText(von.isEmpty() ? von : zeitpunkt(K::DatumAusWert(Variant(von))));
+    ui->chkSperrungProtokollDrucken->setValue(partnerform::Wahr(p.at(DA::SperrKennzeichen)) ? 1 : 0);
+    ui->txtProtokollStartZeitpunkt->setText(partnerform::Zeitpunkt(p.at(DA::StartZeitpunkt)));
+    ui->txtProtokollLetzterZeitpunkt->setText(partnerform::Zeitpunkt(p.at(DA::LetzterZeitpunkt)));
+    ui->txtProtokollZeitBerechnung->setText(partnerform::Text(p.at(DA::ZeitBerechnung)));
+    ui->optDauerauftragProtokollDrucken->setValue(partnerform::Wahr(p.at(DA::Eingeplant)));
+    ui->txtDatumBisLZ->setText(partnerform::Zeitpunkt(p.at(DA::LetzterZeitpunkt)));
+    const QString von = dav::ProtokollVonDatum(p.at(DA::LetzterZeitpunkt), partnerform::Text(p.at(DA::ZeitBerechnung)));
+    ui->txtDatumVonLZ->setText(von.isEmpty() ? von : partnerform::Zeitpunkt(K::DatumAusWert(Variant(von))));
     const Variant parameter = p.at(DA::Parameter);
     const SafeArray leer = SafeArray::of({Variant::null()});
     const SafeArray& werte = parameter.isArray() ? parameter.asArray() : leer;
@@ -703,7 +542,9 @@ void frmDialog::aufträgeLesen()
         return;
     }
     const auto schalter = [&werte](qint32 i) {
-        return i <= werte.upperBound() && !werte.at(i).isArray() && text(werte.at(i)) == QLatin1String("1") ? 1 : 0;
+        return i <= werte.upperBound() && !werte.at(i).isArray() && partnerform::Text(werte.at(i)) == QLatin1String("1")
+            ? 1
+            : 0;
     };
     ui->chkFehlermeldungen->setValue(schalter(5));
     ui->chkVersendeteNachrichten->setValue(schalter(6));
@@ -763,20 +604,9 @@ void frmDialog::ObjektSchreiben(bool anlegen)
     KALVORITesResponderLogin::LoginsAuslesen(logins);
     platform::automation::Args a;
     const auto feld = [&a](const char* n, const Variant& v) { a.name(QString::fromUtf8(n), v); };
-    feld("Kennung", Variant(ui->txtKennung->Text().trimmed().toUpper()));
-    feld("Name", Variant(ui->txtName->Text()));
-    feld("Straße", Variant(ui->txtStraße->Text()));
-    feld("PLZ", Variant(ui->txtPLZ->Text()));
-    feld("Ort", Variant(ui->txtOrt->Text()));
-    feld("Telefon", Variant(ui->txtTelefon->Text()));
-    feld("Hinweis", Variant(ui->txtHinweis->Text()));
-    feld("Ansprechpartner", Variant(ui->txtAnsprechpartner->Text()));
-    feld("AnsprechpartnerDirektruf", Variant(ui->txtAnsprechpartnerRuf->Text()));
-    feld("AnsprechpartnerTelefon", Variant(ui->txtAnsprechpartnerTelefon->Text()));
-    feld("AnsprechpartnerFax", Variant(ui->txtAnsprechpartnerFax->Text()));
-    feld("AnsprechpartnerVertreter", Variant(ui->txtAnsprechpartnerVertreter->Text()));
+    anschrift().Schreiben(a);
     const Variant kontakte = K::ZahlAusText(ui->txtKonfigurationKontaktversuche->Text());
-    feld("AnzahlKontakte", Variant(kontakte.isNumeric() ? zahl(kontakte) : 0));
+    feld("AnzahlKontakte", Variant(kontakte.isNumeric() ? partnerform::Zahl(kontakte) : 0));
     feld("ZeitberechnungFehler", Variant(ui->txtKonfigurationZeitberechnung->Text()));
     const int s = ui->comService->ListIndex();
     feld("FehlerService", Variant(s >= 0 ? ui->comService->ItemData(s) : 0));
@@ -810,7 +640,7 @@ void frmDialog::dateienProÜbertragungSchreiben()
     if (eingabe.isEmpty() || eingabe == m_dateienGespeichert)
         return;
     const Variant z = K::ZahlAusText(eingabe);
-    const qint32 anzahl = z.isNumeric() ? zahl(z) : -1;
+    const qint32 anzahl = z.isNumeric() ? partnerform::Zahl(z) : -1;
     if (anzahl < 0)
         return;
     const QString kennung = ui->txtKennung->Text().trimmed().toUpper();
@@ -830,7 +660,8 @@ void frmDialog::dateienProÜbertragungSchreiben()
         if (!t.at(i).isArray())
             continue;
         SafeArray zeile = t.at(i).asArray();
-        if (text(zeile.at(1)).compare(kennung, Qt::CaseInsensitive) == 0 && text(zeile.at(2)) == QLatin1String("0")) {
+        if (partnerform::Text(zeile.at(1)).compare(kennung, Qt::CaseInsensitive) == 0
+            && partnerform::Text(zeile.at(2)) == QLatin1String("0")) {
             zeile(3) = Variant(anzahl);
             t(i) = Variant(zeile);
             gefunden = true;
@@ -872,25 +703,14 @@ bool frmDialog::ObjektPrüfen()
         {Variant(QStringLiteral("Nummer")),
             Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung) + QStringLiteral(" AND Nummer <> ")
                 + D::SQLZahl(eigene))});
-    if (zahl(nr) != 0)
-        return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
-            + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
+    if (partnerform::Zahl(nr) != 0)
+        return fehler(partnerform::KennungVergebenText());
     return true;
-}
-
-void frmDialog::HistorieErgänzen(const QString& eintrag)
-{
-    m_historie->HistorieErgänzen(eintrag, ui->comKennung->ListIndex() >= 0);
 }
 
 void frmDialog::sstBenutzer_Click()
 {
-    if (!m_kanäle)
-        return;
-    if (ui->sstBenutzer->currentIndex() == 3)
-        m_kanäle->FormEinhängen(ui->picKommunikation);
-    else
-        m_kanäle->FormAushängen();
+    partnerform::KanalEditorAndocken(m_kanäle, ui->sstBenutzer, 3, ui->picKommunikation);
 }
 
 void frmDialog::cmbGesetzenbereich_Click()
@@ -918,7 +738,7 @@ void frmDialog::cmbExternerVerteiler_Click()
         return;
     const qint32 gewählt = ui->cmbExternerVerteiler->ItemData(i);
     const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("DAV"));
-    const qint32 anzahl = zahl(platform::automation::callMethod(o,
+    const qint32 anzahl = partnerform::Zahl(platform::automation::callMethod(o,
         QStringLiteral("FeldLesen"),
         {Variant(QStringLiteral("COUNT(*)")), Variant(QStringLiteral("WHERE Nummer <> 0"))}));
     const qint32 eigene = V::Bearbeitungsmodus == V::Anlegen ? 0 : ui->txtNummer->Text().toInt();
@@ -929,7 +749,7 @@ void frmDialog::cmbExternerVerteiler_Click()
                 Variant(QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer))});
         if (v.isEmpty() || v.isNull())
             return std::nullopt;
-        return zahl(v);
+        return partnerform::Zahl(v);
     };
     switch (dav::VerteilerPrüfen(eigene, gewählt, anzahl, nächster)) {
     case dav::Verteilerprüfung::Gültig:
@@ -960,7 +780,7 @@ void frmDialog::cmdSofortSenden_Click()
 {
     QApplication::processEvents();
     try {
-        mitWarten([this] {
+        partnerform::MitWarten([this] {
             platform::automation::callMethod(D::DialogObjekt,
                 QStringLiteral("OpenRecordSet"),
                 {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
@@ -989,7 +809,7 @@ void frmDialog::cmdSendeProtokollDrucken_Click(bool letzterZeitpunkt)
             = K::DatumAusWert(Variant(letzterZeitpunkt ? ui->txtDatumVonLZ->Text() : ui->txtDatumVon->Text()));
         const Variant bis
             = K::DatumAusWert(Variant(letzterZeitpunkt ? ui->txtDatumBisLZ->Text() : ui->txtDatumBis->Text()));
-        mitWarten([&] {
+        partnerform::MitWarten([&] {
             platform::automation::callMethod(D::DialogObjekt,
                 QStringLiteral("OpenRecordSet"),
                 {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/partners/common/partner_form.h"
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
 
 #include <memory>
 
@@ -13,8 +12,7 @@ class frmDialog;
 }
 namespace partnerform
 {
-struct ObjektWorte;
-class Historie;
+struct Anschrift;
 }
 class frmKommunikation;
 class QAction;
@@ -25,9 +23,7 @@ class QAction;
 /// the send log now or as document output, responder logins, message filter, bound messages and
 /// notes. For the maintenance user the list shows each office's channel on request and two
 /// menus switch offices to FTAM over TCP/IP or to e-mail.
-class frmDialog final : public platform::ui::Form,
-                        public framework::dialog::HauptForm,
-                        public dialogs::partners::NachrichtenFilterHost
+class frmDialog final : public partnerform::PartnerForm, public dialogs::partners::NachrichtenFilterHost
 {
     Q_OBJECT
 
@@ -35,20 +31,15 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("DAV"); }
     QString msDialogName() const override { return QStringLiteral("DAV-Pflege"); }
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
     QString ObjektVorgabeUnsichtbar() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override;
-    bool ObjektNichtSpeichernMeldung() override;
-    void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    bool ObjektLöschen() override { return true; }
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     bool ObjektPrüfen() override;
@@ -62,7 +53,6 @@ public:
     void cmbExternerVerteiler_Click();
     void cmbGesetzenbereich_Click();
     void sstBenutzer_Click();
-    void HistorieErgänzen(const QString& eintrag);
 
     /// The channel evaluation of the maintenance user: the table is rebuilt before every search,
     /// the list annotated and the activation menus rebuilt after it.
@@ -101,25 +91,21 @@ private:
     void verbinden();
     void menüsVerbinden();
     void sperren(bool gesperrt);
-    void notizenZeigen(bool vorhanden);
+    partnerform::Anschrift anschrift() const;
     void suchen(bool schnell);
     void verteilerListeAufbauen();
     void aufträgeLesen();
     void aufträgeSchreiben();
     void dateienProÜbertragungSchreiben();
     QString dateienProÜbertragungLesen(const QString& kennung) const;
-    partnerform::ObjektWorte objektWorte() const;
+    partnerform::ObjektWorte objektWorte() const override;
     bool aktivesAbholen() const;
     QString ftamLinkDatei() const;
     Kanalauswertung* auswertung(const QString& kennung);
-    std::unique_ptr<partnerform::Historie> m_historie;
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
     frmKommunikation* m_kanäle = nullptr;
     qint32 m_nachrichtenFilter = 0;
-    QString m_suchText;
     QString m_dateienGespeichert;
     bool m_verfahrenGebaut = false;
     bool m_ersterDatensatz = false;
-    /// The form's event switch: list steps made by the program load nothing.
-    bool m_ereignisseAktiv = true;
 };

@@ -59,110 +59,6 @@ const QString Aktiviert = QStringLiteral("aktiviert");
 const QString Deaktiviert = QStringLiteral("deaktiviert");
 const QString KeineZuordnung = QStringLiteral("<keine Zuordnung>");
 
-QString text(const Variant& v)
-{
-    if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray())
-        return {};
-    if (v.isDate())
-        return v.asDate() == 0.0
-            ? QString()
-            : platform::automation::fromOADate(v.asDate()).date().toString(QStringLiteral("dd.MM.yyyy"));
-    return platform::automation::toText(v);
-}
-
-qint32 zahl(const Variant& v)
-{
-    try {
-        return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
-    } catch (const AutomationError&) {
-        return 0;
-    }
-}
-
-bool wahr(const Variant& v)
-{
-    try {
-        return !(v.isNull() || v.isEmpty() || v.isMissing() || v.isArray()) && platform::automation::toBoolean(v);
-    } catch (const AutomationError&) {
-        return false;
-    }
-}
-
-/// Elements 1 … n of a server list (an empty list, Empty or a number for none).
-std::vector<Variant> zeilen(const Variant& v)
-{
-    std::vector<Variant> z;
-    if (!v.isArray() || v.asArray().dimensions() != 1)
-        return z;
-    const SafeArray& a = v.asArray();
-    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
-        z.push_back(a.at(i));
-    return z;
-}
-
-Variant element(const Variant& zeile, qint32 i)
-{
-    if (!zeile.isArray())
-        return {};
-    const SafeArray& a = zeile.asArray();
-    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
-}
-
-/// The rows of `RecordSetLesen` (rows from 1, fields from 1) as texts, fields from 0.
-std::vector<std::vector<QString>> tabelle(const QString& klasse, const QStringList& felder, const QString& bedingung)
-{
-    std::vector<Variant> f {Variant::missing()};
-    for (const QString& n : felder)
-        f.emplace_back(n);
-    const Variant t = platform::automation::callMethod(D::ServerObjektErzeugen(klasse),
-        QStringLiteral("RecordSetLesen"),
-        {Variant(SafeArray::of(f)), Variant(bedingung)});
-    std::vector<std::vector<QString>> ergebnis;
-    if (!t.isArray())
-        return ergebnis;
-    const SafeArray& a = t.asArray();
-    if (a.dimensions() == 2) {
-        for (qint32 r = 1; r <= a.upperBound(1); ++r) {
-            std::vector<QString> z;
-            for (qint32 c = std::max(1, a.lowerBound(2)); c <= a.upperBound(2); ++c)
-                z.push_back(text(a.at(r, c)));
-            ergebnis.push_back(std::move(z));
-        }
-        return ergebnis;
-    }
-    for (qint32 r = std::max(1, a.lowerBound()); r <= a.upperBound(); ++r) {
-        std::vector<QString> z;
-        const Variant& zeile = a.at(r);
-        if (zeile.isArray())
-            for (qint32 c = std::max(1, zeile.asArray().lowerBound()); c <= zeile.asArray().upperBound(); ++c)
-                z.push_back(text(zeile.asArray().at(c)));
-        ergebnis.push_back(std::move(z));
-    }
-    return ergebnis;
-}
-
-/// The selection list of a class (number and text per row).
-std::vector<std::pair<qint32, QString>> auswahl(const QString& klasse, const Variant& bedingung, const QString& ordnung)
-{
-    const ObjectRef o = D::ServerObjektErzeugen(klasse);
-    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {bedingung, Variant(ordnung), Variant(true)});
-    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
-    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-    return partnerform::ListenZeilen(liste);
-}
-
-void füllen(ComboBox* box, const QString& erster, const std::vector<std::pair<qint32, QString>>& einträge)
-{
-    box->Clear();
-    box->AddItem(erster);
-    box->setItemData(0, 0);
-    for (const auto& [nummer, eintrag] : einträge) {
-        box->AddItem(eintrag);
-        box->setItemData(box->NewIndex(), nummer);
-    }
-    box->setListIndex(0);
-}
-
 void nummerWählen(ComboBox* box, qint32 nummer)
 {
     box->setListIndex(box->ListCount() > 0 ? 0 : -1);
@@ -204,18 +100,15 @@ void zeileAnhängen(Grid* g, const QStringList& zellen)
 } // namespace
 
 frmDialog::frmDialog(Variante variante, QWidget* parent)
-    : Form(parent)
+    : PartnerForm(parent)
     , prozessBeenden([](int code) { QCoreApplication::exit(code); })
     , ui(std::make_unique<Ui::frmDialog>())
     , m_variante(variante)
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("frmDialog"));
-    setFixedSize(size());
-    ui->lblHistory->raise();
     for (QWidget* w : std::initializer_list<QWidget*> {ui->fraNotizen, ui->fraHistorie})
         w->setAutoFillBackground(true);
-    m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
+    kitEinrichten(partnerform::KitKontrollen(ui.get()));
     auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
     rahmen->move(0, 0);
     // The filter module binds all four scroll bars, the XML rehabilitation table's too.
@@ -283,37 +176,20 @@ void frmDialog::textePassen()
 void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
-    const auto schnellsuche = [](qint16 taste) {
-        V::SchnellsucheAusführen(taste,
-            Variant(
-                SafeArray::of({Variant::missing(), Variant(QStringLiteral("Ik")), Variant(QStringLiteral("Name"))})));
-        return taste;
-    };
-    connect(ui->cmdSuchen, &CommandButton::Click, this, [this, schnellsuche] {
+    const auto suchen
+        = partnerform::SucheVerbinden(this, ui.get(), {QStringLiteral("Ik"), QStringLiteral("Name")}, false);
+    connect(ui->cmdSuchen, &CommandButton::Click, this, [this, suchen] {
         // The clinic dialog hands the search text to the search unchanged.
         if (istKlinik())
             V::SucheAusführen();
         else
-            schnellsuche(13);
-    });
-    connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [schnellsuche](int& taste) {
-        taste = schnellsuche(qint16(taste));
+            suchen();
     });
     partnerform::BefehleVerbinden(this, ui.get());
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
-    partnerform::AuswahlVerbinden(
-        this,
-        ui.get(),
-        false,
-        m_ereignisseAktiv,
-        [this]() -> QString& { return m_suchTexte[ui->comKennung]; },
-        [this] { comKennung_Click(); });
-    connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
-    connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
-        V::AktionNachSchlüssel(knopf->Key());
-    });
-    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
-    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {false, false}, [schnellsuche] { schnellsuche(13); });
+    auswahlVerbinden(ui.get(), false);
+    partnerform::AnlegenVerbinden(this, ui.get());
+    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {false, false}, suchen);
     connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
     connect(ui->sstObjekt, &QTabWidget::currentChanged, this, [this] { sstObjekt_Click(); });
     // Groups: a typed IK moves the list down; "->" opens the group, "<-" takes its address.
@@ -392,8 +268,7 @@ void frmDialog::Form_Activate()
 {
     if (!istKlinik() && kommunikation::frmDateiSuchen::geladen())
         kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
-    partnerform::EinstellungEinmalLaden(
-        m_einstellungGeladen, wort(), ui->StatusBar, [this](const Variant& v) { setAppIni(v); });
+    einstellungEinmalLaden();
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
@@ -402,11 +277,8 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
     if (!m_bereit)
         return;
     const bool anzeigen = V::Bearbeitungsmodus == V::Anzeigen;
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
     // Mended: a normal close ended the process with exit code 1; it ends with 0.
-    if (!cancel && anzeigen && !istKlinik() && prozessBeenden)
+    if (dialogEntladen(cancel) && anzeigen && !istKlinik() && prozessBeenden)
         prozessBeenden(0);
 }
 
@@ -417,7 +289,8 @@ void frmDialog::ObjektDialogStarten()
     ui->txtVorgabe->setText(krankenhaus::StartBedingung(D::StartParameter));
     ObjektReloadReferenzen();
     // Before the first search, so that it already holds the permitted clients only.
-    MandantenEinschränken(text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant"))));
+    MandantenEinschränken(
+        partnerform::FeldText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant"))));
     ui->sstObjekt->setTabVisible(7, false);
     const QString bereich = D::KonfigWert(QStringLiteral("NutzerBereich"));
     const QString art = D::KonfigWert(QStringLiteral("NutzArt"));
@@ -434,7 +307,7 @@ void frmDialog::ObjektReloadReferenzen()
     m_ereignisseAktiv = false;
     m_kassen.clear();
     try {
-        for (const auto& z : tabelle(QStringLiteral("Krankenkasse"),
+        for (const auto& z : partnerform::Tabelle(QStringLiteral("Krankenkasse"),
                  {QStringLiteral("IK"), QStringLiteral("Name")},
                  QStringLiteral("WHERE Nummer > 0")))
             if (z.size() >= 2)
@@ -456,11 +329,12 @@ void frmDialog::ObjektReloadReferenzen()
     for (const QString& r : krankenhaus::Rückmeldungen())
         ui->comKostenträgerRückmeldung->AddItem(r);
     ui->comKostenträgerRückmeldung->setListIndex(0);
-    const auto gruppen = auswahl(QStringLiteral("KrankenhausGruppe"), Variant::missing(), QStringLiteral("IK"));
-    füllen(ui->comKrankenhausGruppe,
+    const auto gruppen
+        = partnerform::Auswahl(QStringLiteral("KrankenhausGruppe"), Variant::missing(), QStringLiteral("IK"));
+    partnerform::Füllen(ui->comKrankenhausGruppe,
         istKlinik() ? QStringLiteral("<keine Rehaklinikgruppe>") : QStringLiteral("<keine Krankenhausgruppe>"),
         gruppen);
-    füllen(ui->comInternerVerteiler, QStringLiteral("<kein interner Verteiler>"), gruppen);
+    partnerform::Füllen(ui->comInternerVerteiler, QStringLiteral("<kein interner Verteiler>"), gruppen);
     regelnLaden(ui->grdFachverfahren, krankenhaus::FachverfahrensPräfixe());
     regelnLaden(ui->grdVorprüfung, krankenhaus::VorprüfungsPräfixe());
     m_ereignisseAktiv = aktiv;
@@ -480,19 +354,9 @@ partnerform::ObjektWorte frmDialog::objektWorte() const
         QStringLiteral("kein ") + wort()};
 }
 
-bool frmDialog::ObjektLöschenMeldung()
+QString frmDialog::einstellungsWort() const
 {
-    return partnerform::ObjektLöschenFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
-}
-
-bool frmDialog::ObjektNichtSpeichernMeldung()
-{
-    return partnerform::NichtSpeichernFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
-}
-
-void frmDialog::KeinObjektMeldung()
-{
-    partnerform::KeinObjektMelden(objektWorte());
+    return wort();
 }
 
 // ---- Emptying, locking, reading and writing ----
@@ -500,7 +364,7 @@ void frmDialog::KeinObjektMeldung()
 void frmDialog::qsModuleAufbauen()
 {
     m_qsAufgebaut = true;
-    const auto module = tabelle(QStringLiteral("QSModul"),
+    const auto module = partnerform::Tabelle(QStringLiteral("QSModul"),
         {QStringLiteral("Nummer"),
             QStringLiteral("Kennung"),
             QStringLiteral("Bezeichnung"),
@@ -562,19 +426,9 @@ void frmDialog::ObjektInitialisieren()
         qsModuleAufbauen();
     m_historie->ListeLeeren();
     ui->fraHistorie->setVisible(false);
+    for (platform::ui::TextBox* t : anschrift().Kontrollen())
+        t->setText(QString());
     for (platform::ui::TextBox* t : {ui->txtNummer,
-             ui->txtKennung,
-             ui->txtName,
-             ui->txtStraße,
-             ui->txtPLZ,
-             ui->txtOrt,
-             ui->txtTelefon,
-             ui->txtHinweis,
-             ui->txtAnsprechpartnerName,
-             ui->txtAnsprechpartnerRuf,
-             ui->txtAnsprechpartnerTelefon,
-             ui->txtAnsprechpartnerFax,
-             ui->txtAnsprechpartnerVertreter,
              ui->txtAnzahlBetten,
              ui->txtNotfalltext,
              ui->txtDefaultBNR,
@@ -598,7 +452,8 @@ void frmDialog::ObjektInitialisieren()
         ui->comKostenträgerRückmeldung->setListIndex(0);
     KostenträgerGridInitialisieren();
     m_gruppeGelesen = m_verteilerGelesen = m_rückmeldungGelesen = 0;
-    MandantenEinschränken(text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant"))));
+    MandantenEinschränken(
+        partnerform::FeldText(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant"))));
     m_filter->FilterInitialisieren();
     kalVORITesZertifikat::Initialisieren();
     Nachrichten::NachrichtenListeEinrichten(ui->grdNachrichten, 1);
@@ -630,7 +485,7 @@ void frmDialog::MandantenEinschränken(const QString& berechtigung)
         QStringList n;
         for (qint32 z : *nummern)
             n << QString::number(z);
-        for (const auto& z : tabelle(QStringLiteral("Krankenhaus"),
+        for (const auto& z : partnerform::Tabelle(QStringLiteral("Krankenhaus"),
                  {QStringLiteral("IK")},
                  QStringLiteral("WHERE Nummer IN (") + n.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY IK")))
             if (!z.empty())
@@ -645,19 +500,9 @@ void frmDialog::MandantenEinschränken(const QString& berechtigung)
 
 void frmDialog::sperren(bool gesperrt)
 {
+    for (platform::ui::TextBox* t : anschrift().Kontrollen())
+        t->setEnabled(!gesperrt);
     for (QWidget* w : std::initializer_list<QWidget*> {ui->txtNummer,
-             ui->txtKennung,
-             ui->txtName,
-             ui->txtStraße,
-             ui->txtPLZ,
-             ui->txtOrt,
-             ui->txtTelefon,
-             ui->txtHinweis,
-             ui->txtAnsprechpartnerName,
-             ui->txtAnsprechpartnerRuf,
-             ui->txtAnsprechpartnerTelefon,
-             ui->txtAnsprechpartnerFax,
-             ui->txtAnsprechpartnerVertreter,
              ui->txtAnzahlBetten,
              ui->txtNotfalltext,
              ui->txtDefaultBNR,
@@ -697,10 +542,9 @@ void frmDialog::ObjektSchließen()
     kalVORITesZertifikat::Schließen();
 }
 
-void frmDialog::notizenZeigen(bool vorhanden)
+partnerform::Anschrift frmDialog::anschrift() const
 {
-    ui->lblKeineNotiz->setVisible(!vorhanden);
-    ui->lblNotizVorhanden->setVisible(vorhanden);
+    return partnerform::AnschriftVon(ui.get(), QStringLiteral("IK"));
 }
 
 namespace
@@ -793,48 +637,39 @@ void frmDialog::ObjektLesen()
     const auto b = [&benannt](const char* n) { return benannt.value(QString::fromUtf8(n)); };
 
     for (int i = 0; i < 10; ++i)
-        findChild<platform::ui::TextBox*>(QStringLiteral("txtQS_%1").arg(i))->setText(text(b(QSFelder[i])));
+        findChild<platform::ui::TextBox*>(QStringLiteral("txtQS_%1").arg(i))
+            ->setText(partnerform::FeldText(b(QSFelder[i])));
     Grid* qs = ui->grdQSModule;
     for (int r = 1; r < qs->Rows(); ++r)
         if (!qs->TextMatrix(r, 0).isEmpty())
             qs->setTextMatrix(r, 1, NichtAktiv);
-    for (const Variant& m : zeilen(b("QSModule")))
-        if (const auto it = moQSModule.constFind(QString::number(zahl(m))); it != moQSModule.cend())
+    for (const Variant& m : partnerform::Zeilen(b("QSModule")))
+        if (const auto it = moQSModule.constFind(QString::number(partnerform::Zahl(m))); it != moQSModule.cend())
             qs->setTextMatrix(*it, 1, Aktiv);
 
-    ui->txtNummer->setText(QString::number(zahl(p("Nummer"))));
-    ui->txtKennung->setText(text(p("IK")));
-    ui->txtName->setText(text(p("Name")));
-    ui->txtStraße->setText(text(p("Straße")));
-    ui->txtPLZ->setText(text(p("PLZ")));
-    ui->txtOrt->setText(text(p("Ort")));
-    ui->txtTelefon->setText(text(p("Telefon")));
-    ui->txtHinweis->setText(text(p("Hinweis")));
-    ui->txtAnsprechpartnerName->setText(text(p("Ansprechpartner")));
-    ui->txtAnsprechpartnerRuf->setText(text(p("AnsprechpartnerDirektruf")));
-    ui->txtAnsprechpartnerTelefon->setText(text(p("AnsprechpartnerTelefon")));
-    ui->txtAnsprechpartnerFax->setText(text(p("AnsprechpartnerFax")));
-    ui->txtAnsprechpartnerVertreter->setText(text(p("AnsprechpartnerVertreter")));
-    ui->txtAnzahlBetten->setText(text(p("AnzahlBetten")));
-    ui->txtNotfalltext->setText(text(p("Notfalltext")));
-    ui->txtDefaultBNR->setText(text(p("DefaultBNR")));
-    ui->txtDefaultFAB->setText(text(p("DefaultFAB")));
-    ui->txtZADNummer->setText(text(b("ZADNummer")));
-    ui->txtPKVRegisterNr->setText(text(b("PKVRegisterNummer")));
-    ui->txtIBAN->setText(text(b("IBAN")));
-    ui->txtBIC->setText(text(b("BIC")));
-    ui->chkGekuendigt->setValue(wahr(b("Gekuendigt")) ? 1 : 0);
-    ui->txtGekuendigtAb->setText(text(b("GekuendigtAb")));
+    ui->txtNummer->setText(QString::number(partnerform::Zahl(p("Nummer"))));
+    anschrift().Lesen([&p](const QString& n) { return p(n.toUtf8().constData()); }, partnerform::FeldText);
+    ui->txtAnzahlBetten->setText(partnerform::FeldText(p("AnzahlBetten")));
+    ui->txtNotfalltext->setText(partnerform::FeldText(p("Notfalltext")));
+    ui->txtDefaultBNR->setText(partnerform::FeldText(p("DefaultBNR")));
+    ui->txtDefaultFAB->setText(partnerform::FeldText(p("DefaultFAB")));
+    ui->txtZADNummer->setText(partnerform::FeldText(b("ZADNummer")));
+    ui->txtPKVRegisterNr->setText(partnerform::FeldText(b("PKVRegisterNummer")));
+    ui->txtIBAN->setText(partnerform::FeldText(b("IBAN")));
+    ui->txtBIC->setText(partnerform::FeldText(b("BIC")));
+    ui->chkGekuendigt->setValue(partnerform::Wahr(b("Gekuendigt")) ? 1 : 0);
+    ui->txtGekuendigtAb->setText(partnerform::FeldText(b("GekuendigtAb")));
     m_filter->FilterFüllen(p("NachrichtenFilter"));
 
-    m_gruppeGelesen = zahl(p("GruppeD"));
-    m_verteilerGelesen = zahl(p("KrankenhausGruppeSendenKK"));
-    const auto [gruppe, verteiler] = krankenhaus::GruppenLesen(zahl(p("GruppeA")), m_verteilerGelesen, m_gruppeGelesen);
+    m_gruppeGelesen = partnerform::Zahl(p("GruppeD"));
+    m_verteilerGelesen = partnerform::Zahl(p("KrankenhausGruppeSendenKK"));
+    const auto [gruppe, verteiler]
+        = krankenhaus::GruppenLesen(partnerform::Zahl(p("GruppeA")), m_verteilerGelesen, m_gruppeGelesen);
     nummerWählen(ui->comKrankenhausGruppe, gruppe);
     nummerWählen(ui->comInternerVerteiler, verteiler);
 
     // Mended: a stored feedback kind beyond the list broke the read; it is shown and kept.
-    m_rückmeldungGelesen = zahl(p("KostenträgerRückmeldung"));
+    m_rückmeldungGelesen = partnerform::Zahl(p("KostenträgerRückmeldung"));
     auto* rück = ui->comKostenträgerRückmeldung;
     while (rück->ListCount() > 4)
         rück->RemoveItem(rück->ListCount() - 1);
@@ -858,9 +693,9 @@ void frmDialog::ObjektLesen()
     for (int c = 0; c < 3; ++c)
         kt->setTextMatrix(1, c, QString());
     bool erste = true;
-    for (const Variant& paar : zeilen(p("Kostenträgerzuordnung"))) {
-        const QString ik = text(element(paar, 0));
-        const QString nummer = text(element(paar, 1));
+    for (const Variant& paar : partnerform::Zeilen(p("Kostenträgerzuordnung"))) {
+        const QString ik = partnerform::FeldText(partnerform::Element(paar, 0));
+        const QString nummer = partnerform::FeldText(partnerform::Element(paar, 1));
         QString name = QStringLiteral("unbekannte Krankenkasse");
         for (const auto& [kik, kname] : m_kassen)
             if (kik == ik) {
@@ -879,24 +714,21 @@ void frmDialog::ObjektLesen()
 
     m_bindungen = p("Bindungen");
     ui->sstObjekt->setTabText(
-        4, zeilen(m_bindungen).empty() ? QStringLiteral("Nachrichten") : QStringLiteral("Nachrichten*"));
+        4, partnerform::Zeilen(m_bindungen).empty() ? QStringLiteral("Nachrichten") : QStringLiteral("Nachrichten*"));
     if (ui->sstObjekt->currentIndex() == 4)
         Nachrichten::NachrichtenListeFüllen(ui->grdNachrichten, m_bindungen, false, 0);
 
-    ui->comEinrichtungsTyp->setListIndex(text(p("EinrichtungsTyp")).trimmed() == QLatin1String("KL") ? 2 : 1);
+    ui->comEinrichtungsTyp->setListIndex(
+        partnerform::FeldText(p("EinrichtungsTyp")).trimmed() == QLatin1String("KL") ? 2 : 1);
 
-    QStringList notiz;
-    for (const Variant& z : zeilen(b("HinweisText")))
-        notiz << text(z);
-    ui->txtHinweisText->setText(notiz.join(CRLF));
-    notizenZeigen(!notiz.isEmpty());
+    notizenLesen(b("HinweisText"));
     ui->fraNotizen->setVisible(false);
 
     regelnFüllen(ui->grdFachverfahren, p("DeaktivierteRegeln"));
     regelnFüllen(ui->grdVorprüfung, p("DeaktivierteRegeln"));
 
     const int i = ui->comKennung->ListIndex();
-    m_historie->HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString(), i >= 0);
+    HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString());
     m_ereignisseAktiv = true;
     m_bereit = true;
 }
@@ -968,7 +800,7 @@ void frmDialog::ObjektSchreiben(bool anlegen)
         Variant(SafeArray::of(kt)),
         Variant(ui->comEinrichtungsTyp->ListIndex() == 2 ? QStringLiteral("KL") : QStringLiteral("KH")),
         Variant(SafeArray::of(regeln)),
-        Variant(betten.isNumeric() ? zahl(betten) : 0),
+        Variant(betten.isNumeric() ? partnerform::Zahl(betten) : 0),
         t(ui->txtNotfalltext),
         t(ui->txtDefaultBNR),
         t(ui->txtDefaultFAB)};
@@ -1027,18 +859,9 @@ bool frmDialog::ObjektPrüfen()
         return fehler(QStringLiteral("Der ") + wort() + QStringLiteral("name muß gefüllt sein!"));
     if (ui->comEinrichtungsTyp->ListIndex() < 1)
         return fehler(QStringLiteral("Der Einrichtungstyp muß festgelegt werden!"));
-    bool suchen = V::Bearbeitungsmodus == V::Anlegen;
-    if (V::Bearbeitungsmodus == V::Ändern && ui->comKennung->ListIndex() >= 0)
-        suchen = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper()
-            != ik;
-    if (suchen) {
-        const Variant nr = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Krankenhaus")),
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
-        if (zahl(nr) != 0)
-            return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
-                + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
-    }
+    if (partnerform::KennungPrüfen(ui->comKennung, ik, 0)
+        && partnerform::KennungVergeben(QStringLiteral("Krankenhaus"), QStringLiteral("IK"), ik))
+        return fehler(partnerform::KennungVergebenText());
     return true;
 }
 
@@ -1054,12 +877,7 @@ void frmDialog::cmdHinweisSpeichern_Click()
             QStringLiteral("OpenRecordSet"),
             {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->comKennung->ItemData(i)))});
         try {
-            platform::automation::callMethod(o, QStringLiteral("Edit"));
-            platform::automation::Args a;
-            a.name(QStringLiteral("HinweisText"), notiz);
-            platform::automation::invoke(
-                o, QStringLiteral("KrankenhausSchreiben"), platform::automation::InvokeKind::Method, a);
-            platform::automation::callMethod(o, QStringLiteral("Update"));
+            partnerform::NotizenSchreiben(o, QStringLiteral("KrankenhausSchreiben"), notiz);
         } catch (const AutomationError& f) {
             // The server checks the change right on the notes too; the text stays on screen.
             platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
@@ -1072,16 +890,6 @@ void frmDialog::cmdHinweisSpeichern_Click()
         notizenZeigen(notiz.asArray().upperBound() >= 1);
     }
     ui->fraNotizen->setVisible(false);
-}
-
-Variant frmDialog::AppIni() const
-{
-    return m_historie->AppIni(wort());
-}
-
-void frmDialog::setAppIni(const Variant& wert)
-{
-    m_historie->setAppIni(wert, ui->StatusBar);
 }
 
 void frmDialog::sstObjekt_Click()
@@ -1121,21 +929,12 @@ void frmDialog::cmdKrankenhausGruppeÜbernehmen_Click()
         return;
     const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe"));
     const QString bedingung = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer);
-    const std::pair<const char*, platform::ui::TextBox*> felder[] = {{"IK", ui->txtKennung},
-        {"Name", ui->txtName},
-        {"Straße", ui->txtStraße},
-        {"PLZ", ui->txtPLZ},
-        {"Ort", ui->txtOrt},
-        {"Telefon", ui->txtTelefon},
-        {"Hinweis", ui->txtHinweis},
-        {"Ansprechpartner", ui->txtAnsprechpartnerName},
-        {"AnsprechpartnerDirektruf", ui->txtAnsprechpartnerRuf},
-        {"AnsprechpartnerTelefon", ui->txtAnsprechpartnerTelefon},
-        {"AnsprechpartnerFax", ui->txtAnsprechpartnerFax},
-        {"AnsprechpartnerVertreter", ui->txtAnsprechpartnerVertreter}};
-    for (const auto& [feld, box] : felder)
-        box->setText(text(platform::automation::callMethod(
-            o, QStringLiteral("FeldLesen"), {Variant(QString::fromUtf8(feld)), Variant(bedingung)})));
+    anschrift().Lesen(
+        [&o, &bedingung](const QString& feld) {
+            return platform::automation::callMethod(
+                o, QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)});
+        },
+        partnerform::FeldText);
 }
 
 // ---- QS modules and rules ----
@@ -1173,7 +972,7 @@ void frmDialog::regelnLaden(Grid* g, const std::vector<QString>& präfixe)
     regelGridAnlegen(g);
     // One read for all prefixes of the grid (they share their first two letters), in the order
     // of the rules; then prefix by prefix.
-    const auto regeln = tabelle(QStringLiteral("RegelnFachverfahren"),
+    const auto regeln = partnerform::Tabelle(QStringLiteral("RegelnFachverfahren"),
         {QStringLiteral("Kennung"), QStringLiteral("Bezeichnung")},
         QStringLiteral("WHERE Kennung LIKE ") + D::SQLText(präfixe.front().left(2) + QLatin1Char('%'))
             + QStringLiteral(" ORDER BY Zuordnung"));
@@ -1198,8 +997,8 @@ void frmDialog::regelnAktivieren(Grid* g)
 void frmDialog::regelnFüllen(Grid* g, const Variant& liste)
 {
     QSet<QString> aus;
-    for (const Variant& v : zeilen(liste))
-        aus.insert(text(v).trimmed().toUpper());
+    for (const Variant& v : partnerform::Zeilen(liste))
+        aus.insert(partnerform::FeldText(v).trimmed().toUpper());
     for (int r = 1; r < g->Rows(); ++r) {
         if (g->TextMatrix(r, 0).isEmpty() && g->TextMatrix(r, 1).isEmpty())
             continue;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/partners/common/partner_form.h"
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
 
 #include <QHash>
 
@@ -17,8 +16,7 @@ class frmDialog;
 }
 namespace partnerform
 {
-struct ObjektWorte;
-class Historie;
+struct Anschrift;
 }
 namespace platform::ui
 {
@@ -31,9 +29,7 @@ class Grid;
 /// message filter, messages, switched-off check rules, certificates, QS data, notes and the
 /// statistics print order. The clinic dialog is the same form with its own texts and a
 /// narrower record (no bank data, no termination, no ZAD field).
-class frmDialog : public platform::ui::Form,
-                  public framework::dialog::HauptForm,
-                  public dialogs::partners::NachrichtenFilterHost
+class frmDialog : public partnerform::PartnerForm, public dialogs::partners::NachrichtenFilterHost
 {
     Q_OBJECT
 
@@ -46,7 +42,6 @@ public:
     Variante variante() const { return m_variante; }
     bool istKlinik() const { return m_variante == Variante::Rehaklinik; }
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override;
     QString msDialogName() const override;
     /// The permitted clients' hospitals of a restricted user; empty for every client.
@@ -54,18 +49,12 @@ public:
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override;
-    bool ObjektNichtSpeichernMeldung() override;
-    void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    bool ObjektLöschen() override { return true; }
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     bool ObjektPrüfen() override;
-    platform::automation::Variant AppIni() const override;
-    void setAppIni(const platform::automation::Variant& wert) override;
 
     qint32 mnNachrichtenFilter() const override { return m_nachrichtenFilter; }
     void setMnNachrichtenFilter(qint32 nummer) override { m_nachrichtenFilter = nummer; }
@@ -103,7 +92,7 @@ private:
     void verbinden();
     void textePassen();
     void sperren(bool gesperrt);
-    void notizenZeigen(bool vorhanden);
+    partnerform::Anschrift anschrift() const;
     void regelGridAnlegen(platform::ui::Grid* grid);
     void regelnLaden(platform::ui::Grid* grid, const std::vector<QString>& präfixe);
     void regelnAktivieren(platform::ui::Grid* grid);
@@ -112,21 +101,18 @@ private:
     void qsModuleAufbauen();
     void statistikVorgaben();
     qint32 gruppeZumSchreiben(platform::ui::ComboBox* box, qint32 gelesen) const;
-    partnerform::ObjektWorte objektWorte() const;
+    partnerform::ObjektWorte objektWorte() const override;
+    QString einstellungsWort() const override;
     QString wort() const;
 
     Variante m_variante;
-    std::unique_ptr<partnerform::Historie> m_historie;
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
     qint32 m_nachrichtenFilter = 0;
     /// False while a record is read or written or the message list is filled.
     bool m_bereit = false;
-    bool m_ereignisseAktiv = true;
-    bool m_einstellungGeladen = false;
     bool m_qsAufgebaut = false;
     bool m_druckerGeprüft = false, m_druckerDa = false;
     QString m_mandantenBedingung;
-    QHash<QObject*, QString> m_suchTexte;
     platform::automation::Variant m_bindungen;
     /// The insurers (IK, name) in the order of `comKostenträger` from entry 1.
     std::vector<std::pair<QString, QString>> m_kassen;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partners/krankenhaus/krankenhaus_regeln.h"
 
+#include "dialogs/partners/common/partner_datensatz.h"
 #include "platform/automation/safe_array.h"
 
 namespace krankenhaus
@@ -117,15 +118,7 @@ QStringList Rückmeldungen()
 
 Variant NotizZeilen(const QString& text)
 {
-    std::vector<Variant> z {Variant()};
-    if (!text.trimmed().isEmpty()) {
-        QStringList teile = text.split(QStringLiteral("\r\n"));
-        if (!teile.isEmpty() && teile.last().isEmpty())
-            teile.removeLast();
-        for (const QString& s : teile)
-            z.emplace_back(s);
-    }
-    return SafeArray::of(z);
+    return partnerform::NotizZeilen(text);
 }
 
 } // namespace krankenhaus

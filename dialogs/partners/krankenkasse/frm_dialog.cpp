@@ -62,102 +62,18 @@ const QString KeineGruppe = QStringLiteral("<keine Krankenkassengruppe>");
 const QString KeineZuordnung = QStringLiteral("<keine Zuordnung>");
 const QString KeineAuswahl = QStringLiteral("<keine Auswahl>");
 
+/// A field as this form shows it: the kit's field text, a truth value "Wahr" or "Falsch".
 QString text(const Variant& v)
 {
-    if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray())
-        return {};
-    if (v.isDate())
-        return v.asDate() == 0.0
-            ? QString()
-            : platform::automation::fromOADate(v.asDate()).date().toString(QStringLiteral("dd.MM.yyyy"));
     if (v.isBoolean())
         return v.asBoolean() ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
-    return platform::automation::toText(v);
+    return partnerform::FeldText(v);
 }
 
-qint32 zahl(const Variant& v)
-{
-    try {
-        return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
-    } catch (const AutomationError&) {
-        return 0;
-    }
-}
-
-/// Rows 1 … n of a server list (an empty list, Empty or a number for none).
-std::vector<Variant> zeilen(const Variant& v)
-{
-    std::vector<Variant> z;
-    if (!v.isArray())
-        return z;
-    const SafeArray& a = v.asArray();
-    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
-        z.push_back(a.at(i));
-    return z;
-}
-
-/// Element i of a row (from a row of a server list), Empty when it has none.
-Variant element(const Variant& zeile, qint32 i)
-{
-    if (!zeile.isArray())
-        return {};
-    const SafeArray& a = zeile.asArray();
-    return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
-}
-
-/// The rows of `RecordSetLesen` (rows from 1, fields from 1) as texts, fields from 0.
+/// A table of the server with this form's cell texts.
 std::vector<std::vector<QString>> tabelle(const QString& klasse, const QStringList& felder, const QString& bedingung)
 {
-    std::vector<Variant> f {Variant::missing()};
-    for (const QString& n : felder)
-        f.emplace_back(n);
-    const Variant t = platform::automation::callMethod(D::ServerObjektErzeugen(klasse),
-        QStringLiteral("RecordSetLesen"),
-        {Variant(SafeArray::of(f)), Variant(bedingung)});
-    std::vector<std::vector<QString>> ergebnis;
-    if (!t.isArray())
-        return ergebnis;
-    const SafeArray& a = t.asArray();
-    if (a.dimensions() == 2) {
-        for (qint32 r = 1; r <= a.upperBound(1); ++r) {
-            std::vector<QString> z;
-            for (qint32 c = std::max(1, a.lowerBound(2)); c <= a.upperBound(2); ++c)
-                z.push_back(text(a.at(r, c)));
-            ergebnis.push_back(std::move(z));
-        }
-        return ergebnis;
-    }
-    for (qint32 r = std::max(1, a.lowerBound()); r <= a.upperBound(); ++r) {
-        std::vector<QString> z;
-        const Variant& zeile = a.at(r);
-        if (zeile.isArray())
-            for (qint32 c = std::max(1, zeile.asArray().lowerBound()); c <= zeile.asArray().upperBound(); ++c)
-                z.push_back(text(zeile.asArray().at(c)));
-        ergebnis.push_back(std::move(z));
-    }
-    return ergebnis;
-}
-
-/// The selection list of a class (number and text per row) for a condition.
-std::vector<std::pair<qint32, QString>> auswahl(const QString& klasse, const Variant& bedingung, const QString& ordnung)
-{
-    const ObjectRef o = D::ServerObjektErzeugen(klasse);
-    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {bedingung, Variant(ordnung), Variant(true)});
-    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
-    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-    return partnerform::ListenZeilen(liste);
-}
-
-void füllen(ComboBox* box, const QString& erster, const std::vector<std::pair<qint32, QString>>& einträge)
-{
-    box->Clear();
-    box->AddItem(erster);
-    box->setItemData(0, 0);
-    for (const auto& [nummer, eintrag] : einträge) {
-        box->AddItem(eintrag);
-        box->setItemData(box->NewIndex(), nummer);
-    }
-    box->setListIndex(0);
+    return partnerform::Tabelle(klasse, felder, bedingung, text);
 }
 
 /// The entries of a catalogue: upper-cased key + "; " + text, in key order.
@@ -167,26 +83,15 @@ std::vector<std::pair<qint32, QString>> katalog(const QString& name)
         QStringLiteral("FeldLesen"),
         {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(name))});
     std::vector<std::pair<qint32, QString>> e;
-    if (zahl(nr) == 0)
+    if (partnerform::Zahl(nr) == 0)
         return e;
     for (const auto& z : tabelle(QStringLiteral("KatalogEintrag"),
              {QStringLiteral("Schlüssel"), QStringLiteral("Bezeichnung")},
-             QStringLiteral("WHERE KatalogNummer = ") + QString::number(zahl(nr))
+             QStringLiteral("WHERE KatalogNummer = ") + QString::number(partnerform::Zahl(nr))
                  + QStringLiteral(" ORDER BY Schlüssel")))
         if (z.size() >= 2)
             e.emplace_back(0, z[0].toUpper() + QStringLiteral("; ") + z[1]);
     return e;
-}
-
-/// Selects the entry whose number is `nummer`; the first entry when none has it.
-void nummerWählen(ComboBox* box, qint32 nummer)
-{
-    box->setListIndex(box->ListCount() > 0 ? 0 : -1);
-    for (int i = 0; i < box->ListCount(); ++i)
-        if (box->ItemData(i) == nummer) {
-            box->setListIndex(i);
-            return;
-        }
 }
 
 /// Selects the catalogue entry of a key (from the second entry on, by "key;" in upper case).
@@ -234,16 +139,16 @@ qint32 verfahrensNummer(const QString& name)
         try {
             const Variant t = platform::automation::getProperty(
                 D::Sitzung, QStringLiteral("StrukturTabellenListe"), {Variant(QStringLiteral("GesetzesVorlage"))});
-            for (const Variant& z : zeilen(t))
+            for (const Variant& z : partnerform::Zeilen(t))
                 if (z.isArray() && z.asArray().upperBound() >= 1)
-                    nummern.insert(text(element(z, 1)), zahl(element(z, 0)));
+                    nummern.insert(text(partnerform::Element(z, 1)), partnerform::Zahl(partnerform::Element(z, 0)));
         } catch (const AutomationError&) { }
     }
     if (const auto i = nummern.constFind(name); i != nummern.cend())
         return *i;
     const Variant zeile = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(name));
     return zeile.isArray() && zeile.asArray().upperBound() >= 0 && !zeile.asArray().at(0).isNull()
-        ? zahl(zeile.asArray().at(0))
+        ? partnerform::Zahl(zeile.asArray().at(0))
         : 0;
 }
 
@@ -268,18 +173,15 @@ constexpr std::pair<int, int> Schalter[] = {{11, 0}, {12, 4}, {13, 2}, {14, 1}, 
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PartnerForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("frmDialog"));
-    setFixedSize(size());
-    ui->lblHistory->raise();
     // The pop-up frames cover what lies below them.
     for (QWidget* w :
         std::initializer_list<QWidget*> {ui->frmInfoLeistungserbringer, ui->fraNotizen, ui->fraHistorie, ui->fraExport})
         w->setAutoFillBackground(true);
-    m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
+    kitEinrichten(partnerform::KitKontrollen(ui.get()));
     ui->grdKostenträgerVerknüpfung->viewport()->installEventFilter(this);
     ui->grdVerknüpfungSuchen->viewport()->installEventFilter(this);
     auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
@@ -312,18 +214,7 @@ std::vector<std::pair<ComboBox*, QString>> frmDialog::Gruppenfelder() const
 void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
-    const QStringList suchSpalten = partnerform::Konstanten(Programm).suchSpalten;
-    const auto schnellsuche = [suchSpalten](qint16 taste) {
-        std::vector<Variant> spalten {Variant::missing()};
-        for (const QString& s : suchSpalten)
-            spalten.emplace_back(s);
-        V::SchnellsucheAusführen(taste, Variant(SafeArray::of(spalten)));
-        return taste;
-    };
-    connect(ui->cmdSuchen, &CommandButton::Click, this, [schnellsuche] { schnellsuche(13); });
-    connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [schnellsuche](int& taste) {
-        taste = schnellsuche(qint16(taste));
-    });
+    const auto suchen = partnerform::SucheVerbinden(this, ui.get(), partnerform::Konstanten(Programm).suchSpalten);
     partnerform::BefehleVerbinden(this, ui.get());
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [this] {
         m_ereignisseAktiv = false;
@@ -333,7 +224,7 @@ void frmDialog::verbinden()
         V::SucheZurücksetzen();
     });
     // The group filter: the group over all procedure fields, with the type when one is chosen.
-    connect(ui->cmbKKGVorgabe, &ComboBox::Click, this, [this, schnellsuche] {
+    connect(ui->cmbKKGVorgabe, &ComboBox::Click, this, [this, suchen] {
         if (!m_ereignisseAktiv)
             return;
         QString t;
@@ -346,24 +237,18 @@ void frmDialog::verbinden()
             t = t.isEmpty() ? typ : t + QStringLiteral(" AND ") + typ;
         }
         ui->txtVorgabe->setText(t);
-        schnellsuche(13);
+        suchen();
     });
-    connect(ui->cmbKostenträgerArtVorgabe, &ComboBox::Click, this, [this, schnellsuche] {
+    connect(ui->cmbKostenträgerArtVorgabe, &ComboBox::Click, this, [this, suchen] {
         if (!m_ereignisseAktiv)
             return;
         ui->txtVorgabe->setText(ui->cmbKostenträgerArtVorgabe->ListIndex() > 0
                 ? krankenkasse::TypBedingung(krankenkasse::Schlüssel(ui->cmbKostenträgerArtVorgabe->Text()))
                 : QString());
-        schnellsuche(13);
+        suchen();
     });
     // Search-next in the selection list; a typed 9-digit IK selects its insurer.
-    partnerform::AuswahlVerbinden(
-        this,
-        ui.get(),
-        false,
-        m_ereignisseAktiv,
-        [this]() -> QString& { return m_suchTexte[ui->comKennung]; },
-        [this] { comKennung_Click(); });
+    auswahlVerbinden(ui.get(), false);
     connect(ui->comKennung, &ComboBox::Change, this, [this] {
         if (m_ereignisseAktiv && partnerform::IKEintragWählen(ui->comKennung, ui->comKennung->Text()))
             comKennung_Click();
@@ -378,7 +263,7 @@ void frmDialog::verbinden()
         V::ModusAnlegenSetzen();
         kartenIKGridZurücksetzen();
     });
-    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, true}, [schnellsuche] { schnellsuche(13); });
+    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, true}, suchen);
     connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
     connect(ui->sstObjekt, &QTabWidget::currentChanged, this, [this] { sstObjekt_Click(); });
     // Card IKs.
@@ -540,15 +425,12 @@ void frmDialog::Form_Activate()
         ui->txtZertifikatSchlüsselAusDateiEinlesen->setText(wahl->Suchergebnis());
         kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
     }
-    partnerform::EinstellungEinmalLaden(
-        m_einstellungGeladen, Programm, ui->StatusBar, [this](const Variant& v) { setAppIni(v); });
+    einstellungEinmalLaden();
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
+    dialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -587,25 +469,25 @@ void frmDialog::ObjektReloadReferenzen()
              QStringLiteral("WHERE IsAnzeige")))
         if (z.size() >= 3)
             anzeige.emplace_back(z[2].toInt(), z[1] + QStringLiteral("; ") + z[0]);
-    füllen(ui->cmbKKGVorgabe, KeineAuswahl, anzeige);
-    const auto gruppen
-        = auswahl(QStringLiteral("KrankenkassenGruppe"), Variant(QStringLiteral("Typ IS NULL OR Typ <> 'BST'")), "IK");
+    partnerform::Füllen(ui->cmbKKGVorgabe, KeineAuswahl, anzeige);
+    const auto gruppen = partnerform::Auswahl(
+        QStringLiteral("KrankenkassenGruppe"), Variant(QStringLiteral("Typ IS NULL OR Typ <> 'BST'")), "IK");
     moGruppenEinträge.clear();
     for (const auto& [nummer, eintrag] : gruppen)
         moGruppenEinträge.insert(eintrag.section(QStringLiteral("; "), 0, 0), eintrag);
     for (const auto& [box, feld] : Gruppenfelder())
-        füllen(box, KeineGruppe, gruppen);
+        partnerform::Füllen(box, KeineGruppe, gruppen);
     const QString verteiler = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK")
         ? QStringLiteral("Krankenkassengruppe")
         : QStringLiteral("Krankenhausgruppe");
-    füllen(ui->comInternerVerteiler,
+    partnerform::Füllen(ui->comInternerVerteiler,
         QStringLiteral("<kein interner Verteiler>"),
-        auswahl(verteiler, Variant::missing(), QStringLiteral("IK")));
-    füllen(ui->comBundesland, KeineZuordnung, katalog(QStringLiteral("KTS_BUNDESLÄNDER")));
-    füllen(ui->comKostenträgerArt, KeineZuordnung, katalog(QStringLiteral("KTS_KOSTENTRÄGERART")));
+        partnerform::Auswahl(verteiler, Variant::missing(), QStringLiteral("IK")));
+    partnerform::Füllen(ui->comBundesland, KeineZuordnung, katalog(QStringLiteral("KTS_BUNDESLÄNDER")));
+    partnerform::Füllen(ui->comKostenträgerArt, KeineZuordnung, katalog(QStringLiteral("KTS_KOSTENTRÄGERART")));
     const auto typen = katalog(QStringLiteral("KTS_KOSTENTRÄGERTYP"));
-    füllen(ui->comKostenträgerTyp, KeineZuordnung, typen);
-    füllen(ui->cmbKostenträgerArtVorgabe, KeineZuordnung, typen);
+    partnerform::Füllen(ui->comKostenträgerTyp, KeineZuordnung, typen);
+    partnerform::Füllen(ui->cmbKostenträgerArtVorgabe, KeineZuordnung, typen);
     m_ereignisseAktiv = aktiv;
     // A reload after the start searches all insurers again, both filters at their first entry.
     if (aktiv && D::DialogObjekt) {
@@ -628,19 +510,9 @@ partnerform::ObjektWorte frmDialog::objektWorte() const
         QStringLiteral("keine Krankenkasse")};
 }
 
-bool frmDialog::ObjektLöschenMeldung()
+QString frmDialog::einstellungsWort() const
 {
-    return partnerform::ObjektLöschenFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
-}
-
-bool frmDialog::ObjektNichtSpeichernMeldung()
-{
-    return partnerform::NichtSpeichernFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
-}
-
-void frmDialog::KeinObjektMeldung()
-{
-    partnerform::KeinObjektMelden(objektWorte());
+    return Programm;
 }
 
 void frmDialog::gridAnlegen(platform::ui::Grid* grid, const QStringList& titel)
@@ -778,24 +650,10 @@ void frmDialog::ObjektInitialisieren()
     verknüpfungsEingabenLeeren();
     ui->txtIKVon->setText(QString());
     ui->txtIKGültigBis->setText(QString());
-    for (platform::ui::TextBox* t : {ui->txtKennung,
-             ui->txtNummer,
-             ui->txtName,
-             ui->txtStraße,
-             ui->txtPLZ,
-             ui->txtOrt,
-             ui->txtTelefon,
-             ui->txtHinweis,
-             ui->txtAnsprechpartner,
-             ui->txtAnsprechpartnerRuf,
-             ui->txtAnsprechpartnerTelefon,
-             ui->txtAnsprechpartnerFax,
-             ui->txtAnsprechpartnerVertreter,
-             ui->txtHinweisText,
-             ui->txtNAM_0,
-             ui->txtNAM_1,
-             ui->txtNAM_2,
-             ui->txtNAM_3})
+    for (platform::ui::TextBox* t : anschrift().Kontrollen())
+        t->setText(QString());
+    for (platform::ui::TextBox* t :
+        {ui->txtNummer, ui->txtHinweisText, ui->txtNAM_0, ui->txtNAM_1, ui->txtNAM_2, ui->txtNAM_3})
         t->setText(QString());
     for (const auto& [box, feld] : Gruppenfelder())
         if (box->ListCount() > 0)
@@ -835,19 +693,7 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::sperren(bool gesperrt)
 {
-    std::vector<QWidget*> eingaben {ui->txtKennung,
-        ui->txtNummer,
-        ui->txtName,
-        ui->txtStraße,
-        ui->txtPLZ,
-        ui->txtOrt,
-        ui->txtTelefon,
-        ui->txtHinweis,
-        ui->txtAnsprechpartner,
-        ui->txtAnsprechpartnerRuf,
-        ui->txtAnsprechpartnerTelefon,
-        ui->txtAnsprechpartnerFax,
-        ui->txtAnsprechpartnerVertreter,
+    std::vector<QWidget*> eingaben {ui->txtNummer,
         ui->comInternerVerteiler,
         ui->comBundesland,
         ui->comKostenträgerArt,
@@ -883,6 +729,8 @@ void frmDialog::sperren(bool gesperrt)
         ui->txtNAM_3};
     for (const auto& [box, feld] : Gruppenfelder())
         eingaben.push_back(box);
+    for (platform::ui::TextBox* t : anschrift().Kontrollen())
+        eingaben.push_back(t);
     for (QWidget* w : eingaben)
         w->setEnabled(!gesperrt);
     for (QWidget* w : std::initializer_list<QWidget*> {
@@ -904,23 +752,14 @@ void frmDialog::ObjektSchließen()
     kalVORITesZertifikat::Schließen();
 }
 
-Variant frmDialog::NotizZeilen(const QString& t)
+Variant frmDialog::NotizZeilen(const QString& text)
 {
-    std::vector<Variant> z {Variant()};
-    if (!t.trimmed().isEmpty()) {
-        QStringList teile = t.split(CRLF);
-        if (!teile.isEmpty() && teile.last().isEmpty())
-            teile.removeLast();
-        for (const QString& s : teile)
-            z.emplace_back(s);
-    }
-    return SafeArray::of(z);
+    return partnerform::NotizZeilen(text);
 }
 
-void frmDialog::notizenZeigen(bool vorhanden)
+partnerform::Anschrift frmDialog::anschrift() const
 {
-    ui->lblKeineNotiz->setVisible(!vorhanden);
-    ui->lblNotizVorhanden->setVisible(vorhanden);
+    return partnerform::AnschriftVon(ui.get(), QStringLiteral("IK"));
 }
 
 QString frmDialog::eigenesIK() const
@@ -933,20 +772,9 @@ void frmDialog::ObjektLesen()
 {
     m_ereignisseAktiv = false;
     static const QStringList felder = [] {
-        QStringList f {QStringLiteral("Nummer"),
-            QStringLiteral("IK"),
-            QStringLiteral("Name"),
-            QStringLiteral("Straße"),
-            QStringLiteral("PLZ"),
-            QStringLiteral("Ort"),
-            QStringLiteral("Telefon"),
-            QStringLiteral("Hinweis"),
-            QStringLiteral("Ansprechpartner"),
-            QStringLiteral("AnsprechpartnerDirektruf"),
-            QStringLiteral("AnsprechpartnerTelefon"),
-            QStringLiteral("AnsprechpartnerFax"),
-            QStringLiteral("AnsprechpartnerVertreter"),
-            QStringLiteral("Krankenkassengruppe"),
+        QStringList f {QStringLiteral("Nummer")};
+        f << partnerform::AnschriftFelder(QStringLiteral("IK"));
+        f << QStringList {QStringLiteral("Krankenkassengruppe"),
             QStringLiteral("KrankenkassengruppeL4L5"),
             QStringLiteral("Krankenkassengruppe302"),
             QStringLiteral("KrankenkassengruppePKV"),
@@ -980,38 +808,23 @@ void frmDialog::ObjektLesen()
             QStringLiteral("Adressen")};
         return f;
     }();
-    platform::automation::Args a;
-    for (const QString& f : felder)
-        a.name(f, Variant(), true);
-    platform::automation::invoke(
-        D::DialogObjekt, QStringLiteral("KrankenkasseLesen"), platform::automation::InvokeKind::Method, a);
     m_gelesen.clear();
-    for (const auto& n : a.named)
-        m_gelesen.insert(n.name, n.value);
+    for (const auto& [name, wert] :
+        partnerform::FelderLesen(D::DialogObjekt, QStringLiteral("KrankenkasseLesen"), felder))
+        m_gelesen.insert(name, wert);
     const auto f = [this](const char* n) { return m_gelesen.value(QString::fromUtf8(n)); };
-    ui->txtNummer->setText(QString::number(zahl(f("Nummer"))));
-    ui->txtKennung->setText(text(f("IK")));
-    ui->txtName->setText(text(f("Name")));
-    ui->txtStraße->setText(text(f("Straße")));
-    ui->txtPLZ->setText(text(f("PLZ")));
-    ui->txtOrt->setText(text(f("Ort")));
-    ui->txtTelefon->setText(text(f("Telefon")));
-    ui->txtHinweis->setText(text(f("Hinweis")));
-    ui->txtAnsprechpartner->setText(text(f("Ansprechpartner")));
-    ui->txtAnsprechpartnerRuf->setText(text(f("AnsprechpartnerDirektruf")));
-    ui->txtAnsprechpartnerTelefon->setText(text(f("AnsprechpartnerTelefon")));
-    ui->txtAnsprechpartnerFax->setText(text(f("AnsprechpartnerFax")));
-    ui->txtAnsprechpartnerVertreter->setText(text(f("AnsprechpartnerVertreter")));
+    ui->txtNummer->setText(QString::number(partnerform::Zahl(f("Nummer"))));
+    anschrift().Lesen([this](const QString& n) { return m_gelesen.value(n); }, text);
     for (const auto& [box, feld] : Gruppenfelder())
-        nummerWählen(box, zahl(m_gelesen.value(feld)));
-    nummerWählen(ui->comInternerVerteiler, zahl(f("InternerVerteiler")));
+        partnerform::NummerWählen(box, partnerform::Zahl(m_gelesen.value(feld)));
+    partnerform::NummerWählen(ui->comInternerVerteiler, partnerform::Zahl(f("InternerVerteiler")));
     schlüsselWählen(ui->comKostenträgerArt, text(f("KostenträgerArt")));
     schlüsselWählen(ui->comKostenträgerTyp, text(f("KostenträgerTyp")));
     schlüsselWählen(ui->comBundesland, text(f("Bundesland")));
     // Card IKs.
     kartenIKGridZurücksetzen();
     int zeile = 0;
-    for (const Variant& k : zeilen(f("KartenIK"))) {
+    for (const Variant& k : partnerform::Zeilen(f("KartenIK"))) {
         ++zeile;
         if (zeile > 1)
             ui->grdKartenIK->setRows(zeile + 1);
@@ -1019,14 +832,14 @@ void frmDialog::ObjektLesen()
     }
     // Links.
     gridAnlegen(ui->grdKostenträgerVerknüpfung, krankenkasse::VerknüpfungsTitel());
-    const std::vector<Variant> links = zeilen(f("KostenträgerVerknüpfung"));
+    const std::vector<Variant> links = partnerform::Zeilen(f("KostenträgerVerknüpfung"));
     if (links.size() > 1)
         ui->grdKostenträgerVerknüpfung->setRows(int(links.size()) + 1);
     for (size_t i = 0; i < links.size(); ++i) {
         const int r = int(i) + 1;
         ui->grdKostenträgerVerknüpfung->setTextMatrix(r, 0, QString::number(r));
         for (int c = 1; c <= 20; ++c)
-            ui->grdKostenträgerVerknüpfung->setTextMatrix(r, c, text(element(links[i], c)));
+            ui->grdKostenträgerVerknüpfung->setTextMatrix(r, c, text(partnerform::Element(links[i], c)));
     }
     m_filter->FilterFüllen(f("NachrichtenFilter"));
     // Further addresses.
@@ -1042,30 +855,27 @@ void frmDialog::ObjektLesen()
             QStringLiteral("AC"),
             QStringLiteral("PLZVon"),
             QStringLiteral("PLZBis")});
-    const std::vector<Variant> adressen = zeilen(f("Adressen"));
+    const std::vector<Variant> adressen = partnerform::Zeilen(f("Adressen"));
     if (adressen.size() > 1)
         ui->grdAdressen->setRows(int(adressen.size()) + 1);
     for (size_t i = 0; i < adressen.size(); ++i) {
         const int r = int(i) + 1;
-        const qint32 gv = zahl(element(adressen[i], 2));
+        const qint32 gv = partnerform::Zahl(partnerform::Element(adressen[i], 2));
         const Variant gvZeile = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(gv));
         ui->grdAdressen->setTextMatrix(r, 0, QString::number(r));
-        ui->grdAdressen->setTextMatrix(r, 1, QString::number(gv) + QStringLiteral("; ") + text(element(gvZeile, 1)));
+        ui->grdAdressen->setTextMatrix(
+            r, 1, QString::number(gv) + QStringLiteral("; ") + text(partnerform::Element(gvZeile, 1)));
         int c = 2;
         for (int e : {12, 6, 7, 8, 9, 10, 11, 5, 3, 4})
-            ui->grdAdressen->setTextMatrix(r, c++, text(element(adressen[i], e)));
+            ui->grdAdressen->setTextMatrix(r, c++, text(partnerform::Element(adressen[i], e)));
     }
     // Notes.
-    QStringList notiz;
-    for (const Variant& z : zeilen(f("HinweisText")))
-        notiz << text(z);
-    ui->txtHinweisText->setText(notiz.join(CRLF));
-    notizenZeigen(!notiz.isEmpty());
+    notizenLesen(f("HinweisText"));
     ui->fraNotizen->setVisible(false);
     kalVORITesZertifikat::ZertifikatFüllen(f("Zertifikat"), f("Verschlüsselung"));
     m_bindungen = f("Bindungen");
     ui->sstObjekt->setTabText(
-        4, zeilen(m_bindungen).empty() ? QStringLiteral("&Nachrichten") : QStringLiteral("&Nachrichten*"));
+        4, partnerform::Zeilen(m_bindungen).empty() ? QStringLiteral("&Nachrichten") : QStringLiteral("&Nachrichten*"));
     if (ui->sstObjekt->currentIndex() == 4)
         Nachrichten::NachrichtenListeFüllen(ui->grdNachrichten, m_bindungen, false, 0);
     ui->txtNAM_0->setText(text(f("NAM1")));
@@ -1073,7 +883,7 @@ void frmDialog::ObjektLesen()
     ui->txtNAM_2->setText(text(f("NAM3")));
     ui->txtNAM_3->setText(text(f("NAM4")));
     const int i = ui->comKennung->ListIndex();
-    m_historie->HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString(), i >= 0);
+    HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString());
     m_ereignisseAktiv = true;
     VerknüpfungenFiltern();
 }
@@ -1085,7 +895,7 @@ qint32 frmDialog::nummerZumSchreiben(ComboBox* box, const QString& feld) const
         return box->ItemData(i);
     // Mended: a group the list does not know was written back as 0 by any save; it is kept
     // unless the user chose another entry.
-    const qint32 gelesen = zahl(m_gelesen.value(feld));
+    const qint32 gelesen = partnerform::Zahl(m_gelesen.value(feld));
     if (i == 0 && gelesen != 0)
         for (int j = 0; j < box->ListCount(); ++j)
             if (box->ItemData(j) == gelesen)
@@ -1111,20 +921,7 @@ QString frmDialog::schlüsselZumSchreiben(ComboBox* box, const QString& feld) co
 void frmDialog::ObjektSchreiben(bool anlegen)
 {
     platform::automation::Args a;
-    const auto t
-        = [&a](const char* n, platform::ui::TextBox* box) { a.name(QString::fromUtf8(n), Variant(box->Text())); };
-    t("IK", ui->txtKennung);
-    t("Name", ui->txtName);
-    t("Straße", ui->txtStraße);
-    t("PLZ", ui->txtPLZ);
-    t("Ort", ui->txtOrt);
-    t("Telefon", ui->txtTelefon);
-    t("Hinweis", ui->txtHinweis);
-    t("Ansprechpartner", ui->txtAnsprechpartner);
-    t("AnsprechpartnerDirektruf", ui->txtAnsprechpartnerRuf);
-    t("AnsprechpartnerTelefon", ui->txtAnsprechpartnerTelefon);
-    t("AnsprechpartnerFax", ui->txtAnsprechpartnerFax);
-    t("AnsprechpartnerVertreter", ui->txtAnsprechpartnerVertreter);
+    anschrift().Schreiben(a, partnerform::Anschrift::Schlüssel::WieEingegeben);
     for (const auto& [box, feld] : Gruppenfelder())
         a.name(feld, Variant(nummerZumSchreiben(box, feld)));
     a.name(QStringLiteral("InternerVerteiler"),
@@ -1189,18 +986,9 @@ bool frmDialog::ObjektPrüfen()
         return fehler(QStringLiteral("Die Institutkennung muß gefüllt sein!"));
     if (ui->txtName->Text().trimmed().isEmpty())
         return fehler(QStringLiteral("Der Krankenkassenname muß gefüllt sein!"));
-    bool suchen = V::Bearbeitungsmodus == V::Anlegen;
-    if (V::Bearbeitungsmodus == V::Ändern && ui->comKennung->ListIndex() >= 0)
-        suchen = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper()
-            != ik;
-    if (suchen) {
-        const Variant nr = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Krankenkasse")),
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
-        if (zahl(nr) != 0)
-            return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
-                + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
-    }
+    if (partnerform::KennungPrüfen(ui->comKennung, ik, 0)
+        && partnerform::KennungVergeben(QStringLiteral("Krankenkasse"), QStringLiteral("IK"), ik))
+        return fehler(partnerform::KennungVergebenText());
     return true;
 }
 
@@ -1213,26 +1001,11 @@ void frmDialog::cmdHinweisSpeichern_Click()
         platform::automation::callMethod(o,
             QStringLiteral("OpenRecordSet"),
             {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->comKennung->ItemData(i)))});
-        platform::automation::callMethod(o, QStringLiteral("Edit"));
-        platform::automation::Args a;
-        a.name(QStringLiteral("HinweisText"), zeilen);
-        platform::automation::invoke(
-            o, QStringLiteral("KrankenkasseSchreiben"), platform::automation::InvokeKind::Method, a);
-        platform::automation::callMethod(o, QStringLiteral("Update"));
+        partnerform::NotizenSchreiben(o, QStringLiteral("KrankenkasseSchreiben"), zeilen);
         platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
         notizenZeigen(zeilen.asArray().upperBound() >= 1);
     }
     ui->fraNotizen->setVisible(false);
-}
-
-Variant frmDialog::AppIni() const
-{
-    return m_historie->AppIni(Programm);
-}
-
-void frmDialog::setAppIni(const Variant& wert)
-{
-    m_historie->setAppIni(wert, ui->StatusBar);
 }
 
 void frmDialog::sstObjekt_Click()
@@ -1258,10 +1031,10 @@ void frmDialog::btnEintragÜbernehmen_Click()
     }
     const Variant halter = platform::automation::callMethod(
         D::ServerObjektErzeugen(QStringLiteral("Krankenkasse")), QStringLiteral("KrankenkassenIK"), {Variant(karte)});
-    if (halter.isArray() && text(element(halter, 1)).trimmed() != ui->txtKennung->Text().trimmed()) {
-        Meldung(QStringLiteral("Die Karten-IK ist der IK ") + text(element(halter, 1))
-                + QStringLiteral(" der Krankenkasse ") + text(element(halter, 2)) + QStringLiteral(" aus ")
-                + text(element(halter, 3)) + QLatin1Char(' ') + text(element(halter, 4))
+    if (halter.isArray() && text(partnerform::Element(halter, 1)).trimmed() != ui->txtKennung->Text().trimmed()) {
+        Meldung(QStringLiteral("Die Karten-IK ist der IK ") + text(partnerform::Element(halter, 1))
+                + QStringLiteral(" der Krankenkasse ") + text(partnerform::Element(halter, 2)) + QStringLiteral(" aus ")
+                + text(partnerform::Element(halter, 3)) + QLatin1Char(' ') + text(partnerform::Element(halter, 4))
                 + QStringLiteral(" zugeordnet!") + CRLF
                 + QStringLiteral("Die Karten-IK darf nur einer Krankenkasse zugeordnet sein!"),
             Knöpfe::Kritisch,
@@ -1317,8 +1090,8 @@ void frmDialog::cmdKartenIKenÜbernehmen_Click()
         const Variant halter = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Krankenkasse")),
             QStringLiteral("KrankenkassenIK"),
             {Variant(karte)});
-        if (halter.isArray() && text(element(halter, 1)).trimmed() != eigenes) {
-            abgelehnt << karte + QStringLiteral(" (") + text(element(halter, 1)) + QLatin1Char(')');
+        if (halter.isArray() && text(partnerform::Element(halter, 1)).trimmed() != eigenes) {
+            abgelehnt << karte + QStringLiteral(" (") + text(partnerform::Element(halter, 1)) + QLatin1Char(')');
             continue;
         }
         if (g->TextMatrix(1, 0).isEmpty())
@@ -1655,14 +1428,14 @@ void frmDialog::routingZeile(int r, const QString& eintrag, const Variant& antwo
         2,
         eintrag.section(QStringLiteral("; "), 1) + QLatin1Char(' ') + k(10) + QLatin1Char(' ') + k(11)
             + QLatin1Char(' ') + k(12) + QLatin1Char(' ') + k(13));
-    g->setTextMatrix(r, 3, text(element(antwort, 7)));
+    g->setTextMatrix(r, 3, text(partnerform::Element(antwort, 7)));
     int c = 4;
     for (int i : {3, 4, 5, 6, 7, 8})
         g->setTextMatrix(r, c++, k(i));
     g->setTextMatrix(r, 10, QString());
-    g->setTextMatrix(r, 11, moGruppenEinträge.value(text(element(antwort, 5)).trimmed()));
-    g->setTextMatrix(r, 12, moDAVEinträge.value(text(element(antwort, 4)).trimmed()));
-    const QString papier = text(element(antwort, 6)).trimmed();
+    g->setTextMatrix(r, 11, moGruppenEinträge.value(text(partnerform::Element(antwort, 5)).trimmed()));
+    g->setTextMatrix(r, 12, moDAVEinträge.value(text(partnerform::Element(antwort, 4)).trimmed()));
+    const QString papier = text(partnerform::Element(antwort, 6)).trimmed();
     const QStringList stelle = kassenZeile(papier);
     g->setTextMatrix(r, 13, papier.isEmpty() ? QString() : papier + QStringLiteral("; ") + stelle.value(2));
     if (stelle.size() >= 9) {
@@ -1671,7 +1444,7 @@ void frmDialog::routingZeile(int r, const QString& eintrag, const Variant& antwo
             g->setTextMatrix(r, c++, stelle.value(i));
         g->setTextMatrix(r, 20, QString());
     }
-    g->setTextMatrix(r, 21, text(element(antwort, 8)));
+    g->setTextMatrix(r, 21, text(partnerform::Element(antwort, 8)));
 }
 
 void frmDialog::cmdRoutingBerechnen_Click()
@@ -1732,10 +1505,10 @@ void frmDialog::cmdRoutingBerechnen_Click()
             box->setListIndex(i);
             const QString eintrag = box->List(i);
             const Variant antwort = anfragen(eintrag.section(QStringLiteral("; "), 0, 0).trimmed());
-            QString gruppe = moGruppenEinträge.value(text(element(antwort, 5)).trimmed());
+            QString gruppe = moGruppenEinträge.value(text(partnerform::Element(antwort, 5)).trimmed());
             if (gruppe.trimmed().isEmpty())
                 gruppe = QStringLiteral("000000000; unbekannt");
-            QString papier = text(element(antwort, 6)).trimmed();
+            QString papier = text(partnerform::Element(antwort, 6)).trimmed();
             if (papier.isEmpty())
                 papier = QStringLiteral("000000000; unbekannt");
             const QString prüfen = ui->optRoutingFür_1->isChecked() ? papier : gruppe;

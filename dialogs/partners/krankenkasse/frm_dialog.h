@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/partners/common/partner_form.h"
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
 
 #include <QHash>
 
@@ -16,8 +15,7 @@ class frmDialog;
 }
 namespace partnerform
 {
-struct ObjektWorte;
-class Historie;
+struct Anschrift;
 }
 namespace platform::ui
 {
@@ -29,9 +27,7 @@ class Grid;
 /// "Krankenkassenpflege": the health insurers of the server with their address, contact, the
 /// insurer group per procedure, the card IKs, the message filter, the cost-carrier links, the
 /// routing of a provider's data to the insurers and its CSV export, and notes.
-class frmDialog final : public platform::ui::Form,
-                        public framework::dialog::HauptForm,
-                        public dialogs::partners::NachrichtenFilterHost
+class frmDialog final : public partnerform::PartnerForm, public dialogs::partners::NachrichtenFilterHost
 {
     Q_OBJECT
 
@@ -39,7 +35,6 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Krankenkasse"); }
     QString msDialogName() const override { return QStringLiteral("Krankenkassenpflege"); }
     /// Every search leaves out the commissioned offices' records; a record without kind is an insurer.
@@ -47,18 +42,12 @@ public:
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override;
-    bool ObjektNichtSpeichernMeldung() override;
-    void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    bool ObjektLöschen() override { return true; }
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     bool ObjektPrüfen() override;
-    platform::automation::Variant AppIni() const override;
-    void setAppIni(const platform::automation::Variant& wert) override;
 
     qint32 mnNachrichtenFilter() const override { return m_nachrichtenFilter; }
     void setMnNachrichtenFilter(qint32 nummer) override { m_nachrichtenFilter = nummer; }
@@ -104,7 +93,7 @@ protected:
 private:
     void verbinden();
     void sperren(bool gesperrt);
-    void notizenZeigen(bool vorhanden);
+    partnerform::Anschrift anschrift() const;
     void gridAnlegen(platform::ui::Grid* grid, const QStringList& titel);
     void kartenIKGridZurücksetzen();
     void verknüpfungsEingabenLeeren();
@@ -116,14 +105,11 @@ private:
     qint32 nummerZumSchreiben(platform::ui::ComboBox* box, const QString& feld) const;
     QString schlüsselZumSchreiben(platform::ui::ComboBox* box, const QString& feld) const;
     QString eigenesIK() const;
-    partnerform::ObjektWorte objektWorte() const;
+    partnerform::ObjektWorte objektWorte() const override;
+    QString einstellungsWort() const override;
 
-    std::unique_ptr<partnerform::Historie> m_historie;
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
     qint32 m_nachrichtenFilter = 0;
-    /// The form's event switch: list steps made by the program load nothing.
-    bool m_ereignisseAktiv = true;
-    bool m_einstellungGeladen = false;
     bool m_listenGeladen = false;
     QHash<QObject*, QString> m_suchTexte;
     platform::automation::Variant m_bindungen;

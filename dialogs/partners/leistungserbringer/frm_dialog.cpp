@@ -59,83 +59,20 @@ const QString KeineZuordnung = QStringLiteral("<keine Zuordnung>");
 const QString Übernehmen = QStringLiteral("&Übernehmen");
 const QString Ändern = QStringLiteral("&Ändern");
 
+/// A field as this form shows it: the kit's field text, "" for a value that is no text.
 QString text(const Variant& v)
 {
-    if (v.isNull() || v.isEmpty() || v.isMissing() || v.isArray())
-        return {};
-    if (v.isDate())
-        return v.asDate() == 0.0
-            ? QString()
-            : platform::automation::fromOADate(v.asDate()).date().toString(QStringLiteral("dd.MM.yyyy"));
     try {
-        return platform::automation::toText(v);
+        return partnerform::FeldText(v);
     } catch (const AutomationError&) {
         return {};
     }
 }
 
-qint32 zahl(const Variant& v)
-{
-    try {
-        return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
-    } catch (const AutomationError&) {
-        return 0;
-    }
-}
-
-bool wahr(const Variant& v)
-{
-    try {
-        return !(v.isNull() || v.isEmpty() || v.isMissing() || v.isArray()) && platform::automation::toBoolean(v);
-    } catch (const AutomationError&) {
-        return false;
-    }
-}
-
-/// Elements 1 … n of a server list.
-std::vector<Variant> zeilen(const Variant& v)
-{
-    std::vector<Variant> z;
-    if (!v.isArray() || v.asArray().dimensions() != 1)
-        return z;
-    const SafeArray& a = v.asArray();
-    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
-        z.push_back(a.at(i));
-    return z;
-}
-
-/// The rows of `RecordSetLesen` as texts, fields from 0.
+/// A table of the server with this form's cell texts.
 std::vector<std::vector<QString>> tabelle(const QString& klasse, const QStringList& felder, const QString& bedingung)
 {
-    std::vector<Variant> f {Variant::missing()};
-    for (const QString& n : felder)
-        f.emplace_back(n);
-    const Variant t = platform::automation::callMethod(D::ServerObjektErzeugen(klasse),
-        QStringLiteral("RecordSetLesen"),
-        {Variant(SafeArray::of(f)), Variant(bedingung)});
-    std::vector<std::vector<QString>> ergebnis;
-    if (!t.isArray())
-        return ergebnis;
-    const SafeArray& a = t.asArray();
-    if (a.dimensions() == 2) {
-        for (qint32 r = 1; r <= a.upperBound(1); ++r) {
-            std::vector<QString> z;
-            for (qint32 c = std::max(1, a.lowerBound(2)); c <= a.upperBound(2); ++c)
-                z.push_back(text(a.at(r, c)));
-            ergebnis.push_back(std::move(z));
-        }
-        return ergebnis;
-    }
-    // One row array per element.
-    for (qint32 r = std::max(1, a.lowerBound()); r <= a.upperBound(); ++r) {
-        std::vector<QString> z;
-        const Variant& zeile = a.at(r);
-        if (zeile.isArray())
-            for (qint32 c = std::max(1, zeile.asArray().lowerBound()); c <= zeile.asArray().upperBound(); ++c)
-                z.push_back(text(zeile.asArray().at(c)));
-        ergebnis.push_back(std::move(z));
-    }
-    return ergebnis;
+    return partnerform::Tabelle(klasse, felder, bedingung, text);
 }
 
 /// The key of a list entry: the text before its first "; ", empty for entry 0.
@@ -159,16 +96,13 @@ void vorgabeWählen(ComboBox* box, const QString& key)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PartnerForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("frmDialog"));
-    setFixedSize(size());
-    ui->lblHistory->raise();
     for (QWidget* w : std::initializer_list<QWidget*> {ui->fraNotizen, ui->fraHistorie, ui->fraCombit})
         w->setAutoFillBackground(true);
-    m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
+    kitEinrichten(partnerform::KitKontrollen(ui.get()));
     auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
     rahmen->move(0, 0);
     m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
@@ -181,32 +115,14 @@ frmDialog::~frmDialog() = default;
 void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
-    const auto schnellsuche = [](qint16 taste) {
-        V::SchnellsucheAusführen(taste,
-            Variant(
-                SafeArray::of({Variant::missing(), Variant(QStringLiteral("Ik")), Variant(QStringLiteral("Name"))})));
-        return taste;
-    };
-    connect(ui->cmdSuchen, &CommandButton::Click, this, [schnellsuche] { schnellsuche(13); });
-    connect(
-        ui->txtVorgabe, &TextBox::KeyPress, this, [schnellsuche](int& taste) { taste = schnellsuche(qint16(taste)); });
+    const auto suchen = partnerform::SucheVerbinden(this, ui.get(), {QStringLiteral("Ik"), QStringLiteral("Name")});
     partnerform::BefehleVerbinden(this, ui.get());
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
-    partnerform::AuswahlVerbinden(
-        this,
-        ui.get(),
-        false,
-        m_ereignisseAktiv,
-        [this]() -> QString& { return m_suchTexte[ui->comKennung]; },
-        [this] { comKennung_Click(); });
-    connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
-    connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
-        V::AktionNachSchlüssel(knopf->Key());
-    });
-    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
+    auswahlVerbinden(ui.get(), false);
+    partnerform::AnlegenVerbinden(this, ui.get());
     connect(ui->mnuCombit, &QAction::triggered, this, [this] { mnuCombit_Click(); });
     connect(ui->cmdCombitSchließen, &CommandButton::Click, this, [this] { ui->fraCombit->setVisible(false); });
-    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {false, false}, [schnellsuche] { schnellsuche(13); });
+    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {false, false}, suchen);
     connect(ui->cmdHinweisSpeichern, &CommandButton::Click, this, [this] { cmdHinweisSpeichern_Click(); });
     connect(ui->sstObjekt, &QTabWidget::currentChanged, this, [this] { sstObjekt_Click(); });
     // The lists whose key the save reads from a field of its own.
@@ -283,19 +199,13 @@ void frmDialog::Form_Activate()
 {
     if (kommunikation::frmDateiSuchen::geladen())
         kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
-    partnerform::EinstellungEinmalLaden(
-        m_einstellungGeladen, QStringLiteral("Leistungserbringer"), ui->StatusBar, [this](const Variant& v) {
-            setAppIni(v);
-        });
+    einstellungEinmalLaden();
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    if (!m_bereit)
-        return;
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
+    if (m_bereit)
+        dialogEntladen(cancel);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -353,19 +263,9 @@ partnerform::ObjektWorte frmDialog::objektWorte() const
         QStringLiteral("keinen Leistungserbringer")};
 }
 
-bool frmDialog::ObjektLöschenMeldung()
+QString frmDialog::einstellungsWort() const
 {
-    return partnerform::ObjektLöschenFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
-}
-
-bool frmDialog::ObjektNichtSpeichernMeldung()
-{
-    return partnerform::NichtSpeichernFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
-}
-
-void frmDialog::KeinObjektMeldung()
-{
-    partnerform::KeinObjektMelden(objektWorte());
+    return QStringLiteral("Leistungserbringer");
 }
 
 // ---- Lists, emptying, locking ----
@@ -561,10 +461,9 @@ void frmDialog::ObjektSchließen()
     kalVORITesZertifikat::Schließen();
 }
 
-void frmDialog::notizenZeigen(bool vorhanden)
+partnerform::Anschrift frmDialog::anschrift() const
 {
-    ui->lblKeineNotiz->setVisible(!vorhanden);
-    ui->lblNotizVorhanden->setVisible(vorhanden);
+    return partnerform::AnschriftVon(ui.get(), QStringLiteral("IK"));
 }
 
 void frmDialog::sondertarifZeigen(TextBox* feld)
@@ -623,22 +522,13 @@ void frmDialog::ObjektLesen()
     const auto p = [&a](int position) { return a.positional[size_t(position - 1)]; };
     const auto t = [&p](int position) { return text(p(position)); };
 
-    ui->txtNummer->setText(QString::number(zahl(p(1))));
-    ui->txtKennung->setText(t(2));
+    ui->txtNummer->setText(QString::number(partnerform::Zahl(p(1))));
+    // The address and contact fields stand at positions 2 to 13.
+    const QStringList anschriftFelder = anschrift().Felder();
+    anschrift().Lesen([&](const QString& n) { return p(int(anschriftFelder.indexOf(n)) + 2); }, text);
     ui->txtLEAIK->setText(t(2));
-    ui->txtName->setText(t(3));
     ui->lblLEAName->setCaption(t(3));
-    ui->txtStraße->setText(t(4));
-    ui->txtPLZ->setText(t(5));
-    ui->txtOrt->setText(t(6));
-    ui->txtTelefon->setText(t(7));
-    ui->txtHinweis->setText(t(8));
-    ui->txtAnsprechpartner->setText(t(9));
-    ui->txtAnsprechpartnerDirektruf->setText(t(10));
-    ui->txtAnsprechpartnerTelefon->setText(t(11));
-    ui->txtAnsprechpartnerFax->setText(t(12));
-    ui->txtAnsprechpartnerVertreter->setText(t(13));
-    m_krankenhausGelesen = zahl(p(14));
+    m_krankenhausGelesen = partnerform::Zahl(p(14));
     ComboBox* haus = ui->comKrankenhaus;
     haus->setListIndex(0);
     for (int i = 1; i < haus->ListCount(); ++i)
@@ -657,7 +547,7 @@ void frmDialog::ObjektLesen()
     sondertarifZeigen(ui->txtSondertarif);
     auswählen(ui->cmbRechnungsart, t(18));
     ui->txtUmsatzsteuernummer->setText(t(31));
-    ui->chkUmsatzsteuerBefreit->setValue(wahr(p(32)) ? 1 : 0);
+    ui->chkUmsatzsteuerBefreit->setValue(partnerform::Wahr(p(32)) ? 1 : 0);
     // §105.
     m_abrechnungsCode105 = t(19);
     auswählen(ui->cmbAbrechnungsCode105, m_abrechnungsCode105);
@@ -668,7 +558,7 @@ void frmDialog::ObjektLesen()
     sondertarifZeigen(ui->txtSondertarif105);
     auswählen(ui->cmbRechnungsart105, t(21));
     ui->txtUmsatzsteuernummer105->setText(t(34));
-    ui->chkUmsatzsteuerBefreit105->setValue(wahr(p(35)) ? 1 : 0);
+    ui->chkUmsatzsteuerBefreit105->setValue(partnerform::Wahr(p(35)) ? 1 : 0);
     // §300.
     m_typ300 = t(42);
     auswählen(ui->cmbLeistungserbringertyp, m_typ300);
@@ -683,24 +573,20 @@ void frmDialog::ObjektLesen()
     }
     m_bindungen = p(23);
     ui->sstObjekt->setTabText(
-        3, zeilen(m_bindungen).empty() ? QStringLiteral("Nachrichten") : QStringLiteral("Nachrichten*"));
+        3, partnerform::Zeilen(m_bindungen).empty() ? QStringLiteral("Nachrichten") : QStringLiteral("Nachrichten*"));
     if (ui->sstObjekt->currentIndex() == 3)
         Nachrichten::NachrichtenListeFüllen(ui->grdNachrichten, m_bindungen, false, 0);
     m_abweichungen = Abweichungen::ausVariant(p(25));
     abweichungenAnzeigen();
 
-    ui->chkVerdichtung->setValue(wahr(p(27)) ? 1 : 0);
-    ui->chkAbrechnungsCodeÜberschreiben->setValue(wahr(p(28)) ? 1 : 0);
+    ui->chkVerdichtung->setValue(partnerform::Wahr(p(27)) ? 1 : 0);
+    ui->chkAbrechnungsCodeÜberschreiben->setValue(partnerform::Wahr(p(28)) ? 1 : 0);
     if (!t(40).isEmpty())
         auswählen(ui->cmbBundesland, t(40));
     if (!t(41).isEmpty())
         auswählen(ui->cmbKVBezirk, t(41));
 
-    QStringList notiz;
-    for (const Variant& z : zeilen(p(45)))
-        notiz << text(z);
-    ui->txtHinweisText->setText(notiz.join(CRLF));
-    notizenZeigen(!notiz.isEmpty());
+    notizenLesen(p(45));
     ui->fraNotizen->setVisible(false);
 
     ui->txtAnsprechpartner105->setText(t(46));
@@ -721,11 +607,11 @@ void frmDialog::ObjektLesen()
     TextBox* bankFelder[] = {ui->txtBankName, ui->txtKontonummer, ui->txtBLZ, ui->txtIBAN, ui->txtBIC};
     for (int i = 0; i < 5; ++i)
         bankFelder[i]->setText(text(element(bank, i + 1)));
-    ui->chkGekündigt->setValue(wahr(p(58)) ? 1 : 0);
+    ui->chkGekündigt->setValue(partnerform::Wahr(p(58)) ? 1 : 0);
     ui->txtGekündigtAb->setText(t(59));
 
     const int i = ui->comKennung->ListIndex();
-    m_historie->HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString(), i >= 0);
+    HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString());
     m_ereignisseAktiv = true;
     m_bereit = true;
 }
@@ -839,19 +725,9 @@ bool frmDialog::ObjektPrüfen()
         return fehler(QStringLiteral("Die Institutkennung muß gefüllt sein!"));
     if (ui->txtName->Text().trimmed().isEmpty())
         return fehler(QStringLiteral("Der Leistungserbringername muß gefüllt sein!"));
-    bool suchen = V::Bearbeitungsmodus == V::Anlegen;
-    if (V::Bearbeitungsmodus == V::Ändern && ui->comKennung->ListIndex() >= 0)
-        suchen = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper()
-            != ik;
-    if (suchen) {
-        const Variant nr
-            = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
-                QStringLiteral("FeldLesen"),
-                {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
-        if (zahl(nr) != 0)
-            return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
-                + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
-    }
+    if (partnerform::KennungPrüfen(ui->comKennung, ik, 0)
+        && partnerform::KennungVergeben(QStringLiteral("Leistungserbringer"), QStringLiteral("IK"), ik))
+        return fehler(partnerform::KennungVergebenText());
     for (ComboBox* box : {ui->cmbRechnungsart, ui->cmbRechnungsart105})
         vorgabeWählen(box, QStringLiteral("1"));
     if (ui->cmbRechnungsart300->ListIndex() < 1) {
@@ -878,24 +754,12 @@ void frmDialog::cmdKrankenhausÜbernehmen_Click()
         return;
     const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("Krankenhaus"));
     const QString bedingung = QStringLiteral("WHERE Nummer = ") + D::SQLZahl(nummer);
-    const auto lesen = [&](const char* spalte) {
-        return text(platform::automation::callMethod(
-            o, QStringLiteral("FeldLesen"), {Variant(QString::fromUtf8(spalte)), Variant(bedingung)}));
-    };
-    const std::pair<const char*, TextBox*> felder[] = {{"IK", ui->txtKennung},
-        {"Name", ui->txtName},
-        {"Straße", ui->txtStraße},
-        {"PLZ", ui->txtPLZ},
-        {"Ort", ui->txtOrt},
-        {"Telefon", ui->txtTelefon},
-        {"Hinweis", ui->txtHinweis},
-        {"Ansprechpartner", ui->txtAnsprechpartner},
-        {"AnsprechpartnerDirektruf", ui->txtAnsprechpartnerDirektruf},
-        {"AnsprechpartnerTelefon", ui->txtAnsprechpartnerTelefon},
-        {"AnsprechpartnerFax", ui->txtAnsprechpartnerFax},
-        {"AnsprechpartnerVertreter", ui->txtAnsprechpartnerVertreter}};
-    for (const auto& [spalte, feld] : felder)
-        feld->setText(lesen(spalte));
+    anschrift().Lesen(
+        [&o, &bedingung](const QString& feld) {
+            return platform::automation::callMethod(
+                o, QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)});
+        },
+        text);
 }
 
 void frmDialog::cmdHinweisSpeichern_Click()
@@ -927,16 +791,6 @@ void frmDialog::cmdHinweisSpeichern_Click()
         notizenZeigen(notiz.asArray().upperBound() >= 1);
     }
     ui->fraNotizen->setVisible(false);
-}
-
-Variant frmDialog::AppIni() const
-{
-    return m_historie->AppIni(QStringLiteral("Leistungserbringer"));
-}
-
-void frmDialog::setAppIni(const Variant& wert)
-{
-    m_historie->setAppIni(wert, ui->StatusBar);
 }
 
 void frmDialog::sstObjekt_Click()
@@ -972,16 +826,16 @@ void frmDialog::mnuCombit_Click()
 
 void frmDialog::abweichungenAnzeigen()
 {
-    const qint32 nr302 = zahl(element(
+    const qint32 nr302 = partnerform::Zahl(element(
         framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QStringLiteral("§302 SGB V"))), 0));
-    const qint32 nr105 = zahl(element(
+    const qint32 nr105 = partnerform::Zahl(element(
         framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QStringLiteral("§105 SGB XI"))), 0));
     m_gridZeilen.assign(1, 0);
     m_abweichungsSkonti.assign(1, {});
     int z302 = 0, z105 = 0;
     for (int r = 1; r <= m_abweichungen.anzahl(); ++r) {
         const auto& zeile = m_abweichungen.zeilen[size_t(r)];
-        const qint32 verfahren = zahl(zeile[6]);
+        const qint32 verfahren = partnerform::Zahl(zeile[6]);
         const bool ist302 = verfahren == 0 || verfahren == nr302;
         if (!ist302 && verfahren != nr105)
             continue;
@@ -1092,7 +946,7 @@ void frmDialog::cmdLEAÜbernehmen_Click()
         }
         const Variant gv
             = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(QStringLiteral("§302 SGB V")));
-        z[6] = Variant(zahl(element(gv, 0)));
+        z[6] = Variant(partnerform::Zahl(element(gv, 0)));
         D::GridZelleSetzen(g, 6, r, text(element(gv, 1)));
         D::GridZelleSetzen(g, 7, r, ui->txtLEAUmsatzsteuerNr->Text());
         z[7] = Variant(ui->txtLEAUmsatzsteuerNr->Text());

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/partners/common/partner_form.h"
 #include "dialogs/partners/leistungserbringer/leistungserbringer_regeln.h"
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
-
-#include <QHash>
 
 #include <memory>
 #include <vector>
@@ -17,8 +14,7 @@ class frmDialog;
 }
 namespace partnerform
 {
-struct ObjektWorte;
-class Historie;
+struct Anschrift;
 }
 namespace platform::ui
 {
@@ -33,9 +29,7 @@ class TextBox;
 /// bank data, message filter, messages, certificates, the per-procedure assignments and
 /// contacts, the cost-carrier deviations, the discount tables, notes and the record for the
 /// outside address manager.
-class frmDialog : public platform::ui::Form,
-                  public framework::dialog::HauptForm,
-                  public dialogs::partners::NachrichtenFilterHost
+class frmDialog : public partnerform::PartnerForm, public dialogs::partners::NachrichtenFilterHost
 {
     Q_OBJECT
 
@@ -43,7 +37,6 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Leistungserbringer"); }
     QString msDialogName() const override { return QStringLiteral("Leistungserbringerpflege"); }
     /// The permitted clients' providers of a restricted user; empty for every client.
@@ -51,18 +44,12 @@ public:
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override;
-    bool ObjektNichtSpeichernMeldung() override;
-    void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    bool ObjektLöschen() override { return true; }
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     bool ObjektPrüfen() override;
-    platform::automation::Variant AppIni() const override;
-    void setAppIni(const platform::automation::Variant& wert) override;
 
     qint32 mnNachrichtenFilter() const override { return m_nachrichtenFilter; }
     void setMnNachrichtenFilter(qint32 nummer) override { m_nachrichtenFilter = nummer; }
@@ -98,26 +85,23 @@ private:
     void verbinden();
     void listenFüllen();
     void sperren(bool gesperrt);
-    void notizenZeigen(bool vorhanden);
+    partnerform::Anschrift anschrift() const;
     void abweichungenGridsInitialisieren();
     void skontoGridInitialisieren(platform::ui::Grid* g);
     void abweichungenAnzeigen();
     void skontoZeigen(platform::ui::Grid* g, const leistungserbringer::Skontotabelle& t);
     leistungserbringer::Skontotabelle skontoAuslesen(platform::ui::Grid* g) const;
     void sondertarifZeigen(platform::ui::TextBox* feld);
-    partnerform::ObjektWorte objektWorte() const;
+    partnerform::ObjektWorte objektWorte() const override;
+    QString einstellungsWort() const override;
 
-    std::unique_ptr<partnerform::Historie> m_historie;
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
     qint32 m_nachrichtenFilter = 0;
     /// False while `ObjektInitialisieren` runs: the list clicks change nothing then.
     bool m_initialisiert = false;
     bool m_bereit = false;
-    bool m_ereignisseAktiv = true;
-    bool m_einstellungGeladen = false;
     bool m_listenGefüllt = false;
     QString m_mandantenBedingung;
-    QHash<QObject*, QString> m_suchTexte;
     platform::automation::Variant m_bindungen;
     /// The keys the list clicks copy and the save reads: §302 and §105 billing code and tariff
     /// area, §300 provider type and billing kind.

@@ -50,20 +50,6 @@ namespace
 const QString CRLF = QStringLiteral("\r\n");
 const QString Programm = QStringLiteral("Rechenzentrum");
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
-}
-
-qint32 zahl(const Variant& v)
-{
-    try {
-        return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
-    } catch (const AutomationError&) {
-        return 0;
-    }
-}
-
 /// Rows of `RecordSetLesen` on a class: the first field of each row, as text.
 QStringList ersteFelder(const QString& klasse, const char* feld, const QString& bedingung)
 {
@@ -75,24 +61,21 @@ QStringList ersteFelder(const QString& klasse, const char* feld, const QString& 
     if (z.isArray())
         for (qint32 i = 1; i <= z.asArray().upperBound(); ++i)
             if (z.asArray().at(i).isArray() && z.asArray().at(i).asArray().upperBound() >= 1)
-                werte << text(z.asArray().at(i).asArray().at(1));
+                werte << partnerform::Text(z.asArray().at(i).asArray().at(1));
     return werte;
 }
 
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PartnerForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
     schlüsselParameter = new rechenzentrum::SchlüsselParameterRahmen(ui->tabZertifikat, ui->fraVerschlüsselung);
-    setObjectName(QStringLiteral("frmDialog"));
-    setFixedSize(size());
-    ui->lblHistory->raise();
     for (QWidget* w : std::initializer_list<QWidget*> {ui->fraNotizen, ui->fraHistorie})
         w->setAutoFillBackground(true);
-    m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
+    kitEinrichten(partnerform::KitKontrollen(ui.get()));
     auto* rahmen = new dialogs::partners::NachrichtenFilterRahmen(ui->picNachrichtenFilter);
     rahmen->move(0, 0);
     m_filter = std::make_unique<dialogs::partners::kalVORINachrichtenFilterDialog>(rahmen, this);
@@ -104,30 +87,11 @@ frmDialog::~frmDialog() = default;
 void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
-    const auto schnellsuche = [](qint16 taste) {
-        V::SchnellsucheAusführen(taste,
-            Variant(
-                SafeArray::of({Variant::missing(), Variant(QStringLiteral("IK")), Variant(QStringLiteral("Name"))})));
-        return taste;
-    };
-    connect(ui->cmdSuchen, &CommandButton::Click, this, [schnellsuche] { schnellsuche(13); });
-    connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [schnellsuche](int& taste) {
-        taste = schnellsuche(qint16(taste));
-    });
+    const auto suchen = partnerform::SucheVerbinden(this, ui.get(), {QStringLiteral("IK"), QStringLiteral("Name")});
     partnerform::BefehleVerbinden(this, ui.get());
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
-    partnerform::AuswahlVerbinden(
-        this,
-        ui.get(),
-        true,
-        m_ereignisseAktiv,
-        [this]() -> QString& { return m_suchText; },
-        [this] { comKennung_Click(); });
-    connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
-    connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
-        V::AktionNachSchlüssel(knopf->Key());
-    });
-    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
+    auswahlVerbinden(ui.get(), true);
+    partnerform::AnlegenVerbinden(this, ui.get());
     connect(ui->mnuWartung, &QMenu::aboutToShow, this, [this] {
         qint32 geladen = 0;
         qint32 aktuell = 0;
@@ -138,19 +102,8 @@ void frmDialog::verbinden()
         ui->mnuGVGeladen->setText(QStringLiteral("GVGeladen (") + QString::number(geladen) + QLatin1Char(')'));
         ui->mnuGVAktuell->setText(QStringLiteral("GVAktuell (") + QString::number(aktuell) + QLatin1Char(')'));
     });
-    connect(ui->mnuGVGeladen, &QAction::triggered, this, [this] {
-        if (m_kanäle)
-            framework::base::kalVORITesDebug::WertAnzeigen(Variant(m_kanäle->GVGeladenAnzeigen()));
-    });
-    connect(ui->mnuGVAktuell, &QAction::triggered, this, [this] {
-        if (m_kanäle)
-            framework::base::kalVORITesDebug::WertAnzeigen(Variant(m_kanäle->GVAktuellAnzeigen()));
-    });
-    connect(ui->mnuAlleEinträge, &QAction::triggered, this, [this] {
-        if (m_kanäle)
-            m_kanäle->AlleEinträgeAnzeigen();
-    });
-    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, true}, [schnellsuche] { schnellsuche(13); });
+    partnerform::KanalMenüsVerbinden(this, ui.get(), m_kanäle);
+    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, true}, suchen);
     connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] {
         // Notes alone: the record is written with its notes and nothing else.
         if (ui->txtNummer->Text().toInt() == 0)
@@ -160,12 +113,8 @@ void frmDialog::verbinden()
             platform::automation::callMethod(o,
                 QStringLiteral("OpenRecordSet"),
                 {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
-            platform::automation::callMethod(o, QStringLiteral("Edit"));
-            platform::automation::Args a;
-            a.name(QStringLiteral("HinweisText"), NotizZeilen(ui->txtHinweisText->Text()));
-            platform::automation::invoke(
-                o, QStringLiteral("RechenzentrumSchreiben"), platform::automation::InvokeKind::Method, a);
-            platform::automation::callMethod(o, QStringLiteral("Update"));
+            partnerform::NotizenSchreiben(
+                o, QStringLiteral("RechenzentrumSchreiben"), NotizZeilen(ui->txtHinweisText->Text()));
             platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
         } catch (const AutomationError& e) {
             Meldung(e.description(), Knöpfe::Kritisch, QStringLiteral("Rechenzentrum prüfen"));
@@ -210,22 +159,12 @@ void frmDialog::verbinden()
         ui->cmdKrankenhausgruppeAnlegen, &CommandButton::Click, this, [this] { cmdKrankenhausAnlegen_Click(true); });
 }
 
-bool frmDialog::wartung() const
-{
-    try {
-        return text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung"))).toUpper()
-            == QLatin1String("WARTUNG");
-    } catch (const AutomationError&) {
-        return false;
-    }
-}
-
 void frmDialog::Form_Load()
 {
     if (!V::DialogLaden(*this))
         return;
     // The maintenance name decides only what is shown; the server checks every write.
-    ui->mnuWartung->menuAction()->setVisible(wartung());
+    ui->mnuWartung->menuAction()->setVisible(partnerform::WartungsBenutzer());
     ui->sstBenutzer->setCurrentIndex(0);
 }
 
@@ -235,16 +174,12 @@ void frmDialog::Form_Activate()
         ui->txtZertifikatSchlüsselAusDateiEinlesen->setText(kommunikation::frmDateiSuchen::geladen()->Suchergebnis());
         kalVORITesZertifikat::SchlüsselAusDateiEinlesen();
     }
-    partnerform::EinstellungEinmalLaden(
-        m_einstellungGeladen, Programm, ui->StatusBar, [this](const Variant& v) { setAppIni(v); });
+    einstellungEinmalLaden();
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
-    if (!cancel)
+    if (dialogEntladen(cancel))
         frmKommunikation::Schließen(m_kanäle);
 }
 
@@ -280,7 +215,8 @@ void frmDialog::MandantenEinschränken()
 {
     QString berechtigung;
     try {
-        berechtigung = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
+        berechtigung
+            = partnerform::Text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")));
     } catch (const AutomationError&) { }
     const QString mandanten = rechenzentrum::MandantenListe(berechtigung);
     if (mandanten.isEmpty()) {
@@ -331,19 +267,9 @@ partnerform::ObjektWorte frmDialog::objektWorte() const
         QStringLiteral("keine Rechenzentrum")};
 }
 
-bool frmDialog::ObjektLöschenMeldung()
+QString frmDialog::einstellungsWort() const
 {
-    return partnerform::ObjektLöschenFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
-}
-
-bool frmDialog::ObjektNichtSpeichernMeldung()
-{
-    return partnerform::NichtSpeichernFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
-}
-
-void frmDialog::KeinObjektMeldung()
-{
-    partnerform::KeinObjektMelden(objektWorte());
+    return Programm;
 }
 
 void frmDialog::ObjektInitialisieren()
@@ -369,7 +295,7 @@ void frmDialog::ObjektInitialisieren()
     notizenZeigen(false);
     framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeEinrichten(ui->grdNachrichten, 1);
     MandantenEinschränken();
-    const bool w = wartung();
+    const bool w = partnerform::WartungsBenutzer();
     ui->chkKrankenhaus->setVisible(w);
     ui->chkKrankenhausgruppe->setVisible(w);
     ui->cmdKrankenhausAnlegen->setVisible(false);
@@ -378,21 +304,10 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::sperren(bool gesperrt)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtKennung,
-             ui->txtName,
-             ui->cmbBundesland,
-             ui->cmbKVBezirk,
-             ui->txtStraße,
-             ui->txtPLZ,
-             ui->txtOrt,
-             ui->txtTelefon,
-             ui->txtHinweis,
-             ui->txtAnsprechpartner,
-             ui->txtAnsprechpartnerRuf,
-             ui->txtAnsprechpartnerTelefon,
-             ui->txtAnsprechpartnerFax,
-             ui->txtAnsprechpartnerVertreter})
-        w->setEnabled(!gesperrt);
+    for (platform::ui::TextBox* t : anschrift().Kontrollen())
+        t->setEnabled(!gesperrt);
+    ui->cmbBundesland->setEnabled(!gesperrt);
+    ui->cmbKVBezirk->setEnabled(!gesperrt);
     ui->grdNachrichten->setEnabled(gesperrt);
 }
 
@@ -414,10 +329,11 @@ void frmDialog::ObjektSchließen()
         m_kanäle->Schließen();
 }
 
-void frmDialog::notizenZeigen(bool vorhanden)
+partnerform::Anschrift frmDialog::anschrift() const
 {
-    ui->lblKeineNotiz->setVisible(!vorhanden);
-    ui->lblNotizVorhanden->setVisible(vorhanden);
+    partnerform::Anschrift a = partnerform::AnschriftVon(ui.get(), QStringLiteral("IK"));
+    a.präfix = QStringLiteral("s");
+    return a;
 }
 
 void frmDialog::schlüsselWählen(platform::ui::ComboBox* box, const QString& schlüssel)
@@ -427,50 +343,23 @@ void frmDialog::schlüsselWählen(platform::ui::ComboBox* box, const QString& sc
 
 void frmDialog::ObjektLesen()
 {
-    static const char* const felder[] = {"nNummer",
-        "sIK",
-        "sName",
-        "sStraße",
-        "sPLZ",
-        "sOrt",
-        "sTelefon",
-        "sHinweis",
-        "sAnsprechpartner",
-        "sAnsprechpartnerDirektruf",
-        "sAnsprechpartnerTelefon",
-        "sAnsprechpartnerFax",
-        "sAnsprechpartnerVertreter",
-        "vNachrichtenFilter",
-        "vZertifikat",
-        "vVerschlüsselung",
-        "vBindungen",
-        "sBundesland",
-        "sKVBezirk",
-        "HinweisText",
-        "Kommunikation"};
-    platform::automation::Args a;
-    for (const char* f : felder)
-        a.name(QString::fromUtf8(f), Variant(), true);
-    platform::automation::invoke(
-        D::DialogObjekt, QStringLiteral("RechenZentrumLesen"), platform::automation::InvokeKind::Method, a);
-    std::map<QString, Variant> w;
-    for (const auto& n : a.named)
-        w[n.name] = n.value;
+    QStringList felder {QStringLiteral("nNummer")};
+    felder << anschrift().Felder();
+    for (const char* f : {"vNachrichtenFilter",
+             "vZertifikat",
+             "vVerschlüsselung",
+             "vBindungen",
+             "sBundesland",
+             "sKVBezirk",
+             "HinweisText",
+             "Kommunikation"})
+        felder << QString::fromUtf8(f);
+    std::map<QString, Variant> w
+        = partnerform::FelderLesen(D::DialogObjekt, QStringLiteral("RechenZentrumLesen"), felder);
     const auto f = [&w](const char* n) { return w[QString::fromUtf8(n)]; };
-    ui->txtNummer->setText(QString::number(zahl(f("nNummer"))));
-    ui->txtKennung->setText(text(f("sIK")));
-    ui->txtName->setText(text(f("sName")));
-    ui->txtStraße->setText(text(f("sStraße")));
-    ui->txtPLZ->setText(text(f("sPLZ")));
-    ui->txtOrt->setText(text(f("sOrt")));
-    ui->txtTelefon->setText(text(f("sTelefon")));
-    ui->txtHinweis->setText(text(f("sHinweis")));
-    ui->txtAnsprechpartner->setText(text(f("sAnsprechpartner")));
-    ui->txtAnsprechpartnerRuf->setText(text(f("sAnsprechpartnerDirektruf")));
-    ui->txtAnsprechpartnerTelefon->setText(text(f("sAnsprechpartnerTelefon")));
-    ui->txtAnsprechpartnerFax->setText(text(f("sAnsprechpartnerFax")));
-    ui->txtAnsprechpartnerVertreter->setText(text(f("sAnsprechpartnerVertreter")));
-    notizenZeigen(!text(f("sHinweis")).trimmed().isEmpty());
+    ui->txtNummer->setText(QString::number(partnerform::Zahl(f("nNummer"))));
+    anschrift().Lesen([&w](const QString& n) { return w[n]; });
+    notizenZeigen(!partnerform::Text(f("sHinweis")).trimmed().isEmpty());
     if (m_kanäle)
         m_kanäle->Lesen(
             f("Kommunikation").isArray() ? f("Kommunikation") : Variant(SafeArray::of({Variant::null()})), true);
@@ -478,17 +367,12 @@ void frmDialog::ObjektLesen()
     kalVORITesZertifikat::ZertifikatFüllen(f("vZertifikat"), f("vVerschlüsselung"));
     framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeFüllen(
         ui->grdNachrichten, f("vBindungen"), false, 1);
-    schlüsselWählen(ui->cmbBundesland, text(f("sBundesland")));
-    schlüsselWählen(ui->cmbKVBezirk, text(f("sKVBezirk")));
-    if (f("HinweisText").isArray()) {
-        QStringList zeilen;
-        for (qint32 i = 1; i <= f("HinweisText").asArray().upperBound(); ++i)
-            zeilen << text(f("HinweisText").asArray().at(i));
-        ui->txtHinweisText->setText(zeilen.join(CRLF));
-        notizenZeigen(!zeilen.isEmpty());
-    }
+    schlüsselWählen(ui->cmbBundesland, partnerform::Text(f("sBundesland")));
+    schlüsselWählen(ui->cmbKVBezirk, partnerform::Text(f("sKVBezirk")));
+    if (f("HinweisText").isArray())
+        notizenLesen(f("HinweisText"));
     ui->fraNotizen->setVisible(false);
-    const bool w2 = wartung();
+    const bool w2 = partnerform::WartungsBenutzer();
     ui->cmdKrankenhausAnlegen->setVisible(false);
     ui->cmdKrankenhausgruppeAnlegen->setVisible(false);
     if (w2) {
@@ -500,25 +384,17 @@ void frmDialog::ObjektLesen()
             const Variant nr = platform::automation::callMethod(D::ServerObjektErzeugen(klasse),
                 QStringLiteral("FeldLesen"),
                 {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
-            box->setValue(zahl(nr) != 0 ? 1 : 0);
-            knopf->setVisible(zahl(nr) == 0);
+            box->setValue(partnerform::Zahl(nr) != 0 ? 1 : 0);
+            knopf->setVisible(partnerform::Zahl(nr) == 0);
         }
     }
     const int i = ui->comKennung->ListIndex();
     HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString());
 }
 
-Variant frmDialog::NotizZeilen(const QString& t)
+Variant frmDialog::NotizZeilen(const QString& text)
 {
-    std::vector<Variant> zeilen {Variant()};
-    if (!t.trimmed().isEmpty()) {
-        QStringList teile = t.split(CRLF);
-        if (!teile.isEmpty() && teile.last().isEmpty())
-            teile.removeLast();
-        for (const QString& z : teile)
-            zeilen.emplace_back(z);
-    }
-    return SafeArray::of(zeilen);
+    return partnerform::NotizZeilen(text);
 }
 
 void frmDialog::ObjektSchreiben(bool)
@@ -561,18 +437,9 @@ bool frmDialog::ObjektPrüfen()
         return fehler(QStringLiteral("Die RZ-Kennung muß gefüllt sein!"));
     if (ui->txtName->Text().trimmed().isEmpty())
         return fehler(QStringLiteral("Der RZ-Name muß gefüllt sein!"));
-    bool suchen = V::Bearbeitungsmodus == V::Anlegen;
-    if (V::Bearbeitungsmodus == V::Ändern && ui->comKennung->ListIndex() > 0)
-        suchen = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper()
-            != kennung;
-    if (suchen) {
-        const Variant nr = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("RechenZentrum")),
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(kennung))});
-        if (zahl(nr) != 0)
-            return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
-                + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
-    }
+    if (partnerform::KennungPrüfen(ui->comKennung, kennung, 1)
+        && partnerform::KennungVergeben(QStringLiteral("RechenZentrum"), QStringLiteral("IK"), kennung))
+        return fehler(partnerform::KennungVergebenText());
     // The key's validity: no date becomes today (start) or two years on (end); an end in the past
     // is corrected and the save stopped so that the user sees the new date.
     const QDate heute = QDate::currentDate();
@@ -590,29 +457,9 @@ bool frmDialog::ObjektPrüfen()
     return true;
 }
 
-Variant frmDialog::AppIni() const
-{
-    return m_historie->AppIni(Programm);
-}
-
-void frmDialog::setAppIni(const Variant& wert)
-{
-    m_historie->setAppIni(wert, ui->StatusBar);
-}
-
-void frmDialog::HistorieErgänzen(const QString& eintrag)
-{
-    m_historie->HistorieErgänzen(eintrag, ui->comKennung->ListIndex() >= 0);
-}
-
 void frmDialog::sstBenutzer_Click()
 {
-    if (!m_kanäle)
-        return;
-    if (ui->sstBenutzer->currentIndex() == 2)
-        m_kanäle->FormEinhängen(ui->picKommunikation);
-    else
-        m_kanäle->FormAushängen();
+    partnerform::KanalEditorAndocken(m_kanäle, ui->sstBenutzer, 2, ui->picKommunikation);
 }
 
 void frmDialog::cmdKrankenhausAnlegen_Click(bool gruppe)
@@ -624,7 +471,7 @@ void frmDialog::cmdKrankenhausAnlegen_Click(bool gruppe)
         const Variant nr = platform::automation::callMethod(o,
             QStringLiteral("FeldLesen"),
             {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
-        if (zahl(nr) != 0)
+        if (partnerform::Zahl(nr) != 0)
             return;
         platform::automation::callMethod(o, QStringLiteral("AddNew"));
         std::vector<Variant> werte {Variant(ik),

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/partners/common/partner_form.h"
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
 
 #include <memory>
 
@@ -13,8 +12,7 @@ class frmDialog;
 }
 namespace partnerform
 {
-struct ObjektWorte;
-class Historie;
+struct Anschrift;
 }
 namespace platform::ui
 {
@@ -32,9 +30,7 @@ namespace rechenzentrum
 class SchlüsselParameterRahmen;
 }
 
-class frmDialog final : public platform::ui::Form,
-                        public framework::dialog::HauptForm,
-                        public dialogs::partners::NachrichtenFilterHost
+class frmDialog final : public partnerform::PartnerForm, public dialogs::partners::NachrichtenFilterHost
 {
     Q_OBJECT
 
@@ -42,32 +38,24 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Rechenzentrum"); }
     QString msDialogName() const override { return QStringLiteral("Rechenzentrum-Pflege"); }
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
     QString ObjektVorgabeUnsichtbar() override { return m_mandantenBedingung; }
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override;
-    bool ObjektNichtSpeichernMeldung() override;
-    void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    bool ObjektLöschen() override { return true; }
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     bool ObjektPrüfen() override;
-    platform::automation::Variant AppIni() const override;
-    void setAppIni(const platform::automation::Variant& wert) override;
     qint32 mnNachrichtenFilter() const override { return m_nachrichtenFilter; }
     void setMnNachrichtenFilter(qint32 nummer) override { m_nachrichtenFilter = nummer; }
 
     void MandantenEinschränken();
     void cmdKrankenhausAnlegen_Click(bool gruppe);
     void sstBenutzer_Click();
-    void HistorieErgänzen(const QString& eintrag);
     /// The notes text as the record's lines (from 1); an all-blank text gives an empty list.
     static platform::automation::Variant NotizZeilen(const QString& text);
 
@@ -83,17 +71,13 @@ protected:
 private:
     void verbinden();
     void sperren(bool gesperrt);
-    void notizenZeigen(bool vorhanden);
+    partnerform::Anschrift anschrift() const;
     void schlüsselWählen(platform::ui::ComboBox* box, const QString& schlüssel);
-    partnerform::ObjektWorte objektWorte() const;
-    bool wartung() const;
-    std::unique_ptr<partnerform::Historie> m_historie;
+    partnerform::ObjektWorte objektWorte() const override;
+    QString einstellungsWort() const override;
     std::unique_ptr<dialogs::partners::kalVORINachrichtenFilterDialog> m_filter;
     frmKommunikation* m_kanäle = nullptr;
     qint32 m_nachrichtenFilter = 0;
     QString m_mandantenBedingung;
-    QString m_suchText;
     bool m_listenGefüllt = false;
-    bool m_einstellungGeladen = false;
-    bool m_ereignisseAktiv = true;
 };

@@ -29,8 +29,6 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/hilfe.h"
 
-#include <QApplication>
-
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
@@ -49,74 +47,18 @@ const QString CRLF = QStringLiteral("\r\n");
 const QString Programm = QStringLiteral("Trust Center");
 const QString Schlüsselauftrag = QStringLiteral("TC.SCHLUESSEL.HOLEN");
 
-QString text(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? QString() : platform::automation::toText(v);
-}
-
-/// A point in time as the user reads it, in every locale: "dd.MM.yyyy HH:mm".
-QString zeitpunkt(const Variant& v)
-{
-    if (!v.isDate())
-        return text(v);
-    return v.asDate() == 0.0
-        ? QString()
-        : platform::automation::fromOADate(v.asDate()).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-}
-
-qint32 zahl(const Variant& v)
-{
-    try {
-        return v.isNull() || v.isEmpty() || v.isMissing() || v.isArray() ? 0 : platform::automation::toLong(v);
-    } catch (const AutomationError&) {
-        return 0;
-    }
-}
-
 const char* const SecurityTexte[]
     = {"Automatisch (DEFAULT)", "PEM", "PKCS#7 (SHA-1)", "SECON2.0 (SHA-256)", "Fremdsystem (EXTERN)"};
 const char* const SecurityWerte[] = {"DEFAULT", "PEM", "PKCS#7", "SECON2.0", "EXTERN"};
 
-/// A selection list of a class (rows from 1: number, text) as a combo box's entries.
-void listeFüllen(platform::ui::ComboBox* box, const QString& klasse, const QString& erster, const QString& ordnung)
-{
-    box->Clear();
-    box->AddItem(erster);
-    box->setItemData(0, 0);
-    const ObjectRef o = D::ServerObjektErzeugen(klasse);
-    platform::automation::callMethod(
-        o, QStringLiteral("OpenRecordSet"), {Variant::missing(), Variant(ordnung), Variant(true)});
-    const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
-    platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-    for (const auto& [nummer, eintrag] : partnerform::ListenZeilen(liste)) {
-        box->AddItem(eintrag);
-        box->setItemData(box->NewIndex(), nummer);
-    }
-}
-
-void mitWarten(const std::function<void()>& f)
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        f();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
-}
-
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : PartnerForm(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("frmDialog"));
-    setFixedSize(size());
-    ui->lblHistory->raise();
-    m_historie = std::make_unique<partnerform::Historie>(ui->lstHistorie, ui->shpHistory);
+    kitEinrichten(partnerform::KitKontrollen(ui.get()));
     verbinden();
 }
 
@@ -125,56 +67,21 @@ frmDialog::~frmDialog() = default;
 void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
-    const QStringList suchSpalten = partnerform::Konstanten(Programm).suchSpalten;
-    const auto schnellsuche = [suchSpalten](qint16 taste) {
-        std::vector<Variant> spalten {Variant::missing()};
-        for (const QString& s : suchSpalten)
-            spalten.emplace_back(s);
-        V::SchnellsucheAusführen(taste, Variant(SafeArray::of(spalten)));
-        return taste;
-    };
-    connect(ui->cmdSuchen, &CommandButton::Click, this, [schnellsuche] { schnellsuche(13); });
-    connect(ui->txtVorgabe, &platform::ui::TextBox::KeyPress, this, [schnellsuche](int& taste) {
-        taste = schnellsuche(qint16(taste));
-    });
+    const auto suchen = partnerform::SucheVerbinden(this, ui.get(), partnerform::Konstanten(Programm).suchSpalten);
     partnerform::BefehleVerbinden(this, ui.get());
     connect(ui->cmdSelektionLöschen, &CommandButton::Click, this, [] { V::SucheZurücksetzen(); });
     // Search-next in the selection list: Enter remembers the text and searches, Ctrl+W goes on.
-    partnerform::AuswahlVerbinden(
-        this,
-        ui.get(),
-        false,
-        m_ereignisseAktiv,
-        [this]() -> QString& { return m_suchText; },
-        [this] { comKennung_Click(); });
-    connect(ui->cmdNeu, &CommandButton::Click, this, [] { V::AktionAusführen(); });
-    connect(ui->ToolObjekt, &platform::ui::Toolbar::ButtonClick, this, [](platform::ui::ToolbarButton* knopf) {
-        V::AktionNachSchlüssel(knopf->Key());
-    });
-    connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
-    connect(ui->mnuGVGeladen, &QAction::triggered, this, [this] {
-        if (m_kanäle)
-            framework::base::kalVORITesDebug::WertAnzeigen(Variant(m_kanäle->GVGeladenAnzeigen()));
-    });
-    connect(ui->mnuGVAktuell, &QAction::triggered, this, [this] {
-        if (m_kanäle)
-            framework::base::kalVORITesDebug::WertAnzeigen(Variant(m_kanäle->GVAktuellAnzeigen()));
-    });
-    connect(ui->mnuAlleEinträge, &QAction::triggered, this, [this] {
-        if (m_kanäle)
-            m_kanäle->AlleEinträgeAnzeigen();
-    });
-    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, false}, [schnellsuche] { schnellsuche(13); });
+    auswahlVerbinden(ui.get(), false);
+    partnerform::AnlegenVerbinden(this, ui.get());
+    partnerform::KanalMenüsVerbinden(this, ui.get(), m_kanäle);
+    partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, false}, suchen);
     connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] {
         // Notes alone: the record is written with its notes and nothing else.
         if (!D::DialogObjekt || ui->txtNummer->Text().isEmpty())
             return;
-        platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Edit"));
-        platform::automation::Args a;
-        a.name(QStringLiteral("HinweisText"), NotizZeilen(ui->txtHinweisText->Text()));
-        platform::automation::invoke(
-            D::DialogObjekt, QStringLiteral("TrustcenterSchreiben"), platform::automation::InvokeKind::Method, a);
-        platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Update"));
+        partnerform::NotizenSchreiben(D::DialogObjekt,
+            QStringLiteral("TrustcenterSchreiben"),
+            partnerform::NotizZeilen(ui->txtHinweisText->Text()));
         notizenZeigen(!ui->txtHinweisText->Text().trimmed().isEmpty());
         ui->fraNotizen->setVisible(false);
     });
@@ -188,27 +95,14 @@ void frmDialog::verbinden()
     connect(ui->cmdSchlüsselAusDateiEinlesen, &CommandButton::Click, this, [] {
         kalVORITesZertifikat::SchlüsselDateiWählen();
     });
-    // Responder logins.
-    connect(ui->btnResponderÄndern, &CommandButton::Click, this, [] { KALVORITesResponderLogin::EintragBearbeiten(); });
-    connect(ui->btnResponderLöschen, &CommandButton::Click, this, [] { KALVORITesResponderLogin::EintragLöschen(); });
-    connect(ui->btnResponderÜbernehmen, &CommandButton::Click, this, [this] {
-        KALVORITesResponderLogin::EintragÜbernehmen(msObjekt());
-    });
-    connect(ui->grdResponder, &platform::ui::Grid::DblClick, this, [this] {
-        if (ui->btnResponderÄndern->isEnabled())
-            KALVORITesResponderLogin::EintragBearbeiten();
-    });
+    partnerform::ResponderVerbinden(this, ui.get());
 }
 
 void frmDialog::Form_Load()
 {
     if (!V::DialogLaden(*this))
         return;
-    QString benutzer;
-    try {
-        benutzer = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
-    } catch (const AutomationError&) { }
-    ui->mnuWartung->menuAction()->setVisible(benutzer.toUpper() == QLatin1String("WARTUNG"));
+    ui->mnuWartung->menuAction()->setVisible(partnerform::WartungsBenutzer());
     if (D::StartParameter.size() >= 4) {
         const qsizetype n = D::StartParameter.indexOf(QLatin1Char('N'));
         const QString anfang = n >= 0 ? D::StartParameter.mid(n + 1).trimmed() : QString();
@@ -227,16 +121,12 @@ void frmDialog::Form_Activate()
 {
     if (kommunikation::frmDateiSuchen::geladen())
         cmdSchlüsselDateiBenutzen();
-    partnerform::EinstellungEinmalLaden(
-        m_einstellungGeladen, Programm, ui->StatusBar, [this](const Variant& v) { setAppIni(v); });
+    einstellungEinmalLaden();
 }
 
 void frmDialog::Form_QueryUnload(int& cancel, int)
 {
-    qint16 abbrechen = 0;
-    V::DialogEntladen(abbrechen);
-    cancel = abbrechen;
-    if (!cancel)
+    if (dialogEntladen(cancel))
         frmKommunikation::Schließen(m_kanäle);
 }
 
@@ -257,8 +147,9 @@ void frmDialog::ObjektDialogStarten()
 
 void frmDialog::ObjektReloadReferenzen()
 {
-    listeFüllen(ui->comService, QStringLiteral("Service"), QStringLiteral("<kein>"), QStringLiteral("Kennung"));
-    listeFüllen(ui->comZeichenCode,
+    partnerform::ListeFüllen(
+        ui->comService, QStringLiteral("Service"), QStringLiteral("<kein>"), QStringLiteral("Kennung"));
+    partnerform::ListeFüllen(ui->comZeichenCode,
         QStringLiteral("Zeichencode"),
         QStringLiteral("<kein Zeichencode zugeordnet>"),
         QStringLiteral("Kennung"));
@@ -282,19 +173,9 @@ partnerform::ObjektWorte frmDialog::objektWorte() const
         QStringLiteral("keine Trustcenter")};
 }
 
-bool frmDialog::ObjektLöschenMeldung()
+QString frmDialog::einstellungsWort() const
 {
-    return partnerform::ObjektLöschenFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
-}
-
-bool frmDialog::ObjektNichtSpeichernMeldung()
-{
-    return partnerform::NichtSpeichernFragen(objektWorte(), ui->txtName->Text(), ui->txtKennung->Text());
-}
-
-void frmDialog::KeinObjektMeldung()
-{
-    partnerform::KeinObjektMelden(objektWorte());
+    return Programm;
 }
 
 void frmDialog::ObjektInitialisieren()
@@ -302,10 +183,7 @@ void frmDialog::ObjektInitialisieren()
     bFormLoad = false;
     m_historie->ListeLeeren();
     ui->fraHistorie->setVisible(false);
-    for (platform::ui::TextBox* t : ui->sstBenutzer->findChildren<platform::ui::TextBox*>())
-        if (t->objectName().startsWith(QLatin1String("txt"))
-            && !t->objectName().startsWith(QLatin1String("txtResponder")))
-            t->setText(QString());
+    partnerform::EingabenLeeren(ui->sstBenutzer);
     ui->txtKennung->setText(QString());
     ui->txtNummer->setText(QString());
     if (m_kanäle)
@@ -329,19 +207,9 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::sperren(bool gesperrt)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtKennung,
-             ui->txtNummer,
-             ui->txtName,
-             ui->txtStraße,
-             ui->txtPLZ,
-             ui->txtOrt,
-             ui->txtTelefon,
-             ui->txtHinweis,
-             ui->txtAnsprechpartner,
-             ui->txtAnsprechpartnerRuf,
-             ui->txtAnsprechpartnerTelefon,
-             ui->txtAnsprechpartnerFax,
-             ui->txtAnsprechpartnerVertreter,
+    for (platform::ui::TextBox* t : anschrift().Kontrollen())
+        t->setEnabled(!gesperrt);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui->txtNummer,
              ui->txtKonfigurationKontaktversuche,
              ui->txtKonfigurationZeitberechnung,
              ui->comService,
@@ -401,121 +269,79 @@ QString frmDialog::SecurityTypWert(int index)
     return QString::fromLatin1(SecurityWerte[index >= 0 && index < 5 ? index : 4]);
 }
 
-Variant frmDialog::NotizZeilen(const QString& t)
+Variant frmDialog::NotizZeilen(const QString& text)
 {
-    std::vector<Variant> zeilen {Variant()};
-    if (!t.trimmed().isEmpty()) {
-        QStringList teile = t.split(CRLF);
-        if (!teile.isEmpty() && teile.last().isEmpty())
-            teile.removeLast();
-        for (const QString& z : teile)
-            zeilen.emplace_back(z);
-    }
-    return SafeArray::of(zeilen);
+    return partnerform::NotizZeilen(text);
 }
 
-void frmDialog::notizenZeigen(bool vorhanden)
+partnerform::Anschrift frmDialog::anschrift() const
 {
-    ui->lblKeineNotiz->setVisible(!vorhanden);
-    ui->lblNotizVorhanden->setVisible(vorhanden);
+    return partnerform::AnschriftVon(ui.get(), QStringLiteral("Kennung"));
 }
 
 void frmDialog::ObjektLesen()
 {
-    static const char* const felder[] = {"Nummer",
-        "Kennung",
-        "Name",
-        "Straße",
-        "PLZ",
-        "Ort",
-        "Telefon",
-        "Hinweis",
-        "Ansprechpartner",
-        "AnsprechpartnerDirektruf",
-        "AnsprechpartnerTelefon",
-        "AnsprechpartnerFax",
-        "AnsprechpartnerVertreter",
-        "AnzahlKontakte",
-        "ZeitberechnungFehler",
-        "FehlerService",
-        "SecurityTyp",
-        "AktivesAbholen",
-        "Daueraufträge",
-        "Zertifikat",
-        "Bindungen",
-        "ResponderLogin",
-        "ZertifikatZeichencode",
-        "ZertifikatSatzendeKennung",
-        "HinweisText",
-        "EmailSchluesselAntrag",
-        "Kommunikation"};
-    platform::automation::Args a;
-    for (const char* f : felder)
-        a.name(QString::fromUtf8(f), Variant(), true);
-    platform::automation::invoke(
-        D::DialogObjekt, QStringLiteral("TrustCenterLesen"), platform::automation::InvokeKind::Method, a);
-    std::map<QString, Variant> w;
-    for (const auto& n : a.named)
-        w[n.name] = n.value;
+    QStringList felder {QStringLiteral("Nummer")};
+    felder << anschrift().Felder();
+    for (const char* f : {"AnzahlKontakte",
+             "ZeitberechnungFehler",
+             "FehlerService",
+             "SecurityTyp",
+             "AktivesAbholen",
+             "Daueraufträge",
+             "Zertifikat",
+             "Bindungen",
+             "ResponderLogin",
+             "ZertifikatZeichencode",
+             "ZertifikatSatzendeKennung",
+             "HinweisText",
+             "EmailSchluesselAntrag",
+             "Kommunikation"})
+        felder << QString::fromUtf8(f);
+    std::map<QString, Variant> w
+        = partnerform::FelderLesen(D::DialogObjekt, QStringLiteral("TrustCenterLesen"), felder);
     const auto f = [&w](const char* n) { return w[QString::fromUtf8(n)]; };
     if (m_kanäle)
         m_kanäle->Lesen(f("Kommunikation"), false);
-    ui->txtNummer->setText(QString::number(zahl(f("Nummer"))));
-    ui->txtKennung->setText(text(f("Kennung")));
-    ui->txtName->setText(text(f("Name")));
-    ui->txtStraße->setText(text(f("Straße")));
-    ui->txtPLZ->setText(text(f("PLZ")));
-    ui->txtOrt->setText(text(f("Ort")));
-    ui->txtTelefon->setText(text(f("Telefon")));
-    ui->txtHinweis->setText(text(f("Hinweis")));
-    ui->txtAnsprechpartner->setText(text(f("Ansprechpartner")));
-    ui->txtAnsprechpartnerRuf->setText(text(f("AnsprechpartnerDirektruf")));
-    ui->txtAnsprechpartnerTelefon->setText(text(f("AnsprechpartnerTelefon")));
-    ui->txtAnsprechpartnerFax->setText(text(f("AnsprechpartnerFax")));
-    ui->txtAnsprechpartnerVertreter->setText(text(f("AnsprechpartnerVertreter")));
+    ui->txtNummer->setText(QString::number(partnerform::Zahl(f("Nummer"))));
+    anschrift().Lesen([&w](const QString& n) { return w[n]; });
     ui->txtD2DUserID->setText(QString());
-    ui->txtKonfigurationKontaktversuche->setText(QString::number(zahl(f("AnzahlKontakte"))));
-    ui->txtKonfigurationZeitberechnung->setText(text(f("ZeitberechnungFehler")));
+    ui->txtKonfigurationKontaktversuche->setText(QString::number(partnerform::Zahl(f("AnzahlKontakte"))));
+    ui->txtKonfigurationZeitberechnung->setText(partnerform::Text(f("ZeitberechnungFehler")));
     ui->comService->setListIndex(0);
     for (int i = 0; i < ui->comService->ListCount(); ++i)
-        if (ui->comService->ItemData(i) == zahl(f("FehlerService"))) {
+        if (ui->comService->ItemData(i) == partnerform::Zahl(f("FehlerService"))) {
             ui->comService->setListIndex(i);
             break;
         }
-    ui->comSecurityTyp->setListIndex(SecurityTypIndex(text(f("SecurityTyp"))));
+    ui->comSecurityTyp->setListIndex(SecurityTypIndex(partnerform::Text(f("SecurityTyp"))));
     Daueraufträge = f("Daueraufträge").isArray() ? f("Daueraufträge") : DA::ListeAnlegen();
     const Variant auftrag = DA::DauerauftragHolen(Daueraufträge, Schlüsselauftrag);
     const SafeArray& z = auftrag.asArray();
     ui->chkSperrKennzeichen->setValue(
         !z.at(DA::SperrKennzeichen).isEmpty() && platform::automation::toBoolean(z.at(DA::SperrKennzeichen)) ? 1 : 0);
-    ui->txtStartZeitpunkt->setText(zeitpunkt(z.at(DA::StartZeitpunkt)));
-    ui->txtLetzterZeitpunkt->setText(zeitpunkt(z.at(DA::TatsächlicherLetzterZeitpunkt)));
-    ui->txtZeitBerechnung->setText(text(z.at(DA::ZeitBerechnung)));
+    ui->txtStartZeitpunkt->setText(partnerform::Zeitpunkt(z.at(DA::StartZeitpunkt)));
+    ui->txtLetzterZeitpunkt->setText(partnerform::Zeitpunkt(z.at(DA::TatsächlicherLetzterZeitpunkt)));
+    ui->txtZeitBerechnung->setText(partnerform::Text(z.at(DA::ZeitBerechnung)));
     ui->optEingeplant->setValue(
         !z.at(DA::Eingeplant).isEmpty() && platform::automation::toBoolean(z.at(DA::Eingeplant)));
     ui->comZeichenCode->setListIndex(0);
     for (int i = 0; i < ui->comZeichenCode->ListCount(); ++i)
-        if (ui->comZeichenCode->ItemData(i) == zahl(f("ZertifikatZeichencode"))) {
+        if (ui->comZeichenCode->ItemData(i) == partnerform::Zahl(f("ZertifikatZeichencode"))) {
             ui->comZeichenCode->setListIndex(i);
             break;
         }
-    ui->txtSatzEndeKennung->setText(text(f("ZertifikatSatzendeKennung")));
+    ui->txtSatzEndeKennung->setText(partnerform::Text(f("ZertifikatSatzendeKennung")));
     KALVORITesResponderLogin::LoginsFüllen(f("ResponderLogin"));
     kalVORITesZertifikat::ZertifikatFüllen(f("Zertifikat"));
     framework::messagelist::kalVORITesDialogNachrichten::NachrichtenListeFüllen(
         ui->grdNachrichten, f("Bindungen"), false, 1);
     ui->cmdSofortAbholen->setEnabled(V::Bearbeitungsmodus == V::Anzeigen);
-    QStringList zeilen;
-    const Variant hinweis = f("HinweisText");
-    if (hinweis.isArray())
-        for (qint32 i = 1; i <= hinweis.asArray().upperBound(); ++i)
-            zeilen << text(hinweis.asArray().at(i));
-    ui->txtHinweisText->setText(zeilen.join(CRLF));
-    notizenZeigen(!zeilen.isEmpty());
+    notizenLesen(f("HinweisText"));
     const int i = ui->comKennung->ListIndex();
     HistorieErgänzen(i >= 0 ? ui->comKennung->List(i) : QString());
     ui->fraNotizen->setVisible(false);
-    ui->txtEmailSchluesselAntrag->setText(text(f("EmailSchluesselAntrag")));
+    ui->txtEmailSchluesselAntrag->setText(partnerform::Text(f("EmailSchluesselAntrag")));
 }
 
 void frmDialog::ObjektSchreiben(bool)
@@ -536,20 +362,9 @@ void frmDialog::ObjektSchreiben(bool)
     Variant logins;
     KALVORITesResponderLogin::LoginsAuslesen(logins);
     platform::automation::Args a;
-    a.name(QStringLiteral("Kennung"), Variant(ui->txtKennung->Text().trimmed().toUpper()));
-    a.name(QStringLiteral("Name"), Variant(ui->txtName->Text()));
-    a.name(QStringLiteral("Straße"), Variant(ui->txtStraße->Text()));
-    a.name(QStringLiteral("PLZ"), Variant(ui->txtPLZ->Text()));
-    a.name(QStringLiteral("Ort"), Variant(ui->txtOrt->Text()));
-    a.name(QStringLiteral("Telefon"), Variant(ui->txtTelefon->Text()));
-    a.name(QStringLiteral("Hinweis"), Variant(ui->txtHinweis->Text()));
-    a.name(QStringLiteral("Ansprechpartner"), Variant(ui->txtAnsprechpartner->Text()));
-    a.name(QStringLiteral("AnsprechpartnerDirektruf"), Variant(ui->txtAnsprechpartnerRuf->Text()));
-    a.name(QStringLiteral("AnsprechpartnerTelefon"), Variant(ui->txtAnsprechpartnerTelefon->Text()));
-    a.name(QStringLiteral("AnsprechpartnerFax"), Variant(ui->txtAnsprechpartnerFax->Text()));
-    a.name(QStringLiteral("AnsprechpartnerVertreter"), Variant(ui->txtAnsprechpartnerVertreter->Text()));
+    anschrift().Schreiben(a);
     const Variant kontakte = K::ZahlAusText(ui->txtKonfigurationKontaktversuche->Text());
-    a.name(QStringLiteral("AnzahlKontakte"), Variant(kontakte.isNumeric() ? zahl(kontakte) : 0));
+    a.name(QStringLiteral("AnzahlKontakte"), Variant(kontakte.isNumeric() ? partnerform::Zahl(kontakte) : 0));
     a.name(QStringLiteral("ZeitberechnungFehler"), Variant(ui->txtKonfigurationZeitberechnung->Text()));
     const int s = ui->comService->ListIndex();
     a.name(QStringLiteral("FehlerService"), Variant(s >= 0 ? ui->comService->ItemData(s) : 0));
@@ -560,7 +375,7 @@ void frmDialog::ObjektSchreiben(bool)
     const int c = ui->comZeichenCode->ListIndex();
     a.name(QStringLiteral("ZertifikatZeichencode"), Variant(c >= 0 ? ui->comZeichenCode->ItemData(c) : 0));
     a.name(QStringLiteral("ZertifikatSatzendeKennung"), Variant(ui->txtSatzEndeKennung->Text()));
-    a.name(QStringLiteral("HinweisText"), NotizZeilen(ui->txtHinweisText->Text()));
+    a.name(QStringLiteral("HinweisText"), partnerform::NotizZeilen(ui->txtHinweisText->Text()));
     a.name(QStringLiteral("EmailSchluesselAntrag"), Variant(ui->txtEmailSchluesselAntrag->Text().trimmed()));
     if (m_kanäle)
         a.name(QStringLiteral("Kommunikation"), m_kanäle->Schreiben());
@@ -583,52 +398,20 @@ bool frmDialog::ObjektPrüfen()
     if (!K::IstDatum(Variant(ui->txtStartZeitpunkt->Text())))
         return fehler(
             QStringLiteral("Es muß ein zulässiger Startzeitpunkt in der Form 'TT.MM.JJJJ SS:MM' eingegeben werden!"));
-    bool suchen = V::Bearbeitungsmodus == V::Anlegen;
-    if (V::Bearbeitungsmodus == V::Ändern && ui->comKennung->ListIndex() > 0) {
-        const QString alt
-            = ui->comKennung->List(ui->comKennung->ListIndex()).section(QLatin1Char(';'), 0, 0).trimmed().toUpper();
-        suchen = alt != kennung;
-    }
-    if (suchen) {
-        const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("TrustCenter"));
-        const Variant nr = platform::automation::callMethod(o,
-            QStringLiteral("FeldLesen"),
-            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(kennung))});
-        if (zahl(nr) != 0)
-            return fehler(QStringLiteral("Die neu gewählte Kennung ist schon vergeben. ") + CRLF
-                + QStringLiteral("Bitte wählen Sie eine andere Kennung."));
-    }
+    if (partnerform::KennungPrüfen(ui->comKennung, kennung, 1)
+        && partnerform::KennungVergeben(QStringLiteral("TrustCenter"), QStringLiteral("Kennung"), kennung))
+        return fehler(partnerform::KennungVergebenText());
     return true;
-}
-
-Variant frmDialog::AppIni() const
-{
-    return m_historie->AppIni(Programm);
-}
-
-void frmDialog::setAppIni(const Variant& wert)
-{
-    m_historie->setAppIni(wert, ui->StatusBar);
-}
-
-void frmDialog::HistorieErgänzen(const QString& eintrag)
-{
-    m_historie->HistorieErgänzen(eintrag, ui->comKennung->ListIndex() >= 0);
 }
 
 void frmDialog::sstBenutzer_Click()
 {
-    if (!m_kanäle)
-        return;
-    if (ui->sstBenutzer->currentIndex() == 3)
-        m_kanäle->FormEinhängen(ui->picKommunikation);
-    else
-        m_kanäle->FormAushängen();
+    partnerform::KanalEditorAndocken(m_kanäle, ui->sstBenutzer, 3, ui->picKommunikation);
 }
 
 void frmDialog::cmdSofortAbholen_Click()
 {
-    mitWarten([this] {
+    partnerform::MitWarten([this] {
         platform::automation::callMethod(D::DialogObjekt,
             QStringLiteral("OpenRecordSet"),
             {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
@@ -640,7 +423,7 @@ void frmDialog::cmdSofortAbholen_Click()
 
 void frmDialog::cmdPartnerAbholen_Click()
 {
-    mitWarten([this] {
+    partnerform::MitWarten([this] {
         platform::automation::letProperty(D::DialogObjekt,
             QStringLiteral("Feld"),
             Variant(ui->txtKennung->Text()),
@@ -661,7 +444,7 @@ void frmDialog::cmdZertifikatAbholen_Click()
     const QString ik = ui->txtZertifikatIK->Text().trimmed();
     if (ik.isEmpty())
         return;
-    mitWarten([this, &ik] {
+    partnerform::MitWarten([this, &ik] {
         platform::automation::letProperty(D::DialogObjekt,
             QStringLiteral("Feld"),
             Variant(ui->txtKennung->Text()),

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
-#include "platform/ui/form.h"
+#include "dialogs/partners/common/partner_form.h"
 
 #include <memory>
 
@@ -12,8 +11,7 @@ class frmDialog;
 }
 namespace partnerform
 {
-struct ObjektWorte;
-class Historie;
+struct Anschrift;
 }
 class frmKommunikation;
 
@@ -21,7 +19,7 @@ class frmKommunikation;
 /// the partners' certificates and single certificates, with their address, retry rules, files'
 /// character code and record end, channels (the docked channel editor), responder logins, the
 /// certificate tab (display only), notes and the key-fetch standing order "TC.SCHLUESSEL.HOLEN".
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public partnerform::PartnerForm
 {
     Q_OBJECT
 
@@ -29,24 +27,17 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("TrustCenter"); }
     QString msDialogName() const override { return QStringLiteral("Trustcenter-Pflege"); }
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override;
-    bool ObjektNichtSpeichernMeldung() override;
-    void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    bool ObjektLöschen() override { return true; }
     void ObjektLesen() override;
     void ObjektSchreiben(bool anlegen) override;
     bool ObjektPrüfen() override;
-    platform::automation::Variant AppIni() const override;
-    void setAppIni(const platform::automation::Variant& wert) override;
 
     void cmdSofortAbholen_Click();
     void cmdPartnerAbholen_Click();
@@ -56,7 +47,6 @@ public:
     void cmdSchlüsselDateiBestimmen();
     /// Takes the file chosen there into the certificate tab.
     void cmdSchlüsselDateiBenutzen();
-    void HistorieErgänzen(const QString& eintrag);
 
     /// The notes text as the record's lines (from 1): empty lines kept, no empty last line.
     static platform::automation::Variant NotizZeilen(const QString& text);
@@ -78,12 +68,8 @@ protected:
 private:
     void verbinden();
     void sperren(bool gesperrt);
-    void notizenZeigen(bool vorhanden);
-    partnerform::ObjektWorte objektWorte() const;
-    std::unique_ptr<partnerform::Historie> m_historie;
+    partnerform::Anschrift anschrift() const;
+    partnerform::ObjektWorte objektWorte() const override;
+    QString einstellungsWort() const override;
     frmKommunikation* m_kanäle = nullptr;
-    bool m_einstellungGeladen = false;
-    QString m_suchText;
-    /// The form's event switch: list steps made by the program load nothing.
-    bool m_ereignisseAktiv = true;
 };

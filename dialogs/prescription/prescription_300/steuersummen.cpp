@@ -110,6 +110,12 @@ void Steuersummen::verbinden()
     connect(ui->cmbSteuersummen_0, &CommandButton::Click, this, [this] { cmbSteuersummen_Click(); });
 }
 
+QList<TextBox*> Steuersummen::sgaFelder() const
+{
+    return {
+        ui->txtSGA_0, ui->txtSGA_1, ui->txtSGA_2, ui->txtSGA_3, ui->txtSGA_4, ui->txtSGA_5, ui->txtSGA_6, ui->txtSGA_7};
+}
+
 void Steuersummen::SteuersummenInitialisieren()
 {
     for (int r = 0; r < 3; ++r)
@@ -117,17 +123,9 @@ void Steuersummen::SteuersummenInitialisieren()
     for (ComboBox* c : {ui->cmbSGA_0, ui->cmbSGB_0, ui->cmbSEU_0})
         if (c->ListCount() > 0)
             c->setListIndex(0);
-    for (TextBox* t : {ui->txtSGA_0,
-             ui->txtSGA_1,
-             ui->txtSGA_2,
-             ui->txtSGA_3,
-             ui->txtSGA_4,
-             ui->txtSGA_5,
-             ui->txtSGA_6,
-             ui->txtSGA_7,
-             ui->txtSEU_0,
-             ui->txtSEU_1,
-             ui->txtSEU_2})
+    QList<TextBox*> leeren = sgaFelder();
+    leeren << ui->txtSEU_0 << ui->txtSEU_1 << ui->txtSEU_2;
+    for (TextBox* t : leeren)
         t->setText(QString());
     ui->txtSGB_0->setText(QStringLiteral("0"));
     for (CommandButton* k : {ui->cmdSGA_2, ui->cmdSGB_2, ui->cmdSEU_2})
@@ -236,14 +234,7 @@ void Steuersummen::ändern(int r)
     if (r == 0) {
         ui->cmdSGA_2->setCaption(QStringLiteral("ändern"));
         D::ComboSchlüsselAuswählen(ui->cmbSGA_0, zelle(1));
-        const QList<TextBox*> f {ui->txtSGA_0,
-            ui->txtSGA_1,
-            ui->txtSGA_2,
-            ui->txtSGA_3,
-            ui->txtSGA_4,
-            ui->txtSGA_5,
-            ui->txtSGA_6,
-            ui->txtSGA_7};
+        const QList<TextBox*> f = sgaFelder();
         for (int i = 0; i < f.size(); ++i)
             f[i]->setText(zelle(i + 2));
     } else if (r == 1) {
@@ -280,14 +271,7 @@ void Steuersummen::übernehmen(int r)
     QStringList werte;
     if (r == 0) {
         werte << vorSemikolon(ui->cmbSGA_0);
-        for (TextBox* t : {ui->txtSGA_0,
-                 ui->txtSGA_1,
-                 ui->txtSGA_2,
-                 ui->txtSGA_3,
-                 ui->txtSGA_4,
-                 ui->txtSGA_5,
-                 ui->txtSGA_6,
-                 ui->txtSGA_7})
+        for (TextBox* t : sgaFelder())
             werte << t->Text();
     } else if (r == 1) {
         // Mended: "<keine Auswahl>" holds no ";" and broke the take-over; it counts as missing.
@@ -316,14 +300,7 @@ void Steuersummen::übernehmen(int r)
     for (int c = 0; c < werte.size(); ++c)
         D::GridZelleSetzen(g, c + 1, zeile, werte[c]);
     if (r == 0)
-        for (TextBox* t : {ui->txtSGA_0,
-                 ui->txtSGA_1,
-                 ui->txtSGA_2,
-                 ui->txtSGA_3,
-                 ui->txtSGA_4,
-                 ui->txtSGA_5,
-                 ui->txtSGA_6,
-                 ui->txtSGA_7})
+        for (TextBox* t : sgaFelder())
             t->setText(QString());
     else if (r == 1)
         ui->txtSGB_0->setText(QString());

@@ -3,6 +3,7 @@
 
 #include "platform/ui/form.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -16,6 +17,7 @@ namespace platform::ui
 {
 class ComboBox;
 class Grid;
+class TextBox;
 } // namespace platform::ui
 
 namespace rezept300
@@ -52,6 +54,8 @@ public:
     std::unique_ptr<Ui::Steuersummen> ui;
 
 private:
+    /// The value boxes of a row of the first grid (SGA), after its key.
+    QList<platform::ui::TextBox*> sgaFelder() const;
     void verbinden();
     void ändern(int raster);
     void löschen(int raster);

@@ -16,12 +16,4 @@ frmDialog::frmDialog(QWidget* parent)
 
 frmDialog::~frmDialog() = default;
 
-void frmDialog::FalldatenEintragen(const platform::automation::Variant& werte)
-{
-    RehaZeilenForm::FalldatenEintragen(werte);
-    ui->txtKOP_6->setText(QString());
-    ui->txtKOP_8->setText(QString());
-    rehax::PseudoVRSFalldaten(this, werte, rehax::AnfrageGeburtsjahr(modul.FallNrKH, modul.FallNrKK));
-}
-
 } // namespace aab

@@ -23,11 +23,6 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    /// The header without the insured person's name, then the pseudonymised person: the birth
-    /// year of the newest enquiry of the case, sex, postcode, place and country from the case; the
-    /// pension and health insurance numbers stay empty.
-    void FalldatenEintragen(const platform::automation::Variant& werte) override;
-
     std::unique_ptr<Ui::frmDialog> ui;
 };
 

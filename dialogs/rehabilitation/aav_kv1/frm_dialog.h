@@ -31,10 +31,7 @@ public:
     void ObjektInitialisieren() override;
     void FelderNachVersion() override;
     void FalldatenEintragen(const Variant& werte) override;
-    /// The rows still in an editor taken over, then the mandatory header fields.
-    bool RehaPflichtfelderPrüfen() override;
 
-    Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
 

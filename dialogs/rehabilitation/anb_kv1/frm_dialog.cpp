@@ -6,7 +6,6 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
-#include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
@@ -16,21 +15,7 @@ namespace anb
 {
 
 using platform::automation::SafeArray;
-namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
-namespace V = framework::dialog::kalVORITesVorgabe;
-namespace I = rehax::intern;
-using framework::dialog::rehabilitation::frmPDFViewer;
-
-namespace
-{
-
-bool istGruppe(const Variant& e)
-{
-    return e.isArray() && e.asArray().upperBound() >= 1 && (e.asArray().at(0).isNull() || e.asArray().at(0).isEmpty());
-}
-
-} // namespace
 
 frmDialog::frmDialog(QWidget* parent)
     : RehaDialogForm(QStringLiteral("ANB_KV1"), QStringLiteral("ANB_KV"), rehax::ANBZeilen(), parent)
@@ -45,28 +30,16 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::ObjektInitialisieren()
 {
-    formularLeeren({QStringLiteral("txtKOP"),
-                       QStringLiteral("txtADM"),
-                       QStringLiteral("txtVRS"),
-                       QStringLiteral("txtSAC"),
+    formularLeeren({QStringLiteral("txtSAC"),
                        QStringLiteral("txtANB"),
                        QStringLiteral("txtDIA"),
                        QStringLiteral("txtBPS"),
                        QStringLiteral("txtKND"),
-                       QStringLiteral("txtKNDDIA"),
-                       QStringLiteral("txtAnzeigeDatum"),
-                       QStringLiteral("rtbText")},
+                       QStringLiteral("txtKNDDIA")},
         false);
-    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_1, QStringLiteral("N"));
-    mitglieder->mbInitialisiert = true;
-    EreignisseAktiv = true;
-    if (Startmodus() != V::Anlegen)
-        return;
-    NachrichtKopfVorbelegen();
+    formularBereit();
     // The payer asks the clinic.
-    N::Kopf.Empfänger = QStringLiteral("KH");
-    N::Kopf.Herkunft = QStringLiteral("KK");
-    modul.FalldatenEinfügen();
+    neueNachrichtVorbelegen(QStringLiteral("KK"), QStringLiteral("KH"));
 }
 
 void frmDialog::FalldatenEintragen(const Variant& werte)
@@ -77,24 +50,17 @@ void frmDialog::FalldatenEintragen(const Variant& werte)
 
 Variant frmDialog::FormfelderAuslesen()
 {
-    mitglieder->RichTexteSpiegeln();
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant();
+    SafeArray s = segmenteBeginnen();
     const int v = modul.Version;
     const bool rv = modul.ArtRV;
-    SafeArray s(0, 0);
-    s.set(0, Variant::null());
-    s.append(modul.KOPSegmentAuslesen());
-    s.append(felder.auslesen(*zeilen.segment(QStringLiteral("ADM")), v, rv));
+    s.append(segmentNachZeilen(QStringLiteral("ADM")));
     if (!felder.feldLeer(QStringLiteral("txtSAC")))
-        s.append(felder.auslesen(*zeilen.segment(QStringLiteral("SAC")), v, rv));
-    s.append(felder.auslesen(*zeilen.segment(QStringLiteral("VRS")), v, rv));
-    s.append(felder.auslesen(*zeilen.segment(QStringLiteral("ANB")), v, rv));
+        s.append(segmentNachZeilen(QStringLiteral("SAC")));
+    s.append(segmentNachZeilen(QStringLiteral("VRS")));
+    s.append(segmentNachZeilen(QStringLiteral("ANB")));
     if (v > 9)
-        for (const Variant& seg : felder.auslesen(*zeilen.grid(QStringLiteral("DIA")), v, rv))
-            s.append(seg);
-    for (const Variant& seg : felder.auslesen(*zeilen.grid(QStringLiteral("BPS")), v, rv))
-        s.append(seg);
+        gridAnhängen(s, QStringLiteral("DIA"));
+    gridAnhängen(s, QStringLiteral("BPS"));
     if (!rv && kinder) {
         // One group per child row with a value; the child's diagnoses as the store keeps them.
         platform::ui::Grid* g = ui->grdKND;
@@ -112,44 +78,31 @@ Variant frmDialog::FormfelderAuslesen()
             s.append(Variant(std::move(kind)));
         }
     }
-    for (const Variant& seg : schlussSegmente())
-        s.append(seg);
-    return Variant(std::move(s));
+    return segmenteAbschließen(s);
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
-    const SafeArray leer(0, 0);
-    const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
     int diagnosen = 0;
     int begleiter = 0;
     int kindZeile = 0;
-    for (qint32 i = 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        if (!e.isArray() || e.asArray().upperBound() < 1)
-            continue;
-        if (istGruppe(e)) {
-            // A child with its diagnoses; a child outside a group is not read.
-            if (kindGruppeFüllen(e, kindZeile + 1))
-                ++kindZeile;
-            continue;
-        }
-        const QString tag = I::element(e, 1);
-        if (tag == QLatin1String("KOP")) {
-            modul.KOPSegmentFüllen(e);
-        } else if (tag == QLatin1String("DID")) {
-            modul.DIDSegmentFüllen(e);
-        } else if (tag == QLatin1String("DOK")) {
-            frmPDFViewer::AnhängeFüllen(AnhängeFeld(), e);
-        } else if (tag == QLatin1String("DIA")) {
+    // A child with its diagnoses; a child outside a group is not read.
+    auto kindMitDiagnosen = [&](const Variant& e) {
+        if (kindGruppeFüllen(e, kindZeile + 1))
+            ++kindZeile;
+    };
+    // The pseudonymised person is read through its rows, not through the module.
+    segmenteFüllen(mvSegmente, kindMitDiagnosen, [&](const QString& tag, const Variant& e) {
+        if (modulSegmentFüllen(tag, e, false))
+            return;
+        if (tag == QLatin1String("DIA")) {
             felder.füllen(*zeilen.grid(tag), e, ++diagnosen);
         } else if (tag == QLatin1String("BPS")) {
             felder.füllen(*zeilen.grid(tag), e, ++begleiter);
         } else if (const rehax::SegmentZeilen* z = zeilen.segment(tag)) {
             felder.füllen(*z, e);
         }
-    }
+    });
     modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
     if (kinder)
         kinder->FüllenAbschließen();

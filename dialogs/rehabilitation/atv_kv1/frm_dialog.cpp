@@ -7,7 +7,6 @@
 
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "dialogs/rehabilitation/rehab_xml/zeilen_verlaengerung.h"
-#include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
@@ -19,9 +18,6 @@ namespace atv
 
 using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
-namespace I = rehax::intern;
-using framework::dialog::rehabilitation::frmPDFViewer;
 
 frmDialog::frmDialog(QWidget* parent)
     : RehaDialogForm(QStringLiteral("ATV_KV1"), QStringLiteral("ATV_KV"), rehax::ATVZeilen(), parent)
@@ -29,28 +25,21 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     rehaEinrichten();
+    OffeneZeilenZuerst = true;
 }
 
 frmDialog::~frmDialog() = default;
 
 void frmDialog::ObjektInitialisieren()
 {
-    formularLeeren({QStringLiteral("txtKOP"),
-                       QStringLiteral("txtADM"),
-                       QStringLiteral("txtVRS"),
-                       QStringLiteral("txtLBS"),
+    formularLeeren({QStringLiteral("txtLBS"),
                        QStringLiteral("txtVER"),
                        QStringLiteral("txtDIA"),
                        QStringLiteral("txtTHE"),
                        QStringLiteral("txtBPS"),
-                       QStringLiteral("txtKND"),
-                       QStringLiteral("txtAnzeigeDatum"),
-                       QStringLiteral("rtbText")},
+                       QStringLiteral("txtKND")},
         true);
-    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_1, QStringLiteral("N"));
-    DiagnoseGelesen = false;
-    mitglieder->mbInitialisiert = true;
-    EreignisseAktiv = true;
+    formularBereit();
     neueNachrichtVorbelegen();
 }
 
@@ -86,19 +75,7 @@ void frmDialog::FelderNachVersion()
 void frmDialog::FalldatenEintragen(const Variant& werte)
 {
     RehaDialogForm::FalldatenEintragen(werte);
-    const QString diagnose
-        = werte.isArray() && werte.asArray().upperBound() >= 27 ? I::alsText(werte.asArray().at(27)) : QString();
-    if (!diagnose.isEmpty() && !DiagnoseGelesen) {
-        ui->txtDIA_0->setText(diagnose);
-        if (rehax::GruppenEditor* dia = gruppe(QStringLiteral("DIA")))
-            dia->Übernehmen();
-    }
-}
-
-bool frmDialog::RehaPflichtfelderPrüfen()
-{
-    // A row left in an editor is taken over first, so that no typed row is lost.
-    return rehax::OffeneZeilenÜbernehmen(this, gruppen) && PflichtfelderPrüfen();
+    falldatenDiagnoseEintragen(werte);
 }
 
 void frmDialog::AlteZeitraumFelderÜbernehmen()
@@ -130,98 +107,22 @@ void frmDialog::AlteZeitraumFelderÜbernehmen()
 
 Variant frmDialog::FormfelderAuslesen()
 {
-    mitglieder->RichTexteSpiegeln();
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant();
-    const int v = modul.Version;
-    const bool rv = modul.ArtRV;
-    SafeArray s(0, 0);
-    s.set(0, Variant::null());
-    s.append(modul.KOPSegmentAuslesen());
-    s.append(felder.auslesen(*zeilen.segment(QStringLiteral("ADM")), v, rv));
-    s.append(modul.VRSSegmentAuslesen());
-    if (!rv && !felder.feldLeer(QStringLiteral("txtLBS")))
-        s.append(felder.auslesen(*zeilen.segment(QStringLiteral("LBS")), v, rv));
-    const rehax::SegmentZeilen& ver = *zeilen.segment(QStringLiteral("VER"));
-    felder.schlüsselÜbertragen(ver);
-    if (v >= 4)
+    SafeArray s = segmenteBeginnen();
+    kopfAnhängen(s);
+    felder.schlüsselÜbertragen(*zeilen.segment(QStringLiteral("VER")));
+    if (modul.Version >= 4)
         AlteZeitraumFelderÜbernehmen();
-    s.append(felder.auslesen(ver, v, rv));
-    for (const Variant& seg : felder.auslesen(*zeilen.grid(QStringLiteral("DIA")), v, rv))
-        s.append(seg);
-    if (rv) {
-        const rehax::SegmentZeilen& erste = *zeilen.segment(QStringLiteral("THE"), 0);
-        const rehax::SegmentZeilen& zweite = *zeilen.segment(QStringLiteral("THE"), 1);
-        felder.schlüsselÜbertragen(erste);
-        felder.schlüsselÜbertragen(zweite);
-        // Treatment kind "3" always carries a first therapy, filled or not.
-        if (!felder.feldLeer(QStringLiteral("txtTHE")) || ui->txtVER_3->Text() == QLatin1String("3"))
-            s.append(felder.auslesen(erste, v, rv));
-        if (!ui->txtTHE_2->Text().isEmpty() || !ui->txtTHE_3->Text().isEmpty())
-            s.append(felder.auslesen(zweite, v, rv));
-    }
-    for (const Variant& seg : felder.auslesen(*zeilen.grid(QStringLiteral("BPS")), v, rv))
-        s.append(seg);
-    if (v > 3 && (!rv || v < 6))
-        for (const Variant& seg : felder.auslesen(*zeilen.grid(QStringLiteral("KND")), v, rv))
-            s.append(seg);
-    for (const Variant& seg : schlussSegmente())
-        s.append(seg);
-    return Variant(std::move(s));
+    s.append(segmentNachZeilen(QStringLiteral("VER")));
+    gridAnhängen(s, QStringLiteral("DIA"));
+    if (modul.ArtRV)
+        therapienAnhängen(s, ui->txtVER_3->Text(), false);
+    begleitungAnhängen(s);
+    return segmenteAbschließen(s);
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
-    DiagnoseGelesen = false;
-    std::map<QString, int> zeilenZähler;
-    int therapien = 0;
-    const SafeArray leer(0, 0);
-    const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
-    auto kind = [&](const Variant& e) {
-        felder.füllen(*zeilen.grid(QStringLiteral("KND")), e, ++zeilenZähler[QStringLiteral("KND")]);
-    };
-    for (qint32 i = 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        if (!e.isArray() || e.asArray().upperBound() < 1)
-            continue;
-        const Variant kopf = e.asArray().at(0);
-        if (kopf.isNull() || kopf.isEmpty()) {
-            // Of a segment group only its children are read.
-            kinderAusGruppe(e, kind);
-            continue;
-        }
-        const QString tag = I::element(e, 1);
-        if (tag == QLatin1String("KOP")) {
-            modul.KOPSegmentFüllen(e);
-        } else if (tag == QLatin1String("VRS")) {
-            modul.VRSSegmentFüllen(e);
-        } else if (tag == QLatin1String("DID")) {
-            modul.DIDSegmentFüllen(e);
-        } else if (tag == QLatin1String("DOK")) {
-            frmPDFViewer::AnhängeFüllen(AnhängeFeld(), e);
-        } else if (tag == QLatin1String("KND")) {
-            kind(e);
-        } else if (tag == QLatin1String("DIA") || tag == QLatin1String("BPS")) {
-            felder.füllen(*zeilen.grid(tag), e, ++zeilenZähler[tag]);
-            DiagnoseGelesen = DiagnoseGelesen || tag == QLatin1String("DIA");
-        } else if (tag == QLatin1String("THE")) {
-            // The first therapy fills the first pair, every further one the second.
-            felder.füllen(*zeilen.segment(tag, therapien++ == 0 ? 0 : 1), e);
-        } else if (tag == QLatin1String("ADM") || tag == QLatin1String("LBS") || tag == QLatin1String("VER")) {
-            felder.füllen(*zeilen.segment(tag), e);
-        }
-    }
-    modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
-    versionAusNachricht();
-}
-
-Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
-{
-    // The position of the error names the therapy: below 2 the first, else the second.
-    if (sSegm == QLatin1String("THE"))
-        return felder.steuerListe(*zeilen.segment(sSegm, modul.FehlerPosition < 2 ? 0 : 1));
-    return steuerListeNachZeilen(sSegm, true);
+    nachZeilenFüllen(mvSegmente);
 }
 
 } // namespace atv

@@ -30,10 +30,7 @@ public:
     void ObjektInitialisieren() override;
     void FelderNachVersion() override;
     void FalldatenEintragen(const Variant& werte) override;
-    /// The rows still in an editor taken over, then the mandatory header fields.
-    bool RehaPflichtfelderPrüfen() override;
 
-    Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
 
@@ -42,8 +39,6 @@ public:
     void AlteZeitraumFelderÜbernehmen();
 
     std::unique_ptr<Ui::frmDialog> ui;
-    /// A diagnosis was read from the message (the case data then add none).
-    bool DiagnoseGelesen = false;
 };
 
 } // namespace atv

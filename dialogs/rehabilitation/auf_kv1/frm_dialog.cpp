@@ -6,7 +6,6 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
-#include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/werte.h"
@@ -24,7 +23,6 @@ using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace I = rehax::intern;
-using framework::dialog::rehabilitation::frmPDFViewer;
 
 frmDialog::frmDialog(QWidget* parent)
     : RehaDialogForm(QStringLiteral("AUF_KV1"), QStringLiteral("AUF_KV"), rehax::AUFZeilen(), parent)
@@ -38,23 +36,15 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::ObjektInitialisieren()
 {
-    formularLeeren({QStringLiteral("txtKOP"),
-                       QStringLiteral("txtADM"),
-                       QStringLiteral("txtSAC"),
-                       QStringLiteral("txtVRS"),
+    formularLeeren({QStringLiteral("txtSAC"),
                        QStringLiteral("txtDIA"),
                        QStringLiteral("txtBPS"),
                        QStringLiteral("txtKNDDIA"),
                        QStringLiteral("txtAUF"),
                        QStringLiteral("txtKND"),
-                       QStringLiteral("txtLBS"),
-                       QStringLiteral("txtAnzeigeDatum"),
-                       QStringLiteral("rtbText")},
+                       QStringLiteral("txtLBS")},
         true);
-    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_1, QStringLiteral("N"));
-    DiagnoseGelesen = false;
-    mitglieder->mbInitialisiert = true;
-    EreignisseAktiv = true;
+    formularBereit();
     neueNachrichtVorbelegen();
 }
 
@@ -113,36 +103,26 @@ void frmDialog::FalldatenEintragen(const Variant& werte)
     D::ComboSchlüsselAuswählen(ui->cmbAuswahl_16, I::alsText(wert(23)));
     ui->txtAUF_0->setText(I::alsText(wert(25)));
     ui->txtAUF_3->setText(I::alsText(wert(26)));
-    const QString diagnose = I::alsText(wert(27));
-    if (!diagnose.isEmpty() && !modul.ArtRV && !DiagnoseGelesen) {
-        ui->txtDIA_0->setText(diagnose);
-        if (rehax::GruppenEditor* dia = gruppe(QStringLiteral("DIA")))
-            dia->Übernehmen();
-    }
+    if (!modul.ArtRV)
+        falldatenDiagnoseEintragen(werte);
 }
 
 Variant frmDialog::FormfelderAuslesen()
 {
-    mitglieder->RichTexteSpiegeln();
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant();
+    SafeArray s = segmenteBeginnen();
     const int v = modul.Version;
     const bool rv = modul.ArtRV;
-    SafeArray s(0, 0);
-    s.set(0, Variant::null());
-    s.append(modul.KOPSegmentAuslesen());
     // The business-case number travels with two digits.
     if (const QString nr = ui->txtADM_1->Text(); !nr.isEmpty())
         ui->txtADM_1->setText((QStringLiteral("00") + nr).right(2));
-    s.append(felder.auslesen(*zeilen.segment(QStringLiteral("ADM")), v, rv));
+    s.append(segmentNachZeilen(QStringLiteral("ADM")));
     if (v > 4 && !felder.feldLeer(QStringLiteral("txtSAC")))
-        s.append(felder.auslesen(*zeilen.segment(QStringLiteral("SAC")), v, rv));
+        s.append(segmentNachZeilen(QStringLiteral("SAC")));
     s.append(modul.VRSSegmentAuslesen());
     if (!rv) {
         if (!felder.feldLeer(QStringLiteral("txtLBS")))
-            s.append(felder.auslesen(*zeilen.segment(QStringLiteral("LBS")), v, rv));
-        for (const Variant& seg : felder.auslesen(*zeilen.grid(QStringLiteral("BPS")), v, rv))
-            s.append(seg);
+            s.append(segmentNachZeilen(QStringLiteral("LBS")));
+        gridAnhängen(s, QStringLiteral("BPS"));
         kinderAnhängen(s, v, rv);
     }
     rehax::SegmentZeilen aufn = *zeilen.segment(QStringLiteral("AUF"));
@@ -150,46 +130,26 @@ Variant frmDialog::FormfelderAuslesen()
         aufn.schlüssel = QStringLiteral("rxAUF_RV");
     s.append(felder.auslesen(aufn, v, rv));
     if (!rv)
-        for (const Variant& seg : felder.auslesen(*zeilen.grid(QStringLiteral("DIA")), v, rv))
-            s.append(seg);
-    for (const Variant& seg : schlussSegmente())
-        s.append(seg);
-    return Variant(std::move(s));
+        gridAnhängen(s, QStringLiteral("DIA"));
+    return segmenteAbschließen(s);
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
-    DiagnoseGelesen = false;
     std::map<QString, int> zeilenZähler;
     int sac = 0;
     bool mitKind = false;
     QString versionICD;
-    const SafeArray leer(0, 0);
-    const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
-    for (qint32 i = 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        if (!e.isArray() || e.asArray().upperBound() < 1)
-            continue;
-        const Variant kopf = e.asArray().at(0);
-        if (kopf.isNull() || kopf.isEmpty()) {
-            // A child with its diagnoses.
-            if (kindGruppeFüllen(e, zeilenZähler[QStringLiteral("KND")] + 1)) {
-                ++zeilenZähler[QStringLiteral("KND")];
-                mitKind = true;
-            }
-            continue;
+    auto kindMitDiagnosen = [&](const Variant& e) {
+        if (kindGruppeFüllen(e, zeilenZähler[QStringLiteral("KND")] + 1)) {
+            ++zeilenZähler[QStringLiteral("KND")];
+            mitKind = true;
         }
-        const QString tag = I::element(e, 1);
-        if (tag == QLatin1String("KOP")) {
-            modul.KOPSegmentFüllen(e);
-        } else if (tag == QLatin1String("VRS")) {
-            modul.VRSSegmentFüllen(e);
-        } else if (tag == QLatin1String("DID")) {
-            modul.DIDSegmentFüllen(e);
-        } else if (tag == QLatin1String("DOK")) {
-            frmPDFViewer::AnhängeFüllen(AnhängeFeld(), e);
-        } else if (tag == QLatin1String("SAC")) {
+    };
+    segmenteFüllen(mvSegmente, kindMitDiagnosen, [&](const QString& tag, const Variant& e) {
+        if (modulSegmentFüllen(tag, e, true))
+            return;
+        if (tag == QLatin1String("SAC")) {
             // Only the clinic's own first contact, never one of an approval being taken over.
             if (sac++ == 0 && !modul.BewilligungLädt)
                 felder.füllen(*zeilen.segment(tag), e);
@@ -201,7 +161,6 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             D::ComboSchlüsselAuswählen(ui->cmbAuswahl_16, I::element(e, 14));
         } else if (tag == QLatin1String("DIA") || tag == QLatin1String("BPS")) {
             felder.füllen(*zeilen.grid(tag), e, ++zeilenZähler[tag]);
-            DiagnoseGelesen = DiagnoseGelesen || tag == QLatin1String("DIA");
         } else if (const rehax::SegmentZeilen* z = zeilen.segment(tag)) {
             felder.füllen(*z, e);
             if (tag == QLatin1String("ADM"))
@@ -210,16 +169,11 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             if (tag == QLatin1String("AUF"))
                 ui->txtADM_2->setText(versionICD);
         }
-    }
+    });
     modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
     if (mitKind)
         kinder->FüllenAbschließen();
     versionAusNachricht();
-}
-
-Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
-{
-    return steuerListeNachZeilen(sSegm, true);
 }
 
 } // namespace auf

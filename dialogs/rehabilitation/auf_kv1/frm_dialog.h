@@ -33,13 +33,10 @@ public:
     /// The four mandatory fields, then the provisional case number of the clinic.
     bool RehaPflichtfelderPrüfen() override;
 
-    Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
 
     std::unique_ptr<Ui::frmDialog> ui;
-    /// A diagnosis was read from the message (the case data then add none).
-    bool DiagnoseGelesen = false;
 };
 
 } // namespace auf

@@ -16,10 +16,4 @@ frmDialog::frmDialog(QWidget* parent)
 
 frmDialog::~frmDialog() = default;
 
-void frmDialog::FalldatenEintragen(const platform::automation::Variant& werte)
-{
-    RehaZeilenForm::FalldatenEintragen(werte);
-    rehax::PseudoVRSFalldaten(this, werte, rehax::GeburtsjahrAusFalldaten(werte));
-}
-
 } // namespace azb

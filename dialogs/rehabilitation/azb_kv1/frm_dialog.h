@@ -23,10 +23,6 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    /// The header without the insured person's name, then the pseudonymised person: the birth
-    /// year of the case's birth date, sex, postcode, place and country from the case..
-    void FalldatenEintragen(const platform::automation::Variant& werte) override;
-
     std::unique_ptr<Ui::frmDialog> ui;
 };
 

@@ -7,7 +7,6 @@
 
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/base/konvertierung.h"
-#include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
@@ -23,7 +22,6 @@ using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace I = rehax::intern;
-using framework::dialog::rehabilitation::frmPDFViewer;
 
 frmDialog::frmDialog(QWidget* parent)
     : RehaDialogForm(QStringLiteral("BEW_KV1"), QStringLiteral("BEW_KV"), rehax::BEWZeilen(), parent)
@@ -38,9 +36,6 @@ frmDialog::~frmDialog() = default;
 void frmDialog::ObjektInitialisieren()
 {
     formularLeeren({QStringLiteral("txtIAU"),
-                       QStringLiteral("txtKOP"),
-                       QStringLiteral("txtADM"),
-                       QStringLiteral("txtVRS"),
                        QStringLiteral("txtDIA"),
                        QStringLiteral("txtKNDDIA"),
                        QStringLiteral("txtKND"),
@@ -55,13 +50,9 @@ void frmDialog::ObjektInitialisieren()
                        QStringLiteral("txtTHE"),
                        QStringLiteral("txtBPS"),
                        QStringLiteral("txtPAR"),
-                       QStringLiteral("txtLBS"),
-                       QStringLiteral("txtAnzeigeDatum"),
-                       QStringLiteral("rtbText")},
+                       QStringLiteral("txtLBS")},
         false);
-    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_1, QStringLiteral("N"));
-    mitglieder->mbInitialisiert = true;
-    EreignisseAktiv = true;
+    formularBereit();
     neueNachrichtVorbelegen();
 }
 
@@ -120,78 +111,58 @@ bool frmDialog::leer(const QString& tag, int vorkommen, const QString& feld) con
     return felder.feldLeer(feld);
 }
 
-Variant frmDialog::segment(const QString& tag, int vorkommen) const
-{
-    const rehax::SegmentZeilen* z = zeilen.segment(tag, vorkommen);
-    return z ? felder.auslesen(*z, modul.Version, modul.ArtRV) : Variant();
-}
-
 Variant frmDialog::FormfelderAuslesen()
 {
-    mitglieder->RichTexteSpiegeln();
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant();
+    SafeArray s = segmenteBeginnen(Variant());
     const int v = modul.Version;
     const bool rv = modul.ArtRV;
     const bool kv = !rv;
-    SafeArray s(0, 0);
-    s.set(0, Variant());
-    auto anhängen = [&s](const Variant& seg) { s.append(seg); };
-    auto grid = [&](const char* tag) {
-        if (const rehax::GridZeilen* g = zeilen.grid(QString::fromUtf8(tag)))
-            for (const Variant& seg : felder.auslesen(*g, v, rv))
-                anhängen(seg);
-    };
-    anhängen(modul.KOPSegmentAuslesen());
-    anhängen(segment(QStringLiteral("ADM")));
-    anhängen(segment(QStringLiteral("VRS")));
+    s.append(segmentNachZeilen(QStringLiteral("ADM")));
+    s.append(segmentNachZeilen(QStringLiteral("VRS")));
     if (kv && !leer(QStringLiteral("LBS"), 0, QStringLiteral("txtLBS")))
-        anhängen(segment(QStringLiteral("LBS")));
+        s.append(segmentNachZeilen(QStringLiteral("LBS")));
     if (!leer(QStringLiteral("MIT"), 0, QStringLiteral("txtMIT")))
-        anhängen(segment(QStringLiteral("MIT")));
+        s.append(segmentNachZeilen(QStringLiteral("MIT")));
     const bool krkLeer = leer(QStringLiteral("KRK"), 0, QStringLiteral("txtKRK"));
     const bool sacLeer = leer(QStringLiteral("SAC"), 0, QStringLiteral("txtSAC"));
     if ((v >= 5 && v <= 6 && !(krkLeer && sacLeer)) || (v >= 7 && rv && !krkLeer))
-        anhängen(segment(QStringLiteral("KRK")));
+        s.append(segmentNachZeilen(QStringLiteral("KRK")));
     if (v >= 7 && !sacLeer)
-        anhängen(segment(QStringLiteral("SAC")));
+        s.append(segmentNachZeilen(QStringLiteral("SAC")));
     if (v >= 7 && kv && !leer(QStringLiteral("SAC"), 1, QStringLiteral("txtSAC2")))
-        anhängen(segment(QStringLiteral("SAC"), 1));
+        s.append(segmentNachZeilen(QStringLiteral("SAC"), 1));
     if (rv && !leer(QStringLiteral("TRP"), 0, QStringLiteral("txtTRP")))
-        anhängen(segment(QStringLiteral("TRP")));
-    anhängen(segment(QStringLiteral("KOS")));
-    grid("BPS");
+        s.append(segmentNachZeilen(QStringLiteral("TRP")));
+    s.append(segmentNachZeilen(QStringLiteral("KOS")));
+    gridAnhängen(s, QStringLiteral("BPS"));
     if (rv && !leer(QStringLiteral("PAR"), 0, QStringLiteral("txtPAR")))
-        anhängen(segment(QStringLiteral("PAR")));
+        s.append(segmentNachZeilen(QStringLiteral("PAR")));
     if (kv)
         kinderAnhängen(s, v, rv);
     // The admission information in the layout of its version and family.
     rehax::SegmentZeilen iau = *zeilen.segment(QStringLiteral("IAU"));
     if (v >= 5 && rv)
         iau.schlüssel = QStringLiteral("rxIAU_RV");
-    anhängen(felder.auslesen(iau, v, rv));
-    grid("DIA");
+    s.append(felder.auslesen(iau, v, rv));
+    gridAnhängen(s, QStringLiteral("DIA"));
     if (!leer(QStringLiteral("BZE"), 0, QStringLiteral("txtBZE")))
-        anhängen(segment(QStringLiteral("BZE")));
+        s.append(segmentNachZeilen(QStringLiteral("BZE")));
     if (rv) {
-        grid("LZE");
+        gridAnhängen(s, QStringLiteral("LZE"));
         leer(QStringLiteral("THE"), 1, QStringLiteral("txtTHE"));
         const bool ersteLeer = leer(QStringLiteral("THE"), 0, QStringLiteral("txtTHE"));
         // Treatment type "3" always carries a first therapy, also an empty one.
         if (!ersteLeer || ui->txtIAU_2->Text() == QLatin1String("3")) {
-            anhängen(segment(QStringLiteral("THE")));
+            s.append(segmentNachZeilen(QStringLiteral("THE")));
             if (!ui->txtTHE_2->Text().isEmpty() || !ui->txtTHE_3->Text().isEmpty())
-                anhängen(segment(QStringLiteral("THE"), 1));
+                s.append(segmentNachZeilen(QStringLiteral("THE"), 1));
         }
     }
-    for (const Variant& seg : schlussSegmente())
-        anhängen(seg);
-    return Variant(std::move(s));
+    return segmenteAbschließen(s);
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
     int sac = 0;
     int the = 0;
     std::map<QString, int> zeilenZähler;
@@ -200,29 +171,17 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             felder.füllen(*g, seg, ++zeilenZähler[tag]);
     };
     bool mitKind = false;
-    const SafeArray leer(0, 0);
-    const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
-    for (qint32 i = 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        if (!e.isArray() || e.asArray().upperBound() < 1)
-            continue;
-        const Variant kopf = e.asArray().at(0);
-        if (kopf.isNull() || kopf.isEmpty()) {
-            // A child with its diagnoses.
-            if (kindGruppeFüllen(e, zeilenZähler[QStringLiteral("KND")] + 1)) {
-                ++zeilenZähler[QStringLiteral("KND")];
-                mitKind = true;
-            }
-            continue;
+    auto kindMitDiagnosen = [&](const Variant& e) {
+        if (kindGruppeFüllen(e, zeilenZähler[QStringLiteral("KND")] + 1)) {
+            ++zeilenZähler[QStringLiteral("KND")];
+            mitKind = true;
         }
-        const QString tag = I::element(e, 1);
-        if (tag == QLatin1String("KOP")) {
-            modul.KOPSegmentFüllen(e);
-        } else if (tag == QLatin1String("DID")) {
-            modul.DIDSegmentFüllen(e);
-        } else if (tag == QLatin1String("DOK")) {
-            frmPDFViewer::AnhängeFüllen(AnhängeFeld(), e);
-        } else if (tag == QLatin1String("SAC")) {
+    };
+    // The insured person is read through its rows, not through the module.
+    segmenteFüllen(mvSegmente, kindMitDiagnosen, [&](const QString& tag, const Variant& e) {
+        if (modulSegmentFüllen(tag, e, false))
+            return;
+        if (tag == QLatin1String("SAC")) {
             // The first clerk to the first frame, the second to the second, any further ignored.
             if (sac < 2)
                 felder.füllen(*zeilen.segment(tag, sac), e);
@@ -237,7 +196,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             if (tag == QLatin1String("KOS"))
                 ui->rtbText_1->setText(I::element(e, 9));
         }
-    }
+    });
     modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
     if (mitKind)
         kinder->FüllenAbschließen();

@@ -38,8 +38,8 @@ public:
     std::unique_ptr<Ui::frmDialog> ui;
 
 private:
-    /// The segment of the tag (and occurrence) through its rows, when its condition holds.
-    Variant segment(const QString& tag, int vorkommen = 0) const;
+    /// The key combos of the tag's (occurrence's) rows carried into their fields; true when the
+    /// fields named `feld` are all empty.
     bool leer(const QString& tag, int vorkommen, const QString& feld) const;
 };
 

@@ -6,6 +6,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/listen.h"
@@ -80,19 +81,6 @@ bool OhneGeburtsname(const QString& anlass)
         || anlass == QLatin1String("52");
 }
 
-/// A full segment: key, tag, every element up to `letztes` empty but the values given.
-Variant seg(const char* schlüssel, const char* tag, int letztes, std::initializer_list<std::pair<int, QString>> werte)
-{
-    SafeArray s(0, letztes);
-    for (int i = 0; i <= letztes; ++i)
-        s(i) = Variant(QString());
-    s(0) = Variant(QString::fromUtf8(schlüssel));
-    s(1) = Variant(QString::fromUtf8(tag));
-    for (const auto& [i, w] : werte)
-        s(i) = Variant(w);
-    return Variant(s);
-}
-
 Variant gruppe(std::initializer_list<Variant> glieder)
 {
     Variant g(SafeArray::of({Variant::null()}));
@@ -104,15 +92,7 @@ Variant gruppe(std::initializer_list<Variant> glieder)
 /// A party segment: the qualifier in element 2, the IK in element 6.
 Variant pna(const char* schlüssel, const char* qualifier, const QString& ik)
 {
-    return seg(schlüssel, "PNA", 19, {{2, QString::fromUtf8(qualifier)}, {6, ik}});
-}
-
-bool istGruppe(const Variant& eintrag)
-{
-    if (!eintrag.isArray() || eintrag.asArray().size() == 0)
-        return false;
-    const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
-    return erstes.isNull() || erstes.isEmpty();
+    return Quarzel::Segment(schlüssel, "PNA", 19, {{2, QString::fromUtf8(qualifier)}, {6, ik}});
 }
 
 QString el(const Variant& segment, int i)
@@ -208,9 +188,7 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    Quarzel::ModulEinrichten();
-    vorlageEinrichten();
-    rehaEinrichten();
+    hauptformEinrichten();
     verbinden();
 }
 
@@ -421,46 +399,46 @@ Variant frmDialog::FormfelderAuslesen()
 
     Variant segmente(SafeArray::of({Variant::null()}));
     SafeArray& l = segmente.array();
-    l.append(seg("4BGM",
+    l.append(Quarzel::Segment("4BGM",
         "BGM",
         5,
         {{2, t(ui->txtAnlassNachricht)}, {4, t(ui->txtVerarbeitungsKennzeichen)}, {5, t(ui->txtPrüfergebnis)}}));
-    l.append(seg("4D137", "DTM", 4, {{2, "137"}, {3, t(ui->txtErstelldatumFachverfahren)}, {4, "102"}}));
-    l.append(seg("4RGAN", "RFF", 3, {{2, "AFC"}, {3, t(ui->txtGemeldeterAnlassNachricht)}}));
-    l.append(seg("4RGVK", "RFF", 3, {{2, "AER"}, {3, t(ui->txtGemeldetesVerarbeitungsKennzeichen)}}));
-    l.append(seg("4RGPE", "RFF", 3, {{2, "AFD"}, {3, t(ui->txtGemeldetesPrüfergebnis)}}));
-    l.append(seg("4RGLN", "RFF", 3, {{2, "ACD"}, {3, t(ui->txtLaufendeNummer)}}));
+    l.append(Quarzel::Segment("4D137", "DTM", 4, {{2, "137"}, {3, t(ui->txtErstelldatumFachverfahren)}, {4, "102"}}));
+    l.append(Quarzel::Segment("4RGAN", "RFF", 3, {{2, "AFC"}, {3, t(ui->txtGemeldeterAnlassNachricht)}}));
+    l.append(Quarzel::Segment("4RGVK", "RFF", 3, {{2, "AER"}, {3, t(ui->txtGemeldetesVerarbeitungsKennzeichen)}}));
+    l.append(Quarzel::Segment("4RGPE", "RFF", 3, {{2, "AFD"}, {3, t(ui->txtGemeldetesPrüfergebnis)}}));
+    l.append(Quarzel::Segment("4RGLN", "RFF", 3, {{2, "ACD"}, {3, t(ui->txtLaufendeNummer)}}));
     if (gefüllt(ui->txtGrundGeschäftsvorfall))
-        l.append(seg("4RGGG", "RFF", 3, {{2, "AFZ"}, {3, t(ui->txtGrundGeschäftsvorfall)}}));
-    l.append(seg("4RGDU", "RFF", 3, {{2, "GDU"}, {3, t(ui->txtGemeldetesDatum)}}));
-    l.append(seg("4RGRN", "RFF", 3, {{2, "GRN"}, {3, t(ui->txtGemeldeteReferenznummer)}}));
-    l.append(seg("4RGNR", "RFF", 3, {{2, "GNR"}, {3, t(ui->txtGemeldeteNachrichtenReferenz)}}));
+        l.append(Quarzel::Segment("4RGGG", "RFF", 3, {{2, "AFZ"}, {3, t(ui->txtGrundGeschäftsvorfall)}}));
+    l.append(Quarzel::Segment("4RGDU", "RFF", 3, {{2, "GDU"}, {3, t(ui->txtGemeldetesDatum)}}));
+    l.append(Quarzel::Segment("4RGRN", "RFF", 3, {{2, "GRN"}, {3, t(ui->txtGemeldeteReferenznummer)}}));
+    l.append(Quarzel::Segment("4RGNR", "RFF", 3, {{2, "GNR"}, {3, t(ui->txtGemeldeteNachrichtenReferenz)}}));
     l.append(gruppe({pna("4PNMS", "MS", t(ui->txtIKAbsender))}));
     l.append(gruppe({pna("4PNMR", "MR", t(ui->txtIKEmpfänger))}));
     {
         Variant g = gruppe({pna("4PNBY", "BY", t(ui->txtIKKostenträger))});
         if (gefüllt(ui->txtZuordnungBearbeiter))
-            g.array().append(seg("4CTBE", "CTA", 3, {{2, "BEA"}, {3, t(ui->txtZuordnungBearbeiter)}}));
+            g.array().append(Quarzel::Segment("4CTBE", "CTA", 3, {{2, "BEA"}, {3, t(ui->txtZuordnungBearbeiter)}}));
         if (gefüllt(ui->txtAktenzeichen))
-            g.array().append(seg("4RFFI", "RFF", 3, {{2, "FI"}, {3, t(ui->txtAktenzeichen)}}));
+            g.array().append(Quarzel::Segment("4RFFI", "RFF", 3, {{2, "FI"}, {3, t(ui->txtAktenzeichen)}}));
         l.append(g);
     }
     {
         Variant g = gruppe({pna("4PNMT", "MT", t(ui->txtIKKlinik))});
         if (gefüllt(ui->txtRehaAbteilung))
-            g.array().append(seg("4CTRA", "CTA", 3, {{2, "ABT"}, {3, t(ui->txtRehaAbteilung)}}));
+            g.array().append(Quarzel::Segment("4CTRA", "CTA", 3, {{2, "ABT"}, {3, t(ui->txtRehaAbteilung)}}));
         if (gefüllt(ui->txtKlinikinternesKZ))
-            g.array().append(seg("4RFAE", "RFF", 3, {{2, "AES"}, {3, t(ui->txtKlinikinternesKZ)}}));
+            g.array().append(Quarzel::Segment("4RFAE", "RFF", 3, {{2, "AES"}, {3, t(ui->txtKlinikinternesKZ)}}));
         l.append(g);
     }
     if (gefüllt(ui->txtBeauftragteStelle) || gefüllt(ui->txtFunktionBeauftragte)) {
         Variant g = gruppe({pna("4PNAB", "AB", t(ui->txtBeauftragteStelle))});
         if (gefüllt(ui->txtAktenzeichenBeauftragte))
-            g.array().append(seg("4RFAB", "RFF", 3, {{2, "AHN"}, {3, t(ui->txtAktenzeichenBeauftragte)}}));
-        g.array().append(seg("4SPR", "SPR", 2, {{2, t(ui->txtFunktionBeauftragte)}}));
+            g.array().append(Quarzel::Segment("4RFAB", "RFF", 3, {{2, "AHN"}, {3, t(ui->txtAktenzeichenBeauftragte)}}));
+        g.array().append(Quarzel::Segment("4SPR", "SPR", 2, {{2, t(ui->txtFunktionBeauftragte)}}));
         l.append(g);
     }
-    l.append(seg("4FCQD", "FCA", 2, {{2, "QD"}}));
+    l.append(Quarzel::Segment("4FCQD", "FCA", 2, {{2, "QD"}}));
     {
         // Each name part keeps its two places, both empty for an empty part.
         QList<std::pair<int, QString>> werte {{2, QStringLiteral("BM")},
@@ -480,7 +458,7 @@ Variant frmDialog::FormfelderAuslesen()
             }
             stelle += 2;
         }
-        Variant s = seg("4PNBM", "PNA", 19, {});
+        Variant s = Quarzel::Segment("4PNBM", "PNA", 19, {});
         for (const auto& [i, w] : werte)
             s.array()(i) = Variant(w);
         l.append(s);
@@ -493,9 +471,9 @@ Variant frmDialog::FormfelderAuslesen()
             {"4RFVS", "AEG", ui->txtVersichertenstatusKVKarte}};
     for (const auto& [schlüssel, qualifier, feld] : referenzen)
         if (gefüllt(feld))
-            l.append(seg(schlüssel, "RFF", 3, {{2, QString::fromUtf8(qualifier)}, {3, t(feld)}}));
+            l.append(Quarzel::Segment(schlüssel, "RFF", 3, {{2, QString::fromUtf8(qualifier)}, {3, t(feld)}}));
     if (gefüllt(ui->txtStraßePatient) || gefüllt(ui->txtWohnortPatient))
-        l.append(seg("4ADR1",
+        l.append(Quarzel::Segment("4ADR1",
             "ADR",
             10,
             {{3, "1"},
@@ -505,24 +483,25 @@ Variant frmDialog::FormfelderAuslesen()
                 {9, t(ui->txtPostleitzahlPatient)},
                 {10, t(ui->txtLKZPatient)}}));
     if (gefüllt(ui->txtGeburtsortPatient))
-        l.append(seg("4ADR2", "ADR", 10, {{2, "2"}, {6, t(ui->txtGeburtsortPatient)}}));
-    l.append(seg("4D329", "DTM", 4, {{2, "329"}, {3, t(ui->txtGeburtsdatumPatient)}, {4, "102"}}));
-    l.append(seg("4PDI", "PDI", 3, {{2, t(ui->txtGeschlechtPatient)}, {3, t(ui->txtFamilienstandPatient)}}));
+        l.append(Quarzel::Segment("4ADR2", "ADR", 10, {{2, "2"}, {6, t(ui->txtGeburtsortPatient)}}));
+    l.append(Quarzel::Segment("4D329", "DTM", 4, {{2, "329"}, {3, t(ui->txtGeburtsdatumPatient)}, {4, "102"}}));
+    l.append(
+        Quarzel::Segment("4PDI", "PDI", 3, {{2, t(ui->txtGeschlechtPatient)}, {3, t(ui->txtFamilienstandPatient)}}));
     // Mended: a nationality after an emptied row was dropped; every filled row is written.
     const platform::ui::Grid* nat = ui->grdStaatsangehörigkeit;
     for (int r = 1; r < nat->Rows(); ++r)
         if (!nat->TextMatrix(r, 1).isEmpty())
-            l.append(seg("4NAT", "NAT", 3, {{2, "2"}, {3, nat->TextMatrix(r, 1)}}));
+            l.append(Quarzel::Segment("4NAT", "NAT", 3, {{2, "2"}, {3, nat->TextMatrix(r, 1)}}));
     if (!m_dokument.isEmpty())
-        l.append(seg("4DOK", "DOK", 2, {{2, m_dokument}}));
+        l.append(Quarzel::Segment("4DOK", "DOK", 2, {{2, m_dokument}}));
     // Mended: the errors and warnings were dropped whole when their first row was empty.
     const platform::ui::Grid* fw = ui->grdFehWar;
-    Variant fehwar = gruppe({seg("4PRFE", "PRC", 3, {{2, "FEHWAR"}})});
+    Variant fehwar = gruppe({Quarzel::Segment("4PRFE", "PRC", 3, {{2, "FEHWAR"}})});
     for (int r = 1; r < fw->Rows(); ++r) {
         if (zeileLeer(fw, r))
             continue;
         const auto z = [fw, r](int c) { return fw->TextMatrix(r, c); };
-        Variant s = seg("4FTFE",
+        Variant s = Quarzel::Segment("4FTFE",
             "FTX",
             13,
             {{2, "FTX"}, {5, z(5)}, {7, z(1)}, {8, z(2)}, {9, z(3)}, {10, z(4)}, {11, z(8)}, {12, z(7)}, {13, z(6)}});
@@ -638,7 +617,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     };
     for (qint32 i = 1; mvSegmente.isArray() && i <= mvSegmente.asArray().upperBound(); ++i) {
         const Variant& eintrag = mvSegmente.asArray().at(i);
-        if (istGruppe(eintrag)) {
+        if (Quarzel::IstGruppe(eintrag)) {
             const SafeArray& g = eintrag.asArray();
             for (qint32 k = g.lowerBound() + 1; k <= g.upperBound(); ++k)
                 gruppenSegmentLesen(g.at(k));

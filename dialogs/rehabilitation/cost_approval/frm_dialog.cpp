@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_info.h"
@@ -453,12 +454,27 @@ QList<FeldEintrag> feldkarte()
     };
 }
 
-bool istGruppe(const Variant& eintrag)
+/// The segment array with `neue` before its first entry (a group by its first member) of one
+/// of the keys `danach`, or at its end.
+Variant davorEinfügen(const Variant& segmente, const QStringList& danach, const QList<Variant>& neue)
 {
-    if (!eintrag.isArray() || eintrag.asArray().size() == 0)
-        return false;
-    const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
-    return erstes.isNull() || erstes.isEmpty();
+    const SafeArray& l = segmente.asArray();
+    SafeArray neu = SafeArray::of({Variant::null()});
+    bool eingefügt = false;
+    for (qint32 i = 1; i <= l.upperBound(); ++i) {
+        const Variant& e = l.at(i);
+        const QString erster = Quarzel::IstGruppe(e) ? ElementText(e.asArray().at(1), 0) : ElementText(e, 0);
+        if (!eingefügt && danach.contains(erster)) {
+            for (const Variant& n : neue)
+                neu.append(n);
+            eingefügt = true;
+        }
+        neu.append(e);
+    }
+    if (!eingefügt)
+        for (const Variant& n : neue)
+            neu.append(n);
+    return Variant(std::move(neu));
 }
 
 /// The qualifier before an empty name goes too: element `q` and `q + 1` of a segment.
@@ -616,9 +632,7 @@ frmDialog::frmDialog(QWidget* parent)
     , karte(this, feldkarte())
 {
     ui->setupUi(this);
-    Quarzel::ModulEinrichten();
-    vorlageEinrichten();
-    rehaEinrichten();
+    hauptformEinrichten();
     verbinden();
 }
 
@@ -660,11 +674,6 @@ void frmDialog::verbinden()
                     box->setText(picker->date().toString(QStringLiteral("dd.MM.yyyy")));
             });
     weitereVerbinden();
-    connect(ui->mnuAnhänge, &QMenu::triggered, this, [this](QAction* a) {
-        const QString präfix = QStringLiteral("mnuAnhang_");
-        if (a->objectName().startsWith(präfix))
-            mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
-    });
 }
 
 QList<QWidget*> frmDialog::fehlerFelder() const
@@ -927,7 +936,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     if (mvSegmente.isArray())
         for (qint32 i = 1; i <= mvSegmente.asArray().upperBound(); ++i) {
             const Variant& s = mvSegmente.asArray().at(i);
-            if (!istGruppe(s) && ElementText(s, 0) == QLatin1String("4BGM"))
+            if (!Quarzel::IstGruppe(s) && ElementText(s, 0) == QLatin1String("4BGM"))
                 ui->txtAnlassNachricht->setText(ElementText(s, 2));
         }
     karte.füllen(mvSegmente, kontext());
@@ -939,18 +948,18 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         const SafeArray& liste = mvSegmente.asArray();
         for (qint32 i = 1; i <= liste.upperBound(); ++i) {
             const Variant& s = liste.at(i);
-            if (istGruppe(s) && ElementText(s.asArray().at(1), 0) == QLatin1String("4PNKK")) {
+            if (Quarzel::IstGruppe(s) && ElementText(s.asArray().at(1), 0) == QLatin1String("4PNKK")) {
                 KrankenkassengruppeFüllen(s);
                 continue;
             }
-            if (istGruppe(s)) {
+            if (Quarzel::IstGruppe(s)) {
                 // The service group: its free-text lines back into the box; the requirements, the
                 // service's own members, the persons, companions, children and costs into their
                 // grids and fields. Each group places its addresses by its own first member.
                 QString gruppenArt;
                 for (qint32 k = 1; k <= s.asArray().upperBound(); ++k) {
                     const Variant& m = s.asArray().at(k);
-                    if (!m.isArray() || istGruppe(m))
+                    if (!m.isArray() || Quarzel::IstGruppe(m))
                         continue;
                     if (ElementText(m, 0) == QLatin1String("4FTXT"))
                         Quarzel::ProtokollZeileAnhängen(ui->rtfEingabe_0, ElementText(m, 7), ElementText(m, 5));
@@ -1003,7 +1012,7 @@ Variant frmDialog::FormfelderAuslesen()
     SafeArray& liste = segmente.array();
     for (qint32 i = 1; i <= liste.upperBound(); ++i) {
         Variant eintrag = liste.at(i);
-        if (istGruppe(eintrag)) {
+        if (Quarzel::IstGruppe(eintrag)) {
             SafeArray& g = eintrag.array();
             for (qint32 k = 1; k <= g.upperBound(); ++k)
                 if (ElementText(g.at(k), 0) == QLatin1String("4PNBY")) {
@@ -1019,50 +1028,19 @@ Variant frmDialog::FormfelderAuslesen()
     }
     // The insurer after the parties and offices, before the referring hospital and the function
     // of the payer.
-    if (const Variant kasse = Krankenkassengruppe(); kasse.isArray()) {
-        static const QStringList danach {QStringLiteral("4PNRP"),
-            QStringLiteral("4PNOP"),
-            QStringLiteral("4AGR"),
-            QStringLiteral("4AGFB"),
-            QStringLiteral("4FCBD"),
-            QStringLiteral("4PNBM")};
-        SafeArray& l = segmente.array();
-        SafeArray neu = SafeArray::of({Variant::null()});
-        bool eingefügt = false;
-        for (qint32 i = 1; i <= l.upperBound(); ++i) {
-            const Variant& e = l.at(i);
-            const QString erster = istGruppe(e) ? ElementText(e.asArray().at(1), 0) : ElementText(e, 0);
-            if (!eingefügt && danach.contains(erster)) {
-                neu.append(kasse);
-                eingefügt = true;
-            }
-            neu.append(e);
-        }
-        if (!eingefügt)
-            neu.append(kasse);
-        segmente = Variant(std::move(neu));
-    }
-    if (const QList<Variant> personen = Personengruppen(); !personen.isEmpty()) {
-        static const QStringList danach {
-            QStringLiteral("4AGR"), QStringLiteral("4AGFB"), QStringLiteral("4FCBD"), QStringLiteral("4PNBM")};
-        const SafeArray& l = segmente.asArray();
-        SafeArray neu = SafeArray::of({Variant::null()});
-        bool eingefügt = false;
-        for (qint32 i = 1; i <= l.upperBound(); ++i) {
-            const Variant& e = l.at(i);
-            const QString erster = istGruppe(e) ? ElementText(e.asArray().at(1), 0) : ElementText(e, 0);
-            if (!eingefügt && danach.contains(erster)) {
-                for (const Variant& p : personen)
-                    neu.append(p);
-                eingefügt = true;
-            }
-            neu.append(e);
-        }
-        if (!eingefügt)
-            for (const Variant& p : personen)
-                neu.append(p);
-        segmente = Variant(std::move(neu));
-    }
+    if (const Variant kasse = Krankenkassengruppe(); kasse.isArray())
+        segmente = davorEinfügen(segmente,
+            {QStringLiteral("4PNRP"),
+                QStringLiteral("4PNOP"),
+                QStringLiteral("4AGR"),
+                QStringLiteral("4AGFB"),
+                QStringLiteral("4FCBD"),
+                QStringLiteral("4PNBM")},
+            {kasse});
+    if (const QList<Variant> personen = Personengruppen(); !personen.isEmpty())
+        segmente = davorEinfügen(segmente,
+            {QStringLiteral("4AGR"), QStringLiteral("4AGFB"), QStringLiteral("4FCBD"), QStringLiteral("4PNBM")},
+            personen);
     SafeArray& liste2 = segmente.array();
     // The requirements stand before the patient.
     if (const Variant anforderungen = Anforderungsgruppe(); anforderungen.isArray()) {
@@ -1093,7 +1071,7 @@ Variant frmDialog::FormfelderAuslesen()
         SafeArray ohne = SafeArray::of({Variant::null()});
         const SafeArray& l = segmente.asArray();
         for (qint32 i = 1; i <= l.upperBound(); ++i) {
-            const QString k = istGruppe(l.at(i)) ? QString() : ElementText(l.at(i), 0);
+            const QString k = Quarzel::IstGruppe(l.at(i)) ? QString() : ElementText(l.at(i), 0);
             if (nachLeistung.contains(k))
                 xmlSegmente.insert(k, l.at(i));
             else

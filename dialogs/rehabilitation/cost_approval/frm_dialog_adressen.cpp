@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
+#include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -37,16 +38,6 @@ constexpr std::pair<const char*, const char*> Personenarten[] = {
     {"4PNGA", "Gesundheitsamt"},
     {"4PNSB", "Suchtberatungsstelle"},
 };
-
-SafeArray segmentNeu(const QString& schlüssel, const char* tag, qint32 letztes)
-{
-    SafeArray s(0, letztes);
-    for (qint32 i = 0; i <= letztes; ++i)
-        s(i) = Variant(QString());
-    s(0) = Variant(schlüssel);
-    s(1) = Variant(QString::fromUtf8(tag));
-    return s;
-}
 
 /// The key of a country cell: the text before "; " when it stands at position 2 or later.
 QString landSchlüssel(const QString& zelle)
@@ -275,7 +266,7 @@ QList<Variant> frmDialog::Personengruppen() const
         if ((wert(1) + wert(2) + wert(3)).isEmpty())
             continue;
         const QString schlüssel = QString::fromUtf8(Personenarten[art - 1].first);
-        SafeArray pna = segmentNeu(schlüssel, "PNA", 17);
+        SafeArray pna = Quarzel::SegmentNeu(schlüssel, "PNA", 17);
         pna(2) = Variant(schlüssel.right(2));
         // The pair "1" carries the surname (name line 2), "2" the first name (line 1), as in the
         // patient's segment; the reading and the error positions follow the same order.
@@ -290,7 +281,7 @@ QList<Variant> frmDialog::Personengruppen() const
         }
         SafeArray gruppe = SafeArray::of({Variant::null(), Variant(std::move(pna))});
         if (!(wert(5) + wert(6) + wert(7) + wert(8) + wert(9)).isEmpty()) {
-            SafeArray adr = segmentNeu(QStringLiteral("4ADR1"), "ADR", 10);
+            SafeArray adr = Quarzel::SegmentNeu(QStringLiteral("4ADR1"), "ADR", 10);
             adr(3) = Variant(QStringLiteral("1"));
             adr(4) = Variant(wert(5));
             adr(7) = Variant(wert(6));

@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
+#include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -25,43 +26,13 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace
 {
 
-const QStringList BegleitTitel {QString(),
-    QStringLiteral("Hinweis Kostenübernahme"),
-    QStringLiteral("Vorname"),
-    QStringLiteral("Nachname"),
-    QStringLiteral("Namenszusatz"),
-    QStringLiteral("Titel"),
-    QStringLiteral("Geburtsdatum"),
-    QStringLiteral("Vorsatzwort"),
-    QStringLiteral("Art Beg."),
-    QStringLiteral("Pflegegrad"),
-    QStringLiteral("Aufnahme"),
-    QStringLiteral("Entlassung")};
+const QStringList BegleitTitel = Quarzel::BegleitpersonTitel()
+    << QStringLiteral("Pflegegrad") << QStringLiteral("Aufnahme") << QStringLiteral("Entlassung");
 const QStringList KindDiagnoseTitel {
     QString(), QStringLiteral("Primärdiagnose"), QStringLiteral("Lokalisation"), QStringLiteral("Sicherheit")};
 
 /// The companion's elements of grid columns 1 to 11.
 constexpr qint32 BegleitElemente[] = {3, 5, 8, 11, 14, 10, 25, 26, 27, 28, 29};
-
-SafeArray segmentNeu(const char* schlüssel, const char* tag, qint32 letztes)
-{
-    SafeArray s(0, letztes);
-    for (qint32 i = 0; i <= letztes; ++i)
-        s(i) = Variant(QString());
-    s(0) = Variant(QString::fromUtf8(schlüssel));
-    s(1) = Variant(QString::fromUtf8(tag));
-    return s;
-}
-
-/// A segment of the given values from element 2 on.
-Variant werteSegment(
-    const char* schlüssel, const char* tag, qint32 letztes, std::initializer_list<std::pair<qint32, QString>> werte)
-{
-    SafeArray s = segmentNeu(schlüssel, tag, letztes);
-    for (const auto& [i, w] : werte)
-        s(i) = Variant(w);
-    return Variant(std::move(s));
-}
 
 /// The key of the chosen entry: the text before "; ", empty for entry 0 or without one.
 QString gewählterSchlüssel(const platform::ui::ComboBox* combo)
@@ -247,7 +218,7 @@ void frmDialog::cmdKNDÜbernehmen_Click()
         D::GridZelleSetzen(ui->grdKND, c, ziel, feld->Text());
         feld->setText(QString());
     }
-    SafeArray kind = segmentNeu("4KND", "KND", 12);
+    SafeArray kind = Quarzel::SegmentNeu("4KND", "KND", 12);
     for (int c = 1; c <= 7; ++c)
         kind(c + 1) = Variant(ui->grdKND->TextMatrix(ziel, c));
     SafeArray& kinder = m_kinder.array();
@@ -308,7 +279,7 @@ void frmDialog::cmdDIAKNDÜbernehmen_Click()
         if ((primär + lokalisation + sicherheit).isEmpty())
             continue;
         D::ElementAnhängen(neu,
-            werteSegment(
+            Quarzel::Segment(
                 "4CIDI", "CIN", 12, {{2, QStringLiteral("DIA")}, {4, primär}, {7, lokalisation}, {8, sicherheit}}));
     }
     kinder.set(kind, neu);
@@ -426,7 +397,7 @@ Variant frmDialog::Begleitpersonengruppe() const
             eintrag = eintrag || !grid->TextMatrix(r, c).trimmed().isEmpty();
         if (!eintrag)
             continue;
-        SafeArray bps = segmentNeu("4BPS", "BPS", 30);
+        SafeArray bps = Quarzel::SegmentNeu("4BPS", "BPS", 30);
         for (int c = 1; c <= 11 && c < grid->Cols(); ++c)
             bps(BegleitElemente[c - 1]) = Variant(grid->TextMatrix(r, c));
         gruppe.append(Variant(std::move(bps)));
@@ -475,13 +446,13 @@ QList<Variant> frmDialog::ZeiträumeUndTherapien() const
         const QString von = ui->grdLZE->TextMatrix(r, 1);
         const QString bis = ui->grdLZE->TextMatrix(r, 2);
         if (!(von + bis).isEmpty())
-            l << werteSegment("4LZE", "LZE", 3, {{2, von}, {3, bis}});
+            l << Quarzel::Segment("4LZE", "LZE", 3, {{2, von}, {3, bis}});
     }
     for (const int erste : {0, 2}) {
         const QString art = steuer<platform::ui::TextBox>(QStringLiteral("txtTHE"), erste)->Text();
         const QString anzahl = steuer<platform::ui::TextBox>(QStringLiteral("txtTHE"), erste + 1)->Text();
         if (!(art + anzahl).isEmpty())
-            l << werteSegment("4THE", "THE", 3, {{2, art}, {3, anzahl}});
+            l << Quarzel::Segment("4THE", "THE", 3, {{2, art}, {3, anzahl}});
     }
     return l;
 }
@@ -494,12 +465,13 @@ Variant frmDialog::Zuzahlungsgruppe() const
     const QString tage = ui->txtZuzahlungstage->Text();
     if (!istAnlass1150() || (proTag + tage).isEmpty())
         return {};
-    SafeArray gruppe = SafeArray::of({Variant::null(), werteSegment("4PRZU", "PRC", 2, {{2, QStringLiteral("ZUZ")}})});
+    SafeArray gruppe
+        = SafeArray::of({Variant::null(), Quarzel::Segment("4PRZU", "PRC", 2, {{2, QStringLiteral("ZUZ")}})});
     if (!tage.isEmpty())
         gruppe.append(
-            werteSegment("4Q107", "QTY", 4, {{2, QStringLiteral("107")}, {3, tage}, {4, QStringLiteral("DAY")}}));
+            Quarzel::Segment("4Q107", "QTY", 4, {{2, QStringLiteral("107")}, {3, tage}, {4, QStringLiteral("DAY")}}));
     if (!proTag.isEmpty())
-        gruppe.append(werteSegment(
+        gruppe.append(Quarzel::Segment(
             "4MZUT", "MOA", 4, {{2, QStringLiteral("ZUT")}, {3, proTag}, {4, ui->txtZuzahlungProTagWährung->Text()}}));
     return Variant(std::move(gruppe));
 }
@@ -512,18 +484,19 @@ Variant frmDialog::Fahrtkostengruppe() const
     const QString erstattung = ui->txtErstattungsbetrag->Text();
     if (!istAnlass1150() || (hin + rück + zuzahlung + erstattung).isEmpty())
         return {};
-    SafeArray gruppe = SafeArray::of({Variant::null(), werteSegment("4PRFR", "PRC", 2, {{2, QStringLiteral("FRT")}})});
+    SafeArray gruppe
+        = SafeArray::of({Variant::null(), Quarzel::Segment("4PRFR", "PRC", 2, {{2, QStringLiteral("FRT")}})});
     if (!hin.isEmpty())
         gruppe.append(
-            werteSegment("4IMH4", "IMD", 7, {{2, QStringLiteral("H")}, {3, hin}, {7, QStringLiteral("B04")}}));
+            Quarzel::Segment("4IMH4", "IMD", 7, {{2, QStringLiteral("H")}, {3, hin}, {7, QStringLiteral("B04")}}));
     if (!rück.isEmpty())
         gruppe.append(
-            werteSegment("4IMR4", "IMD", 7, {{2, QStringLiteral("R")}, {3, rück}, {7, QStringLiteral("B04")}}));
+            Quarzel::Segment("4IMR4", "IMD", 7, {{2, QStringLiteral("R")}, {3, rück}, {7, QStringLiteral("B04")}}));
     if (!zuzahlung.isEmpty())
-        gruppe.append(werteSegment(
+        gruppe.append(Quarzel::Segment(
             "4MZUF", "MOA", 4, {{2, QStringLiteral("ZUF")}, {3, zuzahlung}, {4, ui->txtWährungFahrtkosten->Text()}}));
     if (!erstattung.isEmpty())
-        gruppe.append(werteSegment("4M293",
+        gruppe.append(Quarzel::Segment("4M293",
             "MOA",
             4,
             {{2, QStringLiteral("293")}, {3, erstattung}, {4, ui->txtWährungErstattungsbetrag->Text()}}));

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
+#include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
@@ -25,27 +26,6 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 
 namespace
 {
-
-/// A segment of elements 0 to `letztes`, all "", with its key and tag.
-SafeArray segmentNeu(const char* schlüssel, const char* tag, qint32 letztes)
-{
-    SafeArray s(0, letztes);
-    for (qint32 i = 0; i <= letztes; ++i)
-        s(i) = Variant(QString());
-    s(0) = Variant(QString::fromUtf8(schlüssel));
-    s(1) = Variant(QString::fromUtf8(tag));
-    return s;
-}
-
-/// A date segment: qualifier, date, format "102".
-Variant datumSegment(const char* schlüssel, const char* qualifier, const QString& datum)
-{
-    SafeArray s = segmentNeu(schlüssel, "DTM", 4);
-    s(2) = Variant(QString::fromUtf8(qualifier));
-    s(3) = Variant(datum);
-    s(4) = Variant(QStringLiteral("102"));
-    return Variant(std::move(s));
-}
 
 /// The key of a cell that holds a whole entry text: the text before "; ", empty without one.
 QString zellenSchlüssel(const QString& zelle)
@@ -89,7 +69,7 @@ Variant frmDialog::Anforderungsgruppe() const
         const QString kennzeichner = zellenSchlüssel(ui->grdAnfBed->TextMatrix(r, 2));
         if (anforderung.isEmpty() && kennzeichner.isEmpty())
             continue;
-        SafeArray rcs = segmentNeu("4RCS", "RCS", 4);
+        SafeArray rcs = Quarzel::SegmentNeu("4RCS", "RCS", 4);
         rcs(2) = Variant(QStringLiteral("12"));
         rcs(3) = Variant(anforderung);
         rcs(4) = Variant(kennzeichner);
@@ -111,7 +91,7 @@ Variant frmDialog::Krankenkassengruppe() const
     const QString aktenzeichen = ui->txtAktenzeichenKK->Text();
     if ((ik + name1 + name2 + bearbeiter + aktenzeichen).isEmpty())
         return {};
-    SafeArray pna = segmentNeu("4PNKK", "PNA", 20);
+    SafeArray pna = Quarzel::SegmentNeu("4PNKK", "PNA", 20);
     pna(2) = Variant(QStringLiteral("KK"));
     pna(6) = Variant(ik);
     pna(10) = Variant(QStringLiteral("3"));
@@ -123,7 +103,7 @@ Variant frmDialog::Krankenkassengruppe() const
     SafeArray gruppe = SafeArray::of({Variant::null(), Variant(std::move(pna))});
     // Postcode and country code alone bring no address.
     if (!(ui->txtStraßeKrankenkasse->Text() + ui->txtFeld_2->Text() + ui->txtWohnortKrankenkasse->Text()).isEmpty()) {
-        SafeArray adr = segmentNeu("4ADR1", "ADR", 10);
+        SafeArray adr = Quarzel::SegmentNeu("4ADR1", "ADR", 10);
         adr(3) = Variant(QStringLiteral("1"));
         adr(4) = Variant(ui->txtStraßeKrankenkasse->Text());
         adr(7) = Variant(ui->txtFeld_2->Text());
@@ -136,7 +116,7 @@ Variant frmDialog::Krankenkassengruppe() const
         {std::tuple {"4CTBE", "CTA", "BEA", bearbeiter}, std::tuple {"4RFFI", "RFF", "FI", aktenzeichen}}) {
         if (wert.isEmpty())
             continue;
-        SafeArray s = segmentNeu(schlüssel, tag, 3);
+        SafeArray s = Quarzel::SegmentNeu(schlüssel, tag, 3);
         s(2) = Variant(QString::fromUtf8(qualifier));
         s(3) = Variant(wert);
         gruppe.append(Variant(std::move(s)));
@@ -175,7 +155,7 @@ QList<Variant> frmDialog::Leistungssegmente() const
     auto merkmal = [&l](const char* schlüssel, const QString& wert, const char* art) {
         if (wert.isEmpty())
             return;
-        SafeArray s = segmentNeu(schlüssel, "IMD", 7);
+        SafeArray s = Quarzel::SegmentNeu(schlüssel, "IMD", 7);
         s(3) = Variant(wert);
         s(7) = Variant(QString::fromUtf8(art));
         l << Variant(std::move(s));
@@ -189,7 +169,7 @@ QList<Variant> frmDialog::Leistungssegmente() const
             spalten << (c < ui->grdDiagnose->Cols() ? ui->grdDiagnose->TextMatrix(r, c) : QString());
         if (spalten.join(QString()).isEmpty())
             continue;
-        SafeArray cin = segmentNeu("4CIDI", "CIN", 12);
+        SafeArray cin = Quarzel::SegmentNeu("4CIDI", "CIN", 12);
         cin(2) = Variant(QStringLiteral("DIA"));
         cin(4) = Variant(spalten[0]);
         cin(5) = Variant(kennzeichner);
@@ -201,11 +181,11 @@ QList<Variant> frmDialog::Leistungssegmente() const
         l << Variant(std::move(cin));
     }
     if (!ui->txtAufnahmeGeplant->Text().isEmpty())
-        l << datumSegment("4D291", "291", ui->txtAufnahmeGeplant->Text());
+        l << Quarzel::DatumSegment("4D291", "291", ui->txtAufnahmeGeplant->Text());
     if (!ui->txtAufnahmeFrühestens->Text().isEmpty())
-        l << datumSegment("4D231", "231", ui->txtAufnahmeFrühestens->Text());
+        l << Quarzel::DatumSegment("4D231", "231", ui->txtAufnahmeFrühestens->Text());
     if (!ui->txtBerufsgruppenschlüssel->Text().isEmpty()) {
-        SafeArray rff = segmentNeu("4RFBS", "RFF", 3);
+        SafeArray rff = Quarzel::SegmentNeu("4RFBS", "RFF", 3);
         rff(2) = Variant(QStringLiteral("JB"));
         rff(3) = Variant(ui->txtBerufsgruppenschlüssel->Text());
         l << Variant(std::move(rff));
@@ -217,7 +197,7 @@ Variant frmDialog::Höchstbetrag() const
 {
     if (!istAnlass1150() || ui->txtKostenübernahmeHöchstbetrag->Text().isEmpty())
         return {};
-    SafeArray moa = segmentNeu("4M179", "MOA", 4);
+    SafeArray moa = Quarzel::SegmentNeu("4M179", "MOA", 4);
     moa(2) = Variant(QStringLiteral("179"));
     moa(3) = Variant(ui->txtKostenübernahmeHöchstbetrag->Text());
     moa(4) = Variant(ui->txtKostenübernahmeHöchstbetragWährung->Text());

@@ -22,19 +22,6 @@ frmDialog::frmDialog(QWidget* parent)
 
 frmDialog::~frmDialog() = default;
 
-void frmDialog::ObjektInitialisieren()
-{
-    RehaZeilenForm::ObjektInitialisieren();
-    // Mended: without case data no family was chosen, and a new message of this type, which has
-    // no KV family, went out with the health insurer's header. A message read sets its own.
-    if (!modul.ArtRV) {
-        // The family switch looks the family up for the current version, not set before a read.
-        if (modul.Version <= 0)
-            modul.Version = qint16(rehax::VarianteZerlegen(modul.ModulVariante).version);
-        modul.NachrichtArtSetzen(true, false);
-    }
-}
-
 void frmDialog::FelderNachVersion()
 {
     RehaZeilenForm::FelderNachVersion();

@@ -25,9 +25,6 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    /// A new message without case data is one of the pension insurer (the type has no KV).
-    void ObjektInitialisieren() override;
-
     /// The consents of the notification procedure highlighted while the server notifies.
     void FelderNachVersion() override;
     /// A new checklist's two consents preset to "N".

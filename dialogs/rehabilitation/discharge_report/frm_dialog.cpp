@@ -46,6 +46,23 @@ std::function<QDateTime()> frmDialog::Uhr = [] { return QDateTime::currentDateTi
 namespace
 {
 
+/// The row a take-over writes: the row in change, else row 1 while it is empty, else a new row
+/// at the end; the row is numbered.
+int übernahmeZeile(platform::ui::Grid* grid, int inÄnderung)
+{
+    int ziel = inÄnderung;
+    if (ziel <= 0) {
+        if (grid->TextMatrix(1, 1).isEmpty()) {
+            ziel = 1;
+        } else {
+            grid->setRows(grid->Rows() + 1);
+            ziel = grid->Rows() - 1;
+        }
+    }
+    grid->setTextMatrix(ziel, 0, QString::number(ziel));
+    return ziel;
+}
+
 QString name(const char* n)
 {
     return QString::fromUtf8(n);
@@ -388,9 +405,7 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    Quarzel::ModulEinrichten();
-    vorlageEinrichten();
-    rehaEinrichten();
+    hauptformEinrichten();
     verbinden();
 }
 
@@ -488,11 +503,6 @@ void frmDialog::verbinden()
     connect(ui->grdLeistungsdatenBb_0, &platform::ui::Grid::KeyUp, this, [this](int&, int) {
         if (mbFormularBereit)
             grdLeistungsdatenBb_Click();
-    });
-    connect(ui->mnuAnhänge, &QMenu::triggered, this, [this](QAction* a) {
-        const QString präfix = QStringLiteral("mnuAnhang_");
-        if (a->objectName().startsWith(präfix))
-            mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
     });
 }
 
@@ -984,16 +994,7 @@ void frmDialog::cmdKNDÜbernehmen_Click()
     auto* grid = ui->grdKND;
     // Mended: after a read the take-over went into the last child filled; without a row in
     // change it writes the first free row or a new one.
-    int ziel = mnKindZeile;
-    if (ziel <= 0) {
-        if (grid->TextMatrix(1, 1).isEmpty()) {
-            ziel = 1;
-        } else {
-            grid->setRows(grid->Rows() + 1);
-            ziel = grid->Rows() - 1;
-        }
-    }
-    grid->setTextMatrix(ziel, 0, QString::number(ziel));
+    const int ziel = übernahmeZeile(grid, mnKindZeile);
     QStringList spalten;
     for (int k = 0; k <= 6; ++k) {
         const QString wert = fdText(QStringLiteral("txtKND"), k);
@@ -1097,16 +1098,7 @@ void frmDialog::cmdANWÜbernehmen_Click()
     if (!mbFormularBereit || ui->txtANW_0->Text().isEmpty())
         return;
     auto* grid = ui->grdANW;
-    int ziel = mnAnwesenheitZeile;
-    if (ziel <= 0) {
-        if (grid->TextMatrix(1, 1).isEmpty()) {
-            ziel = 1;
-        } else {
-            grid->setRows(grid->Rows() + 1);
-            ziel = grid->Rows() - 1;
-        }
-    }
-    grid->setTextMatrix(ziel, 0, QString::number(ziel));
+    const int ziel = übernahmeZeile(grid, mnAnwesenheitZeile);
     D::GridZelleSetzen(grid, 1, ziel, ui->txtANW_0->Text());
     D::GridZelleSetzen(grid, 2, ziel, ui->txtANW_1->Text());
     ui->txtANW_0->setText(QString());
@@ -1153,20 +1145,6 @@ void frmDialog::rtfEingabe_KeyPress(int index, int& keyAscii)
         r->setSelBold(!r->SelBold());
         keyAscii = 0;
     }
-}
-
-void frmDialog::datumZeigen(int anzeige, const QString& wert, const QString& format)
-{
-    auto* t = st<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), anzeige);
-    if (!t)
-        return;
-    if (format == QLatin1String("HHMM")) {
-        const QTime zeit = QTime::fromString(wert, QStringLiteral("HHmm"));
-        t->setText(zeit.isValid() ? zeit.toString(QStringLiteral("HH:mm")) : wert);
-        return;
-    }
-    const QDate d = QDate::fromString(wert, QStringLiteral("yyyyMMdd"));
-    t->setText(d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : wert);
 }
 
 void frmDialog::BehandlungsstätteAnzeigen()

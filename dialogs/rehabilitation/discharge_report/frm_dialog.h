@@ -208,7 +208,6 @@ private:
     QString anlass() const;
     void verbinden();
     void gridsAufbauen();
-    void datumZeigen(int anzeige, const QString& wert, const QString& format = QStringLiteral("JJJJMMTT"));
     void registerZeigen(const QList<int>& sichtbar, const QList<int>& unsichtbar);
     /// The lines that exceed a limit of the sheets, one message line each; empty when all fit.
     QStringList GrenzenPrüfen();

@@ -5,6 +5,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/discharge_report/frm_dialog.h"
+#include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/frm_pdf_viewer_reha.h"
@@ -39,36 +40,9 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 namespace
 {
 
-/// A segment of elements 0 to `letztes`: the key, the tag, the values; all others empty.
-Variant seg(
-    const char* schlüssel, const char* tag, int letztes, std::initializer_list<std::pair<int, QString>> werte = {})
-{
-    SafeArray s(0, letztes);
-    for (int i = 0; i <= letztes; ++i)
-        s(i) = Variant(QString());
-    s(0) = Variant(QString::fromUtf8(schlüssel));
-    s(1) = Variant(QString::fromUtf8(tag));
-    for (const auto& [i, w] : werte)
-        s(i) = Variant(w);
-    return Variant(s);
-}
-
-Variant gruppe()
-{
-    return Variant(SafeArray::of({Variant::null()}));
-}
-
 void dazu(Variant& g, const Variant& s)
 {
     g.array().append(s);
-}
-
-bool istGruppe(const Variant& eintrag)
-{
-    if (!eintrag.isArray() || eintrag.asArray().size() == 0)
-        return false;
-    const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
-    return erstes.isNull() || erstes.isEmpty();
 }
 
 /// The key of a grid cell: the text before "; " when it stands at the second character or
@@ -126,20 +100,6 @@ void zeilenSetzen(platform::ui::RichTextBox* box, const QStringList& texte, cons
         c.insertBlock(QTextBlockFormat(), normal);
     }
     c.endEditBlock();
-}
-
-/// The target row of a grid for one more segment: the first empty row; a full grid gains a row,
-/// so that neither the title row nor a filled row is overwritten.
-int freieZeile(platform::ui::Grid* grid)
-{
-    int ziel = Quarzel::ZielZeileErmitteln(grid);
-    if (ziel <= 0) {
-        grid->setRows(grid->Rows() + 1);
-        ziel = grid->Rows() - 1;
-        grid->setTextMatrix(ziel, 0, QString::number(ziel));
-    }
-    grid->setRow(ziel);
-    return ziel;
 }
 
 } // namespace
@@ -499,27 +459,27 @@ Variant frmDialog::FormfelderAuslesen()
 
     Variant ergebnis(SafeArray::of({Variant::null()}));
     const auto anhängen = [&ergebnis](const Variant& v) { ergebnis.array().append(v); };
-    anhängen(seg("4BGM", "BGM", 5, {{2, a}, {4, t("txtVerarbeitungsKennzeichen")}}));
-    anhängen(seg("4D137", "DTM", 4, {{2, "137"}, {3, t("txtErstelldatumFachverfahren")}, {4, "102"}}));
-    anhängen(seg("4RFNG", "RFF", 3, {{2, "ACD"}, {3, t("txtLaufendeNummer")}}));
+    anhängen(Quarzel::Segment("4BGM", "BGM", 5, {{2, a}, {4, t("txtVerarbeitungsKennzeichen")}}));
+    anhängen(Quarzel::Segment("4D137", "DTM", 4, {{2, "137"}, {3, t("txtErstelldatumFachverfahren")}, {4, "102"}}));
+    anhängen(Quarzel::Segment("4RFNG", "RFF", 3, {{2, "ACD"}, {3, t("txtLaufendeNummer")}}));
     if (gefüllt("txtIKAbsender")) {
-        Variant g = gruppe();
-        dazu(g, seg("4PNMS", "PNA", 20, {{2, "MS"}, {6, t("txtIKAbsender")}}));
+        Variant g = Quarzel::NeueGruppe();
+        dazu(g, Quarzel::Segment("4PNMS", "PNA", 20, {{2, "MS"}, {6, t("txtIKAbsender")}}));
         anhängen(g);
     }
     if (gefüllt("txtIKEmpfänger")) {
-        Variant g = gruppe();
-        dazu(g, seg("4PNMR", "PNA", 20, {{2, "MR"}, {6, t("txtIKEmpfänger")}}));
+        Variant g = Quarzel::NeueGruppe();
+        dazu(g, Quarzel::Segment("4PNMR", "PNA", 20, {{2, "MR"}, {6, t("txtIKEmpfänger")}}));
         anhängen(g);
     }
     if (gefüllt("txtIKKostenträger") || gefüllt("txtZuordnungBearbeiter") || gefüllt("txtAktenzeichenBearbeiter")) {
-        Variant g = gruppe();
+        Variant g = Quarzel::NeueGruppe();
         if (gefüllt("txtIKKostenträger"))
-            dazu(g, seg("4PNBY", "PNA", 20, {{2, "BY"}, {6, t("txtIKKostenträger")}}));
+            dazu(g, Quarzel::Segment("4PNBY", "PNA", 20, {{2, "BY"}, {6, t("txtIKKostenträger")}}));
         if (gefüllt("txtZuordnungBearbeiter"))
-            dazu(g, seg("4CTBE", "CTA", 3, {{2, "BEA"}, {3, t("txtZuordnungBearbeiter")}}));
+            dazu(g, Quarzel::Segment("4CTBE", "CTA", 3, {{2, "BEA"}, {3, t("txtZuordnungBearbeiter")}}));
         if (gefüllt("txtAktenzeichenBearbeiter"))
-            dazu(g, seg("4RFFI", "RFF", 3, {{2, "FI"}, {3, t("txtAktenzeichenBearbeiter")}}));
+            dazu(g, Quarzel::Segment("4RFFI", "RFF", 3, {{2, "FI"}, {3, t("txtAktenzeichenBearbeiter")}}));
         anhängen(g);
     }
     // The clinic: the field, else the default of the user area (not written into the form here).
@@ -536,43 +496,43 @@ Variant frmDialog::FormfelderAuslesen()
         || (bericht
             && (gefüllt("txtFeld", 4) || gefüllt("txtFeld", 6) || gefüllt("txtOberarzt")
                 || gefüllt("txtOrtUnterschrift") || gefüllt("txtUnterschriftsdatum")))) {
-        Variant g = gruppe();
-        dazu(g, seg("4PNMT", "PNA", 20, {{2, "MT"}, {6, klinik}}));
+        Variant g = Quarzel::NeueGruppe();
+        dazu(g, Quarzel::Segment("4PNMT", "PNA", 20, {{2, "MT"}, {6, klinik}}));
         if (gefüllt("txtOrtUnterschrift"))
-            dazu(g, seg("4ADRO", "ADR", 11, {{2, "2"}, {5, t("txtOrtUnterschrift")}}));
+            dazu(g, Quarzel::Segment("4ADRO", "ADR", 11, {{2, "2"}, {5, t("txtOrtUnterschrift")}}));
         if (gefüllt("txtRehaAbteilung"))
-            dazu(g, seg("4CTRA", "CTA", 3, {{2, "ABT"}, {3, t("txtRehaAbteilung")}}));
+            dazu(g, Quarzel::Segment("4CTRA", "CTA", 3, {{2, "ABT"}, {3, t("txtRehaAbteilung")}}));
         if (bericht && gefüllt("txtFeld", 4))
-            dazu(g, seg("4CTLA", "CTA", 3, {{2, "DRL"}, {3, t("txtFeld", 4)}}));
+            dazu(g, Quarzel::Segment("4CTLA", "CTA", 3, {{2, "DRL"}, {3, t("txtFeld", 4)}}));
         if (bericht && gefüllt("txtFeld", 6))
-            dazu(g, seg("4CTST", "CTA", 3, {{2, "DRS"}, {3, t("txtFeld", 6)}}));
+            dazu(g, Quarzel::Segment("4CTST", "CTA", 3, {{2, "DRS"}, {3, t("txtFeld", 6)}}));
         if (bericht && gefüllt("txtOberarzt"))
-            dazu(g, seg("4CTOA", "CTA", 3, {{2, "DRO"}, {3, t("txtOberarzt")}}));
+            dazu(g, Quarzel::Segment("4CTOA", "CTA", 3, {{2, "DRO"}, {3, t("txtOberarzt")}}));
         if (gefüllt("txtKlinikinternesKZ"))
-            dazu(g, seg("4RFAE", "RFF", 3, {{2, "AES"}, {3, t("txtKlinikinternesKZ")}}));
+            dazu(g, Quarzel::Segment("4RFAE", "RFF", 3, {{2, "AES"}, {3, t("txtKlinikinternesKZ")}}));
         if (bericht && gefüllt("txtUnterschriftsdatum"))
-            dazu(g, seg("4D242", "DTM", 4, {{2, "242"}, {3, t("txtUnterschriftsdatum")}, {4, "102"}}));
+            dazu(g, Quarzel::Segment("4D242", "DTM", 4, {{2, "242"}, {3, t("txtUnterschriftsdatum")}, {4, "102"}}));
         anhängen(g);
     }
     if (gefüllt("txtBeauftragteStelle") || gefüllt("txtZuordnungBearbeiterBeauftragte")
         || gefüllt("txtAktenzeichenBeauftragte")) {
-        Variant g = gruppe();
+        Variant g = Quarzel::NeueGruppe();
         if (gefüllt("txtBeauftragteStelle"))
-            dazu(g, seg("4PNAB", "PNA", 20, {{2, "AB"}, {6, t("txtBeauftragteStelle")}}));
+            dazu(g, Quarzel::Segment("4PNAB", "PNA", 20, {{2, "AB"}, {6, t("txtBeauftragteStelle")}}));
         if (gefüllt("txtZuordnungBearbeiterBeauftragte"))
-            dazu(g, seg("4CTBE", "CTA", 3, {{2, "BEA"}, {3, t("txtZuordnungBearbeiterBeauftragte")}}));
+            dazu(g, Quarzel::Segment("4CTBE", "CTA", 3, {{2, "BEA"}, {3, t("txtZuordnungBearbeiterBeauftragte")}}));
         if (gefüllt("txtAktenzeichenBeauftragte"))
-            dazu(g, seg("4RFAB", "RFF", 3, {{2, "AHN"}, {3, t("txtAktenzeichenBeauftragte")}}));
+            dazu(g, Quarzel::Segment("4RFAB", "RFF", 3, {{2, "AHN"}, {3, t("txtAktenzeichenBeauftragte")}}));
         anhängen(g);
     }
-    anhängen(seg("4AGR", "AGR", 4, {{2, "BY"}, {3, t("txtFunktionKostenträger")}}));
+    anhängen(Quarzel::Segment("4AGR", "AGR", 4, {{2, "BY"}, {3, t("txtFunktionKostenträger")}}));
     if (gefüllt("txtFunktionBeauftragteStelle"))
-        anhängen(seg("4AGFB", "AGR", 4, {{2, "FB"}, {4, t("txtFunktionBeauftragteStelle")}}));
-    anhängen(seg("4FCMD", "FCA", 2, {{2, "MD"}}));
+        anhängen(Quarzel::Segment("4AGFB", "AGR", 4, {{2, "FB"}, {4, t("txtFunktionBeauftragteStelle")}}));
+    anhängen(Quarzel::Segment("4FCMD", "FCA", 2, {{2, "MD"}}));
     const auto q = [&t](const char* n, const char* zeichen) {
         return t(n).trimmed().isEmpty() ? QString() : QString::fromUtf8(zeichen);
     };
-    anhängen(seg("4PNBM",
+    anhängen(Quarzel::Segment("4PNBM",
         "PNA",
         20,
         {{2, "BM"},
@@ -590,62 +550,63 @@ Variant frmDialog::FormfelderAuslesen()
             {18, q("txtGeburtsnamePatient", "C")},
             {19, t("txtGeburtsnamePatient")}}));
     if (gefüllt("txtVersicherungsnummer"))
-        anhängen(seg("4RFVN", "RFF", 3, {{2, "AGU"}, {3, t("txtVersicherungsnummer")}}));
-    anhängen(seg("4RFBN", "RFF", 3, {{2, "AGF"}, {3, t("txtBerechtigtennummer")}}));
-    anhängen(seg("4RFMN", "RFF", 3, {{2, "ADE"}, {3, t("txtMaßnahmenummer")}}));
+        anhängen(Quarzel::Segment("4RFVN", "RFF", 3, {{2, "AGU"}, {3, t("txtVersicherungsnummer")}}));
+    anhängen(Quarzel::Segment("4RFBN", "RFF", 3, {{2, "AGF"}, {3, t("txtBerechtigtennummer")}}));
+    anhängen(Quarzel::Segment("4RFMN", "RFF", 3, {{2, "ADE"}, {3, t("txtMaßnahmenummer")}}));
     if (gefüllt("txtVersicherungsnummerAB"))
-        anhängen(seg("4RFVA", "RFF", 3, {{2, "AEN"}, {3, t("txtVersicherungsnummerAB")}}));
+        anhängen(Quarzel::Segment("4RFVA", "RFF", 3, {{2, "AEN"}, {3, t("txtVersicherungsnummerAB")}}));
     if (gefüllt("txtOstWest"))
-        anhängen(seg("4RFOW", "RFF", 3, {{2, "ALX"}, {3, t("txtOstWest")}}));
+        anhängen(Quarzel::Segment("4RFOW", "RFF", 3, {{2, "ALX"}, {3, t("txtOstWest")}}));
     if (gefüllt("txtVersichertenstatusKVKarte"))
-        anhängen(seg("4RFVS", "RFF", 3, {{2, "AEG"}, {3, t("txtVersichertenstatusKVKarte")}}));
+        anhängen(Quarzel::Segment("4RFVS", "RFF", 3, {{2, "AEG"}, {3, t("txtVersichertenstatusKVKarte")}}));
     if (gefüllt("txtGeburtsdatumPatient"))
-        anhängen(seg("4D329", "DTM", 4, {{2, "329"}, {3, t("txtGeburtsdatumPatient")}, {4, "102"}}));
+        anhängen(Quarzel::Segment("4D329", "DTM", 4, {{2, "329"}, {3, t("txtGeburtsdatumPatient")}, {4, "102"}}));
 
     // The notice block.
     if (!bericht) {
-        Variant g = gruppe();
-        dazu(g, seg("4PRET", "PRC", 3, {{2, "ETL"}}));
-        dazu(g, seg("4IM02", "IMD", 7, {{3, t("txtArbeitsunfähigkeitEntlassung")}, {7, "B02"}}));
+        Variant g = Quarzel::NeueGruppe();
+        dazu(g, Quarzel::Segment("4PRET", "PRC", 3, {{2, "ETL"}}));
+        dazu(g, Quarzel::Segment("4IM02", "IMD", 7, {{3, t("txtArbeitsunfähigkeitEntlassung")}, {7, "B02"}}));
         if (gefüllt("txtErläuterungEntlassung"))
-            dazu(g, seg("4IM07", "IMD", 7, {{3, t("txtErläuterungEntlassung")}, {7, "B07"}}));
+            dazu(g, Quarzel::Segment("4IM07", "IMD", 7, {{3, t("txtErläuterungEntlassung")}, {7, "B07"}}));
         const QString kz = ui->cmbDiagnoseKZMeldung->currentText();
         for (int r = 1; r < ui->grdEntlassDiagnose->Rows(); ++r) {
             const QString d = ui->grdEntlassDiagnose->TextMatrix(r, 1);
             if (d.isEmpty())
                 break;
-            dazu(g, seg("4CIDI", "CIN", 12, {{2, "DIA"}, {4, d}, {5, kz}}));
+            dazu(g, Quarzel::Segment("4CIDI", "CIN", 12, {{2, "DIA"}, {4, d}, {5, kz}}));
         }
         if (gefüllt("txtIKVerlegung"))
-            dazu(g, seg("4PNTT", "PNA", 20, {{2, "TT"}, {6, t("txtIKVerlegung")}}));
+            dazu(g, Quarzel::Segment("4PNTT", "PNA", 20, {{2, "TT"}, {6, t("txtIKVerlegung")}}));
         if (gefüllt("txtAufnahmeDatum"))
-            dazu(g, seg("4D194", "DTM", 4, {{2, "194"}, {3, t("txtAufnahmeDatum")}, {4, "102"}}));
+            dazu(g, Quarzel::Segment("4D194", "DTM", 4, {{2, "194"}, {3, t("txtAufnahmeDatum")}, {4, "102"}}));
         if (gefüllt("txtEntlassungsdatum"))
-            dazu(g, seg("4D293", "DTM", 4, {{2, "293"}, {3, t("txtEntlassungsdatum")}, {4, "102"}}));
+            dazu(g, Quarzel::Segment("4D293", "DTM", 4, {{2, "293"}, {3, t("txtEntlassungsdatum")}, {4, "102"}}));
         if (gefüllt("txtEntlassungsuhrzeit"))
-            dazu(g, seg("4D096", "DTM", 4, {{2, "96"}, {3, t("txtEntlassungsuhrzeit")}, {4, "401"}}));
+            dazu(g, Quarzel::Segment("4D096", "DTM", 4, {{2, "96"}, {3, t("txtEntlassungsuhrzeit")}, {4, "401"}}));
         if (gefüllt("txtAUZeitraum", 0) || gefüllt("txtAUZeitraum", 1))
-            dazu(
-                g, seg("4DMAU", "DTM", 4, {{2, "48"}, {3, t("txtAUZeitraum", 0) + t("txtAUZeitraum", 1)}, {4, "711"}}));
+            dazu(g,
+                Quarzel::Segment(
+                    "4DMAU", "DTM", 4, {{2, "48"}, {3, t("txtAUZeitraum", 0) + t("txtAUZeitraum", 1)}, {4, "711"}}));
         for (int r = 1; r < ui->grdIKVorgeschlagene->Rows(); ++r) {
             const QString ik = ui->grdIKVorgeschlagene->TextMatrix(r, 1);
             if (ik.isEmpty())
                 break;
-            dazu(g, seg("4RFVE", "RFF", 3, {{2, "STA"}, {3, ik}}));
+            dazu(g, Quarzel::Segment("4RFVE", "RFF", 3, {{2, "STA"}, {3, ik}}));
         }
         if (gefüllt("txtFeld", 0))
-            dazu(g, seg("4Q180", "QTY", 4, {{2, "180"}, {3, t("txtFeld", 0)}, {4, "DAY"}}));
+            dazu(g, Quarzel::Segment("4Q180", "QTY", 4, {{2, "180"}, {3, t("txtFeld", 0)}, {4, "DAY"}}));
         for (int r = 1; r < ui->grdDurchgeführteMaßnahme->Rows(); ++r) {
             const QString code = zellSchlüssel(ui->grdDurchgeführteMaßnahme->TextMatrix(r, 1));
             if (code.isEmpty())
                 break;
-            dazu(g, seg("4CKTL", "CLI", 6, {{2, "KTL"}, {5, code}, {6, "KTL"}}));
+            dazu(g, Quarzel::Segment("4CKTL", "CLI", 6, {{2, "KTL"}, {5, code}, {6, "KTL"}}));
         }
         for (int r = 1; r < ui->grdVorschlag->Rows(); ++r) {
             const QString code = zellSchlüssel(ui->grdVorschlag->TextMatrix(r, 1));
             if (code.isEmpty())
                 break;
-            dazu(g, seg("4CVMS", "CLI", 6, {{2, "VMS"}, {3, code}, {6, "MSN"}}));
+            dazu(g, Quarzel::Segment("4CVMS", "CLI", 6, {{2, "VMS"}, {3, code}, {6, "MSN"}}));
         }
         anhängen(g);
     }
@@ -666,12 +627,12 @@ Variant frmDialog::FormfelderAuslesen()
         BerichtSegmenteAnhängen(ergebnis);
     LebendspenderSegmentAnhängen(ergebnis);
     if (!DokumentWert.isEmpty())
-        anhängen(seg("4DOK", "DOK", 2, {{2, DokumentWert}}));
+        anhängen(Quarzel::Segment("4DOK", "DOK", 2, {{2, DokumentWert}}));
     if (ist({"04", "57"}))
         for (int r = 1; r < ui->grdANW->Rows(); ++r)
             if (!ui->grdANW->TextMatrix(r, 1).isEmpty())
-                anhängen(
-                    seg("rxANW", "ANW", 3, {{2, ui->grdANW->TextMatrix(r, 1)}, {3, ui->grdANW->TextMatrix(r, 2)}}));
+                anhängen(Quarzel::Segment(
+                    "rxANW", "ANW", 3, {{2, ui->grdANW->TextMatrix(r, 1)}, {3, ui->grdANW->TextMatrix(r, 2)}}));
     for (int r = 1; r < ui->grdKND->Rows(); ++r)
         if (r < KNDSegmente.size() && KNDSegmente[r].isArray() && KNDSegmente[r].asArray().size() > 1)
             anhängen(KNDSegmente[r]);
@@ -696,30 +657,30 @@ Variant frmDialog::FormfelderAuslesen()
 Variant frmDialog::Blatt1SegmenteAuslesen()
 {
     const auto t = [this](const char* n, int index = -1) { return fdText(QString::fromUtf8(n), index); };
-    Variant g = gruppe();
+    Variant g = Quarzel::NeueGruppe();
     QString entlassungsform = t("txtFeld", 1);
     if (ui->cmbAuswahl_40->currentIndex() > 0)
         entlassungsform = zellSchlüssel(ui->cmbAuswahl_40->currentText());
-    dazu(g, seg("4PRBL", "PRC", 3, {{2, "BL1"}, {3, t("txtVersionsnummerBL1")}}));
-    dazu(g, seg("4IM06", "IMD", 7, {{3, entlassungsform.right(1)}, {7, "B06"}}));
-    dazu(g, seg("4IM01", "IMD", 7, {{3, t("txtArbeitsfähigkeit").right(1)}, {7, "B01"}}));
+    dazu(g, Quarzel::Segment("4PRBL", "PRC", 3, {{2, "BL1"}, {3, t("txtVersionsnummerBL1")}}));
+    dazu(g, Quarzel::Segment("4IM06", "IMD", 7, {{3, entlassungsform.right(1)}, {7, "B06"}}));
+    dazu(g, Quarzel::Segment("4IM01", "IMD", 7, {{3, t("txtArbeitsfähigkeit").right(1)}, {7, "B01"}}));
     if (!t("txtFeld", 5).isEmpty())
-        dazu(g, seg("4IM10", "IMD", 7, {{3, t("txtFeld", 5)}, {7, "B10"}}));
+        dazu(g, Quarzel::Segment("4IM10", "IMD", 7, {{3, t("txtFeld", 5)}, {7, "B10"}}));
     if (!t("txtAULetzte12Monate").isEmpty())
-        dazu(g, seg("4IM03", "IMD", 7, {{3, t("txtAULetzte12Monate")}, {7, "B03"}}));
+        dazu(g, Quarzel::Segment("4IM03", "IMD", 7, {{3, t("txtAULetzte12Monate")}, {7, "B03"}}));
     if (!t("txtDMP").isEmpty() && !ui->cmbAuswahl_20->isHidden())
-        dazu(g, seg("4IM13", "IMD", 7, {{4, t("txtDMP")}, {7, "B13"}}));
+        dazu(g, Quarzel::Segment("4IM13", "IMD", 7, {{4, t("txtDMP")}, {7, "B13"}}));
     if (!ui->cmbAuswahl_23->isHidden() && !t("txtBesondereBehandlungsform").isEmpty())
-        dazu(g, seg("4IM14", "IMD", 7, {{5, t("txtBesondereBehandlungsform")}, {7, "B14"}}));
+        dazu(g, Quarzel::Segment("4IM14", "IMD", 7, {{5, t("txtBesondereBehandlungsform")}, {7, "B14"}}));
     if (!ui->cmbAuswahl_24->isHidden() && !t("txtAUbeiAufnahme").isEmpty())
-        dazu(g, seg("4IM15", "IMD", 7, {{6, t("txtAUbeiAufnahme")}, {7, "B15"}}));
+        dazu(g, Quarzel::Segment("4IM15", "IMD", 7, {{6, t("txtAUbeiAufnahme")}, {7, "B15"}}));
     const QString kz = ui->cmbDiagnoseKZBL1->currentText();
     for (int r = 1; r < ui->grdDiagnoseBL1->Rows(); ++r) {
         const QString d = ui->grdDiagnoseBL1->TextMatrix(r, 1);
         if (d.isEmpty())
             break;
         dazu(g,
-            seg("4CIDI",
+            Quarzel::Segment("4CIDI",
                 "CIN",
                 12,
                 {{2, "DIA"},
@@ -732,32 +693,33 @@ Variant frmDialog::Blatt1SegmenteAuslesen()
     const QString a = anlass();
     if (a == QLatin1String("20") || a == QLatin1String("21") || a == QLatin1String("59")) {
         if (!t("txtBerufsgruppeBL1", 0).isEmpty())
-            dazu(g, seg("4RFBG", "RFF", 3, {{2, "AEA"}, {3, t("txtBerufsgruppeBL1", 0)}}));
+            dazu(g, Quarzel::Segment("4RFBG", "RFF", 3, {{2, "AEA"}, {3, t("txtBerufsgruppeBL1", 0)}}));
         for (int r = 1; r < ui->grdBreufsgruppeTextBl1->Rows(); ++r) {
             const QString text = ui->grdBreufsgruppeTextBl1->TextMatrix(r, 1);
             if (text.isEmpty())
                 break;
-            dazu(
-                g, seg("4FTXT", "FTX", 13, {{2, "BRF"}, {5, ui->grdBreufsgruppeTextBl1->TextMatrix(r, 2)}, {7, text}}));
+            dazu(g,
+                Quarzel::Segment(
+                    "4FTXT", "FTX", 13, {{2, "BRF"}, {5, ui->grdBreufsgruppeTextBl1->TextMatrix(r, 2)}, {7, text}}));
         }
     }
     if (!ui->txtAufnahmegewichtBL1->isHidden()) {
         if (!t("txtAufnahmegewichtBL1").isEmpty())
-            dazu(g, seg("4QAGW", "QTY", 4, {{2, "AGW"}, {3, t("txtAufnahmegewichtBL1")}, {4, "KG"}}));
+            dazu(g, Quarzel::Segment("4QAGW", "QTY", 4, {{2, "AGW"}, {3, t("txtAufnahmegewichtBL1")}, {4, "KG"}}));
         if (!t("txtEntlassungsGewichtBL1").isEmpty())
-            dazu(g, seg("4QEGW", "QTY", 4, {{2, "EGW"}, {3, t("txtEntlassungsGewichtBL1")}, {4, "KG"}}));
+            dazu(g, Quarzel::Segment("4QEGW", "QTY", 4, {{2, "EGW"}, {3, t("txtEntlassungsGewichtBL1")}, {4, "KG"}}));
         if (!t("txtKörpergrößeBL1").isEmpty())
-            dazu(g, seg("4QGRO", "QTY", 4, {{2, "GRO"}, {3, t("txtKörpergrößeBL1")}, {4, "CM"}}));
+            dazu(g, Quarzel::Segment("4QGRO", "QTY", 4, {{2, "GRO"}, {3, t("txtKörpergrößeBL1")}, {4, "CM"}}));
     }
     for (int r = 1; r < ui->grdArtBehandlung->Rows(); ++r) {
         const QString art = zellSchlüssel(ui->grdArtBehandlung->TextMatrix(r, 1));
         if (art.isEmpty())
             break;
-        Variant u = gruppe();
-        dazu(u, seg("4PAS", "PAS", 2, {{2, art}}));
+        Variant u = Quarzel::NeueGruppe();
+        dazu(u, Quarzel::Segment("4PAS", "PAS", 2, {{2, art}}));
         if (!ui->grdArtBehandlung->TextMatrix(r, 2).isEmpty())
             dazu(u,
-                seg("4D322",
+                Quarzel::Segment("4D322",
                     "DTM",
                     4,
                     {{2, "322"},
@@ -769,24 +731,24 @@ Variant frmDialog::Blatt1SegmenteAuslesen()
         const QString code = zellSchlüssel(ui->grdWeitereBehandlung->TextMatrix(r, 1));
         if (code.isEmpty())
             break;
-        dazu(g, seg("4CVMS", "CLI", 6, {{2, "VMS"}, {3, code}, {6, "MSN"}}));
+        dazu(g, Quarzel::Segment("4CVMS", "CLI", 6, {{2, "VMS"}, {3, code}, {6, "MSN"}}));
     }
     return g;
 }
 
 Variant frmDialog::Blatt1TexteAuslesen()
 {
-    Variant g = gruppe();
-    dazu(g, seg("4PR1X", "PRC", 3, {{2, "B1X"}, {3, ui->txtVersionsnummerBL1->Text()}}));
+    Variant g = Quarzel::NeueGruppe();
+    dazu(g, Quarzel::Segment("4PR1X", "PRC", 3, {{2, "B1X"}, {3, ui->txtVersionsnummerBL1->Text()}}));
     auto* texte = ui->grdDiagnoseTexteB1X;
     if (!texte->TextMatrix(1, 1).isEmpty()) {
-        Variant u = gruppe();
-        dazu(u, seg("4CDTX", "CLI", 6, {{2, "DTX"}}));
+        Variant u = Quarzel::NeueGruppe();
+        dazu(u, Quarzel::Segment("4CDTX", "CLI", 6, {{2, "DTX"}}));
         for (int r = 1; r < texte->Rows(); ++r) {
             if (texte->TextMatrix(r, 1).isEmpty())
                 break;
             dazu(u,
-                seg("4FTXT",
+                Quarzel::Segment("4FTXT",
                     "FTX",
                     13,
                     {{2, "TXT"},
@@ -802,10 +764,10 @@ Variant frmDialog::Blatt1TexteAuslesen()
     for (const auto& [box, schlüssel, art] : boxen) {
         if (box->Text().trimmed().isEmpty())
             continue;
-        Variant u = gruppe();
-        dazu(u, seg(schlüssel, "CLI", 6, {{2, QString::fromUtf8(art)}}));
+        Variant u = Quarzel::NeueGruppe();
+        dazu(u, Quarzel::Segment(schlüssel, "CLI", 6, {{2, QString::fromUtf8(art)}}));
         for (const Zeile& z : zeilen(box))
-            dazu(u, seg("4FTXT", "FTX", 13, {{2, "TXT"}, {5, z.format}, {7, z.text}}));
+            dazu(u, Quarzel::Segment("4FTXT", "FTX", 13, {{2, "TXT"}, {5, z.format}, {7, z.text}}));
         dazu(g, u);
     }
     return g;
@@ -813,31 +775,31 @@ Variant frmDialog::Blatt1TexteAuslesen()
 
 Variant frmDialog::Blatt1aSegmenteAuslesen()
 {
-    Variant g = gruppe();
-    dazu(g, seg("4PR1A", "PRC", 3, {{2, "B1a"}, {3, ui->txtVersionsnummerB1a->Text()}}));
+    Variant g = Quarzel::NeueGruppe();
+    dazu(g, Quarzel::Segment("4PR1A", "PRC", 3, {{2, "B1a"}, {3, ui->txtVersionsnummerB1a->Text()}}));
     auto* grid = ui->grdDiagnoseB1a;
     for (int r = 1; r < grid->Rows(); ++r)
         if (!grid->TextMatrix(r, 2).isEmpty())
             dazu(g,
-                seg("4CIML",
+                Quarzel::Segment("4CIML",
                     "CIN",
                     12,
                     {{2, "SML"},
                         {3, zellSchlüssel(grid->TextMatrix(r, 1))},
                         {5, zellSchlüssel(grid->TextMatrix(r, 2))}}));
     for (const Zeile& z : zeilen(ui->rtfEingabe_2))
-        dazu(g, seg("4FTXT", "FTX", 13, {{2, "SMX"}, {5, z.format}, {7, z.text}}));
+        dazu(g, Quarzel::Segment("4FTXT", "FTX", 13, {{2, "SMX"}, {5, z.format}, {7, z.text}}));
     return g;
 }
 
 Variant frmDialog::Blatt2aSegmenteAuslesen()
 {
-    Variant g = gruppe();
-    dazu(g, seg("4PBA2", "PRC", 3, {{2, "Ba2"}, {3, ui->txtVersionsNummerB2A->Text()}}));
+    Variant g = Quarzel::NeueGruppe();
+    dazu(g, Quarzel::Segment("4PBA2", "PRC", 3, {{2, "Ba2"}, {3, ui->txtVersionsNummerB2A->Text()}}));
     const QList<Zeile> l = zeilen(ui->rtfEingabe_6);
     // More lines are refused by the check before saving; a read-out never cuts silently beyond.
     for (qsizetype i = 0; i < l.size() && i < EpikriseHöchstens; ++i)
-        dazu(g, seg("4FTXT", "FTX", 13, {{2, "TXT"}, {5, l[i].format}, {7, l[i].text}}));
+        dazu(g, Quarzel::Segment("4FTXT", "FTX", 13, {{2, "TXT"}, {5, l[i].format}, {7, l[i].text}}));
     return g;
 }
 
@@ -850,15 +812,15 @@ Variant frmDialog::KTLBlockAuslesen(int teil) const
         return Variant();
     static const char* const schlüssel[] = {"", "4PRB1", "4PRB2", "4PRB3"};
     static const char* const art[] = {"", "Bb1", "Bb2", "Bb3"};
-    Variant g = gruppe();
+    Variant g = Quarzel::NeueGruppe();
     dazu(g,
-        seg(schlüssel[teil],
+        Quarzel::Segment(schlüssel[teil],
             "PRC",
             3,
             {{2, QString::fromUtf8(art[teil])}, {3, LeistungsdatenVersionen[size_t(teil)]}}));
     for (int i = 0; i < ErläuterungHöchstens && !t.texte[i].isEmpty(); ++i)
         dazu(g,
-            seg("4FTXT",
+            Quarzel::Segment("4FTXT",
                 "FTX",
                 13,
                 {{2, "TXT"}, {5, t.formate[i] == QLatin1String("F") ? "F" : "B"}, {7, t.texte[i]}}));
@@ -867,15 +829,15 @@ Variant frmDialog::KTLBlockAuslesen(int teil) const
             const KTLZeile& z = t.zeilen[r];
             if (z.leer())
                 break;
-            Variant u = gruppe();
+            Variant u = Quarzel::NeueGruppe();
             if (!z.code.isEmpty())
-                dazu(u, seg("4CKTL", "CLI", 6, {{2, "KTL"}, {5, z.code}, {6, "KTL"}}));
+                dazu(u, Quarzel::Segment("4CKTL", "CLI", 6, {{2, "KTL"}, {5, z.code}, {6, "KTL"}}));
             if (!z.nummer.isEmpty())
-                dazu(u, seg("4IM00", "IMD", 7, {{3, z.nummer}}));
+                dazu(u, Quarzel::Segment("4IM00", "IMD", 7, {{3, z.nummer}}));
             for (int i = 0; i < ZeilentextHöchstens && !z.texte[i].isEmpty(); ++i)
-                dazu(u, seg("4FTXT", "FTX", 13, {{2, "TXT"}, {5, z.formate[i]}, {7, z.texte[i]}}));
+                dazu(u, Quarzel::Segment("4FTXT", "FTX", 13, {{2, "TXT"}, {5, z.formate[i]}, {7, z.texte[i]}}));
             if (!z.anzahl.isEmpty())
-                dazu(u, seg("4Q003", "QTY", 4, {{2, "3"}, {3, z.anzahl}}));
+                dazu(u, Quarzel::Segment("4Q003", "QTY", 4, {{2, "3"}, {3, z.anzahl}}));
             dazu(g, u);
         }
     return g;
@@ -893,17 +855,19 @@ void frmDialog::BerichtSegmenteAnhängen(Variant& segmente)
         return;
     const QList<Zeile> l = zeilen(ui->rtfEingabe_5, true);
     const int seiten = std::max<int>(1, int((l.size() + BerichtSeitenZeilen - 1) / BerichtSeitenZeilen));
-    Variant g = gruppe();
-    dazu(g, seg("4PRBR", "PRC", 3, {{2, "BER"}}));
-    dazu(g, seg("4Q003", "QTY", 4, {{2, "3"}, {3, QString::number(BerichtZähler(int(l.size()), seiten))}}));
+    Variant g = Quarzel::NeueGruppe();
+    dazu(g, Quarzel::Segment("4PRBR", "PRC", 3, {{2, "BER"}}));
+    dazu(
+        g, Quarzel::Segment("4Q003", "QTY", 4, {{2, "3"}, {3, QString::number(BerichtZähler(int(l.size()), seiten))}}));
     for (int s = 0; s < seiten; ++s) {
-        Variant u = gruppe();
-        dazu(u, seg("4CLDT", "CLI", 6, {{2, "LDT"}}));
-        dazu(u, seg("4IM05", "IMD", 7, {{3, ui->txtFunktionErläuterungstext->Text()}, {7, "B05"}}));
+        Variant u = Quarzel::NeueGruppe();
+        dazu(u, Quarzel::Segment("4CLDT", "CLI", 6, {{2, "LDT"}}));
+        dazu(u, Quarzel::Segment("4IM05", "IMD", 7, {{3, ui->txtFunktionErläuterungstext->Text()}, {7, "B05"}}));
         for (qsizetype i = qsizetype(s) * BerichtSeitenZeilen;
              i < l.size() && i < qsizetype(s + 1) * BerichtSeitenZeilen;
              ++i)
-            dazu(u, seg("4FTXT", "FTX", 13, {{2, "LTX"}, {5, l[i].format}, {7, l[i].text}, {8, l[i].weiter}}));
+            dazu(u,
+                Quarzel::Segment("4FTXT", "FTX", 13, {{2, "LTX"}, {5, l[i].format}, {7, l[i].text}, {8, l[i].weiter}}));
         dazu(g, u);
     }
     segmente.array().append(g);
@@ -915,8 +879,8 @@ void frmDialog::LebendspenderSegmentAnhängen(Variant& segmente)
         return;
     if (ui->txtLBS_1->Text().isEmpty() && ui->txtLBS_2->Text().isEmpty() && ui->txtLBS_6->Text().isEmpty())
         return;
-    segmente.array().append(
-        seg("rxLBS", "LBS", 30, {{5, ui->txtLBS_1->Text()}, {8, ui->txtLBS_2->Text()}, {10, ui->txtLBS_6->Text()}}));
+    segmente.array().append(Quarzel::Segment(
+        "rxLBS", "LBS", 30, {{5, ui->txtLBS_1->Text()}, {8, ui->txtLBS_2->Text()}, {10, ui->txtLBS_6->Text()}}));
 }
 
 Variant frmDialog::FehlerSegmenteAuslesen()
@@ -1031,7 +995,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             setzen("txtFunktionErläuterungstext", s, 3);
             combo(14, ElementText(s, 3));
         } else if (n == QLatin1String("4PAS")) {
-            const int r = std::abs(freieZeile(ui->grdArtBehandlung));
+            const int r = std::abs(Quarzel::FreieZeile(ui->grdArtBehandlung));
             ui->grdArtBehandlung->setRow(r);
             comboZelle(ui->grdArtBehandlung, 1, 3, ElementText(s, 2));
         } else if (n == QLatin1String("4D322")) {
@@ -1063,7 +1027,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             if (abschnitt == QLatin1String("SG8Var3")) {
                 if (textart == QLatin1String("Diagnosetext")) {
                     auto* g = ui->grdDiagnoseTexteB1X;
-                    freieZeile(g);
+                    Quarzel::FreieZeile(g);
                     Quarzel::ZelleSetzen(g, 1, ElementText(s, 7));
                     Quarzel::ZelleSetzen(g, 2, ElementText(s, 8));
                     Quarzel::ZelleSetzen(g, 3, ElementText(s, 9));
@@ -1213,18 +1177,18 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             if (w.size() == 16)
                 datumZeigen(9, w.mid(8));
         } else if (n == QLatin1String("4RFVE")) {
-            freieZeile(ui->grdIKVorgeschlagene);
+            Quarzel::FreieZeile(ui->grdIKVorgeschlagene);
             Quarzel::ZelleSetzen(ui->grdIKVorgeschlagene, 1, ElementText(s, 3));
         } else if (n == QLatin1String("4Q180")) {
             setzen("txtFeld", s, 3, 0);
         } else if (n == QLatin1String("4CIDI")) {
             if (abschnitt == QLatin1String("SG8Var1")) {
-                freieZeile(ui->grdEntlassDiagnose);
+                Quarzel::FreieZeile(ui->grdEntlassDiagnose);
                 Quarzel::ZelleSetzen(ui->grdEntlassDiagnose, 1, ElementText(s, 4));
                 kennz(ui->cmbDiagnoseKZMeldung, ElementText(s, 5));
             } else if (abschnitt == QLatin1String("SG8Var2")) {
                 auto* g = ui->grdDiagnoseBL1;
-                freieZeile(g);
+                Quarzel::FreieZeile(g);
                 Quarzel::ZelleSetzen(g, 1, ElementText(s, 4));
                 comboZelle(g, 2, 6, ElementText(s, 7));
                 comboZelle(g, 3, 35, ElementText(s, 8));
@@ -1233,21 +1197,21 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             }
         } else if (n == QLatin1String("4CVMS")) {
             if (abschnitt == QLatin1String("SG8Var1")) {
-                freieZeile(ui->grdVorschlag);
+                Quarzel::FreieZeile(ui->grdVorschlag);
                 comboZelle(ui->grdVorschlag, 1, 21, ElementText(s, 3));
             } else if (abschnitt == QLatin1String("SG8Var2")) {
-                freieZeile(ui->grdWeitereBehandlung);
+                Quarzel::FreieZeile(ui->grdWeitereBehandlung);
                 const QString w = ElementText(s, 3);
                 comboZelle(ui->grdWeitereBehandlung, 1, 11, w.isEmpty() ? w : w.rightJustified(2, QLatin1Char('0')));
             }
         } else if (n == QLatin1String("4CKTL")) {
             if (abschnitt == QLatin1String("SG8Var1")) {
-                freieZeile(ui->grdDurchgeführteMaßnahme);
+                Quarzel::FreieZeile(ui->grdDurchgeführteMaßnahme);
                 Quarzel::ZelleSetzen(ui->grdDurchgeführteMaßnahme, 1, ElementText(s, 5));
             }
         } else if (n == QLatin1String("4CIML")) {
             auto* g = ui->grdDiagnoseB1a;
-            freieZeile(g);
+            Quarzel::FreieZeile(g);
             const QString kz = ElementText(s, 5);
             const QString wert = ElementText(s, 3);
             Quarzel::ZelleSetzen(
@@ -1260,7 +1224,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         } else if (n == QLatin1String("4FTXT")) {
             if (abschnitt == QLatin1String("SG8Var2") || ElementText(s, 2) == QLatin1String("BRF")) {
                 auto* g = ui->grdBreufsgruppeTextBl1;
-                freieZeile(g);
+                Quarzel::FreieZeile(g);
                 Quarzel::ZelleSetzen(g, 1, ElementText(s, 7));
                 Quarzel::ZelleSetzen(g, 2, ElementText(s, 5));
             } else if (abschnitt == QLatin1String("SG8Var4") && ElementText(s, 2) == QLatin1String("SMX")) {
@@ -1360,13 +1324,13 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     const SafeArray& a = mvSegmente.asArray();
     for (qint32 j = 1; j <= a.upperBound(); ++j) {
         const Variant& e = a.at(j);
-        if (istGruppe(e)) {
+        if (Quarzel::IstGruppe(e)) {
             const SafeArray& g = e.asArray();
             for (qint32 k = g.lowerBound() + 1; k <= g.upperBound(); ++k) {
                 const Variant& s = g.at(k);
                 if (s.isEmpty())
                     continue;
-                if (istGruppe(s)) {
+                if (Quarzel::IstGruppe(s)) {
                     const SafeArray& u = s.asArray();
                     for (qint32 l = u.lowerBound() + 1; l <= u.upperBound(); ++l)
                         if (!u.at(l).isEmpty() && u.at(l).isArray())

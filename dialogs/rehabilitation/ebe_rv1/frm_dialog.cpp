@@ -8,7 +8,6 @@
 
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/dialog/einstellungen.h"
-#include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/werte.h"
@@ -28,7 +27,6 @@ using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace I = rehax::intern;
-using framework::dialog::rehabilitation::frmPDFViewer;
 
 namespace
 {
@@ -91,11 +89,7 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::ObjektInitialisieren()
 {
-    DiagnoseGelesen = false;
-    formularLeeren({QStringLiteral("txtKOP"),
-                       QStringLiteral("txtADM"),
-                       QStringLiteral("txtVRS"),
-                       QStringLiteral("txtEBE"),
+    formularLeeren({QStringLiteral("txtEBE"),
                        QStringLiteral("txtBZE"),
                        QStringLiteral("txtDIA"),
                        QStringLiteral("txtEMP"),
@@ -103,16 +97,12 @@ void frmDialog::ObjektInitialisieren()
                        QStringLiteral("txtSML"),
                        QStringLiteral("txtLEI"),
                        QStringLiteral("txtMAS"),
-                       QStringLiteral("txtEDK"),
-                       QStringLiteral("txtAnzeigeDatum"),
-                       QStringLiteral("rtbText")},
+                       QStringLiteral("txtEDK")},
         true);
     ui->cmbAuswahl_33->setListIndex(0);
     ui->cmbAuswahl_34->setListIndex(0);
-    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_1, QStringLiteral("N"));
     ui->sstBenutzer->setTab(0);
-    mitglieder->mbInitialisiert = true;
-    EreignisseAktiv = true;
+    formularBereit();
     neueNachrichtVorbelegen();
 }
 
@@ -202,12 +192,7 @@ void frmDialog::FalldatenEintragen(const Variant& werte)
     if (const Variant entlassung = wert(24); datumGesetzt(entlassung))
         ui->txtAnzeigeDatum_3->setText(anzeige(platform::automation::fromOADate(entlassung.asDate()).date()));
     D::ComboSchlüsselAuswählen(ui->cmbAuswahl_7, I::alsText(wert(22)));
-    const QString diagnose = I::alsText(wert(27));
-    if (!diagnose.isEmpty() && !DiagnoseGelesen) {
-        ui->txtDIA_0->setText(diagnose);
-        if (rehax::GruppenEditor* dia = gruppe(QStringLiteral("DIA")))
-            dia->Übernehmen();
-    }
+    falldatenDiagnoseEintragen(werte);
     ui->txtUNS_5->setText(QStringLiteral("04"));
     KlinikAnschriftVorschlagen();
     cmdBericht_Click(0);
@@ -217,86 +202,56 @@ void frmDialog::FalldatenEintragen(const Variant& werte)
 
 Variant frmDialog::FormfelderAuslesen()
 {
-    mitglieder->RichTexteSpiegeln();
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant();
-    const int v = modul.Version;
-    const bool rv = modul.ArtRV;
-    SafeArray s(0, 0);
-    s.set(0, Variant());
-    auto grid = [&](const char* tag) {
-        for (const Variant& seg : felder.auslesen(*zeilen.grid(QString::fromUtf8(tag)), v, rv))
-            s.append(seg);
-    };
-    auto segment = [&](const char* tag) { return felder.auslesen(*zeilen.segment(QString::fromUtf8(tag)), v, rv); };
-    s.append(modul.KOPSegmentAuslesen());
-    s.append(segment("ADM"));
-    s.append(segment("EBE"));
+    SafeArray s = segmenteBeginnen(Variant());
+    s.append(segmentNachZeilen(QStringLiteral("ADM")));
+    s.append(segmentNachZeilen(QStringLiteral("EBE")));
     s.append(modul.VRSSegmentAuslesen());
-    s.append(segment("BZE"));
-    grid("DIA");
-    grid("EMP");
-    s.append(segment("UNS"));
+    s.append(segmentNachZeilen(QStringLiteral("BZE")));
+    gridAnhängen(s, QStringLiteral("DIA"));
+    gridAnhängen(s, QStringLiteral("EMP"));
+    s.append(segmentNachZeilen(QStringLiteral("UNS")));
     const rehax::SegmentZeilen& sml = *zeilen.segment(QStringLiteral("SML"));
     felder.schlüsselÜbertragen(sml);
     if (!felder.feldLeer(QStringLiteral("txtSML"))) {
-        Variant e = segment("SML");
+        Variant e = segmentNachZeilen(QStringLiteral("SML"));
         const QString epikrise = ui->txtSML_14->Text();
         e.array().set(16, Variant(epikrise.left(EpikriseTeil)));
         e.array().set(23, Variant(epikrise.mid(EpikriseTeil)));
         s.append(e);
     }
     if (!felder.feldLeer(QStringLiteral("txtLEI")))
-        s.append(segment("LEI"));
-    grid("MAS");
+        s.append(segmentNachZeilen(QStringLiteral("LEI")));
+    gridAnhängen(s, QStringLiteral("MAS"));
     // A single empty document line is no line.
     const platform::ui::Grid* edk = ui->grdEDK;
     const bool ohneZeilen = edk->Rows() - edk->FixedRows() == 1 && edk->TextMatrix(1, 1).isEmpty()
         && edk->TextMatrix(1, 2).isEmpty() && edk->TextMatrix(1, 3).isEmpty();
     if (!ohneZeilen)
-        grid("EDK");
-    for (const Variant& seg : schlussSegmente())
-        s.append(seg);
-    return Variant(std::move(s));
+        gridAnhängen(s, QStringLiteral("EDK"));
+    return segmenteAbschließen(s);
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
-    DiagnoseGelesen = false;
     ui->lblSML_20->setVisible(false);
     std::map<QString, int> zeilenZähler;
     bool mitZeilen = false;
     bool mitBericht = false;
-    const SafeArray leer(0, 0);
-    const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
-    for (qint32 i = 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        if (!e.isArray() || e.asArray().upperBound() < 1)
-            continue;
-        const Variant kopf = e.asArray().at(0);
-        if (kopf.isNull() || kopf.isEmpty())
-            continue;
-        const QString tag = I::element(e, 1);
-        if (tag == QLatin1String("KOP")) {
-            modul.KOPSegmentFüllen(e);
-        } else if (tag == QLatin1String("VRS")) {
-            modul.VRSSegmentFüllen(e);
-        } else if (tag == QLatin1String("DID")) {
-            modul.DIDSegmentFüllen(e);
-        } else if (tag == QLatin1String("DOK")) {
-            frmPDFViewer::AnhängeFüllen(AnhängeFeld(), e);
+    // The report reads no segment groups.
+    segmenteFüllen(mvSegmente, nullptr, [&](const QString& tag, const Variant& e) {
+        if (tag == QLatin1String("DOK"))
             mitBericht = mitBericht || I::element(e, 6) == Bericht;
-        } else if (const rehax::GridZeilen* g = zeilen.grid(tag)) {
+        if (modulSegmentFüllen(tag, e, true))
+            return;
+        if (const rehax::GridZeilen* g = zeilen.grid(tag)) {
             felder.füllen(*g, e, ++zeilenZähler[g->tag]);
-            DiagnoseGelesen = DiagnoseGelesen || tag == QLatin1String("DIA");
             mitZeilen = mitZeilen || tag == QLatin1String("EDK");
         } else if (const rehax::SegmentZeilen* z = zeilen.segment(tag)) {
             felder.füllen(*z, e);
             if (tag == QLatin1String("SML"))
                 I::textSetzen(ui->rtbText_3, I::element(e, 16) + I::element(e, 23));
         }
-    }
+    });
     // The long texts read into their hidden fields show in their rich-text boxes.
     I::textSetzen(ui->rtbText_1, ui->txtEBE_0->Text());
     I::textSetzen(ui->rtbText_2, ui->txtEBE_6->Text());
@@ -331,11 +286,6 @@ void frmDialog::EntlassdokumentBeschriften(bool mitZeilen, bool mitBericht)
     ui->sstBenutzer->setTabCaption(4, seite);
     ui->lblEDKInfo->setCaption(hinweis + QStringLiteral("  "));
     ui->lblEDKInfo->setBackColor(farbe);
-}
-
-Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
-{
-    return steuerListeNachZeilen(sSegm, true);
 }
 
 } // namespace ebe

@@ -31,7 +31,6 @@ public:
     void FelderNachVersion() override;
     void FalldatenEintragen(const Variant& werte) override;
 
-    Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
 
@@ -45,8 +44,6 @@ public:
     void cmdBericht_Click(int index);
 
     std::unique_ptr<Ui::frmDialog> ui;
-    /// A diagnosis was read from the message (the case data then add none).
-    bool DiagnoseGelesen = false;
     /// How often the clinic's address was read from the server (one read per clinic IK).
     int AnschriftGelesen = 0;
 

@@ -6,7 +6,6 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
-#include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
@@ -25,7 +24,6 @@ using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace I = rehax::intern;
-using framework::dialog::rehabilitation::frmPDFViewer;
 
 frmDialog::frmDialog(QWidget* parent)
     : RehaDialogForm(QStringLiteral("ENT_KV1"), QStringLiteral("ENT_KV"), rehax::ENTZeilen(), parent)
@@ -48,25 +46,17 @@ QString frmDialog::UhrzeitFormatieren(const QString& text)
 
 void frmDialog::ObjektInitialisieren()
 {
-    formularLeeren({QStringLiteral("txtKOP"),
-                       QStringLiteral("txtADM"),
-                       QStringLiteral("txtVRS"),
-                       QStringLiteral("txtBPS"),
+    formularLeeren({QStringLiteral("txtBPS"),
                        QStringLiteral("txtKND"),
                        QStringLiteral("txtETL"),
                        QStringLiteral("txtDIA"),
                        QStringLiteral("txtMAS"),
                        QStringLiteral("txtEMP"),
                        QStringLiteral("txtANW"),
-                       QStringLiteral("txtLBS"),
-                       QStringLiteral("txtAnzeigeDatum"),
-                       QStringLiteral("rtbText")},
+                       QStringLiteral("txtLBS")},
         true);
-    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_1, QStringLiteral("N"));
-    DiagnoseGelesen = false;
     ui->sstBenutzer->setTab(0);
-    mitglieder->mbInitialisiert = true;
-    EreignisseAktiv = true;
+    formularBereit();
     neueNachrichtVorbelegen();
 }
 
@@ -154,35 +144,22 @@ void frmDialog::FalldatenEintragen(const Variant& werte)
         ui->txtAnzeigeDatum_6->setText(anzeige(QDate::currentDate()));
     }
     D::ComboSchlüsselAuswählen(ui->cmbAuswahl_11, I::alsText(wert(22)));
-    const QString diagnose = I::alsText(wert(27));
-    if (!diagnose.isEmpty() && !modul.ArtRV && !DiagnoseGelesen) {
-        ui->txtDIA_0->setText(diagnose);
-        if (rehax::GruppenEditor* dia = gruppe(QStringLiteral("DIA")))
-            dia->Übernehmen();
-    }
+    if (!modul.ArtRV)
+        falldatenDiagnoseEintragen(werte);
 }
 
 Variant frmDialog::FormfelderAuslesen()
 {
-    mitglieder->RichTexteSpiegeln();
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant();
+    SafeArray s = segmenteBeginnen(Variant());
     const int v = modul.Version;
     const bool rv = modul.ArtRV;
-    SafeArray s(0, 0);
-    s.set(0, Variant());
-    auto grid = [&](const char* tag) {
-        for (const Variant& seg : felder.auslesen(*zeilen.grid(QString::fromUtf8(tag)), v, rv))
-            s.append(seg);
-    };
-    s.append(modul.KOPSegmentAuslesen());
-    s.append(felder.auslesen(*zeilen.segment(QStringLiteral("ADM")), v, rv));
+    s.append(segmentNachZeilen(QStringLiteral("ADM")));
     s.append(modul.VRSSegmentAuslesen());
     if (!rv) {
         if (!felder.feldLeer(QStringLiteral("txtLBS")))
-            s.append(felder.auslesen(*zeilen.segment(QStringLiteral("LBS")), v, rv));
-        grid("BPS");
-        grid("KND");
+            s.append(segmentNachZeilen(QStringLiteral("LBS")));
+        gridAnhängen(s, QStringLiteral("BPS"));
+        gridAnhängen(s, QStringLiteral("KND"));
     }
     rehax::SegmentZeilen etl = *zeilen.segment(QStringLiteral("ETL"));
     if (rv)
@@ -192,21 +169,17 @@ Variant frmDialog::FormfelderAuslesen()
     for (int p : {7, 9})
         e.array().set(p, Variant(I::element(e, p).remove(QLatin1Char(':'))));
     s.append(e);
-    grid("DIA");
+    gridAnhängen(s, QStringLiteral("DIA"));
     if (!rv) {
-        grid("MAS");
-        grid("EMP");
+        gridAnhängen(s, QStringLiteral("MAS"));
+        gridAnhängen(s, QStringLiteral("EMP"));
     }
-    grid("ANW");
-    for (const Variant& seg : schlussSegmente())
-        s.append(seg);
-    return Variant(std::move(s));
+    gridAnhängen(s, QStringLiteral("ANW"));
+    return segmenteAbschließen(s);
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
-    DiagnoseGelesen = false;
     std::map<QString, int> zeilenZähler;
     auto gridFüllen
         = [&](const rehax::GridZeilen& g, const Variant& seg) { felder.füllen(g, seg, ++zeilenZähler[g.tag]); };
@@ -216,32 +189,17 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                                    kindInGruppe.spalten.end(),
                                    [](const rehax::SpaltenZeile& sp) { return sp.spalte > 7; }),
         kindInGruppe.spalten.end());
-    const SafeArray leer(0, 0);
-    const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
-    for (qint32 i = 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        if (!e.isArray() || e.asArray().upperBound() < 1)
-            continue;
-        const Variant kopf = e.asArray().at(0);
-        if (kopf.isNull() || kopf.isEmpty()) {
-            const SafeArray& gruppe = e.asArray();
-            for (qint32 j = 1; j <= gruppe.upperBound(); ++j)
-                if (I::element(gruppe.at(j), 1) == QLatin1String("KND"))
-                    gridFüllen(kindInGruppe, gruppe.at(j));
-            continue;
-        }
-        const QString tag = I::element(e, 1);
-        if (tag == QLatin1String("KOP")) {
-            modul.KOPSegmentFüllen(e);
-        } else if (tag == QLatin1String("VRS")) {
-            modul.VRSSegmentFüllen(e);
-        } else if (tag == QLatin1String("DID")) {
-            modul.DIDSegmentFüllen(e);
-        } else if (tag == QLatin1String("DOK")) {
-            frmPDFViewer::AnhängeFüllen(AnhängeFeld(), e);
-        } else if (const rehax::GridZeilen* g = zeilen.grid(tag)) {
+    auto kinderLesen = [&](const Variant& e) {
+        const SafeArray& gruppe = e.asArray();
+        for (qint32 j = 1; j <= gruppe.upperBound(); ++j)
+            if (I::element(gruppe.at(j), 1) == QLatin1String("KND"))
+                gridFüllen(kindInGruppe, gruppe.at(j));
+    };
+    segmenteFüllen(mvSegmente, kinderLesen, [&](const QString& tag, const Variant& e) {
+        if (modulSegmentFüllen(tag, e, true))
+            return;
+        if (const rehax::GridZeilen* g = zeilen.grid(tag)) {
             gridFüllen(*g, e);
-            DiagnoseGelesen = DiagnoseGelesen || tag == QLatin1String("DIA");
         } else if (const rehax::SegmentZeilen* z = zeilen.segment(tag)) {
             felder.füllen(*z, e);
             if (tag == QLatin1String("ETL")) {
@@ -249,14 +207,9 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 ui->txtETL_7->setText(UhrzeitFormatieren(I::element(e, 9)));
             }
         }
-    }
+    });
     modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
     versionAusNachricht();
-}
-
-Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
-{
-    return steuerListeNachZeilen(sSegm, true);
 }
 
 } // namespace ent

@@ -32,7 +32,6 @@ public:
     void FelderNachVersion() override;
     void FalldatenEintragen(const Variant& werte) override;
 
-    Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
 
@@ -40,8 +39,6 @@ public:
     static QString UhrzeitFormatieren(const QString& text);
 
     std::unique_ptr<Ui::frmDialog> ui;
-    /// A diagnosis was read from the message (the case data then add none).
-    bool DiagnoseGelesen = false;
 
 private:
     std::optional<int> m_anwAbstand;

@@ -14,7 +14,6 @@ namespace erg
 
 using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
-namespace N = framework::message::KALVORITesDialogNachricht;
 
 frmDialog::frmDialog(QWidget* parent)
     : RehaZeilenForm(rehax::ERGFormDaten(), rehax::ERGZeilen(), parent)
@@ -26,39 +25,16 @@ frmDialog::frmDialog(QWidget* parent)
 
 frmDialog::~frmDialog() = default;
 
-void frmDialog::ObjektInitialisieren()
-{
-    RehaZeilenForm::ObjektInitialisieren();
-    // Mended: without case data no family was chosen, and a new message of this type, which has
-    // no KV family, went out with the health insurer's header. A message read sets its own.
-    if (!modul.ArtRV) {
-        // The family switch looks the family up for the current version, not set before a read.
-        if (modul.Version <= 0)
-            modul.Version = qint16(rehax::VarianteZerlegen(modul.ModulVariante).version);
-        modul.NachrichtArtSetzen(true, false);
-    }
-}
-
 frmDialog::Variant frmDialog::FormfelderAuslesen()
 {
-    mitglieder->RichTexteSpiegeln();
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant();
-    const int v = modul.Version;
-    const bool rv = modul.ArtRV;
-    SafeArray s(0, 0);
-    s.set(0, Variant::null());
-    s.append(modul.KOPSegmentAuslesen());
-    s.append(felder.auslesen(*zeilen.segment(QStringLiteral("ADM")), v, rv));
+    SafeArray s = segmenteBeginnen();
+    s.append(segmentNachZeilen(QStringLiteral("ADM")));
     s.append(modul.VRSSegmentAuslesen());
-    for (const Variant& seg : felder.auslesen(*zeilen.grid(QStringLiteral("BPS")), v, rv))
-        s.append(seg);
+    gridAnhängen(s, QStringLiteral("BPS"));
     // Format version 7 has no ERG segment.
-    if (v > 7)
-        s.append(felder.auslesen(*zeilen.segment(QStringLiteral("ERG")), v, rv));
-    for (const Variant& seg : schlussSegmente())
-        s.append(seg);
-    return Variant(std::move(s));
+    if (modul.Version > 7)
+        s.append(segmentNachZeilen(QStringLiteral("ERG")));
+    return segmenteAbschließen(s);
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)

@@ -25,9 +25,6 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    /// A new message without case data is one of the pension insurer (the type has no KV).
-    void ObjektInitialisieren() override;
-
     Variant FormfelderAuslesen() override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     /// The companion's prefix word from version 7; the ERG frame from 8, its reason from 10.

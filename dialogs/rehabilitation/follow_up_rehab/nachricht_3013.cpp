@@ -213,27 +213,13 @@ void kalVORITesDialogNachricht3013::RoutingAnzeigen()
     }
     setzen("lblRoutingAnzeige", 7, gruppe);
     setzen("lblRoutingAnzeige", 6, partnerName(gruppe, "KHG"));
-    QString rz;
-    if (!gruppe.isEmpty()) {
-        const qint32 nr
-            = alsText(feldLesen("InhausPartner", QStringLiteral("RechenZentrumNr"), ikBedingung(gruppe))).toInt();
-        if (nr > 0)
-            rz = alsText(
-                feldLesen("Rechenzentrum", QStringLiteral("IK"), QStringLiteral("Nummer = ") + QString::number(nr)));
-    }
+    const QString rz = rechenzentrumIK(gruppe);
     setzen("lblRoutingAnzeige", 9, rz);
     setzen("lblRoutingAnzeige", 8, partnerName(rz, "RZ"));
     const QString kk = KrankenkassenGruppeErmitteln();
     setzen("lblRoutingAnzeige", 0, kk);
     setzen("lblRoutingAnzeige", 1, partnerName(kk, "KKG"));
-    QString dav;
-    if (!kk.isEmpty()) {
-        const qint32 nr
-            = alsText(feldLesen("KommunikationsPartner", QStringLiteral("DAV3014XML"), ikBedingung(kk))).toInt();
-        if (nr > 0)
-            dav = alsText(
-                feldLesen("DAV", QStringLiteral("Kennung"), QStringLiteral("Nummer = ") + QString::number(nr)));
-    }
+    const QString dav = davKennung(kk);
     setzen("lblRoutingAnzeige", 2, dav);
     setzen("lblRoutingAnzeige", 3, partnerName(dav, "DAV"));
 }

@@ -6,6 +6,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -114,32 +115,6 @@ const QStringList ENTTitel {QString(),
     QStringLiteral("Tage ohne Berechnung"),
     QStringLiteral("Abrechnung bis")};
 constexpr int StartZeilen = 30;
-
-/// A full segment: key, tag, every element up to `letztes` empty but the values given.
-Variant seg(const char* schlüssel, const char* tag, int letztes, std::initializer_list<std::pair<int, QString>> werte)
-{
-    SafeArray s(0, letztes);
-    for (int i = 0; i <= letztes; ++i)
-        s(i) = Variant(QString());
-    s(0) = Variant(QString::fromUtf8(schlüssel));
-    s(1) = Variant(QString::fromUtf8(tag));
-    for (const auto& [i, w] : werte)
-        s(i) = Variant(w);
-    return Variant(s);
-}
-
-Variant neueGruppe()
-{
-    return Variant(SafeArray::of({Variant::null()}));
-}
-
-bool istGruppe(const Variant& eintrag)
-{
-    if (!eintrag.isArray() || eintrag.asArray().size() == 0)
-        return eintrag.isArray();
-    const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
-    return erstes.isNull() || erstes.isEmpty();
-}
 
 QString heute()
 {
@@ -268,9 +243,7 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    Quarzel::ModulEinrichten();
-    vorlageEinrichten();
-    rehaEinrichten();
+    hauptformEinrichten();
     verbinden();
 }
 
@@ -324,11 +297,6 @@ void frmDialog::verbinden()
     connect(ui->txtAufnahmedatum, &platform::ui::TextBox::Change, this, [this] {
         if (m_formularBereit)
             anzeigeDatum(1, ui->txtAufnahmedatum->Text());
-    });
-    connect(ui->mnuAnhänge, &QMenu::triggered, this, [this](QAction* a) {
-        const QString präfix = QStringLiteral("mnuAnhang_");
-        if (a->objectName().startsWith(präfix))
-            mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
     });
 }
 
@@ -970,14 +938,14 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     const SafeArray& liste = mvSegmente.asArray();
     for (qint32 i = 1; i <= liste.upperBound(); ++i) {
         const Variant& eintrag = liste.at(i);
-        if (!istGruppe(eintrag)) {
+        if (!Quarzel::IstGruppe(eintrag)) {
             segmentFüllen(eintrag, zpr, zeilen);
             continue;
         }
         const SafeArray& g = eintrag.asArray();
         for (qint32 k = 1; k <= g.upperBound(); ++k) {
             const Variant& glied = g.at(k);
-            if (istGruppe(glied))
+            if (Quarzel::IstGruppe(glied))
                 entgeltZeileEinlesen(glied, zeilen[0]);
             else
                 segmentFüllen(glied, zpr, zeilen);
@@ -1021,10 +989,10 @@ Variant frmDialog::FormfelderAuslesen()
     const auto t = [](const platform::ui::TextBox* b) { return b->Text(); };
     const auto gefüllt = [](const platform::ui::TextBox* b) { return !b->Text().isEmpty(); };
 
-    Variant segmente = neueGruppe();
+    Variant segmente = Quarzel::NeueGruppe();
     SafeArray& liste = segmente.array();
     if (bekannt)
-        liste.append(seg("4BGM",
+        liste.append(Quarzel::Segment("4BGM",
             "BGM",
             4,
             {{2, anlass},
@@ -1032,58 +1000,59 @@ Variant frmDialog::FormfelderAuslesen()
                 {4, t(ui->txtVerarbeitungsKennzeichen)}}));
     // Mended: reading a message wrote today's dates and the running number "01" into the form, so
     // that a save stored invented values; the read-out now takes the boxes as they stand.
-    liste.append(seg("4D137", "DTM", 4, {{2, "137"}, {3, t(ui->txtErstelldatumFachverfahren)}, {4, "102"}}));
-    liste.append(seg("4D003", "DTM", 4, {{2, "3"}, {3, t(ui->txtRechnungsdatum)}, {4, "102"}}));
-    liste.append(seg("4RFNG", "RFF", 3, {{2, "ACD"}, {3, t(ui->txtLaufendeNummer)}}));
-    if (zahlung)
-        liste.append(seg("4RFRK", "RFF", 3, {{2, "CKN"}, {3, t(ui->txtRechnungsnummer)}}));
-    if (gefüllt(ui->txtZahlungstext))
-        liste.append(seg("4FTXT", "FTX", 9, {{2, "RZX"}, {5, "B"}, {7, t(ui->txtZahlungstext)}}));
     liste.append(
-        seg("4M039", "MOA", 4, {{2, "39"}, {3, t(ui->txtRechnungsbetrag)}, {4, t(ui->txtWährungRechnugsbetrag)}}));
+        Quarzel::Segment("4D137", "DTM", 4, {{2, "137"}, {3, t(ui->txtErstelldatumFachverfahren)}, {4, "102"}}));
+    liste.append(Quarzel::Segment("4D003", "DTM", 4, {{2, "3"}, {3, t(ui->txtRechnungsdatum)}, {4, "102"}}));
+    liste.append(Quarzel::Segment("4RFNG", "RFF", 3, {{2, "ACD"}, {3, t(ui->txtLaufendeNummer)}}));
+    if (zahlung)
+        liste.append(Quarzel::Segment("4RFRK", "RFF", 3, {{2, "CKN"}, {3, t(ui->txtRechnungsnummer)}}));
+    if (gefüllt(ui->txtZahlungstext))
+        liste.append(Quarzel::Segment("4FTXT", "FTX", 9, {{2, "RZX"}, {5, "B"}, {7, t(ui->txtZahlungstext)}}));
+    liste.append(Quarzel::Segment(
+        "4M039", "MOA", 4, {{2, "39"}, {3, t(ui->txtRechnungsbetrag)}, {4, t(ui->txtWährungRechnugsbetrag)}}));
     const auto einzeln = [](const Variant& s) {
-        Variant g = neueGruppe();
+        Variant g = Quarzel::NeueGruppe();
         g.array().append(s);
         return g;
     };
-    liste.append(einzeln(seg("4PNMS", "PNA", 6, {{2, "MS"}, {6, t(ui->txtIKAbsender)}})));
-    liste.append(einzeln(seg("4PNMR", "PNA", 6, {{2, "MR"}, {6, t(ui->txtIKEmpfänger)}})));
+    liste.append(einzeln(Quarzel::Segment("4PNMS", "PNA", 6, {{2, "MS"}, {6, t(ui->txtIKAbsender)}})));
+    liste.append(einzeln(Quarzel::Segment("4PNMR", "PNA", 6, {{2, "MR"}, {6, t(ui->txtIKEmpfänger)}})));
     if (gefüllt(ui->txtIKKostenträger)) {
-        Variant g = einzeln(seg("4PNBY", "PNA", 6, {{2, "BY"}, {6, t(ui->txtIKKostenträger)}}));
+        Variant g = einzeln(Quarzel::Segment("4PNBY", "PNA", 6, {{2, "BY"}, {6, t(ui->txtIKKostenträger)}}));
         if (gefüllt(ui->txtZuordnungBearbeiter))
-            g.array().append(seg("4CTBE", "CTA", 3, {{2, "BEA"}, {3, t(ui->txtZuordnungBearbeiter)}}));
+            g.array().append(Quarzel::Segment("4CTBE", "CTA", 3, {{2, "BEA"}, {3, t(ui->txtZuordnungBearbeiter)}}));
         if (gefüllt(ui->txtAktenzeichenBearbeiter))
-            g.array().append(seg("4RFFI", "RFF", 3, {{2, "FI"}, {3, t(ui->txtAktenzeichenBearbeiter)}}));
+            g.array().append(Quarzel::Segment("4RFFI", "RFF", 3, {{2, "FI"}, {3, t(ui->txtAktenzeichenBearbeiter)}}));
         liste.append(g);
     }
     if (gefüllt(ui->txtIKKlinik)) {
-        Variant g = einzeln(seg("4PNMT", "PNA", 6, {{2, "MT"}, {6, t(ui->txtIKKlinik)}}));
+        Variant g = einzeln(Quarzel::Segment("4PNMT", "PNA", 6, {{2, "MT"}, {6, t(ui->txtIKKlinik)}}));
         if (gefüllt(ui->txtRehaAbteilung))
-            g.array().append(seg("4CTRA", "CTA", 3, {{2, "ABT"}, {3, t(ui->txtRehaAbteilung)}}));
-        g.array().append(seg("4RFAE", "RFF", 3, {{2, "AES"}, {3, t(ui->txtKlinikinternesKZ)}}));
+            g.array().append(Quarzel::Segment("4CTRA", "CTA", 3, {{2, "ABT"}, {3, t(ui->txtRehaAbteilung)}}));
+        g.array().append(Quarzel::Segment("4RFAE", "RFF", 3, {{2, "AES"}, {3, t(ui->txtKlinikinternesKZ)}}));
         if (gefüllt(ui->txtReferenznummerKlinik))
-            g.array().append(seg("4RFNK", "RFF", 3, {{2, "AEP"}, {3, t(ui->txtReferenznummerKlinik)}}));
+            g.array().append(Quarzel::Segment("4RFNK", "RFF", 3, {{2, "AEP"}, {3, t(ui->txtReferenznummerKlinik)}}));
         if (gefüllt(ui->txtDebitorenKontoNrKlinik))
-            g.array().append(seg("4RFDK", "RFF", 3, {{2, "DAN"}, {3, t(ui->txtDebitorenKontoNrKlinik)}}));
+            g.array().append(Quarzel::Segment("4RFDK", "RFF", 3, {{2, "DAN"}, {3, t(ui->txtDebitorenKontoNrKlinik)}}));
         if (gefüllt(ui->txtBankBegünstigter))
-            g.array().append(seg("4FII", "FII", 2, {{2, t(ui->txtBankBegünstigter)}}));
+            g.array().append(Quarzel::Segment("4FII", "FII", 2, {{2, t(ui->txtBankBegünstigter)}}));
         liste.append(g);
     }
     if (AnlassMitBeauftragter(anlass)
         && (gefüllt(ui->txtBeauftragteStelle) || gefüllt(ui->txtAktenzeichenBeauftragte))) {
-        Variant g = neueGruppe();
+        Variant g = Quarzel::NeueGruppe();
         if (gefüllt(ui->txtBeauftragteStelle))
-            g.array().append(seg("4PNAB", "PNA", 6, {{2, "AB"}, {6, t(ui->txtBeauftragteStelle)}}));
+            g.array().append(Quarzel::Segment("4PNAB", "PNA", 6, {{2, "AB"}, {6, t(ui->txtBeauftragteStelle)}}));
         if (gefüllt(ui->txtAktenzeichenBeauftragte))
-            g.array().append(seg("4RFAB", "RFF", 3, {{2, "AHN"}, {3, t(ui->txtAktenzeichenBeauftragte)}}));
+            g.array().append(Quarzel::Segment("4RFAB", "RFF", 3, {{2, "AHN"}, {3, t(ui->txtAktenzeichenBeauftragte)}}));
         liste.append(g);
     }
-    liste.append(seg("4AGR", "AGR", 3, {{2, "BY"}, {3, t(ui->txtFunktionKostenträger)}}));
+    liste.append(Quarzel::Segment("4AGR", "AGR", 3, {{2, "BY"}, {3, t(ui->txtFunktionKostenträger)}}));
     if (gefüllt(ui->txtFunktionBeauftragteStelle))
-        liste.append(seg("4AGFB", "AGR", 4, {{2, "FB"}, {4, t(ui->txtFunktionBeauftragteStelle)}}));
-    liste.append(seg("4FCRD", "FCA", 2, {{2, "RD"}}));
-    liste.append(seg("4GIRA", "GIS", 4, {{3, t(ui->txtRechnungsart)}, {4, "RA"}}));
-    liste.append(seg("4D194", "DTM", 4, {{2, "194"}, {3, t(ui->txtAufnahmedatum)}, {4, "102"}}));
+        liste.append(Quarzel::Segment("4AGFB", "AGR", 4, {{2, "FB"}, {4, t(ui->txtFunktionBeauftragteStelle)}}));
+    liste.append(Quarzel::Segment("4FCRD", "FCA", 2, {{2, "RD"}}));
+    liste.append(Quarzel::Segment("4GIRA", "GIS", 4, {{3, t(ui->txtRechnungsart)}, {4, "RA"}}));
+    liste.append(Quarzel::Segment("4D194", "DTM", 4, {{2, "194"}, {3, t(ui->txtAufnahmedatum)}, {4, "102"}}));
     {
         const auto paar = [&](const char* q, const platform::ui::TextBox* b) {
             return gefüllt(b) ? std::pair<QString, QString> {QString::fromUtf8(q), t(b)}
@@ -1093,7 +1062,7 @@ Variant frmDialog::FormfelderAuslesen()
         const auto [q2, v2] = paar("2", ui->txtVornamePatient);
         const auto [q3, v3] = paar("A", ui->txtNamenszusatzPatient);
         const auto [q4, v4] = paar("B", ui->txtTitelPatient);
-        liste.append(seg("4PNBM",
+        liste.append(Quarzel::Segment("4PNBM",
             "PNA",
             19,
             {{2, "BM"},
@@ -1110,21 +1079,21 @@ Variant frmDialog::FormfelderAuslesen()
                 {17, v4}}));
     }
     if (gefüllt(ui->txtVersicherungsnummer))
-        liste.append(seg("4RFVN", "RFF", 3, {{2, "AGU"}, {3, t(ui->txtVersicherungsnummer)}}));
-    liste.append(seg("4RFBN", "RFF", 3, {{2, "AGF"}, {3, t(ui->txtBerechtigtennummer)}}));
-    liste.append(seg("4RFMN", "RFF", 3, {{2, "ADE"}, {3, t(ui->txtMaßnahmenummer)}}));
+        liste.append(Quarzel::Segment("4RFVN", "RFF", 3, {{2, "AGU"}, {3, t(ui->txtVersicherungsnummer)}}));
+    liste.append(Quarzel::Segment("4RFBN", "RFF", 3, {{2, "AGF"}, {3, t(ui->txtBerechtigtennummer)}}));
+    liste.append(Quarzel::Segment("4RFMN", "RFF", 3, {{2, "ADE"}, {3, t(ui->txtMaßnahmenummer)}}));
     if (gefüllt(ui->txtVersicherungsnummerAB))
-        liste.append(seg("4RFVA", "RFF", 3, {{2, "AEN"}, {3, t(ui->txtVersicherungsnummerAB)}}));
+        liste.append(Quarzel::Segment("4RFVA", "RFF", 3, {{2, "AEN"}, {3, t(ui->txtVersicherungsnummerAB)}}));
     if (gefüllt(ui->txtOstWest))
-        liste.append(seg("4RFOW", "RFF", 3, {{2, "ALX"}, {3, t(ui->txtOstWest)}}));
+        liste.append(Quarzel::Segment("4RFOW", "RFF", 3, {{2, "ALX"}, {3, t(ui->txtOstWest)}}));
     if (gefüllt(ui->txtVersichertenstatusKVKarte))
-        liste.append(seg("4RFVS", "RFF", 3, {{2, "AEG"}, {3, t(ui->txtVersichertenstatusKVKarte)}}));
-    liste.append(seg("4D329", "DTM", 4, {{2, "329"}, {3, t(ui->txtGeburtsdatumPatient)}, {4, "102"}}));
+        liste.append(Quarzel::Segment("4RFVS", "RFF", 3, {{2, "AEG"}, {3, t(ui->txtVersichertenstatusKVKarte)}}));
+    liste.append(Quarzel::Segment("4D329", "DTM", 4, {{2, "329"}, {3, t(ui->txtGeburtsdatumPatient)}, {4, "102"}}));
 
     // The fee group: one sub-group per filled row of the fee grid.
     {
         platform::ui::Grid* g = ui->grdEntgelt;
-        Variant gruppe = einzeln(seg("4PREG", "PRC", 2, {{2, "ETG"}}));
+        Variant gruppe = einzeln(Quarzel::Segment("4PREG", "PRC", 2, {{2, "ETG"}}));
         for (int r = 1; r < g->Rows(); ++r) {
             const auto z = [g, r](int c) { return g->TextMatrix(r, c); };
             bool leer = true;
@@ -1134,17 +1103,17 @@ Variant frmDialog::FormfelderAuslesen()
             // filled row is read, empty rows between are skipped.
             if (leer)
                 continue;
-            Variant u = einzeln(seg("4CENT", "CLI", 6, {{2, z(1)}, {4, z(2)}, {6, "ENT"}}));
+            Variant u = einzeln(Quarzel::Segment("4CENT", "CLI", 6, {{2, z(1)}, {4, z(2)}, {6, "ENT"}}));
             if (!z(6).isEmpty())
-                u.array().append(seg("4D263", "DTM", 4, {{2, "263"}, {3, z(6) + z(7)}, {4, "711"}}));
+                u.array().append(Quarzel::Segment("4D263", "DTM", 4, {{2, "263"}, {3, z(6) + z(7)}, {4, "711"}}));
             if (!z(4).isEmpty())
-                u.array().append(seg("4Q047", "QTY", 4, {{2, "47"}, {3, z(4)}, {4, "ANZ"}}));
+                u.array().append(Quarzel::Segment("4Q047", "QTY", 4, {{2, "47"}, {3, z(4)}, {4, "ANZ"}}));
             if (!z(3).isEmpty())
-                u.array().append(seg("4QTOB", "QTY", 4, {{2, "193"}, {3, z(3)}, {4, "ANZ"}}));
+                u.array().append(Quarzel::Segment("4QTOB", "QTY", 4, {{2, "193"}, {3, z(3)}, {4, "ANZ"}}));
             if (!z(5).isEmpty())
-                u.array().append(seg("4Q049", "QTY", 4, {{2, "49"}, {3, z(5)}, {4, "KMT"}}));
+                u.array().append(Quarzel::Segment("4Q049", "QTY", 4, {{2, "49"}, {3, z(5)}, {4, "KMT"}}));
             if (!z(8).isEmpty())
-                u.array().append(seg("4M146", "MOA", 4, {{2, "146"}, {3, z(8)}, {4, z(9)}}));
+                u.array().append(Quarzel::Segment("4M146", "MOA", 4, {{2, "146"}, {3, z(8)}, {4, z(9)}}));
             gruppe.array().append(u);
         }
         if (gruppe.asArray().upperBound() > 1)
@@ -1152,19 +1121,20 @@ Variant frmDialog::FormfelderAuslesen()
     }
     // The co-payment group, always.
     {
-        Variant g = einzeln(seg("4PRZU", "PRC", 2, {{2, "ZUZ"}}));
+        Variant g = einzeln(Quarzel::Segment("4PRZU", "PRC", 2, {{2, "ZUZ"}}));
         if (gefüllt(ui->txtZuzahlungskennzeichen))
-            g.array().append(seg("4GIZU", "GIS", 4, {{2, t(ui->txtZuzahlungskennzeichen)}, {4, "ZU"}}));
+            g.array().append(Quarzel::Segment("4GIZU", "GIS", 4, {{2, t(ui->txtZuzahlungskennzeichen)}, {4, "ZU"}}));
         if (gefüllt(ui->txtZuzahlungsTage))
-            g.array().append(seg("4Q107", "QTY", 4, {{2, "107"}, {3, t(ui->txtZuzahlungsTage)}, {4, "DAY"}}));
+            g.array().append(
+                Quarzel::Segment("4Q107", "QTY", 4, {{2, "107"}, {3, t(ui->txtZuzahlungsTage)}, {4, "DAY"}}));
         if (gefüllt(ui->txtZuzahlungpT))
-            g.array().append(
-                seg("4MZUT", "MOA", 4, {{2, "ZUT"}, {3, t(ui->txtZuzahlungpT)}, {4, t(ui->txtWährungZuzahlungpT)}}));
+            g.array().append(Quarzel::Segment(
+                "4MZUT", "MOA", 4, {{2, "ZUT"}, {3, t(ui->txtZuzahlungpT)}, {4, t(ui->txtWährungZuzahlungpT)}}));
         if (gefüllt(ui->txtZuzahlungGesamt))
-            g.array().append(
-                seg("4M204", "MOA", 4, {{2, "204"}, {3, t(ui->txtZuzahlungGesamt)}, {4, t(ui->txtWährungZZGes)}}));
+            g.array().append(Quarzel::Segment(
+                "4M204", "MOA", 4, {{2, "204"}, {3, t(ui->txtZuzahlungGesamt)}, {4, t(ui->txtWährungZZGes)}}));
         if (gefüllt(ui->txtZuzahlungFahrtkosten))
-            g.array().append(seg("4MZUF",
+            g.array().append(Quarzel::Segment("4MZUF",
                 "MOA",
                 4,
                 {{2, "ZUF"}, {3, t(ui->txtZuzahlungFahrtkosten)}, {4, t(ui->txtWährungZZFahrtkosten)}}));
@@ -1177,7 +1147,7 @@ Variant frmDialog::FormfelderAuslesen()
         D::ComboSchlüsselÜbertragen(ui->cmbAuswahl_16, ui->txtREC_3);
         D::ComboSchlüsselÜbertragen(ui->cmbAuswahl_17, ui->txtREC_10);
         const auto rec = [this](int i) { return steuer<platform::ui::TextBox>(QStringLiteral("txtREC"), i)->Text(); };
-        liste.append(seg("4REC",
+        liste.append(Quarzel::Segment("4REC",
             "REC",
             13,
             {{2, rec(0)},
@@ -1204,15 +1174,16 @@ Variant frmDialog::FormfelderAuslesen()
                     irgendeiner = irgendeiner || !w[c].isEmpty();
                 }
                 if (irgendeiner || r == 1)
-                    l << seg("4ENT", "ENT", 7, {{2, w[1]}, {3, w[2]}, {4, w[3]}, {5, w[4]}, {6, w[5]}, {7, w[6]}});
+                    l << Quarzel::Segment(
+                        "4ENT", "ENT", 7, {{2, w[1]}, {3, w[2]}, {4, w[3]}, {5, w[4]}, {6, w[5]}, {7, w[6]}});
             }
             return l;
         };
         for (const Variant& s : entSegmente(0))
             liste.append(s);
-        Variant prüfung = neueGruppe();
+        Variant prüfung = Quarzel::NeueGruppe();
         if (gefüllt(ui->txtREC_9) || gefüllt(ui->txtREC_10))
-            prüfung.array().append(seg("4ZPR", "ZPR", 3, {{2, t(ui->txtREC_9)}, {3, t(ui->txtREC_10)}}));
+            prüfung.array().append(Quarzel::Segment("4ZPR", "ZPR", 3, {{2, t(ui->txtREC_9)}, {3, t(ui->txtREC_10)}}));
         for (const Variant& s : entSegmente(1))
             prüfung.array().append(s);
         liste.append(prüfung);
@@ -1233,7 +1204,7 @@ Variant frmDialog::FormfelderAuslesen()
         for (int i = 0; i <= 15; ++i)
             irgendeiner = irgendeiner || !l(i).isEmpty();
         if (irgendeiner)
-            liste.append(seg("4LBS",
+            liste.append(Quarzel::Segment("4LBS",
                 "LBS",
                 30,
                 {{4, l(0)},
@@ -1254,7 +1225,7 @@ Variant frmDialog::FormfelderAuslesen()
                     {22, l(15)}}));
     }
     if (!m_dokument.isEmpty())
-        liste.append(seg("4DOK", "DOK", 2, {{2, m_dokument}}));
+        liste.append(Quarzel::Segment("4DOK", "DOK", 2, {{2, m_dokument}}));
     const Variant anhänge = Anhänge();
     for (qint32 k = 1; anhänge.isArray() && k <= anhänge.asArray().upperBound(); ++k) {
         const Variant& a = anhänge.asArray().at(k);

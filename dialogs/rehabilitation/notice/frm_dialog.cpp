@@ -134,18 +134,7 @@ const QStringList Kostenübernahme {QStringLiteral("<keine Auswahl>"),
     QStringLiteral("4; Für Aufenthalt inkl Hin- und Rückreise")};
 
 // Element 0 stands for the number column.
-const QStringList Begleittitel {QString(),
-    QStringLiteral("Hinweis Kostenübernahme"),
-    QStringLiteral("Vorname"),
-    QStringLiteral("Nachname"),
-    QStringLiteral("Namenszusatz"),
-    QStringLiteral("Titel"),
-    QStringLiteral("Geburtsdatum"),
-    QStringLiteral("Vorsatzwort"),
-    QStringLiteral("Art Beg."),
-    QString(),
-    QString(),
-    QString()};
+const QStringList Begleittitel = Quarzel::BegleitpersonTitel() << QString() << QString() << QString();
 
 const QStringList Diagnosetitel {QString(),
     QStringLiteral("Diagnoseschlüssel"),
@@ -382,9 +371,7 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    Quarzel::ModulEinrichten();
-    vorlageEinrichten();
-    rehaEinrichten();
+    hauptformEinrichten();
     verbinden();
 }
 
@@ -435,11 +422,6 @@ void frmDialog::verbinden()
         QStringLiteral("txtAufnahmeUhrzeit"),
         QStringLiteral("hh:nn"),
         QStringLiteral("hhmm"));
-    connect(ui->mnuAnhänge, &QMenu::triggered, this, [this](QAction* a) {
-        const QString präfix = QStringLiteral("mnuAnhang_");
-        if (a->objectName().startsWith(präfix))
-            mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
-    });
 }
 
 QList<QWidget*> frmDialog::fehlerFelder() const

@@ -128,7 +128,6 @@ private:
     QList<QWidget*> diagnoseFelder(int index) const;
     QList<QWidget*> fehlerFelder() const;
     QString anlass() const;
-    void datumZeigen(int anzeige, const QString& wert, const QString& format = QStringLiteral("JJJJMMTT"));
 
     bool m_schlüsselGefüllt = false;
     /// The change of companion row 1 is written back into row 1.

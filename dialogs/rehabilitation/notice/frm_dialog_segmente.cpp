@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/notice/frm_dialog.h"
+#include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/steuerelemente.h"
@@ -26,38 +27,6 @@ namespace N = framework::message::KALVORITesDialogNachricht;
 
 namespace
 {
-
-/// A segment of elements 0 to `letztes`: the key, the tag, the values; all others empty.
-Variant seg(
-    const char* schlüssel, const char* tag, int letztes, std::initializer_list<std::pair<int, QString>> werte = {})
-{
-    SafeArray s(0, letztes);
-    for (int i = 0; i <= letztes; ++i)
-        s(i) = Variant(QString());
-    s(0) = Variant(QString::fromUtf8(schlüssel));
-    s(1) = Variant(QString::fromUtf8(tag));
-    for (const auto& [i, w] : werte)
-        s(i) = Variant(w);
-    return Variant(s);
-}
-
-Variant datum(const char* schlüssel, const char* qualifier, const QString& wert, const char* format = "102")
-{
-    return seg(schlüssel, "DTM", 4, {{2, QString::fromUtf8(qualifier)}, {3, wert}, {4, QString::fromUtf8(format)}});
-}
-
-Variant neueGruppe()
-{
-    return Variant(SafeArray::of({Variant::null()}));
-}
-
-bool istGruppe(const Variant& eintrag)
-{
-    if (!eintrag.isArray() || eintrag.asArray().size() == 0)
-        return false;
-    const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
-    return erstes.isNull() || erstes.isEmpty();
-}
 
 bool blank(const QString& t)
 {
@@ -84,35 +53,7 @@ std::optional<QString> gewählterSchlüssel(const QComboBox* c)
     return p < 0 ? t.left(1) : t.left(p);
 }
 
-/// The target row of a grid for one more segment: the first empty row, or a new row at the end
-/// when all are filled, so that neither the title row nor a filled row is overwritten.
-int freieZeile(platform::ui::Grid* grid)
-{
-    int ziel = Quarzel::ZielZeileErmitteln(grid);
-    if (ziel <= 0) {
-        grid->setRows(grid->Rows() + 1);
-        ziel = grid->Rows() - 1;
-        grid->setTextMatrix(ziel, 0, QString::number(ziel));
-    }
-    grid->setRow(ziel);
-    return ziel;
-}
-
 } // namespace
-
-void frmDialog::datumZeigen(int anzeige, const QString& wert, const QString& format)
-{
-    auto* t = st<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), anzeige);
-    if (!t)
-        return;
-    if (format == QLatin1String("HHMM")) {
-        const QTime zeit = QTime::fromString(wert, QStringLiteral("HHmm"));
-        t->setText(zeit.isValid() ? zeit.toString(QStringLiteral("HH:mm")) : wert);
-        return;
-    }
-    const QDate d = QDate::fromString(wert, QStringLiteral("yyyyMMdd"));
-    t->setText(d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : wert);
-}
 
 // ---- form to segments --------------------------------------------------------------------------
 
@@ -154,7 +95,7 @@ Variant frmDialog::FormfelderAuslesen()
             const SafeArray& zeile = zeilen.asArray().at(z).asArray();
             if (zeile.at(1).isEmpty())
                 continue;
-            ziel.array().append(seg("4FTXT",
+            ziel.array().append(Quarzel::Segment("4FTXT",
                 "FTX",
                 13,
                 {{2, QStringLiteral("TXT")},
@@ -167,67 +108,75 @@ Variant frmDialog::FormfelderAuslesen()
         return r ? r->Text() : QString();
     };
 
-    anhängen(seg("4BGM", "BGM", 5, {{2, a}, {4, t("txtVerarbeitungsKennzeichen")}, {5, prüfergebnis}}));
-    anhängen(datum("4D137", "137", t("txtErstelldatumFachverfahren")));
-    anhängen(seg("4RFNG", "RFF", 3, {{2, QStringLiteral("ACD")}, {3, t("txtLaufendeNummer")}}));
+    anhängen(Quarzel::Segment("4BGM", "BGM", 5, {{2, a}, {4, t("txtVerarbeitungsKennzeichen")}, {5, prüfergebnis}}));
+    anhängen(Quarzel::DatumSegment("4D137", "137", t("txtErstelldatumFachverfahren")));
+    anhängen(Quarzel::Segment("4RFNG", "RFF", 3, {{2, QStringLiteral("ACD")}, {3, t("txtLaufendeNummer")}}));
     if (grund({"07", "12", "18"}) && !geschäftsvorfall.isEmpty())
-        anhängen(seg("4RFGG", "RFF", 3, {{2, QStringLiteral("AFZ")}, {3, geschäftsvorfall}}));
+        anhängen(Quarzel::Segment("4RFGG", "RFF", 3, {{2, QStringLiteral("AFZ")}, {3, geschäftsvorfall}}));
     if (!t("txtIKAbsender").isEmpty()) {
-        Variant g = neueGruppe();
-        glied(g, seg("4PNMS", "PNA", 20, {{2, QStringLiteral("MS")}, {6, t("txtIKAbsender")}}));
+        Variant g = Quarzel::NeueGruppe();
+        glied(g, Quarzel::Segment("4PNMS", "PNA", 20, {{2, QStringLiteral("MS")}, {6, t("txtIKAbsender")}}));
         anhängen(g);
     }
     if (!t("txtIKEmpfänger").isEmpty()) {
-        Variant g = neueGruppe();
-        glied(g, seg("4PNMR", "PNA", 20, {{2, QStringLiteral("MR")}, {6, t("txtIKEmpfänger")}}));
+        Variant g = Quarzel::NeueGruppe();
+        glied(g, Quarzel::Segment("4PNMR", "PNA", 20, {{2, QStringLiteral("MR")}, {6, t("txtIKEmpfänger")}}));
         anhängen(g);
     }
     if (!t("txtIKKostenträger").isEmpty() || !t("txtZuordnungBearbeiter").isEmpty()
         || !t("txtAktenzeichenBearbeiter").isEmpty()) {
-        Variant g = neueGruppe();
+        Variant g = Quarzel::NeueGruppe();
         if (!t("txtIKKostenträger").isEmpty())
-            glied(g, seg("4PNBY", "PNA", 20, {{2, QStringLiteral("BY")}, {6, t("txtIKKostenträger")}}));
+            glied(g, Quarzel::Segment("4PNBY", "PNA", 20, {{2, QStringLiteral("BY")}, {6, t("txtIKKostenträger")}}));
         if (!t("txtZuordnungBearbeiter").isEmpty())
-            glied(g, seg("4CTBE", "CTA", 3, {{2, QStringLiteral("BEA")}, {3, t("txtZuordnungBearbeiter")}}));
+            glied(
+                g, Quarzel::Segment("4CTBE", "CTA", 3, {{2, QStringLiteral("BEA")}, {3, t("txtZuordnungBearbeiter")}}));
         if (!t("txtAktenzeichenBearbeiter").isEmpty())
-            glied(g, seg("4RFFI", "RFF", 3, {{2, QStringLiteral("FI")}, {3, t("txtAktenzeichenBearbeiter")}}));
+            glied(g,
+                Quarzel::Segment("4RFFI", "RFF", 3, {{2, QStringLiteral("FI")}, {3, t("txtAktenzeichenBearbeiter")}}));
         anhängen(g);
     }
     {
-        Variant g = neueGruppe();
-        glied(g, seg("4PNMT", "PNA", 20, {{2, QStringLiteral("MT")}, {6, KlinikIK()}}));
+        Variant g = Quarzel::NeueGruppe();
+        glied(g, Quarzel::Segment("4PNMT", "PNA", 20, {{2, QStringLiteral("MT")}, {6, KlinikIK()}}));
         if (!t("txtRehaAbteilung").isEmpty())
-            glied(g, seg("4CTRA", "CTA", 3, {{2, QStringLiteral("ABT")}, {3, t("txtRehaAbteilung")}}));
+            glied(g, Quarzel::Segment("4CTRA", "CTA", 3, {{2, QStringLiteral("ABT")}, {3, t("txtRehaAbteilung")}}));
         if (!t("txtKlinikinternesKZ").isEmpty())
-            glied(g, seg("4RFAE", "RFF", 3, {{2, QStringLiteral("AES")}, {3, t("txtKlinikinternesKZ")}}));
+            glied(g, Quarzel::Segment("4RFAE", "RFF", 3, {{2, QStringLiteral("AES")}, {3, t("txtKlinikinternesKZ")}}));
         anhängen(g);
     }
     if (!t("txtBeauftragteStelle").isEmpty() || !t("txtAktenzeichenBeauftragte").isEmpty()
         || !t("txtBearbeiterBeauftrageStelle").isEmpty()) {
-        Variant g = neueGruppe();
+        Variant g = Quarzel::NeueGruppe();
         if (!t("txtBeauftragteStelle").isEmpty())
-            glied(g, seg("4PNAB", "PNA", 20, {{2, QStringLiteral("AB")}, {6, t("txtBeauftragteStelle")}}));
+            glied(g, Quarzel::Segment("4PNAB", "PNA", 20, {{2, QStringLiteral("AB")}, {6, t("txtBeauftragteStelle")}}));
         if (!t("txtBearbeiterBeauftrageStelle").isEmpty())
-            glied(g, seg("4CTBE", "CTA", 3, {{2, QStringLiteral("BEA")}, {3, t("txtBearbeiterBeauftrageStelle")}}));
+            glied(g,
+                Quarzel::Segment(
+                    "4CTBE", "CTA", 3, {{2, QStringLiteral("BEA")}, {3, t("txtBearbeiterBeauftrageStelle")}}));
         if (!t("txtAktenzeichenBeauftragte").isEmpty())
-            glied(g, seg("4RFAB", "RFF", 3, {{2, QStringLiteral("AHN")}, {3, t("txtAktenzeichenBeauftragte")}}));
+            glied(g,
+                Quarzel::Segment(
+                    "4RFAB", "RFF", 3, {{2, QStringLiteral("AHN")}, {3, t("txtAktenzeichenBeauftragte")}}));
         anhängen(g);
     }
     if (grund({"01", "02"}) && !t("txtRPVeranlassendesKH").isEmpty()) {
-        Variant g = neueGruppe();
-        glied(g, seg("4PNRP", "PNA", 20, {{2, QStringLiteral("RP")}, {6, t("txtRPVeranlassendesKH")}}));
+        Variant g = Quarzel::NeueGruppe();
+        glied(g, Quarzel::Segment("4PNRP", "PNA", 20, {{2, QStringLiteral("RP")}, {6, t("txtRPVeranlassendesKH")}}));
         anhängen(g);
     }
     if (grund({"01", "02"}) && !t("txtArztnummer").isEmpty()) {
-        Variant g = neueGruppe();
+        Variant g = Quarzel::NeueGruppe();
         glied(g,
-            seg("4PNOP", "PNA", 20, {{2, QStringLiteral("OP")}, {5, t("txtArztnummer")}, {8, QStringLiteral("AZT")}}));
+            Quarzel::Segment(
+                "4PNOP", "PNA", 20, {{2, QStringLiteral("OP")}, {5, t("txtArztnummer")}, {8, QStringLiteral("AZT")}}));
         anhängen(g);
     }
-    anhängen(seg("4AGR", "AGR", 4, {{2, QStringLiteral("BY")}, {3, t("txtFunktionKostenträger")}}));
+    anhängen(Quarzel::Segment("4AGR", "AGR", 4, {{2, QStringLiteral("BY")}, {3, t("txtFunktionKostenträger")}}));
     if (!t("txtFunktionBeauftragteStelle").isEmpty())
-        anhängen(seg("4AGFB", "AGR", 4, {{2, QStringLiteral("FB")}, {4, t("txtFunktionBeauftragteStelle")}}));
-    anhängen(seg("4FCAD", "FCA", 2, {{2, QStringLiteral("AD")}}));
+        anhängen(
+            Quarzel::Segment("4AGFB", "AGR", 4, {{2, QStringLiteral("FB")}, {4, t("txtFunktionBeauftragteStelle")}}));
+    anhängen(Quarzel::Segment("4FCAD", "FCA", 2, {{2, QStringLiteral("AD")}}));
     {
         const QString anrede = a == QLatin1String("02") || a == QLatin1String("2") ? t("txtAnredePatient") : QString();
         const QString kv = absage ? QString() : t("txtKrankenversichertennummerPatient");
@@ -240,7 +189,7 @@ Variant frmDialog::FormfelderAuslesen()
             const auto q = [](const QString& wert, const char* qualifier) {
                 return blank(wert) ? QString() : QString::fromUtf8(qualifier);
             };
-            anhängen(seg("4PNBM",
+            anhängen(Quarzel::Segment("4PNBM",
                 "PNA",
                 20,
                 {{2, QStringLiteral("BM")},
@@ -260,17 +209,18 @@ Variant frmDialog::FormfelderAuslesen()
         }
     }
     if (!t("txtVersicherungsnummer").isEmpty())
-        anhängen(seg("4RFVN", "RFF", 3, {{2, QStringLiteral("AGU")}, {3, t("txtVersicherungsnummer")}}));
-    anhängen(seg("4RFBN", "RFF", 3, {{2, QStringLiteral("AGF")}, {3, t("txtBerechtigtennummer")}}));
-    anhängen(seg("4RFMN", "RFF", 3, {{2, QStringLiteral("ADE")}, {3, t("txtMaßnahmenummer")}}));
+        anhängen(Quarzel::Segment("4RFVN", "RFF", 3, {{2, QStringLiteral("AGU")}, {3, t("txtVersicherungsnummer")}}));
+    anhängen(Quarzel::Segment("4RFBN", "RFF", 3, {{2, QStringLiteral("AGF")}, {3, t("txtBerechtigtennummer")}}));
+    anhängen(Quarzel::Segment("4RFMN", "RFF", 3, {{2, QStringLiteral("ADE")}, {3, t("txtMaßnahmenummer")}}));
     if (!absage && !t("txtVersicherungsnummerAB").isEmpty())
-        anhängen(seg("4RFVA", "RFF", 3, {{2, QStringLiteral("AEN")}, {3, t("txtVersicherungsnummerAB")}}));
+        anhängen(Quarzel::Segment("4RFVA", "RFF", 3, {{2, QStringLiteral("AEN")}, {3, t("txtVersicherungsnummerAB")}}));
     if (!t("txtOstWest").isEmpty())
-        anhängen(seg("4RFOW", "RFF", 3, {{2, QStringLiteral("ALX")}, {3, t("txtOstWest")}}));
+        anhängen(Quarzel::Segment("4RFOW", "RFF", 3, {{2, QStringLiteral("ALX")}, {3, t("txtOstWest")}}));
     if (!absage && !t("txtVersichertenstatusKVKarte").isEmpty())
-        anhängen(seg("4RFVS", "RFF", 3, {{2, QStringLiteral("AEG")}, {3, t("txtVersichertenstatusKVKarte")}}));
+        anhängen(
+            Quarzel::Segment("4RFVS", "RFF", 3, {{2, QStringLiteral("AEG")}, {3, t("txtVersichertenstatusKVKarte")}}));
     if (a == QLatin1String("02") && (!t("txtStraßePatient").isEmpty() || !t("txtWohnortPatient").isEmpty()))
-        anhängen(seg("4ADR1",
+        anhängen(Quarzel::Segment("4ADR1",
             "ADR",
             11,
             {{2, QStringLiteral("1")},
@@ -280,15 +230,15 @@ Variant frmDialog::FormfelderAuslesen()
                 {9, t("txtPostleitzahlPatient")},
                 {10, t("txtLKZPatient")}}));
     if (a == QLatin1String("02") && !t("txtGeburtsortPatient").isEmpty())
-        anhängen(seg("4ADR2", "ADR", 11, {{2, QStringLiteral("1")}, {6, t("txtGeburtsortPatient")}}));
-    anhängen(datum("4D329", "329", t("txtGeburtsdatumPatient")));
-    anhängen(seg("4PDI", "PDI", 3, {{2, t("txtGeschlecht")}, {3, t("txtFamilienstand")}}));
+        anhängen(Quarzel::Segment("4ADR2", "ADR", 11, {{2, QStringLiteral("1")}, {6, t("txtGeburtsortPatient")}}));
+    anhängen(Quarzel::DatumSegment("4D329", "329", t("txtGeburtsdatumPatient")));
+    anhängen(Quarzel::Segment("4PDI", "PDI", 3, {{2, t("txtGeschlecht")}, {3, t("txtFamilienstand")}}));
     if (a == QLatin1String("02"))
         for (int r = 1; r < ui->grdStaatsangehörigkeit->Rows(); ++r) {
             const QString land = ui->grdStaatsangehörigkeit->TextMatrix(r, 1);
             if (land.isEmpty())
                 break;
-            anhängen(seg("4NAT", "NAT", 3, {{2, QStringLiteral("2")}, {3, land}}));
+            anhängen(Quarzel::Segment("4NAT", "NAT", 3, {{2, QStringLiteral("2")}, {3, land}}));
         }
 
     // The processing group of the reason.
@@ -299,7 +249,7 @@ Variant frmDialog::FormfelderAuslesen()
                 gefüllt = gefüllt || !grid->TextMatrix(r, c).isEmpty();
             if (!gefüllt)
                 continue;
-            g.array().append(seg("4CIDI",
+            g.array().append(Quarzel::Segment("4CIDI",
                 "CIN",
                 12,
                 {{2, QStringLiteral("DIA")},
@@ -313,59 +263,59 @@ Variant frmDialog::FormfelderAuslesen()
         }
     };
     const auto prc = [](int n) {
-        return seg(
+        return Quarzel::Segment(
             QStringLiteral("4PRA%1").arg(n).toUtf8().constData(), "PRC", 3, {{2, QStringLiteral("ADMIN%1").arg(n)}});
     };
     if (grund({"08", "09"})
         && (!blank(rtfText(0)) || !t("txtAufnahmeGeplant").isEmpty() || !t("txtRückstellungBis").isEmpty())) {
-        Variant g = neueGruppe();
+        Variant g = Quarzel::NeueGruppe();
         glied(g, prc(1));
         if (!t("txtAufnahmeGeplant").isEmpty())
-            glied(g, datum("4D291", "291", t("txtAufnahmeGeplant")));
+            glied(g, Quarzel::DatumSegment("4D291", "291", t("txtAufnahmeGeplant")));
         if (!t("txtRückstellungBis").isEmpty() && a == QLatin1String("08"))
-            glied(g, datum("4D341", "341", t("txtRückstellungBis")));
+            glied(g, Quarzel::DatumSegment("4D341", "341", t("txtRückstellungBis")));
         if (!blank(rtfText(0)))
             textZeilen(0, g);
         anhängen(g);
     }
     if (absage && (!blank(rtfText(1)) || !t("txtAbsagedatum").isEmpty())) {
-        Variant g = neueGruppe();
+        Variant g = Quarzel::NeueGruppe();
         glied(g, prc(2));
-        glied(g, datum("4D046", "46", t("txtAbsagedatum")));
+        glied(g, Quarzel::DatumSegment("4D046", "46", t("txtAbsagedatum")));
         if (!blank(rtfText(1)))
             textZeilen(1, g);
         anhängen(g);
     }
     if (grund({"01", "53", "02", "14"})) {
-        Variant g = neueGruppe();
+        Variant g = Quarzel::NeueGruppe();
         glied(g, prc(3));
-        glied(g, seg("4IM11", "IMD", 7, {{3, t("txtArtVersorgung")}, {7, QStringLiteral("B11")}}));
+        glied(g, Quarzel::Segment("4IM11", "IMD", 7, {{3, t("txtArtVersorgung")}, {7, QStringLiteral("B11")}}));
         diagnosen(ui->grdDiagnose_0, ui->cmbDiagnoseKZLeistung->currentText(), g);
         if (!t("txtAufnahmedatum").isEmpty() && a != QLatin1String("14"))
-            glied(g, datum("4D194", "194", t("txtAufnahmedatum")));
+            glied(g, Quarzel::DatumSegment("4D194", "194", t("txtAufnahmedatum")));
         if (!t("txtAufnahmeUhrzeit").isEmpty() && a != QLatin1String("14"))
-            glied(g, datum("4D163", "163", t("txtAufnahmeUhrzeit"), "401"));
+            glied(g, Quarzel::DatumSegment("4D163", "163", t("txtAufnahmeUhrzeit"), "401"));
         if (!t("txtEntlassdatum").isEmpty())
-            glied(g, datum("4D293", "293", t("txtEntlassdatum")));
+            glied(g, Quarzel::DatumSegment("4D293", "293", t("txtEntlassdatum")));
         if (!t("txtVerlegungsdatum").isEmpty() && a == QLatin1String("14"))
-            glied(g, datum("4DMEV", "334", t("txtVerlegungsdatum")));
+            glied(g, Quarzel::DatumSegment("4DMEV", "334", t("txtVerlegungsdatum")));
         if (!blank(rtfText(2)))
             textZeilen(2, g);
         anhängen(g);
     }
     if (grund({"03", "54", "05", "10", "55", "16"})) {
-        Variant g = neueGruppe();
+        Variant g = Quarzel::NeueGruppe();
         glied(g, prc(4));
         if ((!t("txtAnzahlVerl").isEmpty() && grund({"03", "54", "05"})) || !blank(rtfText(3))
             || !ui->grdDiagnose_1->TextMatrix(1, 1).isEmpty())
             diagnosen(ui->grdDiagnose_1, ui->cmbDiagnoseKZVerlängerung->currentText(), g);
         if (!t("txtEndeVerlängerung").isEmpty() && a != QLatin1String("05"))
-            glied(g, datum("4DMEV", "48", t("txtEndeVerlängerung")));
+            glied(g, Quarzel::DatumSegment("4DMEV", "48", t("txtEndeVerlängerung")));
         if (!blank(rtfText(3)))
             textZeilen(3, g);
         if (!t("txtAnzahlVerl").isEmpty() && a != QLatin1String("05"))
             glied(g,
-                seg("4Q192",
+                Quarzel::Segment("4Q192",
                     "QTY",
                     4,
                     {{2, QStringLiteral("192")}, {3, t("txtAnzahlVerl")}, {4, QStringLiteral("DAY")}}));
@@ -373,15 +323,15 @@ Variant frmDialog::FormfelderAuslesen()
     }
     if (grund({"15", "62", "17"})
         && (!t("txtEndeVerlängerung").isEmpty() || !t("txtAnzahlVerl").isEmpty() || !rtfText(3).isEmpty())) {
-        Variant g = neueGruppe();
+        Variant g = Quarzel::NeueGruppe();
         glied(g, prc(5));
         if (!t("txtEndeVerlängerung").isEmpty())
-            glied(g, datum("4DMEV", "48", t("txtEndeVerlängerung")));
+            glied(g, Quarzel::DatumSegment("4DMEV", "48", t("txtEndeVerlängerung")));
         if (!blank(rtfText(3)))
             textZeilen(3, g);
         if (!t("txtAnzahlVerl").isEmpty())
             glied(g,
-                seg("4Q192",
+                Quarzel::Segment("4Q192",
                     "QTY",
                     4,
                     {{2, QStringLiteral("192")}, {3, t("txtAnzahlVerl")}, {4, QStringLiteral("DAY")}}));
@@ -391,28 +341,33 @@ Variant frmDialog::FormfelderAuslesen()
         && (!t("txtArtVersorgungUnterbrechung").isEmpty() || !t("txtErläuterungUnterbrechung").isEmpty()
             || !t("txtBeginUnterbrechung").isEmpty() || !t("txtEndeUnterbrechung").isEmpty()
             || !t("txtZeitraumUnterbrechung").isEmpty() || !rtfText(4).isEmpty())) {
-        Variant g = neueGruppe();
+        Variant g = Quarzel::NeueGruppe();
         glied(g, prc(6));
         if (!t("txtArtVersorgungUnterbrechung").isEmpty())
-            glied(g, seg("4IM11", "IMD", 7, {{3, t("txtArtVersorgungUnterbrechung")}, {7, QStringLiteral("B11")}}));
-        glied(g, seg("4IM08", "IMD", 7, {{3, t("txtErläuterungUnterbrechung")}, {7, QStringLiteral("B08")}}));
+            glied(g,
+                Quarzel::Segment(
+                    "4IM11", "IMD", 7, {{3, t("txtArtVersorgungUnterbrechung")}, {7, QStringLiteral("B11")}}));
+        glied(g,
+            Quarzel::Segment("4IM08", "IMD", 7, {{3, t("txtErläuterungUnterbrechung")}, {7, QStringLiteral("B08")}}));
         if (!t("txtBeginUnterbrechung").isEmpty())
-            glied(g, datum("4D158", "158", t("txtBeginUnterbrechung")));
+            glied(g, Quarzel::DatumSegment("4D158", "158", t("txtBeginUnterbrechung")));
         if (!t("txtEndeUnterbrechung").isEmpty())
-            glied(g, datum("4D159", "159", t("txtEndeUnterbrechung")));
+            glied(g, Quarzel::DatumSegment("4D159", "159", t("txtEndeUnterbrechung")));
         if (!t("txtZeitraumUnterbrechung").isEmpty() || !t("txtZeitraumUnterbrechung2").isEmpty())
             glied(g,
-                datum("4D324", "324", t("txtZeitraumUnterbrechung").left(8) + t("txtZeitraumUnterbrechung2"), "711"));
+                Quarzel::DatumSegment(
+                    "4D324", "324", t("txtZeitraumUnterbrechung").left(8) + t("txtZeitraumUnterbrechung2"), "711"));
         if (!blank(rtfText(4)))
             textZeilen(4, g);
         anhängen(g);
     }
     if (a == QLatin1String("13")) {
-        Variant g = neueGruppe();
+        Variant g = Quarzel::NeueGruppe();
         glied(g, prc(7));
         if (!blank(t("txtArtVersorgungWechsel")))
-            glied(g, seg("4IM11", "IMD", 7, {{3, t("txtArtVersorgungWechsel")}, {7, QStringLiteral("B11")}}));
-        glied(g, datum("4DMWV", "334", t("txtDatumWechsel")));
+            glied(g,
+                Quarzel::Segment("4IM11", "IMD", 7, {{3, t("txtArtVersorgungWechsel")}, {7, QStringLiteral("B11")}}));
+        glied(g, Quarzel::DatumSegment("4DMWV", "334", t("txtDatumWechsel")));
         if (!rtfText(5).isEmpty())
             textZeilen(5, g);
         anhängen(g);
@@ -420,22 +375,22 @@ Variant frmDialog::FormfelderAuslesen()
 
     // Phase change, companions, living donor, document, attachments, indication group.
     if (a == QLatin1String("19")) {
-        anhängen(seg("4XML",
+        anhängen(Quarzel::Segment("4XML",
             "XML",
             42,
             {{10, t("txtIAU", 4)}, {13, t("txtPhasenwechselÄnderung")}, {23, t("txtPhasenwechselAntwort")}}));
         if (!blank(rtfText(3)))
             textZeilen(3, ergebnis);
     } else if (a != QLatin1String("18") && !t("txtIAU", 4).isEmpty()) {
-        anhängen(seg("4XML", "XML", 42, {{10, t("txtIAU", 4)}}));
+        anhängen(Quarzel::Segment("4XML", "XML", 42, {{10, t("txtIAU", 4)}}));
     }
     {
-        Variant g = neueGruppe();
+        Variant g = Quarzel::NeueGruppe();
         const int elemente[] = {3, 5, 8, 11, 14, 10, 25, 26, 27, 28, 29};
         for (int r = 1; r < ui->grdVRSB->Rows(); ++r) {
             if (ui->grdVRSB->TextMatrix(r, 1).isEmpty())
                 continue;
-            Variant s = seg("4BPS", "BPS", 30);
+            Variant s = Quarzel::Segment("4BPS", "BPS", 30);
             for (int c = 1; c <= 11; ++c)
                 s.array()(elemente[c - 1])
                     = Variant(c < ui->grdVRSB->Cols() ? ui->grdVRSB->TextMatrix(r, c) : QString());
@@ -455,7 +410,7 @@ Variant frmDialog::FormfelderAuslesen()
         for (int i = 0; i <= 15; ++i)
             gefüllt = gefüllt || !lbs[i].isEmpty();
         if (gefüllt)
-            anhängen(seg("4LBS",
+            anhängen(Quarzel::Segment("4LBS",
                 "LBS",
                 30,
                 {{4, lbs[0]},
@@ -477,7 +432,7 @@ Variant frmDialog::FormfelderAuslesen()
                     {25, lbs[16]}}));
     }
     if (!msDokText.isEmpty())
-        anhängen(seg("4DOK", "DOK", 2, {{2, msDokText}}));
+        anhängen(Quarzel::Segment("4DOK", "DOK", 2, {{2, msDokText}}));
     const Variant anhänge = Anhänge();
     for (qint32 k = 1; anhänge.isArray() && k <= anhänge.asArray().upperBound(); ++k) {
         const Variant& an = anhänge.asArray().at(k);
@@ -489,7 +444,7 @@ Variant frmDialog::FormfelderAuslesen()
         anhängen(Variant(dkx));
     }
     if (!t("txtFeld", 6).isEmpty())
-        anhängen(seg("4IM09", "IMD", 7, {{3, t("txtFeld", 6)}, {7, QStringLiteral("B09")}}));
+        anhängen(Quarzel::Segment("4IM09", "IMD", 7, {{3, t("txtFeld", 6)}, {7, QStringLiteral("B09")}}));
     N::Kopf.Fehler = Quarzel::FehlerSegmenteAusGrid(ui->grdFehler);
     return ergebnis;
 }
@@ -579,7 +534,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     };
     const auto diagnose = [this](const Variant& s, int index) {
         auto* grid = index == 0 ? ui->grdDiagnose_0 : ui->grdDiagnose_1;
-        freieZeile(grid);
+        Quarzel::FreieZeile(grid);
         const int elemente[] = {4, 7, 8, 10, 11, 12};
         for (int c = 1; c <= 6; ++c)
             Quarzel::ZelleSetzen(grid, c, ElementText(s, elemente[c - 1]));
@@ -662,7 +617,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             setzen("txtGeschlecht", s, 2);
             setzen("txtFamilienstand", s, 3);
         } else if (k == QLatin1String("4NAT")) {
-            freieZeile(ui->grdStaatsangehörigkeit);
+            Quarzel::FreieZeile(ui->grdStaatsangehörigkeit);
             Quarzel::ZelleSetzen(ui->grdStaatsangehörigkeit, 1, ElementText(s, 3));
         } else if (k == QLatin1String("4LBS")) {
             const std::pair<int, int> paare[] = {{4, 0},
@@ -814,7 +769,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     const SafeArray& liste = mvSegmente.asArray();
     for (qint32 i = 1; i <= liste.upperBound(); ++i) {
         const Variant& s = liste.at(i);
-        if (istGruppe(s)) {
+        if (Quarzel::IstGruppe(s)) {
             for (qint32 k = 1; k <= s.asArray().upperBound(); ++k)
                 glied(s.asArray().at(k));
         } else if (s.isArray()) {

@@ -159,6 +159,19 @@ QString AufrufParameterLesen(const QString& schalter, const QString& parameter, 
     return at < 0 ? QString() : parameter.mid(at + 3, qMax(0, länge));
 }
 
+QStringList BegleitpersonTitel()
+{
+    return {QString(),
+        QStringLiteral("Hinweis Kostenübernahme"),
+        QStringLiteral("Vorname"),
+        QStringLiteral("Nachname"),
+        QStringLiteral("Namenszusatz"),
+        QStringLiteral("Titel"),
+        QStringLiteral("Geburtsdatum"),
+        QStringLiteral("Vorsatzwort"),
+        QStringLiteral("Art Beg.")};
+}
+
 // ---- the error grid and the FHL segments ------------------------------------------------------
 
 QStringList FehlerGridTitel()

@@ -58,6 +58,10 @@ QString PartnerBezeichnung(const QString& seite);
 /// The `länge` characters that begin three characters after the switch; "" without it.
 QString AufrufParameterLesen(const QString& schalter, const QString& parameter, qint32 länge);
 
+/// The titles of a companion grid (VRSB): the number column, then the cost-coverage note, the
+/// person and the kind of companion, columns 1 to 8; a dialog appends its further columns.
+QStringList BegleitpersonTitel();
+
 // ---- the error grid and the FHL segments ------------------------------------------------------
 
 /// The titles of the error grid, columns 1 to 10.
@@ -96,6 +100,10 @@ void OriginalGeprüftZurücksetzen();
 /// The current row while the button reads "&ändern"; else the first data row whose columns 1
 /// to the last are all empty; 0 when none is free.
 qint32 ZielZeileErmitteln(platform::ui::Grid* grid, platform::ui::CommandButton* knopf = nullptr);
+/// The target row of a grid for one more segment read: the first empty row, or a new numbered
+/// row at the end when all are filled, so that neither the title row nor a filled row is
+/// overwritten; it becomes the current row.
+qint32 FreieZeile(platform::ui::Grid* grid);
 /// The controls into the target row ("die maximale Zeilenzahl wurde erreicht." when none is
 /// free); an all-empty row is removed and the later rows move up.
 void ZeileÜbernehmen(platform::ui::Grid* grid, platform::ui::CommandButton* knopf, const QList<QWidget*>& felder);

@@ -136,6 +136,18 @@ qint32 ZielZeileErmitteln(platform::ui::Grid* grid, platform::ui::CommandButton*
     return ziel;
 }
 
+qint32 FreieZeile(platform::ui::Grid* grid)
+{
+    qint32 ziel = ZielZeileErmitteln(grid);
+    if (ziel <= 0) {
+        grid->setRows(grid->Rows() + 1);
+        ziel = grid->Rows() - 1;
+        grid->setTextMatrix(ziel, 0, QString::number(ziel));
+    }
+    grid->setRow(ziel);
+    return ziel;
+}
+
 QString SteuerelementText(const QWidget* feld)
 {
     if (const auto* box = qobject_cast<const platform::ui::TextBox*>(feld))

@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <functional>
@@ -164,6 +165,13 @@ void QuarzelHauptform::feldSetzen(const QString& name, const QString& text, int 
         t->setText(text);
 }
 
+void QuarzelHauptform::hauptformEinrichten()
+{
+    ModulEinrichten();
+    vorlageEinrichten();
+    rehaEinrichten();
+}
+
 void QuarzelHauptform::rehaEinrichten()
 {
     for (const Datumspaar& p : m_reha.datumspaare)
@@ -182,12 +190,14 @@ void QuarzelHauptform::rehaEinrichten()
         connect(a, &QAction::triggered, this, [this] { FalldatenEinfügen(); });
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuAnhangAusgabe")))
         connect(a, &QAction::triggered, this, [this] { mnuAnhangAusgabe_Click(); });
-    // Menu entries loaded later are connected by the menu array itself.
-    const platform::ui::ControlArray<QAction> einträge(this, QStringLiteral("mnuAnhang"));
-    for (const auto& [i, eintrag] : einträge) {
-        const int index = i;
-        connect(eintrag, &QAction::triggered, this, [this, index] { mnuAnhang_Click(index); });
-    }
+    // An attachment chosen in the menu by its name "mnuAnhang_<n>", for the entries of the form
+    // and those loaded later alike (each entry connected besides showed its attachment twice).
+    if (auto* m = findChild<QMenu*>(QStringLiteral("mnuAnhänge")))
+        connect(m, &QMenu::triggered, this, [this](QAction* a) {
+            const QString präfix = QStringLiteral("mnuAnhang_");
+            if (a->objectName().startsWith(präfix))
+                mnuAnhang_Click(a->objectName().mid(präfix.size()).toInt());
+        });
     if ((m_routingRahmen = steuer<QWidget>(QStringLiteral("frmRouting"))))
         new ZeigenFilter(m_routingRahmen, [this] { RoutingBereitstellen(); });
     if (auto* box = steuer<platform::ui::RichTextBox>(QStringLiteral("txtGebundeneTexte")))
@@ -604,6 +614,20 @@ QString QuarzelHauptform::AnhangDateiNamePräfix() const
     }
     return a + b + QStringLiteral(" - ") + titel + QStringLiteral(" (") + QString::number(N::Kopf.Nummer)
         + QLatin1Char(')');
+}
+
+void QuarzelHauptform::datumZeigen(int anzeige, const QString& wert, const QString& format)
+{
+    auto* t = st<platform::ui::TextBox>(QStringLiteral("txtAnzeigeDatum"), anzeige);
+    if (!t)
+        return;
+    if (format == QLatin1String("HHMM")) {
+        const QTime zeit = QTime::fromString(wert, QStringLiteral("HHmm"));
+        t->setText(zeit.isValid() ? zeit.toString(QStringLiteral("HH:mm")) : wert);
+        return;
+    }
+    const QDate d = QDate::fromString(wert, QStringLiteral("yyyyMMdd"));
+    t->setText(d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : wert);
 }
 
 } // namespace Quarzel

@@ -123,6 +123,8 @@ protected:
     void Form_Load() override;
     /// Connects the shared handlers; the dialog calls it after `vorlageEinrichten`.
     void rehaEinrichten();
+    /// After the form is set up: the family's module, the template and the shared handlers.
+    void hauptformEinrichten();
     void FormularSperren(bool gesperrt) override;
     void FalldatenEinfügen() override;
     QString RoutingGesetz() const override { return Gesetz; }
@@ -145,6 +147,10 @@ protected:
     QString fdText(const QString& name, int index = -1) const;
     /// The same text again changes nothing; its change handlers are not run for it.
     void fdSetzen(const QString& name, const QString& text, int index = -1);
+
+    /// A stored date ("JJJJMMTT") or time ("HHMM") into the display box `anzeige`; a value that
+    /// is none stays as it is.
+    void datumZeigen(int anzeige, const QString& wert, const QString& format = QStringLiteral("JJJJMMTT"));
 
     QWidget* element(const Steuerelement& s) const;
     QString feldText(const QString& name, int index = -1) const;

@@ -8,9 +8,7 @@
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "dialogs/rehabilitation/rehab_xml/zeilen_rechnung.h"
 #include "framework/dialog/dialog_zustand.h"
-#include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
-#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
@@ -30,7 +28,6 @@ using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace I = rehax::intern;
-using framework::dialog::rehabilitation::frmPDFViewer;
 using rehax::kalVORITesDialogNachrichtRehaX;
 
 namespace
@@ -112,18 +109,7 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::ObjektInitialisieren()
 {
-    formularLeeren({QStringLiteral("txtKOP"),
-                       QStringLiteral("txtADM"),
-                       QStringLiteral("txtSAC"),
-                       QStringLiteral("txtVRS"),
-                       QStringLiteral("txtLBS"),
-                       QStringLiteral("txtREC"),
-                       QStringLiteral("txtENT"),
-                       QStringLiteral("txtENTKopie"),
-                       QStringLiteral("txtAnzeigeDatum"),
-                       QStringLiteral("rtbText")},
-        true);
-    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_1, QStringLiteral("N"));
+    formularLeeren(rehax::RechnungsFelder() << QStringLiteral("txtENTKopie"), true);
     // Every message starts with the euro, not only the first of a run.
     D::ComboSchlüsselAuswählen(ui->cmbAuswahl_4, QStringLiteral("EUR"));
     ent.Initialisieren();
@@ -143,15 +129,9 @@ void frmDialog::ObjektInitialisieren()
                 D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)}));
         } catch (const platform::automation::AutomationError&) { }
     }
-    mitglieder->mbInitialisiert = true;
-    EreignisseAktiv = true;
-    if (Startmodus() == framework::dialog::kalVORITesVorgabe::Anlegen) {
-        NachrichtKopfVorbelegen();
-        // The clinic writes to the payer.
-        N::Kopf.Herkunft = QStringLiteral("KH");
-        N::Kopf.Empfänger = QStringLiteral("KK");
-        modul.FalldatenEinfügen();
-    }
+    formularBereit();
+    // The clinic writes to the payer.
+    neueNachrichtVorbelegen(QStringLiteral("KH"), QStringLiteral("KK"));
 }
 
 void frmDialog::FalldatenEintragen(const Variant& werte)
@@ -169,52 +149,31 @@ void frmDialog::FalldatenEintragen(const Variant& werte)
 
 Variant frmDialog::FormfelderAuslesen()
 {
-    mitglieder->RichTexteSpiegeln();
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant();
-    const int v = modul.Version;
-    const bool rv = modul.ArtRV;
-    SafeArray s(0, 0);
-    s.set(0, Variant::null());
-    s.append(modul.KOPSegmentAuslesen());
-    s.append(felder.auslesen(*zeilen.segment(QStringLiteral("ADM")), v, rv));
-    if (v >= 5 && !felder.feldLeer(QStringLiteral("txtSAC")))
-        s.append(felder.auslesen(*zeilen.segment(QStringLiteral("SAC")), v, rv));
+    SafeArray s = segmenteBeginnen();
+    s.append(segmentNachZeilen(QStringLiteral("ADM")));
+    if (modul.Version >= 5 && !felder.feldLeer(QStringLiteral("txtSAC")))
+        s.append(segmentNachZeilen(QStringLiteral("SAC")));
     s.append(modul.VRSSegmentAuslesen());
-    if (!rv && !felder.feldLeer(QStringLiteral("txtLBS")))
-        s.append(felder.auslesen(*zeilen.segment(QStringLiteral("LBS")), v, rv));
-    Variant rec = felder.auslesen(*zeilen.segment(QStringLiteral("REC")), v, rv);
+    if (!modul.ArtRV && !felder.feldLeer(QStringLiteral("txtLBS")))
+        s.append(segmentNachZeilen(QStringLiteral("LBS")));
+    Variant rec = segmentNachZeilen(QStringLiteral("REC"));
     for (qint32 i : {7, 8, 9})
         rec.array().set(i, Variant(kalVORITesDialogNachrichtRehaX::BetragFormatieren(I::element(rec, i))));
     s.append(rec);
     for (const Variant& e : rehax::EntgeltSegmente(ui->grdENT, true))
         s.append(e);
-    for (const Variant& seg : schlussSegmente())
-        s.append(seg);
-    return Variant(std::move(s));
+    return segmenteAbschließen(s);
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
-    const SafeArray leer(0, 0);
-    const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
     bool sacGelesen = false;
     int entgelte = 0;
-    for (qint32 i = 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        if (!e.isArray() || e.asArray().upperBound() < 1 || e.asArray().at(0).isNull() || e.asArray().at(0).isEmpty())
-            continue;
-        const QString tag = I::element(e, 1);
-        if (tag == QLatin1String("KOP")) {
-            modul.KOPSegmentFüllen(e);
-        } else if (tag == QLatin1String("VRS")) {
-            modul.VRSSegmentFüllen(e);
-        } else if (tag == QLatin1String("DID")) {
-            modul.DIDSegmentFüllen(e);
-        } else if (tag == QLatin1String("DOK")) {
-            frmPDFViewer::AnhängeFüllen(AnhängeFeld(), e);
-        } else if (tag == QLatin1String("SAC")) {
+    // The invoice reads no segment groups.
+    segmenteFüllen(mvSegmente, nullptr, [&](const QString& tag, const Variant& e) {
+        if (modulSegmentFüllen(tag, e, true))
+            return;
+        if (tag == QLatin1String("SAC")) {
             // The first contact only, and never one of an approval.
             if (!sacGelesen && !modul.BewilligungLädt)
                 felder.füllen(*zeilen.segment(tag), e);
@@ -230,17 +189,12 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         } else if (const rehax::SegmentZeilen* z = zeilen.segment(tag)) {
             felder.füllen(*z, e);
         }
-    }
+    });
     modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
     ZuzahlungGesamtBerechnen();
     RechnungsbetragBerechnen();
     N::ZusatzinformationenGeladen = false;
     versionAusNachricht();
-}
-
-Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
-{
-    return steuerListeNachZeilen(sSegm, true);
 }
 
 void frmDialog::FormularSperren(bool gesperrt)

@@ -33,7 +33,6 @@ public:
 
     void ObjektInitialisieren() override;
     void FalldatenEintragen(const Variant& werte) override;
-    Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
 

@@ -27,9 +27,8 @@ using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace V = framework::dialog::kalVORITesVorgabe;
-namespace S = framework::dialog::DialogStrukturTabellen;
 namespace I = rehax::intern;
-using framework::dialog::rehabilitation::frmPDFViewer;
+namespace S = framework::dialog::DialogStrukturTabellen;
 using rehax::kalVORITesDialogNachrichtRehaX;
 
 namespace
@@ -43,11 +42,6 @@ const QStringList FHLTitel {QStringLiteral("Nr"),
     QStringLiteral("Segment"),
     QStringLiteral("Position"),
     QStringLiteral("Feld")};
-
-bool leer(const Variant& e)
-{
-    return !e.isArray() || e.asArray().upperBound() < 1 || e.asArray().at(0).isNull() || e.asArray().at(0).isEmpty();
-}
 
 /// The number of a binding [Null, object type, number] of the type; 0 for another.
 qint32 bindungsNummer(const Variant& bindung, qint32 typ)
@@ -97,14 +91,7 @@ void frmDialog::fhlGridInitialisieren()
 void frmDialog::ObjektInitialisieren()
 {
     // The type is the clinic's unless the last message read came from the payer.
-    formularLeeren({QStringLiteral("txtKOP"),
-                       QStringLiteral("txtADM"),
-                       QStringLiteral("txtVRS"),
-                       QStringLiteral("txtFHL"),
-                       QStringLiteral("txtAnzeigeDatum"),
-                       QStringLiteral("rtbText")},
-        N::Kopf.Herkunft != QLatin1String("KK"));
-    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_1, QStringLiteral("N"));
+    formularLeeren({QStringLiteral("txtFHL")}, N::Kopf.Herkunft != QLatin1String("KK"));
     fhlGridInitialisieren();
     Einträge.clear();
     Bearbeitungszeile = 0;
@@ -112,8 +99,7 @@ void frmDialog::ObjektInitialisieren()
     m_dokument.clear();
     ui->lblInfoFEH->setCaption(QString());
     ui->lblErstelldatumFDK->setCaption(QString());
-    mitglieder->mbInitialisiert = true;
-    EreignisseAktiv = true;
+    formularBereit();
     if (Startmodus() != V::Anlegen)
         return;
     NachrichtKopfVorbelegen();
@@ -237,18 +223,10 @@ void frmDialog::FalldatenEintragen(const Variant& werte)
 
 Variant frmDialog::FormfelderAuslesen()
 {
-    mitglieder->RichTexteSpiegeln();
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant();
-    const int v = modul.Version;
-    const bool rv = modul.ArtRV;
-    SafeArray s(0, 0);
-    s.set(0, Variant::null());
-    s.append(modul.KOPSegmentAuslesen());
-    const rehax::SegmentZeilen& adm = *zeilen.segment(QStringLiteral("ADM"));
-    felder.schlüsselÜbertragen(adm);
+    SafeArray s = segmenteBeginnen();
+    felder.schlüsselÜbertragen(*zeilen.segment(QStringLiteral("ADM")));
     if (!felder.feldLeer(QStringLiteral("txtADM")))
-        s.append(felder.auslesen(adm, v, rv));
+        s.append(segmentNachZeilen(QStringLiteral("ADM")));
     int geschrieben = 0;
     for (QStringList& e : Einträge) {
         while (e.size() < 7)
@@ -267,7 +245,7 @@ Variant frmDialog::FormfelderAuslesen()
     if (geschrieben == 0)
         s.append(I::SegmentForm(QStringLiteral("FHL"), QStringLiteral("rxFHL"), 13).segment());
     D::ComboSchlüsselÜbertragen(ui->cmbAuswahl_6, ui->txtADM_4);
-    const bool behandlungsart = v >= 8 && rv;
+    const bool behandlungsart = modul.Version >= 8 && modul.ArtRV;
     // The text box shows line ends as LF; an unchanged document is written as it came.
     QString dokument = ui->rtfFDK->toPlainText();
     QString gelesen = m_dokument;
@@ -280,25 +258,17 @@ Variant frmDialog::FormfelderAuslesen()
         fdk.setze(3, behandlungsart ? ui->txtADM_4->Text() : QString());
         s.append(fdk.segment());
     }
-    for (const Variant& seg : schlussSegmente())
-        s.append(seg);
-    return Variant(std::move(s));
+    return segmenteAbschließen(s);
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
-    const SafeArray leerFeld(0, 0);
-    const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leerFeld;
     QString geschäftsvorfall;
-    for (qint32 i = 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        if (leer(e))
-            continue;
-        const QString tag = I::element(e, 1);
-        if (tag == QLatin1String("KOP")) {
-            modul.KOPSegmentFüllen(e);
-        } else if (tag == QLatin1String("ADM")) {
+    // The error message reads no segment groups, and its insured person comes from the case.
+    segmenteFüllen(mvSegmente, nullptr, [&](const QString& tag, const Variant& e) {
+        if (modulSegmentFüllen(tag, e, false))
+            return;
+        if (tag == QLatin1String("ADM")) {
             felder.füllen(*zeilen.segment(tag), e);
             geschäftsvorfall = I::element(e, 5);
         } else if (tag == QLatin1String("FHL")) {
@@ -317,12 +287,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             ui->rtfFDK->setText(m_dokument);
             D::ComboSchlüsselAuswählen(ui->cmbAuswahl_6, I::element(e, 3));
             ui->txtADM_4->setText(I::element(e, 3));
-        } else if (tag == QLatin1String("DOK")) {
-            frmPDFViewer::AnhängeFüllen(AnhängeFeld(), e);
-        } else if (tag == QLatin1String("DID")) {
-            modul.DIDSegmentFüllen(e);
         }
-    }
+    });
     VersichertenAusFallAnzeigen();
     FDKErstellungsdatumAnzeigen();
     // The description of the business case from its directory; a missing key has none.

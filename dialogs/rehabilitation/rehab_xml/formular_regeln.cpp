@@ -38,6 +38,17 @@ QList<SichtRegel> LBSRegel()
         {{{QStringLiteral("lblLBS"), 5}, {QStringLiteral("txtLBS"), 5}}, 7, -1, NurFamilie::Alle}};
 }
 
+SichtRegel VorsatzwortRegel()
+{
+    return {{{QStringLiteral("lblBPS"), 2},
+                {QStringLiteral("txtBPS"), 2},
+                {QStringLiteral("lblKND"), 2},
+                {QStringLiteral("txtKND"), 2}},
+        7,
+        -1,
+        NurFamilie::Alle};
+}
+
 FormularRegeln FormularRegelnVon(const QString& dialog)
 {
     if (dialog == QLatin1String("BEW_KV1"))

@@ -64,6 +64,9 @@ struct FormularRegeln
 
 /// The living-donor fields: Namenszusatz and Titel from version 6, Vorsatzwort from version 7.
 QList<SichtRegel> LBSRegel();
+/// The prefix words of the companions and children (lblBPS/txtBPS 2, lblKND/txtKND 2), shown
+/// from version 7 in every family.
+SichtRegel VorsatzwortRegel();
 /// The rows of the dialogs built on these rules; an empty row (dialog name only) for others.
 FormularRegeln FormularRegelnVon(const QString& dialog);
 

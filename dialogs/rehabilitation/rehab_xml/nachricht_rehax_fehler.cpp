@@ -292,28 +292,13 @@ void kalVORITesDialogNachrichtRehaX::RoutingAnzeigen()
         return;
     setzen("lblRoutingAnzeige", 7, KrankenhausGruppeIK);
     setzen("lblRoutingAnzeige", 6, partnerName(KrankenhausGruppeIK, "KHG"));
-    QString rz;
-    if (!KrankenhausGruppeIK.isEmpty()) {
-        const qint32 nr
-            = alsText(feldLesen("InhausPartner", QStringLiteral("RechenZentrumNr"), ikBedingung(KrankenhausGruppeIK)))
-                  .toInt();
-        if (nr > 0)
-            rz = alsText(
-                feldLesen("Rechenzentrum", QStringLiteral("IK"), QStringLiteral("Nummer = ") + QString::number(nr)));
-    }
+    const QString rz = rechenzentrumIK(KrankenhausGruppeIK);
     setzen("lblRoutingAnzeige", 9, rz);
     setzen("lblRoutingAnzeige", 8, partnerName(rz, "RZ"));
     const QString kk = KassenGruppeErmitteln();
     setzen("lblRoutingAnzeige", 0, kk);
     setzen("lblRoutingAnzeige", 1, partnerName(kk, "KKG"));
-    QString dav;
-    if (!kk.isEmpty()) {
-        const qint32 nr
-            = alsText(feldLesen("KommunikationsPartner", QStringLiteral("DAV3014XML"), ikBedingung(kk))).toInt();
-        if (nr > 0)
-            dav = alsText(
-                feldLesen("DAV", QStringLiteral("Kennung"), QStringLiteral("Nummer = ") + QString::number(nr)));
-    }
+    const QString dav = davKennung(kk);
     setzen("lblRoutingAnzeige", 2, dav);
     setzen("lblRoutingAnzeige", 3, partnerName(dav, "DAV"));
 }

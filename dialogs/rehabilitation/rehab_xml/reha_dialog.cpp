@@ -3,6 +3,7 @@
 #include "dialogs/rehabilitation/rehab_xml/reha_dialog.h"
 
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
+#include "dialogs/rehabilitation/rehab_xml/zeilen_verlaengerung.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
@@ -277,6 +278,7 @@ bool RehaDialogForm::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void RehaDialogForm::formularLeeren(const QStringList& felderLeeren, bool klinikSendet)
 {
+    DiagnoseGelesen = false;
     mitglieder->mbInitialisiert = false;
     EreignisseAktiv = false;
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
@@ -291,7 +293,9 @@ void RehaDialogForm::formularLeeren(const QStringList& felderLeeren, bool klinik
     if (kinder)
         kinder->Leeren();
     QList<QWidget*> leeren;
-    for (const QString& name : felderLeeren)
+    const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};
+    const QStringList anzeige {QStringLiteral("txtAnzeigeDatum"), QStringLiteral("rtbText")};
+    for (const QString& name : kopf + felderLeeren + anzeige)
         leeren << steuerelementFeld(this, name);
     D::SteuerelementeLeeren(leeren);
     // The rich-text boxes are emptied too: a reason left in one went into the next message.
@@ -305,6 +309,21 @@ void RehaDialogForm::formularLeeren(const QStringList& felderLeeren, bool klinik
     N::ZusatzinformationenGeladen = false;
     NachrichtenDialogInitialisieren();
     N::DateienGridInitialisieren(steuer<platform::ui::Grid>(QStringLiteral("grdDateien")));
+    if (auto* papier = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl_1")))
+        D::ComboSchlüsselAuswählen(papier, QStringLiteral("N"));
+}
+
+void RehaDialogForm::formularBereit()
+{
+    mitglieder->mbInitialisiert = true;
+    EreignisseAktiv = true;
+}
+
+bool RehaDialogForm::RehaPflichtfelderPrüfen()
+{
+    if (OffeneZeilenZuerst && !OffeneZeilenÜbernehmen(this, gruppen))
+        return false;
+    return PflichtfelderPrüfen();
 }
 
 Variant RehaDialogForm::steuerListeNachZeilen(const QString& sSegm, bool modulVRS)
@@ -389,6 +408,16 @@ void RehaDialogForm::neueNachrichtVorbelegen()
     modul.FalldatenEinfügen();
 }
 
+void RehaDialogForm::neueNachrichtVorbelegen(const QString& herkunft, const QString& empfänger)
+{
+    if (Startmodus() != V::Anlegen)
+        return;
+    NachrichtKopfVorbelegen();
+    N::Kopf.Herkunft = herkunft;
+    N::Kopf.Empfänger = empfänger;
+    modul.FalldatenEinfügen();
+}
+
 QList<Variant> RehaDialogForm::schlussSegmente()
 {
     QList<Variant> l = RehaFormularMitglieder::AnhangSegmente(m_anhänge);
@@ -396,6 +425,154 @@ QList<Variant> RehaDialogForm::schlussSegmente()
         l << modul.DIDSegmentAuslesen();
     N::Kopf.Fehler = modul.FHLSegmenteAuslesen();
     return l;
+}
+
+SafeArray RehaDialogForm::segmenteBeginnen(const Variant& erstesElement)
+{
+    mitglieder->RichTexteSpiegeln();
+    if (auto* test = steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")))
+        N::Kopf.TestNachricht = test->Value() == 1;
+    N::Kopf.Fehler = Variant();
+    SafeArray s(0, 0);
+    s.set(0, erstesElement);
+    s.append(modul.KOPSegmentAuslesen());
+    return s;
+}
+
+Variant RehaDialogForm::segmentNachZeilen(const QString& tag, int vorkommen) const
+{
+    const SegmentZeilen* z = zeilen.segment(tag, vorkommen);
+    return z ? felder.auslesen(*z, modul.Version, modul.ArtRV) : Variant();
+}
+
+void RehaDialogForm::gridAnhängen(SafeArray& segmente, const QString& tag) const
+{
+    if (const GridZeilen* g = zeilen.grid(tag))
+        for (const Variant& seg : felder.auslesen(*g, modul.Version, modul.ArtRV))
+            segmente.append(seg);
+}
+
+Variant RehaDialogForm::segmenteAbschließen(SafeArray& segmente)
+{
+    for (const Variant& seg : schlussSegmente())
+        segmente.append(seg);
+    return Variant(std::move(segmente));
+}
+
+void RehaDialogForm::segmenteFüllen(const Variant& mvSegmente,
+    const std::function<void(const Variant&)>& gruppe,
+    const std::function<void(const QString&, const Variant&)>& segment)
+{
+    if (auto* test = steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")))
+        test->setValue(N::Kopf.TestNachricht ? 1 : 0);
+    DiagnoseGelesen = false;
+    if (!mvSegmente.isArray())
+        return;
+    const SafeArray& a = mvSegmente.asArray();
+    for (qint32 i = 1; i <= a.upperBound(); ++i) {
+        const Variant& e = a.at(i);
+        if (!e.isArray() || e.asArray().upperBound() < 1)
+            continue;
+        const Variant kopf = e.asArray().at(0);
+        if (kopf.isNull() || kopf.isEmpty()) {
+            if (gruppe)
+                gruppe(e);
+            continue;
+        }
+        const QString tag = element(e, 1);
+        DiagnoseGelesen = DiagnoseGelesen || tag == QLatin1String("DIA");
+        segment(tag, e);
+    }
+}
+
+bool RehaDialogForm::modulSegmentFüllen(const QString& tag, const Variant& e, bool modulVRS)
+{
+    if (tag == QLatin1String("KOP"))
+        modul.KOPSegmentFüllen(e);
+    else if (modulVRS && tag == QLatin1String("VRS"))
+        modul.VRSSegmentFüllen(e);
+    else if (tag == QLatin1String("DID"))
+        modul.DIDSegmentFüllen(e);
+    else if (tag == QLatin1String("DOK"))
+        framework::dialog::rehabilitation::frmPDFViewer::AnhängeFüllen(AnhängeFeld(), e);
+    else
+        return false;
+    return true;
+}
+
+void RehaDialogForm::falldatenDiagnoseEintragen(const Variant& werte)
+{
+    const QString diagnose
+        = werte.isArray() && werte.asArray().upperBound() >= 27 ? alsText(werte.asArray().at(27)) : QString();
+    if (diagnose.isEmpty() || DiagnoseGelesen)
+        return;
+    textSetzen(steuerelement(this, QStringLiteral("txtDIA"), 0), diagnose);
+    if (GruppenEditor* dia = gruppe(QStringLiteral("DIA")))
+        dia->Übernehmen();
+}
+
+Variant RehaDialogForm::SteuerElementeSegment(const QString& sSegm)
+{
+    if (sSegm == QLatin1String("THE") && zeilen.segment(sSegm, 1))
+        return felder.steuerListe(*zeilen.segment(sSegm, modul.FehlerPosition < 2 ? 0 : 1));
+    return steuerListeNachZeilen(sSegm, true);
+}
+
+void RehaDialogForm::nachZeilenFüllen(
+    const Variant& mvSegmente, const std::function<void(const QString&, const Variant&)>& gelesen)
+{
+    std::map<QString, int> zeilenZähler;
+    int therapien = 0;
+    auto zeileFüllen = [&](const GridZeilen& g, const Variant& e) { felder.füllen(g, e, ++zeilenZähler[g.tag]); };
+    // Of a segment group only its children are read.
+    auto gruppe = [&](const Variant& e) {
+        kinderAusGruppe(e, [&](const Variant& kind) { zeileFüllen(*zeilen.grid(QStringLiteral("KND")), kind); });
+    };
+    segmenteFüllen(mvSegmente, gruppe, [&](const QString& tag, const Variant& e) {
+        if (modulSegmentFüllen(tag, e, true))
+            return;
+        if (tag == QLatin1String("THE")) {
+            felder.füllen(*zeilen.segment(tag, therapien++ == 0 ? 0 : 1), e);
+        } else if (const GridZeilen* g = zeilen.grid(tag)) {
+            zeileFüllen(*g, e);
+        } else if (const SegmentZeilen* z = zeilen.segment(tag)) {
+            felder.füllen(*z, e);
+            if (gelesen)
+                gelesen(tag, e);
+        }
+    });
+    modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
+    versionAusNachricht();
+}
+
+void RehaDialogForm::kopfAnhängen(SafeArray& segmente)
+{
+    segmente.append(segmentNachZeilen(QStringLiteral("ADM")));
+    segmente.append(modul.VRSSegmentAuslesen());
+    if (!modul.ArtRV && !felder.feldLeer(QStringLiteral("txtLBS")))
+        segmente.append(segmentNachZeilen(QStringLiteral("LBS")));
+}
+
+void RehaDialogForm::therapienAnhängen(SafeArray& segmente, const QString& behandlungsart, bool zweiteNurMitErster)
+{
+    felder.schlüsselÜbertragen(*zeilen.segment(QStringLiteral("THE"), 0));
+    felder.schlüsselÜbertragen(*zeilen.segment(QStringLiteral("THE"), 1));
+    // Treatment kind "3" always carries a first therapy, filled or not.
+    const bool erste = !felder.feldLeer(QStringLiteral("txtTHE")) || behandlungsart == QLatin1String("3");
+    if (erste)
+        segmente.append(segmentNachZeilen(QStringLiteral("THE"), 0));
+    const bool zweite = !textVon(steuerelement(this, QStringLiteral("txtTHE"), 2)).isEmpty()
+        || !textVon(steuerelement(this, QStringLiteral("txtTHE"), 3)).isEmpty();
+    if (zweite && (erste || !zweiteNurMitErster))
+        segmente.append(segmentNachZeilen(QStringLiteral("THE"), 1));
+}
+
+void RehaDialogForm::begleitungAnhängen(SafeArray& segmente)
+{
+    const int v = modul.Version;
+    gridAnhängen(segmente, QStringLiteral("BPS"));
+    if (v > 3 && (!modul.ArtRV || v < 6))
+        gridAnhängen(segmente, QStringLiteral("KND"));
 }
 
 void RehaDialogForm::versionAusNachricht()

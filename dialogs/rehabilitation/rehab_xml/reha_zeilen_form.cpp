@@ -2,10 +2,9 @@
 // The rehabilitation main form whose segments are all single fields, read and written by rows.
 #include "dialogs/rehabilitation/rehab_xml/reha_zeilen_form.h"
 
+#include "dialogs/rehabilitation/rehab_xml/reha_tabellen.h"
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
-#include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
-#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
@@ -24,8 +23,18 @@ using namespace intern;
 using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
-namespace V = framework::dialog::kalVORITesVorgabe;
-using framework::dialog::rehabilitation::frmPDFViewer;
+
+ZeilenFormDaten ZeilenFormDatenVon(
+    const char* dialog, const char* präfix, bool klinikSendet, std::initializer_list<const char*> felderLeeren)
+{
+    ZeilenFormDaten d;
+    d.dialog = QString::fromUtf8(dialog);
+    d.präfix = QString::fromUtf8(präfix);
+    d.klinikSendet = klinikSendet;
+    for (const char* n : felderLeeren)
+        d.felderLeeren << QString::fromUtf8(n);
+    return d;
+}
 
 RehaZeilenForm::RehaZeilenForm(ZeilenFormDaten d, const DialogZeilen& z, QWidget* parent)
     : RehaDialogForm(d.dialog, d.präfix, z, parent)
@@ -37,22 +46,23 @@ RehaZeilenForm::RehaZeilenForm(ZeilenFormDaten d, const DialogZeilen& z, QWidget
 void RehaZeilenForm::ObjektInitialisieren()
 {
     formularLeeren(daten.felderLeeren, daten.klinikSendet);
-    if (auto* papier = qobject_cast<platform::ui::ComboBox*>(steuerelement(this, QStringLiteral("cmbAuswahl"), 1)))
-        D::ComboSchlüsselAuswählen(papier, QStringLiteral("N"));
     for (const auto& [index, schlüssel] : daten.comboVorgaben)
         if (auto* c = qobject_cast<platform::ui::ComboBox*>(steuerelement(this, QStringLiteral("cmbAuswahl"), index)))
             D::ComboSchlüsselAuswählen(c, schlüssel);
-    mitglieder->mbInitialisiert = true;
-    EreignisseAktiv = true;
-    if (Startmodus() != V::Anlegen)
-        return;
-    NachrichtKopfVorbelegen();
-    if (!daten.klinikSendet) {
+    formularBereit();
+    if (daten.klinikSendet)
+        neueNachrichtVorbelegen();
+    else
         // The payer writes to the clinic.
-        N::Kopf.Empfänger = QStringLiteral("KH");
-        N::Kopf.Herkunft = QStringLiteral("KK");
+        neueNachrichtVorbelegen(QStringLiteral("KK"), QStringLiteral("KH"));
+    // Mended: without case data no family was chosen, and a new message of a type without a KV
+    // family went out with the health insurer's header. A message read sets its own.
+    if (daten.nurRV && !modul.ArtRV) {
+        // The family switch looks the family up for the current version, not set before a read.
+        if (modul.Version <= 0)
+            modul.Version = qint16(VarianteZerlegen(modul.ModulVariante).version);
+        modul.NachrichtArtSetzen(true, false);
     }
-    modul.FalldatenEinfügen();
 }
 
 void RehaZeilenForm::FalldatenEintragen(const Variant& werte)
@@ -62,6 +72,8 @@ void RehaZeilenForm::FalldatenEintragen(const Variant& werte)
         textSetzen(steuerelement(this, QStringLiteral("txtAnzeigeDatum"), daten.heute),
             D::DatumKurzeingabe(
                 QStringLiteral("dd. mmmm yyyy"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    if (daten.falldaten)
+        daten.falldaten(*this, werte);
 }
 
 Variant RehaZeilenForm::segmentAuslesen(const SegmentZeilen& z, int version, bool artRV)
@@ -71,15 +83,9 @@ Variant RehaZeilenForm::segmentAuslesen(const SegmentZeilen& z, int version, boo
 
 Variant RehaZeilenForm::FormfelderAuslesen()
 {
-    mitglieder->RichTexteSpiegeln();
-    if (auto* test = steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")))
-        N::Kopf.TestNachricht = test->Value() == 1;
-    N::Kopf.Fehler = Variant();
+    SafeArray s = segmenteBeginnen();
     const int v = modul.Version;
     const bool rv = modul.ArtRV;
-    SafeArray s(0, 0);
-    s.set(0, Variant::null());
-    s.append(modul.KOPSegmentAuslesen());
     for (const ZeilenSegment& seg : daten.reihenfolge) {
         if ((seg.familie == NurFamilie::KV && rv) || (seg.familie == NurFamilie::RV && !rv))
             continue;
@@ -98,32 +104,16 @@ Variant RehaZeilenForm::FormfelderAuslesen()
         if (segment.isArray())
             s.append(segment);
     }
-    for (const Variant& seg : schlussSegmente())
-        s.append(seg);
-    return Variant(std::move(s));
+    return segmenteAbschließen(s);
 }
 
 void RehaZeilenForm::FormfelderFüllen(const Variant& mvSegmente)
 {
-    if (auto* test = steuer<platform::ui::CheckBox>(QStringLiteral("chkTestnachricht")))
-        test->setValue(N::Kopf.TestNachricht ? 1 : 0);
-    const SafeArray leer(0, 0);
-    const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leer;
-    for (qint32 i = 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        // Segment groups are not part of these messages and are passed over.
-        if (!e.isArray() || e.asArray().upperBound() < 1 || e.asArray().at(0).isNull() || e.asArray().at(0).isEmpty())
-            continue;
-        const QString tag = element(e, 1);
-        if (tag == QLatin1String("KOP")) {
-            modul.KOPSegmentFüllen(e);
-        } else if (tag == QLatin1String("VRS") && !modul.Pseudonymisiert) {
-            modul.VRSSegmentFüllen(e);
-        } else if (tag == QLatin1String("DID")) {
-            modul.DIDSegmentFüllen(e);
-        } else if (tag == QLatin1String("DOK")) {
-            frmPDFViewer::AnhängeFüllen(AnhängeFeld(), e);
-        } else if (const SegmentZeilen* z = zeilen.segment(tag)) {
+    // Segment groups are not part of these messages and are passed over.
+    segmenteFüllen(mvSegmente, nullptr, [this](const QString& tag, const Variant& e) {
+        if (modulSegmentFüllen(tag, e, !modul.Pseudonymisiert))
+            return;
+        if (const SegmentZeilen* z = zeilen.segment(tag)) {
             felder.füllen(*z, e);
             for (const auto& [box, rtTag, rtElement] : daten.richTexte)
                 if (rtTag == tag)
@@ -131,7 +121,7 @@ void RehaZeilenForm::FormfelderFüllen(const Variant& mvSegmente)
                         = qobject_cast<platform::ui::RichTextBox*>(steuerelement(this, QStringLiteral("rtbText"), box)))
                         r->setText(element(e, rtElement));
         }
-    }
+    });
     modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
     versionAusNachricht();
 }

@@ -6,6 +6,8 @@
 namespace rehax
 {
 
+class RehaZeilenForm;
+
 /// A segment a form built on rows writes after the header: VRS through the module, every other
 /// tag through its row of `DialogZeilen`; optional segments only while one of their text boxes
 /// holds a value, family-bound ones only for their family.
@@ -28,13 +30,23 @@ struct ZeilenFormDaten
     QList<std::tuple<int, QString, int>> richTexte;
     /// The date display box that a new message's case data set to today; -1 none.
     int heute = -1;
-    /// The text-box arrays emptied with the form.
+    /// The dialog's own text-box arrays emptied with the form (the header's, the date displays
+    /// and the rich-text boxes are emptied by every form).
     QStringList felderLeeren;
     /// The pseudonymised build of the module: the insured person is a row of the dialog.
     bool pseudonymisiert = false;
+    /// The type has no KV family: a new message without case data is one of the pension insurer.
+    bool nurRV = false;
+    /// The dialog's own case data, entered after the shared ones; none when empty.
+    std::function<void(RehaZeilenForm& form, const Variant& werte)> falldaten;
     /// (combo, key) selected every time the form is emptied.
     QList<std::pair<int, QString>> comboVorgaben;
 };
+
+/// The form data of a dialog: its program ("ABE_KV1"), its type prefix ("ABE_KV"), whether the
+/// clinic sends it, and its own text-box arrays.
+ZeilenFormDaten ZeilenFormDatenVon(
+    const char* dialog, const char* präfix, bool klinikSendet, std::initializer_list<const char*> felderLeeren);
 
 /// The main form of the rehabilitation dialogs whose segments are single fields only (the
 /// phase change, its answer, the cancellations, the cost-commitment requests): reading, writing

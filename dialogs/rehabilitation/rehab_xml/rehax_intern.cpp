@@ -3,6 +3,7 @@
 
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/ui/combo_box.h"
@@ -95,6 +96,45 @@ void sichtbarSetzen(QWidget* w, bool sichtbar)
 {
     if (w)
         w->setVisible(sichtbar);
+}
+
+QString rechenzentrumIK(const QString& krankenhausGruppe)
+{
+    if (krankenhausGruppe.isEmpty())
+        return {};
+    const qint32 nr
+        = alsText(feldLesen("InhausPartner",
+                      QStringLiteral("RechenZentrumNr"),
+                      QStringLiteral("IK = ") + framework::dialog::kalVORITesDialog::SQLText(krankenhausGruppe)))
+              .toInt();
+    if (nr <= 0)
+        return {};
+    return alsText(feldLesen("Rechenzentrum", QStringLiteral("IK"), QStringLiteral("Nummer = ") + QString::number(nr)));
+}
+
+QString davKennung(const QString& kassenGruppe)
+{
+    if (kassenGruppe.isEmpty())
+        return {};
+    const qint32 nr = alsText(feldLesen("KommunikationsPartner",
+                                  QStringLiteral("DAV3014XML"),
+                                  QStringLiteral("IK = ") + framework::dialog::kalVORITesDialog::SQLText(kassenGruppe)))
+                          .toInt();
+    if (nr <= 0)
+        return {};
+    return alsText(feldLesen("DAV", QStringLiteral("Kennung"), QStringLiteral("Nummer = ") + QString::number(nr)));
+}
+
+Variant nachrichtSegmenteLesen(const Variant& nummer)
+{
+    platform::automation::Args args;
+    args.name(QStringLiteral("Nummer"), nummer, true);
+    args.name(QStringLiteral("Segmente"), Variant(), true);
+    platform::automation::invoke(framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
+        QStringLiteral("NachrichtLesen"),
+        platform::automation::InvokeKind::Method,
+        args);
+    return args.named[1].value;
 }
 
 Variant feldLesen(const char* klasse, const QString& feld, const QString& bedingung)

@@ -34,6 +34,14 @@ void sichtbarSetzen(QWidget* w, bool sichtbar);
 Variant feldLesen(const char* klasse, const QString& feld, const QString& bedingung);
 /// `FelderLesen`: the values 1 … n; an array with upper bound 0 when no row matches.
 Variant felderLesen(const char* klasse, const QStringList& felder, const QString& bedingung);
+/// The segments of the stored message `nummer` (`NachrichtLesen` of the server's Nachricht).
+Variant nachrichtSegmenteLesen(const Variant& nummer);
+/// The IK of the data centre of a hospital group (its in-house partner's `RechenZentrumNr`); ""
+/// without a group or data centre.
+QString rechenzentrumIK(const QString& krankenhausGruppe);
+/// The DAV code of an insurer group (its communication partner's `DAV3014XML`); "" without a
+/// group or code.
+QString davKennung(const QString& kassenGruppe);
 /// A server setting as a flag; unreadable or empty counts as False.
 bool einstellungWahr(const QString& kennung, const Variant& ref1, const Variant& ref2);
 /// Text of a value; "" for Null, Empty and Missing.

@@ -13,26 +13,14 @@ using namespace zeilenbau;
 namespace
 {
 
-SegmentZeilen admOhneICD()
-{
-    SegmentZeilen adm {QStringLiteral("ADM"), QStringLiteral("rxADM_ALL"), 6, 0, 2, {}, {}};
-    adm.felder = {k(2, "txtADM", 0, 2, 1), f(3, "txtADM", 1, 2)};
-    return adm;
-}
-
 ZeilenFormDaten formDaten(const char* dialog, const char* präfix, bool klinik)
 {
-    ZeilenFormDaten d;
-    d.dialog = QString::fromUtf8(dialog);
-    d.präfix = QString::fromUtf8(präfix);
-    d.klinikSendet = klinik;
+    ZeilenFormDaten d = ZeilenFormDatenVon(dialog, präfix, klinik, {"txtLBS", "txtABS"});
     d.reihenfolge = {{QStringLiteral("ADM")},
         {QStringLiteral("VRS")},
         {QStringLiteral("LBS"), true, NurFamilie::KV},
         {QStringLiteral("ABS")}};
     d.heute = 2;
-    for (const char* n : {"txtKOP", "txtADM", "txtVRS", "txtLBS", "txtABS", "txtAnzeigeDatum", "rtbText"})
-        d.felderLeeren << QString::fromUtf8(n);
     return d;
 }
 

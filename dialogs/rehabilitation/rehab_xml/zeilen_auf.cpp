@@ -38,14 +38,7 @@ DialogZeilen auf()
         sp(14, 5, st("txtBPS", 4)),
         sp(25, 3, st("txtBPS", 2))};
     GridZeilen knd {QStringLiteral("KND"), QStringLiteral("rxKND"), 12, 2, 9, {}, {}, 8, true};
-    knd.spalten = {sp(2, 1, st("txtKND", 0)),
-        sp(3, 2, st("txtKND", 1)),
-        sp(4, 4, st("txtKND", 3)),
-        sp(5, 5, st("txtKND", 4)),
-        sp(6, 6, st("txtAnzeigeDatum", 5)),
-        sp(7, 7, st("cmbAuswahl", 7)),
-        sp(8, 8, st("txtKND", 7)),
-        sp(9, 3, st("txtKND", 2), über6)};
+    knd.spalten = kindSpalten(5) << sp(8, 8, st("txtKND", 7)) << sp(9, 3, st("txtKND", 2), über6);
     // The first diagnosis row is always written, filled or not.
     GridZeilen dia {QStringLiteral("DIA"), QStringLiteral("rxDIA"), 9, 1, 9, {}, {}, 6, false, false, true};
     dia.spalten = {sp(2, 1, st("txtDIA", 0)),
@@ -114,8 +107,7 @@ FormularRegeln AUFFormularRegeln()
         -1,
         -1,
         NurFamilie::KV}
-            << SichtRegel {s({{"lblBPS", 6}, {"cmbAuswahl", 14}}), -1, 5, NurFamilie::Alle}
-            << SichtRegel {s({{"lblBPS", 2}, {"txtBPS", 2}, {"lblKND", 2}, {"txtKND", 2}}), 7, -1, NurFamilie::Alle};
+            << SichtRegel {s({{"lblBPS", 6}, {"cmbAuswahl", 14}}), -1, 5, NurFamilie::Alle} << VorsatzwortRegel();
     return r;
 }
 

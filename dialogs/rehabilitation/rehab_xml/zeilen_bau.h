@@ -56,6 +56,26 @@ inline SegmentZeilen admZeilen()
     return adm;
 }
 
+/// The administrative data ADM without the ICD version: processing key, business-case number.
+inline SegmentZeilen admOhneICD()
+{
+    SegmentZeilen adm {QStringLiteral("ADM"), QStringLiteral("rxADM_ALL"), 6, 0, 2, {}, {}};
+    adm.felder = {k(2, "txtADM", 0, 2, 1), f(3, "txtADM", 1, 2)};
+    return adm;
+}
+
+/// The columns of a child's person in the KND grid: name, first name, name suffix, title, the
+/// birth date (display box `geburtsdatum`) and sex; a dialog appends its own columns.
+inline QList<SpaltenZeile> kindSpalten(int geburtsdatum)
+{
+    return {sp(2, 1, st("txtKND", 0)),
+        sp(3, 2, st("txtKND", 1)),
+        sp(4, 4, st("txtKND", 3)),
+        sp(5, 5, st("txtKND", 4)),
+        sp(6, 6, st("txtAnzeigeDatum", geburtsdatum)),
+        sp(7, 7, st("cmbAuswahl", 7))};
+}
+
 /// The living donor LBS of the discharge and the admission on tab 0 with its birth-date box.
 inline SegmentZeilen lbsZeilen(int datum)
 {

@@ -21,13 +21,6 @@ using namespace intern;
 namespace
 {
 
-SegmentZeilen admOhneICD()
-{
-    SegmentZeilen adm {QStringLiteral("ADM"), QStringLiteral("rxADM_ALL"), 6, 0, 2, {}, {}};
-    adm.felder = {k(2, "txtADM", 0, 2, 1), f(3, "txtADM", 1, 2)};
-    return adm;
-}
-
 SchlüsselTabellen tabellen()
 {
     SchlüsselTabellen t = kopfTabellen();
@@ -37,13 +30,8 @@ SchlüsselTabellen tabellen()
 
 ZeilenFormDaten formDaten(const char* dialog, const char* präfix, bool klinik)
 {
-    ZeilenFormDaten d;
-    d.dialog = QString::fromUtf8(dialog);
-    d.präfix = QString::fromUtf8(präfix);
-    d.klinikSendet = klinik;
+    ZeilenFormDaten d = ZeilenFormDatenVon(dialog, präfix, klinik, {"txtAAB", "txtSAC"});
     d.pseudonymisiert = true;
-    for (const char* n : {"txtKOP", "txtADM", "txtVRS", "txtAAB", "txtSAC", "txtAnzeigeDatum", "rtbText"})
-        d.felderLeeren << QString::fromUtf8(n);
     return d;
 }
 
@@ -145,6 +133,13 @@ ZeilenFormDaten AABFormDaten()
     d.reihenfolge
         = {{QStringLiteral("ADM")}, {QStringLiteral("SAC"), true}, {QStringLiteral("VRS")}, {QStringLiteral("AAB")}};
     d.richTexte = {{1, QStringLiteral("AAB"), 3}};
+    // The header without the insured person's name, then the pseudonymised person with the
+    // birth year of the newest enquiry of the case.
+    d.falldaten = [](RehaZeilenForm& form, const Variant& werte) {
+        textSetzen(steuerelement(&form, QStringLiteral("txtKOP"), 6), QString());
+        textSetzen(steuerelement(&form, QStringLiteral("txtKOP"), 8), QString());
+        PseudoVRSFalldaten(&form, werte, AnfrageGeburtsjahr(form.modul.FallNrKH, form.modul.FallNrKK));
+    };
     return d;
 }
 
@@ -152,6 +147,10 @@ ZeilenFormDaten AZBFormDaten()
 {
     ZeilenFormDaten d = formDaten("AZB_KV1", "AZB_KV", false);
     d.reihenfolge = {{QStringLiteral("ADM")}, {QStringLiteral("VRS")}};
+    // The pseudonymised person with the birth year of the case's birth date.
+    d.falldaten = [](RehaZeilenForm& form, const Variant& werte) {
+        PseudoVRSFalldaten(&form, werte, GeburtsjahrAusFalldaten(werte));
+    };
     return d;
 }
 
@@ -207,14 +206,7 @@ QString AnfrageGeburtsjahr(qint32 fallNrKH, qint32 fallNrKK)
             .arg(nummern.join(QStringLiteral(", "))));
     if (alsText(nr).isEmpty())
         return {};
-    platform::automation::Args args;
-    args.name(QStringLiteral("Nummer"), nr, true);
-    args.name(QStringLiteral("Segmente"), Variant(), true);
-    platform::automation::invoke(framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
-        QStringLiteral("NachrichtLesen"),
-        platform::automation::InvokeKind::Method,
-        args);
-    const Variant segmente = args.named[1].value;
+    const Variant segmente = nachrichtSegmenteLesen(nr);
     for (qint32 i = 1; segmente.isArray() && i <= segmente.asArray().upperBound(); ++i)
         if (element(segmente.asArray().at(i), 1) == QLatin1String("VRS"))
             return element(segmente.asArray().at(i), 30);

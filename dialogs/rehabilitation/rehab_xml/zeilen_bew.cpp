@@ -212,14 +212,7 @@ DialogZeilen bew()
     GridZeilen lze {QStringLiteral("LZE"), QStringLiteral("rxLZE"), 3, 3, 3, {}, {}, 2, false};
     lze.spalten = {sp(2, 1, st("txtAnzeigeDatum", 11)), sp(3, 2, st("txtAnzeigeDatum", 12))};
     GridZeilen knd {QStringLiteral("KND"), QStringLiteral("rxKND"), 12, 4, 9, {}, {}, 8, true};
-    knd.spalten = {sp(2, 1, st("txtKND", 0)),
-        sp(3, 2, st("txtKND", 1)),
-        sp(4, 4, st("txtKND", 3)),
-        sp(5, 5, st("txtKND", 4)),
-        sp(6, 6, st("txtAnzeigeDatum", 2)),
-        sp(7, 7, st("cmbAuswahl", 7)),
-        sp(8, 8, st("txtKND", 7)),
-        sp(9, 3, st("txtKND", 2), {{7, -1}})};
+    knd.spalten = kindSpalten(2) << sp(8, 8, st("txtKND", 7)) << sp(9, 3, st("txtKND", 2), {{7, -1}});
     // A child's diagnoses (control list "KND/DIA").
     GridZeilen knddia {
         QStringLiteral("KNDDIA"), QStringLiteral("rxDIA"), 9, 4, 9, QStringLiteral("grdKNDDIA"), {}, 0, false};
@@ -322,14 +315,11 @@ FormularRegeln BEWFormularRegeln()
              {"lblVRSB", 16},
              {"txtMIT", 14},
              {"lblPAR", 5},
-             {"txtPAR", 5},
-             {"lblBPS", 2},
-             {"txtBPS", 2},
-             {"lblKND", 2},
-             {"txtKND", 2}}),
+             {"txtPAR", 5}}),
             7,
             -1,
             alle},
+        VorsatzwortRegel(),
         {s({{"lblIAU", 11}, {"txtIAU", 11}}), -1, 5, alle},
         {s({{"lblIAU", 15},
              {"cmbAuswahl", 27},

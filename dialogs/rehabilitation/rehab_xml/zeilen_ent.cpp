@@ -42,15 +42,8 @@ DialogZeilen ent()
         sp(28, 8, st("txtAnzeigeDatum", 10), {{7, -1}}),
         sp(29, 9, st("txtAnzeigeDatum", 11), {{7, -1}})};
     GridZeilen knd {QStringLiteral("KND"), QStringLiteral("rxKND"), 12, 2, 11, {}, {}, 7, true};
-    knd.spalten = {sp(2, 1, st("txtKND", 0)),
-        sp(3, 2, st("txtKND", 1)),
-        sp(4, 4, st("txtKND", 3)),
-        sp(5, 5, st("txtKND", 4)),
-        sp(6, 6, st("txtAnzeigeDatum", 2)),
-        sp(7, 7, st("cmbAuswahl", 7)),
-        sp(9, 3, st("txtKND", 2)),
-        sp(10, 8, st("txtAnzeigeDatum", 12)),
-        sp(11, 9, st("txtAnzeigeDatum", 13))};
+    knd.spalten = kindSpalten(2) << sp(9, 3, st("txtKND", 2)) << sp(10, 8, st("txtAnzeigeDatum", 12))
+                                 << sp(11, 9, st("txtAnzeigeDatum", 13));
     // For RV and MV the secondary columns and the result count as empty and are not written.
     GridZeilen dia {QStringLiteral("DIA"), QStringLiteral("rxDIA"), 9, 1, 9, {}, {}, 7, false, true};
     dia.spalten = {sp(2, 1, st("txtDIA", 0)),
@@ -136,14 +129,11 @@ FormularRegeln ENTFormularRegeln()
                                {"dtpDatumsBox", 12},
                                {"lblKND", 8},
                                {"txtAnzeigeDatum", 13},
-                               {"dtpDatumsBox", 13},
-                               {"lblBPS", 2},
-                               {"txtBPS", 2},
-                               {"lblKND", 2},
-                               {"txtKND", 2}}),
+                               {"dtpDatumsBox", 13}}),
                    7,
                    -1,
-                   alle};
+                   alle}
+            << VorsatzwortRegel();
     return r;
 }
 

@@ -14,13 +14,6 @@ using namespace zeilenbau;
 namespace
 {
 
-SegmentZeilen admOhneICD()
-{
-    SegmentZeilen adm {QStringLiteral("ADM"), QStringLiteral("rxADM_ALL"), 6, 0, 2, {}, {}};
-    adm.felder = {k(2, "txtADM", 0, 2, 1), f(3, "txtADM", 1, 2)};
-    return adm;
-}
-
 const QList<Bedingung> rvAb8 {{8, -1, NurFamilie::RV}};
 
 DialogZeilen anv(bool antrag)
@@ -57,13 +50,8 @@ DialogZeilen aak()
 
 ZeilenFormDaten formDaten(const char* dialog, const char* präfix, bool klinik)
 {
-    ZeilenFormDaten d;
-    d.dialog = QString::fromUtf8(dialog);
-    d.präfix = QString::fromUtf8(präfix);
-    d.klinikSendet = klinik;
+    ZeilenFormDaten d = ZeilenFormDatenVon(dialog, präfix, klinik, {"txtVER"});
     d.reihenfolge = {{QStringLiteral("ADM")}, {QStringLiteral("VRS")}, {QStringLiteral("VER")}};
-    for (const char* n : {"txtKOP", "txtADM", "txtVRS", "txtVER", "txtAnzeigeDatum", "rtbText"})
-        d.felderLeeren << QString::fromUtf8(n);
     return d;
 }
 

@@ -13,28 +13,6 @@ using namespace zeilenbau;
 namespace
 {
 
-SegmentZeilen admOhneICD()
-{
-    SegmentZeilen adm {QStringLiteral("ADM"), QStringLiteral("rxADM_ALL"), 6, 0, 2, {}, {}};
-    adm.felder = {k(2, "txtADM", 0, 2, 1), f(3, "txtADM", 1, 2)};
-    return adm;
-}
-
-ZeilenFormDaten formDaten(
-    const char* dialog, const char* präfix, bool klinik, std::initializer_list<const char*> felder)
-{
-    ZeilenFormDaten d;
-    d.dialog = QString::fromUtf8(dialog);
-    d.präfix = QString::fromUtf8(präfix);
-    d.klinikSendet = klinik;
-    for (const char* n : {"txtKOP", "txtADM", "txtVRS"})
-        d.felderLeeren << QString::fromUtf8(n);
-    for (const char* n : felder)
-        d.felderLeeren << QString::fromUtf8(n);
-    d.felderLeeren << QStringLiteral("txtAnzeigeDatum") << QStringLiteral("rtbText");
-    return d;
-}
-
 DialogZeilen zgr()
 {
     DialogZeilen z;
@@ -127,7 +105,7 @@ const DialogZeilen& AMVZeilen()
 
 ZeilenFormDaten ZGRFormDaten()
 {
-    ZeilenFormDaten d = formDaten("ZGR_KV1", "ZGR_KV", true, {"txtLBS", "txtREC"});
+    ZeilenFormDaten d = ZeilenFormDatenVon("ZGR_KV1", "ZGR_KV", true, {"txtLBS", "txtREC"});
     d.reihenfolge
         = {{QStringLiteral("ADM")}, {QStringLiteral("VRS")}, {QStringLiteral("LBS"), true}, {QStringLiteral("REC")}};
     d.heute = 2;
@@ -138,7 +116,7 @@ ZeilenFormDaten ZGRFormDaten()
 
 ZeilenFormDaten MWEFormDaten()
 {
-    ZeilenFormDaten d = formDaten("MWE_RV1", "MWE_RV", true, {"txtMWE", "txtDIA"});
+    ZeilenFormDaten d = ZeilenFormDatenVon("MWE_RV1", "MWE_RV", true, {"txtMWE", "txtDIA"});
     d.reihenfolge
         = {{QStringLiteral("ADM")}, {QStringLiteral("VRS")}, {QStringLiteral("MWE")}, {QStringLiteral("DIA"), true}};
     return d;
@@ -146,7 +124,7 @@ ZeilenFormDaten MWEFormDaten()
 
 ZeilenFormDaten UNTFormDaten()
 {
-    ZeilenFormDaten d = formDaten("UNT_KV1", "UNT_KV", true, {"txtUBR", "txtLBS"});
+    ZeilenFormDaten d = ZeilenFormDatenVon("UNT_KV1", "UNT_KV", true, {"txtUBR", "txtLBS"});
     d.reihenfolge = {{QStringLiteral("ADM")},
         {QStringLiteral("VRS")},
         {QStringLiteral("LBS"), true, NurFamilie::KV},
@@ -156,7 +134,7 @@ ZeilenFormDaten UNTFormDaten()
 
 ZeilenFormDaten AMVFormDaten()
 {
-    ZeilenFormDaten d = formDaten("AMV_MV1", "AMV_KV", false, {"txtAMV", "txtSAC"});
+    ZeilenFormDaten d = ZeilenFormDatenVon("AMV_MV1", "AMV_KV", false, {"txtAMV", "txtSAC"});
     d.reihenfolge
         = {{QStringLiteral("ADM")}, {QStringLiteral("SAC"), true}, {QStringLiteral("VRS")}, {QStringLiteral("AMV")}};
     return d;

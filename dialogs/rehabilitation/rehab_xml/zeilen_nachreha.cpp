@@ -19,30 +19,11 @@ using namespace intern;
 namespace
 {
 
-SegmentZeilen adm()
-{
-    SegmentZeilen a {QStringLiteral("ADM"), QStringLiteral("rxADM_ALL"), 6, 0, 2, {}, {}};
-    a.felder = {k(2, "txtADM", 0, 2, 1), f(3, "txtADM", 1, 2)};
-    return a;
-}
-
 FeldZeile reich(int element, int feld, int box, int eintrag)
 {
     FeldZeile z = f(element, "txtCSW", feld, eintrag);
     z.markieren = st("rtbText", box);
     return z;
-}
-
-ZeilenFormDaten formDaten(
-    const char* dialog, const char* präfix, bool klinik, std::initializer_list<const char*> leeren)
-{
-    ZeilenFormDaten d;
-    d.dialog = QString::fromUtf8(dialog);
-    d.präfix = QString::fromUtf8(präfix);
-    d.klinikSendet = klinik;
-    for (const char* n : leeren)
-        d.felderLeeren << QString::fromUtf8(n);
-    return d;
 }
 
 DialogZeilen erg()
@@ -60,7 +41,7 @@ DialogZeilen erg()
         sp(14, 5, st("txtBPS", 4)),
         sp(10, 6, st("txtAnzeigeDatum", 2)),
         sp(3, 7, st("cmbAuswahl", 4))};
-    z.segmente = {adm(), e};
+    z.segmente = {admOhneICD(), e};
     z.grids = {bps};
     z.schlüssel = kopfTabellen();
     z.schlüssel << tabelle("3014_XML_108_HINWEIS_KOSTENUEB", {4}) << tabelle("3014_XML_20_ART_VERSORGUNG", {5})
@@ -91,7 +72,7 @@ DialogZeilen csw()
         k(15, "txtCSW", 12, 11, 14),
         k(16, "txtCSW", 14, 12, -1),
         k(17, "txtCSW", 15, 13, -1)};
-    z.segmente = {adm(), sac, c};
+    z.segmente = {admOhneICD(), sac, c};
     z.schlüssel = {tabelle("3014_XML_FACHABTEILUNG", {0}),
         tabelle("3014_XML_139_PAPIERANLAGE", {1, 12, 13}),
         tabelle("3014_XML_174_VERARBEITUNGSKENN", {2}),
@@ -107,7 +88,7 @@ DialogZeilen nra()
     DialogZeilen z;
     SegmentZeilen n {QStringLiteral("NRA"), QStringLiteral("rxNRA"), 3, 0, 2, {}, {}};
     n.felder = {k(2, "txtNRA", 0, 4, 1), d(3, "txtNRA", 1, 2, 2)};
-    z.segmente = {adm(), n};
+    z.segmente = {admOhneICD(), n};
     z.schlüssel = kopfTabellen();
     z.schlüssel << tabelle("3014_XML_ERWERBSPROGNOSE", {4});
     z.pflicht = kopfPflicht(false);
@@ -145,8 +126,8 @@ const DialogZeilen& NRAZeilen()
 
 ZeilenFormDaten ERGFormDaten()
 {
-    ZeilenFormDaten d = formDaten(
-        "ERG_RV1", "ERG_RV", false, {"txtKOP", "txtADM", "txtVRS", "txtBPS", "txtERG", "txtAnzeigeDatum", "rtbText"});
+    ZeilenFormDaten d = ZeilenFormDatenVon("ERG_RV1", "ERG_RV", false, {"txtBPS", "txtERG"});
+    d.nurRV = true;
     d.reihenfolge = {{QStringLiteral("ADM")}, {QStringLiteral("VRS")}, {QStringLiteral("ERG")}};
     d.richTexte = {{1, QStringLiteral("ERG"), 3}};
     return d;
@@ -154,8 +135,8 @@ ZeilenFormDaten ERGFormDaten()
 
 ZeilenFormDaten CSWFormDaten()
 {
-    ZeilenFormDaten d = formDaten(
-        "CSW_RV1", "CSW_RV", true, {"txtKOP", "txtADM", "txtVRS", "txtCSW", "txtSAC", "txtAnzeigeDatum", "rtbText"});
+    ZeilenFormDaten d = ZeilenFormDatenVon("CSW_RV1", "CSW_RV", true, {"txtCSW", "txtSAC"});
+    d.nurRV = true;
     d.reihenfolge
         = {{QStringLiteral("ADM")}, {QStringLiteral("SAC"), true}, {QStringLiteral("VRS")}, {QStringLiteral("CSW")}};
     d.richTexte = {{1, QStringLiteral("CSW"), 6},
@@ -167,8 +148,7 @@ ZeilenFormDaten CSWFormDaten()
 
 ZeilenFormDaten NRAFormDaten()
 {
-    ZeilenFormDaten d
-        = formDaten("NRA_KV1", "NRA_KV", true, {"txtKOP", "txtADM", "txtVRS", "txtNRA", "txtAnzeigeDatum", "rtbText"});
+    ZeilenFormDaten d = ZeilenFormDatenVon("NRA_KV1", "NRA_KV", true, {"txtNRA"});
     d.reihenfolge = {{QStringLiteral("ADM")}, {QStringLiteral("VRS")}, {QStringLiteral("NRA")}};
     return d;
 }
@@ -243,14 +223,7 @@ QString AnfrageVersichertenLesen(kalVORITesDialogNachrichtRehaX& modul)
             .arg(kalVORITesDialogNachrichtRehaX::InListe(varianten)));
     if (alsText(nummer).isEmpty())
         return {};
-    platform::automation::Args args;
-    args.name(QStringLiteral("Nummer"), nummer, true);
-    args.name(QStringLiteral("Segmente"), Variant(), true);
-    platform::automation::invoke(framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Nachricht")),
-        QStringLiteral("NachrichtLesen"),
-        platform::automation::InvokeKind::Method,
-        args);
-    const Variant segmente = args.named[1].value;
+    const Variant segmente = nachrichtSegmenteLesen(nummer);
     if (!segmente.isArray())
         return {};
     const SafeArray& a = segmente.asArray();

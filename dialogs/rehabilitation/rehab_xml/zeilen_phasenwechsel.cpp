@@ -13,26 +13,6 @@ using namespace zeilenbau;
 namespace
 {
 
-/// ADM of the requests and answers without the ICD version.
-SegmentZeilen admOhneICD()
-{
-    SegmentZeilen adm {QStringLiteral("ADM"), QStringLiteral("rxADM_ALL"), 6, 0, 2, {}, {}};
-    adm.felder = {k(2, "txtADM", 0, 2, 1), f(3, "txtADM", 1, 2)};
-    return adm;
-}
-
-const QStringList& leeren()
-{
-    static const QStringList l {QStringLiteral("txtKOP"),
-        QStringLiteral("txtADM"),
-        QStringLiteral("txtVRS"),
-        QStringLiteral("txtLBS"),
-        QStringLiteral("txtVER"),
-        QStringLiteral("txtAnzeigeDatum"),
-        QStringLiteral("rtbText")};
-    return l;
-}
-
 DialogZeilen apw()
 {
     DialogZeilen z;
@@ -76,29 +56,21 @@ const DialogZeilen& AAPZeilen()
 
 ZeilenFormDaten APWFormDaten()
 {
-    ZeilenFormDaten d;
-    d.dialog = QStringLiteral("APW_KV1");
-    d.präfix = QStringLiteral("APW_KV");
-    d.klinikSendet = true;
+    ZeilenFormDaten d = ZeilenFormDatenVon("APW_KV1", "APW_KV", true, {"txtLBS", "txtVER"});
     // The living donor is written whatever the family once one of its fields is filled.
     d.reihenfolge
         = {{QStringLiteral("ADM")}, {QStringLiteral("VRS")}, {QStringLiteral("VER")}, {QStringLiteral("LBS"), true}};
     d.heute = 3;
-    d.felderLeeren = leeren();
     return d;
 }
 
 ZeilenFormDaten AAPFormDaten()
 {
-    ZeilenFormDaten d;
-    d.dialog = QStringLiteral("AAP_KV1");
-    d.präfix = QStringLiteral("AAP_KV");
-    d.klinikSendet = false;
+    ZeilenFormDaten d = ZeilenFormDatenVon("AAP_KV1", "AAP_KV", false, {"txtLBS", "txtVER"});
     d.reihenfolge
         = {{QStringLiteral("ADM")}, {QStringLiteral("VRS")}, {QStringLiteral("VER")}, {QStringLiteral("LBS"), true}};
     d.richTexte = {{1, QStringLiteral("VER"), 5}};
     d.heute = 4;
-    d.felderLeeren = leeren();
     return d;
 }
 

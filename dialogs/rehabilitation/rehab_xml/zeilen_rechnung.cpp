@@ -22,13 +22,6 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace
 {
 
-SegmentZeilen admOhneICD()
-{
-    SegmentZeilen adm {QStringLiteral("ADM"), QStringLiteral("rxADM_ALL"), 6, 0, 2, {}, {}};
-    adm.felder = {k(2, "txtADM", 0, 2, 1), f(3, "txtADM", 1, 2)};
-    return adm;
-}
-
 SegmentZeilen sacZeilen()
 {
     SegmentZeilen sac {QStringLiteral("SAC"), QStringLiteral("rxSAC"), 30, 0, 20, {}, {}};
@@ -153,6 +146,11 @@ FormularRegeln ZSZFormularRegeln()
             << SichtRegel {steuer({{"lblREC", 10}, {"cmbAuswahl", 8}}), 8, -1, NurFamilie::RV};
     r.falldaten = {{FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 8}, 22}};
     return r;
+}
+
+QStringList RechnungsFelder()
+{
+    return {QStringLiteral("txtSAC"), QStringLiteral("txtLBS"), QStringLiteral("txtREC"), QStringLiteral("txtENT")};
 }
 
 QStringList EntgeltTitel(bool kurz)

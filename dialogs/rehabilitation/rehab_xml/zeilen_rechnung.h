@@ -26,6 +26,9 @@ FormularRegeln ZSZFormularRegeln();
 /// The paid fee lines of the payment record (grid `grdZPRENT`, segments ENT).
 const GridZeilen& ZPRENTZeilen();
 
+/// The text-box arrays an invoice and its payment record empty with the form: the contact, the
+/// living donor, the invoice's data and the fee editor.
+QStringList RechnungsFelder();
 /// The titles of the fee grids behind "Nr".
 QStringList EntgeltTitel(bool kurz);
 

@@ -106,8 +106,7 @@ DialogZeilen atv()
 DialogZeilen aav()
 {
     DialogZeilen z;
-    SegmentZeilen adm {QStringLiteral("ADM"), QStringLiteral("rxADM_ALL"), 6, 0, 2, {}, {}};
-    adm.felder = {k(2, "txtADM", 0, 2, 1), f(3, "txtADM", 1, 2)};
+    const SegmentZeilen adm = admOhneICD();
 
     // The three layouts of VER: below version 5, from version 5 for RV/MV, from version 5 for KV.
     const QList<Bedingung> bis4 {{-1, 4}};
@@ -303,8 +302,7 @@ FormularRegeln ATVFormularRegeln()
                    -1,
                    -1,
                    NurFamilie::KV}
-            << SichtRegel {s({{"lblBPS", 2}, {"txtBPS", 2}, {"lblKND", 2}, {"txtKND", 2}}), 7, -1, alle}
-            << SichtRegel {s({{"lblBPS", 6}, {"cmbAuswahl", 16}}), 7, -1, NurFamilie::KV};
+            << VorsatzwortRegel() << SichtRegel {s({{"lblBPS", 6}, {"cmbAuswahl", 16}}), 7, -1, NurFamilie::KV};
     r.falldaten = {{FalldatenRegel::Art::Jahr, {QStringLiteral("txtADM"), 2}, 21},
         {FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 5}, 22},
         {FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 4}, 23}};
@@ -337,8 +335,7 @@ FormularRegeln AAVFormularRegeln()
                    -1,
                    -1,
                    NurFamilie::RV}
-            << SichtRegel {s({{"lblBPS", 2}, {"txtBPS", 2}, {"lblKND", 2}, {"txtKND", 2}}), 7, -1, alle}
-            << SichtRegel {s({{"lblBPS", 7}, {"cmbAuswahl", 13}}), 7, -1, NurFamilie::KV};
+            << VorsatzwortRegel() << SichtRegel {s({{"lblBPS", 7}, {"cmbAuswahl", 13}}), 7, -1, NurFamilie::KV};
     r.falldaten = {{FalldatenRegel::Art::Combo, {QStringLiteral("cmbAuswahl"), 12}, 22}};
     return r;
 }

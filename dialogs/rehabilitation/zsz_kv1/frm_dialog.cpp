@@ -7,9 +7,7 @@
 
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "dialogs/rehabilitation/rehab_xml/zeilen_rechnung.h"
-#include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/dialog/listen.h"
-#include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/dialog_nachricht.h"
 #include "platform/automation/safe_array.h"
 
@@ -20,7 +18,6 @@ using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace I = rehax::intern;
-using framework::dialog::rehabilitation::frmPDFViewer;
 
 namespace
 {
@@ -52,32 +49,14 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::ObjektInitialisieren()
 {
-    formularLeeren({QStringLiteral("txtKOP"),
-                       QStringLiteral("txtADM"),
-                       QStringLiteral("txtSAC"),
-                       QStringLiteral("txtVRS"),
-                       QStringLiteral("txtLBS"),
-                       QStringLiteral("txtREC"),
-                       QStringLiteral("txtENT"),
-                       QStringLiteral("txtZPR"),
-                       QStringLiteral("txtZPRENT"),
-                       QStringLiteral("txtAnzeigeDatum"),
-                       QStringLiteral("rtbText")},
-        false);
-    D::ComboSchlüsselAuswählen(ui->cmbAuswahl_1, QStringLiteral("N"));
+    formularLeeren(rehax::RechnungsFelder() << QStringLiteral("txtZPR") << QStringLiteral("txtZPRENT"), false);
     // Every record starts with the euro, not only the first of a run.
     D::ComboSchlüsselAuswählen(ui->cmbAuswahl_4, QStringLiteral("EUR"));
     ent.Initialisieren();
     zprEnt.Initialisieren();
-    mitglieder->mbInitialisiert = true;
-    EreignisseAktiv = true;
-    if (Startmodus() == framework::dialog::kalVORITesVorgabe::Anlegen) {
-        NachrichtKopfVorbelegen();
-        // The payer writes to the clinic.
-        N::Kopf.Empfänger = QStringLiteral("KH");
-        N::Kopf.Herkunft = QStringLiteral("KK");
-        modul.FalldatenEinfügen();
-    }
+    formularBereit();
+    // The payer writes to the clinic.
+    neueNachrichtVorbelegen(QStringLiteral("KK"), QStringLiteral("KH"));
 }
 
 void frmDialog::FelderNachVersion()
@@ -89,24 +68,19 @@ void frmDialog::FelderNachVersion()
 
 Variant frmDialog::FormfelderAuslesen()
 {
-    mitglieder->RichTexteSpiegeln();
-    N::Kopf.TestNachricht = ui->chkTestnachricht->Value() == 1;
-    N::Kopf.Fehler = Variant();
+    SafeArray s = segmenteBeginnen();
     const int v = modul.Version;
     const bool rv = modul.ArtRV;
-    SafeArray s(0, 0);
-    s.set(0, Variant::null());
-    s.append(modul.KOPSegmentAuslesen());
-    s.append(felder.auslesen(*zeilen.segment(QStringLiteral("ADM")), v, rv));
+    s.append(segmentNachZeilen(QStringLiteral("ADM")));
     if (!felder.feldLeer(QStringLiteral("txtSAC")) && (v >= 7 || (v >= 5 && !rv)))
-        s.append(felder.auslesen(*zeilen.segment(QStringLiteral("SAC")), v, rv));
+        s.append(segmentNachZeilen(QStringLiteral("SAC")));
     s.append(modul.VRSSegmentAuslesen());
     if (!rv && !felder.feldLeer(QStringLiteral("txtLBS")))
-        s.append(felder.auslesen(*zeilen.segment(QStringLiteral("LBS")), v, rv));
-    s.append(felder.auslesen(*zeilen.segment(QStringLiteral("REC")), v, rv));
+        s.append(segmentNachZeilen(QStringLiteral("LBS")));
+    s.append(segmentNachZeilen(QStringLiteral("REC")));
     for (const Variant& e : rehax::EntgeltSegmente(ui->grdENT, true))
         s.append(e);
-    const Variant zpr = felder.auslesen(*zeilen.segment(QStringLiteral("ZPR")), v, rv);
+    const Variant zpr = segmentNachZeilen(QStringLiteral("ZPR"));
     const bool geprüft = !ui->txtZPR_0->Text().isEmpty() || !ui->txtZPR_1->Text().isEmpty();
     const QList<Variant> bezahlt = rehax::EntgeltSegmente(ui->grdZPRENT, geprüft);
     if (geprüft || !bezahlt.isEmpty()) {
@@ -115,16 +89,11 @@ Variant frmDialog::FormfelderAuslesen()
             gruppe.append(e);
         s.append(Variant(std::move(gruppe)));
     }
-    for (const Variant& seg : schlussSegmente())
-        s.append(seg);
-    return Variant(std::move(s));
+    return segmenteAbschließen(s);
 }
 
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
-    ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
-    const SafeArray leerFeld(0, 0);
-    const SafeArray& a = mvSegmente.isArray() ? mvSegmente.asArray() : leerFeld;
     int entgelte = 0;
     int bezahlt = 0;
     auto zeileFüllen = [](platform::ui::Grid* g, const Variant& e, int& zähler) {
@@ -136,35 +105,24 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         }
         rehax::EntgeltZeileFüllen(g, e, ziel, zähler);
     };
-    for (qint32 i = 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        if (!e.isArray() || e.asArray().upperBound() < 1)
-            continue;
-        if (leer(e)) {
-            // The group of the payer's check: its ZPR segment and the fee lines as paid.
-            const SafeArray& g = e.asArray();
-            for (qint32 j = 1; j <= g.upperBound(); ++j) {
-                const Variant& m = g.at(j);
-                if (leer(m))
-                    continue;
-                const QString tag = I::element(m, 1);
-                if (tag == QLatin1String("ZPR"))
-                    felder.füllen(*zeilen.segment(tag), m);
-                else if (tag == QLatin1String("ENT"))
-                    zeileFüllen(ui->grdZPRENT, m, bezahlt);
-            }
-            continue;
+    // The group of the payer's check: its ZPR segment and the fee lines as paid.
+    auto prüfung = [&](const Variant& e) {
+        const SafeArray& g = e.asArray();
+        for (qint32 j = 1; j <= g.upperBound(); ++j) {
+            const Variant& m = g.at(j);
+            if (leer(m))
+                continue;
+            const QString tag = I::element(m, 1);
+            if (tag == QLatin1String("ZPR"))
+                felder.füllen(*zeilen.segment(tag), m);
+            else if (tag == QLatin1String("ENT"))
+                zeileFüllen(ui->grdZPRENT, m, bezahlt);
         }
-        const QString tag = I::element(e, 1);
-        if (tag == QLatin1String("KOP")) {
-            modul.KOPSegmentFüllen(e);
-        } else if (tag == QLatin1String("VRS")) {
-            modul.VRSSegmentFüllen(e);
-        } else if (tag == QLatin1String("DID")) {
-            modul.DIDSegmentFüllen(e);
-        } else if (tag == QLatin1String("DOK")) {
-            frmPDFViewer::AnhängeFüllen(AnhängeFeld(), e);
-        } else if (tag == QLatin1String("ENT")) {
+    };
+    segmenteFüllen(mvSegmente, prüfung, [&](const QString& tag, const Variant& e) {
+        if (modulSegmentFüllen(tag, e, true))
+            return;
+        if (tag == QLatin1String("ENT")) {
             zeileFüllen(ui->grdENT, e, entgelte);
         } else if (tag == QLatin1String("SAC")) {
             if (!modul.BewilligungLädt)
@@ -172,7 +130,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
         } else if (const rehax::SegmentZeilen* z = zeilen.segment(tag)) {
             felder.füllen(*z, e);
         }
-    }
+    });
     modul.PrüfFehlerÜbernehmen(N::Kopf.Fehler);
     N::ZusatzinformationenGeladen = false;
     versionAusNachricht();

@@ -139,7 +139,7 @@ std::optional<QDateTime> Zeitpunkt(const QString& tag, int monat, const QString&
 }
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : Werkzeugform(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -200,11 +200,6 @@ void frmDialog::Form_Load()
 void frmDialog::Form_Activate()
 {
     programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
 }
 
 Variant frmDialog::AppIni() const

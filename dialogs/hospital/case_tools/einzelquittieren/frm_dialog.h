@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/hospital/case_tools/gemeinsam/werkzeugform.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -37,7 +36,7 @@ std::optional<QDateTime> Zeitpunkt(const QString& tag, int monat, const QString&
 
 /// "Einzelquittieren": the section-301 messages the server holds back or has released within a
 /// period, with their files; each may be released or held, the list printed and exported.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public fallwerkzeuge::Werkzeugform
 {
     Q_OBJECT
 
@@ -45,21 +44,11 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Einzelquittierung §301 Abs.1"); }
     QString msDialogName() const override { return QStringLiteral("Einzelquittierung §301 Abs. 1"); }
     void ObjektDialogStarten() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return false; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 
@@ -84,7 +73,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     void verbinden();

@@ -118,7 +118,7 @@ QHash<qint32, Variant> übersicht(const QList<qint32>& fälle)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : Werkzeugform(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -174,11 +174,6 @@ void frmDialog::Form_Load()
 void frmDialog::Form_Activate()
 {
     programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar);
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
 }
 
 Variant frmDialog::AppIni() const

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/hospital/case_tools/gemeinsam/werkzeugform.h"
 #include "platform/automation/object.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,7 +33,7 @@ struct Klinik
 /// "Fall Zuweisen": rehabilitation approvals of an insurer whose clinic is not known yet are
 /// assigned to a clinic; assigned cases not admitted yet are moved to another clinic, hidden or
 /// deleted; the approval is opened or printed in its dialog.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public fallwerkzeuge::Werkzeugform
 {
     Q_OBJECT
 
@@ -42,21 +41,12 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Krankenhaus"); }
     QString msDialogName() const override { return QStringLiteral("Fall Zuweisen"); }
     void ObjektDialogStarten() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
     void ObjektSchließen() override;
-    bool ObjektLöschen() override { return false; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 
@@ -106,7 +96,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     void verbinden();

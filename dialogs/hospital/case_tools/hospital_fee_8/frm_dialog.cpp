@@ -5,7 +5,6 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/case_tools/gemeinsam/fallwerkzeuge.h"
-#include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_start.h"
@@ -41,7 +40,7 @@ namespace V = framework::dialog::kalVORITesVorgabe;
 namespace K = framework::base::kalVORITesKonvertierung;
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : Werkzeugform(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -81,10 +80,10 @@ void frmDialog::Form_Load()
     gbGeladen = true;
 }
 
-void frmDialog::Form_QueryUnload(int& cancel, int)
+void frmDialog::Form_QueryUnload(int& cancel, int unloadMode)
 {
     ExcelBeenden();
-    programmbasis::DialogEntladen(cancel);
+    Werkzeugform::Form_QueryUnload(cancel, unloadMode);
 }
 
 void frmDialog::ObjektDialogStarten()

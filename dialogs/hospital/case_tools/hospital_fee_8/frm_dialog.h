@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/hospital/case_tools/gemeinsam/werkzeugform.h"
 #include "dialogs/hospital/case_tools/hospital_fee_8/statistik.h"
-#include "framework/dialog/haupt_form.h"
 #include "platform/automation/object.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,7 +25,7 @@ using Adresstabelle = std::vector<QStringList>;
 
 /// "hospital_fee_8": the section-8 amounts of the hospital fee law over the invoices of the cases
 /// discharged in a period, written as one workbook per receiver and hospital.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public fallwerkzeuge::Werkzeugform
 {
     Q_OBJECT
 
@@ -34,21 +33,11 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Fall-Krankenhaus"); }
     QString msDialogName() const override { return QStringLiteral("§8 KHentG"); }
     void ObjektDialogStarten() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return false; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
 
     std::unique_ptr<Ui::frmDialog> ui;
 

@@ -158,7 +158,7 @@ std::pair<QString, qint32> StartParameter(const QString& parameter)
 }
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : Werkzeugform(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -230,11 +230,6 @@ void frmDialog::Form_Load()
 void frmDialog::Form_Activate()
 {
     programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("review_case_search"));
-}
-
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
 }
 
 Variant frmDialog::AppIni() const

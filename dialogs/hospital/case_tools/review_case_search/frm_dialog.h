@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/hospital/case_tools/gemeinsam/werkzeugform.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QList>
 #include <QString>
@@ -41,7 +40,7 @@ std::pair<QString, qint32> StartParameter(const QString& parameter);
 
 /// "review_case_search": the insurer cases before a medical review that were or are in a case
 /// dialog with the hospital, with the state, diagnoses, procedures and invoice of a case.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public fallwerkzeuge::Werkzeugform
 {
     Q_OBJECT
 
@@ -49,22 +48,13 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Fall-Krankenhaus"); }
     QString msDialogName() const override { return QStringLiteral("Falldialog MDK"); }
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
     bool ObjektLöschenMeldung() override;
-    bool ObjektNichtSpeichernMeldung() override { return true; }
-    void KeinObjektMeldung() override { }
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return false; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 
@@ -84,7 +74,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     void verbinden();

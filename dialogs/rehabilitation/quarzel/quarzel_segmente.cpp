@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The segments and segment groups the rehabilitation message dialogs build and read.
+#include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
+
+namespace Quarzel
+{
+
+SafeArray SegmentNeu(
+    const QString& schlüssel, const char* tag, qint32 letztes, std::initializer_list<std::pair<qint32, QString>> werte)
+{
+    SafeArray s(0, letztes);
+    for (qint32 i = 0; i <= letztes; ++i)
+        s(i) = Variant(QString());
+    s(0) = Variant(schlüssel);
+    s(1) = Variant(QString::fromUtf8(tag));
+    for (const auto& [i, w] : werte)
+        s(i) = Variant(w);
+    return s;
+}
+
+SafeArray SegmentNeu(
+    const char* schlüssel, const char* tag, qint32 letztes, std::initializer_list<std::pair<qint32, QString>> werte)
+{
+    return SegmentNeu(QString::fromUtf8(schlüssel), tag, letztes, werte);
+}
+
+Variant Segment(
+    const char* schlüssel, const char* tag, qint32 letztes, std::initializer_list<std::pair<qint32, QString>> werte)
+{
+    return Variant(SegmentNeu(schlüssel, tag, letztes, werte));
+}
+
+Variant DatumSegment(const char* schlüssel, const char* qualifier, const QString& datum, const char* format)
+{
+    return Segment(
+        schlüssel, "DTM", 4, {{2, QString::fromUtf8(qualifier)}, {3, datum}, {4, QString::fromUtf8(format)}});
+}
+
+Variant NeueGruppe()
+{
+    return Variant(SafeArray::of({Variant::null()}));
+}
+
+bool IstGruppe(const Variant& eintrag)
+{
+    if (!eintrag.isArray() || eintrag.asArray().size() == 0)
+        return false;
+    const Variant& erstes = eintrag.asArray().at(eintrag.asArray().lowerBound());
+    return erstes.isNull() || erstes.isEmpty();
+}
+
+} // namespace Quarzel

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The segments and segment groups the rehabilitation message dialogs build and read.
+
+#include "platform/automation/safe_array.h"
+#include "platform/automation/variant.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+namespace Quarzel
+{
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+/// A segment of elements 0 to `letztes`: the structure key, the tag, the values given by
+/// element; every other element is "".
+SafeArray SegmentNeu(const QString& schlüssel,
+    const char* tag,
+    qint32 letztes,
+    std::initializer_list<std::pair<qint32, QString>> werte = {});
+SafeArray SegmentNeu(const char* schlüssel,
+    const char* tag,
+    qint32 letztes,
+    std::initializer_list<std::pair<qint32, QString>> werte = {});
+/// `SegmentNeu` as a value of the segment array.
+Variant Segment(const char* schlüssel,
+    const char* tag,
+    qint32 letztes,
+    std::initializer_list<std::pair<qint32, QString>> werte = {});
+/// A date segment DTM of the key: qualifier, date and its format (CCYYMMDD is "102").
+Variant DatumSegment(const char* schlüssel, const char* qualifier, const QString& datum, const char* format = "102");
+/// An empty segment group: [Null], its segments appended after.
+Variant NeueGruppe();
+/// An entry of a segment array is a group when its first element is Null or Empty.
+bool IstGruppe(const Variant& eintrag);
+
+} // namespace Quarzel
