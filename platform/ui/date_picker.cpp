@@ -8,6 +8,7 @@
 #include "platform/ui/key_codes.h"
 
 #include <QCalendarWidget>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDynamicPropertyChangeEvent>
@@ -109,8 +110,10 @@ void DatePicker::buildEditor()
     }
     m_editor = inner;
     connect(inner, &QDateEdit::dateChanged, this, &DatePicker::onDateChanged);
-    if (QCalendarWidget* kalender = inner->calendarWidget())
-        kalender->installEventFilter(this);
+    // The calendar is made by the editor when it first opens (asking for it would make it now, a
+    // calendar widget with its pictures for every picker); its window is the editor's one child
+    // window, watched from when it is made.
+    inner->installEventFilter(this);
     // The editor fills the picker; it follows the picker's size (resizeEvent).
     inner->setGeometry(rect());
     // The editor follows the picker in the tab order, as one built with the picker would stand.
@@ -133,9 +136,16 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event)
 {
     // Mended: the calendar of an empty picker opened on the empty state's month (December
     // 1752); it opens at today's month, the empty state kept until a day is chosen.
-    if (event->type() == QEvent::Show && m_editor && watched == m_editor->calendarWidget() && isEmptyDate()) {
-        const QDate heute = QDate::currentDate();
-        m_editor->calendarWidget()->setCurrentPage(heute.year(), heute.month());
+    if (m_editor && watched == m_editor && event->type() == QEvent::ChildAdded) {
+        QObject* kind = static_cast<QChildEvent*>(event)->child();
+        if (kind->isWidgetType() && static_cast<QWidget*>(kind)->isWindow())
+            kind->installEventFilter(this);
+    } else if (event->type() == QEvent::Show && m_editor && watched != m_editor && watched->parent() == m_editor
+        && isEmptyDate()) {
+        if (auto* kalender = watched->findChild<QCalendarWidget*>()) {
+            const QDate heute = QDate::currentDate();
+            kalender->setCurrentPage(heute.year(), heute.month());
+        }
     }
     return ControlBase<QWidget>::eventFilter(watched, event);
 }

@@ -20,6 +20,7 @@
 namespace workstation
 {
 
+struct ProgrammRecht;
 class Strukturtabellen;
 class LocalSession;
 
@@ -234,6 +235,9 @@ public:
     void ServerNichtErreicht();
     void ProgrammBeenden(int exitCode = 0);
     void ArbeitsplatzAbmelden();
+    /// The right the user lacks for a program whose main form needs one (the program table's
+    /// `programmRecht`), asked of the server session; nullptr when it may start.
+    const ProgrammRecht* FehlendesProgrammRecht(int nummer) const;
     /// `ModulStarten`: starts a program by its number; the process id or 0.
     qint64 ModulStarten(qint16 nummer,
         const platform::automation::Variant& parameter,

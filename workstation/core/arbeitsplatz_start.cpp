@@ -33,38 +33,22 @@ QString dateiFehltText(const QString& name)
         + QStringLiteral(" aktivieren.");
 }
 
-/// Programs whose main form reads a server class at once, with the number of that class's read
-/// right in the server's order of rights (1 BerechtigungBenutzerAnzeigen … 18) and its name.
-struct ProgrammRecht
-{
-    qint16 programm;
-    qint16 recht;
-    const char* name;
-    const char* text;
-};
-constexpr ProgrammRecht programmRechte[] = {
-    {25, 1, "BerechtigungBenutzerAnzeigen", "Benutzer"},
-};
+} // namespace
 
-/// The right a program needs and the user lacks; nullptr when it may start.
-const ProgrammRecht* fehlendesRecht(const ObjectRef& sitzung, qint16 nummer)
+const ProgrammRecht* Arbeitsplatz::FehlendesProgrammRecht(int nummer) const
 {
-    if (!sitzung)
+    const ProgrammRecht* r = programmRecht(nummer);
+    if (!r || !serverSession)
         return nullptr;
-    for (const ProgrammRecht& r : programmRechte)
-        if (r.programm == nummer) {
-            try {
-                if (!toBoolean(callMethod(
-                        sitzung, QStringLiteral("BerechtigungPrüfen"), {Variant(0), Variant::byte(quint8(r.recht))})))
-                    return &r;
-            } catch (const AutomationError&) {
-                // An older server without the check: the program itself refuses.
-            }
-        }
+    try {
+        if (!toBoolean(callMethod(
+                serverSession, QStringLiteral("BerechtigungPrüfen"), {Variant(0), Variant::byte(quint8(r->recht))})))
+            return r;
+    } catch (const AutomationError&) {
+        // An older server without the check: the program itself refuses.
+    }
     return nullptr;
 }
-
-} // namespace
 
 qint64 Arbeitsplatz::ModulStarten(qint16 nummer, const Variant& parameter, const Variant& mehrfachAufruf)
 {
@@ -83,7 +67,7 @@ qint64 Arbeitsplatz::ModulStarten(qint16 nummer, const Variant& parameter, const
         if (serverSession)
             VerbindungPrüfen();
         // Mended: a program the user may not use drew its form and only then refused and ended.
-        if (const ProgrammRecht* r = fehlendesRecht(serverSession, nummer)) {
+        if (const ProgrammRecht* r = FehlendesProgrammRecht(nummer)) {
             meldung(QStringLiteral("Sie haben keine Berechtigung für das Programm ") + QString::fromUtf8(r->text)
                     + QStringLiteral(" (") + QString::fromUtf8(r->name) + QStringLiteral(")."),
                 Mb::Information);

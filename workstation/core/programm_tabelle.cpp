@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 namespace workstation
@@ -55,6 +56,18 @@ const std::initializer_list<std::pair<int, int>> kFremdeBereiche = {
     {164, 165}, {170, 171}, {174, 195}, {198, 214}, {216, 219}, {222, 229}, {234, 238},
 };
 // clang-format on
+
+// The classes the programs' main forms open at once (their dialog object), by the read right
+// the server asks for them.
+constexpr ProgrammRecht kProgrammRechte[] = {
+    {16, "Protokoll", 17, "BerechtigungProtokollAnzeigen", "Protokoll"},
+    {19, "Benutzer", 1, "BerechtigungBenutzerAnzeigen", "Dokumentation"},
+    {25, "Benutzer", 1, "BerechtigungBenutzerAnzeigen", "Benutzer"},
+    {38, "Dauerauftrag", 9, "BerechtigungTerminAnzeigen", "Daueraufträge"},
+    {41, "Verfahren", 15, "BerechtigungVerfahrenAnzeigen", "Verfahren"},
+    {155, "Benutzer", 1, "BerechtigungBenutzerAnzeigen", "Kostenmanagement"},
+    {168, "Dauerauftrag", 9, "BerechtigungTerminAnzeigen", "Abgrenzzeitpunkte"},
+};
 
 bool istFremd(int nummer)
 {
@@ -127,6 +140,19 @@ QString programmDateiName(const QString& modulName)
     if (modulName.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
         return modulName.chopped(4);
     return modulName;
+}
+
+const ProgrammRecht* programmRecht(int nummer)
+{
+    for (const ProgrammRecht& r : kProgrammRechte)
+        if (r.programm == nummer)
+            return &r;
+    return nullptr;
+}
+
+QList<ProgrammRecht> programmRechte()
+{
+    return QList<ProgrammRecht>(std::begin(kProgrammRechte), std::end(kProgrammRechte));
 }
 
 } // namespace workstation

@@ -11,6 +11,7 @@
 #include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/gui_handling.h"
 #include "workstation/core/arbeitsplatz.h"
+#include "workstation/core/programm_tabelle.h"
 #include "workstation/core/strukturtabellen.h"
 #include "workstation/fenster/arbeitsplatz_aktionen.h"
 #include "workstation/fenster/fenster_bausteine.h"
@@ -162,6 +163,8 @@ void frmDialog::menüsAufbauen()
             a = eintrag(eltern, name, QString::fromUtf8(e.caption));
             const int programm = e.programm;
             anbinden(a, &QAction::triggered, [this, programm] { starten(programm); });
+            if (programmRecht(programm))
+                m_rechtsEinträge.append({a, programm});
         }
         if (e.immerVersteckt)
             a->setVisible(false);
@@ -177,6 +180,12 @@ void frmDialog::menüsAufbauen()
         });
     benutzer->addSeparator();
     eintrag(benutzer, QStringLiteral("mnuBeenden"), QStringLiteral("Be&enden"));
+    // Mended: entries of programs the user may not use were enabled; the program drew its form,
+    // then refused and ended. They are greyed by the right the program's main form needs.
+    connect(benutzer, &QMenu::aboutToShow, this, [this] {
+        for (const auto& [a, programm] : std::as_const(m_rechtsEinträge))
+            a->setEnabled(!m_ap.FehlendesProgrammRecht(programm));
+    });
 
     QMenu* anzeige = obermenü(QStringLiteral("mnuAnzeige"), QStringLiteral("&Anzeige"));
     for (const auto& [name, caption] : {std::pair {"mnuAnzeigekalVORITes", "&Tessaro Server (einzeilig)"},

@@ -5,12 +5,14 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QMap>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -151,6 +153,8 @@ private:
     QString programmOrdner() const;
 
     workstation::Arbeitsplatz& m_ap;
+    /// The program menu's entries of programs that need a right, greyed when the menu opens.
+    QList<std::pair<QAction*, int>> m_rechtsEinträge;
     workstation::Arbeitsplatzaktionen& m_akt;
     QHash<QString, QAction*> m_menü;
     QHash<QString, QMenu*> m_menüs;

@@ -317,25 +317,8 @@ void frmDialog::mandantenBoxFüllen()
 
 void frmDialog::ObjektInitialisieren()
 {
-    for (platform::ui::TextBox* feld : {ui->txtKennung,
-             ui->txtNummer,
-             ui->txtName,
-             ui->txtVorname,
-             ui->txtKennwort,
-             ui->txtBestätigung,
-             ui->txtStraße,
-             ui->txtPLZ,
-             ui->txtOrt,
-             ui->txtTelefonPrivat,
-             ui->txtHinweis,
-             ui->txtArbeitsplatz,
-             ui->txtDirektruf,
-             ui->txtTelefonDienst,
-             ui->txtFax,
-             ui->txtVertreter,
-             ui->txtEMail,
-             ui->txtLetztesLogin,
-             ui->txtNotizen})
+    for (platform::ui::TextBox* feld : QList<platform::ui::TextBox*> {ui->txtKennung, ui->txtNummer} + personenFelder()
+            + QList<platform::ui::TextBox*> {ui->txtLetztesLogin, ui->txtNotizen})
         feld->setText(QString());
     for (platform::ui::CheckBox* box : leseBoxen() + änderBoxen())
         box->setValue(0);
@@ -356,6 +339,25 @@ void frmDialog::ObjektInitialisieren()
                 QList<QWidget*> {ui->txtSuchName, ui->txtSuchVorname, ui->cmbMandant, ui->txtSuchKennung})
                 feld->setEnabled(false);
     }
+}
+
+QList<platform::ui::TextBox*> frmDialog::personenFelder() const
+{
+    return {ui->txtName,
+        ui->txtVorname,
+        ui->txtKennwort,
+        ui->txtBestätigung,
+        ui->txtStraße,
+        ui->txtPLZ,
+        ui->txtOrt,
+        ui->txtTelefonPrivat,
+        ui->txtHinweis,
+        ui->txtArbeitsplatz,
+        ui->txtDirektruf,
+        ui->txtTelefonDienst,
+        ui->txtFax,
+        ui->txtVertreter,
+        ui->txtEMail};
 }
 
 QList<QWidget*> frmDialog::sperrbareFelder() const
@@ -395,22 +397,7 @@ QList<QWidget*> frmDialog::sperrbareFelder() const
 
 void frmDialog::eingabenFreigeben(bool frei)
 {
-    for (platform::ui::TextBox* feld : {ui->txtName,
-             ui->txtVorname,
-             ui->txtKennwort,
-             ui->txtBestätigung,
-             ui->txtStraße,
-             ui->txtPLZ,
-             ui->txtOrt,
-             ui->txtTelefonPrivat,
-             ui->txtHinweis,
-             ui->txtArbeitsplatz,
-             ui->txtDirektruf,
-             ui->txtTelefonDienst,
-             ui->txtFax,
-             ui->txtVertreter,
-             ui->txtEMail,
-             ui->txtSperrGrund})
+    for (platform::ui::TextBox* feld : personenFelder() + QList<platform::ui::TextBox*> {ui->txtSperrGrund})
         feld->setLocked(!frei);
     for (QWidget* w : sperrbareFelder())
         w->setEnabled(frei);

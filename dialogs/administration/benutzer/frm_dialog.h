@@ -75,6 +75,8 @@ private:
     void rechtKlick(int bereich, bool verändern);
     QList<platform::ui::CheckBox*> leseBoxen() const;
     QList<platform::ui::CheckBox*> änderBoxen() const;
+    /// The user's name, password, address and contact fields.
+    QList<platform::ui::TextBox*> personenFelder() const;
     QList<QWidget*> sperrbareFelder() const;
     /// The record's inputs editable (open) or locked (closed); the notes stay writable.
     void eingabenFreigeben(bool frei);

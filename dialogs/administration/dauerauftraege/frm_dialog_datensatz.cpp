@@ -64,30 +64,8 @@ void frmDialog::ObjektInitialisieren()
 
 void frmDialog::ObjektLesen()
 {
-    Args a;
-    for (const char* f : {"Nummer",
-             "Typ",
-             "Kennung",
-             "ObjektNr",
-             "Bezeichnung",
-             "SperrKennzeichen",
-             "StartZeitpunkt",
-             "LetzterZeitpunkt",
-             "Zeitberechnung",
-             "Service",
-             "Parameter",
-             "Eingeplant",
-             "ParameterInfo",
-             "DauerauftragInfo",
-             "Passwort"})
-        a.name(QString::fromUtf8(f), Variant(), true);
-    platform::automation::invoke(D::DialogObjekt, QStringLiteral("DauerauftragLesen"), InvokeKind::Method, a);
-    auto w = [&a](const char* name) {
-        for (const auto& n : a.named)
-            if (n.name == QString::fromUtf8(name))
-                return n.value;
-        return Variant();
-    };
+    const Args a = Dauerauftrag::DatensatzLesen(D::DialogObjekt, {"ParameterInfo", "DauerauftragInfo", "Passwort"});
+    const auto w = [&a](const char* name) { return Dauerauftrag::Wert(a, name); };
     ui->txtNummer->setText(feldwert::text(w("Nummer")));
     ui->txtKennung->setText(feldwert::text(w("Kennung")));
     ui->txtBezeichnung->setText(feldwert::text(w("Bezeichnung")));

@@ -17,8 +17,40 @@
 namespace Dauerauftrag
 {
 
+using platform::automation::Args;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
+
+Args DatensatzLesen(const platform::automation::ObjectRef& objekt, std::initializer_list<const char*> weitere)
+{
+    Args a;
+    for (const char* f : {"Nummer",
+             "Typ",
+             "Kennung",
+             "ObjektNr",
+             "Bezeichnung",
+             "SperrKennzeichen",
+             "StartZeitpunkt",
+             "LetzterZeitpunkt",
+             "Zeitberechnung",
+             "Service",
+             "Parameter",
+             "Eingeplant"})
+        a.name(QString::fromUtf8(f), Variant(), true);
+    for (const char* f : weitere)
+        a.name(QString::fromUtf8(f), Variant(), true);
+    platform::automation::invoke(
+        objekt, QStringLiteral("DauerauftragLesen"), platform::automation::InvokeKind::Method, a);
+    return a;
+}
+
+Variant Wert(const Args& a, const char* name)
+{
+    for (const auto& n : a.named)
+        if (n.name == QString::fromUtf8(name))
+            return n.value;
+    return Variant();
+}
 
 Variant ZeilenAusText(const QString& text)
 {

@@ -57,6 +57,21 @@ QString text(const Variant& v)
     return platform::automation::toText(v);
 }
 
+/// Sets the grid of the admissions up with its headings and `zeilen` empty rows.
+void rasterAufbauen(platform::ui::Grid* g, int zeilen)
+{
+    D::GridInitialisieren(g,
+        {QString(),
+            QStringLiteral("Nummer"),
+            QStringLiteral("IKKrankenkassenGruppe"),
+            QStringLiteral("IKKH"),
+            QStringLiteral("IsDrucken"),
+            QStringLiteral("IsAktiv"),
+            QStringLiteral("AktivAb"),
+            QStringLiteral("TestVerfahren")},
+        zeilen);
+}
+
 QString testText(qint32 wert)
 {
     switch (wert) {
@@ -135,16 +150,7 @@ void frmDialog::ObjektInitialisieren()
     }
     m_auswahl->setzen(namen);
     MandantenLaden();
-    D::GridInitialisieren(ui->grdProduktionsaufnahme,
-        {QString(),
-            QStringLiteral("Nummer"),
-            QStringLiteral("IKKrankenkassenGruppe"),
-            QStringLiteral("IKKH"),
-            QStringLiteral("IsDrucken"),
-            QStringLiteral("IsAktiv"),
-            QStringLiteral("AktivAb"),
-            QStringLiteral("TestVerfahren")},
-        1);
+    rasterAufbauen(ui->grdProduktionsaufnahme, 1);
     ui->txtStartDatum->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     ui->optAktivieren->setValue(false);
     ui->optDeaktivieren->setValue(false);
@@ -215,16 +221,7 @@ void frmDialog::ProduktionsaufnahmeAnzeigen()
             Variant(bedingung)});
     const qint32 anzahl = zeilen.isArray() ? zeilen.asArray().upperBound() : 0;
     platform::ui::Grid* g = ui->grdProduktionsaufnahme;
-    D::GridInitialisieren(g,
-        {QString(),
-            QStringLiteral("Nummer"),
-            QStringLiteral("IKKrankenkassenGruppe"),
-            QStringLiteral("IKKH"),
-            QStringLiteral("IsDrucken"),
-            QStringLiteral("IsAktiv"),
-            QStringLiteral("AktivAb"),
-            QStringLiteral("TestVerfahren")},
-        std::max(anzahl, 1));
+    rasterAufbauen(g, std::max(anzahl, 1));
     for (qint32 r = 1; r <= anzahl; ++r) {
         const SafeArray& z = zeilen.asArray().at(r).asArray();
         D::GridZelleSetzen(g, 1, r, text(z.at(1)));

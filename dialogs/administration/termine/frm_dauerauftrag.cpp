@@ -18,14 +18,6 @@
 namespace
 {
 
-Variant wertVon(const Args& a, const char* name)
-{
-    for (const auto& n : a.named)
-        if (n.name == QString::fromUtf8(name))
-            return n.value;
-    return Variant();
-}
-
 /// Opens the order of the editor's number; no record when it is gone.
 ObjectRef öffnen(const QString& nummerText, bool& gefunden)
 {
@@ -74,7 +66,7 @@ void frmDauerauftrag::anzeigen(qint32 nummer, const QString& einrichtung, const 
         Meldung(QStringLiteral("Fehler: ") + f.description(), Knöpfe::Ausrufezeichen);
         return;
     }
-    const QString kennung = feldwert::text(wertVon(a, "Kennung"));
+    const QString kennung = feldwert::text(Dauerauftrag::Wert(a, "Kennung"));
     if (kennung.isEmpty()) {
         Meldung(QStringLiteral("Der Dauerauftrag Nummer ") + QString::number(nummer)
             + QStringLiteral(" konnte nicht gefunden werden!"));
@@ -86,13 +78,14 @@ void frmDauerauftrag::anzeigen(qint32 nummer, const QString& einrichtung, const 
     ui->lblKennung_1->setCaption(fest ? QStringLiteral("Dauerauftrag") : QStringLiteral("Bezeichnung"));
     ui->txtNummer->setText(QString::number(nummer));
     ui->txtEinrichtung->setText(einrichtung.isEmpty() ? QStringLiteral("Dauerauftrag ") + kennung : einrichtung);
-    ui->txtBezeichnung->setText(bezeichnung.isEmpty() ? feldwert::text(wertVon(a, "Bezeichnung")) : bezeichnung);
-    const Variant gesperrt = wertVon(a, "SperrKennzeichen");
+    ui->txtBezeichnung->setText(
+        bezeichnung.isEmpty() ? feldwert::text(Dauerauftrag::Wert(a, "Bezeichnung")) : bezeichnung);
+    const Variant gesperrt = Dauerauftrag::Wert(a, "SperrKennzeichen");
     ui->chkAktiv->setValue(gesperrt.isBoolean() && gesperrt.asBoolean() ? 0 : 1);
-    ui->txtStartZeitpunkt->setText(Dauerauftrag::ZeitpunktText(wertVon(a, "StartZeitpunkt")));
-    ui->txtLetzterZeitpunkt->setText(Dauerauftrag::ZeitpunktText(wertVon(a, "LetzterZeitpunkt")));
-    ui->txtZeitberechnung->setText(feldwert::text(wertVon(a, "Zeitberechnung")));
-    ui->txtParameter->setText(Dauerauftrag::ZeilenAlsText(wertVon(a, "Parameter")));
+    ui->txtStartZeitpunkt->setText(Dauerauftrag::ZeitpunktText(Dauerauftrag::Wert(a, "StartZeitpunkt")));
+    ui->txtLetzterZeitpunkt->setText(Dauerauftrag::ZeitpunktText(Dauerauftrag::Wert(a, "LetzterZeitpunkt")));
+    ui->txtZeitberechnung->setText(feldwert::text(Dauerauftrag::Wert(a, "Zeitberechnung")));
+    ui->txtParameter->setText(Dauerauftrag::ZeilenAlsText(Dauerauftrag::Wert(a, "Parameter")));
     m_hauptform.setEnabled(false);
     Show();
 }
@@ -105,22 +98,7 @@ void frmDauerauftrag::speichern()
         if (!gefunden) {
             Meldung(QStringLiteral("Der Dauerauftrag konnte nicht gespeichert werden!"));
         } else {
-            Args a;
-            for (const char* f : {"Nummer",
-                     "Typ",
-                     "Kennung",
-                     "ObjektNr",
-                     "Bezeichnung",
-                     "SperrKennzeichen",
-                     "StartZeitpunkt",
-                     "LetzterZeitpunkt",
-                     "Zeitberechnung",
-                     "Service",
-                     "Parameter",
-                     "Eingeplant",
-                     "TatsächlicherLetzterZeitpunkt"})
-                a.name(QString::fromUtf8(f), Variant(), true);
-            platform::automation::invoke(da, QStringLiteral("DauerauftragLesen"), InvokeKind::Method, a);
+            const Args a = Dauerauftrag::DatensatzLesen(da, {"TatsächlicherLetzterZeitpunkt"});
             platform::automation::callMethod(da, QStringLiteral("Edit"));
             Args s;
             for (const char* f : {"Typ",
@@ -130,15 +108,15 @@ void frmDauerauftrag::speichern()
                      "LetzterZeitpunkt",
                      "Service",
                      "TatsächlicherLetzterZeitpunkt"})
-                s.name(QString::fromUtf8(f), wertVon(a, f));
+                s.name(QString::fromUtf8(f), Dauerauftrag::Wert(a, f));
             s.name(QStringLiteral("SperrKennzeichen"), Variant(ui->chkAktiv->Value() != 1));
             // A start box without a valid date keeps the stored start time.
             const Variant start(ui->txtStartZeitpunkt->Text());
             s.name(QStringLiteral("StartZeitpunkt"),
-                K::IstDatum(start) ? K::DatumAusWert(start) : wertVon(a, "StartZeitpunkt"));
+                K::IstDatum(start) ? K::DatumAusWert(start) : Dauerauftrag::Wert(a, "StartZeitpunkt"));
             s.name(QStringLiteral("Zeitberechnung"), Variant(ui->txtZeitberechnung->Text()));
             s.name(QStringLiteral("Parameter"),
-                ui->txtParameter->Locked() ? wertVon(a, "Parameter")
+                ui->txtParameter->Locked() ? Dauerauftrag::Wert(a, "Parameter")
                                            : Dauerauftrag::ZeilenAusText(ui->txtParameter->Text()));
             platform::automation::invoke(da, QStringLiteral("DauerauftragSchreiben"), InvokeKind::Method, s);
             platform::automation::callMethod(da, QStringLiteral("Update"));

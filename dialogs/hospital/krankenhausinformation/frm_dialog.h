@@ -64,6 +64,9 @@ public:
     void STAGridInitialisieren();
     void cmdIFA_Click(int index);
     void cmdSTA_Click(int index);
+    /// True, after the notice, while one of the five edit fields `felder` 0 to 4 still holds
+    /// a row taken for change: the row cannot be deleted then.
+    bool ZeileImÄnderungszugriff(const QString& felder);
     /// The text as IFT lines: split at CR, LF or CR LF; only a text of several lines has its long
     /// lines cut into pieces of 256 characters; an empty text gives no lines.
     static QStringList TextZeilen(const QString& text);

@@ -49,6 +49,18 @@ void neuNummerieren(Grid* g)
 
 } // namespace
 
+bool frmDialog::ZeileImÄnderungszugriff(const QString& felder)
+{
+    bool leer = true;
+    for (int i = 0; i < 5; ++i)
+        leer = leer && steuer<TextBox>(felder, i)->Text().isEmpty();
+    if (!leer)
+        framework::dialog::Meldung(QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"),
+            K::Kritisch,
+            QStringLiteral("Tabellenzeile löschen"));
+    return !leer;
+}
+
 QStringList frmDialog::TextZeilen(const QString& text)
 {
     if (text.isEmpty())
@@ -116,15 +128,8 @@ void frmDialog::cmdIFA_Click(int index)
         break;
     }
     case 1: {
-        bool leer = true;
-        for (int i = 0; i < 5; ++i)
-            leer = leer && steuer<TextBox>(QStringLiteral("txtIFA"), i)->Text().isEmpty();
-        if (!leer) {
-            framework::dialog::Meldung(QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"),
-                K::Kritisch,
-                QStringLiteral("Tabellenzeile löschen"));
+        if (ZeileImÄnderungszugriff(QStringLiteral("txtIFA")))
             return;
-        }
         if (g->Rows() <= 2) {
             IFAGridInitialisieren();
             return;
@@ -184,15 +189,8 @@ void frmDialog::cmdSTA_Click(int index)
             steuer<TextBox>(QStringLiteral("txtSTA"), c)->setText(g->TextMatrix(mnSTAZeile, c + 1));
         break;
     case 1: {
-        bool leer = true;
-        for (int i = 0; i < 5; ++i)
-            leer = leer && steuer<TextBox>(QStringLiteral("txtSTA"), i)->Text().isEmpty();
-        if (!leer) {
-            framework::dialog::Meldung(QStringLiteral("Sie haben noch eine Tabellenzeile im Änderungszugriff!"),
-                K::Kritisch,
-                QStringLiteral("Tabellenzeile löschen"));
+        if (ZeileImÄnderungszugriff(QStringLiteral("txtSTA")))
             return;
-        }
         if (g->Rows() <= 2) {
             STAGridInitialisieren();
             return;

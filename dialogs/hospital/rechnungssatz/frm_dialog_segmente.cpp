@@ -47,6 +47,16 @@ QString el(const SafeArray& s, int i)
     return i <= s.upperBound() && !s.at(i).isNull() ? platform::automation::toText(s.at(i)) : QString();
 }
 
+/// The grid row of an error record: its elements 2 to 10 and 12.
+QStringList fehlerZeile(const SafeArray& s)
+{
+    QStringList z;
+    for (int p = 2; p <= 10; ++p)
+        z << el(s, p);
+    z << el(s, 12);
+    return z;
+}
+
 QString ohneVorzeichenMarke(const QString& betrag)
 {
     const QString marke = betrag.left(3);
@@ -406,11 +416,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                 if (betrag && anzahl && *betrag > 0 && *anzahl > 0)
                     summe += vz * *betrag * *anzahl;
             } else if (tag == QLatin1String("FHL")) {
-                QStringList z;
-                for (int p = 2; p <= 10; ++p)
-                    z << el(s, p);
-                z << el(s, 12);
-                zeileSetzen(ui->grdFehlerKK, ersteFHL, z, true);
+                zeileSetzen(ui->grdFehlerKK, ersteFHL, fehlerZeile(s), true);
             } else if (tag == QLatin1String("BNK")) {
                 ui->txtKontoNummer->setText(el(s, 2));
                 ui->txtBankleitzahl->setText(el(s, 3));
@@ -430,11 +436,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             if (!f.at(i).isArray())
                 continue;
             const SafeArray& s = f.at(i).asArray();
-            QStringList z;
-            for (int p = 2; p <= 10; ++p)
-                z << el(s, p);
-            z << el(s, 12);
-            zeileSetzen(ui->grdFehler, ersteTS, z, true);
+            zeileSetzen(ui->grdFehler, ersteTS, fehlerZeile(s), true);
         }
     }
     const bool kasse = N::Kopf.Herkunft == QLatin1String("KK") && N::Kopf.Empfänger == QLatin1String("KH");

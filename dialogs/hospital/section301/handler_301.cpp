@@ -155,24 +155,55 @@ void scrVersion_Change()
 
 void txtVersichertenstatus_Change()
 {
-    static const QRegularExpression vierZiffern(QStringLiteral("^[0-9]{4}"));
+    // Mended: a typed status was only spread over the three lists; it follows the rule of the
+    // typed status by its length, as the information dialogs had it alone.
+    static const QRegularExpression ziffern(QStringLiteral("^[0-9]+$"));
     const QString status = text("txtVersichertenstatus");
-    if (!aktiv() || !vierZiffern.match(status).hasMatch())
+    if (!aktiv() || status.isEmpty() || !ziffern.match(status.left(4)).hasMatch())
         return;
-    if (status.startsWith(QLatin1String("99")) && status != QLatin1String("99999")) {
-        setzen("txtVersichertenstatus", QStringLiteral("99999"));
+    auto* c12 = steuer<ComboBox>(QStringLiteral("cmbVersichertenStatus12"));
+    auto* c34 = steuer<ComboBox>(QStringLiteral("cmbVersichertenStatus34"));
+    auto* c5 = steuer<ComboBox>(QStringLiteral("cmbVersichertenStatus5"));
+    if (!c12 || !c34 || !c5)
         return;
-    }
-    const std::pair<const char*, QString> teile[] {{"cmbVersichertenStatus12", status.left(2)},
-        {"cmbVersichertenStatus34", status.mid(2, 2)},
-        {"cmbVersichertenStatus5", status.mid(4, 1)}};
-    s_form->EreignisseAktiv = false;
-    for (const auto& [name, schlüssel] : teile)
-        if (auto* c = steuer<ComboBox>(QString::fromUtf8(name))) {
-            const int eintrag = schlüssel.isEmpty() ? 0 : NachrichtenVorlage::SchlüsselEintrag(c, schlüssel);
-            c->setListIndex(eintrag >= 0 ? eintrag : (c->ListCount() > 0 ? 0 : -1));
+    // Every selection keeps the lists hidden for a private insurer.
+    auto wählen = [](ComboBox* c, const QString& schlüssel) {
+        D::ComboSchlüsselAuswählen(c, schlüssel);
+        c->setVisible(!M::PKVNachricht);
+    };
+    auto erster = [](ComboBox* c) { c->setListIndex(c->ListCount() > 0 ? 0 : -1); };
+    switch (status.size()) {
+    case 2:
+        wählen(c12, status);
+        if (status[1] == QLatin1Char('0')) {
+            s_form->EreignisseAktiv = false;
+            erster(c34);
+            setzen("txtVersichertenstatus", c12->ListIndex() > 0 ? c12->List(c12->ListIndex()).left(2) : status);
+            s_form->EreignisseAktiv = true;
+        } else if (status == QLatin1String("99")) {
+            // Handled as a status of five characters, then the fifth list goes to its first entry.
+            setzen("txtVersichertenstatus", QStringLiteral("99999"));
+            erster(c5);
         }
-    s_form->EreignisseAktiv = true;
+        break;
+    case 4:
+        if (status[1] == QLatin1Char('0'))
+            erster(c34);
+        else
+            wählen(c34, status.mid(2, 2));
+        break;
+    case 5: {
+        wählen(c12, status.left(2));
+        wählen(c34, status.mid(2, 2));
+        wählen(c5, status.mid(4, 1).toUpper());
+        bool ereignisse = s_form->EreignisseAktiv;
+        M::VersichertenstatusZusammensetzen(ereignisse);
+        s_form->EreignisseAktiv = ereignisse;
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void cmbVKZ_LostFocus()

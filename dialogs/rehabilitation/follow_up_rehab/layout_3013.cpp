@@ -132,6 +132,8 @@ QList<Einzelsegment> segmente()
         QStringLiteral("frmARH"),
         QStringLiteral("Antrag Anschlussrehabilitation  ARH"),
         {}};
+    // The longest captions ("Ausreichende Therapiebelastbarkeit") fit.
+    arh.beschriftung = 224;
     const std::pair<int, const char*> texte[] {{2, "Verarbeitungskennzeichen"},
         {3, "Ursprüngliche Datei-ID"},
         {4, "Antrag Pflegebedürftigkeit"},
@@ -230,6 +232,8 @@ QList<Einzelsegment> segmente()
     auto info = [&l](Einzelsegment s, int y) {
         s.y = y;
         s.spalten = 4;
+        // The selection boxes of a row of four show "<keine Auswahl>" whole.
+        s.beschriftung = 146;
         l << s;
     };
     info(person("HAR", "txtHAR", 2, "Hausarzt  HAR", {5, 6, 7, 10, 13, 15, 9}), 4);
@@ -365,9 +369,9 @@ const QList<GridSegment>& GridSegmente()
             3,
             578,
             4,
-            330,
+            370,
             180},
-        {QStringLiteral("OPC"), {u("OPS-Code")}, {u("OPS-Code")}, -1, 0, -1, 3, 912, 4, 236, 180},
+        {QStringLiteral("OPC"), {u("OPS-Code")}, {u("OPS-Code")}, -1, 0, -1, 3, 952, 4, 196, 180},
         {QStringLiteral("BEI"),
             {u("Item"), u("Punkte")},
             {u("Item"), u("Punkte")},
@@ -551,9 +555,14 @@ void gridSegment(QWidget* seite, const GridSegment& g)
             ->setCaption(knöpfe[i]);
     const int anzahl = int(g.eingaben.size());
     const int y = 20 + gridHöhe + 4;
-    const int breite = (gridBreite - (anzahl - 1) * 4) / anzahl;
+    const int gleich = (gridBreite - (anzahl - 1) * 4) / anzahl;
+    // A selection box is wide enough for "<keine Auswahl>"; the other boxes share the rest.
+    constexpr int auswahlBreite = 128;
+    const bool auswahlBreiter = g.combo >= 0 && anzahl > 1 && gleich < auswahlBreite;
+    const int andere = auswahlBreiter ? (gridBreite - (anzahl - 1) * 4 - auswahlBreite) / (anzahl - 1) : gleich;
+    int x = 8;
     for (int i = 0; i < anzahl; ++i) {
-        const int x = 8 + i * (breite + 4);
+        const int breite = auswahlBreiter && i == g.comboEingabe ? auswahlBreite : andere;
         // FHI: the XPath gets the rest of the row, the code a third.
         beschriftung(rahmen, n(QStringLiteral("lbl") + g.tag, i), x, y - 2, breite, g.eingaben[i]);
         auto* box
@@ -576,6 +585,7 @@ void gridSegment(QWidget* seite, const GridSegment& g)
             neu<platform::ui::DatePicker>(
                 rahmen, n(QStringLiteral("dtpDatumsBox"), g.datum), x + breite - 20, y + 18, 20, 22);
         }
+        x += breite + 4;
     }
 }
 

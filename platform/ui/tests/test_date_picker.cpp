@@ -351,6 +351,7 @@ TEST(DatePicker, KalenderEinesLeerenPickersÖffnetBeiHeute)
     ASSERT_TRUE(picker->isEmptyDate());
     // The arrow at the right edge opens the calendar.
     QDateEdit* editor = picker->editor();
+    EXPECT_FALSE(editor->findChild<QCalendarWidget*>()) << "the calendar is made when it first opens";
     QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 6, editor->height() / 2));
     QCalendarWidget* kalender = editor->calendarWidget();
     ASSERT_TRUE(kalender);

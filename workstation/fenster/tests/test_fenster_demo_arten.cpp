@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each kind of demo installation opened at the workstation: the login takes its user area and
 // facility type, and the main windows list the entries of its programs.
+#include "platform/server/schema.h"
 #include "platform/server/server.h"
+#include "workstation/core/programm_tabelle.h"
 #include "workstation/fenster/fenster_bausteine.h"
 #include "workstation/fenster/frm_client_neu.h"
 #include "workstation/fenster/frm_dialog.h"
 #include "workstation/fenster/tests/fenster_umgebung.h"
 
 #include <QAction>
+#include <QMenu>
 
 using namespace workstation;
 using namespace workstation::testumgebung;
@@ -100,6 +103,38 @@ TEST_P(DemoArtenFenster, ProgrammOhneRechtStartetNicht)
     ASSERT_FALSE(meldungen.isEmpty());
     EXPECT_EQ(meldungen.last().text,
         QStringLiteral("Sie haben keine Berechtigung für das Programm Benutzer (BerechtigungBenutzerAnzeigen)."));
+}
+
+TEST_P(DemoArtenFenster, MenueGrautProgrammeOhneRechtAus)
+{
+    // Each program's right is the read right of the class its main form opens.
+    for (const ProgrammRecht& r : programmRechte()) {
+        const platform::server::Klasse* k = platform::server::Schema::instance().klasse(QString::fromUtf8(r.klasse));
+        ASSERT_TRUE(k) << r.klasse;
+        EXPECT_EQ(k->rechtLesen, QString::fromUtf8(r.name)) << r.programm;
+    }
+    const auto eintrag = [](frmDialog& d, const char* name) { return d.findChild<QAction*>(QString::fromUtf8(name)); };
+    const auto öffnen = [](frmDialog& d) { Q_EMIT d.findChild<QMenu*>(QStringLiteral("mnuBenutzer"))->aboutToShow(); };
+    // The clerk may show messages, partners and catalogues only.
+    anmelden("SACHBEARBEITER");
+    {
+        frmDialog d(*ap);
+        öffnen(d);
+        for (const char* aus : {"mnuDialogeBenutzer",
+                 "mnuDialogeProtokoll",
+                 "mnuDialogeDauerauftraege",
+                 "mnuDialogeVerfahren",
+                 "mnuDialogeDokumentation"})
+            EXPECT_FALSE(eintrag(d, aus)->isEnabled()) << aus;
+        for (const char* an : {"mnuDialogeKrankenkasse", "mnuDialogeTerminplan", "mnuDialogeFallKH"})
+            EXPECT_TRUE(eintrag(d, an)->isEnabled()) << an;
+    }
+    ap->serverSession.reset();
+    anmelden("ADMIN");
+    frmDialog d(*ap);
+    öffnen(d);
+    EXPECT_TRUE(eintrag(d, "mnuDialogeBenutzer")->isEnabled());
+    EXPECT_TRUE(eintrag(d, "mnuDialogeProtokoll")->isEnabled());
 }
 
 TEST_P(DemoArtenFenster, DateitransferBenutzerOhneHauptfenster)

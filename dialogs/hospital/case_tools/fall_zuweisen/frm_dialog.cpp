@@ -115,6 +115,24 @@ QHash<qint32, Variant> übersicht(const QList<qint32>& fälle)
     return je;
 }
 
+/// The insurer's cases matching `bedingung`: per case its list fields, the treating hospital's IK
+/// where `mitKlinik`, and its number last.
+Variant kassenfälle(const QString& bedingung, bool mitKlinik)
+{
+    QStringList felder {QStringLiteral("AktenzeichenKK"),
+        QStringLiteral("FallNrKK"),
+        QStringLiteral("NameVersicherter"),
+        QStringLiteral("VornameVersicherter"),
+        QStringLiteral("GeburtsdatumVersicherter"),
+        QStringLiteral("Strasse"),
+        QStringLiteral("Postleitzahl"),
+        QStringLiteral("Wohnort")};
+    if (mitKlinik)
+        felder << QStringLiteral("IKKH");
+    felder << QStringLiteral("Nummer");
+    return datensätze(D::ServerObjektErzeugen(QStringLiteral("FallKK")), felder, bedingung);
+}
+
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
@@ -440,42 +458,18 @@ void frmDialog::NeueFälleLesen(const QString& sortierfeld)
     Variant fälle;
     if (!ik.isEmpty()) {
         // Mended: the insurer's IK is compared as the text it is stored as.
-        const QString bedingung = QStringLiteral("WHERE IKKK = ") + D::SQLText(ik)
-            + QStringLiteral(" AND IKKH = '000000000' AND EXISTS (SELECT * FROM Nachricht WHERE FallNrKK = "
-                             "FallKK.Nummer AND NachrichtenTypVariante = ")
-            + QString::number(glVariante) + QStringLiteral(" AND NachrichtStatus = 'C') ORDER BY ") + sortierfeld;
-        const ObjectRef fall = D::ServerObjektErzeugen(QStringLiteral("FallKK"));
-        fälle = datensätze(fall,
-            {QStringLiteral("AktenzeichenKK"),
-                QStringLiteral("FallNrKK"),
-                QStringLiteral("NameVersicherter"),
-                QStringLiteral("VornameVersicherter"),
-                QStringLiteral("GeburtsdatumVersicherter"),
-                QStringLiteral("Strasse"),
-                QStringLiteral("Postleitzahl"),
-                QStringLiteral("Wohnort"),
-                QStringLiteral("Nummer")},
-            bedingung);
+        fälle = kassenfälle(QStringLiteral("WHERE IKKK = ") + D::SQLText(ik)
+                + QStringLiteral(" AND IKKH = '000000000' AND EXISTS (SELECT * FROM Nachricht WHERE FallNrKK = "
+                                 "FallKK.Nummer AND NachrichtenTypVariante = ")
+                + QString::number(glVariante) + QStringLiteral(" AND NachrichtStatus = 'C') ORDER BY ") + sortierfeld,
+            false);
     }
     const qint32 n = obergrenze(fälle);
     GridAufbauen(ui->grdFälle, NeueTitel, n);
     ui->grdFälle->setRow(1);
     if (n == 0)
         return;
-    const QHash<qint32, Variant> je = übersicht(fallnummern(fälle, 9));
-    for (qint32 j = 1; j <= n; ++j) {
-        const Variant f = element(fälle, j);
-        QStringList werte;
-        for (qint32 k = 1; k <= 9; ++k)
-            werte << text(element(f, k));
-        werte[4] = geburtsdatum(werte[4]);
-        const auto it = je.constFind(zahl(element(f, 9)));
-        const auto [diagnose, art] = abgeleitet(it == je.constEnd() ? nullptr : &it.value());
-        werte << diagnose << art;
-        ui->grdFälle->setRow(j);
-        for (int c = 1; c <= 11; ++c)
-            GridZelleEintragen(ui->grdFälle, c, werte[c - 1]);
-    }
+    FälleEintragen(ui->grdFälle, fälle, 9);
     ui->grdFälle->setRow(1);
     ui->grdFälle->setCol(1);
 }
@@ -485,50 +479,42 @@ void frmDialog::VerlegungsFälleLesen(const QString& sortierfeld)
     const QString ik = ikDerKasse();
     Variant fälle;
     if (!ik.isEmpty()) {
-        const QString bedingung = QStringLiteral("WHERE IKKK = ") + D::SQLText(ik)
-            + QStringLiteral(" AND AnzahlAufnahmen IS NULL AND AnzahlEntlassungen IS NULL AND EXISTS (SELECT * FROM "
-                             "Nachricht WHERE FallNrKK = FallKK.Nummer AND NachrichtenTypVariante = ")
-            + QString::number(glVariante) + QStringLiteral(" AND NachrichtStatus = 'V') ORDER BY ") + sortierfeld;
-        const ObjectRef fall = D::ServerObjektErzeugen(QStringLiteral("FallKK"));
-        fälle = datensätze(fall,
-            {QStringLiteral("AktenzeichenKK"),
-                QStringLiteral("FallNrKK"),
-                QStringLiteral("NameVersicherter"),
-                QStringLiteral("VornameVersicherter"),
-                QStringLiteral("GeburtsdatumVersicherter"),
-                QStringLiteral("Strasse"),
-                QStringLiteral("Postleitzahl"),
-                QStringLiteral("Wohnort"),
-                QStringLiteral("IKKH"),
-                QStringLiteral("Nummer")},
-            bedingung);
+        fälle = kassenfälle(QStringLiteral("WHERE IKKK = ") + D::SQLText(ik)
+                + QStringLiteral(" AND AnzahlAufnahmen IS NULL AND AnzahlEntlassungen IS NULL AND EXISTS (SELECT * "
+                                 "FROM Nachricht WHERE FallNrKK = FallKK.Nummer AND NachrichtenTypVariante = ")
+                + QString::number(glVariante) + QStringLiteral(" AND NachrichtStatus = 'V') ORDER BY ") + sortierfeld,
+            true);
     }
     const qint32 n = obergrenze(fälle);
     GridAufbauen(ui->grdVerlegung, KlinikTitel, 1);
     GridAufbauen(ui->grdAktuellesKH, KlinikTitel, 1);
     GridAufbauen(ui->grdVerlegungFälle, VerlegungsTitel(), n);
     gbVerlegungAufgebaut = true;
-    if (n > 0) {
-        const QHash<qint32, Variant> je = übersicht(fallnummern(fälle, 10));
-        for (qint32 j = 1; j <= n; ++j) {
-            const Variant f = element(fälle, j);
-            QStringList werte;
-            for (qint32 k = 1; k <= 10; ++k)
-                werte << text(element(f, k));
-            werte[4] = geburtsdatum(werte[4]);
-            const auto it = je.constFind(zahl(element(f, 10)));
-            const auto [diagnose, art] = abgeleitet(it == je.constEnd() ? nullptr : &it.value());
-            werte << diagnose << art;
-            ui->grdVerlegungFälle->setRow(j);
-            for (int c = 1; c <= 12; ++c)
-                GridZelleEintragen(ui->grdVerlegungFälle, c, werte[c - 1]);
-        }
-    }
+    if (n > 0)
+        FälleEintragen(ui->grdVerlegungFälle, fälle, 10);
     ui->grdVerlegungFälle->setRow(1);
     ui->grdVerlegungFälle->setCol(1);
     klinikenVerteilen(n > 0 ? ui->grdVerlegungFälle->TextMatrix(1, 9) : QString());
     ui->grdAktuellesKH->setRow(1);
     ui->grdVerlegung->setRow(1);
+}
+
+void frmDialog::FälleEintragen(platform::ui::Grid* grid, const Variant& fälle, qint32 felder)
+{
+    const QHash<qint32, Variant> je = übersicht(fallnummern(fälle, felder));
+    for (qint32 j = 1; j <= obergrenze(fälle); ++j) {
+        const Variant f = element(fälle, j);
+        QStringList werte;
+        for (qint32 k = 1; k <= felder; ++k)
+            werte << text(element(f, k));
+        werte[4] = geburtsdatum(werte[4]);
+        const auto it = je.constFind(zahl(element(f, felder)));
+        const auto [diagnose, art] = abgeleitet(it == je.constEnd() ? nullptr : &it.value());
+        werte << diagnose << art;
+        grid->setRow(j);
+        for (int c = 1; c <= werte.size(); ++c)
+            GridZelleEintragen(grid, c, werte[c - 1]);
+    }
 }
 
 QStringList frmDialog::VerlegungsTitel()

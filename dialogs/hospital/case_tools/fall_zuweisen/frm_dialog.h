@@ -62,6 +62,9 @@ public:
     static QStringList VerlegungsTitel();
     static void GridAufbauen(platform::ui::Grid* grid, const QStringList& titel, int zeilen = 0);
     static void GridZelleEintragen(platform::ui::Grid* grid, int spalte, const QString& text);
+    /// Fills the rows of `grid` with `fälle`: per case its first `felder` fields (the last one its
+    /// number, the birth date shown as a date), then the diagnosis and kind from its messages.
+    static void FälleEintragen(platform::ui::Grid* grid, const platform::automation::Variant& fälle, qint32 felder);
     qint32 FallKKNummerLesen(const QString& fallNrKK);
     qint32 NachrichtZumFallLesen(qint32 fallKK);
     void grdFälle_Click();

@@ -331,6 +331,8 @@ TEST_F(Modul301, VersichertenstatusAusDenDreiListen)
     for (const char* e : {"<keine Auswahl>", "1; West", "9; Ost"})
         c5->AddItem(QString::fromUtf8(e));
     bool ereignisse = true;
+    // The composition alone: the form's handlers of the typed status and the lists stay out.
+    form->EreignisseAktiv = false;
     ui->txtVersichertenstatus->setText(QStringLiteral("10457"));
     c12->setListIndex(2);
     c34->setListIndex(2);
@@ -451,8 +453,17 @@ TEST_F(Modul301, StatusfeldWähltDieListen)
     EXPECT_EQ(D::ComboSchlüsselLesen(c12), QStringLiteral("30"));
     EXPECT_EQ(D::ComboSchlüsselLesen(ui->cmbVersichertenStatus34), QStringLiteral("80"));
     EXPECT_EQ(D::ComboSchlüsselLesen(ui->cmbVersichertenStatus5), QStringLiteral("9"));
-    ui->txtVersichertenstatus->setText(QStringLiteral("9912"));
-    EXPECT_EQ(ui->txtVersichertenstatus->Text(), QStringLiteral("99999"));
+    // A typed status by its length: "99" becomes 99999; a second digit 0 keeps the first list's
+    // key and empties the second list, in two digits as in four.
+    const std::pair<const char*, const char*> getippt[] = {{"99", "99999"}, {"10", "10"}, {"1045", "1045"}};
+    for (const auto& [eingabe, ergebnis] : getippt) {
+        ui->txtVersichertenstatus->setText(QStringLiteral("30809"));
+        ui->txtVersichertenstatus->setText(QString::fromUtf8(eingabe));
+        EXPECT_EQ(ui->txtVersichertenstatus->Text(), QString::fromUtf8(ergebnis)) << eingabe;
+        if (ergebnis[1] == '0') {
+            EXPECT_EQ(ui->cmbVersichertenStatus34->ListIndex(), 0) << eingabe;
+        }
+    }
 
     // The IK boxes: a hospital user sees the recipient's insurer, and a private one switches.
     N::EigeneNachrichtenKennung = QStringLiteral("RECH16");
