@@ -18,7 +18,11 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -565,8 +569,10 @@ void ConnectionPrivate::processOne()
                 return;
             }
             // The request's values hold what the call needs: its frame goes before the call runs.
+            m_frameBytes = payload.size();
             payload = QByteArray();
             dispatch(request);
+            m_frameBytes = 0;
         } catch (const std::bad_alloc&) {
             answerOutOfMemory(kopf);
         }
@@ -614,7 +620,7 @@ void ConnectionPrivate::dispatch(const wire::Request& request)
                 Args args = request.args;
                 target->invoke(request.text, request.kind, args);
                 noteLogin(target);
-                writeInvokeReply(writer, args);
+                writeInvokeReply(writer, args, &request.args);
                 break;
             }
             case MessageType::TypeName:
@@ -654,30 +660,73 @@ void ConnectionPrivate::dispatch(const wire::Request& request)
         error = replyTooLarge(writer.bytes().size());
     if (error) {
         sendFailure(request.callId, *error);
+        afterLargeRequest(m_frameBytes, 0);
         return;
     }
     sendPayload(writer.bytes());
+    afterLargeRequest(m_frameBytes, writer.size());
 }
 
-void ConnectionPrivate::writeInvokeReply(ValueWriter& writer, Args& args)
+namespace
 {
+
+/// By-reference texts from this length on go back only when the call changed them.
+constexpr qsizetype kUnchangedFrom = 64 * 1024;
+
+bool isLargeText(const Variant& value)
+{
+    return value.isString() && value.asString().size() >= kUnchangedFrom;
+}
+
+/// Whether `value` is still the very text `sent` held (shared, so no copy and no change).
+bool unchanged(const Variant& value, const Variant* sent)
+{
+    return sent && isLargeText(*sent) && value.isString() && value.asString().isSharedWith(sent->asString());
+}
+
+} // namespace
+
+Args ConnectionPrivate::largeByRefTexts(const Args& args)
+{
+    Args sent;
+    for (size_t i = 0; i < args.positional.size(); ++i)
+        if (args.isByRef(i) && isLargeText(args.positional[i])) {
+            sent.positional.resize(args.positional.size());
+            sent.positional[i] = args.positional[i];
+        }
+    for (size_t i = 0; i < args.named.size(); ++i)
+        if (args.named[i].byRef && isLargeText(args.named[i].value)) {
+            sent.named.resize(args.named.size());
+            sent.named[i].value = args.named[i].value;
+        }
+    return sent;
+}
+
+void ConnectionPrivate::writeInvokeReply(ValueWriter& writer, Args& args, const Args* sent)
+{
+    // A text handed over by reference and left as it is (an interchange of many megabytes for
+    // the intake) went back whole in the answer: a second copy of the request on each side.
+    const auto positionalSent
+        = [sent](size_t i) { return sent && i < sent->positional.size() ? &sent->positional[i] : nullptr; };
+    const auto namedSent
+        = [sent](size_t i) { return sent && i < sent->named.size() ? &sent->named[i].value : nullptr; };
     writer.writeVariant(args.result);
     quint32 count = 0;
     for (size_t i = 0; i < args.positional.size(); ++i)
-        count += args.isByRef(i);
+        count += args.isByRef(i) && !unchanged(args.positional[i], positionalSent(i));
     writer.writeU32(count);
     for (size_t i = 0; i < args.positional.size(); ++i) {
-        if (args.isByRef(i)) {
+        if (args.isByRef(i) && !unchanged(args.positional[i], positionalSent(i))) {
             writer.writeU32(quint32(i));
             writer.writeVariant(args.positional[i]);
         }
     }
     count = 0;
-    for (const auto& named : args.named)
-        count += named.byRef;
+    for (size_t i = 0; i < args.named.size(); ++i)
+        count += args.named[i].byRef && !unchanged(args.named[i].value, namedSent(i));
     writer.writeU32(count);
     for (size_t i = 0; i < args.named.size(); ++i) {
-        if (args.named[i].byRef) {
+        if (args.named[i].byRef && !unchanged(args.named[i].value, namedSent(i))) {
             writer.writeU32(quint32(i));
             writer.writeVariant(args.named[i].value);
         }
@@ -704,6 +753,8 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
     call->target = std::move(target);
     call->request = request;
     call->peer = peer;
+    call->frameBytes = m_frameBytes;
+    call->sent = largeByRefTexts(call->request.args);
     std::weak_ptr<Connection> weak = q;
     executor([call, weak, home = QPointer<QObject>(homeContext())]() mutable {
         {
@@ -727,8 +778,11 @@ void ConnectionPrivate::dispatchAsync(const wire::Request& request, ObjectRef ta
         // An encoded answer's values are freed here once it is handed on, while it is sent: a
         // large list took milliseconds to free before its answer went out.
         automation::Args erledigt;
-        if (call->reply)
+        automation::Args erledigtGesendet;
+        if (call->reply) {
             erledigt = std::move(call->request.args);
+            erledigtGesendet = std::move(call->sent);
+        }
         // The call goes back to the connection's thread, which sends the answer; a call whose
         // values hold objects is encoded there too, and its objects end there (proxies of the
         // peer's objects are released through the connection).
@@ -790,7 +844,7 @@ void ConnectionPrivate::encodeOnWorker(AsyncCall& call)
     try {
         ValueWriter writer;
         wire::writeHeader(writer, MessageType::Reply, call.request.callId);
-        writeInvokeReply(writer, call.request.args);
+        writeInvokeReply(writer, call.request.args, &call.sent);
         call.reply = writer.take();
     } catch (const AutomationError&) {
         call.reply.reset(); // encoded again on the main thread, which answers the error
@@ -817,7 +871,7 @@ void ConnectionPrivate::finishAsync(AsyncCall& call)
         ValueWriter writer(&codec);
         wire::writeHeader(writer, MessageType::Reply, call.request.callId);
         try {
-            writeInvokeReply(writer, call.request.args);
+            writeInvokeReply(writer, call.request.args, &call.sent);
             payload = writer.bytes();
             if (payload.size() > qsizetype(wire::kMaxFrameSize))
                 payload = failurePayload(call.request.callId, replyTooLarge(payload.size()));
@@ -828,8 +882,9 @@ void ConnectionPrivate::finishAsync(AsyncCall& call)
                 call.request.callId, AutomationError::runtime(automation::RuntimeError::OutOfMemory, kSource));
         }
     }
-    auto send = [this, payload] {
+    auto send = [this, payload, frameBytes = call.frameBytes] {
         sendPayload(payload);
+        afterLargeRequest(frameBytes, payload.size());
         m_busy = false;
         if (!m_incoming.isEmpty())
             QMetaObject::invokeMethod(this, &ConnectionPrivate::processOne, Qt::QueuedConnection);
@@ -838,6 +893,45 @@ void ConnectionPrivate::finishAsync(AsyncCall& call)
         QTimer::singleShot(call.delayMs, this, send);
     else
         send();
+}
+
+namespace
+{
+
+/// Requests and answers from this size on give their memory back to the system afterwards.
+constexpr qint64 kGiveBackFrom = 1024 * 1024;
+/// How long after such a request: time for its answer to leave the socket's buffer, and one
+/// give-back for a series of them.
+constexpr int kGiveBackAfterMs = 250;
+/// When the pending give-back was asked for (a steady clock's milliseconds), 0 for none; one
+/// whose timer went with its thread no longer holds back the next after a few seconds.
+std::atomic<qint64> g_giveBackAskedAt {0};
+
+} // namespace
+
+void ConnectionPrivate::afterLargeRequest(qint64 frameBytes, qint64 replyBytes)
+{
+#if defined(__GLIBC__)
+    if (!m_server || qMax(frameBytes, replyBytes) < kGiveBackFrom)
+        return;
+    const qint64 now
+        = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+    qint64 asked = g_giveBackAskedAt.load();
+    if ((asked != 0 && now - asked < 20 * kGiveBackAfterMs) || !g_giveBackAskedAt.compare_exchange_strong(asked, now))
+        return;
+    // The heaps keep the blocks they freed for the next requests (the server's trim threshold):
+    // after a large request that held its size many times over, on each thread that had a part
+    // of it, for good. The free pages of every heap go back once such a request is done, so a
+    // quiet server returns to its resting size; small requests keep their blocks as before.
+    QTimer::singleShot(kGiveBackAfterMs, homeContext(), [] {
+        g_giveBackAskedAt = 0;
+        malloc_trim(0);
+    });
+#else
+    Q_UNUSED(frameBytes);
+    Q_UNUSED(replyBytes);
+#endif
 }
 
 void ConnectionPrivate::fail(const QString& reason)

@@ -123,9 +123,16 @@ public:
         int delayMs = 0;
         /// The answer, encoded by the worker when the call's values hold no object.
         std::optional<QByteArray> reply;
+        qint64 frameBytes = 0; ///< the request's frame
+        /// The large by-reference texts as they came, to leave out of the answer those the
+        /// call did not change (see writeInvokeReply).
+        automation::Args sent;
     };
 
 private:
+    /// After a large request or answer of a serving connection: the memory its values and
+    /// buffers took goes back to the system a moment later (see givesBackMemory).
+    void afterLargeRequest(qint64 frameBytes, qint64 replyBytes);
     void onReadyRead();
     /// Waits up to ms for data on the socket and reads it; false when none came.
     bool waitForData(int ms);
@@ -136,7 +143,14 @@ private:
     void dispatchAsync(const wire::Request& request, automation::ObjectRef target);
     void finishAsync(AsyncCall& call);
     static void encodeOnWorker(AsyncCall& call);
-    static void writeInvokeReply(automation::ValueWriter& writer, automation::Args& args);
+    /// The answer of a call: its result and by-reference values. A large by-reference text the
+    /// call left as it came in `sent` (the same text, not a copy) is left out: the caller keeps
+    /// its own, which is the same.
+    static void writeInvokeReply(
+        automation::ValueWriter& writer, automation::Args& args, const automation::Args* sent = nullptr);
+    /// The by-reference texts of at least kUnchangedFrom characters of a call's arguments, at
+    /// their places (the other values empty).
+    static automation::Args largeByRefTexts(const automation::Args& args);
     static QByteArray failurePayload(quint32 callId, const automation::AutomationError& error);
     void sendPayload(const QByteArray& payload);
     void sendFailure(quint32 callId, const automation::AutomationError& error);
@@ -162,6 +176,7 @@ private:
     bool m_helloSeen = false;
     bool m_reading = false;
     bool m_busy = false; ///< a call of this connection runs on the executor
+    qint64 m_frameBytes = 0; ///< the frame of the request being dispatched
     quint32 m_nextCallId = 1;
     QHash<quint32, Pending*> m_pending;
     QQueue<QByteArray> m_incoming;

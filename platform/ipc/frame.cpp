@@ -43,8 +43,17 @@ FrameDecoder::Result FrameDecoder::next(QByteArray* payload, QString* error)
         *error = QStringLiteral("unzulässige Rahmenlänge %1").arg(length);
         return Result::Error;
     }
-    if (buffered() - 4 < qsizetype(length))
+    if (buffered() - 4 < qsizetype(length)) {
+        // A large frame gets its whole buffer once its length is known: grown piece by piece,
+        // each reallocation held the old and the new buffer at once and left the old one behind.
+        const qsizetype ganz = 4 + qsizetype(length);
+        if (length >= kReserveFrom && m_buffer.capacity() - m_pos < ganz) {
+            m_buffer.remove(0, m_pos);
+            m_pos = 0;
+            m_buffer.reserve(ganz);
+        }
         return Result::NeedMore;
+    }
     if (m_pos + 4 + qsizetype(length) == m_buffer.size()) {
         // The frame is the rest of the buffer: it becomes the payload without a copy.
         m_buffer.remove(0, m_pos + 4);

@@ -14,6 +14,8 @@ namespace platform::ipc::wire
 /// Frames: a little-endian 32-bit payload length, then the payload. A payload begins with the
 /// message type (8 bits) and the call id (32 bits; 0 for messages without an answer).
 inline constexpr quint32 kMaxFrameSize = 64u * 1024u * 1024u;
+/// Frames from this length on are read into a buffer of their whole length (FrameDecoder).
+inline constexpr quint32 kReserveFrom = 256u * 1024u;
 inline constexpr quint32 kMagic = 0x31525354; // "TSR1"
 inline constexpr quint16 kVersion = 1;
 /// Set in a handle that names an object of the receiving side (a proxy handed back).

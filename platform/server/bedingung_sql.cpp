@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -506,6 +507,52 @@ QString SqlBauer::auswahl(const Knoten& k, std::vector<Bereich>& bereiche, QVari
         links = gefaltet(l) + (k.negiert ? QStringLiteral(" NOT IN ") : QStringLiteral(" IN "));
         ausgewählt = gefaltet(s);
     }
+    // An EXISTS among the condition's top-level AND terms whose sub-select is tied to the outer
+    // row by "inner = outer" of two whole numbers is written "outer IN (SELECT inner …)": SQLite
+    // ran a correlated EXISTS once per outer row, so that a search for one admission number or
+    // invoice read every message of the installation; as IN it reads the few rows the
+    // sub-select finds. The same rows: a term of the top level is true in both or in neither.
+    if (k.art == Knoten::Art::Existiert && gruppen.isEmpty() && !k.kinder.empty()
+        && std::find(m_alsIn.begin(), m_alsIn.end(), &k) != m_alsIn.end()) {
+        std::vector<const Knoten*> glieder;
+        const std::function<void(const Knoten&)> sammeln = [&](const Knoten& n) {
+            if (n.art == Knoten::Art::Und)
+                for (const KnotenPtr& kind : n.kinder)
+                    sammeln(*kind);
+            else
+                glieder.push_back(&n);
+        };
+        sammeln(*k.kinder[0]);
+        const auto ganz
+            = [](Spaltentyp t) { return t == Spaltentyp::Long || t == Spaltentyp::Integer || t == Spaltentyp::Byte; };
+        const auto innen = [&](const Operand& o) {
+            for (const Bereich::Tabelle& t : bereiche.back().tabellen)
+                if (o.sql.startsWith(t.bezug() + QLatin1Char('.')))
+                    return true;
+            return false;
+        };
+        for (size_t i = 0; i < glieder.size(); ++i) {
+            const Knoten& g = *glieder[i];
+            if (g.art != Knoten::Art::Vergleich || g.op != QLatin1String("=") || g.kinder.size() != 2
+                || g.kinder[0]->art != Knoten::Art::Spalte || g.kinder[1]->art != Knoten::Art::Spalte)
+                continue;
+            const Operand a = operand(*g.kinder[0], bereiche);
+            const Operand b = operand(*g.kinder[1], bereiche);
+            if (!ganz(a.typ) || !ganz(b.typ) || innen(a) == innen(b))
+                continue;
+            const Operand& drinnen = innen(a) ? a : b;
+            const Operand& draußen = innen(a) ? b : a;
+            QStringList rest;
+            for (size_t j = 0; j < glieder.size(); ++j)
+                if (j != i)
+                    rest << QLatin1Char('(') + knoten(*glieder[j], bereiche, werte) + QLatin1Char(')');
+            bereiche.pop_back();
+            return draußen.sql + QStringLiteral(" IN (SELECT ") + drinnen.sql + QStringLiteral(" FROM ")
+                + von.join(QStringLiteral(", "))
+                + (rest.isEmpty() ? QString() : QStringLiteral(" WHERE ") + rest.join(QStringLiteral(" AND ")))
+                + QLatin1Char(')');
+        }
+    }
     const size_t bedingungsKind = k.art == Knoten::Art::InAuswahl ? 2 : 0;
     QString where;
     if (k.kinder.size() > bedingungsKind)
@@ -695,8 +742,19 @@ SqlBauer::Teile SqlBauer::übersetzen(const Bedingung& bedingung, const QString&
 {
     Teile t;
     std::vector<Bereich> bereiche {Bereich {{{&m_klasse, {}}}}};
+    m_alsIn.clear();
+    const std::function<void(const Knoten&)> oben = [&](const Knoten& n) {
+        if (n.art == Knoten::Art::Und)
+            for (const KnotenPtr& kind : n.kinder)
+                oben(*kind);
+        else if (n.art == Knoten::Art::Existiert && !n.negiert)
+            m_alsIn.push_back(&n);
+    };
+    if (bedingung.wurzel)
+        oben(*bedingung.wurzel);
     if (bedingung.wurzel)
         t.where = knoten(*bedingung.wurzel, bereiche, t.werte);
+    m_alsIn.clear();
     t.gruppenSpalten = gruppierung(bedingung.gruppierung, bereiche);
     t.groupBy = t.gruppenSpalten.join(QStringLiteral(", "));
     std::vector<Sortierung> sortierung = bedingung.sortierung;

@@ -88,6 +88,8 @@ private:
     Dialekt m_dialekt;
     Leserecht m_leserecht;
     int m_tiefe = 0;
+    /// The EXISTS of the condition's top-level AND terms (auswahl() may write them as IN).
+    std::vector<const Knoten*> m_alsIn;
 };
 
 } // namespace platform::server

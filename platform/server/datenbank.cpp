@@ -800,6 +800,9 @@ Datenbank::Datenbank(const Verbindung& verbindung)
     if (m_dialekt == Dialekt::SQLite) {
         ausführen(QStringLiteral("PRAGMA journal_mode = WAL"));
         ausführen(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // 8 MB of pages per connection (SQLite's own 2 MB): a case's messages of ten years lie
+        // on pages of their own each, and every page missing from the cache is a read of the file.
+        ausführen(QStringLiteral("PRAGMA cache_size = %1").arg(SqliteSeitenKiB));
         const QVariant handle = m_db.driver()->handle();
         if (auto* sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr) {
             m_sqlite = sqlite;
@@ -950,14 +953,37 @@ bool Datenbank::schemaAnlegen()
                 + QStringLiteral(" ON ") + SqlBauer::name(k->tabelle) + QStringLiteral(" (")
                 + SqlBauer::name(QString::fromUtf8(spalte)) + QLatin1Char(')'));
         }
+        // What a large installation looks up besides: a message's file and bindings, the messages
+        // of a period (the dispatch log's search). Without them each read went through every
+        // message of ten years.
+        static const char* const nachschlagen[][2] = {{"NachrichtenZuordnung", "Nachricht"},
+            {"NachrichtenZuordnung", "DateiNr"},
+            {"NachrichtenBindung", "Nachricht"},
+            {"NachrichtenBindung", "GebundenAn"},
+            {"Nachricht", "NachrichtDatum"},
+            {"Nachricht", "Eingelesen"}};
+        for (const auto& [tabelle, spalte] : nachschlagen) {
+            const Klasse* k = Schema::instance().tabelle(QString::fromUtf8(tabelle));
+            if (!k || !k->spalte(QString::fromUtf8(spalte)))
+                continue;
+            ausführen(QStringLiteral("CREATE INDEX IF NOT EXISTS ")
+                + SqlBauer::name(QStringLiteral("i_%1_%2").arg(QString::fromUtf8(tabelle), QString::fromUtf8(spalte)))
+                + QStringLiteral(" ON ") + SqlBauer::name(k->tabelle) + QStringLiteral(" (")
+                + SqlBauer::name(QString::fromUtf8(spalte)) + QLatin1Char(')'));
+        }
         // Mended: conditions compare text fields without regard to case, through the folding
         // function on both sides ("FallKK.FallNrKH = F2.FallNrKH", the newest insurer case of a
         // hospital case), which the plain index does not serve: such a sub-query read the whole
         // table per outer row and a search over many cases ran into its time limit. The messages
         // of a case by its insurer case or its accepting office ("FallNrKK = n OR FallNrBST = n",
         // the case preview) need both text columns folded: else each look-up read every message.
-        static const char* const gefaltet[][2]
-            = {{"FallKK", "FallNrKH"}, {"Nachricht", "FallNrKK"}, {"Nachricht", "FallNrBST"}};
+        // A hospital case by its admission number (the dispatch log's search) and an invoice by
+        // its number (a payment's invoice) are looked up so too.
+        static const char* const gefaltet[][2] = {{"FallKK", "FallNrKH"},
+            {"Nachricht", "FallNrKK"},
+            {"Nachricht", "FallNrBST"},
+            {"FallKH", "FallNrKH"},
+            {"SegmentRechnung", "RechnungsNr"}};
         for (const auto& [tabelle, spalte] : gefaltet) {
             const Klasse* k = Schema::instance().tabelle(QString::fromUtf8(tabelle));
             if (!k || !k->spalte(QString::fromUtf8(spalte)))

@@ -831,16 +831,18 @@ bool speichern(const std::shared_ptr<SitzungsDaten>& sitzung, LeserZustand& z, s
     qint32 fehlerhaft = 0;
     for (const LeserZustand::Meldung& m : z.nachrichten)
         fehlerhaft += m.fehler.empty() ? 0 : 1;
-    // SQLite keeps 2 MB of pages per connection: a file of many megabytes spilled its pages into
-    // the log midway and read them back for the next rows. The file's transaction keeps them all
-    // (at most 64 MB), the connection its usual cache again after it.
+    // SQLite keeps 8 MB of pages per connection: a file of many megabytes spilled its pages into
+    // the log midway and read them back for the next rows. The file's transaction keeps as many
+    // pages as the file's text takes (at least the usual 8 MB, at most 64 MB): a fixed 64 MB made
+    // the cache alone three times a 16 MiB request. The connection has its usual cache after it.
     const bool sqlite = d.dialekt() == Dialekt::SQLite;
     if (sqlite)
-        d.ausführen(QStringLiteral("PRAGMA cache_size = -65536"));
+        d.ausführen(QStringLiteral("PRAGMA cache_size = -%1")
+                        .arg(std::clamp<qint64>(z.aufruf.datei.size() * 2 / 1024, -SqliteSeitenKiB, 65536)));
     const auto zwischenspeicher = qScopeGuard([&] {
         try {
             if (sqlite)
-                d.ausführen(QStringLiteral("PRAGMA cache_size = -2000"));
+                d.ausführen(QStringLiteral("PRAGMA cache_size = %1").arg(SqliteSeitenKiB));
         } catch (const AutomationError&) {
             // The larger cache stays until the connection closes.
         }

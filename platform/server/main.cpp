@@ -10,6 +10,7 @@
 #include "platform/os/zeitzone.h"
 #include "platform/server/arbeiter_pool.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_gross.h"
 #include "platform/server/server.h"
 #include "platform/server/session.h"
 
@@ -62,8 +63,11 @@ int main(int argc, char** argv)
     mallopt(M_TOP_PAD, 4 * 1024 * 1024);
     // Setting the trim threshold fixes the mmap threshold at 128 KiB: every answer and row list
     // above it was mapped, faulted in page by page and unmapped again (with a TLB flush on every
-    // core) per request. Blocks up to 32 MiB come from the heap and are kept for the next one.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    // core) per request. Blocks up to 256 KiB come from the heap and are kept for the next one;
+    // larger ones (a large request's frame, its text, the file's bytes) are mapped and go back
+    // to the system when freed: from the heaps of the threads they stayed for good (the top of a
+    // thread's heap is given back only above the trim threshold), many times a large request.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     platform::os::ZeitzoneFesthalten();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessaro-server"));
@@ -105,6 +109,10 @@ int main(int argc, char** argv)
                        "KK (Krankenkasse), KL (Rehaklinik) oder LE (Leistungserbringer)."),
         QStringLiteral("art"),
         QStringLiteral("KH"));
+    const QCommandLineOption demoNachrichten(QStringLiteral("demo-nachrichten"),
+        QStringLiteral("Eine neue Krankenhaus-Installation (--demo-art KH) mit so vielen weiteren §301-Nachrichten "
+                       "aus zehn Jahren füllen (große Installation für Messungen)."),
+        QStringLiteral("anzahl"));
     parser.addOptions({daten,
         postgres,
         socket,
@@ -116,7 +124,8 @@ int main(int argc, char** argv)
         verbindungsThreads,
         anfrageFrist,
         demoBenchmark,
-        demoArt});
+        demoArt,
+        demoNachrichten});
     parser.process(app);
 
     quint16 port = 0;
@@ -163,6 +172,20 @@ int main(int argc, char** argv)
         fehlerZeigen(QStringLiteral("Die Demo-Art \"") + parser.value(demoArt)
             + QStringLiteral("\" ist unbekannt: erlaubt sind KH, KK, KL und LE."));
         return 1;
+    }
+    qint64 großeInstallation = 0;
+    if (parser.isSet(demoNachrichten)) {
+        bool zahl = false;
+        großeInstallation = parser.value(demoNachrichten).toLongLong(&zahl);
+        if (!zahl || großeInstallation < 1 || großeInstallation > 100'000'000) {
+            fehlerZeigen(QStringLiteral("Der Wert \"") + parser.value(demoNachrichten)
+                + QStringLiteral("\" für --demo-nachrichten ist keine Zahl von 1 bis 100000000."));
+            return 1;
+        }
+        if (optionen.demoArt != ServerOptionen::DemoArt::Krankenhaus) {
+            fehlerZeigen(QStringLiteral("--demo-nachrichten füllt nur eine Krankenhaus-Installation (--demo-art KH)."));
+            return 1;
+        }
     }
     for (const auto& [option, ziel] : {std::pair {&arbeiter, &arbeiterAnzahl},
              std::pair {&verbindungsThreads, &verbindungsThreadAnzahl},
@@ -240,6 +263,8 @@ int main(int argc, char** argv)
             for (const DemoKennwort& k : server.demoKennwörter())
                 aus << "  " << k.benutzer << ": " << k.kennwort << Qt::endl;
         }
+        if (großeInstallation > 0)
+            großeInstallationFüllen(server, großeInstallation);
     } catch (const platform::automation::AutomationError& e) {
         fehlerZeigen(e.description());
         return 1;

@@ -5,12 +5,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QStringList>
 
 #include <cmath>
 #include <libpq-fe.h>
+#include <libpq/libpq-fs.h>
 #include <vector>
 
 namespace platform::server
@@ -90,6 +92,10 @@ void kopierText(QByteArray& puffer, const char* text, qsizetype länge)
     puffer.append(anfang, ende - anfang);
 }
 
+/// Bytes from this size on go through a large object, in pieces of this size.
+constexpr qsizetype GroßeBytesAb = 1024 * 1024;
+constexpr qsizetype GroßeBytesStück = 256 * 1024;
+
 } // namespace
 
 PgSchreiber::PgSchreiber(const QSqlDatabase& db)
@@ -102,7 +108,7 @@ PgSchreiber::PgSchreiber(const QSqlDatabase& db)
 
 PgSchreiber::~PgSchreiber() = default;
 
-QByteArray PgSchreiber::nummerierteParameter(const QString& sql)
+QByteArray PgSchreiber::nummerierteParameter(const QString& sql, const QList<int>& ausObjekt)
 {
     QString aus;
     aus.reserve(sql.size() * 5 / 4);
@@ -115,7 +121,9 @@ QByteArray PgSchreiber::nummerierteParameter(const QString& sql)
         } else if (c == u'\'' || c == u'"') {
             quote = c;
         } else if (c == u'?') {
-            aus += QLatin1Char('$') + QString::number(++n);
+            ++n;
+            aus += ausObjekt.contains(n) ? QStringLiteral("lo_get($%1::oid)").arg(n)
+                                         : QLatin1Char('$') + QString::number(n);
             continue;
         }
         aus += c;
@@ -131,29 +139,70 @@ void PgSchreiber::verbindungFrei()
             PQclear(r);
 }
 
+unsigned int PgSchreiber::alsObjekt(const QByteArray& bytes)
+{
+    const Oid objekt = lo_creat(m_pg, INV_READ | INV_WRITE);
+    if (objekt == InvalidOid)
+        return 0;
+    const int fd = lo_open(m_pg, objekt, INV_WRITE);
+    bool ok = fd >= 0;
+    for (qsizetype von = 0; ok && von < bytes.size(); von += GroßeBytesStück) {
+        const size_t n = size_t(qMin(GroßeBytesStück, bytes.size() - von));
+        ok = lo_write(m_pg, fd, bytes.constData() + von, n) == int(n);
+    }
+    if (fd >= 0)
+        ok = lo_close(m_pg, fd) == 0 && ok;
+    return ok ? objekt : 0;
+}
+
 QSqlError PgSchreiber::ausführen(const QString& sql, const QVariantList& werte, qint64& zeilen)
 {
     zeilen = 0;
     verbindungFrei();
-    auto name = m_vorbereitet.constFind(sql);
+    const int anzahl = int(werte.size());
+    // Large bytes go to the database in pieces, through a large object of the transaction that
+    // the statement reads: bound as a parameter, libpq took the whole value into its send
+    // buffer, which keeps its largest size for the connection's life (a 64 MiB file's content
+    // held 32 MB of the server for good).
+    QList<int> ausObjekt;
+    if (PQtransactionStatus(m_pg) == PQTRANS_INTRANS)
+        for (int i = 0; i < anzahl; ++i)
+            if (werte[i].typeId() == QMetaType::QByteArray
+                && static_cast<const QByteArray*>(werte[i].constData())->size() >= GroßeBytesAb)
+                ausObjekt.push_back(i + 1);
+    QString schlüssel = sql;
+    for (const int n : ausObjekt)
+        schlüssel += QLatin1Char('\x01') + QString::number(n);
+    auto name = m_vorbereitet.constFind(schlüssel);
     if (name == m_vorbereitet.cend()) {
         const QByteArray neu = QByteArrayLiteral("tessaro_schreiben_") + QByteArray::number(m_vorbereitet.size() + 1);
-        PGresult* r = PQprepare(m_pg, neu.constData(), nummerierteParameter(sql).constData(), 0, nullptr);
+        PGresult* r = PQprepare(m_pg, neu.constData(), nummerierteParameter(sql, ausObjekt).constData(), 0, nullptr);
         const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
         const QSqlError fehler = ok ? QSqlError() : pgFehler(m_pg, r);
         PQclear(r);
         if (!ok)
             return fehler;
-        name = m_vorbereitet.insert(sql, neu);
+        name = m_vorbereitet.insert(schlüssel, neu);
     }
-    const int anzahl = int(werte.size());
     std::vector<QByteArray> texte(static_cast<size_t>(anzahl));
     std::vector<const char*> zeiger(size_t(anzahl), nullptr);
     std::vector<int> längen(size_t(anzahl), 0);
     std::vector<int> formen(size_t(anzahl), 0);
+    std::vector<Oid> objekte;
+    const auto aufräumen = qScopeGuard([&] {
+        for (const Oid o : objekte)
+            lo_unlink(m_pg, o);
+    });
     for (int i = 0; i < anzahl; ++i) {
         const QVariant& w = werte[i];
-        if (w.typeId() == QMetaType::QByteArray) {
+        if (ausObjekt.contains(i + 1)) {
+            const Oid o = alsObjekt(*static_cast<const QByteArray*>(w.constData()));
+            if (o == 0)
+                return pgFehler(m_pg, nullptr);
+            objekte.push_back(o);
+            texte[size_t(i)] = QByteArray::number(o);
+            zeiger[size_t(i)] = texte[size_t(i)].constData();
+        } else if (w.typeId() == QMetaType::QByteArray) {
             // Bytes go as they are, in binary; a null byte array is NULL.
             const QByteArray& b = *static_cast<const QByteArray*>(w.constData());
             if (b.isNull())

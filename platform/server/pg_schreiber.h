@@ -40,12 +40,16 @@ public:
     /// or an invalid one.
     QSqlError kopieren(const QString& tabelle, const QStringList& spalten, const QByteArray& puffer);
 
-    /// "?" placeholders outside quotes as PostgreSQL's "$1", "$2", ….
-    static QByteArray nummerierteParameter(const QString& sql);
+    /// "?" placeholders outside quotes as PostgreSQL's "$1", "$2", …; a placeholder whose
+    /// number (from 1) is in `ausObjekt` reads its bytes from the large object it names.
+    static QByteArray nummerierteParameter(const QString& sql, const QList<int>& ausObjekt = {});
 
 private:
     /// Takes back what a query of Qt's driver left unread on the connection.
     void verbindungFrei();
+    /// Writes `bytes` in pieces into a new large object of the running transaction; 0 when
+    /// the database refused it.
+    unsigned int alsObjekt(const QByteArray& bytes);
     pg_conn* m_pg = nullptr;
     QHash<QString, QByteArray> m_vorbereitet; ///< statement names by their text
 };

@@ -169,19 +169,7 @@ void frmDialog::verbinden()
     });
     for (TextBox* t : {ui->txtFehlercode, ui->txtFehlertext, ui->txtSegmentName})
         connect(t, &TextBox::Change, this, [this] { modul.FehlerEingabeLeer(); });
-    for (const auto& [name, schlüssel] : {std::pair {"mnuGesamtAnlegen", "Anlegen"},
-             std::pair {"mnuGesamtAnzeigen", "Anzeigen"},
-             std::pair {"mnuGesamtÄndern", "Ändern"},
-             std::pair {"mnuGesamtLöschen", "Löschen"},
-             std::pair {"mnuGesamtDrucken", "Drucken"},
-             std::pair {"mnuGesamtExportieren", "Export"},
-             std::pair {"mnuGesamtRadieren", "Radieren"},
-             std::pair {"mnuGesamtRückgängig", "Rückgängig"},
-             std::pair {"mnuGesamtPrüfen", "Prüfen"},
-             std::pair {"mnuGesamtPrüfungÜbergehen", "Prüfung übegehen"},
-             std::pair {"mnuGesamtHilfe", "Hilfe"}})
-        if (auto* a = findChild<QAction*>(QString::fromUtf8(name)))
-            connect(a, &QAction::triggered, this, [this, s = QString::fromUtf8(schlüssel)] { Funktionsauswertung(s); });
+    summeneingabe::MenüVerbinden(this, [this](const QString& s) { Funktionsauswertung(s); });
     const auto name = [this](TextBox* ik, TextBox* anzeige) {
         connect(ik, &TextBox::Change, this, [ik, anzeige] { anzeige->setText(L::IKName(ik->Text())); });
     };
@@ -262,15 +250,7 @@ constexpr int SpalteGesamt = 4;
 
 summeneingabe::SummenFelder frmDialog::summenFelder() const
 {
-    return {ui->grdRechnungsSummen,
-        ui->cmdRechnungsSummenÜbernehmen,
-        ui->cmdRechnungsSummenÄndern,
-        ui->cmdRechnungsSummenLöschen,
-        ui->txtSummenStatus,
-        ui->txtSummenStatusKlartext,
-        ui->txtGesamtBetrag,
-        ui->txtGesamtBrutto,
-        ui->txtGesamtZuzahlung};
+    return summeneingabe::FelderDerForm(*ui);
 }
 
 void frmDialog::RechnungsSummenLeeren()

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/care/section105/nachricht_105.h"
 
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/shared/nachricht_dienste/nachricht_regeln.h"
 #include "framework/dialog/meldung.h"
-#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -48,11 +47,6 @@ qint32 zahl(const Variant& wert)
     const qint32 n = wertText(wert).toInt(&ok);
     return ok ? n : 0;
 }
-
-Variant leereListe()
-{
-    return Variant(SafeArray::of({Variant(SafeArray::of({Variant::null()}))}));
-}
 } // namespace
 
 KALVORITesDialogNachricht105::KALVORITesDialogNachricht105()
@@ -66,56 +60,23 @@ KALVORITesDialogNachricht105::KALVORITesDialogNachricht105()
         QStringLiteral("DateiNr.")})
 { }
 
-QWidget* KALVORITesDialogNachricht105::form() const
-{
-    if (m_form)
-        return m_form;
-    framework::dialog::HauptForm* h = framework::dialog::kalVORITesVorgabe::Hauptform();
-    return h ? h->fenster() : nullptr;
-}
-
-platform::ui::TextBox* KALVORITesDialogNachricht105::feld(const QString& name) const
-{
-    QWidget* f = form();
-    return f ? qobject_cast<platform::ui::TextBox*>(platform::ui::findControl(f, name)) : nullptr;
-}
-
-platform::ui::Grid* KALVORITesDialogNachricht105::fehlerGrid() const
-{
-    QWidget* f = form();
-    return f ? qobject_cast<platform::ui::Grid*>(platform::ui::findControl(f, QStringLiteral("grdFehler"))) : nullptr;
-}
-
 QString KALVORITesDialogNachricht105::NachrichtenTypSeite(const QString& kennung)
 {
-    if (kennung == QLatin1String("SLGA") || kennung == QLatin1String("SLGA-R") || kennung == QLatin1String("SLGA-L")
-        || kennung == QLatin1String("SLLA"))
-        return QStringLiteral("KH");
-    if (kennung == QLatin1String("SLZA"))
-        return QStringLiteral("KK");
-    if (kennung == QLatin1String("FEHL105") || kennung == QLatin1String("FEHL"))
-        return QStringLiteral("FEHL");
-    return {};
+    return nachricht_dienste::AbrechnungsSeite(kennung, QStringLiteral("FEHL105"));
 }
 
 void KALVORITesDialogNachricht105::PrüfFehlerÜbernehmen(const Variant& fehlerListe)
 {
-    platform::ui::Grid* grid = fehlerGrid();
+    platform::ui::Grid* grid = m_eingabe.grid();
     if (!grid)
         return;
     FehlerGridInitialisieren(grid);
-    const qint32 anzahl = framework::message::PrüfFehlerAnzahl(fehlerListe);
-    for (qint32 i = 1; i <= anzahl; ++i) {
-        if (i > 1)
-            grid->setRows(grid->Rows() + 1);
-        const int zeile = grid->Rows() - 1;
-        const Variant& fehler = fehlerListe.asArray().at(i);
-        D::GridZelleSetzen(grid, 0, zeile, QString::number(i));
+    nachricht_dienste::PrüfFehlerEintragen(grid, fehlerListe, [grid](int zeile, const Variant& fehler) {
         for (int spalte = 1; spalte <= 10 && spalte < grid->Cols(); ++spalte) {
             const QString text = framework::message::ElementText(fehler, spalte + 1);
             D::GridZelleSetzen(grid, spalte, zeile, spalte == 4 ? text.left(70) : text);
         }
-    }
+    });
 }
 
 Variant KALVORITesDialogNachricht105::FehlerPositionKKLesen()
@@ -125,65 +86,27 @@ Variant KALVORITesDialogNachricht105::FehlerPositionKKLesen()
 
 QStringList KALVORITesDialogNachricht105::FehlerFeldNamen()
 {
-    return {QStringLiteral("txtSegmentName"),
-        QStringLiteral("txtSegmentposition"),
-        QStringLiteral("txtFeldposition"),
-        QStringLiteral("txtFehlertext"),
-        QStringLiteral("txtFehlercode"),
-        QStringLiteral("txtDateiname"),
-        QStringLiteral("txtErstellungsdatum"),
-        QStringLiteral("txtErstellungsuhrzeit"),
-        QStringLiteral("txtAbsender"),
-        QStringLiteral("txtDateiReferenzNr"),
-        QStringLiteral("txtNachrichtgruppenReferenzNr"),
-        QStringLiteral("txtNachrichtenReferenzNr")};
-}
-
-QList<platform::ui::TextBox*> KALVORITesDialogNachricht105::fehlerFelder() const
-{
-    QList<platform::ui::TextBox*> felder;
-    for (const QString& name : FehlerFeldNamen())
-        felder << feld(name);
-    return felder;
+    return nachricht_dienste::ZwölfFehlerFelder();
 }
 
 void KALVORITesDialogNachricht105::FehlerEingabeLeeren()
 {
-    for (auto* t : fehlerFelder())
-        if (t)
-            t->setText(QString());
+    m_eingabe.leeren();
 }
 
 void KALVORITesDialogNachricht105::FehlerEingabeFreigeben()
 {
-    fehlerEingabeSchalten(true);
+    m_eingabe.schalten(true);
 }
 
 void KALVORITesDialogNachricht105::FehlerEingabeSperren()
 {
-    fehlerEingabeSchalten(false);
-}
-
-void KALVORITesDialogNachricht105::fehlerEingabeSchalten(bool offen)
-{
-    FehlerEingabeLeeren();
-    QWidget* f = form();
-    if (!f)
-        return;
-    // The grid stays usable in both states: it is read and scrolled also while a message is shown.
-    if (auto* g = fehlerGrid())
-        g->setEnabled(true);
-    for (const char* name : {"cmdFehlerÄndern", "cmdFehlerLöschen", "cmdFehlerÜbernehmen"})
-        if (auto* w = qobject_cast<QWidget*>(platform::ui::findControl(f, QString::fromUtf8(name))))
-            w->setEnabled(offen);
-    for (auto* t : fehlerFelder())
-        if (t)
-            t->setEnabled(offen);
+    m_eingabe.schalten(false);
 }
 
 void KALVORITesDialogNachricht105::FehlerZeileBearbeiten()
 {
-    platform::ui::Grid* grid = fehlerGrid();
+    platform::ui::Grid* grid = m_eingabe.grid();
     if (!grid)
         return;
     int r = grid->SelStartRow();
@@ -193,26 +116,23 @@ void KALVORITesDialogNachricht105::FehlerZeileBearbeiten()
         return;
     FehlerZeileInBearbeitung = r;
     grid->setRow(r);
-    const auto felder = fehlerFelder();
-    for (int i = 0; i < felder.size(); ++i)
-        if (felder[i])
-            felder[i]->setText(i + 1 < grid->Cols() ? grid->TextMatrix(r, i + 1) : QString());
+    m_eingabe.zeileInFelder(r);
     FehlerZeileInBearbeitung = r;
-    if (auto* t = feld(QStringLiteral("txtFehlertext")); t && t->isEnabled())
+    if (auto* t = m_eingabe.feld(QStringLiteral("txtFehlertext")); t && t->isEnabled())
         t->setFocus();
 }
 
 void KALVORITesDialogNachricht105::FehlerZeileÜbernehmen()
 {
-    platform::ui::Grid* grid = fehlerGrid();
+    platform::ui::Grid* grid = m_eingabe.grid();
     if (!grid)
         return;
-    QWidget* f = form();
+    QWidget* f = m_eingabe.form();
     auto* register_ = f
         ? qobject_cast<platform::ui::TabControl*>(platform::ui::findControl(f, QStringLiteral("sstBenutzer")))
         : nullptr;
     const int seite = register_ ? register_->Tab() : -1;
-    const auto felder = fehlerFelder();
+    const auto felder = m_eingabe.felder();
     int zeile = FehlerZeileInBearbeitung;
     if (zeile <= 0 || zeile >= grid->Rows()) {
         grid->setRows(grid->Rows() + 1);
@@ -229,54 +149,31 @@ void KALVORITesDialogNachricht105::FehlerZeileÜbernehmen()
     QCoreApplication::processEvents();
     if (register_ && seite >= 0)
         register_->setTab(seite);
-    if (auto* t = feld(QStringLiteral("txtFehlertext")); t && t->isEnabled())
+    if (auto* t = m_eingabe.feld(QStringLiteral("txtFehlertext")); t && t->isEnabled())
         t->setFocus();
 }
 
 void KALVORITesDialogNachricht105::FehlerZeileLöschen()
 {
-    platform::ui::Grid* grid = fehlerGrid();
-    if (!grid)
+    platform::ui::Grid* grid = m_eingabe.grid();
+    if (!grid || m_eingabe.änderungOffen())
         return;
-    for (auto* t : fehlerFelder())
-        if (t && !t->Text().isEmpty()) {
-            framework::dialog::Meldung(QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!"),
-                K::Kritisch,
-                QStringLiteral("Nachricht löschen"));
-            return;
-        }
     if (grid->Rows() <= 2) {
         FehlerGridInitialisieren(grid);
         return;
     }
-    int r = grid->Row() > 0 ? grid->Row() : 1;
-    grid->RemoveItem(r);
-    if (r > grid->Rows() - 1)
-        r = grid->Rows() - 1;
-    grid->setRow(r);
-    grid->setSelStartRow(r);
-    grid->setSelEndRow(r);
-    grid->setFocus();
+    nachricht_dienste::FehlerZeileEntfernen(grid);
 }
 
 void KALVORITesDialogNachricht105::FehlerEingabeLeer()
 {
-    for (auto* t : fehlerFelder())
-        if (t && !t->Text().isEmpty())
-            return;
-    FehlerZeileInBearbeitung = 0;
+    if (m_eingabe.alleLeer())
+        FehlerZeileInBearbeitung = 0;
 }
 
 bool KALVORITesDialogNachricht105::LöschenErlaubt(const QString& status)
 {
-    const QString s = status.toUpper();
-    if (!s.contains(QLatin1Char('S')) && !s.contains(QLatin1Char('V')))
-        return true;
-    framework::dialog::Meldung(QStringLiteral("Eine Nachricht mit Status \"") + D::NachrichtStatusText(status)
-            + QStringLiteral("\" darf nicht gelöscht, kann aber archiviert werden!"),
-        K::Ausrufezeichen,
-        QStringLiteral("Nachricht ändern"));
-    return false;
+    return nachricht_dienste::LöschenErlaubt(status);
 }
 
 bool KALVORITesDialogNachricht105::IKPrüfen(const QString& titel)
@@ -284,21 +181,11 @@ bool KALVORITesDialogNachricht105::IKPrüfen(const QString& titel)
     const QString kennung = N::Kopf.NachrichtenKennung;
     if (kennung == QLatin1String("FEHL") || kennung == QLatin1String("FEHL105"))
         return true;
-    const QString überschrift = titel + QStringLiteral(" prüfen");
     auto text = [this](const char* name) {
-        auto* t = feld(QString::fromUtf8(name));
-        return t ? t->Text().trimmed() : QString();
+        auto* t = m_eingabe.feld(QString::fromUtf8(name));
+        return t ? t->Text() : QString();
     };
-    if (text("txtLeistungserbringerIK").isEmpty()) {
-        framework::dialog::Meldung(
-            QStringLiteral("Die Leistungserbringer-IK muß gefüllt sein!"), K::Kritisch, überschrift);
-        return false;
-    }
-    if (text("txtKostenträgerIK").isEmpty()) {
-        framework::dialog::Meldung(QStringLiteral("Die Kostenträger-IK muß gefüllt sein!"), K::Kritisch, überschrift);
-        return false;
-    }
-    return true;
+    return nachricht_dienste::PflichtIKsGefüllt(text("txtLeistungserbringerIK"), text("txtKostenträgerIK"), titel);
 }
 
 qint32 KALVORITesDialogNachricht105::PartnerNummer(const QString& klasse, const QString& ik)
@@ -313,9 +200,9 @@ void KALVORITesDialogNachricht105::BindungenAktualisieren()
 {
     Variant& liste = N::Kopf.GebundenAn;
     if (liste.isNull() || liste.isEmpty() || !liste.isArray())
-        liste = leereListe();
+        liste = nachricht_dienste::LeereBindungsliste();
     const auto binden = [&liste, this](const char* box, const char* klasse, qint32 schlüssel) {
-        auto* t = feld(QString::fromUtf8(box));
+        auto* t = m_eingabe.feld(QString::fromUtf8(box));
         const QString ik = t ? t->Text() : QString();
         if (ik.isEmpty())
             return;
@@ -331,45 +218,17 @@ void KALVORITesDialogNachricht105::BindungenAktualisieren()
 
 void KALVORITesDialogNachricht105::EintragSetzen(qint32 schlüssel, const QString& text, Variant& liste)
 {
-    if (liste.isNull() || liste.isEmpty() || !liste.isArray())
-        liste = leereListe();
-    EintragEntfernen(schlüssel, liste);
-    liste.array().append(Variant(SafeArray::of({Variant::null(), Variant(schlüssel), Variant(text)})));
+    nachricht_dienste::BindungSetzen(schlüssel, text, liste);
 }
 
 void KALVORITesDialogNachricht105::EintragEntfernen(qint32 schlüssel, Variant& liste)
 {
-    if (liste.isNull() || liste.isEmpty() || !liste.isArray()) {
-        liste = leereListe();
-        return;
-    }
-    const SafeArray& alt = liste.asArray();
-    SafeArray neu
-        = SafeArray::of({alt.size() > 0 ? alt.at(alt.lowerBound()) : Variant(SafeArray::of({Variant::null()}))});
-    for (qint32 i = alt.lowerBound() + 1; i <= alt.upperBound(); ++i) {
-        const Variant& eintrag = alt.at(i);
-        if (eintrag.isArray() && eintrag.asArray().upperBound() >= 1 && zahl(eintrag.asArray().at(1)) == schlüssel)
-            continue;
-        neu.append(eintrag);
-    }
-    liste = Variant(neu);
+    nachricht_dienste::BindungEntfernen(schlüssel, liste);
 }
 
 QString KALVORITesDialogNachricht105::SummenStatusText(const QString& code)
 {
-    static const QList<std::pair<const char*, const char*>> texte {{"00", "Gesamtsumme aller Stati"},
-        {"07", "Auslandsabkommen"},
-        {"11", "Mitglieder West"},
-        {"19", "Mitglieder Ost"},
-        {"31", "Angehörige West"},
-        {"39", "Angehörige Ost"},
-        {"51", "Rentner West"},
-        {"59", "Rentner Ost"},
-        {"99", "nicht zuzuordnender Stati"}};
-    for (const auto& [schlüssel, text] : texte)
-        if (code == QLatin1String(schlüssel))
-            return QString::fromUtf8(text);
-    return {};
+    return nachricht_dienste::SummenStatusText(code);
 }
 
 bool KALVORITesDialogNachricht105::FehlerZeileGefüllt(const QStringList& zellen)

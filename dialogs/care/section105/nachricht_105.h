@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/shared/nachricht_dienste/fehler_eingabe.h"
 #include "framework/message/nachrichten_modul.h"
 #include "platform/automation/variant.h"
 
@@ -34,7 +35,7 @@ public:
     KALVORITesDialogNachricht105();
 
     /// The main form the module works on; without one, the framework's main form.
-    void setForm(QWidget* form) { m_form = form; }
+    void setForm(QWidget* form) { m_eingabe.setForm(form); }
 
     // The contract.
     /// "KH" for the provider's billing and summary kinds, "KK" for the insurer's payment, "FEHL"
@@ -107,14 +108,9 @@ public:
     static Variant DokumentIDAuslesen(const QList<platform::ui::TextBox*>& felder);
 
 private:
-    QWidget* form() const;
-    platform::ui::TextBox* feld(const QString& name) const;
-    platform::ui::Grid* fehlerGrid() const;
-    QList<platform::ui::TextBox*> fehlerFelder() const;
-    void fehlerEingabeSchalten(bool offen);
     static qint32 PartnerNummer(const QString& klasse, const QString& ik);
 
-    QWidget* m_form = nullptr;
+    nachricht_dienste::FehlerEingabe m_eingabe {nachricht_dienste::ZwölfFehlerFelder()};
 };
 
 } // namespace section105

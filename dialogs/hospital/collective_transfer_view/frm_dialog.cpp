@@ -92,7 +92,7 @@ QString (*frmDialog::ExportOrdner)()
     = [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); };
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : Listenformular(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -138,11 +138,6 @@ void frmDialog::Form_Activate()
     programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("collective_transfer_view"));
 }
 
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
-}
-
 Variant frmDialog::AppIni() const
 {
     return suchliste::Einstellung(QStringLiteral("collective_transfer_view"), m_grenze);
@@ -151,11 +146,6 @@ Variant frmDialog::AppIni() const
 void frmDialog::setAppIni(const Variant& wert)
 {
     suchliste::EinstellungÜbernehmen(wert, m_grenze, ui->mnuTrefferGrenze);
-}
-
-void frmDialog::ObjektDialogStarten()
-{
-    suchliste::FallListeStarten(*this);
 }
 
 void frmDialog::ObjektReloadReferenzen()
@@ -177,15 +167,6 @@ QString frmDialog::ObjektVorgabeUnsichtbar()
     if (D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK"))
         return {};
     return QStringLiteral("IKKH in ") + m_krankenhausIK;
-}
-
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(QStringLiteral("Nummer = 0")),
-            Variant(QStringLiteral("Nummer DESC")),
-            Variant(true)});
 }
 
 void frmDialog::KeinObjektMeldung()

@@ -3,10 +3,9 @@
 
 #include "dialogs/hospital/collective_transfer_view/buchung.h"
 #include "dialogs/hospital/collective_transfer_view/suche.h"
+#include "dialogs/shared/listen_formular/listen_formular.h"
 #include "dialogs/shared/search_list/suchliste.h"
-#include "framework/dialog/haupt_form.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QList>
 #include <QString>
@@ -29,7 +28,7 @@ QStringList Werte(const platform::automation::Variant& v);
 /// "collective_transfer_view": finds the collective transfers that insurers send to hospitals,
 /// shows the invoices and cases of a transfer, opens a transfer in its dialog, starts a new one
 /// and writes booking files of the listed transfers.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public listenformular::Listenformular
 {
     Q_OBJECT
 
@@ -37,23 +36,12 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("SAMU Liste"); }
     QString msDialogName() const override { return QStringLiteral("SAMU Liste pflegen"); }
-    void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
     QString ObjektVorgabeUnsichtbar() override;
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
     void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return true; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 
@@ -89,7 +77,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     void verbinden();

@@ -7,6 +7,7 @@
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenhaus/markierungs_leiste.h"
+#include "dialogs/shared/notiz_rahmen/notiz_rahmen.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -68,34 +69,13 @@ void frmDialog::notizenVerbinden()
     QWidget* seite = ui->grdNachrichten->parentWidget();
 
     // The note frame of the current message.
-    m_frmBearbeitungsStatus = new platform::ui::Frame(seite);
-    m_frmBearbeitungsStatus->setObjectName(QStringLiteral("frmBearbeitungsStatus"));
-    m_frmBearbeitungsStatus->setCaption(QStringLiteral("Notiz zur Nachricht"));
-    m_frmBearbeitungsStatus->setGeometry(170, 24, 425, 209);
-    auto* status = new platform::ui::ComboBox(m_frmBearbeitungsStatus);
-    status->setObjectName(QStringLiteral("cmbBearbeitungsStatus"));
-    status->setGeometry(10, 20, 250, 22);
-    auto* notiz = new platform::ui::TextBox(m_frmBearbeitungsStatus);
-    notiz->setObjectName(QStringLiteral("txtBearbeitungsStatus"));
-    notiz->setMultiLine(true);
-    notiz->setScrollBars(2);
-    notiz->setGeometry(10, 48, 405, 70);
-    auto* system = new platform::ui::TextBox(m_frmBearbeitungsStatus);
-    system->setObjectName(QStringLiteral("txtSystemMeldungen"));
-    system->setMultiLine(true);
-    system->setScrollBars(2);
-    system->setLocked(true);
-    system->setGeometry(10, 122, 405, 52);
-    const QStringList knöpfe {QStringLiteral("&Speichern"), QStringLiteral("&Löschen"), QStringLiteral("X")};
-    for (int i = 0; i < 3; ++i) {
-        auto* k = new CommandButton(m_frmBearbeitungsStatus);
-        k->setObjectName(QStringLiteral("cmdBearbeitungsStatus_") + QString::number(i));
-        k->setCaption(knöpfe[i]);
-        k->setGeometry(i == 2 ? 385 : 10 + 100 * i, 180, i == 2 ? 30 : 90, 22);
-        connect(k, &CommandButton::Click, this, [this, i] { BearbeitungsStatusKnopf(i); });
-    }
-    m_frmBearbeitungsStatus->setAutoFillBackground(true);
-    m_frmBearbeitungsStatus->hide();
+    notizrahmen::Art art;
+    art.titel = QStringLiteral("Notiz zur Nachricht");
+    const auto rahmen = notizrahmen::Bauen(seite, art, this, [this](int index) { BearbeitungsStatusKnopf(index); });
+    m_frmBearbeitungsStatus = rahmen.rahmen;
+    m_frmBearbeitungsStatus->move(170, 24);
+    auto* notiz = rahmen.notiz;
+    auto* system = rahmen.system;
     connect(notiz, &platform::ui::TextBox::DblClick, this, [this, notiz] {
         framework::base::kalVORITesDebug::WertAnzeigen(Variant(notiz->Text()), Variant(QStringLiteral("HinweisText")));
         m_frmBearbeitungsStatus->setAutoFillBackground(true);

@@ -4,6 +4,7 @@
 #include "dialogs/hospital/section301/nachricht_301.h"
 
 #include "dialogs/hospital/section301/nachricht_301_p.h"
+#include "dialogs/shared/nachricht_dienste/fehler_eingabe.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -223,17 +224,7 @@ Variant FehlerPositionKKLesen()
 
 const QStringList& FehlerFeldNamen()
 {
-    static const QStringList namen {QStringLiteral("txtSegmentName"),
-        QStringLiteral("txtSegmentposition"),
-        QStringLiteral("txtFeldposition"),
-        QStringLiteral("txtFehlertext"),
-        QStringLiteral("txtFehlercode"),
-        QStringLiteral("txtDateiname"),
-        QStringLiteral("txtErstellungsdatum"),
-        QStringLiteral("txtErstellungsuhrzeit"),
-        QStringLiteral("txtNachrichtenReferenzNr"),
-        QStringLiteral("txtDateinr")};
-    return namen;
+    return nachricht_dienste::ZehnFehlerFelder();
 }
 
 void FehlerÄndern()

@@ -90,30 +90,17 @@ Variant segment(const char* schlüssel, const QStringList& werte)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : NachrichtenVorlage(QStringLiteral("ambulante Versorgung"), parent)
+    : NachrichtenformASV(QStringLiteral("ambulante Versorgung"), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    ModulInstallieren();
-    N::EigeneNachrichtenKennung = QStringLiteral("ASVREC");
-    vorlageEinrichten();
-    M::FehlerBereichVerbinden(this);
+    ASVEinrichten(QStringLiteral("ASVREC"));
     verbinden();
 }
 
 frmDialog::~frmDialog()
 {
     framework::message::NachrichtenModulSetzen(nullptr);
-}
-
-QList<TextBox*> frmDialog::reihe(const char* name) const
-{
-    QList<TextBox*> r;
-    const platform::ui::ControlArray<TextBox> feld(this, QString::fromUtf8(name));
-    for (int i = feld.LBound(); i <= feld.UBound(); ++i)
-        if (feld.contains(i))
-            r << feld(i);
-    return r;
 }
 
 void frmDialog::verbinden()

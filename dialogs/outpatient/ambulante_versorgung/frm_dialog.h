@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/outpatient/asv_formular/asv_formular.h"
 
 #include <QHash>
 
@@ -27,7 +27,7 @@ namespace asv
 /// error message for it ("ASVFEH"): invoice data, insured person, the case with its diagnoses
 /// and service positions, each with its material costs, gene numbers and procedures, and the
 /// two error lists. Everything generic comes from the message main-form template.
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage
+class frmDialog final : public asv::NachrichtenformASV
 {
     Q_OBJECT
 
@@ -123,7 +123,6 @@ private:
     /// The row of the current selection (row 1 when none).
     static int auswahlZeile(const platform::ui::Grid* g);
     static void zeileLöschen(platform::ui::Grid* g, int zeile, bool auchNr);
-    QList<platform::ui::TextBox*> reihe(const char* name) const;
     bool SachkostenKurz() const;
     /// The service row whose lists tab 4 shows.
     int m_position = 1;

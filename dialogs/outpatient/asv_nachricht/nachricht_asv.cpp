@@ -2,6 +2,7 @@
 // The message module of the specialist-outpatient and hybrid-care invoices.
 #include "dialogs/outpatient/asv_nachricht/nachricht_asv.h"
 
+#include "dialogs/shared/nachricht_dienste/fehler_eingabe.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/haupt_form.h"
@@ -82,17 +83,7 @@ const QStringList& FehlerSpalten()
 
 const QStringList& FehlerFeldNamen()
 {
-    static const QStringList namen {QStringLiteral("txtSegmentName"),
-        QStringLiteral("txtSegmentposition"),
-        QStringLiteral("txtFeldposition"),
-        QStringLiteral("txtFehlertext"),
-        QStringLiteral("txtFehlercode"),
-        QStringLiteral("txtDateiname"),
-        QStringLiteral("txtErstellungsdatum"),
-        QStringLiteral("txtErstellungsuhrzeit"),
-        QStringLiteral("txtNachrichtenReferenzNr"),
-        QStringLiteral("txtDateinr")};
-    return namen;
+    return nachricht_dienste::ZehnFehlerFelder();
 }
 
 const QList<int>& FehlerFeldSpalten()

@@ -109,14 +109,11 @@ void zeileLöschen(Grid* g, int zeile)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : NachrichtenVorlage(QStringLiteral("hybrid_invoice_115f"), parent)
+    : NachrichtenformASV(QStringLiteral("hybrid_invoice_115f"), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    asv::ModulInstallieren();
-    N::EigeneNachrichtenKennung = QStringLiteral("115FRE");
-    vorlageEinrichten();
-    M::FehlerBereichVerbinden(this);
+    ASVEinrichten(QStringLiteral("115FRE"));
     verbinden();
     ui->scrVersion->setMinimum(1);
     ui->scrVersion->setMaximum(1);
@@ -125,16 +122,6 @@ frmDialog::frmDialog(QWidget* parent)
 frmDialog::~frmDialog()
 {
     framework::message::NachrichtenModulSetzen(nullptr);
-}
-
-QList<TextBox*> frmDialog::reihe(const char* name) const
-{
-    QList<TextBox*> r;
-    const platform::ui::ControlArray<TextBox> feld(this, QString::fromUtf8(name));
-    for (int i = feld.LBound(); i <= feld.UBound(); ++i)
-        if (feld.contains(i))
-            r << feld(i);
-    return r;
 }
 
 void frmDialog::verbinden()

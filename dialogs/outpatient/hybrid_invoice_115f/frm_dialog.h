@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/outpatient/asv_formular/asv_formular.h"
 
 #include <memory>
 
@@ -23,7 +23,7 @@ namespace hybrid
 /// error message for it ("115FEH"): a flat message of case, main and secondary diagnoses, one
 /// service, procedures, invoice and insured person. Everything generic comes from the message
 /// main-form template; the message module is the specialist-outpatient one.
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage
+class frmDialog final : public asv::NachrichtenformASV
 {
     Q_OBJECT
 
@@ -67,7 +67,6 @@ protected:
 private:
     void verbinden();
     void EingabenFreigeben(bool freigeben);
-    QList<platform::ui::TextBox*> reihe(const char* name) const;
     bool m_schlüsselGefüllt = false;
 };
 

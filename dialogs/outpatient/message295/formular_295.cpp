@@ -41,30 +41,24 @@ namespace N = framework::message::KALVORITesDialogNachricht;
 namespace
 {
 
-QString programmName(Art295 art)
+/// The program file and the window title of a kind.
+struct ArtNamen
 {
-    switch (art) {
-    case Art295::Fehlersatz:
-        return QStringLiteral("error_record_295");
-    case Art295::Sammelrechnung:
-        return QStringLiteral("collective_invoice_295");
-    case Art295::Einzelfallrechnung:
-        break;
-    }
-    return QStringLiteral("single_case_bill_295");
-}
+    QString programm;
+    QString titel;
+};
 
-QString fenstertitel(Art295 art)
+ArtNamen artNamen(Art295 art)
 {
     switch (art) {
     case Art295::Fehlersatz:
-        return QStringLiteral("Fehlersatz §295 im Tessaro Server");
+        return {QStringLiteral("error_record_295"), QStringLiteral("Fehlersatz §295 im Tessaro Server")};
     case Art295::Sammelrechnung:
-        return QStringLiteral("Sammelrechnung §295 im Tessaro Server");
+        return {QStringLiteral("collective_invoice_295"), QStringLiteral("Sammelrechnung §295 im Tessaro Server")};
     case Art295::Einzelfallrechnung:
         break;
     }
-    return QStringLiteral("Einzelfallrechnung §295 im Tessaro Server");
+    return {QStringLiteral("single_case_bill_295"), QStringLiteral("Einzelfallrechnung §295 im Tessaro Server")};
 }
 
 QStringList namen(const QString& basis, int von, int bis)
@@ -83,13 +77,13 @@ QString element(const QString& basis, int index)
 } // namespace
 
 frmDialog295::frmDialog295(Art295 art, QWidget* parent)
-    : NachrichtenVorlage(programmName(art), parent)
+    : NachrichtenVorlage(artNamen(art).programm, parent)
     , ui(std::make_unique<Ui::frmDialog295>())
     , modul(this)
     , m_art(art)
 {
     ui->setupUi(this);
-    setWindowTitle(fenstertitel(art));
+    setWindowTitle(artNamen(art).titel);
     ui->mnuObjekt->setTitle(art == Art295::Fehlersatz ? QStringLiteral("&Fehlersatz")
             : art == Art295::Sammelrechnung           ? QStringLiteral("&Sammelrechnung")
                                                       : QStringLiteral("&Einzelfallrechnung"));
@@ -307,7 +301,8 @@ QString codeFeldDerListe(Art295 art, int index, int& feldIndex)
         const char* feld;
         int index;
     };
-    static const Eintrag einzelfall[13] = {{"txtINF", 4},
+    // The first ten lists are the same for a single-case invoice and an error record.
+    static const Eintrag gemeinsam[10] = {{"txtINF", 4},
         {"txtINF", 5},
         {"txtINV", 6},
         {"txtINV", 8},
@@ -316,23 +311,9 @@ QString codeFeldDerListe(Art295 art, int index, int& feldIndex)
         {"txtDIA", 2},
         {"txtOPS", 1},
         {"txtMND", 1},
-        {"txtRGI", 2},
-        {"txtIBZ", 0},
-        {"txtMND", 4},
-        {"", 0}};
-    static const Eintrag fehlersatz[13] = {{"txtINF", 4},
-        {"txtINF", 5},
-        {"txtINV", 6},
-        {"txtINV", 8},
-        {"txtINV", 10},
-        {"txtDIA", 1},
-        {"txtDIA", 2},
-        {"txtOPS", 1},
-        {"txtMND", 1},
-        {"txtRGI", 2},
-        {"txtRGD", 0},
-        {"txtIBZ", 0},
-        {"txtMND", 4}};
+        {"txtRGI", 2}};
+    static const Eintrag einzelfall[3] = {{"txtIBZ", 0}, {"txtMND", 4}, {"", 0}};
+    static const Eintrag fehlersatz[3] = {{"txtRGD", 0}, {"txtIBZ", 0}, {"txtMND", 4}};
     if (index < 0 || index > 12)
         return {};
     if (art == Art295::Sammelrechnung) {
@@ -341,7 +322,9 @@ QString codeFeldDerListe(Art295 art, int index, int& feldIndex)
         feldIndex = index == 0 ? 2 : 0;
         return index == 0 ? QStringLiteral("txtRGI") : QStringLiteral("txtRGD");
     }
-    const Eintrag& e = art == Art295::Fehlersatz ? fehlersatz[index] : einzelfall[index];
+    const Eintrag& e = index < 10   ? gemeinsam[index]
+        : art == Art295::Fehlersatz ? fehlersatz[index - 10]
+                                    : einzelfall[index - 10];
     feldIndex = e.index;
     return QString::fromLatin1(e.feld);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/outpatient/message295/nachricht_295.h"
 
+#include "dialogs/shared/nachricht_dienste/fehler_eingabe.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -58,17 +59,7 @@ template <class T> T* KALVORITesDialogNachricht295::steuer(const QString& name) 
 
 const QStringList& KALVORITesDialogNachricht295::FehlerFeldNamen()
 {
-    static const QStringList namen {QStringLiteral("txtSegmentName"),
-        QStringLiteral("txtSegmentposition"),
-        QStringLiteral("txtFeldposition"),
-        QStringLiteral("txtFehlertext"),
-        QStringLiteral("txtFehlercode"),
-        QStringLiteral("txtDateiname"),
-        QStringLiteral("txtErstellungsdatum"),
-        QStringLiteral("txtErstellungsuhrzeit"),
-        QStringLiteral("txtNachrichtenReferenzNr"),
-        QStringLiteral("txtDateinr")};
-    return namen;
+    return nachricht_dienste::ZehnFehlerFelder();
 }
 
 QList<platform::ui::TextBox*> KALVORITesDialogNachricht295::fehlerFelder() const

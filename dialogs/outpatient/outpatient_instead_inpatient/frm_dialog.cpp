@@ -88,7 +88,7 @@ QDate tagVon(const Variant& v)
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : Listenformular(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -150,11 +150,6 @@ void frmDialog::Form_Activate()
     programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("fragliche ENTL Anzeige"));
 }
 
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
-}
-
 Variant frmDialog::AppIni() const
 {
     return suchliste::Einstellung(QStringLiteral("fragliche ENTL Anzeige"), 1500);
@@ -167,11 +162,6 @@ void frmDialog::setAppIni(const Variant& wert)
     ui->mnuTrefferGrenze->setText(QStringLiteral("Fallgrenze (1500)"));
 }
 
-void frmDialog::ObjektDialogStarten()
-{
-    suchliste::FallListeStarten(*this);
-}
-
 void frmDialog::ObjektReloadReferenzen()
 {
     if (m_häuser)
@@ -181,15 +171,6 @@ void frmDialog::ObjektReloadReferenzen()
         framework::dialog::Meldung(QStringLiteral("Sie haben keine Berechtigung Krankenhaus-Daten anzusehen!"));
         V::DialogSchließen();
     }
-}
-
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(QStringLiteral("Nummer = 0")),
-            Variant(QStringLiteral("Nummer DESC")),
-            Variant(true)});
 }
 
 void frmDialog::KeinObjektMeldung()

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/shared/listen_formular/listen_formular.h"
 #include "dialogs/shared/search_list/suchliste.h"
-#include "framework/dialog/haupt_form.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QList>
 #include <QString>
@@ -31,7 +30,7 @@ struct Treffer
 
 /// "outpatient_instead_inpatient": the hospital cases of a year up to a day that were treated as
 /// inpatient cases although their one procedure is listed as one done outpatient.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public listenformular::Listenformular
 {
     Q_OBJECT
 
@@ -39,22 +38,11 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("outpatient_instead_inpatient Liste"); }
     QString msDialogName() const override { return QStringLiteral("outpatient_instead_inpatient Liste pflegen"); }
-    void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
-    bool ObjektLöschenMeldung() override { return false; }
-    bool ObjektNichtSpeichernMeldung() override { return true; }
     void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return true; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 
@@ -73,7 +61,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     void verbinden();

@@ -144,7 +144,7 @@ std::map<QString, double> StatistikGruppen(const std::map<QString, double>& stat
 }
 
 frmDialog::frmDialog(QWidget* parent)
-    : Form(parent)
+    : Listenformular(parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -177,11 +177,6 @@ void frmDialog::Form_Activate()
     programmbasis::BenutzerEinstellungAnwenden(*this, *ui->StatusBar, QStringLiteral("outpatient_surgery_view"));
 }
 
-void frmDialog::Form_QueryUnload(int& cancel, int)
-{
-    programmbasis::DialogEntladen(cancel);
-}
-
 Variant frmDialog::AppIni() const
 {
     return suchliste::Einstellung(QStringLiteral("outpatient_surgery_view"), m_grenze);
@@ -190,11 +185,6 @@ Variant frmDialog::AppIni() const
 void frmDialog::setAppIni(const Variant& wert)
 {
     suchliste::EinstellungÜbernehmen(wert, m_grenze, ui->mnuTrefferGrenze);
-}
-
-void frmDialog::ObjektDialogStarten()
-{
-    suchliste::FallListeStarten(*this);
 }
 
 void frmDialog::ObjektReloadReferenzen()
@@ -211,15 +201,6 @@ QString frmDialog::ObjektVorgabeUnsichtbar()
 {
     return D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK") ? QString()
                                                                                            : QStringLiteral("IKKH in ");
-}
-
-void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
-{
-    platform::automation::callMethod(D::DialogObjekt,
-        QStringLiteral("OpenRecordSet"),
-        {sVorgabe.trimmed().isEmpty() ? Variant::missing() : Variant(QStringLiteral("Nummer = 0")),
-            Variant(QStringLiteral("Nummer DESC")),
-            Variant(true)});
 }
 
 bool frmDialog::ObjektLöschenMeldung()

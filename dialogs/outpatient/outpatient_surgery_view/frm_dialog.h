@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/shared/listen_formular/listen_formular.h"
 #include "dialogs/shared/search_list/suchliste.h"
-#include "framework/dialog/haupt_form.h"
 #include "platform/automation/variant.h"
-#include "platform/ui/form.h"
 
 #include <QList>
 #include <QString>
@@ -51,7 +50,7 @@ std::map<QString, double> StatistikGruppen(const std::map<QString, double>& stat
 
 /// "outpatient_surgery_view": the outpatient-surgery invoices of a quarter with their state,
 /// the counts of their fees and the export of the list.
-class frmDialog final : public platform::ui::Form, public framework::dialog::HauptForm
+class frmDialog final : public listenformular::Listenformular
 {
     Q_OBJECT
 
@@ -59,23 +58,14 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("AMBO Liste"); }
     QString msDialogName() const override { return QStringLiteral("AMBO Liste pflegen"); }
-    void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
-    void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
     QString ObjektVorgabeUnsichtbar() override;
     bool ObjektLöschenMeldung() override;
     bool ObjektNichtSpeichernMeldung() override;
     void KeinObjektMeldung() override;
     void ObjektInitialisieren() override;
-    void ObjektÖffnen() override { }
-    void ObjektSchließen() override { }
-    bool ObjektLöschen() override { return true; }
-    void ObjektLesen() override { }
-    void ObjektSchreiben(bool) override { }
-    bool ObjektPrüfen() override { return false; }
     platform::automation::Variant AppIni() const override;
     void setAppIni(const platform::automation::Variant& wert) override;
 
@@ -103,7 +93,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     void verbinden();

@@ -5,6 +5,7 @@
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "dialogs/shared/notiz_rahmen/notiz_rahmen.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/ui/combo_box.h"
@@ -23,42 +24,16 @@ void frmDialog::notizRahmenBauen()
     // Built when a message's note is first opened: the frame is hidden until then.
     if (frmBearbeitungsStatus)
         return;
-    using platform::ui::CommandButton;
-    frmBearbeitungsStatus = new platform::ui::Frame(ui->centralwidget);
-    frmBearbeitungsStatus->setObjectName(QStringLiteral("frmBearbeitungsStatus"));
-    frmBearbeitungsStatus->setCaption(QStringLiteral("BearbeitungsStatus"));
-    frmBearbeitungsStatus->resize(425, 209);
-    auto* status = new platform::ui::ComboBox(frmBearbeitungsStatus);
-    status->setObjectName(QStringLiteral("cmbBearbeitungsStatus"));
-    status->setGeometry(10, 20, 250, 22);
-    auto* notiz = new platform::ui::TextBox(frmBearbeitungsStatus);
-    notiz->setObjectName(QStringLiteral("txtBearbeitungsStatus"));
-    notiz->setMultiLine(true);
-    notiz->setScrollBars(2);
-    notiz->setGeometry(10, 48, 405, 70);
-    auto* system = new platform::ui::TextBox(frmBearbeitungsStatus);
-    system->setObjectName(QStringLiteral("txtSystemMeldungen"));
-    system->setMultiLine(true);
-    system->setScrollBars(2);
-    system->setLocked(true);
-    system->setGeometry(10, 122, 405, 52);
-    const QStringList knöpfe {QStringLiteral("&Speichern"), QStringLiteral("&Löschen"), QStringLiteral("X")};
-    for (int i = 0; i < 3; ++i) {
-        auto* k = new CommandButton(frmBearbeitungsStatus);
-        k->setObjectName(QStringLiteral("cmdBearbeitungsStatus_") + QString::number(i));
-        k->setCaption(knöpfe[i]);
-        k->setGeometry(i == 2 ? 385 : 10 + 100 * i, 180, i == 2 ? 30 : 90, 22);
-        connect(k, &CommandButton::Click, this, [this, i] { cmdBearbeitungsStatus_Click(i); });
-    }
+    const auto rahmen
+        = notizrahmen::Bauen(ui->centralwidget, {}, this, [this](int index) { cmdBearbeitungsStatus_Click(index); });
+    frmBearbeitungsStatus = rahmen.rahmen;
     // A double click shows the note or the system notes whole in a text window.
-    for (auto [box, titel] : {std::pair {notiz, "HinweisText"}, std::pair {system, "SystemHinweis"}})
+    for (auto [box, titel] : {std::pair {rahmen.notiz, "HinweisText"}, std::pair {rahmen.system, "SystemHinweis"}})
         connect(box, &platform::ui::TextBox::DblClick, this, [this, box, titel] {
             const QString inhalt = box->Text();
             frmBearbeitungsStatus->hide();
             platform::ui::showText(QString::fromUtf8(titel), inhalt);
         });
-    frmBearbeitungsStatus->setAutoFillBackground(true);
-    frmBearbeitungsStatus->hide();
 }
 
 void frmDialog::NachrichtHinweisÖffnen(qint32 nummer)

@@ -286,4 +286,22 @@ QString Dauer(qint64 millisekunden)
         .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString LeistungserbringerBedingung(const Verfahren& v, const QString& ikLiteral, const QString& dateiTabelle)
+{
+    const QString zuordnung = QStringLiteral("NachrichtenZuordnung.VersandeinheitsTyp = ") + dateiTabelle
+        + QStringLiteral(".VersandEinheitsTyp AND NachrichtenZuordnung.DateiNr = ") + dateiTabelle
+        + QStringLiteral(".Nummer");
+    if (v.krankenhaus())
+        return QStringLiteral("EXISTS (SELECT * FROM Nachricht, FallKH, NachrichtenZuordnung WHERE FallKH.IKKH = ")
+            + ikLiteral
+            + QStringLiteral(
+                " AND FallKH.Nummer = Nachricht.FallNr AND NachrichtenZuordnung.Nachricht = Nachricht.Nummer AND ")
+            + zuordnung + QLatin1Char(')');
+    const QString zusatz = QString::fromUtf8(v.zusatzTabelle);
+    return QStringLiteral("EXISTS (SELECT * FROM ") + zusatz + QStringLiteral(", NachrichtenZuordnung WHERE ") + zusatz
+        + QStringLiteral(".LeistungsErbringerIK = ") + ikLiteral
+        + QStringLiteral(" AND NachrichtenZuordnung.Nachricht = ") + zusatz + QStringLiteral(".NachrichtNr AND ")
+        + zuordnung + QLatin1Char(')');
+}
+
 } // namespace DateiTransferLogik

@@ -84,4 +84,9 @@ QString MitBackslash(const QString& ordner);
 /// The duration between two times as "hh:mm:ss".
 QString Dauer(qint64 millisekunden);
 
+/// The condition that a file of `dateiTabelle` carries a message of the provider with the IK
+/// (given as an SQL text literal): through the hospital case for the hospital procedures, else
+/// through the procedure's supplement table.
+QString LeistungserbringerBedingung(const Verfahren& v, const QString& ikLiteral, const QString& dateiTabelle);
+
 } // namespace DateiTransferLogik

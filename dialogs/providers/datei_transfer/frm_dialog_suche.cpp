@@ -472,22 +472,7 @@ void frmDialog::DateienSuchen()
         return;
     const QString tabelle
         = intern ? QStringLiteral("DateiInhausPartner") : QStringLiteral("DateiKommunikationsPartner");
-    const QString zuordnung = QStringLiteral("NachrichtenZuordnung.VersandeinheitsTyp = ") + tabelle
-        + QStringLiteral(".VersandEinheitsTyp AND NachrichtenZuordnung.DateiNr = ") + tabelle
-        + QStringLiteral(".Nummer");
-    const QString ik = D::SQLText(m_leistungserbringerIK);
-    QString enthält;
-    if (v->krankenhaus())
-        enthält = QStringLiteral("EXISTS (SELECT * FROM Nachricht, FallKH, NachrichtenZuordnung WHERE FallKH.IKKH = ")
-            + ik
-            + QStringLiteral(
-                " AND FallKH.Nummer = Nachricht.FallNr AND NachrichtenZuordnung.Nachricht = Nachricht.Nummer AND ")
-            + zuordnung + QLatin1Char(')');
-    else
-        enthält = QStringLiteral("EXISTS (SELECT * FROM ") + QString::fromUtf8(v->zusatzTabelle)
-            + QStringLiteral(", NachrichtenZuordnung WHERE ") + QString::fromUtf8(v->zusatzTabelle)
-            + QStringLiteral(".LeistungsErbringerIK = ") + ik + QStringLiteral(" AND NachrichtenZuordnung.Nachricht = ")
-            + QString::fromUtf8(v->zusatzTabelle) + QStringLiteral(".NachrichtNr AND ") + zuordnung + QLatin1Char(')');
+    const QString enthält = L::LeistungserbringerBedingung(*v, D::SQLText(m_leistungserbringerIK), tabelle);
     const QString bedingung = QStringLiteral("WHERE Bereitstellung BETWEEN ") + D::SQLDatum(*von)
         + QStringLiteral(" AND ") + D::SQLDatum(*bis) + QStringLiteral(" AND ") + enthält;
     try {

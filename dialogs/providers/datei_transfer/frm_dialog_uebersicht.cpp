@@ -159,23 +159,8 @@ void frmDialog::HistorieAktualisieren()
     QStringList nummern;
     for (const auto& zeile : erste)
         nummern << QString::number(platform::automation::toLong(zeile.at(0)));
-    const QString zuordnung
-        = QStringLiteral("NachrichtenZuordnung.VersandeinheitsTyp = "
-                         "DateiKommunikationsPartner.VersandEinheitsTyp AND NachrichtenZuordnung.DateiNr = "
-                         "DateiKommunikationsPartner.Nummer");
-    const QString ik = D::SQLText(m_leistungserbringerIK);
-    QString enthält;
-    if (v->krankenhaus())
-        enthält = QStringLiteral("EXISTS (SELECT * FROM Nachricht, FallKH, NachrichtenZuordnung WHERE FallKH.IKKH = ")
-            + ik
-            + QStringLiteral(
-                " AND FallKH.Nummer = Nachricht.FallNr AND NachrichtenZuordnung.Nachricht = Nachricht.Nummer AND ")
-            + zuordnung + QLatin1Char(')');
-    else
-        enthält = QStringLiteral("EXISTS (SELECT * FROM ") + QString::fromUtf8(v->zusatzTabelle)
-            + QStringLiteral(", NachrichtenZuordnung WHERE ") + QString::fromUtf8(v->zusatzTabelle)
-            + QStringLiteral(".LeistungsErbringerIK = ") + ik + QStringLiteral(" AND NachrichtenZuordnung.Nachricht = ")
-            + QString::fromUtf8(v->zusatzTabelle) + QStringLiteral(".NachrichtNr AND ") + zuordnung + QLatin1Char(')');
+    const QString enthält = L::LeistungserbringerBedingung(
+        *v, D::SQLText(m_leistungserbringerIK), QStringLiteral("DateiKommunikationsPartner"));
     const auto zeilen = workstation::satzZeilen(platform::automation::callMethod(dateien,
         QStringLiteral("RecordSetLesen"),
         {workstation::feldListe({"Nummer", "PhysischerDateiName", "EmpfängerIK", "ÜbertragungBeginn", "Name"}),

@@ -2,6 +2,7 @@
 // The module of the dispatch-notification dialog: its error grids and pre-check errors.
 #include "dialogs/providers/div_ada/div_ada.h"
 
+#include "dialogs/shared/nachricht_dienste/fehler_eingabe.h"
 #include "framework/dialog/haupt_form.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/steuerelemente.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/text_box.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace divada
 {
@@ -27,6 +29,25 @@ QWidget* hauptfenster(QWidget* form)
         return form;
     auto* h = framework::dialog::kalVORITesVorgabe::Hauptform();
     return h ? h->fenster() : nullptr;
+}
+
+/// One grid row per error record of the list (element 0 the head; entries that are no record
+/// skipped): the first into the grid's last row, each further one into a row added below.
+void zeilenJeFehler(platform::ui::Grid* grid,
+    const Variant& liste,
+    const std::function<void(int zeile, const platform::automation::SafeArray& fehler)>& füllen)
+{
+    const SafeArray& a = liste.asArray();
+    bool erste = true;
+    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i) {
+        const Variant& e = a.at(i);
+        if (!e.isArray())
+            continue;
+        if (!erste)
+            grid->setRows(grid->Rows() + 1);
+        erste = false;
+        füllen(grid->Rows() - 1, e.asArray());
+    }
 }
 
 } // namespace
@@ -48,17 +69,7 @@ const QList<std::pair<QString, int>>& div_ada::Spalten()
 
 const QStringList& div_ada::FeldNamen()
 {
-    static const QStringList namen {QStringLiteral("txtSegmentName"),
-        QStringLiteral("txtSegmentposition"),
-        QStringLiteral("txtFeldposition"),
-        QStringLiteral("txtFehlertext"),
-        QStringLiteral("txtFehlercode"),
-        QStringLiteral("txtDateiname"),
-        QStringLiteral("txtErstellungsdatum"),
-        QStringLiteral("txtErstellungsuhrzeit"),
-        QStringLiteral("txtNachrichtenReferenzNr"),
-        QStringLiteral("txtDateinr")};
-    return namen;
+    return nachricht_dienste::ZehnFehlerFelder();
 }
 
 QString div_ada::Zellwert(const QString& zelle)
@@ -98,23 +109,13 @@ void div_ada::FehlerAnzeigen(platform::ui::Grid* grid, const Variant& fehler)
 {
     if (!grid || !fehler.isArray())
         return;
-    const SafeArray& a = fehler.asArray();
-    bool erste = true;
-    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        if (!e.isArray())
-            continue;
-        if (!erste)
-            grid->setRows(grid->Rows() + 1);
-        erste = false;
-        const int zeile = grid->Rows() - 1;
+    zeilenJeFehler(grid, fehler, [grid](int zeile, const SafeArray& e) {
         for (int s = 0; s < 10; ++s) {
             const qint32 p = s + 2;
-            const QString text
-                = p <= e.asArray().upperBound() ? platform::automation::toText(e.asArray().at(p)) : QString();
+            const QString text = p <= e.upperBound() ? platform::automation::toText(e.at(p)) : QString();
             framework::dialog::kalVORITesDialog::GridZelleSetzen(grid, s, zeile, text);
         }
-    }
+    });
 }
 
 void div_ada::PrüfFehlerÜbernehmen(const Variant& fehlerListe)
@@ -127,23 +128,13 @@ void div_ada::PrüfFehlerÜbernehmen(const Variant& fehlerListe)
     FehlerGridInitialisieren(grid);
     if (!fehlerListe.isArray())
         return;
-    const SafeArray& a = fehlerListe.asArray();
-    bool erste = true;
-    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i) {
-        const Variant& e = a.at(i);
-        if (!e.isArray())
-            continue;
-        if (!erste)
-            grid->setRows(grid->Rows() + 1);
-        erste = false;
-        const int zeile = grid->Rows() - 1;
+    zeilenJeFehler(grid, fehlerListe, [grid](int zeile, const SafeArray& e) {
         // Columns 0 to 4 from elements 2 to 6; "Datei" to "DateiNr." stay empty.
         for (int s = 0; s < 5; ++s) {
             const qint32 p = s + 2;
-            grid->setTextMatrix(
-                zeile, s, p <= e.asArray().upperBound() ? platform::automation::toText(e.asArray().at(p)) : QString());
+            grid->setTextMatrix(zeile, s, p <= e.upperBound() ? platform::automation::toText(e.at(p)) : QString());
         }
-    }
+    });
 }
 
 Variant div_ada::FehlerPositionKKLesen()

@@ -67,15 +67,12 @@ bool leer(const QList<TextBox*>& felder)
 } // namespace
 
 frmDialog::frmDialog(const Gesamtaufstellungsart& art, QWidget* parent)
-    : NachrichtenVorlage(art.programm, parent)
+    : Nachrichtenform302(art.programm, parent)
     , ui(std::make_unique<Ui::frmDialog>())
     , m_art(art)
 {
     ui->setupUi(this);
-    Modul302().Zurücksetzen();
-    Modul302().setForm(this);
-    framework::message::NachrichtenModulSetzen(&Modul302());
-    vorlageEinrichten();
+    Modul302Einrichten();
     verbinden();
     setWindowTitle(m_art.versioniert ? QStringLiteral("Gesamtaufstellung Version 3 im Tessaro Server")
                                      : QStringLiteral("Gesamtaufstellung im Tessaro Server"));
@@ -113,19 +110,7 @@ void frmDialog::verbinden()
 {
     using platform::ui::CommandButton;
     F::GemeinsameHandlerVerbinden(this);
-    for (const auto& [name, schlüssel] : {std::pair {"mnuGesamtAnlegen", "Anlegen"},
-             std::pair {"mnuGesamtAnzeigen", "Anzeigen"},
-             std::pair {"mnuGesamtÄndern", "Ändern"},
-             std::pair {"mnuGesamtLöschen", "Löschen"},
-             std::pair {"mnuGesamtDrucken", "Drucken"},
-             std::pair {"mnuGesamtExportieren", "Export"},
-             std::pair {"mnuGesamtRadieren", "Radieren"},
-             std::pair {"mnuGesamtRückgängig", "Rückgängig"},
-             std::pair {"mnuGesamtPrüfen", "Prüfen"},
-             std::pair {"mnuGesamtPrüfungÜbergehen", "Prüfung übegehen"},
-             std::pair {"mnuGesamtHilfe", "Hilfe"}})
-        if (auto* a = findChild<QAction*>(QString::fromUtf8(name)))
-            connect(a, &QAction::triggered, this, [this, s = QString::fromUtf8(schlüssel)] { Funktionsauswertung(s); });
+    summeneingabe::MenüVerbinden(this, [this](const QString& s) { Funktionsauswertung(s); });
     // The action button asks, and its save ends in the refusal.
     disconnect(ui->cmdNeu, nullptr, this, nullptr);
     connect(ui->cmdNeu, &CommandButton::Click, this, [this] { cmdAnlegen_Click(); });
@@ -577,21 +562,15 @@ void frmDialog::Form_KeyUp(int& keyCode, int shift)
         NachrichtenVorlage::Form_KeyUp(keyCode, shift);
 }
 
-void frmDialog::RoutingErmitteln()
+QString frmDialog::AbgrenzDienst(bool inhauspartner) const
 {
-    try {
-        F::Routing302Anzeigen(QStringLiteral("§302 SGB V"),
-            QString(),
-            ui->txtLeistungserbringerIK->Text(),
-            ui->txtKostenträgerIK->Text());
-    } catch (const platform::automation::AutomationError&) {
-        // The routing stays as it was; the statement is shown all the same.
-    }
+    // The statements are delimited through the template's services.
+    return NachrichtenVorlage::AbgrenzDienst(inhauspartner);
 }
 
-QStringList frmDialog::FehlerFelder() const
+void frmDialog::RoutingErmitteln()
 {
-    return KALVORITesDialogNachricht302::FehlerFeldNamen();
+    Routing302(QString(), ui->txtLeistungserbringerIK->Text(), ui->txtKostenträgerIK->Text());
 }
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const

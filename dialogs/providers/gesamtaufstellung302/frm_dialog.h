@@ -2,8 +2,8 @@
 #pragma once
 
 #include "dialogs/providers/gesamtaufstellung302/gesamtaufstellung_art.h"
+#include "dialogs/providers/section302/nachrichtenform_302.h"
 #include "dialogs/shared/summen_eingabe/summen_eingabe.h"
-#include "framework/message/mainform/nachrichten_vorlage.h"
 #include "platform/automation/object.h"
 
 #include <QHash>
@@ -47,7 +47,7 @@ struct FallZeile
 /// procedure): the invoice, the biller and payer, the invoice sums and the billing messages the
 /// collective invoice covers. It shows statements and lists their cases; it neither saves nor
 /// makes statements. One form for both programs, told apart by their `Gesamtaufstellungsart`.
-class frmDialog : public framework::message::hauptform::NachrichtenVorlage
+class frmDialog : public section302::Nachrichtenform302
 {
     Q_OBJECT
 
@@ -112,7 +112,7 @@ protected:
     void Form_KeyDown(int& keyCode, int shift) override;
     void Form_KeyUp(int& keyCode, int shift) override;
     void RoutingErmitteln() override;
-    QStringList FehlerFelder() const override;
+    QString AbgrenzDienst(bool inhauspartner) const override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QStringList ReiterEinstiege() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;

@@ -37,15 +37,7 @@ void frmDialog::RechnungsSummenGridInitialisieren()
 
 summeneingabe::SummenFelder frmDialog::summenFelder() const
 {
-    return {ui->grdRechnungsSummen,
-        ui->cmdRechnungsSummenÜbernehmen,
-        ui->cmdRechnungsSummenÄndern,
-        ui->cmdRechnungsSummenLöschen,
-        ui->txtSummenStatus,
-        ui->txtSummenStatusKlartext,
-        ui->txtGesamtBetrag,
-        ui->txtGesamtBrutto,
-        ui->txtGesamtZuzahlung};
+    return summeneingabe::FelderDerForm(*ui);
 }
 
 void frmDialog::RechnungsSummenLeeren()

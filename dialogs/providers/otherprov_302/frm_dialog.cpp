@@ -3,6 +3,7 @@
 // actions on the listed messages.
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
 
+#include "dialogs/providers/otherprov_302/frm_dialog_p.h"
 #include "dialogs/providers/otherprov_302/steuerelement_neu.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
@@ -56,31 +57,12 @@
 namespace otherprov302
 {
 
-namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
-namespace T = framework::dialog::DialogStrukturTabellen;
 namespace N = framework::messagelist::kalVORITesDialogNachrichten;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-using listenvorlage::element;
-using listenvorlage::text;
-using listenvorlage::zahlVon;
-using platform::automation::AutomationError;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 using namespace platform::ui;
 
 namespace
 {
-
-Label* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, int h = 18)
-{
-    auto* l = new Label(eltern);
-    l->setCaption(text);
-    l->setGeometry(x, y, b, h);
-    return l;
-}
 
 QString S(const char* utf8)
 {
@@ -101,11 +83,6 @@ Variant felder(std::initializer_list<const char*> namen)
 Variant lesen(const platform::automation::ObjectRef& o, const Variant& felder, const QString& bedingung)
 {
     return platform::automation::callMethod(o, QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)});
-}
-
-qint32 obergrenze(const Variant& v)
-{
-    return v.isArray() ? v.asArray().upperBound() : 0;
 }
 
 QString fehlerText(const QString& modul, const AutomationError& f)

@@ -3,6 +3,7 @@
 // file notes, the message search by transfer file, the re-send of an insurer file, the file
 // dialog of all listed insurer files and the interface texts of the listed messages.
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
+#include "dialogs/providers/otherprov_302/frm_dialog_p.h"
 #include "dialogs/providers/otherprov_302/steuerelement_neu.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
@@ -46,37 +47,10 @@
 namespace otherprov302
 {
 
-namespace D = framework::dialog::kalVORITesDialog;
-namespace T = framework::dialog::DialogStrukturTabellen;
-namespace K = framework::base::kalVORITesKonvertierung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-using listenvorlage::element;
-using listenvorlage::text;
-using listenvorlage::zahlVon;
-using platform::automation::AutomationError;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 using namespace platform::ui;
 
 namespace
 {
-
-const QString CRLF = QStringLiteral("\r\n");
-
-Label* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, int h = 18)
-{
-    auto* l = new Label(eltern);
-    l->setCaption(text);
-    l->setGeometry(x, y, b, h);
-    return l;
-}
-
-qint32 obergrenze(const Variant& v)
-{
-    return v.isArray() ? v.asArray().upperBound() : 0;
-}
 
 Variant feldLesen(const QString& klasse, const QString& feld, const QString& bedingung)
 {

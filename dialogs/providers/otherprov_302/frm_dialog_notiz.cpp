@@ -2,6 +2,7 @@
 // The processing status and note of the current message ("Nachricht Hinweis").
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
 #include "dialogs/shared/list_template/listen_werte.h"
+#include "dialogs/shared/notiz_rahmen/notiz_rahmen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -24,36 +25,16 @@ using platform::automation::Variant;
 
 void frmDialog::bearbeitungsStatusBauen()
 {
-    using platform::ui::CommandButton;
-    frmBearbeitungsStatus = new platform::ui::Frame(fraNachrichten);
-    frmBearbeitungsStatus->setObjectName(QStringLiteral("frmBearbeitungsStatus"));
-    frmBearbeitungsStatus->setCaption(QStringLiteral("BearbeitungsStatus"));
-    frmBearbeitungsStatus->setGeometry(240, 40, 425, 212);
-    auto* status = new platform::ui::ComboBox(frmBearbeitungsStatus);
-    status->setObjectName(QStringLiteral("cmbBearbeitungsStatus"));
-    status->setStyle(2);
-    status->setGeometry(10, 20, 250, 22);
-    auto* notiz = new platform::ui::TextBox(frmBearbeitungsStatus);
-    notiz->setObjectName(QStringLiteral("txtBearbeitungsStatus"));
-    notiz->setMultiLine(true);
-    notiz->setScrollBars(2);
-    notiz->setGeometry(10, 48, 405, 70);
-    auto* system = new platform::ui::TextBox(frmBearbeitungsStatus);
-    system->setObjectName(QStringLiteral("txtSystemMeldungen"));
-    system->setMultiLine(true);
-    system->setScrollBars(2);
-    system->setLocked(true);
-    system->setGeometry(10, 122, 405, 52);
-    const QStringList knöpfe {QStringLiteral("&Speichern"), QStringLiteral("&Löschen"), QStringLiteral("x")};
-    for (int i = 0; i < 3; ++i) {
-        auto* k = new CommandButton(frmBearbeitungsStatus);
-        k->setObjectName(QStringLiteral("cmdBearbeitungsStatus_") + QString::number(i));
-        k->setCaption(knöpfe[i]);
-        k->setGeometry(i == 2 ? 385 : 10 + 100 * i, 182, i == 2 ? 30 : 90, 24);
-        connect(k, &CommandButton::Click, this, [this, i] { cmdBearbeitungsStatus_Click(i); });
-    }
-    frmBearbeitungsStatus->setAutoFillBackground(true);
-    frmBearbeitungsStatus->hide();
+    notizrahmen::Art art;
+    art.schließen = QStringLiteral("x");
+    art.höhe = 212;
+    art.knopfOben = 182;
+    art.knopfHöhe = 24;
+    art.auswahlListe = true;
+    frmBearbeitungsStatus = notizrahmen::Bauen(fraNachrichten, art, this, [this](int index) {
+        cmdBearbeitungsStatus_Click(index);
+    }).rahmen;
+    frmBearbeitungsStatus->move(240, 40);
 }
 
 void frmDialog::NachrichtHinweis()

@@ -2,6 +2,7 @@
 // The paper side of the billing workbench's insurer files: the paper acceptance office of an
 // insurer file, the print-flag reset, the labels and the printer.
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
+#include "dialogs/providers/otherprov_302/frm_dialog_p.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
@@ -45,26 +46,7 @@
 namespace otherprov302
 {
 
-namespace D = framework::dialog::kalVORITesDialog;
-namespace T = framework::dialog::DialogStrukturTabellen;
-namespace K = framework::base::kalVORITesKonvertierung;
-namespace Knöpfe = framework::dialog::Knöpfe;
-namespace Antwort = framework::dialog::Antwort;
-using framework::dialog::Meldung;
-using listenvorlage::element;
-using listenvorlage::text;
-using listenvorlage::zahlVon;
-using platform::automation::AutomationError;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 using namespace platform::ui;
-
-namespace
-{
-
-const QString CRLF = QStringLiteral("\r\n");
-
-} // namespace
 
 bool frmDialog::papierSchlüsselGewählt() const
 {

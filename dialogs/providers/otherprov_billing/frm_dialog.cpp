@@ -52,16 +52,13 @@ QPointer<frmDialog> g_instanz;
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)
-    : NachrichtenVorlage(QStringLiteral("otherprov_billing"), parent)
+    : Nachrichtenform302(QStringLiteral("otherprov_billing"), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
     g_instanz = this;
     mFälle = S::Gruppe({});
-    Modul302().Zurücksetzen();
-    Modul302().setForm(this);
-    framework::message::NachrichtenModulSetzen(&Modul302());
-    vorlageEinrichten();
+    Modul302Einrichten();
     verbinden();
 }
 
@@ -255,21 +252,6 @@ void frmDialog::FormularSperren(bool gesperrt)
         ui->cmbVorsystem->setVisible(ui->cmbVorsystem->count() > 0);
 }
 
-void frmDialog::ObjektSchreiben(bool anlegen)
-{
-    for (Variant* feld : {&N::Kopf.Segmente, &N::Kopf.VersandEinheiten, &N::Kopf.Bindungen, &N::Kopf.GebundenAn})
-        if (feld->isNull() || feld->isEmpty())
-            *feld = Variant(SafeArray::of({Variant::null()}));
-    Modul302().BindungenAktualisieren();
-    NachrichtenVorlage::ObjektSchreiben(anlegen);
-    Modul302().PartnerIKsMerken();
-}
-
-bool frmDialog::ObjektPrüfen()
-{
-    return Modul302().IKsPrüfen(msObjekt());
-}
-
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
     EreignisseAktiv = false;
@@ -417,11 +399,6 @@ QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() con
     return {};
 }
 
-QStringList frmDialog::FehlerFelder() const
-{
-    return section302::KALVORITesDialogNachricht302::FehlerFeldNamen();
-}
-
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
 {
     return {{QStringLiteral("grdAbrechnungsfälle"), 0},
@@ -442,20 +419,7 @@ QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsberei
 
 void frmDialog::RoutingErmitteln()
 {
-    try {
-        F::Routing302Anzeigen(QStringLiteral("§302 SGB V"),
-            QString(),
-            ui->txtLeistungserbringerIK->Text(),
-            ui->txtKostenträgerIK->Text());
-    } catch (const platform::automation::AutomationError&) {
-        // The routing stays as it was; the message is shown all the same.
-    }
-}
-
-QString frmDialog::AbgrenzDienst(bool inhauspartner) const
-{
-    return inhauspartner ? QStringLiteral("IP_NACHRICHTEN_ABGRENZEN_302")
-                         : QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_302");
+    Routing302(QString(), ui->txtLeistungserbringerIK->Text(), ui->txtKostenträgerIK->Text());
 }
 
 } // namespace otherprovbilling

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs/providers/otherprov_billing/beleg_ziel.h"
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/providers/section302/nachrichtenform_302.h"
 
 #include <memory>
 
@@ -19,7 +19,7 @@ using platform::automation::Variant;
 /// The billing message "SLLA" of the section-302 procedure as a list of billing cases: the
 /// control data of the message, its cases (each entered in the billing-case form or as a single
 /// voucher), the pre-check and insurer errors and the message information.
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage, public BelegZiel
+class frmDialog final : public section302::Nachrichtenform302, public BelegZiel
 {
     Q_OBJECT
 
@@ -35,8 +35,6 @@ public:
     void ObjektLesen() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    void ObjektSchreiben(bool anlegen) override;
-    bool ObjektPrüfen() override;
     Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
@@ -73,9 +71,7 @@ public:
 protected:
     void Form_Load() override;
     void RoutingErmitteln() override;
-    QString AbgrenzDienst(bool inhauspartner) const override;
     QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
-    QStringList FehlerFelder() const override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
     void FormularSperren(bool gesperrt) override;

@@ -342,24 +342,18 @@ void frmPositionsNummern::PositionsNummernInitialisieren()
 
 void frmPositionsNummern::FelderFreigeben()
 {
-    for (const LeistungsArt& a : LeistungsArten())
-        steuer(QString::fromUtf8(a.rahmen))->setEnabled(true);
-    for (const char* n : {"frmArtLE",
-             "frmBetrag",
-             "frmLeistungserbringung",
-             "frmFaktor",
-             "txtZusatzText",
-             "txtBetragPfennig",
-             "cmdÜbernehmen"})
-        steuer(QString::fromUtf8(n))->setEnabled(true);
-    steuer(QStringLiteral("cmdVerwerfen"))->setEnabled(true);
-    steuer(QStringLiteral("txtDatumPositionsnummer"))->setEnabled(false);
+    FelderSchalten(true);
 }
 
 void frmPositionsNummern::FelderSperren()
 {
+    FelderSchalten(false);
+}
+
+void frmPositionsNummern::FelderSchalten(bool offen)
+{
     for (const LeistungsArt& a : LeistungsArten())
-        steuer(QString::fromUtf8(a.rahmen))->setEnabled(false);
+        steuer(QString::fromUtf8(a.rahmen))->setEnabled(offen);
     for (const char* n : {"frmArtLE",
              "frmBetrag",
              "frmLeistungserbringung",
@@ -367,7 +361,8 @@ void frmPositionsNummern::FelderSperren()
              "txtZusatzText",
              "txtBetragPfennig",
              "cmdÜbernehmen"})
-        steuer(QString::fromUtf8(n))->setEnabled(false);
+        steuer(QString::fromUtf8(n))->setEnabled(offen);
+    // Discarding stays possible and the date of the position is never typed.
     steuer(QStringLiteral("cmdVerwerfen"))->setEnabled(true);
     steuer(QStringLiteral("txtDatumPositionsnummer"))->setEnabled(false);
 }

@@ -65,6 +65,8 @@ protected:
 
 private:
     void aufbauen();
+    /// The kinds' frames, the entry fields and "Übernehmen" enabled or disabled.
+    void FelderSchalten(bool offen);
     ErfassungSLLA* m_beleg;
     bool m_übernommen = false;
 };

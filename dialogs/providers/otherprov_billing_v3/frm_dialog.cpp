@@ -52,7 +52,7 @@ namespace F = section302::frmDialog302;
 using section302::Modul302;
 
 frmDialog::frmDialog(QWidget* parent)
-    : NachrichtenVorlage(QStringLiteral("otherprov_billing_v3"), parent)
+    : Nachrichtenform302(QStringLiteral("otherprov_billing_v3"), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
@@ -63,10 +63,7 @@ frmDialog::frmDialog(QWidget* parent)
     ui->txtVerarbeitungsKennzeichen->setVisible(true);
     ui->cmbVKZ->setVisible(false);
     ui->cmdEmpfängerAnzeigen->setVisible(true);
-    Modul302().Zurücksetzen();
-    Modul302().setForm(this);
-    framework::message::NachrichtenModulSetzen(&Modul302());
-    vorlageEinrichten();
+    Modul302Einrichten();
     verbinden();
 }
 
@@ -480,8 +477,7 @@ void frmDialog::ObjektLesen()
 
 void frmDialog::ObjektÖffnen()
 {
-    NachrichtenVorlage::ObjektÖffnen();
-    Modul302().FehlerEingabeFreigeben();
+    Nachrichtenform302::ObjektÖffnen();
     for (const char* name : {"cmbHilfsmittel", "cmbZuzahlungsart"})
         if (auto* c = combo(QString::fromUtf8(name)); c && c->count() > 0)
             c->setCurrentIndex(0);
@@ -494,8 +490,7 @@ void frmDialog::ObjektÖffnen()
 
 void frmDialog::ObjektSchließen()
 {
-    NachrichtenVorlage::ObjektSchließen();
-    Modul302().FehlerEingabeSperren();
+    Nachrichtenform302::ObjektSchließen();
     if (auto* c = ui->cmbVorsystem)
         c->setVisible(false);
 }
@@ -549,31 +544,11 @@ void frmDialog::FormularSperren(bool gesperrt)
             t->setEnabled(gesperrt);
 }
 
-void frmDialog::ObjektSchreiben(bool anlegen)
-{
-    for (Variant* feld : {&N::Kopf.Segmente, &N::Kopf.VersandEinheiten, &N::Kopf.Bindungen, &N::Kopf.GebundenAn})
-        if (feld->isNull() || feld->isEmpty())
-            *feld = Variant(SafeArray::of({Variant::null()}));
-    Modul302().BindungenAktualisieren();
-    NachrichtenVorlage::ObjektSchreiben(anlegen);
-    Modul302().PartnerIKsMerken();
-}
-
-bool frmDialog::ObjektPrüfen()
-{
-    return Modul302().IKsPrüfen(msObjekt());
-}
-
 QList<framework::message::hauptform::Pflichtfeld> frmDialog::Pflichtfelder() const
 {
     return {{QStringLiteral("txtVerarbeitungsKennzeichen"), -1, QStringLiteral("Verarbeitungskennzeichen")},
         {QStringLiteral("txtKostenträgerIK"), -1, QStringLiteral("Kostenträger")},
         {QStringLiteral("txtLeistungserbringerIK"), -1, QStringLiteral("Leistungserbringer")}};
-}
-
-QStringList frmDialog::FehlerFelder() const
-{
-    return section302::KALVORITesDialogNachricht302::FehlerFeldNamen();
 }
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const
@@ -610,21 +585,8 @@ QList<framework::message::hauptform::SeitenKnöpfe> frmDialog::Bearbeitungsberei
 
 void frmDialog::RoutingErmitteln()
 {
-    try {
-        F::Routing302Anzeigen(QStringLiteral("§302 SGB V"),
-            QString(),
-            ui->txtLeistungserbringerIK->Text(),
-            ui->txtKostenträgerIK->Text());
-    } catch (const platform::automation::AutomationError&) {
-        // The routing stays as it was; the message is shown all the same.
-    }
+    Routing302(QString(), ui->txtLeistungserbringerIK->Text(), ui->txtKostenträgerIK->Text());
     Modul302().PartnerIKsMerken();
-}
-
-QString frmDialog::AbgrenzDienst(bool inhauspartner) const
-{
-    return inhauspartner ? QStringLiteral("IP_NACHRICHTEN_ABGRENZEN_302")
-                         : QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_302");
 }
 
 void frmDialog::VersichertenStatusZusammensetzen()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/providers/section302/nachrichtenform_302.h"
 
 #include <QList>
 #include <QString>
@@ -63,7 +63,7 @@ const TypLayout* LayoutZuTyp(const QString& typ);
 /// ("SLLA05") on one form: header and insured person, the service lines with their trips,
 /// texts and VAT, prescription, approval, totals, and for format 5 the co-payment and discount
 /// records and the VAT number.
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage
+class frmDialog final : public section302::Nachrichtenform302
 {
     Q_OBJECT
 
@@ -76,8 +76,6 @@ public:
     void ObjektLesen() override;
     void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    void ObjektSchreiben(bool anlegen) override;
-    bool ObjektPrüfen() override;
     Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
@@ -136,9 +134,7 @@ public:
 protected:
     void Form_Load() override;
     void RoutingErmitteln() override;
-    QString AbgrenzDienst(bool inhauspartner) const override;
     QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
-    QStringList FehlerFelder() const override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
     void FormularSperren(bool gesperrt) override;

@@ -48,15 +48,12 @@ namespace F = section302::frmDialog302;
 using section302::Modul302;
 
 frmDialog::frmDialog(QWidget* parent)
-    : NachrichtenVorlage(QStringLiteral("otherprov_billing_v6"), parent)
+    : Nachrichtenform302(QStringLiteral("otherprov_billing_v6"), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
     SatzformulareRegistrieren();
-    Modul302().Zurücksetzen();
-    Modul302().setForm(this);
-    framework::message::NachrichtenModulSetzen(&Modul302());
-    vorlageEinrichten();
+    Modul302Einrichten();
     verbinden();
 }
 
@@ -339,15 +336,13 @@ void frmDialog::ObjektÖffnen()
         QTimer::singleShot(0, this, [] { V::ModusAnzeigenSetzen(Variant(true)); });
         return;
     }
-    NachrichtenVorlage::ObjektÖffnen();
-    Modul302().FehlerEingabeFreigeben();
+    Nachrichtenform302::ObjektÖffnen();
     Satzformular()->ObjektÖffnen();
 }
 
 void frmDialog::ObjektSchließen()
 {
-    NachrichtenVorlage::ObjektSchließen();
-    Modul302().FehlerEingabeSperren();
+    Nachrichtenform302::ObjektSchließen();
     if (auto* c = ui->cmbVorsystem)
         c->setVisible(false);
     if (auto* f = Satzformular())
@@ -387,12 +382,7 @@ void frmDialog::ObjektSchreiben(bool anlegen)
         throw platform::automation::AutomationError(-90000,
             QStringLiteral("Die Nachricht des Satztyps ") + SART
                 + QStringLiteral(" kann ohne ihr Datenformular nicht gespeichert werden."));
-    for (Variant* feld : {&N::Kopf.Segmente, &N::Kopf.VersandEinheiten, &N::Kopf.Bindungen, &N::Kopf.GebundenAn})
-        if (feld->isNull() || feld->isEmpty())
-            *feld = Variant(SafeArray::of({Variant::null()}));
-    Modul302().BindungenAktualisieren();
-    NachrichtenVorlage::ObjektSchreiben(anlegen);
-    Modul302().PartnerIKsMerken();
+    Nachrichtenform302::ObjektSchreiben(anlegen);
 }
 
 bool frmDialog::ObjektPrüfen()
@@ -418,22 +408,15 @@ void frmDialog::AusstehendeEingabenÜbernehmen()
     D::ComboSchlüsselÜbertragen(ui->cmbVKZ, ui->txtVerarbeitungsKennzeichen);
 }
 
-QStringList frmDialog::FehlerFelder() const
+QString frmDialog::AbgrenzDienst(bool inhauspartner) const
 {
-    // The twelve fields of the section-302 module replace the template's ten.
-    return section302::KALVORITesDialogNachricht302::FehlerFeldNamen();
+    // Format 6 delimits its messages through the template's services.
+    return NachrichtenVorlage::AbgrenzDienst(inhauspartner);
 }
 
 void frmDialog::RoutingErmitteln()
 {
-    try {
-        F::Routing302Anzeigen(QStringLiteral("§302 SGB V"),
-            section302::ErsterAbrechnungsCode,
-            ui->txtLeistungserbringerIK->Text(),
-            ui->txtKostenträgerIK->Text());
-    } catch (const platform::automation::AutomationError&) {
-        // The routing stays as it was; the message is shown all the same.
-    }
+    Routing302(section302::ErsterAbrechnungsCode, ui->txtLeistungserbringerIK->Text(), ui->txtKostenträgerIK->Text());
     Modul302().PartnerIKsMerken();
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs/providers/section302/datenformular.h"
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/providers/section302/nachrichtenform_302.h"
 
 #include <memory>
 
@@ -20,7 +20,7 @@ using platform::automation::Variant;
 /// message (FKT, REC and the insured person's INV, URI, NAD, IMG, EVO, the two error lists).
 /// The services are edited in the record form of the message's provider group, which this
 /// form drives through the record-form contract only.
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage
+class frmDialog final : public section302::Nachrichtenform302
 {
     Q_OBJECT
 
@@ -70,9 +70,9 @@ protected:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void RoutingErmitteln() override;
+    QString AbgrenzDienst(bool inhauspartner) const override;
     QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
     void AusstehendeEingabenÜbernehmen() override;
-    QStringList FehlerFelder() const override;
     void FormularSperren(bool gesperrt) override;
 
 private:

@@ -40,14 +40,11 @@ using section302::KALVORITesDialogNachricht302;
 using section302::Modul302;
 
 frmDialog::frmDialog(QWidget* parent)
-    : NachrichtenVorlage(QStringLiteral("otherprov_error"), parent)
+    : Nachrichtenform302(QStringLiteral("otherprov_error"), parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    Modul302().Zurücksetzen();
-    Modul302().setForm(this);
-    framework::message::NachrichtenModulSetzen(&Modul302());
-    vorlageEinrichten();
+    Modul302Einrichten();
     verbinden();
 }
 
@@ -169,16 +166,9 @@ Variant frmDialog::SteuerElementeSegment(const QString& sSegm)
     return Variant(SafeArray::of({Variant::null()}));
 }
 
-void frmDialog::ObjektÖffnen()
-{
-    NachrichtenVorlage::ObjektÖffnen();
-    Modul302().FehlerEingabeFreigeben();
-}
-
 void frmDialog::ObjektSchließen()
 {
-    NachrichtenVorlage::ObjektSchließen();
-    Modul302().FehlerEingabeSperren();
+    Nachrichtenform302::ObjektSchließen();
     ui->cmbVorsystem->setVisible(false);
 }
 
@@ -197,21 +187,6 @@ void frmDialog::FormularSperren(bool gesperrt)
         a->setEnabled(offen);
 }
 
-void frmDialog::ObjektSchreiben(bool anlegen)
-{
-    for (Variant* feld : {&N::Kopf.Segmente, &N::Kopf.VersandEinheiten, &N::Kopf.Bindungen, &N::Kopf.GebundenAn})
-        if (feld->isNull() || feld->isEmpty())
-            *feld = Variant(SafeArray::of({Variant::null()}));
-    Modul302().BindungenAktualisieren();
-    NachrichtenVorlage::ObjektSchreiben(anlegen);
-    Modul302().PartnerIKsMerken();
-}
-
-bool frmDialog::ObjektPrüfen()
-{
-    return Modul302().IKsPrüfen(msObjekt());
-}
-
 void frmDialog::Funktionsauswertung(const QString& f)
 {
     // Undo reads the record again as it is stored; its status stays the stored one.
@@ -224,38 +199,13 @@ void frmDialog::ToolObjekt_ButtonClick(const QString& schlüssel)
     // The check of the procedure does nothing for an error record.
     if (schlüssel == QStringLiteral("FachPrüfen"))
         return;
-    if (schlüssel == QLatin1String("Anlegen") || schlüssel == QLatin1String("Radieren")
-        || schlüssel == QStringLiteral("Rückgängig")) {
-        Funktionsauswertung(schlüssel);
-        hide();
-        show();
-        return;
-    }
-    NachrichtenVorlage::ToolObjekt_ButtonClick(schlüssel);
+    BearbeitungsLeiste(schlüssel, [this](const QString& s) { Funktionsauswertung(s); });
 }
 
 void frmDialog::RoutingErmitteln()
 {
-    try {
-        F::Routing302Anzeigen(QStringLiteral("§302 SGB V"),
-            QString(),
-            ui->txtLeistungserbringerIK->Text(),
-            ui->txtKostenträgerIK->Text());
-    } catch (const platform::automation::AutomationError&) {
-        // The routing stays as it was; the record is shown all the same.
-    }
+    Routing302(QString(), ui->txtLeistungserbringerIK->Text(), ui->txtKostenträgerIK->Text());
     Modul302().PartnerIKsMerken();
-}
-
-QString frmDialog::AbgrenzDienst(bool inhauspartner) const
-{
-    return inhauspartner ? QStringLiteral("IP_NACHRICHTEN_ABGRENZEN_302")
-                         : QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_302");
-}
-
-QStringList frmDialog::FehlerFelder() const
-{
-    return KALVORITesDialogNachricht302::FehlerFeldNamen();
 }
 
 QList<std::pair<QString, int>> frmDialog::FokusSeiten() const

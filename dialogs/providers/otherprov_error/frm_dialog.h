@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/providers/section302/nachrichtenform_302.h"
 
 #include <QList>
 #include <QString>
@@ -21,7 +21,7 @@ using platform::automation::Variant;
 /// The error record "FEHL302" of the section-302 procedure: the errors a partner found in
 /// billing data of other service providers, one "6FHL" segment each, beside the server's
 /// pre-check errors. The dialog shows, changes, checks and deletes records; it makes none.
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage
+class frmDialog final : public section302::Nachrichtenform302
 {
     Q_OBJECT
 
@@ -31,10 +31,7 @@ public:
 
     void ObjektInitialisieren() override;
     void ObjektLesen() override;
-    void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    void ObjektSchreiben(bool anlegen) override;
-    bool ObjektPrüfen() override;
     Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
@@ -52,8 +49,6 @@ public:
 protected:
     void Form_Load() override;
     void RoutingErmitteln() override;
-    QString AbgrenzDienst(bool inhauspartner) const override;
-    QStringList FehlerFelder() const override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
     void FormularSperren(bool gesperrt) override;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "framework/message/mainform/nachrichten_vorlage.h"
+#include "dialogs/providers/section302/nachrichtenform_302.h"
 
 #include <QList>
 #include <QString>
@@ -33,7 +33,7 @@ struct FktLayout
 /// processing record, the invoice paid, the amount ordered for payment with its audit note, the
 /// insurer's errors and the server's pre-check errors. The dialog shows, changes, checks and
 /// deletes payments; it makes none.
-class frmDialog final : public framework::message::hauptform::NachrichtenVorlage
+class frmDialog final : public section302::Nachrichtenform302
 {
     Q_OBJECT
 
@@ -43,10 +43,7 @@ public:
 
     void ObjektInitialisieren() override;
     void ObjektLesen() override;
-    void ObjektÖffnen() override;
     void ObjektSchließen() override;
-    void ObjektSchreiben(bool anlegen) override;
-    bool ObjektPrüfen() override;
     Variant SteuerElementeSegment(const QString& sSegm) override;
     void FormfelderFüllen(const Variant& mvSegmente) override;
     Variant FormfelderAuslesen() override;
@@ -69,8 +66,6 @@ public:
 protected:
     void Form_Load() override;
     void RoutingErmitteln() override;
-    QString AbgrenzDienst(bool inhauspartner) const override;
-    QStringList FehlerFelder() const override;
     QList<std::pair<QString, int>> FokusSeiten() const override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;
     void FormularSperren(bool gesperrt) override;

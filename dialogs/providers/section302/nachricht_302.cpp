@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/providers/section302/nachricht_302.h"
 
-#include "framework/dialog/haupt_form.h"
+#include "dialogs/shared/nachricht_dienste/nachricht_regeln.h"
 #include "framework/dialog/meldung.h"
-#include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -29,7 +28,6 @@ namespace section302
 using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
-namespace K = framework::dialog::Knöpfe;
 
 namespace
 {
@@ -55,11 +53,6 @@ Variant feldLesen(const QString& klasse, const QString& feld, const QString& bed
     return platform::automation::callMethod(
         D::ServerObjektErzeugen(klasse), QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)});
 }
-
-Variant leereListe()
-{
-    return Variant(SafeArray::of({Variant(SafeArray::of({Variant::null()}))}));
-}
 } // namespace
 
 KALVORITesDialogNachricht302& Modul302()
@@ -81,30 +74,10 @@ void KALVORITesDialogNachricht302::Zurücksetzen()
     KrankenhausGruppeNummer = 0;
 }
 
-QWidget* KALVORITesDialogNachricht302::form() const
-{
-    if (m_form)
-        return m_form;
-    framework::dialog::HauptForm* h = framework::dialog::kalVORITesVorgabe::Hauptform();
-    return h ? h->fenster() : nullptr;
-}
-
-platform::ui::TextBox* KALVORITesDialogNachricht302::feld(const QString& name) const
-{
-    QWidget* f = form();
-    return f ? qobject_cast<platform::ui::TextBox*>(platform::ui::findControl(f, name)) : nullptr;
-}
-
 QString KALVORITesDialogNachricht302::text(const QString& name) const
 {
-    auto* t = feld(name);
+    auto* t = m_eingabe.feld(name);
     return t ? t->Text() : QString();
-}
-
-platform::ui::Grid* KALVORITesDialogNachricht302::fehlerGrid() const
-{
-    QWidget* f = form();
-    return f ? qobject_cast<platform::ui::Grid*>(platform::ui::findControl(f, QStringLiteral("grdFehler"))) : nullptr;
 }
 
 QStringList KALVORITesDialogNachricht302::FehlerSpaltenTitel()
@@ -130,26 +103,7 @@ int KALVORITesDialogNachricht302::PrüfFehlerElement(int spalte)
 
 QStringList KALVORITesDialogNachricht302::FehlerFeldNamen()
 {
-    return {QStringLiteral("txtSegmentName"),
-        QStringLiteral("txtSegmentposition"),
-        QStringLiteral("txtFeldposition"),
-        QStringLiteral("txtFehlertext"),
-        QStringLiteral("txtFehlercode"),
-        QStringLiteral("txtDateiname"),
-        QStringLiteral("txtErstellungsdatum"),
-        QStringLiteral("txtErstellungsuhrzeit"),
-        QStringLiteral("txtAbsender"),
-        QStringLiteral("txtDateiReferenzNr"),
-        QStringLiteral("txtNachrichtgruppenReferenzNr"),
-        QStringLiteral("txtNachrichtenReferenzNr")};
-}
-
-QList<platform::ui::TextBox*> KALVORITesDialogNachricht302::fehlerFelder() const
-{
-    QList<platform::ui::TextBox*> felder;
-    for (const QString& name : FehlerFeldNamen())
-        felder << feld(name);
-    return felder;
+    return nachricht_dienste::ZwölfFehlerFelder();
 }
 
 void KALVORITesDialogNachricht302::FehlerGridInitialisieren(platform::ui::Grid* grid)
@@ -160,33 +114,20 @@ void KALVORITesDialogNachricht302::FehlerGridInitialisieren(platform::ui::Grid* 
 
 QString KALVORITesDialogNachricht302::NachrichtenTypSeite(const QString& kennung)
 {
-    if (kennung == QLatin1String("SLGA") || kennung == QLatin1String("SLGA-R") || kennung == QLatin1String("SLGA-L")
-        || kennung == QLatin1String("SLLA"))
-        return QStringLiteral("KH");
-    if (kennung == QLatin1String("SLZA"))
-        return QStringLiteral("KK");
-    if (kennung == QLatin1String("FEHL302") || kennung == QLatin1String("FEHL"))
-        return QStringLiteral("FEHL");
-    return {};
+    return nachricht_dienste::AbrechnungsSeite(kennung, QStringLiteral("FEHL302"));
 }
 
 void KALVORITesDialogNachricht302::PrüfFehlerÜbernehmen(const Variant& fehlerListe)
 {
-    platform::ui::Grid* grid = fehlerGrid();
+    platform::ui::Grid* grid = m_eingabe.grid();
     if (!grid)
         return;
     FehlerGridInitialisieren(grid);
-    const qint32 anzahl = framework::message::PrüfFehlerAnzahl(fehlerListe);
-    for (qint32 i = 1; i <= anzahl; ++i) {
-        if (i > 1)
-            grid->setRows(grid->Rows() + 1);
-        const int zeile = grid->Rows() - 1;
-        const Variant& fehler = fehlerListe.asArray().at(i);
-        D::GridZelleSetzen(grid, 0, zeile, QString::number(i));
+    nachricht_dienste::PrüfFehlerEintragen(grid, fehlerListe, [grid](int zeile, const Variant& fehler) {
         for (int spalte = 1; spalte <= 12; ++spalte)
             if (const int element = PrüfElemente[spalte]; element > 0)
                 D::GridZelleSetzen(grid, spalte, zeile, framework::message::ElementText(fehler, element));
-    }
+    });
 }
 
 Variant KALVORITesDialogNachricht302::FehlerPositionKKLesen()
@@ -196,41 +137,22 @@ Variant KALVORITesDialogNachricht302::FehlerPositionKKLesen()
 
 void KALVORITesDialogNachricht302::FehlerEingabeLeeren()
 {
-    for (auto* t : fehlerFelder())
-        if (t)
-            t->setText(QString());
+    m_eingabe.leeren();
 }
 
 void KALVORITesDialogNachricht302::FehlerEingabeFreigeben()
 {
-    fehlerEingabeSchalten(true);
+    m_eingabe.schalten(true);
 }
 
 void KALVORITesDialogNachricht302::FehlerEingabeSperren()
 {
-    fehlerEingabeSchalten(false);
-}
-
-void KALVORITesDialogNachricht302::fehlerEingabeSchalten(bool offen)
-{
-    FehlerEingabeLeeren();
-    QWidget* f = form();
-    if (!f)
-        return;
-    // The grid stays usable in both states: it is read and scrolled also while a message is shown.
-    if (auto* g = fehlerGrid())
-        g->setEnabled(true);
-    for (const char* name : {"cmdFehlerÄndern", "cmdFehlerLöschen", "cmdFehlerÜbernehmen"})
-        if (auto* w = qobject_cast<QWidget*>(platform::ui::findControl(f, QString::fromUtf8(name))))
-            w->setEnabled(offen);
-    for (auto* t : fehlerFelder())
-        if (t)
-            t->setEnabled(offen);
+    m_eingabe.schalten(false);
 }
 
 void KALVORITesDialogNachricht302::FehlerZeileBearbeiten()
 {
-    platform::ui::Grid* grid = fehlerGrid();
+    platform::ui::Grid* grid = m_eingabe.grid();
     if (!grid)
         return;
     int r = grid->SelStartRow();
@@ -241,25 +163,22 @@ void KALVORITesDialogNachricht302::FehlerZeileBearbeiten()
     FehlerZeileInBearbeitung = r;
     // Each field is loaded from the column it is written into, so that both reference numbers
     // keep their places through a change (they used to swap between loading and storing).
-    const auto felder = fehlerFelder();
-    for (int i = 0; i < felder.size(); ++i)
-        if (felder[i])
-            felder[i]->setText(i + 1 < grid->Cols() ? grid->TextMatrix(r, i + 1) : QString());
-    if (auto* t = feld(QStringLiteral("txtFehlertext")))
+    m_eingabe.zeileInFelder(r);
+    if (auto* t = m_eingabe.feld(QStringLiteral("txtFehlertext")))
         t->setFocus();
 }
 
 void KALVORITesDialogNachricht302::FehlerZeileÜbernehmen()
 {
-    platform::ui::Grid* grid = fehlerGrid();
+    platform::ui::Grid* grid = m_eingabe.grid();
     if (!grid)
         return;
-    QWidget* f = form();
+    QWidget* f = m_eingabe.form();
     auto* register_ = f
         ? qobject_cast<platform::ui::TabControl*>(platform::ui::findControl(f, QStringLiteral("sstBenutzer")))
         : nullptr;
     const int seite = register_ ? register_->Tab() : -1;
-    const auto felder = fehlerFelder();
+    const auto felder = m_eingabe.felder();
     int zeile = FehlerZeileInBearbeitung;
     if (zeile > 0 && zeile < grid->Rows()) {
         grid->setTextMatrix(zeile, 0, QString::number(zeile));
@@ -279,46 +198,30 @@ void KALVORITesDialogNachricht302::FehlerZeileÜbernehmen()
     QCoreApplication::processEvents();
     if (register_ && seite >= 0)
         register_->setTab(seite);
-    if (auto* t = feld(QStringLiteral("txtFehlertext")))
+    if (auto* t = m_eingabe.feld(QStringLiteral("txtFehlertext")))
         t->setFocus();
 }
 
 void KALVORITesDialogNachricht302::FehlerZeileLöschen()
 {
-    platform::ui::Grid* grid = fehlerGrid();
-    if (!grid)
+    platform::ui::Grid* grid = m_eingabe.grid();
+    if (!grid || m_eingabe.änderungOffen())
         return;
-    for (auto* t : fehlerFelder())
-        if (t && !t->Text().isEmpty()) {
-            framework::dialog::Meldung(QStringLiteral("Sie haben noch eine Nachricht im Änderungszugriff!"),
-                K::Kritisch,
-                QStringLiteral("Nachricht löschen"));
-            return;
-        }
     if (grid->Rows() <= 2) {
         FehlerGridInitialisieren(grid);
         return;
     }
-    int r = grid->Row() > 0 ? grid->Row() : 1;
-    grid->RemoveItem(r);
-    if (r > grid->Rows() - 1)
-        r = grid->Rows() - 1;
-    grid->setRow(r);
-    grid->setSelStartRow(r);
-    grid->setSelEndRow(r);
-    grid->setFocus();
+    nachricht_dienste::FehlerZeileEntfernen(grid);
 }
 
 void KALVORITesDialogNachricht302::FehlerEingabeLeer()
 {
-    QWidget* f = form();
+    QWidget* f = m_eingabe.form();
     if (auto* w
         = f ? qobject_cast<QWidget*>(platform::ui::findControl(f, QStringLiteral("cmdFehlerÜbernehmen"))) : nullptr)
         w->setEnabled(true);
-    for (auto* t : fehlerFelder())
-        if (t && !t->Text().isEmpty())
-            return;
-    FehlerZeileInBearbeitung = 0;
+    if (m_eingabe.alleLeer())
+        FehlerZeileInBearbeitung = 0;
 }
 
 bool KALVORITesDialogNachricht302::IKsPrüfen(const QString& titel)
@@ -326,17 +229,8 @@ bool KALVORITesDialogNachricht302::IKsPrüfen(const QString& titel)
     const QString kennung = N::Kopf.NachrichtenKennung;
     if (kennung == QLatin1String("FEHL") || kennung == QLatin1String("FEHL302"))
         return true;
-    const QString überschrift = titel + QStringLiteral(" prüfen");
-    if (text(QStringLiteral("txtLeistungserbringerIK")).trimmed().isEmpty()) {
-        framework::dialog::Meldung(
-            QStringLiteral("Die Leistungserbringer-IK muß gefüllt sein!"), K::Kritisch, überschrift);
-        return false;
-    }
-    if (text(QStringLiteral("txtKostenträgerIK")).trimmed().isEmpty()) {
-        framework::dialog::Meldung(QStringLiteral("Die Kostenträger-IK muß gefüllt sein!"), K::Kritisch, überschrift);
-        return false;
-    }
-    return true;
+    return nachricht_dienste::PflichtIKsGefüllt(
+        text(QStringLiteral("txtLeistungserbringerIK")), text(QStringLiteral("txtKostenträgerIK")), titel);
 }
 
 void KALVORITesDialogNachricht302::AnlegenAbweisen()
@@ -349,14 +243,7 @@ void KALVORITesDialogNachricht302::AnlegenAbweisen()
 
 bool KALVORITesDialogNachricht302::LöschenZulässig(const QString& status)
 {
-    const QString s = status.toUpper();
-    if (!s.contains(QLatin1Char('S')) && !s.contains(QLatin1Char('V')))
-        return true;
-    framework::dialog::Meldung(QStringLiteral("Eine Nachricht mit Status \"") + D::NachrichtStatusText(status)
-            + QStringLiteral("\" darf nicht gelöscht, kann aber archiviert werden!"),
-        K::Ausrufezeichen,
-        QStringLiteral("Nachricht ändern"));
-    return false;
+    return nachricht_dienste::LöschenErlaubt(status);
 }
 
 void KALVORITesDialogNachricht302::PartnerIKsMerken()
@@ -375,7 +262,7 @@ void KALVORITesDialogNachricht302::BindungenAktualisieren()
 {
     Variant& liste = N::Kopf.GebundenAn;
     if (liste.isNull() || liste.isEmpty())
-        liste = leereListe();
+        liste = nachricht_dienste::LeereBindungsliste();
     const QString kasse = text(QStringLiteral("txtKostenträgerIK"));
     if (kasse != GemerkteIKs.value(0)) {
         const qint32 nummer = PartnerNummer(QStringLiteral("Krankenkasse"), kasse);
@@ -396,28 +283,12 @@ void KALVORITesDialogNachricht302::BindungenAktualisieren()
 
 void KALVORITesDialogNachricht302::BindungHinzufügen(qint32 typ, const QString& nummer, Variant& liste)
 {
-    if (liste.isNull() || liste.isEmpty() || !liste.isArray())
-        liste = leereListe();
-    BindungenEntfernen(typ, liste);
-    liste.array().append(Variant(SafeArray::of({Variant::null(), Variant(typ), Variant(nummer)})));
+    nachricht_dienste::BindungSetzen(typ, nummer, liste);
 }
 
 void KALVORITesDialogNachricht302::BindungenEntfernen(qint32 typ, Variant& liste)
 {
-    if (liste.isNull() || liste.isEmpty() || !liste.isArray()) {
-        liste = leereListe();
-        return;
-    }
-    const SafeArray& alt = liste.asArray();
-    SafeArray neu
-        = SafeArray::of({alt.size() > 0 ? alt.at(alt.lowerBound()) : Variant(SafeArray::of({Variant::null()}))});
-    for (qint32 i = alt.lowerBound() + 1; i <= alt.upperBound(); ++i) {
-        const Variant& bindung = alt.at(i);
-        if (bindung.isArray() && bindung.asArray().upperBound() >= 1 && zahl(bindung.asArray().at(1)) == typ)
-            continue;
-        neu.append(bindung);
-    }
-    liste = Variant(neu);
+    nachricht_dienste::BindungEntfernen(typ, liste);
 }
 
 qint32 KALVORITesDialogNachricht302::LeistungserbringerNummer(const Variant& liste)
@@ -531,19 +402,7 @@ Variant KALVORITesDialogNachricht302::AufCentRunden(double betrag)
 
 QString KALVORITesDialogNachricht302::SummenStatusText(const QString& code)
 {
-    static const QList<std::pair<const char*, const char*>> texte {{"00", "Gesamtsumme aller Stati"},
-        {"07", "Auslandsabkommen"},
-        {"11", "Mitglieder West"},
-        {"19", "Mitglieder Ost"},
-        {"31", "Angehörige West"},
-        {"39", "Angehörige Ost"},
-        {"51", "Rentner West"},
-        {"59", "Rentner Ost"},
-        {"99", "nicht zuzuordnender Stati"}};
-    for (const auto& [c, t] : texte)
-        if (code == QLatin1String(c))
-            return QString::fromUtf8(t);
-    return {};
+    return nachricht_dienste::SummenStatusText(code);
 }
 
 } // namespace section302

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/shared/nachricht_dienste/fehler_eingabe.h"
 #include "framework/message/nachrichten_modul.h"
 #include "platform/automation/variant.h"
 
@@ -32,7 +33,7 @@ public:
     KALVORITesDialogNachricht302() = default;
 
     /// The main form the module works on; without one, the framework's main form.
-    void setForm(QWidget* form) { m_form = form; }
+    void setForm(QWidget* form) { m_eingabe.setForm(form); }
     /// The state of a freshly started program: no row under edit, no provider, no IKs.
     void Zurücksetzen();
 
@@ -96,16 +97,11 @@ public:
     qint32 KrankenhausGruppeNummer = 0;
 
 private:
-    QWidget* form() const;
-    platform::ui::TextBox* feld(const QString& name) const;
-    platform::ui::Grid* fehlerGrid() const;
-    QList<platform::ui::TextBox*> fehlerFelder() const;
-    void fehlerEingabeSchalten(bool offen);
     QString text(const QString& name) const;
     /// The number of the partner of the IK on the server class (0 when none).
     static qint32 PartnerNummer(const QString& klasse, const QString& ik);
 
-    QWidget* m_form = nullptr;
+    nachricht_dienste::FehlerEingabe m_eingabe {nachricht_dienste::ZwölfFehlerFelder()};
 };
 
 /// The module of the program (one per program).

@@ -10,6 +10,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
 
+#include <QAction>
 #include <QDate>
 #include <QDateTime>
 #include <QSignalBlocker>
@@ -53,6 +54,24 @@ void EingabeÖffnen(const SummenFelder& f)
     for (platform::ui::TextBox* t : {f.status, f.gesamt, f.brutto, f.zuzahlung})
         t->setEnabled(true);
     f.klartext->setEnabled(false);
+}
+
+void MenüVerbinden(QWidget* form, const std::function<void(const QString&)>& funktion)
+{
+    for (const auto& [name, schlüssel] : {std::pair {"mnuGesamtAnlegen", "Anlegen"},
+             std::pair {"mnuGesamtAnzeigen", "Anzeigen"},
+             std::pair {"mnuGesamtÄndern", "Ändern"},
+             std::pair {"mnuGesamtLöschen", "Löschen"},
+             std::pair {"mnuGesamtDrucken", "Drucken"},
+             std::pair {"mnuGesamtExportieren", "Export"},
+             std::pair {"mnuGesamtRadieren", "Radieren"},
+             std::pair {"mnuGesamtRückgängig", "Rückgängig"},
+             std::pair {"mnuGesamtPrüfen", "Prüfen"},
+             std::pair {"mnuGesamtPrüfungÜbergehen", "Prüfung übegehen"},
+             std::pair {"mnuGesamtHilfe", "Hilfe"}})
+        if (auto* a = form->findChild<QAction*>(QString::fromUtf8(name)))
+            QObject::connect(
+                a, &QAction::triggered, form, [funktion, s = QString::fromUtf8(schlüssel)] { funktion(s); });
 }
 
 } // namespace summeneingabe

@@ -2,6 +2,11 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
 
 namespace platform::ui
 {
@@ -34,6 +39,24 @@ struct SummenFelder
     platform::ui::TextBox* brutto = nullptr;
     platform::ui::TextBox* zuzahlung = nullptr;
 };
+
+/// The totals controls of a form's `ui` by the names both summary forms give them.
+template <class Oberfläche> SummenFelder FelderDerForm(const Oberfläche& ui)
+{
+    return {ui.grdRechnungsSummen,
+        ui.cmdRechnungsSummenÜbernehmen,
+        ui.cmdRechnungsSummenÄndern,
+        ui.cmdRechnungsSummenLöschen,
+        ui.txtSummenStatus,
+        ui.txtSummenStatusKlartext,
+        ui.txtGesamtBetrag,
+        ui.txtGesamtBrutto,
+        ui.txtGesamtZuzahlung};
+}
+
+/// The entries of the statement menu ("mnuGesamtAnlegen" … "mnuGesamtHilfe") of the form
+/// connected to `funktion` with their function keys.
+void MenüVerbinden(QWidget* form, const std::function<void(const QString&)>& funktion);
 
 /// Empties the entry fields, the status's plain text too.
 void FelderLeeren(const SummenFelder& f);

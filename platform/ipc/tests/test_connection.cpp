@@ -137,6 +137,25 @@ TEST_P(WerteFormen, KommenMitIhremUntertypZurueck)
 
 INSTANTIATE_TEST_SUITE_P(AlleFormen, WerteFormen, ::testing::Range(0, 18));
 
+TEST_F(Verbindung, GrosseTextePerReferenz)
+{
+    // The answer leaves out a large text the call did not change: the caller keeps its own.
+    call(QStringLiteral("Zurueck"), {Variant(1)}); // logs the connection in: large requests follow
+    const QString a(100000, u'a');
+    const QString b(70000, u'b');
+    Args swap {Variant(a), Variant(b)};
+    swap.markByRef(0);
+    swap.markByRef(1);
+    invoke(echo, QStringLiteral("Tausche"), InvokeKind::Method, swap);
+    EXPECT_EQ(swap.positional[0].asString(), b);
+    EXPECT_EQ(swap.positional[1].asString(), a);
+
+    Args same {Variant(a)};
+    same.markByRef(0);
+    EXPECT_EQ(invoke(echo, QStringLiteral("Zurueck"), InvokeKind::Method, same).asString(), a);
+    EXPECT_EQ(same.positional[0].asString(), a);
+}
+
 TEST_F(Verbindung, PerReferenzUndBenannteArgumente)
 {
     Args swap {Variant(1), Variant(QStringLiteral("zwei"))};

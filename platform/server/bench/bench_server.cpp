@@ -107,7 +107,8 @@ struct Aufbau
         QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString socket = ordner.path() + QStringLiteral("/server.sock");
         prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"),
+        // TESSARO_BENCH_SERVER names another build's program, for measurements by turns.
+        prozess.start(qEnvironmentVariable("TESSARO_BENCH_SERVER", QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")),
             {QStringLiteral("--daten"), daten, QStringLiteral("--socket"), socket});
         while (prozess.waitForReadyRead(10000))
             if (prozess.readAll().contains("bereit"))

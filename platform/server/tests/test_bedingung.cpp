@@ -556,6 +556,23 @@ TEST_P(Ketten, LangeZahlenlistenWählenWieKurze)
     EXPECT_GT(p.where.size(), 3000 * 4);
 }
 
+TEST(SqlBauer, ExistsAufEineNummerDerAeusserenZeileWirdIn)
+{
+    // A top-level EXISTS tied to the outer row by a number becomes IN (read through the index of
+    // the outer column); under NOT or OR it stays as written, where IN could give NULL.
+    SqlBauer bauer(*Schema::instance().klasse(QStringLiteral("Nachricht")), Dialekt::SQLite);
+    const QString exists = QStringLiteral(
+        "EXISTS (SELECT * FROM Krankenhaus KH WHERE KH.Nummer = Nachricht.Vorsystem AND KH.Name = 'x')");
+    const SqlBauer::Teile oben = bauer.übersetzen(QStringLiteral("WHERE NachrichtenTypVariante = 7 AND ") + exists);
+    EXPECT_TRUE(oben.where.contains(
+        QStringLiteral("\"Nachricht\".\"Vorsystem\" IN (SELECT \"KH\".\"Nummer\" FROM \"Krankenhaus\" \"KH\" WHERE")))
+        << oben.where.toStdString();
+    EXPECT_FALSE(oben.where.contains(QStringLiteral("EXISTS"))) << oben.where.toStdString();
+    for (const QString& bedingung :
+        {QStringLiteral("WHERE NOT ") + exists, QStringLiteral("WHERE Nummer = 1 OR ") + exists})
+        EXPECT_TRUE(bauer.übersetzen(bedingung).where.contains(QStringLiteral("EXISTS"))) << bedingung.toStdString();
+}
+
 TEST_P(Ketten, XorUndEqvKettenSchreibenJedenTermEinmal)
 {
     // Row r fulfils the terms "Nummer >= k" for k <= r: XOR selects the rows with an odd r, EQV

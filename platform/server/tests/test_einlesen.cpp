@@ -234,6 +234,22 @@ TEST_P(Einlesen, PseudoEntgelteWerdenNebenDenEntgeltenKopiert)
         (QStringList {QStringLiteral("00090020||12,50|1|111111101"), QStringLiteral("00088192|07|4,20|2|222222202")}));
 }
 
+TEST_P(Einlesen, GroßerInhaltKommtUnverändertZurück)
+{
+    // A content of more than a megabyte goes to PostgreSQL in pieces, not as one parameter.
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    int n = 1000;
+    while (textToBytes(übertragung(n)).size() <= 1536 * 1024)
+        n *= 2;
+    const QString datei = übertragung(n);
+    const Lauf l = lauf(s, datei, true);
+    ASSERT_GT(l.dateiNr, 0);
+    QSqlQuery q = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Inhalt\" FROM \"DateiInhausPartner\" WHERE \"Nummer\" = ?"), {qlonglong(l.dateiNr)});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toByteArray(), textToBytes(datei));
+}
+
 TEST_P(Einlesen, TexteUndInhaltKommenUnverändertZurück)
 {
     // Characters that the bulk writes escape or encode: backslashes, umlauts, a backslash before

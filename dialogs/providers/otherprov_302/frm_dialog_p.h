@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shared by the source files of the workbench's main form: the short names they use and the
+// small helpers of their layout code.
+#pragma once
+
+#include "dialogs/shared/list_template/listen_werte.h"
+#include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/struktur_tabellen.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/safe_array.h"
+#include "platform/ui/label.h"
+
+#include <QString>
+
+namespace otherprov302
+{
+
+namespace D = framework::dialog::kalVORITesDialog;
+namespace T = framework::dialog::DialogStrukturTabellen;
+namespace K = framework::base::kalVORITesKonvertierung;
+namespace Knöpfe = framework::dialog::Knöpfe;
+namespace Antwort = framework::dialog::Antwort;
+using framework::dialog::Meldung;
+using listenvorlage::element;
+using listenvorlage::text;
+using listenvorlage::zahlVon;
+using platform::automation::AutomationError;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+inline const QString CRLF = QStringLiteral("\r\n");
+
+/// A label with its caption at x, y of the given width and height.
+inline platform::ui::Label* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, int h = 18)
+{
+    auto* l = new platform::ui::Label(eltern);
+    l->setCaption(text);
+    l->setGeometry(x, y, b, h);
+    return l;
+}
+
+/// The upper bound of an array; 0 for a value that is none.
+inline qint32 obergrenze(const Variant& v)
+{
+    return v.isArray() ? v.asArray().upperBound() : 0;
+}
+
+} // namespace otherprov302
