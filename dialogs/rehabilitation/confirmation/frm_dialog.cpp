@@ -289,16 +289,10 @@ void frmDialog::ObjektInitialisieren()
     Quarzel::Modul().FehlerGridInitialisieren(ui->grdFehler);
     gridsInitialisieren();
     if (!m_schlüsselGefüllt) {
-        QList<std::pair<QString, QList<QComboBox*>>> listen;
+        QList<std::pair<QString, QList<int>>> tabellen;
         for (const auto& [index, tabelle] : Schlüssellisten)
-            if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), index))
-                listen.push_back({QString::fromUtf8(tabelle), {c}});
-        try {
-            D::SchlüsselListenFüllen(listen);
-            m_schlüsselGefüllt = true;
-        } catch (const platform::automation::AutomationError&) {
-            // Without the key directory the code boxes take codes as typed.
-        }
+            tabellen.push_back({QString::fromUtf8(tabelle), {index}});
+        m_schlüsselGefüllt = schlüsselListenFüllen(tabellen);
     }
     // Every value box of the header and the tabs, emptied with its change handlers quiet: the
     // clinic's address boxes are among them.

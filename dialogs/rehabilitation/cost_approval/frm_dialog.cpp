@@ -849,16 +849,10 @@ void frmDialog::ObjektInitialisieren()
         if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), p.combo))
             combos << c;
     if (!m_schlüsselGefüllt) {
-        QList<std::pair<QString, QList<QComboBox*>>> listen;
+        QList<std::pair<QString, QList<int>>> tabellen;
         for (const SchlüsselPaar& p : SchlüsselPaare)
-            if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), p.combo))
-                listen.push_back({QString::fromUtf8(p.tabelle), {c}});
-        try {
-            D::SchlüsselListenFüllen(listen);
-            m_schlüsselGefüllt = true;
-        } catch (const platform::automation::AutomationError&) {
-            // Without the key directory the combos offer nothing; the fields take keys as typed.
-        }
+            tabellen.push_back({QString::fromUtf8(p.tabelle), {p.combo}});
+        m_schlüsselGefüllt = schlüsselListenFüllen(tabellen);
         // The reason combo offers the reasons of the cost approval only.
         for (int i = ui->cmbAuswahl_0->count() - 1; i >= 1; --i)
             if (!Bewilligungsanlässe().contains(ui->cmbAuswahl_0->itemText(i).section(QStringLiteral("; "), 0, 0)))
@@ -1123,16 +1117,8 @@ Variant frmDialog::FormfelderAuslesen()
     for (const Variant& z : ZeiträumeUndTherapien())
         alle.append(z);
     // One "4DKX" per attachment, then the document reference unchanged.
-    const Variant anhänge = Anhänge();
-    for (qint32 k = 1; anhänge.isArray() && k <= anhänge.asArray().upperBound(); ++k) {
-        const Variant& a = anhänge.asArray().at(k);
-        SafeArray dkx(0, 6);
-        dkx(0) = Variant("4DKX");
-        dkx(1) = Variant("DKX");
-        for (qint32 e = 1; e <= 5; ++e)
-            dkx(e + 1) = a.isArray() && e <= a.asArray().upperBound() ? a.asArray().at(e) : Variant(QString());
-        alle.append(Variant(dkx));
-    }
+    for (const Variant& dkx : Quarzel::AnhangSegmente(Anhänge()))
+        alle.append(dkx);
     if (xmlSegmente.contains(QStringLiteral("4DASP")))
         alle.append(xmlSegmente.value(QStringLiteral("4DASP")));
     if (!m_dokument.isEmpty())

@@ -270,20 +270,6 @@ const char* KennzeichnerTabelle(const QString& kennzeichner)
     return Kennzeichnertabellen().value(kennzeichner.trimmed().toUpper());
 }
 
-namespace
-{
-
-QString eintragSchlüssel(const QComboBox* c)
-{
-    if (!c || c->currentIndex() <= 0)
-        return {};
-    const QString t = c->currentText();
-    const qsizetype p = t.indexOf(QStringLiteral("; "));
-    return p < 0 ? t.left(1) : t.left(p);
-}
-
-} // namespace
-
 Quarzel::RehaDialogWerte frmDialog::Werte()
 {
     using Quarzel::Sperrzeile;
@@ -552,14 +538,8 @@ void frmDialog::Form_Load()
 void frmDialog::Form_Activate()
 {
     QuarzelHauptform::Form_Activate();
-    if (!D::Sitzung)
-        return;
-    try {
-        mvAppIni = platform::automation::getProperty(
-            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)});
-    } catch (const platform::automation::AutomationError&) {
-        mvAppIni = Variant();
-    }
+    if (D::Sitzung)
+        mvAppIni = BenutzerEinstellungLesen();
 }
 
 void frmDialog::ObjektInitialisieren()
@@ -601,20 +581,10 @@ void frmDialog::ObjektInitialisieren()
         if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
             alle << c;
     if (!m_schlüsselGefüllt) {
-        QList<std::pair<QString, QList<QComboBox*>>> listen;
-        for (const auto& [tabelle, combos] : Schlüsseltabellen) {
-            QList<QComboBox*> l;
-            for (const int i : combos)
-                if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
-                    l << c;
-            listen.push_back({name(tabelle), l});
-        }
-        try {
-            D::SchlüsselListenFüllen(listen);
-            m_schlüsselGefüllt = true;
-        } catch (const platform::automation::AutomationError&) {
-            // Without the key directory the combos offer nothing; the fields take keys as typed.
-        }
+        QList<std::pair<QString, QList<int>>> tabellen;
+        for (const auto& [tabelle, combos] : Schlüsseltabellen)
+            tabellen.push_back({name(tabelle), combos});
+        m_schlüsselGefüllt = schlüsselListenFüllen(tabellen);
         for (int i = ui->cmbAuswahl_0->count() - 1; i >= 1; --i)
             if (!Anlässe().contains(ui->cmbAuswahl_0->itemText(i).left(2)))
                 ui->cmbAuswahl_0->removeItem(i);
@@ -886,7 +856,7 @@ void frmDialog::cmbAuswahl_Click(int index)
     if (!mbFormularBereit)
         return;
     auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), index);
-    const QString schlüssel = eintragSchlüssel(c);
+    const QString schlüssel = Quarzel::EintragSchlüssel(c);
     if (index == 13 && !schlüssel.isEmpty()) {
         // A Kennzeichner replaces the Leistungsbeurteilung list by its own.
         if (const char* tabelle = KennzeichnerTabelle(schlüssel)) {
@@ -917,7 +887,7 @@ void frmDialog::ZeileÜbernehmen(const QString& knopf)
         for (const char* f : z.felder)
             felder << fd(name(f));
         if (knopf == QLatin1String("cmdArtBehandlung"))
-            ui->txtFeld_2->setText(eintragSchlüssel(ui->cmbAuswahl_3));
+            ui->txtFeld_2->setText(Quarzel::EintragSchlüssel(ui->cmbAuswahl_3));
         const int zeile = grid->Row();
         Quarzel::ZeileÜbernehmen(grid, k, felder);
         if (knopf == QLatin1String("cmdArtBehandlung")) {

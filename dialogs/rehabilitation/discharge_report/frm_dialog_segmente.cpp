@@ -636,17 +636,8 @@ Variant frmDialog::FormfelderAuslesen()
     for (int r = 1; r < ui->grdKND->Rows(); ++r)
         if (r < KNDSegmente.size() && KNDSegmente[r].isArray() && KNDSegmente[r].asArray().size() > 1)
             anhängen(KNDSegmente[r]);
-    const Variant anhänge = Anhänge();
-    if (anhänge.isArray())
-        for (qint32 i = 1; i <= anhänge.asArray().upperBound(); ++i) {
-            const Variant& e = anhänge.asArray().at(i);
-            SafeArray s(0, 6);
-            s(0) = Variant(QStringLiteral("4DKX"));
-            s(1) = Variant(QStringLiteral("DKX"));
-            for (int k = 1; k <= 5; ++k)
-                s(k + 1) = e.isArray() && e.asArray().upperBound() >= k ? e.asArray().at(k) : Variant(QString());
-            anhängen(Variant(s));
-        }
+    for (const Variant& dkx : Quarzel::AnhangSegmente(Anhänge()))
+        anhängen(dkx);
     N::Kopf.Fehler = FehlerSegmenteAuslesen();
     if (!a.isEmpty())
         if (const qint32 nr = VarianteNummer(VarianteErmitteln()); nr > 0)

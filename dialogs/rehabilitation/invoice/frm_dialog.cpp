@@ -437,24 +437,17 @@ void frmDialog::ObjektInitialisieren()
     // Mended: the document value went on to the next message read or begun.
     m_dokument.clear();
     if (!m_schlüsselGefüllt) {
-        QList<std::pair<QString, QList<QComboBox*>>> listen;
+        // The combos of one table share its list.
+        QList<std::pair<QString, QList<int>>> tabellen;
         for (const Schlüsselliste& l : Schlüssellisten) {
-            auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), l.combo);
-            if (!c)
-                continue;
             const QString tabelle = QString::fromUtf8(l.tabelle);
-            auto it = std::find_if(listen.begin(), listen.end(), [&](const auto& p) { return p.first == tabelle; });
-            if (it == listen.end())
-                listen.push_back({tabelle, {c}});
+            auto it = std::find_if(tabellen.begin(), tabellen.end(), [&](const auto& p) { return p.first == tabelle; });
+            if (it == tabellen.end())
+                tabellen.push_back({tabelle, {l.combo}});
             else
-                it->second << c;
+                it->second << l.combo;
         }
-        try {
-            D::SchlüsselListenFüllen(listen);
-            m_schlüsselGefüllt = true;
-        } catch (const platform::automation::AutomationError&) {
-            // Without the key directory the lists offer nothing; the key boxes take keys as typed.
-        }
+        m_schlüsselGefüllt = schlüsselListenFüllen(tabellen);
         // The reason list offers the six reasons of the invoice and payment only.
         for (int i = ui->cmbAuswahl_0->count() - 1; i >= 1; --i)
             if (!Anlässe.contains(ui->cmbAuswahl_0->itemText(i).left(2)))
@@ -1226,16 +1219,8 @@ Variant frmDialog::FormfelderAuslesen()
     }
     if (!m_dokument.isEmpty())
         liste.append(Quarzel::Segment("4DOK", "DOK", 2, {{2, m_dokument}}));
-    const Variant anhänge = Anhänge();
-    for (qint32 k = 1; anhänge.isArray() && k <= anhänge.asArray().upperBound(); ++k) {
-        const Variant& a = anhänge.asArray().at(k);
-        SafeArray dkx(0, 6);
-        dkx(0) = Variant("4DKX");
-        dkx(1) = Variant("DKX");
-        for (qint32 e = 1; e <= 5; ++e)
-            dkx(e + 1) = a.isArray() && e <= a.asArray().upperBound() ? a.asArray().at(e) : Variant(QString());
-        liste.append(Variant(dkx));
-    }
+    for (const Variant& dkx : Quarzel::AnhangSegmente(Anhänge()))
+        liste.append(dkx);
     N::Kopf.Fehler = Quarzel::FehlerSegmenteAusGrid(ui->grdFehler);
     return segmente;
 }

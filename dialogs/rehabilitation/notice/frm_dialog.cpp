@@ -180,17 +180,6 @@ const char* const ErsteSteuerelemente[] = {"txtVersicherungsnummer",
     "grdFehler",
     "grdNachrichten"};
 
-/// The key of a combo entry: the text before "; " (the first character without one); "" for
-/// entry 0.
-QString eintragSchlüssel(const QComboBox* c)
-{
-    if (!c || c->currentIndex() <= 0)
-        return {};
-    const QString t = c->currentText();
-    const qsizetype p = t.indexOf(QStringLiteral("; "));
-    return p < 0 ? t.left(1) : t.left(p);
-}
-
 QString name(const char* n)
 {
     return QString::fromUtf8(n);
@@ -516,20 +505,8 @@ void frmDialog::Form_Activate()
     // in them would be touched after its end.
     if (auto* r = register_())
         r->setTab(0);
-    BenutzerEinstellungenLaden();
-}
-
-void frmDialog::BenutzerEinstellungenLaden()
-{
-    if (!D::Sitzung)
-        return;
-    try {
-        mvAppIni = platform::automation::getProperty(
-            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)});
-    } catch (const platform::automation::AutomationError&) {
-        // Without stored settings the dialog works with its defaults.
-        mvAppIni = Variant();
-    }
+    if (D::Sitzung)
+        mvAppIni = BenutzerEinstellungLesen();
 }
 
 void frmDialog::dtpDatumsBox_Change(int index)
@@ -685,7 +662,8 @@ void frmDialog::cmbAuswahl_Click(int index)
         if (b.combo == index) {
             const QString feld = name(b.feld);
             const qsizetype strich = feld.lastIndexOf(QLatin1Char('_'));
-            const QString schlüssel = eintragSchlüssel(st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), index));
+            const QString schlüssel
+                = Quarzel::EintragSchlüssel(st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), index));
             if (strich > 0)
                 fdSetzen(feld.left(strich), schlüssel, feld.mid(strich + 1).toInt());
             else
@@ -736,20 +714,10 @@ void frmDialog::ObjektInitialisieren()
             if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
                 alleCombos << c;
     if (!m_schlüsselGefüllt) {
-        QList<std::pair<QString, QList<QComboBox*>>> listen;
-        for (const auto& [tabelle, combos] : Schlüsseltabellen) {
-            QList<QComboBox*> l;
-            for (const int i : combos)
-                if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
-                    l << c;
-            listen.push_back({name(tabelle), l});
-        }
-        try {
-            D::SchlüsselListenFüllen(listen, Variant(QString()));
-            m_schlüsselGefüllt = true;
-        } catch (const platform::automation::AutomationError&) {
-            // Without the key directory the combos offer nothing; the fields take keys as typed.
-        }
+        QList<std::pair<QString, QList<int>>> tabellen;
+        for (const auto& [tabelle, combos] : Schlüsseltabellen)
+            tabellen.push_back({name(tabelle), combos});
+        m_schlüsselGefüllt = schlüsselListenFüllen(tabellen, Variant(QString()));
         for (int i = ui->cmbAuswahl_0->count() - 1; i >= 1; --i)
             if (!Anlässe().contains(ui->cmbAuswahl_0->itemText(i).left(2)))
                 ui->cmbAuswahl_0->removeItem(i);
@@ -875,7 +843,7 @@ void frmDialog::ObjektInitialisieren()
         AnsichtNachAnlass();
         if (ui->cmbAuswahl_2->count() > 1) {
             ui->cmbAuswahl_2->setCurrentIndex(1);
-            ui->txtVerarbeitungsKennzeichen->setText(eintragSchlüssel(ui->cmbAuswahl_2));
+            ui->txtVerarbeitungsKennzeichen->setText(Quarzel::EintragSchlüssel(ui->cmbAuswahl_2));
         }
         D::ComboSchlüsselAuswählen(ui->cmbAuswahl_0, a, Variant(true));
     }
@@ -942,8 +910,8 @@ void frmDialog::cmdDiagnose_Click(int index)
         Quarzel::SteuerelementeLeeren({felder[DiagnoseBoxen[k]]});
     for (int k = 0; k < 4; ++k)
         if (auto* t = qobject_cast<platform::ui::TextBox*>(felder[DiagnoseBoxen[k]]))
-            t->setText(
-                eintragSchlüssel(st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), DiagnoseListen[index][k])));
+            t->setText(Quarzel::EintragSchlüssel(
+                st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), DiagnoseListen[index][k])));
     Quarzel::ZeileÜbernehmen(
         index == 0 ? ui->grdDiagnose_0 : ui->grdDiagnose_1, index == 0 ? ui->cmdDiagnose_0 : ui->cmdDiagnose_1, felder);
     for (int k = 0; k < 4; ++k)

@@ -116,7 +116,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void BenutzerEinstellungenLaden();
     void AnlassGeändert() override { txtAnlassNachricht_Change(); }
     void AusstehendeEingabenÜbernehmen() override;
     QList<framework::message::hauptform::SeitenKnöpfe> Bearbeitungsbereiche() const override;

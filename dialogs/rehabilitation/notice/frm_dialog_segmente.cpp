@@ -433,16 +433,8 @@ Variant frmDialog::FormfelderAuslesen()
     }
     if (!msDokText.isEmpty())
         anhängen(Quarzel::Segment("4DOK", "DOK", 2, {{2, msDokText}}));
-    const Variant anhänge = Anhänge();
-    for (qint32 k = 1; anhänge.isArray() && k <= anhänge.asArray().upperBound(); ++k) {
-        const Variant& an = anhänge.asArray().at(k);
-        SafeArray dkx(0, 6);
-        dkx(0) = Variant("4DKX");
-        dkx(1) = Variant("DKX");
-        for (qint32 e = 1; e <= 5; ++e)
-            dkx(e + 1) = an.isArray() && e <= an.asArray().upperBound() ? an.asArray().at(e) : Variant(QString());
-        anhängen(Variant(dkx));
-    }
+    for (const Variant& dkx : Quarzel::AnhangSegmente(Anhänge()))
+        anhängen(dkx);
     if (!t("txtFeld", 6).isEmpty())
         anhängen(Quarzel::Segment("4IM09", "IMD", 7, {{3, t("txtFeld", 6)}, {7, QStringLiteral("B09")}}));
     N::Kopf.Fehler = Quarzel::FehlerSegmenteAusGrid(ui->grdFehler);

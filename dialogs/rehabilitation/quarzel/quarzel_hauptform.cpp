@@ -4,6 +4,7 @@
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
+#include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -20,6 +21,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/hilfe.h"
@@ -135,6 +137,47 @@ QWidget* QuarzelHauptform::fd(const QString& name, int index) const
     if (w)
         m_steuerelemente.insert(schlüssel, w);
     return w;
+}
+
+QString EintragSchlüssel(const QComboBox* c)
+{
+    if (!c || c->currentIndex() <= 0)
+        return {};
+    const QString t = c->currentText();
+    const qsizetype p = t.indexOf(QStringLiteral("; "));
+    return p < 0 ? t.left(1) : t.left(p);
+}
+
+bool QuarzelHauptform::schlüsselListenFüllen(
+    const QList<std::pair<QString, QList<int>>>& tabellen, const Variant& ersterEintrag)
+{
+    QList<std::pair<QString, QList<QComboBox*>>> listen;
+    for (const auto& [tabelle, indizes] : tabellen) {
+        QList<QComboBox*> combos;
+        for (const int i : indizes)
+            if (auto* c = st<platform::ui::ComboBox>(QStringLiteral("cmbAuswahl"), i))
+                combos << c;
+        if (!combos.isEmpty())
+            listen.push_back({tabelle, combos});
+    }
+    try {
+        D::SchlüsselListenFüllen(listen, ersterEintrag);
+        return true;
+    } catch (const platform::automation::AutomationError&) {
+        return false;
+    }
+}
+
+Variant QuarzelHauptform::BenutzerEinstellungLesen()
+{
+    if (!D::Sitzung)
+        return Variant();
+    try {
+        return platform::automation::getProperty(
+            D::Sitzung, QStringLiteral("BenutzerEinstellung"), {Variant(D::ProgrammName)});
+    } catch (const platform::automation::AutomationError&) {
+        return Variant();
+    }
 }
 
 QString QuarzelHauptform::fdText(const QString& name, int index) const

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class QComboBox;
+
 namespace Quarzel
 {
 
@@ -69,6 +71,10 @@ struct RehaDialogWerte
     /// The box showing the town of the clinic the IK names.
     Steuerelement ortBehandlungsstätte {QStringLiteral("txtFeld"), 10};
 };
+
+/// The key of a combo entry: the text before "; " (the first character without one); "" for
+/// entry 0.
+QString EintragSchlüssel(const QComboBox* c);
 
 /// The main form the rehabilitation message dialogs share: start, caption, reading and writing,
 /// locking, the check before saving with the duplicate-case question, the side display, routing
@@ -151,6 +157,16 @@ protected:
     /// A stored date ("JJJJMMTT") or time ("HHMM") into the display box `anzeige`; a value that
     /// is none stays as it is.
     void datumZeigen(int anzeige, const QString& wert, const QString& format = QStringLiteral("JJJJMMTT"));
+
+    /// The key lists of the key directory into the combos `cmbAuswahl` of each table, in the
+    /// order given (a table may feed several combos); a table none of whose combos the form has
+    /// is left out. False when the directory could not be read: the combos then offer nothing and
+    /// the fields take keys as typed.
+    bool schlüsselListenFüllen(const QList<std::pair<QString, QList<int>>>& tabellen,
+        const platform::automation::Variant& ersterEintrag = platform::automation::Variant::missing());
+    /// The user's settings of the program from the session; Empty without a session or when it
+    /// has none (the dialog then works with its defaults).
+    static platform::automation::Variant BenutzerEinstellungLesen();
 
     QWidget* element(const Steuerelement& s) const;
     QString feldText(const QString& name, int index = -1) const;

@@ -49,4 +49,19 @@ bool IstGruppe(const Variant& eintrag)
     return erstes.isNull() || erstes.isEmpty();
 }
 
+QList<Variant> AnhangSegmente(const Variant& anhänge)
+{
+    QList<Variant> segmente;
+    for (qint32 k = 1; anhänge.isArray() && k <= anhänge.asArray().upperBound(); ++k) {
+        const Variant& a = anhänge.asArray().at(k);
+        SafeArray dkx(0, 6);
+        dkx(0) = Variant("4DKX");
+        dkx(1) = Variant("DKX");
+        for (qint32 e = 1; e <= 5; ++e)
+            dkx(e + 1) = a.isArray() && e <= a.asArray().upperBound() ? a.asArray().at(e) : Variant(QString());
+        segmente.append(Variant(dkx));
+    }
+    return segmente;
+}
+
 } // namespace Quarzel

@@ -6,6 +6,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/automation/variant.h"
 
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
@@ -34,6 +35,9 @@ Variant Segment(const char* schlüssel,
     std::initializer_list<std::pair<qint32, QString>> werte = {});
 /// A date segment DTM of the key: qualifier, date and its format (CCYYMMDD is "102").
 Variant DatumSegment(const char* schlüssel, const char* qualifier, const QString& datum, const char* format = "102");
+/// One attachment segment "4DKX" (tag "DKX") per entry 1 … of the attachment list; elements 2 to
+/// 6 are the entry's elements 1 to 5, "" where the entry has none.
+QList<Variant> AnhangSegmente(const Variant& anhänge);
 /// An empty segment group: [Null], its segments appended after.
 Variant NeueGruppe();
 /// An entry of a segment array is a group when its first element is Null or Empty.
