@@ -1048,7 +1048,6 @@ TEST_F(Dateistatistik, NachrichtenStatusÜbernehmenUndÖffnen)
     // "Übernehmen" lists the sent side's messages in the status grid.
     EXPECT_EQ(form->NegativListeÜbernehmen(false), anzahl);
     EXPECT_EQ(form->grdNachrichtenStatus->Rows(), anzahl + 1);
-    const QString erste = gesendet.mid(2).section(',', 0, 0).trimmed();
     const QString typ = form->grdNachrichtenStatus->TextMatrix(1, 4);
     ASSERT_TRUE(typ.contains("; ")) << typ.toStdString();
     // A double click opens the row's message in the dialog of its type.
@@ -1056,7 +1055,13 @@ TEST_F(Dateistatistik, NachrichtenStatusÜbernehmenUndÖffnen)
     gestartet.clear();
     form->NachrichtenStatusÖffnen(1);
     ASSERT_EQ(gestartet.size(), 1u) << meldungen.join("; ").toStdString();
-    EXPECT_EQ(gestartet[0].second, "-P:-N" + erste);
+    // The rows come in the order the server reads them, which the list does not fix.
+    ASSERT_TRUE(gestartet[0].second.startsWith("-P:-N"));
+    const QString geöffnet = gestartet[0].second.mid(5);
+    QStringList nummern;
+    for (const QString& n : gesendet.mid(1).chopped(1).split(','))
+        nummern << n.trimmed();
+    EXPECT_TRUE(nummern.contains(geöffnet)) << geöffnet.toStdString() << " " << gesendet.toStdString();
     form->NachrichtenStatusÖffnen(anzahl + 1);
     EXPECT_EQ(gestartet.size(), 1u);
     // A list edited into something else than message numbers is refused; an empty side is nothing.
