@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <optional>
 
@@ -150,6 +149,22 @@ std::optional<QString> alsListe(const QStringList& teile, QLatin1StringView verg
 /// How deep the builder may recurse: every level of the reader's nesting makes a few levels of
 /// the tree.
 constexpr int höchsteBauTiefe = 8 * höchsteTiefe;
+
+/// The terms of the AND chain `n` heads, in order (`n` itself when it is no AND).
+std::vector<const Knoten*> undGlieder(const Knoten& n)
+{
+    std::vector<const Knoten*> glieder;
+    const auto sammeln = [&glieder](const Knoten& k, const auto& weiter) -> void {
+        if (k.art != Knoten::Art::Und) {
+            glieder.push_back(&k);
+            return;
+        }
+        for (const KnotenPtr& kind : k.kinder)
+            weiter(*kind, weiter);
+    };
+    sammeln(n, sammeln);
+    return glieder;
+}
 
 } // namespace
 
@@ -514,15 +529,7 @@ QString SqlBauer::auswahl(const Knoten& k, std::vector<Bereich>& bereiche, QVari
     // sub-select finds. The same rows: a term of the top level is true in both or in neither.
     if (k.art == Knoten::Art::Existiert && gruppen.isEmpty() && !k.kinder.empty()
         && std::find(m_alsIn.begin(), m_alsIn.end(), &k) != m_alsIn.end()) {
-        std::vector<const Knoten*> glieder;
-        const std::function<void(const Knoten&)> sammeln = [&](const Knoten& n) {
-            if (n.art == Knoten::Art::Und)
-                for (const KnotenPtr& kind : n.kinder)
-                    sammeln(*kind);
-            else
-                glieder.push_back(&n);
-        };
-        sammeln(*k.kinder[0]);
+        const std::vector<const Knoten*> glieder = undGlieder(*k.kinder[0]);
         const auto ganz
             = [](Spaltentyp t) { return t == Spaltentyp::Long || t == Spaltentyp::Integer || t == Spaltentyp::Byte; };
         const auto innen = [&](const Operand& o) {
@@ -743,15 +750,10 @@ SqlBauer::Teile SqlBauer::übersetzen(const Bedingung& bedingung, const QString&
     Teile t;
     std::vector<Bereich> bereiche {Bereich {{{&m_klasse, {}}}}};
     m_alsIn.clear();
-    const std::function<void(const Knoten&)> oben = [&](const Knoten& n) {
-        if (n.art == Knoten::Art::Und)
-            for (const KnotenPtr& kind : n.kinder)
-                oben(*kind);
-        else if (n.art == Knoten::Art::Existiert && !n.negiert)
-            m_alsIn.push_back(&n);
-    };
     if (bedingung.wurzel)
-        oben(*bedingung.wurzel);
+        for (const Knoten* g : undGlieder(*bedingung.wurzel))
+            if (g->art == Knoten::Art::Existiert && !g->negiert)
+                m_alsIn.push_back(g);
     if (bedingung.wurzel)
         t.where = knoten(*bedingung.wurzel, bereiche, t.werte);
     m_alsIn.clear();
