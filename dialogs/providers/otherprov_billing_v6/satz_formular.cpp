@@ -7,6 +7,7 @@
 #include "dialogs/providers/section302/hauptform_302.h"
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
+#include "dialogs/shared/nachricht_dienste/betrag_eingabe.h"
 #include "framework/base/global_objects.h"
 #include "framework/base/konvertierung.h"
 #include "framework/base/schluessel.h"
@@ -318,14 +319,7 @@ void SatzFormular::betragsfeld(const QString& name)
     TextBox* t = feld(name);
     if (!t)
         return;
-    connect(t, &TextBox::KeyPress, this, [t](int& taste) {
-        if (taste != '.' && taste != ',')
-            return;
-        if (t->Text().contains(QLatin1Char(',')))
-            taste = 0;
-        else
-            taste = ',';
-    });
+    connect(t, &TextBox::KeyPress, this, [t](int& taste) { nachricht_dienste::BetragTaste(t, taste); });
     connect(t, &TextBox::LostFocus, this, [t] {
         if (t->Text().trimmed().isEmpty())
             return;

@@ -67,6 +67,11 @@ private:
 /// (default: the session's sending group of the hospital); "" for anything else.
 QString MandantGruppeIK(const QString& mandantEintrag, const std::function<QString(const QString&)>& gruppeVon = {});
 
+/// The result of checking messages again: "Es wurden <geprüft> Nachrichten geprüft. Davon waren
+/// <ok> ok und <fehlerhaft> fehlerhaft ! ", with the note on the messages exempt from the check
+/// after an empty line where there are any.
+QString PrüfErgebnisText(qint32 geprüft, qint32 ok, qint32 fehlerhaft, qint32 ausgenommen);
+
 /// The right-press guard of the action labels: a click that follows a press with the right
 /// mouse button does nothing.
 class RechteTaste

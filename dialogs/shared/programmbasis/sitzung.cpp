@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/shared/programmbasis/sitzung.h"
 
+#include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+
+#include <QCoreApplication>
 
 namespace programmbasis
 {
@@ -28,6 +31,17 @@ QString SitzungsText(const char* name)
     } catch (const platform::automation::AutomationError&) {
         return {};
     }
+}
+
+bool DialogMitSitzungEröffnen(const QString& name, const QString& fehlerText, framework::dialog::HauptForm& form)
+{
+    if (!D::DialogEröffnen(name, fehlerText, form)) {
+        QCoreApplication::exit(0);
+        return false;
+    }
+    if (!D::Sitzung)
+        throw platform::automation::AutomationError(-90000, QStringLiteral("Die lokale Sitzung ist nicht verfügbar."));
+    return true;
 }
 
 } // namespace programmbasis
