@@ -419,6 +419,18 @@ void SatzFormular::diagnosenAufbauen(QWidget* s, Eingabegitter& g, int zeile, in
     untergitterKnöpfe(dia, g, QStringLiteral("DIA"), 4);
 }
 
+void SatzFormular::diagnosenAnhängen(Variant& liste, const Eingabegitter& g) const
+{
+    namespace S = section302::Segmente;
+    for (int r = 1; r < g.grid->Rows(); ++r)
+        if (!zelle(g.grid, r, 1).isEmpty())
+            S::Anhängen(liste,
+                S::Segment(QStringLiteral("DIA"),
+                    QStringLiteral("6DIA06"),
+                    3,
+                    {{2, zelle(g.grid, r, 1)}, {3, zelle(g.grid, r, 2)}}));
+}
+
 void SatzFormular::listeZeigen(Eingabegitter& kind, const QStringList& titel, const QList<Variant>& liste)
 {
     namespace S = section302::Segmente;

@@ -217,6 +217,33 @@ QString MandantGruppeIK(const QString& mandantEintrag, const std::function<QStri
     }
 }
 
+const QStringList& NachrichtenSpalten()
+{
+    static const QStringList spalten {QStringLiteral("Typ"),
+        QStringLiteral("LfdNr"),
+        QStringLiteral("VKZ"),
+        QStringLiteral("Status"),
+        QStringLiteral("Test"),
+        QStringLiteral("Von"),
+        QStringLiteral("Nach"),
+        QStringLiteral("  Info")};
+    return spalten;
+}
+
+const QStringList& DateiSpalten()
+{
+    static const QStringList spalten {QStringLiteral("DateiNr."),
+        QStringLiteral("Dateiname"),
+        QStringLiteral("Richtung"),
+        QStringLiteral("Status"),
+        QStringLiteral("Übertragung"),
+        QStringLiteral("ReferenzNr"),
+        QStringLiteral("Absender."),
+        QStringLiteral("Empfänger"),
+        QStringLiteral("Datei Typ")};
+    return spalten;
+}
+
 QString PrüfErgebnisText(qint32 geprüft, qint32 ok, qint32 fehlerhaft, qint32 ausgenommen)
 {
     QString t = QStringLiteral("Es wurden ") + QString::number(geprüft)

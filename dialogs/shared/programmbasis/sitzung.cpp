@@ -44,4 +44,26 @@ bool DialogMitSitzungEröffnen(const QString& name, const QString& fehlerText, f
     return true;
 }
 
+Transaktion::Transaktion()
+{
+    platform::automation::callMethod(D::Sitzung, QStringLiteral("BeginTrans"));
+}
+
+Transaktion::~Transaktion()
+{
+    if (!m_offen)
+        return;
+    try {
+        platform::automation::callMethod(D::Sitzung, QStringLiteral("RollbackTrans"));
+    } catch (const platform::automation::AutomationError&) {
+        // the server ended the transaction already
+    }
+}
+
+void Transaktion::bestätigen()
+{
+    platform::automation::callMethod(D::Sitzung, QStringLiteral("CommitTrans"));
+    m_offen = false;
+}
+
 } // namespace programmbasis

@@ -23,4 +23,19 @@ QString SitzungsText(const char* name);
 /// shows its window, and this program ends without a word. Raises -90000 without a session.
 bool DialogMitSitzungEröffnen(const QString& name, const QString& fehlerText, framework::dialog::HauptForm& form);
 
+/// The session's transaction, begun on construction; rolled back at the end of its scope unless
+/// it was committed (`bestätigen`).
+class Transaktion
+{
+public:
+    Transaktion();
+    ~Transaktion();
+    Transaktion(const Transaktion&) = delete;
+    Transaktion& operator=(const Transaktion&) = delete;
+    void bestätigen();
+
+private:
+    bool m_offen = true;
+};
+
 } // namespace programmbasis
