@@ -10,6 +10,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen of a given size for the pictures of scripts/dialog-bilder: ctest hands the test
+    // the plain offscreen platform of the build's environment list, whatever the caller set.
+    if (const QByteArray bildschirm = qgetenv("TESSARO_TEST_BILDSCHIRM"); !bildschirm.isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm);
     // Every test runs in the same time zone and locale, whatever the machine's. Set here: the
     // test discovery hands only the first variable of the build's environment list on.
     qputenv("TZ", "Europe/Berlin");

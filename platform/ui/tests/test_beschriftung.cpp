@@ -3,8 +3,10 @@
 #include "platform/ui/beschriftung.h"
 #include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_box.h"
 
+#include <QComboBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -67,6 +69,16 @@ TEST(Beschriftung, FensterPrüfenFindetAbgeschnitteneTexte)
     passt->setCaption(QStringLiteral("Name"));
     auto* feld = neu<TextBox>(&form, "txtDatum", {8, 70, 30, 22});
     feld->setText(QStringLiteral("20. Dezember 2026"));
+    // A rich text box wraps a long text onto its lines.
+    auto* bericht = neu<platform::ui::RichTextBox>(&form, "rtbBericht", {8, 100, 120, 60});
+    bericht->setText(QStringLiteral("Der Rehabilitand wurde mit Rückenschmerzen aufgenommen."));
+    // Selection boxes: the text within the style's edit field, left of the arrow.
+    const QString eintrag = QStringLiteral("N; <nicht im Schlüsselverzeichnis enthalten>");
+    const int textBreite = form.fontMetrics().horizontalAdvance(eintrag);
+    auto* knapp = neu<QComboBox>(&form, "cmbKnapp", {8, 170, textBreite + 22, 22});
+    knapp->addItem(eintrag);
+    auto* weit = neu<QComboBox>(&form, "cmbWeit", {8, 170, textBreite + 40, 22});
+    weit->addItem(eintrag);
     form.show();
     const QStringList befund = platform::ui::FensterPrüfen(&form);
     EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: lblKurz \u201eKrankenhausbehandlung vollständig\u201c")))
@@ -74,6 +86,10 @@ TEST(Beschriftung, FensterPrüfenFindetAbgeschnitteneTexte)
     EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: txtDatum \u201e20. Dezember 2026\u201c")))
         << befund.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("lblPasst")));
+    EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("rtbBericht")));
+    EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: cmbKnapp \u201e") + eintrag + QStringLiteral("\u201c")))
+        << befund.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("cmbWeit")));
 }
 
 } // namespace
