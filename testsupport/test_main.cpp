@@ -10,9 +10,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A screen of a given size for the pictures of scripts/dialog-bilder: ctest hands the test
-    // the plain offscreen platform of the build's environment list, whatever the caller set.
-    if (const QByteArray bildschirm = qgetenv("TESSARO_TEST_BILDSCHIRM"); !bildschirm.isEmpty())
+    // The screen the pictures of the form tests are taken on (scripts/dialog-bilder): CTest
+    // hands every test the bare offscreen platform, whose screen is 800 by 800 pixels.
+    if (const QByteArray bildschirm = qgetenv("TESSARO_BILDSCHIRM_DATEI");
+        !bildschirm.isEmpty() && qgetenv("QT_QPA_PLATFORM") == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm);
     // Every test runs in the same time zone and locale, whatever the machine's. Set here: the
     // test discovery hands only the first variable of the build's environment list on.

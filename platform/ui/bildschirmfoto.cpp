@@ -110,14 +110,15 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
             for (int i = 0; i < c->count(); ++i)
                 if (breite(c, c->itemText(i)) > breite(c, text))
                     text = c->itemText(i);
-        // The text is drawn in the style's edit field, a pixel in from either side of it.
+        // The box draws its entry in the style's edit field, a pixel in from either side; the
+        // frame and the arrow take more than the arrow's width alone.
         QStyleOptionComboBox option;
         option.initFrom(c);
         option.editable = c->isEditable();
         option.frame = c->hasFrame();
-        option.subControls = QStyle::SC_All;
-        const QRect feld = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
-        if (!text.isEmpty() && breite(c, text) > feld.width() - 2)
+        const int feld
+            = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width();
+        if (!text.isEmpty() && breite(c, text) > feld - 2 + spiel)
             melden(text);
     } else if (auto* t = qobject_cast<QTabBar*>(w)) {
         for (int i = 0; i < t->count(); ++i)

@@ -2,11 +2,12 @@
 // Labels follow the fields they name, and the look at a window finds cut texts.
 #include "platform/ui/beschriftung.h"
 #include "platform/ui/bildschirmfoto.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_box.h"
 
-#include <QComboBox>
+#include <QStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 namespace
 {
 
+using platform::ui::ComboBox;
 using platform::ui::Label;
 using platform::ui::TextBox;
 
@@ -70,25 +72,29 @@ TEST(Beschriftung, FensterPrüfenFindetAbgeschnitteneTexte)
     auto* feld = neu<TextBox>(&form, "txtDatum", {8, 70, 30, 22});
     feld->setText(QStringLiteral("20. Dezember 2026"));
     // A rich text box wraps a long text onto its lines.
-    auto* bericht = neu<platform::ui::RichTextBox>(&form, "rtbBericht", {8, 100, 120, 60});
+    auto* bericht = neu<platform::ui::RichTextBox>(&form, "rtbBericht", {8, 160, 120, 30});
     bericht->setText(QStringLiteral("Der Rehabilitand wurde mit Rückenschmerzen aufgenommen."));
-    // Selection boxes: the text within the style's edit field, left of the arrow.
-    const QString eintrag = QStringLiteral("N; <nicht im Schlüsselverzeichnis enthalten>");
-    const int textBreite = form.fontMetrics().horizontalAdvance(eintrag);
-    auto* knapp = neu<QComboBox>(&form, "cmbKnapp", {8, 170, textBreite + 22, 22});
-    knapp->addItem(eintrag);
-    auto* weit = neu<QComboBox>(&form, "cmbWeit", {8, 170, textBreite + 40, 22});
-    weit->addItem(eintrag);
+    // Boxes as wide as their entry and the arrow: the frame around both still cuts the entry.
+    const QString eintrag = QStringLiteral("1; Erstattung öffentliche Verkehrsmittel");
+    auto* knapp = neu<ComboBox>(&form, "cmbKnapp", {8, 100, 0, 22});
+    auto* weit = neu<ComboBox>(&form, "cmbWeit", {8, 130, 0, 22});
+    for (ComboBox* box : {knapp, weit}) {
+        box->AddItem(eintrag);
+        box->setListIndex(0);
+    }
+    const int pfeil = knapp->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, knapp);
+    knapp->resize(knapp->fontMetrics().horizontalAdvance(eintrag) + pfeil + 8, 22);
+    weit->resize(knapp->fontMetrics().horizontalAdvance(eintrag) + 40, 22);
     form.show();
     const QStringList befund = platform::ui::FensterPrüfen(&form);
     EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: lblKurz \u201eKrankenhausbehandlung vollständig\u201c")))
         << befund.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: txtDatum \u201e20. Dezember 2026\u201c")))
         << befund.join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("lblPasst")));
-    EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("rtbBericht")));
     EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: cmbKnapp \u201e") + eintrag + QStringLiteral("\u201c")))
         << befund.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("lblPasst")));
+    EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("rtbBericht")));
     EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("cmbWeit")));
 }
 
