@@ -202,7 +202,12 @@ TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
         const char* verzeichnis;
     } regeln[] = {{"'AUFN', 'VERL', 'ENTL', 'KOUB', 'RECH', 'AMBO'", "NAD", 4, "3011_GESCHLECHT"},
         {"'MEDR'", "BGM", 4, "3014_XML_174_VERARBEITUNGSKENN"},
-        {"'MEDR'", "XML", 2, "3014_XML_203_ZUZAHLUNGSEINZUG"}};
+        {"'MEDR'", "XML", 2, "3014_XML_203_ZUZAHLUNGSEINZUG"},
+        {"'AAB_', 'AAK_', 'AAP_', 'AAV_', 'ABE_', 'ABK_', 'AMV_', 'ANB_', 'ANV_', 'APW_', 'ATV_', 'AUF_', 'AVK_', "
+         "'AZB_', 'BEW_', 'CSW_', 'EBE_', 'ENT_', 'ERG_', 'MWE_', 'NRA_', 'REC_', 'UNT_', 'ZGR_', 'ZSZ_'",
+            "ADM",
+            2,
+            "3014_XML_174_VERARBEITUNGSKENN"}};
     Datenbank& db = Server::instanz().db();
     const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
     const ObjectRef nachricht = objekt(admin, QStringLiteral("Nachricht"));
