@@ -22,21 +22,26 @@ namespace
 
 using Werte = std::vector<std::pair<const char*, Variant>>;
 
-void konfigurationFüllen(Datenbank& db)
+void konfigurationFüllen(Datenbank& db, const QString& datenOrdner)
 {
+    // The installation's programs under /opt/tessaro, its folders in the server's data folder,
+    // where the server keeps them.
+    const QString daten = datenOrdner.isEmpty() ? QStringLiteral("/var/lib/tessaro") : datenOrdner;
+    const auto ordner
+        = [&daten](const char* name) { return Variant(daten + QLatin1Char('/') + QString::fromUtf8(name)); };
     const std::pair<const char*, Variant> werte[] = {{"KonfigurationServer", QStringLiteral("/etc/tessaro/server.ini")},
-        {"ProgrammVerzeichnisClient", QStringLiteral("C:\\kalVORI")},
-        {"DialogarbeitsplatzVerzeichnis", QStringLiteral("C:\\kalVORI\\Dialogarbeitsplatz")},
-        {"ProgrammVerzeichnisServer", QStringLiteral("C:\\kalVORI")},
-        {"InstallationsVerzeichnis", QStringLiteral("C:\\kalVORI\\")},
-        {"DebugVerzeichnis", QStringLiteral("C:\\kalVORI\\Debug\\")},
+        {"ProgrammVerzeichnisClient", QStringLiteral("/opt/tessaro/client")},
+        {"DialogarbeitsplatzVerzeichnis", QStringLiteral("/opt/tessaro/client/Dialogarbeitsplatz")},
+        {"ProgrammVerzeichnisServer", QStringLiteral("/opt/tessaro/server")},
+        {"InstallationsVerzeichnis", QStringLiteral("/opt/tessaro/")},
+        {"DebugVerzeichnis", ordner("Debug/")},
         {"ServerStartProgramm", 0},
-        {"DateienVerzeichnis", QStringLiteral("C:\\kalVORI\\Dateien")},
-        {"AuftragsVerzeichnis", QStringLiteral("C:\\kalVORI\\Aufträge")},
-        {"VerfahrensVerzeichnis", QStringLiteral("C:\\kalVORI\\Verfahren")},
-        {"ZeitstempelVerzeichnis", QStringLiteral("C:\\kalVORI\\Zeitstempel")},
-        {"LoggingVerzeichnis", QStringLiteral("C:\\kalVORI\\Logging")},
-        {"VersionierungsVerzeichnis", QStringLiteral("C:\\kalVORI\\Versionierung")},
+        {"DateienVerzeichnis", ordner("Dateien")},
+        {"AuftragsVerzeichnis", ordner("Aufträge")},
+        {"VerfahrensVerzeichnis", ordner("Server/Verfahren")},
+        {"ZeitstempelVerzeichnis", ordner("Zeitstempel")},
+        {"LoggingVerzeichnis", ordner("Logging")},
+        {"VersionierungsVerzeichnis", ordner("Versionierung")},
         {"AnzahlParallelerAufträge", 5},
         {"TaktfrequenzProzeßFortschritt", 1},
         {"TaktfrequenzProzeßRückmeldung", 90},
@@ -46,24 +51,24 @@ void konfigurationFüllen(Datenbank& db)
         {"DateiKHproKKG", true},
         {"ProzesseInvis", false},
         {"ResponderTyp", QStringLiteral("FTAMlink")},
-        {"KonfigurationsVerzeichnis", QStringLiteral("C:\\kalVORI\\Konfiguration vom Krankenhaus")},
+        {"KonfigurationsVerzeichnis", ordner("Konfiguration vom Krankenhaus")},
         {"KonfigurationsSatzEnde", QStringLiteral("0d0a")},
-        {"AktionsVerzeichnis", QStringLiteral("C:\\kalVORI\\Aufträge vom Krankenhaus")},
+        {"AktionsVerzeichnis", ordner("Aufträge vom Krankenhaus")},
         {"AktionsSatzende", QStringLiteral("0d0a")},
         {"X25Typ", QStringLiteral("CAPI")},
         {"FTAMlinkResponderZeitRegel", QStringLiteral("nie")},
-        {"ResponderVerzeichnis", QStringLiteral("C:\\kalVORI\\FTAMlink\\Jobout")},
+        {"ResponderVerzeichnis", ordner("FTAMlink/Jobout")},
         {"ResponderVerzeichnisAccess", QStringLiteral("rcpedixah")},
         {"ResponderPrüfung", true},
-        {"FTAMlinkVerzeichnisDateienZurKrankenkasse", QStringLiteral("C:\\kalVORI\\FTAMlink\\Jobin")},
-        {"FTAMlinkVerzeichnisDateienVonKrankenkasse", QStringLiteral("C:\\kalVORI\\FTAMlink\\Jobout")},
+        {"FTAMlinkVerzeichnisDateienZurKrankenkasse", ordner("FTAMlink/Jobin")},
+        {"FTAMlinkVerzeichnisDateienVonKrankenkasse", ordner("FTAMlink/Jobout")},
         {"CoCoNetResponderZeitRegel", QStringLiteral("e")},
-        {"CoCoNetVerzeichnisDateienZurKrankenkasse", QStringLiteral("C:\\kalVORI\\FTAM\\Jobin")},
-        {"CoCoNetVerzeichnisDateienVonKrankenkasse", QStringLiteral("C:\\kalVORI\\FTAM\\Jobout")},
-        {"TolvGateVerzeichnisDateienZurKrankenkasse", QStringLiteral("C:\\kalVORI\\TolvGate\\Jobin")},
-        {"TolvGateVerzeichnisDateienVonKrankenkasse", QStringLiteral("C:\\kalVORI\\TolvGate\\Jobout")},
-        {"EMailVerzeichnisDateienZurKrankenkasse", QStringLiteral("C:\\kalVORI\\EMail\\Jobin")},
-        {"EMailVerzeichnisDateienVonKrankenkasse", QStringLiteral("C:\\kalVORI\\EMail\\Jobout")},
+        {"CoCoNetVerzeichnisDateienZurKrankenkasse", ordner("FTAM/Jobin")},
+        {"CoCoNetVerzeichnisDateienVonKrankenkasse", ordner("FTAM/Jobout")},
+        {"TolvGateVerzeichnisDateienZurKrankenkasse", ordner("TolvGate/Jobin")},
+        {"TolvGateVerzeichnisDateienVonKrankenkasse", ordner("TolvGate/Jobout")},
+        {"EMailVerzeichnisDateienZurKrankenkasse", ordner("EMail/Jobin")},
+        {"EMailVerzeichnisDateienVonKrankenkasse", ordner("EMail/Jobout")},
         {"SMTPRelay", QStringLiteral("smtp.demo-klinik.de")},
         {"SMTPAuthUser", QStringLiteral("tessaro")},
         {"SMTPSender", QStringLiteral("tessaro@demo-klinik.de")},
@@ -129,10 +134,10 @@ QString identität()
 
 } // namespace
 
-void tabellenPflegeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
+void tabellenPflegeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const QString& datenOrdner)
 {
     {
-        konfigurationFüllen(db);
+        konfigurationFüllen(db, datenOrdner);
         for (const auto& [name, typ] : {std::pair {"Satzverfahren", "S"},
                  std::pair {"Feldverfahren", "F"},
                  std::pair {"Referenzverfahren", "V"},

@@ -214,7 +214,8 @@ void frmDialog::setAppIni(const Variant& wert)
         return;
     }
     const Variant an = element(wert, 1);
-    if (!an.isEmpty() && !an.isNull())
+    // A user without saved settings gets two empty texts: they keep the check mark as it is.
+    if (!an.isEmpty() && !an.isNull() && !(an.isString() && an.asString().trimmed().isEmpty()))
         ui->mnuEinstellungSpeichern->setChecked(platform::automation::toBoolean(an));
 }
 

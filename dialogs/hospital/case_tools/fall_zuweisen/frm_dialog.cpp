@@ -208,10 +208,12 @@ void frmDialog::setAppIni(const Variant& wert)
         return;
     }
     const Variant an = element(wert, 1);
-    if (!an.isEmpty() && !an.isNull())
+    // A user without saved settings gets two empty texts: they keep the check mark as it is.
+    if (!an.isEmpty() && !an.isNull() && !(an.isString() && an.asString().trimmed().isEmpty()))
         ui->mnuEinstellungSpeichern->setChecked(platform::automation::toBoolean(an));
     const Variant tab = element(wert, 2);
-    if (ui->mnuEinstellungSpeichern->isChecked() && !tab.isEmpty() && !tab.isNull()) {
+    if (ui->mnuEinstellungSpeichern->isChecked() && !tab.isEmpty() && !tab.isNull()
+        && !(tab.isString() && tab.asString().trimmed().isEmpty())) {
         const int t = zahl(tab);
         if (t >= 0 && t < ui->sstObjekt->Tabs() && ui->sstObjekt->TabVisible(t))
             ui->sstObjekt->setTab(t);
