@@ -639,7 +639,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         vorher = letzteNachricht();
         rezept300DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         seitenDrehen(vorher);
-        tabellenPflegeDemoFüllen(db, zeile, optionen.datenOrdner);
+        tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
         // The rehabilitation cost approvals arrive at a rehabilitation clinic's installation.
         rehaDemoFüllen(db,

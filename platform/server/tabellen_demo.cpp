@@ -22,13 +22,11 @@ namespace
 
 using Werte = std::vector<std::pair<const char*, Variant>>;
 
-void konfigurationFüllen(Datenbank& db, const QString& datenOrdner)
+void konfigurationFüllen(Datenbank& db)
 {
-    // The installation's programs under /opt/tessaro, its folders in the server's data folder,
-    // where the server keeps them.
-    const QString daten = datenOrdner.isEmpty() ? QStringLiteral("/var/lib/tessaro") : datenOrdner;
+    // The installation's programs under /opt/tessaro, its folders under /var/lib/tessaro.
     const auto ordner
-        = [&daten](const char* name) { return Variant(daten + QLatin1Char('/') + QString::fromUtf8(name)); };
+        = [](const char* name) { return Variant(QStringLiteral("/var/lib/tessaro/") + QString::fromUtf8(name)); };
     const std::pair<const char*, Variant> werte[] = {{"KonfigurationServer", QStringLiteral("/etc/tessaro/server.ini")},
         {"ProgrammVerzeichnisClient", QStringLiteral("/opt/tessaro/client")},
         {"DialogarbeitsplatzVerzeichnis", QStringLiteral("/opt/tessaro/client/Dialogarbeitsplatz")},
@@ -134,10 +132,10 @@ QString identität()
 
 } // namespace
 
-void tabellenPflegeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const QString& datenOrdner)
+void tabellenPflegeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
     {
-        konfigurationFüllen(db, datenOrdner);
+        konfigurationFüllen(db);
         for (const auto& [name, typ] : {std::pair {"Satzverfahren", "S"},
                  std::pair {"Feldverfahren", "F"},
                  std::pair {"Referenzverfahren", "V"},

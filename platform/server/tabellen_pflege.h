@@ -36,12 +36,10 @@ platform::automation::ObjectRef zeichencodeObjekt(const Klasse& klasse);
 class Datenbank;
 
 /// The demo installation's configuration, procedure types, segment groups, typed settings and
-/// character codes (after the other demo rows). The configuration's folders lie in the server's
-/// data folder `datenOrdner` (under /var/lib/tessaro when it is empty).
+/// character codes (after the other demo rows).
 void tabellenPflegeDemoFüllen(Datenbank& db,
     const std::function<qint32(const char*, const std::vector<std::pair<const char*, platform::automation::Variant>>&)>&
-        einfügen,
-    const QString& datenOrdner);
+        einfügen);
 
 /// The error text of a value that a typed setting of that data type cannot take; empty when it
 /// fits. Used by the setting writes.

@@ -109,11 +109,7 @@ TEST_F(Dateistatistik, StartVerfahrenUndSeiten)
     // The administrator sees the files directory page; the directory is read from the server.
     EXPECT_TRUE(form->SSTab1->TabVisible(5));
     form->VerzeichnisAktualisieren();
-    // The demo's configuration names the files folder in the data folder of the server that made it.
-    EXPECT_TRUE(form->txtVerzeichnis->Text().startsWith(QStringLiteral("Dateienverzeichnis: /")))
-        << form->txtVerzeichnis->Text().toStdString();
-    EXPECT_TRUE(form->txtVerzeichnis->Text().endsWith(QStringLiteral("/Dateien")))
-        << form->txtVerzeichnis->Text().toStdString();
+    EXPECT_EQ(form->txtVerzeichnis->Text(), "Dateienverzeichnis: /var/lib/tessaro/Dateien");
 }
 
 TEST_F(Dateistatistik, VerarbeitungZähltDieDateienDesZeitraums)
