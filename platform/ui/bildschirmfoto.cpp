@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -104,8 +105,15 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
             melden(text);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         const QString text = c->currentText();
-        const int pfeil = c->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, c);
-        if (!text.isEmpty() && breite(c, text) + pfeil + 8 > c->width())
+        // The box draws its entry in the style's edit field, a pixel in from either side; the
+        // frame and the arrow take more than the arrow's width alone.
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = c->isEditable();
+        option.frame = c->hasFrame();
+        const int feld
+            = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width();
+        if (!text.isEmpty() && breite(c, text) > feld - 2 + spiel)
             melden(text);
     } else if (auto* t = qobject_cast<QTabBar*>(w)) {
         for (int i = 0; i < t->count(); ++i)

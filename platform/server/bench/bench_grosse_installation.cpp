@@ -7,7 +7,8 @@
 // intake of a 10 MB interchange, 32 clients of mixed calls, and the server's memory at rest and
 // under the 32 clients. Each figure is the median of several runs (TESSARO_BENCH_WIEDERHOLUNGEN,
 // seven unless given), the two installations served at once and measured by turns; the ratios
-// are the large installation's to the small one's.
+// are the large installation's to the small one's. TESSARO_BENCH_NUR="case" measures only the
+// work whose name begins so ("32 clients" the clients alone).
 //
 //   bench_grosse_installation [--klein N] [--gross N] [--ordner DIR] [--neu]
 //
@@ -597,6 +598,13 @@ struct Ergebnis
     double einlesenMBs = 0;
 };
 
+/// Whether TESSARO_BENCH_NUR, when set, picks the work of this name.
+bool gewählt(const char* name)
+{
+    const QByteArray nur = qgetenv("TESSARO_BENCH_NUR");
+    return nur.isEmpty() || QByteArray(name).startsWith(nur);
+}
+
 /// Both installations served at once and each work run on them by turns, so that a change of
 /// the machine's load meets both alike.
 bool messen(Installation& klein,
@@ -648,7 +656,7 @@ bool messen(Installation& klein,
         return false;
     }
     std::vector<double> raten[2], spitzen[2];
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < (gewählt("32 clients") ? 3 : 0); ++k)
         for (int i = 0; i < 2; ++i) {
             const Last l = last(*beide[i]);
             if (!l.ok) {
@@ -722,7 +730,9 @@ int main(int argc, char** argv)
             stderr, "Installation von %lld Nachrichten bereit (%lld s).\n", i->nachrichten, uhr.elapsed() / 1000);
     }
     const QString datei = übertragung();
-    const std::vector<Arbeit> liste = arbeiten(datei);
+    std::vector<Arbeit> liste = arbeiten(datei);
+    liste.erase(
+        std::remove_if(liste.begin(), liste.end(), [](const Arbeit& a) { return !gewählt(a.name); }), liste.end());
     Ergebnis ek, eg;
     if (!messen(*k, *g, liste, datei.size(), ek, eg))
         return 1;
@@ -736,21 +746,24 @@ int main(int argc, char** argv)
         const double x = eg.ms[a.name], y = ek.ms[a.name];
         std::printf("%s: %.2f (%.3g ms vs %.3g ms; target: at most %g)\n", a.name, y > 0 ? x / y : 0, x, y, a.ziel);
     }
-    std::printf("intake of a 10 MB interchange, throughput: %.2f (%.3g MB/s vs %.3g MB/s; target: at least 0.8)\n",
-        ek.einlesenMBs > 0 ? eg.einlesenMBs / ek.einlesenMBs : 0,
-        eg.einlesenMBs,
-        ek.einlesenMBs);
-    std::printf("32 clients of mixed calls, throughput: %.2f (%.0f vs %.0f calls/s; target: at least 0.8)\n",
-        ek.aufrufeProSekunde > 0 ? eg.aufrufeProSekunde / ek.aufrufeProSekunde : 0,
-        eg.aufrufeProSekunde,
-        ek.aufrufeProSekunde);
+    if (gewählt("intake"))
+        std::printf("intake of a 10 MB interchange, throughput: %.2f (%.3g MB/s vs %.3g MB/s; target: at least 0.8)\n",
+            ek.einlesenMBs > 0 ? eg.einlesenMBs / ek.einlesenMBs : 0,
+            eg.einlesenMBs,
+            ek.einlesenMBs);
+    if (gewählt("32 clients"))
+        std::printf("32 clients of mixed calls, throughput: %.2f (%.0f vs %.0f calls/s; target: at least 0.8)\n",
+            ek.aufrufeProSekunde > 0 ? eg.aufrufeProSekunde / ek.aufrufeProSekunde : 0,
+            eg.aufrufeProSekunde,
+            ek.aufrufeProSekunde);
     std::printf("memory at rest: %.2f (%.1f MiB vs %.1f MiB; target: at most 2)\n",
         eg.ruheMiB / ek.ruheMiB,
         eg.ruheMiB,
         ek.ruheMiB);
-    std::printf("memory under 32 clients: %.2f (%.1f MiB vs %.1f MiB; target: at most 2)\n",
-        eg.lastMiB / ek.lastMiB,
-        eg.lastMiB,
-        ek.lastMiB);
+    if (gewählt("32 clients"))
+        std::printf("memory under 32 clients: %.2f (%.1f MiB vs %.1f MiB; target: at most 2)\n",
+            eg.lastMiB / ek.lastMiB,
+            eg.lastMiB,
+            ek.lastMiB);
     return 0;
 }

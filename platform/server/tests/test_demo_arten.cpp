@@ -208,8 +208,9 @@ TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
         const char* tag;
         int element;
         const char* verzeichnis;
-    } regeln[] = {{"'AUFN', 'VERL', 'ENTL', 'KOUB', 'RECH'", "NAD", 4, "3011_GESCHLECHT"},
-        {"'MEDR'", "BGM", 4, "3014_XML_174_VERARBEITUNGSKENN"}};
+    } regeln[] = {{"'AUFN', 'VERL', 'ENTL', 'KOUB', 'RECH', 'AMBO'", "NAD", 4, "3011_GESCHLECHT"},
+        {"'MEDR'", "BGM", 4, "3014_XML_174_VERARBEITUNGSKENN"},
+        {"'MEDR'", "XML", 2, "3014_XML_203_ZUZAHLUNGSEINZUG"}};
     Datenbank& db = Server::instanz().db();
     const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
     const ObjectRef nachricht = objekt(admin, QStringLiteral("Nachricht"));
