@@ -91,6 +91,14 @@ TEST_P(DemoArten, EinstellungenMandantenUndNachrichtenDerArt)
                 "SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'AUFN' AND \"Herkunft\" = 'KH'")),
             0);
         EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"KommunikationsPartner\" WHERE \"Typ\" = 'KH'")), 0);
+        // So do the providers' and the outpatient invoices; the insurer's payment advice leaves
+        // from its own side.
+        EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" IN ('SLLA', "
+                                      "'SLGA', 'PLAA', 'AMBO') AND \"Herkunft\" = 'KH'")),
+            0);
+        EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'SLZA' AND "
+                                      "\"Herkunft\" = 'KH' AND \"Empfänger\" = 'KK'")),
+            0);
         break;
     }
     case Art::Rehaklinik:

@@ -206,7 +206,8 @@ void frmDialog::setAppIni(const Variant& wert)
     if (!EinstellungSpeichernÜbernehmen(ui->mnuEinstellungSpeichern, wert))
         return;
     const Variant tab = element(wert, 2);
-    if (ui->mnuEinstellungSpeichern->isChecked() && !tab.isEmpty() && !tab.isNull()) {
+    if (ui->mnuEinstellungSpeichern->isChecked() && !tab.isEmpty() && !tab.isNull()
+        && !(tab.isString() && tab.asString().trimmed().isEmpty())) {
         const int t = zahl(tab);
         if (t >= 0 && t < ui->sstObjekt->Tabs() && ui->sstObjekt->TabVisible(t))
             ui->sstObjekt->setTab(t);

@@ -170,7 +170,8 @@ bool EinstellungSpeichernÜbernehmen(QAction* eintrag, const Variant& wert)
         return false;
     }
     const Variant an = element(wert, 1);
-    if (!an.isEmpty() && !an.isNull())
+    // A user without saved settings gets two empty texts: they keep the check mark as it is.
+    if (!an.isEmpty() && !an.isNull() && !(an.isString() && an.asString().trimmed().isEmpty()))
         eintrag->setChecked(platform::automation::toBoolean(an));
     return true;
 }
