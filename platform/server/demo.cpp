@@ -608,8 +608,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             zeile,
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
                 && optionen.demoArt == ServerOptionen::DemoArt::Rehaklinik);
+        // Every installation keeps the key directories of the rehabilitation XML messages: their
+        // dialogs are offered everywhere, and a new message's defaults are keys of them.
+        rehaXmlSchlüsselFüllen(db, zeile);
         if (rehaklinik) {
-            rehaXmlSchlüsselFüllen(db, zeile);
             if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle) {
                 rehaXmlDemoFüllen(db, zeile);
                 rehaXmlDialogDemoFüllen(db, zeile);

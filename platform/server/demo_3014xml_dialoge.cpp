@@ -79,7 +79,7 @@ std::vector<Variant> bewilligungKV11()
             {{3, s("260100099")},
                 {4, s("123456789")},
                 {6, s("1")},
-                {8, s("2")},
+                {8, s("N")},
                 {9, tag(7)},
                 {10, tag(3)},
                 {13, tag(-5)},
@@ -140,10 +140,10 @@ std::vector<Variant> bewilligungRV6()
                 {9, s("Anreise mit der Bahn.")}}),
         rehaXmlSegment("rxPAR", {{5, s("Partner")}, {6, s("15150362R013")}, {8, s("Paula")}}),
         rehaXmlSegment("rxIAU_RV",
-            {{2, s("1")},
+            {{2, s("J")},
                 {5, s("Schlosser")},
                 {6, s("3")},
-                {8, s("2")},
+                {8, s("N")},
                 {9, tag(7)},
                 {10, tag(3)},
                 {11, tag(14)},
@@ -157,8 +157,8 @@ std::vector<Variant> bewilligungRV6()
         rehaXmlSegment("rxBZE_BEW", {{5, s("1")}, {10, s("84")}}),
         rehaXmlSegment("rxLZE", {{2, tag(7)}, {3, tag(90)}}),
         rehaXmlSegment("rxLZE", {{3, tag(120)}}),
-        rehaXmlSegment("rxTHE", {{2, s("1")}, {3, s("10")}}),
-        rehaXmlSegment("rxTHE", {{2, s("2")}, {3, s("5")}})};
+        rehaXmlSegment("rxTHE", {{2, s("01")}, {3, s("10")}}),
+        rehaXmlSegment("rxTHE", {{2, s("02")}, {3, s("5")}})};
 }
 
 /// An approval of version 4, already sent: the layout of the old versions.
@@ -181,7 +181,7 @@ std::vector<Variant> bewilligungKV4()
         rehaXmlSegment("rxIAU_KV",
             {{3, s("260100099")},
                 {6, s("1")},
-                {8, s("2")},
+                {8, s("N")},
                 {9, tag(-20)},
                 {10, tag(-25)},
                 {11, tag(-15)},

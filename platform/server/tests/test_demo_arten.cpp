@@ -210,7 +210,7 @@ TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
         QSqlQuery v
             = db.ausführen(QStringLiteral("SELECT \"Werte\" FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = ?"),
                 {QString::fromUtf8(r.verzeichnis)});
-        // The rehabilitation XML keys belong to the clinic's installation.
+        // An installation without the directory has nothing to compare.
         if (!v.next())
             continue;
         const auto text = [](const Variant& w) { return w.isString() ? w.asString() : QString(); };

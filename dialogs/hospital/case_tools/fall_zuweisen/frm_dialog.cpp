@@ -203,13 +203,8 @@ Variant frmDialog::AppIni() const
 
 void frmDialog::setAppIni(const Variant& wert)
 {
-    if (!wert.isArray() || obergrenze(wert) < 1) {
-        ui->mnuEinstellungSpeichern->setEnabled(false);
+    if (!EinstellungSpeichernÜbernehmen(ui->mnuEinstellungSpeichern, wert))
         return;
-    }
-    const Variant an = element(wert, 1);
-    if (!an.isEmpty() && !an.isNull())
-        ui->mnuEinstellungSpeichern->setChecked(platform::automation::toBoolean(an));
     const Variant tab = element(wert, 2);
     if (ui->mnuEinstellungSpeichern->isChecked() && !tab.isEmpty() && !tab.isNull()) {
         const int t = zahl(tab);
