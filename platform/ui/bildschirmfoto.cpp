@@ -109,7 +109,12 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
         if (!text.isEmpty() && breite(g, text) + 12 > g->width())
             melden(text);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const QString text = c->currentText();
+        QString text = c->currentText();
+        // Asked for, a box is measured by the widest of its entries, whichever is chosen.
+        if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER_LAENGSTE"))
+            for (int i = 0; i < c->count(); ++i)
+                if (breite(c, c->itemText(i)) > breite(c, text))
+                    text = c->itemText(i);
         // The box draws its entry in the style's edit field, a pixel in from either side; the
         // frame and the arrow take more than the arrow's width alone.
         QStyleOptionComboBox option;
@@ -125,8 +130,10 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
             if (const QString text = angezeigt(t->tabText(i));
                 t->isTabVisible(i) && breite(t, text) + 8 > t->tabRect(i).width())
                 melden(text);
-    } else if (QString::fromLatin1(w->metaObject()->className()).endsWith(QLatin1String("TextBox"))
-        && !w->property("MultiLine").toBool()) {
+    } else if (const QString klasse = QString::fromLatin1(w->metaObject()->className());
+               klasse.endsWith(QLatin1String("TextBox"))
+               // A rich text box wraps its lines and scrolls, as a multi-line text box does.
+               && !klasse.endsWith(QLatin1String("RichTextBox")) && !w->property("MultiLine").toBool()) {
         const QString text = w->property("Text").toString();
         if (!text.isEmpty() && breite(w, text) + 6 > w->width() + spiel)
             melden(text);

@@ -4,6 +4,7 @@
 #include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_box.h"
 
 #include <QStyle>
@@ -70,6 +71,9 @@ TEST(Beschriftung, FensterPrüfenFindetAbgeschnitteneTexte)
     passt->setCaption(QStringLiteral("Name"));
     auto* feld = neu<TextBox>(&form, "txtDatum", {8, 70, 30, 22});
     feld->setText(QStringLiteral("20. Dezember 2026"));
+    // A rich text box wraps a long text onto its lines.
+    auto* bericht = neu<platform::ui::RichTextBox>(&form, "rtbBericht", {8, 160, 120, 30});
+    bericht->setText(QStringLiteral("Der Rehabilitand wurde mit Rückenschmerzen aufgenommen."));
     // Boxes as wide as their entry and the arrow: the frame around both still cuts the entry.
     const QString eintrag = QStringLiteral("1; Erstattung öffentliche Verkehrsmittel");
     auto* knapp = neu<ComboBox>(&form, "cmbKnapp", {8, 100, 0, 22});
@@ -90,6 +94,7 @@ TEST(Beschriftung, FensterPrüfenFindetAbgeschnitteneTexte)
     EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: cmbKnapp \u201e") + eintrag + QStringLiteral("\u201c")))
         << befund.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("lblPasst")));
+    EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("rtbBericht")));
     EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("cmbWeit")));
 }
 

@@ -114,6 +114,8 @@ protected:
             return;
         // On the screen as the program's start places its windows.
         platform::ui::FensterAufBildschirm(form);
+        // A form that widens for its scroll bar does so before the picture.
+        QCoreApplication::processEvents();
         form->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
         platform::ui::BildschirmBild().save(ordner + QLatin1Char('/') + name + QStringLiteral("-bildschirm.png"));
         for (const QString& zeile : platform::ui::FensterPrüfen(form))
