@@ -51,9 +51,38 @@ void ZustandZurücksetzen()
     textansichtZurücksetzen();
 }
 
+namespace
+{
+const QString Trenner = CRLF + QStringLiteral("-- -- -- -- -- -- -- -- --") + CRLF;
+
+bool dokumentationLeer()
+{
+    return z.dokumentation.isEmpty() && !z.offenBeitrag;
+}
+
+void dokumentationLeeren()
+{
+    z.dokumentation.clear();
+    z.offen.clear();
+    z.offenBeitrag = false;
+}
+} // namespace
+
+const QString& dokumentationsText()
+{
+    for (Zustand::OffenerAbgleich& teil : z.offen) {
+        if (teil.trenner)
+            z.dokumentation += Trenner;
+        z.dokumentation += NachrichtenAbgleich::NachrichtKlarText(teil.abgleich, teil.typ);
+    }
+    z.offen.clear();
+    z.offenBeitrag = false;
+    return z.dokumentation;
+}
+
 QString Dokumentation()
 {
-    return z.dokumentation;
+    return dokumentationsText();
 }
 
 void StatusBeimLesenSetzen(const QString& status)
@@ -119,7 +148,7 @@ void DokumentationNachLesen()
 void DokumentationNachFüllen()
 {
     try {
-        z.dokumentation.clear();
+        dokumentationLeeren();
         z.schnappschussIstGelesen = true;
         const Variant segmente = N::intern::Nachrichtenform().FormfelderAuslesen();
         // The form shows the segments as read: their text is the one kept, no deviation.
@@ -136,12 +165,14 @@ void SchnappschussHinzufügen(const QString& label, const QString& textForm)
 {
     if (letzterSchnappschuss().isEmpty() || letzterSchnappschuss() == textForm)
         return;
-    if (!z.dokumentation.isEmpty())
-        z.dokumentation += CRLF + QStringLiteral("-- -- -- -- -- -- -- -- --") + CRLF;
-    if (z.dokumentation.isEmpty())
+    const bool leer = dokumentationLeer();
+    if (leer)
         DialogAbweichungZeigen();
-    z.dokumentation += NachrichtenAbgleich::NachrichtKlarText(
-        NachrichtenAbgleich::NachrichtenAbgleichen(letzterSchnappschuss(), textForm, true, label), typ());
+    // The plain text of a comparison is empty exactly when the comparison is.
+    Zustand::OffenerAbgleich teil {
+        NachrichtenAbgleich::NachrichtenAbgleichen(letzterSchnappschuss(), textForm, true, label), typ(), !leer};
+    z.offenBeitrag = z.offenBeitrag || teil.trenner || !teil.abgleich.isEmpty();
+    z.offen.push_back(std::move(teil));
     letzterSchnappschussSetzen(textForm);
 }
 
@@ -150,8 +181,8 @@ void DokumentationBeimSchreiben()
     if (!letzterSchnappschuss().isEmpty()) {
         z.ausstehenderText = NachrichtenEditieren::NachrichtAlsText(N::Kopf.Segmente, typ());
         SchnappschussHinzufügen(QStringLiteral("N.Benutzer"), z.ausstehenderText);
-        if (!z.dokumentation.isEmpty())
-            notieren(z.dokumentation);
+        if (!dokumentationLeer())
+            notieren(dokumentationsText());
     }
     const QString neuerFehlerText = NachrichtenEditieren::ServerFehlerEditieren(N::Kopf.Fehler);
     if (z.serverFehlerText != neuerFehlerText)

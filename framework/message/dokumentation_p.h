@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QAction;
 class QMenu;
 
@@ -29,9 +31,25 @@ struct Zustand
     /// The last snapshot; while `schnappschussIstGelesen` holds it is the text as read.
     QString letzterSchnappschussWert;
     bool schnappschussIstGelesen = false;
+    /// The documentation so far; `dokumentationsText()` adds the comparisons still open.
     QString dokumentation;
+    /// Comparisons of snapshots not yet written as plain text, in order: their field names are
+    /// looked up only when the documentation is read (a message read back unlike its stored form
+    /// has a comparison of every segment at each load). Each with the separator before it.
+    struct OffenerAbgleich
+    {
+        QString abgleich;
+        platform::automation::Variant typ;
+        bool trenner = false;
+    };
+    std::vector<OffenerAbgleich> offen;
+    /// Whether the open comparisons add anything to the documentation.
+    bool offenBeitrag = false;
 };
 Zustand& zustand();
+
+/// The documentation with every open comparison written in.
+const QString& dokumentationsText();
 
 /// The text of the message as read, made on the first call after the read.
 const QString& gespeicherterText();
