@@ -55,16 +55,29 @@ namespace
 {
 const QString Trenner = CRLF + QStringLiteral("-- -- -- -- -- -- -- -- --") + CRLF;
 
+const QString& abgleich(Zustand::OffenerAbgleich& teil)
+{
+    if (!teil.abgleich)
+        teil.abgleich = NachrichtenAbgleich::NachrichtenAbgleichen(teil.vorher, teil.nachher, true, teil.bezeichnung);
+    return *teil.abgleich;
+}
+
+/// Whether the documentation is empty; compares the open snapshots as far as that takes. Its
+/// plain text is empty exactly when the comparison is.
 bool dokumentationLeer()
 {
-    return z.dokumentation.isEmpty() && !z.offenBeitrag;
+    if (!z.dokumentation.isEmpty())
+        return false;
+    for (Zustand::OffenerAbgleich& teil : z.offen)
+        if (teil.trenner || !abgleich(teil).isEmpty())
+            return false;
+    return true;
 }
 
 void dokumentationLeeren()
 {
     z.dokumentation.clear();
     z.offen.clear();
-    z.offenBeitrag = false;
 }
 } // namespace
 
@@ -73,10 +86,9 @@ const QString& dokumentationsText()
     for (Zustand::OffenerAbgleich& teil : z.offen) {
         if (teil.trenner)
             z.dokumentation += Trenner;
-        z.dokumentation += NachrichtenAbgleich::NachrichtKlarText(teil.abgleich, teil.typ);
+        z.dokumentation += NachrichtenAbgleich::NachrichtKlarText(abgleich(teil), teil.typ);
     }
     z.offen.clear();
-    z.offenBeitrag = false;
     return z.dokumentation;
 }
 
@@ -168,11 +180,7 @@ void SchnappschussHinzufügen(const QString& label, const QString& textForm)
     const bool leer = dokumentationLeer();
     if (leer)
         DialogAbweichungZeigen();
-    // The plain text of a comparison is empty exactly when the comparison is.
-    Zustand::OffenerAbgleich teil {
-        NachrichtenAbgleich::NachrichtenAbgleichen(letzterSchnappschuss(), textForm, true, label), typ(), !leer};
-    z.offenBeitrag = z.offenBeitrag || teil.trenner || !teil.abgleich.isEmpty();
-    z.offen.push_back(std::move(teil));
+    z.offen.push_back({letzterSchnappschuss(), textForm, label, typ(), !leer, std::nullopt});
     letzterSchnappschussSetzen(textForm);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -33,18 +34,20 @@ struct Zustand
     bool schnappschussIstGelesen = false;
     /// The documentation so far; `dokumentationsText()` adds the comparisons still open.
     QString dokumentation;
-    /// Comparisons of snapshots not yet written as plain text, in order: their field names are
-    /// looked up only when the documentation is read (a message read back unlike its stored form
-    /// has a comparison of every segment at each load). Each with the separator before it.
+    /// Snapshots not yet compared and written as plain text, in order: they are compared when
+    /// the documentation is read or asked whether it is empty (a message read back unlike its
+    /// stored form has a comparison of every segment at each load). Each with the separator
+    /// before it.
     struct OffenerAbgleich
     {
-        QString abgleich;
+        QString vorher;
+        QString nachher;
+        QString bezeichnung;
         platform::automation::Variant typ;
         bool trenner = false;
+        std::optional<QString> abgleich;
     };
     std::vector<OffenerAbgleich> offen;
-    /// Whether the open comparisons add anything to the documentation.
-    bool offenBeitrag = false;
 };
 Zustand& zustand();
 
