@@ -19,6 +19,7 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/inhalt_rollbar.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/toolbar.h"
@@ -67,6 +68,8 @@ GruppenEditor* RehaDialogForm::gruppe(const QString& tag) const
 
 void RehaDialogForm::rehaEinrichten()
 {
+    // The forms are higher than a screen of 800 lines leaves a window: there the content scrolls.
+    platform::ui::InhaltRollbar(this);
     vorlageEinrichten();
     mitglieder = std::make_unique<RehaFormularMitglieder>(*this, modul, RehaFormDatenVon(m_dialog));
     mitglieder->verbinden();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cstring>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -158,6 +159,37 @@ void gültigkeitsFehler(void* ziel, xmlErrorPtr fehler)
     befundAufnehmen(ziel, fehler, true);
 }
 
+/// A document in memory handed to libxml2's readers piece by piece, as a file would be, without a
+/// copy of it. libxml2's static memory input loses its place in a document beyond its first
+/// buffers (spurious findings, time growing with the square of the document), so it is not used.
+class Quelle
+{
+public:
+    explicit Quelle(const QByteArray& dokument)
+        : m_rest(dokument.constData())
+        , m_ende(dokument.constData() + dokument.size())
+    { }
+
+    static int lesen(void* ziel, char* puffer, int länge)
+    {
+        auto* q = static_cast<Quelle*>(ziel);
+        const int n = int(std::min<qint64>(länge, q->m_ende - q->m_rest));
+        std::memcpy(puffer, q->m_rest, size_t(n));
+        q->m_rest += n;
+        return n;
+    }
+    static int schließen(void*) { return 0; }
+
+    xmlParserInputBufferPtr eingabe()
+    {
+        return xmlParserInputBufferCreateIO(lesen, schließen, this, XML_CHAR_ENCODING_NONE);
+    }
+
+private:
+    const char* m_rest;
+    const char* m_ende;
+};
+
 /// The namespace of the root element, read as far as the root element only; none when the
 /// document has no readable root element.
 std::optional<QString> wurzelNamensraum(const QByteArray& dokument)
@@ -166,8 +198,9 @@ std::optional<QString> wurzelNamensraum(const QByteArray& dokument)
     Sammler s {&verworfen, nullptr};
     xmlSetStructuredErrorFunc(&s, strukturFehler);
     std::optional<QString> ns;
+    Quelle quelle(dokument);
     if (xmlTextReaderPtr leser
-        = xmlReaderForMemory(dokument.constData(), int(dokument.size()), nullptr, nullptr, LeseOptionen)) {
+        = xmlReaderForIO(Quelle::lesen, Quelle::schließen, &quelle, nullptr, nullptr, LeseOptionen)) {
         int r = 0;
         while ((r = xmlTextReaderRead(leser)) == 1)
             if (xmlTextReaderNodeType(leser) == XML_READER_TYPE_ELEMENT) {
@@ -302,16 +335,23 @@ std::vector<XmlBefund> XmlSchemaSammlung::prüfen(const QByteArray& dokument) co
         sax.initialized = XML_SAX2_MAGIC;
         sax.startElementNs = Strom::anfang;
         sax.endElementNs = Strom::ende;
+        Quelle quelle(dokument);
         xmlSetStructuredErrorFunc(&s, strukturFehler);
         if (!schema) {
             // Without a schema the reading shows only whether the document is well formed.
-            xmlSAXUserParseMemory(&sax, &strom, dokument.constData(), int(dokument.size()));
+            xmlParserCtxtPtr leser = xmlCreateIOParserCtxt(
+                &sax, &strom, Quelle::lesen, Quelle::schließen, &quelle, XML_CHAR_ENCODING_NONE);
+            const bool gelesen = leser != nullptr;
+            if (leser) {
+                xmlCtxtUseOptions(leser, LeseOptionen);
+                xmlParseDocument(leser);
+                xmlFreeParserCtxt(leser);
+            }
             xmlSetStructuredErrorFunc(nullptr, nullptr);
-            return true;
+            return gelesen;
         }
         xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(schema);
-        xmlParserInputBufferPtr eingabe
-            = xmlParserInputBufferCreateStatic(dokument.constData(), int(dokument.size()), XML_CHAR_ENCODING_NONE);
+        xmlParserInputBufferPtr eingabe = quelle.eingabe();
         if (!v || !eingabe) {
             xmlSetStructuredErrorFunc(nullptr, nullptr);
             if (eingabe)

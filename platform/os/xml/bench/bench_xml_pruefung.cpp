@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The XML check of a 100 MB document as the file dialog makes it (the file read whole, then
 // checked against the schemas of its folder): the peak resident size of the process that
-// checks it, over the document's size. Once for a valid document, once for one with 1,000
-// faults spread over it. Each check runs in a child process of its own, whose peak is its own.
+// checks it, over the document's size, and the time the check takes. Once for a valid document,
+// once for one with 1,000 faults spread over it. Each check runs in a child process of its own,
+// whose peak is its own.
 #include "platform/os/xml/xml_pruefung.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -72,8 +74,9 @@ bool dokument(const QString& pfad, int fehler)
     return true;
 }
 
-/// The check in a child process: its peak resident size in KiB (-1 when it failed).
-long prüfen(const platform::os::XmlSchemaSammlung& s, const QString& pfad, size_t& befunde)
+/// The check in a child process: its peak resident size in KiB (-1 when it failed), the number of
+/// findings and the check's time in milliseconds (the reading of the file not counted).
+long prüfen(const platform::os::XmlSchemaSammlung& s, const QString& pfad, size_t& befunde, long& ms)
 {
     int rohr[2];
     if (::pipe(rohr) != 0)
@@ -87,22 +90,26 @@ long prüfen(const platform::os::XmlSchemaSammlung& s, const QString& pfad, size
         if (!f.open(QIODevice::ReadOnly))
             ::_exit(1);
         const QByteArray inhalt = f.readAll();
+        const auto anfang = std::chrono::steady_clock::now();
         const size_t n = s.prüfen(inhalt).size();
+        const auto dauer = std::chrono::steady_clock::now() - anfang;
         rusage r {};
         ::getrusage(RUSAGE_SELF, &r);
-        const long werte[2] = {r.ru_maxrss, long(n)};
+        const long werte[3]
+            = {r.ru_maxrss, long(n), long(std::chrono::duration_cast<std::chrono::milliseconds>(dauer).count())};
         if (::write(rohr[1], werte, sizeof werte) != sizeof werte)
             ::_exit(1);
         ::_exit(0);
     }
     ::close(rohr[1]);
-    long werte[2] = {-1, 0};
+    long werte[3] = {-1, 0, 0};
     if (::read(rohr[0], werte, sizeof werte) != sizeof werte)
         werte[0] = -1;
     ::close(rohr[0]);
     int status = 0;
     ::waitpid(kind, &status, 0);
     befunde = size_t(werte[1]);
+    ms = werte[2];
     return werte[0];
 }
 
@@ -132,18 +139,20 @@ int main()
         }
         const double mib = double(QFile(pfad).size()) / (1024 * 1024);
         size_t befunde = 0;
-        const long spitze = prüfen(s, pfad, befunde);
+        long ms = 0;
+        const long spitze = prüfen(s, pfad, befunde, ms);
         if (spitze < 0 || (fehlerzahl > 0 && befunde == 0)) {
             std::fprintf(stderr, "Die Prüfung schlug fehl.\n");
             return 1;
         }
-        std::printf("XML check of a %.0f MB document (%zu findings), peak over the document: %.2f (%.1f MiB vs "
-                    "%.1f MiB; target: at most 4)\n",
+        std::printf("XML check of a %.1f MB document (%zu findings), peak over the document: %.2f (%.1f MiB vs "
+                    "%.1f MiB; target: at most 4), checked in %.2f s\n",
             mib,
             befunde,
             double(spitze) / 1024 / mib,
             double(spitze) / 1024,
-            mib);
+            mib,
+            double(ms) / 1000);
     }
     std::printf("(the process before the check: %.1f MiB)\n", double(vorher.ru_maxrss) / 1024);
     return 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Schema validation: the schemas of a folder, a valid document, a document with several faults
-// (each with its reason and XPath), an unreadable document and an unreadable schema.
+// (each with its reason and XPath), a large document, an unreadable document and an unreadable
+// schema.
 #include "platform/os/xml/xml_pruefung.h"
 
 #include <QDir>
@@ -117,6 +118,34 @@ TEST(XmlPruefung, FehlerpfadeImStrom)
                                  "xmlns=\"urn:reha:entlassung\"><IK>M\xFCller</IK><Tage>1</Tage></Bericht>");
     ASSERT_EQ(latin1.size(), 1u);
     EXPECT_TRUE(latin1[0].grund.contains(QStringLiteral("Müller"))) << latin1[0].grund.toStdString();
+}
+
+TEST(XmlPruefung, GrossesDokumentGibtNurSeineBefunde)
+{
+    QTemporaryDir ordner;
+    schreiben(ordner.filePath(QStringLiteral("entlassung.xsd")), Schema);
+    XmlSchemaSammlung s;
+    QString fehler;
+    ASSERT_TRUE(s.laden(ordner.path(), fehler));
+    // 1.5 MB, far beyond the reader's buffers: one element a line, faults near both ends.
+    const auto dokument = [](const QByteArray& ns, bool mitFehlern) {
+        QByteArray dok = "<Bericht xmlns=\"" + ns + "\"><IK>260100013</IK>";
+        for (int i = 0; i < 100000; ++i)
+            dok += mitFehlern && (i == 10 || i == 99990) ? "<Tage>x</Tage>\n" : "<Tage>3</Tage>\n";
+        return dok + "</Bericht>";
+    };
+    EXPECT_TRUE(s.prüfen(dokument("urn:reha:entlassung", false)).empty());
+    const auto befunde = s.prüfen(dokument("urn:reha:entlassung", true));
+    ASSERT_EQ(befunde.size(), 2u);
+    EXPECT_EQ(befunde[0].xpath, "/*/*[12]");
+    EXPECT_EQ(befunde[0].zeile, 11);
+    EXPECT_EQ(befunde[1].xpath, "/*/*[99992]");
+    EXPECT_EQ(befunde[1].zeile, 99991);
+    EXPECT_TRUE(befunde[1].grund.contains(QLatin1String("'x'"))) << befunde[1].grund.toStdString();
+    // Read without a schema, it is only well formed.
+    const auto ohneSchema = s.prüfen(dokument("urn:fremd", true));
+    ASSERT_EQ(ohneSchema.size(), 1u);
+    EXPECT_EQ(ohneSchema[0].grund, "Für den Namensraum 'urn:fremd' ist kein XML-Schema vorhanden.");
 }
 
 TEST(XmlPruefung, SpeicherBleibtBeiEinemVielfachenDesDokuments)
