@@ -300,8 +300,14 @@ void frmDialog295::seitenAufbauen()
         f3.feld(QStringLiteral("Arztnummer (Überweiser)"), QStringLiteral("txtINF"), 2, 9, 140);
         f3.feld(QStringLiteral("IK Leistungserbringer"), QStringLiteral("txtINF"), 3, 9, 130);
         f3.umbruch();
-        f3.codeFeld(
-            QStringLiteral("Unfallkennzeichen / BVG"), QStringLiteral("txtINF"), 4, 1, QStringLiteral("cmbAuswahl"), 0);
+        // Wide enough for "2; Versorgungsleiden (BVG)".
+        f3.codeFeld(QStringLiteral("Unfallkennzeichen / BVG"),
+            QStringLiteral("txtINF"),
+            4,
+            1,
+            QStringLiteral("cmbAuswahl"),
+            0,
+            200);
         f3.codeFeld(
             QStringLiteral("Art Inanspruchnahme"), QStringLiteral("txtINF"), 5, 1, QStringLiteral("cmbAuswahl"), 1);
         f3.feld(QStringLiteral("Vertragsnummer"), QStringLiteral("txtINF"), 6, 25, 200);

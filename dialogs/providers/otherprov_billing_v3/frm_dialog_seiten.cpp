@@ -15,6 +15,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace otherprov3
@@ -177,6 +178,14 @@ public:
         for (int i = 0; i < spalten; ++i)
             m_layout->setColumnStretch(i * 2 + 1, 1);
     }
+    /// The rows keep their own height; what the frame has beyond them stays below.
+    ~Bauer()
+    {
+        m_layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), m_zeile + 1, 0);
+        m_layout->setRowStretch(m_zeile + 1, 1);
+    }
+    Bauer(const Bauer&) = delete;
+    Bauer& operator=(const Bauer&) = delete;
     platform::ui::TextBox* feld(const QString& beschriftung, const QString& name, int länge, int breite = 0)
     {
         auto* t = new platform::ui::TextBox(m_form);
@@ -188,15 +197,24 @@ public:
         paar(beschriftung, t);
         return t;
     }
-    /// A combo with its hidden key box.
-    platform::ui::ComboBox* auswahl(const QString& beschriftung, const QString& name, const QString& schlüssel = {})
+    /// A combo with its hidden key box; on a row of its own it takes the whole width of the row.
+    platform::ui::ComboBox* auswahl(
+        const QString& beschriftung, const QString& name, const QString& schlüssel = {}, bool eigeneZeile = false)
     {
         auto* c = new platform::ui::ComboBox(m_form);
         c->setObjectName(name);
-        c->setMinimumWidth(170);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        // As wide as its longest entry, so that a chosen key's text is never cut; a fixed minimum
+        // width would stand in the way of that.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         c->setMinimumContentsLength(18);
-        paar(beschriftung, c);
+        c->setSizePolicy(QSizePolicy::Minimum, c->sizePolicy().verticalPolicy());
+        if (eigeneZeile) {
+            umbruch();
+            paar(beschriftung, c, m_spalten * 2 - 1);
+            umbruch();
+        } else {
+            paar(beschriftung, c);
+        }
         if (!schlüssel.isEmpty())
             versteckt(schlüssel);
         return c;
@@ -232,7 +250,7 @@ public:
         auto* k = new platform::ui::CommandButton(m_form);
         k->setObjectName(name);
         k->setCaption(beschriftung);
-        paar(QString(), k);
+        paar(QString(), k, 1, Qt::AlignLeft);
     }
     void umbruch()
     {
@@ -243,7 +261,7 @@ public:
     }
 
 private:
-    void paar(const QString& beschriftung, QWidget* w)
+    void paar(const QString& beschriftung, QWidget* w, int spalten = 1, Qt::Alignment ausrichtung = {})
     {
         if (m_spalte >= m_spalten)
             umbruch();
@@ -254,8 +272,8 @@ private:
         // A label keeps its whole text; the entry beside it gives way.
         l->setMinimumWidth(l->sizeHint().width());
         m_layout->addWidget(l, m_zeile, m_spalte * 2);
-        m_layout->addWidget(w, m_zeile, m_spalte * 2 + 1);
-        ++m_spalte;
+        m_layout->addWidget(w, m_zeile, m_spalte * 2 + 1, 1, spalten, ausrichtung);
+        m_spalte += (spalten + 1) / 2;
     }
     QWidget* m_form;
     QGridLayout* m_layout;
@@ -270,6 +288,15 @@ platform::ui::Frame* rahmen(QWidget* seite, const QString& name, const QString& 
     f->setObjectName(name);
     f->setCaption(caption);
     return f;
+}
+
+/// A page's own margins: the tallest pages fill the tab control's height.
+template <class L> L* seitenLayout(QWidget* seite)
+{
+    auto* l = new L(seite);
+    l->setContentsMargins(6, 6, 6, 6);
+    l->setSpacing(4);
+    return l;
 }
 
 QString n(const char* name, int index)
@@ -317,7 +344,7 @@ void frmDialog::seitenAufbauen()
 {
     // The billing case: the insured person.
     {
-        auto* v = new QVBoxLayout(ui->tabAbrechnungsfall);
+        auto* v = seitenLayout<QVBoxLayout>(ui->tabAbrechnungsfall);
         auto* nad = rahmen(ui->tabAbrechnungsfall, QStringLiteral("fraNAD"), QStringLiteral("Name und Adresse   NAD"));
         Bauer b(this, nad, 2);
         b.feld(QStringLiteral("Name"), n("txtNAD", 0), 47, 220);
@@ -346,7 +373,7 @@ void frmDialog::seitenAufbauen()
     // The service lines.
     {
         auto* seite = ui->tabPositionen;
-        auto* v = new QVBoxLayout(seite);
+        auto* v = seitenLayout<QVBoxLayout>(seite);
         auto* enfRahmen = rahmen(seite, QStringLiteral("frmENF"), QStringLiteral("Positionsnummern"));
         auto* ev = new QVBoxLayout(enfRahmen);
         ev->setContentsMargins(8, 20, 8, 6);
@@ -384,7 +411,7 @@ void frmDialog::seitenAufbauen()
         ev->addWidget(auswahl);
         v->addWidget(enfRahmen, 1);
 
-        auto* enf = rahmen(seite, QStringLiteral("fraENF"), QString());
+        auto* enf = rahmen(seite, QStringLiteral("fraENF"), QStringLiteral("Einzelfallnachweis ENF"));
         Bauer b(this, enf, 3);
         b.feld(QStringLiteral("IdentNr."), n("txtENF", 10), 8);
         b.auswahl(QStringLiteral("Abrechnungscode"), QStringLiteral("cmbAbrechnungsCode"), n("txtENF", 0));
@@ -425,13 +452,13 @@ void frmDialog::seitenAufbauen()
     // The invoice data.
     {
         auto* seite = ui->tabRechnungsdaten;
-        auto* g = new QGridLayout(seite);
+        auto* g = seitenLayout<QGridLayout>(seite);
         auto* rec = rahmen(seite, QStringLiteral("fraREC"), QStringLiteral("Rechnungsdaten   REC"));
         Bauer r(this, rec, 2);
         r.feld(QStringLiteral("Sammel-RechNr."), n("txtREC", 0), 14);
         r.feld(QStringLiteral("Einzel-RechNr."), n("txtREC", 1), 6);
         r.datum(QStringLiteral("Rechnungsdatum"), QStringLiteral("txtRechnungsDatumAnzeige"), n("txtREC", 2), 1);
-        r.auswahl(QStringLiteral("Rechnungsart"), QStringLiteral("cmbRechnungsArt"), n("txtREC", 3));
+        r.auswahl(QStringLiteral("Rechnungsart"), QStringLiteral("cmbRechnungsArt"), n("txtREC", 3), true);
         r.auswahl(QStringLiteral("Währung"), QStringLiteral("cmbWährung"), n("txtREC", 4));
         auto* img = rahmen(seite, QStringLiteral("fraIMG"), QStringLiteral("Image   IMG"));
         Bauer i(this, img, 2);
@@ -482,11 +509,11 @@ void frmDialog::seitenAufbauen()
     // The co-payment, discount and VAT records of format 5.
     {
         auto* seite = ui->tabLeistung;
-        auto* v = new QVBoxLayout(seite);
+        auto* v = seitenLayout<QVBoxLayout>(seite);
         auto* zuz = rahmen(seite, QStringLiteral("frmZUZ"), QStringLiteral("Zuzahlung ZUZ"));
         auto* zv = new QVBoxLayout(zuz);
         zv->setContentsMargins(8, 20, 8, 6);
-        zv->addWidget(gitter(this, QStringLiteral("grdZUZ"), 100));
+        zv->addWidget(gitter(this, QStringLiteral("grdZUZ"), 80));
         auto* zf = new platform::ui::Frame(this);
         zf->setBorderStyle(0);
         Bauer z(this, zf, 3);
@@ -505,7 +532,7 @@ void frmDialog::seitenAufbauen()
         auto* sko = rahmen(seite, QStringLiteral("frmSKO"), QStringLiteral("Skonto SKO"));
         auto* sv = new QVBoxLayout(sko);
         sv->setContentsMargins(8, 20, 8, 6);
-        sv->addWidget(gitter(this, QStringLiteral("grdSKO"), 80));
+        sv->addWidget(gitter(this, QStringLiteral("grdSKO"), 72));
         auto* sf = new platform::ui::Frame(this);
         sf->setBorderStyle(0);
         Bauer s(this, sf, 2);
