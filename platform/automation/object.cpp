@@ -25,6 +25,26 @@ Args& Args::name(const QString& argumentName, const Variant& value, bool byRefer
 
 QString memberKey(const QString& name)
 {
+    // Nearly every name is ASCII, whose folding is its lower case: without the full folding's
+    // look-ups and the two replacements (a server asks thousands of keys per client's start).
+    qsizetype groß = -1;
+    bool ascii = true;
+    for (qsizetype i = 0; i < name.size() && ascii; ++i) {
+        const char16_t c = name.at(i).unicode();
+        ascii = c < 0x80;
+        if (groß < 0 && c >= u'A' && c <= u'Z')
+            groß = i;
+    }
+    if (ascii) {
+        if (groß < 0)
+            return name;
+        QString key = name;
+        QChar* z = key.data();
+        for (qsizetype i = groß; i < key.size(); ++i)
+            if (z[i].unicode() >= u'A' && z[i].unicode() <= u'Z')
+                z[i] = QChar(char16_t(z[i].unicode() + (u'a' - u'A')));
+        return key;
+    }
     // Full case folding: "ß" (and capital "ẞ") compare as "ss", so "GRÖSSE" names "Größe".
     QString key = name.toCaseFolded();
     key.replace(QChar(0x00DF), QLatin1String("ss"));

@@ -13,9 +13,12 @@
 #include "platform/server/struktur_katalog.h"
 #include "platform/server/tabellen_objekt.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <type_traits>
+#include <vector>
 
 namespace platform::server::segmente
 {
@@ -98,20 +101,47 @@ qint32 nummernBlock(Datenbank& db, const QString& tabelle, qint32 anzahl)
     return erste;
 }
 
-/// A node of the segment tree being put back together: a segment or a group of nodes.
+/// A node of the segment tree being put back together: a segment or a group of nodes, ordered
+/// by their index. The rows come in order, so a new child goes to the end nearly always.
 struct Knoten
 {
     Variant segment;
-    std::map<int, Knoten> kinder;
+    std::vector<std::pair<int, Knoten>> kinder;
+
+    Knoten& kind(int index)
+    {
+        if (kinder.empty() || kinder.back().first < index)
+            return kinder.emplace_back(index, Knoten()).second;
+        const auto it = std::lower_bound(
+            kinder.begin(), kinder.end(), index, [](const std::pair<int, Knoten>& k, int i) { return k.first < i; });
+        if (it != kinder.end() && it->first == index)
+            return it->second;
+        return kinder.emplace(it, index, Knoten())->second;
+    }
 };
 
-Variant alsArray(const Knoten& k, bool oben, int platzhalter)
+/// The index a part of a segment's path names ("4" of "4.2.1"), as QString::toInt reads it.
+int pfadIndex(QStringView teil)
+{
+    int wert = 0;
+    if (teil.isEmpty() || teil.size() > 9)
+        return teil.toInt();
+    for (const QChar c : teil) {
+        if (c < u'0' || c > u'9')
+            return teil.toInt();
+        wert = wert * 10 + (c.unicode() - u'0');
+    }
+    return wert;
+}
+
+/// The array of the node, whose segments it takes.
+Variant alsArray(Knoten& k, bool oben, int platzhalter)
 {
     SafeArray a(0, qint32(k.kinder.size()));
     a(0) = oben && platzhalter == 0 ? Variant() : Variant::null();
     qint32 i = 0;
-    for (const auto& [_, kind] : k.kinder)
-        a(++i) = kind.kinder.empty() ? kind.segment : alsArray(kind, false, platzhalter);
+    for (auto& [_, kind] : k.kinder)
+        a(++i) = kind.kinder.empty() ? std::move(kind.segment) : alsArray(kind, false, platzhalter);
     return a;
 }
 
@@ -308,7 +338,8 @@ void löschen(Datenbank& db, qint32 nachricht, const QStringList& tabellen)
 
 Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int platzhalter, bool anhangVerweise)
 {
-    std::map<qint32, std::pair<QString, Variant>> nachPosition;
+    // The rows by their position in the message: (position, path, segment).
+    std::vector<std::tuple<qint32, QString, Variant>> nachPosition;
     for (const QString& t : tabellen) {
         const Klasse* k = Schema::instance().tabelle(t);
         // The pseudo fees are copies of fee lines: read, they would double them.
@@ -400,7 +431,7 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
                         s(anhang->element)
                             = anhangVerweis(nachricht, qint32(q.zahl(n)), länge, s.at(anhang->element).asString());
                 }
-                nachPosition[qint32(q.zahl(1))] = {q.text(2), Variant(std::move(s))};
+                nachPosition.emplace_back(qint32(q.zahl(1)), q.text(2), Variant(std::move(s)));
             }
         };
         if (db.dialekt() == Dialekt::SQLite) {
@@ -430,12 +461,29 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
         } qt {q};
         zeilenLesen(qt);
     }
+    // In the order of the positions; of two rows at one position the one read last counts.
+    std::vector<size_t> folge(nachPosition.size());
+    for (size_t i = 0; i < folge.size(); ++i)
+        folge[i] = i;
+    std::stable_sort(folge.begin(), folge.end(), [&nachPosition](size_t a, size_t b) {
+        return std::get<0>(nachPosition[a]) < std::get<0>(nachPosition[b]);
+    });
     Knoten wurzel;
-    for (auto& [_, eintrag] : nachPosition) {
+    for (size_t f = 0; f < folge.size(); ++f) {
+        const size_t i = folge[f];
+        if (f + 1 < folge.size() && std::get<0>(nachPosition[folge[f + 1]]) == std::get<0>(nachPosition[i]))
+            continue;
+        const QString& pfad = std::get<1>(nachPosition[i]);
         Knoten* k = &wurzel;
-        for (const QStringView teil : QStringView(eintrag.first).split(QLatin1Char('.')))
-            k = &k->kinder[teil.toInt()];
-        k->segment = std::move(eintrag.second);
+        qsizetype anfang = 0;
+        for (;;) {
+            const qsizetype punkt = pfad.indexOf(QLatin1Char('.'), anfang);
+            k = &k->kind(pfadIndex(QStringView(pfad).mid(anfang, punkt < 0 ? -1 : punkt - anfang)));
+            if (punkt < 0)
+                break;
+            anfang = punkt + 1;
+        }
+        k->segment = std::move(std::get<2>(nachPosition[i]));
     }
     return alsArray(wurzel, true, platzhalter);
 }

@@ -38,6 +38,16 @@ namespace N = framework::message::KALVORITesDialogNachricht;
 namespace L = framework::messagelist::kalVORITesDialogNachrichten;
 namespace K = framework::dialog::Knöpfe;
 
+namespace
+{
+
+// The form reads its message (500 cases and more) through the template's read on the dialog
+// object: that read is asked on the start's thread while the form is still being built.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("care_billing")), true);
+
+} // namespace
+
 frmDialog::frmDialog(QWidget* parent)
     : NachrichtenVorlage(QStringLiteral("care_billing"), parent)
     , ui(std::make_unique<Ui::frmDialog>())

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace platform::automation;
@@ -111,3 +112,24 @@ TEST(DeclaredObject, CallErrorsCarryThePlatformNumbers)
 }
 
 } // namespace
+
+TEST(MemberKey, FoldsAsciiAndGermanNamesAlike)
+{
+    const std::pair<QString, QString> fälle[] = {
+        {QStringLiteral("nummer"), QStringLiteral("nummer")},
+        {QStringLiteral("NachrichtLesen"), QStringLiteral("nachrichtlesen")},
+        {QStringLiteral("SEGMENT_TABELLEN2"), QStringLiteral("segment_tabellen2")},
+        {QString(), QString()},
+        {QStringLiteral("ObjektÖffnen"), QStringLiteral("objektöffnen")},
+        {QStringLiteral("GRÖSSE"), QStringLiteral("grösse")},
+        {QStringLiteral("Größe"), QStringLiteral("grösse")},
+        {QStringLiteral("GRÖẞE"), QStringLiteral("grösse")},
+    };
+    for (const auto& [name, schlüssel] : fälle) {
+        EXPECT_EQ(memberKey(name), schlüssel) << name.toStdString();
+        // ASCII names as the full folding gives them.
+        if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+            EXPECT_EQ(memberKey(name), name.toCaseFolded()) << name.toStdString();
+        }
+    }
+}

@@ -13,12 +13,13 @@
 
 int main(int argc, char** argv)
 {
-    dialogbench::AnmeldungVorziehen(QStringLiteral("care_billing"));
+    // The command line from the start on, as the program has it: the start's thread reads the
+    // message it names while the form is built.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("care_billing"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("care_billing"),
-        QStringLiteral("care_billing-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(QStringLiteral("care_billing"), QStringLiteral("care_billing-Messung"), befehlszeile);
     auto* form = new pflege::frmDialog();
     dialogbench::LadenBisGemalt(form);
     const bool geladen = form->modell.vFälle.size() == 500;
