@@ -21,6 +21,7 @@
 #include "platform/server/tabellen_objekt.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 namespace platform::server
@@ -80,12 +81,15 @@ QString sichtbar(const QString& spalte, const QString& filter)
 /// The message a message is bound into (the newest binding); 0 for none.
 qint32 gebundenAn(Datenbank& db, const QString& filter, qint32 nummer)
 {
-    QSqlQuery q
-        = db.ausführen(QStringLiteral("SELECT \"GebundenAn\" FROM \"NachrichtenBindung\" WHERE \"Nachricht\" = ? AND ")
-                + nachrichtenBindung() + QStringLiteral(" AND ") + sichtbar(QStringLiteral("Nachricht"), filter)
-                + QStringLiteral(" AND ") + sichtbar(QStringLiteral("GebundenAn"), filter)
-                + QStringLiteral(" ORDER BY \"Nummer\" DESC"),
-            {qlonglong(nummer)});
+    // Kept prepared per connection: a list asks it for many messages, and preparing took longer
+    // than the look-up.
+    QSqlQuery q = db.vorbereitet(
+        QStringLiteral("SELECT \"GebundenAn\" FROM \"NachrichtenBindung\" WHERE \"Nachricht\" = ? AND ")
+        + nachrichtenBindung() + QStringLiteral(" AND ") + sichtbar(QStringLiteral("Nachricht"), filter)
+        + QStringLiteral(" AND ") + sichtbar(QStringLiteral("GebundenAn"), filter)
+        + QStringLiteral(" ORDER BY \"Nummer\" DESC"));
+    const auto abschluss = qScopeGuard([&q] { q.finish(); });
+    db.ausführen(q, {qlonglong(nummer)});
     return q.next() ? qint32(q.value(0).toLongLong()) : 0;
 }
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <atomic>
@@ -145,9 +146,11 @@ Variant Session::IKInfo(const Variant& liste)
         for (const auto& [tabelle, art] : {std::pair {"Krankenhaus", "KH"},
                  std::pair {"Krankenkasse", "KK"},
                  std::pair {"Leistungserbringer", "LE"}}) {
-            QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"IK\", \"Name\", \"Ort\" FROM \"")
-                    + QString::fromUtf8(tabelle) + QStringLiteral("\" WHERE \"IK\" = ? ORDER BY \"Nummer\" LIMIT 1"),
-                {text(ik).trimmed()});
+            // Kept prepared per connection: preparing took longer than the look-up.
+            QSqlQuery q = db.vorbereitet(QStringLiteral("SELECT \"Nummer\", \"IK\", \"Name\", \"Ort\" FROM \"")
+                + QString::fromUtf8(tabelle) + QStringLiteral("\" WHERE \"IK\" = ? ORDER BY \"Nummer\" LIMIT 1"));
+            const auto abschluss = qScopeGuard([&q] { q.finish(); });
+            db.ausführen(q, {text(ik).trimmed()});
             if (q.next()) {
                 info = SafeArray::of({Variant::null(),
                     Variant(q.value(1).toString()),

@@ -297,9 +297,10 @@ Variant Session::strukturTabelle(int index, const Variant& schlüssel)
         } else {
             if (!k->hatNamensSpalte)
                 return intern::nullListe();
-            QSqlQuery q = db.ausführen(auswahl + QStringLiteral(" WHERE tessaro_fold(")
-                    + SqlBauer::name(k->spalten[0].name) + QStringLiteral(") = tessaro_fold(?)"),
-                {key.asString()});
+            QSqlQuery q = db.vorbereitet(auswahl + QStringLiteral(" WHERE tessaro_fold(")
+                + SqlBauer::name(k->spalten[0].name) + QStringLiteral(") = tessaro_fold(?)"));
+            const auto abschluss = qScopeGuard([&q] { q.finish(); });
+            db.ausführen(q, {key.asString()});
             return q.next() ? zeile(q) : intern::nullListe();
         }
     }
@@ -308,7 +309,11 @@ Variant Session::strukturTabelle(int index, const Variant& schlüssel)
     const qint32 nr = toLong(key);
     if (nr <= 0)
         return intern::nullListe();
-    QSqlQuery q = db.ausführen(auswahl + QStringLiteral(" WHERE \"Nummer\" = ?"), {qlonglong(nr)});
+    // The rows one by one are the clients' most frequent reads: their statements are kept
+    // prepared per connection (preparing took longer than the look-up).
+    QSqlQuery q = db.vorbereitet(auswahl + QStringLiteral(" WHERE \"Nummer\" = ?"));
+    const auto abschluss = qScopeGuard([&q] { q.finish(); });
+    db.ausführen(q, {qlonglong(nr)});
     return q.next() ? zeile(q) : intern::nullListe();
 }
 
