@@ -24,6 +24,16 @@ namespace
 
 constexpr int DefaultColWidth = 960; // twips
 
+/// A window (de)activation that changes no colour of the view: Qt's item views repaint their
+/// whole viewport at each one, which after a second window was shown was a second paint of
+/// every visible grid. A focused view repaints at its focus change as before.
+bool aktivierungOhneFarbwechsel(const QAbstractScrollArea* ansicht, const QEvent* e)
+{
+    return (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
+        && ansicht->palette().isEqual(QPalette::Active, QPalette::Inactive)
+        && ansicht->viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
 /// The row header: the grid always gives it a fixed width (that of the fixed column), so its
 /// size hint needs no measure of the row texts, which the view asked for at each layout (up to
 /// 200 texts shaped after every fill). The width is kept here rather than read from the minimum
@@ -54,6 +64,14 @@ public:
         if (m_width >= 0)
             return {m_width, defaultSectionSize()};
         return QHeaderView::sizeHint();
+    }
+
+protected:
+    bool viewportEvent(QEvent* e) override
+    {
+        if (aktivierungOhneFarbwechsel(this, e))
+            return QAbstractScrollArea::viewportEvent(e);
+        return QHeaderView::viewportEvent(e);
     }
 
 private:
@@ -94,6 +112,13 @@ protected:
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
             m_sizes.clear();
         return QHeaderView::event(e);
+    }
+
+    bool viewportEvent(QEvent* e) override
+    {
+        if (aktivierungOhneFarbwechsel(this, e))
+            return QAbstractScrollArea::viewportEvent(e);
+        return QHeaderView::viewportEvent(e);
     }
 
 private:
@@ -269,6 +294,8 @@ bool Grid::viewportEvent(QEvent* event)
 {
     if (!m_ansicht && event->type() == QEvent::Paint)
         fürBildAufbauen();
+    if (aktivierungOhneFarbwechsel(this, event))
+        return QAbstractScrollArea::viewportEvent(event);
     return ControlBase<QTableView>::viewportEvent(event);
 }
 
