@@ -10,6 +10,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The pictures of the forms (scripts/dialog-bilder) are taken on an offscreen screen of the
+    // size that file gives; the build's test environment names the plain offscreen platform.
+    if (const QByteArray bildschirm = qgetenv("TESSARO_DIALOG_BILDSCHIRM"); !bildschirm.isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm);
     // Every test runs in the same time zone and locale, whatever the machine's. Set here: the
     // test discovery hands only the first variable of the build's environment list on.
     qputenv("TZ", "Europe/Berlin");

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -135,6 +136,30 @@ void beschriftungPrüfen(QWidget* l, const QWidget* fenster, QStringList& befund
             + QStringLiteral("\u201c");
 }
 
+/// The pages of the tab controls that were never chosen are laid out as if they were: a page
+/// with layouts has its controls' places only once it has been shown.
+void verdeckteSeitenAnordnen(QWidget* fenster)
+{
+    for (QStackedWidget* stapel : fenster->findChildren<QStackedWidget*>()) {
+        for (int i = 0; i < stapel->count(); ++i) {
+            QWidget* seite = stapel->widget(i);
+            if (seite == stapel->currentWidget())
+                continue;
+            if (seite->size() != stapel->contentsRect().size())
+                seite->setGeometry(stapel->contentsRect());
+            // Outer layouts first: each places the frames whose own layouts follow. A hidden
+            // widget learns of its new size only when shown, so each layout is given it here.
+            QList<QWidget*> mitLayout {seite};
+            mitLayout << seite->findChildren<QWidget*>();
+            for (QWidget* w : mitLayout)
+                if (QLayout* l = w->layout()) {
+                    l->activate();
+                    l->setGeometry(w->rect());
+                }
+        }
+    }
+}
+
 } // namespace
 
 QStringList FensterPrüfen(QWidget* fenster)
@@ -145,6 +170,7 @@ QStringList FensterPrüfen(QWidget* fenster)
     if (QScreen* s = fenster->screen();
         s && fenster->isVisible() && !s->availableGeometry().contains(fenster->frameGeometry()))
         befund << QStringLiteral("außerhalb des Bildschirms: ") + name(fenster);
+    verdeckteSeitenAnordnen(fenster);
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (w->isWindow() || !sichtbar(w, fenster))
             continue;

@@ -12,6 +12,7 @@
 #include "platform/server/datenbank.h"
 #include "platform/server/server.h"
 #include "platform/ui/bildschirmfoto.h"
+#include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/text_viewer.h"
 
@@ -111,6 +112,8 @@ protected:
         const QString ordner = qEnvironmentVariable("TESSARO_DIALOG_BILDER");
         if (ordner.isEmpty())
             return;
+        // Placed on the screen as the programs place their windows.
+        platform::ui::FensterAufBildschirm(form);
         form->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
         platform::ui::BildschirmBild().save(ordner + QLatin1Char('/') + name + QStringLiteral("-bildschirm.png"));
         for (const QString& zeile : platform::ui::FensterPrüfen(form))
