@@ -109,9 +109,11 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
         if (!text.isEmpty() && breite(c, text) + pfeil + 8 > c->width())
             melden(text);
     } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+        // A tab too narrow for its text, or lying wholly or partly beyond the bar (the bar
+        // then shows scroll buttons and the tabs past its end are out of sight).
         for (int i = 0; i < t->count(); ++i)
-            if (const QString text = angezeigt(t->tabText(i));
-                t->isTabVisible(i) && breite(t, text) + 8 > t->tabRect(i).width())
+            if (const QString text = angezeigt(t->tabText(i)); t->isTabVisible(i)
+                && (breite(t, text) + 8 > t->tabRect(i).width() || !t->rect().contains(t->tabRect(i))))
                 melden(text);
     } else if (QString::fromLatin1(w->metaObject()->className()).endsWith(QLatin1String("TextBox"))
         && !w->property("MultiLine").toBool()) {
