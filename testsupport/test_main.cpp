@@ -10,9 +10,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The pictures of the forms (scripts/dialog-bilder) are taken on an offscreen screen of the
-    // size that file gives; the build's test environment names the plain offscreen platform.
-    if (const QByteArray bildschirm = qgetenv("TESSARO_DIALOG_BILDSCHIRM"); !bildschirm.isEmpty())
+    // The screen the pictures of the form tests are taken on (scripts/dialog-bilder): CTest
+    // hands every test the bare offscreen platform, whose screen is 800 by 800 pixels.
+    if (const QByteArray bildschirm = qgetenv("TESSARO_BILDSCHIRM_DATEI");
+        !bildschirm.isEmpty() && qgetenv("QT_QPA_PLATFORM") == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm);
     // Every test runs in the same time zone and locale, whatever the machine's. Set here: the
     // test discovery hands only the first variable of the build's environment list on.

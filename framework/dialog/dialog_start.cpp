@@ -254,8 +254,11 @@ void FensterNachVorne(QWidget* fenster)
     if (auto* form = qobject_cast<platform::ui::Form*>(ziel); !fenster && form && !form->isLoaded())
         return;
     zeigenUndNachVorne(ziel);
+    // A given form is redrawn now: what changed on it is painted without waiting for the event
+    // loop. Its unchanged rest is not drawn a second time (that was a whole paint of a large
+    // form on every start that brought it to the front this way).
     if (fenster)
-        fenster->update();
+        QCoreApplication::sendPostedEvents(fenster->window(), QEvent::UpdateRequest);
 }
 
 void RegisterkartenZurücksetzen(QWidget* form)

@@ -3,6 +3,7 @@
 
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "platform/automation/automation_error.h"
@@ -100,6 +101,23 @@ bool GesetzesVorlageSichtbar(const Variant& gesetzesVorlage, const Variant& vorg
         return false;
     const auto& a = zeile.asArray();
     return alsZahl(a.at(a.lowerBound())) == alsZahl(vorgabeNummer) && alsZahl(vorgabeNummer) != 0;
+}
+
+qint32 StandardGesetzesvorlageNummer()
+{
+    try {
+        const Variant vorgabe = SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage"));
+        if (const qint32 nummer = alsZahl(vorgabe); nummer != 0)
+            return nummer;
+        if (!vorgabe.isString() || vorgabe.asString().trimmed().isEmpty())
+            return 0;
+        const Variant zeile = DialogStrukturTabellen::GesetzesVorlageHolen(Variant(vorgabe.asString().trimmed()));
+        if (!zeile.isArray() || zeile.asArray().dimensions() != 1 || zeile.asArray().size() == 0)
+            return 0;
+        return alsZahl(zeile.asArray().at(zeile.asArray().lowerBound()));
+    } catch (const AutomationError&) {
+        return 0;
+    }
 }
 
 QString PatientennameLesen(const QString& fallNummer)

@@ -32,6 +32,10 @@ TESSARO_DIALOG_EXPORT Variant ModulVersionLesen(const QString& programmName);
 /// unless the user's display type is 5; then only the default procedure.
 TESSARO_DIALOG_EXPORT bool GesetzesVorlageSichtbar(const Variant& gesetzesVorlage, const Variant& vorgabeNummer);
 
+/// The number of the user's default procedure: the session names it by its number, or by its name
+/// as the user record may hold it; 0 when there is none or no procedure carries the name.
+TESSARO_DIALOG_EXPORT qint32 StandardGesetzesvorlageNummer();
+
 /// Name + ", " + Vorname of the hospital case with this case number; an empty text when the
 /// server holds no such case.
 TESSARO_DIALOG_EXPORT QString PatientennameLesen(const QString& fallNummer);

@@ -238,11 +238,23 @@ bool druckerVorhanden()
     return !platform::print::Printers().isEmpty();
 }
 
-void nachDemErstenBild(QWidget* fenster, std::function<void()> tun)
+/// The printer question waiting for the window: for its first paint, or (`nachDemStart`) for the
+/// event loop once the start is done.
+void nachDemErstenBild(QWidget* fenster, std::function<void()> tun, bool nachDemStart = false)
 {
     static QPointer<QObject> wartend;
-    if (!wartend)
+    if (wartend)
+        return;
+    if (!nachDemStart) {
         wartend = framework::dialog::NachDemErstenBild(fenster, std::move(tun));
+        return;
+    }
+    auto* warten = new QObject(fenster);
+    QTimer::singleShot(0, warten, [warten, tun = std::move(tun)] {
+        warten->deleteLater();
+        tun();
+    });
+    wartend = warten;
 }
 
 // The selection list: a platform combo box keeps its item data in its own role and fires its
@@ -888,19 +900,24 @@ void ModusAnzeigenSetzen(const Variant& ohneFrage)
     menüHaken("mnuObjektAnzeigen");
     gedrückt(2);
     // A form not shown yet (the dialog's start) asks for a printer once it is shown: the first
-    // query loads the printing system, several milliseconds before the window could appear.
-    // Printing stays off until the answer is there.
+    // query loads the printing system, several milliseconds before the window could appear. A
+    // form its start has shown already (a message dialog shows its form with the message read)
+    // asks once the start is done. Printing stays off until the answer is there.
     QWidget* fenster = form->fenster();
     const bool nachDemZeigen = fenster && !fenster->isVisible();
-    const bool drucker = !nachDemZeigen && druckerVorhanden();
-    if (nachDemZeigen)
-        nachDemErstenBild(fenster, [] {
-            if (Bearbeitungsmodus != Anzeigen)
-                return;
-            const bool vorhanden = druckerVorhanden();
-            knöpfe({6}, vorhanden);
-            menüs({"mnuObjektDrucken"}, vorhanden);
-        });
+    const bool nachDemStart = fenster && !nachDemZeigen && D::StartLäuft();
+    const bool drucker = !nachDemZeigen && !nachDemStart && druckerVorhanden();
+    if (nachDemZeigen || nachDemStart)
+        nachDemErstenBild(
+            fenster,
+            [] {
+                if (Bearbeitungsmodus != Anzeigen)
+                    return;
+                const bool vorhanden = druckerVorhanden();
+                knöpfe({6}, vorhanden);
+                menüs({"mnuObjektDrucken"}, vorhanden);
+            },
+            nachDemStart);
     knöpfe({1, 2, 3, 4, 5, 7, 8}, true);
     knöpfe({6}, drucker);
     knöpfe({9, 10, 11}, false);

@@ -124,6 +124,11 @@ QList<Variant> InstallationsWerteLesen(const QStringList& namen)
     return werte;
 }
 
+bool StartLäuft()
+{
+    return startWerte().offen > 0;
+}
+
 StartWerteBereich::StartWerteBereich()
 {
     ++startWerte().offen;

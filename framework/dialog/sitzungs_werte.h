@@ -32,6 +32,9 @@ TESSARO_DIALOG_EXPORT const QStringList& ÜblicheStartWerte();
 /// The names as the array of texts `InstallationsWerte` and `SitzungsWerte` take.
 TESSARO_DIALOG_EXPORT Variant NamensListe(const QStringList& namen);
 
+/// Whether a dialog is starting: a `StartWerteBereich` is open.
+TESSARO_DIALOG_EXPORT bool StartLäuft();
+
 /// The span of a dialog's start, in which `SitzungsEigenschaft` keeps the user's identity and
 /// rights. The values are forgotten when the outermost span ends, and whenever `Sitzung` is no
 /// longer the session they were read from (a new log-on).

@@ -51,9 +51,50 @@ void ZustandZurücksetzen()
     textansichtZurücksetzen();
 }
 
+namespace
+{
+const QString Trenner = CRLF + QStringLiteral("-- -- -- -- -- -- -- -- --") + CRLF;
+
+const QString& abgleich(Zustand::OffenerAbgleich& teil)
+{
+    if (!teil.abgleich)
+        teil.abgleich = NachrichtenAbgleich::NachrichtenAbgleichen(teil.vorher, teil.nachher, true, teil.bezeichnung);
+    return *teil.abgleich;
+}
+
+/// Whether the documentation is empty; compares the open snapshots as far as that takes. Its
+/// plain text is empty exactly when the comparison is.
+bool dokumentationLeer()
+{
+    if (!z.dokumentation.isEmpty())
+        return false;
+    for (Zustand::OffenerAbgleich& teil : z.offen)
+        if (teil.trenner || !abgleich(teil).isEmpty())
+            return false;
+    return true;
+}
+
+void dokumentationLeeren()
+{
+    z.dokumentation.clear();
+    z.offen.clear();
+}
+} // namespace
+
+const QString& dokumentationsText()
+{
+    for (Zustand::OffenerAbgleich& teil : z.offen) {
+        if (teil.trenner)
+            z.dokumentation += Trenner;
+        z.dokumentation += NachrichtenAbgleich::NachrichtKlarText(abgleich(teil), teil.typ);
+    }
+    z.offen.clear();
+    return z.dokumentation;
+}
+
 QString Dokumentation()
 {
-    return z.dokumentation;
+    return dokumentationsText();
 }
 
 void StatusBeimLesenSetzen(const QString& status)
@@ -119,7 +160,7 @@ void DokumentationNachLesen()
 void DokumentationNachFüllen()
 {
     try {
-        z.dokumentation.clear();
+        dokumentationLeeren();
         z.schnappschussIstGelesen = true;
         const Variant segmente = N::intern::Nachrichtenform().FormfelderAuslesen();
         // The form shows the segments as read: their text is the one kept, no deviation.
@@ -136,12 +177,10 @@ void SchnappschussHinzufügen(const QString& label, const QString& textForm)
 {
     if (letzterSchnappschuss().isEmpty() || letzterSchnappschuss() == textForm)
         return;
-    if (!z.dokumentation.isEmpty())
-        z.dokumentation += CRLF + QStringLiteral("-- -- -- -- -- -- -- -- --") + CRLF;
-    if (z.dokumentation.isEmpty())
+    const bool leer = dokumentationLeer();
+    if (leer)
         DialogAbweichungZeigen();
-    z.dokumentation += NachrichtenAbgleich::NachrichtKlarText(
-        NachrichtenAbgleich::NachrichtenAbgleichen(letzterSchnappschuss(), textForm, true, label), typ());
+    z.offen.push_back({letzterSchnappschuss(), textForm, label, typ(), !leer, std::nullopt});
     letzterSchnappschussSetzen(textForm);
 }
 
@@ -150,8 +189,8 @@ void DokumentationBeimSchreiben()
     if (!letzterSchnappschuss().isEmpty()) {
         z.ausstehenderText = NachrichtenEditieren::NachrichtAlsText(N::Kopf.Segmente, typ());
         SchnappschussHinzufügen(QStringLiteral("N.Benutzer"), z.ausstehenderText);
-        if (!z.dokumentation.isEmpty())
-            notieren(z.dokumentation);
+        if (!dokumentationLeer())
+            notieren(dokumentationsText());
     }
     const QString neuerFehlerText = NachrichtenEditieren::ServerFehlerEditieren(N::Kopf.Fehler);
     if (z.serverFehlerText != neuerFehlerText)

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 class QAction;
 class QMenu;
 
@@ -29,9 +32,27 @@ struct Zustand
     /// The last snapshot; while `schnappschussIstGelesen` holds it is the text as read.
     QString letzterSchnappschussWert;
     bool schnappschussIstGelesen = false;
+    /// The documentation so far; `dokumentationsText()` adds the comparisons still open.
     QString dokumentation;
+    /// Snapshots not yet compared and written as plain text, in order: they are compared when
+    /// the documentation is read or asked whether it is empty (a message read back unlike its
+    /// stored form has a comparison of every segment at each load). Each with the separator
+    /// before it.
+    struct OffenerAbgleich
+    {
+        QString vorher;
+        QString nachher;
+        QString bezeichnung;
+        platform::automation::Variant typ;
+        bool trenner = false;
+        std::optional<QString> abgleich;
+    };
+    std::vector<OffenerAbgleich> offen;
 };
 Zustand& zustand();
+
+/// The documentation with every open comparison written in.
+const QString& dokumentationsText();
 
 /// The text of the message as read, made on the first call after the read.
 const QString& gespeicherterText();

@@ -268,7 +268,6 @@ void TextansichtNachricht()
 
 void TextansichtZeigen(int index)
 {
-    const Zustand& z = zustand();
     const QString leer = CRLF + CRLF;
     try {
         switch (index) {
@@ -277,7 +276,7 @@ void TextansichtZeigen(int index)
             break;
         case 1: {
             const QString aktuell = aktuellerText();
-            QString protokoll = z.dokumentation;
+            QString protokoll = dokumentationsText();
             if (aktuell != letzterSchnappschuss()) {
                 const QString benutzer = klar(
                     abgleich(letzterSchnappschuss(), aktuell, true, Variant(QStringLiteral("Benutzer"))), typNummer());

@@ -61,9 +61,11 @@ Variant DateiNachrichtenListe(const Variant& nummernListe)
                         {Variant(QStringLiteral("Nachricht")), Variant(QStringLiteral("NachrichtenTypVariante"))})),
                     Variant(
                         SafeArray::of({Variant(QStringLiteral("Nachricht")), Variant(QStringLiteral("Nummer"))}))}))});
+        // The bar is drawn with the window's next paint (the reads below let paints through),
+        // not with everything else waiting to be drawn at each step.
         if (fortschritt) {
             fortschritt->setMax(2 * anzahl + 1);
-            fortschritt->setValue(0);
+            fortschritt->WertVormerken(0);
         }
         QList<qint32> inhaus, partner;
         auto istInhaus = [](const Variant& typ) {
@@ -89,7 +91,7 @@ Variant DateiNachrichtenListe(const Variant& nummernListe)
         for (qint32 i = 1; i <= obergrenze(inhausZeilen); ++i)
             m.inhausDateien.insert(zahl(element(element(inhausZeilen, i), 1)), element(inhausZeilen, i));
         if (fortschritt)
-            fortschritt->setValue(int(0.3 * anzahl));
+            fortschritt->WertVormerken(int(0.3 * anzahl));
         const Variant partnerZeilen = recordSetLesen(objekt(QStringLiteral("DateiKomPartner")),
             {QStringLiteral("Nummer"),
                 QStringLiteral("Name"),
@@ -104,7 +106,7 @@ Variant DateiNachrichtenListe(const Variant& nummernListe)
         for (qint32 i = 1; i <= obergrenze(partnerZeilen); ++i)
             m.partnerDateien.insert(zahl(element(element(partnerZeilen, i), 1)), element(partnerZeilen, i));
         if (fortschritt)
-            fortschritt->setValue(int(0.6 * anzahl));
+            fortschritt->WertVormerken(int(0.6 * anzahl));
 
         SafeArray ergebnis(1, 0);
         for (qint32 r = 1; r <= obergrenze(antwort); ++r) {
@@ -141,10 +143,10 @@ Variant DateiNachrichtenListe(const Variant& nummernListe)
             }
             ergebnis.append(Variant(dateien));
             if (fortschritt && r % 10 == 0 && r > 0.6 * anzahl)
-                fortschritt->setValue(r);
+                fortschritt->WertVormerken(r);
         }
         if (fortschritt)
-            fortschritt->setValue(fortschritt->Max());
+            fortschritt->WertVormerken(fortschritt->Max());
         return Variant(ergebnis);
     } catch (const platform::automation::AutomationError& e) {
         framework::dialog::Meldung(QStringLiteral("Fehler beim Eintragen** der Nachrichten:\r\n\r\n") + e.description(),

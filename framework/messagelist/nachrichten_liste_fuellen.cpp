@@ -654,8 +654,9 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
 
         // One row of the list; false where the filling stops.
         const auto zeileFüllen = [&](qint32 j) -> bool {
+            // Drawn with the list's next paint, not with all the rows filled so far each time.
             if (j % 10 == 0 && fortschritt)
-                fortschritt->setValue(versatz + j);
+                fortschritt->WertVormerken(versatz + j);
             const Variant& antwortZeile = element(antwort, j);
             Variantenwissen v = variantenDerZeilen[size_t(j)];
             const qint32 eigeneNummer = zahl(element(antwortZeile, 1));

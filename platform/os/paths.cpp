@@ -5,9 +5,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <dirent.h>
 #include <vector>
 
 namespace platform::os
@@ -175,6 +177,32 @@ QString toWindowsPath(const QString& linuxPath)
     return head + rest;
 }
 
+namespace
+{
+
+/// The entries of the folder whose names equal `name` but for case, read straight from the
+/// directory: a sorted listing stated and ordered all of a large folder (a program folder of a
+/// hundred programs) for each name a start looks for.
+QStringList gleichNamige(const QString& ordner, const QString& name)
+{
+    QStringList gefunden;
+    DIR* verzeichnis = ::opendir(QFile::encodeName(ordner).constData());
+    if (!verzeichnis)
+        return gefunden;
+    while (const dirent* eintrag = ::readdir(verzeichnis)) {
+        const char* n = eintrag->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        const QString e = QFile::decodeName(n);
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            gefunden << e;
+    }
+    ::closedir(verzeichnis);
+    return gefunden;
+}
+
+} // namespace
+
 QString resolveCaseInsensitive(const QString& linuxPath)
 {
     if (linuxPath.isEmpty() || QFileInfo::exists(linuxPath))
@@ -192,14 +220,20 @@ QString resolveCaseInsensitive(const QString& linuxPath)
             current = candidate;
             continue;
         }
-        const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
+        const QString ordner = current.isEmpty() ? QStringLiteral(".") : current;
         QString match;
-        const QStringList entries
-            = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString& e : entries) {
-            if (e.compare(part, Qt::CaseInsensitive) == 0) {
-                match = e;
-                break;
+        const QStringList gleiche = gleichNamige(ordner, part);
+        if (gleiche.size() == 1) {
+            match = gleiche.constFirst();
+        } else if (gleiche.size() > 1) {
+            // Names that differ only in case: the first in the folder's sorted list, as before.
+            const QStringList entries
+                = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString& e : entries) {
+                if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                    match = e;
+                    break;
+                }
             }
         }
         if (match.isEmpty()) {

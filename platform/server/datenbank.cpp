@@ -800,8 +800,10 @@ Datenbank::Datenbank(const Verbindung& verbindung)
     if (m_dialekt == Dialekt::SQLite) {
         ausführen(QStringLiteral("PRAGMA journal_mode = WAL"));
         ausführen(QStringLiteral("PRAGMA foreign_keys = ON"));
-        // 8 MB of pages per connection (SQLite's own 2 MB): a case's messages of ten years lie
-        // on pages of their own each, and every page missing from the cache is a read of the file.
+        // 16 MB of pages per connection (SQLite's own 2 MB): a case's messages of ten years lie
+        // on pages of their own each, about eight pages a message for the case dialog's reads,
+        // and every page missing from the cache is a read of the file. A working set just over the
+        // cache misses on every page, as the least recently used page is always the next needed.
         ausführen(QStringLiteral("PRAGMA cache_size = %1").arg(SqliteSeitenKiB));
         const QVariant handle = m_db.driver()->handle();
         if (auto* sqlite = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr) {
@@ -956,8 +958,7 @@ bool Datenbank::schemaAnlegen()
         // What a large installation looks up besides: a message's file and bindings, the messages
         // of a period (the dispatch log's search). Without them each read went through every
         // message of ten years.
-        static const char* const nachschlagen[][2] = {{"NachrichtenZuordnung", "Nachricht"},
-            {"NachrichtenZuordnung", "DateiNr"},
+        static const char* const nachschlagen[][2] = {{"NachrichtenZuordnung", "DateiNr"},
             {"NachrichtenBindung", "Nachricht"},
             {"NachrichtenBindung", "GebundenAn"},
             {"Nachricht", "NachrichtDatum"},
@@ -970,6 +971,17 @@ bool Datenbank::schemaAnlegen()
                 + SqlBauer::name(QStringLiteral("i_%1_%2").arg(QString::fromUtf8(tabelle), QString::fromUtf8(spalte)))
                 + QStringLiteral(" ON ") + SqlBauer::name(k->tabelle) + QStringLiteral(" (")
                 + SqlBauer::name(QString::fromUtf8(spalte)) + QLatin1Char(')'));
+        }
+        // The files of messages (the case dialog asks for those of all the case's messages) read
+        // from the index alone, with the file's number beside the message's: on a large
+        // installation each message's row lay on a page of its own, one more page per message that
+        // crowded the case's other pages out of the connection's cache. It does the work of the
+        // index on the message alone, which a data file of an earlier version drops.
+        if (const Klasse* k = Schema::instance().tabelle(QStringLiteral("NachrichtenZuordnung"));
+            k && k->spalte(QStringLiteral("Nachricht")) && k->spalte(QStringLiteral("DateiNr"))) {
+            ausführen(QStringLiteral("CREATE INDEX IF NOT EXISTS \"i_NachrichtenZuordnung_Nachricht_DateiNr\" ON ")
+                + SqlBauer::name(k->tabelle) + QStringLiteral(" (\"Nachricht\", \"DateiNr\")"));
+            ausführen(QStringLiteral("DROP INDEX IF EXISTS \"i_NachrichtenZuordnung_Nachricht\""));
         }
         // Mended: conditions compare text fields without regard to case, through the folding
         // function on both sides ("FallKK.FallNrKH = F2.FallNrKH", the newest insurer case of a

@@ -27,7 +27,7 @@ struct SqliteDatei;
 class PgSchreiber;
 
 /// The page cache of each SQLite connection, as PRAGMA cache_size takes it (negative: KiB).
-inline constexpr int SqliteSeitenKiB = -8192;
+inline constexpr int SqliteSeitenKiB = -16384;
 
 /// Where the server keeps its data: an SQLite file, or a PostgreSQL database.
 struct TESSARO_SERVER_EXPORT Verbindung

@@ -328,6 +328,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             {"WARTUNG", "Wartung", alleRechte(), ">ALL", true, 3},
             {"Service", "Service", anzeigeRechte(), ">ALL", true, 0},
             {"DATEITRANSFER", "Dateitransfer", anzeigeRechte() + QStringLiteral(";NachrichtÄndern"), ">ALL", true, 4}};
+        // A provider's users work on its §302 invoices, everybody else's on §301.
+        const QString standardVerfahren = optionen.demoArt == DemoArt::Leistungserbringer
+            ? QStringLiteral("§302 SGB V")
+            : QStringLiteral("§301 Abs 1 SGB V");
         for (const Nutzer& n : nutzer) {
             const QString kennwort = zufallsKennwort(16);
             const KennwortHash h = kennwortHashen(kennwort, optionen.kennwortRunden);
@@ -347,7 +351,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                     {"BerechtigteVorsysteme", QStringLiteral("1")},
                     {"StartModul", QString()},
                     {"InfoListenAnzeigen", false},
-                    {"DefaultGesetzesvorlage", QStringLiteral("§301 Abs 1 SGB V")},
+                    {"DefaultGesetzesvorlage", standardVerfahren},
                     {"Gesperrt", false},
                     {"MenüKalvori", true},
                     {"MenüAnzeige", true},
@@ -501,6 +505,18 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Priorität", 2},
                 {"Zeitregel", QStringLiteral("d")},
                 {"Timeout", 600}});
+        // The conflict management's errors: of a procedure, of the server (solved by a service)
+        // and of a user.
+        for (const auto& [kennung, typ, text, service] :
+            {std::tuple {"100", "V", "Empfänger-IK der Nachricht ist nicht bekannt", 0},
+                std::tuple {"200", "C", "Zertifikat des Kommunikationspartners ist abgelaufen", 1},
+                std::tuple {"300", "U", "Benutzerkennung ist gesperrt", 0}})
+            einfügen(db,
+                "Fehler",
+                {{"Kennung", QString::fromUtf8(kennung)},
+                    {"Typ", QString::fromUtf8(typ)},
+                    {"FehlerText", QString::fromUtf8(text)},
+                    {"Service", service}});
         einfügen(db,
             "Dauerauftrag",
             {{"Typ", QStringLiteral("DA")},
@@ -563,13 +579,30 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                 {"Inhalt", QStringLiteral("UNA:+.? 'UNB+UNOC:3+101000015+260100013'")}});
         const DemoZeileEinfügen zeile
             = [&db](const char* klasse, const Werte& werte) { return einfügen(db, klasse, werte); };
+        // The provider and outpatient billings are made as their senders see them; at an insurer's,
+        // whose own side "KH" is the insurer's, their sides are turned round.
+        const auto letzteNachricht = [&db] {
+            QSqlQuery q = db.ausführen(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"Nachricht\""));
+            return q.next() ? q.value(0).toLongLong() : 0;
+        };
+        const auto seitenDrehen = [&db, &optionen, &letzteNachricht](qlonglong nach) {
+            if (optionen.demoArt != DemoArt::Krankenkasse)
+                return;
+            db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Herkunft\" = CASE \"Herkunft\" WHEN 'KH' THEN 'KK' "
+                                        "WHEN 'KK' THEN 'KH' ELSE \"Herkunft\" END, \"Empfänger\" = CASE \"Empfänger\" "
+                                        "WHEN 'KH' THEN 'KK' WHEN 'KK' THEN 'KH' ELSE \"Empfänger\" END WHERE "
+                                        "\"Nummer\" > ? AND \"Nummer\" <= ?"),
+                {nach, letzteNachricht()});
+        };
         statusDemoFüllen(zeile);
         terminDemoFüllen(zeile);
         demoFälleFüllen(db, zeile, optionen.demoUmfang, optionen.demoArt);
         dateiDemoFüllen(db, zeile);
         dateiSatzDemoFüllen(db, zeile, optionen.datenOrdner);
+        qlonglong vorher = letzteNachricht();
         pflegeDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         pflege105DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        seitenDrehen(vorher);
         abrechnung295DemoFüllen(zeile);
         abrechnung301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         anzeigen301DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
@@ -577,6 +610,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         sammelüberweisungDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
             versandDemoFüllen(db, !rehaklinik);
+        vorher = letzteNachricht();
         ambulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         zahlungAmbulanteOperationDemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         // The cancellation and recalculation of a quarter's outpatient invoices, at a hospital's.
@@ -590,17 +624,21 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         demo302Füllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302AltFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
         demo302KleinFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        seitenDrehen(vorher);
         if (optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus)
             krankenhausGruppenDemoFüllen(db, zeile);
         if (optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus
             || optionen.demoArt == ServerOptionen::DemoArt::Rehaklinik)
             krankenhausDiensteFüllen(zeile);
-        // The §302 overall billing of the hospitals through their sending groups.
+        // The §302 overall billing through the sending groups: of the hospitals and the
+        // providers, received by the insurer.
         gesamtabrechnung302DemoFüllen(db,
             zeile,
-            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
-                && optionen.demoArt == ServerOptionen::DemoArt::Krankenhaus);
+            optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle && !rehaklinik,
+            optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse);
+        vorher = letzteNachricht();
         rezept300DemoFüllen(db, zeile, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+        seitenDrehen(vorher);
         tabellenPflegeDemoFüllen(db, zeile);
         verkehrDemoFüllen(zeile);
         // The rehabilitation cost approvals arrive at a rehabilitation clinic's installation.
@@ -608,8 +646,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             zeile,
             optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle
                 && optionen.demoArt == ServerOptionen::DemoArt::Rehaklinik);
+        // Every installation keeps the key directories of the rehabilitation XML messages: their
+        // dialogs are offered everywhere, and a new message's defaults are keys of them.
+        rehaXmlSchlüsselFüllen(db, zeile);
         if (rehaklinik) {
-            rehaXmlSchlüsselFüllen(db, zeile);
             if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle) {
                 rehaXmlDemoFüllen(db, zeile);
                 rehaXmlDialogDemoFüllen(db, zeile);
@@ -668,6 +708,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             leistungserbringerAbrechnungDemoFüllen(db, zeile);
         if (optionen.demoArt != ServerOptionen::DemoArt::Krankenkasse)
             dateistatistikDemoFüllen(db, zeile, optionen.datenOrdner);
+        else if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+            dateistatistikKassenDemoFüllen(zeile);
         dateiNummernkreiseFüllen(db, zeile);
 
         // Program files the clients fetch.
@@ -736,7 +778,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
     QFile vrf(verfahren + QStringLiteral("§301 Abs 1 SGB V.Vrf"));
     if (!vrf.exists() && vrf.open(QIODevice::WriteOnly))
         vrf.write("§301 Abs 1 SGB V\r\nEDIFACT\r\n");
-    negativlistenDateienSchreiben(db, ordner, optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle);
+    negativlistenDateienSchreiben(db,
+        ordner,
+        optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle,
+        optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse);
     QFile handbuch(ordner + QStringLiteral("DOKUMENTE/Handbuch Dialogarbeitsplatz.pdf"));
     if (handbuch.open(QIODevice::WriteOnly))
         handbuch.write(

@@ -252,7 +252,7 @@ Variant kopRV(bool vonKlinik, int tage)
 
 Variant adm()
 {
-    return rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}});
+    return rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}});
 }
 
 Variant versicherte(bool rv)

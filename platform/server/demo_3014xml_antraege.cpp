@@ -80,7 +80,7 @@ std::vector<Variant> antragKV11()
 {
     return {Variant::null(),
         kopf(true, false, -3, "RX-KV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2026")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2026")}}),
         versicherte(false),
         rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}),
         rehaXmlSegment("rxVER_ATV", {{9, s("2")}, {13, s("14")}, {14, tag(11)}, {15, s("20")}, {17, tag(11)}}),
@@ -99,7 +99,7 @@ std::vector<Variant> antragRV7()
 {
     return {Variant::null(),
         kopf(true, true, -2, "RX-RV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("02")}, {4, s("2026")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("02")}, {4, s("2026")}}),
         versicherte(true),
         rehaXmlSegment("rxVER_ATV",
             {{6, s("2")}, {9, s("3")}, {16, s("21")}, {17, tag(20)}, {18, s("1")}, {19, s("10")}, {20, tag(30)}}),
@@ -114,7 +114,7 @@ std::vector<Variant> antragKV3()
 {
     return {Variant::null(),
         kopf(true, false, -60, "RX-KV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2025")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2025")}}),
         versicherte(false),
         rehaXmlSegment("rxVER_ATV", {{3, s("7")}, {4, tag(-50)}, {6, s("1")}, {9, s("2")}}),
         rehaXmlSegment("rxDIA", {{2, s("M54.5")}, {3, s("B")}, {4, s("G")}})};
@@ -126,7 +126,7 @@ std::vector<Variant> antragKV4()
 {
     return {Variant::null(),
         kopf(true, false, -40, "RX-KV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2025")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2025")}}),
         versicherte(false),
         rehaXmlSegment(
             "rxVER_ATV", {{3, s("14")}, {4, tag(-20)}, {6, s("1")}, {9, s("2")}, {11, s("1")}, {12, tag(-41)}}),
@@ -140,7 +140,7 @@ std::vector<Variant> antwortKV11()
 {
     return {Variant::null(),
         kopf(false, false, -1, "RX-KV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}}),
         versicherte(false),
         rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}),
         rehaXmlSegment("rxVER_AAV",
@@ -165,7 +165,7 @@ std::vector<Variant> antwortRV7()
 {
     return {Variant::null(),
         kopf(false, true, -1, "RX-RV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("02")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("02")}}),
         versicherte(true),
         rehaXmlSegment("rxVER_AAV",
             {{2, s("2")},
@@ -186,7 +186,7 @@ std::vector<Variant> antwortKV4()
 {
     return {Variant::null(),
         kopf(false, false, -35, "RX-KV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}}),
         versicherte(false),
         rehaXmlSegment("rxVER_AAV",
             {{2, s("1")},
@@ -208,7 +208,7 @@ std::vector<Variant> phasenwechsel(int version)
 {
     std::vector<Variant> e {Variant::null(),
         kopf(true, false, version == 11 ? -2 : -70, "RX-KV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}}),
         versicherte(false),
         rehaXmlSegment("rxVER_APW", {{6, s("1")}, {12, tag(version == 11 ? 5 : -60)}})};
     if (version == 11) {
@@ -223,7 +223,7 @@ std::vector<Variant> phasenwechselAntwort(int version)
 {
     std::vector<Variant> e {Variant::null(),
         kopf(false, false, version == 11 ? -1 : -65, "RX-KV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}}),
         versicherte(false),
         rehaXmlSegment("rxVER_AAP",
             {{2, s("1")},
@@ -259,7 +259,7 @@ std::vector<Variant> absage(bool einrichtung, bool rv, int version, const char* 
     for (const auto& [i, w] : abs)
         a.array().set(i, Variant(w));
     Variant k = kopf(einrichtung, rv, -1, fallNr, mv);
-    return {Variant::null(), k, rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}), versicherte(rv), a};
+    return {Variant::null(), k, rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}}), versicherte(rv), a};
 }
 
 /// The pension insurer's extension of its cost commitment: the request (AVK) or notice (ANV) of
@@ -282,7 +282,7 @@ std::vector<Variant> kostenzusage(const char* art, int version, bool mv = false)
         v.array().set(i, Variant(w));
     std::vector<Variant> e {Variant::null(),
         kopf(!antwort, true, antwort ? -1 : -3, mv ? "RX-MV-1" : "RX-RV-1", mv),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("02")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("02")}}),
         versicherte(true),
         v};
     if (version >= 8)

@@ -57,7 +57,7 @@ std::vector<Variant> bewilligungKV11()
                 {12, s("R123456789")},
                 {17, s("RX-KV-1")},
                 {21, s("N")}}),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2026")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2026")}}),
         rehaXmlSegment("rxVRS_BEW",
             {{5, s("Reha")},
                 {8, s("Karla")},
@@ -79,7 +79,7 @@ std::vector<Variant> bewilligungKV11()
             {{3, s("260100099")},
                 {4, s("123456789")},
                 {6, s("1")},
-                {8, s("2")},
+                {8, s("N")},
                 {9, tag(7)},
                 {10, tag(3)},
                 {13, tag(-5)},
@@ -115,7 +115,7 @@ std::vector<Variant> bewilligungRV6()
                 {14, s("0")},
                 {17, s("RX-RV-1")},
                 {21, s("N")}}),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2026")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2026")}}),
         rehaXmlSegment("rxVRS_BEW", {{5, s("Rente")}, {8, s("Rudolf")}, {10, s("19620315")}, {19, s("DEU")}}),
         rehaXmlSegment("rxKRK",
             {{2, s("AOK Demo")},
@@ -140,10 +140,10 @@ std::vector<Variant> bewilligungRV6()
                 {9, s("Anreise mit der Bahn.")}}),
         rehaXmlSegment("rxPAR", {{5, s("Partner")}, {6, s("15150362R013")}, {8, s("Paula")}}),
         rehaXmlSegment("rxIAU_RV",
-            {{2, s("1")},
+            {{2, s("J")},
                 {5, s("Schlosser")},
                 {6, s("3")},
-                {8, s("2")},
+                {8, s("N")},
                 {9, tag(7)},
                 {10, tag(3)},
                 {11, tag(14)},
@@ -157,8 +157,8 @@ std::vector<Variant> bewilligungRV6()
         rehaXmlSegment("rxBZE_BEW", {{5, s("1")}, {10, s("84")}}),
         rehaXmlSegment("rxLZE", {{2, tag(7)}, {3, tag(90)}}),
         rehaXmlSegment("rxLZE", {{3, tag(120)}}),
-        rehaXmlSegment("rxTHE", {{2, s("1")}, {3, s("10")}}),
-        rehaXmlSegment("rxTHE", {{2, s("2")}, {3, s("5")}})};
+        rehaXmlSegment("rxTHE", {{2, s("01")}, {3, s("10")}}),
+        rehaXmlSegment("rxTHE", {{2, s("02")}, {3, s("5")}})};
 }
 
 /// An approval of version 4, already sent: the layout of the old versions.
@@ -175,13 +175,13 @@ std::vector<Variant> bewilligungKV4()
                 {12, s("R123456789")},
                 {17, s("RX-KV-1")},
                 {21, s("N")}}),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2025")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2025")}}),
         rehaXmlSegment("rxVRS_BEW", {{4, s("2")}, {5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
         rehaXmlSegment("rxKOS", {{2, s("1")}, {3, s("14")}, {4, s("10.00")}, {6, s("1")}}),
         rehaXmlSegment("rxIAU_KV",
             {{3, s("260100099")},
                 {6, s("1")},
-                {8, s("2")},
+                {8, s("N")},
                 {9, tag(-20)},
                 {10, tag(-25)},
                 {11, tag(-15)},
@@ -220,7 +220,7 @@ std::vector<Variant> entlassungKV11()
 {
     return {Variant::null(),
         segmentAus("rxKOP_KV", kopKV("RX-KV-1", -1)),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("02")}, {4, s("2026")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("02")}, {4, s("2026")}}),
         rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
         rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}),
         rehaXmlSegment(
@@ -265,7 +265,7 @@ std::vector<Variant> entlassungRV(bool mv)
         kop.append({25, s(Kasse)});
     return {Variant::null(),
         segmentAus("rxKOP_RV", kop),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("02")}, {4, s("2026")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("02")}, {4, s("2026")}}),
         rehaXmlSegment(
             "rxVRS_ALL", {{5, s(mv ? "Meldung" : "Rente")}, {8, s(mv ? "Mia" : "Rudolf")}, {10, s("19620315")}}),
         rehaXmlSegment("rxETL_RV",
@@ -280,7 +280,7 @@ std::vector<Variant> entlassungKV5()
 {
     return {Variant::null(),
         segmentAus("rxKOP_KV", kopKV("RX-KV-1", -60)),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2025")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2025")}}),
         rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
         rehaXmlSegment("rxETL_KV",
             {{2, s("0")}, {3, s("1")}, {4, s("1")}, {6, tag(-80)}, {7, s("0930")}, {8, tag(-60)}, {9, s("1200")}}),
@@ -293,7 +293,7 @@ std::vector<Variant> aufnahmeKV11(const char* fallNr)
 {
     return {Variant::null(),
         segmentAus("rxKOP_KV", kopKV(fallNr, -20)),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2026")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2026")}}),
         rehaXmlSegment("rxSAC", {{2, s("Frau Aufnahme")}, {18, s("0971 123")}, {21, s("aufnahme@klinik.example")}}),
         rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
         rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}),
@@ -321,7 +321,7 @@ std::vector<Variant> aufnahmeRV(bool mv)
     std::vector<Variant> e = entlassungRV(mv);
     return {Variant::null(),
         e[1],
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}}),
         e[3],
         rehaXmlSegment("rxAUF_RV", {{3, s("2")}, {4, tag(-21)}})};
 }
@@ -331,7 +331,7 @@ std::vector<Variant> aufnahmeKV5()
 {
     return {Variant::null(),
         segmentAus("rxKOP_KV", kopKV("RX-KV-1", -80)),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2025")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2025")}}),
         rehaXmlSegment("rxVRS_ALL", {{5, s("Reha")}, {8, s("Karla")}, {10, s("19620315")}}),
         rehaXmlSegment("rxBPS", {{3, s("1")}, {5, s("Begleiter")}, {8, s("Bernd")}}),
         rehaXmlSegment("rxAUF_KV", {{3, s("1")}, {4, tag(-80)}, {8, s("1")}}),
@@ -361,7 +361,7 @@ std::vector<Variant> entlassungsbericht(bool version11)
 {
     std::vector<Variant> seg {Variant::null(),
         segmentAus("rxKOP_RV", kopRV(version11 ? 0 : -30)),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("03")}, {4, s("2026")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("03")}, {4, s("2026")}}),
         rehaXmlSegment("rxEBE",
             {{2, s("Rehaklinik Musterstadt\r\nAm Kurpark 1\r\n12345 Musterstadt")},
                 {3, s("Orthopädie")},

@@ -85,7 +85,7 @@ std::vector<Variant> rechnungKV11()
 {
     return {Variant::null(),
         kopf(true, false, "RX-KV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}}),
         kontakt(),
         versicherte(false),
         rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}),
@@ -110,7 +110,7 @@ std::vector<Variant> rechnungRV8()
 {
     return {Variant::null(),
         kopf(true, true, "RX-RV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}}),
         versicherte(true),
         rehaXmlSegment("rxREC",
             {{2, s("R-2026-0002")},
@@ -131,7 +131,7 @@ std::vector<Variant> rechnungKV(int version, bool gutschrift)
 {
     return {Variant::null(),
         kopf(true, false, "RX-KV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s(gutschrift ? "02" : "01")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s(gutschrift ? "02" : "01")}}),
         versicherte(false),
         rehaXmlSegment("rxREC",
             {{2, s(gutschrift ? "G-2026-0001" : "R-2025-0099")},
@@ -150,7 +150,7 @@ std::vector<Variant> zahlsatzKV11()
 {
     return {Variant::null(),
         kopf(false, false, "RX-KV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}}),
         kontakt(),
         versicherte(false),
         rehaXmlSegment("rxREC",
@@ -180,7 +180,7 @@ std::vector<Variant> zahlsatzKV6()
 {
     return {Variant::null(),
         kopf(false, false, "RX-KV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}}),
         kontakt(),
         versicherte(false),
         rehaXmlSegment("rxREC",
@@ -238,7 +238,7 @@ std::vector<Variant> belegung(const char* art, const char* geburtsjahr, int vers
     const QByteArray a(art);
     std::vector<Variant> e {Variant::null(),
         belegungsKopf(a == "AAB"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s(a == "ANB" && version > 9 ? "2026" : "")}})};
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s(a == "ANB" && version > 9 ? "2026" : "")}})};
     if (a == "AAB")
         e.push_back(kontakt());
     e.push_back(pseudoVersicherte(geburtsjahr));
@@ -272,7 +272,7 @@ std::vector<Variant> zuzahlung(int version)
 {
     std::vector<Variant> e {Variant::null(),
         kopf(true, false, "RX-KV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}}),
         versicherte(false)};
     if (version >= 11)
         e.push_back(rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}));
@@ -292,7 +292,7 @@ std::vector<Variant> wechsel(int version)
 {
     std::vector<Variant> e {Variant::null(),
         kopf(true, true, "RX-RV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}, {4, s("2026")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}, {4, s("2026")}}),
         versicherte(true),
         rehaXmlSegment("rxMWE", {{2, s("1")}, {3, s("1")}, {4, s("2300")}, {5, s("2")}, {6, tag(-2)}})};
     if (version >= 9)
@@ -306,7 +306,7 @@ std::vector<Variant> unterbrechung(bool rv)
 {
     std::vector<Variant> e {Variant::null(),
         kopf(true, rv, rv ? "RX-RV-1" : "RX-KV-1"),
-        rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}}),
+        rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}}),
         versicherte(rv)};
     if (!rv)
         e.push_back(rehaXmlSegment("rxLBS", {{5, s("Spender")}, {8, s("Sven")}, {10, s("19700101")}}));
@@ -319,7 +319,7 @@ std::vector<Variant> mitteilung(int version)
 {
     Variant k = kopf(false, true, "RX-MV-1");
     k.array().set(25, Variant(s(Kasse)));
-    std::vector<Variant> e {Variant::null(), k, rehaXmlSegment("rxADM_ALL", {{2, s("1")}, {3, s("01")}})};
+    std::vector<Variant> e {Variant::null(), k, rehaXmlSegment("rxADM_ALL", {{2, s("10")}, {3, s("01")}})};
     if (version >= 11)
         e.push_back(kontakt());
     e.push_back(rehaXmlSegment("rxVRS_ALL", {{5, s("Meldung")}, {8, s("Mia")}, {10, s("19620315")}}));

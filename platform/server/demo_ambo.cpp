@@ -191,8 +191,9 @@ qint32 ambulanteOperationDemoNachrichtAnlegen(Datenbank& db,
     s.push_back(seg(schlüsselNachVersion("INV", v), "INV", 17, inv));
     std::map<int, QString> nad {
         {2, "Langzeit"}, {3, "Käthe"}, {5, "19400315"}, {6, "Lindenweg 7"}, {7, "20095"}, {8, "Hamburg"}, {10, "D"}};
+    // The sex as the key directory "3011_GESCHLECHT" has it, in lower case.
     if (v >= 7)
-        nad.insert({4, "W"});
+        nad.insert({4, "w"});
     if (v >= 12)
         nad.insert({{11, "Freifrau"}, {12, "von"}});
     s.push_back(seg(schlüsselNachVersion("NAD", v), "NAD", 13, nad));

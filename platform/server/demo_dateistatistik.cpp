@@ -183,4 +183,70 @@ void dateistatistikDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüge
     }
 }
 
+void dateistatistikKassenDemoFüllen(const DemoZeileEinfügen& einfügen)
+{
+    const QString kasse = QStringLiteral("101000015");
+    struct Datei
+    {
+        bool partner; ///< a file of a transfer partner, else an in-house one
+        const char* richtung;
+        const char* gegenüber; ///< the hospital, or the data centre of an in-house file
+        qint32 referenz;
+        const char* status;
+        int nachrichten;
+        int fehler;
+        int stunden;
+    };
+    // From the first hospital 41, 42 and 44 (43 missing), one faulty; from the second one empty
+    // file. Sent to them 7 to 9. In-house to the data centre 1 and 2.
+    const Datei dateien[] = {{true, "E", "260100013", 41, "O", 4, 0, 120},
+        {true, "E", "260100013", 42, "O", 2, 0, 96},
+        {true, "E", "260100013", 44, "E", 3, 1, 30},
+        {true, "E", "260100024", 12, "O", 0, 0, 70},
+        {true, "S", "260100013", 7, "O", 5, 0, 100},
+        {true, "S", "260100013", 8, "O", 1, 0, 50},
+        {true, "S", "260100024", 9, "I", 2, 0, 20},
+        {false, "S", "660100011", 1, "P", 6, 0, 90},
+        {false, "S", "660100011", 2, "W", 3, 0, 10}};
+    for (const Datei& f : dateien) {
+        const bool empfangen = QByteArray(f.richtung) == "E";
+        const QString partner = QString::fromUtf8(f.gegenüber);
+        const QString eigentümer = empfangen ? partner : kasse;
+        const QString empfänger = empfangen ? kasse : partner;
+        std::vector<std::pair<const char*, Variant>> w {
+            {"Name",
+                QStringLiteral("%1%2.%3")
+                    .arg(empfangen ? QStringLiteral("EKH") : QStringLiteral("SKK"))
+                    .arg(f.referenz, 5, 10, QLatin1Char('0'))
+                    .arg(f.partner ? QStringLiteral("KP") : QStringLiteral("IP"))},
+            {"EigentümerIK", eigentümer},
+            {"AbsenderIK", eigentümer},
+            {"EmpfängerIK", empfänger},
+            {"PhysikalischerEmpfängerIK", empfänger},
+            {"Richtung", QString::fromUtf8(f.richtung)},
+            {"StatusVerarbeitung", QString::fromUtf8(f.status)},
+            {"Bereich", QStringLiteral("301")},
+            {"GesetzesVorlage", 1},
+            // An insurer exchanges its partners' files under the hospitals' type and keeps
+            // its in-house ones under the other.
+            {"VersandEinheitsTyp", f.partner ? 2 : 1},
+            {"DateiReferenzNr", int(f.referenz)},
+            {"AnzahlNachrichten", f.nachrichten},
+            {"AnzahlNachrichtenOk", f.nachrichten - f.fehler},
+            {"AnzahlNachrichtenFehler", f.fehler},
+            {"TestDaten", false},
+            {"Bereitstellung", vor(f.stunden)},
+            {"EinspielungBeginn", vor(f.stunden)},
+            {"EinspielungEnde", vor(f.stunden)}};
+        if (f.partner) {
+            w.emplace_back("Transfernummer", QString::number(f.referenz));
+            w.emplace_back("ÜbertragungBeginn", vor(f.stunden));
+            w.emplace_back("ÜbertragungEnde", vor(f.stunden));
+        } else {
+            w.emplace_back("Vorsystem", 1);
+        }
+        einfügen(f.partner ? "DateiKommunikationsPartner" : "DateiInhausPartner", w);
+    }
+}
+
 } // namespace platform::server

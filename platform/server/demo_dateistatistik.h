@@ -18,4 +18,9 @@ class Datenbank;
 /// with received data older than 30 days.
 void dateistatistikDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const QString& datenOrdner);
 
+/// The file statistics' demo on an insurer's installation: the first insurer's §301 files with
+/// the hospitals, received and sent, with a gap in a hospital's file reference numbers, a faulty
+/// and an empty file, and two in-house files to its data centre, all of the last days.
+void dateistatistikKassenDemoFüllen(const DemoZeileEinfügen& einfügen);
+
 } // namespace platform::server

@@ -87,7 +87,7 @@ struct Meldung
 
 } // namespace
 
-void negativlistenDateienSchreiben(Datenbank& db, const QString& ordner, bool nachrichten)
+void negativlistenDateienSchreiben(Datenbank& db, const QString& ordner, bool nachrichten, bool kasse)
 {
     for (const QString& kennung : negativlistenVerzeichnisse())
         QDir().mkpath(ordner + kennung);
@@ -96,8 +96,17 @@ void negativlistenDateienSchreiben(Datenbank& db, const QString& ordner, bool na
 
     const QString kopf = QStringLiteral("IKMandant,KTSNummer,NachrichtenTyp,Name,Vorname,AufnahmeNr,Status,Fehlertext,"
                                         "Aufnahmedatum,IKKasse,NameKasse\r\n");
+    // The clients' lists: an insurer's clients are insurers, whose partners are the hospitals.
     QSqlQuery häuser
-        = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"IK\" FROM \"Krankenhaus\" ORDER BY \"Nummer\""));
+        = db.ausführen(kasse ? QStringLiteral("SELECT \"Nummer\", \"IK\" FROM \"Krankenkasse\" WHERE "
+                                              "\"Nummer\" > 0 ORDER BY \"Nummer\" LIMIT 2")
+                             : QStringLiteral("SELECT \"Nummer\", \"IK\" FROM \"Krankenhaus\" ORDER BY \"Nummer\""));
+    const QString partner[2][2] = {{QStringLiteral("101000015"), QStringLiteral("\"Musterkasse Nord, Hamburg\"")},
+        {QStringLiteral("102000026"), QStringLiteral("Betriebskrankenkasse Süd")}};
+    const QString häuserAlsPartner[2][2]
+        = {{QStringLiteral("260100013"), QStringLiteral("\"Klinikum Musterstadt, Musterstadt\"")},
+            {QStringLiteral("260100024"), QStringLiteral("St. Jürgen Krankenhaus")}};
+    const auto& gegenüber = kasse ? häuserAlsPartner : partner;
     int haus = 0;
     while (häuser.next()) {
         const qlonglong mandant = häuser.value(0).toLongLong();
@@ -127,9 +136,8 @@ void negativlistenDateienSchreiben(Datenbank& db, const QString& ordner, bool na
                            m.typ, name, QStringLiteral("A-%1").arg(100 + i, 4, 10, QLatin1Char('0')), status, abteilung)
                        .arg(tag.addDays(i).toString(QStringLiteral("dd.MM.yyyy")),
                            tag.addDays(i).toString(QStringLiteral("dd.MM.yyyy")),
-                           i % 2 ? QStringLiteral("102000026") : QStringLiteral("101000015"),
-                           i % 2 ? QStringLiteral("Betriebskrankenkasse Süd")
-                                 : QStringLiteral("\"Musterkasse Nord, Hamburg\""));
+                           gegenüber[i % 2][0],
+                           gegenüber[i % 2][1]);
             ++i;
         }
         // A row that names a file, not a message, and one of another client: neither is shown.

@@ -19,7 +19,8 @@ QStringList negativlistenVerzeichnisse();
 void negativlistenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
 
 /// The list folders under `ordner` and, with `nachrichten`, demo lists of the installation's
-/// messages in them: per client, one empty list, one with quoted commas and doubled quotes.
-void negativlistenDateienSchreiben(Datenbank& db, const QString& ordner, bool nachrichten);
+/// messages in them: per client, one empty list, one with quoted commas and doubled quotes. With
+/// `kasse` the clients are the first two insurers and the lists name the hospitals as partners.
+void negativlistenDateienSchreiben(Datenbank& db, const QString& ordner, bool nachrichten, bool kasse = false);
 
 } // namespace platform::server

@@ -271,7 +271,8 @@ Anlass50Teile anlass50Teile()
             segment("4IMH4", "IMD", 7, {{2, "H"}, {3, "1"}, {7, "B04"}}),
             segment("4IMR4", "IMD", 7, {{2, "R"}, {3, "1"}, {7, "B04"}}),
             segment("4M293", "MOA", 4, {{2, "293"}, {3, "35.5"}, {4, "EUR"}})}),
-        segment("4XML", "XML", 42, {{2, "J"}, {4, "Haus am See"}, {5, "N"}, {6, "20260501"}, {15, "21"}})};
+        // The co-payment is collected by the clinic: key "1" of "3014_XML_203_ZUZAHLUNGSEINZUG".
+        segment("4XML", "XML", 42, {{2, "1"}, {4, "Haus am See"}, {5, "N"}, {6, "20260501"}, {15, "21"}})};
     t.nachLebendspender
         = {gruppe({segment("4BPS", "BPS", 30, {{3, "4"}, {5, "Paul"}, {8, "Brenner"}, {10, "20150101"}, {26, "1"}}),
                segment("4BPS", "BPS", 30, {{5, "Pia"}, {8, "Brenner"}, {10, "20170202"}, {26, "1"}})}),

@@ -127,7 +127,7 @@ qint32 sendendeGruppe(
 
 } // namespace
 
-void gesamtabrechnung302DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten)
+void gesamtabrechnung302DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten, bool empfangen)
 {
     // Mended: the §302 groups' own numbers were written into `KrankenhausGruppeSendenKH`, which
     // every other reader takes as a `KrankenhausGruppe` number; the groups now share it.
@@ -198,8 +198,9 @@ void gesamtabrechnung302DemoFüllen(Datenbank& db, const DemoZeileEinfügen& ein
                         {"Eingelesen", zeitpunkt(gesendet)},
                         // Every fifth message was changed after it was read in.
                         {"Manipuliert", n % 5 == 1 ? zeitpunkt(gesendet.addSecs(3600)) : Variant::date(0.0)},
-                        {"Herkunft", QStringLiteral("KH")},
-                        {"Empfänger", QStringLiteral("KK")},
+                        // "KH" is the installation's own side: an insurer receives them.
+                        {"Herkunft", empfangen ? QStringLiteral("KK") : QStringLiteral("KH")},
+                        {"Empfänger", empfangen ? QStringLiteral("KH") : QStringLiteral("KK")},
                         {"TestNachricht", n % 7 == 3},
                         {"Vorsystem", 1},
                         {"Mandant", int(haus)},

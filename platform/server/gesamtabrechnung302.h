@@ -18,8 +18,10 @@ class Datenbank;
 platform::automation::ObjectRef gesamtabrechnungsGruppeErzeugen(const Klasse& k);
 
 /// The demo's two sending groups, its hospitals assigned to them and, with `nachrichten`, the
-/// overall-billing messages of the six variants over several periods.
-void gesamtabrechnung302DemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten);
+/// overall-billing messages of the six variants over several periods: sent from the
+/// installation's own side, or with `empfangen` received from the groups (an insurer's).
+void gesamtabrechnung302DemoFüllen(
+    Datenbank& db, const DemoZeileEinfügen& einfügen, bool nachrichten, bool empfangen = false);
 
 /// The hospital groups' own fields in the demo: the ZAD number of the internal group and an
 /// external group that answers for hospitals outside the installation.

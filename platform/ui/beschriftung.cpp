@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
@@ -77,6 +78,12 @@ bool IstFeld(const QWidget* w)
 {
     if (!w || qobject_cast<const QLabel*>(w) || qobject_cast<const QGroupBox*>(w) || w->isWindow())
         return false;
+    // The answer of a class, by its meta object: a form's first show asks for each of its
+    // widgets beside each label, thousands of times.
+    thread_local QHash<const QMetaObject*, bool> jeKlasse;
+    const QMetaObject* meta = w->metaObject();
+    if (const auto bekannt = jeKlasse.constFind(meta); bekannt != jeKlasse.cend())
+        return *bekannt;
     static const QStringList felder {QStringLiteral("TextBox"),
         QStringLiteral("ComboBox"),
         QStringLiteral("DatePicker"),
@@ -85,8 +92,11 @@ bool IstFeld(const QWidget* w)
         QStringLiteral("Grid"),
         QStringLiteral("CheckBox"),
         QStringLiteral("OptionButton")};
-    const QString klasse = QString::fromLatin1(w->metaObject()->className());
-    return std::any_of(felder.begin(), felder.end(), [&klasse](const QString& f) { return klasse.endsWith(f); });
+    const QString klasse = QString::fromLatin1(meta->className());
+    const bool feld
+        = std::any_of(felder.begin(), felder.end(), [&klasse](const QString& f) { return klasse.endsWith(f); });
+    jeKlasse.insert(meta, feld);
+    return feld;
 }
 
 QList<QWidget*> BeschrifteteFelder(const QWidget* l)

@@ -4,8 +4,11 @@
 #include "platform/ui/beschriftung.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/inhalt_rollen.h"
+#include "platform/ui/shape.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,11 +18,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -104,9 +110,21 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
         if (!text.isEmpty() && breite(g, text) + 12 > g->width())
             melden(text);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const QString text = c->currentText();
-        const int pfeil = c->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, c);
-        if (!text.isEmpty() && breite(c, text) + pfeil + 8 > c->width())
+        QString text = c->currentText();
+        // Asked for, a box is measured by the widest of its entries, whichever is chosen.
+        if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER_LAENGSTE"))
+            for (int i = 0; i < c->count(); ++i)
+                if (breite(c, c->itemText(i)) > breite(c, text))
+                    text = c->itemText(i);
+        // The box draws its entry in the style's edit field, a pixel in from either side; the
+        // frame and the arrow take more than the arrow's width alone.
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = c->isEditable();
+        option.frame = c->hasFrame();
+        const int feld
+            = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width();
+        if (!text.isEmpty() && breite(c, text) > feld - 2 + spiel)
             melden(text);
     } else if (auto* t = qobject_cast<QTabBar*>(w)) {
         // A tab too narrow for its text, or lying wholly or partly beyond the bar (the bar
@@ -115,8 +133,10 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
             if (const QString text = angezeigt(t->tabText(i)); t->isTabVisible(i)
                 && (breite(t, text) + 8 > t->tabRect(i).width() || !t->rect().contains(t->tabRect(i))))
                 melden(text);
-    } else if (QString::fromLatin1(w->metaObject()->className()).endsWith(QLatin1String("TextBox"))
-        && !w->property("MultiLine").toBool()) {
+    } else if (const QString klasse = QString::fromLatin1(w->metaObject()->className());
+               klasse.endsWith(QLatin1String("TextBox"))
+               // A rich text box wraps its lines and scrolls, as a multi-line text box does.
+               && !klasse.endsWith(QLatin1String("RichTextBox")) && !w->property("MultiLine").toBool()) {
         const QString text = w->property("Text").toString();
         if (!text.isEmpty() && breite(w, text) + 6 > w->width() + spiel)
             melden(text);
@@ -162,6 +182,43 @@ void verdeckteSeitenAnordnen(QWidget* fenster)
     }
 }
 
+/// Where the controls of a window must lie to be reached: the central widget of a main window
+/// (which a scrolled form makes as large as its controls), else the window itself.
+QWidget* reichweite(QWidget* fenster)
+{
+    auto* haupt = qobject_cast<QMainWindow*>(fenster);
+    return haupt && haupt->centralWidget() ? haupt->centralWidget() : fenster;
+}
+
+/// A control of the program (not a part Qt builds into a control, nor a widget inside a view
+/// that scrolls itself, nor a shape adorning the form) placed partly or wholly outside the
+/// reachable area: the user can
+/// neither see it whole nor scroll to it. A control inside one that is reported already is not
+/// reported again.
+void lagePrüfen(QWidget* w, QWidget* feld, QList<const QWidget*>& gemeldet, QStringList& befund)
+{
+    constexpr int spiel = 1; // a pixel of rounding from twips
+    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || w->size().isEmpty()
+        || qobject_cast<Shape*>(w))
+        return;
+    QPoint ort(0, 0);
+    for (const QWidget* v = w; v != feld; v = v->parentWidget()) {
+        if (!v || v->isWindow() || qobject_cast<const QAbstractScrollArea*>(v->parentWidget())
+            || std::find(gemeldet.cbegin(), gemeldet.cend(), v) != gemeldet.cend())
+            return;
+        // A page of a tab control lies where the page shown lies, and is as large; the size of
+        // a page not shown yet means nothing.
+        const auto* stapel = qobject_cast<const QStackedWidget*>(v->parentWidget());
+        if (stapel && v == w)
+            return;
+        ort += stapel && stapel->currentWidget() ? stapel->currentWidget()->pos() : v->pos();
+    }
+    if (feld->rect().adjusted(-spiel, -spiel, spiel, spiel).contains(QRect(ort, w->size())))
+        return;
+    gemeldet << w;
+    befund << QStringLiteral("außerhalb des Fensters: ") + name(w);
+}
+
 } // namespace
 
 QStringList FensterPrüfen(QWidget* fenster)
@@ -173,11 +230,16 @@ QStringList FensterPrüfen(QWidget* fenster)
         s && fenster->isVisible() && !s->availableGeometry().contains(fenster->frameGeometry()))
         befund << QStringLiteral("außerhalb des Bildschirms: ") + name(fenster);
     verdeckteSeitenAnordnen(fenster);
+    QWidget* feld = reichweite(fenster);
+    QList<const QWidget*> gemeldet;
+    // Parents come before their children, so that a frame cut off is named without its controls.
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (w->isWindow() || !sichtbar(w, fenster))
             continue;
         textPrüfen(w, fenster, befund);
         beschriftungPrüfen(w, fenster, befund);
+        if (feld->isAncestorOf(w))
+            lagePrüfen(w, feld, gemeldet, befund);
     }
     return befund;
 }
@@ -235,6 +297,16 @@ void BildschirmfotoVormerken(Form*)
             datei.toLocal8Bit().constData());
         // The screen as the user sees it, and what a look at the window finds.
         BildschirmBild().save(QDir(ordner).filePath(programm + QStringLiteral("-bildschirm.png")));
+        // A form larger than its window also as it is scrolled to its far end (<program>-gerollt.png).
+        if (InhaltRollen* rollen = haupt ? haupt->rollen() : nullptr;
+            rollen && rollen->senkrecht() && (rollen->senkrecht()->isVisible() || rollen->waagerecht()->isVisible())) {
+            const QPoint vorher = rollen->versatz();
+            rollen->senkrecht()->setValue(rollen->senkrecht()->maximum());
+            rollen->waagerecht()->setValue(rollen->waagerecht()->maximum());
+            haupt->grab().save(QDir(ordner).filePath(programm + QStringLiteral("-gerollt.png")));
+            rollen->senkrecht()->setValue(vorher.y());
+            rollen->waagerecht()->setValue(vorher.x());
+        }
         for (const QString& zeile : FensterPrüfen(haupt))
             std::printf("%s: %s\n", programm.toLocal8Bit().constData(), zeile.toLocal8Bit().constData());
         std::fflush(stdout);

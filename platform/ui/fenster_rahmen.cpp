@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/fenster_rahmen.h"
 
+#include "platform/ui/inhalt_rollen.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -85,10 +87,19 @@ void FensterAufBildschirm(QWidget* fenster)
         rahmen.bottom() - innen.bottom());
     const QSize platz(
         bereich.width() - ränder.left() - ränder.right(), bereich.height() - ränder.top() - ränder.bottom());
-    const QSize größe(std::max(fenster->minimumWidth(), std::min(innen.width(), platz.width())),
+    QSize größe(std::max(fenster->minimumWidth(), std::min(innen.width(), platz.width())),
         std::max(fenster->minimumHeight(), std::min(innen.height(), platz.height())));
-    if (größe != innen.size())
-        fenster->resize(größe);
+    // Made lower, a form scrolls its controls: wider by its vertical scroll bar where the screen
+    // has room, so that the bar covers none of them and no horizontal bar is needed.
+    auto* rollen = fenster->findChild<InhaltRollen*>(QString(), Qt::FindDirectChildrenOnly);
+    if (rollen && größe.height() < innen.height())
+        größe.setWidth(std::max(größe.width(), std::min(platz.width(), rollen->breiteOhneWaagerecht(größe.height()))));
+    if (größe != innen.size()) {
+        if (rollen)
+            rollen->einpassen(größe);
+        else
+            fenster->resize(größe);
+    }
     const int breite = größe.width() + ränder.left() + ränder.right();
     const int höhe = größe.height() + ränder.top() + ränder.bottom();
     // Too large even so: its top left corner (the title bar) stays on the screen.

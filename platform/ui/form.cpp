@@ -8,6 +8,7 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/inhalt_rollen.h"
 #include "platform/ui/key_codes.h"
 
 #include <QApplication>
@@ -80,6 +81,8 @@ void Form::runLoad()
         return;
     m_loaded = true;
     detail::registerForm(this);
+    if (!m_rollen)
+        m_rollen = new InhaltRollen(this);
     ComboBox::stileAnwenden(this);
     platform::os::StartHeapAuffüllen();
     runEvent([this] { Form_Load(); });
@@ -254,6 +257,13 @@ bool Form::formEreignis(QEvent* e)
         m_escape->setEnabled(abbrechen);
         break;
     }
+    case QEvent::LayoutRequest: {
+        // The window's layout has put the central widget back into the window's area.
+        const bool ergebnis = ControlBase<QMainWindow>::event(e);
+        if (m_rollen)
+            m_rollen->anpassen();
+        return ergebnis;
+    }
     default:
         break;
     }
@@ -309,6 +319,9 @@ void Form::resizeEvent(QResizeEvent* e)
     ControlBase<QMainWindow>::resizeEvent(e);
     if (m_loaded)
         runEvent([this] { Form_Resize(); });
+    // After the program's own arranging, which sees the central widget as large as the window.
+    if (m_rollen)
+        m_rollen->fensterGeändert(*e);
 }
 
 void Form::showEvent(QShowEvent* e)
@@ -317,6 +330,8 @@ void Form::showEvent(QShowEvent* e)
     // A label whose fields the program hides goes with them, on every form.
     BeschriftungenFolgenFeldern(this);
     ControlBase<QMainWindow>::showEvent(e);
+    if (m_rollen)
+        m_rollen->anpassen();
 }
 
 } // namespace platform::ui

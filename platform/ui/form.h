@@ -13,6 +13,7 @@ namespace platform::ui
 {
 
 class CommandButton;
+class InhaltRollen;
 
 /// Why a form is being unloaded (`UnloadMode` of QueryUnload).
 namespace UnloadMode
@@ -57,6 +58,8 @@ public:
     int TextHeight(const QString& text) const;
     /// The control that has the focus, or nullptr.
     QWidget* ActiveControl() const;
+    /// Scrolls the controls while the window is smaller than they need (see InhaltRollen).
+    InhaltRollen* rollen() const { return m_rollen; }
 
     // Key preview entry points for the controls (see installKeyBridge).
     void previewKeyDown(int& keyCode, int shift);
@@ -105,6 +108,7 @@ private:
     QShortcut* m_enter = nullptr;
     QShortcut* m_keypadEnter = nullptr;
     QShortcut* m_escape = nullptr;
+    InhaltRollen* m_rollen = nullptr;
 };
 
 } // namespace platform::ui

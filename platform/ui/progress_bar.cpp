@@ -21,4 +21,19 @@ void ProgressBar::setValue(int value)
     QProgressBar::setValue(value);
 }
 
+void ProgressBar::WertVormerken(int value)
+{
+    if (value < minimum() || value > maximum())
+        throw controlError(InvalidPropertyValue);
+    // The bar draws itself at once only while its updates are on; switched on again, it asks
+    // for the paint of its own area.
+    if (!updatesEnabled()) {
+        QProgressBar::setValue(value);
+        return;
+    }
+    setUpdatesEnabled(false);
+    QProgressBar::setValue(value);
+    setUpdatesEnabled(true);
+}
+
 } // namespace platform::ui

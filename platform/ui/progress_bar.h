@@ -27,6 +27,10 @@ public:
     void setMax(int max) { setMaximum(max); }
     int Value() const { return value(); }
     void setValue(int value);
+    /// Sets the value as `setValue` does, but the bar is drawn with the window's next paint:
+    /// `setValue` draws it at once, and with it everything else the window has to draw (the
+    /// rows of a list being filled, at every step). For work that lets the event loop in.
+    void WertVormerken(int value);
 };
 
 } // namespace platform::ui

@@ -3,6 +3,7 @@
 
 #include "platform/ui/control_error.h"
 #include "platform/ui/events.h"
+#include "platform/ui/inhalt_rollen.h"
 
 #include <QDateTime>
 #include <QMouseEvent>
@@ -252,13 +253,14 @@ void StatusBar::followParent()
     if (m_align == 0 || !parentWidget())
         return;
     const int h = std::max(height(), minimumHeight());
-    const QRect area = parentWidget()->rect();
-    setGeometry(0, m_align == 2 ? area.height() - h : 0, area.width(), h);
+    // The part of the container seen: a scrolled form keeps its bars at the window's edges.
+    const QRect area = SichtbarerBereich(parentWidget());
+    setGeometry(area.x(), m_align == 2 ? area.bottom() + 1 - h : area.y(), area.width(), h);
 }
 
 bool StatusBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || SichtbarerBereichGeändert(event)))
         followParent();
     return QWidget::eventFilter(watched, event);
 }

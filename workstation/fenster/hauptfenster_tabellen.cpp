@@ -9,7 +9,10 @@ namespace
 using A = Anfangs;
 constexpr int K = Knopfziel::Keins;
 
-// Positions 1 to 38 are the same in both data toolbars (only the tooltip of 8 differs).
+// Positions 1 to 38 are the same in both data toolbars (only the tooltip of 8 differs). The
+// programs known by their file names (traffic_desk, file_statistics, dispatch_statistics,
+// object_export) are offered under their German names, here, in the menu and in the vertical
+// window alike.
 std::vector<Leistenknopf> gemeinsam(bool datenLeiste)
 {
     // clang-format off
@@ -40,10 +43,10 @@ std::vector<Leistenknopf> gemeinsam(bool datenLeiste)
         {23, "Serverstatus anzeigen", 17, A::Sichtbar, 17},
         {24, "Versendeprotokoll", 64, A::Sichtbar, 130},
         {25, "Kostenmanagement", 66, A::Sichtbar, 155},
-        {26, "traffic_desk", 62, A::Sichtbar, 153},
-        {27, "file_statistics", 67, A::Sichtbar, 163},
+        {26, "Leitstand", 62, A::Sichtbar, 153},
+        {27, "Datei Statistik", 67, A::Sichtbar, 163},
         {28, "Negativliste", 70, A::Sichtbar, 173},
-        {29, "dispatch_statistics", 71, A::Sichtbar, 158},
+        {29, "Versandstatistik", 71, A::Sichtbar, 158},
         {30, "Versandliste", 72, A::Sichtbar, 157},
         {31, "Systemstatus", 74, A::NachAMD, 215},
         {32, "", 0, A::Trenner, K},
@@ -51,7 +54,7 @@ std::vector<Leistenknopf> gemeinsam(bool datenLeiste)
         {34, "Dokumentation verwalten", 19, A::Sichtbar, 19},
         {35, "Objekte drucken", 20, A::Sichtbar, 20},
         {36, "Objekte importieren", 22, A::Sichtbar, 21},
-        {37, "object_export", 21, A::Sichtbar, 22},
+        {37, "Objekte exportieren", 21, A::Sichtbar, 22},
         {38, "VdAK Kostenträgerdatei importieren", 23, A::Sichtbar, 23},
     };
     // clang-format on
@@ -159,7 +162,7 @@ const std::vector<Menüeintrag>& programmMenü()
         {"mnuDialogeProtokoll", "", "&Protokoll", 16},
         {"mnuDialogeServerstatus", "", "Se&rverstatus", 17},
         {"mnuDialogeAmbulantStattStationaer", "", "AmbulantStattStation&är", 46},
-        {"mnuDialogeTrafficDesk", "", "&traffic_desk", 153},
+        {"mnuDialogeTrafficDesk", "", "&Leitstand", 153},
         {"mnuDialogeArchiv", "", "&Archiv", 18, false, true},
         {"mnuDialogeDokumentation", "", "&Dokumentation", 19},
         {"mnuDialogeObjekte", "", "&Objekte", 0},
@@ -268,10 +271,10 @@ const std::vector<ClientEintrag>& clientEinträge()
         {20, 'D', "Objekte Drucken", 20, L({"Objekte drucken"})},
         {21, 'D', "Dokumente", 19, L({"Dokumentation"})},
         {22, 'D', "Archivierung", 18, L({"Archiv"})},
-        {23, 'D', "traffic_desk", 153, L({"traffic_desk"})},
+        {23, 'D', "Leitstand", 153, L({"traffic_desk"})},
         {24, 'D', "ambulant statt stationär", 46, L({"outpatient_instead_inpatient"})},
         {25, 'D', "VDAK Kostenträger Datei", 23, L({"VDAK KOSTENTRÄGERDATEI EINLESEN"})},
-        {26, 'D', "object_export", 22, L({"object_export"})},
+        {26, 'D', "Objekte exportieren", 22, L({"object_export"})},
         {27, 'D', "Objekte importieren", 21, L({"Objekte importieren"})},
         {45, 'K', "Nummernkreis", 45, L({"Nummernkreis"})},
         {46, 'D', "Hilfe", 0, {}},
@@ -303,7 +306,7 @@ const std::vector<ClientEintrag>& clientEinträge()
         {72, 'K', "Schlüsselverzeichnis", 169, L({"Schlüsselverzeichnis"})},
         {73, 'D', "Dateitransfer", 172, L({"DateiTransfer"})},
         {74, 'D', "Negativliste", 173, L({"negative_list"})},
-        {75, 'D', "dispatch_statistics", 158, L({"dispatch_statistics"})},
+        {75, 'D', "Versandstatistik", 158, L({"dispatch_statistics"})},
         {76, 'D', "Versandliste", 157, L({"Versandliste"})},
         {77, 'D', "Systemstatus", 215, L({"AMD"})},
     };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/benutzer/benutzer_regeln.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/coerce.h"
@@ -150,13 +151,7 @@ Variant GültigkeitSchreiben(int eintrag, qint32 tage, const QDateTime& jetzt)
 
 Variant HinweisZeilen(const QString& text)
 {
-    QStringList zeilen = text.split(QStringLiteral("\r\n"));
-    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
-        zeilen.removeLast();
-    SafeArray a(0, qint32(zeilen.size()));
-    for (qsizetype i = 0; i < zeilen.size(); ++i)
-        a(qint32(i + 1)) = Variant(zeilen[i]);
-    return a;
+    return feldwert::textZeilen(text);
 }
 
 QString HinweisText(const Variant& zeilen)

@@ -7,6 +7,7 @@
 #include "dialogs/administration/benutzer/benutzer_regeln.h"
 #include "dialogs/administration/benutzer/frm_dialog_p.h"
 #include "dialogs/shared/programmbasis/eintrag_suche.h"
+#include "dialogs/shared/programmbasis/historie.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -453,12 +454,8 @@ void frmDialog::setAppIni(const Variant& wert)
 
 void frmDialog::historieErgänzen(const QString& eintrag)
 {
-    if (eintrag.trimmed().isEmpty())
+    if (!programmbasis::HistorieAufnehmen(m_historie, eintrag))
         return;
-    m_historie.removeAll(eintrag);
-    m_historie << eintrag;
-    while (m_historie.size() > 30)
-        m_historie.removeFirst();
     historieAnzeigen();
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/administration/dauerauftrag/dauerauftrag.h"
 #include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -87,12 +88,7 @@ void frmDialog::verbinden()
         V::AktionNachSchlüssel(knopf->Key());
     });
     connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
-    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
-    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
-    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
-    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
-    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
-    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
+    programmbasis::objektMenüVerbinden(this, ui.get());
     connect(ui->mnuEinstellungSpeichern, &QAction::triggered, this, [this](bool an) { m_einstellungSpeichern = an; });
     connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogVerlassen(); });
     connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });

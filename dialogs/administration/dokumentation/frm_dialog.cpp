@@ -11,6 +11,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/einstellungen.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -201,11 +202,7 @@ void frmDialog::ObjektInitialisieren()
     if (Zielordner().isEmpty())
         setZielordner(QCoreApplication::applicationDirPath());
 
-    qint32 vorgabe = 0;
-    try {
-        vorgabe = qint32(platform::automation::toLong(
-            platform::automation::getProperty(D::Sitzung, QStringLiteral("DefaultGesetzesvorlage"))));
-    } catch (const platform::automation::AutomationError&) { }
+    qint32 vorgabe = D::StandardGesetzesvorlageNummer();
     ui->cmbGesetzesbereich->Clear();
     m_gesetze.clear();
     int gewählt = 0;

@@ -7,6 +7,7 @@
 #include "platform/automation/safe_array.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include <algorithm>
 #include <vector>
@@ -62,6 +63,17 @@ std::vector<Variant> einträge(const Variant& liste)
     for (qint32 i = std::max(a.lowerBound(), 1); i <= a.upperBound(); ++i)
         e.push_back(a.at(i));
     return e;
+}
+
+Variant textZeilen(const QString& text)
+{
+    QStringList zeilen = text.split(QStringLiteral("\r\n"));
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
+        zeilen.removeLast();
+    platform::automation::SafeArray a(0, qint32(zeilen.size()));
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        a(qint32(i + 1)) = Variant(zeilen[i]);
+    return a;
 }
 
 Variant felder(std::initializer_list<const char*> namen)

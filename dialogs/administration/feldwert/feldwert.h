@@ -31,6 +31,10 @@ QString zeitText(const platform::automation::Variant& v);
 /// The elements 1 … n of a one-dimensional answer array; none for anything else.
 std::vector<platform::automation::Variant> einträge(const platform::automation::Variant& liste);
 
+/// The lines of a text (split at CR LF, a final empty line dropped) as the server keeps a
+/// note: element 0 Empty, the lines from 1.
+platform::automation::Variant textZeilen(const QString& text);
+
 /// The field list of a record-set read: Missing in slot 0, then the names.
 platform::automation::Variant felder(std::initializer_list<const char*> namen);
 

@@ -34,7 +34,7 @@ public:
     explicit frmDruckenListe(QWidget* parent = nullptr);
     ~frmDruckenListe() override;
 
-    QString msObjekt() const override { return QStringLiteral("object_export"); }
+    QString msObjekt() const override { return QStringLiteral("Export"); }
     QString msDialogName() const override { return QStringLiteral("Export/Druck"); }
     bool ObjektNichtSpeichernMeldung() override { return false; }
     void comKennung_Click() override { }

@@ -5,6 +5,7 @@
 #include "dialogs/administration/objekt_transfer/import_lauf.h"
 #include "dialogs/administration/objekt_transfer/transfer_datei.h"
 #include "dialogs/partners/common/frm_datei_suchen.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/datei_ausgabe.h"
 #include "framework/base/debug.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
@@ -166,12 +167,8 @@ void frmDialog::Form_Load()
     framework::dialog::kalVORITesVorgabe::HauptFormSetzen(this);
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Objekte importieren.htm"));
     try {
-        if (!D::DialogEröffnen(msDialogName(), QStringLiteral("Objekte importieren"), *this)) {
-            QCoreApplication::exit(0);
+        if (!programmbasis::DialogMitSitzungEröffnen(msDialogName(), QStringLiteral("Objekte importieren"), *this))
             return;
-        }
-        if (!D::Sitzung)
-            throw AutomationError(-90000, QStringLiteral("Die lokale Sitzung ist nicht verfügbar."));
         D::LogoLeisteAnordnen();
         D::StartAbschließen();
         m_buchhaltung->RevisionenLaden(D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK"));

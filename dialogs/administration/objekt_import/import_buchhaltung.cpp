@@ -2,6 +2,7 @@
 #include "dialogs/administration/objekt_import/import_buchhaltung.h"
 
 #include "dialogs/administration/feldwert/feldwert.h"
+#include "dialogs/administration/objekt_transfer/import_lauf.h"
 #include "dialogs/administration/objekt_transfer/transfer_datei.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/automation_error.h"
@@ -190,16 +191,8 @@ void ImportBuchhaltung::ImportProtokollEintragen(
         Variant(e.gelesen),
         Variant(e.geändert),
         Variant(e.angelegt)};
-    try {
-        o->invoke(QStringLiteral("ImportProtokollSchreiben"), platform::automation::InvokeKind::Method, a);
-        platform::automation::callMethod(o, QStringLiteral("Update"));
-    } catch (const AutomationError&) {
-        try {
-            platform::automation::callMethod(o, QStringLiteral("CancelUpdate"));
-            platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-        } catch (const AutomationError&) { }
-        throw;
-    }
+    objekttransfer::DatensatzSchreiben(
+        o, [&] { o->invoke(QStringLiteral("ImportProtokollSchreiben"), platform::automation::InvokeKind::Method, a); });
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
     m_cache.insert(name, {e.revision.trimmed(), status});
 }

@@ -88,6 +88,20 @@ Inhalt inhaltLesen(const QString& datei, QString& fehler)
 
 } // namespace
 
+void DatensatzSchreiben(const ObjectRef& o, const std::function<void()>& schreiben)
+{
+    try {
+        schreiben();
+        platform::automation::callMethod(o, QStringLiteral("Update"));
+    } catch (const AutomationError&) {
+        try {
+            platform::automation::callMethod(o, QStringLiteral("CancelUpdate"));
+            platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+        } catch (const AutomationError&) { }
+        throw;
+    }
+}
+
 ImportLauf::ImportLauf(Fabrik fabrik)
     : m_fabrik(std::move(fabrik))
 { }
@@ -360,17 +374,10 @@ void ImportLauf::gruppeAbschließen(const QStringList& optionen, double start, d
         SafeArray zeilenListe(0, qint32(a.zeilen.size()) - 1);
         for (qsizetype i = 0; i < a.zeilen.size(); ++i)
             zeilenListe(qint32(i)) = Variant(a.zeilen[i]);
-        try {
+        DatensatzSchreiben(o, [&] {
             platform::automation::callMethod(
                 o, QStringLiteral("Import"), {Variant(zeilenListe), Variant(optionenListe)});
-            platform::automation::callMethod(o, QStringLiteral("Update"));
-        } catch (const AutomationError&) {
-            try {
-                platform::automation::callMethod(o, QStringLiteral("CancelUpdate"));
-                platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-            } catch (const AutomationError&) { }
-            throw;
-        }
+        });
         platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
         protokoll += a.typ + QStringLiteral(" (") + bedingung + QStringLiteral(") abgeschlossen") + CRLF;
     }
@@ -463,16 +470,9 @@ void ImportLauf::objektImportieren(const QStringList& zeilen, const QStringList&
         for (qsizetype i = 0; i < ende; ++i)
             zeilenListe(qint32(i)) = Variant(zeilen[i]);
     }
-    try {
+    DatensatzSchreiben(o, [&] {
         platform::automation::callMethod(o, QStringLiteral("Import"), {Variant(zeilenListe), Variant(optionenListe)});
-        platform::automation::callMethod(o, QStringLiteral("Update"));
-    } catch (const AutomationError&) {
-        try {
-            platform::automation::callMethod(o, QStringLiteral("CancelUpdate"));
-            platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-        } catch (const AutomationError&) { }
-        throw;
-    }
+    });
     ++(neu ? angelegt : geändert);
     // The line numbers the objects by the closing list, as the protocol has always done.
     const qsizetype nummer = m_abschluss.size();

@@ -13,6 +13,11 @@
 namespace objekttransfer
 {
 
+/// Writes the record of `o` that `AddNew` or `Edit` opened: `schreiben` fills it, then `Update`.
+/// When the server refuses either, the change is cancelled and the record set closed before the
+/// error goes on.
+void DatensatzSchreiben(const platform::automation::ObjectRef& o, const std::function<void()>& schreiben);
+
 /// One import run over a transfer file: reads it, follows its includes depth-first, and
 /// creates or overwrites every object through its server class: found by its identification
 /// fields, `AddNew` or `Edit`, the object's lines unchanged to `Import`, `Update`. From a

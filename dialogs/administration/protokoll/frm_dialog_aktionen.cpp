@@ -6,6 +6,7 @@
 #include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/administration/protokoll/frm_dialog.h"
 #include "dialogs/administration/protokoll/frm_dialog_p.h"
+#include "dialogs/shared/list_template/listen_druck.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -291,12 +292,7 @@ void frmDialog::ProtokollDrucken()
     const double links = 100;
     double y = 0;
     auto druckText = [&](const QString& t, double größe, bool fett, bool unterstrichen) {
-        p.setFontSize(größe);
-        p.setFontBold(fett);
-        p.setFontUnderline(unterstrichen);
-        p.setCurrentY(y);
-        p.Print(t);
-        y = p.CurrentY();
+        y = listenvorlage::DruckZeile(p, t, y, größe, fett, unterstrichen);
     };
     bool ersteSeite = true;
     auto seiteBeginnen = [&] {

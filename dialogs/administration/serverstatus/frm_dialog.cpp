@@ -5,6 +5,7 @@
 
 #include "dialogs/administration/serverstatus/serverstatus_logik.h"
 #include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -216,12 +217,8 @@ void frmDialog::Form_Load()
 {
     platform::ui::Hilfe::setHilfeSeiteDialog(QStringLiteral("Dialoge\\Serverstatus anzeigen.htm"));
     try {
-        if (!D::DialogEröffnen(msDialogName(), QString(), *this)) {
-            QCoreApplication::exit(0);
+        if (!programmbasis::DialogMitSitzungEröffnen(msDialogName(), QString(), *this))
             return;
-        }
-        if (!D::Sitzung)
-            throw AutomationError(-90000, QStringLiteral("Die lokale Sitzung ist nicht verfügbar."));
         tickZähler = 0;
         m_clientListe = Variant(SafeArray::of({Variant::null()}));
         if (D::KonfigWert(QStringLiteral("EinrichtungsTyp")).toUpper() == QLatin1String("KL")) {

@@ -139,7 +139,8 @@ QString aktionsText(const QString& code, bool objektServer)
     if (code == QLatin1String("B"))
         return objektServer ? QStringLiteral("Server beenden") : QStringLiteral("Prozeß beenden");
     if (code == QLatin1String("W"))
-        return objektServer ? QStringLiteral("Windows restarten") : QStringLiteral("unbekannte Aktion");
+        // Code W restarts the server's machine.
+        return objektServer ? QStringLiteral("Rechner restarten") : QStringLiteral("unbekannte Aktion");
     if (!objektServer) {
         if (code == QLatin1String("F"))
             return QStringLiteral("Prozeß freigeben");

@@ -6,6 +6,7 @@
 #include "dialogs/administration/feldwert/feldwert.h"
 #include "dialogs/shared/programmbasis/datensatz_fragen.h"
 #include "dialogs/shared/programmbasis/formular_ereignisse.h"
+#include "dialogs/shared/programmbasis/historie.h"
 #include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -420,12 +421,8 @@ void frmDialog::setAppIni(const Variant& wert)
 
 void frmDialog::historieErgänzen(const QString& eintrag)
 {
-    if (eintrag.trimmed().isEmpty())
+    if (!programmbasis::HistorieAufnehmen(m_historie, eintrag))
         return;
-    m_historie.removeAll(eintrag);
-    m_historie << eintrag;
-    while (m_historie.size() > 30)
-        m_historie.removeFirst();
     ui->lstHistorie->Clear();
     for (const QString& e : m_historie)
         ui->lstHistorie->AddItem(e);

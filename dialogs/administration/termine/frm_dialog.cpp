@@ -8,6 +8,7 @@
 #include "dialogs/administration/termine/frm_dauerauftrag.h"
 #include "dialogs/administration/termine/frm_dialog_p.h"
 #include "dialogs/administration/termine/termine_logik.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -99,12 +100,8 @@ void frmDialog::Form_Load()
         = QStringLiteral("Der Dialog Terminanzeige konnte nicht gestartet werden. Bitte überprüfen "
                          "Sie die Konfiguration des Servers bzw. des Clients.");
     try {
-        if (!D::DialogEröffnen(msDialogName(), fehlerText, *this)) {
-            QCoreApplication::exit(0);
+        if (!programmbasis::DialogMitSitzungEröffnen(msDialogName(), fehlerText, *this))
             return;
-        }
-        if (!D::Sitzung)
-            throw AutomationError(-90000, QStringLiteral("Die lokale Sitzung ist nicht verfügbar."));
     } catch (const AutomationError& f) {
         // Without a session nothing on these pages can work: the program ends after the message.
         Meldung(fehlerText + QStringLiteral("\r\nFehler: ") + f.description(), Knöpfe::Kritisch);

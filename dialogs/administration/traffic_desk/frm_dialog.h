@@ -29,7 +29,7 @@ class Image;
 } // namespace platform::ui
 class QAction;
 
-/// The control centre "traffic_desk im Tessaro Server": the file traffic with acceptance offices,
+/// The control centre "Leitstand im Tessaro Server" (program traffic_desk): the file traffic with acceptance offices,
 /// insurer groups, data centres and hospital groups of one procedure, direction and kind of data;
 /// the orders that cut messages off into files, send and fetch them; the file search, the files
 /// with their details, messages and log; file reference numbers, send jobs and resending.

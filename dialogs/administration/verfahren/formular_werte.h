@@ -6,6 +6,8 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ui/text_box.h"
 
+#include <vector>
+
 /// How the procedure form reads the values of its record lists and its fields.
 namespace verfahren::werte
 {
@@ -31,6 +33,17 @@ inline platform::automation::Variant element(const platform::automation::Variant
 inline qint32 anzahl(const platform::automation::Variant& liste)
 {
     return HatEinträge(liste) ? liste.asArray().upperBound() : 0;
+}
+/// The entries as a record list: from element 1, element 0 Empty; the empty list (one Null
+/// element) for none.
+inline platform::automation::Variant liste(const std::vector<platform::automation::Variant>& einträge)
+{
+    if (einträge.empty())
+        return platform::automation::SafeArray::of({platform::automation::Variant::null()});
+    platform::automation::SafeArray a(0, qint32(einträge.size()));
+    for (size_t i = 0; i < einträge.size(); ++i)
+        a(qint32(i + 1)) = einträge[i];
+    return a;
 }
 /// The number a field holds; 0 for an empty field or a text that is no number.
 inline qint32 eingabe(const platform::ui::TextBox* t)

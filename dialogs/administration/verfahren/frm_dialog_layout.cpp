@@ -17,6 +17,7 @@
 using verfahren::werte::anzahl;
 using verfahren::werte::eingabe;
 using verfahren::werte::element;
+using verfahren::werte::liste;
 using verfahren::werte::text;
 using verfahren::werte::zahl;
 
@@ -28,15 +29,6 @@ const QString kStatisch = QStringLiteral("Statisch");
 const QString kKopf = QStringLiteral("Im Dateikopf");
 const QString kNachricht = QStringLiteral("In der Nachricht");
 
-Variant liste(const std::vector<Variant>& einträge)
-{
-    if (einträge.empty())
-        return SafeArray::of({Variant::null()});
-    SafeArray a(0, qint32(einträge.size()));
-    for (size_t i = 0; i < einträge.size(); ++i)
-        a(qint32(i + 1)) = einträge[i];
-    return a;
-}
 void gridLeeren(platform::ui::Grid* g)
 {
     g->setRows(2);

@@ -242,12 +242,7 @@ Variant frmDialog::dateitypenSchreiben() const
             Variant(g->TextMatrix(r, 4) == QLatin1String("Wahr")),
             Variant(g->TextMatrix(r, 5) == QLatin1String("Wahr"))}));
     }
-    if (einträge.empty())
-        return SafeArray::of({Variant::null()});
-    SafeArray a(0, qint32(einträge.size()));
-    for (size_t i = 0; i < einträge.size(); ++i)
-        a(qint32(i + 1)) = einträge[i];
-    return a;
+    return verfahren::werte::liste(einträge);
 }
 
 void frmDialog::dateitypÜbernehmen()

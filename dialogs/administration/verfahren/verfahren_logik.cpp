@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/verfahren/verfahren_logik.h"
 
+#include "dialogs/administration/feldwert/feldwert.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 
@@ -207,16 +208,7 @@ QString HinweisAlsText(const Variant& zeilen)
 
 Variant HinweisAlsZeilen(const QString& text)
 {
-    QStringList zeilen;
-    if (!text.trimmed().isEmpty()) {
-        zeilen = text.split(QStringLiteral("\r\n"));
-        if (!zeilen.isEmpty() && zeilen.last().isEmpty())
-            zeilen.removeLast();
-    }
-    SafeArray a(0, qint32(zeilen.size()));
-    for (qsizetype i = 0; i < zeilen.size(); ++i)
-        a(qint32(i + 1)) = Variant(zeilen[i]);
-    return a;
+    return feldwert::textZeilen(text.trimmed().isEmpty() ? QString() : text);
 }
 
 bool HatEinträge(const Variant& liste)

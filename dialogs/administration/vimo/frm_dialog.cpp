@@ -10,6 +10,7 @@
 #include "dialogs/administration/vimo/frm_vimo_regeln.h"
 #include "dialogs/administration/vimo/server_quelle.h"
 #include "dialogs/administration/vimo/status_ansicht.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/debug.h"
 #include "framework/base/schluessel.h"
 #include "framework/dialog/dialog_start.h"
@@ -404,12 +405,8 @@ void frmDialog::Form_Load()
     ui->mnuWartung->menuAction()->setVisible(false);
     QString schritt = QStringLiteral("Mandanten_Bestimmen");
     try {
-        if (!D::DialogEröffnen(msDialogName(), QString(), *this)) {
-            QCoreApplication::exit(0);
+        if (!programmbasis::DialogMitSitzungEröffnen(msDialogName(), QString(), *this))
             return;
-        }
-        if (!D::Sitzung)
-            throw AutomationError(-90000, QStringLiteral("Die lokale Sitzung ist nicht verfügbar."));
         auto sitzung
             = [](const char* name) { return platform::automation::getProperty(D::Sitzung, QString::fromUtf8(name)); };
         mbWartung = text(sitzung("BenutzerKennung")).toUpper() == QLatin1String("WARTUNG");

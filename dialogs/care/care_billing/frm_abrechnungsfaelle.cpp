@@ -7,6 +7,7 @@
 
 #include "dialogs/care/care_billing/abrechnungs_modell.h"
 #include "dialogs/care/care_billing/frm_dialog.h"
+#include "dialogs/shared/nachricht_dienste/betrag_eingabe.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -153,14 +154,7 @@ void frmAbrechnungsfälle::verbinden()
     // Amount boxes: a decimal comma, two decimals on leaving.
     for (TextBox* t :
         {ui->txtIAF_0, ui->txtIAF_1, ui->txtIAF_2, ui->txtIAF_3, ui->txtELS_1, ui->txtHIL_1, ui->txtHIL_2}) {
-        connect(t, &TextBox::KeyPress, this, [t](int& taste) {
-            if (taste != '.' && taste != ',')
-                return;
-            if (t->Text().contains(QLatin1Char(',')))
-                taste = 0;
-            else
-                taste = ',';
-        });
+        connect(t, &TextBox::KeyPress, this, [t](int& taste) { nachricht_dienste::BetragTaste(t, taste); });
         connect(t, &TextBox::LostFocus, this, [t] {
             if (!t->Text().trimmed().isEmpty())
                 t->setText(D::BetragFormatieren(t->Text()));

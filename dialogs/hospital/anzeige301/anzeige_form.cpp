@@ -28,6 +28,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
@@ -640,14 +641,26 @@ void Anzeigeform::FormularSperren(bool gesperrt)
         felder << QStringLiteral("txtNameVersicherter") << QStringLiteral("txtVornameVersicherter")
                << QStringLiteral("txtStrasse") << QStringLiteral("txtGeschlecht");
     felder << GesperrteFelder();
+    // Each field and the 32 elements it may have as a control array, found in one search: most
+    // of the names are missing on a given form, and each missing name cost a walk of the form.
+    constexpr int elemente = 32;
+    QStringList namen;
+    namen.reserve(felder.size() * (elemente + 1));
     for (const QString& n : felder) {
-        if (auto* t = steuer<TextBox>(n)) {
+        namen << n;
+        for (int i = 0; i < elemente; ++i)
+            namen << platform::ui::arrayElementName(n, i);
+    }
+    const QObjectList gefunden = platform::ui::findControls(this, namen);
+    for (qsizetype f = 0; f < felder.size(); ++f) {
+        const qsizetype erstes = f * (elemente + 1);
+        if (auto* t = qobject_cast<TextBox*>(gefunden.at(erstes))) {
             t->setLocked(gesperrt);
             continue;
         }
         // A control array: every element.
-        for (int i = 0; i < 32; ++i)
-            if (auto* t = steuer<TextBox>(n, i))
+        for (int i = 0; i < elemente; ++i)
+            if (auto* t = qobject_cast<TextBox*>(gefunden.at(erstes + 1 + i)))
                 t->setLocked(gesperrt);
     }
     for (const QString& n : OffeneKnöpfe())

@@ -219,19 +219,12 @@ void frmDialog::ObjektInitialisieren()
     m_notizen = Variant();
     m_zusatz.clear();
     D::GridInitialisieren(ui->grdNachrichten,
-        {QStringLiteral("Nr."),
+        QStringList {QStringLiteral("Nr."),
             D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK")
                 ? QStringLiteral("Krankenhaus")
                 : QStringLiteral("Kostenträger"),
-            QStringLiteral("Sammelbelegnummer"),
-            QStringLiteral("Typ"),
-            QStringLiteral("LfdNr"),
-            QStringLiteral("VKZ"),
-            QStringLiteral("Status"),
-            QStringLiteral("Test"),
-            QStringLiteral("Von"),
-            QStringLiteral("Nach"),
-            QStringLiteral("  Info")},
+            QStringLiteral("Sammelbelegnummer")}
+            + listenvorlage::NachrichtenSpalten(),
         1);
     ui->txtFehlerZeile->setText(QString());
     ui->txtRechnungsnummern->setText(QString());

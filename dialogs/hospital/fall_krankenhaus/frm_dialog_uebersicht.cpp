@@ -7,6 +7,7 @@
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenhaus/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenhaus/markierungs_leiste.h"
+#include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -177,18 +178,11 @@ void frmDialog::übersichtVerbinden()
 void frmDialog::NachrichtenKopfSetzen()
 {
     platform::ui::Grid* g = ui->grdNachrichten;
-    const QStringList kopf {QStringLiteral("Nr"),
-        QStringLiteral("Nr."),
-        bKassenSicht ? QStringLiteral("Krankenhaus") : QStringLiteral("Kostenträger"),
-        QStringLiteral("angelegt/verändert"),
-        QStringLiteral("Typ"),
-        QStringLiteral("LfdNr"),
-        QStringLiteral("VKZ"),
-        QStringLiteral("Status"),
-        QStringLiteral("Test"),
-        QStringLiteral("Von"),
-        QStringLiteral("Nach"),
-        QStringLiteral("  Info")};
+    const QStringList kopf = QStringList {QStringLiteral("Nr"),
+                                 QStringLiteral("Nr."),
+                                 bKassenSicht ? QStringLiteral("Krankenhaus") : QStringLiteral("Kostenträger"),
+                                 QStringLiteral("angelegt/verändert")}
+        + listenvorlage::NachrichtenSpalten();
     g->setRows(2);
     g->setCols(int(kopf.size()));
     g->setFixedRows(1);

@@ -8,6 +8,7 @@
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
+#include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -93,12 +94,7 @@ void frmDialog::verbinden()
         if (ui->comFallNrKH->ListCount() == 0)
             ComFallNrKHFüllen();
     });
-    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
-    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
-    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
-    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
-    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
-    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
+    programmbasis::objektMenüVerbinden(this, ui.get());
     connect(ui->mnuBeenden, &QAction::triggered, this, [] { V::DialogSchließen(); });
     connect(ui->mnuFelderLöschen, &QAction::triggered, this, [] { V::FelderLeeren(); });
     connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, this, [] { V::ÄnderungenVerwerfen(); });

@@ -7,6 +7,7 @@
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog.h"
 #include "dialogs/hospital/fall_krankenkasse/frm_dialog_p.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
+#include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -382,17 +383,7 @@ void frmDialog::grdNachrichten_Click()
     if (!gbBereit)
         return;
     platform::ui::Grid* g = ui->grdNachrichten;
-    D::GridInitialisieren(ui->grdDateien,
-        {QStringLiteral("Nr"),
-            QStringLiteral("DateiNr."),
-            QStringLiteral("Dateiname"),
-            QStringLiteral("Richtung"),
-            QStringLiteral("Status"),
-            QStringLiteral("Übertragung"),
-            QStringLiteral("ReferenzNr"),
-            QStringLiteral("Absender."),
-            QStringLiteral("Empfänger"),
-            QStringLiteral("Datei Typ")});
+    D::GridInitialisieren(ui->grdDateien, QStringList {QStringLiteral("Nr")} + listenvorlage::DateiSpalten());
     const int spalte = g->Col();
     if (obergrenze(gvDateienJeZeile) < 1)
         return;

@@ -38,7 +38,8 @@ public:
     explicit frmDialog(QWidget* parent = nullptr);
     ~frmDialog() override;
 
-    QString msObjekt() const override { return QStringLiteral("outpatient_instead_inpatient Liste"); }
+    // The program's German name, as the workstation lists it, not its file name.
+    QString msObjekt() const override { return QStringLiteral("Liste ambulant statt stationär"); }
     QString msDialogName() const override { return QStringLiteral("outpatient_instead_inpatient Liste pflegen"); }
     void ObjektReloadReferenzen() override;
     void KeinObjektMeldung() override;

@@ -290,19 +290,12 @@ void frmDialog::ObjektInitialisieren()
     m_notizen = Variant();
     m_zusatz.clear();
     D::GridInitialisieren(ui->grdNachrichten,
-        {QStringLiteral("Nr."),
+        QStringList {QStringLiteral("Nr."),
             D::KonfigWert(QStringLiteral("NutzerBereich")).toUpper() == QLatin1String("KK")
                 ? QStringLiteral("Krankenhaus")
                 : QStringLiteral("Kostenträger"),
-            QStringLiteral("angelegt/verändert"),
-            QStringLiteral("Typ"),
-            QStringLiteral("LfdNr"),
-            QStringLiteral("VKZ"),
-            QStringLiteral("Status"),
-            QStringLiteral("Test"),
-            QStringLiteral("Von"),
-            QStringLiteral("Nach"),
-            QStringLiteral("  Info")},
+            QStringLiteral("angelegt/verändert")}
+            + listenvorlage::NachrichtenSpalten(),
         1);
     ui->txtFehlerZeile->setText(QString());
     ui->lblZähler->setCaption(QString());

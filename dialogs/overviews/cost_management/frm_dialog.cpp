@@ -365,7 +365,7 @@ void frmDialog::ObjektInitialisieren()
     LeistungserbringerListeFüllen();
 
     // The procedures offered: the default one becomes current, else the first.
-    m_standard = zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
+    m_standard = D::StandardGesetzesvorlageNummer();
     m_angeboten.clear();
     ui->lstGV->Clear();
     for (QAction* a : m_menü) {

@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/cost_management/frm_dialog.h"
+#include "dialogs/shared/list_template/listen_druck.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/mapping.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -165,13 +166,7 @@ void frmDialog::DruckKopfSchreiben(double& y)
 
 void frmDialog::DruckZeileSchreiben(const QString& t, double& y, bool fett, bool unterstrichen, double größe)
 {
-    Printer& p = drucker();
-    p.setFontSize(größe);
-    p.setFontBold(fett);
-    p.setFontUnderline(unterstrichen);
-    p.setCurrentY(y);
-    p.Print(t);
-    y = p.CurrentY();
+    y = listenvorlage::DruckZeile(drucker(), t, y, größe, fett, unterstrichen);
 }
 
 bool frmDialog::GridDrucken()

@@ -5,6 +5,7 @@
 
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
+#include "dialogs/shared/list_template/listen_druck.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "platform/print/printer.h"
 #include "platform/print/printers.h"
@@ -51,20 +52,12 @@ bool frmDialog::ÜbersichtDrucken(const QString& drucker)
         int seite = 0;
         double zeile = 0;
         const auto druckText = [&](const QString& t, double y, bool fett, bool unterstrichen, double größe) {
-            p.setFontSize(größe);
-            p.setFontBold(fett);
-            p.setFontUnderline(unterstrichen);
-            p.setCurrentY(y);
-            p.Print(t);
-            return p.CurrentY();
+            return listenvorlage::DruckZeile(p, t, y, größe, fett, unterstrichen);
         };
         const auto seiteBeginnen = [&] {
             if (++seite > 1)
                 p.NewPage();
-            p.Line(links, oben, rechts, oben);
-            p.Line(links, oben, links, unten);
-            p.Line(links, unten, rechts, unten);
-            p.Line(rechts, unten, rechts, oben);
+            listenvorlage::SeitenRahmen(p, links, oben, rechts, unten);
             const QString s = QStringLiteral("Seite ") + QString::number(seite);
             p.setFontSize(14);
             p.setFontUnderline(true);

@@ -7,6 +7,7 @@
 #include "dialogs/overviews/dispatch_log/frm_dialog.h"
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "dialogs/overviews/dispatch_log/frm_storno.h"
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/datei_ausgabe.h"
 #include "framework/base/windows_pfade.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -79,31 +80,6 @@ framework::segments::SegMap::TypVarianten typVariantenAusTabelle()
         return Variant(SafeArray::of(std::move(v)));
     };
 }
-
-/// The session's transaction; rolled back when it was not committed.
-class Transaktion
-{
-public:
-    Transaktion() { platform::automation::callMethod(D::Sitzung, QStringLiteral("BeginTrans")); }
-    ~Transaktion()
-    {
-        if (!m_offen)
-            return;
-        try {
-            platform::automation::callMethod(D::Sitzung, QStringLiteral("RollbackTrans"));
-        } catch (const AutomationError&) {
-            // the server ended the transaction already
-        }
-    }
-    void bestätigen()
-    {
-        platform::automation::callMethod(D::Sitzung, QStringLiteral("CommitTrans"));
-        m_offen = false;
-    }
-
-private:
-    bool m_offen = true;
-};
 
 } // namespace
 
@@ -505,7 +481,7 @@ void Storno::eigenerLauf()
             };
 
             // Mended: a credit note and its final invoice are written together or not at all.
-            Transaktion t;
+            programmbasis::Transaktion t;
             qint32 gutschrift = 0;
             storno::Währung gBetrag = 0, sBetrag = 0;
             if (!nurNeu) {

@@ -365,7 +365,7 @@ void frmDialog::ObjektInitialisieren()
     mnuFehlerKostenträger->setText(m_kk ? QStringLiteral("Fehler von KH") : QStringLiteral("Fehler von Kostenträger"));
     MandantenLaden();
     vorsystemeLaden();
-    m_standardVerfahren = zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
+    m_standardVerfahren = D::StandardGesetzesvorlageNummer();
     txtExportCSV->setText(ExportName(QDate::currentDate()));
 
     for (QAction* a : std::as_const(m_menü)) {

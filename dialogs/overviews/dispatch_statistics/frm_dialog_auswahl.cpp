@@ -235,12 +235,7 @@ QString frmDialog::NachrichtenNeuPrüfen()
         }
         frmPrüfung->beenden();
     }
-    QString t = QStringLiteral("Es wurden ") + QString::number(geprüft)
-        + QStringLiteral(" Nachrichten geprüft. Davon waren ") + QString::number(ok) + QStringLiteral(" ok und ")
-        + QString::number(fehlerhaft) + QStringLiteral(" fehlerhaft ! ");
-    if (ausgenommen > 0)
-        t += QStringLiteral("\r\n\r\nHinweis: ") + QString::number(ausgenommen)
-            + QStringLiteral(" Nachrichten wurden von der Prüfung ausgenommen!");
+    const QString t = listenvorlage::PrüfErgebnisText(geprüft, ok, fehlerhaft, ausgenommen);
     Meldung(t);
     if (fehlgeschlagen > 0)
         Meldung(QString::number(fehlgeschlagen) + QStringLiteral(" Nachrichten konnten nicht geprüft werden!\r\n")

@@ -11,6 +11,7 @@
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/einstellungen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
@@ -217,7 +218,7 @@ void frmDialog::aufbauen()
 void frmDialog::menüsBauen()
 {
     QMenuBar* leiste = menuBar();
-    QMenu* objekt = leiste->addMenu(QStringLiteral("file_statistics"));
+    QMenu* objekt = leiste->addMenu(QStringLiteral("Datei Statistik"));
     objekt->setObjectName(QStringLiteral("mnuObjekt"));
     mnuEinstellungSpeichern = objekt->addAction(QStringLiteral("Einstellung speichern"));
     mnuEinstellungSpeichern->setObjectName(QStringLiteral("mnuEinstellungSpeichern"));
@@ -403,7 +404,7 @@ void frmDialog::ObjektInitialisieren()
     GruppenLesen();
     txtLückenKP->setText(QString());
     MandantenFüllen();
-    const qint32 standard = zahlVon(D::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
+    const qint32 standard = D::StandardGesetzesvorlageNummer();
     GesetzesvorlageZurücksetzen();
     lstGV->Clear();
     int start = 0;

@@ -7,6 +7,7 @@
 
 #include "dialogs/overviews/files/frm_dialog_p.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
+#include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -72,12 +73,7 @@ void frmDialog::verbinden()
         V::AktionNachSchlüssel(knopf->Key());
     });
     connect(ui->mnuObjektAnlegen, &QAction::triggered, this, [] { V::ModusAnlegenSetzen(); });
-    connect(ui->mnuObjektAnzeigen, &QAction::triggered, this, [] { V::ModusAnzeigenSetzen(); });
-    connect(ui->mnuObjektÄndern, &QAction::triggered, this, [] { V::ModusÄndernSetzen(); });
-    connect(ui->mnuObjektLöschen, &QAction::triggered, this, [] { V::ModusLöschenSetzen(); });
-    connect(ui->mnuObjektDrucken, &QAction::triggered, this, [] { V::ObjektDrucken(); });
-    connect(ui->mnuObjektExportieren, &QAction::triggered, this, [] { V::ObjektExportieren(); });
-    connect(ui->mnuDruckerauswahl, &QAction::triggered, this, [] { V::DruckerAuswahlÖffnen(); });
+    programmbasis::objektMenüVerbinden(this, ui.get());
     connect(ui->mnuXMLValidierung, &QAction::triggered, this, [this] { mnuXMLValidierung_Click(); });
     connect(ui->comKennung, &platform::ui::ComboBox::Click, this, [this] { comKennung_Click(); });
     connect(ui->sstObjekt, &platform::ui::TabControl::Click, this, [this](int vorher) { sstObjekt_Click(vorher); });

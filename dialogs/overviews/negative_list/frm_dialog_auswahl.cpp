@@ -5,6 +5,7 @@
 #include "dialogs/overviews/negative_list/frm_dialog.h"
 #include "dialogs/overviews/negative_list/frm_dialog_p.h"
 #include "dialogs/overviews/shared/pruefung_rahmen.h"
+#include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/base/mapping.h"
@@ -562,12 +563,7 @@ void frmDialog::NeuPrüfen()
         prgFortschritt->setValue(prgFortschritt->Max());
         frmPrüfung->beenden();
     }
-    QString text = QStringLiteral("Es wurden ") + QString::number(geprüft)
-        + QStringLiteral(" Nachrichten geprüft. Davon waren ") + QString::number(ok) + QStringLiteral(" ok und ")
-        + QString::number(fehlerhaft) + QStringLiteral(" fehlerhaft ! ");
-    if (ausgenommen > 0)
-        text += QStringLiteral("\r\n\r\nHinweis: ") + QString::number(ausgenommen)
-            + QStringLiteral(" Nachrichten wurden von der Prüfung ausgenommen!");
+    const QString text = listenvorlage::PrüfErgebnisText(geprüft, ok, fehlerhaft, ausgenommen);
     Meldung(text);
     if (!bericht.isEmpty())
         Meldung(

@@ -3,6 +3,7 @@
 // landscape; rows with a patient and an admission number as case blocks of three lines, the
 // others as table lines in the grid's columns.
 #include "dialogs/overviews/negative_list/frm_dialog.h"
+#include "dialogs/shared/list_template/listen_druck.h"
 #include "platform/print/printers.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/frame.h"
@@ -27,10 +28,7 @@ struct Druckseite
     {
         if (++seite > 1)
             p.NewPage();
-        p.Line(links, oben, rechts, oben);
-        p.Line(links, oben, links, unten);
-        p.Line(links, unten, rechts, unten);
-        p.Line(rechts, unten, rechts, oben);
+        listenvorlage::SeitenRahmen(p, links, oben, rechts, unten);
         const QString text = QStringLiteral("Seite ") + QString::number(seite);
         p.setCurrentX(rechts - 2 * p.TextWidth(text));
         p.setCurrentY(oben + 150);
@@ -40,12 +38,7 @@ struct Druckseite
 
     void textDrucken(const QString& text, double& y, bool fett, bool unterstrichen, double größe)
     {
-        p.setFontSize(größe);
-        p.setFontBold(fett);
-        p.setFontUnderline(unterstrichen);
-        p.setCurrentY(y);
-        p.Print(text);
-        y = p.CurrentY();
+        y = listenvorlage::DruckZeile(p, text, y, größe, fett, unterstrichen);
     }
 
     void kopf(double& y)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/overviews/outbox_view/versandliste_regeln.h"
 
+#include "dialogs/shared/list_template/listen_vorlage.h"
 #include "framework/base/csv_text.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/datum_lesen.h"
@@ -288,13 +289,7 @@ QString ExportName(const QDateTime& zeitpunkt)
 
 QString NeuPrüfenText(qint32 geprüft, qint32 ok, qint32 fehlerhaft, qint32 ausgenommen)
 {
-    QString t = QStringLiteral("Es wurden ") + QString::number(geprüft)
-        + QStringLiteral(" Nachrichten geprüft. Davon waren ") + QString::number(ok) + QStringLiteral(" ok und ")
-        + QString::number(fehlerhaft) + QStringLiteral(" fehlerhaft ! ");
-    if (ausgenommen > 0)
-        t += QStringLiteral("\r\n\r\nHinweis: ") + QString::number(ausgenommen)
-            + QStringLiteral(" Nachrichten wurden von der Prüfung ausgenommen!");
-    return t;
+    return listenvorlage::PrüfErgebnisText(geprüft, ok, fehlerhaft, ausgenommen);
 }
 
 } // namespace versandliste

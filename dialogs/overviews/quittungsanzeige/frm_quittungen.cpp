@@ -2,6 +2,7 @@
 // The receipt search's main form: its controls, the start, the search, the list and the check.
 #include "dialogs/overviews/quittungsanzeige/frm_quittungen.h"
 
+#include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -651,18 +652,11 @@ void frmDialog::gridInitialisieren()
         imgNotizNachrichtNichtVorhanden[size_t(i)]->hide();
     }
     D::GridInitialisieren(grdNachrichten,
-        {QStringLiteral("Nr."),
+        QStringList {QStringLiteral("Nr."),
             D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK") ? QStringLiteral("Krankenhaus")
                                                                                   : QStringLiteral("Kostenträger"),
-            QStringLiteral("angelegt/verändert"),
-            QStringLiteral("Typ"),
-            QStringLiteral("LfdNr"),
-            QStringLiteral("VKZ"),
-            QStringLiteral("Status"),
-            QStringLiteral("Test"),
-            QStringLiteral("Von"),
-            QStringLiteral("Nach"),
-            QStringLiteral("  Info")},
+            QStringLiteral("angelegt/verändert")}
+            + listenvorlage::NachrichtenSpalten(),
         1);
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/partners/common/partner_form.h"
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/common/responder_login.h"
+#include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/debug.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -43,12 +44,7 @@ template <class Form, class U> void BefehleVerbinden(Form* form, U* ui)
     QObject::connect(ui->cmdWartungseintrag, &CommandButton::Click, form, [form] {
         framework::dialog::kalVORITesDialog::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, form->msObjekt());
     });
-    QObject::connect(ui->mnuObjektAnzeigen, &QAction::triggered, form, [] { V::ModusAnzeigenSetzen(); });
-    QObject::connect(ui->mnuObjektÄndern, &QAction::triggered, form, [] { V::ModusÄndernSetzen(); });
-    QObject::connect(ui->mnuObjektLöschen, &QAction::triggered, form, [] { V::ModusLöschenSetzen(); });
-    QObject::connect(ui->mnuDruckerauswahl, &QAction::triggered, form, [] { V::DruckerAuswahlÖffnen(); });
-    QObject::connect(ui->mnuObjektDrucken, &QAction::triggered, form, [] { V::ObjektDrucken(); });
-    QObject::connect(ui->mnuObjektExportieren, &QAction::triggered, form, [] { V::ObjektExportieren(); });
+    programmbasis::objektMenüVerbinden(form, ui);
     QObject::connect(ui->mnuBeenden, &QAction::triggered, form, [] { V::DialogSchließen(); });
     if constexpr (requires { ui->mnuFelderLöschen; })
         QObject::connect(ui->mnuFelderLöschen, &QAction::triggered, form, [] { V::FelderLeeren(); });

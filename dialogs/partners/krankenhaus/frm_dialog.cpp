@@ -16,6 +16,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_info.h"
 #include "framework/dialog/meldung.h"
+#include "framework/dialog/nach_dem_ersten_bild.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
@@ -397,7 +398,22 @@ void frmDialog::statistikVorgaben()
         ui->cmbStatistikDrucken->AddItem(t);
     ui->cmbStatistikDrucken->setListIndex(0);
     cmbStatistikDrucken_Click();
-    // The printer list is asked once per form: each question goes to the print system.
+    // The printer list is asked once per form: each question goes to the print system. The
+    // first loads it, so a form not shown yet asks just after its first paint and keeps the
+    // frame as it is until then.
+    if (!m_druckerGeprüft && !isVisible()) {
+        if (!m_druckerFrage)
+            m_druckerFrage = framework::dialog::NachDemErstenBild(this, [this] {
+                if (!m_druckerGeprüft)
+                    statistikDruckerPrüfen();
+            });
+        return;
+    }
+    statistikDruckerPrüfen();
+}
+
+void frmDialog::statistikDruckerPrüfen()
+{
     if (!m_druckerGeprüft) {
         m_druckerGeprüft = true;
         m_druckerDa = !platform::print::Printers().isEmpty();

@@ -5,6 +5,7 @@
 #include "dialogs/partners/nachrichtenfilter/nachrichtenfilter_dialog.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -105,6 +106,7 @@ private:
     void regelnAuslesen(platform::ui::Grid* grid, std::vector<platform::automation::Variant>& liste) const;
     void qsModuleAufbauen();
     void statistikVorgaben();
+    void statistikDruckerPrüfen();
     qint32 gruppeZumSchreiben(platform::ui::ComboBox* box, qint32 gelesen) const;
     partnerform::ObjektWorte objektWorte() const override;
     QString einstellungsWort() const override;
@@ -117,6 +119,8 @@ private:
     bool m_bereit = false;
     bool m_qsAufgebaut = false;
     bool m_druckerGeprüft = false, m_druckerDa = false;
+    /// The printer question waiting for the form's first paint.
+    QPointer<QObject> m_druckerFrage;
     QString m_mandantenBedingung;
     platform::automation::Variant m_bindungen;
     /// The insurers (IK, name) in the order of `comKostenträger` from entry 1.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace dialogs::partners
 {
@@ -40,6 +41,51 @@ NachrichtenFilterRahmen::NachrichtenFilterRahmen(QWidget* parent)
 }
 
 NachrichtenFilterRahmen::~NachrichtenFilterRahmen() = default;
+
+void NachrichtenFilterRahmen::VorDemErstenLayout(std::function<void()> tun)
+{
+    m_vorbereiten = std::move(tun);
+    // Shown, or to be shown with its page: its layout may be laid out without asking its size.
+    if (isVisible() || (testAttribute(Qt::WA_WState_ExplicitShowHide) && !testAttribute(Qt::WA_WState_Hidden)))
+        vorbereiten();
+}
+
+void NachrichtenFilterRahmen::vorbereiten() const
+{
+    if (m_vorbereiten)
+        std::exchange(m_vorbereiten, {})();
+}
+
+QSize NachrichtenFilterRahmen::sizeHint() const
+{
+    vorbereiten();
+    return QWidget::sizeHint();
+}
+
+QSize NachrichtenFilterRahmen::minimumSizeHint() const
+{
+    vorbereiten();
+    return QWidget::minimumSizeHint();
+}
+
+bool NachrichtenFilterRahmen::hasHeightForWidth() const
+{
+    vorbereiten();
+    return QWidget::hasHeightForWidth();
+}
+
+int NachrichtenFilterRahmen::heightForWidth(int breite) const
+{
+    vorbereiten();
+    return QWidget::heightForWidth(breite);
+}
+
+void NachrichtenFilterRahmen::setVisible(bool visible)
+{
+    if (visible)
+        vorbereiten();
+    QWidget::setVisible(visible);
+}
 
 namespace
 {
@@ -152,6 +198,7 @@ kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(
     QWidget* rahmen, NachrichtenFilterHost* host, QObject* parent)
     : QObject(parent)
     , m_rahmen(rahmen)
+    , m_rahmenWache(rahmen)
     , m_host(host)
     , m_alle(steuerelement<OptionButton>(rahmen, QStringLiteral("optNachrichtenAlle")))
     , m_echt(steuerelement<OptionButton>(rahmen, QStringLiteral("optNachrichtenEcht")))
@@ -172,7 +219,6 @@ kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(
         z.ersteZeile = kArten[std::size_t(t)].ersteZeile;
         z.scrollBar = steuerelement<ScrollBar>(rahmen, QLatin1String(kArten[std::size_t(t)].scrollBar));
         const auto& zeilen = neueTabelle(t);
-        int breite = 0;
         for (int k = 0; k < kZeilenJeSeite; ++k) {
             z.test.push_back(
                 steuerelement<CheckBox>(rahmen, elementName("chkNachrichtenFilterTest", z.ersteZeile + k)));
@@ -182,15 +228,8 @@ kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(
             m_alleKästen.push_back(z.test.back());
             m_alleKästen.push_back(z.produktion.back());
         }
-        // The lines are rebound to other rows while scrolling: wide enough for the longest text,
-        // so that no text is cut off and the page does not change its width.
-        const QFontMetrics metrik(z.texte.front()->font());
-        for (std::size_t r = 1; r < zeilen.size(); ++r) {
-            breite = std::max(breite, metrik.horizontalAdvance(zeilen[r].text));
+        for (std::size_t r = 1; r < zeilen.size(); ++r)
             m_codeIndex.insert(zeilen[r].code.toUpper(), Fundstelle {t, int(r)});
-        }
-        for (Label* text : z.texte)
-            text->setMinimumWidth(breite + 8);
         z.scrollBar->setMin(1);
         z.scrollBar->setMax(int(zeilen.size()) - 1 - (kZeilenJeSeite - 1));
         z.scrollBar->setSmallChange(1);
@@ -216,9 +255,37 @@ kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(
         m_alleKästen.push_back(f.produktion);
         m_fest.push_back(f);
     }
+
+    // Measuring every row's text is most of the frame's set-up: it waits for the frame's first
+    // layout, which a start that never shows the filter page does not make.
+    if (auto* filterRahmen = qobject_cast<NachrichtenFilterRahmen*>(rahmen))
+        filterRahmen->VorDemErstenLayout([this] { zeilenBreitenSetzen(); });
+    else
+        zeilenBreitenSetzen();
 }
 
-kalVORINachrichtenFilterDialog::~kalVORINachrichtenFilterDialog() = default;
+void kalVORINachrichtenFilterDialog::zeilenBreitenSetzen()
+{
+    // The lines are rebound to other rows while scrolling: wide enough for the longest text,
+    // so that no text is cut off and the page does not change its width.
+    for (int t = 0; t < TabellenAnzahl; ++t) {
+        const TabellenZustand& z = m_tabellen[t];
+        const auto& zeilen = neueTabelle(t);
+        const QFontMetrics metrik(z.texte.front()->font());
+        int breite = 0;
+        for (std::size_t r = 1; r < zeilen.size(); ++r)
+            breite = std::max(breite, metrik.horizontalAdvance(zeilen[r].text));
+        for (Label* text : z.texte)
+            text->setMinimumWidth(breite + 8);
+    }
+}
+
+kalVORINachrichtenFilterDialog::~kalVORINachrichtenFilterDialog()
+{
+    // A frame that outlives the module no longer measures for it.
+    if (auto* filterRahmen = qobject_cast<NachrichtenFilterRahmen*>(m_rahmenWache.data()))
+        filterRahmen->VorDemErstenLayout({});
+}
 
 SafeArray kalVORINachrichtenFilterDialog::Kopfzeile()
 {

@@ -6,9 +6,11 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,8 +53,21 @@ public:
     ~NachrichtenFilterRahmen() override;
     Q_DISABLE_COPY_MOVE(NachrichtenFilterRahmen)
 
+    /// Runs `tun` once, right before the frame's layout is first needed: when its size is asked
+    /// for or it is shown. A frame shown already runs it at once.
+    void VorDemErstenLayout(std::function<void()> tun);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int breite) const override;
+    void setVisible(bool visible) override;
+
 private:
+    void vorbereiten() const;
+
     std::unique_ptr<Ui::NachrichtenFilterRahmen> ui;
+    mutable std::function<void()> m_vorbereiten;
 };
 
 /// The message filter of a transfer partner: which message-type variants may be exchanged in
@@ -135,6 +150,7 @@ private:
     };
 
     void tabelleBlättern(int t);
+    void zeilenBreitenSetzen();
     void zurückschreiben(int t);
     void tabellenAufbauen();
     void zurücksetzen();
@@ -144,6 +160,7 @@ private:
     void optionWählen(platform::ui::OptionButton* option);
 
     QWidget* m_rahmen;
+    QPointer<QWidget> m_rahmenWache;
     NachrichtenFilterHost* m_host;
     platform::ui::OptionButton* m_alle;
     platform::ui::OptionButton* m_echt;

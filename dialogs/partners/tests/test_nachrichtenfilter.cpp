@@ -318,6 +318,34 @@ TEST_F(NachrichtenFilterTest, MissingAssignmentAdmitsNothingAndSaysSo)
     EXPECT_TRUE(option("optNachrichtenAlle")->Value());
 }
 
+TEST_F(NachrichtenFilterTest, LinesHoldTheLongestTextOfTheirTableOnceShown)
+{
+    // The lines are measured with the frame's first layout: here when the page comes to the front.
+    qobject_cast<QTabWidget*>(host.centralWidget())->setCurrentWidget(host.rahmen);
+    QCoreApplication::processEvents();
+    const struct
+    {
+        kalVORINachrichtenFilterDialog::Tabelle tabelle;
+        int ersteZeile;
+    } tabellen[] = {{kalVORINachrichtenFilterDialog::Akut, 101},
+        {kalVORINachrichtenFilterDialog::PKV, 401},
+        {kalVORINachrichtenFilterDialog::Reha, 501},
+        {kalVORINachrichtenFilterDialog::RehaXML, 901}};
+    for (const auto& t : tabellen) {
+        const auto& zeilen = f().tabelle(t.tabelle);
+        for (int k = 0; k < 10; ++k) {
+            Label* zeile
+                = host.rahmen->findChild<Label*>(QStringLiteral("txtNachrichtenFilter_%1").arg(t.ersteZeile + k));
+            ASSERT_NE(zeile, nullptr);
+            const QFontMetrics metrik(zeile->font());
+            int längste = 0;
+            for (std::size_t r = 1; r < zeilen.size(); ++r)
+                längste = std::max(längste, metrik.horizontalAdvance(zeilen[r].text));
+            EXPECT_GE(zeile->minimumWidth(), längste) << t.ersteZeile + k;
+        }
+    }
+}
+
 TEST_F(NachrichtenFilterTest, Screenshot)
 {
     f().FilterFüllen(wert(4, false, false, false, zuordnung({{"AUFN", true, true}, {"VERL", false, true}})));

@@ -27,6 +27,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/key_codes.h"
 
 #include <QAction>
@@ -500,11 +501,15 @@ void frmDialog::ObjektInitialisieren()
     D::ComboSchlüsselAuswählen(ui->cmbVKZ, ui->txtVerarbeitungsKennzeichen->Text());
     ui->txtAbsenderIK->setText(AbsenderAusStart(D::StartParameter));
     gridsEinrichten();
-    QList<QWidget*> felder;
+    // The elements 0 … 16 of the eight arrays, found in one search: most arrays have fewer.
+    QStringList namen;
     for (const char* name : {"txtREC", "txtRES", "txtRFP", "txtGEP", "txtIMP", "txtSER", "txtSRR", "txtSSA"})
         for (int i = 0; i <= 16; ++i)
-            if (auto* t = steuer<TextBox>(QString::fromUtf8(name), i))
-                felder << t;
+            namen << platform::ui::arrayElementName(QString::fromUtf8(name), i);
+    QList<QWidget*> felder;
+    for (QObject* o : platform::ui::findControls(this, namen))
+        if (auto* t = qobject_cast<TextBox*>(o))
+            felder << t;
     felder << ui->txtNPR_0 << ui->txtNPR_1 << ui->txtNPR_2 << ui->txtNPR_3 << ui->txtREC_Anzeige_1
            << ui->txtREC_Anzeige_3;
     D::SteuerelementeLeeren(felder);

@@ -5,6 +5,7 @@
 
 #include "ui_frm_dialog.h"
 
+#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/clnt_konfig.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/base/konvertierung.h"
@@ -97,12 +98,8 @@ void frmDialog::Form_Load()
     ui->sstDateitransfer->setTab(0);
     const QString fehlerText = QStringLiteral("Datei übertragen");
     try {
-        if (!D::DialogEröffnen(msDialogName(), fehlerText, *this)) {
-            QCoreApplication::exit(0);
+        if (!programmbasis::DialogMitSitzungEröffnen(msDialogName(), fehlerText, *this))
             return;
-        }
-        if (!D::Sitzung)
-            throw AutomationError(-90000, QStringLiteral("Die lokale Sitzung ist nicht verfügbar."));
         const ObjectRef benutzer = D::ServerObjektErzeugen(QStringLiteral("Benutzer"), Variant(true));
         const QString kennung = platform::automation::toText(sitzungsWert("BenutzerKennung"));
         m_anzeigeTyp = platform::automation::toText(platform::automation::callMethod(benutzer,

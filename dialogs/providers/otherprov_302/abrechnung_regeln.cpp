@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/providers/otherprov_302/abrechnung_regeln.h"
 
+#include "dialogs/shared/list_template/listen_vorlage.h"
 #include "framework/dialog/sql_literale.h"
 
 #include <QRegularExpression>
@@ -798,13 +799,7 @@ void PrüfZähler::Zählen(const QString& rückgabe, bool ausgenommenFlag, bool 
 
 QString PrüfZähler::Ergebnis() const
 {
-    QString text = QStringLiteral("Es wurden ") + QString::number(geprüft)
-        + QStringLiteral(" Nachrichten geprüft. Davon waren ") + QString::number(ok) + QStringLiteral(" ok und ")
-        + QString::number(fehlerhaft) + QStringLiteral(" fehlerhaft ! ");
-    if (ausgenommen > 0)
-        text += QStringLiteral("\r\n\r\nHinweis: ") + QString::number(ausgenommen)
-            + QStringLiteral(" Nachrichten wurden von der Prüfung ausgenommen!");
-    return text;
+    return listenvorlage::PrüfErgebnisText(geprüft, ok, fehlerhaft, ausgenommen);
 }
 
 QString PrüfZähler::Warnung() const

@@ -166,6 +166,8 @@ void frmDialog::aufbauen()
     beschriftung(fraObjekt, QStringLiteral("Einrichtung"), 10, 24, 130);
     comKennung = neu<ComboBox>(fraObjekt, "comKennung", 144, 22, 310, 22);
     comKennung->setStyle(2);
+    // The facilities read in descending IK order are listed by their text, IK first.
+    comKennung->setSorted(true);
     connect(comKennung, &ComboBox::Click, this, [this] { comKennung_Click(); });
     txtVorgabe = neu<TextBox>(fraObjekt, "txtVorgabe", 0, 0, 10, 10);
     txtVorgabe->hide();

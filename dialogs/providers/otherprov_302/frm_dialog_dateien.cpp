@@ -200,18 +200,7 @@ void frmDialog::dateienBauen(QWidget* mitte)
 
 void frmDialog::DateiGridInitialisieren()
 {
-    D::GridInitialisieren(grdDateien,
-        {QStringLiteral("Nr"),
-            QStringLiteral("DateiNr."),
-            QStringLiteral("Dateiname"),
-            QStringLiteral("Richtung"),
-            QStringLiteral("Status"),
-            QStringLiteral("Übertragung"),
-            QStringLiteral("ReferenzNr"),
-            QStringLiteral("Absender."),
-            QStringLiteral("Empfänger"),
-            QStringLiteral("Datei Typ")},
-        1);
+    D::GridInitialisieren(grdDateien, QStringList {QStringLiteral("Nr")} + listenvorlage::DateiSpalten(), 1);
     // Widths in twips (15 a pixel), so that the kind column shows "Datei Krankenkasse".
     const int breiten[] = {400, 800, 1300, 900, 900, 1500, 1100, 1100, 1100, 1900};
     for (int c = 0; c < 10; ++c)

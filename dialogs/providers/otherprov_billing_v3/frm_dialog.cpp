@@ -9,6 +9,7 @@
 #include "dialogs/providers/section302/hauptform_302.h"
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
+#include "dialogs/shared/nachricht_dienste/betrag_eingabe.h"
 #include "framework/base/kartenleser.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -225,14 +226,7 @@ void frmDialog::verbinden()
         auto* t = box(QString::fromUtf8(name), index);
         if (!t)
             continue;
-        connect(t, &TextBox::KeyPress, this, [t](int& taste) {
-            if (taste != '.' && taste != ',')
-                return;
-            if (t->Text().contains(QLatin1Char(',')))
-                taste = 0;
-            else
-                taste = ',';
-        });
+        connect(t, &TextBox::KeyPress, this, [t](int& taste) { nachricht_dienste::BetragTaste(t, taste); });
         connect(t, &TextBox::LostFocus, this, [t] {
             const QString wert = t->Text().trimmed();
             if (wert.isEmpty())

@@ -346,13 +346,7 @@ public:
                 w.append({i + 2, text(f("txtZHI", i))});
             S::Anhängen(liste, S::Segment(QStringLiteral("ZHI"), QStringLiteral("6ZHI06"), 10, w));
         }
-        for (int r = 1; r < m_dia.grid->Rows(); ++r)
-            if (!zelle(m_dia.grid, r, 1).isEmpty())
-                S::Anhängen(liste,
-                    S::Segment(QStringLiteral("DIA"),
-                        QStringLiteral("6DIA06"),
-                        3,
-                        {{2, zelle(m_dia.grid, r, 1)}, {3, zelle(m_dia.grid, r, 2)}}));
+        diagnosenAnhängen(liste, m_dia);
         setzen(f("txtSKZ", 2), schlüssel(QStringLiteral("cmbArtGenehmigung")));
         if (!text(f("txtSKZ", 0)).isEmpty() || !text(f("txtSKZ", 1)).isEmpty() || !text(f("txtSKZ", 2)).isEmpty())
             S::Anhängen(liste,

@@ -290,13 +290,7 @@ public:
             zhb << std::pair {2, text(f("txtZHB", 0))} << std::pair {5, text(f("txtZHB", 1))};
         S::Anhängen(liste,
             S::Segment(QStringLiteral("ZHB"), alt ? QStringLiteral("6ZHB06") : QStringLiteral("6ZHB07"), 10, zhb));
-        for (int r = 1; r < m_dia.grid->Rows(); ++r)
-            if (!zelle(m_dia.grid, r, 1).isEmpty())
-                S::Anhängen(liste,
-                    S::Segment(QStringLiteral("DIA"),
-                        QStringLiteral("6DIA06"),
-                        3,
-                        {{2, zelle(m_dia.grid, r, 1)}, {3, zelle(m_dia.grid, r, 2)}}));
+        diagnosenAnhängen(liste, m_dia);
         setzen(f("txtSKZ", 2), schlüssel(QStringLiteral("cmbArtGenehmigung")));
         // An approval is written with its mark or its date, in every start mode; the kind alone
         // is the preset of a new message.

@@ -316,13 +316,7 @@ public:
                         {6, text(f("txtZUV", 3))},
                         {7, text(f("txtZUV", 4))},
                         {10, text(f("txtZUV", 5))}}));
-        for (int r = 1; r < m_dia.grid->Rows(); ++r)
-            if (!zelle(m_dia.grid, r, 1).isEmpty())
-                S::Anhängen(liste,
-                    S::Segment(QStringLiteral("DIA"),
-                        QStringLiteral("6DIA06"),
-                        3,
-                        {{2, zelle(m_dia.grid, r, 1)}, {3, zelle(m_dia.grid, r, 2)}}));
+        diagnosenAnhängen(liste, m_dia);
         // An approval is written with its mark or its date, in every start mode; the kind alone
         // is the preset of a new message.
         if (!text(f("txtSKZ", 0)).isEmpty() || !text(f("txtSKZ", 1)).isEmpty())

@@ -7,6 +7,7 @@
 #include "dialogs/providers/section302/hauptform_302.h"
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
+#include "dialogs/shared/nachricht_dienste/betrag_eingabe.h"
 #include "framework/base/global_objects.h"
 #include "framework/base/konvertierung.h"
 #include "framework/base/schluessel.h"
@@ -318,14 +319,7 @@ void SatzFormular::betragsfeld(const QString& name)
     TextBox* t = feld(name);
     if (!t)
         return;
-    connect(t, &TextBox::KeyPress, this, [t](int& taste) {
-        if (taste != '.' && taste != ',')
-            return;
-        if (t->Text().contains(QLatin1Char(',')))
-            taste = 0;
-        else
-            taste = ',';
-    });
+    connect(t, &TextBox::KeyPress, this, [t](int& taste) { nachricht_dienste::BetragTaste(t, taste); });
     connect(t, &TextBox::LostFocus, this, [t] {
         if (t->Text().trimmed().isEmpty())
             return;
@@ -423,6 +417,18 @@ void SatzFormular::diagnosenAufbauen(QWidget* s, Eingabegitter& g, int zeile, in
     g.spalten = {{1, QStringLiteral("txtDIA_0")}, {2, QStringLiteral("txtDIA_1")}};
     g.schlüsselFeld = QStringLiteral("txtDIA_0");
     untergitterKnöpfe(dia, g, QStringLiteral("DIA"), 4);
+}
+
+void SatzFormular::diagnosenAnhängen(Variant& liste, const Eingabegitter& g) const
+{
+    namespace S = section302::Segmente;
+    for (int r = 1; r < g.grid->Rows(); ++r)
+        if (!zelle(g.grid, r, 1).isEmpty())
+            S::Anhängen(liste,
+                S::Segment(QStringLiteral("DIA"),
+                    QStringLiteral("6DIA06"),
+                    3,
+                    {{2, zelle(g.grid, r, 1)}, {3, zelle(g.grid, r, 2)}}));
 }
 
 void SatzFormular::listeZeigen(Eingabegitter& kind, const QStringList& titel, const QList<Variant>& liste)

@@ -179,6 +179,8 @@ protected:
     void sichtbar(const QStringList& namen, bool an);
     /// The frame "Diagnose (DIA)" with its grid, key and text.
     void diagnosenAufbauen(QWidget* seite, Eingabegitter& g, int zeile, int spalte, int spalten = 1);
+    /// A "DIA" segment (key and text) for every row of the diagnosis grid that has a key.
+    void diagnosenAnhängen(Variant& liste, const Eingabegitter& g) const;
     /// The child grid shows the segments of a list (columns 1 … from elements 2 …).
     void listeZeigen(Eingabegitter& kind, const QStringList& titel, const QList<Variant>& liste);
     /// The child list of the parent grid's current row (row 1 when none) from the child grid.

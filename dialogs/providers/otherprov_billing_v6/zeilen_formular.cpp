@@ -238,13 +238,7 @@ Variant ZeilenFormular::FormfelderAuslesen()
     }
     NachPositionenAuslesen(liste);
     if (m.diagnosen)
-        for (int r = 1; r < m_dia.grid->Rows(); ++r)
-            if (!zelle(m_dia.grid, r, 1).isEmpty())
-                S::Anhängen(liste,
-                    S::Segment(QStringLiteral("DIA"),
-                        QStringLiteral("6DIA06"),
-                        3,
-                        {{2, zelle(m_dia.grid, r, 1)}, {3, zelle(m_dia.grid, r, 2)}}));
+        diagnosenAnhängen(liste, m_dia);
     if (m.kostenzusagen)
         for (int r = 1; r < m_skz.grid->Rows(); ++r)
             if (!zelle(m_skz.grid, r, 1).isEmpty())

@@ -7,6 +7,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/quarzel/quarzel_segmente.h"
+#include "dialogs/shared/nachricht_dienste/betrag_eingabe.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
@@ -281,7 +282,9 @@ void frmDialog::verbinden()
         {ui->txtZuzahlungGesamt, ui->cmbAuswahl_11},
     };
     for (const auto& [feld, währung] : beträge) {
-        connect(feld, &platform::ui::TextBox::KeyPress, this, [this, f = feld](int& taste) { BetragTaste(f, taste); });
+        connect(feld, &platform::ui::TextBox::KeyPress, this, [f = feld](int& taste) {
+            nachricht_dienste::BetragTaste(f, taste);
+        });
         connect(
             feld, &platform::ui::TextBox::LostFocus, this, [this, f = feld, c = währung] { BetragVerlassen(f, c); });
     }
@@ -667,16 +670,6 @@ void frmDialog::cmdFehler_Click()
         ui->txtFehler_0->setFocus();
     if (zeile < ui->grdFehler->Rows())
         ui->grdFehler->setRow(zeile);
-}
-
-void frmDialog::BetragTaste(platform::ui::TextBox* feld, int& taste)
-{
-    if (taste != '.' && taste != ',')
-        return;
-    if (feld->Text().contains(QLatin1Char(',')))
-        taste = 0;
-    else
-        taste = ',';
 }
 
 void frmDialog::BetragVerlassen(platform::ui::TextBox* feld, platform::ui::ComboBox* währung)

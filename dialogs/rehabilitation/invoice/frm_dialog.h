@@ -63,8 +63,7 @@ public:
     void cmdENTLöschen_Click(int index);
     /// The error editor under the error grid.
     void cmdFehler_Click();
-    /// An amount box: one decimal comma while typed, two decimals and a currency when left.
-    void BetragTaste(platform::ui::TextBox* feld, int& taste);
+    /// An amount box left: two decimals and a currency.
     void BetragVerlassen(platform::ui::TextBox* feld, platform::ui::ComboBox* währung);
 
     /// The variant of the reason: "MEDR04-" + reason, + "a" while "Version 01A" shows.

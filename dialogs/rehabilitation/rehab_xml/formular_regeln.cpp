@@ -143,9 +143,8 @@ FormularMechanik::FormularMechanik(QWidget* form, kalVORITesDialogNachrichtRehaX
 void FormularMechanik::FormularSperren(bool gesperrt)
 {
     m_modul.SteuerelementeSperren(gesperrt);
-    for (const QString& feld : m_regeln.textFelder) {
-        D::SteuerelementeSperren(steuerelementFeld(m_form, feld), gesperrt);
-    }
+    for (const QList<QWidget*>& feld : steuerelementFelder(m_form, m_regeln.textFelder))
+        D::SteuerelementeSperren(feld, gesperrt);
     for (const QString& tag : m_regeln.gruppenKnöpfe)
         for (const char* knopf : {"Übernehmen", "Ändern", "Löschen"})
             sichtbarSetzen(steuerelement(m_form, QStringLiteral("cmd") + tag + QString::fromUtf8(knopf)), !gesperrt);

@@ -295,8 +295,8 @@ void RehaDialogForm::formularLeeren(const QStringList& felderLeeren, bool klinik
     QList<QWidget*> leeren;
     const QStringList kopf {QStringLiteral("txtKOP"), QStringLiteral("txtADM"), QStringLiteral("txtVRS")};
     const QStringList anzeige {QStringLiteral("txtAnzeigeDatum"), QStringLiteral("rtbText")};
-    for (const QString& name : kopf + felderLeeren + anzeige)
-        leeren << steuerelementFeld(this, name);
+    for (const QList<QWidget*>& feld : steuerelementFelder(this, kopf + felderLeeren + anzeige))
+        leeren << feld;
     D::SteuerelementeLeeren(leeren);
     // The rich-text boxes are emptied too: a reason left in one went into the next message.
     for (QWidget* w : leeren)

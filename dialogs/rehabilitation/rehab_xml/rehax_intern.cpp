@@ -11,6 +11,7 @@
 #include "platform/ui/text_box.h"
 
 #include <QFont>
+#include <QHash>
 #include <QVariant>
 #include <QWidget>
 
@@ -31,24 +32,45 @@ QWidget* steuerelement(const QWidget* form, const QString& name, int index)
 
 QList<QWidget*> steuerelementFeld(const QWidget* form, const QString& name)
 {
-    QList<std::pair<int, QWidget*>> gefunden;
+    return steuerelementFelder(form, {name}).constFirst();
+}
+
+QList<QList<QWidget*>> steuerelementFelder(const QWidget* form, const QStringList& namen)
+{
+    QList<QList<QWidget*>> felder(namen.size());
     if (!form)
-        return {};
-    const QString präfix = name + QLatin1Char('_');
+        return felder;
+    // An element's name is its array's name, "_" and a number without "_": only the part before
+    // its last "_" can name its array.
+    QHash<QString, qsizetype> nachName;
+    for (qsizetype i = 0; i < namen.size(); ++i)
+        if (!nachName.contains(namen.at(i)))
+            nachName.insert(namen.at(i), i);
+    QList<QList<std::pair<int, QWidget*>>> gefunden(namen.size());
     for (QWidget* w : form->findChildren<QWidget*>()) {
         const QString n = w->objectName();
-        if (!n.startsWith(präfix))
+        const qsizetype strich = n.lastIndexOf(QLatin1Char('_'));
+        if (strich < 0)
+            continue;
+        const auto feld = nachName.constFind(QStringView(n).left(strich).toString());
+        if (feld == nachName.cend())
             continue;
         bool zahl = false;
-        const int i = QStringView(n).mid(präfix.size()).toInt(&zahl);
+        const int i = QStringView(n).mid(strich + 1).toInt(&zahl);
         if (zahl)
-            gefunden.push_back({i, w});
+            gefunden[*feld].push_back({i, w});
     }
-    std::sort(gefunden.begin(), gefunden.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<QWidget*> l;
-    for (const auto& [i, w] : gefunden)
-        l << w;
-    return l;
+    for (qsizetype f = 0; f < namen.size(); ++f) {
+        auto& liste = gefunden[f];
+        std::sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [i, w] : liste)
+            felder[f] << w;
+    }
+    // A name asked for twice gets its elements twice.
+    for (qsizetype f = 0; f < namen.size(); ++f)
+        if (const qsizetype erste = nachName.value(namen.at(f)); erste != f)
+            felder[f] = felder[erste];
+    return felder;
 }
 
 QString textVon(const QWidget* w)

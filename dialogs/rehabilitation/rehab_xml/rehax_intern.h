@@ -23,6 +23,8 @@ QWidget* steuerelement(const QWidget* form, const QString& name, int index = -1)
 /// Every element of the control array `name` on the form, in index order (one pass over the
 /// form's controls, not one search per index).
 QList<QWidget*> steuerelementFeld(const QWidget* form, const QString& name);
+/// The elements of several control arrays, each as `steuerelementFeld` gives it, from one pass.
+QList<QList<QWidget*>> steuerelementFelder(const QWidget* form, const QStringList& namen);
 /// The text of a text box, label, rich-text box or combo; "" for none.
 QString textVon(const QWidget* w);
 /// Sets the text of a text box, caption of a label, frame or button, text of a rich-text box.

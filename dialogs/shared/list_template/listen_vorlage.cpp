@@ -217,6 +217,44 @@ QString MandantGruppeIK(const QString& mandantEintrag, const std::function<QStri
     }
 }
 
+const QStringList& NachrichtenSpalten()
+{
+    static const QStringList spalten {QStringLiteral("Typ"),
+        QStringLiteral("LfdNr"),
+        QStringLiteral("VKZ"),
+        QStringLiteral("Status"),
+        QStringLiteral("Test"),
+        QStringLiteral("Von"),
+        QStringLiteral("Nach"),
+        QStringLiteral("  Info")};
+    return spalten;
+}
+
+const QStringList& DateiSpalten()
+{
+    static const QStringList spalten {QStringLiteral("DateiNr."),
+        QStringLiteral("Dateiname"),
+        QStringLiteral("Richtung"),
+        QStringLiteral("Status"),
+        QStringLiteral("Übertragung"),
+        QStringLiteral("ReferenzNr"),
+        QStringLiteral("Absender."),
+        QStringLiteral("Empfänger"),
+        QStringLiteral("Datei Typ")};
+    return spalten;
+}
+
+QString PrüfErgebnisText(qint32 geprüft, qint32 ok, qint32 fehlerhaft, qint32 ausgenommen)
+{
+    QString t = QStringLiteral("Es wurden ") + QString::number(geprüft)
+        + QStringLiteral(" Nachrichten geprüft. Davon waren ") + QString::number(ok) + QStringLiteral(" ok und ")
+        + QString::number(fehlerhaft) + QStringLiteral(" fehlerhaft ! ");
+    if (ausgenommen > 0)
+        t += QStringLiteral("\r\n\r\nHinweis: ") + QString::number(ausgenommen)
+            + QStringLiteral(" Nachrichten wurden von der Prüfung ausgenommen!");
+    return t;
+}
+
 qint32 Blättern::schritt(qint32 start, qint32 anzahl, int richtung) const
 {
     const qint32 größe = std::max<qint32>(1, seitenGröße);

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -66,6 +67,19 @@ private:
 /// the first nine characters of the entry when they are digits, the group through `gruppeVon`
 /// (default: the session's sending group of the hospital); "" for anything else.
 QString MandantGruppeIK(const QString& mandantEintrag, const std::function<QString(const QString&)>& gruppeVon = {});
+
+/// The message columns of a message list's grid, after its number and partner columns and what
+/// a list shows between them: type, sequence number, processing code, status, test, the sides
+/// from and to, and the info column.
+const QStringList& NachrichtenSpalten();
+/// The columns of the grid of a message's files after the number column: file number, name,
+/// direction, status, transfer, reference number, sender, receiver and file type.
+const QStringList& DateiSpalten();
+
+/// The result of checking messages again: "Es wurden <geprüft> Nachrichten geprüft. Davon waren
+/// <ok> ok und <fehlerhaft> fehlerhaft ! ", with the note on the messages exempt from the check
+/// after an empty line where there are any.
+QString PrüfErgebnisText(qint32 geprüft, qint32 ok, qint32 fehlerhaft, qint32 ausgenommen);
 
 /// The right-press guard of the action labels: a click that follows a press with the right
 /// mouse button does nothing.

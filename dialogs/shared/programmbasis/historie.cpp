@@ -23,14 +23,21 @@ void Historie::leeren()
     zeigen();
 }
 
-void Historie::ergänzen(const QString& eintrag)
+bool HistorieAufnehmen(QStringList& liste, const QString& eintrag)
 {
     if (eintrag.trimmed().isEmpty())
+        return false;
+    liste.removeAll(eintrag);
+    liste << eintrag;
+    while (liste.size() > 30)
+        liste.removeFirst();
+    return true;
+}
+
+void Historie::ergänzen(const QString& eintrag)
+{
+    if (!HistorieAufnehmen(m_einträge, eintrag))
         return;
-    m_einträge.removeAll(eintrag);
-    m_einträge << eintrag;
-    while (m_einträge.size() > 30)
-        m_einträge.removeFirst();
     m_einträge.sort(Qt::CaseInsensitive);
     zeigen();
 }

@@ -15,6 +15,10 @@ class Shape;
 namespace programmbasis
 {
 
+/// The working list of a history: the entry moves to its end (blank ones are ignored, false
+/// then), and beyond 30 entries the oldest go.
+bool HistorieAufnehmen(QStringList& liste, const QString& eintrag);
+
 /// The history of a maintenance form: the last 30 entries shown, each once, in ascending order
 /// in the history list; the marker blue while it holds entries, light grey otherwise.
 class Historie

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/shared/programmbasis/sitzung.h"
 
+#include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+
+#include <QCoreApplication>
 
 namespace programmbasis
 {
@@ -28,6 +31,39 @@ QString SitzungsText(const char* name)
     } catch (const platform::automation::AutomationError&) {
         return {};
     }
+}
+
+bool DialogMitSitzungEröffnen(const QString& name, const QString& fehlerText, framework::dialog::HauptForm& form)
+{
+    if (!D::DialogEröffnen(name, fehlerText, form)) {
+        QCoreApplication::exit(0);
+        return false;
+    }
+    if (!D::Sitzung)
+        throw platform::automation::AutomationError(-90000, QStringLiteral("Die lokale Sitzung ist nicht verfügbar."));
+    return true;
+}
+
+Transaktion::Transaktion()
+{
+    platform::automation::callMethod(D::Sitzung, QStringLiteral("BeginTrans"));
+}
+
+Transaktion::~Transaktion()
+{
+    if (!m_offen)
+        return;
+    try {
+        platform::automation::callMethod(D::Sitzung, QStringLiteral("RollbackTrans"));
+    } catch (const platform::automation::AutomationError&) {
+        // the server ended the transaction already
+    }
+}
+
+void Transaktion::bestätigen()
+{
+    platform::automation::callMethod(D::Sitzung, QStringLiteral("CommitTrans"));
+    m_offen = false;
 }
 
 } // namespace programmbasis

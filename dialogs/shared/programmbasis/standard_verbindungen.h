@@ -18,6 +18,20 @@
 namespace programmbasis
 {
 
+/// The object menu's entries that every form over the framework's object wires alike: show,
+/// change and delete set the mode of their name; printer choice, print and export call the
+/// framework's action of their name.
+template <class U, class F> void objektMenüVerbinden(F* form, U* ui)
+{
+    namespace V = framework::dialog::kalVORITesVorgabe;
+    QObject::connect(ui->mnuObjektAnzeigen, &QAction::triggered, form, [] { V::ModusAnzeigenSetzen(); });
+    QObject::connect(ui->mnuObjektÄndern, &QAction::triggered, form, [] { V::ModusÄndernSetzen(); });
+    QObject::connect(ui->mnuObjektLöschen, &QAction::triggered, form, [] { V::ModusLöschenSetzen(); });
+    QObject::connect(ui->mnuDruckerauswahl, &QAction::triggered, form, [] { V::DruckerAuswahlÖffnen(); });
+    QObject::connect(ui->mnuObjektDrucken, &QAction::triggered, form, [] { V::ObjektDrucken(); });
+    QObject::connect(ui->mnuObjektExportieren, &QAction::triggered, form, [] { V::ObjektExportieren(); });
+}
+
 /// The event map every small maintenance form of the administration shares: the search frame
 /// (quick search on the given mode and criteria), the selection list, the action, close, help
 /// and maintenance-entry buttons, the toolbar and the common menu entries, each wired to the
@@ -52,12 +66,7 @@ void standardVerbinden(F* form, U* ui, const QString& wartungsText, const QStrin
         V::AktionNachSchlüssel(knopf->Key());
     });
     QObject::connect(ui->mnuObjektAnlegen, &QAction::triggered, form, [] { V::ModusAnlegenSetzen(); });
-    QObject::connect(ui->mnuObjektAnzeigen, &QAction::triggered, form, [] { V::ModusAnzeigenSetzen(); });
-    QObject::connect(ui->mnuObjektÄndern, &QAction::triggered, form, [] { V::ModusÄndernSetzen(); });
-    QObject::connect(ui->mnuObjektLöschen, &QAction::triggered, form, [] { V::ModusLöschenSetzen(); });
-    QObject::connect(ui->mnuDruckerauswahl, &QAction::triggered, form, [] { V::DruckerAuswahlÖffnen(); });
-    QObject::connect(ui->mnuObjektDrucken, &QAction::triggered, form, [] { V::ObjektDrucken(); });
-    QObject::connect(ui->mnuObjektExportieren, &QAction::triggered, form, [] { V::ObjektExportieren(); });
+    objektMenüVerbinden(form, ui);
     QObject::connect(ui->mnuBeenden, &QAction::triggered, form, [] { V::DialogSchließen(); });
     QObject::connect(ui->mnuBearbeitenRückgängig, &QAction::triggered, form, [] { V::ÄnderungenVerwerfen(); });
     QObject::connect(ui->mnuAnleitung, &QAction::triggered, form, [] { V::HilfeAnzeigen(); });

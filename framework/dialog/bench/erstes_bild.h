@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QObject>
+#include <QSet>
 #include <QWidget>
 
 #include <ctime>
@@ -62,6 +63,19 @@ public:
     {
         if (e->type() == QEvent::Paint)
             gemalt = true;
+        return false;
+    }
+};
+
+/// Notes every window that has been painted itself, as an event filter of the application.
+class FensterGemalt : public QObject
+{
+public:
+    QSet<const QObject*> fenster;
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && objekt->isWidgetType() && static_cast<QWidget*>(objekt)->isWindow())
+            fenster.insert(objekt);
         return false;
     }
 };

@@ -3,6 +3,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/speichern.h"
 #include "kriterien_fixture.h"
 #include "platform/ipc/connection.h"
@@ -630,4 +631,14 @@ TEST_F(ObjektSteuerung, DruckerWirdNachDemErstenBildGefragt)
     // Once shown, the question is asked at once.
     V::ModusAnzeigenSetzen(Variant(true));
     EXPECT_EQ(fragen, 2);
+    // A form its start has shown already asks when the start is done and the event loop runs.
+    {
+        const D::StartWerteBereich start;
+        V::ModusAnzeigenSetzen(Variant(true));
+        EXPECT_EQ(fragen, 2);
+        EXPECT_FALSE(drucken->isEnabled());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fragen == 3; }, 2000));
+    EXPECT_TRUE(drucken->isEnabled());
+    EXPECT_TRUE(knopf->isEnabled());
 }

@@ -81,6 +81,17 @@ TEST_F(Paths, FindsNamesWithoutCase)
         m_dir.filePath(QStringLiteral("Programme/fehlt/x.txt")));
     EXPECT_EQ(nativePath(toWindowsPath(m_dir.filePath(QStringLiteral("programme/hilfen/")))),
         m_dir.filePath(QStringLiteral("Programme/Hilfen/")));
+    // Names that differ only in case: the first of the folder's sorted list.
+    for (const char* name : {"Doppelt.txt", "DOPPELT.txt"}) {
+        QFile d(m_dir.filePath(QStringLiteral("Programme/") + QLatin1String(name)));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    }
+    QString erster;
+    for (const QString& e : QDir(m_dir.filePath(QStringLiteral("Programme"))).entryList(QDir::Files))
+        if (erster.isEmpty() && e.compare(QStringLiteral("doppelt.txt"), Qt::CaseInsensitive) == 0)
+            erster = e;
+    EXPECT_EQ(resolveCaseInsensitive(m_dir.filePath(QStringLiteral("programme/doppelt.txt"))),
+        m_dir.filePath(QStringLiteral("Programme/") + erster));
 }
 
 TEST_F(Paths, KnowsRoots)

@@ -7,7 +7,8 @@
 // intake of a 10 MB interchange, 32 clients of mixed calls, and the server's memory at rest and
 // under the 32 clients. Each figure is the median of several runs (TESSARO_BENCH_WIEDERHOLUNGEN,
 // seven unless given), the two installations served at once and measured by turns; the ratios
-// are the large installation's to the small one's.
+// are the large installation's to the small one's. TESSARO_BENCH_NUR="case" measures only the
+// work whose name begins so ("32 clients" the clients alone).
 //
 //   bench_grosse_installation [--klein N] [--gross N] [--ordner DIR] [--neu]
 //
@@ -19,6 +20,7 @@
 // Run with --client it is one of the 32 clients (used by the run itself).
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ipc/connection.h"
@@ -161,6 +163,19 @@ QString übertragung()
     return t + QStringLiteral("UNZ+") + QString::number(n) + QStringLiteral("+1'\r\n");
 }
 
+/// The dispatch log's procedures.
+constexpr const char* Verfahren = "NachrichtenTypVariante IN (1, 2, 3, 7, 10, 11)";
+
+/// The dispatch log's search by period and procedure, from `von` up to yesterday: the intake
+/// measured below stores its messages of today.
+QString zeitraumBedingung(const QDate& von)
+{
+    return QStringLiteral("WHERE ") + QLatin1String(Verfahren)
+        + QStringLiteral(" AND (Herkunft = 'KH') AND (NachrichtStatus <> 'S') AND (NachrichtDatum BETWEEN ")
+        + zeitstempel(von, false) + QStringLiteral(" AND ") + zeitstempel(QDate::currentDate().addDays(-1), true)
+        + QLatin1Char(')');
+}
+
 /// One installation: made once in its folder (and database), served by a tessaro-server of its own.
 struct Installation
 {
@@ -181,6 +196,7 @@ struct Installation
     qint32 kurzerFall = 0;
     QString kurzerFallNr;
     QString rechnungsNr;
+    QDate zeitraumVon = QDate::currentDate().addDays(-8); ///< the first day of the period searched
 
     QStringList argumente() const
     {
@@ -317,7 +333,7 @@ struct Arbeit
 
 std::vector<Arbeit> arbeiten(const QString& datei)
 {
-    const QString verfahren = QStringLiteral("NachrichtenTypVariante IN (1, 2, 3, 7, 10, 11)");
+    const QString verfahren = QLatin1String(Verfahren);
     return {
         {"case with 200 messages opened (case, insurer cases, its messages, their overview, files)",
             1.5,
@@ -348,19 +364,15 @@ std::vector<Arbeit> arbeiten(const QString& datei)
                     {felder({"Nachricht", "DateiNr"}),
                         Variant(QStringLiteral("WHERE Nachricht IN (") + liste.join(u',') + QStringLiteral(")"))});
             }},
-        {"dispatch log: search by period (the 7 days before today) and procedure, to its first page",
+        {"dispatch log: search by period (the 7 days before today on the large one) and procedure, to its first page",
             2,
-            [verfahren](Installation& i) {
-                // Up to yesterday: the intake measured below stores its messages of today.
-                const QDate heute = QDate::currentDate();
+            [](Installation& i) {
                 const std::vector<qint32> n = nummernAus(callMethod(i.nachricht,
                     QStringLiteral("RecordSetLesen"),
                     {felder({"Nummer"}),
-                        Variant(QStringLiteral("WHERE ") + verfahren
-                            + QStringLiteral(
-                                " AND (Herkunft = 'KH') AND (NachrichtStatus <> 'S') AND (NachrichtDatum BETWEEN ")
-                            + zeitstempel(heute.addDays(-8), false) + QStringLiteral(" AND ")
-                            + zeitstempel(heute.addDays(-1), true) + QStringLiteral(") ORDER BY Nummer DESC"))}));
+                        Variant(zeitraumBedingung(i.zeitraumVon) + QStringLiteral(" ORDER BY Nummer DESC"))}));
+                if (n.size() < size_t(Seite))
+                    throw AutomationError(-1, QStringLiteral("Der Zeitraum hält %1 Nachrichten.").arg(n.size()));
                 callMethod(i.nachricht, QStringLiteral("ÜbersichtsListe"), {auswahl(n, Seite), spalten()});
             }},
         {"dispatch log: search by admission number",
@@ -597,6 +609,44 @@ struct Ergebnis
     double einlesenMBs = 0;
 };
 
+/// Whether TESSARO_BENCH_NUR, when set, picks the work of this name.
+bool gewählt(const char* name)
+{
+    const QByteArray nur = qgetenv("TESSARO_BENCH_NUR");
+    return nur.isEmpty() || QByteArray(name).startsWith(nur);
+}
+
+/// The small installation's period made to hold as many of the search's messages as the large
+/// one's 7 days, so that both searches return the same work: the small one's days before today
+/// back to the day of its n-th newest such message. Its 7 days held a few dozen, less than a page.
+void zeitraumAngleichen(Installation& klein, const Installation& gross)
+{
+    const size_t n = nummernAus(callMethod(gross.nachricht,
+                                    QStringLiteral("RecordSetLesen"),
+                                    {felder({"Nummer"}), Variant(zeitraumBedingung(gross.zeitraumVon))}))
+                         .size();
+    const Variant zeilen = callMethod(klein.nachricht,
+        QStringLiteral("RecordSetLesen"),
+        {felder({"Nummer", "NachrichtDatum"}),
+            Variant(zeitraumBedingung(QDate(1900, 1, 1)) + QStringLiteral(" ORDER BY NachrichtDatum DESC"))});
+    if (n == 0 || !zeilen.isArray() || zeilen.asArray().upperBound() < 1)
+        throw AutomationError(-1, QStringLiteral("Keine Nachricht im Zeitraum."));
+    const SafeArray& a = zeilen.asArray();
+    const Variant datum = a.at(std::min(a.upperBound(), qint32(n))).asArray().at(2);
+    klein.zeitraumVon = datum.isDate() ? fromOADate(datum.asDate()).date() : klein.zeitraumVon;
+    size_t imKleinen = 0;
+    for (qint32 k = 1; k <= a.upperBound(); ++k) {
+        const Variant d = a.at(k).asArray().at(2);
+        imKleinen += d.isDate() && fromOADate(d.asDate()).date() >= klein.zeitraumVon;
+    }
+    std::fprintf(stderr,
+        "Zeitraum: %zu Nachrichten ab %s, %zu ab %s.\n",
+        n,
+        qPrintable(gross.zeitraumVon.toString(Qt::ISODate)),
+        imKleinen,
+        qPrintable(klein.zeitraumVon.toString(Qt::ISODate)));
+}
+
 /// Both installations served at once and each work run on them by turns, so that a change of
 /// the machine's load meets both alike.
 bool messen(Installation& klein,
@@ -621,6 +671,14 @@ bool messen(Installation& klein,
         }
     for (int i = 0; i < 2; ++i)
         ergebnisse[i]->ruheMiB = double(beide[i]->ruheKiB) / 1024;
+    try {
+        zeitraumAngleichen(klein, gross);
+    } catch (const AutomationError& f) {
+        std::fprintf(stderr, "Fehler: %s\n", qPrintable(f.description()));
+        klein.beenden();
+        gross.beenden();
+        return false;
+    }
     try {
         for (const Arbeit& a : liste) {
             const bool einlesen = QByteArray(a.name).startsWith("intake");
@@ -648,7 +706,7 @@ bool messen(Installation& klein,
         return false;
     }
     std::vector<double> raten[2], spitzen[2];
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < (gewählt("32 clients") ? 3 : 0); ++k)
         for (int i = 0; i < 2; ++i) {
             const Last l = last(*beide[i]);
             if (!l.ok) {
@@ -722,7 +780,9 @@ int main(int argc, char** argv)
             stderr, "Installation von %lld Nachrichten bereit (%lld s).\n", i->nachrichten, uhr.elapsed() / 1000);
     }
     const QString datei = übertragung();
-    const std::vector<Arbeit> liste = arbeiten(datei);
+    std::vector<Arbeit> liste = arbeiten(datei);
+    liste.erase(
+        std::remove_if(liste.begin(), liste.end(), [](const Arbeit& a) { return !gewählt(a.name); }), liste.end());
     Ergebnis ek, eg;
     if (!messen(*k, *g, liste, datei.size(), ek, eg))
         return 1;
@@ -736,21 +796,24 @@ int main(int argc, char** argv)
         const double x = eg.ms[a.name], y = ek.ms[a.name];
         std::printf("%s: %.2f (%.3g ms vs %.3g ms; target: at most %g)\n", a.name, y > 0 ? x / y : 0, x, y, a.ziel);
     }
-    std::printf("intake of a 10 MB interchange, throughput: %.2f (%.3g MB/s vs %.3g MB/s; target: at least 0.8)\n",
-        ek.einlesenMBs > 0 ? eg.einlesenMBs / ek.einlesenMBs : 0,
-        eg.einlesenMBs,
-        ek.einlesenMBs);
-    std::printf("32 clients of mixed calls, throughput: %.2f (%.0f vs %.0f calls/s; target: at least 0.8)\n",
-        ek.aufrufeProSekunde > 0 ? eg.aufrufeProSekunde / ek.aufrufeProSekunde : 0,
-        eg.aufrufeProSekunde,
-        ek.aufrufeProSekunde);
+    if (gewählt("intake"))
+        std::printf("intake of a 10 MB interchange, throughput: %.2f (%.3g MB/s vs %.3g MB/s; target: at least 0.8)\n",
+            ek.einlesenMBs > 0 ? eg.einlesenMBs / ek.einlesenMBs : 0,
+            eg.einlesenMBs,
+            ek.einlesenMBs);
+    if (gewählt("32 clients"))
+        std::printf("32 clients of mixed calls, throughput: %.2f (%.0f vs %.0f calls/s; target: at least 0.8)\n",
+            ek.aufrufeProSekunde > 0 ? eg.aufrufeProSekunde / ek.aufrufeProSekunde : 0,
+            eg.aufrufeProSekunde,
+            ek.aufrufeProSekunde);
     std::printf("memory at rest: %.2f (%.1f MiB vs %.1f MiB; target: at most 2)\n",
         eg.ruheMiB / ek.ruheMiB,
         eg.ruheMiB,
         ek.ruheMiB);
-    std::printf("memory under 32 clients: %.2f (%.1f MiB vs %.1f MiB; target: at most 2)\n",
-        eg.lastMiB / ek.lastMiB,
-        eg.lastMiB,
-        ek.lastMiB);
+    if (gewählt("32 clients"))
+        std::printf("memory under 32 clients: %.2f (%.1f MiB vs %.1f MiB; target: at most 2)\n",
+            eg.lastMiB / ek.lastMiB,
+            eg.lastMiB,
+            ek.lastMiB);
     return 0;
 }

@@ -91,6 +91,14 @@ TEST_P(DemoArten, EinstellungenMandantenUndNachrichtenDerArt)
                 "SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'AUFN' AND \"Herkunft\" = 'KH'")),
             0);
         EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"KommunikationsPartner\" WHERE \"Typ\" = 'KH'")), 0);
+        // So do the providers' and the outpatient invoices; the insurer's payment advice leaves
+        // from its own side.
+        EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" IN ('SLLA', "
+                                      "'SLGA', 'PLAA', 'AMBO') AND \"Herkunft\" = 'KH'")),
+            0);
+        EXPECT_GT(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"NachrichtenKennung\" = 'SLZA' AND "
+                                      "\"Herkunft\" = 'KH' AND \"Empfänger\" = 'KK'")),
+            0);
         break;
     }
     case Art::Rehaklinik:
@@ -200,8 +208,14 @@ TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
         const char* tag;
         int element;
         const char* verzeichnis;
-    } regeln[] = {{"'AUFN', 'VERL', 'ENTL', 'KOUB', 'RECH'", "NAD", 4, "3011_GESCHLECHT"},
-        {"'MEDR'", "BGM", 4, "3014_XML_174_VERARBEITUNGSKENN"}};
+    } regeln[] = {{"'AUFN', 'VERL', 'ENTL', 'KOUB', 'RECH', 'AMBO'", "NAD", 4, "3011_GESCHLECHT"},
+        {"'MEDR'", "BGM", 4, "3014_XML_174_VERARBEITUNGSKENN"},
+        {"'MEDR'", "XML", 2, "3014_XML_203_ZUZAHLUNGSEINZUG"},
+        {"'AAB_', 'AAK_', 'AAP_', 'AAV_', 'ABE_', 'ABK_', 'AMV_', 'ANB_', 'ANV_', 'APW_', 'ATV_', 'AUF_', 'AVK_', "
+         "'AZB_', 'BEW_', 'CSW_', 'EBE_', 'ENT_', 'ERG_', 'MWE_', 'NRA_', 'REC_', 'UNT_', 'ZGR_', 'ZSZ_'",
+            "ADM",
+            2,
+            "3014_XML_174_VERARBEITUNGSKENN"}};
     Datenbank& db = Server::instanz().db();
     const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
     const ObjectRef nachricht = objekt(admin, QStringLiteral("Nachricht"));
@@ -209,7 +223,7 @@ TEST_P(DemoArten, DemoSchluesselStehenInIhrenSchluesseltabellen)
         QSqlQuery v
             = db.ausführen(QStringLiteral("SELECT \"Werte\" FROM \"SchluesselVerzeichnis\" WHERE \"Kennung\" = ?"),
                 {QString::fromUtf8(r.verzeichnis)});
-        // The rehabilitation XML keys belong to the clinic's installation.
+        // An installation without the directory has nothing to compare.
         if (!v.next())
             continue;
         const auto text = [](const Variant& w) { return w.isString() ? w.asString() : QString(); };

@@ -24,6 +24,9 @@ int anzahl(const char* tabelle, const QString& bedingung = {})
     return q.next() ? q.value(0).toInt() : -1;
 }
 
+/// The errors beside the demo's own ones of the conflict management.
+const QString OhneDemoFehler = QStringLiteral(" WHERE \"Kennung\" NOT IN ('100', '200', '300')");
+
 /// The ranges beside the demo's own ones of the two file tables.
 const QString OhneDateiKreise = QStringLiteral(" WHERE \"Kennung\" NOT IN ('DIP', 'DKP')");
 
@@ -59,7 +62,7 @@ TEST_P(KonfliktNummernkreis, FehlernummerAlsZahlEinmalig)
             << doppelt;
     EXPECT_THROW(anlegen(o, QStringLiteral("FehlerSchreiben"), {Variant("12a"), Variant(""), Variant("x"), Variant(0)}),
         AutomationError);
-    EXPECT_EQ(anzahl("Fehler"), 1);
+    EXPECT_EQ(anzahl("Fehler", OhneDemoFehler), 1);
 }
 
 TEST_P(KonfliktNummernkreis, NummernkreisJeTabelleEinmalUndZählerImBereich)

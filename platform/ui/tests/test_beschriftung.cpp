@@ -2,9 +2,12 @@
 // Labels follow the fields they name, and the look at a window finds cut texts.
 #include "platform/ui/beschriftung.h"
 #include "platform/ui/bildschirmfoto.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_box.h"
 
+#include <QStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 namespace
 {
 
+using platform::ui::ComboBox;
 using platform::ui::Label;
 using platform::ui::TextBox;
 
@@ -67,13 +71,31 @@ TEST(Beschriftung, FensterPrüfenFindetAbgeschnitteneTexte)
     passt->setCaption(QStringLiteral("Name"));
     auto* feld = neu<TextBox>(&form, "txtDatum", {8, 70, 30, 22});
     feld->setText(QStringLiteral("20. Dezember 2026"));
+    // A rich text box wraps a long text onto its lines.
+    auto* bericht = neu<platform::ui::RichTextBox>(&form, "rtbBericht", {8, 160, 120, 30});
+    bericht->setText(QStringLiteral("Der Rehabilitand wurde mit Rückenschmerzen aufgenommen."));
+    // Boxes as wide as their entry and the arrow: the frame around both still cuts the entry.
+    const QString eintrag = QStringLiteral("1; Erstattung öffentliche Verkehrsmittel");
+    auto* knapp = neu<ComboBox>(&form, "cmbKnapp", {8, 100, 0, 22});
+    auto* weit = neu<ComboBox>(&form, "cmbWeit", {8, 130, 0, 22});
+    for (ComboBox* box : {knapp, weit}) {
+        box->AddItem(eintrag);
+        box->setListIndex(0);
+    }
+    const int pfeil = knapp->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, knapp);
+    knapp->resize(knapp->fontMetrics().horizontalAdvance(eintrag) + pfeil + 8, 22);
+    weit->resize(knapp->fontMetrics().horizontalAdvance(eintrag) + 40, 22);
     form.show();
     const QStringList befund = platform::ui::FensterPrüfen(&form);
     EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: lblKurz \u201eKrankenhausbehandlung vollständig\u201c")))
         << befund.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: txtDatum \u201e20. Dezember 2026\u201c")))
         << befund.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: cmbKnapp \u201e") + eintrag + QStringLiteral("\u201c")))
+        << befund.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("lblPasst")));
+    EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("rtbBericht")));
+    EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("cmbWeit")));
 }
 
 } // namespace

@@ -351,6 +351,42 @@ TEST(ProgressBar, WertAusserhalbGibtFehler380)
     EXPECT_EQ(errorOf([&] { bar.setValue(11); }), 380);
 }
 
+// A value set for later is drawn with the window's next paint: the window's other parts waiting
+// to be drawn are not drawn with it.
+TEST(ProgressBar, VorgemerkterWertMitDemNaechstenBild)
+{
+    QWidget fenster;
+    auto* bar = new ProgressBar(&fenster);
+    auto* nachbar = new QWidget(&fenster);
+    nachbar->move(0, 40);
+    bar->setMax(10);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QCoreApplication::processEvents();
+    struct Zähler : QObject
+    {
+        int bilder = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            bilder += e->type() == QEvent::Paint;
+            return false;
+        }
+    } barBilder, nachbarBilder;
+    bar->installEventFilter(&barBilder);
+    nachbar->installEventFilter(&nachbarBilder);
+    nachbar->update();
+    bar->WertVormerken(5);
+    EXPECT_EQ(bar->Value(), 5);
+    EXPECT_EQ(barBilder.bilder, 0);
+    EXPECT_EQ(nachbarBilder.bilder, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return barBilder.bilder > 0; }, 2000));
+    EXPECT_EQ(errorOf([&] { bar->WertVormerken(11); }), 380);
+    // setValue draws the bar at once, and what else waits to be drawn.
+    nachbar->update();
+    bar->setValue(10);
+    EXPECT_GT(nachbarBilder.bilder, 0);
+}
+
 TEST(RichTextBox, RtfHinUndZurueck)
 {
     RichTextBox box;

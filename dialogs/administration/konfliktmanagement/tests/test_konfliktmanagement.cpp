@@ -40,10 +40,12 @@ TEST_F(Konfliktmanagement, NummerNormalisiertUndVorDemAnlegenGeprüft)
         }
         V::ModusAnzeigenSetzen(platform::automation::Variant(true));
     }
-    QSqlQuery q = abfrage(QStringLiteral("SELECT COUNT(*), MIN(\"Kennung\"), MIN(\"Typ\") FROM \"Fehler\""));
+    // Beside the demo's errors the one number, once.
+    QSqlQuery q = abfrage(
+        QStringLiteral("SELECT COUNT(*), MIN(\"Typ\") FROM \"Fehler\" WHERE \"Kennung\" NOT IN ('100', '200', '300')"));
     EXPECT_EQ(q.value(0).toInt(), 1);
-    EXPECT_EQ(q.value(1).toString(), QStringLiteral("42"));
-    EXPECT_EQ(q.value(2).toString(), QStringLiteral("V"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("V"));
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Fehler\" WHERE \"Kennung\" = '42'")).value(0).toInt(), 1);
     bild(QStringLiteral("konfliktmanagement"));
 }
 
@@ -52,7 +54,9 @@ TEST_F(Konfliktmanagement, UnbekannterTypUndServiceWerdenLeerGeschrieben)
     abfrage(QStringLiteral("INSERT INTO \"Fehler\" (\"Nummer\", \"Kennung\", \"Typ\", \"FehlerText\", \"Service\") "
                            "VALUES (5, '7', 'Q', 'Alt', 999)"));
     starten();
-    ASSERT_GE(ui->comKennung->ListCount(), 1);
+    ui->txtVorgabe->setText(QStringLiteral("Kennung = '7'"));
+    V::SucheAusführen();
+    ASSERT_EQ(ui->comKennung->ListCount(), 1);
     ui->comKennung->setListIndex(0);
     EXPECT_EQ(ui->cmbTyp->ListIndex(), 0);
     EXPECT_EQ(ui->cmbService->ListIndex(), 0);
@@ -67,8 +71,9 @@ TEST_F(Konfliktmanagement, EinstellungenKommenWieder)
 {
     abfrage(QStringLiteral("INSERT INTO \"Fehler\" (\"Nummer\", \"Kennung\", \"Typ\", \"FehlerText\") VALUES (5, '7', "
                            "'V', 'Sieben'), (6, '8', 'V', 'Acht')"));
+    const int demo = abfrage(QStringLiteral("SELECT COUNT(*) FROM \"Fehler\"")).value(0).toInt() - 2;
     starten();
-    ASSERT_EQ(ui->comKennung->ListCount(), 2);
+    ASSERT_EQ(ui->comKennung->ListCount(), demo + 2);
     ui->mnuEinstellungSpeichern->setChecked(true);
     ui->txtVorgabe->setText(QStringLiteral("Kennung = '8'"));
     V::SucheAusführen();

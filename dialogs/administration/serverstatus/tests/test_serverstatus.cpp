@@ -80,7 +80,7 @@ TEST(Prozessanzeige, LichterUndHaken)
     EXPECT_TRUE(prozessAnzeige(QStringLiteral("unterbrochen")).anhalten);
     EXPECT_EQ(prozessAnzeige(QStringLiteral("Aktiv")).licht, 2);
     EXPECT_FALSE(prozessAnzeige(QStringLiteral("Aktiv")).beenden);
-    EXPECT_EQ(serverstatus::aktionsText(QStringLiteral("W"), true), QStringLiteral("Windows restarten"));
+    EXPECT_EQ(serverstatus::aktionsText(QStringLiteral("W"), true), QStringLiteral("Rechner restarten"));
     EXPECT_EQ(serverstatus::aktionsText(QStringLiteral("W"), false), QStringLiteral("unbekannte Aktion"));
     EXPECT_EQ(serverstatus::aktionsText(QStringLiteral("K"), false), QStringLiteral("Prozeß kurz unterbrechen"));
 }

@@ -6,6 +6,7 @@
 
 #include "dialogs/hospital/case_tools/gemeinsam/fallwerkzeuge.h"
 #include "dialogs/hospital/fall_krankenkasse/kassenfall_regeln.h"
+#include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/programmbasis/formular_ereignisse.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
@@ -209,13 +210,7 @@ Variant frmDialog::AppIni() const
 
 void frmDialog::setAppIni(const Variant& wert)
 {
-    if (!wert.isArray() || obergrenze(wert) < 1) {
-        ui->mnuEinstellungSpeichern->setEnabled(false);
-        return;
-    }
-    const Variant an = element(wert, 1);
-    if (!an.isEmpty() && !an.isNull())
-        ui->mnuEinstellungSpeichern->setChecked(platform::automation::toBoolean(an));
+    EinstellungSpeichernÜbernehmen(ui->mnuEinstellungSpeichern, wert);
 }
 
 void frmDialog::ObjektDialogStarten()
@@ -505,16 +500,7 @@ void frmDialog::DateienGridInitialisieren()
     g->setCols(10);
     g->setFixedRows(1);
     g->setFixedCols(1);
-    const QStringList titel {QStringLiteral("Nr."),
-        QStringLiteral("DateiNr."),
-        QStringLiteral("Dateiname"),
-        QStringLiteral("Richtung"),
-        QStringLiteral("Status"),
-        QStringLiteral("Übertragung"),
-        QStringLiteral("ReferenzNr"),
-        QStringLiteral("Absender."),
-        QStringLiteral("Empfänger"),
-        QStringLiteral("Datei Typ")};
+    const QStringList titel = QStringList {QStringLiteral("Nr.")} + listenvorlage::DateiSpalten();
     for (int c = 0; c < 10; ++c) {
         g->setTextMatrix(0, c, titel[c]);
         g->setTextMatrix(1, c, QString());

@@ -203,15 +203,11 @@ Variant frmDialog::AppIni() const
 
 void frmDialog::setAppIni(const Variant& wert)
 {
-    if (!wert.isArray() || obergrenze(wert) < 1) {
-        ui->mnuEinstellungSpeichern->setEnabled(false);
+    if (!EinstellungSpeichernÜbernehmen(ui->mnuEinstellungSpeichern, wert))
         return;
-    }
-    const Variant an = element(wert, 1);
-    if (!an.isEmpty() && !an.isNull())
-        ui->mnuEinstellungSpeichern->setChecked(platform::automation::toBoolean(an));
     const Variant tab = element(wert, 2);
-    if (ui->mnuEinstellungSpeichern->isChecked() && !tab.isEmpty() && !tab.isNull()) {
+    if (ui->mnuEinstellungSpeichern->isChecked() && !tab.isEmpty() && !tab.isNull()
+        && !(tab.isString() && tab.asString().trimmed().isEmpty())) {
         const int t = zahl(tab);
         if (t >= 0 && t < ui->sstObjekt->Tabs() && ui->sstObjekt->TabVisible(t))
             ui->sstObjekt->setTab(t);

@@ -92,31 +92,6 @@ bool eof(const ObjectRef& o)
     return platform::automation::toBoolean(platform::automation::getProperty(o, QStringLiteral("EOF")));
 }
 
-/// The session's transaction; rolled back when it was not committed.
-class Transaktion
-{
-public:
-    Transaktion() { platform::automation::callMethod(D::Sitzung, QStringLiteral("BeginTrans")); }
-    ~Transaktion()
-    {
-        if (m_offen) {
-            try {
-                platform::automation::callMethod(D::Sitzung, QStringLiteral("RollbackTrans"));
-            } catch (const AutomationError&) {
-                // the server ended the transaction already
-            }
-        }
-    }
-    void bestätigen()
-    {
-        platform::automation::callMethod(D::Sitzung, QStringLiteral("CommitTrans"));
-        m_offen = false;
-    }
-
-private:
-    bool m_offen = true;
-};
-
 } // namespace
 
 bool frmDialog::änderungErlaubt()
@@ -138,7 +113,7 @@ bool frmDialog::KlinikZuweisen(qint32 fallKK, const QString& ik)
     try {
         // Mended: the clinic, the processed approval and its copy are one unit; a copy that
         // cannot be written leaves the case as it was and is reported.
-        Transaktion t;
+        programmbasis::Transaktion t;
         platform::automation::callMethod(
             fall, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(fallKK))});
         if (eof(fall)) {

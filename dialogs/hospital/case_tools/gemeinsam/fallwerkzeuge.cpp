@@ -10,6 +10,8 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 
+#include <QAction>
+
 #include <vector>
 
 namespace fallwerkzeuge
@@ -159,6 +161,19 @@ void FehlerMelden(const QString& modul, const platform::automation::AutomationEr
     framework::dialog::Meldung(QStringLiteral("Modul:\t") + modul + crlf + QStringLiteral("Fehler:\t")
             + QString::number(fehler.number()) + crlf + QLatin1Char('\t') + fehler.description(),
         framework::dialog::Knöpfe::Kritisch);
+}
+
+bool EinstellungSpeichernÜbernehmen(QAction* eintrag, const Variant& wert)
+{
+    if (!wert.isArray() || obergrenze(wert) < 1) {
+        eintrag->setEnabled(false);
+        return false;
+    }
+    const Variant an = element(wert, 1);
+    // A user without saved settings gets two empty texts: they keep the check mark as it is.
+    if (!an.isEmpty() && !an.isNull() && !(an.isString() && an.asString().trimmed().isEmpty()))
+        eintrag->setChecked(platform::automation::toBoolean(an));
+    return true;
 }
 
 } // namespace fallwerkzeuge

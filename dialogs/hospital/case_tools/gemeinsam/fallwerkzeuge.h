@@ -12,6 +12,8 @@
 #include <optional>
 #include <utility>
 
+class QAction;
+
 namespace platform::automation
 {
 class AutomationError;
@@ -62,6 +64,10 @@ QList<qint32> Nummern(const Variant& zeilen);
 
 /// A typed date as an automation date; nothing when it is no date.
 std::optional<double> DatumAusEingabe(const QString& text);
+
+/// Element 1 of a tool's user setting checks or clears "Einstellung speichern" (`eintrag`); a
+/// setting without it disables the entry. False when the setting had no element 1.
+bool EinstellungSpeichernÜbernehmen(QAction* eintrag, const Variant& wert);
 
 /// The box of a failed server call: "Modul:" TAB module CR LF "Fehler:" TAB number CR LF TAB text.
 void FehlerMelden(const QString& modul, const platform::automation::AutomationError& fehler);

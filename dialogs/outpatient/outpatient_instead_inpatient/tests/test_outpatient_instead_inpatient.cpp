@@ -113,7 +113,7 @@ protected:
 TEST_F(AmbulantListe, FindetDieFraglichenEntlassungen)
 {
     öffnen();
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("outpatient_instead_inpatient im Tessaro Server"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Ambulant statt stationär im Tessaro Server"));
     EXPECT_EQ(ui->cmbJahr->ListIndex(), -1);
     ui->cmdSuchen->click();
     ASSERT_EQ(meldungen.size(), 1);

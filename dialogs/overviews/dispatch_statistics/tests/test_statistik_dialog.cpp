@@ -62,7 +62,9 @@ TEST_F(Versandstatistik, StartUndVerfahren)
     EXPECT_EQ(form->txtExportCSV->Text(), ExportName(QDate::currentDate()));
     const QStringList angeboten = form->AngeboteneVerfahren();
     ASSERT_TRUE(angeboten.contains("§301 Abs 1 SGB V DGUV"));
-    EXPECT_EQ(form->AktuellesVerfahren(), angeboten.first());
+    // The demo user's default procedure §301 is named by the user record; the DGUV entry, which
+    // carries its number, comes later and wins.
+    EXPECT_EQ(form->AktuellesVerfahren(), QStringLiteral("§301 Abs 1 SGB V DGUV"));
     // A second start of the form keeps one entry per procedure and client.
     const int mandanten = form->cmbMandanten->ListCount();
     form->ObjektInitialisieren();

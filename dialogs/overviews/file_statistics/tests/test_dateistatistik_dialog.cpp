@@ -109,7 +109,7 @@ TEST_F(Dateistatistik, StartVerfahrenUndSeiten)
     // The administrator sees the files directory page; the directory is read from the server.
     EXPECT_TRUE(form->SSTab1->TabVisible(5));
     form->VerzeichnisAktualisieren();
-    EXPECT_EQ(form->txtVerzeichnis->Text(), "Dateienverzeichnis: C:\\kalVORI\\Dateien");
+    EXPECT_EQ(form->txtVerzeichnis->Text(), "Dateienverzeichnis: /var/lib/tessaro/Dateien");
 }
 
 TEST_F(Dateistatistik, VerarbeitungZähltDieDateienDesZeitraums)
@@ -1078,4 +1078,40 @@ TEST_F(Dateistatistik, NachrichtenStatusÜbernehmenUndÖffnen)
     form->NegativListeÜbernehmen(false);
     form->SSTab1->setTab(2);
     bild("dateistatistik_nachrichtenstatus");
+}
+
+namespace
+{
+
+class DateistatistikKasse : public Dateistatistik
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Dateistatistik::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+} // namespace
+
+// At an insurer's the first client's files with the hospitals and its data centre are counted.
+TEST_F(DateistatistikKasse, VerarbeitungZähltDieDateienDesErstenMandanten)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->cmbMandanten->Text().startsWith("101000015")) << form->cmbMandanten->Text().toStdString();
+    form->cmdAkutalisieren->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+    const auto& a = form->LetzteAuswertung();
+    QStringList namen;
+    for (const auto& z : form->Dateien())
+        namen << z.text(2);
+    EXPECT_TRUE(namen.contains("EKH00041.KP")) << namen.join(", ").toStdString();
+    EXPECT_TRUE(namen.contains("SKK00001.IP")) << namen.join(", ").toStdString();
+    EXPECT_GT(a.positivEigen + a.positivPartner, 0);
+    EXPECT_GT(a.leerEigen + a.leerPartner, 0);
+    EXPECT_GT(a.nichtVerarbeitet, 0);
+    EXPECT_EQ(form->shpStatusVerarbeitung->FillColor(), Rot);
+    bild("dateistatistik_kasse");
 }

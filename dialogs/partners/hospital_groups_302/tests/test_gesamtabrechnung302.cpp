@@ -274,3 +274,41 @@ TEST_F(Gesamtabrechnung, SendendeGruppeIstEineKrankenhausgruppe)
     EXPECT_GT(platform::server::Server::instanz().db().neueNummer(QStringLiteral("KrankenhausGruppe302")),
         abfrage(QStringLiteral("SELECT MAX(\"Nummer\") FROM \"KrankenhausGruppe302\"")).value(0).toInt());
 }
+
+namespace
+{
+
+/// The installation of an insurer or a provider, whose §302 groups bill too.
+class GesamtabrechnungAndereArt : public Gesamtabrechnung,
+                                  public ::testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Gesamtabrechnung::optionenAnpassen(o);
+        o.demoArt = GetParam();
+    }
+};
+
+} // namespace
+
+// An insurer receives the groups' overall billings from the partner's side, a provider's billing
+// office sends them from its own.
+TEST_P(GesamtabrechnungAndereArt, GruppeListetDieGesamtabrechnungen)
+{
+    starten();
+    wählen("260399991");
+    const QSet<qint32> erwartet = nachrichtenDerGruppe("260399991", 31);
+    ASSERT_FALSE(erwartet.isEmpty());
+    EXPECT_EQ(gezeigt(), erwartet);
+    const bool kasse = GetParam() == platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    const QStringList herkunft = spalte(5);
+    EXPECT_EQ(QSet<QString>(herkunft.begin(), herkunft.end()),
+        QSet<QString> {kasse ? QStringLiteral("KK") : QStringLiteral("KH")});
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten,
+    GesamtabrechnungAndereArt,
+    ::testing::Values(platform::server::ServerOptionen::DemoArt::Krankenkasse,
+        platform::server::ServerOptionen::DemoArt::Leistungserbringer));

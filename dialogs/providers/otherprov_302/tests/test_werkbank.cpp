@@ -103,6 +103,11 @@ TEST_F(Werkbank, StartZeigtEinrichtungenUndVerfahren)
     öffnen();
     ASSERT_TRUE(form);
     EXPECT_GT(form->comKennung->ListCount(), 0);
+    // The facilities come in descending IK order and are listed by their text, IK first; the
+    // first is the one chosen at start.
+    for (int i = 1; i < form->comKennung->ListCount(); ++i)
+        EXPECT_LT(form->comKennung->List(i - 1), form->comKennung->List(i));
+    EXPECT_EQ(form->comKennung->ListIndex(), 0);
     EXPECT_TRUE(form->optGesetz[2]->Value());
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Abrechnung Leistungserbringer §302 im Tessaro Server"));
     EXPECT_GT(form->Gesetz(), 0);

@@ -22,10 +22,15 @@ int main(int argc, char** argv)
         QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
             + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
     auto* form = new otherprov::frmDialog();
-    dialogbench::Gemalt satzGemalt;
+    // The record form is made while the form loads: every window painted by then is noted, so
+    // that a record form painted in the load is not asked for a paint of its own once more.
+    dialogbench::FensterGemalt gemalteFenster;
+    app.installEventFilter(&gemalteFenster);
     dialogbench::LadenBisGemalt(form);
+    app.removeEventFilter(&gemalteFenster);
     QWidget* satz = form->Satzformular() ? form->Satzformular()->fenster() : nullptr;
-    if (satz && satz->isVisible()) {
+    if (satz && satz->isVisible() && !gemalteFenster.fenster.contains(satz)) {
+        dialogbench::Gemalt satzGemalt;
         satz->installEventFilter(&satzGemalt);
         satz->update();
         dialogbench::bisGemalt(satzGemalt);

@@ -114,7 +114,7 @@ TEST_F(BEWKV1, DieRVBewilligungZeigtKasseTruppenarztUndTherapien)
     EXPECT_EQ(ui->txtSAC_0->Text(), QStringLiteral("Frau Sachbearbeiterin"));
     EXPECT_EQ(ui->rtbText_1->Text(), QStringLiteral("Anreise mit der Bahn."));
     EXPECT_EQ(ui->grdDIA->ColWidth(4), 10);
-    EXPECT_TRUE(ui->cmbAuswahl_38->Text().startsWith(QStringLiteral("2; ")));
+    EXPECT_TRUE(ui->cmbAuswahl_38->Text().startsWith(QStringLiteral("02; ")));
     EXPECT_EQ(ui->txtTHE_3->Text(), QStringLiteral("5"));
     EXPECT_EQ(ui->grdLZE->TextMatrix(2, 1), QString());
     const Variant s = form->FormfelderAuslesen();

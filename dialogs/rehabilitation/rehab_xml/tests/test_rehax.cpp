@@ -108,6 +108,41 @@ TEST(RehaTabellen, DatumsPaareUndSpiegelJeDialog)
             P(QStringLiteral("txtKOP"), 12));
 }
 
+TEST(RehaSteuerelemente, FelderNachIndexAusEinemDurchgang)
+{
+    QWidget form;
+    auto* rahmen = new QWidget(&form);
+    for (const char* name : {"txtA_2", "txtA_0", "txtA_x", "txtA_1_1", "txtB_1", "txtAB_0", "txtA"})
+        (new QWidget(rahmen))->setObjectName(QLatin1String(name));
+    (new QWidget(&form))->setObjectName(QStringLiteral("txtA_1"));
+    const auto namen = [](const QList<QWidget*>& feld) {
+        QStringList n;
+        for (const QWidget* w : feld)
+            n << w->objectName();
+        return n;
+    };
+    const struct
+    {
+        QString name;
+        QStringList elemente;
+    } fälle[] = {{QStringLiteral("txtA"), {"txtA_0", "txtA_1", "txtA_2"}},
+        {QStringLiteral("txtA_1"), {"txtA_1_1"}},
+        {QStringLiteral("txtB"), {"txtB_1"}},
+        {QStringLiteral("txtC"), {}}};
+    QStringList alle;
+    for (const auto& fall : fälle) {
+        EXPECT_EQ(namen(rehax::intern::steuerelementFeld(&form, fall.name)), fall.elemente) << fall.name.toStdString();
+        alle << fall.name;
+    }
+    // Several arrays from one pass, a name asked for twice answered twice.
+    alle << QStringLiteral("txtB");
+    const QList<QList<QWidget*>> felder = rehax::intern::steuerelementFelder(&form, alle);
+    ASSERT_EQ(felder.size(), alle.size());
+    for (std::size_t i = 0; i < std::size(fälle); ++i)
+        EXPECT_EQ(namen(felder[qsizetype(i)]), fälle[i].elemente) << fälle[i].name.toStdString();
+    EXPECT_EQ(namen(felder.back()), QStringList {"txtB_1"});
+}
+
 TEST(RehaTexte, ZeilenumbrücheListenBeträge)
 {
     const std::pair<const char*, const char*> umbrüche[] {

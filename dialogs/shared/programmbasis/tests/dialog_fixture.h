@@ -112,8 +112,10 @@ protected:
         const QString ordner = qEnvironmentVariable("TESSARO_DIALOG_BILDER");
         if (ordner.isEmpty())
             return;
-        // Placed on the screen as the programs place their windows.
+        // On the screen as the program's start places its windows.
         platform::ui::FensterAufBildschirm(form);
+        // A form that widens for its scroll bar does so before the picture.
+        QCoreApplication::processEvents();
         form->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
         platform::ui::BildschirmBild().save(ordner + QLatin1Char('/') + name + QStringLiteral("-bildschirm.png"));
         for (const QString& zeile : platform::ui::FensterPrüfen(form))

@@ -6,6 +6,7 @@
 #include "dialogs/hospital/case_tools/einzelquittieren/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/tests/local_session.h"
+#include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
 #include "platform/ui/uebersetzung.h"
@@ -152,6 +153,11 @@ TEST_F(Einzelquittieren, SucheZeigtAngehalteneUndFreigegebeneMitDateien)
 {
     öffnen();
     EXPECT_EQ(ui->frmVerarbeitung->Caption(), QStringLiteral("Es wurden keine Nachrichten gefunden"));
+    // A user without saved settings gets two empty texts from the session: the check mark stays.
+    const bool speichern = ui->mnuEinstellungSpeichern->isChecked();
+    EXPECT_NO_THROW(form->setAppIni(platform::automation::Variant(platform::automation::SafeArray::of(
+        {platform::automation::Variant(QString()), platform::automation::Variant(QString())}))));
+    EXPECT_EQ(ui->mnuEinstellungSpeichern->isChecked(), speichern);
     EXPECT_EQ(ui->txtUhrzeit_1->Text(), QStringLiteral("23:59"));
     EXPECT_TRUE(ui->optDatumTyp_1->Value());
     suchenUndAnzeigen();

@@ -9,6 +9,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
 #include "platform/ui/uebersetzung.h"
 
 namespace
@@ -98,6 +99,11 @@ TEST_F(FallZuweisen, ListenZeigenDieFaelleDerKasseMitDiagnoseUndArt)
 {
     öffnen();
     EXPECT_EQ(form->windowTitle().left(13), QStringLiteral("Fall Zuweisen"));
+    // A user without saved settings gets two empty texts from the session: the check mark stays.
+    const bool speichern = ui->mnuEinstellungSpeichern->isChecked();
+    EXPECT_NO_THROW(form->setAppIni(platform::automation::Variant(platform::automation::SafeArray::of(
+        {platform::automation::Variant(QString()), platform::automation::Variant(QString())}))));
+    EXPECT_EQ(ui->mnuEinstellungSpeichern->isChecked(), speichern);
     ASSERT_GT(ui->cmbKostenTräger->ListCount(), 0);
     EXPECT_EQ(ui->cmbKostenTräger->Text(), QStringLiteral("AOK-Verbund Demo"));
     EXPECT_EQ(ui->txtKostenträger_0->Text(), QStringLiteral("AOK-Verbund Demo"));
