@@ -4,6 +4,7 @@
 #include "platform/ui/beschriftung.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/inhalt_rollen.h"
 #include "platform/ui/shape.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -126,6 +128,18 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
             = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width();
         if (!text.isEmpty() && breite(c, text) > feld - 2 + spiel)
             melden(text);
+    } else if (auto* raster = qobject_cast<Grid*>(w)) {
+        // The column titles (the last fixed row): the header draws each inside its margins. A
+        // column of a few twips is one the program hides.
+        if (raster->FixedRows() < 1)
+            return;
+        const int rand = 2 * raster->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, raster);
+        for (int c = raster->FixedCols(); c < raster->Cols(); ++c) {
+            const int spalte = raster->horizontalHeader()->sectionSize(c - raster->FixedCols());
+            if (const QString text = raster->TextMatrix(raster->FixedRows() - 1, c);
+                raster->ColWidth(c) >= 100 && !text.isEmpty() && breite(raster, text) + rand > spalte + spiel)
+                melden(text);
+        }
     } else if (auto* t = qobject_cast<QTabBar*>(w)) {
         // A tab too narrow for its text, or lying wholly or partly beyond the bar (the bar
         // then shows scroll buttons and the tabs past its end are out of sight).
@@ -230,6 +244,10 @@ QStringList FensterPrüfen(QWidget* fenster)
         s && fenster->isVisible() && !s->availableGeometry().contains(fenster->frameGeometry()))
         befund << QStringLiteral("außerhalb des Bildschirms: ") + name(fenster);
     verdeckteSeitenAnordnen(fenster);
+    // A grid not shown yet builds its view now, as showing its page would: building replaces
+    // its header widgets, which must not happen while the controls below are gone through.
+    for (Grid* raster : fenster->findChildren<Grid*>())
+        raster->horizontalHeader();
     QWidget* feld = reichweite(fenster);
     QList<const QWidget*> gemeldet;
     // Parents come before their children, so that a frame cut off is named without its controls.

@@ -3,11 +3,13 @@
 #include "platform/ui/beschriftung.h"
 #include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_box.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
 #include <QTabWidget>
@@ -102,7 +104,7 @@ TEST(Beschriftung, FensterPrüfenFindetAbgeschnitteneTexte)
     EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("cmbWeit")));
 }
 
-TEST(Beschriftung, FensterPrüfenSiehtLängsteEinträgeReiterUndNieGewählteSeiten)
+TEST(Beschriftung, FensterPrüfenSiehtLängsteEinträgeReiterSpaltentitelUndNieGewählteSeiten)
 {
     QWidget form;
     form.resize(400, 300);
@@ -125,6 +127,13 @@ TEST(Beschriftung, FensterPrüfenSiehtLängsteEinträgeReiterUndNieGewählteSeit
     text->setObjectName(QStringLiteral("lblSeite"));
     spalte->addWidget(text);
     seiten->addTab(zwei, QStringLiteral("Zwei"));
+    // A grid's column title, the column dragged narrower than its title by the user.
+    auto* raster = neu<platform::ui::Grid>(&form, "grdRaster", {8, 265, 380, 30});
+    raster->setRows(2);
+    raster->setCols(3);
+    raster->setTextMatrix(0, 1, QStringLiteral("Sek. Diagnose"));
+    raster->setTextMatrix(0, 2, QStringLiteral("Lok."));
+    raster->horizontalHeader()->resizeSection(0, 20);
     form.show();
     qputenv("TESSARO_DIALOG_BILDER_LAENGSTE", "1");
     const QString befund = platform::ui::FensterPrüfen(&form).join(QLatin1Char('\n'));
@@ -136,6 +145,9 @@ TEST(Beschriftung, FensterPrüfenSiehtLängsteEinträgeReiterUndNieGewählteSeit
     EXPECT_TRUE(befund.contains(QStringLiteral("\u201eNachrichten\u201c"))) << befund.toStdString();
     EXPECT_FALSE(befund.contains(QStringLiteral("\u201eVersicherter\u201c"))) << befund.toStdString();
     EXPECT_FALSE(befund.contains(QStringLiteral("lblSeite"))) << befund.toStdString();
+    EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: grdRaster \u201eSek. Diagnose\u201c")))
+        << befund.toStdString();
+    EXPECT_FALSE(befund.contains(QStringLiteral("\u201eLok.\u201c"))) << befund.toStdString();
 }
 
 } // namespace
