@@ -12,6 +12,8 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 
+#include <utility>
+
 namespace framework::message::DokumentationDialogNachricht
 {
 
@@ -66,6 +68,7 @@ const QString& abgleich(Zustand::OffenerAbgleich& teil)
 /// plain text is empty exactly when the comparison is.
 bool dokumentationLeer()
 {
+    ladeSchnappschussNehmen();
     if (!z.dokumentation.isEmpty())
         return false;
     for (Zustand::OffenerAbgleich& teil : z.offen)
@@ -83,6 +86,7 @@ void dokumentationLeeren()
 
 const QString& dokumentationsText()
 {
+    ladeSchnappschussNehmen();
     for (Zustand::OffenerAbgleich& teil : z.offen) {
         if (teil.trenner)
             z.dokumentation += Trenner;
@@ -119,17 +123,20 @@ const QString& gespeicherterText()
 
 const QString& letzterSchnappschuss()
 {
+    ladeSchnappschussNehmen();
     return z.schnappschussIstGelesen ? gespeicherterText() : z.letzterSchnappschussWert;
 }
 
 void letzterSchnappschussSetzen(const QString& text)
 {
+    ladeSchnappschussNehmen();
     z.letzterSchnappschussWert = text;
     z.schnappschussIstGelesen = false;
 }
 
 void DokumentationNachLesen()
 {
+    ladeSchnappschussNehmen();
     try {
         // A snapshot that still stands for the text read before keeps that text.
         if (z.schnappschussIstGelesen)
@@ -157,8 +164,38 @@ void DokumentationNachLesen()
     }
 }
 
+namespace
+{
+void schnappschussHinzufügen(const QString& label, const QString& textForm, const Variant& typ)
+{
+    if (letzterSchnappschuss().isEmpty() || letzterSchnappschuss() == textForm)
+        return;
+    const bool leer = dokumentationLeer();
+    if (leer)
+        DialogAbweichungZeigen();
+    z.offen.push_back({letzterSchnappschuss(), textForm, label, typ, !leer, std::nullopt});
+    letzterSchnappschussSetzen(textForm);
+}
+} // namespace
+
+void ladeSchnappschussNehmen()
+{
+    if (!z.ladeSchnappschussOffen)
+        return;
+    z.ladeSchnappschussOffen = false;
+    const Variant segmente = std::exchange(z.ladeSegmente, Variant());
+    const Variant ladeTyp = std::exchange(z.ladeTyp, Variant());
+    try {
+        schnappschussHinzufügen(
+            QStringLiteral("N.Laden"), NachrichtenEditieren::NachrichtAlsText(segmente, ladeTyp), ladeTyp);
+    } catch (const AutomationError& fehler) {
+        WartungFehlerMelden(fehler.description(), QStringLiteral("Abschluss Auswertung Nachricht"));
+    }
+}
+
 void DokumentationNachFüllen()
 {
+    ladeSchnappschussNehmen();
     try {
         dokumentationLeeren();
         z.schnappschussIstGelesen = true;
@@ -167,7 +204,12 @@ void DokumentationNachFüllen()
         if (!z.gespeicherteSegmente.isEmpty() && segmente.identical(z.gespeicherteSegmente)
             && typ().identical(z.gespeicherterTyp))
             return;
-        SchnappschussHinzufügen(QStringLiteral("N.Laden"), NachrichtenEditieren::NachrichtAlsText(segmente, typ()));
+        // The form as it is now is kept; both texts are made when the documentation is used.
+        z.ladeSegmente = segmente;
+        z.ladeTyp = typ();
+        z.ladeSchnappschussOffen = true;
+        if (N::Wartungsbenutzer())
+            ladeSchnappschussNehmen();
     } catch (const AutomationError& fehler) {
         WartungFehlerMelden(fehler.description(), QStringLiteral("Abschluss Auswertung Nachricht"));
     }
@@ -175,13 +217,8 @@ void DokumentationNachFüllen()
 
 void SchnappschussHinzufügen(const QString& label, const QString& textForm)
 {
-    if (letzterSchnappschuss().isEmpty() || letzterSchnappschuss() == textForm)
-        return;
-    const bool leer = dokumentationLeer();
-    if (leer)
-        DialogAbweichungZeigen();
-    z.offen.push_back({letzterSchnappschuss(), textForm, label, typ(), !leer, std::nullopt});
-    letzterSchnappschussSetzen(textForm);
+    ladeSchnappschussNehmen();
+    schnappschussHinzufügen(label, textForm, typ());
 }
 
 void DokumentationBeimSchreiben()

@@ -32,6 +32,12 @@ struct Zustand
     /// The last snapshot; while `schnappschussIstGelesen` holds it is the text as read.
     QString letzterSchnappschussWert;
     bool schnappschussIstGelesen = false;
+    /// The form as read back after the load, whose snapshot "N.Laden" is taken when the
+    /// documentation is first read or added to (`ladeSchnappschussNehmen`): its text is made
+    /// only then. Only the maintenance user sees the menu it marks, so theirs is taken at once.
+    bool ladeSchnappschussOffen = false;
+    platform::automation::Variant ladeSegmente;
+    platform::automation::Variant ladeTyp;
     /// The documentation so far; `dokumentationsText()` adds the comparisons still open.
     QString dokumentation;
     /// Snapshots not yet compared and written as plain text, in order: they are compared when
@@ -50,6 +56,9 @@ struct Zustand
     std::vector<OffenerAbgleich> offen;
 };
 Zustand& zustand();
+
+/// Takes the snapshot "N.Laden" of the last load if it is still open.
+void ladeSchnappschussNehmen();
 
 /// The documentation with every open comparison written in.
 const QString& dokumentationsText();

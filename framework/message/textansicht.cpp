@@ -251,6 +251,7 @@ void DialogAbweichungZeigen()
 
 void AbweichungMarkieren()
 {
+    ladeSchnappschussNehmen();
     try {
         if (gespeicherterText().isEmpty() || (punkt(0) && punkt(0)->isEnabled()))
             return;
@@ -268,6 +269,7 @@ void TextansichtNachricht()
 
 void TextansichtZeigen(int index)
 {
+    ladeSchnappschussNehmen();
     const QString leer = CRLF + CRLF;
     try {
         switch (index) {

@@ -4,6 +4,10 @@
 #include "platform/ui/control_error.h"
 #include "platform/ui/events.h"
 
+#include <QEvent>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 namespace platform::ui
@@ -19,6 +23,37 @@ TabControl::TabControl(QWidget* parent)
             runEvent([this, previous] { Q_EMIT Click(previous); });
     });
     installKeyBridge(tabBar(), this, this);
+}
+
+bool TabControl::event(QEvent* event)
+{
+    // Qt lays a shown tab control out again on every layout request and repaints all of it with
+    // the page shown, though a size hint that changed on any page asks for it so: a second
+    // paint of the whole page after the first. Where the bar, the pages and the corner controls
+    // keep their places, the request only goes on to the parent.
+    if (event->type() == QEvent::LayoutRequest && isVisible() && !aufbauÄndertSich()) {
+        updateGeometry();
+        return QWidget::event(event);
+    }
+    return QTabWidget::event(event);
+}
+
+bool TabControl::aufbauÄndertSich()
+{
+    auto* seiten = findChild<QStackedWidget*>(QStringLiteral("qt_tabwidget_stackedwidget"), Qt::FindDirectChildrenOnly);
+    if (!seiten)
+        return true;
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    const auto platz = [&](QStyle::SubElement teil) { return style()->subElementRect(teil, &option, this); };
+    const auto ecke = [&](Qt::Corner c, QStyle::SubElement teil) {
+        const QWidget* w = cornerWidget(c);
+        return w && w->geometry() != platz(teil);
+    };
+    return tabBar()->geometry() != platz(QStyle::SE_TabWidgetTabBar)
+        || seiten->geometry() != platz(QStyle::SE_TabWidgetTabContents)
+        || ecke(Qt::TopLeftCorner, QStyle::SE_TabWidgetLeftCorner)
+        || ecke(Qt::TopRightCorner, QStyle::SE_TabWidgetRightCorner);
 }
 
 void TabControl::checkTab(int tab) const

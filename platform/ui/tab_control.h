@@ -45,8 +45,13 @@ public:
     void raiseKeyPress(int& keyAscii) override { Q_EMIT KeyPress(keyAscii); }
     void raiseKeyUp(int& keyCode, int shift) override { Q_EMIT KeyUp(keyCode, shift); }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void checkTab(int tab) const;
+    /// Whether laying the control out again would move its bar, pages or corner controls.
+    bool aufbauÄndertSich();
     int m_previous = -1;
 };
 

@@ -32,7 +32,13 @@ const QString Änderungszugriff = QStringLiteral("Sie haben noch einen Eintrag i
 
 QString schlüssel(const char* präfix, int zeile)
 {
-    return QString::fromUtf8(präfix) + QStringLiteral("%1").arg(zeile, 3, 10, QLatin1Char('0'));
+    // The row number zero-filled to three digits ("SER007"), put together without a format.
+    QString s = QString::fromUtf8(präfix);
+    if (zeile >= 0 && zeile < 100)
+        s += zeile < 10 ? QLatin1String("00") : QLatin1String("0");
+    else if (zeile < 0)
+        return s + QStringLiteral("%1").arg(zeile, 3, 10, QLatin1Char('0'));
+    return s + QString::number(zeile);
 }
 
 int gewählteZeile(const Grid* g)

@@ -39,7 +39,13 @@ QString code(const ComboBox* c)
 
 QString schlüssel(const char* präfix, int zeile)
 {
-    return QString::fromUtf8(präfix) + QStringLiteral("%1").arg(zeile, 3, 10, QLatin1Char('0'));
+    // The row number zero-filled to three digits ("SER007"), put together without a format.
+    QString s = QString::fromUtf8(präfix);
+    if (zeile >= 0 && zeile < 100)
+        s += zeile < 10 ? QLatin1String("00") : QLatin1String("0");
+    else if (zeile < 0)
+        return s + QStringLiteral("%1").arg(zeile, 3, 10, QLatin1Char('0'));
+    return s + QString::number(zeile);
 }
 
 /// The rows of a grid, gathered while the message is walked and written in one go: row 1 for
@@ -78,6 +84,7 @@ struct Zeilen
 QStringList positionen(const Variant& segment, int von, int bis)
 {
     QStringList t;
+    t.reserve(bis - von + 1);
     for (int p = von; p <= bis; ++p)
         t << G::text(segment, p);
     return t;

@@ -140,6 +140,25 @@ public:
 
     void FormfelderFüllen(Variant& mvSegmente) override
     {
+        // The rows of both grids made in one insertion each, counted as the pass below makes
+        // them: an operation, and a service not following its operation directly.
+        int positionen = 0;
+        int zuzahlungen = 0;
+        bool vorLeistung = false;
+        durchlaufen(mvSegmente, [&](const Variant& s, int tiefe) {
+            const QString tag = S::Tag(s);
+            if (tag == QLatin1String("ESK") && tiefe == 2) {
+                ++positionen;
+                vorLeistung = true;
+            } else if (tag == QLatin1String("EHK") && tiefe == 3) {
+                positionen += !vorLeistung;
+                vorLeistung = false;
+            } else if (tag == QLatin1String("ZHK") && tiefe <= 2) {
+                ++zuzahlungen;
+            }
+        });
+        zeilenVorhalten(m_positionen, positionen);
+        zeilenVorhalten(m_zhh.grid, zuzahlungen);
         QList<QString> einsatz;
         bool einsatzOhneLeistung = false;
         int zeile = 0;

@@ -34,6 +34,21 @@ TEST_F(NachrichtenDialog, NichtGezeigtesFeldBleibtUndEinNichtGezeigterSatzWirdUn
         << notiz.toStdString();
 }
 
+TEST_F(NachrichtenDialog, AbweichungBeimLadenStehtInDerDokumentationSobaldSieGelesenWird)
+{
+    const qint32 nr = nachricht(QStringLiteral("M"));
+    Variant segmente = aufnahmeSegmente();
+    segmente.array().append(seg({Variant("6SUT5"), Variant("SUT"), Variant("fremd")}));
+    speicher().nachrichten[nr].insert(QStringLiteral("Segmente"), segmente);
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N") + QString::number(nr));
+    // The form as loaded is compared when the documentation is read, not what it shows then.
+    ui->txtFKT_1->setText(QStringLiteral("0301"));
+    const QString dokumentation = framework::message::DokumentationDialogNachricht::Dokumentation();
+    EXPECT_TRUE(dokumentation.contains(QStringLiteral("[N.Laden]  <ENTFERNT>  1.SUT.2:=fremd")))
+        << dokumentation.toStdString();
+    EXPECT_FALSE(dokumentation.contains(QStringLiteral("0301"))) << dokumentation.toStdString();
+}
+
 TEST_F(NachrichtenDialog, GezeigteNachrichtOhneAbweichungNotiertNurDieÄnderungDesBenutzers)
 {
     const qint32 nr = nachricht(QStringLiteral("M"));
