@@ -4,6 +4,7 @@
 #include "platform/ui/beschriftung.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/inhalt_rollen.h"
 #include "platform/ui/shape.h"
 
@@ -16,7 +17,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
 #include <QRadioButton>
@@ -125,10 +128,24 @@ void textPrüfen(QWidget* w, const QWidget* fenster, QStringList& befund)
             = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width();
         if (!text.isEmpty() && breite(c, text) > feld - 2 + spiel)
             melden(text);
+    } else if (auto* raster = qobject_cast<Grid*>(w)) {
+        // The column titles (the last fixed row): the header draws each inside its margins. A
+        // column of a few twips is one the program hides.
+        if (raster->FixedRows() < 1)
+            return;
+        const int rand = 2 * raster->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, raster);
+        for (int c = raster->FixedCols(); c < raster->Cols(); ++c) {
+            const int spalte = raster->horizontalHeader()->sectionSize(c - raster->FixedCols());
+            if (const QString text = raster->TextMatrix(raster->FixedRows() - 1, c);
+                raster->ColWidth(c) >= 100 && !text.isEmpty() && breite(raster, text) + rand > spalte + spiel)
+                melden(text);
+        }
     } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+        // A tab too narrow for its text, or lying wholly or partly beyond the bar (the bar
+        // then shows scroll buttons and the tabs past its end are out of sight).
         for (int i = 0; i < t->count(); ++i)
-            if (const QString text = angezeigt(t->tabText(i));
-                t->isTabVisible(i) && breite(t, text) + 8 > t->tabRect(i).width())
+            if (const QString text = angezeigt(t->tabText(i)); t->isTabVisible(i)
+                && (breite(t, text) + 8 > t->tabRect(i).width() || !t->rect().contains(t->tabRect(i))))
                 melden(text);
     } else if (const QString klasse = QString::fromLatin1(w->metaObject()->className());
                klasse.endsWith(QLatin1String("TextBox"))
@@ -153,6 +170,30 @@ void beschriftungPrüfen(QWidget* l, const QWidget* fenster, QStringList& befund
         return;
     befund << QStringLiteral("ohne Feld: ") + name(l) + QStringLiteral(" \u201e") + angezeigt(label->text())
             + QStringLiteral("\u201c");
+}
+
+/// The pages of the tab controls that were never chosen are laid out as if they were: a page
+/// with layouts has its controls' places only once it has been shown.
+void verdeckteSeitenAnordnen(QWidget* fenster)
+{
+    for (QStackedWidget* stapel : fenster->findChildren<QStackedWidget*>()) {
+        for (int i = 0; i < stapel->count(); ++i) {
+            QWidget* seite = stapel->widget(i);
+            if (seite == stapel->currentWidget())
+                continue;
+            if (seite->size() != stapel->contentsRect().size())
+                seite->setGeometry(stapel->contentsRect());
+            // Outer layouts first: each places the frames whose own layouts follow. A hidden
+            // widget learns of its new size only when shown, so each layout is given it here.
+            QList<QWidget*> mitLayout {seite};
+            mitLayout << seite->findChildren<QWidget*>();
+            for (QWidget* w : mitLayout)
+                if (QLayout* l = w->layout()) {
+                    l->activate();
+                    l->setGeometry(w->rect());
+                }
+        }
+    }
 }
 
 /// Where the controls of a window must lie to be reached: the central widget of a main window
@@ -202,6 +243,11 @@ QStringList FensterPrüfen(QWidget* fenster)
     if (QScreen* s = fenster->screen();
         s && fenster->isVisible() && !s->availableGeometry().contains(fenster->frameGeometry()))
         befund << QStringLiteral("außerhalb des Bildschirms: ") + name(fenster);
+    verdeckteSeitenAnordnen(fenster);
+    // A grid not shown yet builds its view now, as showing its page would: building replaces
+    // its header widgets, which must not happen while the controls below are gone through.
+    for (Grid* raster : fenster->findChildren<Grid*>())
+        raster->horizontalHeader();
     QWidget* feld = reichweite(fenster);
     QList<const QWidget*> gemeldet;
     // Parents come before their children, so that a frame cut off is named without its controls.

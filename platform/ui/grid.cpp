@@ -15,6 +15,7 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace platform::ui
 {
@@ -23,6 +24,8 @@ namespace
 {
 
 constexpr int DefaultColWidth = 960; // twips
+/// Narrower than this a column is one the program hides (it gives such columns a few twips).
+constexpr int VerborgeneSpalte = 100; // twips
 
 /// The row header: the grid always gives it a fixed width (that of the fixed column), so its
 /// size hint needs no measure of the row texts, which the view asked for at each layout (up to
@@ -137,6 +140,15 @@ Grid::Grid(QWidget* parent)
         if (!m_ansicht)
             zeilenGrößenNachReset();
     });
+    // A new column title may need a wider column (an unbuilt view takes the widths when built).
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation richtung, int von, int bis) {
+        if (!m_ansicht || richtung != Qt::Horizontal)
+            return;
+        const QScopedValueRollback applying(m_applying, true);
+        for (int s = std::max(0, von); s <= bis && s + FixedCols() < Cols(); ++s)
+            if (const int b = gezeigteBreite(s + FixedCols()); QTableView::horizontalHeader()->sectionSize(s) != b)
+                QTableView::horizontalHeader()->resizeSection(s, b);
+    });
     installKeyBridge(this, this, this);
     applyGeometry();
     updateSelection();
@@ -210,7 +222,7 @@ void Grid::aufbauen()
     spalten->setVisible(FixedRows() > 0);
     zeilen->setVisible(FixedCols() > 0);
     for (int c = FixedCols(); c < Cols(); ++c)
-        spalten->resizeSection(c - FixedCols(), twipsToPixelsX(ColWidth(c)));
+        spalten->resizeSection(c - FixedCols(), gezeigteBreite(c));
     if (m_zeilenKopfBreite != -1)
         zeilen->setWidth(m_zeilenKopfBreite);
     if (m_kopfHöhe != -1)
@@ -453,7 +465,7 @@ void Grid::applyGeometry()
         QTableView::horizontalHeader()->setVisible(fixedRows > 0);
         QTableView::verticalHeader()->setVisible(fixedCols > 0);
         for (int c = fixedCols; c < Cols(); ++c)
-            QTableView::horizontalHeader()->resizeSection(c - fixedCols, twipsToPixelsX(ColWidth(c)));
+            QTableView::horizontalHeader()->resizeSection(c - fixedCols, gezeigteBreite(c));
     }
     if (fixedCols > 0)
         setZeilenKopfBreite(twipsToPixelsX(ColWidth(fixedCols - 1)));
@@ -642,7 +654,7 @@ void Grid::setColWidth(int col, int twips)
     const QScopedValueRollback applying(m_applying, true);
     if (col >= FixedCols()) {
         if (m_ansicht)
-            QTableView::horizontalHeader()->resizeSection(col - FixedCols(), twipsToPixelsX(ColWidth(col)));
+            QTableView::horizontalHeader()->resizeSection(col - FixedCols(), gezeigteBreite(col));
     } else if (col == FixedCols() - 1)
         setZeilenKopfBreite(twipsToPixelsX(ColWidth(col)));
 }
@@ -807,7 +819,7 @@ int Grid::RowPos(int row) const
     return pixelsToTwipsY(viewport()->y() + rowViewportPosition(row - FixedRows()));
 }
 
-int Grid::TextWidth(const QString& text) const
+int Grid::textPixel(const QString& text) const
 {
     // Forms measure the same titles and keys each time they are emptied; shaping a text is the
     // dear part, so the widths are kept per font (on the GUI thread only, bounded).
@@ -820,7 +832,27 @@ int Grid::TextWidth(const QString& text) const
     auto it = breiten.constFind(text);
     if (it == breiten.constEnd())
         it = breiten.insert(text, fontMetrics().horizontalAdvance(text));
-    return pixelsToTwipsX(*it);
+    return *it;
+}
+
+int Grid::TextWidth(const QString& text) const
+{
+    return pixelsToTwipsX(textPixel(text));
+}
+
+int Grid::gezeigteBreite(int col) const
+{
+    const int breite = ColWidth(col);
+    const int pixel = twipsToPixelsX(breite);
+    if (breite < VerborgeneSpalte || col < FixedCols() || FixedRows() < 1)
+        return pixel;
+    // Twip widths made for another system's header often leave a title a few pixels short:
+    // a column is shown at least as wide as its title with the header's margins and lines.
+    const QString& titel = m_model->cell(FixedRows() - 1, col).text;
+    if (titel.isEmpty())
+        return pixel;
+    const int rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
+    return std::max(pixel, textPixel(titel) + rand);
 }
 
 QString Grid::Clip() const

@@ -38,6 +38,8 @@
 #include <QAction>
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace gesamtaufstellung302
 {
 
@@ -87,6 +89,14 @@ frmDialog::frmDialog(const Gesamtaufstellungsart& art, QWidget* parent)
     ui->dtpDatumsBox_0->setVisible(m_art.versioniert);
     ui->dtpRechnungsDatum->setVisible(!m_art.versioniert);
     ui->fraLeistungserbringergruppe->setVisible(!m_art.versioniert);
+    // Without the provider group beside it the invoice frame takes that frame's width too: the
+    // invoice kinds' texts are long.
+    if (m_art.versioniert) {
+        const int breite = ui->fraLeistungserbringergruppe->geometry().right() + 1 - ui->fraRechnung->x();
+        ui->fraRechnung->resize(breite, ui->fraRechnung->height());
+        ui->cmbRechnungsArt->resize(
+            std::min(500, breite - ui->cmbRechnungsArt->x() - 10), ui->cmbRechnungsArt->height());
+    }
     ui->fraRechnungssteller->setCaption(
         m_art.versioniert ? QStringLiteral("Rechnungssteller   NAM") : QStringLiteral("Rechnungssteller"));
     ui->sstBenutzer->setTabText(1, m_art.summenReiter);

@@ -40,8 +40,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPalette>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace anschlussreha
 {
@@ -170,7 +173,21 @@ frmDialog::frmDialog(QWidget* parent)
     // The version selector only remembers the number of the message's type identifier.
     ui->scrVersion->setMin(0);
     ui->scrVersion->setMax(99);
-    SteuerelementeAufbauen({ui->tabHeader, ui->tabAntrag, ui->tabInfo, ui->tabDiagnose, ui->tabFehlermeldung});
+    // The application with its preview is taller than a small screen leaves the tabs: its page
+    // scrolls then.
+    auto* rollen = new QScrollArea(ui->tabAntrag);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setWidgetResizable(true);
+    rollen->viewport()->setAutoFillBackground(false);
+    auto* antrag = new QWidget;
+    antrag->setAutoFillBackground(false);
+    rollen->setWidget(antrag);
+    auto* seitenLayout = new QVBoxLayout(ui->tabAntrag);
+    seitenLayout->setContentsMargins(0, 0, 0, 0);
+    seitenLayout->addWidget(rollen);
+    SteuerelementeAufbauen({ui->tabHeader, antrag, ui->tabInfo, ui->tabDiagnose, ui->tabFehlermeldung});
+    const QRect inhalt = antrag->childrenRect();
+    antrag->setMinimumSize(inhalt.right() + 5, inhalt.bottom() + 5);
     for (QWidget* w : findChildren<QWidget*>()) {
         const QString name = w->objectName();
         if (name.isEmpty())
@@ -226,6 +243,18 @@ platform::ui::ComboBox* frmDialog::combo(int index) const
 Grid* frmDialog::grid(const QString& tag) const
 {
     return qobject_cast<Grid*>(box(QStringLiteral("grd") + tag, -1));
+}
+
+void frmDialog::resizeEvent(QResizeEvent* ereignis)
+{
+    NachrichtenVorlage::resizeEvent(ereignis);
+    // With the routing frame open the routing switch arranges the window.
+    if (!ui || !ui->frmRouting || !ui->frmRouting->isHidden())
+        return;
+    QWidget* innen = ui->sstBenutzer->parentWidget();
+    const int unten = innen->height() - ui->StatusBar->height() - ui->cmdWartungseintrag->height() - 6;
+    ui->sstBenutzer->resize(ui->sstBenutzer->width(), std::max(200, unten - ui->sstBenutzer->y()));
+    ui->cmdWartungseintrag->move(ui->cmdWartungseintrag->x(), ui->sstBenutzer->y() + ui->sstBenutzer->height() + 2);
 }
 
 void frmDialog::verbinden()

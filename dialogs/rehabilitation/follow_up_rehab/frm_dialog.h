@@ -116,6 +116,9 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    /// The tabs take the height the window leaves them (a small screen makes it lower than
+    /// designed); the maintenance button stays below them.
+    void resizeEvent(QResizeEvent* ereignis) override;
     QList<framework::message::hauptform::Pflichtfeld> Pflichtfelder() const override;
     void FormularSperren(bool gesperrt) override;
     void FalldatenEinfügen() override { modul.FalldatenEinfügen(); }

@@ -10,8 +10,10 @@
 #include "platform/ui/label.h"
 #include "platform/ui/text_box.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace anschlussreha
@@ -103,8 +105,8 @@ QList<Einzelsegment> segmente()
         t(10, "Datei-ID"),
         t(11, "Verfahrenskennung"),
         t(12, "Unterverfahren")};
-    // Narrow captions leave room for the partner names beside the IKs.
-    hdr.beschriftung = 130;
+    // Captions as wide as their columns' texts leave room for the partner names beside the IKs.
+    hdr.feldBreiten = {280, 0, 280};
     l << hdr;
     Einzelsegment sto {QStringLiteral("STO"),
         QStringLiteral("txtSTO"),
@@ -115,6 +117,8 @@ QList<Einzelsegment> segmente()
         {}};
     sto.felder = {t(2, "Datei-ID"), k(3, "Grund", 2), {4, u("Erläuterung"), FeldArt::Mehrzeilig}};
     sto.y = 140;
+    // The reasons are long keys ("01; Antrag irrtümlich gesendet").
+    sto.feldBreiten = {180, 216};
     l << sto;
     Einzelsegment vrs = person("VRS",
         "txtVRS",
@@ -132,8 +136,10 @@ QList<Einzelsegment> segmente()
         QStringLiteral("frmARH"),
         QStringLiteral("Antrag Anschlussrehabilitation  ARH"),
         {}};
-    // The longest captions ("Ausreichende Therapiebelastbarkeit") fit.
-    arh.beschriftung = 224;
+    // Each column's captions fit ("Ausreichende Therapiebelastbarkeit"), and the selection boxes
+    // of the first two columns their longest keys ("2; Verlegung nach Entlassung").
+    arh.breite = 1204;
+    arh.feldBreiten = {196, 205, 0};
     const std::pair<int, const char*> texte[] {{2, "Verarbeitungskennzeichen"},
         {3, "Ursprüngliche Datei-ID"},
         {4, "Antrag Pflegebedürftigkeit"},
@@ -237,19 +243,25 @@ QList<Einzelsegment> segmente()
         l << s;
     };
     info(person("HAR", "txtHAR", 2, "Hausarzt  HAR", {5, 6, 7, 10, 13, 15, 9}), 4);
-    info(person("VTR",
-             "txtVTR",
-             2,
-             "Vertreter  VTR",
-             {4, 5, 6, 7, 10, 13, 15, 9},
-             {{4, k(4, "Kennzeichen Vertretung", 38)}}),
+    // The representatives' columns as wide as their captions: the kind of representation is a
+    // long key ("3; gesetzlicher Vertreter").
+    auto vertreter = [&info](Einzelsegment s, int y) {
+        s.feldBreiten = {172, 0, 0, 0};
+        info(s, y);
+    };
+    vertreter(person("VTR",
+                  "txtVTR",
+                  2,
+                  "Vertreter  VTR",
+                  {4, 5, 6, 7, 10, 13, 15, 9},
+                  {{4, k(4, "Kennzeichen Vertretung", 38)}}),
         88);
-    info(person("VTR",
-             "txtVTR2",
-             2,
-             "Vertreter  VTR (2)",
-             {4, 5, 6, 7, 10, 13, 15, 9},
-             {{4, k(4, "Kennzeichen Vertretung", 29)}}),
+    vertreter(person("VTR",
+                  "txtVTR2",
+                  2,
+                  "Vertreter  VTR (2)",
+                  {4, 5, 6, 7, 10, 13, 15, 9},
+                  {{4, k(4, "Kennzeichen Vertretung", 29)}}),
         172);
     info(person("ASP", "txtASP", 2, "Ansprechpartner  ASP", {5, 6, 9}), 256);
     info(person("REH", "txtREH", 2, "Rehaeinrichtung  REH", {3, 2, 7, 10, 13, 15, 9}), 314);
@@ -359,7 +371,9 @@ const QList<GridSegment>& GridSegmente()
             4,
             4,
             570,
-            180},
+            180,
+            {},
+            140},
         {QStringLiteral("OPS"),
             {u("Wundh."), u("Datum")},
             {u("Wundheilung"), u("OP-Datum")},
@@ -383,7 +397,8 @@ const QList<GridSegment>& GridSegmente()
             188,
             378,
             150,
-            {0, 2}},
+            {0, 2},
+            200},
         {QStringLiteral("KRI"), {u("FR-Index")}, {u("FR-Index")}, 34, 0, -1, 3, 386, 188, 378, 150},
         {QStringLiteral("BEG"), {u("Begründung")}, {u("Begründung")}, 35, 0, -1, 3, 768, 188, 380, 150},
         {QStringLiteral("ANF"), {u("Anforderung")}, {u("Anforderung")}, 36, 0, -1, 3, 4, 342, 378, 150},
@@ -439,6 +454,33 @@ void einzelsegment(QWidget* seite, const Einzelsegment& s)
     const int zelle = zellen / s.spalten;
     const int beschriftungsBreite
         = s.beschriftung > 0 ? s.beschriftung : (s.spalten == 4 ? 150 : (s.spalten == 2 ? 170 : 210));
+    // Each column's caption and field width and its left edge.
+    QList<int> beschriftungen(s.spalten, beschriftungsBreite);
+    QList<int> feldBreiten(s.spalten, zelle - beschriftungsBreite - 8);
+    QList<int> spaltenX(s.spalten);
+    for (int c = 0; c < s.spalten; ++c)
+        spaltenX[c] = 8 + c * zelle;
+    if (!s.feldBreiten.isEmpty()) {
+        const QFontMetrics maß(seite->font());
+        beschriftungen.fill(0);
+        int j = 0;
+        // Texts of several lines stand under the first column's captions.
+        for (const Feld& f : s.felder) {
+            int& b = beschriftungen[f.art == FeldArt::Mehrzeilig ? 0 : j++ % s.spalten];
+            b = std::max(b, maß.horizontalAdvance(f.titel) + 4);
+        }
+        int rest = zellen - s.spalten * 10;
+        int offen = 0;
+        for (int c = 0; c < s.spalten; ++c) {
+            rest -= beschriftungen[c] + s.feldBreiten.value(c);
+            offen += s.feldBreiten.value(c) > 0 ? 0 : 1;
+        }
+        for (int c = 0; c < s.spalten; ++c) {
+            feldBreiten[c] = s.feldBreiten.value(c) > 0 ? s.feldBreiten.value(c) : rest / std::max(1, offen);
+            if (c > 0)
+                spaltenX[c] = spaltenX[c - 1] + beschriftungen[c - 1] + 2 + feldBreiten[c - 1] + 8;
+        }
+    }
     int zeilen = 0;
     int spalte = 0;
     int mehrzeilig = 0;
@@ -468,12 +510,13 @@ void einzelsegment(QWidget* seite, const Einzelsegment& s)
     for (const Feld& f : s.felder) {
         if (f.art == FeldArt::Mehrzeilig)
             continue;
-        const int x = 8 + (i % s.spalten) * zelle;
+        const int sp = i % s.spalten;
+        const int x = spaltenX[sp];
         y = 20 + (i / s.spalten) * zeile;
         ++i;
-        beschriftung(rahmen, n(lbl, f.element), x, y, beschriftungsBreite, f.titel);
-        const int fx = x + beschriftungsBreite + 2;
-        const int fw = zelle - beschriftungsBreite - 8;
+        beschriftung(rahmen, n(lbl, f.element), x, y, beschriftungen[sp], f.titel);
+        const int fx = x + beschriftungen[sp] + 2;
+        const int fw = feldBreiten[sp];
         platform::ui::TextBox* box = boxen.value(f.element);
         if (!box)
             continue;
@@ -511,10 +554,10 @@ void einzelsegment(QWidget* seite, const Einzelsegment& s)
     for (const Feld& f : s.felder) {
         if (f.art != FeldArt::Mehrzeilig)
             continue;
-        beschriftung(rahmen, n(lbl, f.element), 8, y, beschriftungsBreite, f.titel);
+        beschriftung(rahmen, n(lbl, f.element), 8, y, beschriftungen[0], f.titel);
         if (platform::ui::TextBox* box = boxen.value(f.element)) {
             box->setMultiLine(true);
-            box->setGeometry(8 + beschriftungsBreite + 2, y, s.breite - beschriftungsBreite - 26, 44);
+            box->setGeometry(8 + beschriftungen[0] + 2, y, s.breite - beschriftungen[0] - 26, 44);
             box->setVisible(true);
         }
         y += 48;
@@ -555,11 +598,13 @@ void gridSegment(QWidget* seite, const GridSegment& g)
             ->setCaption(knöpfe[i]);
     const int anzahl = int(g.eingaben.size());
     const int y = 20 + gridHöhe + 4;
-    const int gleich = (gridBreite - (anzahl - 1) * 4) / anzahl;
-    // A selection box is wide enough for "<keine Auswahl>"; the other boxes share the rest.
-    constexpr int auswahlBreite = 128;
+    // Below the buttons the entry boxes have the frame's whole width.
+    const int zeilenBreite = y - 2 >= 20 + 2 * 28 + 24 ? g.breite - 16 : gridBreite;
+    const int gleich = (zeilenBreite - (anzahl - 1) * 4) / anzahl;
+    // A selection box is wide enough for its longest entry; the other boxes share the rest.
+    const int auswahlBreite = g.auswahlBreite;
     const bool auswahlBreiter = g.combo >= 0 && anzahl > 1 && gleich < auswahlBreite;
-    const int andere = auswahlBreiter ? (gridBreite - (anzahl - 1) * 4 - auswahlBreite) / (anzahl - 1) : gleich;
+    const int andere = auswahlBreiter ? (zeilenBreite - (anzahl - 1) * 4 - auswahlBreite) / (anzahl - 1) : gleich;
     int x = 8;
     for (int i = 0; i < anzahl; ++i) {
         const int breite = auswahlBreiter && i == g.comboEingabe ? auswahlBreite : andere;
@@ -601,8 +646,8 @@ void SteuerelementeAufbauen(const QList<QWidget*>& seiten)
             gridSegment(seiten[g.seite], g);
     // The preview of long application texts under the application.
     if (seiten.size() > 1) {
-        beschriftung(seiten[1], QStringLiteral("lblARHVorschau"), 8, 528, 1140, QString());
-        auto* vorschau = neu<platform::ui::TextBox>(seiten[1], QStringLiteral("txtARHVorschau"), 4, 548, 1148, 52);
+        beschriftung(seiten[1], QStringLiteral("lblARHVorschau"), 8, 528, 1196, QString());
+        auto* vorschau = neu<platform::ui::TextBox>(seiten[1], QStringLiteral("txtARHVorschau"), 4, 548, 1204, 52);
         vorschau->setMultiLine(true);
     }
 }

@@ -55,6 +55,9 @@ struct Einzelsegment
     int x = 4, y = 4, breite = 1148, spalten = 3;
     /// The width of the field captions (0: by the columns).
     int beschriftung = 0;
+    /// Set: each column's captions as wide as its longest caption, and per column the width of
+    /// its fields (0: an equal share of what the fixed ones leave), so that long keys fit.
+    QList<int> feldBreiten {};
 };
 
 /// The single segments in the order the builder lays them out (the second representative is
@@ -89,6 +92,8 @@ struct GridSegment
     int x = 4, y = 4, breite = 560, höhe = 150;
     /// The entry boxes' lengths (0: no limit).
     QList<int> längen {};
+    /// The width of the selection box when the boxes share the row.
+    int auswahlBreite = 128;
 };
 const QList<GridSegment>& GridSegmente();
 

@@ -3,11 +3,17 @@
 #include "platform/ui/beschriftung.h"
 #include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_box.h"
 
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -96,6 +102,52 @@ TEST(Beschriftung, FensterPrüfenFindetAbgeschnitteneTexte)
     EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("lblPasst")));
     EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("rtbBericht")));
     EXPECT_FALSE(befund.join(QLatin1Char('\n')).contains(QStringLiteral("cmbWeit")));
+}
+
+TEST(Beschriftung, FensterPrüfenSiehtLängsteEinträgeReiterSpaltentitelUndNieGewählteSeiten)
+{
+    QWidget form;
+    form.resize(400, 300);
+    // Asked for, a box is measured by its longest entry: the one shown fits, the longest would be
+    // cut once chosen.
+    auto* schlüssel = neu<QComboBox>(&form, "cmbSchlüssel", {8, 10, 120, 24});
+    schlüssel->addItems({QStringLiteral("1; kurz"), QStringLiteral("2; Abrechnung über Abrechnungsstelle")});
+    auto* passend = neu<QComboBox>(&form, "cmbPassend", {140, 10, 250, 24});
+    passend->addItems({QStringLiteral("1; kurz"), QStringLiteral("2; etwas länger")});
+    // More tabs than the bar has room for: those past its end are out of sight.
+    auto* reiter = neu<QTabWidget>(&form, "sstReiter", {8, 40, 180, 60});
+    for (const char* titel : {"Versicherter", "Krankenkasse", "Diagnose", "Nachrichten"})
+        reiter->addTab(new QWidget, QString::fromUtf8(titel));
+    // A page never chosen whose label the layout gives room only once the page is laid out.
+    auto* seiten = neu<QTabWidget>(&form, "sstSeiten", {8, 110, 380, 150});
+    seiten->addTab(new QWidget, QStringLiteral("Eins"));
+    auto* zwei = new QWidget;
+    auto* spalte = new QVBoxLayout(zwei);
+    auto* text = new QLabel(QStringLiteral("Beschriftung, die ihre Seite braucht"));
+    text->setObjectName(QStringLiteral("lblSeite"));
+    spalte->addWidget(text);
+    seiten->addTab(zwei, QStringLiteral("Zwei"));
+    // A grid's column title, the column dragged narrower than its title by the user.
+    auto* raster = neu<platform::ui::Grid>(&form, "grdRaster", {8, 265, 380, 30});
+    raster->setRows(2);
+    raster->setCols(3);
+    raster->setTextMatrix(0, 1, QStringLiteral("Sek. Diagnose"));
+    raster->setTextMatrix(0, 2, QStringLiteral("Lok."));
+    raster->horizontalHeader()->resizeSection(0, 20);
+    form.show();
+    qputenv("TESSARO_DIALOG_BILDER_LAENGSTE", "1");
+    const QString befund = platform::ui::FensterPrüfen(&form).join(QLatin1Char('\n'));
+    qunsetenv("TESSARO_DIALOG_BILDER_LAENGSTE");
+    EXPECT_TRUE(
+        befund.contains(QStringLiteral("abgeschnitten: cmbSchlüssel \u201e2; Abrechnung über Abrechnungsstelle\u201c")))
+        << befund.toStdString();
+    EXPECT_FALSE(befund.contains(QStringLiteral("cmbPassend"))) << befund.toStdString();
+    EXPECT_TRUE(befund.contains(QStringLiteral("\u201eNachrichten\u201c"))) << befund.toStdString();
+    EXPECT_FALSE(befund.contains(QStringLiteral("\u201eVersicherter\u201c"))) << befund.toStdString();
+    EXPECT_FALSE(befund.contains(QStringLiteral("lblSeite"))) << befund.toStdString();
+    EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: grdRaster \u201eSek. Diagnose\u201c")))
+        << befund.toStdString();
+    EXPECT_FALSE(befund.contains(QStringLiteral("\u201eLok.\u201c"))) << befund.toStdString();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,38 @@ TEST_F(GridTest, HintergrundfarbenEinerSpalteOhneDieAktuelleZelle)
     grid.setRow(grid.Rows() - 1);
     grid.setCol(1);
     EXPECT_EQ(grid.CellBackColor(), RGB(1, 2, 3));
+}
+
+TEST_F(GridTest, SpalteMindestensSoBreitWieIhrTitel)
+{
+    const int rand = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &grid) + 2;
+    const auto titelBreite
+        = [&](const char* titel) { return grid.fontMetrics().horizontalAdvance(QString::fromUtf8(titel)) + rand; };
+    // Column 1 is titled "Datum": given 350 twips, it is shown as wide as its title.
+    grid.setColWidth(1, 350);
+    EXPECT_EQ(grid.ColWidth(1), 350) << "the program's width stays";
+    EXPECT_EQ(grid.horizontalHeader()->sectionSize(0), titelBreite("Datum"));
+    // A width the title fits in is kept; a column of a few twips stays hidden.
+    grid.setColWidth(2, 3000);
+    EXPECT_EQ(grid.horizontalHeader()->sectionSize(1), twipsToPixelsX(3000));
+    grid.setColWidth(3, 10);
+    grid.setTextMatrix(0, 3, QStringLiteral("Verborgen"));
+    EXPECT_EQ(grid.horizontalHeader()->sectionSize(2), twipsToPixelsX(10));
+    // A longer title set later widens its column; the columns after it move along.
+    grid.setColWidth(3, 350);
+    grid.setTextMatrix(0, 3, QStringLiteral("Sek. Diagnose"));
+    EXPECT_EQ(grid.horizontalHeader()->sectionSize(2), titelBreite("Sek. Diagnose"));
+    EXPECT_EQ(grid.ColPos(3) - grid.ColPos(2), pixelsToTwipsX(twipsToPixelsX(3000)));
+    // A grid built later shows the same.
+    Grid später;
+    später.setRows(2);
+    später.setCols(2);
+    später.setTextMatrix(0, 1, QStringLiteral("Datum"));
+    später.setColWidth(1, 350);
+    später.resize(300, 100);
+    später.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&später));
+    EXPECT_EQ(später.horizontalHeader()->sectionSize(0), titelBreite("Datum"));
 }
 
 TEST_F(GridTest, SpaltenbreiteInTwipsNachTextbreite)
