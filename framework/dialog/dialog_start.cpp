@@ -332,6 +332,16 @@ bool DialogLaden(HauptForm& form)
         }
         if (!D::Sitzung)
             throw AutomationError(-90000, QStringLiteral("Die lokale Sitzung ist nicht verfügbar."));
+        if (const QString hinweis = form.InstallationsHinweis(); !hinweis.isEmpty()) {
+            // Nothing to work on here: said plainly, and the program ends without a window.
+            Meldung(hinweis, Knöpfe::Information);
+            qint16 abbrechen = 0;
+            DialogEntladen(abbrechen, Variant(), Variant());
+            if (form.fenster())
+                form.fenster()->close();
+            QCoreApplication::exit(0);
+            return false;
+        }
         form.ObjektDialogStarten();
         Kriterien = KriterienListe::ausObjektKriterien(
             platform::automation::getProperty(D::DialogObjekt, QStringLiteral("ObjektKriterien")));

@@ -31,6 +31,10 @@ public:
     /// The dialog's display name.
     virtual QString msDialogName() const = 0;
 
+    /// Why the program has nothing to work on at this kind of installation; empty: it works at
+    /// every one. Asked once the configuration is read, before `ObjektDialogStarten`: a program
+    /// with a reason says so and ends instead of opening empty.
+    virtual QString InstallationsHinweis() const { return {}; }
     /// Sets `DialogObjekt`, `StartModus` and whatever else the program needs; once at start.
     virtual void ObjektDialogStarten() = 0;
     /// A hidden condition (search language or SQL), empty for none.
@@ -67,6 +71,11 @@ public:
     virtual void comKennung_Click();
     virtual void cmdRoutingÖffnen_Click() { }
 };
+
+/// The reason of `InstallationsHinweis` for the programs of the section-301 cases (the hospital
+/// case, the insurer case and their tools): a provider's installation (user area "LE") keeps no
+/// such cases. Empty at every other installation.
+TESSARO_DIALOG_EXPORT QString Fälle301Hinweis(const QString& dialogName);
 
 /// The members of the message-dialog main forms, besides the general contract.
 class TESSARO_DIALOG_EXPORT NachrichtenHauptForm

@@ -36,7 +36,8 @@ struct Seitencodes
 TESSARO_MESSAGE_EXPORT Seitencodes NachrichtenSeiten(bool vomKrankenhaus);
 /// The same for the user area given.
 TESSARO_MESSAGE_EXPORT Seitencodes NachrichtenSeiten(bool vomKrankenhaus, const QString& nutzerBereich);
-/// Whether a message of that origin code comes from the hospital side (the rule turned round).
+/// Whether a side code of a message (its origin or its recipient) names the hospital side (the
+/// rule turned round).
 TESSARO_MESSAGE_EXPORT bool VomKrankenhaus(const QString& herkunft);
 /// The check procedures of a procedure: (Null, (Null, key), (Null, key) …) in sequence order.
 TESSARO_MESSAGE_EXPORT platform::automation::Variant PrüfverfahrenLesen(qint32 verfahren);

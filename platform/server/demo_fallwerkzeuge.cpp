@@ -260,14 +260,14 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
     int laufend = 0;
     for (const Quittierung& q : quittierung) {
         ++laufend;
-        const qint32 nr = demoNachricht301Anlegen(db,
-            einfügen,
-            QString::fromUtf8(q.kennung),
-            fallKK,
-            true,
-            segmente301(
-                f, QStringLiteral("%1").arg(laufend, 2, 10, QLatin1Char('0')), QStringLiteral("EQ-%1").arg(laufend)),
-            q.tage);
+        const QString lfd = QStringLiteral("%1").arg(laufend, 2, 10, QLatin1Char('0'));
+        std::vector<Variant> s = segmente301(f, lfd, QStringLiteral("EQ-%1").arg(laufend));
+        // The cost coverage comes from the insurer, with its IK as the sender's.
+        const bool vonKH = QByteArray(q.kennung) != "KOUB";
+        if (!vonKH)
+            s.front() = segmentAn("FKT", {{2, QStringLiteral("10")}, {3, lfd}, {4, f.ikKK}, {5, f.ikKH}});
+        const qint32 nr
+            = demoNachricht301Anlegen(db, einfügen, QString::fromUtf8(q.kennung), fallKK, vonKH, std::move(s), q.tage);
         db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = ? WHERE \"Nummer\" = ?"),
             {QString::fromUtf8(q.status), qlonglong(nr)});
         for (int i = 0; i < q.dateien && i < int(dateien.size()); ++i)
@@ -366,6 +366,8 @@ void krankenhausWerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ei
     rechnung("R-1001", "4901,00", "F60B", "2", 9);
     // The insurer's information asking for the case dialog.
     std::vector<Variant> kain = segmente301(f, QStringLiteral("01"), f.fallNrKH);
+    // It comes from the insurer: the insurer's IK is the sender's.
+    kain.front() = segmentAn("FKT", {{2, QStringLiteral("10")}, {3, QStringLiteral("01")}, {4, f.ikKK}, {5, f.ikKH}});
     kain.push_back(segmentAn("PVV13", {{2, QStringLiteral("FDK01")}}));
     demoNachricht301Anlegen(db, einfügen, QStringLiteral("KAIN"), fallKK, false, std::move(kain), 18);
     // The hospital's information in the case dialog.

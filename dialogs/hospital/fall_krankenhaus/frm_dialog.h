@@ -56,6 +56,10 @@ public:
     QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("Fall-Krankenhaus"); }
     QString msDialogName() const override { return QStringLiteral("Fall-Krankenhaus pflegen"); }
+    QString InstallationsHinweis() const override
+    {
+        return framework::dialog::Fälle301Hinweis(QStringLiteral("Fall Krankenhaus"));
+    }
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
     QString ObjektVorgabeUnsichtbar() override;

@@ -40,6 +40,10 @@ public:
     QWidget* fenster() override { return this; }
     QString msObjekt() const override { return QStringLiteral("FallKK"); }
     QString msDialogName() const override { return QStringLiteral("Fall-Krankenkasse pflegen"); }
+    QString InstallationsHinweis() const override
+    {
+        return framework::dialog::Fälle301Hinweis(QStringLiteral("Fall Krankenkasse"));
+    }
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
     QString ObjektVorgabeUnsichtbar() override;

@@ -95,10 +95,12 @@ void FalldatenEintragen(QWidget* form, const Variant& fall, const FalldatenOptio
     auto zahl = [](const QString& t) {
         return platform::automation::toDouble(framework::base::kalVORITesKonvertierung::ZahlAusText(t));
     };
+    // Mended: the sides were read as a hospital's, so that an insurer's new message had the
+    // hospital's IK as its sender's; the side codes are the installation's (own side "KH").
     if (TextBox* t = box("txtAbsenderIK"); t && t->Text().isEmpty())
-        t->setText(N::Kopf.Herkunft == QLatin1String("KK") ? el(6) : el(1));
+        t->setText(framework::message::KALVORITesNachrichtAllg::VomKrankenhaus(N::Kopf.Herkunft) ? el(1) : el(6));
     if (TextBox* t = box("txtEmpfängerIK"); t && t->Text().isEmpty())
-        t->setText(N::Kopf.Empfänger == QLatin1String("KH") ? el(1) : el(6));
+        t->setText(framework::message::KALVORITesNachrichtAllg::VomKrankenhaus(N::Kopf.Empfänger) ? el(1) : el(6));
     if (o.privatErkennen) {
         if (TextBox* t = box("txtEmpfängerIK"))
             S301::PrivatKostenträgerErkennen(t->Text());

@@ -34,8 +34,9 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    Einrichten301(
-        QStringLiteral("INKA16"), {QStringLiteral("INKA"), [](qint16 version) { return VariantenKennung(version); }});
+    // The hospital sends: the insurer's name is that of the recipient's IK, also at the insurer's.
+    Einrichten301(QStringLiteral("INKA16"),
+        {QStringLiteral("INKA"), [](qint16 version) { return VariantenKennung(version); }, false, false});
     verbinden();
 }
 

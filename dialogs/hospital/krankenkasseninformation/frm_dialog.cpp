@@ -33,8 +33,9 @@ frmDialog::frmDialog(QWidget* parent)
     , ui(std::make_unique<Ui::frmDialog>())
 {
     ui->setupUi(this);
-    Einrichten301(
-        QStringLiteral("KAIN16"), {QStringLiteral("KAIN"), [](qint16 version) { return VariantenKennung(version); }});
+    // The insurer sends: its name is that of the sender's IK at the hospital's and the insurer's.
+    Einrichten301(QStringLiteral("KAIN16"),
+        {QStringLiteral("KAIN"), [](qint16 version) { return VariantenKennung(version); }, false, true});
     information301::StatusEingabeVerbinden(this);
     verbinden();
 }

@@ -233,13 +233,13 @@ void nameZeigen(const QString& ik)
 
 void txtEmpfängerIK_Change()
 {
-    if (!nutzerKK())
+    if (!s_optionen.kasseSendet.value_or(nutzerKK()))
         nameZeigen(text("txtEmpfängerIK"));
 }
 
 void txtAbsenderIK_Change()
 {
-    if (nutzerKK())
+    if (s_optionen.kasseSendet.value_or(nutzerKK()))
         nameZeigen(text("txtAbsenderIK"));
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace framework::message::hauptform
 {
@@ -33,6 +34,10 @@ struct Optionen
     KennungZurVersion kennung;
     /// The IK boxes switch between the statutory and the private type (invoice, payment).
     bool typWechselNachIK = false;
+    /// The dialog's messages go one way (the information messages): the insurer's name is read
+    /// from the sender's IK when the insurer sends (true), else from the recipient's, in every
+    /// installation. Unset: from the sender's IK for insurer users, else from the recipient's.
+    std::optional<bool> kasseSendet = std::nullopt;
 };
 
 /// Connects the handlers to the form (after the template's `vorlageEinrichten`); the IK boxes'

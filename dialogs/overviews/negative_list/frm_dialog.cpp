@@ -131,12 +131,13 @@ void frmDialog::aufbauen()
     QFont fett = font();
     fett.setBold(true);
 
-    fraObjekt = neu<Frame>(mitte, QStringLiteral("fraObjekt"), 4, 4, 880, 128);
+    fraObjekt = neu<Frame>(mitte, QStringLiteral("fraObjekt"), 4, 4, 960, 128);
     fraObjekt->setCaption(QStringLiteral("Negativlisten"));
     auswahlAnlegen();
 
-    lblGestzesVorlage = gesetzesVorlageAnlegen(10, 20, 200, 22, fett);
-    lstGV = neu<ListBox>(fraObjekt, QStringLiteral("lstGV"), 10, 42, 200, 80);
+    // The client column is as wide as an IK with a provider's or insurer's name.
+    lblGestzesVorlage = gesetzesVorlageAnlegen(10, 20, 280, 22, fett);
+    lstGV = neu<ListBox>(fraObjekt, QStringLiteral("lstGV"), 10, 42, 280, 80);
     lstGV->hide();
     connect(lstGV, &ListBox::Click, this, [this] {
         if (!m_bereit || lstGV->ListIndex() < 0)
@@ -145,16 +146,16 @@ void frmDialog::aufbauen()
         lstGV->hide();
     });
     beschriftung(fraObjekt, QStringLiteral("Mandant"), 10, 50, 80);
-    cmbMandanten = neu<ComboBox>(fraObjekt, QStringLiteral("cmbMandanten"), 10, 68, 200, 22);
+    cmbMandanten = neu<ComboBox>(fraObjekt, QStringLiteral("cmbMandanten"), 10, 68, 280, 22);
     cmbMandanten->setStyle(2);
     connect(cmbMandanten, &ComboBox::Click, this, [this] {
         StatusBar->Panels(1)->setText(QString());
         if (m_bereit)
             ListenDateienFüllen();
     });
-    lblNameKlinik = neu<Label>(fraObjekt, QStringLiteral("lblNameKlinik"), 10, 92, 200, 32);
+    lblNameKlinik = neu<Label>(fraObjekt, QStringLiteral("lblNameKlinik"), 10, 92, 280, 32);
     lblNameKlinik->setWordWrap(true);
-    lstDateien = neu<ListBox>(fraObjekt, QStringLiteral("lstDateien"), 220, 18, 400, 104);
+    lstDateien = neu<ListBox>(fraObjekt, QStringLiteral("lstDateien"), 300, 18, 400, 104);
     lstDateien->setSorted(true);
     connect(lstDateien, &ListBox::Click, this, [this] {
         if (!m_bereit || lstDateien->ListIndex() < 0)
@@ -163,23 +164,23 @@ void frmDialog::aufbauen()
         ListeLesen(lstDateien->Text());
         lstDateien->setEnabled(true);
     });
-    chkLeereListe = neu<CheckBox>(fraObjekt, QStringLiteral("chkLeereListe"), 630, 20, 246, 22);
+    chkLeereListe = neu<CheckBox>(fraObjekt, QStringLiteral("chkLeereListe"), 710, 20, 246, 22);
     chkLeereListe->setCaption(QStringLiteral("Leere Listen ausblenden"));
     connect(chkLeereListe, &CheckBox::Click, this, [this] {
         if (m_bereit)
             ListenDateienFüllen();
     });
-    cmdListenSuchen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdListenSuchen"), 630, 50, 118, 28);
+    cmdListenSuchen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdListenSuchen"), 710, 50, 118, 28);
     cmdListenSuchen->setCaption(QStringLiteral("&Suchen"));
     cmdListenSuchen->setFont(fett);
     connect(cmdListenSuchen, &CommandButton::Click, this, [this] { ListenDateienFüllen(); });
-    cmdNeueListen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdNeueListen"), 756, 50, 118, 28);
+    cmdNeueListen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdNeueListen"), 836, 50, 118, 28);
     cmdNeueListen->setCaption(QStringLiteral("Neue Listen"));
     connect(cmdNeueListen, &CommandButton::Click, this, [this] { NeueListen(); });
-    cmdSchließen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdSchließen"), 756, 86, 118, 28);
+    cmdSchließen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdSchließen"), 836, 86, 118, 28);
     cmdSchließen->setCaption(QStringLiteral("&Beenden"));
     connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    cmdWartungseintrag = neu<CommandButton>(mitte, QStringLiteral("cmdWartungseintrag"), 890, 10, 24, 24);
+    cmdWartungseintrag = neu<CommandButton>(mitte, QStringLiteral("cmdWartungseintrag"), 970, 10, 24, 24);
     cmdWartungseintrag->setCaption(QStringLiteral("W"));
     cmdWartungseintrag->setFont(fett);
     connect(cmdWartungseintrag, &CommandButton::Click, this, [] {

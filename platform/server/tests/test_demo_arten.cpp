@@ -268,6 +268,49 @@ TEST_P(DemoArten, HybridUndEntlassungsberichtImStatusOkSindNichtLeer)
     }
 }
 
+TEST_P(DemoArten, Paragraph301SeitenUndIKsFolgenDerRichtung)
+{
+    // A section-301 message carries the sending side's IK as the sender's and the other side's as
+    // the recipient's, as its side codes say by the installation's rule ("KH" its own side); the
+    // information messages go one way: the insurer's from the insurer, the hospital's from it.
+    const bool kasse = art() == Art::Krankenkasse;
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef nachricht = objekt(admin, QStringLiteral("Nachricht"));
+    const QStringList häuser = werte(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\""));
+    const QStringList kassen = werte(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\""));
+    QSqlQuery n = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\", SUBSTR(\"NachrichtenKennung\", 1, 4), \"Herkunft\" FROM \"Nachricht\" "
+                       "WHERE SUBSTR(\"NachrichtenKennung\", 1, 4) IN ('AUFN', 'VERL', 'ENTL', 'RECH', 'MBEG', "
+                       "'ZGUT', 'INKA', 'KHIN', 'KOUB', 'ZAHL', 'ANFM', 'KAIN', 'KANT')"));
+    int geprüft = 0;
+    while (n.next()) {
+        const QString typ = n.value(1).toString();
+        const bool haus = (n.value(2).toString() == QLatin1String("KH")) != kasse;
+        const std::string nr = (n.value(0).toString() + QLatin1Char(' ') + typ).toStdString();
+        if (typ == QLatin1String("KAIN") || typ == QLatin1String("INKA")) {
+            EXPECT_EQ(haus, typ == QLatin1String("INKA")) << nr;
+        }
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(n.value(0).toInt())).name(QStringLiteral("Segmente"), Variant(), true);
+        invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+        if (!a.named[1].value.isArray())
+            continue;
+        for (const Variant& seg : a.named[1].value.asArray()) {
+            if (!seg.isArray() || seg.asArray().upperBound() < 5)
+                continue;
+            const QString tag = toText(seg.asArray().at(1));
+            if (tag != QLatin1String("FKT") && tag != QLatin1String("9FKT"))
+                continue;
+            EXPECT_TRUE((haus ? häuser : kassen).contains(toText(seg.asArray().at(4)))) << nr;
+            EXPECT_TRUE((haus ? kassen : häuser).contains(toText(seg.asArray().at(5)))) << nr;
+            ++geprüft;
+        }
+    }
+    if (art() != Art::Leistungserbringer) {
+        EXPECT_GT(geprüft, 0);
+    }
+}
+
 TEST_P(DemoArten, KennungenDerKatalogeUndSchluesselverzeichnisseEinmalig)
 {
     // The server looks catalogues and key directories up regardless of case: two parts of the

@@ -46,6 +46,10 @@ public:
 
     QString msObjekt() const override { return QStringLiteral("Einzelquittierung §301 Abs.1"); }
     QString msDialogName() const override { return QStringLiteral("Einzelquittierung §301 Abs. 1"); }
+    QString InstallationsHinweis() const override
+    {
+        return framework::dialog::Fälle301Hinweis(QStringLiteral("Einzelquittierung"));
+    }
     void ObjektDialogStarten() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
     void ObjektInitialisieren() override;

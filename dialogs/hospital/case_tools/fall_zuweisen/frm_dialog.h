@@ -43,6 +43,10 @@ public:
 
     QString msObjekt() const override { return QStringLiteral("Krankenhaus"); }
     QString msDialogName() const override { return QStringLiteral("Fall Zuweisen"); }
+    QString InstallationsHinweis() const override
+    {
+        return framework::dialog::Fälle301Hinweis(QStringLiteral("Fall Zuweisen"));
+    }
     void ObjektDialogStarten() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
     void ObjektInitialisieren() override;

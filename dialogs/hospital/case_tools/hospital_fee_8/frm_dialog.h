@@ -35,6 +35,10 @@ public:
 
     QString msObjekt() const override { return QStringLiteral("Fall-Krankenhaus"); }
     QString msDialogName() const override { return QStringLiteral("§8 KHentG"); }
+    QString InstallationsHinweis() const override
+    {
+        return framework::dialog::Fälle301Hinweis(QStringLiteral("§8 KHentG"));
+    }
     void ObjektDialogStarten() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;
     void ObjektInitialisieren() override;

@@ -50,6 +50,10 @@ public:
 
     QString msObjekt() const override { return QStringLiteral("Fall-Krankenhaus"); }
     QString msDialogName() const override { return QStringLiteral("Falldialog MDK"); }
+    QString InstallationsHinweis() const override
+    {
+        return framework::dialog::Fälle301Hinweis(QStringLiteral("Falldialog MDK"));
+    }
     void ObjektDialogStarten() override;
     void ObjektReloadReferenzen() override;
     void ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe) override;

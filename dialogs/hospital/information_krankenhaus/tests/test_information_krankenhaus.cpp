@@ -171,4 +171,43 @@ TEST_F(InfoKH, Bildschirmfotos)
     }
 }
 
+/// The same program at an insurer's, which receives the hospital's information.
+class InfoKHKasse : public InfoKH
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        InfoKH::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+    static QString name(const char* tabelle, const QString& ik)
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"Name\" FROM \"%1\" WHERE \"IK\" = ?").arg(QString::fromUtf8(tabelle)), {ik});
+        return q.next() ? q.value(0).toString() : QString();
+    }
+};
+
+TEST_F(InfoKHKasse, SeitenIKsUndNameNachDerRichtung)
+{
+    QSqlQuery f
+        = platform::server::Server::instanz().db().ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\""));
+    ASSERT_TRUE(f.next());
+    const QString fall = QStringLiteral(" -FKK%1").arg(f.value(0).toInt());
+    for (qint32 nr : {demoNachricht("INKA16"), 0}) {
+        SCOPED_TRACE(nr);
+        öffnen(nr, QStringLiteral("ADMIN"), nr == 0 ? fall : QString());
+        EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenhaus"));
+        EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenkasse"));
+        EXPECT_FALSE(name("Krankenhaus", ui->txtAbsenderIK->Text()).isEmpty())
+            << ui->txtAbsenderIK->Text().toStdString();
+        const QString kasse = ui->txtEmpfängerIK->Text();
+        EXPECT_FALSE(name("Krankenkasse", kasse).isEmpty()) << kasse.toStdString();
+        EXPECT_EQ(ui->txtNameKostenträger->Text(), name("Krankenkasse", kasse));
+        bild(nr == 0 ? QStringLiteral("information_krankenhaus_kasse_neu")
+                     : QStringLiteral("information_krankenhaus_kasse"));
+        platform::ui::Unload(form);
+    }
+}
+
 } // namespace infokhtest

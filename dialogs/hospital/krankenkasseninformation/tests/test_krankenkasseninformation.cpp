@@ -260,4 +260,45 @@ TEST_F(Kasseninfo, Bildschirmfotos)
     }
 }
 
+/// The same program at an insurer's, whose own information goes to the hospital.
+class KasseninfoKK : public Kasseninfo
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Kasseninfo::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+    static QString name(const char* tabelle, const QString& ik)
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"Name\" FROM \"%1\" WHERE \"IK\" = ?").arg(QString::fromUtf8(tabelle)), {ik});
+        return q.next() ? q.value(0).toString() : QString();
+    }
+};
+
+TEST_F(KasseninfoKK, SeitenIKsUndNameNachDerRichtung)
+{
+    // Stored and new: from the insurer (its IK the sender's, its name beside it) to the hospital.
+    const QList<qint32> nummern = demoNachrichten();
+    ASSERT_GE(nummern.size(), 1);
+    QSqlQuery f
+        = platform::server::Server::instanz().db().ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"FallKK\""));
+    ASSERT_TRUE(f.next());
+    const QString fall = QStringLiteral(" -FKK%1").arg(f.value(0).toInt());
+    for (qint32 nr : QList<qint32> {0, nummern.first()}) {
+        SCOPED_TRACE(nr);
+        öffnen(nr, QStringLiteral("ADMIN"), nr == 0 ? fall : QString());
+        EXPECT_EQ(ui->txtHerkunft->Text(), QStringLiteral("Krankenkasse"));
+        EXPECT_EQ(ui->txtEmpfänger->Text(), QStringLiteral("Krankenhaus"));
+        const QString kasse = ui->txtAbsenderIK->Text();
+        EXPECT_FALSE(name("Krankenkasse", kasse).isEmpty()) << kasse.toStdString();
+        EXPECT_FALSE(name("Krankenhaus", ui->txtEmpfängerIK->Text()).isEmpty())
+            << ui->txtEmpfängerIK->Text().toStdString();
+        EXPECT_EQ(ui->txtNameKostenträger->Text(), name("Krankenkasse", kasse));
+        bild(nr == 0 ? QStringLiteral("kasseninformation_kasse_neu") : QStringLiteral("kasseninformation_kasse"));
+        platform::ui::Unload(form);
+    }
+}
+
 } // namespace kasseninfotest

@@ -189,6 +189,8 @@ TEST_F(Kasse, SeiteJeStatusUndFreigaben)
     EXPECT_TRUE(form->findChild<platform::ui::Shape*>(QStringLiteral("shpFehler_1"))->isVisibleTo(form));
     EXPECT_FALSE(form->findChild<platform::ui::Shape*>(QStringLiteral("shpFehler_2"))->isVisibleTo(form));
     bild(QStringLiteral("dateien_fehler"));
+    ui->sstObjekt->setTab(2);
+    bild(QStringLiteral("dateien_inhalt"));
     ui->sstObjekt->setTab(0);
     bild(QStringLiteral("dateien_kasse"));
 }

@@ -95,6 +95,31 @@ protected:
     static dialogtest::LocalSession& sitzung() { return *dialogtest::LocalSession::zuletzt; }
 };
 
+/// The program at a provider's installation, which keeps no section-301 cases.
+class FallZuweisenLeistungserbringer : public FallZuweisen
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        FallZuweisen::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    }
+};
+
+TEST_F(FallZuweisenLeistungserbringer, SagtDassEsHierKeineFaelleGibtUndEndet)
+{
+    platform::ui::deutscheOberflaecheLaden();
+    framework::dialog::kalVORITesDialog::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+    form = new fallzuweisen::frmDialog();
+    platform::ui::Load(form);
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Der Dialog Fall Zuweisen arbeitet mit den Fällen nach § 301")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Leistungserbringers"))) << meldungen[0].toStdString();
+    EXPECT_TRUE(!form || !form->isVisible());
+}
+
 TEST_F(FallZuweisen, ListenZeigenDieFaelleDerKasseMitDiagnoseUndArt)
 {
     öffnen();
