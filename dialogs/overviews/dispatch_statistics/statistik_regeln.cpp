@@ -76,7 +76,8 @@ const QList<Verfahren>& VerfahrensTabelle()
     using K = Kopf;
     static const QList<Verfahren> tabelle {
         // At an insurer's the §301 messages belong to the client by the insurer case: the hospital
-        // case's IK never names an insurer client, so its count was always empty there.
+        // case's IK never names an insurer client, so its count was always empty there. The DGUV
+        // entry counts the same messages and goes the same way.
         {"mnu301",
             "§301 Abs.1 SGB V",
             "§301 Abs 1 SGB V",
@@ -95,7 +96,7 @@ const QList<Verfahren>& VerfahrensTabelle()
             "§301 Abs.1 SGB V DGUV",
             "§301 Abs 1 SGB V DGUV",
             "§301 Abs 1 SGB V",
-            K::Krankenhausfall,
+            K::Kassenfall,
             "",
             false,
             "",

@@ -125,7 +125,9 @@ void frmDialog::aufbauen()
         QStringLiteral("|4|||")});
     ToolObjekt->hide();
 
-    const int lx = 6, fx = 104, fb = 192;
+    // The field column holds a client as "IK; name" and a date with its time whole; the
+    // message types and the check boxes stand right of it at rx.
+    const int lx = 6, fx = 74, fb = 238, rx = fx + fb + 16;
     lblGestzesVorlage = neu<Label>(mitte, QStringLiteral("lblGestzesVorlage"), lx, 6, fx + fb - lx, 20);
     lblGestzesVorlage->setCaption(QStringLiteral("Gesetzesvorlage"));
     lblGestzesVorlage->setAlignment(2);
@@ -151,23 +153,24 @@ void frmDialog::aufbauen()
         if (cmbZeitraum->ListIndex() >= 0)
             ZeitraumVorbelegen(cmbZeitraum->ItemData(cmbZeitraum->ListIndex()));
     });
-    auto* von = beschriftung(mitte, istListe() ? QStringLiteral("von/bis") : QStringLiteral("von"), lx, zeitY + 28, 44);
+    auto* von = beschriftung(
+        mitte, istListe() ? QStringLiteral("von/bis") : QStringLiteral("von"), lx, zeitY + 28, istListe() ? 44 : 24);
     von->setObjectName(QStringLiteral("lblBereitstellung_0"));
     if (istListe()) {
-        txtTag[0] = neu<TextBox>(mitte, QStringLiteral("txtTag_0"), lx + 48, zeitY + 26, 120, 22);
-        txtTag[1] = neu<TextBox>(mitte, QStringLiteral("txtTag_1"), lx + 172, zeitY + 26, 120, 22);
+        txtTag[0] = neu<TextBox>(mitte, QStringLiteral("txtTag_0"), lx + 48, zeitY + 26, 126, 22);
+        txtTag[1] = neu<TextBox>(mitte, QStringLiteral("txtTag_1"), fx + fb - 126, zeitY + 26, 126, 22);
         cmbZeitraum->hide();
         // Case number and name stand where the dispatch list has its message types.
-        beschriftung(mitte, QStringLiteral("Fallnummer"), 312, 56, 100);
-        txtFallNummer = neu<TextBox>(mitte, QStringLiteral("txtFallNummer"), 414, 54, 180, 22);
-        beschriftung(mitte, QStringLiteral("Name, Vorname"), 312, 82, 100);
-        txtName = neu<TextBox>(mitte, QStringLiteral("txtName"), 414, 80, 88, 22);
-        txtVorname = neu<TextBox>(mitte, QStringLiteral("txtVorname"), 506, 80, 88, 22);
+        beschriftung(mitte, QStringLiteral("Fallnummer"), rx, 56, 100);
+        txtFallNummer = neu<TextBox>(mitte, QStringLiteral("txtFallNummer"), rx + 102, 54, 180, 22);
+        beschriftung(mitte, QStringLiteral("Name, Vorname"), rx, 82, 100);
+        txtName = neu<TextBox>(mitte, QStringLiteral("txtName"), rx + 102, 80, 88, 22);
+        txtVorname = neu<TextBox>(mitte, QStringLiteral("txtVorname"), rx + 194, 80, 88, 22);
     } else {
-        txtTag[0] = neu<TextBox>(mitte, QStringLiteral("txtTag_0"), lx + 34, zeitY + 26, 114, 22);
-        beschriftung(mitte, QStringLiteral("bis"), lx + 154, zeitY + 28, 24)
+        txtTag[0] = neu<TextBox>(mitte, QStringLiteral("txtTag_0"), fx + fb - 280, zeitY + 26, 126, 22);
+        beschriftung(mitte, QStringLiteral("bis"), fx + fb - 150, zeitY + 28, 22)
             ->setObjectName(QStringLiteral("lblBereitstellung_1"));
-        txtTag[1] = neu<TextBox>(mitte, QStringLiteral("txtTag_1"), lx + 182, zeitY + 26, 114, 22);
+        txtTag[1] = neu<TextBox>(mitte, QStringLiteral("txtTag_1"), fx + fb - 126, zeitY + 26, 126, 22);
     }
     for (int i = 0; i < 2; ++i) {
         connect(txtTag[size_t(i)], &TextBox::GotFocus, this, [this, i] {
@@ -176,10 +179,10 @@ void frmDialog::aufbauen()
         });
         connect(txtTag[size_t(i)], &TextBox::KeyPress, this, [this, i](int& taste) { txtTag_KeyPress(i, taste); });
     }
-    chkVersendeteNachrichten = neu<CheckBox>(mitte, QStringLiteral("chkVersendeteNachrichten"), 312, 150, 178, 18);
+    chkVersendeteNachrichten = neu<CheckBox>(mitte, QStringLiteral("chkVersendeteNachrichten"), rx, 150, 178, 18);
     chkVersendeteNachrichten->setCaption(QStringLiteral("Abgegrenzte Nachrichten"));
     chkNichtVersendeteNachrichten
-        = neu<CheckBox>(mitte, QStringLiteral("chkNichtVersendeteNachrichten"), 492, 150, 210, 18);
+        = neu<CheckBox>(mitte, QStringLiteral("chkNichtVersendeteNachrichten"), rx + 180, 150, 210, 18);
     chkNichtVersendeteNachrichten->setCaption(QStringLiteral("Nicht abgegrenzte Nachrichten"));
     chkNichtVersendeteNachrichten->setValue(1);
     connect(chkVersendeteNachrichten, &CheckBox::Click, this, [this] { AbgrenzMenüSchalten(false); });
@@ -189,7 +192,7 @@ void frmDialog::aufbauen()
         chkNichtVersendeteNachrichten->hide();
     }
 
-    lstNachrichtenTyp = neu<ListBox>(mitte, QStringLiteral("lstNachrichtenTyp"), 312, 54, 370, 92);
+    lstNachrichtenTyp = neu<ListBox>(mitte, QStringLiteral("lstNachrichtenTyp"), rx, 54, 682 - rx, 92);
     m_typenOrt = lstNachrichtenTyp->pos();
     if (istListe())
         lstNachrichtenTyp->hide();

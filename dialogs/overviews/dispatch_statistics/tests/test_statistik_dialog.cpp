@@ -339,21 +339,39 @@ protected:
 
 } // namespace
 
-// At an insurer's the faulty admissions are the received ones of its first client.
+// At an insurer's the faulty admissions are the received ones of its first client, under the
+// procedure the clerk starts on (the DGUV entry of the default §301) as under §301 itself.
 TEST_F(VersandstatistikKasse, ZaehltDieEmpfangenenFehlerDesErstenMandanten)
 {
     öffnen();
     ASSERT_TRUE(form);
-    ASSERT_TRUE(form->VerfahrenWählen("§301 Abs 1 SGB V"));
-    // The first insurer client: its received messages through its insurer cases.
-    const QString erster = wert("SELECT MIN(IK) FROM Krankenkasse WHERE Nummer > 0");
-    for (int i = 0; i < form->cmbMandanten->ListCount(); ++i)
-        if (form->cmbMandanten->List(i).startsWith(erster))
-            form->cmbMandanten->setListIndex(i);
-    ASSERT_TRUE(form->cmbMandanten->Text().startsWith(erster));
+    EXPECT_EQ(form->AktuellesVerfahren(), QStringLiteral("§301 Abs 1 SGB V DGUV"));
+    for (const char* verfahren : {"", "§301 Abs 1 SGB V"}) {
+        if (*verfahren) {
+            ASSERT_TRUE(form->VerfahrenWählen(QString::fromUtf8(verfahren)));
+        }
+        // The first insurer client: its received messages through its insurer cases.
+        const QString erster = wert("SELECT MIN(IK) FROM Krankenkasse WHERE Nummer > 0");
+        for (int i = 0; i < form->cmbMandanten->ListCount(); ++i)
+            if (form->cmbMandanten->List(i).startsWith(erster))
+                form->cmbMandanten->setListIndex(i);
+        ASSERT_TRUE(form->cmbMandanten->Text().startsWith(erster));
+        form->cmdAkutalisieren->click();
+        ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+        EXPECT_TRUE(form->LetzteBedingung().contains("EXISTS (SELECT * FROM FallKK F WHERE F.IKKK = ")) << verfahren;
+        EXPECT_GE(form->LetzteZählung().fehlerhaft.size(), 6) << form->LetzteBedingung().toStdString();
+        EXPECT_FALSE(form->Fehlerliste().isEmpty()) << verfahren;
+    }
+}
+
+// The insurer's clerk opens on the DGUV entry of the default §301 and its search finds the
+// messages of the client preset for the clerk.
+TEST_F(VersandstatistikKasse, SachbearbeiterFindetNachrichtenImStartverfahren)
+{
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->AktuellesVerfahren(), QStringLiteral("§301 Abs 1 SGB V DGUV"));
     form->cmdAkutalisieren->click();
     ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
-    EXPECT_TRUE(form->LetzteBedingung().contains("EXISTS (SELECT * FROM FallKK F WHERE F.IKKK = "));
-    EXPECT_GE(form->LetzteZählung().fehlerhaft.size(), 6) << form->LetzteBedingung().toStdString();
-    EXPECT_FALSE(form->Fehlerliste().isEmpty());
+    EXPECT_GT(form->LetzteZählung().gesamt(), 0) << form->LetzteBedingung().toStdString();
 }

@@ -42,15 +42,13 @@ TEST(Mandant, BedingungMitGedoppeltemHochkomma)
         " AND EXISTS (SELECT * FROM FallKH F WHERE F.IKKH = '260100000' AND Nachricht.FallNr = F.Nummer)");
     EXPECT_TRUE(MandantBedingung(v301, QStringLiteral("26'100000; X"), false, true).contains("'26''100000'"));
     EXPECT_TRUE(MandantBedingung(v301, QStringLiteral("260100000"), false, true).contains("NOT EXISTS"));
-    // §301 and PKV on the insurer side go over the insurer case, DGUV always over the hospital case.
-    for (const char* name : {"§301 Abs 1 SGB V", "PKV 301"}) {
+    // §301, its DGUV entry and PKV on the insurer side go over the insurer case.
+    for (const char* name : {"§301 Abs 1 SGB V", "§301 Abs 1 SGB V DGUV", "PKV 301"}) {
         const Verfahren& v = *VerfahrenNamens(QString::fromUtf8(name));
         EXPECT_TRUE(MandantBedingung(v, QStringLiteral("100000001"), true, false).contains("FallKK F WHERE F.IKKK"))
             << name;
         EXPECT_TRUE(MandantBedingung(v, QStringLiteral("100000001"), false, false).contains("FallKH")) << name;
     }
-    EXPECT_TRUE(MandantBedingung(*VerfahrenNamens(QStringLiteral("§301 Abs 1 SGB V DGUV")), "100000001", true, false)
-                    .contains("FallKH"));
     // Supplement heads are tied to the counted message by its number.
     for (const char* name : {"§295 SGB V", "Statistik BPflV", "§137 SGB V", "§302 SGB V"}) {
         const QString b
