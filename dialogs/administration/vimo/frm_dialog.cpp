@@ -163,7 +163,7 @@ void frmDialog::reihenAnlegen()
               tl = new Label(t);
               tl->setObjectName(QStringLiteral("lbl") + name);
               tl->setCaption(titel);
-              tl->setGeometry(4, 3, 160, 18);
+              tl->setGeometry(2, 3, 166, 18);
               a = new Frame(f);
               a->setObjectName(QStringLiteral("fra") + name + QStringLiteral("Anz"));
               a->setLeft(3000);
