@@ -30,17 +30,6 @@ namespace
 
 const QString Änderungszugriff = QStringLiteral("Sie haben noch einen Eintrag im Änderungszugriff!");
 
-QString schlüssel(const char* präfix, int zeile)
-{
-    // The row number zero-filled to three digits ("SER007"), put together without a format.
-    QString s = QString::fromUtf8(präfix);
-    if (zeile >= 0 && zeile < 100)
-        s += zeile < 10 ? QLatin1String("00") : QLatin1String("0");
-    else if (zeile < 0)
-        return s + QStringLiteral("%1").arg(zeile, 3, 10, QLatin1Char('0'));
-    return s + QString::number(zeile);
-}
-
 int gewählteZeile(const Grid* g)
 {
     return g->Row() >= 1 && g->Row() < g->Rows() ? g->Row() : 1;
@@ -175,7 +164,7 @@ QList<TextBox*> frmDialog::gepFelder(int satz) const
 
 QString frmDialog::gruppenSchlüssel(int satz) const
 {
-    return satz == 1 ? QStringLiteral("RES001") : schlüssel("RFP", miReferenzGEP);
+    return satz == 1 ? QStringLiteral("RES001") : gruppen::zeilenSchlüssel("RFP", miReferenzGEP);
 }
 
 framework::base::Mapping& frmDialog::gruppenAblage(int satz) const
@@ -266,7 +255,7 @@ void frmDialog::cmdRFPübernehmen_Click()
         return;
     ui->txtRFP_0->setText(code(ui->cmbRFP_TypNummer));
     const int zeile = miZeileRFP > 0 && miZeileRFP < ui->grdRFP->Rows() ? miZeileRFP : zielZeile(ui->grdRFP, 3);
-    const QString key = schlüssel("RFP", zeile);
+    const QString key = gruppen::zeilenSchlüssel("RFP", zeile);
     Variant g = m_rfpGruppen->Item(key);
     if (G::obergrenze(g) < 1)
         g = G::gruppe({G::segment(QStringLiteral("2RFP"), {QString(), QString(), QString()})});
@@ -301,12 +290,13 @@ void frmDialog::cmdRFPlöschen_Click()
     const int zeile = gewählteZeile(ui->grdRFP);
     const int letzte = ui->grdRFP->Rows() - 1;
     if (letzte <= 1) {
-        m_rfpGruppen->Remove(schlüssel("RFP", 1));
+        m_rfpGruppen->Remove(gruppen::zeilenSchlüssel("RFP", 1));
     } else {
         // The groups of the following rows move up with their rows.
         for (int r = zeile; r < letzte; ++r)
-            m_rfpGruppen->setItem(schlüssel("RFP", r), m_rfpGruppen->Item(schlüssel("RFP", r + 1)));
-        m_rfpGruppen->Remove(schlüssel("RFP", letzte));
+            m_rfpGruppen->setItem(
+                gruppen::zeilenSchlüssel("RFP", r), m_rfpGruppen->Item(gruppen::zeilenSchlüssel("RFP", r + 1)));
+        m_rfpGruppen->Remove(gruppen::zeilenSchlüssel("RFP", letzte));
     }
     zeileEntfernen(ui->grdRFP, zeile);
     miZeileRFP = 0;
@@ -542,7 +532,7 @@ void frmDialog::cmdSER_Click(int index)
     }
     if (index != 2)
         return;
-    const QString key = schlüssel("SER", zeile);
+    const QString key = gruppen::zeilenSchlüssel("SER", zeile);
     Variant g = m_steuersummen->Item(key);
     // Mended: a row without its single invoice, or a typed flag without its code, broke the
     // take-over; both are refused.
@@ -585,7 +575,7 @@ void frmDialog::cmbSteuersummen_Click(int index)
     else if (index == 1)
         key = QStringLiteral("SSA001");
     else
-        key = schlüssel("SER", gewählteZeile(ui->grdSER));
+        key = gruppen::zeilenSchlüssel("SER", gewählteZeile(ui->grdSER));
     if (G::obergrenze(m_steuersummen->Item(key)) < 1) {
         framework::dialog::Meldung(QStringLiteral("Zu dieser Rechnung sind keine Steuersummen vorhanden."),
             K::Ausrufezeichen,

@@ -37,17 +37,6 @@ QString code(const ComboBox* c)
     return c->List(c->ListIndex()).section(QLatin1Char(';'), 0, 0);
 }
 
-QString schlüssel(const char* präfix, int zeile)
-{
-    // The row number zero-filled to three digits ("SER007"), put together without a format.
-    QString s = QString::fromUtf8(präfix);
-    if (zeile >= 0 && zeile < 100)
-        s += zeile < 10 ? QLatin1String("00") : QLatin1String("0");
-    else if (zeile < 0)
-        return s + QStringLiteral("%1").arg(zeile, 3, 10, QLatin1Char('0'));
-    return s + QString::number(zeile);
-}
-
 /// The rows of a grid, gathered while the message is walked and written in one go: row 1 for
 /// the first, then new rows; column 0 numbers them.
 struct Zeilen
@@ -122,9 +111,11 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
                     steuer<TextBox>(QStringLiteral("txtRES"), i)->setText(G::text(kopf, i + 2));
                 m_resGruppe->setItem(QStringLiteral("RES001"), eintrag);
             } else if (tag == QLatin1String("RFP")) {
-                m_rfpGruppen->setItem(schlüssel("RFP", referenzen.anhängen(positionen(kopf, 2, 4))), eintrag);
+                m_rfpGruppen->setItem(
+                    gruppen::zeilenSchlüssel("RFP", referenzen.anhängen(positionen(kopf, 2, 4))), eintrag);
             } else if (tag == QLatin1String("SER")) {
-                m_steuersummen->setItem(schlüssel("SER", einzel.anhängen(positionen(kopf, 2, 16))), eintrag);
+                m_steuersummen->setItem(
+                    gruppen::zeilenSchlüssel("SER", einzel.anhängen(positionen(kopf, 2, 16))), eintrag);
             } else if (tag == QLatin1String("SRR")) {
                 for (int i = 0; i <= 9; ++i)
                     steuer<TextBox>(QStringLiteral("txtSRR"), i)->setText(G::text(kopf, i < 2 ? i + 2 : i + 3));
@@ -230,7 +221,7 @@ Variant frmDialog::FormfelderAuslesen()
     }
 
     for (int r = 1; r < ui->grdRFP->Rows(); ++r) {
-        const Variant g = m_rfpGruppen->Item(schlüssel("RFP", r));
+        const Variant g = m_rfpGruppen->Item(gruppen::zeilenSchlüssel("RFP", r));
         if (G::obergrenze(g) > 0)
             segmente.push_back(g);
     }
@@ -243,7 +234,7 @@ Variant frmDialog::FormfelderAuslesen()
     }
 
     for (int r = 1; r < ui->grdSER->Rows(); ++r) {
-        const Variant g = m_steuersummen->Item(schlüssel("SER", r));
+        const Variant g = m_steuersummen->Item(gruppen::zeilenSchlüssel("SER", r));
         if (G::obergrenze(g) > 0)
             segmente.push_back(g);
     }

@@ -79,4 +79,15 @@ qint32 obergrenze(const Variant& feld)
     return feld.isArray() ? feld.asArray().upperBound() : -1;
 }
 
+QString zeilenSchlüssel(const char* präfix, int zeile)
+{
+    // Put together without a format: this runs for every row of a large message.
+    QString s = QString::fromUtf8(präfix);
+    if (zeile >= 0 && zeile < 100)
+        s += zeile < 10 ? QLatin1String("00") : QLatin1String("0");
+    else if (zeile < 0)
+        return s + QStringLiteral("%1").arg(zeile, 3, 10, QLatin1Char('0'));
+    return s + QString::number(zeile);
+}
+
 } // namespace rezept300::gruppen

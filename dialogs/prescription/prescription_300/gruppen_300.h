@@ -31,5 +31,8 @@ Variant gruppe(std::vector<Variant> elemente);
 std::vector<Variant> elemente(const Variant& feld);
 /// Upper bound of an array, -1 for anything else.
 qint32 obergrenze(const Variant& feld);
+/// The key of a grid row's entry: the prefix and the row number zero-filled to three digits
+/// ("SER007").
+QString zeilenSchlüssel(const char* präfix, int zeile);
 
 } // namespace rezept300::gruppen
