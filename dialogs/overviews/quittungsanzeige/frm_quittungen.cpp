@@ -160,7 +160,8 @@ void frmDialog::aufbauen()
     fraObjekt = neu<Frame>(mitte, QStringLiteral("fraObjekt"), 4, 4, 680, 110);
     fraObjekt->setCaption(QStringLiteral("Auswahl"));
     beschriftung(fraObjekt, QStringLiteral("Krankenhaus"), 10, 22, 100);
-    comKrankenhaus = neu<ComboBox>(fraObjekt, QStringLiteral("comKrankenhaus"), 112, 20, 300, 22);
+    // Wide enough for an installation's longest hospital as "IK; name" in the frame's bold type.
+    comKrankenhaus = neu<ComboBox>(fraObjekt, QStringLiteral("comKrankenhaus"), 112, 20, 430, 22);
     comKrankenhaus->setStyle(2);
     connect(comKrankenhaus, &ComboBox::Click, this, [this] {
         if (!m_bFormLoad)
