@@ -119,6 +119,18 @@ qint32 einfügen(Datenbank& db, const char* klasse, const Werte& gegeben)
     return nr;
 }
 
+/// At an insurer the clients are the insurers: a message of an insurer case belongs to the case's
+/// insurer, as the segments of such a message name it. The demo's makers of single messages
+/// write the first client for any case.
+void kassenfallNachrichtenZuordnen(Datenbank& db)
+{
+    const QString kasse = QStringLiteral(
+        "(SELECT MIN(kk.\"Nummer\") FROM \"FallKK\" k JOIN \"Krankenkasse\" kk ON kk.\"IK\" = k.\"IKKK\" WHERE "
+        "CAST(k.\"Nummer\" AS TEXT) = \"Nachricht\".\"FallNrKK\")");
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = ") + kasse + QStringLiteral(" WHERE ") + kasse
+        + QStringLiteral(" IS NOT NULL AND ") + kasse + QStringLiteral(" <> COALESCE(\"Mandant\", 0)"));
+}
+
 /// No case of the demo may name another client than the hospital of its IK: the client filters
 /// of the cases and their messages rely on it.
 void fälleGegenIKPrüfen(Datenbank& db)
@@ -761,6 +773,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             "J",
             QByteArray("\x7f"
                        "ELF demo dialog"));
+        if (optionen.demoArt == DemoArt::Krankenkasse)
+            kassenfallNachrichtenZuordnen(db);
         fälleGegenIKPrüfen(db);
         db.commitTrans();
     } catch (...) {
