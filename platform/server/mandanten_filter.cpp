@@ -115,7 +115,7 @@ QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung)
     if (sitzung.kassenMandanten)
         filter += QStringLiteral(" AND (\"FallNrKK\" IS NULL OR \"FallNrKK\" NOT IN (SELECT CAST(mi.\"Nummer\" AS "
                                  "TEXT) FROM \"FallKK\" mi WHERE ")
-            + kassenfallMandantSql(QStringLiteral("mi")) + QStringLiteral(" NOT IN (") + liste + QStringLiteral("))");
+            + kassenfallMandantSql(QStringLiteral("mi")) + QStringLiteral(" NOT IN (") + liste + QStringLiteral(")))");
     return filter + QLatin1Char(')');
 }
 

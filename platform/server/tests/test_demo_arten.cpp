@@ -337,6 +337,83 @@ std::string name(const ::testing::TestParamInfo<std::tuple<servertest::Backend, 
         + demoArtText(std::get<1>(info.param)).toStdString();
 }
 
+TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
+{
+    // The clients are the hospitals (at a provider the providers, kept as hospitals), at an
+    // insurer the insurers. An insurer case belongs to the client of its hospital, at an insurer
+    // to that of its insurer; a hospital case at an insurer to those of its insurer cases.
+    const bool kasse = art() == Art::Krankenkasse;
+    const QString tabelle = kasse ? QStringLiteral("\"Krankenkasse\"") : QStringLiteral("\"Krankenhaus\"");
+    const QString ikSpalte = kasse ? QStringLiteral("IKKK") : QStringLiteral("IKKH");
+    const QString kassenfallMandant = QStringLiteral("COALESCE((SELECT MIN(m.\"Nummer\") FROM ") + tabelle
+        + QStringLiteral(" m WHERE m.\"IK\" = k.\"") + ikSpalte + QStringLiteral("\"), 0)");
+    const QStringList mandanten = werte(QStringLiteral("SELECT DISTINCT \"Mandant\" FROM \"Nachricht\" ORDER BY 1"));
+    ASSERT_GE(mandanten.size(), 2);
+    EXPECT_FALSE(mandanten.contains(QStringLiteral("0")));
+    for (const QString& mandant : mandanten) {
+        const std::string name = "Mandant " + mandant.toStdString();
+        const QString eigene = QStringLiteral("(0, ") + mandant + QLatin1Char(')');
+        Server::instanz().db().ausführen(
+            QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = ? WHERE \"Kennung\" = 'SACHBEARBEITER'"),
+            {QStringLiteral(">") + mandant + QLatin1Char('>')});
+        const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+        // The rows (number, second field) of a class as the clerk reads them.
+        const auto lesen = [&](const QString& klasse, const QString& feld) {
+            return callMethod(objekt(s, klasse),
+                QStringLiteral("RecordSetLesen"),
+                {Variant(SafeArray::of({Variant(QStringLiteral("Nummer")), Variant(feld)}, 1)),
+                    Variant(QStringLiteral("WHERE Nummer > 0"))})
+                .asArray();
+        };
+        const auto fremde = [](const SafeArray& zeilen, const QStringList& erlaubt) {
+            qint64 n = 0;
+            for (qint32 i = 1; i <= zeilen.upperBound(); ++i)
+                n += erlaubt.contains(toText(zeilen.at(i).asArray().at(2))) ? 0 : 1;
+            return n;
+        };
+
+        // Messages: all of the client's, by condition and by number, and no other client's.
+        const SafeArray nachrichten = lesen(QStringLiteral("Nachricht"), QStringLiteral("Mandant"));
+        const QStringList eigeneNummern
+            = werte(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"Mandant\" = ") + mandant);
+        EXPECT_EQ(nachrichten.upperBound(), eigeneNummern.size()) << name;
+        EXPECT_EQ(fremde(nachrichten, {mandant}), 0) << name;
+        std::vector<Variant> nummern;
+        for (const QString& n : werte(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" ORDER BY 1")))
+            nummern.emplace_back(n.toInt());
+        const SafeArray übersicht = callMethod(objekt(s, QStringLiteral("Nachricht")),
+            QStringLiteral("ÜbersichtsListe"),
+            {Variant(SafeArray::of(std::move(nummern), 1)),
+                Variant(SafeArray::of({servertest::texte({"Nachricht", "Mandant"})}, 1))})
+                                        .asArray();
+        EXPECT_EQ(übersicht.upperBound(), eigeneNummern.size()) << name;
+
+        // Cases: the insurer cases of the client, the hospital cases it has a part in.
+        const QStringList eigeneIKs
+            = werte(QStringLiteral("SELECT \"IK\" FROM ") + tabelle + QStringLiteral(" WHERE \"Nummer\" = ") + mandant);
+        QStringList erlaubteIKs = eigeneIKs;
+        for (const QString& ik : werte(QStringLiteral("SELECT DISTINCT k.\"") + ikSpalte
+                 + QStringLiteral("\" FROM \"FallKK\" k WHERE ") + kassenfallMandant + QStringLiteral(" = 0")))
+            erlaubteIKs << ik;
+        const SafeArray kassenfälle = lesen(QStringLiteral("FallKK"), ikSpalte);
+        EXPECT_EQ(kassenfälle.upperBound(),
+            zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\" k WHERE ") + kassenfallMandant + QStringLiteral(" IN ")
+                + eigene))
+            << name;
+        EXPECT_EQ(fremde(kassenfälle, erlaubteIKs), 0) << name;
+        const QString eigenerFall = kasse
+            ? QStringLiteral("NOT EXISTS (SELECT 1 FROM \"FallKK\" k WHERE k.\"FallNr\" = f.\"Nummer\") OR EXISTS "
+                             "(SELECT 1 FROM \"FallKK\" k WHERE k.\"FallNr\" = f.\"Nummer\" AND ")
+                + kassenfallMandant + QStringLiteral(" IN ") + eigene + QLatin1Char(')')
+            : QStringLiteral("COALESCE((SELECT MIN(m.\"Nummer\") FROM \"Krankenhaus\" m WHERE m.\"IK\" = f.\"IKKH\"), "
+                             "0) IN ")
+                + eigene;
+        EXPECT_EQ(lesen(QStringLiteral("FallKH"), QStringLiteral("IKKH")).upperBound(),
+            zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" f WHERE ") + eigenerFall))
+            << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten,
     DemoArten,
     ::testing::Combine(::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
