@@ -30,20 +30,29 @@ QString kassenfallMandantSql(const QString& zeile)
         + QStringLiteral(".\"IKKK\"), 0)");
 }
 
+/// The condition that the insurer case `zeile` belongs to another insurer than those of `liste`:
+/// its "IKKK" is among the IKs whose insurer is not on the list. The IKs are found once per
+/// statement, not looked up per case.
+QString fremderKassenfall(const QString& zeile, const QString& liste)
+{
+    return zeile
+        + QStringLiteral(".\"IKKK\" IN (SELECT mk.\"IK\" FROM \"Krankenkasse\" mk WHERE mk.\"IK\" IS NOT NULL GROUP BY "
+                         "mk.\"IK\" HAVING MIN(mk.\"Nummer\") NOT IN (")
+        + liste + QStringLiteral("))");
+}
+
 /// The numbers of the hospital cases of other clients than those of `liste`, as a query of one
-/// column without NULL: at a hospital the cases of another hospital, at an insurer those that have
-/// insurer cases and none of the list's clients. Run once per statement, not per row.
+/// column without NULL: at a hospital the cases of another hospital, at an insurer those whose
+/// insurer cases all belong to other insurers. Run once per statement, not per row.
 QString fremdeFälle(const SitzungsDaten& sitzung, const QString& liste)
 {
     if (!sitzung.kassenMandanten)
         return QStringLiteral("SELECT mf.\"Nummer\" FROM \"FallKH\" mf WHERE ") + fallMandantSql(QStringLiteral("mf"))
             + QStringLiteral(" NOT IN (") + liste + QLatin1Char(')');
-    return QStringLiteral("SELECT mf.\"FallNr\" FROM \"FallKK\" mf WHERE mf.\"FallNr\" IS NOT NULL AND ")
-        + kassenfallMandantSql(QStringLiteral("mf")) + QStringLiteral(" NOT IN (") + liste
-        + QStringLiteral(
-            ") AND mf.\"FallNr\" NOT IN (SELECT me.\"FallNr\" FROM \"FallKK\" me WHERE me.\"FallNr\" IS NOT "
-            "NULL AND ")
-        + kassenfallMandantSql(QStringLiteral("me")) + QStringLiteral(" IN (") + liste + QStringLiteral("))");
+    return QStringLiteral(
+               "SELECT mf.\"FallNr\" FROM \"FallKK\" mf WHERE mf.\"FallNr\" IS NOT NULL GROUP BY mf.\"FallNr\" "
+               "HAVING MIN(CASE WHEN ")
+        + fremderKassenfall(QStringLiteral("mf"), liste) + QStringLiteral(" THEN 1 ELSE 0 END) = 1");
 }
 
 } // namespace
@@ -85,8 +94,8 @@ QString fallKKMandantenFilter(const SitzungsDaten& sitzung)
     // Mended: at an insurer installation the insurer case was asked for the hospital of its IK,
     // whose number is no insurer's, so a clerk saw the cases of another insurer and not his own.
     if (sitzung.kassenMandanten)
-        return QLatin1Char('(') + kassenfallMandantSql(QStringLiteral("\"FallKK\"")) + QStringLiteral(" IN (") + liste
-            + QStringLiteral("))");
+        return QStringLiteral("(\"FallKK\".\"IKKK\" IS NULL OR NOT ")
+            + fremderKassenfall(QStringLiteral("\"FallKK\""), liste) + QLatin1Char(')');
     // Mended: the read filter followed the hospital case's "KHNr" alone while the write check
     // looked at the hospital IKs, so a case written with the wrong "KHNr" was read by another
     // client's users. Reading and writing now ask the same: the hospital of the insurer case's
@@ -115,7 +124,7 @@ QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung)
     if (sitzung.kassenMandanten)
         filter += QStringLiteral(" AND (\"FallNrKK\" IS NULL OR \"FallNrKK\" NOT IN (SELECT CAST(mi.\"Nummer\" AS "
                                  "TEXT) FROM \"FallKK\" mi WHERE ")
-            + kassenfallMandantSql(QStringLiteral("mi")) + QStringLiteral(" NOT IN (") + liste + QStringLiteral(")))");
+            + fremderKassenfall(QStringLiteral("mi"), liste) + QStringLiteral("))");
     return filter + QLatin1Char(')');
 }
 
