@@ -27,6 +27,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -501,7 +503,10 @@ TEST_F(VersandlisteBeimVersicherer, SachbearbeiterSiehtAlleNachrichtenSeinerKass
             form->cmbMandanten->setListIndex(eintrag);
             suchen(QStringLiteral("§301 Abs 1 SGB V"));
             EXPECT_TRUE(meldungen.isEmpty()) << benutzer << ": " << alleMeldungen(meldungen).toStdString();
-            treffer[QByteArray(benutzer) == "ADMIN" ? 0 : 1] = form->Treffer();
+            // Without an order of its own the condition's rows come in any order on PostgreSQL.
+            QList<qint32>& t = treffer[QByteArray(benutzer) == "ADMIN" ? 0 : 1];
+            t = form->Treffer();
+            std::sort(t.begin(), t.end());
             platform::ui::Unload(form);
             form = nullptr;
         }
