@@ -47,6 +47,17 @@ namespace L = framework::messagelist::kalVORITesDialogNachrichten;
 namespace F = section302::frmDialog302;
 using section302::Modul302;
 
+namespace
+{
+
+// The form reads its message (up to thousands of positions) through the template's read on the
+// dialog object: that read is asked on the start's thread while the form is still being built.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("otherprov_billing_v6")),
+        true);
+
+} // namespace
+
 frmDialog::frmDialog(QWidget* parent)
     : Nachrichtenform302(QStringLiteral("otherprov_billing_v6"), parent)
     , ui(std::make_unique<Ui::frmDialog>())
