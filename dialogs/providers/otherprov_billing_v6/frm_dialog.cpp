@@ -10,6 +10,7 @@
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/base/kartenleser.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -23,6 +24,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/nachricht_allg.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -50,11 +52,39 @@ using section302::Modul302;
 namespace
 {
 
+/// The key directories of the main form's selection lists, in the order of their combos.
+const QStringList& schlüsselTabellen()
+{
+    static const QStringList kennungen {QStringLiteral("302_RECHNUNGSART"),
+        QStringLiteral("302_Versichertenart"),
+        QStringLiteral("302_BesondererPresonenkreis"),
+        QStringLiteral("302_DMP_Teilnahme"),
+        QStringLiteral("ALLE_Länderkennzeichen"),
+        QStringLiteral("302_BELEGINFORMATION"),
+        QStringLiteral("302_VKZF12")};
+    return kennungen;
+}
+// Asked on the start's thread before the message: the form's first initialisation reads them
+// before it reads the message.
+[[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(schlüsselTabellen()), true);
+
 // The form reads its message (up to thousands of positions) through the template's read on the
 // dialog object: that read is asked on the start's thread while the form is still being built.
 [[maybe_unused]] const bool startVorab
     = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("otherprov_billing_v6")),
         true);
+
+/// The load's further reads whose arguments are fixed, asked on the start's thread after the
+/// ones above: the partners the user may see (the message list's set-up, for the user area the
+/// start asked for) and the previous systems.
+void ladeFragen(const D::VorabStart& start)
+{
+    const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
+    if (bereich != start.installationsWerte.constEnd() && bereich->isString())
+        L::MandantenBerechtigungVorabLesen(start.sitzung, bereich->asString());
+    L::VorsystemeVorabLesen(start.sitzung);
+}
+[[maybe_unused]] const bool ladeVorab = (D::StartFrageEintragen(ladeFragen), true);
 
 } // namespace
 
@@ -184,13 +214,7 @@ void frmDialog::schlüsselListenEinrichten()
         D::AuswahlListenZurücksetzen(combos);
         return;
     }
-    const QStringList tabellen {QStringLiteral("302_RECHNUNGSART"),
-        QStringLiteral("302_Versichertenart"),
-        QStringLiteral("302_BesondererPresonenkreis"),
-        QStringLiteral("302_DMP_Teilnahme"),
-        QStringLiteral("ALLE_Länderkennzeichen"),
-        QStringLiteral("302_BELEGINFORMATION"),
-        QStringLiteral("302_VKZF12")};
+    const QStringList& tabellen = schlüsselTabellen();
     QList<std::pair<QString, QList<QComboBox*>>> listen;
     for (int i = 0; i < tabellen.size(); ++i)
         listen.append({tabellen[i], {combos[i]}});
