@@ -57,9 +57,10 @@ TEST_P(AbrechnungVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     EXPECT_EQ(b->Positionen()->TextMatrix(1, 3), QStringLiteral("X0501"));
     // Asked ahead: the installation values, the configuration object and its switches, the new
     // message object, the rights, its search criteria, the main form's key directories, the row
-    // of the form's message type, the message's read, the partners the user may see and the
-    // previous systems, each handed to its call; nothing is left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 13 : 0);
+    // of the form's message type, the message's read, the partners the user may see, the
+    // previous systems and the law's row of the routing, each handed to its call (the names of
+    // the institution codes read in between drop none); nothing is left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 14 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
