@@ -18,6 +18,7 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -261,8 +262,8 @@ void frmDialog::ObjektInitialisieren()
     schlüsselListenEinrichten();
     if (start.contains(QLatin1String("-NT:")) && N::StartNachrichtNummer == 0 && !m_beenden)
         startTypAuswerten();
-    const bool alle = platform::automation::toText(
-        platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")))
+    // The right as the start read it with the user's other rights.
+    const bool alle = platform::automation::toText(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")))
                           .toUpper()
                           .contains(QLatin1String("ALL"));
     ui->cmdKartenIKAnzeigen->setVisible(alle);
