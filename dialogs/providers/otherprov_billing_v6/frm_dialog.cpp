@@ -32,6 +32,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/key_codes.h"
 
 #include <QApplication>
@@ -270,11 +271,15 @@ void frmDialog::ObjektInitialisieren()
     ui->cmdRechnungsstellerAnzeigen->setVisible(alle);
     for (auto* t : {ui->txtVerarbeitungsKennzeichen, ui->txtKostenträgerIK, ui->txtIKKarte, ui->txtNameKartenIK})
         t->setText(QString());
-    QList<QWidget*> felder;
+    // The segments' fields, those the form has, found in one walk over the form.
+    QStringList namen;
     for (const char* name : {"txtREC", "txtINV", "txtNAD", "txtIMG", "txtURI", "txtEVO"})
         for (int i = 0; i <= 6; ++i)
-            if (auto* t = steuer<QWidget>(QString::fromUtf8(name), i))
-                felder << t;
+            namen << platform::ui::arrayElementName(QString::fromUtf8(name), i);
+    QList<QWidget*> felder;
+    for (QObject* o : platform::ui::findControls(this, namen))
+        if (auto* t = qobject_cast<QWidget*>(o))
+            felder << t;
     felder << ui->txtRechnungsDatumAnzeige << ui->txtUrRechnungsdatumAnzeige << ui->txtGeburtsDatumAnzeige;
     D::SteuerelementeLeeren(felder);
     Modul302().FehlerGridInitialisieren(ui->grdFehler);
