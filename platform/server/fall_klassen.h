@@ -83,6 +83,11 @@ qint32 krankenhausNummerDesIK(Datenbank& db, const QString& ik);
 /// when no client has it.
 qint32 mandantDesIK(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik);
 
+/// Refuses (-90000) a change of the master-data row `nummer` (0 for a new one) of the hospitals
+/// (`kasse` false) or insurers to a user limited to some clients: the rows of the installation's
+/// clients he changes only for his own ones, the partner rows of the other kind freely.
+void mandantenSatzPrüfen(const SitzungsDaten& sitzung, bool kasse, qint32 nummer);
+
 /// The SQL condition on messages of the clients the session may see ("" for all): a message
 /// belongs to the client its segments name ("Mandant") and to that of its case (at an insurer
 /// also to that of the insurer case it names); one without either (client 0, the stand-in's own

@@ -151,16 +151,9 @@ protected:
         return TabellenObjekt::eigenerAufruf(member, kind, args);
     }
 
-    /// A user limited to some clients changes only their hospitals.
-    void datensatzPrüfen() override
-    {
-        const auto erlaubt = erlaubteMandanten(sitzung());
-        if (!erlaubt)
-            return;
-        const qint32 nummer = aktuelleNummer();
-        if (nummer <= 0 || std::find(erlaubt->begin(), erlaubt->end(), nummer) == erlaubt->end())
-            serverFehler(QStringLiteral("Keine Berechtigung für die Krankenhäuser dieses Mandanten."));
-    }
+    /// A user limited to some clients changes only their hospitals (at an insurer the hospitals
+    /// are partners, not clients).
+    void datensatzPrüfen() override { mandantenSatzPrüfen(sitzung(), false, aktuelleNummer()); }
 
 private:
     Variant geheimLesen(const QString& spalte)

@@ -13,8 +13,11 @@
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/server.h"
+#include "platform/server/tabellen_objekt.h"
 
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace platform::server
 {
@@ -178,6 +181,20 @@ qint32 mandantDesIK(Datenbank& db, const SitzungsDaten& sitzung, const QString& 
             + QStringLiteral(" WHERE \"IK\" = ?"),
         {ik.trimmed()});
     return q.next() ? qint32(q.value(0).toLongLong()) : 0;
+}
+
+void mandantenSatzPrüfen(const SitzungsDaten& sitzung, bool kasse, qint32 nummer)
+{
+    // At an insurer the hospitals are partners and a client number is an insurer's, and the
+    // other way round at a hospital: only the rows of the installation's clients are limited.
+    if (kasse != sitzung.kassenMandanten)
+        return;
+    const auto erlaubt = erlaubteMandanten(sitzung);
+    if (!erlaubt)
+        return;
+    if (nummer <= 0 || std::find(erlaubt->begin(), erlaubt->end(), nummer) == erlaubt->end())
+        serverFehler(kasse ? QStringLiteral("Keine Berechtigung für die Krankenkassen dieses Mandanten.")
+                           : QStringLiteral("Keine Berechtigung für die Krankenhäuser dieses Mandanten."));
 }
 
 } // namespace platform::server

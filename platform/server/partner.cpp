@@ -185,6 +185,9 @@ protected:
         return KlassenObjekt::eigenerAufruf(member, kind, args);
     }
 
+    /// At an insurer a user limited to some clients changes only their insurers.
+    void datensatzPrüfen() override { mandantenSatzPrüfen(sitzung(), true, aktuelleNummer()); }
+
 private:
     void schlüsselAuftrag(const QString& service, std::vector<Variant> weitere)
     {

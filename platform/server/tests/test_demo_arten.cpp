@@ -599,6 +599,64 @@ TEST_P(DemoArten, BeimVersichererGehoertDieDateiDerKasseDieSieSendetOderEmpfaeng
     EXPECT_EQ(zeilen.upperBound(), 1);
 }
 
+TEST_P(DemoArten, DerEingeschraenkteBenutzerAendertNurDieStammsaetzeSeinerMandanten)
+{
+    // The clients are hospitals, at an insurer insurers; the partner rows of the other kind stay
+    // free to whoever may change them. Number 0 is a new row.
+    const bool kasse = art() == Art::Krankenkasse;
+    Server::instanz().db().ausführen(QStringLiteral(
+        "UPDATE \"Benutzer\" SET \"Rechte\" = 'KrankenhausAnzeigen;KrankenhausÄndern;KrankenkasseAnzeigen;"
+        "KrankenkasseÄndern', \"BerechtigungMandant\" = '>1>' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const struct
+    {
+        const char* klasse;
+        qint32 nummer;
+        bool beimKrankenhaus;
+        bool beimVersicherer;
+    } fälle[] = {{"Krankenhaus", 1, true, true},
+        {"Krankenhaus", 2, false, true},
+        {"Krankenhaus", 0, false, true},
+        {"Krankenkasse", 1, true, true},
+        {"Krankenkasse", 2, true, false},
+        {"Krankenkasse", 0, true, false}};
+    for (const auto& f : fälle) {
+        const QString klasse = QString::fromUtf8(f.klasse);
+        const QString hinweis = QStringLiteral("geändert von Mandant 1, Satz ") + QString::number(f.nummer);
+        if (f.nummer > 0) {
+            ASSERT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"") + klasse + QStringLiteral("\" WHERE \"Nummer\" = ")
+                          + QString::number(f.nummer)),
+                1)
+                << f.klasse << " " << f.nummer;
+        }
+        const ObjectRef o = objekt(s, klasse);
+        callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(f.nummer))});
+        callMethod(o, f.nummer > 0 ? QStringLiteral("Edit") : QStringLiteral("AddNew"));
+        Args w;
+        w.name(QStringLiteral("Hinweis"), Variant(hinweis));
+        invoke(o, klasse + QStringLiteral("Schreiben"), InvokeKind::Method, w);
+        const bool erlaubt = kasse ? f.beimVersicherer : f.beimKrankenhaus;
+        QString fehler;
+        try {
+            callMethod(o, QStringLiteral("Update"));
+        } catch (const AutomationError& e) {
+            fehler = e.description();
+        }
+        EXPECT_EQ(fehler.isEmpty(), erlaubt) << f.klasse << " " << f.nummer << ": " << fehler.toStdString();
+        if (!erlaubt) {
+            EXPECT_EQ(fehler,
+                klasse == QLatin1String("Krankenkasse")
+                    ? QStringLiteral("Keine Berechtigung für die Krankenkassen dieses Mandanten.")
+                    : QStringLiteral("Keine Berechtigung für die Krankenhäuser dieses Mandanten."));
+        }
+        EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"") + klasse + QStringLiteral("\" WHERE \"Hinweis\" = '")
+                      + hinweis + QLatin1Char('\'')),
+            erlaubt ? 1 : 0)
+            << f.klasse << " " << f.nummer;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten,
     DemoArten,
     ::testing::Combine(::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
