@@ -350,7 +350,9 @@ bool DialogLaden(HauptForm& form)
             liste->hide();
         auto vorgabe = TextFeld(form.fenster()->findChild<QWidget*>(QStringLiteral("txtVorgabe")));
         SucheAusführen(Variant(vorgabe ? vorgabe->text() : QString()));
-        if (liste)
+        // A selection box of a few pixels is the placeholder of a form whose key the server
+        // gives; it stays hidden in the frame's corner.
+        if (liste && (liste->width() > 10 || liste->height() > 10))
             liste->show();
         switch (D::StartModus) {
         case Löschen:

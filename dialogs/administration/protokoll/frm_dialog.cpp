@@ -92,6 +92,9 @@ frmDialog::frmDialog(QWidget* parent)
 {
     ui->setupUi(this);
     setMinimumSize(size());
+    // The client box grows with the window; the window starts wide enough for it to hold an
+    // installation's longest client as "IK; name" (about 380 pixels, 190 more than the design's).
+    resize(width() + 190, height());
     m_timer.setSingleShot(true);
     verbinden();
 }

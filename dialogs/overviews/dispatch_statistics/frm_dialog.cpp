@@ -146,28 +146,33 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::aufbauen()
 {
-    QWidget* mitte = fensterAnlegen(QStringLiteral("Versandstatistik"), 1000, 700);
+    // The system and client boxes hold an installation's longest client as "IK; name" in the frame's
+    // bold type (about 425 pixels); the message types, the period and the buttons stand right of
+    // them, d pixels further than beside boxes of 290, and the window is as much wider. It is high
+    // enough for the message frame below the selection.
+    const int spalte = 430, d = spalte - 290, breite = 1000 + d;
+    QWidget* mitte = fensterAnlegen(QStringLiteral("Versandstatistik"), breite, 720);
     werkzeugleisteAnlegen(mitte);
     QFont fett = font();
     fett.setBold(true);
 
-    fraObjekt = neu<Frame>(mitte, QStringLiteral("fraObjekt"), 4, 4, 992, 150);
+    fraObjekt = neu<Frame>(mitte, QStringLiteral("fraObjekt"), 4, 4, breite - 8, 150);
     fraObjekt->setCaption(QStringLiteral("Auswahl"));
     auswahlAnlegen();
 
     lblGestzesVorlage = gesetzesVorlageAnlegen(10, 20, 230, 22, fett);
     beschriftung(fraObjekt, QStringLiteral("Vorsystem"), 10, 48, 80);
-    cmbVorsystem = neu<ComboBox>(fraObjekt, QStringLiteral("cmbVorsystem"), 90, 46, 150, 22);
+    cmbVorsystem = neu<ComboBox>(fraObjekt, QStringLiteral("cmbVorsystem"), 90, 46, spalte, 22);
     cmbVorsystem->setStyle(2);
     beschriftung(fraObjekt, QStringLiteral("Mandant"), 10, 76, 80);
-    cmbMandanten = neu<ComboBox>(fraObjekt, QStringLiteral("cmbMandanten"), 90, 74, 290, 22);
+    cmbMandanten = neu<ComboBox>(fraObjekt, QStringLiteral("cmbMandanten"), 90, 74, spalte, 22);
     cmbMandanten->setStyle(2);
     cmbMandanten->setSorted(true);
     connect(cmbMandanten, &ComboBox::Click, this, [this] {
         if (m_bereit && !cmbLeistungserbringer->isHidden())
             LeistungserbringerLaden();
     });
-    cmbLeistungserbringer = neu<ComboBox>(fraObjekt, QStringLiteral("cmbLeistungserbringer"), 90, 102, 290, 22);
+    cmbLeistungserbringer = neu<ComboBox>(fraObjekt, QStringLiteral("cmbLeistungserbringer"), 90, 102, spalte, 22);
     cmbLeistungserbringer->setStyle(2);
     cmbLeistungserbringer->setSorted(true);
     cmbLeistungserbringer->hide();
@@ -180,29 +185,30 @@ void frmDialog::aufbauen()
         lstGV->hide();
     });
 
-    beschriftung(fraObjekt, QStringLiteral("Nachrichtentyp"), 390, 18, 200);
-    lstNachrichtenTyp = neu<ListBox>(fraObjekt, QStringLiteral("lstNachrichtenTyp"), 390, 36, 330, 104);
-    beschriftung(fraObjekt, QStringLiteral("von"), 732, 22, 30);
-    beschriftung(fraObjekt, QStringLiteral("bis"), 732, 50, 30);
+    beschriftung(fraObjekt, QStringLiteral("Nachrichtentyp"), 390 + d, 18, 200);
+    lstNachrichtenTyp = neu<ListBox>(fraObjekt, QStringLiteral("lstNachrichtenTyp"), 390 + d, 36, 330, 104);
+    beschriftung(fraObjekt, QStringLiteral("von"), 732 + d, 22, 30);
+    beschriftung(fraObjekt, QStringLiteral("bis"), 732 + d, 50, 30);
     for (int i = 0; i < 2; ++i)
-        txtTag[size_t(i)] = neu<TextBox>(fraObjekt, QStringLiteral("txtTag_%1").arg(i), 762, 20 + 28 * i, 130, 22);
-    chkFehlerVomKostenträger = neu<CheckBox>(fraObjekt, QStringLiteral("chkFehlerVomKostenträger"), 732, 78, 210, 22);
+        txtTag[size_t(i)] = neu<TextBox>(fraObjekt, QStringLiteral("txtTag_%1").arg(i), 762 + d, 20 + 28 * i, 130, 22);
+    chkFehlerVomKostenträger
+        = neu<CheckBox>(fraObjekt, QStringLiteral("chkFehlerVomKostenträger"), 732 + d, 78, 210, 22);
     chkFehlerVomKostenträger->setCaption(QStringLiteral("Fehler vom Kostenträger"));
-    cmdAkutalisieren = neu<CommandButton>(fraObjekt, QStringLiteral("cmdAkutalisieren"), 732, 110, 100, 28);
+    cmdAkutalisieren = neu<CommandButton>(fraObjekt, QStringLiteral("cmdAkutalisieren"), 732 + d, 110, 100, 28);
     cmdAkutalisieren->setCaption(QStringLiteral("Suchen"));
     cmdAkutalisieren->setFont(fett);
     connect(cmdAkutalisieren, &CommandButton::Click, this, [this] { StatistikErmitteln(); });
-    cmdSchließen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdSchließen"), 840, 110, 100, 28);
+    cmdSchließen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdSchließen"), 840 + d, 110, 100, 28);
     cmdSchließen->setCaption(QStringLiteral("&Beenden"));
     connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    cmdWartungseintrag = neu<CommandButton>(fraObjekt, QStringLiteral("cmdWartungseintrag"), 950, 18, 24, 24);
+    cmdWartungseintrag = neu<CommandButton>(fraObjekt, QStringLiteral("cmdWartungseintrag"), 950 + d, 18, 24, 24);
     cmdWartungseintrag->setCaption(QStringLiteral("W"));
     cmdWartungseintrag->setFont(fett);
     connect(cmdWartungseintrag, &CommandButton::Click, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("dispatch_statistics"));
     });
 
-    frmNachrichten = neu<Frame>(mitte, QStringLiteral("frmNachrichten"), 4, 160, 992, 530);
+    frmNachrichten = neu<Frame>(mitte, QStringLiteral("frmNachrichten"), 4, 160, breite - 8, 530);
     frmNachrichten->setCaption(QStringLiteral("Nachrichten"));
     const char* namen[] = {"Pos", "Feh", "Gel", "Gep", "Abg", "Ver"};
     const char* titel[] = {"positiv", "fehlerhaft", "verändert", "geprüft", "abgegrenzt", "verdichtet"};
@@ -220,35 +226,35 @@ void frmDialog::aufbauen()
     lblAktivität->setFont(fett);
     frmAktivität->hide();
 
-    grdFehler = neu<Grid>(frmNachrichten, QStringLiteral("grdFehler"), 360, 20, 620, 420);
+    grdFehler = neu<Grid>(frmNachrichten, QStringLiteral("grdFehler"), 360, 20, 620 + d, 420);
     connect(grdFehler, &Grid::Click, this, [this] { fehlerZeileZeigen(); });
     connect(grdFehler, &Grid::DblClick, this, [this] {
         if (m_bereit)
             Details();
     });
-    lblFehlerMeldung = neu<Label>(frmNachrichten, QStringLiteral("lblFehlerMeldung"), 360, 446, 500, 40);
+    lblFehlerMeldung = neu<Label>(frmNachrichten, QStringLiteral("lblFehlerMeldung"), 360, 446, 500 + d, 40);
     lblFehlerMeldung->setWordWrap(true);
     lblFehlerMeldung->setFrameShape(QFrame::Box);
-    cmdDetails = neu<CommandButton>(frmNachrichten, QStringLiteral("cmdDetails"), 870, 452, 110, 28);
+    cmdDetails = neu<CommandButton>(frmNachrichten, QStringLiteral("cmdDetails"), 870 + d, 452, 110, 28);
     cmdDetails->setCaption(QStringLiteral("Details"));
     connect(cmdDetails, &CommandButton::Click, this, [this] { Details(); });
 
     // The details panel lies over the counts when shown.
-    SSTab1 = neu<Frame>(frmNachrichten, QStringLiteral("SSTab1"), 6, 16, 980, 508);
+    SSTab1 = neu<Frame>(frmNachrichten, QStringLiteral("SSTab1"), 6, 16, 980 + d, 508);
     SSTab1->setCaption(QStringLiteral("Nachrichten der Fehlermeldung"));
     SSTab1->setAutoFillBackground(true);
-    grdNachrichten = neu<Grid>(SSTab1, QStringLiteral("grdNachrichten"), 8, 20, 964, 380);
-    txtNachrichtenNummern = neu<TextBox>(SSTab1, QStringLiteral("txtNachrichtenNummern"), 8, 406, 964, 22);
+    grdNachrichten = neu<Grid>(SSTab1, QStringLiteral("grdNachrichten"), 8, 20, 964 + d, 380);
+    txtNachrichtenNummern = neu<TextBox>(SSTab1, QStringLiteral("txtNachrichtenNummern"), 8, 406, 964 + d, 22);
     beschriftung(SSTab1, QStringLiteral("Exportdatei"), 8, 440, 80);
     txtExportCSV = neu<TextBox>(SSTab1, QStringLiteral("txtExportCSV"), 90, 438, 160, 22);
-    lblPfad = neu<Label>(SSTab1, QStringLiteral("lblPfad"), 260, 440, 420, 18);
-    cmdExportStarten = neu<CommandButton>(SSTab1, QStringLiteral("cmdExportStarten"), 690, 434, 130, 28);
+    lblPfad = neu<Label>(SSTab1, QStringLiteral("lblPfad"), 260, 440, 420 + d, 18);
+    cmdExportStarten = neu<CommandButton>(SSTab1, QStringLiteral("cmdExportStarten"), 690 + d, 434, 130, 28);
     cmdExportStarten->setCaption(QStringLiteral("&Exportieren"));
     connect(cmdExportStarten, &CommandButton::Click, this, [this] { Exportieren(); });
-    cmdAlleExportieren = neu<CommandButton>(SSTab1, QStringLiteral("cmdAlleExportieren"), 830, 434, 142, 28);
+    cmdAlleExportieren = neu<CommandButton>(SSTab1, QStringLiteral("cmdAlleExportieren"), 830 + d, 434, 142, 28);
     cmdAlleExportieren->setCaption(QStringLiteral("Alle exportieren"));
     connect(cmdAlleExportieren, &CommandButton::Click, this, [this] { AlleExportieren(); });
-    cmdDetailsSchließen = neu<CommandButton>(SSTab1, QStringLiteral("cmdDetailsSchließen"), 948, 0, 24, 20);
+    cmdDetailsSchließen = neu<CommandButton>(SSTab1, QStringLiteral("cmdDetailsSchließen"), 948 + d, 0, 24, 20);
     cmdDetailsSchließen->setCaption(QStringLiteral("x"));
     connect(cmdDetailsSchließen, &CommandButton::Click, this, [this] { SSTab1->hide(); });
     SSTab1->hide();

@@ -80,11 +80,11 @@ frmDialog::~frmDialog() = default;
 void frmDialog::aufbauen()
 {
     // The program's German name, not its file name, as the workstation lists it.
-    QWidget* mitte = fensterAnlegen(QStringLiteral("Datei Statistik im Tessaro Server"), 1100, 780);
+    QWidget* mitte = fensterAnlegen(QStringLiteral("Datei Statistik im Tessaro Server"), 1180, 780);
     QFont fett = font();
     fett.setBold(true);
 
-    fraObjekt = neu<Frame>(mitte, QStringLiteral("AnzeigeFrame_33"), 4, 2, 1092, 40);
+    fraObjekt = neu<Frame>(mitte, QStringLiteral("AnzeigeFrame_33"), 4, 2, 1172, 40);
     werkzeugleisteAnlegen(fraObjekt);
     auswahlAnlegen();
     lblGestzesVorlage = neu<Label>(fraObjekt, QStringLiteral("lblGestzesVorlage"), 10, 10, 240, 22);
@@ -92,18 +92,21 @@ void frmDialog::aufbauen()
     static_cast<QLabel*>(lblGestzesVorlage)->setAlignment(Qt::AlignCenter);
     lblGestzesVorlage->setFont(fett);
     lblGestzesVorlage->installEventFilter(this);
-    txtWHERE[0] = neu<TextBox>(fraObjekt, QStringLiteral("txtWHERE_0"), 260, 10, 600, 22);
+    txtWHERE[0] = neu<TextBox>(fraObjekt, QStringLiteral("txtWHERE_0"), 260, 10, 680, 22);
     txtWHERE[0]->setLocked(true);
     txtWHERE[0]->hide();
     txtWHERE[0]->installEventFilter(this);
-    cmdSchließen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdSchließen"), 980, 8, 100, 26);
+    cmdSchließen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdSchließen"), 1060, 8, 100, 26);
     cmdSchließen->setCaption(QStringLiteral("&Beenden"));
     connect(cmdSchließen, &CommandButton::Click, this, [] { framework::dialog::kalVORITesVorgabe::DialogSchließen(); });
 
-    frmDateien = neu<Frame>(mitte, QStringLiteral("frmDateien"), 4, 44, 1092, 112);
+    // The client and group boxes hold an installation's longest client as "IK; name" (about 380
+    // pixels); the period, the status lights and the buttons stand right of them, the window and
+    // its pages as much wider.
+    frmDateien = neu<Frame>(mitte, QStringLiteral("frmDateien"), 4, 44, 1172, 112);
     frmDateien->setCaption(QStringLiteral("Dateien"));
     beschriftung(frmDateien, QStringLiteral("Mandant"), 10, 22, 124);
-    cmbMandanten = neu<ComboBox>(frmDateien, QStringLiteral("cmbMandanten"), 130, 20, 300, 22);
+    cmbMandanten = neu<ComboBox>(frmDateien, QStringLiteral("cmbMandanten"), 130, 20, 380, 22);
     cmbMandanten->setStyle(2);
     cmbMandanten->setSorted(true);
     connect(cmbMandanten, &ComboBox::Click, this, [this] {
@@ -114,13 +117,13 @@ void frmDialog::aufbauen()
         frmDateiverzeichnis->setVisible(alle);
     });
     lblKrankenkassenGruppe = beschriftung(frmDateien, QStringLiteral("Kostenträgergruppe"), 10, 50, 120);
-    cmbKrankenkassengruppe = neu<ComboBox>(frmDateien, QStringLiteral("cmbKrankenkassengruppe"), 130, 48, 300, 22);
+    cmbKrankenkassengruppe = neu<ComboBox>(frmDateien, QStringLiteral("cmbKrankenkassengruppe"), 130, 48, 380, 22);
     cmbKrankenkassengruppe->setStyle(2);
     cmbKrankenkassengruppe->setSorted(true);
-    beschriftung(frmDateien, QStringLiteral("von"), 446, 22, 30);
-    beschriftung(frmDateien, QStringLiteral("bis"), 446, 50, 30);
+    beschriftung(frmDateien, QStringLiteral("von"), 526, 22, 30);
+    beschriftung(frmDateien, QStringLiteral("bis"), 526, 50, 30);
     for (int i = 0; i < 2; ++i) {
-        txtTag[size_t(i)] = neu<TextBox>(frmDateien, QStringLiteral("txtTag_%1").arg(i), 476, 20 + 28 * i, 130, 22);
+        txtTag[size_t(i)] = neu<TextBox>(frmDateien, QStringLiteral("txtTag_%1").arg(i), 556, 20 + 28 * i, 130, 22);
         connect(txtTag[size_t(i)], &TextBox::KeyPress, this, [this, i](int& taste) {
             if (mbBereit) {
                 gDateiCacheKH.clear();
@@ -136,8 +139,8 @@ void frmDialog::aufbauen()
                 txtTag[size_t(i)]->setText(kurz);
         });
     }
-    beschriftung(frmDateien, QStringLiteral("Zeitspanne in Tagen"), 446, 78, 120);
-    txtZeitSpanne = neu<TextBox>(frmDateien, QStringLiteral("txtZeitSpanne"), 566, 76, 40, 22);
+    beschriftung(frmDateien, QStringLiteral("Zeitspanne in Tagen"), 526, 78, 120);
+    txtZeitSpanne = neu<TextBox>(frmDateien, QStringLiteral("txtZeitSpanne"), 646, 76, 40, 22);
     txtZeitSpanne->setMaxLength(4);
     connect(txtZeitSpanne, &TextBox::Change, this, [this] { ZeitspanneAnwenden(); });
     connect(txtZeitSpanne, &TextBox::KeyPress, this, [this](int& taste) {
@@ -149,29 +152,29 @@ void frmDialog::aufbauen()
     chkTestNachrichten = neu<CheckBox>(frmDateien, QStringLiteral("chkTestNachrichten"), 130, 78, 200, 22);
     chkTestNachrichten->setCaption(QStringLiteral("Testnachrichten"));
     shpStatusVerarbeitung
-        = licht(frmDateien, QStringLiteral("shpStatusVerarbeitung"), QStringLiteral("Verarbeitung"), 630, 22);
+        = licht(frmDateien, QStringLiteral("shpStatusVerarbeitung"), QStringLiteral("Verarbeitung"), 710, 22);
     shpStatusDateinummern
-        = licht(frmDateien, QStringLiteral("shpStatusDateinummern"), QStringLiteral("Dateinummern"), 630, 46);
+        = licht(frmDateien, QStringLiteral("shpStatusDateinummern"), QStringLiteral("Dateinummern"), 710, 46);
     shpStatusNachricht
-        = licht(frmDateien, QStringLiteral("shpStatusNachricht"), QStringLiteral("Nachrichten"), 630, 70);
+        = licht(frmDateien, QStringLiteral("shpStatusNachricht"), QStringLiteral("Nachrichten"), 710, 70);
     shpStatusFehlnachrichten
-        = licht(frmDateien, QStringLiteral("shpStatusFehlnachrichten"), QStringLiteral("Fehlnachrichten"), 770, 22);
+        = licht(frmDateien, QStringLiteral("shpStatusFehlnachrichten"), QStringLiteral("Fehlnachrichten"), 850, 22);
     lblStatusFehlnachrichten = qobject_cast<Label*>(frmDateien->children().last());
     shpNachrichtenquote
-        = licht(frmDateien, QStringLiteral("shpNachrichtenquote"), QStringLiteral("Nachrichtenquote"), 770, 46);
-    shpVerzeichnisse = licht(frmDateien, QStringLiteral("shpVerzeichnisse"), QStringLiteral("Verzeichnisse"), 770, 70);
-    cmdDefault = neu<CommandButton>(frmDateien, QStringLiteral("cmdDefault"), 910, 20, 30, 26);
+        = licht(frmDateien, QStringLiteral("shpNachrichtenquote"), QStringLiteral("Nachrichtenquote"), 850, 46);
+    shpVerzeichnisse = licht(frmDateien, QStringLiteral("shpVerzeichnisse"), QStringLiteral("Verzeichnisse"), 850, 70);
+    cmdDefault = neu<CommandButton>(frmDateien, QStringLiteral("cmdDefault"), 990, 20, 30, 26);
     cmdDefault->setCaption(QStringLiteral("D"));
     connect(cmdDefault, &CommandButton::Click, this, [this] {
         const QScopedValueRollback bereit(mbBereit, false);
         ObjektInitialisieren();
     });
-    cmdAllePrüfen = neu<CommandButton>(frmDateien, QStringLiteral("cmdAllePrüfen"), 950, 20, 130, 60);
+    cmdAllePrüfen = neu<CommandButton>(frmDateien, QStringLiteral("cmdAllePrüfen"), 1030, 20, 130, 60);
     cmdAllePrüfen->setCaption(QStringLiteral("&Alle aktualisieren"));
     cmdAllePrüfen->setFont(fett);
     connect(cmdAllePrüfen, &CommandButton::Click, this, [this] { AlleAktualisieren(); });
 
-    SSTab1 = neu<TabControl>(mitte, QStringLiteral("SSTab1"), 4, 160, 1092, 570);
+    SSTab1 = neu<TabControl>(mitte, QStringLiteral("SSTab1"), 4, 160, 1172, 570);
     const char* titel[]
         = {"Verarbeitung", "Dateinummern", "Nachrichten", "Nachrichtenquote", "Fehlnachrichten", "Verzeichnisse"};
     std::array<QWidget*, 6> seiten {};
@@ -205,14 +208,14 @@ void frmDialog::aufbauen()
         lstGV->hide();
     });
 
-    prgFortschritt = neu<ProgressBar>(mitte, QStringLiteral("prgFortschritt"), 4, 734, 1050, 12);
-    cmdWartungseintrag = neu<CommandButton>(mitte, QStringLiteral("cmdWartungseintrag"), 1060, 730, 30, 22);
+    prgFortschritt = neu<ProgressBar>(mitte, QStringLiteral("prgFortschritt"), 4, 734, 1130, 12);
+    cmdWartungseintrag = neu<CommandButton>(mitte, QStringLiteral("cmdWartungseintrag"), 1140, 730, 30, 22);
     cmdWartungseintrag->setCaption(QStringLiteral("W"));
     connect(cmdWartungseintrag, &CommandButton::Click, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("file_statistics"));
     });
-    StatusBar = neu<platform::ui::StatusBar>(mitte, QStringLiteral("StatusBar"), 0, 756, 1100, 20);
-    StatusBar->setPanels({QStringLiteral("|15000|0|0|0"), QStringLiteral("|1500|6|0|0")});
+    StatusBar = neu<platform::ui::StatusBar>(mitte, QStringLiteral("StatusBar"), 0, 756, 1180, 20);
+    StatusBar->setPanels({QStringLiteral("|16200|0|0|0"), QStringLiteral("|1500|6|0|0")});
 }
 
 void frmDialog::menüsBauen()

@@ -36,9 +36,9 @@ constexpr int LangHöhe = 330;
 void frmDialog::exportAufbauen(QWidget* eltern)
 {
     cmdFEHLNachrichtenInEXCEL
-        = neu<CommandButton>(eltern, QStringLiteral("cmdFEHLNachrichtenInEXCEL"), 960, 44, 104, 28);
+        = neu<CommandButton>(eltern, QStringLiteral("cmdFEHLNachrichtenInEXCEL"), 1040, 44, 104, 28);
     cmdFEHLNachrichtenInEXCEL->setCaption(QStringLiteral("EXCEL"));
-    frmFehlInEXCEL = neu<Frame>(eltern, QStringLiteral("frmFehlInEXCEL"), 600, 80, 464, KurzHöhe);
+    frmFehlInEXCEL = neu<Frame>(eltern, QStringLiteral("frmFehlInEXCEL"), 680, 80, 464, KurzHöhe);
     frmFehlInEXCEL->setCaption(QStringLiteral("Export"));
     frmFehlInEXCEL->setAutoFillBackground(true);
     lblPfad = neu<Label>(frmFehlInEXCEL, QStringLiteral("lblPfad"), 10, 20, 400, 36);

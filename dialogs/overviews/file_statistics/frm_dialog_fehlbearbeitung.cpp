@@ -139,14 +139,14 @@ void frmDialog::bearbeitungAufbauen(QWidget* eltern)
                 ? QStringLiteral("Falls Text speichern")
                 : QStringLiteral("&Alle speichern"));
     });
-    cmdNurKritischeFEHL = neu<CommandButton>(eltern, QStringLiteral("cmdNurKritischeFEHL"), 720, 394, 120, 28);
+    cmdNurKritischeFEHL = neu<CommandButton>(eltern, QStringLiteral("cmdNurKritischeFEHL"), 800, 394, 120, 28);
     cmdNurKritischeFEHL->setCaption(QStringLiteral("Nur kritische FEHL"));
     connect(cmdNurKritischeFEHL, &CommandButton::Click, this, [this] { NurKritischeFehlnachrichten(); });
     connect(grdNachrichten, &Grid::Click, this, [this] {
         FehlZeileDetails(grdNachrichten->Row());
         FehlZeileWählen(grdNachrichten->Row());
     });
-    txtFehlertext = neu<TextBox>(eltern, QStringLiteral("txtFehlertext"), 720, 430, 344, 40);
+    txtFehlertext = neu<TextBox>(eltern, QStringLiteral("txtFehlertext"), 800, 430, 344, 40);
     txtFehlertext->setMultiLine(true);
     txtFehlertext->setLocked(true);
     lblDateiKK = beschriftung(eltern,
@@ -155,11 +155,11 @@ void frmDialog::bearbeitungAufbauen(QWidget* eltern)
         720,
         474,
         344);
-    lstDateiKK = neu<ListBox>(eltern, QStringLiteral("lstDateiKK"), 720, 492, 344, 34);
-    auto* nachrichtÖffnen = neu<CommandButton>(eltern, QStringLiteral("cmdNachrichtÖffnen"), 846, 394, 130, 28);
+    lstDateiKK = neu<ListBox>(eltern, QStringLiteral("lstDateiKK"), 800, 492, 344, 34);
+    auto* nachrichtÖffnen = neu<CommandButton>(eltern, QStringLiteral("cmdNachrichtÖffnen"), 926, 394, 130, 28);
     nachrichtÖffnen->setCaption(QStringLiteral("&Nachrichten öffnen"));
     connect(nachrichtÖffnen, &CommandButton::Click, this, [this] { FehlerhafteNachrichtÖffnen(); });
-    auto* dateiÖffnen = neu<CommandButton>(eltern, QStringLiteral("cmdDateikkÖffnen"), 980, 394, 84, 28);
+    auto* dateiÖffnen = neu<CommandButton>(eltern, QStringLiteral("cmdDateikkÖffnen"), 1060, 394, 84, 28);
     dateiÖffnen->setCaption(QStringLiteral("&Datei öffnen"));
     connect(dateiÖffnen, &CommandButton::Click, this, [this] {
         if (lstDateiKK->ListIndex() < 0) {

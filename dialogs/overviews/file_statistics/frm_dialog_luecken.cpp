@@ -32,7 +32,7 @@ using namespace intern;
 
 void frmDialog::seiteDateinummernAufbauen(QWidget* seite)
 {
-    auto* frmDateinummern = neu<Frame>(seite, QStringLiteral("frmDateinummern"), 6, 4, 1074, 530);
+    auto* frmDateinummern = neu<Frame>(seite, QStringLiteral("frmDateinummern"), 6, 4, 1154, 530);
     frmDateinummern->setCaption(QStringLiteral("Dateilücken"));
     cmdReferenznummern = neu<CommandButton>(frmDateinummern, QStringLiteral("cmdReferenznummern"), 10, 20, 110, 28);
     cmdReferenznummern->setCaption(QStringLiteral("&Aktualisieren"));
@@ -41,14 +41,14 @@ void frmDialog::seiteDateinummernAufbauen(QWidget* seite)
     optLücken[0]->setCaption(QStringLiteral("Nur fehlende Dateinummern"));
     optLücken[1] = neu<OptionButton>(frmDateinummern, QStringLiteral("optLücken_1"), 140, 36, 200, 18);
     optLücken[1]->setCaption(QStringLiteral("Alle Meldungen"));
-    auto* analyse = neu<CommandButton>(frmDateinummern, QStringLiteral("cmdDateiLüdkenAnalyse"), 660, 20, 120, 28);
+    auto* analyse = neu<CommandButton>(frmDateinummern, QStringLiteral("cmdDateiLüdkenAnalyse"), 740, 20, 120, 28);
     analyse->setCaption(QStringLiteral("Analyse"));
     connect(analyse, &CommandButton::Click, this, [this] { LückenAnalyseÖffnen(); });
     cmdLückenAuffüllenAnzeigen
-        = neu<CommandButton>(frmDateinummern, QStringLiteral("cmdLückenAuffüllenAnzeigen"), 790, 20, 120, 28);
+        = neu<CommandButton>(frmDateinummern, QStringLiteral("cmdLückenAuffüllenAnzeigen"), 870, 20, 120, 28);
     cmdLückenAuffüllenAnzeigen->setCaption(QStringLiteral("Auffüllen"));
     cmdLückenAnfordernAnzeigen
-        = neu<CommandButton>(frmDateinummern, QStringLiteral("cmdLückenAnfordernAnzeigen"), 920, 20, 120, 28);
+        = neu<CommandButton>(frmDateinummern, QStringLiteral("cmdLückenAnfordernAnzeigen"), 1000, 20, 120, 28);
     cmdLückenAnfordernAnzeigen->setCaption(QStringLiteral("Anfordern"));
     sstLücken = neu<TabControl>(frmDateinummern, QStringLiteral("sstLücken"), 10, 60, 1054, 460);
     txtLückenIP = new RichTextBox();
@@ -62,7 +62,7 @@ void frmDialog::seiteDateinummernAufbauen(QWidget* seite)
     sstLücken->addTab(txtLückenIP, QStringLiteral("Intern"));
     sstLücken->addTab(txtLückenKP, QStringLiteral("Extern"));
     connect(sstLücken, &TabControl::Click, this, [this](int) { mbExternAnzeigen = sstLücken->Tab() == 1; });
-    frmDateinummernprüfung = neu<Frame>(frmDateinummern, QStringLiteral("frmDateinummernprüfung"), 287, 220, 500, 80);
+    frmDateinummernprüfung = neu<Frame>(frmDateinummern, QStringLiteral("frmDateinummernprüfung"), 327, 220, 500, 80);
     frmDateinummernprüfung->setCaption(QString());
     frmDateinummernprüfung->setAutoFillBackground(true);
     beschriftung(frmDateinummernprüfung, QStringLiteral("Prüfung Dateinummern für Kostenträger :"), 10, 10, 480);

@@ -71,7 +71,7 @@ qint64 rundenGerade(double x)
 
 void frmDialog::seiteNachrichtenAufbauen(QWidget* seite)
 {
-    auto* frmNachricht = neu<Frame>(seite, QStringLiteral("frmNachricht"), 6, 4, 1074, 530);
+    auto* frmNachricht = neu<Frame>(seite, QStringLiteral("frmNachricht"), 6, 4, 1154, 530);
     lblNachricht = neu<Label>(frmNachricht, QStringLiteral("lblNachricht"), 10, 14, 300, 18);
     lblNachricht->setCaption(QStringLiteral("Anzahl nicht abgegrenzte Nachrichten"));
     txtNachricht = neu<TextBox>(frmNachricht, QStringLiteral("txtNachricht"), 320, 12, 80, 22);
@@ -94,29 +94,29 @@ void frmDialog::seiteNachrichtenAufbauen(QWidget* seite)
         lblE[size_t(i)]
             = neu<Label>(frmNachricht, QStringLiteral("lblE%1").arg(QLatin1Char("CHRE"[i])), 280, 68 + 24 * i, 90, 18);
     }
-    txtNegativNachrichtNr = neu<TextBox>(frmNachricht, QStringLiteral("txtNegativNachrichtNr"), 400, 44, 440, 60);
+    txtNegativNachrichtNr = neu<TextBox>(frmNachricht, QStringLiteral("txtNegativNachrichtNr"), 400, 44, 520, 60);
     txtNegativNachrichtNr->setMultiLine(true);
     txtNegativNachrichtNrEmpfang
-        = neu<TextBox>(frmNachricht, QStringLiteral("txtNegativNachrichtNrEmpfang"), 400, 110, 440, 60);
+        = neu<TextBox>(frmNachricht, QStringLiteral("txtNegativNachrichtNrEmpfang"), 400, 110, 520, 60);
     txtNegativNachrichtNrEmpfang->setMultiLine(true);
     auto* anzeigen
-        = neu<CommandButton>(frmNachricht, QStringLiteral("cmdNachrichtenNegativAnzeigen"), 850, 44, 100, 26);
+        = neu<CommandButton>(frmNachricht, QStringLiteral("cmdNachrichtenNegativAnzeigen"), 930, 44, 100, 26);
     anzeigen->setCaption(QStringLiteral("Anzeigen"));
     connect(anzeigen, &CommandButton::Click, this, [this] { NegativListeAnzeigen(txtNegativNachrichtNr->Text()); });
     auto* anzeigenE
-        = neu<CommandButton>(frmNachricht, QStringLiteral("cmdNachrichtenNegativAnzeigenEmpfang"), 850, 110, 100, 26);
+        = neu<CommandButton>(frmNachricht, QStringLiteral("cmdNachrichtenNegativAnzeigenEmpfang"), 930, 110, 100, 26);
     anzeigenE->setCaption(QStringLiteral("Anzeigen"));
     connect(
         anzeigenE, &CommandButton::Click, this, [this] { NegativListeAnzeigen(txtNegativNachrichtNrEmpfang->Text()); });
     cmdSendeNachichtenAnzeigen
-        = neu<CommandButton>(frmNachricht, QStringLiteral("cmdSendeNachichtenAnzeigen"), 850, 74, 100, 26);
+        = neu<CommandButton>(frmNachricht, QStringLiteral("cmdSendeNachichtenAnzeigen"), 930, 74, 100, 26);
     cmdSendeNachichtenAnzeigen->setCaption(QStringLiteral("Übernehmen"));
     connect(cmdSendeNachichtenAnzeigen, &CommandButton::Click, this, [this] { NegativListeÜbernehmen(false); });
     cmdEmpfangsNachrichtenAnzeigen
-        = neu<CommandButton>(frmNachricht, QStringLiteral("cmdEmpfangsNachrichtenAnzeigen"), 850, 140, 100, 26);
+        = neu<CommandButton>(frmNachricht, QStringLiteral("cmdEmpfangsNachrichtenAnzeigen"), 930, 140, 100, 26);
     cmdEmpfangsNachrichtenAnzeigen->setCaption(QStringLiteral("Übernehmen"));
     connect(cmdEmpfangsNachrichtenAnzeigen, &CommandButton::Click, this, [this] { NegativListeÜbernehmen(true); });
-    grdNachrichtenStatus = neu<Grid>(frmNachricht, QStringLiteral("grdNachrichtenStatus"), 10, 180, 1054, 340);
+    grdNachrichtenStatus = neu<Grid>(frmNachricht, QStringLiteral("grdNachrichtenStatus"), 10, 180, 1134, 340);
     connect(
         grdNachrichtenStatus, &Grid::DblClick, this, [this] { NachrichtenStatusÖffnen(grdNachrichtenStatus->Row()); });
     connect(chkEmpfang, &CheckBox::Click, this, [this, anzeigenE, empfangen] {
@@ -129,7 +129,7 @@ void frmDialog::seiteNachrichtenAufbauen(QWidget* seite)
             l->setVisible(an);
     });
     cmdNachrichtAktualisieren
-        = neu<CommandButton>(frmNachricht, QStringLiteral("cmdNachrichtAktualisieren"), 960, 10, 104, 28);
+        = neu<CommandButton>(frmNachricht, QStringLiteral("cmdNachrichtAktualisieren"), 1040, 10, 104, 28);
     cmdNachrichtAktualisieren->setCaption(QStringLiteral("Aktualisieren"));
     connect(cmdNachrichtAktualisieren, &CommandButton::Click, this, [this] {
         if (!mbBereit)
@@ -305,11 +305,11 @@ void frmDialog::NachrichtenStatusÖffnen(qint32 zeile)
 
 void frmDialog::seiteQuoteAufbauen(QWidget* seite)
 {
-    auto* frm = neu<Frame>(seite, QStringLiteral("frmNAchrichtenquote"), 6, 4, 1074, 530);
-    lblQuote = neu<Label>(frm, QStringLiteral("lblQuote"), 10, 14, 800, 18);
-    txtQuote = neu<RichTextBox>(frm, QStringLiteral("txtQuote"), 10, 44, 1054, 476);
+    auto* frm = neu<Frame>(seite, QStringLiteral("frmNAchrichtenquote"), 6, 4, 1154, 530);
+    lblQuote = neu<Label>(frm, QStringLiteral("lblQuote"), 10, 14, 880, 18);
+    txtQuote = neu<RichTextBox>(frm, QStringLiteral("txtQuote"), 10, 44, 1134, 476);
     txtQuote->setReadOnly(true);
-    cmdQuoteAktualisieren = neu<CommandButton>(frm, QStringLiteral("cmdQuoteAktualisieren"), 960, 10, 104, 28);
+    cmdQuoteAktualisieren = neu<CommandButton>(frm, QStringLiteral("cmdQuoteAktualisieren"), 1040, 10, 104, 28);
     cmdQuoteAktualisieren->setCaption(QStringLiteral("&Aktualisieren"));
     connect(cmdQuoteAktualisieren, &CommandButton::Click, this, [this] {
         QuoteAktualisieren();
@@ -422,7 +422,7 @@ void frmDialog::QuoteAktualisieren()
 
 void frmDialog::seiteFehlnachrichtenAufbauen(QWidget* seite)
 {
-    auto* frm = neu<Frame>(seite, QStringLiteral("frmFEHLNachrichten"), 6, 4, 1074, 530);
+    auto* frm = neu<Frame>(seite, QStringLiteral("frmFEHLNachrichten"), 6, 4, 1154, 530);
     chkKHKK = neu<CheckBox>(frm, QStringLiteral("chkKHKK"), 10, 14, 120, 20);
     chkKHKK->setCaption(QStringLiteral("Gesendete"));
     chkKHKK->setValue(1);
@@ -439,13 +439,13 @@ void frmDialog::seiteFehlnachrichtenAufbauen(QWidget* seite)
     optFehl[1]->setValue(true);
     txtSuchVorgabeFEHL = neu<TextBox>(frm, QStringLiteral("txtSuchVorgabeFEHL"), 450, 14, 400, 22);
     txtSuchVorgabeFEHL->hide();
-    cmdFehlnachrichtenSuchen = neu<CommandButton>(frm, QStringLiteral("cmdFehlnachrichtenSuchen"), 960, 10, 104, 28);
+    cmdFehlnachrichtenSuchen = neu<CommandButton>(frm, QStringLiteral("cmdFehlnachrichtenSuchen"), 1040, 10, 104, 28);
     cmdFehlnachrichtenSuchen->setCaption(QStringLiteral("&Aktualisieren"));
     connect(cmdFehlnachrichtenSuchen, &CommandButton::Click, this, [this] {
         FehlnachrichtenSuchen();
         mbSeiteGeladen[4] = true;
     });
-    grdNachrichten = neu<Grid>(frm, QStringLiteral("grdNachrichten"), 70, 80, 976, 300);
+    grdNachrichten = neu<Grid>(frm, QStringLiteral("grdNachrichten"), 70, 80, 1056, 300);
     connect(grdNachrichten, &Grid::DblClick, this, [this] {
         const int zeile = grdNachrichten->Row();
         const qint32 nr = FehlNummer(zeile);
@@ -569,7 +569,7 @@ void frmDialog::FehlnachrichtenSuchen()
 
 void frmDialog::seiteVerzeichnisAufbauen(QWidget* seite)
 {
-    frmDateiverzeichnis = neu<Frame>(seite, QStringLiteral("frmDateiverzeichnis"), 6, 4, 1074, 530);
+    frmDateiverzeichnis = neu<Frame>(seite, QStringLiteral("frmDateiverzeichnis"), 6, 4, 1154, 530);
     txtVerzeichnis = neu<TextBox>(frmDateiverzeichnis, QStringLiteral("txtVerzeichnis"), 10, 14, 520, 22);
     txtVerzeichnis->setLocked(true);
     beschriftung(frmDateiverzeichnis, QStringLiteral("Dateienverzeichnis"), 10, 42, 200);
@@ -594,9 +594,9 @@ void frmDialog::seiteVerzeichnisAufbauen(QWidget* seite)
     connect(
         cmdUnkritischeDateienLöschen, &CommandButton::Click, this, [this] { UnkritischeVerzeichnisDateienLöschen(); });
     beschriftung(frmDateiverzeichnis, QStringLiteral("Daten im Empfangsverzeichnissen"), 10, 368, 300);
-    lstDefekteDateien = neu<ListBox>(frmDateiverzeichnis, QStringLiteral("lstDefekteDateien"), 10, 386, 1054, 110);
+    lstDefekteDateien = neu<ListBox>(frmDateiverzeichnis, QStringLiteral("lstDefekteDateien"), 10, 386, 1134, 110);
     lblPfadEmpfangsverzeichnis
-        = neu<Label>(frmDateiverzeichnis, QStringLiteral("lblPfadEmpfangsverzeichnis"), 10, 502, 1054, 20);
+        = neu<Label>(frmDateiverzeichnis, QStringLiteral("lblPfadEmpfangsverzeichnis"), 10, 502, 1134, 20);
     connect(lstDefekteDateien, &ListBox::Click, this, [this] {
         lblPfadEmpfangsverzeichnis->setCaption(lstDefekteDateien->Text().section(QLatin1Char(';'), 1).trimmed());
     });
@@ -612,7 +612,7 @@ void frmDialog::seiteVerzeichnisAufbauen(QWidget* seite)
         connect(b, &CommandButton::Click, this, [this, i] { DefektesVerzeichnisÖffnen(i); });
     }
     cmdDateienVerzeichnis
-        = neu<CommandButton>(frmDateiverzeichnis, QStringLiteral("cmdDateienVerzeichnis"), 960, 10, 104, 28);
+        = neu<CommandButton>(frmDateiverzeichnis, QStringLiteral("cmdDateienVerzeichnis"), 1040, 10, 104, 28);
     cmdDateienVerzeichnis->setCaption(QStringLiteral("&Aktualisieren"));
     connect(cmdDateienVerzeichnis, &CommandButton::Click, this, [this] {
         if (mbBereit)

@@ -67,7 +67,7 @@ void frmDialog::seiteVerarbeitungAufbauen(QWidget* seite)
     const char* dateiTitel[] = {"Dateien gesamt", "Dateien positiv", "Dateien fehlerhaft", "leere Dateien"};
     const char* nachrichtTitel[]
         = {"Nachrichten gesamt", "Nachrichten positiv", "Nachrichten fehlerhaft", "Nachrichten verdichtet"};
-    auto* frmVerarbeitung = neu<Frame>(seite, QStringLiteral("frmVerarbeitung"), 6, 4, 1074, 150);
+    auto* frmVerarbeitung = neu<Frame>(seite, QStringLiteral("frmVerarbeitung"), 6, 4, 1154, 150);
     for (int i = 0; i < 4; ++i) {
         const int y = 20 + 30 * i;
         beschriftung(frmVerarbeitung, QString::fromUtf8(dateiTitel[i]), 10, y, 120);
@@ -97,13 +97,13 @@ void frmDialog::seiteVerarbeitungAufbauen(QWidget* seite)
     cmdLerreAnzeigen = neu<CommandButton>(frmVerarbeitung, QStringLiteral("cmdLerreAnzeigen"), 400, 108, 30, 20);
     cmdLerreAnzeigen->setCaption(QStringLiteral("->"));
     connect(cmdLerreAnzeigen, &CommandButton::Click, this, [this] { LeereAnzeigen(); });
-    chkSenden = neu<CheckBox>(frmVerarbeitung, QStringLiteral("chkSenden"), 860, 20, 100, 20);
+    chkSenden = neu<CheckBox>(frmVerarbeitung, QStringLiteral("chkSenden"), 940, 20, 100, 20);
     chkSenden->setCaption(QStringLiteral("Senden"));
     chkSenden->setValue(1);
-    chkEmpfangen = neu<CheckBox>(frmVerarbeitung, QStringLiteral("chkEmpfangen"), 860, 44, 100, 20);
+    chkEmpfangen = neu<CheckBox>(frmVerarbeitung, QStringLiteral("chkEmpfangen"), 940, 44, 100, 20);
     chkEmpfangen->setCaption(QStringLiteral("Empfangen"));
     chkEmpfangen->setValue(1);
-    cmdAkutalisieren = neu<CommandButton>(frmVerarbeitung, QStringLiteral("cmdAkutalisieren"), 960, 18, 104, 28);
+    cmdAkutalisieren = neu<CommandButton>(frmVerarbeitung, QStringLiteral("cmdAkutalisieren"), 1040, 18, 104, 28);
     cmdAkutalisieren->setCaption(QStringLiteral("&Aktualisieren"));
     connect(cmdAkutalisieren, &CommandButton::Click, this, [this] {
         gDateiCacheKH.clear();
@@ -116,7 +116,7 @@ void frmDialog::seiteVerarbeitungAufbauen(QWidget* seite)
         cmdDateiSatusAufOK->hide();
         chbDateiStatusAlle->hide();
     });
-    cmdDateienZählen = neu<CommandButton>(frmVerarbeitung, QStringLiteral("cmdDateienZählen"), 860, 76, 204, 26);
+    cmdDateienZählen = neu<CommandButton>(frmVerarbeitung, QStringLiteral("cmdDateienZählen"), 940, 76, 204, 26);
     cmdDateienZählen->setCaption(QStringLiteral("&Verteilung Dateien"));
     connect(cmdDateienZählen, &CommandButton::Click, this, [this] {
         grdDateien->hide();
@@ -124,27 +124,27 @@ void frmDialog::seiteVerarbeitungAufbauen(QWidget* seite)
         frmVerteilung->show();
         frmVerteilung->raise();
     });
-    cmdDateienMitSende = neu<CommandButton>(frmVerarbeitung, QStringLiteral("cmdDateienMitSende"), 860, 108, 204, 26);
+    cmdDateienMitSende = neu<CommandButton>(frmVerarbeitung, QStringLiteral("cmdDateienMitSende"), 940, 108, 204, 26);
     cmdDateienMitSende->setCaption(QStringLiteral("-> Dateien mit Sendeauftrag"));
     connect(cmdDateienMitSende, &CommandButton::Click, this, [this] { DateienMitSendeauftrag(); });
 
-    grdDateien = neu<Grid>(seite, QStringLiteral("grdDateien"), 6, 160, 1074, 300);
+    grdDateien = neu<Grid>(seite, QStringLiteral("grdDateien"), 6, 160, 1154, 300);
     connect(grdDateien, &Grid::Click, this, [this] { gridZeileZeigen(); });
     connect(grdDateien, &Grid::DblClick, this, [this] { DateiDoppelklick(); });
-    frmVerteilung = neu<Frame>(seite, QStringLiteral("frmVerteilung"), 6, 160, 1074, 300);
+    frmVerteilung = neu<Frame>(seite, QStringLiteral("frmVerteilung"), 6, 160, 1154, 300);
     frmVerteilung->setCaption(QStringLiteral("Verteilung"));
     frmVerteilung->setAutoFillBackground(true);
-    txtVerteilung = neu<TextBox>(frmVerteilung, QStringLiteral("txtVerteilung"), 8, 20, 1020, 272);
+    txtVerteilung = neu<TextBox>(frmVerteilung, QStringLiteral("txtVerteilung"), 8, 20, 1100, 272);
     txtVerteilung->setMultiLine(true);
     txtVerteilung->setLocked(true);
-    auto* schließen = neu<CommandButton>(frmVerteilung, QStringLiteral("cmdVerteilungSchliessen"), 1036, 20, 30, 24);
+    auto* schließen = neu<CommandButton>(frmVerteilung, QStringLiteral("cmdVerteilungSchliessen"), 1116, 20, 30, 24);
     schließen->setCaption(QStringLiteral("X"));
     connect(schließen, &CommandButton::Click, this, [this] {
         grdDateien->show();
         frmVerteilung->hide();
     });
     frmVerteilung->hide();
-    frmVerarbeitungprüfen = neu<Frame>(seite, QStringLiteral("frmVerarbeitungprüfen"), 300, 220, 480, 110);
+    frmVerarbeitungprüfen = neu<Frame>(seite, QStringLiteral("frmVerarbeitungprüfen"), 340, 220, 480, 110);
     frmVerarbeitungprüfen->setCaption(QStringLiteral("Verarbeitung von Dateien prüfen"));
     frmVerarbeitungprüfen->setAutoFillBackground(true);
     lblVerarbeitungsStatusPrüfen
@@ -163,13 +163,13 @@ void frmDialog::seiteVerarbeitungAufbauen(QWidget* seite)
             beschriftung(seite, QString::fromUtf8(lichter[i]), 30 + 90 * i, 469, 66);
     }
     beschriftung(seite, QStringLiteral("(bei Verarbeitung über Schnittstelle)"), 10, 500, 260);
-    cmdDateiLöschen = neu<CommandButton>(seite, QStringLiteral("cmdDateiLöschen"), 560, 468, 130, 28);
+    cmdDateiLöschen = neu<CommandButton>(seite, QStringLiteral("cmdDateiLöschen"), 640, 468, 130, 28);
     cmdDateiLöschen->setCaption(QStringLiteral("&Datei löschen"));
     connect(cmdDateiLöschen, &CommandButton::Click, this, [this] { DateiLöschen(); });
-    cmdDateiSatusAufOK = neu<CommandButton>(seite, QStringLiteral("cmdDateiSatusAufOK"), 700, 468, 300, 28);
+    cmdDateiSatusAufOK = neu<CommandButton>(seite, QStringLiteral("cmdDateiSatusAufOK"), 780, 468, 300, 28);
     cmdDateiSatusAufOK->setCaption(QStringLiteral("Datei-Status auf 'bearbeitet' setzen"));
     connect(cmdDateiSatusAufOK, &CommandButton::Click, this, [this] { DateiStatusAufBearbeitet(); });
-    chbDateiStatusAlle = neu<CheckBox>(seite, QStringLiteral("chbDateiStatusAlle"), 1010, 472, 60, 20);
+    chbDateiStatusAlle = neu<CheckBox>(seite, QStringLiteral("chbDateiStatusAlle"), 1090, 472, 60, 20);
     chbDateiStatusAlle->setCaption(QStringLiteral("alle"));
 }
 

@@ -126,18 +126,22 @@ frmDialog::~frmDialog() = default;
 
 void frmDialog::aufbauen()
 {
-    QWidget* mitte = fensterAnlegen(QStringLiteral("Negativliste im Tessaro Server"), 1000, 700);
+    // The client column holds an installation's longest client as "IK; name" (about 425 pixels in the frame's bold
+    // type); the file list stands right of it at lx (a file name with "<Leere Liste>" whole), the check box and the
+    // buttons at bx, and the window is as wide as that. The message grid takes the width, the case number search stays
+    // right.
+    const int spalte = 430, lx = 10 + spalte + 10, bx = lx + 460, breite = bx + 290;
+    QWidget* mitte = fensterAnlegen(QStringLiteral("Negativliste im Tessaro Server"), breite, 700);
     werkzeugleisteAnlegen(mitte);
     QFont fett = font();
     fett.setBold(true);
 
-    fraObjekt = neu<Frame>(mitte, QStringLiteral("fraObjekt"), 4, 4, 960, 128);
+    fraObjekt = neu<Frame>(mitte, QStringLiteral("fraObjekt"), 4, 4, breite - 40, 128);
     fraObjekt->setCaption(QStringLiteral("Negativlisten"));
     auswahlAnlegen();
 
-    // The client column is as wide as an IK with a provider's or insurer's name.
-    lblGestzesVorlage = gesetzesVorlageAnlegen(10, 20, 280, 22, fett);
-    lstGV = neu<ListBox>(fraObjekt, QStringLiteral("lstGV"), 10, 42, 280, 80);
+    lblGestzesVorlage = gesetzesVorlageAnlegen(10, 20, spalte, 22, fett);
+    lstGV = neu<ListBox>(fraObjekt, QStringLiteral("lstGV"), 10, 42, spalte, 80);
     lstGV->hide();
     connect(lstGV, &ListBox::Click, this, [this] {
         if (!m_bereit || lstGV->ListIndex() < 0)
@@ -146,16 +150,16 @@ void frmDialog::aufbauen()
         lstGV->hide();
     });
     beschriftung(fraObjekt, QStringLiteral("Mandant"), 10, 50, 80);
-    cmbMandanten = neu<ComboBox>(fraObjekt, QStringLiteral("cmbMandanten"), 10, 68, 280, 22);
+    cmbMandanten = neu<ComboBox>(fraObjekt, QStringLiteral("cmbMandanten"), 10, 68, spalte, 22);
     cmbMandanten->setStyle(2);
     connect(cmbMandanten, &ComboBox::Click, this, [this] {
         StatusBar->Panels(1)->setText(QString());
         if (m_bereit)
             ListenDateienFüllen();
     });
-    lblNameKlinik = neu<Label>(fraObjekt, QStringLiteral("lblNameKlinik"), 10, 92, 280, 32);
+    lblNameKlinik = neu<Label>(fraObjekt, QStringLiteral("lblNameKlinik"), 10, 92, spalte, 32);
     lblNameKlinik->setWordWrap(true);
-    lstDateien = neu<ListBox>(fraObjekt, QStringLiteral("lstDateien"), 300, 18, 400, 104);
+    lstDateien = neu<ListBox>(fraObjekt, QStringLiteral("lstDateien"), lx, 18, bx - lx - 10, 104);
     lstDateien->setSorted(true);
     connect(lstDateien, &ListBox::Click, this, [this] {
         if (!m_bereit || lstDateien->ListIndex() < 0)
@@ -164,39 +168,39 @@ void frmDialog::aufbauen()
         ListeLesen(lstDateien->Text());
         lstDateien->setEnabled(true);
     });
-    chkLeereListe = neu<CheckBox>(fraObjekt, QStringLiteral("chkLeereListe"), 710, 20, 246, 22);
+    chkLeereListe = neu<CheckBox>(fraObjekt, QStringLiteral("chkLeereListe"), bx, 20, 246, 22);
     chkLeereListe->setCaption(QStringLiteral("Leere Listen ausblenden"));
     connect(chkLeereListe, &CheckBox::Click, this, [this] {
         if (m_bereit)
             ListenDateienFüllen();
     });
-    cmdListenSuchen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdListenSuchen"), 710, 50, 118, 28);
+    cmdListenSuchen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdListenSuchen"), bx, 50, 118, 28);
     cmdListenSuchen->setCaption(QStringLiteral("&Suchen"));
     cmdListenSuchen->setFont(fett);
     connect(cmdListenSuchen, &CommandButton::Click, this, [this] { ListenDateienFüllen(); });
-    cmdNeueListen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdNeueListen"), 836, 50, 118, 28);
+    cmdNeueListen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdNeueListen"), bx + 126, 50, 118, 28);
     cmdNeueListen->setCaption(QStringLiteral("Neue Listen"));
     connect(cmdNeueListen, &CommandButton::Click, this, [this] { NeueListen(); });
-    cmdSchließen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdSchließen"), 836, 86, 118, 28);
+    cmdSchließen = neu<CommandButton>(fraObjekt, QStringLiteral("cmdSchließen"), bx + 126, 86, 118, 28);
     cmdSchließen->setCaption(QStringLiteral("&Beenden"));
     connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    cmdWartungseintrag = neu<CommandButton>(mitte, QStringLiteral("cmdWartungseintrag"), 970, 10, 24, 24);
+    cmdWartungseintrag = neu<CommandButton>(mitte, QStringLiteral("cmdWartungseintrag"), breite - 30, 10, 24, 24);
     cmdWartungseintrag->setCaption(QStringLiteral("W"));
     cmdWartungseintrag->setFont(fett);
     connect(cmdWartungseintrag, &CommandButton::Click, this, [] {
         D::DialogAufrufen(QStringLiteral("Wartungseintrag"), 0, QStringLiteral("Negativliste"));
     });
 
-    frmNachrichten = neu<Frame>(mitte, QStringLiteral("frmNachrichten"), 4, 136, 992, 450);
+    frmNachrichten = neu<Frame>(mitte, QStringLiteral("frmNachrichten"), 4, 136, breite - 8, 450);
     frmNachrichten->setCaption(QStringLiteral("Nachrichten"));
-    lblGridInfo = neu<Label>(frmNachrichten, QStringLiteral("lblGridInfo"), 30, 16, 740, 44);
+    lblGridInfo = neu<Label>(frmNachrichten, QStringLiteral("lblGridInfo"), 30, 16, breite - 260, 44);
     lblGridInfo->setWordWrap(true);
-    const int gy = 62, zeile = 17;
-    grdNachrichten = neu<Grid>(frmNachrichten, QStringLiteral("grdNachrichten"), 30, gy, 722, zeile * (Seite + 1) + 6);
+    const int gy = 62, zeile = 17, gb = breite - 278;
+    grdNachrichten = neu<Grid>(frmNachrichten, QStringLiteral("grdNachrichten"), 30, gy, gb, zeile * (Seite + 1) + 6);
     grdNachrichten->installEventFilter(this);
     connect(grdNachrichten, &Grid::DblClick, this, [this] { ZeileÖffnen(grdNachrichten->Row()); });
     scrNachrichten
-        = neu<ScrollBar>(frmNachrichten, QStringLiteral("scrNachrichten"), 752, gy, 18, zeile * (Seite + 1) + 6);
+        = neu<ScrollBar>(frmNachrichten, QStringLiteral("scrNachrichten"), 30 + gb, gy, 18, zeile * (Seite + 1) + 6);
     scrNachrichten->hide();
     connect(scrNachrichten, &ScrollBar::Change, this, [this] { SeiteZeigen(scrNachrichten->Value()); });
     for (int i = 0; i < Seite; ++i) {
@@ -210,12 +214,12 @@ void frmDialog::aufbauen()
                 MarkeSetzen(m_ansicht.zeilen.at(r - 1).nummer, c->Value() == 1);
         });
     }
-    lblAktivität = neu<Label>(frmNachrichten, QStringLiteral("lblAktivität"), 30, 432 - 14, 740, 16);
+    lblAktivität = neu<Label>(frmNachrichten, QStringLiteral("lblAktivität"), 30, 432 - 14, breite - 260, 16);
     lblAktivität->setFont(fett);
     static_cast<QLabel*>(lblAktivität)->setAlignment(Qt::AlignCenter);
     lblAktivität->setCaption(QStringLiteral("..."));
 
-    frmAuswahlSuche = neu<Frame>(frmNachrichten, QStringLiteral("frmAuswahlSuche"), 778, 14, 208, 428);
+    frmAuswahlSuche = neu<Frame>(frmNachrichten, QStringLiteral("frmAuswahlSuche"), 56 + gb, 14, 208, 428);
     frmAuswahlSuche->setCaption(QStringLiteral("Suche nach Fallnummer"));
     int y = 18;
     const auto filterListe = [&](const char* name, const char* titel) {
@@ -306,9 +310,10 @@ void frmDialog::aufbauen()
     frmMarkierungen->hide();
     frmPrüfung = new uebersichten::PrüfungsRahmen(mitte);
     frmPrüfung->move(300, 240);
-    prgFortschritt = neu<ProgressBar>(mitte, QStringLiteral("prgFortschritt"), 34, 628, 836, 12);
-    StatusBar = neu<platform::ui::StatusBar>(mitte, QStringLiteral("StatusBar"), 0, 656, 1000, 20);
-    StatusBar->setPanels({QStringLiteral("|15000|0|0|0")});
+    prgFortschritt = neu<ProgressBar>(mitte, QStringLiteral("prgFortschritt"), 34, 628, breite - 164, 12);
+    StatusBar = neu<platform::ui::StatusBar>(mitte, QStringLiteral("StatusBar"), 0, 656, breite, 20);
+    // The one panel spans the bar (15 twips a pixel).
+    StatusBar->setPanels({QStringLiteral("|%1|0|0|0").arg(breite * 15)});
 }
 
 void frmDialog::menüsBauen()

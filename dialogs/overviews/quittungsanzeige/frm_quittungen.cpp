@@ -160,7 +160,8 @@ void frmDialog::aufbauen()
     fraObjekt = neu<Frame>(mitte, QStringLiteral("fraObjekt"), 4, 4, 680, 110);
     fraObjekt->setCaption(QStringLiteral("Auswahl"));
     beschriftung(fraObjekt, QStringLiteral("Krankenhaus"), 10, 22, 100);
-    comKrankenhaus = neu<ComboBox>(fraObjekt, QStringLiteral("comKrankenhaus"), 112, 20, 300, 22);
+    // Wide enough for an installation's longest hospital as "IK; name" in the frame's bold type.
+    comKrankenhaus = neu<ComboBox>(fraObjekt, QStringLiteral("comKrankenhaus"), 112, 20, 430, 22);
     comKrankenhaus->setStyle(2);
     connect(comKrankenhaus, &ComboBox::Click, this, [this] {
         if (!m_bFormLoad)
@@ -241,7 +242,7 @@ void frmDialog::aufbauen()
     auto* seite = new QWidget;
     seite->setObjectName(QStringLiteral("tabQuittungen"));
     sstObjekt->addTab(seite, QStringLiteral("&Quittungen (MELD)"));
-    const int gx = 56, gy = 6, gb = 708, gh = 18 * 18 + 4;
+    const int gx = 60, gy = 6, gb = 704, gh = 18 * 18 + 4;
     grdNachrichten = neu<Grid>(seite, QStringLiteral("grdNachrichten"), gx, gy, gb, gh);
     connect(grdNachrichten, &Grid::DblClick, this, [this] { grdNachrichten_DblClick(); });
     connect(grdNachrichten, &Grid::RowColChange, this, [this] { grdNachrichten_RowColChange(); });
@@ -257,14 +258,15 @@ void frmDialog::aufbauen()
     for (int i = 0; i < Marken; ++i) {
         const int y = gy + 18 + 18 * i;
         shpNachricht[size_t(i)] = neu<Shape>(seite, QStringLiteral("shpNachricht_%1").arg(i), 2, y + 2, 9, 10);
+        // Wide enough for "<-->", the mark of a message in both directions.
         lblNachrichtRichtung[size_t(i)]
-            = neu<Label>(seite, QStringLiteral("lblNachrichtRichtung_%1").arg(i), 13, y, 24, 14);
+            = neu<Label>(seite, QStringLiteral("lblNachrichtRichtung_%1").arg(i), 13, y, 30, 14);
         lblNachrichtRichtung[size_t(i)]->setCaption(QStringLiteral("-->"));
         imgNotizNachrichtVorhanden[size_t(i)]
-            = neu<Image>(seite, QStringLiteral("imgNotizNachrichtVorhanden_%1").arg(i), 38, y, 13, 14);
+            = neu<Image>(seite, QStringLiteral("imgNotizNachrichtVorhanden_%1").arg(i), 44, y, 13, 14);
         imgNotizNachrichtVorhanden[size_t(i)]->setPicture(mitNotiz);
         imgNotizNachrichtNichtVorhanden[size_t(i)]
-            = neu<Image>(seite, QStringLiteral("imgNotizNachrichtNichtVorhanden_%1").arg(i), 38, y, 13, 14);
+            = neu<Image>(seite, QStringLiteral("imgNotizNachrichtNichtVorhanden_%1").arg(i), 44, y, 13, 14);
         imgNotizNachrichtNichtVorhanden[size_t(i)]->setPicture(ohneNotiz);
         connect(imgNotizNachrichtVorhanden[size_t(i)], &Image::MouseMove, this, [this, i](int, int, int, int) {
             const int r = grdNachrichten->TopRow() + i;

@@ -128,12 +128,15 @@ frmDialog::~frmDialog() = default;
 void frmDialog::aufbauen()
 {
     setWindowTitle(S("Abrechnung Leistungserbringer §302 im Tessaro Server"));
-    setFixedSize(980, 784);
+    // The client and cost unit boxes hold an installation's longest 'IK; name' in the frame's bold
+    // type (about 425 pixels); the search fields right of them stand 120 pixels further right, the
+    // buttons at the frame's end and the paper DAV box below 200, the window as much wider.
+    setFixedSize(1180, 784);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     auto* mitte = new QWidget(this);
     mitte->setObjectName(QStringLiteral("centralwidget"));
     setCentralWidget(mitte);
-    ToolObjekt = neu<Toolbar>(mitte, "ToolObjekt", 0, 0, 980, 28);
+    ToolObjekt = neu<Toolbar>(mitte, "ToolObjekt", 0, 0, 1180, 28);
     ToolObjekt->setButtons({S("Anlegen|0||Abrechnung anlegen|"),
         S("Anzeigen|0||Abrechnung anzeigen|"),
         S("Ändern|0||Abrechnung ändern|"),
@@ -151,7 +154,7 @@ void frmDialog::aufbauen()
     ToolObjekt->hide();
 
     // Procedures.
-    auto* fraGesetz = neu<Frame>(mitte, "fraGesetz", 4, 4, 972, 44);
+    auto* fraGesetz = neu<Frame>(mitte, "fraGesetz", 4, 4, 1172, 44);
     fraGesetz->setCaption(QStringLiteral("Gesetzesbereich"));
     for (const Verfahren& v : AlleVerfahren()) {
         auto* o = neu<OptionButton>(fraGesetz, "optGesetz", 12 + v.index * 90, 18, 84, 20);
@@ -161,10 +164,10 @@ void frmDialog::aufbauen()
     }
 
     // Facility, provider and search fields.
-    fraObjekt = neu<Frame>(mitte, "fraObjekt", 4, 52, 972, 190);
+    fraObjekt = neu<Frame>(mitte, "fraObjekt", 4, 52, 1172, 190);
     fraObjekt->setCaption(QStringLiteral("Suche"));
     beschriftung(fraObjekt, QStringLiteral("Einrichtung"), 10, 24, 130);
-    comKennung = neu<ComboBox>(fraObjekt, "comKennung", 144, 22, 310, 22);
+    comKennung = neu<ComboBox>(fraObjekt, "comKennung", 144, 22, 430, 22);
     comKennung->setStyle(2);
     // The facilities read in descending IK order are listed by their text, IK first.
     comKennung->setSorted(true);
@@ -179,16 +182,16 @@ void frmDialog::aufbauen()
             t, Variant(SafeArray::of({Variant(QStringLiteral("Ik")), Variant(QStringLiteral("Name"))})));
         taste = t;
     });
-    fraLeistungserbringer = neu<Frame>(fraObjekt, "fraLeistungserbringer", 460, 10, 504, 44);
+    fraLeistungserbringer = neu<Frame>(fraObjekt, "fraLeistungserbringer", 580, 10, 584, 44);
     fraLeistungserbringer->setCaption(QStringLiteral("Auswahl aus 0 Treffern"));
-    comLeistungserbringer = neu<ComboBox>(fraLeistungserbringer, "comLeistungserbringer", 8, 16, 488, 22);
+    comLeistungserbringer = neu<ComboBox>(fraLeistungserbringer, "comLeistungserbringer", 8, 16, 568, 22);
     comLeistungserbringer->setStyle(2);
     connect(comLeistungserbringer, &ComboBox::Click, this, [this] { comLeistungserbringer_Click(); });
 
     // Find-next in the facility and provider lists: Enter remembers the text, Ctrl+W goes on.
     lblWeitersuchenKennung = neu<Label>(fraObjekt, "lblWeitersuchenKennung", 144, 44, 200, 16);
     lblWeitersuchenLeistungserbringer
-        = neu<Label>(fraLeistungserbringer, "lblWeitersuchenLeistungserbringer", 300, 0, 196, 16);
+        = neu<Label>(fraLeistungserbringer, "lblWeitersuchenLeistungserbringer", 380, 0, 196, 16);
     for (Label* l : {lblWeitersuchenKennung, lblWeitersuchenLeistungserbringer}) {
         l->setCaption(QStringLiteral("Weitersuchen mit Ctrl W"));
         l->hide();
@@ -205,15 +208,15 @@ void frmDialog::aufbauen()
         connect(c, &ComboBox::Change, this, [this, c] { IKGetippt(c); });
 
     beschriftung(fraObjekt, S("Kostenträger"), 10, 62, 130);
-    cmbKostenträger = neu<ComboBox>(fraObjekt, "cmbKostenträger", 144, 60, 310, 22);
+    cmbKostenträger = neu<ComboBox>(fraObjekt, "cmbKostenträger", 144, 60, 430, 22);
     cmbKostenträger->setStyle(2);
     connect(cmbKostenträger, &ComboBox::KeyPress, this, [this](int& taste) {
         if (suchTaste(taste, cmbKostenträger, m_kasseSuchText))
             EintragWeitersuchen(cmbKostenträger, m_kasseSuchText);
     });
     connect(cmbKostenträger, &ComboBox::Change, this, [this] { IKGetippt(cmbKostenträger); });
-    beschriftung(fraObjekt, QStringLiteral("Vorsystem"), 470, 62, 120);
-    cmbVorsystem = neu<ComboBox>(fraObjekt, "cmbVorsystem", 596, 60, 232, 22);
+    beschriftung(fraObjekt, QStringLiteral("Vorsystem"), 590, 62, 120);
+    cmbVorsystem = neu<ComboBox>(fraObjekt, "cmbVorsystem", 716, 60, 252, 22);
     cmbVorsystem->setStyle(2);
 
     beschriftung(fraObjekt, QStringLiteral("Rechnungsnummer"), 10, 92, 130);
@@ -239,18 +242,18 @@ void frmDialog::aufbauen()
         m_modus = ModusNachBisÄnderung(m_modus, txtRechnungsNummerSuchen->Text(), txtRechnungsNummerSuchenBis->Text());
         lblAufnahmeNummerEnthält->setCaption(ModusText(m_modus));
     });
-    beschriftung(fraObjekt, QStringLiteral("Rechnungsdatum"), 470, 92, 120);
-    txtAbrechnungVon = neu<TextBox>(fraObjekt, "txtAbrechnungVon", 596, 90, 100, 22);
-    beschriftung(fraObjekt, QStringLiteral("bis"), 702, 92, 24);
-    txtAbrechnungBis = neu<TextBox>(fraObjekt, "txtAbrechnungBis", 728, 90, 100, 22);
+    beschriftung(fraObjekt, QStringLiteral("Rechnungsdatum"), 590, 92, 120);
+    txtAbrechnungVon = neu<TextBox>(fraObjekt, "txtAbrechnungVon", 716, 90, 100, 22);
+    beschriftung(fraObjekt, QStringLiteral("bis"), 822, 92, 24);
+    txtAbrechnungBis = neu<TextBox>(fraObjekt, "txtAbrechnungBis", 848, 90, 100, 22);
 
-    cmdErweiterteSuche = neu<CommandButton>(fraObjekt, "cmdErweiterteSuche", 940, 90, 24, 22);
+    cmdErweiterteSuche = neu<CommandButton>(fraObjekt, "cmdErweiterteSuche", 1140, 90, 24, 22);
     cmdErweiterteSuche->setCaption(QStringLiteral("+"));
     beschriftung(fraObjekt, QStringLiteral("Name, Vorname"), 10, 128, 130);
     txtName = neu<TextBox>(fraObjekt, "txtName", 144, 126, 152, 22);
     txtVorname = neu<TextBox>(fraObjekt, "txtVorname", 302, 126, 152, 22);
-    beschriftung(fraObjekt, QStringLiteral("Dateiname"), 470, 128, 120);
-    txtDateiname = neu<TextBox>(fraObjekt, "txtDateiname", 596, 126, 232, 22);
+    beschriftung(fraObjekt, QStringLiteral("Dateiname"), 590, 128, 120);
+    txtDateiname = neu<TextBox>(fraObjekt, "txtDateiname", 716, 126, 312, 22);
     beschriftung(fraObjekt, QStringLiteral("RefNr / TransferNr"), 10, 158, 130);
     txtRefNr = neu<TextBox>(fraObjekt, "txtRefNr", 144, 156, 80, 22);
     txtRefNr->setMaxLength(5);
@@ -265,10 +268,10 @@ void frmDialog::aufbauen()
         anordnen();
     });
     // "D": back to the start state of the form.
-    cmdDefault = neu<CommandButton>(fraObjekt, "cmdDefault", 916, 60, 24, 22);
+    cmdDefault = neu<CommandButton>(fraObjekt, "cmdDefault", 1116, 60, 24, 22);
     cmdDefault->setCaption(QStringLiteral("D"));
     connect(cmdDefault, &CommandButton::Click, this, [this] { cmdDefault_Click(); });
-    cmdNachrichtAktualisieren = neu<CommandButton>(fraObjekt, "cmdNachrichtAktualisieren", 836, 88, 100, 26);
+    cmdNachrichtAktualisieren = neu<CommandButton>(fraObjekt, "cmdNachrichtAktualisieren", 1036, 88, 100, 26);
     cmdNachrichtAktualisieren->setCaption(QStringLiteral("&Suchen"));
     connect(cmdNachrichtAktualisieren, &CommandButton::Click, this, [this] { cmdNachrichtAktualisieren_Click(); });
     for (TextBox* t : {txtRechnungsNummerSuchen,
@@ -286,9 +289,9 @@ void frmDialog::aufbauen()
         });
 
     // Messages.
-    fraNachrichten = neu<Frame>(mitte, "fraNachrichten", 4, 246, 972, 344);
+    fraNachrichten = neu<Frame>(mitte, "fraNachrichten", 4, 246, 1172, 344);
     fraNachrichten->setCaption(QStringLiteral("Nachrichten"));
-    grdNachrichten = neu<Grid>(fraNachrichten, "grdNachrichten", 8, 18, 956, 270);
+    grdNachrichten = neu<Grid>(fraNachrichten, "grdNachrichten", 8, 18, 1156, 270);
     connect(grdNachrichten, &Grid::DblClick, this, [this] { NachrichtÖffnen(); });
     grdNachrichten->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grdNachrichten, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -357,7 +360,7 @@ void frmDialog::aufbauen()
     cmbAuswahlTyp->setListIndex(0);
     connect(cmbAuswahlTyp, &ComboBox::Click, this, [this] { cmbAuswahlTyp_Click(); });
     for (int a = 0; a < 4; ++a) {
-        cmbAuswahl[std::size_t(a)] = neu<ComboBox>(fraNachrichten, "cmbAuswahl", 716, 296, 248, 22);
+        cmbAuswahl[std::size_t(a)] = neu<ComboBox>(fraNachrichten, "cmbAuswahl", 716, 296, 448, 22);
         cmbAuswahl[std::size_t(a)]->setStyle(2);
         cmbAuswahl[std::size_t(a)]->AddItem(QStringLiteral("<keine Auswahl>"));
         cmbAuswahl[std::size_t(a)]->setVisible(a == 1);
@@ -369,10 +372,10 @@ void frmDialog::aufbauen()
     cmbAuswahl[3]->setObjectName(S("cmbRechnungsNrAuswahl"));
 
     // Search history.
-    lblHistory = neu<Label>(fraObjekt, "lblHistory", 946, 62, 14, 18);
+    lblHistory = neu<Label>(fraObjekt, "lblHistory", 1146, 62, 14, 18);
     lblHistory->setCaption(QStringLiteral("H"));
     lblHistory->setFont(fett);
-    fraSuchHistorie = neu<Frame>(mitte, "fraSuchHistorie", 300, 52, 380, 200);
+    fraSuchHistorie = neu<Frame>(mitte, "fraSuchHistorie", 400, 52, 380, 200);
     fraSuchHistorie->setCaption(QStringLiteral("Such-Historie"));
     lstSuchHistorie = neu<ListBox>(fraSuchHistorie, "lstSuchHistorie", 8, 18, 364, 150);
     auto* historieZu = neu<CommandButton>(fraSuchHistorie, "cmdSuchHistorieSchließen", 340, 172, 32, 22);
@@ -398,7 +401,7 @@ void frmDialog::aufbauen()
     dateienBauen(mitte);
 
     // Hit panel.
-    fraTreffer = neu<Frame>(fraNachrichten, "fraTreffer", 300, 60, 360, 126);
+    fraTreffer = neu<Frame>(fraNachrichten, "fraTreffer", 400, 60, 360, 126);
     fraTreffer->setCaption(QStringLiteral("Gefundene Nachrichten"));
     lblTreffer = beschriftung(fraTreffer, QString(), 10, 24, 340);
     cmdAlleAnzeigen = neu<CommandButton>(fraTreffer, "cmdAlleAnzeigen", 10, 52, 120, 26);
@@ -430,7 +433,7 @@ void frmDialog::aufbauen()
     fraTreffer->hide();
 
     // Hit limit.
-    fraGrenze = neu<Frame>(mitte, "fraGrenze", 240, 200, 500, 130);
+    fraGrenze = neu<Frame>(mitte, "fraGrenze", 340, 200, 500, 130);
     fraGrenze->setCaption(S("Nachrichtenübersicht"));
     auto* grenzeText = beschriftung(fraGrenze,
         S("Dieser Wert gibt an, bis zu wievielen Nachrichten die Nachrichtenübersicht ohne Nachfrage angezeigt wird. "
@@ -496,7 +499,7 @@ void frmDialog::aufbauen()
     // The multi-copy panel is built when it is first opened.
 
     // Batch check.
-    frmPrüfung = neu<Frame>(mitte, "frmPrüfung", 300, 300, 380, 120);
+    frmPrüfung = neu<Frame>(mitte, "frmPrüfung", 400, 300, 380, 120);
     frmPrüfung->setCaption(S("Prüfung"));
     prgPrüfungFortschritt = neu<ProgressBar>(frmPrüfung, "prgPrüfungFortschritt", 10, 22, 360, 16);
     beschriftung(frmPrüfung, QStringLiteral("gesamt"), 10, 50, 80);
@@ -512,11 +515,11 @@ void frmDialog::aufbauen()
 
     bearbeitungsStatusBauen();
 
-    cmdSchließen = neu<CommandButton>(mitte, "cmdSchließen", 856, 0, 120, 26);
+    cmdSchließen = neu<CommandButton>(mitte, "cmdSchließen", 1056, 0, 120, 26);
     cmdSchließen->setCaption(QStringLiteral("&Beenden"));
     connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
-    StatusBar = neu<platform::ui::StatusBar>(mitte, "StatusBar", 0, 0, 980, 20);
-    StatusBar->setPanels({QStringLiteral("|14000|0|0|0")});
+    StatusBar = neu<platform::ui::StatusBar>(mitte, "StatusBar", 0, 0, 1180, 20);
+    StatusBar->setPanels({QStringLiteral("|17000|0|0|0")});
     anordnen();
 }
 
@@ -536,7 +539,7 @@ void frmDialog::anordnen()
         if (w)
             w->move(w->x(), knöpfe + (qobject_cast<Label*>(w) ? 4 : 0));
     StatusBar->move(0, knöpfe + 30);
-    setFixedSize(980, knöpfe + 30 + StatusBar->height() + (menuBar() ? menuBar()->sizeHint().height() : 0));
+    setFixedSize(1180, knöpfe + 30 + StatusBar->height() + (menuBar() ? menuBar()->sizeHint().height() : 0));
     if (fraSchnittstellen && fraSchnittstellen->isVisible())
         fraSchnittstellen->setGeometry(fraNachrichten->geometry());
 }

@@ -62,7 +62,7 @@ Variant feldLesen(const QString& klasse, const QString& feld, const QString& bed
 
 void frmDialog::dateienBauen(QWidget* mitte)
 {
-    fraDateien = neu<Frame>(mitte, "fraDateien", 4, 0, 972, 150);
+    fraDateien = neu<Frame>(mitte, "fraDateien", 4, 0, 1172, 150);
     fraDateien->setCaption(QStringLiteral("Dateien"));
     grdDateien = neu<Grid>(fraDateien, "grdDateien", 8, 16, 500, 126);
     DateiGridInitialisieren();
@@ -102,8 +102,8 @@ void frmDialog::dateienBauen(QWidget* mitte)
     connect(cmdDateiSuchen, &CommandButton::Click, this, [this] { DateiSuchen(); });
 
     // Paper acceptance office of the selected insurer file.
-    beschriftung(fraDateien, QStringLiteral("Papierannahmestelle :"), 742, 16, 222);
-    cmbPapierDAV = neu<ComboBox>(fraDateien, "cmbPapierDAV", 742, 36, 222, 22);
+    beschriftung(fraDateien, QStringLiteral("Papierannahmestelle :"), 738, 16, 426);
+    cmbPapierDAV = neu<ComboBox>(fraDateien, "cmbPapierDAV", 738, 36, 426, 22);
     connect(cmbPapierDAV, &ComboBox::Click, this, [this] { cmbPapierDAV_Click(); });
     connect(cmbPapierDAV, &ComboBox::Change, this, [this] {
         if (!m_bereit || !papierSchlüsselGewählt())
@@ -120,7 +120,7 @@ void frmDialog::dateienBauen(QWidget* mitte)
         if (cmbPapierDAV->ListIndex() > 0 && cmbPapierDAV->Text().contains(QStringLiteral("; ")))
             cmbPapierDAV_Click();
     });
-    lblPapierannahmestelle = neu<Label>(fraDateien, "lblPapierannahmestelle", 742, 62, 222, 82);
+    lblPapierannahmestelle = neu<Label>(fraDateien, "lblPapierannahmestelle", 738, 62, 426, 82);
     lblPapierannahmestelle->setWordWrap(true);
     lblPapierannahmestelle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -177,12 +177,12 @@ void frmDialog::dateienBauen(QWidget* mitte)
     fraEtiketten->hide();
 
     // Interface texts of the listed messages.
-    fraSchnittstellen = neu<Frame>(mitte, "frmNachrichtenTexte", 4, 246, 972, 344);
+    fraSchnittstellen = neu<Frame>(mitte, "frmNachrichtenTexte", 4, 246, 1172, 344);
     fraSchnittstellen->setCaption(QStringLiteral("Schnittstellenformate"));
     beschriftung(fraSchnittstellen, QStringLiteral("intern"), 8, 18, 80);
-    txtDateiInhauspartner = neu<TextBox>(fraSchnittstellen, "txtDateiInhauspartner", 8, 36, 474, 256);
-    beschriftung(fraSchnittstellen, QStringLiteral("extern"), 490, 18, 80);
-    txtDateiKommunikationsPartner = neu<TextBox>(fraSchnittstellen, "txtDateiKommunikationsPartner", 490, 36, 474, 256);
+    txtDateiInhauspartner = neu<TextBox>(fraSchnittstellen, "txtDateiInhauspartner", 8, 36, 574, 256);
+    beschriftung(fraSchnittstellen, QStringLiteral("extern"), 590, 18, 80);
+    txtDateiKommunikationsPartner = neu<TextBox>(fraSchnittstellen, "txtDateiKommunikationsPartner", 590, 36, 574, 256);
     for (TextBox* t : {txtDateiInhauspartner, txtDateiKommunikationsPartner}) {
         t->setMultiLine(true);
         t->setScrollBars(3);
@@ -191,7 +191,7 @@ void frmDialog::dateienBauen(QWidget* mitte)
     auto* aktualisieren = neu<CommandButton>(fraSchnittstellen, "cmdSchnittstelleAktualisieren", 8, 298, 110, 26);
     aktualisieren->setCaption(QStringLiteral("&Aktualisieren"));
     connect(aktualisieren, &CommandButton::Click, this, [this] { mnuSchnittstelle_Click(); });
-    auto* textZu = neu<CommandButton>(fraSchnittstellen, "cmdSchnittstellenformateSchliessen", 936, 0, 28, 18);
+    auto* textZu = neu<CommandButton>(fraSchnittstellen, "cmdSchnittstellenformateSchliessen", 1136, 0, 28, 18);
     textZu->setCaption(QStringLiteral("x"));
     connect(textZu, &CommandButton::Click, this, [this] { fraSchnittstellen->hide(); });
     fraSchnittstellen->setAutoFillBackground(true);

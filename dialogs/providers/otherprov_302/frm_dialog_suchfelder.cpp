@@ -27,18 +27,18 @@ using namespace platform::ui;
 
 void frmDialog::suchFelderBauen()
 {
-    shpHistory = neu<Shape>(fraObjekt, "shpHistory", 961, 67, 7, 7);
+    shpHistory = neu<Shape>(fraObjekt, "shpHistory", 1161, 67, 7, 7);
     shpHistory->setShape(0);
     shpHistory->setFillStyle(0);
     HistorieMarkeSetzen();
 
-    cmdSelektionLöschen = neu<CommandButton>(fraObjekt, "cmdSelektionLöschen", 888, 60, 24, 22);
+    cmdSelektionLöschen = neu<CommandButton>(fraObjekt, "cmdSelektionLöschen", 1088, 60, 24, 22);
     cmdSelektionLöschen->setCaption(QStringLiteral("X"));
     connect(cmdSelektionLöschen, &CommandButton::Click, this, [this] { cmdSelektionLöschen_Click(); });
 
     // The date fields leave room for their pickers.
-    txtAbrechnungVon->setGeometry(596, 90, 82, 22);
-    txtAbrechnungBis->setGeometry(728, 90, 82, 22);
+    txtAbrechnungVon->setGeometry(716, 90, 82, 22);
+    txtAbrechnungBis->setGeometry(848, 90, 82, 22);
     const std::pair<TextBox*, const char*> felder[] = {{txtAbrechnungVon, " 00:00"}, {txtAbrechnungBis, " 23:59"}};
     for (int i = 0; i < 2; ++i) {
         TextBox* feld = felder[i].first;

@@ -55,8 +55,8 @@ bool gesetzt(const Variant& v)
 void frmDialog::zeilenBauen()
 {
     // The grid leaves room on its right for the scroll bar and the row markers.
-    grdNachrichten->setGeometry(8, 18, 880, 270);
-    scrNachrichten = neu<ScrollBar>(fraNachrichten, QStringLiteral("scrNachrichten"), 890, 18, 16, 270);
+    grdNachrichten->setGeometry(8, 18, 1080, 270);
+    scrNachrichten = neu<ScrollBar>(fraNachrichten, QStringLiteral("scrNachrichten"), 1090, 18, 16, 270);
     scrNachrichten->setOrientation(1);
     scrNachrichten->setLargeChange(SichtbareZeilen);
     scrNachrichten->hide();
@@ -69,35 +69,36 @@ void frmDialog::zeilenBauen()
     });
     for (int i = 0; i < SichtbareZeilen; ++i) {
         const QString n = QStringLiteral("_") + QString::number(i);
-        auto* richtung = neu<Label>(fraNachrichten, QStringLiteral("lblNachrichtRichtung") + n, 908, 40, 28, 16);
+        auto* richtung = neu<Label>(fraNachrichten, QStringLiteral("lblNachrichtRichtung") + n, 1108, 40, 28, 16);
         richtung->setCaption(QStringLiteral("-->"));
         QFont f = richtung->font();
         f.setBold(true);
         richtung->setFont(f);
         richtung->hide();
         lblNachrichtRichtung[std::size_t(i)] = richtung;
-        auto* status = neu<Shape>(fraNachrichten, QStringLiteral("shpNachricht") + n, 938, 42, 12, 12);
+        auto* status = neu<Shape>(fraNachrichten, QStringLiteral("shpNachricht") + n, 1138, 42, 12, 12);
         status->setShape(4);
         status->setFillStyle(0);
         status->hide();
         shpNachricht[std::size_t(i)] = status;
-        auto* mit = neu<Label>(fraNachrichten, QStringLiteral("imgNotizNachrichtVorhanden") + n, 952, 40, 14, 16);
+        auto* mit = neu<Label>(fraNachrichten, QStringLiteral("imgNotizNachrichtVorhanden") + n, 1152, 40, 14, 16);
         mit->setCaption(QStringLiteral("N"));
         mit->setBackColor(qint32(0x80FFFF));
         mit->setAutoFillBackground(true);
         mit->hide();
         connect(mit, &Label::MouseMove, this, [this, i](int, int, int, int) { NachrichtNotizZeigen(i); });
         imgNotizNachrichtVorhanden[std::size_t(i)] = mit;
-        auto* ohne = neu<Label>(fraNachrichten, QStringLiteral("imgNotizNachrichtNichtVorhanden") + n, 952, 40, 14, 16);
+        auto* ohne
+            = neu<Label>(fraNachrichten, QStringLiteral("imgNotizNachrichtNichtVorhanden") + n, 1152, 40, 14, 16);
         ohne->setCaption(QStringLiteral("-"));
         ohne->hide();
         imgNotizNachrichtNichtVorhanden[std::size_t(i)] = ohne;
     }
-    lblInfotext = neu<Label>(fraNachrichten, QStringLiteral("lblInfotext"), 8, 324, 956, 16);
-    prgFortschritt = neu<ProgressBar>(fraNachrichten, QStringLiteral("prgFortschritt"), 8, 290, 880, 4);
+    lblInfotext = neu<Label>(fraNachrichten, QStringLiteral("lblInfotext"), 8, 324, 1156, 16);
+    prgFortschritt = neu<ProgressBar>(fraNachrichten, QStringLiteral("prgFortschritt"), 8, 290, 1080, 4);
     prgFortschritt->hide();
 
-    fraNotizNachricht = neu<Frame>(fraNachrichten, QStringLiteral("fraNotizNachricht"), 560, 40, 300, 160);
+    fraNotizNachricht = neu<Frame>(fraNachrichten, QStringLiteral("fraNotizNachricht"), 760, 40, 300, 160);
     fraNotizNachricht->setCaption(QStringLiteral("Notiz zur Nachricht"));
     lblHinweisNachricht = neu<Label>(fraNotizNachricht, QStringLiteral("lblHinweisNachricht"), 8, 18, 284, 134);
     lblHinweisNachricht->setWordWrap(true);

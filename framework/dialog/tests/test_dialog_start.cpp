@@ -184,10 +184,22 @@ TEST_F(DialogStart, StartSuchtUndSchaltetInDenStartmodus)
     EXPECT_EQ(D::KonfigWert(QStringLiteral("NutzerBereich")), QStringLiteral("KH"));
     EXPECT_EQ(V::Kriterien.eintraege().size(), 1u);
     EXPECT_EQ(form->comKennung->count(), 1);
+    EXPECT_FALSE(form->comKennung->isHidden());
     EXPECT_EQ(form->txtName->text(), QStringLiteral("BKK"));
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(DialogStart, PlatzhalterDerAuswahlBleibtNachDerStartsucheVerborgen)
+{
+    // A selection box of a few pixels only holds the place; the real one shows after the search.
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N2 -MULTIPLE CALL");
+    form->comKennung->setGeometry(0, 0, 5, 5);
+    form->comKennung->hide();
+    ASSERT_TRUE(V::DialogLaden(*form));
+    EXPECT_GT(form->comKennung->count(), 0);
+    EXPECT_TRUE(form->comKennung->isHidden());
 }
 
 TEST_F(DialogStart, OhneArbeitsstationMeldetDenStartfehler)

@@ -18,7 +18,7 @@ TEST_F(DateiTransfer, StartZeigtDieRegisterkarten)
 {
     starten();
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Datei Transfer im Tessaro Server")));
-    EXPECT_EQ(form->size(), QSize(956, 450));
+    EXPECT_EQ(form->size(), QSize(956, 472));
     EXPECT_EQ(ui->sstDateitransfer->Tab(), 0);
     EXPECT_EQ(ui->lblGV_0->Caption(), QStringLiteral("§302 SGB V"));
     EXPECT_EQ(ui->lblBenutzerKennung_0->Caption(), QStringLiteral("ADMIN"));
