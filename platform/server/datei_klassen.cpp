@@ -57,7 +57,7 @@ public:
     using TabellenObjekt::TabellenObjekt;
 
 protected:
-    QString zugriffsFilter() override { return dateiMandantenFilter(db(), sitzung()); }
+    QString zugriffsFilter() override { return dateiMandantenFilter(db(), sitzung(), false); }
 };
 
 Variant benannt(const Args& args, const char* name)
@@ -134,20 +134,42 @@ ObjectRef dateiObjektErzeugen(const Klasse& k)
     return nullptr;
 }
 
-QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung)
+QStringList kassenMandantenIKs(Datenbank& db, const SitzungsDaten& sitzung)
+{
+    const auto erlaubt = erlaubteMandanten(sitzung);
+    QStringList iks;
+    if (!erlaubt || erlaubt->empty())
+        return iks;
+    QStringList nummern;
+    for (qint32 m : *erlaubt)
+        nummern << QString::number(m);
+    // An IK several insurers share is the first one's, as for cases and messages.
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"IK\" IS NOT NULL GROUP BY "
+                                              "\"IK\" HAVING MIN(\"Nummer\") IN (")
+        + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    while (q.next())
+        iks << q.value(0).toString();
+    return iks;
+}
+
+QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung, bool mitEmpfänger)
 {
     const auto erlaubt = erlaubteMandanten(sitzung);
     if (!erlaubt)
         return {};
+    // Institution codes are digits; anything else never goes into the condition.
+    static const QRegularExpression ziffern(QStringLiteral("^\\d{1,12}$"));
     QStringList iks;
-    if (!erlaubt->empty()) {
+    if (sitzung.kassenMandanten) {
+        for (const QString& ik : kassenMandantenIKs(db, sitzung))
+            if (ziffern.match(ik).hasMatch())
+                iks << QLatin1Char('\'') + ik + QLatin1Char('\'');
+    } else if (!erlaubt->empty()) {
         QStringList nummern;
         for (qint32 m : *erlaubt)
             nummern << QString::number(m);
         QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"Nummer\" IN (")
             + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'));
-        // Institution codes are digits; anything else never goes into the condition.
-        static const QRegularExpression ziffern(QStringLiteral("^\\d{1,12}$"));
         while (q.next())
             if (ziffern.match(q.value(0).toString()).hasMatch())
                 iks << QLatin1Char('\'') + q.value(0).toString() + QLatin1Char('\'');
@@ -155,7 +177,14 @@ QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung)
     // Mended: files without an owner were shown to every user; they are the unrestricted users'.
     if (iks.isEmpty())
         return QStringLiteral("(1 = 0)");
-    return QStringLiteral("(\"EigentümerIK\" IN (") + iks.join(QStringLiteral(", ")) + QStringLiteral("))");
+    const QString liste = iks.join(QStringLiteral(", "));
+    // Mended: at an insurer installation the client numbers were taken for hospitals, so a clerk
+    // saw the files of the hospital of his insurer's number. There the clients are the insurers,
+    // and a file is the insurer's that sends it (its owner) or receives it.
+    if (sitzung.kassenMandanten && mitEmpfänger)
+        return QStringLiteral("(\"EigentümerIK\" IN (") + liste + QStringLiteral(") OR \"EmpfängerIK\" IN (") + liste
+            + QStringLiteral("))");
+    return QStringLiteral("(\"EigentümerIK\" IN (") + liste + QStringLiteral("))");
 }
 
 DateiTabelle::DateiTabelle(const Klasse& klasse, const char* stamm)

@@ -23,8 +23,14 @@ void dateiKlassenErgänzen(std::vector<Klasse>& klassen);
 platform::automation::ObjectRef dateiObjektErzeugen(const Klasse& klasse);
 
 /// The condition (SQL) on a file table's "EigentümerIK" that keeps the files of clients the
-/// user may not see out; "" when the user may see every client.
-QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung);
+/// user may not see out; "" when the user may see every client. At an insurer installation a
+/// file is also the client's that receives it ("EmpfängerIK"), unless `mitEmpfänger` is false
+/// for a table without a receiver.
+QString dateiMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung, bool mitEmpfänger = true);
+
+/// At an insurer installation the IKs of the insurers the user may see: those whose first
+/// insurer (lowest number) is one of his clients; empty for a user without a client list.
+QStringList kassenMandantenIKs(Datenbank& db, const SitzungsDaten& sitzung);
 
 /// A file table with the members the clients call on every kind of file: `…Lesen` (named
 /// `Nummer`, out `Bindungen`: the numbers of the file's messages in file order, out

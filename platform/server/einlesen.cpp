@@ -14,6 +14,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/server/bedingung_sql.h"
+#include "platform/server/datei_klassen.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/edifact/edifact.h"
 #include "platform/server/nachricht.h"
@@ -268,10 +269,33 @@ bool istSyntaxBefund(const QString& code)
 }
 
 /// Whether the user may store the file under its owner: a restricted user's file must name one of
-/// his clients as its sender (the sender itself is checked against his list when the file is read).
+/// his clients as its sender, at an insurer installation as its sender or receiver (checked
+/// against his list when the file is read).
 bool besitzerErlaubt(const SitzungsDaten& s, const LeserZustand& z)
 {
-    return !z.absender.isEmpty() || !erlaubteMandanten(s);
+    return !z.absender.isEmpty() || (s.kassenMandanten && !z.empfänger.isEmpty()) || !erlaubteMandanten(s);
+}
+
+/// Whether a restricted user's file names one of his clients: at a hospital its sender, at an
+/// insurer installation, whose files are the insurer's that sends or receives them, its sender or
+/// its receiver, with the IKs of the user's insurers.
+bool dateiDesMandanten(const SitzungsDaten& s, const LeserZustand& z, const std::vector<qint32>& erlaubt)
+{
+    Datenbank& db = Server::instanz().db();
+    if (s.kassenMandanten) {
+        // Mended: the sender was looked up among the hospitals by the insurers' numbers, so a clerk
+        // was refused his insurer's files and let store those of the hospital of the same number.
+        const QStringList iks = kassenMandantenIKs(db, s);
+        return (!z.absender.isEmpty() && iks.contains(z.absender))
+            || (!z.empfänger.isEmpty() && iks.contains(z.empfänger));
+    }
+    QStringList nummern {QStringLiteral("0")};
+    for (qint32 m : erlaubt)
+        nummern << QString::number(m);
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT 1 FROM \"Krankenhaus\" WHERE \"IK\" = ? AND \"Nummer\" IN (")
+            + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'),
+        {z.absender});
+    return q.next();
 }
 
 /// A message's segments as the segment array NachrichtSchreiben takes; false when a segment has
@@ -348,17 +372,10 @@ std::shared_ptr<LeserZustand> vorbereiten(const SitzungsDaten& s, const Einlesen
         // every user saw; a file he stores must name one of his clients.
         if (a.speichern && !besitzerErlaubt(s, *z))
             throw Verweigert {-1};
-        if (const auto erlaubt = erlaubteMandanten(s); erlaubt && !z->absender.isEmpty()) {
-            QStringList nummern {QStringLiteral("0")};
-            for (qint32 m : *erlaubt)
-                nummern << QString::number(m);
-            QSqlQuery q = Server::instanz().db().ausführen(
-                QStringLiteral("SELECT 1 FROM \"Krankenhaus\" WHERE \"IK\" = ? AND \"Nummer\" IN (")
-                    + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                {z->absender});
-            if (!q.next())
-                throw Verweigert {-1};
-        }
+        if (const auto erlaubt = erlaubteMandanten(s); erlaubt
+            && (!z->absender.isEmpty() || (s.kassenMandanten && !z->empfänger.isEmpty()))
+            && !dateiDesMandanten(s, *z, *erlaubt))
+            throw Verweigert {-1};
         // An area that names no procedure (a file group of the installation) leaves the procedure
         // to the first message's type; without one the file has no group.
         if (z->gesetzesVorlage == 0 && erste)

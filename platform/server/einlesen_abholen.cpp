@@ -32,7 +32,7 @@ void rechtPrüfen(const SitzungsDaten& s)
 
 QString undFilter(Datenbank& db, const SitzungsDaten& s)
 {
-    const QString f = dateiMandantenFilter(db, s);
+    const QString f = dateiMandantenFilter(db, s, false);
     return f.isEmpty() ? QString() : QStringLiteral(" AND ") + f;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <tuple>
 
 namespace
@@ -350,6 +351,34 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
         + QStringLiteral(" m WHERE m.\"IK\" = k.\"") + ikSpalte + QStringLiteral("\"), 0)");
     const QStringList mandanten = werte(QStringLiteral("SELECT DISTINCT \"Mandant\" FROM \"Nachricht\" ORDER BY 1"));
     ASSERT_GE(mandanten.size(), 2);
+    // Files belong to the clients of their owner's IK, at an insurer to the insurer (the first of
+    // an IK) that owns or receives them; the files ready for fetching have no receiver.
+    struct Dateiklasse
+    {
+        const char* klasse;
+        const char* tabelle;
+        bool empfänger;
+    };
+    const Dateiklasse dateiklassen[] = {{"DateiInhausPartner", "DateiInhausPartner", true},
+        {"DateiKomPartner", "DateiKommunikationsPartner", true},
+        {"DateiAnIP", "DateiAnInhausPartner", false}};
+    const auto dateienDes = [&](const Dateiklasse& d, const QString& mandant) {
+        const QString t = QStringLiteral("\"") + QString::fromUtf8(d.tabelle) + QLatin1Char('"');
+        if (!kasse)
+            return werte(QStringLiteral("SELECT DISTINCT d.\"Nummer\" FROM ") + t
+                + QStringLiteral(" d JOIN \"Krankenhaus\" m ON m.\"IK\" = d.\"EigentümerIK\" WHERE m.\"Nummer\" = ")
+                + mandant + QStringLiteral(" ORDER BY 1"));
+        const auto kasseDes = [](const char* spalte) {
+            return QStringLiteral("(SELECT MIN(m.\"Nummer\") FROM \"Krankenkasse\" m WHERE m.\"IK\" = d.\"")
+                + QString::fromUtf8(spalte) + QStringLiteral("\")");
+        };
+        return werte(QStringLiteral("SELECT d.\"Nummer\" FROM ") + t + QStringLiteral(" d WHERE ")
+            + kasseDes("EigentümerIK") + QStringLiteral(" = ") + mandant
+            + (d.empfänger ? QStringLiteral(" OR ") + kasseDes("EmpfängerIK") + QStringLiteral(" = ") + mandant
+                           : QString())
+            + QStringLiteral(" ORDER BY 1"));
+    };
+    qint64 dateienGesehen = 0;
     EXPECT_FALSE(mandanten.contains(QStringLiteral("0")));
     for (const QString& mandant : mandanten) {
         const std::string name = "Mandant " + mandant.toStdString();
@@ -412,7 +441,21 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
         EXPECT_EQ(lesen(QStringLiteral("FallKH"), QStringLiteral("IKKH")).upperBound(),
             zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" f WHERE ") + eigenerFall))
             << name;
+
+        // Files: exactly the client's.
+        for (const Dateiklasse& d : dateiklassen) {
+            const SafeArray zeilen = lesen(QString::fromUtf8(d.klasse), QStringLiteral("EigentümerIK"));
+            QStringList gesehen;
+            for (qint32 i = 1; i <= zeilen.upperBound(); ++i)
+                gesehen << QString::number(toLong(zeilen.at(i).asArray().at(1)));
+            std::sort(gesehen.begin(), gesehen.end(), [](const QString& a, const QString& b) {
+                return a.toLongLong() < b.toLongLong();
+            });
+            EXPECT_EQ(gesehen, dateienDes(d, mandant)) << name << ' ' << d.klasse;
+            dateienGesehen += gesehen.size();
+        }
     }
+    EXPECT_GT(dateienGesehen, 0);
 }
 
 TEST_P(DemoArten, BeimVersichererEntscheidenKasseUndKassenfall)
@@ -490,6 +533,70 @@ TEST_P(DemoArten, BeimVersichererEntscheidenKasseUndKassenfall)
                                      .asArray();
         EXPECT_EQ(zeilen.upperBound() == 1, f.sichtbar) << f.name;
     }
+}
+
+TEST_P(DemoArten, BeimVersichererGehoertDieDateiDerKasseDieSieSendetOderEmpfaengt)
+{
+    if (art() != Art::Krankenkasse)
+        GTEST_SKIP() << "nur beim Versicherer";
+    // The clerk of insurer 1 (101000015) reads files in; hospital 1 (260100013) has the number of
+    // his insurer, insurer 2 is 102000026.
+    Server::instanz().db().ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = "
+                                                    "'NachrichtAnzeigen;NachrichtÄndern', \"BerechtigungMandant\" = "
+                                                    "'>1' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    const ObjectRef klerk = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const auto einlesen = [&](const char* absender, const char* empfänger, bool speichern, qint32& datei) {
+        const QString text = QStringLiteral("UNB+UNOC:3+%1+%2+260101:1200+4711'\r\nUNH+00001+AUFN:13:000:00'\r\n"
+                                            "FKT+10+01+%1+%2'\r\nUNT+3+00001'\r\nUNZ+1+4711'\r\n")
+                                 .arg(QLatin1String(absender), QLatin1String(empfänger));
+        // The first call with the file, further ones while more messages follow.
+        datei = 0;
+        qint32 erste = 0;
+        for (bool weiter = true, anfang = true; weiter; anfang = false) {
+            Args a {Variant(false),
+                Variant(speichern),
+                Variant(anfang ? text : QString()),
+                Variant(int(datei)),
+                Variant(QStringLiteral("/daten/ein/KK0001.EDI")),
+                Variant(QStringLiteral("301")),
+                Variant(SafeArray::of({Variant("T3"), Variant(true)})),
+                Variant(QString()),
+                Variant(1)};
+            for (size_t i = 2; i < 6; ++i)
+                a.markByRef(i);
+            const SafeArray kopf
+                = invoke(klerk, QStringLiteral("Einlesen"), InvokeKind::Method, a).asArray().at(0).asArray();
+            datei = toLong(a.positional[3]);
+            if (anfang)
+                erste = toLong(kopf.at(2));
+            weiter = toBoolean(kopf.at(1));
+        }
+        return erste;
+    };
+    const struct
+    {
+        const char* absender;
+        const char* empfänger;
+        bool erlaubt;
+    } dateien[] = {{"101000015", "260100013", true},
+        {"260100013", "101000015", true},
+        {"260100013", "102000026", false},
+        {"102000026", "260100013", false}};
+    for (const auto& d : dateien) {
+        qint32 datei = 0;
+        EXPECT_EQ(einlesen(d.absender, d.empfänger, false, datei) == -1, !d.erlaubt)
+            << d.absender << " an " << d.empfänger;
+    }
+    // A file stored from a hospital to his insurer is among those he sees.
+    qint32 datei = 0;
+    einlesen("260100013", "101000015", true, datei);
+    ASSERT_GT(datei, 0);
+    const SafeArray zeilen = callMethod(objekt(klerk, QStringLiteral("DateiInhausPartner")),
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant(QStringLiteral("Nummer"))}, 1)),
+            Variant(QStringLiteral("WHERE Nummer = ") + QString::number(datei))})
+                                 .asArray();
+    EXPECT_EQ(zeilen.upperBound(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten,
