@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -172,14 +173,52 @@ void beschriftungPrüfen(QWidget* l, const QWidget* fenster, QStringList& befund
             + QStringLiteral("\u201c");
 }
 
+/// Showing a page gives each frame on it that lays out its own controls but that no one sized
+/// and no layout places the size its layout asks for (Qt's adjustSize on the first show); the
+/// frame is left to be sized again when it is shown.
+void wieBeimZeigenBemessen(QWidget* w)
+{
+    const bool verborgen = w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden();
+    if (!w->layout() || w->isWindow() || verborgen || w->testAttribute(Qt::WA_Resized) || !w->parentWidget()
+        || w->parentWidget()->layout() || qobject_cast<QAbstractScrollArea*>(w->parentWidget()))
+        return;
+    w->adjustSize();
+    w->setAttribute(Qt::WA_Resized, false);
+}
+
+/// Reaches the tab control's style option, which Qt keeps for the control and its styles.
+struct ReiterZugang : QTabWidget
+{
+    using QTabWidget::initStyleOption;
+};
+
+/// A tab control not shown yet places its tab bar and its pages only when shown: placed here as
+/// it will place them then.
+void reiterAnordnen(QTabWidget* reiter, QStackedWidget* stapel)
+{
+    QStyleOptionTabWidgetFrame option;
+    (reiter->*(&ReiterZugang::initStyleOption))(&option);
+    const auto platz = [&](QStyle::SubElement teil) { return reiter->style()->subElementRect(teil, &option, reiter); };
+    reiter->tabBar()->setGeometry(platz(QStyle::SE_TabWidgetTabBar));
+    stapel->setGeometry(platz(QStyle::SE_TabWidgetTabContents));
+    if (QWidget* ecke = reiter->cornerWidget(Qt::TopLeftCorner))
+        ecke->setGeometry(platz(QStyle::SE_TabWidgetLeftCorner));
+    if (QWidget* ecke = reiter->cornerWidget(Qt::TopRightCorner))
+        ecke->setGeometry(platz(QStyle::SE_TabWidgetRightCorner));
+}
+
 /// The pages of the tab controls that were never chosen are laid out as if they were: a page
-/// with layouts has its controls' places only once it has been shown.
+/// with layouts has its controls' places only once it has been shown. So are all pages of a tab
+/// control on such a page, the one it shows first too.
 void verdeckteSeitenAnordnen(QWidget* fenster)
 {
     for (QStackedWidget* stapel : fenster->findChildren<QStackedWidget*>()) {
+        auto* reiter = qobject_cast<QTabWidget*>(stapel->parentWidget());
+        if (reiter && !reiter->isVisible())
+            reiterAnordnen(reiter, stapel);
         for (int i = 0; i < stapel->count(); ++i) {
             QWidget* seite = stapel->widget(i);
-            if (seite == stapel->currentWidget())
+            if (seite == stapel->currentWidget() && stapel->isVisible())
                 continue;
             if (seite->size() != stapel->contentsRect().size())
                 seite->setGeometry(stapel->contentsRect());
@@ -187,11 +226,14 @@ void verdeckteSeitenAnordnen(QWidget* fenster)
             // widget learns of its new size only when shown, so each layout is given it here.
             QList<QWidget*> mitLayout {seite};
             mitLayout << seite->findChildren<QWidget*>();
-            for (QWidget* w : mitLayout)
+            for (QWidget* w : mitLayout) {
+                if (w != seite)
+                    wieBeimZeigenBemessen(w);
                 if (QLayout* l = w->layout()) {
                     l->activate();
                     l->setGeometry(w->rect());
                 }
+            }
         }
     }
 }

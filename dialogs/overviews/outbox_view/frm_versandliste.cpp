@@ -93,8 +93,12 @@ void frmDialog::aufbauen()
 {
     setWindowTitle(istListe() ? QStringLiteral("Nachrichtenliste im Tessaro Server")
                               : QStringLiteral("Versandliste im Tessaro Server"));
-    // 12030 x 8430 twips (8115 for the message list), fixed border, no maximise button.
-    setFixedSize(802, istListe() ? 541 : 562);
+    // The field column holds a client as "IK; name" (the longest of an installation's clients,
+    // about 380 pixels) and a date with its time whole; the message types and the check boxes
+    // stand right of it at rx, the buttons right of those at bx. The window is as wide as that,
+    // 8430 twips high (8115 for the message list), with a fixed border and no maximise button.
+    const int lx = 6, fx = 74, fb = 380, rx = fx + fb + 16, tb = 354, bx = rx + tb + 12;
+    setFixedSize(bx + 108, istListe() ? 541 : 562);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     auto* mitte = new QWidget(this);
     mitte->setObjectName(QStringLiteral("centralwidget"));
@@ -125,9 +129,6 @@ void frmDialog::aufbauen()
         QStringLiteral("|4|||")});
     ToolObjekt->hide();
 
-    // The field column holds a client as "IK; name" and a date with its time whole; the
-    // message types and the check boxes stand right of it at rx.
-    const int lx = 6, fx = 74, fb = 238, rx = fx + fb + 16;
     lblGestzesVorlage = neu<Label>(mitte, QStringLiteral("lblGestzesVorlage"), lx, 6, fx + fb - lx, 20);
     lblGestzesVorlage->setCaption(QStringLiteral("Gesetzesvorlage"));
     lblGestzesVorlage->setAlignment(2);
@@ -158,7 +159,7 @@ void frmDialog::aufbauen()
     von->setObjectName(QStringLiteral("lblBereitstellung_0"));
     if (istListe()) {
         txtTag[0] = neu<TextBox>(mitte, QStringLiteral("txtTag_0"), lx + 48, zeitY + 26, 126, 22);
-        txtTag[1] = neu<TextBox>(mitte, QStringLiteral("txtTag_1"), fx + fb - 126, zeitY + 26, 126, 22);
+        txtTag[1] = neu<TextBox>(mitte, QStringLiteral("txtTag_1"), lx + 180, zeitY + 26, 126, 22);
         cmbZeitraum->hide();
         // Case number and name stand where the dispatch list has its message types.
         beschriftung(mitte, QStringLiteral("Fallnummer"), rx, 56, 100);
@@ -167,10 +168,10 @@ void frmDialog::aufbauen()
         txtName = neu<TextBox>(mitte, QStringLiteral("txtName"), rx + 102, 80, 88, 22);
         txtVorname = neu<TextBox>(mitte, QStringLiteral("txtVorname"), rx + 194, 80, 88, 22);
     } else {
-        txtTag[0] = neu<TextBox>(mitte, QStringLiteral("txtTag_0"), fx + fb - 280, zeitY + 26, 126, 22);
-        beschriftung(mitte, QStringLiteral("bis"), fx + fb - 150, zeitY + 28, 22)
+        txtTag[0] = neu<TextBox>(mitte, QStringLiteral("txtTag_0"), lx + 26, zeitY + 26, 126, 22);
+        beschriftung(mitte, QStringLiteral("bis"), lx + 156, zeitY + 28, 22)
             ->setObjectName(QStringLiteral("lblBereitstellung_1"));
-        txtTag[1] = neu<TextBox>(mitte, QStringLiteral("txtTag_1"), fx + fb - 126, zeitY + 26, 126, 22);
+        txtTag[1] = neu<TextBox>(mitte, QStringLiteral("txtTag_1"), lx + 180, zeitY + 26, 126, 22);
     }
     for (int i = 0; i < 2; ++i) {
         connect(txtTag[size_t(i)], &TextBox::GotFocus, this, [this, i] {
@@ -192,20 +193,20 @@ void frmDialog::aufbauen()
         chkNichtVersendeteNachrichten->hide();
     }
 
-    lstNachrichtenTyp = neu<ListBox>(mitte, QStringLiteral("lstNachrichtenTyp"), rx, 54, 682 - rx, 92);
+    lstNachrichtenTyp = neu<ListBox>(mitte, QStringLiteral("lstNachrichtenTyp"), rx, 54, tb, 92);
     m_typenOrt = lstNachrichtenTyp->pos();
     if (istListe())
         lstNachrichtenTyp->hide();
 
-    cmdAkutalisieren = neu<CommandButton>(mitte, QStringLiteral("cmdAkutalisieren"), 694, 6, 100, 28);
+    cmdAkutalisieren = neu<CommandButton>(mitte, QStringLiteral("cmdAkutalisieren"), bx, 6, 100, 28);
     cmdAkutalisieren->setCaption(QStringLiteral("&Suchen"));
     cmdAkutalisieren->setFont(fett);
     connect(cmdAkutalisieren, &CommandButton::Click, this, [this] { cmdAkutalisieren_Click(); });
-    cmdSchließen = neu<CommandButton>(mitte, QStringLiteral("cmdSchließen"), 694, 40, 100, 28);
+    cmdSchließen = neu<CommandButton>(mitte, QStringLiteral("cmdSchließen"), bx, 40, 100, 28);
     cmdSchließen->setCaption(QStringLiteral("&Beenden"));
     connect(cmdSchließen, &CommandButton::Click, this, [] { V::DialogSchließen(); });
     cmdWartungseintrag
-        = neu<CommandButton>(mitte, QStringLiteral("cmdWartungseintrag"), 770, istListe() ? 104 : 142, 24, 24);
+        = neu<CommandButton>(mitte, QStringLiteral("cmdWartungseintrag"), bx + 76, istListe() ? 104 : 142, 24, 24);
     cmdWartungseintrag->setCaption(QStringLiteral("W"));
     cmdWartungseintrag->setFont(fett);
     connect(cmdWartungseintrag, &CommandButton::Click, this, [] {
@@ -213,7 +214,7 @@ void frmDialog::aufbauen()
     });
 
     // The grid with its markers: 15 rows of 18 pixels below the header.
-    const int gx = 58, gy = istListe() ? 172 : 192, gb = 720, gh = 18 * (Seite + 1) + 4;
+    const int gx = 58, gy = istListe() ? 172 : 192, gb = bx + 84 - gx, gh = 18 * (Seite + 1) + 4;
     lblNachrichtenInfo = neu<Label>(mitte, QStringLiteral("lblNachrichtenInfo"), gx, gy - 20, gb, 18);
     lblNachrichtenInfo->setFrameShape(QFrame::Box);
     lblNachrichtenInfo->setFont(fett);

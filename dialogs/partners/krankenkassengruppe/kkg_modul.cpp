@@ -126,7 +126,7 @@ void KrankenkassengruppenModul::aufbauen()
     fraKostenträger = new platform::ui::Frame(seite);
     fraKostenträger->setObjectName(QStringLiteral("fraKostenträger"));
     fraKostenträger->setCaption(QStringLiteral("Krankenkassengruppe"));
-    fraKostenträger->setGeometry(6, 430, 928, 70);
+    fraKostenträger->setGeometry(6, 430, 1148, 70);
     const auto liste = [&](const char* name, const char* beschriftung, int x, int breite) {
         auto* l = new Label(fraKostenträger);
         l->setCaption(QString::fromUtf8(beschriftung));
@@ -137,14 +137,14 @@ void KrankenkassengruppenModul::aufbauen()
         c->setGeometry(x, 37, breite - 10, 22);
         return c;
     };
-    comKostenträgerArt = liste("comKostenträgerArt", "Kostenträger Art", 10, 200);
-    comKostenträgerTyp = liste("comKostenträgerTyp", "Kostenträger Typ", 210, 200);
-    comBundesland = liste("comBundesland", "Hauptsitz im Bundesland", 410, 210);
+    comKostenträgerArt = liste("comKostenträgerArt", "Kostenträger Art", 10, 240);
+    comKostenträgerTyp = liste("comKostenträgerTyp", "Kostenträger Typ", 250, 240);
+    comBundesland = liste("comBundesland", "Hauptsitz im Bundesland", 490, 250);
     const auto kasten = [&](const char* name, const char* beschriftung, int y) {
         auto* k = new CheckBox(fraKostenträger);
         k->setObjectName(QString::fromUtf8(name));
         k->setCaption(QString::fromUtf8(beschriftung));
-        k->setGeometry(630, y, 290, 18);
+        k->setGeometry(750, y, 290, 18);
         return k;
     };
     chkIsAnzeige = kasten("chkIsAnzeige", "in Auswahllisten anzeigen", 14);

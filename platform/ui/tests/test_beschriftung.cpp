@@ -127,6 +127,27 @@ TEST(Beschriftung, FensterPrüfenSiehtLängsteEinträgeReiterSpaltentitelUndNieG
     text->setObjectName(QStringLiteral("lblSeite"));
     spalte->addWidget(text);
     seiten->addTab(zwei, QStringLiteral("Zwei"));
+    // A page never chosen with a frame placed by hand that takes its size from its layout only
+    // when the page is first shown.
+    auto* drei = new QWidget;
+    auto* rahmen = new QWidget(drei);
+    rahmen->move(0, 0);
+    auto* rahmenSpalte = new QVBoxLayout(rahmen);
+    auto* rahmenText = new QLabel(QStringLiteral("Beschriftung im Rahmen, der sich selbst bemisst"));
+    rahmenText->setObjectName(QStringLiteral("lblRahmen"));
+    rahmenSpalte->addWidget(rahmenText);
+    // In it a tab control: its tab bar and its first page are placed only when it is shown.
+    auto* innen = new QTabWidget;
+    innen->setUsesScrollButtons(false);
+    auto* innenSeite = new QWidget;
+    auto* innenSpalte = new QVBoxLayout(innenSeite);
+    auto* innenText = new QLabel(QStringLiteral("Beschriftung auf der ersten inneren Seite"));
+    innenText->setObjectName(QStringLiteral("lblInnen"));
+    innenSpalte->addWidget(innenText);
+    innen->addTab(innenSeite, QStringLiteral("Innen eins"));
+    innen->addTab(new QWidget, QStringLiteral("Innen zwei"));
+    rahmenSpalte->addWidget(innen);
+    seiten->addTab(drei, QStringLiteral("Drei"));
     // A grid's column title, the column dragged narrower than its title by the user.
     auto* raster = neu<platform::ui::Grid>(&form, "grdRaster", {8, 265, 380, 30});
     raster->setRows(2);
@@ -145,6 +166,12 @@ TEST(Beschriftung, FensterPrüfenSiehtLängsteEinträgeReiterSpaltentitelUndNieG
     EXPECT_TRUE(befund.contains(QStringLiteral("\u201eNachrichten\u201c"))) << befund.toStdString();
     EXPECT_FALSE(befund.contains(QStringLiteral("\u201eVersicherter\u201c"))) << befund.toStdString();
     EXPECT_FALSE(befund.contains(QStringLiteral("lblSeite"))) << befund.toStdString();
+    EXPECT_FALSE(befund.contains(QStringLiteral("lblRahmen"))) << befund.toStdString();
+    EXPECT_FALSE(befund.contains(QStringLiteral("lblInnen"))) << befund.toStdString();
+    EXPECT_FALSE(befund.contains(QStringLiteral("\u201eInnen zwei\u201c"))) << befund.toStdString();
+    EXPECT_FALSE(rahmen->testAttribute(Qt::WA_Resized)) << "the frame is sized again when shown";
+    seiten->setCurrentWidget(drei);
+    EXPECT_GE(rahmenText->width(), rahmenText->sizeHint().width());
     EXPECT_TRUE(befund.contains(QStringLiteral("abgeschnitten: grdRaster \u201eSek. Diagnose\u201c")))
         << befund.toStdString();
     EXPECT_FALSE(befund.contains(QStringLiteral("\u201eLok.\u201c"))) << befund.toStdString();

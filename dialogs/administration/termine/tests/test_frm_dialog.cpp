@@ -145,9 +145,11 @@ TEST_F(Termine, OhneTerminleserechtOeffnetOhneKastenUndLaesstDieListenLeer)
     EXPECT_EQ(ui->lblDerzeitImVersand->Caption(), QStringLiteral("Keine Berechtigung (BerechtigungTerminAnzeigen)."));
     EXPECT_EQ(ui->lblLetzteAktualisierungEmail->Caption(),
         QStringLiteral("Keine Berechtigung (BerechtigungTerminAnzeigen)."));
-    // The refresh of a page says it again, without a box.
+    // The refresh of a page says it again, without a box; the refusal stands whole.
     ui->sstTermine->setTab(1);
+    platform::ui::testing::saveScreenshot(form, QStringLiteral("termine_sendeauftraege_ohne_recht"));
     ui->sstTermine->setTab(2);
+    platform::ui::testing::saveScreenshot(form, QStringLiteral("termine_email_ohne_recht"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 

@@ -44,7 +44,7 @@ TEST_F(Versandliste, StartetMitAllenVerfahrenUndMandanten)
     öffnen();
     EXPECT_EQ(form->windowTitle(), "Versandliste im Tessaro Server");
     EXPECT_EQ(form->StatusBar->Panels(1)->Text(), QStringLiteral("Modus: Versandliste anzeigen"));
-    EXPECT_EQ(form->size(), QSize(802, 562));
+    EXPECT_EQ(form->size(), QSize(944, 562));
     EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
     ASSERT_EQ(form->Verfahrensliste().size(), 17);
     ASSERT_TRUE(form->AktuellesVerfahren());
