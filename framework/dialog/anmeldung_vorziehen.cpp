@@ -77,6 +77,8 @@ QStringList harmloseAufrufe()
         QStringLiteral("NachrichtLesen"),
         QStringLiteral("StrukturZeilenLesen"),
         QStringLiteral("StrukturTabellenListe"),
+        // the names of institution codes, a read
+        QStringLiteral("IKInfo"),
         // the connection check before a record is opened: it writes nothing, and a lost
         // connection drops the answers itself (platform/ipc)
         QStringLiteral("SessionFreigabe"),

@@ -119,6 +119,20 @@ qint32 einfügen(Datenbank& db, const char* klasse, const Werte& gegeben)
     return nr;
 }
 
+/// A message of a case belongs to the case's client, as the segments of such a message name it:
+/// the case's hospital, at an insurer the insurer of its insurer case. The demo's makers of
+/// single messages write the first client for any case.
+void fallNachrichtenZuordnen(Datenbank& db, bool kasse)
+{
+    const QString mandant = kasse
+        ? QStringLiteral("(SELECT MIN(kk.\"Nummer\") FROM \"FallKK\" k JOIN \"Krankenkasse\" kk ON kk.\"IK\" = "
+                         "k.\"IKKK\" WHERE CAST(k.\"Nummer\" AS TEXT) = \"Nachricht\".\"FallNrKK\")")
+        : QStringLiteral("(SELECT NULLIF(") + fallMandantSql(QStringLiteral("f"))
+            + QStringLiteral(", 0) FROM \"FallKH\" f WHERE f.\"Nummer\" = \"Nachricht\".\"FallNr\")");
+    db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = ") + mandant + QStringLiteral(" WHERE ")
+        + mandant + QStringLiteral(" IS NOT NULL AND ") + mandant + QStringLiteral(" <> COALESCE(\"Mandant\", 0)"));
+}
+
 /// No case of the demo may name another client than the hospital of its IK: the client filters
 /// of the cases and their messages rely on it.
 void fälleGegenIKPrüfen(Datenbank& db)
@@ -761,6 +775,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             "J",
             QByteArray("\x7f"
                        "ELF demo dialog"));
+        fallNachrichtenZuordnen(db, optionen.demoArt == DemoArt::Krankenkasse);
         fälleGegenIKPrüfen(db);
         db.commitTrans();
     } catch (...) {

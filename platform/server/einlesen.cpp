@@ -619,11 +619,13 @@ public:
                 namen << s->name;
         }
         m_kopf = std::make_unique<Stapel>(db, QStringLiteral("Nachricht"), namen);
-        QSqlQuery q
-            = db.ausführen(QStringLiteral("SELECT \"IK\", \"Nummer\" FROM \"Krankenhaus\" ORDER BY \"Nummer\""));
+        // The installation's clients: its hospitals, at an insurer its insurers.
+        QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"IK\", \"Nummer\" FROM ")
+            + (sitzung.kassenMandanten ? QStringLiteral("\"Krankenkasse\"") : QStringLiteral("\"Krankenhaus\""))
+            + QStringLiteral(" ORDER BY \"Nummer\""));
         while (q.next())
-            if (const QString ik = q.value(0).toString(); !m_krankenhäuser.contains(ik))
-                m_krankenhäuser.insert(ik, qint32(q.value(1).toLongLong()));
+            if (const QString ik = q.value(0).toString(); !m_mandanten.contains(ik))
+                m_mandanten.insert(ik, qint32(q.value(1).toLongLong()));
         const auto erlaubt = erlaubteMandanten(sitzung);
         m_eingeschränkt = erlaubt.has_value();
         if (erlaubt)
@@ -765,7 +767,7 @@ private:
         return m_spaltenDerVariante.emplace(&v, std::move(spalten)).first->second;
     }
 
-    /// The client of a message: the hospital of the first hospital IK in its segments, else the
+    /// The client of a message: the client of the first client IK in its segments, else the
     /// single client of a restricted writer, else 0; refused as NachrichtSchreiben refuses it.
     qint32 mandantPrüfen(const edifact::Nachricht& n)
     {
@@ -773,7 +775,7 @@ private:
         for (size_t k = 0; mandant == 0 && k < n.segmente.size(); ++k)
             for (const QString& e : n.segmente[k].elemente)
                 if (e.size() == 9 && std::all_of(e.cbegin(), e.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-                    if ((mandant = m_krankenhäuser.value(e)) > 0)
+                    if ((mandant = m_mandanten.value(e)) > 0)
                         break;
         if (mandant == 0 && m_eingeschränkt && m_erlaubt.size() == 1)
             mandant = m_erlaubt.front();
@@ -801,7 +803,7 @@ private:
     std::map<QString, Segmenttabelle> m_segmenttabellen;
     std::unordered_map<const KatalogSegmentVariante*, std::vector<int>> m_spaltenDerVariante;
     const bool m_pseudoEntgelte = Schema::instance().tabelle(pseudo_entgelte::tabelle()) != nullptr;
-    QHash<QString, qint32> m_krankenhäuser;
+    QHash<QString, qint32> m_mandanten;
     bool m_eingeschränkt = false;
     std::vector<qint32> m_erlaubt;
     QVariant m_zeitpunkt;

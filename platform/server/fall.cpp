@@ -2,9 +2,10 @@
 // The hospital case "FallKH" and the insurer case "FallKK": read and written by position
 // (FallKHLesen with 34 slots, FallKKLesen/FallKKSchreiben with their value arrays) or by name
 // (FallKHLesen/FallKHSchreiben with named fields). Both work on the current record of the
-// object, and only on cases of the clients the session's user may see: a hospital case belongs
-// to the client of its hospital IK (and "KHNr", which follows the IK), an insurer case to that of
-// its own hospital IK and that of its hospital case.
+// object, and only on cases of the clients the session's user may see (mandanten_filter.cpp): a
+// hospital case belongs to the client of its hospital IK (and "KHNr", which follows the IK), an
+// insurer case to that of its own hospital IK and that of its hospital case; at an insurer
+// installation an insurer case belongs to its insurer, a hospital case to its insurer cases'.
 #include "platform/automation/coerce.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
@@ -20,60 +21,6 @@ namespace platform::server
 {
 
 using namespace platform::automation;
-
-QString mandantenListe(const SitzungsDaten& sitzung)
-{
-    const auto erlaubt = erlaubteMandanten(sitzung);
-    if (!erlaubt)
-        return {};
-    QStringList n {QStringLiteral("0")};
-    for (qint32 m : *erlaubt)
-        n << QString::number(m);
-    return n.join(QStringLiteral(", "));
-}
-
-QString fallMandantSql(const QString& zeile)
-{
-    const QString z = zeile + QLatin1Char('.');
-    return QStringLiteral("COALESCE((SELECT MIN(mk.\"Nummer\") FROM \"Krankenhaus\" mk WHERE mk.\"IK\" = ") + z
-        + QStringLiteral("\"IKKH\"), NULLIF(") + z + QStringLiteral("\"KHNr\", 0), 0)");
-}
-
-QString fallKHMandantenFilter(const SitzungsDaten& sitzung)
-{
-    const QString liste = mandantenListe(sitzung);
-    if (liste.isEmpty())
-        return {};
-    return QLatin1Char('(') + fallMandantSql(QStringLiteral("\"FallKH\"")) + QStringLiteral(" IN (") + liste
-        + QStringLiteral("))");
-}
-
-QString fallKKMandantenFilter(const SitzungsDaten& sitzung)
-{
-    const QString liste = mandantenListe(sitzung);
-    if (liste.isEmpty())
-        return {};
-    // Mended: the read filter followed the hospital case's "KHNr" alone while the write check
-    // looked at the hospital IKs, so a case written with the wrong "KHNr" was read by another
-    // client's users. Reading and writing now ask the same: the hospital of the insurer case's
-    // own IK and the client of its hospital case must both be the user's.
-    return QStringLiteral("(COALESCE((SELECT MIN(mk.\"Nummer\") FROM \"Krankenhaus\" mk WHERE mk.\"IK\" = "
-                          "\"FallKK\".\"IKKH\"), 0) IN (")
-        + liste
-        + QStringLiteral(") AND (\"FallKK\".\"FallNr\" IS NULL OR \"FallKK\".\"FallNr\" = 0 OR \"FallKK\".\"FallNr\" "
-                         "NOT IN (SELECT mf.\"Nummer\" FROM \"FallKH\" mf WHERE ")
-        + fallMandantSql(QStringLiteral("mf")) + QStringLiteral(" NOT IN (") + liste + QStringLiteral("))))");
-}
-
-qint32 mandantDesFalls(Datenbank& db, qint32 fall)
-{
-    if (fall <= 0)
-        return 0;
-    QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + fallMandantSql(QStringLiteral("f"))
-            + QStringLiteral(" FROM \"FallKH\" f WHERE f.\"Nummer\" = ?"),
-        {qlonglong(fall)});
-    return q.next() ? qint32(q.value(0).toLongLong()) : 0;
-}
 
 qint32 krankenhausNummerDesIK(Datenbank& db, const QString& ik)
 {
@@ -119,6 +66,19 @@ protected:
 
     /// The client (hospital number) of a hospital IK; 0 when no hospital has it.
     qint32 krankenhausNummer(const QString& ik) { return krankenhausNummerDesIK(db(), ik); }
+    /// Refuses the hospital `kh` where the hospitals are the clients; at an insurer a hospital is
+    /// no client, there the case's insurers decide.
+    void krankenhausPrüfen(qint32 kh)
+    {
+        if (!sitzung().kassenMandanten)
+            mandantPrüfen(kh);
+    }
+    /// Refuses the hospital case `fall` when the user may not see it.
+    void fallPrüfen(qint32 fall)
+    {
+        if (!fallSichtbar(db(), sitzung(), fall))
+            serverFehler(QStringLiteral("Keine Berechtigung für die Fälle dieses Mandanten."));
+    }
     void mandantPrüfen(qint32 mandant)
     {
         if (mandant <= 0)
@@ -178,6 +138,7 @@ protected:
         }
         if (key == memberKey(QStringLiteral("FallNeuAufbauen"))) {
             ändernPrüfen();
+            fallPrüfen(args.positional.empty() || intern::fehlt(args.positional[0]) ? 0 : toLong(args.positional[0]));
             args.result = Variant(int(fallNeuAufbauen(db(),
                 nachrichtenMandantenFilter(sitzung()),
                 args.positional.empty() || intern::fehlt(args.positional[0]) ? 0 : toLong(args.positional[0]),
@@ -185,7 +146,7 @@ protected:
                 args.positional.size() > 2 ? intern::text(args.positional[2]).trimmed() : QString(),
                 args.positional.size() > 3 ? intern::text(args.positional[3]).trimmed() : QString(),
                 sitzung().kennung,
-                [this](qint32 mandant) { mandantPrüfen(mandant); })));
+                [this](qint32 kh) { krankenhausPrüfen(kh); })));
             return true;
         }
         if (key == memberKey(QStringLiteral("FelderUpdaten")) && args.positional.size() >= 2
@@ -204,7 +165,7 @@ protected:
         const qint32 kh = krankenhausNummer(intern::text(wert(QStringLiteral("IKKH"))));
         if (kh > 0 && (intern::fehlt(nr) || nr.isNull() || toLong(nr) != kh))
             setzen(QStringLiteral("KHNr"), Variant(int(kh)));
-        mandantPrüfen(kh > 0 ? kh : (intern::fehlt(nr) || nr.isNull() ? 0 : toLong(nr)));
+        krankenhausPrüfen(kh > 0 ? kh : (intern::fehlt(nr) || nr.isNull() ? 0 : toLong(nr)));
     }
 
 private:
@@ -290,7 +251,7 @@ private:
         if (mandantGeändert) {
             if (const qint32 kh = krankenhausNummer(ik); kh > 0)
                 khNr = kh;
-            mandantPrüfen(khNr);
+            krankenhausPrüfen(khNr);
             paare.push_back(Variant(QStringLiteral("KHNr")));
             paare.push_back(khNr > 0 ? Variant(int(khNr)) : Variant::null());
         }
@@ -324,17 +285,20 @@ protected:
         return false;
     }
     QString zugriffsFilter() override { return fallKKMandantenFilter(sitzung()); }
+    /// The insurer case's own client (its hospital, at an insurer its insurer) must be the
+    /// user's, and so must its hospital case.
     void datensatzPrüfen() override
     {
-        mandantPrüfen(krankenhausNummer(intern::text(wert(QStringLiteral("IKKH")))));
+        if (sitzung().kassenMandanten)
+            mandantPrüfen(mandantDesIK(db(), sitzung(), intern::text(wert(QStringLiteral("IKKK")))));
+        else
+            mandantPrüfen(krankenhausNummer(intern::text(wert(QStringLiteral("IKKH")))));
         const Variant fall = wert(QStringLiteral("FallNr"));
         if (!intern::fehlt(fall) && !fall.isNull())
-            mandantPrüfen(mandantDesFalls(toLong(fall)));
+            fallPrüfen(toLong(fall));
     }
 
 private:
-    qint32 mandantDesFalls(qint32 fall) { return platform::server::mandantDesFalls(db(), fall); }
-
     static Variant& slot(Args& args, size_t i)
     {
         if (args.positional.size() <= i)
@@ -394,9 +358,11 @@ private:
         for (qint32 i = a.lowerBound(); i < a.upperBound(); ++i) {
             const QString name = a.at(i).isString() ? a.at(i).asString() : QString();
             if (memberKey(name) == memberKey(QStringLiteral("FallNr")) && !intern::fehlt(a.at(i + 1)))
-                mandantPrüfen(mandantDesFalls(toLong(a.at(i + 1))));
+                fallPrüfen(toLong(a.at(i + 1)));
             else if (memberKey(name) == memberKey(QStringLiteral("IKKH")))
-                mandantPrüfen(krankenhausNummer(intern::text(a.at(i + 1))));
+                krankenhausPrüfen(krankenhausNummer(intern::text(a.at(i + 1))));
+            else if (memberKey(name) == memberKey(QStringLiteral("IKKK")) && sitzung().kassenMandanten)
+                mandantPrüfen(mandantDesIK(db(), sitzung(), intern::text(a.at(i + 1))));
         }
     }
 };

@@ -59,25 +59,34 @@ qint32 fallNeuAufbauen(Datenbank& db,
 /// The supplement tables of messages, one per procedure family.
 const QStringList& nachrichtenZusatzTabellen();
 
+/// The clients' rule on cases and messages (mandanten_filter.cpp). The clients are the
+/// hospitals, at an insurer installation (`SitzungsDaten::kassenMandanten`) the insurers.
+///
 /// The client numbers the session may see as an SQL list with the client 0 ("0, 1, 3"); "" when
 /// it may see all.
 QString mandantenListe(const SitzungsDaten& sitzung);
 
-/// The client of a hospital case as an SQL expression over the row `zeile` (a table name or
-/// alias) of "FallKH": the hospital of its "IKKH", else its "KHNr"; 0 for none. The one rule that
-/// the read filters, the write checks and the messages' filter share.
+/// The hospital of a hospital case as an SQL expression over the row `zeile` (a table name or
+/// alias) of "FallKH": the hospital of its "IKKH", else its "KHNr"; 0 for none. The client of the
+/// case wherever the clients are hospitals.
 QString fallMandantSql(const QString& zeile);
 /// The SQL conditions on hospital and insurer cases of the clients the session may see ("" for
-/// all). An insurer case belongs to the hospital of its own "IKKH" and to the client of its
-/// hospital case; the user must be allowed both.
+/// all). Where the clients are hospitals, an insurer case belongs to the hospital of its own
+/// "IKKH" and to the client of its hospital case, and the user must be allowed both; at an
+/// insurer an insurer case belongs to the insurer of its "IKKK", a hospital case to the insurers
+/// of its insurer cases (one without any to none).
 QString fallKHMandantenFilter(const SitzungsDaten& sitzung);
 QString fallKKMandantenFilter(const SitzungsDaten& sitzung);
 /// The client (hospital number) of a hospital IK; 0 when no hospital has it.
 qint32 krankenhausNummerDesIK(Datenbank& db, const QString& ik);
+/// The client of an IK at the session's installation (a hospital, at an insurer an insurer); 0
+/// when no client has it.
+qint32 mandantDesIK(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik);
 
 /// The SQL condition on messages of the clients the session may see ("" for all): a message
-/// belongs to the client its segments name ("Mandant") and to that of its case's hospital; one
-/// without either (client 0, the stand-in's own rows) is seen by all.
+/// belongs to the client its segments name ("Mandant") and to that of its case (at an insurer
+/// also to that of the insurer case it names); one without either (client 0, the stand-in's own
+/// rows) is seen by all.
 QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung);
 
 /// Refuses (-90000) a text number a user limited to some clients may not reach: one named only by
@@ -85,8 +94,14 @@ QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung);
 /// before they name a text in a record, so that naming a foreign note opens no way to it.
 void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 text);
 
-/// The client of a hospital case (fallMandantSql); 0 for none or no such case.
+/// The hospital of a hospital case (fallMandantSql); 0 for none or no such case.
 qint32 mandantDesFalls(Datenbank& db, qint32 fall);
+/// Whether the session may see the hospital case `fall`: also when there is none of that number.
+bool fallSichtbar(Datenbank& db, const SitzungsDaten& sitzung, qint32 fall);
+/// The client a message of the case `fall` is written for when nothing else names one: the
+/// case's hospital, at an insurer the insurer of one of its insurer cases, the session's own
+/// first; 0 for none.
+qint32 mandantFürFall(Datenbank& db, const SitzungsDaten& sitzung, qint32 fall);
 
 /// The members of "Nachricht" on bindings and routing (nachricht_bindungen.cpp).
 bool bindungsMemberBekannt(const QString& memberKey);

@@ -252,8 +252,7 @@ private:
                                         "Krankenhaus Ihrer Mandanten."));
         if (mandant > 0 && !mandantErlaubt(mandant))
             serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));
-        const qint32 kh = mandantDesFalls(db(), fall);
-        if (kh > 0 && !mandantErlaubt(kh))
+        if (!fallSichtbar(db(), sitzung(), fall))
             serverFehler(QStringLiteral("Keine Berechtigung für die Fälle dieses Mandanten."));
     }
     /// The record AddNew/Edit leave for Update: a new one without a client gets the one its case
@@ -311,11 +310,11 @@ private:
         }
     }
     /// The client a message is written for when neither the caller nor its segments name one:
-    /// the hospital of its case, else the client it has; for a restricted user whose list holds a
+    /// the client of its case, else the client it has; for a restricted user whose list holds a
     /// single client, that client. 0 when none is found.
     qint32 mandantOhneIK(qint32 fall, qint32 bisher)
     {
-        if (const qint32 kh = mandantDesFalls(db(), fall); kh > 0)
+        if (const qint32 kh = mandantFürFall(db(), sitzung(), fall); kh > 0)
             return kh;
         if (bisher > 0)
             return bisher;
@@ -810,8 +809,8 @@ private:
         slot(args, 1) = l.named[1].value;
     }
 
-    /// The client of a message, as the stand-in finds it: the hospital whose institution code
-    /// stands in one of the segments' IK fields; 0 when none does.
+    /// The client of a message, as the stand-in finds it: the hospital (at an insurer the
+    /// insurer) whose institution code stands in one of the segments' IK fields; 0 when none does.
     qint32 mandantDerSegmente(const Variant& segmente)
     {
         QStringList iks;
@@ -831,7 +830,11 @@ private:
                 suchen(a.at(i));
         };
         suchen(segmente);
-        QSqlQuery q = db().vorbereitet(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"));
+        // Mended: an insurer installation took the hospital's number for the client, which there
+        // names another insurer.
+        QSqlQuery q = db().vorbereitet(QStringLiteral("SELECT \"Nummer\" FROM ")
+            + (sitzung().kassenMandanten ? QStringLiteral("\"Krankenkasse\"") : QStringLiteral("\"Krankenhaus\""))
+            + QStringLiteral(" WHERE \"IK\" = ?"));
         for (const QString& ik : iks) {
             db().ausführen(q, {ik});
             const qint32 mandant = q.next() ? qint32(q.value(0).toLongLong()) : 0;

@@ -267,19 +267,6 @@ private:
 
 } // namespace
 
-QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung)
-{
-    const QString liste = mandantenListe(sitzung);
-    if (liste.isEmpty())
-        return {};
-    // Mended: a message whose segments name no hospital (client 0) was seen by every client even
-    // when its case belongs to another hospital; the case's hospital decides as well.
-    return QStringLiteral("((\"Mandant\" IS NULL OR \"Mandant\" IN (") + liste
-        + QStringLiteral(")) AND (\"FallNr\" IS NULL OR \"FallNr\" NOT IN (SELECT mf.\"Nummer\" FROM \"FallKH\" mf "
-                         "WHERE ")
-        + fallMandantSql(QStringLiteral("mf")) + QStringLiteral(" NOT IN (") + liste + QStringLiteral("))))");
-}
-
 bool bindungsMemberBekannt(const QString& key)
 {
     for (const char* m : {"NummerGebundeneNachricht",

@@ -123,6 +123,8 @@ struct TESSARO_SERVER_EXPORT SitzungsDaten
     QString name;
     QSet<QString> rechte; ///< right names ("BerechtigungKrankenhausÄndern"), compared in folded form
     QString berechtigungMandant;
+    /// The installation's clients are insurers (user area "KK"), not hospitals: read at login.
+    bool kassenMandanten = false;
     qint32 anzeigeTyp = 0;
     QString drucker;
     bool alleVorsysteme = false;

@@ -336,6 +336,7 @@ bool Session::SessionAnmelden(
     // An SQLite read still open would keep its snapshot and fail the writes below when another
     // connection wrote in between.
     q.finish();
+    s.kassenMandanten = text(NutzerBereich()).trimmed().compare(QLatin1String("KK"), Qt::CaseInsensitive) == 0;
     {
         const std::lock_guard sperre(s.feldSperre);
         s.dialogText = fehlt(dialog) ? QStringLiteral("Kein Dialog") : text(dialog);

@@ -34,6 +34,7 @@ void Session::prüfSitzungAnmelden(const QString& sessionId, const QString& dial
     s.name = für->name;
     s.rechte = für->rechte;
     s.berechtigungMandant = für->berechtigungMandant;
+    s.kassenMandanten = für->kassenMandanten;
     s.anzeigeTyp = für->anzeigeTyp;
     s.drucker = für->drucker;
     s.alleVorsysteme = für->alleVorsysteme;

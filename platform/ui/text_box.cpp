@@ -7,9 +7,11 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -215,14 +217,36 @@ bool TextBox::event(QEvent* event)
     return ControlBase<QWidget>::event(event);
 }
 
+bool TextBox::zeilenMaße(QSize& hinweis, QSize& mindestens) const
+{
+    // A box a layout measures before it is first shown (the boxes of a tab page behind) need not
+    // build its editor: a fresh line edit's sizes depend on its font and style alone, so they are
+    // measured once per font and style on a line edit built as the box's own would be, its child.
+    // A password box has a style of its own, a style sheet matches its rules per widget.
+    if (m_line || m_plain || m_multiLine || !m_passwordChar.isEmpty() || style()->inherits("QStyleSheetStyle"))
+        return false;
+    static QHash<QString, std::pair<QSize, QSize>> gemessen;
+    const QString schlüssel = font().key() + QLatin1Char('|') + QString::number(quintptr(style()), 16);
+    auto it = gemessen.constFind(schlüssel);
+    if (it == gemessen.constEnd()) {
+        QLineEdit probe(const_cast<TextBox*>(this));
+        it = gemessen.insert(schlüssel, {probe.sizeHint(), probe.minimumSizeHint()});
+    }
+    hinweis = it->first;
+    mindestens = it->second;
+    return true;
+}
+
 QSize TextBox::sizeHint() const
 {
-    return editor()->sizeHint();
+    QSize hinweis, mindestens;
+    return zeilenMaße(hinweis, mindestens) ? hinweis : editor()->sizeHint();
 }
 
 QSize TextBox::minimumSizeHint() const
 {
-    return editor()->minimumSizeHint();
+    QSize hinweis, mindestens;
+    return zeilenMaße(hinweis, mindestens) ? mindestens : editor()->minimumSizeHint();
 }
 
 void TextBox::resizeEvent(QResizeEvent* event)

@@ -95,6 +95,9 @@ private:
     enum class Einstellung { Alle, Locked, MaxLength, PasswordChar, Alignment, ScrollBars };
 
     void buildEditor();
+    /// The size hint and minimum size hint of the line edit the box would build (first:
+    /// second), without building it, where that is known; else false.
+    bool zeilenMaße(QSize& hinweis, QSize& mindestens) const;
     void applySettings(Einstellung welche);
     void onTextChanged();
     /// The longest text the box takes.

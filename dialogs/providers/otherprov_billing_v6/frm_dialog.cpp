@@ -10,6 +10,7 @@
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/base/kartenleser.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -17,17 +18,21 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/nachricht_allg.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/key_codes.h"
 
 #include <QApplication>
@@ -46,6 +51,47 @@ namespace N = framework::message::KALVORITesDialogNachricht;
 namespace L = framework::messagelist::kalVORITesDialogNachrichten;
 namespace F = section302::frmDialog302;
 using section302::Modul302;
+
+namespace
+{
+
+/// The key directories of the main form's selection lists, in the order of their combos.
+const QStringList& schlüsselTabellen()
+{
+    static const QStringList kennungen {QStringLiteral("302_RECHNUNGSART"),
+        QStringLiteral("302_Versichertenart"),
+        QStringLiteral("302_BesondererPresonenkreis"),
+        QStringLiteral("302_DMP_Teilnahme"),
+        QStringLiteral("ALLE_Länderkennzeichen"),
+        QStringLiteral("302_BELEGINFORMATION"),
+        QStringLiteral("302_VKZF12")};
+    return kennungen;
+}
+// Asked on the start's thread before the message: the form's first initialisation reads them
+// before it reads the message.
+[[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(schlüsselTabellen()), true);
+
+// The form reads its message (up to thousands of positions) through the template's read on the
+// dialog object: that read is asked on the start's thread while the form is still being built.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("otherprov_billing_v6")),
+        true);
+
+/// The load's further reads whose arguments are fixed, asked on the start's thread after the
+/// ones above: the partners the user may see (the message list's set-up, for the user area the
+/// start asked for), the previous systems and the law's row of the routing shown.
+void ladeFragen(const D::VorabStart& start)
+{
+    const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
+    if (bereich != start.installationsWerte.constEnd() && bereich->isString())
+        L::MandantenBerechtigungVorabLesen(start.sitzung, bereich->asString());
+    L::VorsystemeVorabLesen(start.sitzung);
+    platform::automation::answersahead::ask(
+        start.sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(F::RoutingGesetz302())});
+}
+[[maybe_unused]] const bool ladeVorab = (D::StartFrageEintragen(ladeFragen), true);
+
+} // namespace
 
 frmDialog::frmDialog(QWidget* parent)
     : Nachrichtenform302(QStringLiteral("otherprov_billing_v6"), parent)
@@ -173,13 +219,7 @@ void frmDialog::schlüsselListenEinrichten()
         D::AuswahlListenZurücksetzen(combos);
         return;
     }
-    const QStringList tabellen {QStringLiteral("302_RECHNUNGSART"),
-        QStringLiteral("302_Versichertenart"),
-        QStringLiteral("302_BesondererPresonenkreis"),
-        QStringLiteral("302_DMP_Teilnahme"),
-        QStringLiteral("ALLE_Länderkennzeichen"),
-        QStringLiteral("302_BELEGINFORMATION"),
-        QStringLiteral("302_VKZF12")};
+    const QStringList& tabellen = schlüsselTabellen();
     QList<std::pair<QString, QList<QComboBox*>>> listen;
     for (int i = 0; i < tabellen.size(); ++i)
         listen.append({tabellen[i], {combos[i]}});
@@ -223,19 +263,23 @@ void frmDialog::ObjektInitialisieren()
     schlüsselListenEinrichten();
     if (start.contains(QLatin1String("-NT:")) && N::StartNachrichtNummer == 0 && !m_beenden)
         startTypAuswerten();
-    const bool alle = platform::automation::toText(
-        platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")))
+    // The right as the start read it with the user's other rights.
+    const bool alle = platform::automation::toText(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")))
                           .toUpper()
                           .contains(QLatin1String("ALL"));
     ui->cmdKartenIKAnzeigen->setVisible(alle);
     ui->cmdRechnungsstellerAnzeigen->setVisible(alle);
     for (auto* t : {ui->txtVerarbeitungsKennzeichen, ui->txtKostenträgerIK, ui->txtIKKarte, ui->txtNameKartenIK})
         t->setText(QString());
-    QList<QWidget*> felder;
+    // The segments' fields, those the form has, found in one walk over the form.
+    QStringList namen;
     for (const char* name : {"txtREC", "txtINV", "txtNAD", "txtIMG", "txtURI", "txtEVO"})
         for (int i = 0; i <= 6; ++i)
-            if (auto* t = steuer<QWidget>(QString::fromUtf8(name), i))
-                felder << t;
+            namen << platform::ui::arrayElementName(QString::fromUtf8(name), i);
+    QList<QWidget*> felder;
+    for (QObject* o : platform::ui::findControls(this, namen))
+        if (auto* t = qobject_cast<QWidget*>(o))
+            felder << t;
     felder << ui->txtRechnungsDatumAnzeige << ui->txtUrRechnungsdatumAnzeige << ui->txtGeburtsDatumAnzeige;
     D::SteuerelementeLeeren(felder);
     Modul302().FehlerGridInitialisieren(ui->grdFehler);

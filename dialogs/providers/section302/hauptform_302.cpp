@@ -41,6 +41,11 @@ QString RoutingCode(const QString& ersterCode)
     return platform::automation::toDouble(zahl) > 0 ? ersterCode : QStringLiteral("00");
 }
 
+QString RoutingGesetz302()
+{
+    return QStringLiteral("§302 SGB V");
+}
+
 void Routing302Anzeigen(const QString& gesetz, const QString& ersterCode, const QString& ikLE, const QString& ikKT)
 {
     Variant code(RoutingCode(ersterCode));

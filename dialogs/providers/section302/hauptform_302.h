@@ -20,6 +20,9 @@ class TextBox;
 namespace section302::frmDialog302
 {
 
+/// The law whose routing the §302 message forms show.
+QString RoutingGesetz302();
+
 /// The routing of the message under the law with processing code "00" from the first
 /// billing code of the message, the provider IK and the payer IK.
 void Routing302Anzeigen(const QString& gesetz, const QString& ersterCode, const QString& ikLE, const QString& ikKT);

@@ -64,7 +64,7 @@ QStringList Nachrichtenform302::FehlerFelder() const
 void Nachrichtenform302::Routing302(const QString& ersterCode, const QString& ikLE, const QString& ikKT)
 {
     try {
-        frmDialog302::Routing302Anzeigen(QStringLiteral("§302 SGB V"), ersterCode, ikLE, ikKT);
+        frmDialog302::Routing302Anzeigen(frmDialog302::RoutingGesetz302(), ersterCode, ikLE, ikKT);
     } catch (const platform::automation::AutomationError&) {
         // The routing stays as it was; the message is shown all the same.
     }

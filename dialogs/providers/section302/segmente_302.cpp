@@ -14,11 +14,16 @@ using platform::automation::SafeArray;
 
 Variant Segment(const QString& tag, const QString& schlüssel, int höchster, const QList<std::pair<int, QString>>& werte)
 {
-    std::vector<Variant> form {Variant(SafeArray::of({Variant(tag), Variant(schlüssel), Variant(höchster)}))};
+    // The segment as SegmentAusPositionen makes it from its positions' form, without that form.
+    SafeArray segment(0, höchster);
+    for (qint32 i = 0; i <= höchster; ++i)
+        segment.set(i, Variant(QString()));
+    segment.set(0, Variant(schlüssel));
+    segment.set(1, Variant(tag));
     for (const auto& [position, wert] : werte)
         if (position >= 2 && position <= höchster)
-            form.emplace_back(SafeArray::of({Variant::missing(), Variant(wert), Variant(position)}));
-    return framework::message::KALVORITesDialogNachricht::SegmentAusPositionen(Variant(SafeArray::of(std::move(form))));
+            segment.set(position, Variant(wert));
+    return Variant(std::move(segment));
 }
 
 Variant SegmentÜberlagern(const Variant& gelesen,

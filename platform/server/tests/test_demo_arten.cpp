@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of demo installation: hospital, insurer, rehabilitation clinic and provider, each
 // with its settings, clients, partners, users and messages.
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -335,6 +336,160 @@ std::string name(const ::testing::TestParamInfo<std::tuple<servertest::Backend, 
 {
     return servertest::backendName({std::get<0>(info.param), info.index})
         + demoArtText(std::get<1>(info.param)).toStdString();
+}
+
+TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
+{
+    // The clients are the hospitals (at a provider the providers, kept as hospitals), at an
+    // insurer the insurers. An insurer case belongs to the client of its hospital, at an insurer
+    // to that of its insurer; a hospital case at an insurer to those of its insurer cases.
+    const bool kasse = art() == Art::Krankenkasse;
+    const QString tabelle = kasse ? QStringLiteral("\"Krankenkasse\"") : QStringLiteral("\"Krankenhaus\"");
+    const QString ikSpalte = kasse ? QStringLiteral("IKKK") : QStringLiteral("IKKH");
+    const QString kassenfallMandant = QStringLiteral("COALESCE((SELECT MIN(m.\"Nummer\") FROM ") + tabelle
+        + QStringLiteral(" m WHERE m.\"IK\" = k.\"") + ikSpalte + QStringLiteral("\"), 0)");
+    const QStringList mandanten = werte(QStringLiteral("SELECT DISTINCT \"Mandant\" FROM \"Nachricht\" ORDER BY 1"));
+    ASSERT_GE(mandanten.size(), 2);
+    EXPECT_FALSE(mandanten.contains(QStringLiteral("0")));
+    for (const QString& mandant : mandanten) {
+        const std::string name = "Mandant " + mandant.toStdString();
+        const QString eigene = QStringLiteral("(0, ") + mandant + QLatin1Char(')');
+        Server::instanz().db().ausführen(
+            QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = ? WHERE \"Kennung\" = 'SACHBEARBEITER'"),
+            {QStringLiteral(">") + mandant + QLatin1Char('>')});
+        const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+        // The rows (number, second field) of a class as the clerk reads them.
+        const auto lesen = [&](const QString& klasse, const QString& feld) {
+            return callMethod(objekt(s, klasse),
+                QStringLiteral("RecordSetLesen"),
+                {Variant(SafeArray::of({Variant(QStringLiteral("Nummer")), Variant(feld)}, 1)),
+                    Variant(QStringLiteral("WHERE Nummer > 0"))})
+                .asArray();
+        };
+        const auto fremde = [](const SafeArray& zeilen, const QStringList& erlaubt) {
+            qint64 n = 0;
+            for (qint32 i = 1; i <= zeilen.upperBound(); ++i)
+                n += erlaubt.contains(toText(zeilen.at(i).asArray().at(2))) ? 0 : 1;
+            return n;
+        };
+
+        // Messages: all of the client's, by condition and by number, and no other client's.
+        const SafeArray nachrichten = lesen(QStringLiteral("Nachricht"), QStringLiteral("Mandant"));
+        const QStringList eigeneNummern
+            = werte(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"Mandant\" = ") + mandant);
+        EXPECT_EQ(nachrichten.upperBound(), eigeneNummern.size()) << name;
+        EXPECT_EQ(fremde(nachrichten, {mandant}), 0) << name;
+        std::vector<Variant> nummern;
+        for (const QString& n : werte(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" ORDER BY 1")))
+            nummern.emplace_back(n.toInt());
+        const SafeArray übersicht = callMethod(objekt(s, QStringLiteral("Nachricht")),
+            QStringLiteral("ÜbersichtsListe"),
+            {Variant(SafeArray::of(std::move(nummern), 1)),
+                Variant(SafeArray::of({servertest::texte({"Nachricht", "Mandant"})}, 1))})
+                                        .asArray();
+        EXPECT_EQ(übersicht.upperBound(), eigeneNummern.size()) << name;
+
+        // Cases: the insurer cases of the client, the hospital cases it has a part in.
+        const QStringList eigeneIKs
+            = werte(QStringLiteral("SELECT \"IK\" FROM ") + tabelle + QStringLiteral(" WHERE \"Nummer\" = ") + mandant);
+        QStringList erlaubteIKs = eigeneIKs;
+        for (const QString& ik : werte(QStringLiteral("SELECT DISTINCT k.\"") + ikSpalte
+                 + QStringLiteral("\" FROM \"FallKK\" k WHERE ") + kassenfallMandant + QStringLiteral(" = 0")))
+            erlaubteIKs << ik;
+        const SafeArray kassenfälle = lesen(QStringLiteral("FallKK"), ikSpalte);
+        EXPECT_EQ(kassenfälle.upperBound(),
+            zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKK\" k WHERE ") + kassenfallMandant + QStringLiteral(" IN ")
+                + eigene))
+            << name;
+        EXPECT_EQ(fremde(kassenfälle, erlaubteIKs), 0) << name;
+        const QString eigenerFall = kasse
+            ? QStringLiteral("NOT EXISTS (SELECT 1 FROM \"FallKK\" k WHERE k.\"FallNr\" = f.\"Nummer\") OR EXISTS "
+                             "(SELECT 1 FROM \"FallKK\" k WHERE k.\"FallNr\" = f.\"Nummer\" AND ")
+                + kassenfallMandant + QStringLiteral(" IN ") + eigene + QLatin1Char(')')
+            : QStringLiteral("COALESCE((SELECT MIN(m.\"Nummer\") FROM \"Krankenhaus\" m WHERE m.\"IK\" = f.\"IKKH\"), "
+                             "0) IN ")
+                + eigene;
+        EXPECT_EQ(lesen(QStringLiteral("FallKH"), QStringLiteral("IKKH")).upperBound(),
+            zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" f WHERE ") + eigenerFall))
+            << name;
+    }
+}
+
+TEST_P(DemoArten, BeimVersichererEntscheidenKasseUndKassenfall)
+{
+    if (art() != Art::Krankenkasse)
+        GTEST_SKIP() << "nur beim Versicherer";
+    Datenbank& db = Server::instanz().db();
+    // An insurer case of insurer 1 and one of insurer 2 whose hospital case has no other.
+    const auto kassenfall = [&](const char* ik) {
+        return zahl(QStringLiteral("SELECT MIN(k.\"Nummer\") FROM \"FallKK\" k WHERE k.\"IKKK\" = '")
+            + QString::fromUtf8(ik)
+            + QStringLiteral("' AND NOT EXISTS (SELECT 1 FROM \"FallKK\" a WHERE a.\"FallNr\" = k.\"FallNr\" AND "
+                             "a.\"IKKK\" <> k.\"IKKK\")"));
+    };
+    const qint64 eigenerKassenfall = kassenfall("101000015");
+    const qint64 fremderKassenfall = kassenfall("102000026");
+    ASSERT_GT(eigenerKassenfall, 0);
+    ASSERT_GT(fremderKassenfall, 0);
+    const auto fallDes = [&](qint64 kassenfall) {
+        return zahl(
+            QStringLiteral("SELECT \"FallNr\" FROM \"FallKK\" WHERE \"Nummer\" = ") + QString::number(kassenfall));
+    };
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    db.ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE "
+                                "\"Kennung\" = 'SACHBEARBEITER'"));
+    const ObjectRef klerk = anmelden(QStringLiteral("SACHBEARBEITER"));
+
+    // A message is written for the insurer its segments name, not for the hospital of the same
+    // number; one without an insurer's IK in the clerk's own case for his insurer.
+    const auto schreiben = [](const ObjectRef& s, const char* kasse, qint64 kassenfall, qint64 fall) {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(0), true)
+            .name(QStringLiteral("NachrichtenKennung"), Variant("AUFN"))
+            .name(QStringLiteral("NachrichtStatus"), Variant("S"))
+            .name(QStringLiteral("FallNr"), Variant(int(fall)))
+            .name(QStringLiteral("FallNrKK"), Variant(int(kassenfall)))
+            .name(QStringLiteral("Segmente"),
+                Variant(SafeArray::of({Variant::null(),
+                    servertest::texte({"FKT", "FKT", "10", "01", "260100024", kasse ? kasse : "260100013"})})));
+        invoke(objekt(s, QStringLiteral("Nachricht")), QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, a);
+        return qint64(toLong(a.named[0].value));
+    };
+    const auto mandant = [&](qint64 nr) {
+        return zahl(QStringLiteral("SELECT \"Mandant\" FROM \"Nachricht\" WHERE \"Nummer\" = ") + QString::number(nr));
+    };
+    EXPECT_EQ(mandant(schreiben(admin, "102000026", 0, 0)), 2);
+    EXPECT_EQ(mandant(schreiben(klerk, nullptr, eigenerKassenfall, fallDes(eigenerKassenfall))), 1);
+    EXPECT_THROW(schreiben(klerk, nullptr, fremderKassenfall, fallDes(fremderKassenfall)), AutomationError);
+
+    // Messages whose segments name no client: the case and the insurer case decide.
+    struct Fall
+    {
+        const char* name;
+        qint64 kassenfall;
+        qint64 fall;
+        bool sichtbar;
+    };
+    const Fall fälle[] = {{"eigener Kassenfall", eigenerKassenfall, fallDes(eigenerKassenfall), true},
+        {"fremder Kassenfall", fremderKassenfall, fallDes(fremderKassenfall), false},
+        {"fremder Kassenfall im eigenen Fall", fremderKassenfall, fallDes(eigenerKassenfall), false},
+        {"eigener Kassenfall ohne Fall", eigenerKassenfall, 0, true},
+        {"fremder Fall ohne Kassenfall", 0, fallDes(fremderKassenfall), false},
+        {"ohne Fall", 0, 0, true}};
+    for (const Fall& f : fälle) {
+        const qint64 nr = schreiben(admin, nullptr, f.kassenfall, f.fall);
+        db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"Mandant\" = 0, \"FallNr\" = ?, \"FallNrKK\" = ? WHERE "
+                                    "\"Nummer\" = ?"),
+            {f.fall > 0 ? QVariant(f.fall) : QVariant(),
+                f.kassenfall > 0 ? QVariant(QString::number(f.kassenfall)) : QVariant(),
+                nr});
+        const SafeArray zeilen = callMethod(objekt(klerk, QStringLiteral("Nachricht")),
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant(QStringLiteral("Nummer"))}, 1)),
+                Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nr))})
+                                     .asArray();
+        EXPECT_EQ(zeilen.upperBound() == 1, f.sichtbar) << f.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten,

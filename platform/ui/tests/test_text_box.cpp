@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/frame.h"
 #include "platform/ui/text_box.h"
 
 #include <QApplication>
@@ -321,4 +322,30 @@ TEST(TextBox, VerborgeneMehrzeiligeBoxBautIhrenEditorErstBeimZeigen)
     box->setSelStart(6);
     box->setSelLength(4);
     EXPECT_EQ(box->SelText(), QStringLiteral("zwei"));
+}
+
+TEST(TextBox, GroessenOhneEditorWieMitEditor)
+{
+    // A box a layout measures before it is shown does not build its editor for that; the sizes
+    // are those its editor gives once built: with the form's font, a larger bold one, a locked
+    // box, and in a frame without border (a style sheet).
+    QWidget form;
+    Frame ohneRand(&form);
+    ohneRand.setBorderStyle(0);
+    QFont gross = form.font();
+    gross.setPointSize(gross.pointSize() + 3);
+    gross.setBold(true);
+    for (int fall = 0; fall < 4; ++fall) {
+        auto* box = new TextBox(fall == 3 ? static_cast<QWidget*>(&ohneRand) : &form);
+        if (fall == 1)
+            box->setFont(gross);
+        if (fall == 2)
+            box->setLocked(true);
+        const QSize hinweis = box->sizeHint();
+        const QSize mindestens = box->minimumSizeHint();
+        EXPECT_EQ(box->findChild<QLineEdit*>() != nullptr, fall == 3) << fall;
+        ASSERT_TRUE(box->editor());
+        EXPECT_EQ(box->editor()->sizeHint(), hinweis) << fall;
+        EXPECT_EQ(box->editor()->minimumSizeHint(), mindestens) << fall;
+    }
 }

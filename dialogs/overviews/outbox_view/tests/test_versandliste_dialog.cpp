@@ -27,6 +27,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -466,6 +468,60 @@ TEST_F(Versandliste, NachrichtenlisteSuchtJedesVerfahrenMitJedemMandanten)
                 EXPECT_TRUE(form->LetzteBedingung().contains("Nachrichtstatus <> 'L'")) << v->Name.toStdString();
             }
         }
+}
+
+/// The insurer installation of the demo: its clients are the insurers.
+class VersandlisteBeimVersicherer : public Versandliste
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Versandliste::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+TEST_F(VersandlisteBeimVersicherer, SachbearbeiterSiehtAlleNachrichtenSeinerKasse)
+{
+    // The clerk of the first insurer finds in both lists what the administrator finds for that
+    // insurer: its messages of insurer cases of every hospital.
+    const QString kasse = QStringLiteral("101000015; Musterkasse Nord");
+    // The previous systems narrow the lists of their own: here the clerk may see all of them.
+    auto& db = platform::server::Server::instanz().db();
+    db.ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungAlleVorsysteme\" = ? WHERE \"Kennung\" = "
+                                "'SACHBEARBEITER'"),
+        {db.schreiben(platform::automation::Variant(true), platform::server::Spaltentyp::Boolean)});
+    for (const Programm p : {Programm::Versandliste, Programm::Nachrichtenliste}) {
+        QList<qint32> treffer[2];
+        for (const char* benutzer : {"ADMIN", "SACHBEARBEITER"}) {
+            öffnen(p, QString::fromUtf8(benutzer));
+            int eintrag = -1;
+            for (int m = 0; m < form->cmbMandanten->ListCount(); ++m)
+                if (form->cmbMandanten->List(m) == kasse)
+                    eintrag = m;
+            ASSERT_GE(eintrag, 0) << benutzer;
+            form->cmbMandanten->setListIndex(eintrag);
+            suchen(QStringLiteral("§301 Abs 1 SGB V"));
+            EXPECT_TRUE(meldungen.isEmpty()) << benutzer << ": " << alleMeldungen(meldungen).toStdString();
+            // Without an order of its own the condition's rows come in any order on PostgreSQL.
+            QList<qint32>& t = treffer[QByteArray(benutzer) == "ADMIN" ? 0 : 1];
+            t = form->Treffer();
+            std::sort(t.begin(), t.end());
+            platform::ui::Unload(form);
+            form = nullptr;
+        }
+        EXPECT_GT(treffer[0].size(), 100);
+        EXPECT_EQ(treffer[1], treffer[0]);
+        EXPECT_EQ(anzahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" IN (") +
+                      [&] {
+                          QStringList l;
+                          for (qint32 n : treffer[1])
+                              l << QString::number(n);
+                          return l.join(QLatin1Char(','));
+                      }()
+                      + QStringLiteral(") AND \"Mandant\" <> 1")),
+            0);
+    }
 }
 
 } // namespace

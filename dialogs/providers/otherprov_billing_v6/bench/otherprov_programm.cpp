@@ -15,12 +15,14 @@
 
 int main(int argc, char** argv)
 {
-    dialogbench::AnmeldungVorziehen(QStringLiteral("otherprov_billing_v6"));
+    // The command line from the start on, as the program has it: the start's thread reads the
+    // message it names while the form is built.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("otherprov_billing_v6"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("otherprov_billing_v6"),
-        QStringLiteral("otherprov_billing_v6-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("otherprov_billing_v6"), QStringLiteral("otherprov_billing_v6-Messung"), befehlszeile);
     auto* form = new otherprov::frmDialog();
     // The record form is made while the form loads: every window painted by then is noted, so
     // that a record form painted in the load is not asked for a paint of its own once more.

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The clients' rule on cases and messages: which hospital cases, insurer cases and messages a
+// user limited to some clients (BerechtigungMandant) sees, reads through and writes to.
+//
+// The clients are the installation's own partners: the hospitals ("Krankenhaus" rows; at a
+// provider installation the providers are kept there as well) or, at an insurer installation
+// (user area "KK"), the insurers ("Krankenkasse" rows). A message belongs to the client its
+// segments name ("Mandant") and to that of its case. A hospital case belongs at a hospital to
+// the hospital of its IK, at an insurer to the insurers of its insurer cases; an insurer case at
+// a hospital to its hospital, at an insurer to its insurer. The client 0 (none known) is every
+// user's.
+#include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
+#include "platform/server/nachricht.h"
+#include "platform/server/server.h"
+
+#include <QSqlQuery>
+
+namespace platform::server
+{
+
+namespace
+{
+
+/// The client of an insurer case at an insurer installation as SQL over the row `zeile` of
+/// "FallKK": the insurer of its "IKKK"; 0 for none.
+QString kassenfallMandantSql(const QString& zeile)
+{
+    return QStringLiteral("COALESCE((SELECT MIN(mk.\"Nummer\") FROM \"Krankenkasse\" mk WHERE mk.\"IK\" = ") + zeile
+        + QStringLiteral(".\"IKKK\"), 0)");
+}
+
+/// The condition that the insurer case `zeile` belongs to another insurer than those of `liste`:
+/// its "IKKK" is among the IKs whose insurer is not on the list. The IKs are found once per
+/// statement, not looked up per case.
+QString fremderKassenfall(const QString& zeile, const QString& liste)
+{
+    return zeile
+        + QStringLiteral(".\"IKKK\" IN (SELECT mk.\"IK\" FROM \"Krankenkasse\" mk WHERE mk.\"IK\" IS NOT NULL GROUP BY "
+                         "mk.\"IK\" HAVING MIN(mk.\"Nummer\") NOT IN (")
+        + liste + QStringLiteral("))");
+}
+
+/// The numbers of the hospital cases of other clients than those of `liste`, as a query of one
+/// column without NULL: at a hospital the cases of another hospital, at an insurer those whose
+/// insurer cases all belong to other insurers. Run once per statement, not per row.
+QString fremdeFälle(const SitzungsDaten& sitzung, const QString& liste)
+{
+    if (!sitzung.kassenMandanten)
+        return QStringLiteral("SELECT mf.\"Nummer\" FROM \"FallKH\" mf WHERE ") + fallMandantSql(QStringLiteral("mf"))
+            + QStringLiteral(" NOT IN (") + liste + QLatin1Char(')');
+    return QStringLiteral(
+               "SELECT mf.\"FallNr\" FROM \"FallKK\" mf WHERE mf.\"FallNr\" IS NOT NULL GROUP BY mf.\"FallNr\" "
+               "HAVING MIN(CASE WHEN ")
+        + fremderKassenfall(QStringLiteral("mf"), liste) + QStringLiteral(" THEN 1 ELSE 0 END) = 1");
+}
+
+} // namespace
+
+QString mandantenListe(const SitzungsDaten& sitzung)
+{
+    const auto erlaubt = erlaubteMandanten(sitzung);
+    if (!erlaubt)
+        return {};
+    QStringList n {QStringLiteral("0")};
+    for (qint32 m : *erlaubt)
+        n << QString::number(m);
+    return n.join(QStringLiteral(", "));
+}
+
+QString fallMandantSql(const QString& zeile)
+{
+    const QString z = zeile + QLatin1Char('.');
+    return QStringLiteral("COALESCE((SELECT MIN(mk.\"Nummer\") FROM \"Krankenhaus\" mk WHERE mk.\"IK\" = ") + z
+        + QStringLiteral("\"IKKH\"), NULLIF(") + z + QStringLiteral("\"KHNr\", 0), 0)");
+}
+
+QString fallKHMandantenFilter(const SitzungsDaten& sitzung)
+{
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty())
+        return {};
+    if (sitzung.kassenMandanten)
+        return QStringLiteral("(\"FallKH\".\"Nummer\" NOT IN (") + fremdeFälle(sitzung, liste) + QStringLiteral("))");
+    return QLatin1Char('(') + fallMandantSql(QStringLiteral("\"FallKH\"")) + QStringLiteral(" IN (") + liste
+        + QStringLiteral("))");
+}
+
+QString fallKKMandantenFilter(const SitzungsDaten& sitzung)
+{
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty())
+        return {};
+    // Mended: at an insurer installation the insurer case was asked for the hospital of its IK,
+    // whose number is no insurer's, so a clerk saw the cases of another insurer and not his own.
+    if (sitzung.kassenMandanten)
+        return QStringLiteral("(\"FallKK\".\"IKKK\" IS NULL OR NOT ")
+            + fremderKassenfall(QStringLiteral("\"FallKK\""), liste) + QLatin1Char(')');
+    // Mended: the read filter followed the hospital case's "KHNr" alone while the write check
+    // looked at the hospital IKs, so a case written with the wrong "KHNr" was read by another
+    // client's users. Reading and writing now ask the same: the hospital of the insurer case's
+    // own IK and the client of its hospital case must both be the user's.
+    return QStringLiteral("(COALESCE((SELECT MIN(mk.\"Nummer\") FROM \"Krankenhaus\" mk WHERE mk.\"IK\" = "
+                          "\"FallKK\".\"IKKH\"), 0) IN (")
+        + liste
+        + QStringLiteral(") AND (\"FallKK\".\"FallNr\" IS NULL OR \"FallKK\".\"FallNr\" = 0 OR \"FallKK\".\"FallNr\" "
+                         "NOT IN (")
+        + fremdeFälle(sitzung, liste) + QStringLiteral(")))");
+}
+
+QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung)
+{
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty())
+        return {};
+    // Mended: a message whose segments name no hospital (client 0) was seen by every client even
+    // when its case belongs to another hospital; the case's hospital decides as well.
+    QString filter = QStringLiteral("((\"Mandant\" IS NULL OR \"Mandant\" IN (") + liste
+        + QStringLiteral(")) AND (\"FallNr\" IS NULL OR \"FallNr\" NOT IN (") + fremdeFälle(sitzung, liste)
+        + QStringLiteral("))");
+    // Mended: at an insurer installation the case's hospital was taken for the client, so the
+    // insurer's clerk saw none of his messages bound to cases of other hospitals. There a case
+    // belongs to its insurers, and a message to the insurer of the insurer case it names.
+    if (sitzung.kassenMandanten)
+        filter += QStringLiteral(" AND (\"FallNrKK\" IS NULL OR \"FallNrKK\" NOT IN (SELECT CAST(mi.\"Nummer\" AS "
+                                 "TEXT) FROM \"FallKK\" mi WHERE ")
+            + fremderKassenfall(QStringLiteral("mi"), liste) + QStringLiteral("))");
+    return filter + QLatin1Char(')');
+}
+
+qint32 mandantDesFalls(Datenbank& db, qint32 fall)
+{
+    if (fall <= 0)
+        return 0;
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + fallMandantSql(QStringLiteral("f"))
+            + QStringLiteral(" FROM \"FallKH\" f WHERE f.\"Nummer\" = ?"),
+        {qlonglong(fall)});
+    return q.next() ? qint32(q.value(0).toLongLong()) : 0;
+}
+
+bool fallSichtbar(Datenbank& db, const SitzungsDaten& sitzung, qint32 fall)
+{
+    const QString filter = fallKHMandantenFilter(sitzung);
+    if (fall <= 0 || filter.isEmpty())
+        return true;
+    if (!db.ausführen(QStringLiteral("SELECT 1 FROM \"FallKH\" WHERE \"Nummer\" = ?"), {qlonglong(fall)}).next())
+        return true;
+    return db
+        .ausführen(QStringLiteral("SELECT 1 FROM \"FallKH\" WHERE \"Nummer\" = ? AND ") + filter, {qlonglong(fall)})
+        .next();
+}
+
+qint32 mandantFürFall(Datenbank& db, const SitzungsDaten& sitzung, qint32 fall)
+{
+    if (!sitzung.kassenMandanten)
+        return mandantDesFalls(db, fall);
+    if (fall <= 0)
+        return 0;
+    // The insurers of the case's insurer cases, the user's own first.
+    const QString liste = mandantenListe(sitzung);
+    const QString m = kassenfallMandantSql(QStringLiteral("k"));
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT ") + m
+            + QStringLiteral(" FROM \"FallKK\" k WHERE k.\"FallNr\" = ? AND ") + m + QStringLiteral(" > 0 ORDER BY ")
+            + (liste.isEmpty() ? QString()
+                               : QStringLiteral("CASE WHEN ") + m + QStringLiteral(" IN (") + liste
+                        + QStringLiteral(") THEN 0 ELSE 1 END, "))
+            + QStringLiteral("1"),
+        {qlonglong(fall)});
+    return q.next() ? qint32(q.value(0).toLongLong()) : 0;
+}
+
+qint32 mandantDesIK(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik)
+{
+    if (ik.trimmed().isEmpty())
+        return 0;
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM ")
+            + (sitzung.kassenMandanten ? QStringLiteral("\"Krankenkasse\"") : QStringLiteral("\"Krankenhaus\""))
+            + QStringLiteral(" WHERE \"IK\" = ?"),
+        {ik.trimmed()});
+    return q.next() ? qint32(q.value(0).toLongLong()) : 0;
+}
+
+} // namespace platform::server
