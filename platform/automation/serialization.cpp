@@ -3,7 +3,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace platform::automation
 {
@@ -314,12 +316,34 @@ QString ValueReader::readString()
     if (qint64(length) * 2 > remaining())
         malformed("Textlänge größer als die Daten");
     const char* p = take(qsizetype(length) * 2);
-    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN)
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        if (length > 0 && length <= 24 && (m_texts || m_size >= 64 * 1024))
+            return readShortText(p, length);
         return QString(reinterpret_cast<const QChar*>(p), qsizetype(length));
+    }
     QString text(qsizetype(length), Qt::Uninitialized);
     QChar* out = text.data();
     for (quint32 i = 0; i < length; ++i)
         out[i] = QChar(qFromLittleEndian<quint16>(p + 2 * i));
+    return text;
+}
+
+QString ValueReader::readShortText(const char* p, quint32 length)
+{
+    if (!m_texts)
+        m_texts = std::make_unique<std::array<QString, 1024>>();
+    // The hash of the length with the first and the last four characters (overlapping in a short
+    // text, the rest zero): a different text in the same place is compared and replaced.
+    quint64 anfang = 0;
+    quint64 ende = 0;
+    const size_t bytes = size_t(length) * 2;
+    std::memcpy(&anfang, p, std::min<size_t>(bytes, 8));
+    if (bytes > 8)
+        std::memcpy(&ende, p + bytes - 8, 8);
+    const quint64 hash = (anfang * 0x9E3779B97F4A7C15ull) ^ (ende * 0xC2B2AE3D27D4EB4Full) ^ length;
+    QString& text = (*m_texts)[(hash >> 54) & 1023];
+    if (text.size() != qsizetype(length) || std::memcmp(text.constData(), p, size_t(length) * 2) != 0)
+        text = QString(reinterpret_cast<const QChar*>(p), qsizetype(length));
     return text;
 }
 
@@ -356,6 +380,14 @@ Variant ValueReader::readVariant(int depth)
         // Every element takes at least its two type bytes: refuse counts the input cannot hold.
         if (total * 2 > quint64(remaining()))
             malformed("Elementanzahl größer als die Daten");
+        if (dims == 1 && type == VarType::Variant) {
+            // Each element moved into its place as it is read, without filling the array first.
+            std::vector<Variant> elemente;
+            elemente.reserve(size_t(total));
+            for (quint64 i = 0; i < total; ++i)
+                elemente.push_back(readVariant(depth + 1));
+            return Variant(SafeArray::of(std::move(elemente), lower[0]));
+        }
         SafeArray a = dims == 0 ? SafeArray(type)
             : dims == 1         ? SafeArray(lower[0], qint32(qint64(lower[0]) + count[0] - 1), type)
                                 : SafeArray(lower[0],

@@ -7,6 +7,9 @@
 
 #include <QByteArray>
 
+#include <array>
+#include <memory>
+
 namespace platform::automation
 {
 
@@ -112,10 +115,15 @@ public:
 private:
     Variant readVariant(int depth);
     const char* take(qsizetype n);
+    QString readShortText(const char* p, quint32 length);
     const char* m_data;
     qsizetype m_size;
     qsizetype m_pos = 0;
     HandleCodec* m_codec;
+    /// Short texts read before, by a hash of their characters: a large answer (a message's
+    /// segments) repeats its codes, dates and amounts thousands of times, and a repeated text
+    /// shares the one read first instead of allocating its own. Made for large input only.
+    std::unique_ptr<std::array<QString, 1024>> m_texts;
 };
 
 /// One value to bytes and back, without object handles.

@@ -57,6 +57,9 @@ thread_local int* t_replyDelay = nullptr;
 constexpr int kConnectTimeoutMs = 30000;
 /// How long a caller waits for an answer on the socket alone before it serves the event loop.
 constexpr qint64 kQuickWaitMs = 2;
+/// The same for an answer that comes behind the answers of calls sent before it and still
+/// open (the rest of calls sent together): the peer answers in order, so the wait is theirs too.
+constexpr qint64 kQueuedWaitMs = 50;
 
 /// Set on the thread that makes a program's connections at its start, which owns them until it
 /// hands them to the main thread.
@@ -402,10 +405,14 @@ QByteArray ConnectionPrivate::awaitReply(quint32 callId, Pending& pending)
     // Most answers come within a moment: wait for them on this socket alone first, which saves
     // the round through the event loop. A request of the peer ends the short wait at once (it
     // is served from the event loop), and so does any wait beyond kQuickWaitMs.
+    // Behind open calls (calls sent together, a call made while answering the first of them),
+    // the wait is mostly theirs: served from the event loop after 2 ms, it painted the half-filled
+    // window (a message list whose first rows ask a name), which was painted again once filled.
+    const qint64 quickMs = m_pending.size() > 1 ? kQueuedWaitMs : kQuickWaitMs;
     QElapsedTimer quick;
     quick.start();
-    while (!pending.done && connected && m_incoming.isEmpty() && !m_reading && quick.elapsed() < kQuickWaitMs) {
-        if (!waitForData(int(kQuickWaitMs - quick.elapsed())))
+    while (!pending.done && connected && m_incoming.isEmpty() && !m_reading && quick.elapsed() < quickMs) {
+        if (!waitForData(int(quickMs - quick.elapsed())))
             break;
     }
     // The start's thread has no event loop of its own (and often no application yet): it waits

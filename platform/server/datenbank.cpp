@@ -1582,6 +1582,23 @@ void listenKopf(platform::automation::ValueWriter& w, quint32 anzahl)
     w.writeU16(quint16(platform::automation::VarType::Empty));
 }
 
+/// A stored text of the current row in the wire form of a String. The file holds UTF-8: ASCII is
+/// widened as it is, other texts go through Qt's decoder, which is several times faster than
+/// SQLite's translation to UTF-16.
+void textSchreiben(sqlite3_stmt* anweisung, int i, platform::automation::ValueWriter& w)
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(anweisung, i));
+    const int bytes = sqlite3_column_bytes(anweisung, i);
+    w.writeU16(quint16(platform::automation::VarType::String));
+    bool ascii = true;
+    for (int k = 0; k < bytes && ascii; ++k)
+        ascii = (static_cast<unsigned char>(t[k]) & 0x80) == 0;
+    if (ascii)
+        w.writeLatin1(t, bytes);
+    else
+        w.writeString(QString::fromUtf8(t, bytes));
+}
+
 /// A column of the current row in the wire form, as lesen() gives it for the column's type; `art`
 /// is the column's SQLite type. The frequent cases are written as they come; the others as lesen()
 /// converts them.
@@ -1592,18 +1609,7 @@ void wertSchreiben(
     if (art == SQLITE_NULL) {
         w.writeU16(quint16(VarType::Null));
     } else if (art == SQLITE_TEXT && typ == Spaltentyp::String) {
-        // The file holds UTF-8: ASCII is widened as it is, other texts go through Qt's decoder,
-        // which is several times faster than SQLite's translation to UTF-16.
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(anweisung, i));
-        const int bytes = sqlite3_column_bytes(anweisung, i);
-        w.writeU16(quint16(VarType::String));
-        bool ascii = true;
-        for (int k = 0; k < bytes && ascii; ++k)
-            ascii = (static_cast<unsigned char>(t[k]) & 0x80) == 0;
-        if (ascii)
-            w.writeLatin1(t, bytes);
-        else
-            w.writeString(QString::fromUtf8(t, bytes));
+        textSchreiben(anweisung, i, w);
     } else if (art == SQLITE_INTEGER && typ == Spaltentyp::Long) {
         w.writeU16(quint16(VarType::Long));
         w.writeI32(qint32(sqlite3_column_int64(anweisung, i)));
@@ -1768,6 +1774,17 @@ void Datenbank::SqliteZeilen::schreiben(int spalte, Spaltentyp typ, platform::au
 {
     auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
     wertSchreiben(m_db, anweisung, spalte, sqlite3_column_type(anweisung, spalte), typ, w);
+}
+
+void Datenbank::SqliteZeilen::textSchreiben(int spalte, platform::automation::ValueWriter& w) const
+{
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
+    if (sqlite3_column_type(anweisung, spalte) == SQLITE_TEXT) {
+        ::platform::server::textSchreiben(anweisung, spalte, w);
+        return;
+    }
+    w.writeU16(quint16(platform::automation::VarType::String));
+    w.writeString(text(spalte));
 }
 
 std::optional<QByteArray> Datenbank::zeilenKodiert(

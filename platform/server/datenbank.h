@@ -176,6 +176,9 @@ public:
         QString textAnfang(int spalte, int anzahl) const;
         /// The value of a column of the current row in the wire form (NULL as Null).
         void schreiben(int spalte, Spaltentyp typ, platform::automation::ValueWriter& w) const;
+        /// text() of a column of the current row in the wire form of a String, a stored text
+        /// written from the library's bytes without making a QString of it.
+        void textSchreiben(int spalte, platform::automation::ValueWriter& w) const;
 
     private:
         Datenbank& m_db;

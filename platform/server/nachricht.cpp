@@ -418,8 +418,12 @@ private:
                 const int t = spalte(k, QStringLiteral("SegmentTabellen"));
                 const int p = spalte(k, QStringLiteral("SegmentePlatzhalter"));
                 const QStringList tabellen = intern::text(z[size_t(t)]).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-                n.value = segmente::lesen(
-                    db(), nummer, tabellen, z[size_t(p)].isNull() ? 1 : int(toLong(z[size_t(p)])), anhangVerweise);
+                n.value = segmente::lesen(db(),
+                    nummer,
+                    tabellen,
+                    z[size_t(p)].isNull() ? 1 : int(toLong(z[size_t(p)])),
+                    anhangVerweise,
+                    Datenbank::antwortGehtHinaus());
                 continue;
             }
             const int i = spalte(k, name);

@@ -48,9 +48,16 @@ TESSARO_SERVER_EXPORT QStringList schreiben(
 TESSARO_SERVER_EXPORT void löschen(Datenbank& db, qint32 nachricht, const QStringList& tabellen);
 /// Puts the segment array of a message back together from the given tables. With
 /// `anhangVerweise`, the content of an attachment segment "4DKX" longer than
-/// `anhangVerweisAb` characters is read as a reference (anhangVerweis) in its place.
-TESSARO_SERVER_EXPORT platform::automation::Variant lesen(
-    Datenbank& db, qint32 nachricht, const QStringList& tabellen, int platzhalter, bool anhangVerweise = false);
+/// `anhangVerweisAb` characters is read as a reference (anhangVerweis) in its place. With
+/// `fürDieAntwort` (the call's answer goes to the client as it is, Datenbank::antwortGehtHinaus),
+/// the array comes in the wire form already (platform::automation::EncodedValue, the bytes its
+/// values would be written as), written straight from the rows without building the values.
+TESSARO_SERVER_EXPORT platform::automation::Variant lesen(Datenbank& db,
+    qint32 nachricht,
+    const QStringList& tabellen,
+    int platzhalter,
+    bool anhangVerweise = false,
+    bool fürDieAntwort = false);
 
 /// Attachment contents up to this length are always read with the message; the text form of a
 /// message shows longer ones by their length only, so a reference and its content read alike.

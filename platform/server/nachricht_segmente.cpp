@@ -6,6 +6,7 @@
 // whose element 0 is Null, every stored element as its text ("" stays "").
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/serialization.h"
 #include "platform/server/bedingung_sql.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/nachricht.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -106,6 +106,9 @@ qint32 nummernBlock(Datenbank& db, const QString& tabelle, qint32 anzahl)
 struct Knoten
 {
     Variant segment;
+    /// In the wire form: where the segment's bytes lie among the rows' (-1 for none).
+    qsizetype anfang = -1;
+    qsizetype länge = 0;
     std::vector<std::pair<int, Knoten>> kinder;
 
     Knoten& kind(int index)
@@ -143,6 +146,29 @@ Variant alsArray(Knoten& k, bool oben, int platzhalter)
     for (auto& [_, kind] : k.kinder)
         a(++i) = kind.kinder.empty() ? std::move(kind.segment) : alsArray(kind, false, platzhalter);
     return a;
+}
+
+/// The node's array in the wire form, as ValueWriter writes alsArray(k, oben, platzhalter): the
+/// segments' bytes are taken from `zeilen`.
+void alsArraySchreiben(
+    const Knoten& k, bool oben, int platzhalter, const char* zeilen, platform::automation::ValueWriter& w, int tiefe)
+{
+    using platform::automation::VarType;
+    if (tiefe > platform::automation::ValueReader::MaxDepth)
+        throw platform::automation::AutomationError::malformed(QStringLiteral("zu tief verschachteltes Datenfeld"));
+    w.writeU16(quint16(VarType::Variant) | platform::automation::ArrayFlag);
+    w.writeU8(1);
+    w.writeI32(0);
+    w.writeU32(quint32(k.kinder.size() + 1));
+    w.writeU16(quint16(oben && platzhalter == 0 ? VarType::Empty : VarType::Null));
+    for (const auto& [_, kind] : k.kinder) {
+        if (!kind.kinder.empty())
+            alsArraySchreiben(kind, false, platzhalter, zeilen, w, tiefe + 1);
+        else if (kind.anfang < 0)
+            w.writeU16(quint16(VarType::Empty));
+        else
+            w.writeBytes(zeilen + kind.anfang, kind.länge);
+    }
 }
 
 /// The column of a segment table that holds the content of the attachment segment "4DKX"
@@ -336,10 +362,26 @@ void löschen(Datenbank& db, qint32 nachricht, const QStringList& tabellen)
                 {qlonglong(nachricht)});
 }
 
-Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int platzhalter, bool anhangVerweise)
+Variant lesen(Datenbank& db,
+    qint32 nachricht,
+    const QStringList& tabellen,
+    int platzhalter,
+    bool anhangVerweise,
+    bool fürDieAntwort)
 {
-    // The rows by their position in the message: (position, path, segment).
-    std::vector<std::tuple<qint32, QString, Variant>> nachPosition;
+    // The rows by their position in the message: (position, path, segment); for the answer the
+    // segment's bytes in `kodiert` instead (start, length), written as they are read: building
+    // 8,000 segments' values only to write them out again took most of a large message's read.
+    struct Eintrag
+    {
+        qint32 position;
+        QString pfad;
+        Variant segment;
+        qsizetype anfang = -1;
+        qsizetype länge = 0;
+    };
+    std::vector<Eintrag> nachPosition;
+    platform::automation::ValueWriter kodiert;
     for (const QString& t : tabellen) {
         const Klasse* k = Schema::instance().tabelle(t);
         // The pseudo fees are copies of fee lines: read, they would double them.
@@ -393,17 +435,45 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
         };
         const QString leer(QLatin1String(""));
         auto zeilenLesen = [&](auto& q) {
+            using Zeilen = std::remove_cvref_t<decltype(q)>;
             while (q.nächste()) {
                 const KatalogSegmentVariante* v = StrukturKatalog::instanz().variante(qint32(q.zahl(3)));
                 if (!v)
                     continue;
                 const std::vector<int>& spalten = spaltenDer(v);
                 const int elemente = int(q.zahl(4));
+                const bool anhangZeile = anhang && v->nummer == anhang->variante && anhang->element < elemente;
+                if (fürDieAntwort && !anhangZeile && elemente >= 2) {
+                    // As ValueWriter writes the array below: key, tag and the elements' texts.
+                    using platform::automation::VarType;
+                    const qsizetype anfang = kodiert.size();
+                    kodiert.writeU16(quint16(VarType::Variant) | platform::automation::ArrayFlag);
+                    kodiert.writeU8(1);
+                    kodiert.writeI32(0);
+                    kodiert.writeU32(quint32(elemente));
+                    kodiert.writeU16(quint16(VarType::String));
+                    kodiert.writeString(v->schlüssel);
+                    kodiert.writeU16(quint16(VarType::String));
+                    kodiert.writeString(v->tag);
+                    for (int e = 2; e < elemente; ++e) {
+                        const int spalte = size_t(e - 2) < spalten.size() ? spalten[size_t(e - 2)] : -1;
+                        if (spalte < 0 || q.istNull(spalte)) {
+                            kodiert.writeU16(quint16(VarType::String));
+                            kodiert.writeU32(0);
+                        } else if constexpr (std::is_same_v<Zeilen, Datenbank::SqliteZeilen>) {
+                            q.textSchreiben(spalte, kodiert);
+                        } else {
+                            kodiert.writeU16(quint16(VarType::String));
+                            kodiert.writeString(q.text(spalte));
+                        }
+                    }
+                    nachPosition.push_back({qint32(q.zahl(1)), q.text(2), Variant(), anfang, kodiert.size() - anfang});
+                    continue;
+                }
                 SafeArray s(0, elemente - 1);
                 s(0) = Variant(v->schlüssel);
                 if (elemente > 1)
                     s(1) = Variant(v->tag);
-                const bool anhangZeile = anhang && v->nummer == anhang->variante && anhang->element < elemente;
                 for (int e = 2; e < elemente; ++e) {
                     // Mended: an element without a column read the table's first column (or past the list).
                     const int spalte = size_t(e - 2) < spalten.size() ? spalten[size_t(e - 2)] : -1;
@@ -415,7 +485,7 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
                     const int n = int(k->spalten.size());
                     const int spalte = spalten[size_t(anhang->element - 2)];
                     qint64 länge = -1;
-                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(q)>, Datenbank::SqliteZeilen>) {
+                    if constexpr (std::is_same_v<Zeilen, Datenbank::SqliteZeilen>) {
                         // As the statement of the other databases reads it: the first characters, and
                         // the length of a content longer than those.
                         if (spalte >= 0 && inhaltSelbst) {
@@ -431,7 +501,13 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
                         s(anhang->element)
                             = anhangVerweis(nachricht, qint32(q.zahl(n)), länge, s.at(anhang->element).asString());
                 }
-                nachPosition.emplace_back(qint32(q.zahl(1)), q.text(2), Variant(std::move(s)));
+                if (fürDieAntwort) {
+                    const qsizetype anfang = kodiert.size();
+                    kodiert.writeVariant(Variant(std::move(s)));
+                    nachPosition.push_back({qint32(q.zahl(1)), q.text(2), Variant(), anfang, kodiert.size() - anfang});
+                } else {
+                    nachPosition.push_back({qint32(q.zahl(1)), q.text(2), Variant(std::move(s))});
+                }
             }
         };
         if (db.dialekt() == Dialekt::SQLite) {
@@ -466,14 +542,14 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
     for (size_t i = 0; i < folge.size(); ++i)
         folge[i] = i;
     std::stable_sort(folge.begin(), folge.end(), [&nachPosition](size_t a, size_t b) {
-        return std::get<0>(nachPosition[a]) < std::get<0>(nachPosition[b]);
+        return nachPosition[a].position < nachPosition[b].position;
     });
     Knoten wurzel;
     for (size_t f = 0; f < folge.size(); ++f) {
         const size_t i = folge[f];
-        if (f + 1 < folge.size() && std::get<0>(nachPosition[folge[f + 1]]) == std::get<0>(nachPosition[i]))
+        if (f + 1 < folge.size() && nachPosition[folge[f + 1]].position == nachPosition[i].position)
             continue;
-        const QString& pfad = std::get<1>(nachPosition[i]);
+        const QString& pfad = nachPosition[i].pfad;
         Knoten* k = &wurzel;
         qsizetype anfang = 0;
         for (;;) {
@@ -483,7 +559,14 @@ Variant lesen(Datenbank& db, qint32 nachricht, const QStringList& tabellen, int 
                 break;
             anfang = punkt + 1;
         }
-        k->segment = std::move(std::get<2>(nachPosition[i]));
+        k->segment = std::move(nachPosition[i].segment);
+        k->anfang = nachPosition[i].anfang;
+        k->länge = nachPosition[i].länge;
+    }
+    if (fürDieAntwort) {
+        platform::automation::ValueWriter w;
+        alsArraySchreiben(wurzel, true, platzhalter, kodiert.data(), w, 0);
+        return Variant(platform::automation::ObjectRef(std::make_shared<platform::automation::EncodedValue>(w.take())));
     }
     return alsArray(wurzel, true, platzhalter);
 }

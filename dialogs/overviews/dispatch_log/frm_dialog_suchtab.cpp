@@ -74,13 +74,15 @@ void frmDialog::sucheBauen()
         return l;
     };
 
-    // The filter over the shown rows: column, operator, text.
-    kombi(0, QRect(0, 70, 160, 22));
+    // The filter over the shown rows: column, operator, text. The column box holds the longest
+    // column title ("Sammelbelegnummer (SAMU)"); the buttons right of the text are as narrow as
+    // their captions allow, so that the row stays on the page.
+    kombi(0, QRect(0, 70, 212, 22));
     lblEnthält = new platform::ui::Label(seite);
     lblEnthält->setObjectName(QStringLiteral("lblEnthält"));
     lblEnthält->setCaption(QStringLiteral("enthält"));
     lblEnthält->setAlignment(2);
-    lblEnthält->setGeometry(162, 72, 84, 18);
+    lblEnthält->setGeometry(214, 72, 80, 18);
     connect(lblEnthält, &platform::ui::Label::Click, this, [this] {
         lblEnthält->setCaption(lblEnthält->Caption() == QStringLiteral("enthält") ? QStringLiteral("enthält nicht")
                                                                                   : QStringLiteral("enthält"));
@@ -88,7 +90,7 @@ void frmDialog::sucheBauen()
     for (int i = 0; i < 2; ++i) {
         txtFilterAuswahl[i] = new platform::ui::TextBox(seite);
         txtFilterAuswahl[i]->setObjectName(QStringLiteral("txtFilterAuswahl_") + QString::number(i));
-        txtFilterAuswahl[i]->setGeometry(248, 70, 136, 22);
+        txtFilterAuswahl[i]->setGeometry(296, 70, 124, 22);
     }
     // The previous filter text, kept for "<-".
     txtFilterAuswahl[1]->setLocked(true);
@@ -99,15 +101,15 @@ void frmDialog::sucheBauen()
             cmdFilterAuswahl_Click(0);
         }
     });
-    knopf(0, QStringLiteral("Suchen"), QRect(416, 68, 136, 26), seite);
-    knopf(1, QStringLiteral("<-"), QRect(386, 98, 26, 22), seite);
+    knopf(0, QStringLiteral("Suchen"), QRect(452, 68, 100, 26), seite);
+    knopf(1, QStringLiteral("<-"), QRect(422, 98, 26, 22), seite);
     cmdFilterAuswahl[1]->hide();
-    knopf(2, QStringLiteral("X"), QRect(386, 70, 22, 22), seite);
-    knopf(3, QStringLiteral("Abbrechen"), QRect(416, 96, 136, 26), seite);
+    knopf(2, QStringLiteral("X"), QRect(422, 70, 22, 22), seite);
+    knopf(3, QStringLiteral("Abbrechen"), QRect(452, 96, 100, 26), seite);
     QFont fett = cmdFilterAuswahl[3]->font();
     fett.setBold(true);
     cmdFilterAuswahl[3]->setFont(fett);
-    knopf(7, QStringLiteral("Neu"), QRect(486, 68, 66, 26), seite);
+    knopf(7, QStringLiteral("Neu"), QRect(506, 68, 46, 26), seite);
 
     // The cut-off state of the shown rows, loaded on demand.
     beschriftung(6, QStringLiteral("Abgrenzstatus"), QRect(0, 100, 90, 18));

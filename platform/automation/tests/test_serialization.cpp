@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace platform::automation;
 
@@ -136,6 +137,31 @@ TEST(Serialization, EncodedValueIsWrittenAsItsBytes)
     SafeArray erwartet(0, 1, VarType::String);
     erwartet.set(1, Variant("Straße"));
     EXPECT_EQ(deserialize(w.bytes()), Variant(erwartet));
+}
+
+TEST(Serialization, RepeatedShortTextsOfALargeValueComeBackAsWritten)
+{
+    // Over 64 KB: the reader shares repeated short texts. Texts alike at both ends, of one length,
+    // of every length up to past the shared ones, empty, and a typed array among them.
+    std::vector<Variant> zeilen;
+    for (int i = 0; i < 3000; ++i) {
+        SafeArray typisiert(1, 2, VarType::String);
+        typisiert.set(1, Variant(QStringLiteral("ABCD%1WXYZ").arg(i % 7)));
+        typisiert.set(2, Variant(QString()));
+        zeilen.push_back(Variant(SafeArray::of({Variant(QStringLiteral("ABCD%1WXYZ").arg(i % 13)),
+            Variant(QStringLiteral("ABCD%1WXYZ").arg(i % 11)),
+            Variant(QString(i % 30, QChar(u'a' + i % 26))),
+            Variant(QStringLiteral("Straße")),
+            Variant(QString()),
+            Variant(i),
+            Variant(std::move(typisiert))})));
+    }
+    const QByteArray bytes = serialize(Variant(SafeArray::of(std::move(zeilen), 1)));
+    ASSERT_GT(bytes.size(), 64 * 1024);
+    const Variant back = deserialize(bytes);
+    EXPECT_EQ(serialize(back), bytes);
+    EXPECT_EQ(back.asArray().at(21).asArray().at(0), Variant(QStringLiteral("ABCD7WXYZ")));
+    EXPECT_EQ(back.asArray().at(22).asArray().at(0), Variant(QStringLiteral("ABCD8WXYZ")));
 }
 
 TEST(Serialization, ArgumentsKeepByRefMarksNamesAndMissing)

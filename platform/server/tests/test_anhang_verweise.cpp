@@ -5,6 +5,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/automation/serialization.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/server.h"
@@ -67,16 +68,30 @@ qint32 schreiben(const ObjectRef& n, const Variant& segmente, qint32 nummer = 0)
 
 Variant segmenteLesen(const ObjectRef& n, qint32 nummer, const Variant& inhalte)
 {
-    Args a;
-    a.name(QStringLiteral("Nummer"), Variant(int(nummer)));
-    a.name(QStringLiteral("Segmente"), Variant(), true);
-    if (!inhalte.isMissing())
-        a.name(QStringLiteral("AnhangInhalte"), inhalte);
-    invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
-    for (const NamedArgument& x : a.named)
-        if (x.name == QLatin1String("Segmente"))
-            return x.value;
-    return {};
+    const auto rufen = [&]() -> Variant {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(int(nummer)));
+        a.name(QStringLiteral("Segmente"), Variant(), true);
+        if (!inhalte.isMissing())
+            a.name(QStringLiteral("AnhangInhalte"), inhalte);
+        invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+        for (const NamedArgument& x : a.named)
+            if (x.name == QLatin1String("Segmente"))
+                return x.value;
+        return {};
+    };
+    const Variant imProzess = rufen();
+    // The answer a client gets, in the wire form already: the same bytes, references included.
+    Variant fürDenClient;
+    {
+        const Datenbank::AnfrageVonAußen anfrage;
+        fürDenClient = rufen();
+    }
+    const auto* kodiert
+        = fürDenClient.isObject() ? dynamic_cast<const EncodedValue*>(fürDenClient.asObject().get()) : nullptr;
+    EXPECT_TRUE(kodiert);
+    EXPECT_EQ(kodiert ? kodiert->bytes() : QByteArray(), serialize(imProzess));
+    return imProzess;
 }
 
 Variant inhalt(const Variant& segmente, qint32 i)

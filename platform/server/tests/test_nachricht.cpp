@@ -83,11 +83,26 @@ qint32 neueNachricht(const ObjectRef& n, const Variant& segmente)
 
 Variant lesen(const ObjectRef& n, qint32 nummer, const char* feld)
 {
-    Args a;
-    a.name(QStringLiteral("Nummer"), Variant(int(nummer)));
-    a.name(QString::fromUtf8(feld), Variant(), true);
-    invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
-    return a.named[1].value;
+    const auto rufen = [&] {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(int(nummer)));
+        a.name(QString::fromUtf8(feld), Variant(), true);
+        invoke(n, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+        return a.named[1].value;
+    };
+    const Variant imProzess = rufen();
+    // As a client's own request, the segments come in the wire form, written straight from the
+    // rows: the same bytes as the values read in process.
+    Variant fürDenClient;
+    {
+        const Datenbank::AnfrageVonAußen anfrage;
+        fürDenClient = rufen();
+    }
+    const auto* kodiert
+        = fürDenClient.isObject() ? dynamic_cast<const EncodedValue*>(fürDenClient.asObject().get()) : nullptr;
+    EXPECT_EQ(kodiert != nullptr, QByteArrayView(feld) == "Segmente");
+    EXPECT_EQ(kodiert ? kodiert->bytes() : serialize(fürDenClient), serialize(imProzess));
+    return imProzess;
 }
 
 /// ÜbersichtsListe in process and as a client's own request, whose answer goes out in the wire
