@@ -187,6 +187,8 @@ protected:
 
     /// At an insurer a user limited to some clients changes only their insurers.
     void datensatzPrüfen() override { mandantenSatzPrüfen(sitzung(), true, aktuelleNummer()); }
+    // Mended: at an insurer a limited user could delete another client's insurer.
+    void löschenPrüfen(qint32 nummer) override { mandantenSatzPrüfen(sitzung(), true, nummer); }
 
 private:
     void schlüsselAuftrag(const QString& service, std::vector<Variant> weitere)

@@ -742,6 +742,7 @@ void TabellenObjekt::Delete(const Variant& nummer)
         nr = m_zeilen[m_pos][0].asLong();
     }
     zugriffPrüfen(nr);
+    löschenPrüfen(nr);
     // A message already handed to the insurer side stays: its sending is on record there.
     if (m_klasse.tabelle == QLatin1String("Nachricht")) {
         QSqlQuery s = db().ausführen(

@@ -105,6 +105,9 @@ protected:
     /// Checks the record being added or edited before Update stores it (a class's own rules, such
     /// as the clients the user may write); raises -90000 to refuse it.
     virtual void datensatzPrüfen() { }
+    /// Checks that the row `nummer` may be deleted (a class's own rules, such as the clients the
+    /// user may write); raises -90000 to refuse it.
+    virtual void löschenPrüfen(qint32 nummer) { Q_UNUSED(nummer); }
 
     /// The bound session; -90000 when the object is not bound or the session has ended.
     SitzungsDaten& sitzung();

@@ -657,6 +657,39 @@ TEST_P(DemoArten, DerEingeschraenkteBenutzerAendertNurDieStammsaetzeSeinerMandan
     }
 }
 
+TEST_P(DemoArten, DerEingeschraenkteBenutzerLoeschtKeineStammsaetzeFremderMandanten)
+{
+    // The row of another client is refused before anything is deleted; the partner rows of the
+    // other kind are not the clients' and are not asked.
+    const bool kasse = art() == Art::Krankenkasse;
+    Server::instanz().db().ausführen(QStringLiteral(
+        "UPDATE \"Benutzer\" SET \"Rechte\" = 'KrankenhausAnzeigen;KrankenhausÄndern;KrankenkasseAnzeigen;"
+        "KrankenkasseÄndern', \"BerechtigungMandant\" = '>1>' WHERE \"Kennung\" = 'SACHBEARBEITER'"));
+    const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const QString klasse = kasse ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus");
+    const QString andere = kasse ? QStringLiteral("Krankenhaus") : QStringLiteral("Krankenkasse");
+    const QString anzahl
+        = QStringLiteral("SELECT COUNT(*) FROM \"") + klasse + QStringLiteral("\" WHERE \"Nummer\" = 2");
+    ASSERT_EQ(zahl(anzahl), 1);
+    QString fehler;
+    try {
+        callMethod(objekt(s, klasse), QStringLiteral("Delete"), {Variant(2)});
+    } catch (const AutomationError& e) {
+        fehler = e.description();
+    }
+    EXPECT_EQ(fehler,
+        kasse ? QStringLiteral("Keine Berechtigung für die Krankenkassen dieses Mandanten.")
+              : QStringLiteral("Keine Berechtigung für die Krankenhäuser dieses Mandanten."));
+    EXPECT_EQ(zahl(anzahl), 1);
+    fehler.clear();
+    try {
+        callMethod(objekt(s, andere), QStringLiteral("Delete"), {Variant(2)});
+    } catch (const AutomationError& e) {
+        fehler = e.description();
+    }
+    EXPECT_FALSE(fehler.startsWith(QStringLiteral("Keine Berechtigung für die"))) << fehler.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten,
     DemoArten,
     ::testing::Combine(::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
