@@ -24,11 +24,7 @@ using namespace platform::automation;
 
 qint32 krankenhausNummerDesIK(Datenbank& db, const QString& ik)
 {
-    if (ik.trimmed().isEmpty())
-        return 0;
-    QSqlQuery q
-        = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {ik.trimmed()});
-    return q.next() ? qint32(q.value(0).toLongLong()) : 0;
+    return partnerNummerDesIK(db, false, ik);
 }
 
 namespace

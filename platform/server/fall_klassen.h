@@ -66,6 +66,9 @@ const QStringList& nachrichtenZusatzTabellen();
 /// it may see all.
 QString mandantenListe(const SitzungsDaten& sitzung);
 
+/// The lowest number of the insurer (`kasse`) or hospital rows with this IK; 0 for none.
+qint32 partnerNummerDesIK(Datenbank& db, bool kasse, const QString& ik);
+
 /// The hospital of a hospital case as an SQL expression over the row `zeile` (a table name or
 /// alias) of "FallKH": the hospital of its "IKKH", else its "KHNr"; 0 for none. The client of the
 /// case wherever the clients are hospitals.

@@ -172,15 +172,20 @@ qint32 mandantFürFall(Datenbank& db, const SitzungsDaten& sitzung, qint32 fall)
     return q.next() ? qint32(q.value(0).toLongLong()) : 0;
 }
 
-qint32 mandantDesIK(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik)
+qint32 partnerNummerDesIK(Datenbank& db, bool kasse, const QString& ik)
 {
     if (ik.trimmed().isEmpty())
         return 0;
     QSqlQuery q = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM ")
-            + (sitzung.kassenMandanten ? QStringLiteral("\"Krankenkasse\"") : QStringLiteral("\"Krankenhaus\""))
+            + (kasse ? QStringLiteral("\"Krankenkasse\"") : QStringLiteral("\"Krankenhaus\""))
             + QStringLiteral(" WHERE \"IK\" = ?"),
         {ik.trimmed()});
     return q.next() ? qint32(q.value(0).toLongLong()) : 0;
+}
+
+qint32 mandantDesIK(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik)
+{
+    return partnerNummerDesIK(db, sitzung.kassenMandanten, ik);
 }
 
 void mandantenSatzPrüfen(const SitzungsDaten& sitzung, bool kasse, qint32 nummer)
