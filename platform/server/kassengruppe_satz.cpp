@@ -7,6 +7,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/server/benannte_argumente.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/partner_satz.h"
 #include "platform/server/schema_spalten.h"
@@ -88,19 +89,6 @@ const char* const AufnahmeSpalten[] = {"Nummer",
     "AktivAb",
     "TestVerfahren"};
 
-/// Whether the session may see the hospital: every client, or one of its client numbers.
-bool krankenhausErlaubt(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik)
-{
-    const auto erlaubt = erlaubteMandanten(sitzung);
-    if (!erlaubt)
-        return true;
-    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {ik});
-    while (q.next())
-        if (std::find(erlaubt->begin(), erlaubt->end(), q.value(0).toInt()) != erlaubt->end())
-            return true;
-    return false;
-}
-
 } // namespace
 
 void kassengruppeKlasseErgänzen(Klasse& k)
@@ -175,8 +163,9 @@ Variant PartnerSatzBasis::aufnahmeLesen(const QString& ik)
     zeilen.emplace_back(kopf);
     while (q.next()) {
         const QString kh = q.value(4).toString().trimmed();
-        // Rows of hospitals outside the session's clients are neither shown nor written.
-        if (!krankenhausErlaubt(db(), sitzung(), kh))
+        // Rows outside the session's clients (their hospital's, at an insurer their group's)
+        // are neither shown nor written.
+        if (!aufnahmeDerMandanten(db(), sitzung(), ik, kh))
             continue;
         SafeArray z(0, 8);
         z(0) = Variant(q.value(0).toInt());
@@ -287,7 +276,7 @@ void PartnerSatzBasis::aufnahmeSpeichern()
     const QString ik = text(wert(QStringLiteral("IK"))).trimmed().toUpper();
     Datenbank& d = db();
     for (const AufnahmeZeile& z : zeilen) {
-        if (!krankenhausErlaubt(d, sitzung(), z.ikKH))
+        if (!aufnahmeDerMandanten(d, sitzung(), ik, z.ikKH))
             continue;
         // The stored row: by its number when it belongs to this group (before a change of its
         // IK), else the group's row of that hospital and procedure.
