@@ -161,12 +161,11 @@ Variant PartnerSatzBasis::aufnahmeLesen(const QString& ik)
     for (int i = 0; i < 9; ++i)
         kopf(i) = Variant(QString::fromUtf8(AufnahmeKopf[i]));
     zeilen.emplace_back(kopf);
+    // The rows are read whole before the clients are asked: a statement run while a result is
+    // read discards the rest of it on PostgreSQL.
+    std::vector<SafeArray> gelesen;
     while (q.next()) {
         const QString kh = q.value(4).toString().trimmed();
-        // Rows outside the session's clients (their hospital's, at an insurer their group's)
-        // are neither shown nor written.
-        if (!aufnahmeDerMandanten(db(), sitzung(), ik, kh))
-            continue;
         SafeArray z(0, 8);
         z(0) = Variant(q.value(0).toInt());
         z(1) = Variant(q.value(1).toString());
@@ -178,8 +177,15 @@ Variant PartnerSatzBasis::aufnahmeLesen(const QString& ik)
         const Variant ab = db().lesen(q.value(7), Spaltentyp::Date);
         z(7) = ab.isNull() || ab.isEmpty() ? Variant::date(0) : ab;
         z(8) = Variant::integer(qint16(q.value(8).toInt()));
-        zeilen.emplace_back(z);
+        gelesen.push_back(std::move(z));
     }
+    q.finish();
+    // Mended: on PostgreSQL the rows after the first were lost to the clients' query in between.
+    // Rows outside the session's clients (their hospital's, at an insurer their group's) are
+    // neither shown nor written.
+    for (SafeArray& z : gelesen)
+        if (aufnahmeDerMandanten(db(), sitzung(), ik, text(z.at(4))))
+            zeilen.emplace_back(std::move(z));
     SafeArray a(0, qint32(zeilen.size()) - 1);
     for (size_t i = 0; i < zeilen.size(); ++i)
         a(qint32(i)) = zeilen[i];
