@@ -75,7 +75,35 @@ public:
         }
     }
 
+protected:
+    // Mended: only the IKs a write named were asked, so a user limited to some clients changed
+    // another client's row by naming his own hospital or group, or through the plain fields, and
+    // deleted it. The stored row and the row as it is stored must both be the user's.
+    void datensatzPrüfen() override
+    {
+        gespeichertePrüfen(aktuelleNummer());
+        mandantPrüfen(
+            text(wert(QStringLiteral("IKKrankenkassenGruppe"))), text(wert(QStringLiteral("IKKH"))).trimmed());
+    }
+    void löschenPrüfen(qint32 nummer) override { gespeichertePrüfen(nummer); }
+
 private:
+    /// The check of the stored row `nummer`; none for a row not stored yet.
+    void gespeichertePrüfen(qint32 nummer)
+    {
+        if (nummer <= 0 || !erlaubteMandanten(sitzung()))
+            return;
+        QSqlQuery q = db().ausführen(
+            QStringLiteral(
+                "SELECT \"IKKrankenkassenGruppe\", \"IKKH\" FROM \"ProduktionsAufnahme\" WHERE \"Nummer\" = ?"),
+            {qlonglong(nummer)});
+        if (!q.next())
+            return;
+        const QString gruppe = q.value(0).toString();
+        const QString kh = q.value(1).toString().trimmed();
+        q.finish();
+        mandantPrüfen(gruppe, kh);
+    }
     /// Only clients the session may see: ">ALL", the hospital numbers of its client right, at an
     /// insurer the groups of its insurers.
     void mandantPrüfen(const QString& gruppe, const QString& kh)

@@ -799,6 +799,27 @@ TEST_P(DemoArten, DieProduktionsaufnahmeGehoertDemKrankenhausBeimVersichererDerK
                 {qlonglong(nummern[i])});
         ASSERT_TRUE(q.next());
         EXPECT_EQ(toBoolean(db.lesen(q.value(0), Spaltentyp::Boolean)), erlaubt) << name;
+        if (erlaubt)
+            continue;
+        // Another client's row is neither taken over by naming the clerk's own IKs nor deleted.
+        const QString verweigert = QStringLiteral("Sie haben keine Berechtigung für den Mandanten ")
+            + (kasse ? z.gruppe : z.kh) + QLatin1Char('.');
+        callMethod(o, QStringLiteral("Edit"));
+        EXPECT_EQ(fehlerVon([&] {
+            callMethod(o,
+                QStringLiteral("ProduktionsAufnahmeSchreiben"),
+                {Variant::missing(), Variant::missing(), Variant(gruppeA), Variant(kh1)});
+            callMethod(o, QStringLiteral("Update"));
+        }),
+            verweigert)
+            << name;
+        EXPECT_EQ(fehlerVon([&] { callMethod(o, QStringLiteral("Delete"), {Variant(nummern[i])}); }), verweigert)
+            << name;
+        EXPECT_EQ(werte(QStringLiteral("SELECT \"IKKrankenkassenGruppe\" || '/' || \"IKKH\" FROM "
+                                       "\"ProduktionsAufnahme\" WHERE \"Nummer\" = ")
+                      + QString::number(nummern[i])),
+            QStringList {z.gruppe + QLatin1Char('/') + z.kh})
+            << name;
     }
 }
 
