@@ -800,9 +800,15 @@ private:
     {
         if (!sitzung().kassenMandanten || !erlaubteMandanten(sitzung()))
             return;
+        // The numbers are read whole before each is asked: a statement run while a result is
+        // read discards the rest of it on PostgreSQL.
         QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Rechenzentrum\" WHERE \"IK\" = ?"), {ik});
+        std::vector<qint32> nummern;
         while (q.next())
-            if (rechenzentrumDerMandanten(db(), sitzung(), qint32(q.value(0).toLongLong())))
+            nummern.push_back(qint32(q.value(0).toLongLong()));
+        q.finish();
+        for (qint32 n : nummern)
+            if (rechenzentrumDerMandanten(db(), sitzung(), n))
                 return;
         serverFehler(KeinRechenzentrum);
     }
