@@ -23,6 +23,16 @@ namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace I = rehax::intern;
 
+namespace
+{
+
+// The start's reads with known arguments, the message's among them, are asked while the form is
+// built.
+[[maybe_unused]] const bool startVorab
+    = (rehax::RehaDialogForm::StartVorabLesen(QStringLiteral("BEW_KV"), &rehax::BEWZeilen), true);
+
+} // namespace
+
 frmDialog::frmDialog(QWidget* parent)
     : RehaDialogForm(QStringLiteral("BEW_KV1"), QStringLiteral("BEW_KV"), rehax::BEWZeilen(), parent)
     , ui(std::make_unique<Ui::frmDialog>())
