@@ -1136,18 +1136,18 @@ void frmDialog::nachrichtenTypenFüllen()
     ui->cmbNT->Clear();
     const int pos = m_verfahren ? m_position.value(m_verfahren->Name) : 0;
     const QList<QStringList> typen = pos > 0 ? m_typen.value(pos - 1) : QList<QStringList>();
-    QStringList kurz;
-    for (const QStringList& t : typen)
-        kurz << t.value(0).section(QLatin1Char('.'), -1);
-    ui->cmbNT->AddItem(QStringLiteral("<Alle NachrichtenTypen> ") + kurz.join(QStringLiteral(", ")));
+    // The summary line names only the count: the list of every key made it wider than any box,
+    // and each type stands below it as an entry of its own.
+    QStringList texte;
+    QList<qint32> nummern;
     int vorwahl = 0;
     for (const QStringList& t : typen) {
         const QString kennung = t.value(0).section(QLatin1Char('.'), -1);
         if (!varianten) {
-            ui->cmbNT->AddItem(kennung + QStringLiteral("; ") + t.value(1));
-            ui->cmbNT->setItemData(ui->cmbNT->NewIndex(), t.value(2).toInt());
+            texte << kennung + QStringLiteral("; ") + t.value(1);
+            nummern << t.value(2).toInt();
             if (m_verfahren && kennung == m_verfahren->NachrichtenTypVorwahl)
-                vorwahl = ui->cmbNT->NewIndex();
+                vorwahl = int(texte.size());
             continue;
         }
         // The variants of the type (no generic variants "GEN").
@@ -1162,11 +1162,15 @@ void frmDialog::nachrichtenTypenFüllen()
                 const QString vname = text(element(var, 1));
                 if (vname.contains(QLatin1String("GEN")))
                     continue;
-                ui->cmbNT->AddItem(vname + QStringLiteral("; ") + t.value(1));
-                ui->cmbNT->setItemData(ui->cmbNT->NewIndex(), nr);
+                texte << vname + QStringLiteral("; ") + t.value(1);
+                nummern << nr;
             }
         } catch (const platform::automation::AutomationError&) { }
     }
+    ui->cmbNT->AddItem(
+        (varianten ? QStringLiteral("<Alle NachrichtenTypVarianten (") : QStringLiteral("<Alle NachrichtenTypen ("))
+        + QString::number(varianten ? texte.size() : typen.size()) + QStringLiteral(")>"));
+    ui->cmbNT->AddItems(texte, nummern);
     ui->cmbNT->setListIndex(vorwahl);
     EreignisseAktiv = vorher;
 }
