@@ -7,6 +7,7 @@
 
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "dialogs/overviews/dispatch_log/frm_storno.h"
+#include "dialogs/overviews/dispatch_log/varianten_liste.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -1141,35 +1142,48 @@ void frmDialog::nachrichtenTypenFüllen()
     QStringList texte;
     QList<qint32> nummern;
     int vorwahl = 0;
-    for (const QStringList& t : typen) {
-        const QString kennung = t.value(0).section(QLatin1Char('.'), -1);
-        if (!varianten) {
+    // PANF and PMED are no types of their own in the list; the summary's count still holds them.
+    const auto ausgelassen = [](const QString& kennung) {
+        return kennung.startsWith(QLatin1String("PANF")) || kennung.startsWith(QLatin1String("PMED"));
+    };
+    qsizetype anzahl = typen.size();
+    if (!varianten) {
+        for (const QStringList& t : typen) {
+            const QString kennung = t.value(0).section(QLatin1Char('.'), -1);
+            if (ausgelassen(kennung))
+                continue;
             texte << kennung + QStringLiteral("; ") + t.value(1);
             nummern << t.value(2).toInt();
             if (m_verfahren && kennung == m_verfahren->NachrichtenTypVorwahl)
                 vorwahl = int(texte.size());
-            continue;
         }
-        // The variants of the type (no generic variants "GEN").
-        try {
-            const Variant typ = T::NachrichtenTypHolen(Variant(t.value(2).toInt()));
-            const Variant liste = element(typ, 7);
-            if (!liste.isArray())
-                continue;
-            for (qint32 i = std::max(1, liste.asArray().lowerBound()); i <= liste.asArray().upperBound(); ++i) {
-                const qint32 nr = zahlVon(liste.asArray().at(i));
-                const Variant var = T::NachrichtenTypVarianteHolen(Variant(nr));
-                const QString vname = text(element(var, 1));
-                if (vname.contains(QLatin1String("GEN")))
+    } else {
+        QList<VarianteDerListe> gesammelt;
+        for (const QStringList& t : typen) {
+            try {
+                const Variant liste = element(T::NachrichtenTypHolen(Variant(t.value(2).toInt())), 7);
+                if (!liste.isArray())
                     continue;
-                texte << vname + QStringLiteral("; ") + t.value(1);
-                nummern << nr;
-            }
-        } catch (const platform::automation::AutomationError&) { }
+                for (qint32 i = std::max(1, liste.asArray().lowerBound()); i <= liste.asArray().upperBound(); ++i) {
+                    const qint32 nr = zahlVon(liste.asArray().at(i));
+                    const Variant var = T::NachrichtenTypVarianteHolen(Variant(nr));
+                    gesammelt.push_back({nr, text(element(var, 1)), t.value(1)});
+                }
+            } catch (const platform::automation::AutomationError&) { }
+        }
+        if (m_verfahren && m_verfahren->Name == QStringLiteral("§301 Abs 4 SGB V XML"))
+            gesammelt = VariantenNachVersion(gesammelt);
+        anzahl = gesammelt.size();
+        for (const VarianteDerListe& v : std::as_const(gesammelt)) {
+            if (ausgelassen(v.kennung))
+                continue;
+            texte << v.kennung + QStringLiteral("; ") + v.bezeichnung;
+            nummern << v.nummer;
+        }
     }
     ui->cmbNT->AddItem(
         (varianten ? QStringLiteral("<Alle NachrichtenTypVarianten (") : QStringLiteral("<Alle NachrichtenTypen ("))
-        + QString::number(varianten ? texte.size() : typen.size()) + QStringLiteral(")>"));
+        + QString::number(anzahl) + QStringLiteral(")>"));
     ui->cmbNT->AddItems(texte, nummern);
     ui->cmbNT->setListIndex(vorwahl);
     EreignisseAktiv = vorher;
