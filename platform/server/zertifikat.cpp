@@ -794,11 +794,11 @@ private:
     static inline const QString KeinRechenzentrum
         = QStringLiteral("Keine Berechtigung für dieses Rechenzentrum: es gehört zu keinem Ihrer Mandanten.");
 
-    // Mended: at an insurer installation a clerk limited to some clients stored key jobs for any
-    // data centre. There the data centre of a key action must be one of his insurers'.
+    // Mended: a clerk limited to some clients stored key jobs for data centres he may not even
+    // read. The data centre of a key action must be one of his clients', as for reading it.
     void auftragsPartnerPrüfen(const QString& ik) override
     {
-        if (!sitzung().kassenMandanten || !erlaubteMandanten(sitzung()))
+        if (!erlaubteMandanten(sitzung()))
             return;
         // The numbers are read whole before each is asked: a statement run while a result is
         // read discards the rest of it on PostgreSQL.

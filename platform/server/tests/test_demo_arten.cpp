@@ -859,8 +859,9 @@ TEST_P(DemoArten, BeimVersichererSindLeistungserbringerUndGesamtabrechnungsgrupp
 TEST_P(DemoArten, DerEingeschraenkteBenutzerLiestUndBeantragtSchluesselNurFuerSeineMandanten)
 {
     // A data centre is the client's whose in-house partner names it: at a hospital the sending
-    // group of his hospital, at an insurer his insurer. Key jobs at an insurer are the clerk's
-    // only for his insurers and their data centres; at a hospital both are partners.
+    // group of his hospital, at an insurer his insurer. Key jobs are the clerk's only for his
+    // clients' data centres, and at an insurer only for his insurers; at a hospital insurers
+    // are partners.
     const bool kasse = art() == Art::Krankenkasse;
     Datenbank& db = Server::instanz().db();
     const QStringList rz
@@ -889,8 +890,7 @@ TEST_P(DemoArten, DerEingeschraenkteBenutzerLiestUndBeantragtSchluesselNurFuerSe
         EXPECT_EQ(fehlerVon([&] { invoke(o, QStringLiteral("RechenZentrumLesen"), InvokeKind::Method, a); }),
             i == 0 ? QString() : keinRZ)
             << "Rechenzentrum " << rz[i].toStdString();
-        EXPECT_EQ(fehlerVon([&] { callMethod(o, QStringLiteral("SchlüsselBeantragen")); }),
-            i == 0 || !kasse ? QString() : keinRZ)
+        EXPECT_EQ(fehlerVon([&] { callMethod(o, QStringLiteral("SchlüsselBeantragen")); }), i == 0 ? QString() : keinRZ)
             << "Rechenzentrum " << rz[i].toStdString();
     }
     for (const char* nummer : {"1", "2"}) {
