@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // prescription_300's start with the local session and the start's first questions asked ahead,
 // beside the same start asking them as it goes: the form shows the same message.
-#include "framework/dialog/anmeldung_vorziehen.h"
-#include "framework/message/tests/nachrichten_sitzung.h"
-#include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
 #include "rezept_fixture.h"
 
@@ -13,34 +10,15 @@ namespace rezepttest
 namespace
 {
 
-namespace D = framework::dialog::kalVORITesDialog;
-
 class RezeptVorab : public Rezept, public ::testing::WithParamInterface<bool>
 {
-protected:
-    /// As öffnen(), with the questions asked ahead (on this thread: the stand-in serves here).
-    void öffnenVorab(qint32 nummer)
-    {
-        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
-        // The answer count and the structure rows live for the process: an earlier start in it
-        // must not count here.
-        messagetest::NachrichtenSitzung::registrierenWieNeu(QStringLiteral("ADMIN"));
-        // The partners the user may see are read once per process, by the first start in it.
-        framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
-        if (GetParam())
-            D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
-        form = new rezept300::frmDialog();
-        platform::ui::Load(form);
-        ASSERT_TRUE(form);
-        ui = form->ui.get();
-    }
 };
 
 TEST_P(RezeptVorab, ZeigtDieNachrichtWieOhneVorabFragen)
 {
     const qint32 nr = demoNachricht(QStringLiteral("M"));
     ASSERT_GT(nr, 0);
-    öffnenVorab(nr);
+    öffnenVorab(nr, GetParam());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     EXPECT_EQ(ui->txtNachrichtenVersion->Text(), QStringLiteral("8"));
