@@ -3,6 +3,7 @@
 // many rows together.
 #pragma once
 
+#include "framework/messagelist/messagelist_export.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/object.h"
 #include "platform/automation/variant.h"
@@ -20,7 +21,7 @@ namespace framework::messagelist::kalVORITesDialogNachrichten
 /// to) and, for the messages bound to none, of `StatusGebundeneNachricht`, asked together for
 /// many rows (two round trips instead of two per row) and handed each once to the same question
 /// of its row, with its result or its error. A member the server does not have answers Empty.
-class GebundeneAntworten
+class TESSARO_MESSAGELIST_EXPORT GebundeneAntworten
 {
 public:
     explicit GebundeneAntworten(platform::automation::ObjectRef nachricht);
