@@ -452,7 +452,17 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         SafeArray zeilenNummern(1, 0);
         for (qint32 j = 1; j <= anzahl; ++j)
             zeilenNummern.append(element(element(antwort, j), 1));
-        // Each row's variant is looked up once for all groups.
+        // Each row's variant is looked up once for all groups; the rows of the variants this
+        // filling has not met yet are read in one call.
+        {
+            QList<Variant> neu;
+            for (qint32 j = 1; j <= anzahl; ++j) {
+                const Variant& n = element(element(antwort, j), 2);
+                if (n.isNumeric() && !variantenDerFüllung().count(zahl(n)))
+                    neu << n;
+            }
+            T::NachrichtenTypVariantenVorladen(neu);
+        }
         std::vector<Variantenwissen> variantenDerZeilen(size_t(anzahl) + 1);
         for (qint32 j = 1; j <= anzahl; ++j)
             variantenDerZeilen[size_t(j)] = variante(element(element(antwort, j), 2));
