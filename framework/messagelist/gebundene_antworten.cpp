@@ -7,10 +7,10 @@
 namespace framework::messagelist::kalVORITesDialogNachrichten
 {
 
-using platform::automation::AutomationError;
-using platform::automation::Variant;
 using intern::text;
 using intern::zahl;
+using platform::automation::AutomationError;
+using platform::automation::Variant;
 
 namespace
 {
