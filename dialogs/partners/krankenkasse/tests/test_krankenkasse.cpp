@@ -11,6 +11,7 @@
 #include "dialogs/partners/krankenkasse/frm_dialog.h"
 #include "dialogs/partners/krankenkasse/kk_regeln.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/base/global_objects.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/answers_ahead.h"
@@ -339,6 +340,8 @@ TEST_F(Krankenkasse, StartMitVorabGefragtenListenWieOhne)
     dialogtest::LocalSession::abmelden();
     D::ZustandZurücksetzen();
     V::SteuerungZurücksetzen();
+    // The key directories the first start read as a new process has them: not yet.
+    framework::base::kalVoriTesGlobalObjects::GlobaleObjekteLeeren();
     D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N101000015");
     dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
     D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
