@@ -381,6 +381,7 @@ void frmDialog::ObjektInitialisieren()
     cmbLeistungserbringer->hide();
     lstGV->Clear();
     QString start;
+    qint32 startNummer = 0;
     for (const Verfahren& v : VerfahrensTabelle()) {
         const QString name = QString::fromUtf8(v.name);
         if (!D::GesetzesVorlageSichtbar(Variant(name), Variant(m_standardVerfahren)))
@@ -391,8 +392,12 @@ void frmDialog::ObjektInitialisieren()
         m_nummern.insert(name, nummer);
         lstGV->AddItem(name);
         lstGV->setItemData(lstGV->NewIndex(), nummer);
-        if (start.isEmpty() || (nummer != 0 && nummer == m_standardVerfahren))
+        // The first procedure of the default number stays chosen: a later one of the same number
+        // (the DGUV row carries that of §301) does not replace it.
+        if (start.isEmpty() || (nummer != 0 && nummer == m_standardVerfahren && startNummer != m_standardVerfahren)) {
             start = name;
+            startNummer = nummer;
+        }
     }
     if (!start.isEmpty())
         VerfahrenWählen(start);

@@ -652,6 +652,7 @@ void frmDialog::verfahrenstabelleBauen()
     lstGV->Clear();
     const bool typ5 = zahlVon(D::SitzungsEigenschaft(QStringLiteral("AnzeigeTyp"))) == 5;
     const Verfahren* start = nullptr;
+    qint32 startNummer = 0;
     // The procedures' numbers from one read of the structure table.
     QHash<QString, qint32> nummern;
     const Variant tabelle = T::TabelleHolen(QStringLiteral("GesetzesVorlage"));
@@ -672,8 +673,12 @@ void frmDialog::verfahrenstabelleBauen()
         m_verfahrensnummer.insert(v.Name, nummer);
         lstGV->AddItem(v.Name);
         lstGV->setItemData(lstGV->NewIndex(), nummer);
-        if (!start || nummer == m_standardVerfahren)
+        // The first procedure of the default number stays chosen: a later one of the same number
+        // (the DGUV row carries that of §301) does not replace it.
+        if (!start || (nummer == m_standardVerfahren && startNummer != m_standardVerfahren)) {
             start = &v;
+            startNummer = nummer;
+        }
     }
     for (auto it = m_menü.begin(); it != m_menü.end(); ++it)
         it.value()->setVisible(m_verfahrensnummer.contains(it.key()));

@@ -37,6 +37,8 @@
 #include "platform/ui/text_box.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTabBar>
 
 #include <tuple>
 
@@ -625,13 +627,34 @@ void frmGruppe::TabsAnordnen()
     int erster = -1;
     for (size_t i = 0; i < folge.size(); ++i) {
         const auto& [seite, titel] = m_tabs[size_t(folge[i])];
-        s->addTab(seite, titel);
+        s->addTab(seite, G::TabTitel(folge[i], titel, m_tabAusgeblendet));
         const bool sichtbar = !m_tabAusgeblendet[size_t(folge[i])];
         s->setTabVisible(int(i), sichtbar);
         if (sichtbar && seite == gewählt)
             erster = int(i);
     }
     s->setCurrentIndex(erster >= 0 ? erster : 0);
+    // The sides' captions of the two cut-off tabs may need more room than the designed strip:
+    // strip and form grow by what the row of tabs lacks and go back to their design without it.
+    if (m_stripBreite == 0) {
+        m_stripBreite = s->width();
+        m_formBreite = width();
+    }
+    int fehlt = std::max(0, s->tabBar()->sizeHint().width() + 4 - m_stripBreite);
+    // Never past the screen: what does not fit then stays reachable by the strip's arrows.
+    if (const QScreen* bildschirm = screen()) {
+        const int rand = std::max(16, frameGeometry().width() - width());
+        fehlt = std::min(fehlt, std::max(0, bildschirm->availableGeometry().width() - rand - m_formBreite));
+    }
+    s->resize(m_stripBreite + fehlt, s->height());
+    setFixedWidth(m_formBreite + fehlt);
+    // A window placed for its designed width moves left as far as it has grown past the screen.
+    if (const QScreen* bildschirm = screen(); bildschirm && isVisible()) {
+        const QRect frei = bildschirm->availableGeometry();
+        const int über = frameGeometry().right() - frei.right();
+        if (über > 0)
+            move(std::max(frei.left(), x() - über), y());
+    }
     s->setUpdatesEnabled(true);
 }
 

@@ -202,6 +202,9 @@ private:
     /// The tab strip as recorded at start: per fixed number its page and caption.
     std::vector<std::pair<QWidget*, QString>> m_tabs;
     std::vector<bool> m_tabAusgeblendet;
+    /// The designed widths of the tab strip and the form (0 until the first arrangement).
+    int m_stripBreite = 0;
+    int m_formBreite = 0;
     /// The in-house record's file groups as read.
     Variant m_dateiGruppen;
     /// The procedure arrays of the transfer partner as read (name → array).

@@ -171,6 +171,19 @@ std::vector<int> TabReihenfolge(const std::vector<int>& aktuell, const std::vect
     return vorn;
 }
 
+QString TabTitel(int tab, const QString& titel, const std::vector<bool>& marken)
+{
+    constexpr int AbgrenzenInhaus = 11;
+    constexpr int AbgrenzenPartner = 13;
+    if (tab != AbgrenzenInhaus && tab != AbgrenzenPartner)
+        return titel;
+    const auto markiert = [&](int t) { return size_t(t) >= marken.size() || marken[size_t(t)]; };
+    // Both cut-off tabs in use: one caption each side, else "Abgrenzen" would stand twice.
+    if (markiert(AbgrenzenInhaus) || markiert(AbgrenzenPartner))
+        return titel;
+    return tab == AbgrenzenInhaus ? QStringLiteral("Abgrenzen intern") : QStringLiteral("Abgrenzen extern");
+}
+
 namespace
 {
 const char* const Aufbereitung[]

@@ -72,6 +72,11 @@ const std::vector<VerfahrenSpalte>& DAVSpalten();
 /// then the marked ones in reverse. `marken` is indexed by the fixed tab number.
 std::vector<int> TabReihenfolge(const std::vector<int>& aktuell, const std::vector<bool>& marken);
 
+/// The caption of a tab in the arranged strip: its designed caption, but the two cut-off tabs
+/// (11 in-house, 13 transfer partner) read "Abgrenzen intern" and "Abgrenzen extern" while both
+/// are in use, so that the strip does not show "Abgrenzen" twice.
+QString TabTitel(int tab, const QString& titel, const std::vector<bool>& marken);
+
 /// The key's validity dates as the check corrects them: valid from today when the text is no date
 /// or lies after today, valid to today plus 730 days when it is no date or lies before today;
 /// other texts stay. The first of the pair is the valid-from text.

@@ -62,9 +62,10 @@ TEST_F(Versandstatistik, StartUndVerfahren)
     EXPECT_EQ(form->txtExportCSV->Text(), ExportName(QDate::currentDate()));
     const QStringList angeboten = form->AngeboteneVerfahren();
     ASSERT_TRUE(angeboten.contains("§301 Abs 1 SGB V DGUV"));
-    // The demo user's default procedure §301 is named by the user record; the DGUV entry, which
-    // carries its number, comes later and wins.
-    EXPECT_EQ(form->AktuellesVerfahren(), QStringLiteral("§301 Abs 1 SGB V DGUV"));
+    // The demo user's default procedure §301 is named by the user record; the DGUV entry after
+    // it carries the same number and does not replace it.
+    EXPECT_EQ(form->AktuellesVerfahren(), QStringLiteral("§301 Abs 1 SGB V"));
+    EXPECT_EQ(form->lblGestzesVorlage->Caption(), "§301 Abs 1 SGB V");
     // A second start of the form keeps one entry per procedure and client.
     const int mandanten = form->cmbMandanten->ListCount();
     form->ObjektInitialisieren();
@@ -340,13 +341,13 @@ protected:
 } // namespace
 
 // At an insurer's the faulty admissions are the received ones of its first client, under the
-// procedure the clerk starts on (the DGUV entry of the default §301) as under §301 itself.
+// procedure the clerk starts on (the default §301) as under its DGUV entry.
 TEST_F(VersandstatistikKasse, ZaehltDieEmpfangenenFehlerDesErstenMandanten)
 {
     öffnen();
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->AktuellesVerfahren(), QStringLiteral("§301 Abs 1 SGB V DGUV"));
-    for (const char* verfahren : {"", "§301 Abs 1 SGB V"}) {
+    EXPECT_EQ(form->AktuellesVerfahren(), QStringLiteral("§301 Abs 1 SGB V"));
+    for (const char* verfahren : {"", "§301 Abs 1 SGB V DGUV"}) {
         if (*verfahren) {
             ASSERT_TRUE(form->VerfahrenWählen(QString::fromUtf8(verfahren)));
         }
@@ -364,13 +365,14 @@ TEST_F(VersandstatistikKasse, ZaehltDieEmpfangenenFehlerDesErstenMandanten)
     }
 }
 
-// The insurer's clerk opens on the DGUV entry of the default §301 and its search finds the
-// messages of the client preset for the clerk.
+// The insurer's clerk opens on the default §301, not on the DGUV entry of the same number, and
+// its search finds the messages of the client preset for the clerk.
 TEST_F(VersandstatistikKasse, SachbearbeiterFindetNachrichtenImStartverfahren)
 {
     öffnen(QStringLiteral("SACHBEARBEITER"));
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->AktuellesVerfahren(), QStringLiteral("§301 Abs 1 SGB V DGUV"));
+    EXPECT_EQ(form->AktuellesVerfahren(), QStringLiteral("§301 Abs 1 SGB V"));
+    EXPECT_EQ(form->lblGestzesVorlage->Caption(), "§301 Abs 1 SGB V");
     form->cmdAkutalisieren->click();
     ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
     EXPECT_GT(form->LetzteZählung().gesamt(), 0) << form->LetzteBedingung().toStdString();

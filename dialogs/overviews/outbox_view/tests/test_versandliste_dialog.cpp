@@ -50,11 +50,13 @@ TEST_F(Versandliste, StartetMitAllenVerfahrenUndMandanten)
     EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
     ASSERT_EQ(form->Verfahrensliste().size(), 17);
     ASSERT_TRUE(form->AktuellesVerfahren());
-    // With the default procedure §301 the DGUV entry, which carries its number, comes later and
-    // wins; without a default the first entry stays.
+    // The default procedure §301 stays chosen although the DGUV entry after it carries the same
+    // number; without a default the first entry, §301 as well, stays.
     const QString standard = listenvorlage::text(
         framework::dialog::kalVORITesDialog::SitzungsEigenschaft(QStringLiteral("DefaultGesetzesvorlage")));
-    const QString start = standard == "1" || standard == "§301 Abs 1 SGB V" ? Dguv : QStringLiteral("§301 Abs 1 SGB V");
+    const QString start = QStringLiteral("§301 Abs 1 SGB V");
+    ASSERT_TRUE(form->Menüeintrag(Dguv));
+    EXPECT_FALSE(form->Menüeintrag(Dguv)->isChecked());
     EXPECT_EQ(form->AktuellesVerfahren()->Name, start) << standard.toStdString();
     EXPECT_EQ(form->lblGestzesVorlage->Caption(), start);
     EXPECT_TRUE(form->Menüeintrag(start)->isChecked());

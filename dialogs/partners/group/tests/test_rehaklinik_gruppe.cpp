@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QScreen>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 /// Texts in test messages as text.
@@ -109,6 +111,24 @@ TEST_P(Gruppe, OeffnenAendernSpeichernWiederLesen)
     if (e.partner)
         erwartet.insert(erwartet.end(), {12, 13});
     EXPECT_EQ(folge(), erwartet);
+    // Each shown tab has a caption of its own; the two cut-off tabs tell their side while both stand.
+    QStringList titel;
+    for (int i = 0; i < ui->sstObjekt->count(); ++i)
+        if (ui->sstObjekt->isTabVisible(i))
+            titel << ui->sstObjekt->tabText(i);
+    EXPECT_EQ(titel.removeDuplicates(), 0) << titel.join(", ").toStdString();
+    const auto titelVon = [&](QWidget* seite) { return ui->sstObjekt->tabText(ui->sstObjekt->indexOf(seite)); };
+    if (e.inhaus) {
+        EXPECT_EQ(titelVon(ui->tabIPAbgrenzen), e.partner ? "Abgrenzen intern" : "Abgrenzen");
+    }
+    if (e.partner) {
+        EXPECT_EQ(titelVon(ui->tabKPAbgrenzen), e.inhaus ? "Abgrenzen extern" : "Abgrenzen");
+    }
+    // The row of tabs fits into the strip on a screen with room for it, and the strip into the form.
+    if (form->screen()->availableGeometry().width() >= 1400) {
+        EXPECT_LE(ui->sstObjekt->tabBar()->sizeHint().width(), ui->sstObjekt->width());
+    }
+    EXPECT_LE(ui->sstObjekt->geometry().right(), form->width()) << form->width();
 
     wählen(Beide);
     EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Reha-Verbund Mitte"));
@@ -1096,4 +1116,20 @@ TEST(GruppenRegeln, TabAnordnung)
     EXPECT_EQ(
         std::vector<int>(wieder.begin(), wieder.begin() + 8), std::vector<int>(partner.begin(), partner.begin() + 8));
     EXPECT_EQ(G::TabReihenfolge(partner, marken({})).size(), 14u);
+    // The cut-off tabs' captions: one side each while both are used, else the designed one.
+    const struct
+    {
+        std::vector<bool> marken;
+        int tab;
+        const char* titel;
+    } fälle[] = {{marken({}), 11, "Abgrenzen intern"},
+        {marken({}), 13, "Abgrenzen extern"},
+        {marken({10}), 11, "Abgrenzen intern"},
+        {marken({12, 13}), 11, "Abgrenzen"},
+        {marken({6, 7, 8, 9, 10, 11}), 13, "Abgrenzen"},
+        {marken({}), 12, "DA&V"}};
+    for (const auto& f : fälle) {
+        const QString designed = f.tab == 12 ? QStringLiteral("DA&V") : QStringLiteral("Abgrenzen");
+        EXPECT_EQ(G::TabTitel(f.tab, designed, f.marken), QString::fromUtf8(f.titel)) << f.tab;
+    }
 }
