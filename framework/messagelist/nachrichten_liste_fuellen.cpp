@@ -370,7 +370,9 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         if (fortschritt) {
             fortschritt->setMin(0);
             fortschritt->setMax(versatz + std::max(anzahlGegeben, 0) + 1);
-            fortschritt->setValue(versatz);
+            // With the list's next paint as well: drawn at once, the first and the last value
+            // painted the whole window, not painted yet, in the middle of its load.
+            fortschritt->WertVormerken(versatz);
         }
         if (o.beschäftigt)
             D::BeschäftigtAnzeigen(true, statusleiste);
@@ -1069,7 +1071,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         speicher.array().redimPreserve(listenIndex);
     speicher.array()(listenIndex) = Variant(sätze);
     if (fortschritt)
-        fortschritt->setValue(fortschritt->Max());
+        fortschritt->WertVormerken(fortschritt->Max());
     if (!fehlerText.isEmpty())
         framework::dialog::Meldung(QStringLiteral("Fehler beim Eintragen* der Nachrichten:\r\n\r\n") + fehlerText,
             framework::dialog::Knöpfe::Kritisch);
