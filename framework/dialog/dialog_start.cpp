@@ -311,6 +311,8 @@ namespace D = kalVORITesDialog;
 bool DialogLaden(HauptForm& form)
 {
     HauptFormSetzen(&form);
+    // The dialog object and its search criteria are asked on the start's thread meanwhile.
+    D::DialogObjektVorabFragen(form.msObjekt());
     // The start reads the user's identity and rights many times; they are asked once.
     const D::StartWerteBereich start;
     try {

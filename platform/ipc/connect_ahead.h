@@ -24,4 +24,16 @@ TESSARO_IPC_EXPORT void finishConnectingAhead();
 /// Whether the start's thread still runs.
 TESSARO_IPC_EXPORT bool connectingAhead();
 
+/// From the end of the start's work, on its thread: keeps the thread (and its connections) for
+/// the questions the main thread hands it with askOnStartThread and runs them one after another,
+/// until the main thread waits for the thread's end (finishConnectingAhead); questions not
+/// begun by then are dropped. Returns at once on any other thread.
+TESSARO_IPC_EXPORT void serveStartThreadQuestions();
+
+/// On the main thread: hands `question` to the start's thread, to run there while the main
+/// thread goes on, once the thread's work serves questions (serveStartThreadQuestions); a work
+/// that ends without doing so drops it. False (nothing is run) when no start's thread runs, its
+/// work has ended or its end is waited for.
+TESSARO_IPC_EXPORT bool askOnStartThread(std::function<void()> question);
+
 } // namespace platform::ipc
