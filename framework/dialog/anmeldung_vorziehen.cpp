@@ -11,6 +11,8 @@
 #include "platform/automation/safe_array.h"
 #include "platform/ipc/connect_ahead.h"
 
+#include <QScopeGuard>
+
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -223,6 +225,8 @@ void AnmeldungVorziehen(AnmeldungsFaden faden, const QString& befehlszeile)
 
 void DialogObjektVorabFragen(const QString& klasse)
 {
+    // The start's thread ends after this one, long before the main thread takes the session.
+    const auto ende = qScopeGuard([] { platform::ipc::endStartThreadQuestions(); });
     if (klasse.isEmpty() || klasse.compare(QLatin1String("Nachricht"), Qt::CaseInsensitive) == 0
         || ObjektTypen::ObjektTypNummer(klasse) <= 0)
         return;

@@ -54,7 +54,7 @@ TESSARO_DIALOG_EXPORT void StartFrageEintragen(std::function<void(const VorabSta
 /// form's `ObjektDialogStarten` and the start's criteria read get the answers. Nothing is asked
 /// for a name that is no object type of the server, for the message object the start asks for
 /// already, or when no start's thread runs (a start without `AnmeldungVorziehen`, or with
-/// `DieserFaden`).
+/// `DieserFaden`). The start's thread takes no questions after it and ends once it has asked.
 TESSARO_DIALOG_EXPORT void DialogObjektVorabFragen(const QString& klasse);
 
 /// The end of the start: the answers asked ahead and not used are dropped (everything asked

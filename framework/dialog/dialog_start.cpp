@@ -21,6 +21,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
+#include "platform/ipc/connect_ahead.h"
 #include "platform/ipc/kts_proxy.h"
 #include "platform/ipc/transport.h"
 #include "platform/ui/colors.h"
@@ -121,6 +122,8 @@ void ProxyEinrichten()
 bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, HauptForm& form)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Questions for the start's thread come before this point: it ends while the logo shows.
+    platform::ipc::endStartThreadQuestions();
     HauptformName = form.fenster() ? form.fenster()->objectName() : QString();
     // The form that opens the dialog is the main form the start shows at its end.
     kalVORITesVorgabe::HauptFormSetzen(&form);

@@ -25,7 +25,7 @@ struct StartThread
     /// Questions handed to the thread while it serves them, and whether its end is waited for.
     std::condition_variable changed;
     std::deque<std::function<void()>> questions;
-    /// From the thread's start until its work has returned.
+    /// From the thread's start until its work has returned or no more questions come.
     bool accepting = false;
     bool finishing = false;
 };
@@ -106,8 +106,8 @@ void serveStartThreadQuestions()
     StartThread& s = startThread();
     std::unique_lock lock(s.mutex);
     while (!s.finishing) {
-        s.changed.wait(lock, [&s] { return s.finishing || !s.questions.empty(); });
-        if (s.finishing)
+        s.changed.wait(lock, [&s] { return s.finishing || !s.questions.empty() || !s.accepting; });
+        if (s.finishing || s.questions.empty())
             break;
         std::function<void()> question = std::move(s.questions.front());
         s.questions.pop_front();
@@ -131,6 +131,14 @@ bool askOnStartThread(std::function<void()> question)
     s.questions.push_back(std::move(question));
     s.changed.notify_all();
     return true;
+}
+
+void endStartThreadQuestions()
+{
+    StartThread& s = startThread();
+    std::lock_guard lock(s.mutex);
+    s.accepting = false;
+    s.changed.notify_all();
 }
 
 } // namespace platform::ipc

@@ -6,6 +6,7 @@
 #include "platform/ipc/connect_ahead.h"
 #include "platform/ipc/connection.h"
 #include "platform/ipc/remote_classes.h"
+#include "testsupport/wait_until.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -165,6 +166,26 @@ TEST_F(VerbindungVorab, SpaeteFragenLaufenAufDemStartfadenBisDerHauptthreadWarte
     // Once the thread has ended nothing more is taken; the main thread calls as before.
     EXPECT_FALSE(askOnStartThread([] {}));
     EXPECT_EQ(callMethod(echo, QStringLiteral("Zurueck"), {Variant(3)}).asLong(), 3);
+}
+
+TEST_F(VerbindungVorab, NachDerLetztenFrageEndetDerStartfadenVonSelbst)
+{
+    ASSERT_TRUE(peer.started());
+    const Endpoint endpunkt = Endpoint::local(peer.socketPath());
+    ObjectRef echo;
+    connectAhead([&] {
+        echo = sharedConnection(endpunkt)->createObject(QStringLiteral("Test.Echo"));
+        serveStartThreadQuestions();
+    });
+    Variant antwort;
+    ASSERT_TRUE(askOnStartThread([&] { antwort = callMethod(echo, QStringLiteral("Zurueck"), {Variant(5)}); }));
+    endStartThreadQuestions();
+    EXPECT_FALSE(askOnStartThread([] {}));
+    // Nobody waits for it: the thread asks what it was handed and ends.
+    EXPECT_TRUE(testsupport::waitUntil([] { return !connectingAhead(); }));
+    EXPECT_EQ(antwort.asLong(), 5);
+    finishConnectingAhead();
+    EXPECT_EQ(callMethod(echo, QStringLiteral("Zurueck"), {Variant(6)}).asLong(), 6);
 }
 
 TEST_F(VerbindungVorab, EineArbeitOhneFragendienstLaesstSpaeteFragenFallen)
