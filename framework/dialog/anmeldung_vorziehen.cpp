@@ -2,7 +2,6 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 
 #include "framework/dialog/client_konfig_quelle.h"
-#include "framework/dialog/objekt_typen.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/start_parameter.h"
@@ -10,8 +9,6 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ipc/connect_ahead.h"
-
-#include <QScopeGuard>
 
 #include <exception>
 #include <memory>
@@ -195,8 +192,7 @@ void AnmeldungVorziehen(AnmeldungsFaden faden, const QString& befehlszeile)
             std::rethrow_exception(std::exchange(v.fehler, nullptr));
         return std::exchange(v.sitzung, nullptr);
     });
-    const bool eigenerFaden = faden == AnmeldungsFaden::Eigener;
-    const auto vorziehen = [erzeugen, befehlszeile, eigenerFaden] {
+    const auto vorziehen = [erzeugen, befehlszeile] {
         ObjectRef sitzung;
         try {
             sitzung = erzeugen();
@@ -212,42 +208,11 @@ void AnmeldungVorziehen(AnmeldungsFaden faden, const QString& befehlszeile)
             v.sitzung = sitzung;
         }
         startFragen(sitzung, befehlszeile);
-        // The thread stays for the questions the start can ask once its form exists
-        // (DialogObjektVorabFragen), until the main thread takes the session.
-        if (eigenerFaden)
-            platform::ipc::serveStartThreadQuestions();
     };
     if (faden == AnmeldungsFaden::DieserFaden)
         vorziehen();
     else
         platform::ipc::connectAhead(vorziehen);
-}
-
-void DialogObjektVorabFragen(const QString& klasse)
-{
-    // The start's thread ends after this one, long before the main thread takes the session.
-    const auto ende = qScopeGuard([] { platform::ipc::endStartThreadQuestions(); });
-    if (klasse.isEmpty() || klasse.compare(QLatin1String("Nachricht"), Qt::CaseInsensitive) == 0
-        || ObjektTypen::ObjektTypNummer(klasse) <= 0)
-        return;
-    platform::ipc::askOnStartThread([klasse] {
-        ObjectRef sitzung;
-        {
-            Vorbereitet& v = vorbereitet();
-            std::lock_guard lock(v.mutex);
-            if (!v.offen)
-                return;
-            sitzung = v.sitzung;
-        }
-        if (!sitzung)
-            return;
-        const Variant objekt = objektFragen(sitzung, klasse, false);
-        if (objekt.isObject() && objekt.asObject())
-            platform::automation::answersahead::ask(objekt.asObject(),
-                QStringLiteral("ObjektKriterien"),
-                {},
-                platform::automation::InvokeKind::PropertyGet);
-    });
 }
 
 void VorabAntwortenVerwerfen()

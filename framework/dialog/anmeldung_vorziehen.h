@@ -47,16 +47,6 @@ struct VorabStart
 /// `main` by the code whose start asks it, so a program without that code asks nothing more.
 TESSARO_DIALOG_EXPORT void StartFrageEintragen(std::function<void(const VorabStart&)> frage);
 
-/// From the template's start (`DialogLaden`) once its form exists: the start's thread, which has
-/// asked its own questions by then, asks for a new object of the dialog's class `klasse` (the
-/// form's `msObjekt`) as `ServerObjektErzeugen` does, and for that object's search criteria,
-/// while the main thread shows the logo and opens the dialog. Only the identical calls of the
-/// form's `ObjektDialogStarten` and the start's criteria read get the answers. Nothing is asked
-/// for a name that is no object type of the server, for the message object the start asks for
-/// already, or when no start's thread runs (a start without `AnmeldungVorziehen`, or with
-/// `DieserFaden`). The start's thread takes no questions after it and ends once it has asked.
-TESSARO_DIALOG_EXPORT void DialogObjektVorabFragen(const QString& klasse);
-
 /// The end of the start: the answers asked ahead and not used are dropped (everything asked
 /// later goes to the server), and a session made ahead that nobody took is released.
 TESSARO_DIALOG_EXPORT void VorabAntwortenVerwerfen();

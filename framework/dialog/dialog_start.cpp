@@ -21,7 +21,6 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
-#include "platform/ipc/connect_ahead.h"
 #include "platform/ipc/kts_proxy.h"
 #include "platform/ipc/transport.h"
 #include "platform/ui/colors.h"
@@ -122,8 +121,6 @@ void ProxyEinrichten()
 bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, HauptForm& form)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // Questions for the start's thread come before this point: it ends while the logo shows.
-    platform::ipc::endStartThreadQuestions();
     HauptformName = form.fenster() ? form.fenster()->objectName() : QString();
     // The form that opens the dialog is the main form the start shows at its end.
     kalVORITesVorgabe::HauptFormSetzen(&form);
@@ -314,8 +311,6 @@ namespace D = kalVORITesDialog;
 bool DialogLaden(HauptForm& form)
 {
     HauptFormSetzen(&form);
-    // The dialog object and its search criteria are asked on the start's thread meanwhile.
-    D::DialogObjektVorabFragen(form.msObjekt());
     // The start reads the user's identity and rights many times; they are asked once.
     const D::StartWerteBereich start;
     try {

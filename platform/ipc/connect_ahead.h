@@ -24,21 +24,4 @@ TESSARO_IPC_EXPORT void finishConnectingAhead();
 /// Whether the start's thread still runs.
 TESSARO_IPC_EXPORT bool connectingAhead();
 
-/// From the end of the start's work, on its thread: keeps the thread (and its connections) for
-/// the questions the main thread hands it with askOnStartThread and runs them one after another,
-/// until the main thread says that no more come (endStartThreadQuestions) and those handed are
-/// done, or until it waits for the thread's end (finishConnectingAhead), which drops questions
-/// not begun. Returns at once on any other thread.
-TESSARO_IPC_EXPORT void serveStartThreadQuestions();
-
-/// On the main thread: hands `question` to the start's thread, to run there while the main
-/// thread goes on, once the thread's work serves questions (serveStartThreadQuestions); a work
-/// that ends without doing so drops it. False (nothing is run) when no start's thread runs, its
-/// work has ended, no more questions are taken or its end is waited for.
-TESSARO_IPC_EXPORT bool askOnStartThread(std::function<void()> question);
-
-/// On the main thread: no more questions come; the start's thread ends once it has run those
-/// handed, without being waited for.
-TESSARO_IPC_EXPORT void endStartThreadQuestions();
-
 } // namespace platform::ipc

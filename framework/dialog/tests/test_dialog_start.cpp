@@ -33,8 +33,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-
 using dialogtest::Attrappe;
 using platform::automation::Args;
 using platform::automation::SafeArray;
@@ -170,37 +168,6 @@ TEST_P(VorgezogeneAnmeldung, EinVerschwundenerServerWirdGemeldetWieSonst)
         << meldungen[0].toStdString();
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("weg.sock nicht erreichbar")));
     EXPECT_EQ(meldungen[1], QStringLiteral("DialogLaden - Fehler: Die lokale Sitzung ist nicht verfügbar."));
-}
-
-TEST_P(VorgezogeneAnmeldung, DasDialogobjektEntstehtEinmalMitDenselbenKriterien)
-{
-    // The session makes the dialog object; made ahead or in the start, it is made once and the
-    // start searches with its criteria alike.
-    std::atomic<int> erzeugt = 0;
-    form->objektVonDerSitzung = true;
-    platform::automation::ClassRegistry::instance().registerClass(
-        QStringLiteral("kalVORITesClient.LocalSession"), [this, &erzeugt] {
-            sitzung = std::make_shared<Attrappe>(QStringLiteral("LocalSession"));
-            sitzung->setzen(QStringLiteral("BenutzerKennung"), Variant(QStringLiteral("meier")));
-            sitzung->wenn(QStringLiteral("CreateObject"), [this, &erzeugt](Args& a) {
-                if (a.positional[0].asString() != QLatin1String("Krankenkasse"))
-                    return Variant();
-                ++erzeugt;
-                return Variant(platform::automation::ObjectRef(objekt));
-            });
-            return platform::automation::ObjectRef(sitzung);
-        });
-    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N2 -MULTIPLE CALL");
-    form->txtVorgabe->setText(QStringLiteral("Name = \"bkk\""));
-    starten();
-    ASSERT_TRUE(V::DialogLaden(*form));
-    EXPECT_FALSE(platform::ipc::connectingAhead());
-    EXPECT_EQ(erzeugt, 1);
-    EXPECT_EQ(D::DialogObjekt, platform::automation::ObjectRef(objekt));
-    EXPECT_EQ(V::Kriterien.eintraege().size(), 1u);
-    EXPECT_EQ(form->txtName->text(), QStringLiteral("BKK"));
-    EXPECT_TRUE(meldungen.isEmpty());
-    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, VorgezogeneAnmeldung, ::testing::Values(false, true), [](const auto& info) {

@@ -3,7 +3,6 @@
 
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/objekt_steuerung.h"
-#include "framework/dialog/server_objekt.h"
 #include "tabellen_attrappe.h"
 
 #include <QComboBox>
@@ -103,9 +102,7 @@ void TestForm::log(const QString& text)
 void TestForm::ObjektDialogStarten()
 {
     log(QStringLiteral("ObjektDialogStarten"));
-    framework::dialog::kalVORITesDialog::DialogObjekt = objektVonDerSitzung
-        ? framework::dialog::kalVORITesDialog::ServerObjektErzeugen(msObjekt())
-        : platform::automation::ObjectRef(m_objekt);
+    framework::dialog::kalVORITesDialog::DialogObjekt = m_objekt;
 }
 
 QString TestForm::ObjektVorgabeUnsichtbar()

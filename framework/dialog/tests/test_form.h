@@ -63,9 +63,6 @@ public:
     bool löschenSelbst = true;
     bool prüfen = true;
     QString unsichtbar;
-    /// The dialog object comes from the session's CreateObject for msObjekt, as the dialogs'
-    /// own forms make it, instead of being handed over.
-    bool objektVonDerSitzung = false;
     platform::automation::Variant appIni;
 
 private:
