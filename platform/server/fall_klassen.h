@@ -5,6 +5,7 @@
 
 #include "platform/automation/object.h"
 #include "platform/server/schema.h"
+#include "platform/server/server_export.h"
 #include "platform/server/termin_klassen.h"
 
 #include <functional>
@@ -95,7 +96,11 @@ void mandantenSatzPrüfen(const SitzungsDaten& sitzung, bool kasse, qint32 numme
 /// belongs to the client its segments name ("Mandant") and to that of its case (at an insurer
 /// also to that of the insurer case it names); one without either (client 0, the stand-in's own
 /// rows) is seen by all.
-QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung);
+TESSARO_SERVER_EXPORT QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung);
+/// The same condition for a statement on one message of the table "Nachricht" (unaliased),
+/// picked by its number: the message's case is looked up by its key, where the list form above
+/// gathers the cases of all other clients first (fit for a list, once per statement).
+TESSARO_SERVER_EXPORT QString einzelnachrichtMandantenFilter(const SitzungsDaten& sitzung);
 
 /// Refuses (-90000) a text number a user limited to some clients may not reach: one named only by
 /// records (notes of messages and files) outside his clients (texte.cpp). Writers check it too
