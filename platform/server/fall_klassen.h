@@ -79,8 +79,11 @@ QString fallMandantSql(const QString& zeile);
 /// "IKKH" and to the client of its hospital case, and the user must be allowed both; at an
 /// insurer an insurer case belongs to the insurer of its "IKKK", a hospital case to the insurers
 /// of its insurer cases (one without any to none).
-QString fallKHMandantenFilter(const SitzungsDaten& sitzung);
+TESSARO_SERVER_EXPORT QString fallKHMandantenFilter(const SitzungsDaten& sitzung);
 QString fallKKMandantenFilter(const SitzungsDaten& sitzung);
+/// The hospital-case condition for a statement on one row of "FallKH" (unaliased) picked by its
+/// number: the same answer, at an insurer without gathering every other client's case first.
+TESSARO_SERVER_EXPORT QString einzelfallKHMandantenFilter(const SitzungsDaten& sitzung);
 /// The client (hospital number) of a hospital IK; 0 when no hospital has it.
 qint32 krankenhausNummerDesIK(Datenbank& db, const QString& ik);
 /// The client of an IK at the session's installation (a hospital, at an insurer an insurer); 0

@@ -129,6 +129,16 @@ QString fallKHMandantenFilter(const SitzungsDaten& sitzung)
         + QStringLiteral("))");
 }
 
+QString einzelfallKHMandantenFilter(const SitzungsDaten& sitzung)
+{
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty() || !sitzung.kassenMandanten)
+        return fallKHMandantenFilter(sitzung);
+    // At an insurer the one case's insurer cases are asked, not every case's.
+    return QStringLiteral("(NOT ") + fremderFallEinzeln(sitzung, QStringLiteral("\"FallKH\".\"Nummer\""), liste)
+        + QLatin1Char(')');
+}
+
 QString fallKKMandantenFilter(const SitzungsDaten& sitzung)
 {
     const QString liste = mandantenListe(sitzung);
@@ -173,7 +183,7 @@ qint32 mandantDesFalls(Datenbank& db, qint32 fall)
 
 bool fallSichtbar(Datenbank& db, const SitzungsDaten& sitzung, qint32 fall)
 {
-    const QString filter = fallKHMandantenFilter(sitzung);
+    const QString filter = einzelfallKHMandantenFilter(sitzung);
     if (fall <= 0 || filter.isEmpty())
         return true;
     if (!db.ausführen(QStringLiteral("SELECT 1 FROM \"FallKH\" WHERE \"Nummer\" = ?"), {qlonglong(fall)}).next())

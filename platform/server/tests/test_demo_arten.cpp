@@ -466,6 +466,11 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
         EXPECT_EQ(lesen(QStringLiteral("FallKH"), QStringLiteral("IKKH")).upperBound(),
             zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" f WHERE ") + eigenerFall))
             << name;
+        EXPECT_EQ(werte(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE ")
+                      + einzelfallKHMandantenFilter(sitzung) + QStringLiteral(" ORDER BY 1")),
+            werte(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE ") + fallKHMandantenFilter(sitzung)
+                + QStringLiteral(" ORDER BY 1")))
+            << name;
 
         // Files: exactly the client's.
         for (const Dateiklasse& d : dateiklassen) {
