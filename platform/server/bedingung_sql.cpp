@@ -271,6 +271,10 @@ SqlBauer::Operand SqlBauer::operand(const Knoten& k, const std::vector<Bereich>&
     o.typ = spalte->typ;
     o.feld = spalte->name;
     o.sql = gefunden->bezug() + QLatin1Char('.') + name(spalte->name);
+    // A NULL flag reads as False, so that "= FALSE" and "<> TRUE" find it (both backends know
+    // the literal FALSE).
+    if (spalte->nullIstFalsch && spalte->typ == Spaltentyp::Boolean)
+        o.sql = QStringLiteral("COALESCE(") + o.sql + QStringLiteral(", FALSE)");
     return o;
 }
 

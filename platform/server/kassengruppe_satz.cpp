@@ -119,7 +119,8 @@ void kassengruppeKlasseErgänzen(Klasse& k)
         else
             neu.push_back(B(f.spalte));
     }
-    neu.push_back(B("IstExternerPartner"));
+    // Groups stored without the flag are internal groups.
+    neu.push_back(nullAlsFalsch(B("IstExternerPartner")));
     spaltenErgänzen(k, std::move(neu));
 }
 

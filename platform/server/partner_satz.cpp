@@ -268,7 +268,8 @@ void partnerSatzKlassenErgänzen(std::vector<Klasse>& klassen)
                 S("AnsprechpartnerFax"),
                 S("AnsprechpartnerVertreter"),
                 L("KostenträgerRückmeldung"),
-                B("IstExternerPartner"),
+                // Groups stored without the flag are internal groups.
+                nullAlsFalsch(B("IstExternerPartner")),
                 A("HinweisText"),
                 // The hospital group's ZAD number and its wait for the rehabilitation admission.
                 S("ZADNummer"),

@@ -36,6 +36,9 @@ struct TESSARO_SERVER_EXPORT Spalte
     QStringList aliase = {};
     /// Never read or written through the generic members (password hashes and the like).
     bool geschützt = false;
+    /// A flag whose NULL means False: conditions and field lists read it so (rows written
+    /// without the column, as the clients read them).
+    bool nullIstFalsch = false;
 };
 
 /// One search criterion as `ObjektKriterien` hands it out.

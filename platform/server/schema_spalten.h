@@ -42,6 +42,12 @@ inline Spalte mitAliasen(Spalte s, std::initializer_list<const char*> aliase)
         s.aliase << QString::fromUtf8(a);
     return s;
 }
+/// A flag column whose NULL counts as False in conditions and field lists.
+inline Spalte nullAlsFalsch(Spalte s)
+{
+    s.nullIstFalsch = true;
+    return s;
+}
 /// The declaration of a class by name (without case), null when there is none.
 inline Klasse* klasseFinden(std::vector<Klasse>& klassen, const char* name)
 {

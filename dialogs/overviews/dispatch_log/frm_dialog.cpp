@@ -7,6 +7,7 @@
 
 #include "dialogs/overviews/dispatch_log/frm_dialog_p.h"
 #include "dialogs/overviews/dispatch_log/frm_storno.h"
+#include "dialogs/overviews/dispatch_log/varianten_liste.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -1136,37 +1137,54 @@ void frmDialog::nachrichtenTypenFüllen()
     ui->cmbNT->Clear();
     const int pos = m_verfahren ? m_position.value(m_verfahren->Name) : 0;
     const QList<QStringList> typen = pos > 0 ? m_typen.value(pos - 1) : QList<QStringList>();
-    QStringList kurz;
-    for (const QStringList& t : typen)
-        kurz << t.value(0).section(QLatin1Char('.'), -1);
-    ui->cmbNT->AddItem(QStringLiteral("<Alle NachrichtenTypen> ") + kurz.join(QStringLiteral(", ")));
+    // The summary line names only the count: the list of every key made it wider than any box,
+    // and each type stands below it as an entry of its own.
+    QStringList texte;
+    QList<qint32> nummern;
     int vorwahl = 0;
-    for (const QStringList& t : typen) {
-        const QString kennung = t.value(0).section(QLatin1Char('.'), -1);
-        if (!varianten) {
-            ui->cmbNT->AddItem(kennung + QStringLiteral("; ") + t.value(1));
-            ui->cmbNT->setItemData(ui->cmbNT->NewIndex(), t.value(2).toInt());
-            if (m_verfahren && kennung == m_verfahren->NachrichtenTypVorwahl)
-                vorwahl = ui->cmbNT->NewIndex();
-            continue;
-        }
-        // The variants of the type (no generic variants "GEN").
-        try {
-            const Variant typ = T::NachrichtenTypHolen(Variant(t.value(2).toInt()));
-            const Variant liste = element(typ, 7);
-            if (!liste.isArray())
+    // PANF and PMED are no types of their own in the list; the summary's count still holds them.
+    const auto ausgelassen = [](const QString& kennung) {
+        return kennung.startsWith(QLatin1String("PANF")) || kennung.startsWith(QLatin1String("PMED"));
+    };
+    qsizetype anzahl = typen.size();
+    if (!varianten) {
+        for (const QStringList& t : typen) {
+            const QString kennung = t.value(0).section(QLatin1Char('.'), -1);
+            if (ausgelassen(kennung))
                 continue;
-            for (qint32 i = std::max(1, liste.asArray().lowerBound()); i <= liste.asArray().upperBound(); ++i) {
-                const qint32 nr = zahlVon(liste.asArray().at(i));
-                const Variant var = T::NachrichtenTypVarianteHolen(Variant(nr));
-                const QString vname = text(element(var, 1));
-                if (vname.contains(QLatin1String("GEN")))
+            texte << kennung + QStringLiteral("; ") + t.value(1);
+            nummern << t.value(2).toInt();
+            if (m_verfahren && kennung == m_verfahren->NachrichtenTypVorwahl)
+                vorwahl = int(texte.size());
+        }
+    } else {
+        QList<VarianteDerListe> gesammelt;
+        for (const QStringList& t : typen) {
+            try {
+                const Variant liste = element(T::NachrichtenTypHolen(Variant(t.value(2).toInt())), 7);
+                if (!liste.isArray())
                     continue;
-                ui->cmbNT->AddItem(vname + QStringLiteral("; ") + t.value(1));
-                ui->cmbNT->setItemData(ui->cmbNT->NewIndex(), nr);
-            }
-        } catch (const platform::automation::AutomationError&) { }
+                for (qint32 i = std::max(1, liste.asArray().lowerBound()); i <= liste.asArray().upperBound(); ++i) {
+                    const qint32 nr = zahlVon(liste.asArray().at(i));
+                    const Variant var = T::NachrichtenTypVarianteHolen(Variant(nr));
+                    gesammelt.push_back({nr, text(element(var, 1)), t.value(1)});
+                }
+            } catch (const platform::automation::AutomationError&) { }
+        }
+        if (m_verfahren && m_verfahren->Name == QStringLiteral("§301 Abs 4 SGB V XML"))
+            gesammelt = VariantenNachVersion(gesammelt);
+        anzahl = gesammelt.size();
+        for (const VarianteDerListe& v : std::as_const(gesammelt)) {
+            if (ausgelassen(v.kennung))
+                continue;
+            texte << v.kennung + QStringLiteral("; ") + v.bezeichnung;
+            nummern << v.nummer;
+        }
     }
+    ui->cmbNT->AddItem(
+        (varianten ? QStringLiteral("<Alle NachrichtenTypVarianten (") : QStringLiteral("<Alle NachrichtenTypen ("))
+        + QString::number(anzahl) + QStringLiteral(")>"));
+    ui->cmbNT->AddItems(texte, nummern);
     ui->cmbNT->setListIndex(vorwahl);
     EreignisseAktiv = vorher;
 }

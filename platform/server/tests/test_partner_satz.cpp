@@ -13,6 +13,8 @@
 
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace platform::automation;
 using namespace platform::server;
@@ -207,6 +209,46 @@ TEST_P(PartnerSatz, GruppeNachPositionUndHinweisAllein)
     o = öffnen(admin, QStringLiteral("KrankenhausGruppe"), ik);
     EXPECT_EQ(toLong(getProperty(o, QStringLiteral("KostenträgerRückmeldung"))), 2);
     EXPECT_TRUE(toBoolean(getProperty(o, QStringLiteral("IstExternerPartner"))));
+}
+
+TEST_P(PartnerSatz, GruppeOhneExternFlagIstIntern)
+{
+    // Three groups of each kind: without the flag (stored before it existed), internal, external.
+    Datenbank& db = Server::instanz().db();
+    for (const QString& tabelle : {QStringLiteral("KrankenhausGruppe"), QStringLiteral("KrankenkassenGruppe")})
+        for (const auto& [ik, extern_] :
+            std::vector<std::pair<QString, QVariant>> {{QStringLiteral("999999901"), QVariant()},
+                {QStringLiteral("999999902"), QVariant(false)},
+                {QStringLiteral("999999903"), QVariant(true)}})
+            db.ausführen(QStringLiteral("INSERT INTO \"") + tabelle
+                    + QStringLiteral("\" (\"Nummer\", \"IK\", \"Name\", \"IstExternerPartner\") VALUES (?, ?, ?, ?)"),
+                {qlonglong(db.neueNummer(tabelle)), ik, QStringLiteral("Gruppe ") + ik, extern_});
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const struct
+    {
+        const char* klasse;
+        const char* bedingung;
+        const char* iks;
+    } fälle[] = {
+        // The hospital installation's start search of the clinic groups.
+        {"KrankenhausGruppe", "Ist.Externer.Partner = FALSE", "999999901,999999902"},
+        {"KrankenhausGruppe", "IstExternerPartner <> TRUE", "999999901,999999902"},
+        {"KrankenhausGruppe", "NOT IstExternerPartner", "999999901,999999902"},
+        {"KrankenhausGruppe", "IstExternerPartner", "999999903"},
+        {"KrankenkassenGruppe", "IstExternerPartner = FALSE", "999999901,999999902"},
+        {"KrankenkassenGruppe", "IstExternerPartner = TRUE", "999999903"},
+    };
+    for (const auto& f : fälle) {
+        const ObjectRef o = objekt(admin, QString::fromUtf8(f.klasse));
+        callMethod(o,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QString::fromUtf8(f.bedingung) + QStringLiteral(" AND IK LIKE '9999999%'")),
+                Variant(QStringLiteral("IK"))});
+        QStringList gefunden;
+        for (; !toBoolean(getProperty(o, QStringLiteral("EOF"))); callMethod(o, QStringLiteral("MoveNext")))
+            gefunden << toText(getProperty(o, QStringLiteral("IK")));
+        EXPECT_EQ(gefunden.join(QLatin1Char(',')).toStdString(), f.iks) << f.klasse << ": " << f.bedingung;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/print/printers.h"
 #include "platform/print/recording_surface.h"
+#include "platform/ui/bildschirmfoto.h"
 
 namespace
 {
@@ -138,6 +139,10 @@ TEST_F(Kassenfall, FallLesenZeigtBeideSichten)
         ui->sstObjekt->setTab(tab);
         bild(QStringLiteral("fall_krankenkasse_tab") + QString::number(tab));
     }
+    // The case has no cost coverage: its placeholder and the hospital's name stand whole.
+    EXPECT_EQ(ui->txtKostenübernahmeBis->Text(), QStringLiteral("<keine Kostenübernahme vorhanden>"));
+    const QStringList abgeschnitten = platform::ui::FensterPrüfen(form).filter(QStringLiteral("abgeschnitten: "));
+    EXPECT_TRUE(abgeschnitten.isEmpty()) << abgeschnitten.join('|').toStdString();
 }
 
 TEST_F(Kassenfall, NachrichtenDesFallsUndDoppelklickStartenDenDialog)

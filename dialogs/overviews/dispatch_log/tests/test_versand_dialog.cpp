@@ -764,6 +764,24 @@ TEST_F(Versandprotokoll, WartungUndStandardzustand)
     EXPECT_TRUE(ui->cmbNT->Text().startsWith(QStringLiteral("SLLA"))) << ui->cmbNT->Text().toStdString();
 }
 
+TEST_F(Versandprotokoll, NachrichtenTypenOeffnenAufIhrerZahl)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->VerfahrenWählen(QStringLiteral("§301 Abs 1 SGB V"));
+    platform::ui::ComboBox* nt = ui->cmbNT;
+    ASSERT_GT(nt->ListCount(), 2);
+    // The summary line counts the types listed below it and fits the closed box.
+    EXPECT_EQ(nt->ListIndex(), 0);
+    EXPECT_EQ(nt->Text(), QStringLiteral("<Alle NachrichtenTypen (%1)>").arg(nt->ListCount() - 1));
+    EXPECT_LT(nt->fontMetrics().horizontalAdvance(nt->Text()), nt->width() - 30);
+    for (int i = 1; i < nt->ListCount(); ++i)
+        EXPECT_TRUE(nt->List(i).contains(QStringLiteral("; "))) << nt->List(i).toStdString();
+    ui->chkVariante->setValue(1);
+    ASSERT_GT(nt->ListCount(), 1);
+    EXPECT_EQ(nt->Text(), QStringLiteral("<Alle NachrichtenTypVarianten (%1)>").arg(nt->ListCount() - 1));
+}
+
 TEST_F(Versandprotokoll, DoppelklickOeffnetDieNachrichtInIhremDialog)
 {
     öffnen();

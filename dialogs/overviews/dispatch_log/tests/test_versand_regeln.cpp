@@ -4,6 +4,7 @@
 #include "dialogs/overviews/dispatch_log/bindung_fhl.h"
 #include "dialogs/overviews/dispatch_log/multikopie.h"
 #include "dialogs/overviews/dispatch_log/positiv_richtung.h"
+#include "dialogs/overviews/dispatch_log/varianten_liste.h"
 #include "dialogs/overviews/dispatch_log/versand_daten.h"
 #include "dialogs/overviews/dispatch_log/versand_suche.h"
 #include "platform/automation/automation_error.h"
@@ -469,4 +470,20 @@ TEST(FhlSegmente, DerLetztenKrankenhausDateiMitFhl)
     EXPECT_EQ(fhl.asArray().at(1).asString(), "FHL+1");
     EXPECT_EQ(fhl.asArray().at(2).asString(), "FHL+3");
     EXPECT_EQ(versand::FhlSegmenteDerBindungen(Variant()).asArray().upperBound(), 0);
+}
+
+TEST(VersandVarianten, XmlVariantenNachVersion)
+{
+    using versand::VarianteDerListe;
+    const QList<VarianteDerListe> ein {{1, "BEW_KV4", "Bewilligung"},
+        {2, "BEW_KV11", "Bewilligung"},
+        {3, "AUF_GEN11", "Aufnahme"},
+        {4, "BEW_RV5", "Bewilligung"},
+        {5, "ENT_KV11", "Entlassung"},
+        {6, "BEW_KV05", "Bewilligung"}};
+    QList<qint32> nummern;
+    for (const VarianteDerListe& v : versand::VariantenNachVersion(ein))
+        nummern << v.nummer;
+    // Versions up to 04 and generic variants drop out; 11 before 05, each version in input order.
+    EXPECT_EQ(nummern, (QList<qint32> {2, 5, 4, 6}));
 }

@@ -12,8 +12,7 @@ namespace
 /// One clinic group with both partner records.
 qint32 gruppeAnlegen(platform::server::Datenbank& db)
 {
-    // An internal group: on a hospital installation the form lists only groups whose
-    // IstExternerPartner is FALSE, and a NULL there matched no search.
+    // An internal group: on a hospital installation the form lists only internal groups.
     const auto nummer = [&db](const char* tabelle) { return qlonglong(db.neueNummer(QString::fromUtf8(tabelle))); };
     db.ausführen(QStringLiteral("INSERT INTO \"KrankenhausGruppe\" (\"Nummer\", \"IK\", \"Name\", \"Ort\", "
                                 "\"IstExternerPartner\") VALUES (?, '510399991', 'Reha-Verbund Mitte', 'Kassel', ?)"),
