@@ -79,6 +79,9 @@ QStringList harmloseAufrufe()
         QStringLiteral("StrukturTabellenListe"),
         // the names of institution codes, a read
         QStringLiteral("IKInfo"),
+        // a setting's value and an insurer's field by its card IK, reads
+        QStringLiteral("EinstellungLesen"),
+        QStringLiteral("KartenIKFeldLesen"),
         // the connection check before a record is opened: it writes nothing, and a lost
         // connection drops the answers itself (platform/ipc)
         QStringLiteral("SessionFreigabe"),

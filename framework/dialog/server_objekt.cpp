@@ -3,12 +3,14 @@
 
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/fehler.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 
 #include <QHash>
 
 #include <memory>
+#include <mutex>
 
 namespace framework::dialog::kalVORITesDialog
 {
@@ -128,6 +130,37 @@ ObjectRef ServerObjektErzeugen(const QString& klasse, const Variant& gemeinsamAr
     ObjectRef objekt = erzeugen(klasse, gemeinsam);
     g.objekte.insert(schlüssel, objekt);
     return objekt;
+}
+
+ObjectRef GemeinsamesObjektVorabFragen(const ObjectRef& sitzung, const QString& klasse)
+{
+    struct Vorab
+    {
+        std::mutex mutex;
+        std::weak_ptr<platform::automation::Object> sitzung;
+        // Weak: an object lives as long as the answer that hands it over.
+        QHash<QString, std::weak_ptr<platform::automation::Object>> objekte;
+    };
+    static auto* vorab = new Vorab;
+    if (!sitzung)
+        return nullptr;
+    const QString schlüssel = klasse.toCaseFolded();
+    {
+        std::lock_guard lock(vorab->mutex);
+        if (vorab->sitzung.lock() != sitzung) {
+            vorab->objekte.clear();
+            vorab->sitzung = sitzung;
+        }
+        if (ObjectRef o = vorab->objekte.value(schlüssel).lock())
+            return o;
+    }
+    const Variant o = platform::automation::answersahead::ask(
+        sitzung, QStringLiteral("CreateObject"), SitzungsObjektArgumente(klasse, true));
+    if (!o.isObject() || !o.asObject())
+        return nullptr;
+    std::lock_guard lock(vorab->mutex);
+    vorab->objekte.insert(schlüssel, o.asObject());
+    return o.asObject();
 }
 
 void GemeinsameServerObjekteFreigeben()

@@ -27,6 +27,12 @@ TESSARO_DIALOG_EXPORT platform::automation::ObjectRef ServerObjektErzeugen(
 /// whether the object travels over the proxy transport). The start's questions asked ahead use
 /// them too, so that theirs are the very call `ServerObjektErzeugen` makes.
 TESSARO_DIALOG_EXPORT platform::automation::Args SitzungsObjektArgumente(const QString& klasse, bool gemeinsam);
+/// For the start's questions asked ahead (answersahead::ask): the session's shared object of
+/// `klasse` as ServerObjektErzeugen will take it, its `CreateObject` asked once per class and
+/// session, so that every read of a class asked ahead goes to the one object the form's reads of
+/// that class use; null when the session gave none.
+TESSARO_DIALOG_EXPORT platform::automation::ObjectRef GemeinsamesObjektVorabFragen(
+    const platform::automation::ObjectRef& sitzung, const QString& klasse);
 /// Forgets the shared objects kept (the next request of each class asks the session again).
 TESSARO_DIALOG_EXPORT void GemeinsameServerObjekteFreigeben();
 

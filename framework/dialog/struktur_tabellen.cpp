@@ -191,6 +191,11 @@ void GesetzesVorlagenVorladen(const QList<Variant>& schlüssel)
     vorladen(QStringLiteral("GesetzesVorlage"), true, schlüssel);
 }
 
+void NachrichtenTypVariantenVorladen(const QList<Variant>& schlüssel)
+{
+    vorladen(QStringLiteral("NachrichtenTypVariante"), true, schlüssel);
+}
+
 void SegmentTypVariantenMitTypenVorladen(const QList<Variant>& schlüssel)
 {
     SegmentTypVariantenVorladen(schlüssel);

@@ -51,6 +51,9 @@ TESSARO_DIALOG_EXPORT Variant BenutzerHolen(const Variant& schlüssel);
 TESSARO_DIALOG_EXPORT void SegmentTypVariantenVorladen(const QList<Variant>& schlüssel);
 /// The same for procedures (`GesetzesVorlage`), for a form that lists every procedure it knows.
 TESSARO_DIALOG_EXPORT void GesetzesVorlagenVorladen(const QList<Variant>& schlüssel);
+/// The same for message type variants (`NachrichtenTypVariante`), for a list of messages of
+/// several variants.
+TESSARO_DIALOG_EXPORT void NachrichtenTypVariantenVorladen(const QList<Variant>& schlüssel);
 
 /// The same for these segment type variants and then for the segment types they belong to
 /// (two calls at most); a variant without a row asks for no segment type.

@@ -524,6 +524,20 @@ void KopfVorabLesen(const QString& eigenerNachrichtenTyp)
     });
 }
 
+void KopfVorabLesenNeuesObjekt(const D::VorabStart& start)
+{
+    const qint32 nummer = nachrichtNummerAus(start.startParameter.toUpper());
+    if (!start.sitzung || nummer <= 0)
+        return;
+    // As ServerObjektErzeugen asks for the new object: the first identical creation after the
+    // dialog object's takes it, with the read done.
+    const Variant nachricht = platform::automation::answersahead::ask(
+        start.sitzung, QStringLiteral("CreateObject"), D::SitzungsObjektArgumente(QStringLiteral("Nachricht"), false));
+    if (nachricht.isObject() && nachricht.asObject())
+        platform::automation::answersahead::ask(
+            nachricht.asObject(), QStringLiteral("NachrichtLesen"), kopfLeseArgumente(nummer));
+}
+
 void StartParameterAuswerten()
 {
     const QString parameter = D::StartParameter.toUpper();

@@ -10,6 +10,11 @@
 
 class QWidget;
 
+namespace framework::dialog::kalVORITesDialog
+{
+struct VorabStart;
+}
+
 namespace platform::ui
 {
 class CheckBox;
@@ -124,6 +129,10 @@ TESSARO_MESSAGE_EXPORT void KopfLesen(const ObjectRef& nachricht, qint32 nummer)
 /// message type, when one is given (the template's set-up reads it first). Called before the
 /// program's `main`, once.
 TESSARO_MESSAGE_EXPORT void KopfVorabLesen(const QString& eigenerNachrichtenTyp = {});
+/// From the start's thread (a question entered with StartFrageEintragen), for a form that reads
+/// its message with `KopfLesen` on a message object of its own, created after the dialog
+/// object: that creation and the read of the message the start parameters name, asked ahead.
+TESSARO_MESSAGE_EXPORT void KopfVorabLesenNeuesObjekt(const framework::dialog::kalVORITesDialog::VorabStart& start);
 /// `NachrichtSchreiben` of the header's writable fields (every field but `Nummer`,
 /// `NachrichtenKennung`, `BearbeitungsStatus`, `HinweisText` and `AblagePfad`); the number of a
 /// new message is written back into the header.

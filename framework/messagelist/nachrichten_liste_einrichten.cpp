@@ -64,8 +64,10 @@ void NachrichtenListeEinrichten(platform::ui::Grid* grid, qint16 anzahlListen)
         return;
     if (auto* leiste = formElement<platform::ui::Toolbar>(QStringLiteral("ToolObjekt")))
         for (int position : {1, 3, 4, 5, 6, 8, 9, 11, 12, 13, 14})
-            if (platform::ui::ToolbarButton* knopf = leiste->Buttons(position))
-                knopf->setVisible(false);
+            // A shorter toolbar hides what it has: asking past its end failed the list's set-up.
+            if (position <= leiste->ButtonCount())
+                if (platform::ui::ToolbarButton* knopf = leiste->Buttons(position))
+                    knopf->setVisible(false);
     for (const char* menü : {"mnuObjektÄndern", "mnuObjektLöschen", "mnuObjektExportieren"})
         if (auto* a = formElement<QAction>(QString::fromUtf8(menü)))
             a->setVisible(false);

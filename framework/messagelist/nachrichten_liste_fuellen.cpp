@@ -7,6 +7,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "framework/messagelist/gebundene_antworten_p.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_liste_p.h"
 #include "framework/messagelist/nachrichten_partner.h"
@@ -102,18 +103,6 @@ void nachlaufAnhängen(SafeArray& s, bool mitDateinamen, bool mitBearbeitung)
 Variant übersicht(const ObjectRef& nachricht, const Variant& auswahl, const SafeArray& spalten)
 {
     return platform::automation::callMethod(nachricht, QStringLiteral("ÜbersichtsListe"), {auswahl, Variant(spalten)});
-}
-
-/// A member of the message class the server may not keep: Empty when it has none.
-Variant wennVorhanden(const ObjectRef& objekt, const QString& member, std::vector<Variant> argumente)
-{
-    try {
-        return platform::automation::callMethod(objekt, member, std::move(argumente));
-    } catch (const AutomationError& e) {
-        if (e.number() != 438)
-            throw;
-        return {};
-    }
 }
 
 /// The date of a value; Empty for an empty value or the date of 0.
@@ -381,7 +370,9 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         if (fortschritt) {
             fortschritt->setMin(0);
             fortschritt->setMax(versatz + std::max(anzahlGegeben, 0) + 1);
-            fortschritt->setValue(versatz);
+            // With the list's next paint as well: drawn at once, the first and the last value
+            // painted the whole window, not painted yet, in the middle of its load.
+            fortschritt->WertVormerken(versatz);
         }
         if (o.beschäftigt)
             D::BeschäftigtAnzeigen(true, statusleiste);
@@ -463,7 +454,17 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         SafeArray zeilenNummern(1, 0);
         for (qint32 j = 1; j <= anzahl; ++j)
             zeilenNummern.append(element(element(antwort, j), 1));
-        // Each row's variant is looked up once for all groups.
+        // Each row's variant is looked up once for all groups; the rows of the variants this
+        // filling has not met yet are read in one call.
+        {
+            QList<Variant> neu;
+            for (qint32 j = 1; j <= anzahl; ++j) {
+                const Variant& n = element(element(antwort, j), 2);
+                if (n.isNumeric() && !variantenDerFüllung().count(zahl(n)))
+                    neu << n;
+            }
+            T::NachrichtenTypVariantenVorladen(neu);
+        }
         std::vector<Variantenwissen> variantenDerZeilen(size_t(anzahl) + 1);
         for (qint32 j = 1; j <= anzahl; ++j)
             variantenDerZeilen[size_t(j)] = variante(element(element(antwort, j), 2));
@@ -652,6 +653,38 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         int versatzSpalte = o.mandantenSpalte ? 1 : 0;
         const Variant fehlerTexteVorher = o.fehlerTexte ? *o.fehlerTexte : Variant();
 
+        // The bound messages of the dispatched rows whose texts are at hand, from row `ab` on,
+        // asked together when the first of them asks; a row not foreseen here asks in its turn.
+        GebundeneAntworten gebundeneAntworten(nachricht);
+        const auto gebundeneVorausFragen = [&](qint32 ab) {
+            if (o.bindungenÜberspringen)
+                return;
+            std::vector<qint32> nummern;
+            for (qint32 k = ab; k <= anzahl; ++k) {
+                try {
+                    const qint32 nr = zahl(element(element(antwort, k), 1));
+                    const Variantenwissen& vk = variantenDerZeilen[size_t(k)];
+                    const auto g = gruppen.find(vk.name);
+                    if (gebundeneAntworten.gefragt(nr) || g == gruppen.end())
+                        continue;
+                    const Fundstelle f = g->second.zeileVon.value(nr);
+                    if (!f.zeile || text(element(*f.zeile, 5)) != QLatin1String("V"))
+                        continue;
+                    if (vk.bindungen) {
+                        if (!m.bindungenGeladen)
+                            continue;
+                        const Variant b = NachrichtenBindung(nr);
+                        if (b.isArray() && platform::automation::toBoolean(element(b, 0)))
+                            continue;
+                    }
+                    nummern.push_back(nr);
+                } catch (const AutomationError&) {
+                    // the row meets the same error in its turn
+                }
+            }
+            gebundeneAntworten.fragen(nummern);
+        };
+
         // One row of the list; false where the filling stops.
         const auto zeileFüllen = [&](qint32 j) -> bool {
             // Drawn with the list's next paint, not with all the rows filled so far each time.
@@ -776,8 +809,9 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                     vor = nullptr;
                     break;
                 }
-                const qint32 an = zahl(K::ZahlAusText(text(
-                    wennVorhanden(nachricht, QStringLiteral("NummerGebundeneNachricht"), {Variant(eigeneNummer)}))));
+                if (!gebundeneAntworten.gefragt(eigeneNummer))
+                    gebundeneVorausFragen(j);
+                const qint32 an = zahl(K::ZahlAusText(text(gebundeneAntworten.nummer(eigeneNummer))));
                 if (an <= 0)
                     break;
                 nummer = an;
@@ -833,8 +867,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             satz(17) = Variant(zahl(element(*zeile, 1)));
             QString gebundenerStatus;
             if (!o.bindungenÜberspringen && status == QLatin1String("V")) {
-                gebundenerStatus = text(wennVorhanden(
-                    nachricht, QStringLiteral("StatusGebundeneNachricht"), {Variant(nummer), Variant(0)}));
+                gebundenerStatus = text(gebundeneAntworten.status(nummer));
             }
             // The dispatch text is the row's own; an empty one is not taken over from the row before.
             QString statusText = vor ? vor->versandText : VersandText(*zeile, status);
@@ -1038,7 +1071,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         speicher.array().redimPreserve(listenIndex);
     speicher.array()(listenIndex) = Variant(sätze);
     if (fortschritt)
-        fortschritt->setValue(fortschritt->Max());
+        fortschritt->WertVormerken(fortschritt->Max());
     if (!fehlerText.isEmpty())
         framework::dialog::Meldung(QStringLiteral("Fehler beim Eintragen* der Nachrichten:\r\n\r\n") + fehlerText,
             framework::dialog::Knöpfe::Kritisch);

@@ -61,10 +61,9 @@ Variant recordSetLesen(const ObjectRef& o, const QStringList& felder, const QStr
 void recordSetVorabLesen(
     const ObjectRef& sitzung, const QString& klasse, const QStringList& felder, const QString& bedingung)
 {
-    using platform::automation::answersahead::ask;
-    const Variant o = ask(sitzung, QStringLiteral("CreateObject"), D::SitzungsObjektArgumente(klasse, true));
-    if (o.isObject() && o.asObject())
-        ask(o.asObject(), QStringLiteral("RecordSetLesen"), {feldListe(felder), Variant(bedingung)});
+    if (const ObjectRef o = D::GemeinsamesObjektVorabFragen(sitzung, klasse))
+        platform::automation::answersahead::ask(
+            o, QStringLiteral("RecordSetLesen"), {feldListe(felder), Variant(bedingung)});
 }
 
 const Variant& element(const Variant& feld, qint32 i)

@@ -484,6 +484,42 @@ QStringList SqlBauer::gruppierung(const std::vector<Feldbezug>& felder, const st
     return sql;
 }
 
+bool SqlBauer::inGewinnt(
+    const Operand& drinnen, const Operand& draußen, const QStringList& rest, const std::vector<Bereich>& bereiche)
+{
+    // Mended: where the rest of the sub-select still named the outer row, SQLite built the set of
+    // the IN anew for every outer row (a provider's §302 search, whose three such terms read all
+    // messages for each of its invoices, took 30 ms on 450 invoices); EXISTS stays there.
+    const std::vector<Bereich::Tabelle>& drin = bereiche.back().tabellen;
+    const auto drinnenBenannt = [&](const QString& bezug) {
+        return std::any_of(drin.begin(), drin.end(), [&](const Bereich::Tabelle& t) { return t.bezug() == bezug; });
+    };
+    const Bereich::Tabelle* außen = nullptr;
+    for (size_t b = 0; b + 1 < bereiche.size(); ++b)
+        for (const Bereich::Tabelle& t : bereiche[b].tabellen) {
+            const QString bezug = t.bezug();
+            if (drinnenBenannt(bezug))
+                continue;
+            for (const QString& r : rest)
+                if (r.contains(bezug + QLatin1Char('.')))
+                    return false;
+            if (draußen.sql.startsWith(bezug + QLatin1Char('.')))
+                außen = &t;
+        }
+    // An inner number that is its table's own key is one look-up per outer row as EXISTS; IN
+    // reads every row of the sub-select first and gains only where the outer column has an index
+    // to find the few outer rows by.
+    const auto eigeneNummer = [&](const Bereich::Tabelle& t) {
+        return drinnen.sql == t.bezug() + QLatin1Char('.') + name(QStringLiteral("Nummer"));
+    };
+    if (!außen || !std::any_of(drin.begin(), drin.end(), eigeneNummer))
+        return true;
+    QString spalte = draußen.sql.mid(außen->bezug().size() + 1);
+    if (spalte.size() >= 2 && spalte.startsWith(QLatin1Char('"')) && spalte.endsWith(QLatin1Char('"')))
+        spalte = spalte.mid(1, spalte.size() - 2);
+    return Datenbank::spalteNachschlagbar(außen->klasse->tabelle, spalte);
+}
+
 QString SqlBauer::auswahl(const Knoten& k, std::vector<Bereich>& bereiche, QVariantList& werte)
 {
     Bereich neu;
@@ -553,10 +589,15 @@ QString SqlBauer::auswahl(const Knoten& k, std::vector<Bereich>& bereiche, QVari
                 continue;
             const Operand& drinnen = innen(a) ? a : b;
             const Operand& draußen = innen(a) ? b : a;
+            const qsizetype werteVorher = werte.size();
             QStringList rest;
             for (size_t j = 0; j < glieder.size(); ++j)
                 if (j != i)
                     rest << QLatin1Char('(') + knoten(*glieder[j], bereiche, werte) + QLatin1Char(')');
+            if (!inGewinnt(drinnen, draußen, rest, bereiche)) {
+                werte.resize(werteVorher);
+                break;
+            }
             bereiche.pop_back();
             return draußen.sql + QStringLiteral(" IN (SELECT ") + drinnen.sql + QStringLiteral(" FROM ")
                 + von.join(QStringLiteral(", "))

@@ -81,6 +81,9 @@ private:
     Operand operand(const Knoten& k, const std::vector<Bereich>& bereiche);
     Operand spalte(const Knoten& n, const Knoten& an, const QString& wozu, const std::vector<Bereich>& bereiche);
     static QString gefaltet(const Operand& o);
+    /// Whether an EXISTS tied to the outer row by "drinnen = draußen" is better written as IN.
+    bool inGewinnt(
+        const Operand& drinnen, const Operand& draußen, const QStringList& rest, const std::vector<Bereich>& bereiche);
     QString wert(const Knoten& k, Spaltentyp typ, const QString& feld, QVariantList& werte);
     QString vergleich(const Knoten& k, std::vector<Bereich>& bereiche, QVariantList& werte);
 

@@ -101,6 +101,15 @@ struct GruppenSchreiben
 namespace
 {
 
+/// The plain indexes of single columns the schema adds besides the primary keys.
+const char* const verknüpfungen[][2]
+    = {{"Nachricht", "FallNr"}, {"Nachricht", "FallNrKK"}, {"FallKK", "FallNr"}, {"FallKK", "FallNrKH"}};
+const char* const nachschlagen[][2] = {{"NachrichtenZuordnung", "DateiNr"},
+    {"NachrichtenBindung", "Nachricht"},
+    {"NachrichtenBindung", "GebundenAn"},
+    {"Nachricht", "NachrichtDatum"},
+    {"Nachricht", "Eingelesen"}};
+
 QAtomicInt verbindungsZähler;
 
 thread_local QDeadlineTimer t_frist;
@@ -944,8 +953,6 @@ bool Datenbank::schemaAnlegen()
         // The links between cases and messages that the case searches join on: without an index
         // each correlated sub-query read its whole table once per row of the outer one. A data
         // file of an earlier version gets them too.
-        static const char* const verknüpfungen[][2]
-            = {{"Nachricht", "FallNr"}, {"Nachricht", "FallNrKK"}, {"FallKK", "FallNr"}, {"FallKK", "FallNrKH"}};
         for (const auto& [tabelle, spalte] : verknüpfungen) {
             const Klasse* k = Schema::instance().tabelle(QString::fromUtf8(tabelle));
             if (!k || !k->spalte(QString::fromUtf8(spalte)))
@@ -958,11 +965,6 @@ bool Datenbank::schemaAnlegen()
         // What a large installation looks up besides: a message's file and bindings, the messages
         // of a period (the dispatch log's search). Without them each read went through every
         // message of ten years.
-        static const char* const nachschlagen[][2] = {{"NachrichtenZuordnung", "DateiNr"},
-            {"NachrichtenBindung", "Nachricht"},
-            {"NachrichtenBindung", "GebundenAn"},
-            {"Nachricht", "NachrichtDatum"},
-            {"Nachricht", "Eingelesen"}};
         for (const auto& [tabelle, spalte] : nachschlagen) {
             const Klasse* k = Schema::instance().tabelle(QString::fromUtf8(tabelle));
             if (!k || !k->spalte(QString::fromUtf8(spalte)))
@@ -1928,6 +1930,24 @@ QVariant Datenbank::schreiben(const Variant& wert, Spaltentyp typ) const
     }
     }
     return QVariant();
+}
+
+bool Datenbank::spalteNachschlagbar(const QString& tabelle, const QString& spalte)
+{
+    if (spalte.compare(QLatin1String("Nummer"), Qt::CaseInsensitive) == 0)
+        return true;
+    const auto ist = [&](const char* t, const char* s) {
+        return tabelle.compare(QString::fromUtf8(t), Qt::CaseInsensitive) == 0
+            && spalte.compare(QString::fromUtf8(s), Qt::CaseInsensitive) == 0;
+    };
+    for (const auto& [t, s] : verknüpfungen)
+        if (ist(t, s))
+            return true;
+    for (const auto& [t, s] : nachschlagen)
+        if (ist(t, s))
+            return true;
+    // The first column of the index of a message's files.
+    return ist("NachrichtenZuordnung", "Nachricht");
 }
 
 } // namespace platform::server

@@ -138,6 +138,9 @@ public:
     /// Whether the call running now is the outermost call of a client's request (the server
     /// objects count their calls' nesting with their FristBereich), whose answer goes out as is.
     static bool antwortGehtHinaus();
+    /// Whether the schema's data file has an index that starts with this column of the table
+    /// (its primary key "Nummer" included), so that rows are found by its value without a scan.
+    static bool spalteNachschlagbar(const QString& tabelle, const QString& spalte);
 
     /// SQLite: the rows of a SELECT in the wire form of a list of rows (an array 0 … n with the
     /// rows from 1 and Empty at 0, each row so too with its columns, as the table objects answer

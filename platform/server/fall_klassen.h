@@ -95,6 +95,21 @@ qint32 mandantDesIK(Datenbank& db, const SitzungsDaten& sitzung, const QString& 
 /// clients he changes only for his own ones, the partner rows of the other kind freely.
 void mandantenSatzPrüfen(const SitzungsDaten& sitzung, bool kasse, qint32 nummer);
 
+/// Whether the session may see the insurer group of the IK `ik`: at an insurer installation a
+/// user limited to some clients only a group one of his insurers names in one of its group
+/// columns or that has the IK of one of his insurers; elsewhere the groups are partners, free
+/// to all.
+bool kassengruppeDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik);
+/// Whether the session may see or change the production-intake row of the insurer group
+/// `gruppenIK` and the hospital `khIK`: where the clients are hospitals, when the hospital is
+/// one of the user's; at an insurer installation, when the group is one of his insurers'.
+bool aufnahmeDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, const QString& gruppenIK, const QString& khIK);
+/// Whether the session may see the data centre `nummer` (its record and its key actions):
+/// where the clients are hospitals, one an in-house partner names that is the sending group of
+/// one of the user's hospitals; at an insurer installation, one an in-house partner names that
+/// has the IK of one of his insurers or of one of their groups.
+bool rechenzentrumDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, qint32 nummer);
+
 /// The SQL condition on messages of the clients the session may see ("" for all): a message
 /// belongs to the client its segments name ("Mandant") and to that of its case (at an insurer
 /// also to that of the insurer case it names); one without either (client 0, the stand-in's own
@@ -145,6 +160,9 @@ void zusatzErmitteln(Datenbank& db,
 
 /// The partner classes with members of their own (partner.cpp); null for other classes.
 platform::automation::ObjectRef partnerObjektErzeugen(const Klasse& klasse);
+/// The insurer's group columns, the §301 group's "KrankenkassenGruppe" first, then one per
+/// procedure ("KrankenkassenGruppe302", …).
+const QStringList& kassengruppenSpalten();
 /// The insurer's columns of its record (groups per procedure, catalogue keys, links, notes).
 void krankenkasseKlassenErgänzen(std::vector<Klasse>& klassen);
 /// routing(procedure, billing code, provider IK, insurer IK, kind) of the insurer dialog: 4 the

@@ -52,11 +52,13 @@ protected:
     }
 
     /// The groups of the user's clients: those a permitted hospital sends through. A user
-    /// without any client sees none.
+    /// without any client sees none. At an insurer the hospitals' groups are partners, free to all.
     QString zugriffsFilter() override
     {
         const auto erlaubt = erlaubteMandanten(sitzung());
-        if (!erlaubt)
+        // Mended: at an insurer installation the clerk's insurer numbers were taken for the
+        // sending hospitals, so he saw the group of an unrelated hospital and not the others.
+        if (!erlaubt || sitzung().kassenMandanten)
             return {};
         if (erlaubt->empty())
             return QStringLiteral("(1 = 0)");

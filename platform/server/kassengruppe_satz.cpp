@@ -7,6 +7,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/server/benannte_argumente.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/partner_satz.h"
 #include "platform/server/schema_spalten.h"
@@ -88,19 +89,6 @@ const char* const AufnahmeSpalten[] = {"Nummer",
     "AktivAb",
     "TestVerfahren"};
 
-/// Whether the session may see the hospital: every client, or one of its client numbers.
-bool krankenhausErlaubt(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik)
-{
-    const auto erlaubt = erlaubteMandanten(sitzung);
-    if (!erlaubt)
-        return true;
-    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {ik});
-    while (q.next())
-        if (std::find(erlaubt->begin(), erlaubt->end(), q.value(0).toInt()) != erlaubt->end())
-            return true;
-    return false;
-}
-
 } // namespace
 
 void kassengruppeKlasseErgänzen(Klasse& k)
@@ -174,11 +162,11 @@ Variant PartnerSatzBasis::aufnahmeLesen(const QString& ik)
     for (int i = 0; i < 9; ++i)
         kopf(i) = Variant(QString::fromUtf8(AufnahmeKopf[i]));
     zeilen.emplace_back(kopf);
+    // The rows are read whole before the clients are asked: a statement run while a result is
+    // read discards the rest of it on PostgreSQL.
+    std::vector<SafeArray> gelesen;
     while (q.next()) {
         const QString kh = q.value(4).toString().trimmed();
-        // Rows of hospitals outside the session's clients are neither shown nor written.
-        if (!krankenhausErlaubt(db(), sitzung(), kh))
-            continue;
         SafeArray z(0, 8);
         z(0) = Variant(q.value(0).toInt());
         z(1) = Variant(q.value(1).toString());
@@ -190,8 +178,15 @@ Variant PartnerSatzBasis::aufnahmeLesen(const QString& ik)
         const Variant ab = db().lesen(q.value(7), Spaltentyp::Date);
         z(7) = ab.isNull() || ab.isEmpty() ? Variant::date(0) : ab;
         z(8) = Variant::integer(qint16(q.value(8).toInt()));
-        zeilen.emplace_back(z);
+        gelesen.push_back(std::move(z));
     }
+    q.finish();
+    // Mended: on PostgreSQL the rows after the first were lost to the clients' query in between.
+    // Rows outside the session's clients (their hospital's, at an insurer their group's) are
+    // neither shown nor written.
+    for (SafeArray& z : gelesen)
+        if (aufnahmeDerMandanten(db(), sitzung(), ik, text(z.at(4))))
+            zeilen.emplace_back(std::move(z));
     SafeArray a(0, qint32(zeilen.size()) - 1);
     for (size_t i = 0; i < zeilen.size(); ++i)
         a(qint32(i)) = zeilen[i];
@@ -288,7 +283,7 @@ void PartnerSatzBasis::aufnahmeSpeichern()
     const QString ik = text(wert(QStringLiteral("IK"))).trimmed().toUpper();
     Datenbank& d = db();
     for (const AufnahmeZeile& z : zeilen) {
-        if (!krankenhausErlaubt(d, sitzung(), z.ikKH))
+        if (!aufnahmeDerMandanten(d, sitzung(), ik, z.ikKH))
             continue;
         // The stored row: by its number when it belongs to this group (before a change of its
         // IK), else the group's row of that hospital and procedure.

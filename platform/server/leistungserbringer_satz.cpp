@@ -130,11 +130,13 @@ public:
 
 protected:
     /// The providers of the user's clients: those assigned to a permitted hospital. A user
-    /// without any client sees none.
+    /// without any client sees none. At an insurer the providers are partners, free to all.
     QString zugriffsFilter() override
     {
         const auto erlaubt = erlaubteMandanten(sitzung());
-        if (!erlaubt)
+        // Mended: at an insurer installation the clerk's insurer numbers were taken for the
+        // providers' hospitals, so he saw the providers of an unrelated hospital and not others.
+        if (!erlaubt || sitzung().kassenMandanten)
             return {};
         if (erlaubt->empty())
             return QStringLiteral("(1 = 0)");

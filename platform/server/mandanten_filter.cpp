@@ -9,6 +9,7 @@
 // the hospital of its IK, at an insurer to the insurers of its insurer cases; an insurer case at
 // a hospital to its hospital, at an insurer to its insurer. The client 0 (none known) is every
 // user's.
+#include "platform/server/datei_klassen.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
@@ -96,6 +97,30 @@ QString nachrichtenFilter(const SitzungsDaten& sitzung, bool einzeln)
                                  "TEXT) FROM \"FallKK\" mi WHERE ")
             + fremderKassenfall(QStringLiteral("mi"), liste) + QStringLiteral("))");
     return filter + QLatin1Char(')');
+}
+
+/// The condition that the insurer group `zeile` belongs to one of the insurers of `liste`: one
+/// of them names it in one of its group columns.
+QString kassengruppeDerListe(const QString& zeile, const QString& liste)
+{
+    QStringList spalten;
+    for (const QString& s : kassengruppenSpalten())
+        spalten << QStringLiteral("mk.\"") + s + QLatin1Char('"');
+    return QStringLiteral("(") + zeile
+        + QStringLiteral(".\"Nummer\" > 0 AND EXISTS (SELECT 1 FROM \"Krankenkasse\" mk WHERE mk.\"Nummer\" IN (")
+        + liste + QStringLiteral(") AND ") + zeile + QStringLiteral(".\"Nummer\" IN (")
+        + spalten.join(QStringLiteral(", ")) + QStringLiteral(")))");
+}
+
+/// "?, ?, …" for `n` values, "NULL" for none.
+QString platzhalter(qsizetype n)
+{
+    if (n == 0)
+        return QStringLiteral("NULL");
+    QStringList p;
+    for (qsizetype i = 0; i < n; ++i)
+        p << QStringLiteral("?");
+    return p.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -240,6 +265,69 @@ void mandantenSatzPrüfen(const SitzungsDaten& sitzung, bool kasse, qint32 numme
     if (nummer <= 0 || std::find(erlaubt->begin(), erlaubt->end(), nummer) == erlaubt->end())
         serverFehler(kasse ? QStringLiteral("Keine Berechtigung für die Krankenkassen dieses Mandanten.")
                            : QStringLiteral("Keine Berechtigung für die Krankenhäuser dieses Mandanten."));
+}
+
+bool kassengruppeDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik)
+{
+    const QString liste = mandantenListe(sitzung);
+    if (!sitzung.kassenMandanten || liste.isEmpty())
+        return true;
+    const QString gruppe = ik.trimmed();
+    if (gruppe.isEmpty())
+        return false;
+    if (kassenMandantenIKs(db, sitzung).contains(gruppe))
+        return true;
+    return db
+        .ausführen(QStringLiteral("SELECT 1 FROM \"KrankenkassenGruppe\" g WHERE g.\"IK\" = ? AND ")
+                + kassengruppeDerListe(QStringLiteral("g"), liste),
+            {gruppe})
+        .next();
+}
+
+bool aufnahmeDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, const QString& gruppenIK, const QString& khIK)
+{
+    const auto erlaubt = erlaubteMandanten(sitzung);
+    if (!erlaubt)
+        return true;
+    // Mended: at an insurer installation the row's hospital was asked for the clerk's insurer
+    // numbers. There the hospitals are partners and the row is his when its group is.
+    if (sitzung.kassenMandanten)
+        return kassengruppeDerMandanten(db, sitzung, gruppenIK);
+    QSqlQuery q = db.ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {khIK});
+    while (q.next())
+        if (std::find(erlaubt->begin(), erlaubt->end(), qint32(q.value(0).toLongLong())) != erlaubt->end())
+            return true;
+    return false;
+}
+
+bool rechenzentrumDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, qint32 nummer)
+{
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty())
+        return true;
+    if (!sitzung.kassenMandanten) {
+        QSqlQuery q = db.ausführen(
+            QStringLiteral("SELECT COUNT(*) FROM \"InhausPartner\" i JOIN \"Krankenhaus\" k ON "
+                           "k.\"KrankenhausGruppeSendenKH\" = i.\"Nummer\" WHERE i.\"RechenZentrumNr\" = ? AND "
+                           "k.\"Nummer\" IN (")
+                + liste + QLatin1Char(')'),
+            {qlonglong(nummer)});
+        return q.next() && q.value(0).toInt() > 0;
+    }
+    // Mended: at an insurer installation the clerk's insurer numbers were taken for hospitals.
+    // There the in-house partners are his insurers or their groups.
+    const QStringList iks = kassenMandantenIKs(db, sitzung);
+    QVariantList werte {qlonglong(nummer)};
+    for (const QString& ik : iks)
+        werte << ik;
+    return db
+        .ausführen(
+            QStringLiteral("SELECT 1 FROM \"InhausPartner\" i WHERE i.\"RechenZentrumNr\" = ? AND (i.\"IK\" IN (")
+                + platzhalter(iks.size())
+                + QStringLiteral(") OR i.\"IK\" IN (SELECT g.\"IK\" FROM \"KrankenkassenGruppe\" g WHERE ")
+                + kassengruppeDerListe(QStringLiteral("g"), liste) + QStringLiteral("))"),
+            werte)
+        .next();
 }
 
 } // namespace platform::server

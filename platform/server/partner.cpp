@@ -199,6 +199,9 @@ private:
             ik = text(wert(QStringLiteral("IK"))).trimmed().toUpper();
         if (ik.isEmpty())
             serverFehler(QStringLiteral("Es ist kein Partner für den Auftrag angegeben."));
+        // Mended: the key job was stored for any insurer; at an insurer installation a clerk
+        // limited to some clients acts only for his own insurers, as he changes only their rows.
+        mandantenSatzPrüfen(sitzung(), true, partnerNummerDesIK(db(), true, ik));
         std::vector<Variant> p {Variant(ik), Variant(klasse().name)};
         for (Variant& w : weitere)
             p.push_back(std::move(w));
@@ -480,6 +483,18 @@ Variant kostenträgerRouting(Datenbank& db, Args& args)
     return r;
 }
 
+const QStringList& kassengruppenSpalten()
+{
+    static const QStringList spalten = [] {
+        QStringList s {QStringLiteral("KrankenkassenGruppe")};
+        for (const char* g :
+            {"L4L5", "302", "PKV", "3014", "105", "300", "21", "DALE", "295", "ASV", "QS", "LDT", "EDIKUR", "3014XML"})
+            s << QStringLiteral("KrankenkassenGruppe") + QString::fromUtf8(g);
+        return s;
+    }();
+    return spalten;
+}
+
 ObjectRef partnerObjektErzeugen(const Klasse& klasse)
 {
     if (klasse.name == QLatin1String("Krankenkasse"))
@@ -511,9 +526,9 @@ void krankenkasseKlassenErgänzen(std::vector<Klasse>& klassen)
         S("NAM2"),
         S("NAM3"),
         S("NAM4")};
-    for (const char* g :
-        {"L4L5", "302", "PKV", "3014", "105", "300", "21", "DALE", "295", "ASV", "QS", "LDT", "EDIKUR", "3014XML"})
-        neu.push_back(L((QByteArray("KrankenkassenGruppe") + g).constData()));
+    for (const QString& g : kassengruppenSpalten())
+        if (g != QLatin1String("KrankenkassenGruppe"))
+            neu.push_back(L(g.toUtf8().constData()));
     spaltenErgänzen(*k, std::move(neu));
     // The acceptance office's record of its dialog.
     if (Klasse* d = klasseFinden(klassen, "DAV"))

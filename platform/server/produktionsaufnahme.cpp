@@ -4,6 +4,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/declared_object.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/tabellen_objekt.h"
@@ -51,7 +52,9 @@ public:
     {
         ändernPrüfen();
         const QString kh = fehlt(ikKh) ? text(wert(QStringLiteral("IKKH"))) : text(ikKh).trimmed();
-        mandantPrüfen(kh);
+        const QString gruppe
+            = fehlt(ikKasse) ? text(wert(QStringLiteral("IKKrankenkassenGruppe"))) : text(ikKasse).trimmed();
+        mandantPrüfen(gruppe, kh);
         if (!fehlt(kennung))
             setzen(QStringLiteral("Kennung"), Variant(text(kennung).trimmed()));
         if (!fehlt(gesetzesvorlage))
@@ -72,18 +75,42 @@ public:
         }
     }
 
-private:
-    /// Only clients the session may see: ">ALL", or the hospital numbers of its client right.
-    void mandantPrüfen(const QString& ik)
+protected:
+    // Mended: only the IKs a write named were asked, so a user limited to some clients changed
+    // another client's row by naming his own hospital or group, or through the plain fields, and
+    // deleted it. The stored row and the row as it is stored must both be the user's.
+    void datensatzPrüfen() override
     {
-        const auto erlaubt = erlaubteMandanten(sitzung());
-        if (!erlaubt)
+        gespeichertePrüfen(aktuelleNummer());
+        mandantPrüfen(
+            text(wert(QStringLiteral("IKKrankenkassenGruppe"))), text(wert(QStringLiteral("IKKH"))).trimmed());
+    }
+    void löschenPrüfen(qint32 nummer) override { gespeichertePrüfen(nummer); }
+
+private:
+    /// The check of the stored row `nummer`; none for a row not stored yet.
+    void gespeichertePrüfen(qint32 nummer)
+    {
+        if (nummer <= 0 || !erlaubteMandanten(sitzung()))
             return;
-        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Krankenhaus\" WHERE \"IK\" = ?"), {ik});
-        while (q.next())
-            if (std::find(erlaubt->begin(), erlaubt->end(), qint32(q.value(0).toLongLong())) != erlaubt->end())
-                return;
-        serverFehler(QStringLiteral("Sie haben keine Berechtigung für den Mandanten ") + ik + QLatin1Char('.'));
+        QSqlQuery q = db().ausführen(
+            QStringLiteral(
+                "SELECT \"IKKrankenkassenGruppe\", \"IKKH\" FROM \"ProduktionsAufnahme\" WHERE \"Nummer\" = ?"),
+            {qlonglong(nummer)});
+        if (!q.next())
+            return;
+        const QString gruppe = q.value(0).toString();
+        const QString kh = q.value(1).toString().trimmed();
+        q.finish();
+        mandantPrüfen(gruppe, kh);
+    }
+    /// Only clients the session may see: ">ALL", the hospital numbers of its client right, at an
+    /// insurer the groups of its insurers.
+    void mandantPrüfen(const QString& gruppe, const QString& kh)
+    {
+        if (!aufnahmeDerMandanten(db(), sitzung(), gruppe.trimmed(), kh))
+            serverFehler(QStringLiteral("Sie haben keine Berechtigung für den Mandanten ")
+                + (sitzung().kassenMandanten ? gruppe.trimmed() : kh) + QLatin1Char('.'));
     }
 };
 

@@ -184,7 +184,8 @@ void textErreichbarPrüfen(Datenbank& db, const SitzungsDaten& sitzung, qint32 n
     const Verweis verweise[] = {
         {"Nachricht", {"HinweisText", "SystemHinweis", "OriginalText"}, nachrichtenMandantenFilter(sitzung)},
         {"DateiInhausPartner", {"Hinweistext"}, dateiMandantenFilter(db, sitzung)},
-        {"DateiKomPartner", {"Hinweistext"}, QString()},
+        // Mended: the notes of partner files were the only ones without their clients' filter.
+        {"DateiKomPartner", {"Hinweistext"}, dateiMandantenFilter(db, sitzung)},
         {"Drucker", {"Hinweis"}, QString()},
     };
     bool genannt = false;

@@ -5,6 +5,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/server/benannte_argumente.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/partner_satz.h"
 #include "platform/server/schema_spalten.h"
@@ -698,11 +699,14 @@ protected:
         }
         if (ik.isEmpty())
             serverFehler(QStringLiteral("Es ist kein Partner für den Auftrag angegeben."));
+        auftragsPartnerPrüfen(ik);
         std::vector<Variant> p {Variant(ik), Variant(this->klasse().name)};
         for (Variant& w : weitere)
             p.push_back(std::move(w));
         auftragSpeichern(this->db(), service, p);
     }
+    /// Refuses a key action for the partner of the IK `ik` that the user may not act for.
+    virtual void auftragsPartnerPrüfen(const QString& ik) { Q_UNUSED(ik); }
 
     QString m_schlüssel;
 };
@@ -784,21 +788,29 @@ private:
     /// Refuses a data centre outside the user's clients.
     void mandantPrüfen()
     {
-        const auto erlaubt = erlaubteMandanten(sitzung());
-        if (!erlaubt)
+        if (!rechenzentrumDerMandanten(db(), sitzung(), aktuelleNummer()))
+            serverFehler(KeinRechenzentrum);
+    }
+    static inline const QString KeinRechenzentrum
+        = QStringLiteral("Keine Berechtigung für dieses Rechenzentrum: es gehört zu keinem Ihrer Mandanten.");
+
+    // Mended: a clerk limited to some clients stored key jobs for data centres he may not even
+    // read. The data centre of a key action must be one of his clients', as for reading it.
+    void auftragsPartnerPrüfen(const QString& ik) override
+    {
+        if (!erlaubteMandanten(sitzung()))
             return;
-        QStringList nummern {QStringLiteral("0")};
-        for (qint32 n : *erlaubt)
-            nummern << QString::number(n);
-        QSqlQuery q = db().ausführen(
-            QStringLiteral("SELECT COUNT(*) FROM \"InhausPartner\" i JOIN \"Krankenhaus\" k ON "
-                           "k.\"KrankenhausGruppeSendenKH\" = i.\"Nummer\" WHERE i.\"RechenZentrumNr\" = ? AND "
-                           "k.\"Nummer\" IN (")
-                + nummern.join(QStringLiteral(", ")) + QLatin1Char(')'),
-            {qlonglong(aktuelleNummer())});
-        if (!q.next() || q.value(0).toInt() == 0)
-            serverFehler(QStringLiteral("Keine Berechtigung für dieses Rechenzentrum: es gehört zu keinem Ihrer "
-                                        "Mandanten."));
+        // The numbers are read whole before each is asked: a statement run while a result is
+        // read discards the rest of it on PostgreSQL.
+        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"Nummer\" FROM \"Rechenzentrum\" WHERE \"IK\" = ?"), {ik});
+        std::vector<qint32> nummern;
+        while (q.next())
+            nummern.push_back(qint32(q.value(0).toLongLong()));
+        q.finish();
+        for (qint32 n : nummern)
+            if (rechenzentrumDerMandanten(db(), sitzung(), n))
+                return;
+        serverFehler(KeinRechenzentrum);
     }
 
     void lesen(Args& args)

@@ -101,6 +101,17 @@ bool zwischenspeicherbar(const QStyle* basis,
     return option->rect.height() <= 200 && aufGanzenPixeln(painter, option->rect);
 }
 
+/// `präfix` and the numbers, each after a "_": the text QString::arg made of them, without its
+/// search for the lowest place marker once per number (the keys are made at every paint).
+template <class... Zahlen> QString schlüsselAus(QLatin1StringView präfix, Zahlen... zahlen)
+{
+    QString s;
+    s.reserve(präfix.size() + 12 * qsizetype(sizeof...(zahlen)));
+    s += präfix;
+    ((s += QLatin1Char('_'), s += QString::number(zahlen)), ...);
+    return s;
+}
+
 /// The cache key of the panel `element` of `größe` for `option`: everything of the option the
 /// base style may draw it by.
 QString panelSchlüssel(QStyle::PrimitiveElement element, const QStyleOption& option, QSize größe)
@@ -112,17 +123,17 @@ QString panelSchlüssel(QStyle::PrimitiveElement element, const QStyleOption& op
     else if (const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(&option))
         art |= uint(knopf->features) | (1u << 20);
     const QPalette& farben = option.palette;
-    return QStringLiteral("tessaro_panel_%1_%2_%3_%4_%5_%6_%7_%8_%9_%10")
-        .arg(int(element))
-        .arg(größe.width())
-        .arg(größe.height())
-        .arg(uint(option.state))
-        .arg(art)
-        .arg(farben.base().color().rgba())
-        .arg(farben.window().color().rgba())
-        .arg(farben.highlight().color().rgba())
-        .arg(farben.button().color().rgba())
-        .arg(farben.shadow().color().rgba());
+    return schlüsselAus(QLatin1StringView("tessaro_panel"),
+        int(element),
+        größe.width(),
+        größe.height(),
+        uint(option.state),
+        art,
+        farben.base().color().rgba(),
+        farben.window().color().rgba(),
+        farben.highlight().color().rgba(),
+        farben.button().color().rgba(),
+        farben.shadow().color().rgba());
 }
 
 /// Columns at each end of a panel that the rounded corners and the ends of its lines may touch;
@@ -192,15 +203,15 @@ QString rahmenSchlüssel(
                    .arg(option.fontMetrics.ascent())
                    .arg(gruppe && !gruppe->isCheckable() && gruppe->title().isEmpty() ? 1 : 0);
     }
-    return QStringLiteral("tessaro_rahmen_%1_%2_%3_%4_%5_%6_%7_%8")
-        .arg(int(element))
-        .arg(größe.width())
-        .arg(größe.height())
-        .arg(uint(option.state))
-        .arg(int(option.direction))
-        .arg(option.palette.cacheKey())
-        .arg(int(option.palette.currentColorGroup()))
-        .arg(art);
+    return schlüsselAus(QLatin1StringView("tessaro_rahmen"),
+               int(element),
+               größe.width(),
+               größe.height(),
+               uint(option.state),
+               int(option.direction),
+               option.palette.cacheKey(),
+               int(option.palette.currentColorGroup()))
+        + QLatin1Char('_') + art;
 }
 
 /// The rows `von` … `von + anzahl - 1` of a frame's small picture `bild` as wide as `breite`: the

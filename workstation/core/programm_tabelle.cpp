@@ -65,8 +65,13 @@ constexpr ProgrammRecht kProgrammRechte[] = {
     {25, "Benutzer", 1, "BerechtigungBenutzerAnzeigen", "Benutzer"},
     {38, "Dauerauftrag", 9, "BerechtigungTerminAnzeigen", "Daueraufträge"},
     {41, "Verfahren", 15, "BerechtigungVerfahrenAnzeigen", "Verfahren"},
+    // The printers' standing orders, the control centre's send jobs and the file transfer's user
+    // are read as the form is built: without the right the program ended after an error box.
+    {147, "Dauerauftrag", 9, "BerechtigungTerminAnzeigen", "Drucker"},
+    {153, "DateiAnKP", 9, "BerechtigungTerminAnzeigen", "Leitstand"},
     {155, "Benutzer", 1, "BerechtigungBenutzerAnzeigen", "Kostenmanagement"},
     {168, "Dauerauftrag", 9, "BerechtigungTerminAnzeigen", "Abgrenzzeitpunkte"},
+    {172, "Benutzer", 1, "BerechtigungBenutzerAnzeigen", "Dateitransfer"},
 };
 
 bool istFremd(int nummer)

@@ -6,18 +6,22 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/care/care_billing/frm_abrechnungsfaelle.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/nachricht_allg.h"
+#include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_zellen.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
@@ -41,10 +45,42 @@ namespace K = framework::dialog::Knöpfe;
 namespace
 {
 
+/// The key directories of the main form's selection lists, in the order the form fills them.
+const QStringList& schlüsselTabellen()
+{
+    static const QStringList kennungen {
+        QStringLiteral("105_WÄHRUNG"), QStringLiteral("105_RECHNUNGSART"), QStringLiteral("105_VKZ")};
+    return kennungen;
+}
+/// The law whose routing the form shows.
+const QString& routingGesetz()
+{
+    static const QString gesetz = QStringLiteral("§105 SGB XI");
+    return gesetz;
+}
+
+// Asked on the start's thread before the message: the form's first initialisation reads them
+// before it reads the message.
+[[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(schlüsselTabellen()), true);
+
 // The form reads its message (500 cases and more) through the template's read on the dialog
 // object: that read is asked on the start's thread while the form is still being built.
 [[maybe_unused]] const bool startVorab
     = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("care_billing")), true);
+
+/// The load's further reads whose arguments are fixed, asked on the start's thread after the
+/// message: the partners the user may see (the message list's set-up, for the user area the start
+/// asked for), the previous systems and the law's row of the routing shown.
+void ladeFragen(const D::VorabStart& start)
+{
+    const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
+    if (bereich != start.installationsWerte.constEnd() && bereich->isString())
+        L::MandantenBerechtigungVorabLesen(start.sitzung, bereich->asString());
+    L::VorsystemeVorabLesen(start.sitzung);
+    platform::automation::answersahead::ask(
+        start.sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(routingGesetz())});
+}
+[[maybe_unused]] const bool ladeVorab = (D::StartFrageEintragen(ladeFragen), true);
 
 } // namespace
 
@@ -158,9 +194,9 @@ void frmDialog::schlüsselListenEinrichten()
         D::AuswahlListenZurücksetzen(combos);
         return;
     }
-    D::SchlüsselListenFüllen({{QStringLiteral("105_WÄHRUNG"), {ui->cmbWährung}},
-        {QStringLiteral("105_RECHNUNGSART"), {ui->cmbRechnungsart}},
-        {QStringLiteral("105_VKZ"), {ui->cmbVKZ}}});
+    const QStringList& kennungen = schlüsselTabellen();
+    D::SchlüsselListenFüllen(
+        {{kennungen[0], {ui->cmbWährung}}, {kennungen[1], {ui->cmbRechnungsart}}, {kennungen[2], {ui->cmbVKZ}}});
     m_listenGefüllt = true;
     if (ui->cmbWährung->ListCount() > 2)
         ui->cmbWährung->setListIndex(2);
@@ -172,8 +208,8 @@ void frmDialog::ObjektInitialisieren()
 {
     MarkierteFelder = Variant(SafeArray::of({Variant::null()}));
     schlüsselListenEinrichten();
-    const bool alle = platform::automation::toText(
-        platform::automation::getProperty(D::Sitzung, QStringLiteral("BerechtigungMandant")))
+    // The right from the rights the start read already (within the start; a read of the session after it).
+    const bool alle = platform::automation::toText(D::SitzungsEigenschaft(QStringLiteral("BerechtigungMandant")))
                           .toUpper()
                           .contains(QLatin1String("ALL"));
     ui->cmdPflegeKasseAnzeigen->setVisible(alle);
@@ -263,7 +299,7 @@ void frmDialog::RoutingErmitteln()
 {
     try {
         Variant code(modell.routingCode);
-        N::RoutingErmitteln(N::GesetzesVorlageNummer(QStringLiteral("§105 SGB XI")),
+        N::RoutingErmitteln(N::GesetzesVorlageNummer(routingGesetz()),
             code,
             ui->txtLeistungserbringerIK->Text(),
             ui->txtKostenträgerIK->Text());

@@ -212,8 +212,14 @@ void frmDialog::Form_Load()
     designMerken();
     bGrößeAnpassen = true;
     // The design size cut the message list's info column on a large screen.
-    if (const QScreen* bildschirm = screen())
-        resize(StartGröße(size(), bildschirm->availableGeometry()));
+    if (const QScreen* bildschirm = screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        resize(StartGröße(size(), frei));
+        // Placed for the design size, the grown window reached past the screen's right edge.
+        const QPoint lage = StartLage(frameGeometry(), frei);
+        if (lage != frameGeometry().topLeft())
+            move(lage);
+    }
 }
 
 void frmDialog::Form_Activate() { }

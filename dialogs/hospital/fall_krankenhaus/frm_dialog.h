@@ -173,6 +173,9 @@ public:
     /// 900 pixels, nine tenths of the free screen at most), so that the message list shows all
     /// its columns; never smaller than the design.
     static QSize StartGröße(const QSize& design, const QRect& bildschirm);
+    /// Where a window of that frame stays within the free area: moved left and up as far as it
+    /// reaches past it, never beyond its top left corner.
+    static QPoint StartLage(const QRect& rahmen, const QRect& frei);
 
 protected:
     void Form_Load() override;

@@ -93,6 +93,12 @@ QSize frmDialog::StartGröße(const QSize& design, const QRect& bildschirm)
     return {std::max(design.width(), breite), std::max(design.height(), höhe)};
 }
 
+QPoint frmDialog::StartLage(const QRect& rahmen, const QRect& frei)
+{
+    return {std::max(frei.left(), std::min(rahmen.left(), frei.right() + 1 - rahmen.width())),
+        std::max(frei.top(), std::min(rahmen.top(), frei.bottom() + 1 - rahmen.height()))};
+}
+
 void frmDialog::Form_Resize()
 {
     if (!bGrößeAnpassen || height() == 0)

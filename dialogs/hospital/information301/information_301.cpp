@@ -507,19 +507,33 @@ void StatusEingabeVerbinden(framework::message::hauptform::NachrichtenVorlage* f
     });
 }
 
+namespace
+{
+
+const std::pair<const char*, const char*> gemeinsameTabellen[] = {{"ALLE_Länderkennzeichen", "comLänderkennzeichen"},
+    {"3011_VersichertenStatus12", "cmbVersichertenStatus12"},
+    {"3011_VersichertenStatus34", "cmbVersichertenStatus34"},
+    {"3011_VersichertenStatus5", "cmbVersichertenStatus5"},
+    {"3011_VKZ", "cmbVKZ"},
+    {"3011_GESCHLECHT", "cmbGeschlecht3011"},
+    {"3011_VERSICHERTENART", "cmbVersichertenArt"},
+    {"3011_BESONDERERPERSONENKREISV2", "cmbBesondererPersonenkreis"},
+    {"3011_DMP_TEILNAHMEV2", "cmbDMPTeilnahme"}};
+
+} // namespace
+
+QStringList GemeinsameKatalogKennungen()
+{
+    QStringList kennungen;
+    for (const auto& [tabelle, combo] : gemeinsameTabellen)
+        kennungen << QString::fromUtf8(tabelle);
+    return kennungen;
+}
+
 QList<std::pair<QString, QList<QComboBox*>>> GemeinsameKataloge(const QWidget* form)
 {
-    static const std::pair<const char*, const char*> tabellen[] = {{"ALLE_Länderkennzeichen", "comLänderkennzeichen"},
-        {"3011_VersichertenStatus12", "cmbVersichertenStatus12"},
-        {"3011_VersichertenStatus34", "cmbVersichertenStatus34"},
-        {"3011_VersichertenStatus5", "cmbVersichertenStatus5"},
-        {"3011_VKZ", "cmbVKZ"},
-        {"3011_GESCHLECHT", "cmbGeschlecht3011"},
-        {"3011_VERSICHERTENART", "cmbVersichertenArt"},
-        {"3011_BESONDERERPERSONENKREISV2", "cmbBesondererPersonenkreis"},
-        {"3011_DMP_TEILNAHMEV2", "cmbDMPTeilnahme"}};
     QList<std::pair<QString, QList<QComboBox*>>> r;
-    for (const auto& [tabelle, combo] : tabellen)
+    for (const auto& [tabelle, combo] : gemeinsameTabellen)
         if (auto* c = qobject_cast<ComboBox*>(platform::ui::findControl(form, QString::fromUtf8(combo))))
             r.append({QString::fromUtf8(tabelle), {c}});
     return r;

@@ -91,6 +91,9 @@ TESSARO_INFORMATION301_EXPORT void StatusEingabeVerbinden(framework::message::ha
 
 /// The nine key tables every information dialog registers, with their combos, in order.
 TESSARO_INFORMATION301_EXPORT QList<std::pair<QString, QList<QComboBox*>>> GemeinsameKataloge(const QWidget* form);
+/// Their identifiers in the same order, for the start's read asked ahead of a form that has
+/// every one of their combos.
+TESSARO_INFORMATION301_EXPORT QStringList GemeinsameKatalogKennungen();
 /// Locks or unlocks the thirteen name-and-address boxes of the insured person.
 TESSARO_INFORMATION301_EXPORT void NameAdresseSperren(QWidget* form, bool gesperrt);
 

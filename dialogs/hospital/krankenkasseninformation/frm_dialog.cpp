@@ -28,6 +28,24 @@ namespace kasseninfo
 
 using namespace information301::kurznamen;
 
+namespace
+{
+
+// The start's reads with known arguments are asked on the start's thread while the form is
+// built: the own message type's row and the message, the key directories in the order of
+// mvKataloge, the partners the user may see, the previous systems and the routing law's row.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("Krankenkasseninformation")),
+        true);
+[[maybe_unused]] const bool schlüsselVorab
+    = (D::SchlüsselListenVorabLesen(information301::GemeinsameKatalogKennungen()
+           << QStringLiteral("3011_INFORMATIONPRÜFVV") << QStringLiteral("3011_DIAGNOSELOKALISATION")),
+        true);
+[[maybe_unused]] const bool ladeVorab
+    = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(QStringLiteral("§301 Abs 1 SGB V")), true);
+
+} // namespace
+
 frmDialog::frmDialog(QWidget* parent)
     : Informationsformular(QStringLiteral("Krankenkasseninformation"), parent)
     , ui(std::make_unique<Ui::frmDialog>())

@@ -52,6 +52,22 @@ const std::pair<const char*, const char*> kKataloge[] = {{"ALLE_Länderkennzeich
     {"3011_BESONDERERPERSONENKREISV2", "cmbBesondererPersonenkreis"},
     {"3011_DMP_TEILNAHMEV2", "cmbDMPTeilnahme"}};
 
+QStringList katalogKennungen()
+{
+    QStringList kennungen;
+    for (const auto& [tabelle, combo] : kKataloge)
+        kennungen << QString::fromUtf8(tabelle);
+    return kennungen;
+}
+
+// The start's reads with known arguments are asked on the start's thread while the form is
+// built: the own message type's row and the message, the key directories, the partners the
+// user may see and the previous systems.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("Rechnungssatz")), true);
+[[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(katalogKennungen()), true);
+[[maybe_unused]] const bool ladeVorab = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(), true);
+
 QString element(const Variant& feld, qint32 i)
 {
     if (!feld.isArray())

@@ -32,6 +32,28 @@ namespace samu
 using namespace information301::kurznamen;
 namespace L = framework::messagelist::kalVORITesDialogNachrichten;
 
+namespace
+{
+
+/// The key directories of the combos, in the order mvKataloge registers them.
+const QStringList& katalogKennungen()
+{
+    static const QStringList kennungen {
+        QStringLiteral("3011_Währungskennzeichen"), QStringLiteral("3011_VKZ"), QStringLiteral("3011_RECHNUNGSART")};
+    return kennungen;
+}
+
+// The start's reads with known arguments are asked on the start's thread while the form is
+// built: the own message type's row and the message, the key directories, the partners the
+// user may see, the previous systems and the routing law's row.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("Sammelüberweisung")), true);
+[[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(katalogKennungen()), true);
+[[maybe_unused]] const bool ladeVorab
+    = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(QStringLiteral("§301 Abs 1 SGB V")), true);
+
+} // namespace
+
 frmDialog::frmDialog(QWidget* parent)
     : Nachrichtenformular(QStringLiteral("Sammelüberweisung"), parent, 4)
     , ui(std::make_unique<Ui::frmDialog>())
@@ -99,9 +121,8 @@ void frmDialog::verbinden()
 
 QList<std::pair<QString, QList<QComboBox*>>> frmDialog::mvKataloge() const
 {
-    return {{QStringLiteral("3011_Währungskennzeichen"), {ui->comWährung}},
-        {QStringLiteral("3011_VKZ"), {ui->cmbVKZ}},
-        {QStringLiteral("3011_RECHNUNGSART"), {ui->cmbRechnungsart, ui->cmbRELRechnungsart}}};
+    const QStringList& k = katalogKennungen();
+    return {{k[0], {ui->comWährung}}, {k[1], {ui->cmbVKZ}}, {k[2], {ui->cmbRechnungsart, ui->cmbRELRechnungsart}}};
 }
 
 QString frmDialog::VariantenKennung(int version)

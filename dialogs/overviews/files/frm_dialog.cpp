@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/overviews/files/frm_dialog_p.h"
+#include "dialogs/overviews/files/vorab_lesen.h"
 #include "dialogs/shared/list_template/listen_vorlage.h"
 #include "dialogs/shared/programmbasis/standard_verbindungen.h"
 #include "framework/base/konvertierung.h"
@@ -30,6 +31,9 @@ namespace N = framework::messagelist::kalVORITesDialogNachrichten;
 
 namespace
 {
+
+// The reads of ObjektDialogStarten with fixed arguments are asked on the start's thread.
+[[maybe_unused]] const bool startVorab = (StartFragenEintragen(), true);
 
 const QString AlleVerfahren = QStringLiteral("<alle Gesetzesbereiche>");
 const QString AlleMandantenDesBenutzers = QStringLiteral("<alle Mandanten des Benutzers>");

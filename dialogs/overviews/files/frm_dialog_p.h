@@ -21,6 +21,7 @@ namespace Knöpfe = framework::dialog::Knöpfe;
 namespace Antwort = framework::dialog::Antwort;
 using framework::dialog::Meldung;
 using platform::automation::SafeArray;
+using platform::automation::Variant;
 
 inline const QString CRLF = QStringLiteral("\r\n");
 
@@ -53,16 +54,22 @@ inline QList<qint32> zahlen(const Variant& liste)
     return l;
 }
 
-/// The rows of `RecordSetLesen` on a shared server object.
-inline QList<Variant> datensätze(
-    const QString& klasse, std::initializer_list<const char*> felder, const QString& bedingung)
+/// The arguments of `RecordSetLesen` for the fields (a 1-based list) and the condition.
+inline std::vector<Variant> datensatzArgumente(std::initializer_list<const char*> felder, const QString& bedingung)
 {
     std::vector<Variant> f;
     for (const char* n : felder)
         f.emplace_back(QString::fromUtf8(n));
+    return {Variant(SafeArray::of(std::move(f), 1)), Variant(bedingung)};
+}
+
+/// The rows of `RecordSetLesen` on a shared server object.
+inline QList<Variant> datensätze(
+    const QString& klasse, std::initializer_list<const char*> felder, const QString& bedingung)
+{
     const auto objekt = D::ServerObjektErzeugen(klasse, Variant(true));
     const Variant antwort = platform::automation::callMethod(
-        objekt, QStringLiteral("RecordSetLesen"), {Variant(SafeArray::of(std::move(f), 1)), Variant(bedingung)});
+        objekt, QStringLiteral("RecordSetLesen"), datensatzArgumente(felder, bedingung));
     QList<Variant> zeilen;
     if (antwort.isArray())
         for (qint32 i = std::max(1, antwort.asArray().lowerBound()); i <= antwort.asArray().upperBound(); ++i)

@@ -6,6 +6,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -95,16 +96,68 @@ Variant Element(const Variant& zeile, qint32 i)
     return i >= a.lowerBound() && i <= a.upperBound() ? a.at(i) : Variant();
 }
 
-std::vector<std::vector<QString>> Tabelle(
-    const QString& klasse, const QStringList& felder, const QString& bedingung, Zelltext text)
+namespace
+{
+
+/// The arguments of `Tabelle`'s RecordSetLesen.
+std::vector<Variant> tabellenArgumente(const QStringList& felder, const QString& bedingung)
 {
     std::vector<Variant> f {Variant::missing()};
     for (const QString& n : felder)
         f.emplace_back(n);
+    return {Variant(SafeArray::of(f)), Variant(bedingung)};
+}
+
+/// The arguments of `Auswahl`'s OpenRecordSet.
+std::vector<Variant> auswahlArgumente(const Variant& bedingung, const QString& ordnung)
+{
+    return {bedingung, Variant(ordnung), Variant(true)};
+}
+
+/// The session's CreateObject of a class, as ServerObjektErzeugen asks it, on the start's thread.
+platform::automation::ObjectRef objektVorab(const platform::automation::ObjectRef& sitzung, const QString& klasse)
+{
+    const Variant o = platform::automation::answersahead::ask(sitzung,
+        QStringLiteral("CreateObject"),
+        framework::dialog::kalVORITesDialog::SitzungsObjektArgumente(klasse, false));
+    return o.isObject() ? o.asObject() : nullptr;
+}
+
+} // namespace
+
+Variant TabelleVorabFragen(const platform::automation::ObjectRef& sitzung,
+    const QString& klasse,
+    const QStringList& felder,
+    const QString& bedingung)
+{
+    const platform::automation::ObjectRef o = objektVorab(sitzung, klasse);
+    if (!o)
+        return {};
+    return platform::automation::answersahead::ask(
+        o, QStringLiteral("RecordSetLesen"), platform::automation::Args(tabellenArgumente(felder, bedingung)));
+}
+
+void AuswahlVorabFragen(const platform::automation::ObjectRef& sitzung,
+    const QString& klasse,
+    const Variant& bedingung,
+    const QString& ordnung)
+{
+    using platform::automation::answersahead::ask;
+    const platform::automation::ObjectRef o = objektVorab(sitzung, klasse);
+    if (!o)
+        return;
+    ask(o, QStringLiteral("OpenRecordSet"), platform::automation::Args(auswahlArgumente(bedingung, ordnung)));
+    ask(o, QStringLiteral("Liste"), {});
+    ask(o, QStringLiteral("CloseRecordSet"), {});
+}
+
+std::vector<std::vector<QString>> Tabelle(
+    const QString& klasse, const QStringList& felder, const QString& bedingung, Zelltext text)
+{
     const Variant t
         = platform::automation::callMethod(framework::dialog::kalVORITesDialog::ServerObjektErzeugen(klasse),
             QStringLiteral("RecordSetLesen"),
-            {Variant(SafeArray::of(f)), Variant(bedingung)});
+            tabellenArgumente(felder, bedingung));
     std::vector<std::vector<QString>> ergebnis;
     if (!t.isArray())
         return ergebnis;
@@ -133,7 +186,7 @@ std::vector<std::vector<QString>> Tabelle(
 std::vector<std::pair<qint32, QString>> Auswahl(const QString& klasse, const Variant& bedingung, const QString& ordnung)
 {
     const platform::automation::ObjectRef o = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(klasse);
-    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), {bedingung, Variant(ordnung), Variant(true)});
+    platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), auswahlArgumente(bedingung, ordnung));
     const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
     return ListenZeilen(liste);

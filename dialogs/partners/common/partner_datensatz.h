@@ -67,6 +67,17 @@ std::vector<std::vector<QString>> Tabelle(
 /// The selection list of a class (number and text per row) for a condition, in the order `ordnung`.
 std::vector<std::pair<qint32, QString>> Auswahl(
     const QString& klasse, const platform::automation::Variant& bedingung, const QString& ordnung);
+/// The very calls of `Tabelle` and `Auswahl`, asked ahead on the start's thread through the session
+/// made there (framework/dialog StartFrageEintragen), so that the form's load gets their answers;
+/// `TabelleVorabFragen` answers the rows as the server sent them (Empty when it could not ask).
+platform::automation::Variant TabelleVorabFragen(const platform::automation::ObjectRef& sitzung,
+    const QString& klasse,
+    const QStringList& felder,
+    const QString& bedingung);
+void AuswahlVorabFragen(const platform::automation::ObjectRef& sitzung,
+    const QString& klasse,
+    const platform::automation::Variant& bedingung,
+    const QString& ordnung);
 /// The combo box's entries: `erster` with number 0, then `einträge`; entry 0 ends selected.
 void Füllen(
     platform::ui::ComboBox* box, const QString& erster, const std::vector<std::pair<qint32, QString>>& einträge);

@@ -3,7 +3,9 @@
 
 #include "dialogs/partners/group/gruppe_werte.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/combo_box.h"
@@ -43,6 +45,22 @@ std::vector<std::vector<Variant>> zeilenLesen(
     return zeilen;
 }
 
+/// The rows of a catalogue whose class the user may read, none for one his rights keep from him:
+/// a clerk without them saw an error box and a group without its tabs.
+std::vector<std::vector<Variant>> lesbareZeilen(
+    const QString& klasse, const QString& recht, const QStringList& felder, const QString& bedingung)
+{
+    Variant darf;
+    try {
+        darf = D::SitzungsEigenschaft(recht);
+    } catch (const platform::automation::AutomationError&) {
+        // No session to ask: the server decides.
+    }
+    if (!darf.isEmpty() && !darf.isNull() && !platform::automation::toBoolean(darf))
+        return {};
+    return zeilenLesen(klasse, felder, bedingung);
+}
+
 /// A dispatch-unit type's row from the structure tables (2 its side, "KH" or "KK"; 5 its law).
 Variant versandEinheitsTyp(qint32 nummer)
 {
@@ -65,7 +83,8 @@ void GruppenKataloge::VerfahrenLesen()
     m_verfahrenJeGesetz.clear();
     // Every procedure in the order of its name; those whose dispatch-unit type lies on the
     // hospital side also join the list of their type's law.
-    for (const auto& z : zeilenLesen(QStringLiteral("Verfahren"),
+    for (const auto& z : lesbareZeilen(QStringLiteral("Verfahren"),
+             QStringLiteral("BerechtigungVerfahrenAnzeigen"),
              {QStringLiteral("Nummer"), QStringLiteral("Name"), QStringLiteral("VersandeinheitsTypNr")},
              QStringLiteral("ORDER BY Name"))) {
         const qint32 nummer = zahl(z[0]);

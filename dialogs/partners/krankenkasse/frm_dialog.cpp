@@ -8,9 +8,11 @@
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/common/partner_steuerung.h"
 #include "dialogs/partners/krankenkasse/kk_regeln.h"
+#include "dialogs/partners/krankenkasse/start_vorab.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/datei_ausgabe.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -52,8 +54,13 @@ namespace Nachrichten = framework::messagelist::kalVORITesDialogNachrichten;
 using framework::dialog::Meldung;
 using platform::ui::ComboBox;
 
+namespace Startlisten = krankenkasse::startlisten;
+
 namespace
 {
+
+// The reference lists the start reads are asked on the start's thread while the form is built.
+[[maybe_unused]] const bool listenVorab = (D::StartFrageEintragen(Startlisten::VorabFragen), true);
 
 const QString CRLF = QStringLiteral("\r\n");
 const QString Programm = QStringLiteral("Krankenkasse");
@@ -81,14 +88,13 @@ std::vector<std::pair<qint32, QString>> katalog(const QString& name)
 {
     const Variant nr = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("KatalogDefinition")),
         QStringLiteral("FeldLesen"),
-        {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(name))});
+        Startlisten::KatalogNummerArgumente(name));
     std::vector<std::pair<qint32, QString>> e;
     if (partnerform::Zahl(nr) == 0)
         return e;
     for (const auto& z : tabelle(QStringLiteral("KatalogEintrag"),
-             {QStringLiteral("Schlüssel"), QStringLiteral("Bezeichnung")},
-             QStringLiteral("WHERE KatalogNummer = ") + QString::number(partnerform::Zahl(nr))
-                 + QStringLiteral(" ORDER BY Schlüssel")))
+             Startlisten::KatalogEintragFelder(),
+             Startlisten::KatalogEintragBedingung(partnerform::Zahl(nr))))
         if (z.size() >= 2)
             e.emplace_back(0, z[0].toUpper() + QStringLiteral("; ") + z[1]);
     return e;
@@ -182,8 +188,10 @@ frmDialog::frmDialog(QWidget* parent)
         std::initializer_list<QWidget*> {ui->frmInfoLeistungserbringer, ui->fraNotizen, ui->fraHistorie, ui->fraExport})
         w->setAutoFillBackground(true);
     kitEinrichten(partnerform::KitKontrollen(ui.get()));
-    ui->grdKostenträgerVerknüpfung->viewport()->installEventFilter(this);
-    ui->grdVerknüpfungSuchen->viewport()->installEventFilter(this);
+    // On the viewports as they are: asking the grid for its viewport builds its view, which the
+    // grids of the hidden link page leave until they are first shown.
+    ui->grdKostenträgerVerknüpfung->QTableView::viewport()->installEventFilter(this);
+    ui->grdVerknüpfungSuchen->QTableView::viewport()->installEventFilter(this);
     m_filter = dialogs::partners::kalVORINachrichtenFilterDialog::AufSeite(ui->picNachrichtenFilter, this);
     verbinden();
 }
@@ -454,27 +462,26 @@ void frmDialog::ObjektReloadReferenzen()
     m_ereignisseAktiv = false;
     std::vector<std::pair<qint32, QString>> anzeige;
     for (const auto& z : tabelle(QStringLiteral("KrankenkassenGruppe"),
-             {QStringLiteral("Name"), QStringLiteral("IK"), QStringLiteral("Nummer")},
-             QStringLiteral("WHERE IsAnzeige")))
+             Startlisten::AnzeigeGruppenFelder(),
+             Startlisten::AnzeigeGruppenBedingung()))
         if (z.size() >= 3)
             anzeige.emplace_back(z[2].toInt(), z[1] + QStringLiteral("; ") + z[0]);
     partnerform::Füllen(ui->cmbKKGVorgabe, KeineAuswahl, anzeige);
     const auto gruppen = partnerform::Auswahl(
-        QStringLiteral("KrankenkassenGruppe"), Variant(QStringLiteral("Typ IS NULL OR Typ <> 'BST'")), "IK");
+        QStringLiteral("KrankenkassenGruppe"), Variant(Startlisten::GruppenBedingung()), QStringLiteral("IK"));
     moGruppenEinträge.clear();
     for (const auto& [nummer, eintrag] : gruppen)
         moGruppenEinträge.insert(eintrag.section(QStringLiteral("; "), 0, 0), eintrag);
     for (const auto& [box, feld] : Gruppenfelder())
         partnerform::Füllen(box, KeineGruppe, gruppen);
-    const QString verteiler = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK")
-        ? QStringLiteral("Krankenkassengruppe")
-        : QStringLiteral("Krankenhausgruppe");
+    const QString verteiler = Startlisten::VerteilerKlasse(D::KonfigWert(QStringLiteral("NutzerBereich")));
     partnerform::Füllen(ui->comInternerVerteiler,
         QStringLiteral("<kein interner Verteiler>"),
         partnerform::Auswahl(verteiler, Variant::missing(), QStringLiteral("IK")));
-    partnerform::Füllen(ui->comBundesland, KeineZuordnung, katalog(QStringLiteral("KTS_BUNDESLÄNDER")));
-    partnerform::Füllen(ui->comKostenträgerArt, KeineZuordnung, katalog(QStringLiteral("KTS_KOSTENTRÄGERART")));
-    const auto typen = katalog(QStringLiteral("KTS_KOSTENTRÄGERTYP"));
+    const QStringList& kataloge = Startlisten::Kataloge();
+    partnerform::Füllen(ui->comBundesland, KeineZuordnung, katalog(kataloge[0]));
+    partnerform::Füllen(ui->comKostenträgerArt, KeineZuordnung, katalog(kataloge[1]));
+    const auto typen = katalog(kataloge[2]);
     partnerform::Füllen(ui->comKostenträgerTyp, KeineZuordnung, typen);
     partnerform::Füllen(ui->cmbKostenträgerArtVorgabe, KeineZuordnung, typen);
     m_ereignisseAktiv = aktiv;
@@ -588,15 +595,17 @@ void frmDialog::ObjektInitialisieren()
         ui->lblPfad->setCaption(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator());
     if (!m_listenGeladen) {
         m_listenGeladen = true;
-        D::SchlüsselListenFüllen({{QStringLiteral("KTS_ARTDERVERKNÜPFUNG"),
-                                      {ui->cmbArtDerVerknüpfung, ui->cmbArtDerVerknüpfungSuche}},
-            {QStringLiteral("KTS_ARTDERDATENLIEFERUNG"), {ui->cmbArtDerDatenLieferung}},
-            {QStringLiteral("KTS_ARTDERÜBERMITTLUNG"), {ui->cmbArtDerÜbermittlung}},
-            {QStringLiteral("302_BUNDESLAND"),
-                {ui->cmbBundeslandLE, ui->cmbBundeslandLESuche, ui->cmbBundeslandRouting}},
-            {QStringLiteral("KTS_ALLE_KVBEZIRK"), {ui->cmbKVBezirkLE, ui->cmbKVBezirkLESuche, ui->cmbKVBezirktRouting}},
-            {QStringLiteral("302_ABRECHNUNGSCODE"),
-                {ui->cmbAbrechnungsCode, ui->cmbAbrechnungsCodeSuche, ui->cmbAbrechnungscodeRouting}}});
+        // The directories in the order of Startlisten::Schlüsselverzeichnisse().
+        const QList<QList<QComboBox*>> combos {{ui->cmbArtDerVerknüpfung, ui->cmbArtDerVerknüpfungSuche},
+            {ui->cmbArtDerDatenLieferung},
+            {ui->cmbArtDerÜbermittlung},
+            {ui->cmbBundeslandLE, ui->cmbBundeslandLESuche, ui->cmbBundeslandRouting},
+            {ui->cmbKVBezirkLE, ui->cmbKVBezirkLESuche, ui->cmbKVBezirktRouting},
+            {ui->cmbAbrechnungsCode, ui->cmbAbrechnungsCodeSuche, ui->cmbAbrechnungscodeRouting}};
+        QList<std::pair<QString, QList<QComboBox*>>> verzeichnisse;
+        for (qsizetype i = 0; i < combos.size(); ++i)
+            verzeichnisse.append({Startlisten::Schlüsselverzeichnisse().at(i), combos.at(i)});
+        D::SchlüsselListenFüllen(verzeichnisse);
         QString vorgabe;
         try {
             vorgabe = text(platform::automation::getProperty(D::Sitzung, QStringLiteral("DefaultGesetzesvorlage")));
@@ -613,9 +622,7 @@ void frmDialog::ObjektInitialisieren()
             }
             box->setListIndex(box == ui->cmbGesetzesVorlage ? 0 : startEintrag(vorgabe));
         }
-        for (const auto& z : tabelle(QStringLiteral("DAV"),
-                 {QStringLiteral("Kennung"), QStringLiteral("Name")},
-                 QStringLiteral("WHERE Nummer > 0")))
+        for (const auto& z : tabelle(QStringLiteral("DAV"), Startlisten::DAVFelder(), Startlisten::AlleBedingung()))
             if (z.size() >= 2)
                 moDAVEinträge.insert(z[0], z[0] + QStringLiteral("; ") + z[1]);
     }
@@ -628,18 +635,8 @@ void frmDialog::ObjektInitialisieren()
         std::vector<std::vector<QString>> anbieter;
         try {
             anbieter = tabelle(QStringLiteral("Leistungserbringer"),
-                {QStringLiteral("Nummer"),
-                    QStringLiteral("IK"),
-                    QStringLiteral("Name"),
-                    QStringLiteral("AbrechnungsCode"),
-                    QStringLiteral("TarifKennzeichen"),
-                    QStringLiteral("AbrechnungsCode105"),
-                    QStringLiteral("TarifKennzeichen105"),
-                    QStringLiteral("AbrechnungsCode300"),
-                    QStringLiteral("TarifKennzeichen300"),
-                    QStringLiteral("Bundesland"),
-                    QStringLiteral("KVBezirk")},
-                QStringLiteral("WHERE Nummer > 0"));
+                Startlisten::LeistungserbringerFelder(),
+                Startlisten::AlleBedingung());
         } catch (const AutomationError&) {
             anbieter = tabelle(QStringLiteral("Leistungserbringer"),
                 {QStringLiteral("Nummer"), QStringLiteral("IK"), QStringLiteral("Name")},
@@ -1184,9 +1181,9 @@ void frmDialog::VerknüpfungZeileWählen(int r)
 bool frmDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        if (watched == ui->grdKostenträgerVerknüpfung->viewport())
+        if (watched == ui->grdKostenträgerVerknüpfung->QTableView::viewport())
             DirektÜbernehmen(ui->grdKostenträgerVerknüpfung);
-        else if (watched == ui->grdVerknüpfungSuchen->viewport())
+        else if (watched == ui->grdVerknüpfungSuchen->QTableView::viewport())
             DirektÜbernehmen(ui->grdVerknüpfungSuchen);
     }
     return Form::eventFilter(watched, event);

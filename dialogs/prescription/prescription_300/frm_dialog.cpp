@@ -9,6 +9,7 @@
 #include "dialogs/prescription/prescription_300/nachricht_300.h"
 #include "dialogs/prescription/prescription_300/steuersummen.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
@@ -23,6 +24,7 @@
 #include "framework/message/nachricht_allg.h"
 #include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
@@ -77,6 +79,43 @@ bool wahr(const Variant& v)
         || t.compare(QLatin1String("wahr"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1")
         || t == QLatin1String("-1") || t.compare(QLatin1String("J"), Qt::CaseInsensitive) == 0;
 }
+
+/// The key directories of the main form's selection lists, in the order listenEinrichten
+/// registers them.
+const QStringList& schlüsselTabellen()
+{
+    static const QStringList kennungen {QStringLiteral("300_STATUS"),
+        QStringLiteral("300_RECHNUNGSART"),
+        QStringLiteral("300_TYPNUMMER"),
+        QStringLiteral("3011_Währungskennzeichen"),
+        QStringLiteral("300_FUNKTION"),
+        QStringLiteral("300_LEISTUNGSERBRINGERTYP"),
+        QStringLiteral("300_Laendercode")};
+    return kennungen;
+}
+
+/// The start's first reads of the dialog's own message type, asked on the start's thread while
+/// the form is built, as NachrichtenTypVorgeben asks them: the procedure's row and the number
+/// of its format-8 variant.
+void typFragen(const D::VorabStart& start)
+{
+    using platform::automation::answersahead::ask;
+    ask(start.sitzung, QStringLiteral("dbNachrichtenTypVariante"), {Variant(QStringLiteral("RECP"))});
+    const Variant varianten = ask(start.sitzung,
+        QStringLiteral("CreateObject"),
+        D::SitzungsObjektArgumente(QStringLiteral("NachrichtenTypVariante"), false));
+    if (varianten.isObject() && varianten.asObject())
+        ask(varianten.asObject(),
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("WHERE Name = 'RECP08'"))});
+}
+[[maybe_unused]] const bool typVorab = (D::StartFrageEintragen(typFragen), true);
+[[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(schlüsselTabellen()), true);
+// The message of up to thousands of single invoices is read while the form is built.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("prescription_300")), true);
+[[maybe_unused]] const bool ladeVorab
+    = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(QStringLiteral("§300 SGB V")), true);
 
 } // namespace
 
@@ -387,13 +426,14 @@ void frmDialog::NachrichtenVerionErmitteln()
 
 void frmDialog::listenEinrichten()
 {
-    D::SchlüsselListenFüllen({{QStringLiteral("300_STATUS"), {ui->cmbGEP_Status_0, ui->cmbGEP_Status_1}},
-        {QStringLiteral("300_RECHNUNGSART"), {ui->cmbREC_Rechnungsart}},
-        {QStringLiteral("300_TYPNUMMER"), {ui->cmbRFP_TypNummer}},
-        {QStringLiteral("3011_Währungskennzeichen"), {ui->cmbREC_Währungskennz}},
-        {QStringLiteral("300_FUNKTION"), {ui->cmbVKZ}},
-        {QStringLiteral("300_LEISTUNGSERBRINGERTYP"), {ui->cmbREC_Leistungserbringertyp_0}},
-        {QStringLiteral("300_Laendercode"), {ui->cmbSER_0, ui->cmbSRR}}});
+    const QStringList& k = schlüsselTabellen();
+    D::SchlüsselListenFüllen({{k[0], {ui->cmbGEP_Status_0, ui->cmbGEP_Status_1}},
+        {k[1], {ui->cmbREC_Rechnungsart}},
+        {k[2], {ui->cmbRFP_TypNummer}},
+        {k[3], {ui->cmbREC_Währungskennz}},
+        {k[4], {ui->cmbVKZ}},
+        {k[5], {ui->cmbREC_Leistungserbringertyp_0}},
+        {k[6], {ui->cmbSER_0, ui->cmbSRR}}});
     fest(ui->cmbREC_Leistungserbringertyp_1,
         {QStringLiteral("1; LE mit Sitz im Inland"), QStringLiteral("2; LE mit Sitz im Ausland")});
     fest(ui->cmbSER_1, {QStringLiteral("0; kein Irrläufer"), QStringLiteral("1; Irrläufer")});

@@ -4,10 +4,12 @@
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
 
 #include "dialogs/providers/otherprov_302/frm_dialog_p.h"
+#include "dialogs/providers/otherprov_302/start_vorab.h"
 #include "dialogs/providers/otherprov_302/steuerelement_neu.h"
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -74,11 +76,12 @@ const QString AlleKK = QString::fromUtf8("<alle Kostenträger>");
 
 Variant felder(std::initializer_list<const char*> namen)
 {
-    std::vector<Variant> f;
-    for (const char* n : namen)
-        f.emplace_back(QString::fromUtf8(n));
-    return Variant(SafeArray::of(std::move(f), 1));
+    return startlisten::Felder(namen);
 }
+
+// The start's first reads with arguments known ahead are asked on the start's thread while the
+// form is built.
+[[maybe_unused]] const bool startVorab = (D::StartFrageEintragen(startlisten::VorabFragen), true);
 
 Variant lesen(const platform::automation::ObjectRef& o, const Variant& felder, const QString& bedingung)
 {

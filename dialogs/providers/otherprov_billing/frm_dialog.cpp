@@ -49,6 +49,14 @@ using section302::Modul302;
 namespace
 {
 QPointer<frmDialog> g_instanz;
+
+// The start's reads with known arguments are asked on the start's thread while the form is
+// built: the own message type's row and the message, the partners the user may see, the
+// previous systems and the routing law's row.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("otherprov_billing")), true);
+[[maybe_unused]] const bool ladeVorab
+    = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(F::RoutingGesetz302()), true);
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)

@@ -19,6 +19,16 @@ namespace atv
 using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
 
+namespace
+{
+
+// The start's reads with known arguments, the message's among them, are asked while the form is
+// built.
+[[maybe_unused]] const bool startVorab
+    = (rehax::RehaDialogForm::StartVorabLesen(QStringLiteral("ATV_KV"), &rehax::ATVZeilen), true);
+
+} // namespace
+
 frmDialog::frmDialog(QWidget* parent)
     : RehaDialogForm(QStringLiteral("ATV_KV1"), QStringLiteral("ATV_KV"), rehax::ATVZeilen(), parent)
     , ui(std::make_unique<Ui::frmDialog>())

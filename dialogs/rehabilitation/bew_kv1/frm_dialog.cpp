@@ -8,6 +8,7 @@
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/listen.h"
+#include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "platform/automation/coerce.h"
@@ -22,6 +23,16 @@ using platform::automation::SafeArray;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace N = framework::message::KALVORITesDialogNachricht;
 namespace I = rehax::intern;
+
+namespace
+{
+
+// The start's reads with known arguments, the message's among them, are asked while the form is
+// built.
+[[maybe_unused]] const bool startVorab
+    = (rehax::RehaDialogForm::StartVorabLesen(QStringLiteral("BEW_KV"), &rehax::BEWZeilen), true);
+
+} // namespace
 
 frmDialog::frmDialog(QWidget* parent)
     : RehaDialogForm(QStringLiteral("BEW_KV1"), QStringLiteral("BEW_KV"), rehax::BEWZeilen(), parent)
@@ -104,16 +115,30 @@ void frmDialog::FalldatenEintragen(const Variant& werte)
         QStringLiteral("dd. mmmm yyyy"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
 }
 
-bool frmDialog::leer(const QString& tag, int vorkommen, const QString& feld) const
+bool frmDialog::leer(const QString& tag, int vorkommen, const QList<QWidget*>& feld) const
 {
     if (const rehax::SegmentZeilen* z = zeilen.segment(tag, vorkommen))
         felder.schlüsselÜbertragen(*z);
-    return felder.feldLeer(feld);
+    return D::SteuerelementeLeer(feld);
 }
 
 Variant frmDialog::FormfelderAuslesen()
 {
     SafeArray s = segmenteBeginnen(Variant());
+    // The field arrays the checks below read, found in one walk over the form.
+    const QStringList namen {QStringLiteral("txtLBS"),
+        QStringLiteral("txtMIT"),
+        QStringLiteral("txtKRK"),
+        QStringLiteral("txtSAC"),
+        QStringLiteral("txtSAC2"),
+        QStringLiteral("txtTRP"),
+        QStringLiteral("txtPAR"),
+        QStringLiteral("txtBZE"),
+        QStringLiteral("txtTHE")};
+    const QList<QList<QWidget*>> gefunden = I::steuerelementFelder(this, namen);
+    const auto leer = [&](const QString& tag, int vorkommen, const QString& feld) {
+        return this->leer(tag, vorkommen, gefunden.at(namen.indexOf(feld)));
+    };
     const int v = modul.Version;
     const bool rv = modul.ArtRV;
     const bool kv = !rv;

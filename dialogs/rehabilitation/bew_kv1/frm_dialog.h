@@ -39,8 +39,8 @@ public:
 
 private:
     /// The key combos of the tag's (occurrence's) rows carried into their fields; true when the
-    /// fields named `feld` are all empty.
-    bool leer(const QString& tag, int vorkommen, const QString& feld) const;
+    /// fields `feld` are all empty.
+    bool leer(const QString& tag, int vorkommen, const QList<QWidget*>& feld) const;
 };
 
 } // namespace bew

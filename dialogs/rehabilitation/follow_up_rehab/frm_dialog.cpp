@@ -162,6 +162,24 @@ const std::map<QString, Editor>& editoren()
     return m;
 }
 
+/// The key directories of the selection lists in the order of their registration, read by the
+/// form's first initialisation.
+QStringList schlüsselKennungen()
+{
+    QStringList kennungen;
+    for (const auto& [verzeichnis, nummern] : SchlüsselTabellen())
+        kennungen << verzeichnis;
+    return kennungen;
+}
+
+// The start's reads with known arguments are asked on the start's thread while the form is
+// built: the own message type's row and the message, the key directories, the partners the
+// user may see and the previous systems.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("follow_up_rehab")), true);
+[[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(schlüsselKennungen()), true);
+[[maybe_unused]] const bool ladeVorab = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(), true);
+
 } // namespace
 
 frmDialog::frmDialog(QWidget* parent)

@@ -32,6 +32,13 @@ public:
     RehaDialogForm(const QString& dialog, const QString& präfix, const DialogZeilen& zeilen, QWidget* parent);
     ~RehaDialogForm() override;
 
+    /// Called before the program's `main`, once, by a dialog that reads its message through
+    /// `ObjektLesen` here: the start's reads with known arguments (the type variant of a new
+    /// message of `präfix`, the key directories of the rows `zeilenVon` gives, the clinic
+    /// setting, the partners, the message the start parameters name, the previous systems) are
+    /// asked on the start's thread while the form is built.
+    static void StartVorabLesen(const QString& präfix, const DialogZeilen& (*zeilenVon)());
+
     // The module's view of the form.
     QWidget* rehaFormular() override { return this; }
     void scrVersion_Change() override;

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace rehax::intern
 {
@@ -43,14 +44,21 @@ QList<QList<QWidget*>> steuerelementFelder(const QWidget* form, const QStringLis
     // An element's name is its array's name, "_" and a number without "_": only the part before
     // its last "_" can name its array.
     QHash<QString, qsizetype> nachName;
-    for (qsizetype i = 0; i < namen.size(); ++i)
+    // The lengths of the names asked for: most of the form's elements are passed over by the
+    // length of their array's name, without a look-up.
+    std::vector<bool> länge;
+    for (qsizetype i = 0; i < namen.size(); ++i) {
         if (!nachName.contains(namen.at(i)))
             nachName.insert(namen.at(i), i);
+        if (std::size_t(namen.at(i).size()) >= länge.size())
+            länge.resize(std::size_t(namen.at(i).size()) + 1);
+        länge[std::size_t(namen.at(i).size())] = true;
+    }
     QList<QList<std::pair<int, QWidget*>>> gefunden(namen.size());
     for (QWidget* w : form->findChildren<QWidget*>()) {
         const QString n = w->objectName();
         const qsizetype strich = n.lastIndexOf(QLatin1Char('_'));
-        if (strich < 0)
+        if (strich < 0 || std::size_t(strich) >= länge.size() || !länge[std::size_t(strich)])
             continue;
         const auto feld = nachName.constFind(QStringView(n).left(strich).toString());
         if (feld == nachName.cend())

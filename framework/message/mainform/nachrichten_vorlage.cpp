@@ -3,6 +3,7 @@
 #include "framework/message/mainform/nachrichten_vorlage.h"
 
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -23,6 +24,7 @@
 #include "framework/messagelist/nachrichten_partner.h"
 #include "framework/messagelist/nachrichten_zellen.h"
 #include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -555,6 +557,19 @@ void NachrichtenVorlage::StartVorabLesen(const QString& programm)
 {
     const ProgrammWerte* w = ProgrammWerteVon(programm);
     N::KopfVorabLesen(w ? w->nachrichtenTyp : QString());
+}
+
+void NachrichtenVorlage::LadeVorabLesen(const QString& routingGesetz)
+{
+    D::StartFrageEintragen([routingGesetz](const D::VorabStart& start) {
+        const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
+        if (bereich != start.installationsWerte.constEnd() && bereich->isString())
+            L::MandantenBerechtigungVorabLesen(start.sitzung, bereich->asString());
+        L::VorsystemeVorabLesen(start.sitzung);
+        if (!routingGesetz.isEmpty())
+            platform::automation::answersahead::ask(
+                start.sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(routingGesetz)});
+    });
 }
 
 void NachrichtenVorlage::ObjektDialogStarten()

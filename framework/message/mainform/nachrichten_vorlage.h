@@ -90,6 +90,12 @@ public:
     /// the start parameters name) are asked while the form is built (KopfVorabLesen). Called
     /// before the program's `main`, once.
     static void StartVorabLesen(const QString& programm);
+    /// The load's further reads with known arguments, asked on the start's thread after the ones
+    /// entered before: the partners the user may see (the message list's set-up, for the user
+    /// area the start asked for), the previous systems and, when `routingGesetz` is not empty,
+    /// the row of that law, which the routing shown reads. Called before the program's `main`,
+    /// once, by a form whose load reads them.
+    static void LadeVorabLesen(const QString& routingGesetz = {});
 
     const ProgrammWerte& werte() const { return m_werte; }
 

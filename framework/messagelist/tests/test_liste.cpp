@@ -119,6 +119,17 @@ TEST_F(Liste, OhneAenderungsrechtVerschwindenDieAktionen)
     EXPECT_FALSE(form->ui->ToolObjekt->Buttons(1)->Visible());
     EXPECT_TRUE(form->ui->ToolObjekt->Buttons(2)->Visible());
     EXPECT_EQ(platform::ui::BackColor(form->ui->txtStatus), 0xC0FFC0);
+
+    // A toolbar of a few buttons loses those it has, and the list is set up all the same.
+    auto* leiste = form->ui->ToolObjekt;
+    while (leiste->ButtonCount() > 3)
+        leiste->RemoveButton(leiste->ButtonCount());
+    leiste->Buttons(3)->setVisible(true);
+    form->ui->mnuObjektLöschen->setVisible(true);
+    N::NachrichtenListeEinrichten(form->ui->grdNachrichten, 1);
+    EXPECT_FALSE(leiste->Buttons(3)->Visible());
+    EXPECT_FALSE(form->ui->mnuObjektLöschen->isVisible());
+    EXPECT_EQ(form->ui->grdNachrichten->Cols(), 13);
 }
 
 TEST_F(Liste, FuellenMitSchluesselspaltenUndZeilenspeicher)

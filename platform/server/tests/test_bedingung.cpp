@@ -561,16 +561,55 @@ TEST(SqlBauer, ExistsAufEineNummerDerAeusserenZeileWirdIn)
     // A top-level EXISTS tied to the outer row by a number becomes IN (read through the index of
     // the outer column); under NOT or OR it stays as written, where IN could give NULL.
     SqlBauer bauer(*Schema::instance().klasse(QStringLiteral("Nachricht")), Dialekt::SQLite);
-    const QString exists = QStringLiteral(
-        "EXISTS (SELECT * FROM Krankenhaus KH WHERE KH.Nummer = Nachricht.Vorsystem AND KH.Name = 'x')");
+    const QString exists
+        = QStringLiteral("EXISTS (SELECT * FROM FallKH F WHERE F.Nummer = Nachricht.FallNr AND F.FallNrKH = 'x')");
     const SqlBauer::Teile oben = bauer.übersetzen(QStringLiteral("WHERE NachrichtenTypVariante = 7 AND ") + exists);
     EXPECT_TRUE(oben.where.contains(
-        QStringLiteral("\"Nachricht\".\"Vorsystem\" IN (SELECT \"KH\".\"Nummer\" FROM \"Krankenhaus\" \"KH\" WHERE")))
+        QStringLiteral("\"Nachricht\".\"FallNr\" IN (SELECT \"F\".\"Nummer\" FROM \"FallKH\" \"F\" WHERE")))
         << oben.where.toStdString();
     EXPECT_FALSE(oben.where.contains(QStringLiteral("EXISTS"))) << oben.where.toStdString();
     for (const QString& bedingung :
         {QStringLiteral("WHERE NOT ") + exists, QStringLiteral("WHERE Nummer = 1 OR ") + exists})
         EXPECT_TRUE(bauer.übersetzen(bedingung).where.contains(QStringLiteral("EXISTS"))) << bedingung.toStdString();
+}
+
+TEST(SqlBauer, ExistsBleibtWoInNichtsGewinnt)
+{
+    // EXISTS stays where IN would read more: the inner table's own number against an outer
+    // column without an index (one look-up per outer row), and a sub-select that names the outer
+    // row besides (its IN set was built anew per outer row). The inner number of another column
+    // against such an outer column still becomes IN.
+    struct Fall
+    {
+        const char* klasse;
+        const char* bedingung;
+        bool alsIn;
+    };
+    const Fall fälle[] = {
+        {"NachrichtenZusatz302",
+            "WHERE LeistungsErbringerIK = '1' AND EXISTS (SELECT * FROM Nachricht N WHERE N.Nummer = NachrichtNr "
+            "AND N.NachrichtStatus <> 'L')",
+            false},
+        {"NachrichtenZusatz302",
+            "WHERE EXISTS (SELECT * FROM Nachricht N WHERE N.Nummer = NachrichtenZusatz302.NachrichtNr AND "
+            "(NachrichtNr > 0 OR AbrechnungsDatum IS Null))",
+            false},
+        {"Nachricht", "WHERE EXISTS (SELECT * FROM FallKH F WHERE F.Nummer = Nachricht.FallNr AND FallNr > 3)", false},
+        {"Nachricht", "WHERE EXISTS (SELECT * FROM Krankenhaus KH WHERE KH.Nummer = Nachricht.Vorsystem)", false},
+        {"Nachricht",
+            "WHERE EXISTS (SELECT * FROM NachrichtenBindung B WHERE B.Nachricht = Nachricht.Nummer AND B.GebundenAn "
+            "= 5)",
+            true},
+        {"NachrichtenZusatz302",
+            "WHERE EXISTS (SELECT * FROM NachrichtenBindung B WHERE B.Nachricht = NachrichtNr AND B.GebundenAn = 5)",
+            true},
+    };
+    for (const Fall& f : fälle) {
+        SqlBauer bauer(*Schema::instance().klasse(QString::fromUtf8(f.klasse)), Dialekt::SQLite);
+        const SqlBauer::Teile t = bauer.übersetzen(QString::fromUtf8(f.bedingung));
+        EXPECT_EQ(t.where.contains(QStringLiteral("EXISTS")), !f.alsIn) << t.where.toStdString();
+        EXPECT_EQ(t.werte.size(), t.where.count(QLatin1Char('?'))) << t.where.toStdString();
+    }
 }
 
 TEST_P(Ketten, XorUndEqvKettenSchreibenJedenTermEinmal)

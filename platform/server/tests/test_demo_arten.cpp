@@ -39,6 +39,15 @@ protected:
         QSqlQuery q = Server::instanz().db().ausführen(sql);
         return q.next() ? q.value(0).toLongLong() : -1;
     }
+    /// The clerk limited to client 1 with the rights on the master data and messages.
+    ObjectRef klerkDesMandanten1()
+    {
+        Server::instanz().db().ausführen(QStringLiteral(
+            "UPDATE \"Benutzer\" SET \"Rechte\" = 'KrankenhausAnzeigen;KrankenhausÄndern;KrankenkasseAnzeigen;"
+            "KrankenkasseÄndern;NachrichtAnzeigen;NachrichtÄndern', \"BerechtigungMandant\" = '>1>' WHERE \"Kennung\" "
+            "= 'SACHBEARBEITER'"));
+        return anmelden(QStringLiteral("SACHBEARBEITER"));
+    }
     static QStringList werte(const QString& sql)
     {
         QSqlQuery q = Server::instanz().db().ausführen(sql);
@@ -718,6 +727,250 @@ TEST_P(DemoArten, DerEingeschraenkteBenutzerLoeschtKeineStammsaetzeFremderMandan
         fehler = e.description();
     }
     EXPECT_FALSE(fehler.startsWith(QStringLiteral("Keine Berechtigung für die"))) << fehler.toStdString();
+}
+
+/// The error of a call, "" when it succeeds.
+template <class F> QString fehlerVon(F&& f)
+{
+    try {
+        f();
+    } catch (const AutomationError& e) {
+        return e.description();
+    }
+    return {};
+}
+
+TEST_P(DemoArten, DieProduktionsaufnahmeGehoertDemKrankenhausBeimVersichererDerKassengruppe)
+{
+    // Where the clients are hospitals, a row is the client's of its hospital; at an insurer the
+    // hospitals are partners and a row is the client's whose insurer names its group.
+    const bool kasse = art() == Art::Krankenkasse;
+    Datenbank& db = Server::instanz().db();
+    const QString gruppeA = QStringLiteral("109000093");
+    const QString gruppeB = QStringLiteral("109999990");
+    ASSERT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"KrankenkassenGruppe\" WHERE \"IK\" = '109000093'")), 1);
+    db.ausführen(QStringLiteral("INSERT INTO \"KrankenkassenGruppe\" (\"Nummer\", \"IK\", \"Name\") VALUES (?, ?, "
+                                "'Fremde Gruppe')"),
+        {qlonglong(db.neueNummer(QStringLiteral("KrankenkassenGruppe"))), gruppeB});
+    db.ausführen(QStringLiteral("UPDATE \"Krankenkasse\" SET \"KrankenkassenGruppe302\" = (SELECT \"Nummer\" FROM "
+                                "\"KrankenkassenGruppe\" WHERE \"IK\" = '109000093') WHERE \"Nummer\" = 1"));
+    const QString kh1 = werte(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"Nummer\" = 1")).value(0);
+    const QString kh2 = werte(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\" WHERE \"Nummer\" = 2")).value(0);
+    ASSERT_FALSE(kh1.isEmpty() || kh2.isEmpty());
+    const struct
+    {
+        const QString& gruppe;
+        const QString& kh;
+        bool beimKrankenhaus;
+        bool beimVersicherer;
+    } zeilen[] = {{gruppeA, kh1, true, true},
+        {gruppeA, kh2, false, true},
+        {gruppeB, kh1, true, false},
+        {gruppeB, kh2, false, false}};
+    db.ausführen(QStringLiteral("DELETE FROM \"ProduktionsAufnahme\""));
+    std::vector<qint32> nummern;
+    for (const auto& z : zeilen) {
+        nummern.push_back(db.neueNummer(QStringLiteral("ProduktionsAufnahme")));
+        db.ausführen(QStringLiteral("INSERT INTO \"ProduktionsAufnahme\" (\"Nummer\", \"Kennung\", "
+                                    "\"Gesetzesvorlage\", \"IKKrankenkassenGruppe\", \"IKKH\", \"IsAktiv\", "
+                                    "\"TestVerfahren\") VALUES (?, ?, 1, ?, ?, ?, 0)"),
+            {qlonglong(nummern.back()),
+                z.gruppe + QLatin1Char('.') + z.kh + QStringLiteral(".§301 Abs 1 SGB V"),
+                z.gruppe,
+                z.kh,
+                db.schreiben(Variant(false), Spaltentyp::Boolean)});
+    }
+    const ObjectRef s = klerkDesMandanten1();
+    // The group's record shows the rows of the clerk's clients only.
+    for (const QString& gruppe : {gruppeA, gruppeB}) {
+        const ObjectRef g = objekt(s, QStringLiteral("Krankenkassengruppe"));
+        callMethod(
+            g, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = '") + gruppe + QLatin1Char('\''))});
+        Args a;
+        a.positional.assign(33, Variant());
+        for (size_t i = 0; i < 33; ++i)
+            a.markByRef(i);
+        invoke(g, QStringLiteral("KrankenkassenGruppeLesen"), InvokeKind::Method, a);
+        ASSERT_TRUE(a.positional[23].isArray());
+        qint32 erwartet = 0;
+        for (const auto& z : zeilen)
+            erwartet += z.gruppe == gruppe && (kasse ? z.beimVersicherer : z.beimKrankenhaus) ? 1 : 0;
+        EXPECT_EQ(a.positional[23].asArray().upperBound(), erwartet) << gruppe.toStdString();
+    }
+    // The intake program changes the rows of the clerk's clients and refuses the others.
+    for (size_t i = 0; i < std::size(zeilen); ++i) {
+        const auto& z = zeilen[i];
+        const bool erlaubt = kasse ? z.beimVersicherer : z.beimKrankenhaus;
+        const ObjectRef o = objekt(s, QStringLiteral("ProduktionsAufnahme"));
+        callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummern[i]))});
+        callMethod(o, QStringLiteral("Edit"));
+        const QString fehler = fehlerVon([&] {
+            callMethod(o,
+                QStringLiteral("ProduktionsAufnahmeSchreiben"),
+                {Variant(z.gruppe + QLatin1Char('.') + z.kh + QStringLiteral(".§301 Abs 1 SGB V")),
+                    Variant(1),
+                    Variant(z.gruppe),
+                    Variant(z.kh),
+                    Variant::missing(),
+                    Variant(true),
+                    Variant::date(45292.0),
+                    Variant(0)});
+            callMethod(o, QStringLiteral("Update"));
+        });
+        const std::string name = (z.gruppe + QLatin1Char('/') + z.kh).toStdString();
+        EXPECT_EQ(fehler,
+            erlaubt ? QString()
+                    : QStringLiteral("Sie haben keine Berechtigung für den Mandanten ") + (kasse ? z.gruppe : z.kh)
+                    + QLatin1Char('.'))
+            << name;
+        QSqlQuery q
+            = db.ausführen(QStringLiteral("SELECT \"IsAktiv\" FROM \"ProduktionsAufnahme\" WHERE \"Nummer\" = ?"),
+                {qlonglong(nummern[i])});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(toBoolean(db.lesen(q.value(0), Spaltentyp::Boolean)), erlaubt) << name;
+        if (erlaubt)
+            continue;
+        // Another client's row is neither taken over by naming the clerk's own IKs nor deleted.
+        const QString verweigert = QStringLiteral("Sie haben keine Berechtigung für den Mandanten ")
+            + (kasse ? z.gruppe : z.kh) + QLatin1Char('.');
+        callMethod(o, QStringLiteral("Edit"));
+        EXPECT_EQ(fehlerVon([&] {
+            callMethod(o,
+                QStringLiteral("ProduktionsAufnahmeSchreiben"),
+                {Variant::missing(), Variant::missing(), Variant(gruppeA), Variant(kh1)});
+            callMethod(o, QStringLiteral("Update"));
+        }),
+            verweigert)
+            << name;
+        EXPECT_EQ(fehlerVon([&] { callMethod(o, QStringLiteral("Delete"), {Variant(nummern[i])}); }), verweigert)
+            << name;
+        EXPECT_EQ(werte(QStringLiteral("SELECT \"IKKrankenkassenGruppe\" || '/' || \"IKKH\" FROM "
+                                       "\"ProduktionsAufnahme\" WHERE \"Nummer\" = ")
+                      + QString::number(nummern[i])),
+            QStringList {z.gruppe + QLatin1Char('/') + z.kh})
+            << name;
+    }
+}
+
+TEST_P(DemoArten, BeimVersichererSindLeistungserbringerUndGesamtabrechnungsgruppenPartner)
+{
+    // Where the clients are hospitals, the clerk sees the providers and §302 groups of his
+    // hospitals; at an insurer they are partners and he sees all of them.
+    const bool kasse = art() == Art::Krankenkasse;
+    const ObjectRef s = klerkDesMandanten1();
+    const struct
+    {
+        const char* klasse;
+        const char* tabelle;
+        const char* desMandanten1;
+    } klassen[] = {{"Leistungserbringer", "Leistungserbringer", "\"KrankenhausNr\" = 1"},
+        {"KrankenhausGruppe302",
+            "KrankenhausGruppe302",
+            "\"Nummer\" IN (SELECT \"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\" WHERE \"Nummer\" = 1)"}};
+    for (const auto& k : klassen) {
+        const QString tabelle = QStringLiteral("\"") + QString::fromUtf8(k.tabelle) + QLatin1Char('"');
+        const qint64 alle
+            = zahl(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle + QStringLiteral(" WHERE \"Nummer\" > 0"));
+        const qint64 eigene = zahl(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle
+            + QStringLiteral(" WHERE \"Nummer\" > 0 AND ") + QString::fromUtf8(k.desMandanten1));
+        const SafeArray zeilen = callMethod(objekt(s, QString::fromUtf8(k.klasse)),
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant(QStringLiteral("Nummer"))}, 1)),
+                Variant(QStringLiteral("WHERE Nummer > 0"))})
+                                     .asArray();
+        EXPECT_EQ(zeilen.upperBound(), kasse ? alle : eigene) << k.klasse;
+        if (kasse) {
+            EXPECT_GT(alle, eigene) << k.klasse;
+        }
+    }
+}
+
+TEST_P(DemoArten, DerEingeschraenkteBenutzerLiestUndBeantragtSchluesselNurFuerSeineMandanten)
+{
+    // A data centre is the client's whose in-house partner names it: at a hospital the sending
+    // group of his hospital, at an insurer his insurer. Key jobs are the clerk's only for his
+    // clients' data centres, and at an insurer only for his insurers; at a hospital insurers
+    // are partners.
+    const bool kasse = art() == Art::Krankenkasse;
+    Datenbank& db = Server::instanz().db();
+    const QStringList rz
+        = werte(QStringLiteral("SELECT \"Nummer\" FROM \"Rechenzentrum\" WHERE \"Nummer\" > 0 ORDER BY 1"));
+    ASSERT_GE(rz.size(), 2);
+    db.ausführen(QStringLiteral("UPDATE \"InhausPartner\" SET \"RechenZentrumNr\" = NULL"));
+    db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = NULL"));
+    const qint32 partner = db.neueNummer(QStringLiteral("InhausPartner"));
+    const QString eigenesIK = werte(QStringLiteral("SELECT \"IK\" FROM \"")
+        + (kasse ? QStringLiteral("Krankenkasse") : QStringLiteral("KrankenhausGruppe"))
+        + QStringLiteral("\" WHERE \"Nummer\" > 0 ORDER BY \"Nummer\""))
+                                  .value(0);
+    db.ausführen(QStringLiteral("INSERT INTO \"InhausPartner\" (\"Nummer\", \"IK\", \"Name\", \"RechenZentrumNr\") "
+                                "VALUES (?, ?, 'Eigener Partner', ?)"),
+        {qlonglong(partner), eigenesIK, rz[0].toLongLong()});
+    db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = ? WHERE \"Nummer\" = 1"),
+        {qlonglong(partner)});
+    const ObjectRef s = klerkDesMandanten1();
+    const QString keinRZ
+        = QStringLiteral("Keine Berechtigung für dieses Rechenzentrum: es gehört zu keinem Ihrer Mandanten.");
+    for (qsizetype i = 0; i < 2; ++i) {
+        const ObjectRef o = objekt(s, QStringLiteral("RechenZentrum"));
+        callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + rz[i])});
+        Args a;
+        a.name(QStringLiteral("sIK"), Variant(QString()));
+        EXPECT_EQ(fehlerVon([&] { invoke(o, QStringLiteral("RechenZentrumLesen"), InvokeKind::Method, a); }),
+            i == 0 ? QString() : keinRZ)
+            << "Rechenzentrum " << rz[i].toStdString();
+        EXPECT_EQ(fehlerVon([&] { callMethod(o, QStringLiteral("SchlüsselBeantragen")); }), i == 0 ? QString() : keinRZ)
+            << "Rechenzentrum " << rz[i].toStdString();
+    }
+    for (const char* nummer : {"1", "2"}) {
+        const QString ik = werte(
+            QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" = ") + QString::fromUtf8(nummer))
+                               .value(0);
+        ASSERT_FALSE(ik.isEmpty());
+        const ObjectRef o = objekt(s, QStringLiteral("Krankenkasse"));
+        letProperty(o, QStringLiteral("IK"), Variant(ik));
+        const bool erlaubt = !kasse || QLatin1String(nummer) == QLatin1String("1");
+        for (const char* aktion : {"SchlüsselBeantragen", "SchlüsselAbholen", "CoCoNetSchlüsselÜbernehmen"})
+            EXPECT_EQ(fehlerVon([&] { callMethod(o, QString::fromUtf8(aktion)); }),
+                erlaubt ? QString() : QStringLiteral("Keine Berechtigung für die Krankenkassen dieses Mandanten."))
+                << "Krankenkasse " << nummer << ' ' << aktion;
+    }
+}
+
+TEST_P(DemoArten, DieNotizEinerPartnerdateiLiestNurDerMandantDerDatei)
+{
+    Datenbank& db = Server::instanz().db();
+    const ObjectRef s = klerkDesMandanten1();
+    const SafeArray eigene = callMethod(objekt(s, QStringLiteral("DateiKomPartner")),
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant(QStringLiteral("Nummer"))}, 1)), Variant(QStringLiteral("WHERE Nummer > 0"))})
+                                 .asArray();
+    ASSERT_GE(eigene.upperBound(), 1);
+    const qint32 eigeneDatei = toLong(eigene.at(1).asArray().at(1));
+    QStringList gesehen;
+    for (qint32 i = 1; i <= eigene.upperBound(); ++i)
+        gesehen << QString::number(toLong(eigene.at(i).asArray().at(1)));
+    const QStringList fremde = werte(QStringLiteral("SELECT \"Nummer\" FROM \"DateiKommunikationsPartner\" WHERE "
+                                                    "\"Nummer\" NOT IN (")
+        + gesehen.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY 1"));
+    ASSERT_FALSE(fremde.isEmpty());
+    for (const auto& [datei, erlaubt] :
+        {std::pair {qlonglong(eigeneDatei), true}, std::pair {fremde[0].toLongLong(), false}}) {
+        const qint32 text = db.neueNummer(QStringLiteral("Texte"));
+        db.ausführen(
+            QStringLiteral("INSERT INTO \"Texte\" (\"Nummer\", \"Text\") VALUES (?, 'Notiz')"), {qlonglong(text)});
+        db.ausführen(
+            QStringLiteral("UPDATE \"DateiKommunikationsPartner\" SET \"Hinweistext\" = ? WHERE \"Nummer\" = ?"),
+            {qlonglong(text), datei});
+        EXPECT_EQ(fehlerVon([&] {
+            callMethod(objekt(s, QStringLiteral("Texte")), QStringLiteral("TextLesen"), {Variant(text)});
+        }),
+            erlaubt ? QString()
+                    : QStringLiteral("Keine Berechtigung für den Text ") + QString::number(text)
+                    + QStringLiteral(" eines anderen Mandanten."))
+            << "Datei " << datei;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten,

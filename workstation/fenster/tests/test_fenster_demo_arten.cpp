@@ -137,6 +137,19 @@ TEST_P(DemoArtenFenster, ProgrammOhneRechtStartetNicht)
     ASSERT_FALSE(meldungen.isEmpty());
     EXPECT_EQ(meldungen.last().text,
         QStringLiteral("Sie haben keine Berechtigung für das Programm Benutzer (BerechtigungBenutzerAnzeigen)."));
+    // Printers, control centre and file transfer read standing orders, send jobs and users as
+    // their forms are built.
+    for (const auto& [programm, text] : {std::pair {147, "Drucker (BerechtigungTerminAnzeigen)"},
+             std::pair {153, "Leitstand (BerechtigungTerminAnzeigen)"},
+             std::pair {172, "Dateitransfer (BerechtigungBenutzerAnzeigen)"}}) {
+        meldungen.clear();
+        EXPECT_EQ(ap->ModulStarten(qint16(programm), Variant::missing(), Variant::missing()), 0) << programm;
+        ASSERT_FALSE(meldungen.isEmpty()) << programm;
+        EXPECT_EQ(meldungen.last().text,
+            QStringLiteral("Sie haben keine Berechtigung für das Programm ") + QString::fromUtf8(text)
+                + QLatin1Char('.'));
+    }
+    EXPECT_TRUE(gestartet.isEmpty());
 }
 
 TEST_P(DemoArtenFenster, MenueGrautProgrammeOhneRechtAus)

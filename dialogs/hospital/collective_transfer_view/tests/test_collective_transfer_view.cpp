@@ -439,3 +439,11 @@ TEST_F(SamuListeKasse, EigeneÜberweisungenFindenUndExportieren)
     form->BuchungsdateienSchreiben(ziel.path());
     EXPECT_GT(form->LetzterExport().size(), 1) << meldungen.join('|').toStdString();
 }
+
+// The clerk may not change messages: his list loses the change actions and starts without a box.
+TEST_F(SamuListe, SachbearbeiterStartetOhneFehler)
+{
+    starten(QStringLiteral("SACHBEARBEITER"), {});
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}

@@ -264,6 +264,8 @@ TEST_F(Ausgabe, ZusatzmoduleStartenIhreDialoge)
         {ui->mnuStatistik8, "hospital_fee_8"}};
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.schlüssel);
+        // The entries are named in German, not by the program files they start.
+        EXPECT_FALSE(f.menü->text().contains(QLatin1Char('_'))) << f.menü->text().toStdString();
         const auto vorher = gestartet.size();
         meldungen.clear();
         f.menü->trigger();

@@ -229,6 +229,22 @@ TEST(Startgroesse, AufEinemGrossenBildschirmGroesserAlsDasDesign)
         EXPECT_EQ(fallkh::frmDialog::StartGröße(design, f.bildschirm), f.erwartet) << f.bildschirm.width();
 }
 
+TEST(Startgroesse, DasGewachseneFensterBleibtAufDemBildschirm)
+{
+    const QRect frei(0, 0, 1280, 800);
+    const struct
+    {
+        QRect rahmen;
+        QPoint erwartet;
+    } fälle[] = {
+        {QRect(230, 75, 1152, 720), QPoint(128, 75)}, // placed for 820 x 650, grown to 90 %
+        {QRect(100, 50, 820, 650), QPoint(100, 50)},
+        {QRect(600, 400, 1400, 900), QPoint(0, 0)},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(fallkh::frmDialog::StartLage(f.rahmen, frei), f.erwartet) << f.rahmen.x();
+}
+
 TEST_F(Layout, InDerStartgroesseZeigtDieNachrichtenlisteAlleSpalten)
 {
     öffnen();

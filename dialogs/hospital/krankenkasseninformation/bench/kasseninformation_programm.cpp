@@ -16,12 +16,13 @@
 
 int main(int argc, char** argv)
 {
-    dialogbench::AnmeldungVorziehen(QStringLiteral("Krankenkasseninformation"));
+    // The command line goes to the start's thread too, as the program's own start passes it.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Krankenkasseninformation"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("Krankenkasseninformation"),
-        QStringLiteral("Krankenkasseninformation-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("Krankenkasseninformation"), QStringLiteral("Krankenkasseninformation-Messung"), befehlszeile);
     auto* form = new kasseninfo::frmDialog();
     dialogbench::LadenBisGemalt(form);
     const bool geladen = form->ui->grdPVV->Rows() == 21 && form->mvPVTListen.value(20).size() == 5;

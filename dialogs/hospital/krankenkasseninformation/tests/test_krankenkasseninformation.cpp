@@ -301,4 +301,22 @@ TEST_F(KasseninfoKK, SeitenIKsUndNameNachDerRichtung)
     }
 }
 
+TEST_F(Kasseninfo, StartMitVorabFragenZeigtDasselbe)
+{
+    const QList<qint32> nummern = demoNachrichten();
+    ASSERT_GE(nummern.size(), 1);
+    const auto [ohne, mit] = ohneUndMitVorabÖffnen(nummern.first(), [this] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_GT(ui->grdPVV->TextMatrix(1, 1).size(), 0) << "the review-procedure entries are shown";
+        EXPECT_GT(ui->cmbPrüfung->count(), 1) << "the key directories are read, asked ahead or not";
+    });
+    ASSERT_FALSE(ohne.segmente.empty());
+    EXPECT_EQ(mit.segmente, ohne.segmente);
+    // The start's own seven, the message type's row, the message, the key directories, the
+    // partners the user may see and the previous systems (object and read each), the routing
+    // law's row.
+    EXPECT_EQ(mit.beantwortet, 14);
+    EXPECT_EQ(mit.übrig, 0);
+}
+
 } // namespace kasseninfotest

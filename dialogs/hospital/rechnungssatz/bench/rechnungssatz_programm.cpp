@@ -16,12 +16,13 @@
 
 int main(int argc, char** argv)
 {
-    dialogbench::AnmeldungVorziehen(QStringLiteral("Rechnungssatz"));
+    // The command line goes to the start's thread too, as the program's own start passes it.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Rechnungssatz"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("Rechnungssatz"),
-        QStringLiteral("Rechnungssatz-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("Rechnungssatz"), QStringLiteral("Rechnungssatz-Messung"), befehlszeile);
     auto* form = new rechnung::frmDialog();
     dialogbench::LadenBisGemalt(form);
     const int zeilen = qEnvironmentVariableIntValue("TESSARO_BENCH_ENTGELTE");

@@ -346,4 +346,21 @@ TEST_F(Rechnung, Bildschirmfotos)
     }
 }
 
+TEST_F(Rechnung, StartMitVorabFragenZeigtDasselbe)
+{
+    const qint32 nr = demoNachricht("RECH16");
+    ASSERT_GT(nr, 0);
+    const auto [ohne, mit] = ohneUndMitVorabÖffnen(nr, [this] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("RECH16"));
+        EXPECT_GT(ui->comWährung->count(), 1) << "the key directories are read, asked ahead or not";
+    });
+    ASSERT_FALSE(ohne.segmente.empty());
+    EXPECT_EQ(mit.segmente, ohne.segmente);
+    // The start's own seven, the message type's row, the message, the key directories, the
+    // partners the user may see and the previous systems (object and read each).
+    EXPECT_EQ(mit.beantwortet, 13);
+    EXPECT_EQ(mit.übrig, 0);
+}
+
 } // namespace

@@ -17,12 +17,13 @@
 
 int main(int argc, char** argv)
 {
-    dialogbench::AnmeldungVorziehen(QStringLiteral("Sammelüberweisung"));
+    // The command line goes to the start's thread too, as the program's own start passes it.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Sammelüberweisung"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("Sammelüberweisung"),
-        QStringLiteral("Sammelüberweisung-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("Sammelüberweisung"), QStringLiteral("Sammelüberweisung-Messung"), befehlszeile);
     auto* form = new samu::frmDialog();
     dialogbench::LadenBisGemalt(form);
     const int zeilen = qEnvironmentVariableIntValue("TESSARO_BENCH_RECHNUNGEN");

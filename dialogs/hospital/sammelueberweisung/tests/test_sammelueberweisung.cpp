@@ -539,4 +539,22 @@ TEST_F(Sammelüberweisung, BildschirmFoto)
     bild(QStringLiteral("samu_ueberweisung"));
 }
 
+TEST_F(Sammelüberweisung, StartMitVorabFragenZeigtDasselbe)
+{
+    const qint32 nr = demoNachricht("SAMU16");
+    ASSERT_GT(nr, 0);
+    const auto [ohne, mit] = ohneUndMitVorabÖffnen(nr, [this] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(D::ComboSchlüsselLesen(ui->comWährung), QStringLiteral("EUR"));
+        EXPECT_GT(ui->cmbVKZ->count(), 1) << "the key directories are read, asked ahead or not";
+    });
+    ASSERT_FALSE(ohne.segmente.empty());
+    EXPECT_EQ(mit.segmente, ohne.segmente);
+    // The start's own seven, the message type's row, the message, the key directories, the
+    // partners the user may see and the previous systems (object and read each), the routing
+    // law's row.
+    EXPECT_EQ(mit.beantwortet, 14);
+    EXPECT_EQ(mit.übrig, 0);
+}
+
 } // namespace samutest

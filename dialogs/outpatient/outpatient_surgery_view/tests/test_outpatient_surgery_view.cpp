@@ -171,7 +171,7 @@ protected:
 TEST_F(AmboListe, BedingungNachDenGefundenenZeilen)
 {
     öffnen();
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("outpatient_surgery_view im Tessaro Server"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("AMBO Liste im Tessaro Server"));
     EXPECT_EQ(ui->comKrankenhaus->List(0), QStringLiteral("<keine Auswahl>"));
     EXPECT_EQ(ui->cmbQuartal->ListIndex(), (QDate::currentDate().month() - 1) / 3);
     EXPECT_EQ(box(0)->Value(), 1);

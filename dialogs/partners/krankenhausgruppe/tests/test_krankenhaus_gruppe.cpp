@@ -174,3 +174,16 @@ TEST_F(KrankenhausGruppe, NameUndIKPflicht)
         << meldungen.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(feld("Name", "260199988"), QStringLiteral("Krankenhausverbund Extern Nord"));
 }
+
+// The clerk may not read the procedures: the group opens with its tabs, the file groups without
+// procedure names.
+TEST_F(KrankenhausGruppe, SachbearbeiterOhneVerfahrensrechtSiehtDieGruppe)
+{
+    konfig("KK", "P");
+    starten(QStringLiteral("SACHBEARBEITER"));
+    ASSERT_TRUE(form);
+    form->timTab_Timer();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(ui->sstObjekt->isVisibleTo(form));
+    bild(QStringLiteral("krankenhaus_gruppe_sachbearbeiter"));
+}

@@ -11,7 +11,10 @@
 #include "dialogs/partners/krankenkasse/frm_dialog.h"
 #include "dialogs/partners/krankenkasse/kk_regeln.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/base/global_objects.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/server_objekt.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
@@ -306,6 +309,53 @@ TEST_F(Krankenkasse, OeffnenAendernSpeichernUndWiederLesen)
     EXPECT_EQ(g->Rows(), 5);
     EXPECT_EQ(g->TextMatrix(4, 17), QStringLiteral("49"));
     EXPECT_EQ(ui->cmdVerknüpfungÜbernehmen->Caption(), QStringLiteral("&Übernehmen"));
+}
+
+TEST_F(Krankenkasse, StartMitVorabGefragtenListenWieOhne)
+{
+    // The reference lists and the first initialisation's reads asked on the start's thread (here
+    // this one, the stand-in serves in this process) fill the form as a start that asks them as
+    // it goes, and every one of them is handed to its call.
+    const auto listen = [this] {
+        QStringList l;
+        for (platform::ui::ComboBox* box : {ui->cmbKKGVorgabe,
+                 ui->comKrankenkassengruppe,
+                 ui->comInternerVerteiler,
+                 ui->comBundesland,
+                 ui->comKostenträgerArt,
+                 ui->comKostenträgerTyp,
+                 ui->cmbKostenträgerArtVorgabe,
+                 ui->cmbArtDerVerknüpfung,
+                 ui->cmbAbrechnungsCode,
+                 ui->cmbLeistungserbringer,
+                 ui->cmbGesetzesVorlage})
+            l << QString::number(box->ListCount()) + QLatin1Char(':') + box->List(box->ListCount() - 1);
+        return l << ui->txtName->Text();
+    };
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N101000015"));
+    const QStringList ohne = listen();
+    ASSERT_EQ(ohne.last(), QStringLiteral("Musterkasse Nord"));
+    platform::ui::Unload(form);
+    form = nullptr;
+    dialogtest::LocalSession::abmelden();
+    D::ZustandZurücksetzen();
+    V::SteuerungZurücksetzen();
+    // The key directories the first start read as a new process has them: not yet.
+    framework::base::kalVoriTesGlobalObjects::GlobaleObjekteLeeren();
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N101000015");
+    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+    D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+    form = new frmDialog();
+    platform::ui::Load(form);
+    ui = form->ui.get();
+    EXPECT_EQ(listen(), ohne);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // The installation values and the rights, then the groups shown (2 calls), both selection
+    // lists (4 each), the three catalogues (4 each), the key directories and the default
+    // procedure (1 each), the data offices and the providers (2 each); the procedures' numbers
+    // were read by the first start of the process. Nothing is left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 2 + 8 + 12 + 2 + 4);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
 TEST_F(Krankenkasse, KartenIKPruefungen)

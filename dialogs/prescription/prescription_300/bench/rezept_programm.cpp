@@ -16,12 +16,13 @@
 
 int main(int argc, char** argv)
 {
-    dialogbench::AnmeldungVorziehen(QStringLiteral("prescription_300"));
+    // The command line goes to the start's thread too, as the program's own start passes it.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("prescription_300"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("prescription_300"),
-        QStringLiteral("prescription_300-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("prescription_300"), QStringLiteral("prescription_300-Messung"), befehlszeile);
     auto* form = new rezept300::frmDialog();
     dialogbench::LadenBisGemalt(form);
     auto* einzel = form->findChild<platform::ui::Grid*>(QStringLiteral("grdSER"));

@@ -2,9 +2,11 @@
 // The billing workbench's form against the stand-in and its demo invoices.
 #include "dialogs/providers/otherprov_302/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/tests/local_session.h"
 #include "framework/messagelist/printer_dialog.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/print/printers.h"
@@ -114,6 +116,39 @@ TEST_F(Werkbank, StartZeigtEinrichtungenUndVerfahren)
     EXPECT_FALSE(form->TypCode().isEmpty());
     if (qEnvironmentVariableIsSet("TESSARO_TEST_BILDER"))
         bild(QStringLiteral("otherprov_302_start"));
+}
+
+TEST_F(Werkbank, StartMitVorabGefragtenListenWieOhne)
+{
+    // The rights and lists asked on the start's thread (here this one: the stand-in serves in
+    // this process) fill the form as a start that asks them as it goes.
+    namespace D = framework::dialog::kalVORITesDialog;
+    const auto listen = [this] {
+        QStringList l;
+        for (platform::ui::ComboBox* box : {form->comKennung, form->cmbKostenträger, form->cmbVorsystem})
+            l << QString::number(box->ListCount()) + QLatin1Char(':') + box->List(box->ListCount() - 1);
+        l << QString::number(form->cmdNachrichtNeu->isVisibleTo(form));
+        return l;
+    };
+    öffnen();
+    ASSERT_TRUE(form);
+    const QStringList ohne = listen();
+    platform::ui::Unload(form);
+    form = nullptr;
+    dialogtest::LocalSession::abmelden();
+    D::ZustandZurücksetzen();
+    framework::dialog::kalVORITesVorgabe::SteuerungZurücksetzen();
+    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+    D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+    form = new frmDialog();
+    platform::ui::Load(form);
+    EXPECT_EQ(listen(), ohne);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // The installation values and the usual rights, then the clients' right, the right to all
+    // previous systems with their list, the cost carriers (2 calls each) and the two rights
+    // the buttons follow; nothing is left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 2 + 2 + 2 + 2);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
 TEST_F(Werkbank, SucheFindetRechnungenDesLeistungserbringers)

@@ -17,12 +17,13 @@
 
 int main(int argc, char** argv)
 {
-    dialogbench::AnmeldungVorziehen(QStringLiteral("otherprov_billing"));
+    // The command line goes to the start's thread too, as the program's own start passes it.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("otherprov_billing"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("otherprov_billing"),
-        QStringLiteral("otherprov_billing-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("otherprov_billing"), QStringLiteral("otherprov_billing-Messung"), befehlszeile);
     auto* form = new otherprovbilling::frmDialog();
     dialogbench::LadenBisGemalt(form);
     const bool geladen = form->ui->grdAbrechnungsfälle->Rows() == 51;

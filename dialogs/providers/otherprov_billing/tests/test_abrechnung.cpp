@@ -257,5 +257,21 @@ TEST(Fallsegmente, NummernZerlegen)
         EXPECT_EQ(otherprovbilling::NummerZerlegen(f.art, QString::fromUtf8(f.nummer)), f.teile) << f.nummer;
 }
 
+TEST_F(Abrechnung, StartMitVorabFragenZeigtDasselbe)
+{
+    const qint32 nr = nachricht(3, 2);
+    ASSERT_GT(nr, 0);
+    const auto [ohne, mit] = ohneUndMitVorabÖffnen(nr, [this, nr] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(framework::message::KALVORITesDialogNachricht::Kopf.Nummer, nr);
+    });
+    ASSERT_FALSE(ohne.segmente.empty());
+    EXPECT_EQ(mit.segmente, ohne.segmente);
+    // The start's own seven, the message type's row, the message, the partners the user may
+    // see and the previous systems (object and read each), the routing law's row.
+    EXPECT_EQ(mit.beantwortet, 13);
+    EXPECT_EQ(mit.übrig, 0);
+}
+
 } // namespace
 } // namespace otherprovtest

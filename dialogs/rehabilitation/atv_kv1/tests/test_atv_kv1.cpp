@@ -332,4 +332,12 @@ TEST_F(ATVKV1, OhneÄnderungsrechtWirdNichtsGespeichert)
     EXPECT_FALSE(meldungen.isEmpty() && boxen.isEmpty());
 }
 
+TEST_F(ATVKV1, StartMitVorabFragenZeigtDasselbe)
+{
+    // The start's own six answers and the form's ten: the type variant's row, the key
+    // directories, the clinic setting of both initialisations, the partners' object and read,
+    // the message object and its read, the previous systems' object and read.
+    vorabWieOhne(nachricht("ATV_KV11"), 16);
+}
+
 } // namespace

@@ -15,12 +15,12 @@
 int main(int argc, char** argv)
 {
     namespace N = framework::message::KALVORITesDialogNachricht;
-    dialogbench::AnmeldungVorziehen(QStringLiteral("BEW_KV1"));
+    // The command line goes to the start's thread too, as the program's own start hands it on.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("BEW_KV1"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("BEW_KV1"),
-        QStringLiteral("BEW_KV1-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(QStringLiteral("BEW_KV1"), QStringLiteral("BEW_KV1-Messung"), befehlszeile);
     auto* form = new bew::frmDialog();
     dialogbench::LadenBisGemalt(form);
     const int segmente = N::Kopf.Segmente.isArray() ? N::Kopf.Segmente.asArray().upperBound() : -1;

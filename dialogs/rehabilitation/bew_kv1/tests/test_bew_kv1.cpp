@@ -237,4 +237,12 @@ TEST_F(BEWKV1, SteuerelementeNachPositionDesFehlers)
     EXPECT_TRUE(unbekannt.asArray().at(0).isNull());
 }
 
+TEST_F(BEWKV1, StartMitVorabFragenZeigtDasselbe)
+{
+    // The start's own six answers and the form's ten: the type variant's row, the key
+    // directories, the clinic setting of both initialisations, the partners' object and read,
+    // the message object and its read, the previous systems' object and read.
+    vorabWieOhne(nachricht("BEW_KV11"), 16);
+}
+
 } // namespace

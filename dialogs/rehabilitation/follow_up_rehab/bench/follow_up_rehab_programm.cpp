@@ -15,12 +15,13 @@
 int main(int argc, char** argv)
 {
     namespace N = framework::message::KALVORITesDialogNachricht;
-    dialogbench::AnmeldungVorziehen(QStringLiteral("follow_up_rehab"));
+    // The command line goes to the start's thread too, as the program's own start passes it.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("follow_up_rehab"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("follow_up_rehab"),
-        QStringLiteral("follow_up_rehab-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("follow_up_rehab"), QStringLiteral("follow_up_rehab-Messung"), befehlszeile);
     auto* form = new anschlussreha::frmDialog();
     dialogbench::LadenBisGemalt(form);
     const int segmente = N::Kopf.Segmente.isArray() ? N::Kopf.Segmente.asArray().upperBound() : -1;

@@ -434,4 +434,18 @@ TEST_F(FollowUpRehab, NeueNachrichtIstEinAntrag)
     EXPECT_EQ(form->modul.NachrichtenTypSeite(QString()), QStringLiteral("KH"));
 }
 
+TEST_F(FollowUpRehab, StartMitVorabFragenZeigtDasselbe)
+{
+    const auto [ohne, mit] = ohneUndMitVorabÖffnen(nachricht("ARH"), [this] {
+        EXPECT_EQ(form->Art, QStringLiteral("ARH"));
+        EXPECT_EQ(grid("OPS")->Rows(), 3);
+    });
+    ASSERT_FALSE(ohne.segmente.empty());
+    EXPECT_EQ(mit.segmente, ohne.segmente);
+    // The start's own seven, the message type's row, the message, the key directories, the
+    // partners the user may see and the previous systems (object and read each).
+    EXPECT_EQ(mit.beantwortet, 13);
+    EXPECT_EQ(mit.übrig, 0);
+}
+
 } // namespace

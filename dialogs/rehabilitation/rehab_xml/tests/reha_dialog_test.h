@@ -5,9 +5,17 @@
 // clinic's demo, every box answered (No to a question, OK to a notice), and the segment arrays
 // as lists of texts.
 
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/server/demo_3014xml_dialoge.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/text_box.h"
+
+#include <QMap>
 
 namespace rehatest
 {
@@ -93,6 +101,71 @@ protected:
                 << variante;
             platform::ui::Unload(this->form);
         }
+    }
+    /// The form opened for `nummer` as a fresh process starts it (no key directory, message list
+    /// state or answer of an earlier start kept); with `vorab` the start's questions asked first,
+    /// on this thread (the stand-in serves here).
+    void frischÖffnen(qint32 nummer, bool vorab)
+    {
+        namespace D = framework::dialog::kalVORITesDialog;
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
+        messagetest::NachrichtenSitzung::registrierenWieNeu(QStringLiteral("ADMIN"));
+        framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
+        if (vorab)
+            D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+        this->form = new Form();
+        platform::ui::Load(this->form);
+        this->ui = this->form->ui.get();
+    }
+    /// What every page shows: each text box's text, each combo's entries and choice, each
+    /// grid's cells, by name.
+    QMap<QString, QString> inhalt() const
+    {
+        QMap<QString, QString> m;
+        for (const auto* t : this->form->template findChildren<platform::ui::TextBox*>())
+            m.insert(t->objectName(), t->Text());
+        for (auto* c : this->form->template findChildren<platform::ui::ComboBox*>()) {
+            QStringList einträge;
+            for (int i = 0; i < c->ListCount(); ++i)
+                einträge << c->List(i);
+            m.insert(c->objectName(), QString::number(c->ListIndex()) + QLatin1Char('|') + einträge.join(u'|'));
+        }
+        for (auto* g : this->form->template findChildren<platform::ui::Grid*>()) {
+            QStringList zellen;
+            for (int r = 0; r < g->Rows(); ++r)
+                for (int c = 0; c < g->Cols(); ++c)
+                    zellen << g->TextMatrix(r, c);
+            m.insert(g->objectName(), zellen.join(u'|'));
+        }
+        return m;
+    }
+    /// The message `nummer` opened as a fresh process starts it, first without, then with the
+    /// start's questions asked ahead: the same on every page, the same title and segments, and
+    /// `beantwortet` answers handed to their calls, none left.
+    void vorabWieOhne(qint32 nummer, int beantwortet)
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        ASSERT_GT(nummer, 0);
+        frischÖffnen(nummer, false);
+        ASSERT_TRUE(this->form);
+        EXPECT_EQ(platform::automation::answersahead::answered(), 0);
+        const QMap<QString, QString> ohne = inhalt();
+        const QString titelOhne = this->form->windowTitle();
+        const QStringList segmenteOhne = flach(N::Kopf.Segmente);
+        platform::ui::Unload(this->form);
+        boxen.clear();
+
+        frischÖffnen(nummer, true);
+        ASSERT_TRUE(this->form);
+        EXPECT_TRUE(boxen.isEmpty()) << boxen.join('|').toStdString();
+        EXPECT_EQ(platform::automation::answersahead::answered(), beantwortet);
+        EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+        EXPECT_EQ(this->form->windowTitle(), titelOhne);
+        EXPECT_EQ(flach(N::Kopf.Segmente), segmenteOhne);
+        const QMap<QString, QString> mit = inhalt();
+        EXPECT_EQ(mit.keys(), ohne.keys());
+        for (auto it = ohne.constBegin(); it != ohne.constEnd(); ++it)
+            EXPECT_EQ(mit.value(it.key()), it.value()) << it.key().toStdString();
     }
     /// Every tab shown once as a picture "/tmp/<präfix>_<n>.png".
     void reiterBilder(const QString& präfix)

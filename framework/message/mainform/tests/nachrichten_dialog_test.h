@@ -5,14 +5,19 @@
 // nursing-care demo message and every message box answered by the test.
 
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
+#include "framework/messagelist/nachrichten_zustand.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_105.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace messagetest
@@ -37,6 +42,25 @@ inline std::vector<std::string> alleSegmente(const platform::automation::Variant
         for (qint32 i = 1; i <= segmente.asArray().upperBound(); ++i)
             l.push_back(segmentTexte(segmente.asArray().at(i)).join(QLatin1Char('|')).toStdString());
     return l;
+}
+
+/// Every value of a segment array as a line, nested groups between "[" and "]", Null and Empty
+/// by name: segments with groups compare as the form holds them.
+inline void alsZeilen(const platform::automation::Variant& wert, std::vector<std::string>& zeilen)
+{
+    if (wert.isArray()) {
+        zeilen.push_back("[");
+        const platform::automation::SafeArray& a = wert.asArray();
+        for (qint32 i = a.lowerBound(); i <= a.upperBound(); ++i)
+            alsZeilen(a.at(i), zeilen);
+        zeilen.push_back("]");
+    } else if (wert.isNull()) {
+        zeilen.push_back("<Null>");
+    } else if (wert.isEmpty()) {
+        zeilen.push_back("<Empty>");
+    } else {
+        zeilen.push_back(platform::automation::toText(wert).toStdString());
+    }
 }
 
 template <class Form, class U> class NachrichtenDialogTest : public programmbasis::test::DialogTest<Form, U>
@@ -69,6 +93,53 @@ protected:
         platform::ui::Load(this->form);
         ASSERT_TRUE(this->form);
         this->ui = this->form->ui.get();
+    }
+    /// As öffnen() for the message of the number as ADMIN, with the start's questions asked
+    /// ahead when `vorziehen` (on this thread: the stand-in serves here), else as the start goes.
+    /// The answer count, the structure rows and the partners the user may see live for the
+    /// process: an earlier start in it counts for nothing here.
+    void öffnenVorab(qint32 nummer, bool vorziehen)
+    {
+        namespace D = framework::dialog::kalVORITesDialog;
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
+        NachrichtenSitzung::registrierenWieNeu(QStringLiteral("ADMIN"));
+        framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
+        if (vorziehen)
+            D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+        this->form = new Form();
+        platform::ui::Load(this->form);
+        ASSERT_TRUE(this->form);
+        this->ui = this->form->ui.get();
+    }
+    /// What a start showed: the form's read-out (as alsZeilen gives it) and, for a
+    /// start with the questions asked ahead, how many of their answers its calls took and how
+    /// many were left.
+    struct Gezeigt
+    {
+        std::vector<std::string> segmente;
+        int beantwortet = 0;
+        int übrig = 0;
+    };
+    /// Opens the message as the start goes, then again with the start's questions asked ahead;
+    /// `prüfen` runs on each open form before it is unloaded.
+    std::pair<Gezeigt, Gezeigt> ohneUndMitVorabÖffnen(qint32 nummer, const std::function<void()>& prüfen = {})
+    {
+        Gezeigt gezeigt[2];
+        for (int vorziehen = 0; vorziehen < 2; ++vorziehen) {
+            // What the first form's unload asked is not the second start's.
+            this->meldungen.clear();
+            öffnenVorab(nummer, vorziehen == 1);
+            if (!this->form)
+                break;
+            if (prüfen)
+                prüfen();
+            gezeigt[vorziehen].beantwortet = platform::automation::answersahead::answered();
+            gezeigt[vorziehen].übrig = platform::automation::answersahead::kept();
+            alsZeilen(this->form->FormfelderAuslesen(), gezeigt[vorziehen].segmente);
+            platform::ui::Unload(this->form);
+            this->form = nullptr;
+        }
+        return {gezeigt[0], gezeigt[1]};
     }
     /// A stored field of the message, read as the dialog reads it.
     platform::automation::Variant gelesen(qint32 nummer, const char* feld) const

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/providers/otherprov_302/start_vorab.h"
+
+#include "framework/dialog/anmeldung_vorziehen.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/answers_ahead.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/safe_array.h"
+
+#include <vector>
+
+namespace otherprov302::startlisten
+{
+
+using platform::automation::InvokeKind;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+
+Variant Felder(std::initializer_list<const char*> namen)
+{
+    std::vector<Variant> f;
+    for (const char* n : namen)
+        f.emplace_back(QString::fromUtf8(n));
+    return Variant(platform::automation::SafeArray::of(std::move(f), 1));
+}
+
+namespace
+{
+
+Variant recht(const D::VorabStart& start, const char* name)
+{
+    return platform::automation::answersahead::ask(start.sitzung, QString::fromUtf8(name), {}, InvokeKind::PropertyGet);
+}
+
+/// The rows of a table through the session's shared object of its class.
+void zeilen(const D::VorabStart& start, const QString& klasse, const Variant& felder, const QString& bedingung)
+{
+    using platform::automation::answersahead::ask;
+    const Variant o = ask(start.sitzung, QStringLiteral("CreateObject"), D::SitzungsObjektArgumente(klasse, true));
+    if (o.isObject() && o.asObject())
+        ask(o.asObject(), QStringLiteral("RecordSetLesen"), {felder, Variant(bedingung)});
+}
+
+} // namespace
+
+void VorabFragen(const D::VorabStart& start)
+{
+    if (!start.sitzung)
+        return;
+    recht(start, "BerechtigungMandant");
+    const Variant alle = recht(start, "BerechtigungAlleVorsysteme");
+    // Without the right to all of them the list depends on the permitted ones: read at the load.
+    if (alle.isBoolean() && alle.asBoolean())
+        zeilen(
+            start, QStringLiteral("Vorsystem"), Felder({"Nummer", "Beschreibung"}), QStringLiteral("WHERE Nummer > 0"));
+    zeilen(start, QStringLiteral("Krankenkasse"), Felder({"IK", "Name"}), QStringLiteral("WHERE Nummer > 0"));
+    recht(start, "BerechtigungNachrichtÄndern");
+    recht(start, "BerechtigungTerminÄndern");
+}
+
+} // namespace otherprov302::startlisten

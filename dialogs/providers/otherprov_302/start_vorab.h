@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/automation/variant.h"
+
+#include <initializer_list>
+
+namespace framework::dialog::kalVORITesDialog
+{
+struct VorabStart;
+}
+
+/// What the workbench's start reads before its first search with arguments known ahead, named
+/// once for the form and for the start's thread, which asks the same calls while the form is built.
+namespace otherprov302::startlisten
+{
+
+/// A field list of RecordSetLesen (lower bound 1), as the form passes it.
+platform::automation::Variant Felder(std::initializer_list<const char*> namen);
+
+/// Asks, on the start's thread, the session's rights the start reads, the list of previous
+/// systems (with the right to all of them) and the cost carriers, in the form's order.
+void VorabFragen(const framework::dialog::kalVORITesDialog::VorabStart& start);
+
+} // namespace otherprov302::startlisten
