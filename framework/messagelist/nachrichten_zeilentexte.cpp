@@ -396,7 +396,10 @@ Zeilentexte zeilenTexte(const Variant& zeile, Zeilenart& art)
     } else {
         z.info = QStringLiteral("Rechnungsnr. : ") + w.t(8) + QStringLiteral(" Betrag: ") + w.t(15);
         z.fallNummer = w.t(8);
+        // Mended: value 11 is the invoice kind, which a transfer seldom carries; without it the
+        // insurer's own transfers (own side "KH") showed no hospital, so the partner IK stands in.
         z.partner = (w.t(21) == QLatin1String("BS") || w.t(21) == QLatin1String("KK")) && w.t(20) == QLatin1String("KH")
+                && w.gesetzt(11)
             ? w.t(11)
             : w.t(7);
         z.laufendeNummer = w.t(9);

@@ -394,8 +394,15 @@ public:
         const int kasse = w(7); // the private insurer only through its own procedure
         // The client of the case's messages: the hospital, on the insurer side the insurer.
         const int mandant = m_art == DemoArt::Krankenkasse ? kasse + 1 : kh + 1;
-        const int aufnahme = 5 + w(180);
-        const bool entlassen = aufnahme > 12 && w(4) != 0;
+        int aufnahme = 5 + w(180);
+        bool entlassen = aufnahme > 12 && w(4) != 0;
+        // At an insurer's the clerk's client is the first insurer: two of its cases are admitted
+        // within the last week, which the hospital case search shows by default.
+        if (m_art == DemoArt::Krankenkasse && kasse == 0 && m_jüngsteKassenfälle < 2) {
+            ++m_jüngsteKassenfälle;
+            aufnahme = 1 + m_jüngsteKassenfälle;
+            entlassen = false;
+        }
         const int dauer = 2 + w(10);
         const QDate aufnahmeTag = QDate::currentDate().addDays(-aufnahme);
         const QString name = QString::fromUtf8(nachnamen[w(std::size(nachnamen))]);
@@ -947,6 +954,7 @@ private:
     const std::array<Partner, 4>& m_häuser;
     Würfel m_würfel;
     qint32 m_nachrichten = 0;
+    int m_jüngsteKassenfälle = 0;
 };
 
 } // namespace

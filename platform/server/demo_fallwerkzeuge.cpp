@@ -91,13 +91,15 @@ struct Fall301
     QString ikKH, ikKK, fallNrKH, kvNr, name, vorname;
 };
 
+/// One of the first insurer, the demo clerk's client, comes first: his acknowledgements list them.
 std::optional<Fall301> ersterFall(Datenbank& db)
 {
-    QSqlQuery f
-        = db.ausführen(QStringLiteral("SELECT \"Nummer\", \"IKKH\", \"IKKK\", \"FallNrKH\", "
-                                      "\"KrankenversichertenNr\", \"NameVersicherter\", "
-                                      "\"VornameVersicherter\" FROM \"FallKK\" WHERE \"IKKH\" <> '000000000' AND "
-                                      "\"FallNrKK\" NOT LIKE 'ZW-%' ORDER BY \"Nummer\""));
+    QSqlQuery f = db.ausführen(
+        QStringLiteral("SELECT \"Nummer\", \"IKKH\", \"IKKK\", \"FallNrKH\", "
+                       "\"KrankenversichertenNr\", \"NameVersicherter\", "
+                       "\"VornameVersicherter\" FROM \"FallKK\" WHERE \"IKKH\" <> '000000000' AND "
+                       "\"FallNrKK\" NOT LIKE 'ZW-%' ORDER BY CASE WHEN \"IKKK\" = (SELECT k.\"IK\" FROM "
+                       "\"Krankenkasse\" k ORDER BY k.\"Nummer\" LIMIT 1) THEN 0 ELSE 1 END, \"Nummer\""));
     if (!f.next())
         return std::nullopt;
     return Fall301 {f.value(0).toInt(),

@@ -153,6 +153,7 @@ protected:
         return false;
     }
     QString zugriffsFilter() override { return fallKHMandantenFilter(sitzung()); }
+    QString einzelZugriffsFilter() override { return einzelfallKHMandantenFilter(sitzung()); }
     /// A case belongs to the hospital of its IK; "KHNr" follows the IK and counts only for an IK
     /// that names no hospital.
     void datensatzPrüfen() override

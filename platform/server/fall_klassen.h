@@ -5,6 +5,7 @@
 
 #include "platform/automation/object.h"
 #include "platform/server/schema.h"
+#include "platform/server/server_export.h"
 #include "platform/server/termin_klassen.h"
 
 #include <functional>
@@ -78,8 +79,11 @@ QString fallMandantSql(const QString& zeile);
 /// "IKKH" and to the client of its hospital case, and the user must be allowed both; at an
 /// insurer an insurer case belongs to the insurer of its "IKKK", a hospital case to the insurers
 /// of its insurer cases (one without any to none).
-QString fallKHMandantenFilter(const SitzungsDaten& sitzung);
+TESSARO_SERVER_EXPORT QString fallKHMandantenFilter(const SitzungsDaten& sitzung);
 QString fallKKMandantenFilter(const SitzungsDaten& sitzung);
+/// The hospital-case condition for a statement on one row of "FallKH" (unaliased) picked by its
+/// number: the same answer, at an insurer without gathering every other client's case first.
+TESSARO_SERVER_EXPORT QString einzelfallKHMandantenFilter(const SitzungsDaten& sitzung);
 /// The client (hospital number) of a hospital IK; 0 when no hospital has it.
 qint32 krankenhausNummerDesIK(Datenbank& db, const QString& ik);
 /// The client of an IK at the session's installation (a hospital, at an insurer an insurer); 0
@@ -110,7 +114,11 @@ bool rechenzentrumDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, qint
 /// belongs to the client its segments name ("Mandant") and to that of its case (at an insurer
 /// also to that of the insurer case it names); one without either (client 0, the stand-in's own
 /// rows) is seen by all.
-QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung);
+TESSARO_SERVER_EXPORT QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung);
+/// The same condition for a statement on one message of the table "Nachricht" (unaliased),
+/// picked by its number: the message's case is looked up by its key, where the list form above
+/// gathers the cases of all other clients first (fit for a list, once per statement).
+TESSARO_SERVER_EXPORT QString einzelnachrichtMandantenFilter(const SitzungsDaten& sitzung);
 
 /// Refuses (-90000) a text number a user limited to some clients may not reach: one named only by
 /// records (notes of messages and files) outside his clients (texte.cpp). Writers check it too

@@ -59,6 +59,46 @@ QString fremdeFälle(const SitzungsDaten& sitzung, const QString& liste)
         + fremderKassenfall(QStringLiteral("mf"), liste) + QStringLiteral(" THEN 1 ELSE 0 END) = 1");
 }
 
+/// The condition that the hospital case `fall` (an SQL column of the outer row, never NULL
+/// there) belongs to another client than those of `liste`, for a statement on one row: the case
+/// is looked up by its number, not among the other clients' cases listed first; the same answer
+/// as `fall NOT IN (fremdeFälle(…))` negated.
+QString fremderFallEinzeln(const SitzungsDaten& sitzung, const QString& fall, const QString& liste)
+{
+    if (!sitzung.kassenMandanten)
+        return QStringLiteral("EXISTS (SELECT 1 FROM \"FallKH\" mf WHERE mf.\"Nummer\" = ") + fall
+            + QStringLiteral(" AND ") + fallMandantSql(QStringLiteral("mf")) + QStringLiteral(" NOT IN (") + liste
+            + QStringLiteral("))");
+    return QStringLiteral("COALESCE((SELECT MIN(CASE WHEN ") + fremderKassenfall(QStringLiteral("mf"), liste)
+        + QStringLiteral(" THEN 1 ELSE 0 END) FROM \"FallKK\" mf WHERE mf.\"FallNr\" = ") + fall
+        + QStringLiteral("), 0) = 1");
+}
+
+/// The message filter; `einzeln` for a statement that reads or checks one message by its
+/// number, which asks its case alone.
+QString nachrichtenFilter(const SitzungsDaten& sitzung, bool einzeln)
+{
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty())
+        return {};
+    // Mended: a message whose segments name no hospital (client 0) was seen by every client even
+    // when its case belongs to another hospital; the case's hospital decides as well.
+    QString filter = QStringLiteral("((\"Mandant\" IS NULL OR \"Mandant\" IN (") + liste
+        + QStringLiteral(")) AND (\"FallNr\" IS NULL OR ")
+        + (einzeln ? QStringLiteral("NOT ")
+                    + fremderFallEinzeln(sitzung, QStringLiteral("\"Nachricht\".\"FallNr\""), liste)
+                   : QStringLiteral("\"FallNr\" NOT IN (") + fremdeFälle(sitzung, liste) + QLatin1Char(')'))
+        + QLatin1Char(')');
+    // Mended: at an insurer installation the case's hospital was taken for the client, so the
+    // insurer's clerk saw none of his messages bound to cases of other hospitals. There a case
+    // belongs to its insurers, and a message to the insurer of the insurer case it names.
+    if (sitzung.kassenMandanten)
+        filter += QStringLiteral(" AND (\"FallNrKK\" IS NULL OR \"FallNrKK\" NOT IN (SELECT CAST(mi.\"Nummer\" AS "
+                                 "TEXT) FROM \"FallKK\" mi WHERE ")
+            + fremderKassenfall(QStringLiteral("mi"), liste) + QStringLiteral("))");
+    return filter + QLatin1Char(')');
+}
+
 /// The condition that the insurer group `zeile` belongs to one of the insurers of `liste`: one
 /// of them names it in one of its group columns.
 QString kassengruppeDerListe(const QString& zeile, const QString& liste)
@@ -114,6 +154,16 @@ QString fallKHMandantenFilter(const SitzungsDaten& sitzung)
         + QStringLiteral("))");
 }
 
+QString einzelfallKHMandantenFilter(const SitzungsDaten& sitzung)
+{
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty() || !sitzung.kassenMandanten)
+        return fallKHMandantenFilter(sitzung);
+    // At an insurer the one case's insurer cases are asked, not every case's.
+    return QStringLiteral("(NOT ") + fremderFallEinzeln(sitzung, QStringLiteral("\"FallKH\".\"Nummer\""), liste)
+        + QLatin1Char(')');
+}
+
 QString fallKKMandantenFilter(const SitzungsDaten& sitzung)
 {
     const QString liste = mandantenListe(sitzung);
@@ -138,22 +188,12 @@ QString fallKKMandantenFilter(const SitzungsDaten& sitzung)
 
 QString nachrichtenMandantenFilter(const SitzungsDaten& sitzung)
 {
-    const QString liste = mandantenListe(sitzung);
-    if (liste.isEmpty())
-        return {};
-    // Mended: a message whose segments name no hospital (client 0) was seen by every client even
-    // when its case belongs to another hospital; the case's hospital decides as well.
-    QString filter = QStringLiteral("((\"Mandant\" IS NULL OR \"Mandant\" IN (") + liste
-        + QStringLiteral(")) AND (\"FallNr\" IS NULL OR \"FallNr\" NOT IN (") + fremdeFälle(sitzung, liste)
-        + QStringLiteral("))");
-    // Mended: at an insurer installation the case's hospital was taken for the client, so the
-    // insurer's clerk saw none of his messages bound to cases of other hospitals. There a case
-    // belongs to its insurers, and a message to the insurer of the insurer case it names.
-    if (sitzung.kassenMandanten)
-        filter += QStringLiteral(" AND (\"FallNrKK\" IS NULL OR \"FallNrKK\" NOT IN (SELECT CAST(mi.\"Nummer\" AS "
-                                 "TEXT) FROM \"FallKK\" mi WHERE ")
-            + fremderKassenfall(QStringLiteral("mi"), liste) + QStringLiteral("))");
-    return filter + QLatin1Char(')');
+    return nachrichtenFilter(sitzung, false);
+}
+
+QString einzelnachrichtMandantenFilter(const SitzungsDaten& sitzung)
+{
+    return nachrichtenFilter(sitzung, true);
 }
 
 qint32 mandantDesFalls(Datenbank& db, qint32 fall)
@@ -168,7 +208,7 @@ qint32 mandantDesFalls(Datenbank& db, qint32 fall)
 
 bool fallSichtbar(Datenbank& db, const SitzungsDaten& sitzung, qint32 fall)
 {
-    const QString filter = fallKHMandantenFilter(sitzung);
+    const QString filter = einzelfallKHMandantenFilter(sitzung);
     if (fall <= 0 || filter.isEmpty())
         return true;
     if (!db.ausführen(QStringLiteral("SELECT 1 FROM \"FallKH\" WHERE \"Nummer\" = ?"), {qlonglong(fall)}).next())

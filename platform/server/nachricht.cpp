@@ -233,6 +233,7 @@ private:
 
     /// The generic members see the user's clients only.
     QString zugriffsFilter() override { return mandantenFilter(); }
+    QString einzelZugriffsFilter() override { return einzelnachrichtMandantenFilter(sitzung()); }
 
     /// The client filter of the session's user as SQL ("" for all clients).
     QString mandantenFilter() { return nachrichtenMandantenFilter(sitzung()); }
@@ -295,7 +296,7 @@ private:
     /// Every message bound into one must be one the user may see.
     void bindungenPrüfen(const Variant& bindungen)
     {
-        const QString filter = mandantenFilter();
+        const QString filter = einzelnachrichtMandantenFilter(sitzung());
         if (filter.isEmpty() || !bindungen.isArray())
             return;
         const SafeArray a = bindungen.asArray();
@@ -330,7 +331,9 @@ private:
         QStringList namen {SqlBauer::name(QStringLiteral("Nummer"))};
         for (const Spalte& s : k.spalten)
             namen << SqlBauer::name(s.name);
-        const QString filter = jederMandant ? QString() : mandantenFilter();
+        // The message's case is asked by its key: gathering the other clients' cases for one
+        // message cost as much as the cases of the installation.
+        const QString filter = jederMandant ? QString() : einzelnachrichtMandantenFilter(sitzung());
         // Prepared once per connection: each read of a message starts with this row.
         QSqlQuery q = db().vorbereitet(QStringLiteral("SELECT ") + namen.join(QStringLiteral(", "))
             + QStringLiteral(" FROM \"Nachricht\" WHERE \"Nummer\" = ?")

@@ -255,7 +255,7 @@ protected:
         QSqlQuery q = db().ausführen(
             QStringLiteral("SELECT 1 FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(toLong(nr))});
         QSqlQuery s = db().ausführen(QStringLiteral("SELECT 1 FROM \"Nachricht\" WHERE \"Nummer\" = ? AND ")
-                + nachrichtenMandantenFilter(sitzung()),
+                + einzelnachrichtMandantenFilter(sitzung()),
             {qlonglong(toLong(nr))});
         if (q.next() && !s.next())
             serverFehler(QStringLiteral("Keine Berechtigung für die Nachrichten dieses Mandanten."));

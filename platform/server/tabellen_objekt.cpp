@@ -552,7 +552,7 @@ QString TabellenObjekt::zugriffsFilter()
 
 void TabellenObjekt::zugriffPrüfen(qint32 nummer)
 {
-    const QString filter = zugriffsFilter();
+    const QString filter = einzelZugriffsFilter();
     if (filter.isEmpty())
         return;
     QSqlQuery q = db().ausführen(QStringLiteral("SELECT 1 FROM ") + SqlBauer::name(m_klasse.tabelle)

@@ -100,6 +100,9 @@ protected:
     /// A condition (SQL) every row the session reads or changes must meet, such as the user's
     /// clients; empty for none.
     virtual QString zugriffsFilter();
+    /// The access filter for a statement on the one row of the class's table (unaliased) picked
+    /// by its number; a class whose filter gathers other rows first gives a cheaper form here.
+    virtual QString einzelZugriffsFilter() { return zugriffsFilter(); }
     /// -90000 when the row exists but does not meet the access filter.
     void zugriffPrüfen(qint32 nummer);
     /// Checks the record being added or edited before Update stores it (a class's own rules, such

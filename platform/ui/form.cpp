@@ -10,6 +10,7 @@
 #include "platform/ui/form_registry.h"
 #include "platform/ui/inhalt_rollen.h"
 #include "platform/ui/key_codes.h"
+#include "platform/ui/timer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -101,6 +102,9 @@ bool Form::runUnload(int mode)
     if (cancel != 0)
         return false;
     m_unloading = true;
+    // The form's timers end with it: a tick before the deferred delete ran the unloaded form's code.
+    for (Timer* t : findChildren<Timer*>())
+        t->setEnabled(false);
     hide();
     m_loaded = false;
     detail::unregisterForm(this);

@@ -390,12 +390,15 @@ void frmDialog::ObjektInitialisieren()
     ui->txtRefNr->setText(QString());
     ui->txtRefNrBis->setText(QString());
     ui->mnuNichtVersendete->setChecked(false);
-    // 18. The client map: every hospital, and whether the user may see all clients.
+    // 18. The client map: every client of the installation (the insurers at an insurer), and
+    // whether the user may see all clients.
+    // Mended: the map was read from the hospitals at an insurer too, so a clerk's send jobs were
+    // looked for under the IK of the hospital that has his insurer's number.
     Mandantenkarte.clear();
     MandantenAlle = sitzungsText("BerechtigungMandant").contains(QLatin1String(">ALL"));
     framework::base::Mapping& karte = framework::messagelist::kalVORITesDialogNachrichten::MandantenBerechtigungen();
     karte.Clear();
-    for (const Variant& z : ZeilenLesen(QStringLiteral("Krankenhaus"),
+    for (const Variant& z : ZeilenLesen(Krankenkasse ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus"),
              {QStringLiteral("Nummer"), QStringLiteral("IK")},
              QStringLiteral("WHERE Nummer > 0 ORDER BY IK"))) {
         Mandantenkarte.insert(FeldText(z, 1), FeldText(z, 2));

@@ -208,16 +208,26 @@ void frmDialog::NachrichtenStatusZählen()
         for (const auto& m : std::as_const(mvMandanten))
             l << D::SQLText(m.ik);
     const QString liste = l.join(QStringLiteral(", "));
+    // Mended: at an insurer the insurers' IKs were compared with the hospital columns (the
+    // hospital case's IK, the supplements' hospital group), so an insurer's messages counted
+    // only where their segments named it. There they are those of its insurer cases and of the
+    // supplements naming it as the insurer.
+    const bool kasse = mbKrankenkasse;
     if (ist301(verfahren))
-        b += QStringLiteral(" AND (EXISTS (SELECT * FROM FallKH WHERE FallKH.IKKH IN (") + liste
-            + QStringLiteral(") AND Nachricht.FallNr = FallKH.Nummer) OR EXISTS (SELECT * FROM SegmentFunktion WHERE "
-                             "SegmentFunktion.Nachricht = Nachricht.Nummer AND ( AbsenderIK IN (")
+        b += (kasse ? QStringLiteral(" AND (EXISTS (SELECT * FROM FallKK WHERE FallKK.IKKK IN (")
+                    : QStringLiteral(" AND (EXISTS (SELECT * FROM FallKH WHERE FallKH.IKKH IN ("))
+            + liste
+            + (kasse ? QStringLiteral(") AND Nachricht.FallNrKK = FallKK.Nummer)")
+                     : QStringLiteral(") AND Nachricht.FallNr = FallKH.Nummer)"))
+            + QStringLiteral(" OR EXISTS (SELECT * FROM SegmentFunktion WHERE SegmentFunktion.Nachricht = "
+                             "Nachricht.Nummer AND ( AbsenderIK IN (")
             + liste + QStringLiteral(") OR EmpfängerIK IN (") + liste + QStringLiteral("))))");
     for (const Zusatz& z : Zusätze)
         if (verfahren == QString::fromUtf8(z.verfahren))
             b += QStringLiteral(" AND EXISTS (SELECT * FROM ") + QString::fromUtf8(z.tabelle)
-                + QStringLiteral(" NZ WHERE  Nachricht.Nummer = NZ.NachrichtNr AND NZ.IKKHG IN (") + liste
-                + QStringLiteral("))");
+                + QStringLiteral(" NZ WHERE  Nachricht.Nummer = NZ.NachrichtNr AND NZ.")
+                + (kasse ? QStringLiteral("KrankenkassenIK") : QStringLiteral("IKKHG")) + QStringLiteral(" IN (")
+                + liste + QStringLiteral("))");
     QList<Variant> zeilen;
     try {
         zeilen = datensätze(QStringLiteral("Nachricht"), feldliste({"Nummer", "Herkunft", "NachrichtStatus"}), b);

@@ -6,6 +6,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
 #include "server_fixture.h"
@@ -426,6 +427,30 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
                 Variant(SafeArray::of({servertest::texte({"Nachricht", "Mandant"})}, 1))})
                                         .asArray();
         EXPECT_EQ(übersicht.upperBound(), eigeneNummern.size()) << name;
+        // A message read by its number asks its own case only, with the list's answer.
+        SitzungsDaten sitzung;
+        sitzung.berechtigungMandant = QStringLiteral(">") + mandant + QLatin1Char('>');
+        sitzung.kassenMandanten = kasse;
+        EXPECT_EQ(werte(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE ")
+                      + einzelnachrichtMandantenFilter(sitzung) + QStringLiteral(" ORDER BY 1")),
+            werte(QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE ") + nachrichtenMandantenFilter(sitzung)
+                + QStringLiteral(" ORDER BY 1")))
+            << name;
+        const QString fremdeNachricht
+            = werte(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"Nachricht\" WHERE \"Mandant\" <> ") + mandant)
+                  .value(0);
+        for (const auto& [nummer, sichtbar] :
+            {std::pair {eigeneNummern.value(0), true}, std::pair {fremdeNachricht, false}}) {
+            Args a;
+            a.positional = {Variant(nummer.toInt())};
+            bool gelesen = true;
+            try {
+                invoke(objekt(s, QStringLiteral("Nachricht")), QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+            } catch (const AutomationError&) {
+                gelesen = false;
+            }
+            EXPECT_EQ(gelesen, sichtbar) << name << " Nachricht " << nummer.toStdString();
+        }
 
         // Cases: the insurer cases of the client, the hospital cases it has a part in.
         const QStringList eigeneIKs
@@ -449,6 +474,11 @@ TEST_P(DemoArten, JederMandantSiehtSeineNachrichtenUndFaelleUndKeineFremden)
                 + eigene;
         EXPECT_EQ(lesen(QStringLiteral("FallKH"), QStringLiteral("IKKH")).upperBound(),
             zahl(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" f WHERE ") + eigenerFall))
+            << name;
+        EXPECT_EQ(werte(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE ")
+                      + einzelfallKHMandantenFilter(sitzung) + QStringLiteral(" ORDER BY 1")),
+            werte(QStringLiteral("SELECT \"Nummer\" FROM \"FallKH\" WHERE ") + fallKHMandantenFilter(sitzung)
+                + QStringLiteral(" ORDER BY 1")))
             << name;
 
         // Files: exactly the client's.

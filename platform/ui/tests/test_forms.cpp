@@ -31,6 +31,8 @@
 #include "platform/ui/tree_view.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -135,6 +137,30 @@ TEST(Form, QueryUnloadKannDasEntladenAbbrechen)
     EXPECT_TRUE(Unload(form));
     EXPECT_FALSE(form->isVisible());
     flushDeletes();
+}
+
+TEST(Form, EntladenesFormularTicktNichtMehrBisEsGeloeschtIst)
+{
+    // Unloaded outside an event loop, the form lives on until the loop deletes it; its timers
+    // stop at the unload, so no Tick runs the unloaded form's code in the meantime.
+    auto* form = new FrmTest();
+    Load(form);
+    auto* timer = form->findChild<Timer*>(QStringLiteral("timPrüfen"));
+    ASSERT_TRUE(timer);
+    int ticks = 0;
+    QObject::connect(timer, &Timer::Tick, [&] { ++ticks; });
+    timer->setInterval(1);
+    timer->setEnabled(true);
+    const QPointer<FrmTest> bleibt(form);
+    EXPECT_TRUE(Unload(form));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(bleibt); // still waiting for its deferred delete
+    EXPECT_EQ(ticks, 0);
+    flushDeletes();
+    EXPECT_FALSE(bleibt);
 }
 
 TEST(Form, FormInstanceLaedtBeiBedarf)

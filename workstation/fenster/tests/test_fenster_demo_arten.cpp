@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSqlQuery>
 
 using namespace workstation;
 using namespace workstation::testumgebung;
@@ -86,6 +87,39 @@ TEST_P(DemoArtenFenster, SachbearbeiterMeldetSichAnUndKenntSeinenMandanten)
     anmelden("SACHBEARBEITER");
     ASSERT_TRUE(ap->mandanten.contains(QStringLiteral("1")));
     EXPECT_TRUE(ap->mandanten.value(QStringLiteral("1")).second.isEmpty());
+}
+
+TEST_P(DemoArtenFenster, SendeauftragslichtZaehltDieAuftraegeDerEigenenMandanten)
+{
+    // The clerk's client 1 is a hospital, at an insurer an insurer: both main windows count the
+    // send jobs his client owns, not those of the partner of the other kind with the same number.
+    const bool kasse = GetParam().art == Art::Krankenkasse;
+    const auto ikVon = [](const char* tabelle) {
+        QSqlQuery q = db().ausführen(QStringLiteral("SELECT \"IK\" FROM \"") + QString::fromUtf8(tabelle)
+            + QStringLiteral("\" WHERE \"Nummer\" = 1"));
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    const QString eigene = ikVon(kasse ? "Krankenkasse" : "Krankenhaus");
+    const QString andere = ikVon(kasse ? "Krankenhaus" : "Krankenkasse");
+    ASSERT_FALSE(eigene.isEmpty());
+    ASSERT_NE(eigene, andere);
+    db().ausführen(QStringLiteral("DELETE FROM \"DateiAnKommunikationsPartner\""));
+    for (const QString& ik : {eigene, andere})
+        db().ausführen(QStringLiteral("INSERT INTO \"DateiAnKommunikationsPartner\" (\"Nummer\", \"EigentümerIK\") "
+                                      "VALUES (?, ?)"),
+            {qlonglong(db().neueNummer(QStringLiteral("DateiAnKommunikationsPartner"))), ik});
+    // The clerk may see the schedule, which holds the send jobs.
+    db().ausführen(QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = \"Rechte\" || ';TerminAnzeigen' WHERE "
+                                  "\"Kennung\" = 'SACHBEARBEITER'"));
+    anmelden("SACHBEARBEITER");
+    frmClientNeu c(*ap);
+    c.FormAufbereiten();
+    c.SendeaufträgeAnzeigen();
+    EXPECT_EQ(kind<KlickLabel>(c, QStringLiteral("lblSendeAufträge"))->text(), QStringLiteral("Sendeaufträge / 1"));
+    frmDialog d(*ap);
+    d.FormAufbereiten();
+    d.SendeaufträgeAnzeigen();
+    EXPECT_EQ(kind<KlickLabel>(d, QStringLiteral("lblSendeAufträge"))->text(), QStringLiteral("Sendeaufträge / 1"));
 }
 
 TEST_P(DemoArtenFenster, ProgrammOhneRechtStartetNicht)

@@ -8,6 +8,7 @@
 #include "dialogs/administration/traffic_desk/server_lesen.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -210,6 +211,25 @@ TEST_F(Verkehr, KrankenkassenInstallation)
     EXPECT_EQ(ui->cmdAlleKKGAbgrenzen->Caption(), QStringLiteral("alle KHG abgrenzen"));
     EXPECT_EQ(ui->lstGV->ListCount(), 15);
     EXPECT_FALSE(ui->mnuKTS->isVisible());
+}
+
+TEST_F(Verkehr, BeimVersichererFuehrtDieMandantenkarteDieKassen)
+{
+    // At an insurer the clients are the insurers: the client map the send-job list takes its
+    // owners' IKs from holds the insurer of each number, not the hospital of the same number.
+    sql(QStringLiteral("UPDATE \"Einstellung\" SET \"Wert\" = 'KK' WHERE \"Kennung\" = 'INSTALLATION_NUTZERBEREICH'"));
+    QSqlQuery kasse
+        = abfrage(QStringLiteral("SELECT k.\"Nummer\", k.\"IK\" FROM \"Krankenkasse\" k JOIN \"Krankenhaus\" h ON "
+                                 "h.\"Nummer\" = k.\"Nummer\" WHERE k.\"IK\" <> h.\"IK\" ORDER BY 1"));
+    ASSERT_TRUE(kasse.next());
+    const QString nummer = kasse.value(0).toString();
+    sql(QStringLiteral("UPDATE \"Benutzer\" SET \"BerechtigungMandant\" = '>") + nummer
+        + QStringLiteral(">' WHERE \"Kennung\" = 'ADMIN'"));
+    starten();
+    EXPECT_EQ(meldungen, QStringList());
+    framework::base::Mapping& karte = framework::messagelist::kalVORITesDialogNachrichten::MandantenBerechtigungen();
+    ASSERT_TRUE(karte.HasKey(nummer));
+    EXPECT_EQ(FeldText(karte.Item(nummer), 2), kasse.value(1).toString());
 }
 
 TEST_F(Verkehr, OhneTerminrechtKeinAuftrag)

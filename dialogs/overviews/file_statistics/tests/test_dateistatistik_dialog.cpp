@@ -1115,3 +1115,29 @@ TEST_F(DateistatistikKasse, VerarbeitungZähltDieDateienDesErstenMandanten)
     EXPECT_EQ(form->shpStatusVerarbeitung->FillColor(), Rot);
     bild("dateistatistik_kasse");
 }
+
+// At an insurer's an insurer's messages are those of its insurer cases, also where their
+// segments name no insurer of the installation.
+TEST_F(DateistatistikKasse, NachrichtenStatusZähltDieNachrichtenDerKassenfälle)
+{
+    öffnen();
+    ASSERT_TRUE(form);
+    form->txtTag[0]->setText("01.01. 2000 00:00");
+    const QString ik = QStringLiteral("102000026");
+    for (int i = 0; i < form->cmbMandanten->ListCount(); ++i)
+        if (form->cmbMandanten->List(i).startsWith(ik))
+            form->cmbMandanten->setListIndex(i);
+    ASSERT_GT(form->cmbMandanten->ListIndex(), 0);
+    form->NachrichtenStatusZählen();
+    const qint32 vorher = form->txtNachricht->Text().toInt();
+    // The insurer's name leaves every segment; the messages of its cases still count.
+    abfrage(QStringLiteral("UPDATE \"SegmentFunktion\" SET \"AbsenderIK\" = CASE WHEN \"AbsenderIK\" = ? THEN "
+                           "'999999999' ELSE \"AbsenderIK\" END, \"EmpfängerIK\" = CASE WHEN \"EmpfängerIK\" = ? "
+                           "THEN '999999999' ELSE \"EmpfängerIK\" END"),
+        {ik, ik});
+    form->NachrichtenStatusZählen();
+    const qint32 fälle = form->txtNachricht->Text().toInt();
+    EXPECT_GT(fälle, 0);
+    EXPECT_LE(fälle, vorher);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("; ").toStdString();
+}

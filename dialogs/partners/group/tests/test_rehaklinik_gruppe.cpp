@@ -673,6 +673,9 @@ TEST_P(Gruppe, OrdnerWahlFuerDieOrdnerfelder)
     aktivieren(form);
     EXPECT_EQ(ui->txtEmpfang_2->Text(), QStringLiteral("D:\\Empfang"));
     platform::ui::Unload(wahl);
+    // The record is still being changed: closing the form asks to discard it, and a form left
+    // open would be the one the next test's folder chooser finds.
+    antworten = {framework::dialog::Antwort::Ja};
 }
 
 // The message-filter tab on the group form: its mode buttons and scroll bars act on the filter,

@@ -203,6 +203,17 @@ TEST_F(Einzelquittieren, SucheZeigtAngehalteneUndFreigegebeneMitDateien)
     bild(QStringLiteral("einzelquittieren"));
 }
 
+TEST_F(Einzelquittieren, SachbearbeiterFindetDieQuittierungenSeinerKasse)
+{
+    // The demo clerk's client is the first insurer: the acknowledgements are of its case.
+    öffnen(QStringLiteral("SACHBEARBEITER"));
+    suchenUndAnzeigen();
+    const std::vector<qint32> n = erwartet();
+    ASSERT_EQ(n.size(), 5u);
+    listeHältAlle(n);
+    bild(QStringLiteral("einzelquittieren-sachbearbeiter"));
+}
+
 TEST_F(Einzelquittieren, EinTrefferFragtImSingularUndNeinLaesstDieListe)
 {
     const std::vector<qint32> n = erwartet();
