@@ -373,6 +373,7 @@ void frmDialog::ObjektInitialisieren()
         a->setVisible(false);
     }
     QString wahl;
+    bool standardGewählt = false;
     for (const Verfahren& v : AlleVerfahren()) {
         Variant zeile;
         try {
@@ -387,8 +388,12 @@ void frmDialog::ObjektInitialisieren()
         m_angeboten << v.schlüssel;
         ui->lstGV->AddItem(v.schlüssel);
         ui->lstGV->setItemData(ui->lstGV->NewIndex(), nummer);
-        if (wahl.isEmpty() || nummer == m_standard)
+        // The first offered procedure of the default number stays chosen: "§301 Abs 1 SGB V
+        // DGUV" shares the number of §301 and comes after it.
+        if (wahl.isEmpty() || (nummer == m_standard && !standardGewählt)) {
             wahl = v.schlüssel;
+            standardGewählt = nummer == m_standard;
+        }
     }
     ui->lstGV->resize(ui->lstGV->width(), std::max<int>(1, int(m_angeboten.size()) - 1) * 17 + 4);
     m_bereit = true;
