@@ -338,6 +338,10 @@ TEST_P(Anzeigetyp, JederDemoBenutzerKommtInSeinHauptfenster)
             EXPECT_LT(lauf.bild.width(), 400); // the narrow vertical window
         else if (typ != 4)
             EXPECT_GT(lauf.bild.width(), 600); // the wide toolbar window
+        else if (name == QLatin1String("SACHBEARBEITER"))
+            // Display type 4 starts the file transfer, which the clerk may not use.
+            EXPECT_TRUE(lauf.ausgabe.contains("Sie haben keine Berechtigung für das Programm Dateitransfer"))
+                << lauf.ausgabe.toStdString();
         else
             // Display type 4 shows no main window; its start module is not installed here.
             EXPECT_TRUE(lauf.ausgabe.contains("ist auf Ihrem Client nicht verfügbar!")) << lauf.ausgabe.toStdString();

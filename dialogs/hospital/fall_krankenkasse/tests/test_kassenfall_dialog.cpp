@@ -462,7 +462,9 @@ TEST_F(NachrichtLoeschen, JedeAntwortFuehrtIhrenWeg)
     for (const auto& f : fälle) {
         const qint32 n = aufZeile2();
         ASSERT_GT(n, 0);
-        abfrage(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtStatus\" = ? WHERE \"Nummer\" = ?"),
+        // Sent to the hospital: a message handed to the insurer side is never deleted.
+        abfrage(QStringLiteral(
+                    "UPDATE \"Nachricht\" SET \"NachrichtStatus\" = ?, \"Empfänger\" = 'KH' WHERE \"Nummer\" = ?"),
             {QString::fromUtf8(f.status), n});
         antworten = f.antworten;
         ui->cmdNachrichtLöschen->click();
