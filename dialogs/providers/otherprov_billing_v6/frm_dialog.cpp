@@ -27,7 +27,6 @@
 #include "framework/message/nachricht_allg.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_partner.h"
-#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
@@ -77,19 +76,10 @@ const QStringList& schlüsselTabellen()
     = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("otherprov_billing_v6")),
         true);
 
-/// The load's further reads whose arguments are fixed, asked on the start's thread after the
-/// ones above: the partners the user may see (the message list's set-up, for the user area the
-/// start asked for), the previous systems and the law's row of the routing shown.
-void ladeFragen(const D::VorabStart& start)
-{
-    const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
-    if (bereich != start.installationsWerte.constEnd() && bereich->isString())
-        L::MandantenBerechtigungVorabLesen(start.sitzung, bereich->asString());
-    L::VorsystemeVorabLesen(start.sitzung);
-    platform::automation::answersahead::ask(
-        start.sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(F::RoutingGesetz302())});
-}
-[[maybe_unused]] const bool ladeVorab = (D::StartFrageEintragen(ladeFragen), true);
+// The load's further reads whose arguments are fixed, asked on the start's thread after the
+// ones above: the partners the user may see, the previous systems and the routing law's row.
+[[maybe_unused]] const bool ladeVorab
+    = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(F::RoutingGesetz302()), true);
 
 } // namespace
 
