@@ -120,6 +120,8 @@ bool rechenzentrumDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, qint
 /// in-house partner of that IK belongs to the user's clients by the rule of the data centres
 /// above. A user limited to some clients may not act for an IK no in-house partner has.
 bool inhauspartnerDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik);
+/// Refuses (-90000) an action for the in-house partner of the IK `ik` the session may not act for.
+void inhauspartnerPrüfen(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik);
 
 /// The SQL condition on messages of the clients the session may see ("" for all): a message
 /// belongs to the client its segments name ("Mandant") and to that of its case (at an insurer

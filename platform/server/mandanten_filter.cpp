@@ -390,4 +390,11 @@ bool inhauspartnerDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, cons
         .next();
 }
 
+void inhauspartnerPrüfen(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik)
+{
+    if (!inhauspartnerDerMandanten(db, sitzung, ik))
+        serverFehler(
+            QStringLiteral("Keine Berechtigung für diesen Inhauspartner: er gehört zu keinem Ihrer Mandanten."));
+}
+
 } // namespace platform::server

@@ -727,12 +727,7 @@ public:
 protected:
     // Mended: a clerk limited to some clients stored key jobs for the in-house partners of any
     // client. The partner must be one of his clients', by the rule of the data centres' reads.
-    void auftragsPartnerPrüfen(const QString& ik) override
-    {
-        if (!inhauspartnerDerMandanten(db(), sitzung(), ik))
-            serverFehler(QStringLiteral("Keine Berechtigung für diesen Inhauspartner: er gehört zu keinem Ihrer "
-                                        "Mandanten."));
-    }
+    void auftragsPartnerPrüfen(const QString& ik) override { inhauspartnerPrüfen(db(), sitzung(), ik); }
 };
 
 /// The data centre's record as its dialog reads and writes it by name (`RechenZentrumLesen`,

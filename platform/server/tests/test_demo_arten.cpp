@@ -1004,6 +1004,15 @@ TEST_P(DemoArten, SchluesselaktionenAmInhauspartnerNurFuerDieMandantenDesBenutze
                         << ik.toStdString() << ' ' << amSatz << ' ' << aktion;
                 erlaubte += erlaubt ? 1 : 0;
             }
+            // So are its standing orders started: the clerk's partner has none of that key.
+            if (amSatz && ik != QLatin1String("999999990")) {
+                EXPECT_EQ(fehlerVon([&] {
+                    callMethod(o, QStringLiteral("DauerauftragSofortStarten"), {Variant(QStringLiteral("KEINER"))});
+                }),
+                    erlaubt ? QStringLiteral("Der Dauerauftrag 'KEINER' ist für diesen Partner nicht eingerichtet.")
+                            : verweigert)
+                    << ik.toStdString();
+            }
         }
     }
     // Only the allowed actions stored their jobs.
