@@ -265,3 +265,20 @@ TEST(TransferModus, DerErsteVorhandeneSchalterZählt)
 }
 
 } // namespace
+
+// A status file that cannot be written ends the run with an error before anything is sent:
+// the waiting program would take the last run's status for this one's.
+TEST_F(Lauf, NichtSchreibbareStatusdateiEndetMitEinsVorDemSenden)
+{
+    antworten = {antwort(false, 0)};
+    const QString pfad = datei("a.dat");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("login.log")));
+    EXPECT_EQ(laufen(QStringLiteral("-user=u -pwd=geheim -transfer=") + pfad), 1);
+    EXPECT_EQ(naechste, 0u);
+    EXPECT_EQ(panel
+                  .filter(QStringLiteral("400 Fehler in der Verarbeitung: Die Statusdatei ")
+                      + dir.filePath(QStringLiteral("login.log")) + QStringLiteral(" kann nicht geschrieben werden: "))
+                  .size(),
+        1)
+        << panel.join(QLatin1Char('\n')).toStdString();
+}
