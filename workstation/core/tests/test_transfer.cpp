@@ -282,3 +282,19 @@ TEST_F(Lauf, NichtSchreibbareStatusdateiEndetMitEinsVorDemSenden)
         1)
         << panel.join(QLatin1Char('\n')).toStdString();
 }
+
+// A run log that cannot take its line sends the line and the cause to the error output.
+TEST_F(Lauf, NichtSchreibbaresProtokollGehtAufDieFehlerausgabe)
+{
+    const QString log = dir.filePath(QStringLiteral("lauf.log"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("lauf.log")));
+    ap.schalter = AufrufParameterLesen(QStringLiteral("-log=") + log);
+    testing::internal::CaptureStderr();
+    ap.LogSchreiben(400, QStringLiteral("Anmeldung fehlgeschlagen"));
+    const QString ausgabe = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(
+        ausgabe.startsWith(QStringLiteral("Das Protokoll ") + log + QStringLiteral(" kann nicht geschrieben werden: ")))
+        << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(QStringLiteral("\n[400] ")));
+    EXPECT_TRUE(ausgabe.endsWith(QStringLiteral(" Anmeldung fehlgeschlagen\n")));
+}
