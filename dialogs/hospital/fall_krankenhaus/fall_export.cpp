@@ -95,8 +95,7 @@ void CsvAusgabe::Schreiben(const QString& pfad, const QList<QStringList>& zeilen
     bool ok = true;
     const QByteArray bytes = platform::automation::textToBytes(text, &ok);
     if (!ok)
-        throw AutomationError(
-            -90000, QStringLiteral("Der Text enthält Zeichen, die der Zeichencode nicht kennt"));
+        throw AutomationError(-90000, QStringLiteral("Der Text enthält Zeichen, die der Zeichencode nicht kennt"));
     // Written whole through a temporary file: a full or read-only folder leaves an earlier
     // export as it was, and the failure is reported instead of the file opened half written.
     QString fehler;
