@@ -728,6 +728,25 @@ protected:
     // Mended: a clerk limited to some clients stored key jobs for the in-house partners of any
     // client. The partner must be one of his clients', by the rule of the data centres' reads.
     void auftragsPartnerPrüfen(const QString& ik) override { inhauspartnerPrüfen(db(), sitzung(), ik); }
+    // Mended: a clerk limited to some clients changed and deleted the in-house partners of any
+    // client; a stored partner is changed only by a clerk whose client it is, by the same rule.
+    void datensatzPrüfen() override { gespeichertenPrüfen(aktuelleNummer()); }
+    void löschenPrüfen(qint32 nummer) override { gespeichertenPrüfen(nummer); }
+
+private:
+    /// The check of the stored partner `nummer`; none for a partner not stored yet.
+    void gespeichertenPrüfen(qint32 nummer)
+    {
+        if (nummer <= 0)
+            return;
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT \"IK\" FROM \"InhausPartner\" WHERE \"Nummer\" = ?"), {qlonglong(nummer)});
+        if (!q.next())
+            return;
+        const QString ik = q.value(0).toString().trimmed().toUpper();
+        q.finish();
+        inhauspartnerPrüfen(db(), sitzung(), ik);
+    }
 };
 
 /// The data centre's record as its dialog reads and writes it by name (`RechenZentrumLesen`,
