@@ -4,6 +4,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+#include "framework/messagelist/nachrichten_zustand.h"
 
 #include <algorithm>
 #include <set>
@@ -131,6 +132,12 @@ TEST_F(FallSucheServer, FalldialogFindetFaelleMitInformationen)
 class FallSucheKasse : public FallSucheServer
 {
 protected:
+    void SetUp() override
+    {
+        FallSucheServer::SetUp();
+        // The clients the user may see are read once per process: an earlier test's are not his.
+        framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
+    }
     void optionenAnpassen(platform::server::ServerOptionen& o) override
     {
         FallSucheServer::optionenAnpassen(o);
@@ -147,7 +154,7 @@ TEST_F(FallSucheKasse, DerSachbearbeiterFindetDieFaelleSeinerKasse)
     const std::set<qint32> seine = fälleMit(kasse);
     // The start lists his insurer's cases of the last week, and only his insurer's.
     const std::set<qint32> start = gelistet();
-    EXPECT_FALSE(start.empty()) << ui->txtWHERE->Text().toStdString();
+    EXPECT_FALSE(start.empty()) << form->Suchbedingung().toStdString();
     EXPECT_TRUE(std::includes(seine.begin(), seine.end(), start.begin(), start.end()));
     // Without the date every case of his previous system that is no provisional one is found.
     ui->txtVorgabeAufnahmeDatum->setText(QString());
