@@ -148,6 +148,8 @@ protected:
 TEST_F(FallSucheKasse, DerSachbearbeiterFindetDieFaelleSeinerKasse)
 {
     fallkh::test::D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+    // Started under the case program's name, whose list names each case's hospital.
+    fallkh::test::D::ProgrammName = QStringLiteral("FallKH");
     platform::ui::deutscheOberflaecheLaden();
     starten(QStringLiteral("SACHBEARBEITER"));
     const QString kasse = QStringLiteral("kk.\"IKKK\" = '101000015'");
@@ -173,6 +175,10 @@ TEST_F(FallSucheKasse, DerSachbearbeiterFindetDieFaelleSeinerKasse)
         wert(QStringLiteral("SELECT \"FallNrKH\" FROM \"FallKH\" WHERE \"Nummer\" = ") + QString::number(fall)));
     suchen();
     EXPECT_EQ(gelistet(), std::set<qint32> {fall});
+    const QString ik
+        = wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKH\" WHERE \"Nummer\" = ") + QString::number(fall));
+    EXPECT_TRUE(ui->comKennung->List(0).contains(QStringLiteral(" -- ") + ik + QStringLiteral("  ")))
+        << ui->comKennung->List(0).toStdString();
 }
 
 } // namespace
