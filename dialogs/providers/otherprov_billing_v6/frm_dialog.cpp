@@ -469,6 +469,8 @@ void frmDialog::cmbFormZwei_Click()
 
 QString frmDialog::LeistungserbringerNameLesen(const QString& ik) const
 {
+    if (m_füllt && m_gelesenerName && m_gelesenerName->first == ik)
+        return m_gelesenerName->second;
     QString name;
     if (ik.size() == 9) {
         const Variant v
@@ -477,7 +479,11 @@ QString frmDialog::LeistungserbringerNameLesen(const QString& ik) const
                 {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
         name = v.isEmpty() || v.isNull() ? QString() : platform::automation::toText(v);
     }
-    return name.isEmpty() ? L::IKName(ik) : name;
+    if (name.isEmpty())
+        name = L::IKName(ik);
+    if (m_füllt)
+        m_gelesenerName = std::pair {ik, name};
+    return name;
 }
 
 void frmDialog::VersichertenStatusZusammensetzen()

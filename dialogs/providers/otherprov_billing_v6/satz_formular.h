@@ -3,6 +3,7 @@
 
 #include "dialogs/providers/section302/datenformular.h"
 #include "platform/ui/form.h"
+#include "platform/ui/named_control.h"
 
 #include <QHash>
 #include <QList>
@@ -113,7 +114,9 @@ public:
     int PositionZeile = 0;
 
     platform::ui::Grid* Positionen() const { return m_positionen; }
-    template <class T> T* steuer(const QString& name) const { return findChild<T*>(name); }
+    /// The control as findChild finds it, from the form's remembered names: the load asks for
+    /// hundreds of fields by name, each a walk over the whole form otherwise.
+    template <class T> T* steuer(const QString& name) const { return platform::ui::findNamedControl<T>(this, name); }
     platform::ui::TextBox* feld(const QString& name) const;
     platform::ui::ComboBox* liste(const QString& name) const;
     QString text(const QString& name) const;
