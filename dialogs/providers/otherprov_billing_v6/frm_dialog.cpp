@@ -27,6 +27,7 @@
 #include "framework/message/nachricht_allg.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
@@ -80,6 +81,76 @@ const QStringList& schlüsselTabellen()
 // ones above: the partners the user may see, the previous systems and the routing law's row.
 [[maybe_unused]] const bool ladeVorab
     = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(F::RoutingGesetz302()), true);
+
+/// A field of the message's read as the server answered it.
+Variant gelesenesFeld(const platform::automation::Args& gelesen, QLatin1StringView name)
+{
+    for (const auto& n : gelesen.named)
+        if (n.name == name)
+            return n.value;
+    return {};
+}
+
+/// The reads the fill makes with the message's values, asked on the start's thread right after
+/// the message's read, each as the fill asks it and in its order: the row of the message's type
+/// variant (the record type), the biller's provider row, the provider's name, then the names of
+/// the insurer's, the biller's and the card's institution codes as their boxes change.
+void NachDerNachrichtFragen(const D::VorabStart& start, const platform::automation::Args& gelesen)
+{
+    namespace A = platform::automation::answersahead;
+    if (!start.sitzung)
+        return;
+    const Variant variante = gelesenesFeld(gelesen, QLatin1StringView("NachrichtenTypVariante"));
+    if (!variante.isEmpty() && !variante.isNull()) {
+        const Variant zeile = A::ask(start.sitzung,
+            QStringLiteral("dbNachrichtenTypVariante"),
+            {Variant(qint32(platform::automation::toLong(variante)))});
+        // The record form's key directories, those the main form has not read already.
+        if (zeile.isArray() && zeile.asArray().upperBound() >= 1 && zeile.asArray().at(1).isString()) {
+            QStringList tabellen;
+            for (const QString& t :
+                SchlüsselTabellenDerSatzart(section302::SatzartErmitteln(zeile.asArray().at(1).asString()).sart))
+                if (!schlüsselTabellen().contains(t))
+                    tabellen << t;
+            D::SchlüsselListeVorabFragen(start.sitzung, tabellen);
+        }
+    }
+    auto leistungserbringer = [&start] {
+        const Variant o = A::ask(start.sitzung,
+            QStringLiteral("CreateObject"),
+            D::SitzungsObjektArgumente(QStringLiteral("Leistungserbringer"), false));
+        return o.isObject() ? o.asObject() : platform::automation::ObjectRef();
+    };
+    if (const qint32 nummer = section302::KALVORITesDialogNachricht302::LeistungserbringerNummer(
+            gelesenesFeld(gelesen, QLatin1StringView("GebundenAn")));
+        nummer != 0)
+        if (const auto objekt = leistungserbringer())
+            A::ask(objekt,
+                QStringLiteral("FelderLesen"),
+                {Variant(SafeArray::of({Variant::missing(),
+                     Variant(QStringLiteral("IK")),
+                     Variant(QStringLiteral("KrankenhausNr")),
+                     Variant(QStringLiteral("AbrechnungsCode")),
+                     Variant(QStringLiteral("RechnungsArt"))})),
+                    Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))});
+    QStringList iks;
+    for (const Variant& element : S::Elemente(gelesenesFeld(gelesen, QLatin1StringView("Segmente"))))
+        if (!S::IstGruppe(element) && S::Tag(element) == QLatin1String("FKT"))
+            iks = {S::Text(element, 6), S::Text(element, 7), S::Text(element, 5), S::Text(element, 8)};
+    if (iks.isEmpty())
+        return;
+    if (iks[0].size() == 9)
+        if (const auto objekt = leistungserbringer())
+            A::ask(objekt,
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(iks[0]))});
+    for (int i = 1; i < iks.size(); ++i)
+        if (!iks[i].trimmed().isEmpty())
+            A::ask(
+                start.sitzung, QStringLiteral("IKInfo"), {Variant(SafeArray::of({Variant::null(), Variant(iks[i])}))});
+}
+
+[[maybe_unused]] const bool nachLesenVorab = (N::NachKopfVorabFragen(NachDerNachrichtFragen), true);
 
 } // namespace
 

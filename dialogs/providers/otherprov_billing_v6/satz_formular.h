@@ -299,6 +299,13 @@ inline QString Feldname(const char* basis, int i)
     return QString::fromUtf8(basis) + QLatin1Char('_') + QString::number(i);
 }
 
+/// The key directories of record forms C and R with their combos, as each fills them at its set-up.
+QList<std::pair<QString, QString>> SchlüssellistenC();
+QList<std::pair<QString, QString>> SchlüssellistenR();
+/// The key directories the record form of the record type `sart` reads at its set-up, in its
+/// order, where they are fixed by the type (forms C and R); empty for the others.
+QStringList SchlüsselTabellenDerSatzart(const QString& sart);
+
 /// Registers the record forms A to D with the main form's dispatch table.
 void SatzformulareRegistrieren();
 SatzFormular* FormularA();
