@@ -7,6 +7,9 @@
 #include "framework/message/tests/nachrichten_sitzung.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
+#include "platform/ui/label.h"
+
+#include <QHash>
 
 namespace abrtest
 {
@@ -77,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungVorab, ::testing::Values(false, true),
     return info.param ? std::string("Vorgezogen") : std::string("ImStart");
 });
 
-/// Record forms C and R, whose key directories are asked ahead as well once the read has named
-/// the record type: the same lists and names as a start that asks them as it goes.
+/// Record forms C and R, whose key directories and routing are asked ahead as well once the read
+/// has named the record type: the same lists and names as a start that asks them as it goes.
 class DatenformularVorab : public VorabÖffnen, public ::testing::WithParamInterface<std::tuple<const char*, bool>>
 {
 };
@@ -101,8 +104,22 @@ TEST_P(DatenformularVorab, ZeigtDieNachrichtWieOhneVorabFragen)
         EXPECT_GT(liste->count(), 1) << name;
         EXPECT_EQ(liste->itemText(0), QStringLiteral("<keine Auswahl>")) << name;
     }
-    // The form's own 22 and the record form's key directories.
-    EXPECT_EQ(platform::automation::answersahead::answered(), vorab ? 23 : 0);
+    // The routing's labels as the start without questions asked ahead showed them (it runs first).
+    static QHash<QString, QStringList> routingOhneVorab;
+    QStringList routing;
+    for (int i = 0; i <= 9; ++i)
+        if (auto* l = form->findChild<platform::ui::Label*>(QStringLiteral("lblRoutingAnzeige_%1").arg(i)))
+            routing << l->Caption();
+    ASSERT_FALSE(routing.isEmpty());
+    const QString schlüssel = QString::fromLatin1(variante);
+    if (!vorab) {
+        routingOhneVorab.insert(schlüssel, routing);
+    } else if (routingOhneVorab.contains(schlüssel)) {
+        EXPECT_EQ(routing, routingOhneVorab.value(schlüssel));
+    }
+    // The form's own 22, the record form's key directories, and the routing: the hospital names
+    // of both IKs and both routings.
+    EXPECT_EQ(platform::automation::answersahead::answered(), vorab ? 27 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
