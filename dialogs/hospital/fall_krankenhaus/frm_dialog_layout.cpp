@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fallkh
@@ -90,7 +91,11 @@ void frmDialog::designMerken()
 
 QSize frmDialog::StartGröße(const QSize& design, const QRect& bildschirm)
 {
-    const int breite = std::min(bildschirm.width() * 9 / 10, 1280);
+    int breite = std::min(bildschirm.width() * 9 / 10, 1280);
+    // The found cases' box shows "number; name -- IK  hospital" whole from a window 1200 pixels
+    // wide on: a screen with room for that and the window's frame gives it that width.
+    if (bildschirm.width() >= 1280)
+        breite = std::max(breite, 1200);
     const int höhe = std::min(bildschirm.height() * 9 / 10, 900);
     return {std::max(design.width(), breite), std::max(design.height(), höhe)};
 }
@@ -175,6 +180,14 @@ void frmDialog::Form_Resize()
             for (QWidget* k :
                 {static_cast<QWidget*>(ui->cmdFallKKSperren), static_cast<QWidget*>(ui->cmdVersichertendaten)})
                 k->move(gvFormPositionen.value(k).x() + dw, k->y());
+            // The message type box takes up to 230 pixels of the new width for the longest types
+            // ("MEDR02-62; Antwort auf Antrag …"); the three buttons beside it move along.
+            const int typMehr = std::clamp(dw, 0, 230);
+            ui->comNachrichtTyp->resize(
+                gvFormPositionen.value(ui->comNachrichtTyp).width() + typMehr, ui->comNachrichtTyp->height());
+            for (QWidget* k : std::initializer_list<QWidget*> {
+                     ui->cmdNachrichtNeu, ui->cmdNachrichtAnzeigen, ui->cmdNachrichtLöschen})
+                k->move(gvFormPositionen.value(k).x() + typMehr, k->y());
             sichtbareZeilenBerechnen(true);
             w->move(innen->width() - int(1.4 * w->width()), innen->height() - statusHöhe - w->height() - 2);
         } else {

@@ -31,6 +31,7 @@ TEST_F(Layout, VergroessertWachsenNachrichtenZeilenUndZurueckDasDesign)
     const QRect übernehmen = ui->cmdIKKKanKH->geometry();
     const QRect sperren = ui->cmdFallKKSperren->geometry();
     const QRect tab = ui->sstObjekt->geometry();
+    const QRect typ = ui->comNachrichtTyp->geometry();
     const qint32 zeilen = form->SichtbareZeilen();
     EXPECT_GT(zeilen, 0);
     EXPECT_FALSE(form->GroßeAnsicht());
@@ -56,6 +57,10 @@ TEST_F(Layout, VergroessertWachsenNachrichtenZeilenUndZurueckDasDesign)
     EXPECT_EQ(ui->cmdIKKKanKH->geometry(), übernehmen.translated(0, dh));
     EXPECT_EQ(ui->cmdFallKKSperren->geometry(), sperren.translated(dw, dh));
     EXPECT_EQ(ui->cmdVersichertendaten->geometry().right(), ui->grdFallKK->geometry().right());
+    // The message type box is wider by as much as the buttons beside it move, which stay left of "Aktualisieren".
+    EXPECT_GT(ui->comNachrichtTyp->width(), typ.width() + 150);
+    EXPECT_GT(ui->cmdNachrichtNeu->x(), ui->comNachrichtTyp->geometry().right());
+    EXPECT_LT(ui->cmdNachrichtLöschen->geometry().right(), ui->cmdNachrichtAktualisieren->x());
     ui->sstObjekt->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_LT(ui->cmdVersichertendaten->geometry().bottom(), ui->tabKrankenkassen->height());
@@ -73,6 +78,7 @@ TEST_F(Layout, VergroessertWachsenNachrichtenZeilenUndZurueckDasDesign)
     EXPECT_EQ(ui->grdFallKK->geometry(), kassen);
     EXPECT_EQ(ui->cmdFallKKSperren->geometry(), sperren);
     EXPECT_EQ(ui->sstObjekt->geometry(), tab);
+    EXPECT_EQ(ui->comNachrichtTyp->geometry(), typ);
     EXPECT_EQ(form->SichtbareZeilen(), zeilen);
 }
 
@@ -236,6 +242,7 @@ TEST(Startgroesse, AufEinemGrossenBildschirmGroesserAlsDasDesign)
         QSize erwartet;
     } fälle[] = {
         {QRect(0, 0, 1920, 1040), QSize(1280, 900)},
+        {QRect(0, 0, 1280, 800), QSize(1200, 720)},
         {QRect(0, 0, 1024, 768), QSize(921, 691)},
         {QRect(0, 0, 800, 600), design},
     };
