@@ -275,6 +275,8 @@ void frmDialog::SuchfelderAnordnen()
 {
     ui->lblRechnungsNr->setVisible(bErweiterteSuche);
     ui->txtSucheRechnungsNr->setVisible(bErweiterteSuche);
+    // The department box stands in the lower row beside the admission date, wide enough there
+    // for the longest department ("2400; Frauenheilkunde und Geburtshilfe").
     ui->cmbFachabteilungSuche->setVisible(bErweiterteSuche);
     const int zeile = bErweiterteSuche ? 110 : 82;
     for (QWidget* w : std::initializer_list<QWidget*> {ui->lblAufnahmeNummer,

@@ -181,13 +181,17 @@ void frmDialog::Form_Resize()
                 {static_cast<QWidget*>(ui->cmdFallKKSperren), static_cast<QWidget*>(ui->cmdVersichertendaten)})
                 k->move(gvFormPositionen.value(k).x() + dw, k->y());
             // The message type box takes up to 230 pixels of the new width for the longest types
-            // ("MEDR02-62; Antwort auf Antrag …"); the three buttons beside it move along.
-            const int typMehr = std::clamp(dw, 0, 230);
+            // ("MEDR02-62; Antwort auf Antrag …"); the buttons beside it move along and keep clear
+            // of "Aktualisieren", which stands 18 pixels left of its design place moved by dw.
+            const int typMehr = std::clamp(dw - 20, 0, 230);
             ui->comNachrichtTyp->resize(
                 gvFormPositionen.value(ui->comNachrichtTyp).width() + typMehr, ui->comNachrichtTyp->height());
-            for (QWidget* k : std::initializer_list<QWidget*> {
-                     ui->cmdNachrichtNeu, ui->cmdNachrichtAnzeigen, ui->cmdNachrichtLöschen})
-                k->move(gvFormPositionen.value(k).x() + typMehr, k->y());
+            for (QWidget* k : std::initializer_list<QWidget*> {ui->cmdNachrichtNeu,
+                     ui->cmdNachrichtAnzeigen,
+                     ui->cmdNachrichtLöschen,
+                     seite->findChild<QWidget*>(QStringLiteral("cmdFallInformation"))})
+                if (k && gvFormPositionen.contains(k))
+                    k->move(gvFormPositionen.value(k).x() + typMehr, k->y());
             sichtbareZeilenBerechnen(true);
             w->move(innen->width() - int(1.4 * w->width()), innen->height() - statusHöhe - w->height() - 2);
         } else {

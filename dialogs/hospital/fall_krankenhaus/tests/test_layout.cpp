@@ -57,10 +57,13 @@ TEST_F(Layout, VergroessertWachsenNachrichtenZeilenUndZurueckDasDesign)
     EXPECT_EQ(ui->cmdIKKKanKH->geometry(), übernehmen.translated(0, dh));
     EXPECT_EQ(ui->cmdFallKKSperren->geometry(), sperren.translated(dw, dh));
     EXPECT_EQ(ui->cmdVersichertendaten->geometry().right(), ui->grdFallKK->geometry().right());
-    // The message type box is wider by as much as the buttons beside it move, which stay left of "Aktualisieren".
+    // The message type box is wider, the buttons beside it in their order left of "Aktualisieren".
     EXPECT_GT(ui->comNachrichtTyp->width(), typ.width() + 150);
     EXPECT_GT(ui->cmdNachrichtNeu->x(), ui->comNachrichtTyp->geometry().right());
-    EXPECT_LT(ui->cmdNachrichtLöschen->geometry().right(), ui->cmdNachrichtAktualisieren->x());
+    const QWidget* fallInfo = ui->tabNachrichten->findChild<QWidget*>(QStringLiteral("cmdFallInformation"));
+    ASSERT_NE(fallInfo, nullptr);
+    EXPECT_GT(fallInfo->x(), ui->cmdNachrichtLöschen->geometry().right());
+    EXPECT_LT(fallInfo->geometry().right(), ui->cmdNachrichtAktualisieren->x());
     ui->sstObjekt->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_LT(ui->cmdVersichertendaten->geometry().bottom(), ui->tabKrankenkassen->height());
