@@ -50,7 +50,15 @@ Schema::Schema()
         "DateiInhausPartner",
         "Benutzer",
         "Krankenhaus",
-        "Krankenkasse"};
+        "Krankenkasse",
+        // The other partner master data kept in maintenance dialogs of their own.
+        "KrankenhausGruppe",
+        "KrankenkassenGruppe",
+        "KrankenhausGruppe302",
+        "Rechenzentrum",
+        "DAV",
+        "Leistungserbringer",
+        "TrustCenter"};
     for (Klasse& k : m_klassen)
         for (const char* tabelle : gestempelt)
             if (!k.intern && k.tabelle == QLatin1String(tabelle) && !k.spalte(ÄnderungsstandSpalte)) {

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The change stamp of the partner master data: of two users who loaded the same record, the
+// later save is refused and the record keeps the first change; a writer that sends no stamp
+// (the server's own jobs, an import) saves as before.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/schema.h"
+#include "server_fixture.h"
+
+using namespace platform::automation;
+using namespace platform::server;
+using servertest::Backend;
+
+namespace
+{
+
+using Änderungsstand = servertest::ServerTest;
+
+/// Opens the record, Edit, the stamp (when given), the name, Update; the refusal's text, else empty.
+QString speichern(const ObjectRef& o, qint32 nummer, const Variant& stand, const QString& name)
+{
+    callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+    callMethod(o, QStringLiteral("Edit"));
+    if (!stand.isEmpty())
+        letProperty(o, QStringLiteral("Änderungsstand"), stand);
+    letProperty(o, QStringLiteral("Name"), Variant(name));
+    QString fehler;
+    try {
+        callMethod(o, QStringLiteral("Update"));
+    } catch (const AutomationError& e) {
+        fehler = e.description();
+        callMethod(o, QStringLiteral("CancelUpdate"));
+    }
+    callMethod(o, QStringLiteral("CloseRecordSet"));
+    return fehler;
+}
+
+Variant standLesen(const ObjectRef& o, qint32 nummer)
+{
+    callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+    const Variant stand = getProperty(o, QStringLiteral("Änderungsstand"));
+    callMethod(o, QStringLiteral("CloseRecordSet"));
+    return stand;
+}
+
+} // namespace
+
+TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
+{
+    const QString veraltet = QStringLiteral(
+        "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
+    const ObjectRef s1 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef s2 = anmelden(QStringLiteral("ADMIN"));
+    for (const char* klasse : {"KrankenhausGruppe",
+             "KrankenkassenGruppe",
+             "KrankenhausGruppe302",
+             "RechenZentrum",
+             "DAV",
+             "Leistungserbringer",
+             "TrustCenter"}) {
+        SCOPED_TRACE(klasse);
+        const Klasse* k = Schema::instance().klasse(QString::fromUtf8(klasse));
+        ASSERT_TRUE(k);
+        EXPECT_TRUE(k->mitÄnderungsstand);
+        const ObjectRef erster = objekt(s1, k->name);
+        const ObjectRef zweiter = objekt(s2, k->name);
+        callMethod(erster, QStringLiteral("OpenRecordSet"), {Variant("Nummer = 0")});
+        callMethod(erster, QStringLiteral("AddNew"));
+        const qint32 nummer = toLong(getProperty(erster, QStringLiteral("Nummer")));
+        if (k->spalte(QStringLiteral("IK")))
+            letProperty(erster, QStringLiteral("IK"), Variant("260199977"));
+        letProperty(erster, QStringLiteral("Name"), Variant("Anfang"));
+        callMethod(erster, QStringLiteral("Update"));
+        callMethod(erster, QStringLiteral("CloseRecordSet"));
+
+        const Variant stand1 = standLesen(erster, nummer);
+        const Variant stand2 = standLesen(zweiter, nummer);
+        ASSERT_TRUE(stand1.isNumeric());
+        EXPECT_EQ(stand1, stand2);
+        EXPECT_EQ(speichern(erster, nummer, stand1, QStringLiteral("Erster")), QString());
+        EXPECT_EQ(speichern(zweiter, nummer, stand2, QStringLiteral("Zweiter")), veraltet);
+        const Variant bedingung(QStringLiteral("WHERE Nummer = %1").arg(nummer));
+        EXPECT_EQ(callMethod(erster, QStringLiteral("FeldLesen"), {Variant("Name"), bedingung}),
+            Variant(QStringLiteral("Erster")));
+        // A writer without a stamp is not refused; it moves the stamp on, so the first user's
+        // stale save is refused in turn.
+        EXPECT_EQ(speichern(zweiter, nummer, Variant(), QStringLiteral("Ohne Stand")), QString());
+        EXPECT_EQ(speichern(erster, nummer, toLong(stand1) + 1, QStringLiteral("Alt")), veraltet);
+        EXPECT_EQ(callMethod(erster, QStringLiteral("FeldLesen"), {Variant("Name"), bedingung}),
+            Variant(QStringLiteral("Ohne Stand")));
+        // Loaded anew, the save lands.
+        EXPECT_EQ(speichern(erster, nummer, standLesen(erster, nummer), QStringLiteral("Neu geladen")), QString());
+        callMethod(erster, QStringLiteral("Delete"), {Variant(int(nummer))});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, Änderungsstand, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
