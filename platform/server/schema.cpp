@@ -58,7 +58,13 @@ Schema::Schema()
         "Rechenzentrum",
         "DAV",
         "Leistungserbringer",
-        "TrustCenter"};
+        "TrustCenter",
+        // The maintained catalogues of the installation.
+        "Verfahren",
+        "SchluesselVerzeichnis",
+        "Zeichencode",
+        "KatalogDefinition",
+        "Drucker"};
     for (Klasse& k : m_klassen)
         for (const char* tabelle : gestempelt)
             if (!k.intern && k.tabelle == QLatin1String(tabelle) && !k.spalte(ÄnderungsstandSpalte)) {

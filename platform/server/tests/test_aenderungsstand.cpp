@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The change stamp of the partner master data: of two users who loaded the same record, the
-// later save is refused and the record keeps the first change; a writer that sends no stamp
-// (the server's own jobs, an import) saves as before.
+// The change stamp of the partner master data and the maintained catalogues: of two users who loaded the same record,
+// the later save is refused and the record keeps the first change; a writer that sends no stamp (the server's own jobs,
+// an import) saves as before.
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -18,14 +18,21 @@ namespace
 
 using Änderungsstand = servertest::ServerTest;
 
-/// Opens the record, Edit, the stamp (when given), the name, Update; the refusal's text, else empty.
-QString speichern(const ObjectRef& o, qint32 nummer, const Variant& stand, const QString& name)
+/// The text field each class's test writes.
+QString feldDer(const Klasse& k)
+{
+    return k.spalte(QStringLiteral("Name")) ? QStringLiteral("Name") : QStringLiteral("Bezeichnung");
+}
+
+/// Opens the record, Edit, the stamp (when given), the text field, Update; the refusal's text,
+/// else empty.
+QString speichern(const ObjectRef& o, qint32 nummer, const Variant& stand, const QString& feld, const QString& wert)
 {
     callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
     callMethod(o, QStringLiteral("Edit"));
     if (!stand.isEmpty())
         letProperty(o, QStringLiteral("Änderungsstand"), stand);
-    letProperty(o, QStringLiteral("Name"), Variant(name));
+    letProperty(o, feld, Variant(wert));
     QString fehler;
     try {
         callMethod(o, QStringLiteral("Update"));
@@ -59,7 +66,12 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
              "RechenZentrum",
              "DAV",
              "Leistungserbringer",
-             "TrustCenter"}) {
+             "TrustCenter",
+             "Verfahren",
+             "SchluesselVerzeichnis",
+             "Zeichencode",
+             "KatalogDefinition",
+             "Drucker"}) {
         SCOPED_TRACE(klasse);
         const Klasse* k = Schema::instance().klasse(QString::fromUtf8(klasse));
         ASSERT_TRUE(k);
@@ -71,7 +83,10 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
         const qint32 nummer = toLong(getProperty(erster, QStringLiteral("Nummer")));
         if (k->spalte(QStringLiteral("IK")))
             letProperty(erster, QStringLiteral("IK"), Variant("260199977"));
-        letProperty(erster, QStringLiteral("Name"), Variant("Anfang"));
+        if (k->spalte(QStringLiteral("Kennung")))
+            letProperty(erster, QStringLiteral("Kennung"), Variant("PRUEF77"));
+        const QString feld = feldDer(*k);
+        letProperty(erster, feld, Variant("Anfang"));
         callMethod(erster, QStringLiteral("Update"));
         callMethod(erster, QStringLiteral("CloseRecordSet"));
 
@@ -79,19 +94,20 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
         const Variant stand2 = standLesen(zweiter, nummer);
         ASSERT_TRUE(stand1.isNumeric());
         EXPECT_EQ(stand1, stand2);
-        EXPECT_EQ(speichern(erster, nummer, stand1, QStringLiteral("Erster")), QString());
-        EXPECT_EQ(speichern(zweiter, nummer, stand2, QStringLiteral("Zweiter")), veraltet);
+        EXPECT_EQ(speichern(erster, nummer, stand1, feld, QStringLiteral("Erster")), QString());
+        EXPECT_EQ(speichern(zweiter, nummer, stand2, feld, QStringLiteral("Zweiter")), veraltet);
         const Variant bedingung(QStringLiteral("WHERE Nummer = %1").arg(nummer));
-        EXPECT_EQ(callMethod(erster, QStringLiteral("FeldLesen"), {Variant("Name"), bedingung}),
+        EXPECT_EQ(callMethod(erster, QStringLiteral("FeldLesen"), {Variant(feld), bedingung}),
             Variant(QStringLiteral("Erster")));
         // A writer without a stamp is not refused; it moves the stamp on, so the first user's
         // stale save is refused in turn.
-        EXPECT_EQ(speichern(zweiter, nummer, Variant(), QStringLiteral("Ohne Stand")), QString());
-        EXPECT_EQ(speichern(erster, nummer, toLong(stand1) + 1, QStringLiteral("Alt")), veraltet);
-        EXPECT_EQ(callMethod(erster, QStringLiteral("FeldLesen"), {Variant("Name"), bedingung}),
+        EXPECT_EQ(speichern(zweiter, nummer, Variant(), feld, QStringLiteral("Ohne Stand")), QString());
+        EXPECT_EQ(speichern(erster, nummer, toLong(stand1) + 1, feld, QStringLiteral("Alt")), veraltet);
+        EXPECT_EQ(callMethod(erster, QStringLiteral("FeldLesen"), {Variant(feld), bedingung}),
             Variant(QStringLiteral("Ohne Stand")));
         // Loaded anew, the save lands.
-        EXPECT_EQ(speichern(erster, nummer, standLesen(erster, nummer), QStringLiteral("Neu geladen")), QString());
+        EXPECT_EQ(
+            speichern(erster, nummer, standLesen(erster, nummer), feld, QStringLiteral("Neu geladen")), QString());
         callMethod(erster, QStringLiteral("Delete"), {Variant(int(nummer))});
     }
 }
