@@ -3,6 +3,7 @@
 // the later save is refused and the record keeps the first change; a writer that sends no stamp (the server's own jobs,
 // an import) saves as before.
 #include "platform/automation/automation_error.h"
+#include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/server/datenbank.h"
@@ -16,7 +17,12 @@ using servertest::Backend;
 namespace
 {
 
-using Änderungsstand = servertest::ServerTest;
+class Änderungsstand : public servertest::ServerTest
+{
+protected:
+    void optionenAnpassen(ServerOptionen& optionen) override { m_optionen = optionen; }
+    ServerOptionen m_optionen;
+};
 
 /// The text field each class's test writes.
 QString feldDer(const Klasse& k)
@@ -109,6 +115,38 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
         EXPECT_EQ(
             speichern(erster, nummer, standLesen(erster, nummer), feld, QStringLiteral("Neu geladen")), QString());
         callMethod(erster, QStringLiteral("Delete"), {Variant(int(nummer))});
+    }
+}
+
+/// A data file of an earlier version, whose tables lack the stamp column, gets it at the start;
+/// its rows count as never changed (0), and a stale save is refused as in a new file.
+TEST_P(Änderungsstand, FrühereDatenDateiBekommtDieSpalteBeimStart)
+{
+    for (const char* tabelle : {"Rechenzentrum", "Verfahren"})
+        Server::instanz().db().ausführen(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\"")
+                                             .arg(QString::fromUtf8(tabelle), ÄnderungsstandSpalte));
+    // The demo passwords are known only to the start that installed the demo.
+    const QString kw = kennwort(QStringLiteral("ADMIN"));
+    Server::beenden();
+    Server::starten(m_optionen);
+    const auto sitzung = [&kw] {
+        const ObjectRef s = createObject(QStringLiteral("kalVORITesServer.Session"));
+        callMethod(s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kw), Variant("Test")});
+        return s;
+    };
+    const ObjectRef s1 = sitzung();
+    const ObjectRef s2 = sitzung();
+    for (const char* klasse : {"RechenZentrum", "Verfahren"}) {
+        SCOPED_TRACE(klasse);
+        const ObjectRef erster = objekt(s1, QString::fromUtf8(klasse));
+        const ObjectRef zweiter = objekt(s2, QString::fromUtf8(klasse));
+        const qint32 nummer
+            = toLong(callMethod(erster, QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant("WHERE Nummer > 0")}));
+        ASSERT_GT(nummer, 0);
+        const Variant stand = standLesen(erster, nummer);
+        EXPECT_EQ(stand, Variant(0));
+        EXPECT_EQ(speichern(erster, nummer, stand, QStringLiteral("Name"), QStringLiteral("Erster")), QString());
+        EXPECT_FALSE(speichern(zweiter, nummer, stand, QStringLiteral("Name"), QStringLiteral("Zweiter")).isEmpty());
     }
 }
 
