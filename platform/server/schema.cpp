@@ -64,7 +64,9 @@ Schema::Schema()
         "SchluesselVerzeichnis",
         "Zeichencode",
         "KatalogDefinition",
-        "Drucker"};
+        "Drucker",
+        // Standing orders: the scheduler plans their jobs without writing them.
+        "Dauerauftrag"};
     for (Klasse& k : m_klassen)
         for (const char* tabelle : gestempelt)
             if (!k.intern && k.tabelle == QLatin1String(tabelle) && !k.spalte(ÄnderungsstandSpalte)) {

@@ -77,7 +77,8 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
              "SchluesselVerzeichnis",
              "Zeichencode",
              "KatalogDefinition",
-             "Drucker"}) {
+             "Drucker",
+             "Dauerauftrag"}) {
         SCOPED_TRACE(klasse);
         const Klasse* k = Schema::instance().klasse(QString::fromUtf8(klasse));
         ASSERT_TRUE(k);
