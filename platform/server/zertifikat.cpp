@@ -204,10 +204,14 @@ void partnerDaueraufträgeSchreiben(
         if (vorhanden.next()) {
             QVariantList w = werte;
             w << vorhanden.value(0);
-            db.ausführen(QStringLiteral("UPDATE \"Dauerauftrag\" SET \"Kennung\" = ?, \"Bezeichnung\" = ?, "
-                                        "\"SperrKennzeichen\" = ?, \"StartZeitpunkt\" = ?, \"LetzterZeitpunkt\" = ?, "
-                                        "\"ZeitBerechnung\" = ?, "
-                                        "\"Service\" = ?, \"Parameter\" = ?, \"Eingeplant\" = ? WHERE \"Nummer\" = ?"),
+            // The order's change stamp moves on, so that a clerk who has it open in the standing
+            // orders' maintenance does not save over this change unseen.
+            db.ausführen(
+                QStringLiteral("UPDATE \"Dauerauftrag\" SET \"Kennung\" = ?, \"Bezeichnung\" = ?, "
+                               "\"SperrKennzeichen\" = ?, \"StartZeitpunkt\" = ?, \"LetzterZeitpunkt\" = ?, "
+                               "\"ZeitBerechnung\" = ?, "
+                               "\"Service\" = ?, \"Parameter\" = ?, \"Eingeplant\" = ?, "
+                               "\"Änderungsstand\" = COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Nummer\" = ?"),
                 w);
         } else {
             QVariantList w {qlonglong(db.neueNummer(QStringLiteral("Dauerauftrag"))), typ, klasse, qlonglong(nr)};
