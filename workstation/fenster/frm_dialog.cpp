@@ -540,6 +540,8 @@ void frmDialog::FormAufbereiten()
              "mnuDialogeDateienBeauftragteStelle"})
         menü(QString::fromUtf8(n))->setVisible(false);
     m_akt.loginZeit = m_akt.jetzt();
+    if (m_akt.prozesse)
+        LeistenAnordnen();
     update();
 }
 
@@ -592,6 +594,9 @@ void frmDialog::LeistenAnordnen()
 {
     // The process band was drawn for a smaller system font; with a larger one, or a long client
     // name, the window grows to what the band's rows need instead of cutting them off.
+    // Mended: the width only grew, so the maintenance labels shown at load kept every user's
+    // window as wide as the maintenance user's.
+    m_breite = FensterBreite;
     if (m_akt.prozesse)
         m_breite = qMax(m_breite, frmProzesse->sizeHint().width());
     int p = 0;

@@ -167,9 +167,6 @@ void frmDialog::prozessBandAufbauen()
     rechts->addSpacing(6);
     rechts->addWidget(shpSendeAufträge);
     rechts->addWidget(lblSendeAufträge);
-    rechts->addSpacing(12);
-    rechts->addWidget(imgStatus);
-    rechts->addWidget(lblStatus);
     rechts->addStretch();
     rechts->addWidget(cmdPosition);
     rechts->addWidget(cmdBeenden);
@@ -181,8 +178,6 @@ void frmDialog::prozessBandAufbauen()
     unten->addSpacing(12);
     unten->addWidget(cmbMandanten);
     unten->addWidget(txtMandanten);
-    unten->addSpacing(12);
-    unten->addWidget(lblLetzterLogin);
     unten->addStretch();
     raster->addLayout(unten, 1, 8, 1, 1);
     auto* wartung = new QHBoxLayout;
@@ -199,6 +194,15 @@ void frmDialog::prozessBandAufbauen()
              cmdDebugBin[1]})
         wartung->addWidget(w);
     wartung->addStretch();
+    // The system status and the previous login stand in the band's third row, which only the
+    // maintenance user's labels share: on the first two the band's texts took more than a
+    // 1280-pixel screen, so that the window reached past its right edge.
+    auto* status = new QHBoxLayout;
+    status->setSpacing(6);
+    status->addWidget(imgStatus);
+    status->addWidget(lblStatus);
+    wartung->addLayout(status);
+    wartung->addWidget(lblLetzterLogin);
     raster->addLayout(wartung, 2, 0, 1, 9);
 }
 

@@ -184,6 +184,27 @@ TEST_P(DemoArtenFenster, MenueGrautProgrammeOhneRechtAus)
     EXPECT_TRUE(eintrag(d, "mnuDialogeProtokoll")->isEnabled());
 }
 
+TEST_P(DemoArtenFenster, HauptfensterPasstAufEinenBildschirmVon1280Punkten)
+{
+    // The administrator's window with its process band, the longest client list of the demo in
+    // its client box: it stays narrower than a 1280-pixel screen, and every control of the band
+    // lies whole inside it.
+    anmelden("ADMIN");
+    frmDialog d(*ap);
+    d.FormAufbereiten();
+    d.show();
+    d.Aktivieren();
+    EXPECT_LT(d.frameGeometry().width(), 1280);
+    const QWidget* band = d.findChild<QWidget*>(QStringLiteral("frmProzesse"));
+    ASSERT_TRUE(band && band->isVisible());
+    EXPECT_LE(band->width(), d.width());
+    for (const QWidget* w : band->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible())
+            continue;
+        EXPECT_TRUE(band->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+}
+
 TEST_P(DemoArtenFenster, DateitransferBenutzerOhneHauptfenster)
 {
     anmelden("DATEITRANSFER");
