@@ -86,6 +86,13 @@ Art Art::Anforderung()
         false};
 }
 
+void StartVorabLesen(const Art& art)
+{
+    framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(art.programm);
+    D::SchlüsselListenVorabLesen(information301::GemeinsameKatalogKennungen());
+    framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(QStringLiteral("§301 Abs 1 SGB V"));
+}
+
 frmDialog::frmDialog(Art art, QWidget* parent)
     : Informationsformular(art.programm, parent)
     , ui(std::make_unique<Ui::frmDialog>())
