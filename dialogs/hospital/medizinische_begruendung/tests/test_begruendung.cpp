@@ -318,13 +318,15 @@ TEST_F(Mbeg, StartMitVorabFragenZeigtDasselbe)
         EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
         EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("MBEG16"));
         EXPECT_GT(ui->cmbVKZ->count(), 1) << "the key directories are read, asked ahead or not";
+        EXPECT_GT(ui->lstTextBausteine->ListCount(), 0) << "the text modules are read, asked ahead or not";
     });
     ASSERT_FALSE(ohne.segmente.empty());
     EXPECT_EQ(mit.segmente, ohne.segmente);
     // The start's own seven, the message type's row, the message, the key directories, the
-    // partners the user may see and the previous systems (object and read each), the routing
+    // partners the user may see and the previous systems (object and read each), the text
+    // modules (their object, its read, the text object and each module's text), the routing
     // law's row.
-    EXPECT_EQ(mit.beantwortet, 14);
+    EXPECT_EQ(mit.beantwortet, 20);
     EXPECT_EQ(mit.übrig, 0);
 }
 
