@@ -6,6 +6,10 @@
 #include <QImageReader>
 
 #include <array>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace platform::ui
 {
@@ -23,7 +27,52 @@ bool eigenesFormat(const QByteArray& endung)
     return false;
 }
 
+/// The pictures read ahead (BilderVorlesen): the thread reading them, joined by the first
+/// `Bild` (or at the program's end), and what it read.
+struct Vorgelesen
+{
+    std::mutex mutex;
+    std::thread faden;
+    bool begonnen = false;
+    QHash<QString, QImage> bilder;
+};
+
+Vorgelesen& vorgelesen()
+{
+    // Never destroyed: the thread is joined at the program's end through atexit.
+    static auto* v = new Vorgelesen;
+    return *v;
+}
+
+/// Waits for the thread reading ahead and hands its pictures over (once; empty afterwards).
+QHash<QString, QImage> vorgeleseneBilder()
+{
+    Vorgelesen& v = vorgelesen();
+    std::lock_guard lock(v.mutex);
+    if (v.faden.joinable())
+        v.faden.join();
+    return std::exchange(v.bilder, {});
+}
+
 } // namespace
+
+void BilderVorlesen(const QStringList& dateien)
+{
+    Vorgelesen& v = vorgelesen();
+    std::lock_guard lock(v.mutex);
+    if (v.begonnen)
+        return;
+    v.begonnen = true;
+    v.faden = std::thread([dateien, &v] {
+        QHash<QString, QImage> bilder;
+        for (const QString& datei : dateien)
+            if (datei.startsWith(QLatin1String(":/")))
+                bilder.insert(datei, BildDateiLesen(datei));
+        // The thread's end is the hand-over: whoever joins it reads them afterwards.
+        v.bilder = std::move(bilder);
+    });
+    std::atexit([] { vorgeleseneBilder(); });
+}
 
 QImage BildDateiLesen(const QString& datei)
 {
@@ -53,11 +102,19 @@ QPixmap Bild(const QString& datei)
     if (!datei.startsWith(QLatin1String(":/")))
         return QPixmap::fromImage(BildDateiLesen(datei));
     static QHash<QString, QPixmap> gelesen;
+    // The pictures read ahead on another thread, taken over at the first built-in picture.
+    static QHash<QString, QImage> vorab = vorgeleseneBilder();
     auto it = gelesen.constFind(datei);
     if (it == gelesen.constEnd()) {
         if (gelesen.size() >= 512)
             gelesen.clear();
-        it = gelesen.insert(datei, QPixmap::fromImage(BildDateiLesen(datei)));
+        const auto v = vorab.find(datei);
+        if (v != vorab.end()) {
+            it = gelesen.insert(datei, QPixmap::fromImage(std::move(*v)));
+            vorab.erase(v);
+        } else {
+            it = gelesen.insert(datei, QPixmap::fromImage(BildDateiLesen(datei)));
+        }
     }
     return *it;
 }
