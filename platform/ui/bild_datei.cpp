@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -27,8 +28,9 @@ bool eigenesFormat(const QByteArray& endung)
     return false;
 }
 
-/// The pictures read ahead (BilderVorlesen): the thread reading them, joined by the first
-/// `Bild` (or at the program's end), and what it read.
+/// The pictures read ahead (BilderVorlesen): the thread reading them (joined at the program's
+/// end) puts each into `bilder` as soon as it is read; the GUI thread takes what is there and
+/// reads the rest itself, so that it never waits for the thread.
 struct Vorgelesen
 {
     std::mutex mutex;
@@ -44,14 +46,17 @@ Vorgelesen& vorgelesen()
     return *v;
 }
 
-/// Waits for the thread reading ahead and hands its pictures over (once; empty afterwards).
-QHash<QString, QImage> vorgeleseneBilder()
+/// The picture read ahead for `datei`, taken out (null when it has not been read ahead).
+std::optional<QImage> vorgelesenesBild(const QString& datei)
 {
     Vorgelesen& v = vorgelesen();
     std::lock_guard lock(v.mutex);
-    if (v.faden.joinable())
-        v.faden.join();
-    return std::exchange(v.bilder, {});
+    const auto it = v.bilder.find(datei);
+    if (it == v.bilder.end())
+        return std::nullopt;
+    std::optional<QImage> bild(std::move(*it));
+    v.bilder.erase(it);
+    return bild;
 }
 
 } // namespace
@@ -64,14 +69,19 @@ void BilderVorlesen(const QStringList& dateien)
         return;
     v.begonnen = true;
     v.faden = std::thread([dateien, &v] {
-        QHash<QString, QImage> bilder;
-        for (const QString& datei : dateien)
-            if (datei.startsWith(QLatin1String(":/")))
-                bilder.insert(datei, BildDateiLesen(datei));
-        // The thread's end is the hand-over: whoever joins it reads them afterwards.
-        v.bilder = std::move(bilder);
+        for (const QString& datei : dateien) {
+            if (!datei.startsWith(QLatin1String(":/")))
+                continue;
+            QImage bild = BildDateiLesen(datei);
+            std::lock_guard lock(v.mutex);
+            v.bilder.insert(datei, std::move(bild));
+        }
     });
-    std::atexit([] { vorgeleseneBilder(); });
+    std::atexit([] {
+        Vorgelesen& v = vorgelesen();
+        if (v.faden.joinable())
+            v.faden.join();
+    });
 }
 
 QImage BildDateiLesen(const QString& datei)
@@ -102,19 +112,13 @@ QPixmap Bild(const QString& datei)
     if (!datei.startsWith(QLatin1String(":/")))
         return QPixmap::fromImage(BildDateiLesen(datei));
     static QHash<QString, QPixmap> gelesen;
-    // The pictures read ahead on another thread, taken over at the first built-in picture.
-    static QHash<QString, QImage> vorab = vorgeleseneBilder();
     auto it = gelesen.constFind(datei);
     if (it == gelesen.constEnd()) {
         if (gelesen.size() >= 512)
             gelesen.clear();
-        const auto v = vorab.find(datei);
-        if (v != vorab.end()) {
-            it = gelesen.insert(datei, QPixmap::fromImage(std::move(*v)));
-            vorab.erase(v);
-        } else {
-            it = gelesen.insert(datei, QPixmap::fromImage(BildDateiLesen(datei)));
-        }
+        // A picture read ahead on another thread is taken, one not read yet is read here.
+        std::optional<QImage> vorab = vorgelesenesBild(datei);
+        it = gelesen.insert(datei, QPixmap::fromImage(vorab ? std::move(*vorab) : BildDateiLesen(datei)));
     }
     return *it;
 }
