@@ -11,6 +11,7 @@
 #include "platform/ipc/peer_info.h"
 #include "platform/ipc/remote_classes.h"
 #include "platform/ipc/runtime_folder.h"
+#include "platform/os/file_write.h"
 #include "platform/os/paths.h"
 #include "platform/os/single_instance.h"
 #include "platform/os/text_viewer.h"
@@ -226,11 +227,15 @@ bool verbindungUndUpdatePrüfen(
              .entryList({QStringLiteral("*.UPD"), QStringLiteral("*.upd")}, QDir::Files)
              .isEmpty()) {
         if (ap.schalter.enthält(QStringLiteral("transfer"))) {
-            QFile status(QFileInfo(ap.schalter.wert(QStringLiteral("transfer")))
-                             .absoluteDir()
-                             .filePath(QStringLiteral("login.log")));
-            if (status.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                status.write("4");
+            const QString status = QFileInfo(ap.schalter.wert(QStringLiteral("transfer")))
+                                       .absoluteDir()
+                                       .filePath(QStringLiteral("login.log"));
+            // Logged when it fails: the waiting program would read the last run's status.
+            QString fehler;
+            if (!platform::os::writeFileAtomically(status, "4", &fehler))
+                ap.LogSchreiben(400,
+                    QStringLiteral("Die Statusdatei ") + status + QStringLiteral(" kann nicht geschrieben werden: ")
+                        + fehler);
         }
         ap.LogSchreiben(100, QStringLiteral("Restart des Programms nach dem Update"));
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();

@@ -5,6 +5,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/os/paths.h"
+#include "platform/os/system_fehler.h"
 
 #include <cstring>
 
@@ -150,7 +151,11 @@ void DataFile::setXLength(const Variant& lengthValue)
     requireOpen("XLength");
     if (m_readOnly)
         fail(-90000, QStringLiteral("XLength ist nur bei Ausgabe-Dateien erlaubt"));
-    m_file->resize(qMax<qint64>(0, bytesOf(lengthValue)));
+    // A failed truncation would leave the old, longer content behind the new one.
+    if (!m_file->resize(qMax<qint64>(0, bytesOf(lengthValue))))
+        fail(-90000,
+            QStringLiteral("Fehler beim Schreiben der Datei ") + m_name + QStringLiteral(": ")
+                + platform::os::systemFehlerTextDeutsch(m_file->errorString()));
 }
 
 Variant DataFile::ReadChars(const Variant& count)
@@ -235,14 +240,19 @@ void DataFile::WriteChars(const Variant& text)
         fail(-90000, QStringLiteral("WriteChars: Der Text enthält Zeichen, die der Zeichencode nicht kennt"));
     if (!m_file->seek(m_pos) || m_file->write(bytes) != bytes.size())
         fail(-90000,
-            QStringLiteral("Fehler beim Schreiben der Datei ") + m_name + QStringLiteral(": ") + m_file->errorString());
+            QStringLiteral("Fehler beim Schreiben der Datei ") + m_name + QStringLiteral(": ")
+                + platform::os::systemFehlerTextDeutsch(m_file->errorString()));
     m_pos += bytes.size();
 }
 
 void DataFile::Sync()
 {
     requireOpen("Sync");
-    m_file->flush();
+    // Buffered bytes meet a full disk only here: a failed flush is the write's failure.
+    if (!m_readOnly && !m_file->flush())
+        fail(-90000,
+            QStringLiteral("Fehler beim Schreiben der Datei ") + m_name + QStringLiteral(": ")
+                + platform::os::systemFehlerTextDeutsch(m_file->errorString()));
 }
 
 } // namespace framework::base

@@ -7,6 +7,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/os/paths.h"
+#include "platform/os/system_fehler.h"
 
 #include <cstring>
 #include <sys/file.h>
@@ -123,17 +124,20 @@ void File::CloseFile()
         }
         return;
     }
+    QString fehler;
     if (m_file) {
-        if (m_output) {
-            if (m_sequential)
-                m_file->resize(m_pos);
-            m_file->flush();
-        }
+        // The buffered bytes reach the disk only at the flush: a full disk or a lost folder is
+        // reported here, never taken for a written file.
+        if (m_output && ((m_sequential && !m_file->resize(m_pos)) || !m_file->flush()))
+            fehler = QStringLiteral("Fehler beim Schreiben der Datei ") + m_name + QStringLiteral(": ")
+                + platform::os::systemFehlerTextDeutsch(m_file->errorString());
         m_file.reset();
     }
     m_view = nullptr;
     m_pos = m_end = 0;
     m_name.clear();
+    if (!fehler.isEmpty())
+        fail(-90000, fehler);
 }
 
 QString File::Zeichencode() const
@@ -363,8 +367,10 @@ void File::Sync()
         callMethod(m_object, QStringLiteral("Sync"));
         return;
     }
-    if (m_output)
-        m_file->flush();
+    if (m_output && !m_file->flush())
+        fail(-90000,
+            QStringLiteral("Fehler beim Schreiben der Datei ") + m_name + QStringLiteral(": ")
+                + platform::os::systemFehlerTextDeutsch(m_file->errorString()));
 }
 
 } // namespace framework::base

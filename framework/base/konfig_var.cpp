@@ -19,7 +19,10 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform::automation;
@@ -702,14 +705,23 @@ QString KonfigVar::installationKey() const
         QRandomGenerator::system()->generate(
             reinterpret_cast<quint32*>(key.data()), reinterpret_cast<quint32*>(key.data() + key.size()));
         const QByteArray hex = key.toHex();
-        const int fd = ::open(QFile::encodeName(native).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
-        if (fd >= 0) {
-            const bool ok = ::write(fd, hex.constData(), size_t(hex.size())) == hex.size();
-            ::close(fd);
-            if (!ok)
+        // Written whole into a file of its own and only then linked under the key's name: a
+        // short write (full disk) left a cut key in place, which the next start read as the key.
+        // The link fails when another program made the key meanwhile; its key is then used.
+        QByteArray teil = QFile::encodeName(native) + ".XXXXXX";
+        const int fd = ::mkstemp(teil.data());
+        if (fd < 0) {
+            if (!file.exists())
+                fail(QStringLiteral("Die Schlüsseldatei ") + path + QStringLiteral(" kann nicht angelegt werden"));
+        } else {
+            bool ok = ::fchmod(fd, 0640) == 0 && ::write(fd, hex.constData(), size_t(hex.size())) == hex.size()
+                && ::fsync(fd) == 0;
+            ok = ::close(fd) == 0 && ok;
+            const bool verlinkt = ok && ::link(teil.constData(), QFile::encodeName(native).constData()) == 0;
+            const bool andererSchlüssel = ok && !verlinkt && errno == EEXIST;
+            ::unlink(teil.constData());
+            if (!verlinkt && !andererSchlüssel)
                 fail(QStringLiteral("Die Schlüsseldatei ") + path + QStringLiteral(" kann nicht geschrieben werden"));
-        } else if (!file.exists()) {
-            fail(QStringLiteral("Die Schlüsseldatei ") + path + QStringLiteral(" kann nicht angelegt werden"));
         }
     }
     if (!file.open(QIODevice::ReadOnly))

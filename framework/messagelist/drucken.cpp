@@ -19,6 +19,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/automation/serialization.h"
+#include "platform/os/file_write.h"
 #include "platform/os/paths.h"
 #include "platform/os/text_viewer.h"
 #include "platform/print/printers.h"
@@ -490,14 +491,13 @@ void jobBeenden()
         // The text-file mode writes the record lines into its file before it shows it in the
         // program's text viewer, so the viewer never opens an empty file.
         const QString inhalt = a.dateiZeilen.join(QStringLiteral("\r\n"));
-        QFile datei(platform::os::nativePath(a.dateiPfad));
-        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || datei.write(platform::automation::textToBytes(inhalt)) < 0)
+        // The close's flush is checked too: a full disk must not show as a printed job.
+        const QString datei = platform::os::nativePath(a.dateiPfad);
+        if (!platform::os::writeFileAtomically(datei, platform::automation::textToBytes(inhalt)))
             throw platform::automation::AutomationError(-90000,
                 QStringLiteral("Die Datei '") + a.dateiPfad + QStringLiteral("' kann nicht geschrieben werden."),
                 QStringLiteral("kalVORITesDrucken"));
-        datei.close();
-        platform::os::TextAnzeigen(QFileInfo(datei.fileName()).fileName(), inhalt);
+        platform::os::TextAnzeigen(QFileInfo(datei).fileName(), inhalt);
         a.dateiPfad.clear();
     }
     a.begonnen = false;

@@ -75,7 +75,13 @@ bool showInEditor(const QString& title, const QString& text)
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(text.toUtf8());
+    // A short write or a failed flush (full disk) would show a cut text as the whole one.
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.close();
+        file.remove();
+        return false;
+    }
     file.close();
     s.last = path;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));

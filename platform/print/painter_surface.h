@@ -55,6 +55,7 @@ private:
     QString m_name; ///< the queue or the PDF file
     bool m_pdf = false;
     QString m_ordner; ///< the folder that takes a new PDF file per document, or empty
+    QString m_ziel; ///< the PDF file the document goes to; written under a name beside it
     QString m_geschrieben; ///< the file of that folder the last ended document went into
 };
 

@@ -6,6 +6,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/serialization.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/pg_schreiber.h"
 #include "platform/server/pseudo_entgelte.h"
 #include "platform/server/sqlite_log_puffer.h"
@@ -1008,6 +1009,13 @@ bool Datenbank::schemaAnlegen()
                 + QStringLiteral(" ON ") + SqlBauer::name(k->tabelle) + QStringLiteral(" (tessaro_fold(")
                 + SqlBauer::name(QString::fromUtf8(spalte)) + QStringLiteral("))"));
         }
+        // A message names its insurer case by the case's number as text ("FallNrKK"): the check
+        // of one message for a user limited to some insurers looks that case up by this
+        // expression, which without the index compared the text of every insurer case's number.
+        if (const Klasse* k = Schema::instance().tabelle(QStringLiteral("FallKK")))
+            ausführen(QStringLiteral("CREATE INDEX IF NOT EXISTS \"i_FallKK_Nummer_text\" ON ")
+                + SqlBauer::name(k->tabelle) + QStringLiteral(" (") + kassenfallNummerAlsText(QString())
+                + QLatin1Char(')'));
         // The settings, the key directories and the structure tables are looked up by name the
         // same way (a dialog's start asks for dozens of them), and each look-up folded every row
         // of its table.

@@ -67,6 +67,10 @@ const QStringList& nachrichtenZusatzTabellen();
 /// it may see all.
 QString mandantenListe(const SitzungsDaten& sitzung);
 
+/// The number of the insurer case `zeile` (a table name or alias of "FallKK"; "" for the column
+/// alone) as text, as a message names it in "FallNrKK"; the data file keeps an index on it.
+TESSARO_SERVER_EXPORT QString kassenfallNummerAlsText(const QString& zeile);
+
 /// The lowest number of the insurer (`kasse`) or hospital rows with this IK; 0 for none.
 qint32 partnerNummerDesIK(Datenbank& db, bool kasse, const QString& ik);
 
@@ -104,11 +108,20 @@ bool kassengruppeDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, const
 /// `gruppenIK` and the hospital `khIK`: where the clients are hospitals, when the hospital is
 /// one of the user's; at an insurer installation, when the group is one of his insurers'.
 bool aufnahmeDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, const QString& gruppenIK, const QString& khIK);
+/// The SQL condition on rows of "ProduktionsAufnahme" (unaliased) the session may see, by the
+/// rule of `aufnahmeDerMandanten`; "" for all.
+QString aufnahmeMandantenFilter(const SitzungsDaten& sitzung);
 /// Whether the session may see the data centre `nummer` (its record and its key actions):
 /// where the clients are hospitals, one an in-house partner names that is the sending group of
 /// one of the user's hospitals; at an insurer installation, one an in-house partner names that
 /// has the IK of one of his insurers or of one of their groups.
 bool rechenzentrumDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, qint32 nummer);
+/// Whether the session may act for the in-house partner of the IK `ik` (its key actions): one
+/// in-house partner of that IK belongs to the user's clients by the rule of the data centres
+/// above. A user limited to some clients may not act for an IK no in-house partner has.
+bool inhauspartnerDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik);
+/// Refuses (-90000) an action for the in-house partner of the IK `ik` the session may not act for.
+void inhauspartnerPrüfen(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik);
 
 /// The SQL condition on messages of the clients the session may see ("" for all): a message
 /// belongs to the client its segments name ("Mandant") and to that of its case (at an insurer

@@ -92,10 +92,19 @@ QString nachrichtenFilter(const SitzungsDaten& sitzung, bool einzeln)
     // Mended: at an insurer installation the case's hospital was taken for the client, so the
     // insurer's clerk saw none of his messages bound to cases of other hospitals. There a case
     // belongs to its insurers, and a message to the insurer of the insurer case it names.
-    if (sitzung.kassenMandanten)
-        filter += QStringLiteral(" AND (\"FallNrKK\" IS NULL OR \"FallNrKK\" NOT IN (SELECT CAST(mi.\"Nummer\" AS "
-                                 "TEXT) FROM \"FallKK\" mi WHERE ")
-            + fremderKassenfall(QStringLiteral("mi"), liste) + QStringLiteral("))");
+    if (sitzung.kassenMandanten) {
+        // For one message its insurer case is looked up by its number as text, which the index
+        // on that expression serves; the same answer as the list form, as the number is never NULL.
+        if (einzeln)
+            filter += QStringLiteral(" AND (\"Nachricht\".\"FallNrKK\" IS NULL OR NOT EXISTS (SELECT 1 FROM \"FallKK\" "
+                                     "mi WHERE ")
+                + kassenfallNummerAlsText(QStringLiteral("mi")) + QStringLiteral(" = \"Nachricht\".\"FallNrKK\" AND ")
+                + fremderKassenfall(QStringLiteral("mi"), liste) + QStringLiteral("))");
+        else
+            filter += QStringLiteral(" AND (\"FallNrKK\" IS NULL OR \"FallNrKK\" NOT IN (SELECT ")
+                + kassenfallNummerAlsText(QStringLiteral("mi")) + QStringLiteral(" FROM \"FallKK\" mi WHERE ")
+                + fremderKassenfall(QStringLiteral("mi"), liste) + QStringLiteral("))");
+    }
     return filter + QLatin1Char(')');
 }
 
@@ -124,6 +133,12 @@ QString platzhalter(qsizetype n)
 }
 
 } // namespace
+
+QString kassenfallNummerAlsText(const QString& zeile)
+{
+    return QStringLiteral("CAST(") + (zeile.isEmpty() ? QString() : zeile + QLatin1Char('.'))
+        + QStringLiteral("\"Nummer\" AS TEXT)");
+}
 
 QString mandantenListe(const SitzungsDaten& sitzung)
 {
@@ -300,34 +315,86 @@ bool aufnahmeDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, const QSt
     return false;
 }
 
+QString aufnahmeMandantenFilter(const SitzungsDaten& sitzung)
+{
+    const auto erlaubt = erlaubteMandanten(sitzung);
+    if (!erlaubt)
+        return {};
+    QStringList nummern;
+    for (qint32 m : *erlaubt)
+        nummern << QString::number(m);
+    const QString eigene = nummern.isEmpty() ? QStringLiteral("NULL") : nummern.join(QStringLiteral(", "));
+    // The same rule as aufnahmeDerMandanten: at an insurer the row's group is the clerk's when
+    // it has the IK of one of his insurers or one of them names it; elsewhere its hospital.
+    if (!sitzung.kassenMandanten)
+        return QStringLiteral("(EXISTS (SELECT 1 FROM \"Krankenhaus\" mk WHERE mk.\"IK\" = "
+                              "TRIM(\"ProduktionsAufnahme\".\"IKKH\") AND mk.\"Nummer\" IN (")
+            + eigene + QStringLiteral(")))");
+    const QString gruppe = QStringLiteral("TRIM(\"ProduktionsAufnahme\".\"IKKrankenkassenGruppe\")");
+    return QStringLiteral("(") + gruppe + QStringLiteral(" <> '' AND (") + gruppe
+        + QStringLiteral(" IN (SELECT mk.\"IK\" FROM \"Krankenkasse\" mk WHERE mk.\"IK\" IS NOT NULL GROUP BY "
+                         "mk.\"IK\" HAVING MIN(mk.\"Nummer\") IN (")
+        + eigene + QStringLiteral(")) OR EXISTS (SELECT 1 FROM \"KrankenkassenGruppe\" g WHERE g.\"IK\" = ") + gruppe
+        + QStringLiteral(" AND ") + kassengruppeDerListe(QStringLiteral("g"), mandantenListe(sitzung))
+        + QStringLiteral(")))");
+}
+
+namespace
+{
+
+/// The condition that the in-house partner `zeile` belongs to the clients of `liste`, its values
+/// appended to `werte`: where the clients are hospitals, it is the sending group of one of them;
+/// at an insurer installation it has the IK of one of his insurers or of one of their groups.
+QString inhauspartnerDerListe(
+    Datenbank& db, const SitzungsDaten& sitzung, const QString& zeile, const QString& liste, QVariantList& werte)
+{
+    if (!sitzung.kassenMandanten)
+        return zeile
+            + QStringLiteral(".\"Nummer\" IN (SELECT k.\"KrankenhausGruppeSendenKH\" FROM \"Krankenhaus\" k WHERE "
+                             "k.\"Nummer\" IN (")
+            + liste + QStringLiteral("))");
+    // Mended: at an insurer installation the clerk's insurer numbers were taken for hospitals.
+    // There the in-house partners are his insurers or their groups.
+    const QStringList iks = kassenMandantenIKs(db, sitzung);
+    for (const QString& ik : iks)
+        werte << ik;
+    return QStringLiteral("(") + zeile + QStringLiteral(".\"IK\" IN (") + platzhalter(iks.size())
+        + QStringLiteral(") OR ") + zeile
+        + QStringLiteral(".\"IK\" IN (SELECT g.\"IK\" FROM \"KrankenkassenGruppe\" g WHERE ")
+        + kassengruppeDerListe(QStringLiteral("g"), liste) + QStringLiteral("))");
+}
+
+} // namespace
+
 bool rechenzentrumDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, qint32 nummer)
 {
     const QString liste = mandantenListe(sitzung);
     if (liste.isEmpty())
         return true;
-    if (!sitzung.kassenMandanten) {
-        QSqlQuery q = db.ausführen(
-            QStringLiteral("SELECT COUNT(*) FROM \"InhausPartner\" i JOIN \"Krankenhaus\" k ON "
-                           "k.\"KrankenhausGruppeSendenKH\" = i.\"Nummer\" WHERE i.\"RechenZentrumNr\" = ? AND "
-                           "k.\"Nummer\" IN (")
-                + liste + QLatin1Char(')'),
-            {qlonglong(nummer)});
-        return q.next() && q.value(0).toInt() > 0;
-    }
-    // Mended: at an insurer installation the clerk's insurer numbers were taken for hospitals.
-    // There the in-house partners are his insurers or their groups.
-    const QStringList iks = kassenMandantenIKs(db, sitzung);
     QVariantList werte {qlonglong(nummer)};
-    for (const QString& ik : iks)
-        werte << ik;
+    const QString bedingung = inhauspartnerDerListe(db, sitzung, QStringLiteral("i"), liste, werte);
     return db
         .ausführen(
-            QStringLiteral("SELECT 1 FROM \"InhausPartner\" i WHERE i.\"RechenZentrumNr\" = ? AND (i.\"IK\" IN (")
-                + platzhalter(iks.size())
-                + QStringLiteral(") OR i.\"IK\" IN (SELECT g.\"IK\" FROM \"KrankenkassenGruppe\" g WHERE ")
-                + kassengruppeDerListe(QStringLiteral("g"), liste) + QStringLiteral("))"),
-            werte)
+            QStringLiteral("SELECT 1 FROM \"InhausPartner\" i WHERE i.\"RechenZentrumNr\" = ? AND ") + bedingung, werte)
         .next();
+}
+
+bool inhauspartnerDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik)
+{
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty())
+        return true;
+    QVariantList werte {ik.trimmed()};
+    const QString bedingung = inhauspartnerDerListe(db, sitzung, QStringLiteral("i"), liste, werte);
+    return db.ausführen(QStringLiteral("SELECT 1 FROM \"InhausPartner\" i WHERE i.\"IK\" = ? AND ") + bedingung, werte)
+        .next();
+}
+
+void inhauspartnerPrüfen(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik)
+{
+    if (!inhauspartnerDerMandanten(db, sitzung, ik))
+        serverFehler(
+            QStringLiteral("Keine Berechtigung für diesen Inhauspartner: er gehört zu keinem Ihrer Mandanten."));
 }
 
 } // namespace platform::server

@@ -8,6 +8,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/server/benannte_argumente.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/fall_klassen.h"
 #include "platform/server/schema_spalten.h"
 #include "platform/server/session_intern.h"
 #include "platform/server/termin_auftrag.h"
@@ -604,6 +605,10 @@ void PartnerSatzBasis::sofortStarten(const Variant& kennung)
         serverFehler(QStringLiteral("Es ist kein aktueller Datensatz vorhanden."));
     const QString k = text(kennung).trimmed().toUpper();
     const bool inhaus = ist(klasse().name, "InhausPartner");
+    // Mended: a clerk limited to some clients started the standing orders of any client's
+    // in-house partner; as its key actions, they are his only for his clients' partners.
+    if (inhaus)
+        inhauspartnerPrüfen(db(), sitzung(), text(wert(QStringLiteral("IK"))).trimmed().toUpper());
     const Variant liste = wert(inhaus ? QStringLiteral("Daueraufträge") : QStringLiteral("Abgrenzung"));
     // The order of that key among the partner's standing orders (rows from 1, element 2 the key,
     // element 9 the service).

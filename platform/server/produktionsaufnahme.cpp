@@ -76,6 +76,10 @@ public:
     }
 
 protected:
+    // Mended: the rows of every client were listed and read while their writes were checked;
+    // the reads ask the same rule.
+    QString zugriffsFilter() override { return aufnahmeMandantenFilter(sitzung()); }
+
     // Mended: only the IKs a write named were asked, so a user limited to some clients changed
     // another client's row by naming his own hospital or group, or through the plain fields, and
     // deleted it. The stored row and the row as it is stored must both be the user's.

@@ -718,6 +718,18 @@ public:
     static void declareMembers(Members<Partner>& m) { schlüsselMembers(m); }
 };
 
+/// The in-house partner: its key actions are the user's only for his clients' partners.
+class InhausPartnerObjekt : public Partner
+{
+public:
+    using Partner::Partner;
+
+protected:
+    // Mended: a clerk limited to some clients stored key jobs for the in-house partners of any
+    // client. The partner must be one of his clients', by the rule of the data centres' reads.
+    void auftragsPartnerPrüfen(const QString& ik) override { inhauspartnerPrüfen(db(), sitzung(), ik); }
+};
+
 /// The data centre's record as its dialog reads and writes it by name (`RechenZentrumLesen`,
 /// `RechenzentrumSchreiben`, or the notes alone). A user restricted to some clients reads only the
 /// data centres that the sending groups of his hospitals name.
@@ -1179,9 +1191,10 @@ ObjectRef zertifikatObjektErzeugen(const Klasse& k)
         return std::make_shared<TrustCenterObjekt>(k);
     if (n == Schema::schlüssel(QStringLiteral("Rechenzentrum")))
         return std::make_shared<RechenZentrumObjekt>(k);
-    for (const char* p : {"InhausPartner", "KommunikationsPartner"})
-        if (n == Schema::schlüssel(QString::fromUtf8(p)))
-            return std::make_shared<Partner>(k);
+    if (n == Schema::schlüssel(QStringLiteral("InhausPartner")))
+        return std::make_shared<InhausPartnerObjekt>(k);
+    if (n == Schema::schlüssel(QStringLiteral("KommunikationsPartner")))
+        return std::make_shared<Partner>(k);
     return nullptr;
 }
 

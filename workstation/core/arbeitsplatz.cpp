@@ -4,6 +4,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
+#include "platform/os/system_fehler.h"
 #include "workstation/core/prozesse_schliessen.h"
 #include "workstation/core/strukturtabellen.h"
 
@@ -319,13 +320,21 @@ void Arbeitsplatz::LogSchreiben(int code, const QString& text)
 {
     if (!logAktiv())
         return;
-    QFile f(schalter.wert(QStringLiteral("log")));
-    if (!f.open(QIODevice::Append | QIODevice::Text))
-        return;
+    const QString datei = schalter.wert(QStringLiteral("log"));
     const QString zeile = QStringLiteral("[%1] ").arg(code, 3, 10, QLatin1Char('0'))
         + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + QLatin1Char(' ') + text
         + QLatin1Char('\n');
-    f.write(zeile.toUtf8());
+    // A line the run log cannot take (full disk, a folder of that name) goes to the error output
+    // with the cause, so that an unattended run's steps are not lost without a trace. No sync
+    // to disk per line: the log is written line by line through a whole run.
+    QFile f(datei);
+    const QByteArray bytes = zeile.toUtf8();
+    if (!f.open(QIODevice::Append) || f.write(bytes) != bytes.size() || !f.flush())
+        std::fprintf(stderr,
+            "Das Protokoll %s kann nicht geschrieben werden: %s\n%s",
+            datei.toLocal8Bit().constData(),
+            platform::os::systemFehlerTextDeutsch(f.errorString()).toLocal8Bit().constData(),
+            bytes.constData());
 }
 
 } // namespace workstation

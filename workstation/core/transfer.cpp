@@ -8,6 +8,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/system_fehler.h"
 #include "workstation/core/arbeitsplatz.h"
 
 #include <QDate>
@@ -39,20 +40,24 @@ bool beginntMitJ(const QString& s)
     return s.startsWith(QLatin1Char('J'), Qt::CaseInsensitive);
 }
 
-/// The status file "login.log" of a folder holds only the last status written.
-void statusSchreiben(const QDir& ordner, const QString& wert)
+/// The status file "login.log" of a folder holds only the last status written. The empty text,
+/// or the error when it cannot be written: a status left as it was would tell the waiting
+/// program the last run's outcome as this one's.
+QString statusSchreiben(const QDir& ordner, const QString& wert)
 {
-    QSaveFile f(ordner.filePath(QStringLiteral("login.log")));
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(wert.toLatin1());
-        f.commit();
-    }
+    const QString pfad = ordner.filePath(QStringLiteral("login.log"));
+    QSaveFile f(pfad);
+    const QByteArray bytes = wert.toLatin1();
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+        return {};
+    return QStringLiteral("Die Statusdatei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ")
+        + platform::os::systemFehlerTextDeutsch(f.errorString());
 }
 
 /// The status file beside the file being transferred.
-void status(const QString& pfad, const QString& wert)
+QString status(const QString& pfad, const QString& wert)
 {
-    statusSchreiben(QFileInfo(pfad).absoluteDir(), wert);
+    return statusSchreiben(QFileInfo(pfad).absoluteDir(), wert);
 }
 
 } // namespace
@@ -73,11 +78,16 @@ QString transferModusAus(const Aufrufparameter& schalter)
 void unbeaufsichtigteAnmeldungFehlgeschlagen(Arbeitsplatz& ap, const QString& text)
 {
     const Aufrufparameter& s = ap.schalter;
+    QString statusFehler;
     if (s.enthält(QStringLiteral("transferDIR")))
-        statusSchreiben(QDir(s.wert(QStringLiteral("transferDIR"))), QStringLiteral("-1"));
+        statusFehler = statusSchreiben(QDir(s.wert(QStringLiteral("transferDIR"))), QStringLiteral("-1"));
     else if (s.enthält(QStringLiteral("transfer")))
-        status(s.wert(QStringLiteral("transfer")), QStringLiteral("-1"));
+        statusFehler = status(s.wert(QStringLiteral("transfer")), QStringLiteral("-1"));
     ap.LogSchreiben(400, QStringLiteral("Anmeldung fehlgeschlagen: ") + text);
+    if (!statusFehler.isEmpty()) {
+        ap.LogSchreiben(400, statusFehler);
+        std::fprintf(stderr, "%s\n", statusFehler.toLocal8Bit().constData());
+    }
     std::fprintf(stderr, "Anmeldung fehlgeschlagen: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
     ap.endeOhneFrage = true;
@@ -139,7 +149,8 @@ bool Transferlauf::TransferDatei(
             if (!QFileInfo(sicherung).isDir())
                 sicherung.clear();
         }
-        status(pfad, QStringLiteral("0"));
+        if (const QString statusFehler = status(pfad, QStringLiteral("0")); !statusFehler.isEmpty())
+            throw AutomationError(-90000, statusFehler);
         m_anzeige.panelÖffnen();
         m_anzeige.panelLeeren();
         // The command line is logged with its password masked.
@@ -162,7 +173,8 @@ bool Transferlauf::TransferDatei(
             throw AutomationError::runtime(53);
         const QString dateiText = bytesToText(datei.readAll());
         datei.close();
-        status(pfad, QStringLiteral("1"));
+        if (const QString statusFehler = status(pfad, QStringLiteral("1")); !statusFehler.isEmpty())
+            throw AutomationError(-90000, statusFehler);
         const bool test = beginntMitJ(m_ap.schalter.wert(QStringLiteral("test")));
         const bool speichern = !beginntMitJ(m_ap.schalter.wert(QStringLiteral("probelauf")));
         panelZeile(100, QString());
@@ -272,8 +284,10 @@ bool Transferlauf::TransferDatei(
         }
         return fehlerZeilen > 0;
     } catch (const AutomationError& e) {
-        status(pfad, QStringLiteral("-1"));
+        const QString statusFehler = status(pfad, QStringLiteral("-1"));
         panelZeile(400, QStringLiteral("Fehler in der Verarbeitung: ") + e.description());
+        if (!statusFehler.isEmpty() && statusFehler != e.description())
+            panelZeile(400, statusFehler);
         m_anzeige.fortschritt(QStringLiteral("Fehler in der Verarbeitung: ") + e.description()
             + QStringLiteral(" Die Datei wurde nicht übertagen!"));
         panelZeile(400, QStringLiteral("Die Datei wurde nicht übertragen!"));

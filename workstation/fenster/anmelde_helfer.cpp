@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workstation/fenster/anmelde_helfer.h"
 
+#include "platform/os/file_write.h"
 #include "platform/os/shell_folders.h"
 #include "platform/os/system_fehler.h"
 #include "workstation/core/arbeitsplatz.h"
@@ -126,8 +127,9 @@ void eintragsNamenAnpassen(const QString& datei, const QString& alt, const QStri
         z = z.left(gleich + 1) + Ersetze(wert, alt, neu);
         geändert = true;
     }
-    if (geändert && f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(zeilen.join(QLatin1Char('\n')).toUtf8());
+    // Replaced whole: a truncating open with a failed write left the entry empty.
+    if (geändert)
+        platform::os::writeFileAtomically(datei, zeilen.join(QLatin1Char('\n')).toUtf8());
 }
 
 } // namespace
@@ -169,7 +171,8 @@ bool desktopVerknüpfungSchreiben(const QString& ziel, const QString& linkDatei,
         return false;
     }
     const QByteArray bytes = inhalt.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
+    // The flush is checked as well: the bytes meet a full disk only there.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         if (fehler)
             *fehler = platform::os::systemFehlerTextDeutsch(f.errorString());
         f.close();

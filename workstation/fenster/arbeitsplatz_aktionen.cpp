@@ -8,6 +8,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/file_version.h"
+#include "platform/os/file_write.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/satz_zeilen.h"
 #include "workstation/fenster/fenster_bausteine.h"
@@ -129,8 +130,8 @@ bool Programmsignatur::manifestSchreiben(const QString& ordner, const QStringLis
         h.addData(&f);
         text += h.result().toHex() + "  " + name.toUtf8() + '\n';
     }
-    QFile m(QDir(ordner).filePath(manifestName()));
-    return m.open(QIODevice::WriteOnly | QIODevice::Truncate) && m.write(text) == text.size();
+    // Whole or not at all, the flush checked: a cut manifest would refuse every program.
+    return platform::os::writeFileAtomically(QDir(ordner).filePath(manifestName()), text);
 }
 
 // --- the workstation's routines

@@ -5,6 +5,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/file_write.h"
 #include "platform/os/shell_folders.h"
 #include "platform/os/text_viewer.h"
 #include "platform/ui/combo_box.h"
@@ -158,13 +159,12 @@ bool verschieben(const QString& von, const QString& name, const QString& nach, b
             QFile::rename(beiseite, ziel);
         return false;
     }
+    // The old content is appended before the set-aside file goes: a failed append (full disk)
+    // keeps it beside the moved one and reports the move as failed.
+    if (!alt.isEmpty() && !platform::os::appendToFile(ziel, "\r\n" + alt + "\r\n"))
+        return false;
     if (!beiseite.isEmpty())
         QFile::remove(beiseite);
-    if (!alt.isEmpty()) {
-        QFile f(ziel);
-        if (f.open(QIODevice::Append))
-            f.write("\r\n" + alt + "\r\n");
-    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/file_write.h"
 #include "platform/os/system_fehler.h"
 #include "platform/print/printers.h"
 #include "workstation/core/arbeitsplatz.h"
@@ -186,11 +187,10 @@ void frmDokumente::DokumentÖffnen(const QString& name, bool drucken)
             throw AutomationError(-90000, QStringLiteral("Ungültiger Dokumentname"), QStringLiteral("frmDokumente"));
         const QString text = toText(callMethod(m_verzeichnis, QStringLiteral("DateiLesen"), {Variant(name)}));
         const QString pfad = QDir(m_ap.konfiguration.programmVerzeichnisClient).filePath(dateiName);
-        QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(textToBytes(text)) < 0)
-            throw AutomationError(
-                -90000, platform::os::systemFehlerTextDeutsch(f.errorString()), QStringLiteral("frmDokumente"));
-        f.close();
+        // Written whole and checked: a short file would be opened or printed as the document.
+        QString fehler;
+        if (!platform::os::writeFileAtomically(pfad, textToBytes(text), &fehler))
+            throw AutomationError(-90000, fehler, QStringLiteral("frmDokumente"));
         bool ok = false;
         if (drucken)
             ok = druckauftrag && druckauftrag(pfad, cmbStandardDruckerFormular->currentText());
@@ -233,11 +233,14 @@ void frmDokumente::cmdDokumenteSpeichern_Click()
         const QString text = toText(callMethod(m_verzeichnis, QStringLiteral("DateiLesen"), {Variant(item->text())}));
         const QString ziel = ordner + relativ;
         QDir().mkpath(QFileInfo(ziel).absolutePath());
-        QFile f(ziel);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(textToBytes(text)) < 0)
+        // The close's flush is checked too (a full disk shows only there), and an earlier copy
+        // stays whole when the new one cannot be written.
+        QString fehler;
+        int nummer = 0;
+        if (!platform::os::writeFileAtomically(ziel, textToBytes(text), &fehler, &nummer))
             throw AutomationError(-90000,
                 QStringLiteral("Die Datei \"") + ziel + QStringLiteral("\" kann nicht geschrieben werden: ")
-                    + platform::os::systemFehlerTextDeutsch(f.errorString()),
+                    + (nummer != 0 ? platform::os::systemFehlerText(nummer) : fehler),
                 QStringLiteral("frmDokumente"));
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/administration/dokument_ausgabe/arbeitsverzeichnis.h"
 
+#include "platform/os/system_fehler.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +66,12 @@ bool PrivateDateiSchreiben(const QString& pfad, const QByteArray& inhalt, QStrin
         || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || f.write(inhalt) != inhalt.size()
         || !f.flush()) {
         if (fehler)
-            *fehler = f.errorString();
+            *fehler = platform::os::systemFehlerTextDeutsch(f.errorString());
+        // A file it made and could not fill is not left as the document.
+        if (f.isOpen()) {
+            f.close();
+            f.remove();
+        }
         return false;
     }
     return true;

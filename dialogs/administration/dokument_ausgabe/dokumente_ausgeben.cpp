@@ -9,6 +9,7 @@
 #include "dialogs/administration/dokument_ausgabe/frm_dialog.h"
 #include "dialogs/administration/dokument_ausgabe/wartung.h"
 #include "dialogs/administration/feldwert/feldwert.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -302,11 +303,15 @@ void frmDialog::DokumenteSpeichern(bool mitMeldung)
             continue;
         }
         const QString ziel = ordner + name;
+        // The copy replaces the file there only once it is written whole; the old file was
+        // removed first and lost when the copy then failed.
         QString fehler;
-        if (QFileInfo::exists(ziel) && !QFile::remove(ziel))
-            fehler = QStringLiteral("Die Datei kann nicht überschrieben werden.");
-        else if (!QFile::copy(quelle, ziel))
-            fehler = QStringLiteral("Die Datei kann nicht kopiert werden.");
+        QFile q(quelle);
+        const QByteArray inhalt = q.open(QIODevice::ReadOnly) ? q.readAll() : QByteArray();
+        if (!q.isOpen() || q.error() != QFileDevice::NoError)
+            fehler = QStringLiteral("Die Datei kann nicht gelesen werden.");
+        else
+            framework::base::DateiAusgabe::DateiErsetzen(ziel, inhalt, &fehler);
         if (!fehler.isEmpty()) {
             framework::dialog::Meldung(QStringLiteral("Fehler beim Speichern: ") + fehler + CRLF + CRLF
                     + QStringLiteral("Quelle: ") + quelle + CRLF + QStringLiteral("Ziel: ") + ziel,

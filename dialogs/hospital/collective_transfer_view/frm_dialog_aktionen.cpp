@@ -5,7 +5,7 @@
 
 #include "dialogs/hospital/collective_transfer_view/frm_dialog.h"
 #include "dialogs/shared/list_template/listen_werte.h"
-#include "framework/base/file.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -17,8 +17,10 @@
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/automation_error.h"
+#include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/paths.h"
 #include "platform/ui/maus_filter.h"
 
 #include <QAction>
@@ -381,11 +383,18 @@ void frmDialog::BuchungsdateienSchreiben(const QString& ordner)
             != framework::dialog::Antwort::Ja)
         return;
     const auto schreiben = [&](const QString& name, const QStringList& zeilen) {
-        framework::base::File f;
-        f.OpenFile(pfad + name, true);
-        for (const QString& z : zeilen)
-            f.ZeileSchreiben(z);
-        f.CloseFile();
+        bool ok = true;
+        const QByteArray bytes
+            = platform::automation::textToBytes(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), &ok);
+        if (!ok)
+            throw AutomationError(-90000,
+                QStringLiteral("Die Datei ") + pfad + name
+                    + QStringLiteral(" enthält Zeichen, die der Zeichencode nicht kennt"));
+        // Each file whole through a temporary one: a full disk leaves no half booking file in
+        // place of an earlier one, and the failure is reported.
+        QString fehler;
+        if (!framework::base::DateiAusgabe::DateiErsetzen(platform::os::nativePath(pfad + name), bytes, &fehler))
+            throw AutomationError(-90000, fehler);
         m_export << pfad + name;
     };
     try {

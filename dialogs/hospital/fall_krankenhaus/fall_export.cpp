@@ -2,21 +2,25 @@
 #include "dialogs/hospital/fall_krankenhaus/fall_export.h"
 
 #include "framework/base/csv_text.h"
-#include "framework/base/file.h"
+#include "framework/base/datei_ausgabe.h"
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/message/nachrichten_abgleich.h"
 #include "framework/message/nachrichten_editieren.h"
+#include "platform/automation/automation_error.h"
+#include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/paths.h"
 
 namespace fallkh
 {
 
 using platform::automation::Args;
+using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -80,16 +84,23 @@ void CsvAusgabe::Schreiben(const QString& pfad, const QList<QStringList>& zeilen
     const QString ordner = H::VerzeichnisAusPfad(pfad);
     if (!ordner.isEmpty() && !H::IstVerzeichnis(ordner))
         H::VerzeichnisAnlegen(ordner);
-    framework::base::File datei;
-    datei.OpenFile(pfad, true);
+    QString text;
     for (const QStringList& zeile : zeilen) {
         QStringList zellen;
         zellen.reserve(zeile.size());
         for (QString zelle : zeile)
             zellen << zelle.remove(QLatin1Char(';'));
-        datei.ZeileSchreiben(framework::base::CsvText::Zeile(zellen));
+        text += framework::base::CsvText::Zeile(zellen) + QStringLiteral("\r\n");
     }
-    datei.CloseFile();
+    bool ok = true;
+    const QByteArray bytes = platform::automation::textToBytes(text, &ok);
+    if (!ok)
+        throw AutomationError(-90000, QStringLiteral("Der Text enthält Zeichen, die der Zeichencode nicht kennt"));
+    // Written whole through a temporary file: a full or read-only folder leaves an earlier
+    // export as it was, and the failure is reported instead of the file opened half written.
+    QString fehler;
+    if (!framework::base::DateiAusgabe::DateiErsetzen(platform::os::nativePath(pfad), bytes, &fehler))
+        throw AutomationError(-90000, fehler);
 }
 
 QString LiegebescheinigungText(const Liegedaten& d)

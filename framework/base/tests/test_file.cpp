@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace framework::base;
 using platform::automation::AutomationError;
 
@@ -162,4 +165,59 @@ TEST(DateiSchreibenAnhang, AppendsThroughTheDataObject)
     EXPECT_TRUE(platform::automation::ClassRegistry::instance().isRegistered(QStringLiteral("kalVORIData.File")));
 }
 
+} // namespace
+
+namespace
+{
+struct Schreibziel
+{
+    const char* name;
+    QString pfad; ///< relative to the test folder
+    bool voll; ///< the disk full after a few bytes (the file size limit)
+};
+
+/// Output files whose write fails: at the open (the folder missing or a regular file), or only
+/// when the buffered bytes reach the disk at the close (a full disk).
+class FileSchreibfehlerTest : public testing::TestWithParam<std::tuple<Schreibziel, bool>>
+{
+};
+
+TEST_P(FileSchreibfehlerTest, FehlerWirdGemeldetNichtAlsGeschriebenGenommen)
+{
+    const auto& [ziel, direkt] = GetParam();
+    QTemporaryDir dir;
+    QFile blockiert(dir.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(blockiert.open(QIODevice::WriteOnly));
+    blockiert.close();
+    const QString pfad = dir.filePath(ziel.pfad);
+    rlimit vorher {};
+    ::getrlimit(RLIMIT_FSIZE, &vorher);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    File f;
+    QString fehler;
+    try {
+        f.OpenFile(pfad, true, direkt);
+        f.ZeileSchreiben(QStringLiteral("Zeile"));
+        if (ziel.voll) {
+            rlimit grenze = vorher;
+            grenze.rlim_cur = 3;
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
+        }
+        f.CloseFile();
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), -90000);
+        fehler = e.description();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Datei ") + pfad)) << ziel.name << ": " << fehler.toStdString();
+    EXPECT_TRUE(f.NameFile().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ziele,
+    FileSchreibfehlerTest,
+    testing::Combine(testing::Values(Schreibziel {"voll", QStringLiteral("a.csv"), true},
+                         Schreibziel {"unter einer Datei", QStringLiteral("datei/a.csv"), false},
+                         Schreibziel {"Ordner fehlt", QStringLiteral("fehlt/a.csv"), false}),
+        testing::Bool()));
 } // namespace

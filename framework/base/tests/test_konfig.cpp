@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace framework::base;
 using platform::automation::AutomationError;
 using platform::automation::ObjectRef;
@@ -253,6 +256,33 @@ TEST_F(Konfig, ProtectedValuesAreEncipheredOnceAndNeverRewritten)
     EXPECT_EQ(again->Value(), Variant(QStringLiteral("geheim")));
     EXPECT_EQ(read(QStringLiteral("Inst/kalVORI.ini")), first);
     EXPECT_EQ(s->UnprotectString(s->ProtectString(QStringLiteral("äöü"))), QStringLiteral("äöü"));
+}
+
+/// A key that cannot be written whole (the disk full after a few bytes) is reported and leaves
+/// no cut key file, which a later start would have taken for the key.
+TEST_F(Konfig, SchluesselDerNichtGanzGeschriebenWirdBleibtNichtLiegen)
+{
+    m_variables->setItem(QStringLiteral("SCHLUESSELDATEI"), Variant(win(QStringLiteral("Inst\\kalVORI.key"))));
+    const auto s = setting(QStringLiteral("kalVORI"), QStringLiteral("Kennwort"), KonfigTyp::Geschützt);
+    rlimit vorher {};
+    ::getrlimit(RLIMIT_FSIZE, &vorher);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit grenze = vorher;
+    grenze.rlim_cur = 10;
+    ::setrlimit(RLIMIT_FSIZE, &grenze);
+    QString fehler;
+    try {
+        s->ProtectString(QStringLiteral("geheim"));
+    } catch (const AutomationError& e) {
+        fehler = e.description();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_TRUE(fehler.contains(QStringLiteral("kalVORI.key kann nicht geschrieben werden"))) << fehler.toStdString();
+    EXPECT_EQ(QDir(m_dir.filePath(QStringLiteral("Inst"))).entryList({QStringLiteral("kalVORI.key*")}, QDir::Files),
+        QStringList());
+    EXPECT_EQ(s->UnprotectString(s->ProtectString(QStringLiteral("geheim"))), QStringLiteral("geheim"));
+    EXPECT_EQ(read(QStringLiteral("Inst/kalVORI.key")).trimmed().size(), 64);
 }
 
 TEST_F(Konfig, ClientConfigurationFindsTheInstallationUpwards)

@@ -17,6 +17,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace platform::print
 {
 
@@ -46,6 +49,15 @@ QString neuePdfDatei(const QString& ordner)
     return pfad;
 }
 
+/// Whether the file ends as a complete PDF document does, with its end-of-file mark.
+bool pdfVollständig(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 8 || !f.seek(std::max<qint64>(0, f.size() - 1024)))
+        return false;
+    return f.readAll().contains("%%EOF");
+}
+
 } // namespace
 
 /// The painter of the open document, begun with the first drawing call.
@@ -62,8 +74,11 @@ PainterSurface::PainterSurface(std::unique_ptr<QPrinter> printer, QString name, 
 
 PainterSurface::~PainterSurface()
 {
-    if (m_zeichner)
+    if (m_zeichner) {
         m_zeichner->painter.end();
+        if (m_pdf)
+            QFile::remove(m_printer->outputFileName());
+    }
 }
 
 PainterSurface::Zeichner& PainterSurface::zeichner()
@@ -71,12 +86,21 @@ PainterSurface::Zeichner& PainterSurface::zeichner()
     if (!m_zeichner) {
         if (!m_ordner.isEmpty())
             m_printer->setOutputFileName(neuePdfDatei(m_ordner));
+        // A PDF file is written beside its name and takes it only once it is complete, so that a
+        // full disk never leaves a cut document in place of an earlier one.
+        if (m_pdf) {
+            m_ziel = m_printer->outputFileName();
+            m_printer->setOutputFileName(m_ziel + QStringLiteral(".teil"));
+        }
         auto z = std::make_unique<Zeichner>();
-        if (!z->painter.begin(m_printer.get()))
+        if (!z->painter.begin(m_printer.get())) {
+            if (m_pdf)
+                m_printer->setOutputFileName(m_ziel);
             throw platform::automation::AutomationError(482,
                 QStringLiteral("Druckerfehler: Der Drucker \"") + m_name
                     + QStringLiteral("\" kann nicht angesprochen werden."),
                 QStringLiteral("Printer"));
+        }
         QPen stift(Qt::black);
         stift.setWidthF(m_printer->resolution() / 96.0);
         z->painter.setPen(stift);
@@ -150,6 +174,19 @@ void PainterSurface::endDoc()
         return;
     m_zeichner->painter.end();
     m_zeichner.reset();
+    if (m_pdf) {
+        // The PDF engine reports no failed write: the file counts only when it ends complete.
+        const QString teil = m_printer->outputFileName();
+        m_printer->setOutputFileName(m_ziel);
+        if (!pdfVollständig(teil)
+            || std::rename(QFile::encodeName(teil).constData(), QFile::encodeName(m_ziel).constData()) != 0) {
+            QFile::remove(teil);
+            throw platform::automation::AutomationError(482,
+                QStringLiteral("Druckerfehler: Die Datei \"") + m_ziel
+                    + QStringLiteral("\" kann nicht geschrieben werden."),
+                QStringLiteral("Printer"));
+        }
+    }
     if (!m_ordner.isEmpty())
         m_geschrieben = m_printer->outputFileName();
 }
@@ -162,8 +199,10 @@ void PainterSurface::killDoc()
     m_printer->abort();
     m_zeichner->painter.end();
     m_zeichner.reset();
-    if (m_pdf)
+    if (m_pdf) {
         QFile::remove(m_printer->outputFileName());
+        m_printer->setOutputFileName(m_ziel);
+    }
 }
 
 /// The printing system through Qt Print Support: CUPS (QPrinterInfo) and QPrinter.

@@ -74,3 +74,37 @@ TEST(Druckbibliothek, DieCupsSammlungFragtDieDruckbibliothek)
         EXPECT_TRUE(namen.contains(warteschlange)) << warteschlange.toStdString();
     EXPECT_EQ(printSupportModule().queues().size(), printSupportModule().queueNames().size());
 }
+
+// A PDF file that cannot be written is a printer error, not a printed document; a written one
+// takes its name only when complete and leaves nothing beside it.
+TEST(Druckbibliothek, PdfDateiDieNichtGeschriebenWerdenKannIstEinDruckerfehler)
+{
+    QTemporaryDir ordner;
+    QFile blockiert(ordner.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(blockiert.open(QIODevice::WriteOnly));
+    blockiert.close();
+    for (const QString& name : {QStringLiteral("datei/seite.pdf"), QStringLiteral("fehlt/seite.pdf")}) {
+        const QString pfad = ordner.filePath(name);
+        auto fläche = PainterSurface::forPdf(pfad);
+        try {
+            fläche->drawText(1440, 1440, QStringLiteral("Tessaro"), PrintFont {});
+            fläche->endDoc();
+            ADD_FAILURE() << "kein Fehler für " << name.toStdString();
+        } catch (const platform::automation::AutomationError& e) {
+            EXPECT_EQ(e.number(), 482) << name.toStdString();
+        }
+        fläche.reset();
+        EXPECT_FALSE(QFileInfo::exists(pfad));
+    }
+    const QString pfad = ordner.filePath(QStringLiteral("alt.pdf"));
+    QFile alt(pfad);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alt");
+    alt.close();
+    auto fläche = PainterSurface::forPdf(pfad);
+    fläche->drawText(1440, 1440, QStringLiteral("Tessaro"), PrintFont {});
+    fläche->endDoc();
+    fläche.reset();
+    EXPECT_GT(QFileInfo(pfad).size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral(".teil")));
+}

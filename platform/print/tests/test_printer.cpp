@@ -222,9 +222,11 @@ TEST(DruckerPdf, SchreibtDieSeitenInDieDatei)
     pdf->EndDoc();
     EXPECT_EQ(pdfSeiten(pfad), 3);
 
+    // A document dropped before its end leaves the finished one of that name as it was.
     pdf->Print("verworfen");
     pdf->KillDoc();
-    EXPECT_FALSE(QFile::exists(pfad));
+    EXPECT_EQ(pdfSeiten(pfad), 3);
+    EXPECT_FALSE(QFile::exists(pfad + QStringLiteral(".teil")));
 }
 
 /// A queue that CUPS does not know is refused with the printer error, never a crash; a CUPS

@@ -78,6 +78,10 @@ void anlegen(QSqlDatabase& db, int fälle, int nachrichten)
         QStringLiteral("CREATE TABLE \"FallKK\" (\"Nummer\" INTEGER PRIMARY KEY, \"FallNr\" INTEGER, \"IKKK\" TEXT, "
                        "\"IKKH\" TEXT)"));
     ausführen(q, QStringLiteral("CREATE INDEX \"FallKK_FallNr\" ON \"FallKK\" (\"FallNr\")"));
+    // The index the data file keeps on the insurer case's number as text.
+    ausführen(q,
+        QStringLiteral("CREATE INDEX \"FallKK_Nummer_text\" ON \"FallKK\" (") + s::kassenfallNummerAlsText(QString())
+            + QLatin1Char(')'));
     ausführen(q, QStringLiteral("CREATE INDEX \"Krankenhaus_IK\" ON \"Krankenhaus\" (\"IK\")"));
     ausführen(q, QStringLiteral("CREATE INDEX \"Krankenkasse_IK\" ON \"Krankenkasse\" (\"IK\")"));
     ausführen(q,

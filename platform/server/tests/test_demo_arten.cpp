@@ -797,15 +797,27 @@ TEST_P(DemoArten, DieProduktionsaufnahmeGehoertDemKrankenhausBeimVersichererDerK
             erwartet += z.gruppe == gruppe && (kasse ? z.beimVersicherer : z.beimKrankenhaus) ? 1 : 0;
         EXPECT_EQ(a.positional[23].asArray().upperBound(), erwartet) << gruppe.toStdString();
     }
-    // The intake program changes the rows of the clerk's clients and refuses the others.
+    // The intake program lists and reads the rows of the clerk's clients only, by the rule of
+    // its writes.
+    const SafeArray liste = callMethod(objekt(s, QStringLiteral("ProduktionsAufnahme")),
+        QStringLiteral("RecordSetLesen"),
+        {Variant(SafeArray::of({Variant(QStringLiteral("Nummer"))}, 1)), Variant(QStringLiteral("ORDER BY Nummer"))})
+                                .asArray();
+    QList<qint32> gelistet;
+    for (qint32 r = 1; r <= liste.upperBound(); ++r)
+        gelistet << toLong(liste.at(r).asArray().at(1));
+    QList<qint32> eigene;
+    for (size_t i = 0; i < std::size(zeilen); ++i)
+        if (kasse ? zeilen[i].beimVersicherer : zeilen[i].beimKrankenhaus)
+            eigene << nummern[i];
+    EXPECT_EQ(gelistet, eigene);
+    // It changes the rows of the clerk's clients; another client's row it neither finds, nor
+    // deletes, nor stores anew.
     for (size_t i = 0; i < std::size(zeilen); ++i) {
         const auto& z = zeilen[i];
         const bool erlaubt = kasse ? z.beimVersicherer : z.beimKrankenhaus;
-        const ObjectRef o = objekt(s, QStringLiteral("ProduktionsAufnahme"));
-        callMethod(
-            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummern[i]))});
-        callMethod(o, QStringLiteral("Edit"));
-        const QString fehler = fehlerVon([&] {
+        const std::string name = (z.gruppe + QLatin1Char('/') + z.kh).toStdString();
+        const auto schreiben = [&](const ObjectRef& o) {
             callMethod(o,
                 QStringLiteral("ProduktionsAufnahmeSchreiben"),
                 {Variant(z.gruppe + QLatin1Char('.') + z.kh + QStringLiteral(".§301 Abs 1 SGB V")),
@@ -817,12 +829,15 @@ TEST_P(DemoArten, DieProduktionsaufnahmeGehoertDemKrankenhausBeimVersichererDerK
                     Variant::date(45292.0),
                     Variant(0)});
             callMethod(o, QStringLiteral("Update"));
-        });
-        const std::string name = (z.gruppe + QLatin1Char('/') + z.kh).toStdString();
-        EXPECT_EQ(fehler,
-            erlaubt ? QString()
-                    : QStringLiteral("Sie haben keine Berechtigung für den Mandanten ") + (kasse ? z.gruppe : z.kh)
-                    + QLatin1Char('.'))
+        };
+        const ObjectRef o = objekt(s, QStringLiteral("ProduktionsAufnahme"));
+        callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummern[i]))});
+        EXPECT_EQ(fehlerVon([&] {
+            callMethod(o, QStringLiteral("Edit"));
+            schreiben(o);
+        }),
+            erlaubt ? QString() : QStringLiteral("Es ist kein aktueller Datensatz vorhanden."))
             << name;
         QSqlQuery q
             = db.ausführen(QStringLiteral("SELECT \"IsAktiv\" FROM \"ProduktionsAufnahme\" WHERE \"Nummer\" = ?"),
@@ -831,26 +846,22 @@ TEST_P(DemoArten, DieProduktionsaufnahmeGehoertDemKrankenhausBeimVersichererDerK
         EXPECT_EQ(toBoolean(db.lesen(q.value(0), Spaltentyp::Boolean)), erlaubt) << name;
         if (erlaubt)
             continue;
-        // Another client's row is neither taken over by naming the clerk's own IKs nor deleted.
-        const QString verweigert = QStringLiteral("Sie haben keine Berechtigung für den Mandanten ")
-            + (kasse ? z.gruppe : z.kh) + QLatin1Char('.');
-        callMethod(o, QStringLiteral("Edit"));
-        EXPECT_EQ(fehlerVon([&] {
-            callMethod(o,
-                QStringLiteral("ProduktionsAufnahmeSchreiben"),
-                {Variant::missing(), Variant::missing(), Variant(gruppeA), Variant(kh1)});
-            callMethod(o, QStringLiteral("Update"));
-        }),
-            verweigert)
+        EXPECT_EQ(fehlerVon([&] { callMethod(o, QStringLiteral("Delete"), {Variant(nummern[i])}); }),
+            QStringLiteral("Keine Berechtigung für den Datensatz ") + QString::number(nummern[i])
+                + QStringLiteral(" der Tabelle ProduktionsAufnahme."))
             << name;
-        EXPECT_EQ(fehlerVon([&] { callMethod(o, QStringLiteral("Delete"), {Variant(nummern[i])}); }), verweigert)
-            << name;
-        EXPECT_EQ(werte(QStringLiteral("SELECT \"IKKrankenkassenGruppe\" || '/' || \"IKKH\" FROM "
-                                       "\"ProduktionsAufnahme\" WHERE \"Nummer\" = ")
+        EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"ProduktionsAufnahme\" WHERE \"Nummer\" = ")
                       + QString::number(nummern[i])),
-            QStringList {z.gruppe + QLatin1Char('/') + z.kh})
+            1)
+            << name;
+        const ObjectRef neu = objekt(s, QStringLiteral("ProduktionsAufnahme"));
+        callMethod(neu, QStringLiteral("AddNew"));
+        EXPECT_EQ(fehlerVon([&] { schreiben(neu); }),
+            QStringLiteral("Sie haben keine Berechtigung für den Mandanten ") + (kasse ? z.gruppe : z.kh)
+                + QLatin1Char('.'))
             << name;
     }
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"ProduktionsAufnahme\"")), qint64(std::size(zeilen)));
 }
 
 TEST_P(DemoArten, BeimVersichererSindLeistungserbringerUndGesamtabrechnungsgruppenPartner)
@@ -936,6 +947,76 @@ TEST_P(DemoArten, DerEingeschraenkteBenutzerLiestUndBeantragtSchluesselNurFuerSe
                 erlaubt ? QString() : QStringLiteral("Keine Berechtigung für die Krankenkassen dieses Mandanten."))
                 << "Krankenkasse " << nummer << ' ' << aktion;
     }
+}
+
+TEST_P(DemoArten, SchluesselaktionenAmInhauspartnerNurFuerDieMandantenDesBenutzers)
+{
+    // An in-house partner is the client's whose data centres he reads: where the clients are
+    // hospitals the sending group of his hospital, at an insurer his insurer's (or its group's).
+    const bool kasse = art() == Art::Krankenkasse;
+    Datenbank& db = Server::instanz().db();
+    db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = NULL"));
+    const auto kassenIK = [&](int nummer) {
+        return werte(
+            QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" = ") + QString::number(nummer))
+            .value(0);
+    };
+    const QString eigenesIK = kasse ? kassenIK(1) : QStringLiteral("260999911");
+    const QString fremdesIK = kasse ? kassenIK(2) : QStringLiteral("260999922");
+    ASSERT_FALSE(eigenesIK.isEmpty() || fremdesIK.isEmpty());
+    for (const auto& [ik, haus] : {std::pair {eigenesIK, 1}, std::pair {fremdesIK, 2}}) {
+        const qint32 partner = db.neueNummer(QStringLiteral("InhausPartner"));
+        db.ausführen(QStringLiteral("INSERT INTO \"InhausPartner\" (\"Nummer\", \"IK\", \"Name\") VALUES (?, ?, "
+                                    "'Inhauspartner')"),
+            {qlonglong(partner), ik});
+        db.ausführen(
+            QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = ? WHERE \"Nummer\" = ?"),
+            {qlonglong(partner), haus});
+    }
+    const ObjectRef s = klerkDesMandanten1();
+    const QString verweigert
+        = QStringLiteral("Keine Berechtigung für diesen Inhauspartner: er gehört zu keinem Ihrer Mandanten.");
+    const qint64 aufträge = zahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\""));
+    qint64 erlaubte = 0;
+    for (const auto& [ik, erlaubt] :
+        {std::pair {eigenesIK, true}, std::pair {fremdesIK, false}, std::pair {QStringLiteral("999999990"), false}}) {
+        for (const bool amSatz : {false, true}) {
+            const ObjectRef o = objekt(s, QStringLiteral("InhausPartner"));
+            if (amSatz)
+                callMethod(
+                    o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = '") + ik + QLatin1Char('\''))});
+            else
+                letProperty(o, QStringLiteral("IK"), Variant(ik));
+            for (const char* aktion : {"SchlüsselBeantragen",
+                     "SchlüsselAbholen",
+                     "CoCoNetSchlüsselÜbernehmen",
+                     "ZertifikatSchlüsselAusDateiEinlesen"}) {
+                const QString name = QString::fromUtf8(aktion);
+                const std::vector<Variant> argumente = name.endsWith(QLatin1String("Einlesen"))
+                    ? std::vector<Variant> {Variant(QStringLiteral("-----BEGIN CERTIFICATE-----"))}
+                    : std::vector<Variant> {};
+                const QString fehler = fehlerVon([&] { callMethod(o, name, argumente); });
+                // An IK no in-house partner has gives no record to act on.
+                if (amSatz && ik == QLatin1String("999999990"))
+                    EXPECT_FALSE(fehler.isEmpty()) << aktion;
+                else
+                    EXPECT_EQ(fehler, erlaubt ? QString() : verweigert)
+                        << ik.toStdString() << ' ' << amSatz << ' ' << aktion;
+                erlaubte += erlaubt ? 1 : 0;
+            }
+            // So are its standing orders started: the clerk's partner has none of that key.
+            if (amSatz && ik != QLatin1String("999999990")) {
+                EXPECT_EQ(fehlerVon([&] {
+                    callMethod(o, QStringLiteral("DauerauftragSofortStarten"), {Variant(QStringLiteral("KEINER"))});
+                }),
+                    erlaubt ? QStringLiteral("Der Dauerauftrag 'KEINER' ist für diesen Partner nicht eingerichtet.")
+                            : verweigert)
+                    << ik.toStdString();
+            }
+        }
+    }
+    // Only the allowed actions stored their jobs.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), aufträge + erlaubte);
 }
 
 TEST_P(DemoArten, DieNotizEinerPartnerdateiLiestNurDerMandantDerDatei)

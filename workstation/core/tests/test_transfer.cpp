@@ -265,3 +265,36 @@ TEST(TransferModus, DerErsteVorhandeneSchalterZählt)
 }
 
 } // namespace
+
+// A status file that cannot be written ends the run with an error before anything is sent:
+// the waiting program would take the last run's status for this one's.
+TEST_F(Lauf, NichtSchreibbareStatusdateiEndetMitEinsVorDemSenden)
+{
+    antworten = {antwort(false, 0)};
+    const QString pfad = datei("a.dat");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("login.log")));
+    EXPECT_EQ(laufen(QStringLiteral("-user=u -pwd=geheim -transfer=") + pfad), 1);
+    EXPECT_EQ(naechste, 0u);
+    EXPECT_EQ(panel
+                  .filter(QStringLiteral("400 Fehler in der Verarbeitung: Die Statusdatei ")
+                      + dir.filePath(QStringLiteral("login.log")) + QStringLiteral(" kann nicht geschrieben werden: "))
+                  .size(),
+        1)
+        << panel.join(QLatin1Char('\n')).toStdString();
+}
+
+// A run log that cannot take its line sends the line and the cause to the error output.
+TEST_F(Lauf, NichtSchreibbaresProtokollGehtAufDieFehlerausgabe)
+{
+    const QString log = dir.filePath(QStringLiteral("lauf.log"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("lauf.log")));
+    ap.schalter = AufrufParameterLesen(QStringLiteral("-log=") + log);
+    testing::internal::CaptureStderr();
+    ap.LogSchreiben(400, QStringLiteral("Anmeldung fehlgeschlagen"));
+    const QString ausgabe = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(
+        ausgabe.startsWith(QStringLiteral("Das Protokoll ") + log + QStringLiteral(" kann nicht geschrieben werden: ")))
+        << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(QStringLiteral("\n[400] ")));
+    EXPECT_TRUE(ausgabe.endsWith(QStringLiteral(" Anmeldung fehlgeschlagen\n")));
+}

@@ -489,6 +489,25 @@ TEST_F(Dokumentausgabe, EinstellungenBleibenUndVersionLeertDieLeser)
     EXPECT_EQ(W::Lesen(4), m_ordner.path() + QLatin1Char('/'));
 }
 
+// A document that cannot be written into the folder is reported naming the file, not counted.
+TEST_F(Dokumentausgabe, NichtSchreibbaresZielWirdGemeldet)
+{
+    server = LocalSession::anmelden(QStringLiteral("ADMIN"));
+    const qint32 id = auftrag(QStringLiteral("Sendeprotokoll"), Variant(SafeArray::of({Variant(), Variant(1)})));
+    starten(QStringLiteral("-ID:") + QString::number(id) + QStringLiteral(" -Typ:Sendeprotokoll"));
+    const QString ziel = m_ordner.filePath(QStringLiteral("Sendeprotokoll_1.pdf"));
+    ASSERT_TRUE(QDir().mkpath(ziel));
+    ui->txtVerzeichnis->setText(m_ordner.path());
+    antworten = {A::OK};
+    QTest::mouseClick(ui->cmdSpeichern, Qt::LeftButton);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.at(0).startsWith(QStringLiteral("Fehler beim Speichern: Die Datei ") + ziel
+        + QStringLiteral(" kann nicht geschrieben werden: ")))
+        << meldungen.at(0).toStdString();
+    EXPECT_TRUE(QFileInfo(ziel).isDir());
+    EXPECT_TRUE(ui->cmdSpeichern->isEnabled());
+}
+
 TEST_F(Dokumentausgabe, Bildschirmfoto)
 {
     server = LocalSession::anmelden(QStringLiteral("ADMIN"));
