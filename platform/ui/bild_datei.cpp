@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QThread>
 
 #include <array>
 #include <cstdlib>
@@ -68,6 +69,9 @@ void BilderVorlesen(const QStringList& dateien)
     if (v.begonnen)
         return;
     v.begonnen = true;
+    // The calling thread is known to Qt as the main thread before the other one exists: a
+    // QObject the reader makes there first would make that thread Qt's main thread.
+    QThread::currentThread();
     v.faden = std::thread([dateien, &v] {
         for (const QString& datei : dateien) {
             if (!datei.startsWith(QLatin1String(":/")))
