@@ -14,6 +14,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_export.h"
 #include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/programm_titel.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/start_parameter.h"
@@ -150,7 +151,9 @@ bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, Haupt
             Knöpfe::Kritisch);
     });
     DiensteEinrichten();
-    Logo()->lblDialogName->setCaption(dialogName);
+    // The splash names the program as its window does, never by a program file's name.
+    Logo()->lblDialogName->setCaption(
+        StartbildName(form.fenster() ? form.fenster()->windowTitle() : QString(), dialogName));
     // The logo paints itself, with the dialog's name, when it is shown; the repaint that
     // FensterNachVorne asks for on top would draw the whole window a second time.
     zeigenUndNachVorne(Logo());

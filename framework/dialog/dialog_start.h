@@ -20,7 +20,7 @@ namespace kalVORITesDialog
 
 /// Opens the dialog: one instance per program (false when another instance runs: it was asked
 /// to show its window, this form is closed and the program is to end), the splash form with the
-/// dialog's name, start parameters from `Befehlszeile`, the local session
+/// program's title (`StartbildName`), start parameters from `Befehlszeile`, the local session
 /// ("kalVORITesClient.LocalSession") logged on with the dialog name and process id, and the
 /// client configuration with the six settings of the installation served. A failing session
 /// is reported with the error text; the start then fails in the following steps.

@@ -965,6 +965,21 @@ bool SpeichernUnterbrochen()
     return unterbrochen;
 }
 
+void StandSenden(const ObjectRef& objekt, qint32 nummer)
+{
+    if (objekt && geladen.nummer == nummer && nummer > 0 && !geladen.stand.isEmpty())
+        platform::automation::letProperty(objekt, QStringLiteral("Änderungsstand"), geladen.stand);
+}
+
+void StandÜbernehmen(const ObjectRef& objekt, qint32 nummer)
+{
+    if (!objekt || geladen.nummer != nummer || nummer <= 0 || geladen.stand.isEmpty())
+        return;
+    const Variant stand = platform::automation::getProperty(objekt, QStringLiteral("Änderungsstand"));
+    if (stand.isNumeric())
+        geladen.stand = stand;
+}
+
 void StandNeuLesen()
 {
     if (!form || !D::DialogObjekt || !platform::ipc::isRemote(D::DialogObjekt) || !ausgewählt())

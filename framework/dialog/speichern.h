@@ -2,6 +2,9 @@
 #pragma once
 
 #include "framework/dialog/dialog_export.h"
+#include "platform/automation/object.h"
+
+#include <QtGlobal>
 
 namespace framework::dialog::kalVORITesVorgabe
 {
@@ -18,5 +21,14 @@ TESSARO_DIALOG_EXPORT bool SpeichernUnterbrochen();
 /// procedure `Fachverfahren`): its change stamp is read anew, so that the next save is checked
 /// against the record as that call left it.
 TESSARO_DIALOG_EXPORT void StandNeuLesen();
+
+/// A write of the selected record `nummer` through another server object than the dialog's own
+/// (its notes saved alone): between that object's Edit and its Update, the stamp the form loaded
+/// is sent, so that the write is refused when another user saved the record meanwhile. Does
+/// nothing for another record or without a loaded stamp.
+TESSARO_DIALOG_EXPORT void StandSenden(const platform::automation::ObjectRef& objekt, qint32 nummer);
+/// After that write's Update: the stamp it left is the one the form's next save is checked
+/// against, so that the user's own write never refuses his next save.
+TESSARO_DIALOG_EXPORT void StandÜbernehmen(const platform::automation::ObjectRef& objekt, qint32 nummer);
 
 } // namespace framework::dialog::kalVORITesVorgabe

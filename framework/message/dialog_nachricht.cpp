@@ -38,6 +38,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <vector>
 
 namespace framework::message::KALVORITesDialogNachricht
 {
@@ -509,6 +510,23 @@ qint32 nachrichtNummerAus(const QString& parameter)
 
 } // namespace
 
+namespace
+{
+
+/// The questions that follow from the read asked ahead (NachKopfVorabFragen).
+std::vector<std::function<void(const D::VorabStart&, const Args&)>>& folgeFragen()
+{
+    static std::vector<std::function<void(const D::VorabStart&, const Args&)>> fragen;
+    return fragen;
+}
+
+} // namespace
+
+void NachKopfVorabFragen(std::function<void(const D::VorabStart&, const Args&)> frage)
+{
+    folgeFragen().push_back(std::move(frage));
+}
+
 void KopfVorabLesen(const QString& eigenerNachrichtenTyp)
 {
     D::StartFrageEintragen([eigenerNachrichtenTyp](const D::VorabStart& start) {
@@ -519,8 +537,13 @@ void KopfVorabLesen(const QString& eigenerNachrichtenTyp)
         const qint32 nummer = nachrichtNummerAus(start.startParameter.toUpper());
         if (!start.nachricht || nummer <= 0)
             return;
+        Args gelesen;
         platform::automation::answersahead::ask(
-            start.nachricht, QStringLiteral("NachrichtLesen"), kopfLeseArgumente(nummer));
+            start.nachricht, QStringLiteral("NachrichtLesen"), kopfLeseArgumente(nummer), InvokeKind::Method, &gelesen);
+        if (gelesen.named.empty())
+            return;
+        for (const auto& frage : folgeFragen())
+            frage(start, gelesen);
     });
 }
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace framework::dialog::kalVORITesDialog
@@ -129,6 +131,13 @@ TESSARO_MESSAGE_EXPORT void KopfLesen(const ObjectRef& nachricht, qint32 nummer)
 /// message type, when one is given (the template's set-up reads it first). Called before the
 /// program's `main`, once.
 TESSARO_MESSAGE_EXPORT void KopfVorabLesen(const QString& eigenerNachrichtenTyp = {});
+/// A question that follows from that read, asked on the start's thread right after it with the
+/// read's fields by name as the server answered them (only when the read was asked and
+/// answered): for the reads the form's load makes with values of the message. Called before the
+/// program's `main`.
+TESSARO_MESSAGE_EXPORT void NachKopfVorabFragen(
+    std::function<void(const framework::dialog::kalVORITesDialog::VorabStart&, const platform::automation::Args&)>
+        frage);
 /// From the start's thread (a question entered with StartFrageEintragen), for a form that reads
 /// its message with `KopfLesen` on a message object of its own, created after the dialog
 /// object: that creation and the read of the message the start parameters name, asked ahead.

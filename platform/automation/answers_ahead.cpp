@@ -131,7 +131,7 @@ void begin(const QStringList& harmless, const QStringList& ownObject)
     }
 }
 
-Variant ask(const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind)
+Variant ask(const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind, Args* beantwortet)
 {
     if (!object || (kind != InvokeKind::Method && kind != InvokeKind::PropertyGet))
         return {};
@@ -159,6 +159,8 @@ Variant ask(const ObjectRef& object, const QString& member, Args arguments, Invo
         a.error = e;
     }
     Variant ergebnis = a.error ? Variant() : a.answered.result;
+    if (beantwortet && !a.error)
+        *beantwortet = a.answered;
     std::lock_guard lock(s.mutex);
     if (s.active && s.generation == generation)
         s.answers.push_back(std::move(a));

@@ -32,8 +32,13 @@ TESSARO_AUTOMATION_EXPORT void begin(const QStringList& harmless, const QStringL
 /// names, order, values and marks; those marked by reference are handed over as answered.
 /// Answers the result (Empty after an error), for questions to an object the answer names.
 /// `kind` may also be a property get, whose answer goes to the same property get only.
-TESSARO_AUTOMATION_EXPORT Variant ask(
-    const ObjectRef& object, const QString& member, Args arguments, InvokeKind kind = InvokeKind::Method);
+/// `beantwortet`, when given, receives the call's arguments as answered (its by-reference
+/// values), for questions that follow from them.
+TESSARO_AUTOMATION_EXPORT Variant ask(const ObjectRef& object,
+    const QString& member,
+    Args arguments,
+    InvokeKind kind = InvokeKind::Method,
+    Args* beantwortet = nullptr);
 /// Drops every answer kept and keeps none from now on.
 TESSARO_AUTOMATION_EXPORT void end();
 /// Drops every answer kept (a connection was lost: what it answered may be out of date); what is

@@ -674,6 +674,10 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
                 anschlussRehaDemoFüllen(db, zeile);
         }
+        // The insurer receives the follow-up rehabilitation applications and answers them.
+        if (optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse
+            && optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+            anschlussRehaKassenDemoFüllen(db, zeile);
         // Every installation keeps the key directories of the follow-up rehabilitation.
         anschlussRehaSchlüsselFüllen(db, zeile);
         kanalDemoAnlegen(db);

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The follow-up rehabilitation of "§301 Abs 3 SGB V" in the rehabilitation clinic's demo: its key
 // directories "3013_*" (schluessel_3013.tsv, demo content) and one message of each kind on the
-// clinic's health-insurer case; beside them the supplements (ERG), reintegration checklists (CSW)
-// and neurological assessments (NRA) of the XML procedure in two versions each, and the
-// occupancy enquiry whose insured person gives the checklist's year of birth.
+// clinic's health-insurer case (at an insurer's on a case of its own); beside them the supplements (ERG), reintegration
+// checklists (CSW) and neurological assessments (NRA) of the XML procedure in two versions each, and the occupancy
+// enquiry whose insured person gives the checklist's year of birth.
 #include "platform/server/demo_3013.h"
 
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/schema.h"
 #include "platform/server/struktur_katalog.h"
 
 #include <QDate>
@@ -60,15 +61,34 @@ std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> verzei
 
 // ---- Follow-up rehabilitation ----
 
+/// Who the follow-up rehabilitation messages are exchanged between, and of whom: the clinic's
+/// case "RX-KV-1" of the demo clinic, or an insurer's case at an insurer installation.
+struct Beteiligte
+{
+    QString klinik = s(Klinik);
+    QString kasse = s(Kasse);
+    QString kassenName = s("AOK Demo");
+    QString name = s("Reha");
+    QString vorname = s("Karla");
+    QString straße = s("Kurweg");
+    QString hausnummer = s("5");
+    QString plz = s("12345");
+    QString ort = s("Kurstadt");
+    QString kvNummer = s("R123456789");
+    QString geboren = s("19620315");
+    QString geschlecht = s("w");
+    QString fallNummer = s("RX-KV-1");
+};
+
 /// The header: clinic to insurer, or the insurer's answer to the clinic.
-Variant hdr(bool vonKlinik, const char* dateiId, int tage)
+Variant hdr(const Beteiligte& b, bool vonKlinik, const char* dateiId, int tage)
 {
     QList<std::pair<qint32, QString>> w {
         {8, tag(tage)}, {9, s("101500")}, {10, s(dateiId)}, {11, s("AHB")}, {12, s("01")}};
     if (vonKlinik)
-        w << std::pair {2, s(Klinik)} << std::pair {3, s("KIS-4711")} << std::pair {7, s(Kasse)};
+        w << std::pair {2, b.klinik} << std::pair {3, s("KIS-4711")} << std::pair {7, b.kasse};
     else
-        w << std::pair {4, s(Kasse)} << std::pair {5, s(Klinik)};
+        w << std::pair {4, b.kasse} << std::pair {5, b.klinik};
     Variant h = rehaXmlSegment("arHDR", {});
     for (const auto& [i, wert] : w)
         h.array().set(i, Variant(wert));
@@ -90,10 +110,10 @@ Variant operation(const char* wundheilung, int tage, std::initializer_list<const
 
 /// The application: every frame filled, two operations with three OPS codes, three
 /// representatives (the form keeps two), a PDF document and a text document.
-std::vector<Variant> antrag()
+std::vector<Variant> antrag(const Beteiligte& b)
 {
     return {Variant::null(),
-        hdr(true, "DAT-ARH-1", -2),
+        hdr(b, true, "DAT-ARH-1", -2),
         rehaXmlSegment("arARH",
             {{2, s("01")},
                 {4, s("0")},
@@ -126,18 +146,18 @@ std::vector<Variant> antrag()
                 {56, s("2")},
                 {58, s("0")}}),
         person("arVRS",
-            {{5, s("Reha")},
-                {6, s("Karla")},
-                {7, s("Kurweg")},
+            {{5, b.name},
+                {6, b.vorname},
+                {7, b.straße},
                 {9, s("0123 4567")},
-                {10, s("5")},
-                {13, s("12345")},
-                {15, s("Kurstadt")},
+                {10, b.hausnummer},
+                {13, b.plz},
+                {15, b.ort},
                 {18, s("D")},
-                {19, s("R123456789")},
-                {20, s("19620315")},
-                {21, s("w")},
-                {22, s("RX-KV-1")}}),
+                {19, b.kvNummer},
+                {20, b.geboren},
+                {21, b.geschlecht},
+                {22, b.fallNummer}}),
         person("arHAR",
             {{5, s("Hausarzt")},
                 {6, s("Hanna")},
@@ -173,15 +193,15 @@ std::vector<Variant> antrag()
         rehaXmlSegment("arDID", {{2, s("DOK-ARH-1")}, {3, s("PAT-1")}})};
 }
 
-std::vector<Variant> antwort()
+std::vector<Variant> antwort(const Beteiligte& b)
 {
     return {Variant::null(),
-        hdr(false, "DAT-ARA-1", -1),
+        hdr(b, false, "DAT-ARA-1", -1),
         rehaXmlSegment("arARA",
             {{2, s("01")},
                 {4, s("DAT-ARH-1")},
                 {5, s("1")},
-                {6, s("AOK Demo")},
+                {6, b.kassenName},
                 {7, s("Die Anschlussrehabilitation wird bewilligt.")},
                 {8, tag(5)},
                 {9, tag(3)},
@@ -201,18 +221,18 @@ std::vector<Variant> antwort()
         rehaXmlSegment("arDID", {{2, s("DOK-ARA-1")}, {4, s("DOK-ARH-1")}})};
 }
 
-std::vector<Variant> storno()
+std::vector<Variant> storno(const Beteiligte& b)
 {
     return {Variant::null(),
-        hdr(true, "DAT-STO-1", -1),
+        hdr(b, true, "DAT-STO-1", -1),
         rehaXmlSegment("arSTO",
             {{2, s("DAT-ARH-1")}, {3, s("03")}, {4, s("Der Patient verzichtet auf die Anschlussrehabilitation.")}})};
 }
 
-std::vector<Variant> fehler()
+std::vector<Variant> fehler(const Beteiligte& b)
 {
     return {Variant::null(),
-        hdr(true, "DAT-FEH-1", -1),
+        hdr(b, true, "DAT-FEH-1", -1),
         rehaXmlSegment("arFEH", {{2, s("DAT-ARA-1")}, {3, s("MSG-77")}}),
         rehaXmlSegment("arFHI", {{2, s("E101")}, {3, s("Pflichtfeld fehlt")}, {4, s("/ARA/Antwortkennzeichen")}}),
         rehaXmlSegment("arFHI", {{2, s("E205")}, {3, s("Datum ungültig")}, {4, s("/ARA/AufnahmeGeplant")}})};
@@ -377,10 +397,11 @@ void anschlussRehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
                              const QString& status) {
         return rehaXmlNachrichtAnlegen(db, einfügen, s(kennung), segmente, {von, an, f.kh, f.kk, status});
     };
-    anlegen("ARH", antrag(), "KH", "KK", kv, m);
-    anlegen("ARA", antwort(), "KK", "KH", kv, m);
-    anlegen("STO", storno(), "KH", "KK", kv, m);
-    anlegen("FEH", fehler(), "KH", "KK", kv, m);
+    const Beteiligte b;
+    anlegen("ARH", antrag(b), "KH", "KK", kv, m);
+    anlegen("ARA", antwort(b), "KK", "KH", kv, m);
+    anlegen("STO", storno(b), "KH", "KK", kv, m);
+    anlegen("FEH", fehler(b), "KH", "KK", kv, m);
 
     anlegen("ANB_KV10", anfrage(), "KK", "KH", rv, gesendet);
     anlegen("ERG_RV7", ergänzung(7), "KK", "KH", rv, gesendet);
@@ -389,6 +410,47 @@ void anschlussRehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
     anlegen("CSW_RV11", checkliste(11), "KH", "KK", rv, m);
     anlegen("NRA_KV7", assessment(7), "KH", "KK", kv, gesendet);
     anlegen("NRA_KV11", assessment(11), "KH", "KK", kv, m);
+}
+
+void anschlussRehaKassenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
+{
+    // The latest open case of the demo's first insurer, the clerk's client: the first insurer
+    // cases take the states of the insurer case dialog.
+    QSqlQuery q = db.ausführen(
+        QStringLiteral("SELECT k.\"Nummer\", k.\"FallNr\", k.\"IKKH\", k.\"IKKK\", kk.\"Name\", "
+                       "k.\"NameVersicherter\", k.\"VornameVersicherter\", k.\"Strasse\", k.\"Postleitzahl\", "
+                       "k.\"Wohnort\", k.\"KrankenversichertenNr\", k.\"GeburtsdatumVersicherter\", "
+                       "k.\"GeschlechtKK\", k.\"FallNrKH\" FROM \"FallKK\" k JOIN \"Krankenkasse\" kk ON kk.\"IK\" "
+                       "= k.\"IKKK\" WHERE k.\"IKKK\" = ? AND k.\"FallNr\" > 0 AND (k.\"IstAbgeschlossen\" IS NULL OR "
+                       "k.\"IstAbgeschlossen\" = ?) ORDER BY k.\"Nummer\" DESC"),
+        {s(Kasse), db.schreiben(Variant(false), Spaltentyp::Boolean)});
+    if (!q.next())
+        return;
+    const Fall f {q.value(1).toInt(), q.value(0).toInt()};
+    Beteiligte b;
+    b.klinik = q.value(2).toString();
+    b.kasse = q.value(3).toString();
+    b.kassenName = q.value(4).toString();
+    b.name = q.value(5).toString();
+    b.vorname = q.value(6).toString();
+    // The case keeps street and house number in one text.
+    const QString straße = q.value(7).toString().trimmed();
+    const qsizetype leer = straße.lastIndexOf(QLatin1Char(' '));
+    b.straße = leer > 0 ? straße.left(leer) : straße;
+    b.hausnummer = leer > 0 ? straße.mid(leer + 1) : QString();
+    b.plz = q.value(8).toString();
+    b.ort = q.value(9).toString();
+    b.kvNummer = q.value(10).toString();
+    b.geboren = q.value(11).toString();
+    b.geschlecht = q.value(12).toString().toLower();
+    b.fallNummer = q.value(13).toString();
+    // The side codes are the installation's: the insurer receives the clinic's application,
+    // cancellation and error message ("KK" the partner) and sends its answer.
+    const QString m = QStringLiteral("M");
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ARH"), antrag(b), {"KK", "KH", f.kh, f.kk, m});
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ARA"), antwort(b), {"KH", "KK", f.kh, f.kk, m});
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("STO"), storno(b), {"KK", "KH", f.kh, f.kk, m});
+    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("FEH"), fehler(b), {"KK", "KH", f.kh, f.kk, m});
 }
 
 } // namespace platform::server

@@ -16,5 +16,9 @@ void anschlussRehaSchlüsselFüllen(Datenbank& db, const DemoZeileEinfügen& ein
 /// the supplements, reintegration checklists and assessments of the XML procedure with the
 /// occupancy enquiries the checklist reads (after `rehaXmlDemoFüllen`).
 void anschlussRehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
+/// The same four follow-up rehabilitation messages at an insurer installation, on the latest
+/// case of the demo's first insurer and with its insured person, the sides as the insurer sees
+/// them.
+void anschlussRehaKassenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
 
 } // namespace platform::server

@@ -249,12 +249,14 @@ qint32 demo302FehlersatzAnlegen(Datenbank& db, const QString& leIK, const QStrin
                 {4, QString::fromUtf8(feld)},
                 {5, QString::fromUtf8(text)},
                 {6, QString::fromUtf8(code)},
-                {7, QDate::currentDate().addDays(-5).toString(QStringLiteral("yyMMdd"))},
-                {8, QStringLiteral("1015")},
-                {9, QStringLiteral("00012")},
-                {10, QStringLiteral("00001")},
-                {11, QStringLiteral("00003")},
-                {12, QStringLiteral("SLGA0012")},
+                // The file, its date and time in elements 7 to 9, as the check reads them: the
+                // file name was missing and the time stood in element 8.
+                {7, QStringLiteral("SLGA0012")},
+                {8, QDate::currentDate().addDays(-5).toString(QStringLiteral("yyMMdd"))},
+                {9, QStringLiteral("1015")},
+                {10, QStringLiteral("00012")},
+                {11, QStringLiteral("00001")},
+                {12, QStringLiteral("00003")},
                 {13, kkIK}});
     };
     std::vector<Variant> segmente {fehler("INV", "1", "2", "Versichertennummer ungültig", "31010"),

@@ -144,8 +144,15 @@ Variant bewilligung(const QString& anlass, const QList<Variant>& weitere)
         texte({"4RFNG", "RFF", "ACD", "4711" + anlass}),
         Variant(SafeArray::of({Variant::null(), pna("4PNMS", "MS", Rentenversicherung)})),
         Variant(SafeArray::of({Variant::null(), pna("4PNMR", "MR", Klinik)})),
+        // The payer, a field the form's check asks for before it saves.
+        Variant(SafeArray::of({Variant::null(), pna("4PNBY", "BY", Rentenversicherung)})),
         Variant(SafeArray::of(
             {Variant::null(), pna("4PNMT", "MT", Klinik), texte({"4RFAE", "RFF", "AES", "R-2026-0815"})})),
+        // The payer's function, the kind of settlement and the date of the approval, as the form
+        // writes them.
+        texte({"4AGR", "AGR", "BY", "01", ""}),
+        texte({"4FCBD", "FCA", "BD"}),
+        texte({"4D182", "DTM", "182", d, "102"}),
         // The patient; the salutation and the further patient data belong to the reasons 11 and 50.
         texte({"4PNBM",
             "PNA",
@@ -170,6 +177,8 @@ Variant bewilligung(const QString& anlass, const QList<Variant>& weitere)
             ""})}));
     if (anlass != QLatin1String("18"))
         for (const Variant& s : {texte({"4RFVN", "RFF", "AGU", "12120458B007"}),
+                 texte({"4RFBN", "RFF", "AGF", "1"}),
+                 texte({"4RFMN", "RFF", "ADE", "3"}),
                  texte({"4ADR1", "ADR", "", "1", "Lindenweg 7", "", "", "", "Würzburg", "97070", "D", ""}),
                  texte({"4D329", "DTM", "329", "19580412", "102"})})
             segmente.array().append(s);
@@ -539,13 +548,15 @@ void rehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, bool f�
     danach << leistungsgruppe() << teile.kosten << lebendspender << teile.nachLebendspender << partner
            << teile.nachPartner;
     Variant fünfzig = bewilligung(QStringLiteral("50"), danach);
-    // The patient's items: 7 "4PNBM", 8 "4RFVN", 9 "4ADR1", 10 "4D329".
-    fünfzig = davorEinfügen(fünfzig, 10, teile.vorGeburtsdatum);
-    fünfzig = davorEinfügen(fünfzig, 9, teile.vorAdresse);
-    QList<Variant> vorPatient {beauftragt, kasse};
-    vorPatient << personengruppen() << anforderungen;
+    // The items, in the order the form writes them: the further parties before 8 "4AGR", the
+    // requests before the patient's 11 "4PNBM", the patient's 15 "4ADR1" and 16 "4D329".
+    fünfzig = davorEinfügen(fünfzig, 16, teile.vorGeburtsdatum);
+    fünfzig = davorEinfügen(fünfzig, 15, teile.vorAdresse);
+    fünfzig = davorEinfügen(fünfzig, 11, {anforderungen});
+    QList<Variant> parteien {beauftragt, kasse};
+    parteien << personengruppen();
     const qint32 konvertiert = nachricht(
-        db, QStringLiteral("MEDR01-50"), QStringLiteral("R"), fallKH, fallKK, davorEinfügen(fünfzig, 7, vorPatient));
+        db, QStringLiteral("MEDR01-50"), QStringLiteral("R"), fallKH, fallKK, davorEinfügen(fünfzig, 8, parteien));
     const qint32 xml = nachricht(db,
         QStringLiteral("BEW_KV11"),
         QStringLiteral("V"),

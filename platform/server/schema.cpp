@@ -50,7 +50,23 @@ Schema::Schema()
         "DateiInhausPartner",
         "Benutzer",
         "Krankenhaus",
-        "Krankenkasse"};
+        "Krankenkasse",
+        // The other partner master data kept in maintenance dialogs of their own.
+        "KrankenhausGruppe",
+        "KrankenkassenGruppe",
+        "KrankenhausGruppe302",
+        "Rechenzentrum",
+        "DAV",
+        "Leistungserbringer",
+        "TrustCenter",
+        // The maintained catalogues of the installation.
+        "Verfahren",
+        "SchluesselVerzeichnis",
+        "Zeichencode",
+        "KatalogDefinition",
+        "Drucker",
+        // Standing orders: the scheduler plans their jobs without writing them.
+        "Dauerauftrag"};
     for (Klasse& k : m_klassen)
         for (const char* tabelle : gestempelt)
             if (!k.intern && k.tabelle == QLatin1String(tabelle) && !k.spalte(ÄnderungsstandSpalte)) {

@@ -75,7 +75,7 @@ struct TESSARO_SERVER_EXPORT Klasse
     bool segmentTabelle = false;
     /// Records that no field identifies (several share an IK): an import always creates them.
     bool ohneIdentifikation = false;
-    /// Records that several users edit (messages, partners, files, users) carry the protected
+    /// Records that several users edit (messages, partners and their master data, files, users) carry the protected
     /// change stamp ÄnderungsstandSpalte, raised by every write (see TabellenObjekt).
     bool mitÄnderungsstand = false;
 

@@ -834,8 +834,15 @@ Variant TabellenObjekt::Liste()
     if (!m_offen)
         serverFehler(QStringLiteral("Es ist keine Auswahl geöffnet."));
     SafeArray a = liste1(qint32(m_zeilen.size()));
-    for (size_t r = 0; r < m_zeilen.size(); ++r)
-        a(qint32(r + 1)) = Variant(SafeArray::of({m_zeilen[r][0], Variant(eintragText(m_zeilen[r]))}));
+    // A hospital case's row also names its hospital, which the case dialog shows beside the
+    // case ("… -- IK  name").
+    const int ik = m_klasse.name == QLatin1String("FallKH") ? spaltenIndex(QStringLiteral("IKKH")) : -1;
+    for (size_t r = 0; r < m_zeilen.size(); ++r) {
+        SafeArray zeile = SafeArray::of({m_zeilen[r][0], Variant(eintragText(m_zeilen[r]))});
+        if (ik >= 0)
+            zeile.append(Variant(werttext(m_zeilen[r][size_t(ik)], m_spalten[size_t(ik)].typ)));
+        a(qint32(r + 1)) = Variant(std::move(zeile));
+    }
     return a;
 }
 

@@ -204,10 +204,14 @@ void partnerDaueraufträgeSchreiben(
         if (vorhanden.next()) {
             QVariantList w = werte;
             w << vorhanden.value(0);
-            db.ausführen(QStringLiteral("UPDATE \"Dauerauftrag\" SET \"Kennung\" = ?, \"Bezeichnung\" = ?, "
-                                        "\"SperrKennzeichen\" = ?, \"StartZeitpunkt\" = ?, \"LetzterZeitpunkt\" = ?, "
-                                        "\"ZeitBerechnung\" = ?, "
-                                        "\"Service\" = ?, \"Parameter\" = ?, \"Eingeplant\" = ? WHERE \"Nummer\" = ?"),
+            // The order's change stamp moves on, so that a clerk who has it open in the standing
+            // orders' maintenance does not save over this change unseen.
+            db.ausführen(
+                QStringLiteral("UPDATE \"Dauerauftrag\" SET \"Kennung\" = ?, \"Bezeichnung\" = ?, "
+                               "\"SperrKennzeichen\" = ?, \"StartZeitpunkt\" = ?, \"LetzterZeitpunkt\" = ?, "
+                               "\"ZeitBerechnung\" = ?, "
+                               "\"Service\" = ?, \"Parameter\" = ?, \"Eingeplant\" = ?, "
+                               "\"Änderungsstand\" = COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Nummer\" = ?"),
                 w);
         } else {
             QVariantList w {qlonglong(db.neueNummer(QStringLiteral("Dauerauftrag"))), typ, klasse, qlonglong(nr)};
@@ -728,6 +732,25 @@ protected:
     // Mended: a clerk limited to some clients stored key jobs for the in-house partners of any
     // client. The partner must be one of his clients', by the rule of the data centres' reads.
     void auftragsPartnerPrüfen(const QString& ik) override { inhauspartnerPrüfen(db(), sitzung(), ik); }
+    // Mended: a clerk limited to some clients changed and deleted the in-house partners of any
+    // client; a stored partner is changed only by a clerk whose client it is, by the same rule.
+    void datensatzPrüfen() override { gespeichertenPrüfen(aktuelleNummer()); }
+    void löschenPrüfen(qint32 nummer) override { gespeichertenPrüfen(nummer); }
+
+private:
+    /// The check of the stored partner `nummer`; none for a partner not stored yet.
+    void gespeichertenPrüfen(qint32 nummer)
+    {
+        if (nummer <= 0)
+            return;
+        QSqlQuery q = db().ausführen(
+            QStringLiteral("SELECT \"IK\" FROM \"InhausPartner\" WHERE \"Nummer\" = ?"), {qlonglong(nummer)});
+        if (!q.next())
+            return;
+        const QString ik = q.value(0).toString().trimmed().toUpper();
+        q.finish();
+        inhauspartnerPrüfen(db(), sitzung(), ik);
+    }
 };
 
 /// The data centre's record as its dialog reads and writes it by name (`RechenZentrumLesen`,

@@ -18,6 +18,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/speichern.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
@@ -487,11 +488,24 @@ void frmDialog::notizenSpeichern()
     platform::automation::callMethod(
         objekt, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
     platform::automation::callMethod(objekt, QStringLiteral("Edit"));
+    // Checked against the user record the form shows; the stamp the notes leave is the next
+    // save's, so that the notes never refuse the administrator's own save.
+    V::StandSenden(objekt, nummer);
     platform::automation::Args args;
     args.name(QStringLiteral("HinweisText"), zeilen);
     platform::automation::invoke(
         objekt, QStringLiteral("BenutzerSchreiben"), platform::automation::InvokeKind::Method, args);
-    platform::automation::callMethod(objekt, QStringLiteral("Update"));
+    try {
+        platform::automation::callMethod(objekt, QStringLiteral("Update"));
+    } catch (const platform::automation::AutomationError& f) {
+        // Refused (another user saved the record meanwhile, or no right): the notes stay.
+        platform::automation::callMethod(objekt, QStringLiteral("CancelUpdate"));
+        platform::automation::callMethod(objekt, QStringLiteral("CloseRecordSet"));
+        ui->fraNotizen->setVisible(true);
+        Meldung(QStringLiteral("Die Notiz konnte nicht gespeichert werden:\r\n") + f.description(), Knöpfe::Kritisch);
+        return;
+    }
+    V::StandÜbernehmen(objekt, nummer);
     platform::automation::callMethod(objekt, QStringLiteral("CloseRecordSet"));
     notizBilder(benutzer::HatHinweis(zeilen));
 }

@@ -10,6 +10,7 @@
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "platform/automation/coerce.h"
@@ -315,11 +316,26 @@ void frmDialog::notizSpeichern()
         platform::automation::callMethod(o,
             QStringLiteral("OpenRecordSet"),
             {Variant(QStringLiteral("Nummer = ") + QString::number(ui->comKennung->ItemData(i)))});
+        const qint32 nummer = ui->comKennung->ItemData(i);
         platform::automation::callMethod(o, QStringLiteral("Edit"));
+        // Checked against the procedure the form shows; the stamp the note leaves is the next
+        // save's, so that the user's own note never refuses it.
+        V::StandSenden(o, nummer);
         Args a;
         a.name(QStringLiteral("HinweisText"), zeilen);
         platform::automation::invoke(o, QStringLiteral("VerfahrenSchreiben"), InvokeKind::Method, a);
-        platform::automation::callMethod(o, QStringLiteral("Update"));
+        try {
+            platform::automation::callMethod(o, QStringLiteral("Update"));
+        } catch (const platform::automation::AutomationError& f) {
+            // Refused (another user saved the procedure meanwhile, or no right): the note stays.
+            platform::automation::callMethod(o, QStringLiteral("CancelUpdate"));
+            platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+            framework::dialog::Meldung(
+                QStringLiteral("Die Notiz konnte nicht gespeichert werden:") + QStringLiteral("\r\n") + f.description(),
+                framework::dialog::Knöpfe::Kritisch);
+            return;
+        }
+        V::StandÜbernehmen(o, nummer);
         platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
         notizSymbol(verfahren::HatEinträge(zeilen));
     }

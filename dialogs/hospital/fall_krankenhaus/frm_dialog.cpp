@@ -174,6 +174,8 @@ void frmDialog::Form_Load()
     NachrichtTypListeFüllen();
     if (D::KonfigWert(QStringLiteral("EinrichtungsTyp")) == QLatin1String("KL")) {
         setWindowTitle(QStringLiteral("Fall Rehaklinik im Tessaro Server"));
+        // The clinics of the installation are listed under their own word.
+        ui->lblKrankenhaus->setCaption(QStringLiteral("Rehaklinik"));
         ui->mnuObjekt->setTitle(QStringLiteral("Fall &Rehaklinik"));
         ui->mnuObjektAnlegen->setText(QStringLiteral("Fall Rehaklinik a&nlegen"));
         ui->mnuObjektAnzeigen->setText(QStringLiteral("Fall Rehaklinik &anzeigen"));

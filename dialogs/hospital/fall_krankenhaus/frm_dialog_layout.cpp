@@ -81,6 +81,8 @@ void frmDialog::designMerken()
     gvFormPositionen.insert(ui->sstObjekt, tab);
     gvFormPositionen.insert(ui->StatusBar, ui->StatusBar->geometry());
     gvFormPositionen.insert(ui->cmdWartungseintrag, ui->cmdWartungseintrag->geometry());
+    gvFormPositionen.insert(ui->fraObjekt, ui->fraObjekt->geometry());
+    gvFormPositionen.insert(ui->comKennung, ui->comKennung->geometry());
     for (QWidget* seite : {ui->tabNachrichten, ui->tabKrankenkassen})
         for (QWidget* w : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             gvFormPositionen.insert(w, w->geometry());
@@ -129,6 +131,12 @@ void frmDialog::Form_Resize()
         };
         const int statusHöhe = ui->StatusBar->height();
         ui->StatusBar->setGeometry(0, innen->height() - statusHöhe, innen->width(), statusHöhe);
+        // The found cases name their hospital ("… -- IK  name"): the search frame and its list
+        // of found cases take the room right of them, up to the tab's margin from the edge.
+        const QRect designRahmen = gvFormPositionen.value(ui->fraObjekt);
+        const int mehr = std::max(0, innen->width() - 2 * designRahmen.x() - designRahmen.width());
+        ui->fraObjekt->resize(designRahmen.width() + mehr, ui->fraObjekt->height());
+        ui->comKennung->resize(gvFormPositionen.value(ui->comKennung).width() + mehr, ui->comKennung->height());
         QPushButton* w = ui->cmdWartungseintrag;
         if (platform::ui::pixelsToTwipsY(height() - m_designGröße.height()) > kVergrößertAb) {
             bGroßeAnsicht = true;

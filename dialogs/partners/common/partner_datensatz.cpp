@@ -5,6 +5,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/sql_literale.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
@@ -23,6 +24,7 @@ namespace partnerform
 using platform::automation::AutomationError;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
+namespace V = framework::dialog::kalVORITesVorgabe;
 
 namespace
 {
@@ -325,10 +327,16 @@ Variant NotizZeilen(const QString& text)
 void NotizenSchreiben(const platform::automation::ObjectRef& objekt, const QString& methode, const Variant& zeilen)
 {
     platform::automation::callMethod(objekt, QStringLiteral("Edit"));
+    // Checked against the record the form shows, and the stamp it leaves taken over: the notes
+    // neither overwrite another user's save nor refuse the user's own next one.
+    const qint32 nummer
+        = platform::automation::toLong(platform::automation::getProperty(objekt, QStringLiteral("Nummer")));
+    V::StandSenden(objekt, nummer);
     platform::automation::Args a;
     a.name(QStringLiteral("HinweisText"), zeilen);
     platform::automation::invoke(objekt, methode, platform::automation::InvokeKind::Method, a);
     platform::automation::callMethod(objekt, QStringLiteral("Update"));
+    V::StandÜbernehmen(objekt, nummer);
 }
 
 QStringList NotizListe(const Variant& zeilen)

@@ -103,7 +103,8 @@ void MitWarten(const std::function<void()>& f);
 /// The notes text as the record's lines (from 1): empty lines kept, no empty last line.
 platform::automation::Variant NotizZeilen(const QString& text);
 /// Writes the notes alone into the open record of `objekt`: Edit, `methode` with "HinweisText" =
-/// `zeilen` and nothing else, Update.
+/// `zeilen` and nothing else, Update; checked against the stamp the form loaded (refused when
+/// another user saved the record meanwhile), whose successor the form's next save then sends.
 void NotizenSchreiben(
     const platform::automation::ObjectRef& objekt, const QString& methode, const platform::automation::Variant& zeilen);
 /// The record's notes lines (elements 1 … n of a one-dimensional list) as texts; none for

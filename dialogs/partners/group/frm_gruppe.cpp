@@ -23,6 +23,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
 #include "framework/messagelist/nachrichten_liste.h"
@@ -137,12 +138,14 @@ bool satzFehlt(const ObjectRef& o)
 }
 
 /// The stored fields of the partner with the given IK through the class's read member
-/// (<klasse>Lesen); the class's defaults where none is stored (then leer is set).
+/// (<klasse>Lesen); the class's defaults where none is stored (then leer is set). `stand` gets
+/// the record's change stamp as read with it (Empty when none is stored).
 std::map<QString, Variant> partnerSatzLesen(
-    const QString& klasse, const QString& ik, const QStringList& felder, bool& leer)
+    const QString& klasse, const QString& ik, const QStringList& felder, bool& leer, Variant& stand)
 {
     const ObjectRef o = partnerSatzÖffnen(klasse, ik);
     leer = satzFehlt(o);
+    stand = leer ? Variant() : platform::automation::getProperty(o, QStringLiteral("Änderungsstand"));
     return lesen(leer ? D::ServerObjektErzeugen(klasse) : o, klasse + QStringLiteral("Lesen"), felder, leer);
 }
 
@@ -1242,7 +1245,9 @@ void frmGruppe::inhausLesen(const QString& ik)
     if (!flags.inhaus)
         return;
     bool leer = false;
-    inhausFüllen(partnerSatzLesen(QStringLiteral("InhausPartner"), ik, inhausFelder(), leer));
+    Variant stand;
+    inhausFüllen(partnerSatzLesen(QStringLiteral("InhausPartner"), ik, inhausFelder(), leer, stand));
+    m_partnerStände[QStringLiteral("InhausPartner")] = {ik, stand};
     // The compiling orders run at once only for a stored partner whose order has a service.
     for (platform::ui::CommandButton* b : {ui->cmdKonfigurationJetztAusführen, ui->cmdProtokollJetztAusführen})
         b->setEnabled(b->isEnabled() && !leer && V::Bearbeitungsmodus == V::Anzeigen);
@@ -1255,6 +1260,8 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     const ObjectRef o = partnerSatzÖffnen(QStringLiteral("InhausPartner"), ik);
     const bool neu = satzFehlt(o);
     platform::automation::callMethod(o, neu ? QStringLiteral("AddNew") : QStringLiteral("Edit"));
+    if (!neu)
+        partnerStandSenden(o, QStringLiteral("InhausPartner"), ik);
     // Only what this form shows is written: the lists it does not edit and the request part keep
     // their stored values.
     platform::automation::Args a;
@@ -1285,6 +1292,8 @@ void frmGruppe::inhausSchreiben(const QString& ik)
     platform::automation::invoke(
         o, QStringLiteral("InhausPartnerSchreiben"), platform::automation::InvokeKind::Method, a);
     platform::automation::callMethod(o, QStringLiteral("Update"));
+    m_partnerStände[QStringLiteral("InhausPartner")]
+        = {ik, platform::automation::getProperty(o, QStringLiteral("Änderungsstand"))};
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
 }
 
@@ -1324,12 +1333,23 @@ void frmGruppe::partnerFüllen(const std::map<QString, Variant>& w)
     davGridFüllen();
 }
 
+void frmGruppe::partnerStandSenden(const ObjectRef& o, const QString& klasse, const QString& ik)
+{
+    // The partner records are saved with the group: each checked against the stamp read with the
+    // form, so that a partner another user saved meanwhile is not overwritten.
+    const auto it = m_partnerStände.find(klasse);
+    if (it != m_partnerStände.end() && it->second.ik == ik && it->second.stand.isNumeric())
+        platform::automation::letProperty(o, QStringLiteral("Änderungsstand"), it->second.stand);
+}
+
 void frmGruppe::partnerLesen(const QString& ik)
 {
     if (!flags.kommunikation)
         return;
     bool leer = false;
-    partnerFüllen(partnerSatzLesen(QStringLiteral("KommunikationsPartner"), ik, partnerFelder(), leer));
+    Variant stand;
+    partnerFüllen(partnerSatzLesen(QStringLiteral("KommunikationsPartner"), ik, partnerFelder(), leer, stand));
+    m_partnerStände[QStringLiteral("KommunikationsPartner")] = {ik, stand};
 }
 
 void frmGruppe::partnerSchreiben(const QString& ik)
@@ -1339,6 +1359,8 @@ void frmGruppe::partnerSchreiben(const QString& ik)
     const ObjectRef o = partnerSatzÖffnen(QStringLiteral("KommunikationsPartner"), ik);
     const bool neu = satzFehlt(o);
     platform::automation::callMethod(o, neu ? QStringLiteral("AddNew") : QStringLiteral("Edit"));
+    if (!neu)
+        partnerStandSenden(o, QStringLiteral("KommunikationsPartner"), ik);
     auto satz = lesen(o, QStringLiteral("KommunikationsPartnerLesen"), partnerFelder(), false);
     platform::automation::Args a;
     // The type stays as given by the group kind's build (the insurer-group value); readers of
@@ -1377,6 +1399,8 @@ void frmGruppe::partnerSchreiben(const QString& ik)
     platform::automation::invoke(
         o, QStringLiteral("KommunikationsPartnerSchreiben"), platform::automation::InvokeKind::Method, a);
     platform::automation::callMethod(o, QStringLiteral("Update"));
+    m_partnerStände[QStringLiteral("KommunikationsPartner")]
+        = {ik, platform::automation::getProperty(o, QStringLiteral("Änderungsstand"))};
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
 }
 
@@ -1615,18 +1639,32 @@ void frmGruppe::cmdHinweisSpeichern_Click()
         for (const QString& z : teile)
             zeilen.emplace_back(z);
     // The shown group's record by its number: the list's record set is closed after reading.
-    const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("KrankenhausGruppe"));
+    // Mended: an insurer group's notes went into the hospital group of the same number.
+    const QString klasse = m_modul ? m_modul->Klasse() : QStringLiteral("KrankenhausGruppe");
+    const ObjectRef o = D::ServerObjektErzeugen(klasse);
     platform::automation::callMethod(o,
         QStringLiteral("OpenRecordSet"),
         {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(feldZahl(ui->txtNummer->Text())))});
     if (satzFehlt(o))
         return;
+    const qint32 nummer = feldZahl(ui->txtNummer->Text());
     platform::automation::callMethod(o, QStringLiteral("Edit"));
+    // Checked against the group the form shows; the stamp the notes leave is the next save's.
+    V::StandSenden(o, nummer);
     platform::automation::Args a;
     a.name(QStringLiteral("HinweisText"), Variant(SafeArray::of(zeilen)));
-    platform::automation::invoke(
-        o, QStringLiteral("KrankenhausGruppeSchreiben"), platform::automation::InvokeKind::Method, a);
-    platform::automation::callMethod(o, QStringLiteral("Update"));
+    platform::automation::invoke(o, klasse + QStringLiteral("Schreiben"), platform::automation::InvokeKind::Method, a);
+    try {
+        platform::automation::callMethod(o, QStringLiteral("Update"));
+    } catch (const AutomationError& f) {
+        // Refused (another user saved the group meanwhile, or no right): the text stays on screen.
+        platform::automation::callMethod(o, QStringLiteral("CancelUpdate"));
+        platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+        Meldung(
+            QStringLiteral("Die Notiz konnte nicht gespeichert werden:") + CRLF + f.description(), Knöpfe::Kritisch);
+        return;
+    }
+    V::StandÜbernehmen(o, nummer);
     platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
     notizenZeigen(zeilen.size() > 1);
     ui->frmHinweistext->setVisible(false);

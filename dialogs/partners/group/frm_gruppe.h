@@ -209,6 +209,15 @@ private:
     Variant m_dateiGruppen;
     /// The procedure arrays of the transfer partner as read (name → array).
     std::map<QString, Variant> m_param;
+    /// The change stamps of the in-house and transfer partner as read with the form (class →
+    /// IK and stamp), sent with their writes.
+    struct PartnerStand
+    {
+        QString ik;
+        Variant stand;
+    };
+    std::map<QString, PartnerStand> m_partnerStände;
+    void partnerStandSenden(const platform::automation::ObjectRef& o, const QString& klasse, const QString& ik);
     /// The office rows: entries 1 … 34 (odd test, even production) of office and three flags.
     struct DAVEintrag
     {

@@ -19,6 +19,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/struktur_tabellen.h"
@@ -747,6 +748,7 @@ void frmDialog::cmdHinweisSpeichern_Click()
                 QStringLiteral("OpenRecordSet"),
                 {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->comKennung->ItemData(i)))});
             platform::automation::callMethod(o, QStringLiteral("Edit"));
+            V::StandSenden(o, ui->comKennung->ItemData(i));
             // The notes alone: every other position is left out, so the server keeps it.
             platform::automation::Args a;
             a.positional.assign(56, Variant::missing());
@@ -754,9 +756,11 @@ void frmDialog::cmdHinweisSpeichern_Click()
             platform::automation::invoke(
                 o, QStringLiteral("LeistungserbringerSchreiben"), platform::automation::InvokeKind::Method, a);
             platform::automation::callMethod(o, QStringLiteral("Update"));
+            V::StandÜbernehmen(o, ui->comKennung->ItemData(i));
             platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
         } catch (const AutomationError& f) {
-            // The server checks the change right on the notes too; the text stays on screen.
+            // The server checks the change right and the loaded stamp on the notes too; the text
+            // stays on screen.
             Meldung(QStringLiteral("Die Notiz konnte nicht gespeichert werden:") + CRLF + f.description(),
                 Knöpfe::Kritisch,
                 QStringLiteral("Leistungserbringer pflegen"));

@@ -25,8 +25,10 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/nachricht_allg.h"
+#include "framework/message/pruef_fehler.h"
 #include "framework/messagelist/nachrichten_aktionen.h"
 #include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
@@ -77,9 +79,176 @@ const QStringList& schlüsselTabellen()
         true);
 
 // The load's further reads whose arguments are fixed, asked on the start's thread after the
-// ones above: the partners the user may see, the previous systems and the routing law's row.
-[[maybe_unused]] const bool ladeVorab
-    = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(F::RoutingGesetz302()), true);
+// ones above: the partners the user may see and the previous systems (the routing law's row with
+// the routing, below).
+[[maybe_unused]] const bool ladeVorab = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(), true);
+
+/// What the routing asked ahead needs of the message's read: the provider's and the insurer's IK
+/// and the routing code of the first service; set on the start's thread by the question after
+/// the read, taken by the routing's question after it.
+struct RoutingVorab
+{
+    bool gelesen = false;
+    QString ikLE;
+    QString ikKT;
+    QString code;
+};
+
+RoutingVorab& routingVorab()
+{
+    static RoutingVorab r;
+    return r;
+}
+
+/// The first billing code of the services as the record form's fill finds it: element 2 of the
+/// first segment `tag` at the depth `ziel` (1 inside a top-level group, and so on; "" when there
+/// is none).
+QString ersterCode(const Variant& gruppe, QLatin1StringView tag, int ziel, int tiefe = 0)
+{
+    for (const Variant& s : S::Elemente(gruppe)) {
+        if (S::IstGruppe(s)) {
+            if (QString code = ersterCode(s, tag, ziel, tiefe + 1); !code.isEmpty())
+                return code;
+        } else if (tiefe == ziel && S::Tag(s) == tag) {
+            return S::Text(s, 2);
+        }
+    }
+    return {};
+}
+
+/// A field of the message's read as the server answered it.
+Variant gelesenesFeld(const platform::automation::Args& gelesen, QLatin1StringView name)
+{
+    for (const auto& n : gelesen.named)
+        if (n.name == name)
+            return n.value;
+    return {};
+}
+
+/// The reads the fill makes with the message's values, asked on the start's thread right after
+/// the message's read, each as the fill asks it and in its order: the row of the message's type
+/// variant (the record type), the biller's provider row, the provider's name, then the names of
+/// the insurer's, the biller's and the card's institution codes as their boxes change.
+void NachDerNachrichtFragen(const D::VorabStart& start, const platform::automation::Args& gelesen)
+{
+    namespace A = platform::automation::answersahead;
+    if (!start.sitzung)
+        return;
+    routingVorab() = {};
+    QString sart;
+    const Variant variante = gelesenesFeld(gelesen, QLatin1StringView("NachrichtenTypVariante"));
+    if (!variante.isEmpty() && !variante.isNull()) {
+        const Variant zeile = A::ask(start.sitzung,
+            QStringLiteral("dbNachrichtenTypVariante"),
+            {Variant(qint32(platform::automation::toLong(variante)))});
+        // The record form's key directories, those the main form has not read already.
+        if (zeile.isArray() && zeile.asArray().upperBound() >= 1 && zeile.asArray().at(1).isString()) {
+            QStringList tabellen;
+            sart = section302::SatzartErmitteln(zeile.asArray().at(1).asString()).sart;
+            for (const QString& t : SchlüsselTabellenDerSatzart(sart))
+                if (!schlüsselTabellen().contains(t))
+                    tabellen << t;
+            D::SchlüsselListeVorabFragen(start.sitzung, tabellen);
+        }
+    }
+    auto leistungserbringer = [&start] {
+        const Variant o = A::ask(start.sitzung,
+            QStringLiteral("CreateObject"),
+            D::SitzungsObjektArgumente(QStringLiteral("Leistungserbringer"), false));
+        return o.isObject() ? o.asObject() : platform::automation::ObjectRef();
+    };
+    if (const qint32 nummer = section302::KALVORITesDialogNachricht302::LeistungserbringerNummer(
+            gelesenesFeld(gelesen, QLatin1StringView("GebundenAn")));
+        nummer != 0)
+        if (const auto objekt = leistungserbringer())
+            A::ask(objekt,
+                QStringLiteral("FelderLesen"),
+                {Variant(SafeArray::of({Variant::missing(),
+                     Variant(QStringLiteral("IK")),
+                     Variant(QStringLiteral("KrankenhausNr")),
+                     Variant(QStringLiteral("AbrechnungsCode")),
+                     Variant(QStringLiteral("RechnungsArt"))})),
+                    Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))});
+    const Variant segmente = gelesenesFeld(gelesen, QLatin1StringView("Segmente"));
+    QStringList iks;
+    for (const Variant& element : S::Elemente(segmente))
+        if (!S::IstGruppe(element) && S::Tag(element) == QLatin1String("FKT"))
+            iks = {S::Text(element, 6), S::Text(element, 7), S::Text(element, 5), S::Text(element, 8)};
+    if (iks.isEmpty())
+        return;
+    // The routing's first code as the fills of record forms C (its services, EHK) and R (AHK)
+    // take it.
+    if (sart == QLatin1String("C"))
+        routingVorab() = {true, iks[0], iks[1], ersterCode(segmente, QLatin1StringView("EHK"), 3)};
+    else if (sart == QLatin1String("R"))
+        routingVorab() = {true, iks[0], iks[1], ersterCode(segmente, QLatin1StringView("AHK"), 2)};
+    if (iks[0].size() == 9)
+        if (const auto objekt = leistungserbringer())
+            A::ask(objekt,
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(iks[0]))});
+    for (int i = 1; i < iks.size(); ++i)
+        if (!iks[i].trimmed().isEmpty())
+            A::ask(
+                start.sitzung, QStringLiteral("IKInfo"), {Variant(SafeArray::of({Variant::null(), Variant(iks[i])}))});
+}
+
+[[maybe_unused]] const bool nachLesenVorab = (N::NachKopfVorabFragen(NachDerNachrichtFragen), true);
+
+/// The routing the load shows once the form is filled (RoutingErmitteln), for record forms C and
+/// R, asked on the start's thread as the load asks it: the routing law's row, the hospital names
+/// of the provider's and the insurer's IK that decide which is the house, then both routings on
+/// the dialog object, the second with the kind the first answered.
+void RoutingVorabFragen(const D::VorabStart& start)
+{
+    namespace A = platform::automation::answersahead;
+    using framework::message::ElementText;
+    const RoutingVorab r = std::exchange(routingVorab(), {});
+    if (!start.sitzung)
+        return;
+    const Variant gesetz = A::ask(start.sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(F::RoutingGesetz302())});
+    const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
+    if (!r.gelesen || !start.nachricht || bereich == start.installationsWerte.constEnd()
+        || platform::automation::toText(*bereich) == QLatin1String("KK"))
+        return;
+    const qint32 verfahren = ElementText(gesetz, 0).toInt();
+    if (verfahren <= 0 || ElementText(gesetz, 1).toCaseFolded() != F::RoutingGesetz302().toCaseFolded())
+        return;
+    const auto krankenhaus = D::GemeinsamesObjektVorabFragen(start.sitzung, QStringLiteral("Krankenhaus"));
+    auto hausName = [&krankenhaus](const QString& ik) {
+        if (!krankenhaus || ik.trimmed().isEmpty())
+            return QString();
+        const Variant name = A::ask(krankenhaus,
+            QStringLiteral("FeldLesen"),
+            {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
+        return ElementText(Variant(SafeArray::of({name})), 0);
+    };
+    QString hausIK = r.ikLE, anderesIK = r.ikKT;
+    if (hausName(r.ikLE).isEmpty() && !hausName(r.ikKT).isEmpty())
+        std::swap(hausIK, anderesIK);
+    platform::automation::Args erstes {Variant(verfahren),
+        Variant(F::RoutingCode(r.code)),
+        Variant(hausIK),
+        Variant(anderesIK),
+        Variant(QStringLiteral("07")),
+        Variant::missing(),
+        Variant::missing()};
+    erstes.markByRef(1);
+    platform::automation::Args beantwortet;
+    A::ask(start.nachricht, QStringLiteral("Routing"), erstes, platform::automation::InvokeKind::Method, &beantwortet);
+    if (beantwortet.positional.size() < 2)
+        return;
+    platform::automation::Args zweites {Variant(verfahren),
+        beantwortet.positional[1],
+        Variant(hausIK),
+        Variant(anderesIK),
+        Variant(QStringLiteral("21")),
+        Variant(r.ikLE)};
+    zweites.markByRef(1);
+    A::ask(start.nachricht, QStringLiteral("Routing"), zweites);
+}
+
+[[maybe_unused]] const bool routingFrage = (D::StartFrageEintragen(RoutingVorabFragen), true);
 
 } // namespace
 
@@ -469,6 +638,8 @@ void frmDialog::cmbFormZwei_Click()
 
 QString frmDialog::LeistungserbringerNameLesen(const QString& ik) const
 {
+    if (m_füllt && m_gelesenerName && m_gelesenerName->first == ik)
+        return m_gelesenerName->second;
     QString name;
     if (ik.size() == 9) {
         const Variant v
@@ -477,7 +648,11 @@ QString frmDialog::LeistungserbringerNameLesen(const QString& ik) const
                 {Variant(QStringLiteral("Name")), Variant(QStringLiteral("WHERE IK = ") + D::SQLText(ik))});
         name = v.isEmpty() || v.isNull() ? QString() : platform::automation::toText(v);
     }
-    return name.isEmpty() ? L::IKName(ik) : name;
+    if (name.isEmpty())
+        name = L::IKName(ik);
+    if (m_füllt)
+        m_gelesenerName = std::pair {ik, name};
+    return name;
 }
 
 void frmDialog::VersichertenStatusZusammensetzen()

@@ -5,6 +5,8 @@
 #include "dialogs/providers/section302/nachrichtenform_302.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace Ui
 {
@@ -86,6 +88,10 @@ private:
     void titelSetzen();
     bool m_schlüsselGefüllt = false;
     bool m_beenden = false;
+    /// While the message is filled in: the provider's name read for its IK (the IK box's change
+    /// reads it, and the fill names the provider once all fields stand).
+    bool m_füllt = false;
+    mutable std::optional<std::pair<QString, QString>> m_gelesenerName;
 };
 
 } // namespace otherprov

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QScopeGuard>
 
 namespace otherprov
 {
@@ -68,6 +69,12 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     SatzartAbleiten();
     const bool aktiv = Initialisiert;
     Initialisiert = false;
+    m_füllt = true;
+    m_gelesenerName.reset();
+    const auto gefüllt = qScopeGuard([this] {
+        m_füllt = false;
+        m_gelesenerName.reset();
+    });
     ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
     for (const Variant& element : S::Elemente(mvSegmente)) {
         if (S::IstGruppe(element)) {
@@ -149,7 +156,10 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             D::GridZelleSetzen(ui->grdFehler, spalte, zeile, S::Text(f, spalte + 1));
     }
     titelSetzen();
+    // Read once: the IK box's change above has named the provider of this IK already.
     ui->txtNameLeistungserbringer->setText(LeistungserbringerNameLesen(ui->txtLeistungserbringerIK->Text()));
+    m_füllt = false;
+    m_gelesenerName.reset();
     ui->frmURI->setVisible(false);
     Initialisiert = aktiv;
 

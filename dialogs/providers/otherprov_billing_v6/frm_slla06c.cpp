@@ -400,15 +400,7 @@ protected:
         }
     }
 
-    QList<std::pair<QString, QString>> Schlüssellisten() const override
-    {
-        return {{QStringLiteral("302_VERORDNUNGSBESONDERHEIT"), QStringLiteral("cmbVerordnungsBesonderheit")},
-            {QStringLiteral("302_ABRECHNUNGSCODE_C"), QStringLiteral("cmbAbrechnungsCode")},
-            {QStringLiteral("302_TARIFBEREICH"), QStringLiteral("cmbTarifkennzeichen")},
-            {QStringLiteral("KTS_302_BVG"), QStringLiteral("cmbBVG")},
-            {QStringLiteral("302_Unfall/BVG/Sonstiges"), QStringLiteral("cmbSonstiges")},
-            {QStringLiteral("302_ART_GENEHMIGUNG"), QStringLiteral("cmbArtGenehmigung")}};
-    }
+    QList<std::pair<QString, QString>> Schlüssellisten() const override { return SchlüssellistenC(); }
 
     void VarianteEinrichten(const QString& v) override
     {
@@ -559,6 +551,16 @@ private:
 };
 
 } // namespace
+
+QList<std::pair<QString, QString>> SchlüssellistenC()
+{
+    return {{QStringLiteral("302_VERORDNUNGSBESONDERHEIT"), QStringLiteral("cmbVerordnungsBesonderheit")},
+        {QStringLiteral("302_ABRECHNUNGSCODE_C"), QStringLiteral("cmbAbrechnungsCode")},
+        {QStringLiteral("302_TARIFBEREICH"), QStringLiteral("cmbTarifkennzeichen")},
+        {QStringLiteral("KTS_302_BVG"), QStringLiteral("cmbBVG")},
+        {QStringLiteral("302_Unfall/BVG/Sonstiges"), QStringLiteral("cmbSonstiges")},
+        {QStringLiteral("302_ART_GENEHMIGUNG"), QStringLiteral("cmbArtGenehmigung")}};
+}
 
 SatzFormular* FormularC()
 {

@@ -284,16 +284,7 @@ protected:
             g->zeile = 0;
         auswählen(QStringLiteral("cmbArtGenehmigung"), QString());
     }
-    QList<std::pair<QString, QString>> Schlüssellisten() const override
-    {
-        return {{QStringLiteral("302_ART_DER_MENGE"), QStringLiteral("cmbAHK")},
-            {QStringLiteral("302_ABRECHNUNGSCODE_R"), QStringLiteral("cmbAbrechnungsCode")},
-            {QStringLiteral("302_TARIFBEREICH"), QStringLiteral("cmbTarifkennzeichen")},
-            {QStringLiteral("302_ART_GENEHMIGUNG"), QStringLiteral("cmbArtGenehmigung")},
-            {QStringLiteral("302_VERORDNUNGSBESONDERHEIT"), QStringLiteral("cmbVerordnungsBesonderheit")},
-            {QStringLiteral("KTS_302_BVG"), QStringLiteral("cmbBVG")},
-            {QStringLiteral("302_Unfall/BVG/Sonstiges"), QStringLiteral("cmbSonstiges")}};
-    }
+    QList<std::pair<QString, QString>> Schlüssellisten() const override { return SchlüssellistenR(); }
     QStringList LeereFelder() const override
     {
         QStringList l = ZeilenFormular::LeereFelder();
@@ -441,6 +432,17 @@ private:
 };
 
 } // namespace
+
+QList<std::pair<QString, QString>> SchlüssellistenR()
+{
+    return {{QStringLiteral("302_ART_DER_MENGE"), QStringLiteral("cmbAHK")},
+        {QStringLiteral("302_ABRECHNUNGSCODE_R"), QStringLiteral("cmbAbrechnungsCode")},
+        {QStringLiteral("302_TARIFBEREICH"), QStringLiteral("cmbTarifkennzeichen")},
+        {QStringLiteral("302_ART_GENEHMIGUNG"), QStringLiteral("cmbArtGenehmigung")},
+        {QStringLiteral("302_VERORDNUNGSBESONDERHEIT"), QStringLiteral("cmbVerordnungsBesonderheit")},
+        {QStringLiteral("KTS_302_BVG"), QStringLiteral("cmbBVG")},
+        {QStringLiteral("302_Unfall/BVG/Sonstiges"), QStringLiteral("cmbSonstiges")}};
+}
 
 SatzFormular* FormularR()
 {

@@ -234,7 +234,7 @@ TextBox* SatzFormular::datumsfeld(Frame* r,
     int spalte)
 {
     TextBox* box = eingabe(r, anzeige, beschriftung, 0, zeile, spalte);
-    TextBox* ziel = findChild<TextBox*>(gespeichert);
+    TextBox* ziel = steuer<TextBox>(gespeichert);
     if (!ziel)
         ziel = versteckt(r, gespeichert, format.size());
     const bool zeit = format == QLatin1String("hhmm");
@@ -404,7 +404,7 @@ void SatzFormular::betragssummeAufbauen(QWidget* s, int zeile, int spalte)
 void SatzFormular::sichtbar(const QStringList& namen, bool an)
 {
     for (const QString& n : namen)
-        if (auto* w = findChild<QWidget*>(n))
+        if (auto* w = steuer<QWidget>(n))
             w->setVisible(an);
 }
 
@@ -557,12 +557,12 @@ void SatzFormular::positionenEinrichten(Frame* r, int zeile, int spalte)
 
 TextBox* SatzFormular::feld(const QString& name) const
 {
-    return findChild<TextBox*>(name);
+    return steuer<TextBox>(name);
 }
 
 ComboBox* SatzFormular::liste(const QString& name) const
 {
-    return findChild<ComboBox*>(name);
+    return steuer<ComboBox>(name);
 }
 
 QString SatzFormular::text(const QString& name) const
@@ -664,14 +664,14 @@ SatzFormular::Steuerelemente SatzFormular::SteuerElementeSegment(const QString& 
     s.gefunden = true;
     s.seite = it->first;
     for (const QString& name : it->second)
-        s.elemente << findChild<QWidget*>(name);
+        s.elemente << steuer<QWidget>(name);
     return s;
 }
 
 void SatzFormular::rahmenSperren(const QStringList& namen, bool gesperrt)
 {
     for (const QString& name : namen)
-        if (auto* w = findChild<QWidget*>(name))
+        if (auto* w = steuer<QWidget>(name))
             w->setEnabled(!gesperrt);
 }
 

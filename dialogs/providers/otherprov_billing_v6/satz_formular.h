@@ -3,6 +3,7 @@
 
 #include "dialogs/providers/section302/datenformular.h"
 #include "platform/ui/form.h"
+#include "platform/ui/named_control.h"
 
 #include <QHash>
 #include <QList>
@@ -113,7 +114,9 @@ public:
     int PositionZeile = 0;
 
     platform::ui::Grid* Positionen() const { return m_positionen; }
-    template <class T> T* steuer(const QString& name) const { return findChild<T*>(name); }
+    /// The control as findChild finds it, from the form's remembered names: the load asks for
+    /// hundreds of fields by name, each a walk over the whole form otherwise.
+    template <class T> T* steuer(const QString& name) const { return platform::ui::findNamedControl<T>(this, name); }
     platform::ui::TextBox* feld(const QString& name) const;
     platform::ui::ComboBox* liste(const QString& name) const;
     QString text(const QString& name) const;
@@ -295,6 +298,13 @@ inline QString Feldname(const char* basis, int i)
 {
     return QString::fromUtf8(basis) + QLatin1Char('_') + QString::number(i);
 }
+
+/// The key directories of record forms C and R with their combos, as each fills them at its set-up.
+QList<std::pair<QString, QString>> SchlüssellistenC();
+QList<std::pair<QString, QString>> SchlüssellistenR();
+/// The key directories the record form of the record type `sart` reads at its set-up, in its
+/// order, where they are fixed by the type (forms C and R); empty for the others.
+QStringList SchlüsselTabellenDerSatzart(const QString& sart);
 
 /// Registers the record forms A to D with the main form's dispatch table.
 void SatzformulareRegistrieren();

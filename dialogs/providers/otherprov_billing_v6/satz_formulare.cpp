@@ -32,4 +32,15 @@ void SatzformulareRegistrieren()
         QStringLiteral("S"), [] { return static_cast<section302::Datenformular302*>(FormularS()); });
 }
 
+QStringList SchlüsselTabellenDerSatzart(const QString& sart)
+{
+    QStringList tabellen;
+    const QList<std::pair<QString, QString>> listen = sart == QLatin1String("C") ? SchlüssellistenC()
+        : sart == QLatin1String("R")                                             ? SchlüssellistenR()
+                                     : QList<std::pair<QString, QString>> {};
+    for (const auto& [tabelle, combo] : listen)
+        tabellen << tabelle;
+    return tabellen;
+}
+
 } // namespace otherprov

@@ -285,6 +285,9 @@ QList<Einzelsegment> segmente()
     // Answer and deviating facility stand alone on the answer's page: three fields a row.
     ara.y = 398;
     ara.spalten = 3;
+    // Captions as wide as their texts: the fields take the rest, so the kind of rehabilitation
+    // shows "2; ganztägig ambulant" whole.
+    ara.feldBreiten = {0, 0, 0};
     l << ara;
     Einzelsegment abw = person("ABW", "txtABW", 2, "Abweichende Einrichtung  ABW", {2, 5, 6, 7, 10, 13, 15, 9, 11});
     abw.y = 553;

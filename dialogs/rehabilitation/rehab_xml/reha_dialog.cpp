@@ -180,13 +180,13 @@ void RehaDialogForm::ObjektLesen()
     Doku::BindungenLaden();
 }
 
-void RehaDialogForm::ObjektSchreiben(bool)
+void RehaDialogForm::ObjektSchreiben(bool anlegen)
 {
     const Variant segmente = FormfelderAuslesen();
     if (auto* c = steuer<platform::ui::ComboBox>(QStringLiteral("cmbVorsystem")))
         N::Kopf.Vorsystem = framework::messagelist::kalVORITesDialogNachrichten::ComboNummer(c);
     Doku::DokumentationBeimSchreiben();
-    mitglieder->ObjektSchreiben(segmente);
+    mitglieder->ObjektSchreiben(segmente, anlegen);
 }
 
 void RehaDialogForm::ObjektPrüfenExtern(bool bPrüfungÜbergehen, bool bFachverfahren)

@@ -6,6 +6,7 @@
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/datum_lesen.h"
+#include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/frm_datei_suchen.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -411,7 +412,7 @@ bool RehaFormularMitglieder::ObjektLesen(qint32 nummer, const std::function<void
     return true;
 }
 
-void RehaFormularMitglieder::ObjektSchreiben(const Variant& segmente)
+void RehaFormularMitglieder::ObjektSchreiben(const Variant& segmente, bool anlegen)
 {
     namespace N = framework::message::KALVORITesDialogNachricht;
     N::Kopf.Segmente = segmente;
@@ -420,7 +421,17 @@ void RehaFormularMitglieder::ObjektSchreiben(const Variant& segmente)
         !benutzer.isEmpty())
         N::Kopf.Benutzer = benutzer;
     N::Kopf.Manipuliert = Variant::date(platform::automation::toOADate(QDateTime::currentDateTime()));
-    N::KopfSchreiben(D::ServerObjektErzeugen(QStringLiteral("Nachricht")));
+    // Mended: the message went through a server object of its own, around the dialog's record in
+    // Edit and the stamp the user loaded, so a message another user saved meanwhile was
+    // overwritten unseen. A new message takes the number its record got.
+    if (!D::DialogObjekt) {
+        N::KopfSchreiben(D::ServerObjektErzeugen(QStringLiteral("Nachricht")));
+        return;
+    }
+    if (anlegen)
+        N::Kopf.Nummer = platform::automation::toLong(
+            platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Nummer")));
+    N::KopfSchreiben(D::DialogObjekt);
 }
 
 QList<Variant> RehaFormularMitglieder::AnhangSegmente(const Variant& anhänge)

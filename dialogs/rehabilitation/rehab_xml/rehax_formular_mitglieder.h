@@ -70,8 +70,10 @@ public:
     /// applied, the segments filled, the errors and routing shown. False when the stored
     /// version cannot be shown (the dialog is then being closed).
     bool ObjektLesen(qint32 nummer, const std::function<void()>& initialisieren);
-    /// Writes the message with the segments, the user and the time of the change.
-    void ObjektSchreiben(const Variant& segmente);
+    /// Writes the message with the segments, the user and the time of the change, through the
+    /// dialog's server object (in a save: its record in Edit, with the stamp the user loaded);
+    /// `anlegen` for a record just added.
+    void ObjektSchreiben(const Variant& segmente, bool anlegen = false);
     // The shared handlers of the message main form.
     /// The toolbar by its key: changing, checking and the case dialogs first; "Drucken" prints
     /// and keeps the page; in create mode the new message's stamps are set again; "Radieren"

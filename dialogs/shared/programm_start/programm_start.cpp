@@ -83,21 +83,6 @@ void EndeMitLetztemFenster(platform::ui::Form* hauptForm, std::function<void()> 
     });
 }
 
-QString ProgrammTitel(const QString& fensterTitel)
-{
-    QString titel = fensterTitel.trimmed();
-    const QString vorn = QStringLiteral("Tessaro Server:");
-    const QString hinten = QStringLiteral(" im Tessaro Server");
-    if (titel.startsWith(vorn))
-        titel = titel.mid(vorn.size()).trimmed();
-    if (const qsizetype ende = titel.indexOf(hinten, 0, Qt::CaseInsensitive); ende >= 0)
-        titel.truncate(ende);
-    // What a caption names after " - " is the record shown, not the program.
-    if (const qsizetype strich = titel.indexOf(QStringLiteral(" - ")); strich > 0)
-        titel.truncate(strich);
-    return titel.trimmed();
-}
-
 namespace
 {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "framework/dialog/programm_titel.h"
+
 #include <QString>
 
 #include <functional>
@@ -37,18 +39,11 @@ int DialogProgrammAusführen(
 /// hidden never keeps the program running.
 void EndeMitLetztemFenster(platform::ui::Form* hauptForm, std::function<void()> ende = {});
 
-/// The program's title, which message boxes without a title of their own carry: the caption of
-/// its main form without " im Tessaro Server", without a leading "Tessaro Server: " and without
-/// the record it names after " - ", so that a box is titled as the window the user sees and never
-/// with the program file's name. Empty for an empty caption (the boxes keep the program's name).
-QString ProgrammTitel(const QString& fensterTitel);
+/// The program's title, which message boxes without a title of their own carry, so that a box
+/// is titled as the window the user sees and never with the program file's name.
+using framework::dialog::kalVORITesDialog::ProgrammTitel;
 
 /// Whether a window of the program is shown (message boxes and secondary forms included).
 bool FensterSichtbar();
-
-/// The program's title, which its message boxes carry: the main form's caption before
-/// " im Tessaro Server" ("Anforderung med. Begründung im Tessaro Server - VNr: …" gives
-/// "Anforderung med. Begründung"); empty for an empty caption.
-QString ProgrammTitel(const QString& fensterTitel);
 
 } // namespace programmstart

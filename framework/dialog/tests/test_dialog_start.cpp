@@ -312,6 +312,28 @@ TEST_F(DialogStart, DasLogoMaltDenDialognamenBeimZeigenEinmal)
     EXPECT_FALSE(D::Logo()->isVisible());
 }
 
+TEST_F(DialogStart, DasLogoNenntDasProgrammWieSeinFensterNichtSeineDatei)
+{
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+    const struct
+    {
+        const char* fenster;
+        const char* erwartet;
+    } fälle[] = {{"Datei Statistik im Tessaro Server", "Datei Statistik"},
+        {"Leitstand im Tessaro Server - 260100013", "Leitstand"},
+        {"Datei $1$ im Tessaro Server", "file_statistics"},
+        {"", "file_statistics"}};
+    for (const auto& f : fälle) {
+        form->setWindowTitle(QString::fromUtf8(f.fenster));
+        ASSERT_TRUE(D::DialogEröffnen(QStringLiteral("file_statistics"), QStringLiteral("Fehler"), *form));
+        EXPECT_EQ(D::Logo()->lblDialogName->text(), QString::fromUtf8(f.erwartet)) << f.fenster;
+        // The session knows the dialog by its own name.
+        EXPECT_EQ(anmeldung, QStringLiteral("file_statistics"));
+        D::StartAbschließen();
+        D::EinzelInstanzFreigeben();
+    }
+}
+
 TEST_F(DialogStart, LogoLeisteIstUntenBlauUndJedeFormUmrandetInIhrerFarbe)
 {
     form->resize(400, 300);

@@ -100,6 +100,14 @@ TEST_P(DAVSatz, LesenSchreibenUndWiederLesen)
     login(2) = Variant(QStringLiteral("davlogin"));
     login(3) = Variant(QStringLiteral("Geheim"));
     login(5) = Variant(QStringLiteral("C:\\Responder\\"));
+    const auto auftragsStand = [] {
+        QSqlQuery q = Server::instanz().db().ausführen(
+            QStringLiteral("SELECT COALESCE(\"Änderungsstand\", 0) FROM \"Dauerauftrag\" WHERE \"Kennung\" = "
+                           "'DAV.SENDEN' AND \"ObjektKlasse\" = 'DAV'"));
+        return q.next() ? q.value(0).toLongLong() : -1;
+    };
+    const qint64 standVorher = auftragsStand();
+    ASSERT_GE(standVorher, 0);
     callMethod(dav, QStringLiteral("Edit"));
     schreiben(dav,
         {{"Ort", Variant(QStringLiteral("Lübeck"))},
@@ -127,6 +135,9 @@ TEST_P(DAVSatz, LesenSchreibenUndWiederLesen)
         kennungen << toText(w["Daueraufträge"].asArray().at(i).asArray().at(2));
     EXPECT_TRUE(kennungen.contains(QStringLiteral("DAV.SENDEN")));
     EXPECT_TRUE(kennungen.contains(QStringLiteral("DAV.PROTOKOLL")));
+    // The order written with the partner moves its change stamp on, so that the standing orders'
+    // maintenance does not save over it unseen.
+    EXPECT_EQ(auftragsStand(), standVorher + 1);
     ASSERT_EQ(w["ResponderLogin"].asArray().upperBound(), 1);
     EXPECT_EQ(toText(w["ResponderLogin"].asArray().at(1).asArray().at(2)), QStringLiteral("DAVLOGIN"));
     EXPECT_EQ(toText(w["ResponderLogin"].asArray().at(1).asArray().at(3)), QStringLiteral("********"));

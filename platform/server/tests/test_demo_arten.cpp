@@ -1012,6 +1012,23 @@ TEST_P(DemoArten, SchluesselaktionenAmInhauspartnerNurFuerDieMandantenDesBenutze
                     erlaubt ? QStringLiteral("Der Dauerauftrag 'KEINER' ist für diesen Partner nicht eingerichtet.")
                             : verweigert)
                     << ik.toStdString();
+                // And so is its record changed or deleted.
+                EXPECT_EQ(fehlerVon([&] {
+                    callMethod(o, QStringLiteral("Edit"));
+                    letProperty(o, QStringLiteral("Name"), Variant(QStringLiteral("Geändert")));
+                    callMethod(o, QStringLiteral("Update"));
+                }),
+                    erlaubt ? QString() : verweigert)
+                    << ik.toStdString();
+                if (!erlaubt) {
+                    callMethod(o, QStringLiteral("CancelUpdate"));
+                    EXPECT_EQ(fehlerVon([&] { callMethod(o, QStringLiteral("Delete")); }), verweigert);
+                }
+                EXPECT_EQ(werte(QStringLiteral("SELECT \"Name\" FROM \"InhausPartner\" WHERE \"IK\" = '") + ik
+                              + QLatin1Char('\''))
+                              .value(0),
+                    erlaubt ? QStringLiteral("Geändert") : QStringLiteral("Inhauspartner"))
+                    << ik.toStdString();
             }
         }
     }

@@ -69,6 +69,23 @@ SafeArray fallKKLesen(const ObjectRef& kk, qint32 nr)
     return a.positional[1].asArray();
 }
 
+TEST_P(Fälle, AuswahlListeDerFaelleNenntIhrKrankenhaus)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef fall = objekt(s, QStringLiteral("FallKH"));
+    const qint32 nr = neuerFall(fall, "260100024", "A4712");
+    callMethod(fall,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("Nummer = ") + QString::number(nr)), Variant(QStringLiteral("Nummer")), Variant(true)});
+    const SafeArray liste = getProperty(fall, QStringLiteral("Liste")).asArray();
+    ASSERT_EQ(liste.upperBound(), 1);
+    const SafeArray zeile = liste.at(1).asArray();
+    ASSERT_EQ(zeile.upperBound(), 2);
+    EXPECT_EQ(zeile.at(0), Variant(int(nr)));
+    EXPECT_EQ(zeile.at(1), Variant(QStringLiteral("A4712; Müller, Jürgen")));
+    EXPECT_EQ(zeile.at(2), Variant(QStringLiteral("260100024")));
+}
+
 TEST_P(Fälle, FallKHPositionellUndBenanntLesenUndSchreiben)
 {
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The case search's conditions over invoices, the insurer cases' message counters and the case
-// dialog, run through the form against the stand-in's demo cases.
+// dialog, run through the form against the stand-in's demo cases; the insurer clerk's search.
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+#include "framework/messagelist/nachrichten_zustand.h"
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -124,6 +126,59 @@ TEST_F(FallSucheServer, FalldialogFindetFaelleMitInformationen)
     ui->chkFalldialog->setValue(0);
     suchen();
     EXPECT_GT(gelistet().size(), liste.size());
+}
+
+/// The insurer's demo installation, whose clerk works for its first insurer only.
+class FallSucheKasse : public FallSucheServer
+{
+protected:
+    void SetUp() override
+    {
+        FallSucheServer::SetUp();
+        // The clients the user may see are read once per process: an earlier test's are not his.
+        framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
+    }
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        FallSucheServer::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+TEST_F(FallSucheKasse, DerSachbearbeiterFindetDieFaelleSeinerKasse)
+{
+    fallkh::test::D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+    // Started under the case program's name, whose list names each case's hospital.
+    fallkh::test::D::ProgrammName = QStringLiteral("FallKH");
+    platform::ui::deutscheOberflaecheLaden();
+    starten(QStringLiteral("SACHBEARBEITER"));
+    const QString kasse = QStringLiteral("kk.\"IKKK\" = '101000015'");
+    const std::set<qint32> seine = fälleMit(kasse);
+    // The start lists his insurer's cases of the last week, and only his insurer's.
+    const std::set<qint32> start = gelistet();
+    EXPECT_FALSE(start.empty()) << form->Suchbedingung().toStdString();
+    EXPECT_TRUE(std::includes(seine.begin(), seine.end(), start.begin(), start.end()));
+    // Without the date every case of his previous system that is no provisional one is found.
+    ui->txtVorgabeAufnahmeDatum->setText(QString());
+    suchen();
+    std::set<qint32> erwartet;
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\", \"Vorsystem\", \"VorläufugeID\" FROM \"FallKH\""));
+    while (q.next())
+        if (seine.count(qint32(q.value(0).toLongLong())) && q.value(1).toInt() == 1 && !q.value(2).toBool())
+            erwartet.insert(qint32(q.value(0).toLongLong()));
+    EXPECT_GT(erwartet.size(), start.size());
+    EXPECT_EQ(gelistet(), erwartet) << ui->txtWHERE->Text().toStdString();
+    // One of his cases by its number.
+    const qint32 fall = *erwartet.rbegin();
+    ui->txtVorgabeFallNummer->setText(
+        wert(QStringLiteral("SELECT \"FallNrKH\" FROM \"FallKH\" WHERE \"Nummer\" = ") + QString::number(fall)));
+    suchen();
+    EXPECT_EQ(gelistet(), std::set<qint32> {fall});
+    const QString ik
+        = wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKH\" WHERE \"Nummer\" = ") + QString::number(fall));
+    EXPECT_TRUE(ui->comKennung->List(0).contains(QStringLiteral(" -- ") + ik + QStringLiteral("  ")))
+        << ui->comKennung->List(0).toStdString();
 }
 
 } // namespace

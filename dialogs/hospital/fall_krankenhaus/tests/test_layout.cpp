@@ -211,6 +211,20 @@ TEST_F(Layout, KassensichtBeschraenktAufErlaubteKassen)
     bild(QStringLiteral("fall_krankenhaus_kassensicht"));
 }
 
+TEST_F(Layout, InDerRehaklinikHeisstDerFallUndDieAuswahlRehaklinik)
+{
+    abfrage(QStringLiteral("DELETE FROM \"Einstellung\" WHERE \"Kennung\" = 'INSTALLATION_EINRICHTUNGSTYP'"));
+    abfrage(QStringLiteral("INSERT INTO \"Einstellung\" (\"Kennung\", \"Referenz1\", \"Referenz2\", \"Wert\", "
+                           "\"Typ\") VALUES ('INSTALLATION_EINRICHTUNGSTYP', '', '', 'KL', 8)"));
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+    platform::ui::deutscheOberflaecheLaden();
+    starten();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Fall Rehaklinik im Tessaro Server"));
+    EXPECT_EQ(ui->mnuObjekt->title(), QStringLiteral("Fall &Rehaklinik"));
+    EXPECT_EQ(ui->lblKrankenhaus->Caption(), QStringLiteral("Rehaklinik"));
+    bild(QStringLiteral("fall_rehaklinik"));
+}
+
 } // namespace
 
 TEST(Startgroesse, AufEinemGrossenBildschirmGroesserAlsDasDesign)

@@ -149,6 +149,21 @@ TEST_F(TrustCenter, AendernSpeichernUndWiederLesen)
     EXPECT_EQ(einstellung.asArray().at(0).asString(), QStringLiteral("Trust Center"));
 }
 
+/// The notes are saved alone into the shown trust centre and come back when it is read again.
+TEST_F(TrustCenter, NotizenWerdenGespeichert)
+{
+    starten();
+    ASSERT_TRUE(form);
+    wählen(QStringLiteral("000000012"));
+    meldungen.clear();
+    ui->txtHinweisText->setText(QStringLiteral("erste Zeile\r\nzweite Zeile"));
+    ui->cmdNotizSpeichern->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    wählen(QStringLiteral("000000013"));
+    wählen(QStringLiteral("000000012"));
+    EXPECT_EQ(ui->txtHinweisText->Text(), QStringLiteral("erste Zeile\r\nzweite Zeile"));
+}
+
 TEST_F(TrustCenter, PruefungenUndAbholauftraege)
 {
     starten();

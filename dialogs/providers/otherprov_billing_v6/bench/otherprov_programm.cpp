@@ -9,9 +9,34 @@
 #include "framework/message/dialog_nachricht.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTabWidget>
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace
+{
+
+/// With TESSARO_BENCH_SEITENBILDER naming a folder: a picture of the record form with each of
+/// its pages in front (<program>_satz_<page>.png), beside those of the main form.
+void SatzseitenBilderSpeichern(QWidget* satz)
+{
+    const QString ordner = qEnvironmentVariable("TESSARO_BENCH_SEITENBILDER");
+    if (ordner.isEmpty())
+        return;
+    const QString programm = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    for (QTabWidget* reiter : satz->findChildren<QTabWidget*>())
+        for (int i = 0; i < reiter->count(); ++i) {
+            reiter->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            satz->grab().save(
+                QDir(ordner).filePath(QStringLiteral("%1_satz_%2.png").arg(programm).arg(i, 2, 10, QLatin1Char('0'))));
+        }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -38,6 +63,8 @@ int main(int argc, char** argv)
         dialogbench::bisGemalt(satzGemalt);
     }
     const bool geladen = satz && satz->isVisible() && !form->NurAnzeigen;
+    if (geladen)
+        SatzseitenBilderSpeichern(satz);
     if (!geladen)
         std::fprintf(stderr,
             "Die Nachricht %d wurde nicht mit ihrem Datenformular gezeigt.\n",

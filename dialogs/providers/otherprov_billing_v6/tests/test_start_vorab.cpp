@@ -7,6 +7,9 @@
 #include "framework/message/tests/nachrichten_sitzung.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
+#include "platform/ui/label.h"
+
+#include <QHash>
 
 namespace abrtest
 {
@@ -16,11 +19,12 @@ namespace
 
 namespace D = framework::dialog::kalVORITesDialog;
 
-class AbrechnungVorab : public Abrechnung, public ::testing::WithParamInterface<bool>
+class VorabÖffnen : public Abrechnung
 {
 protected:
-    /// As öffnen(), with the questions asked ahead (on this thread: the stand-in serves here).
-    void öffnenVorab(qint32 nummer)
+    /// As öffnen(), with the questions asked ahead (on this thread: the stand-in serves here)
+    /// or as the start goes.
+    void öffnenVorab(qint32 nummer, bool vorab)
     {
         D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N") + QString::number(nummer);
         // The answer count and the structure rows live for the process: an earlier start in it
@@ -28,13 +32,19 @@ protected:
         messagetest::NachrichtenSitzung::registrierenWieNeu(QStringLiteral("ADMIN"));
         // The partners the user may see are read once per process, by the first start in it.
         framework::messagelist::kalVORITesDialogNachrichten::ZustandZurücksetzen();
-        if (GetParam())
+        if (vorab)
             D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
         form = new otherprov::frmDialog();
         platform::ui::Load(form);
         ASSERT_TRUE(form);
         ui = form->ui.get();
     }
+};
+
+class AbrechnungVorab : public VorabÖffnen, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void öffnenVorab(qint32 nummer) { VorabÖffnen::öffnenVorab(nummer, GetParam()); }
 };
 
 TEST_P(AbrechnungVorab, ZeigtDieNachrichtWieOhneVorabFragen)
@@ -55,18 +65,70 @@ TEST_P(AbrechnungVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     EXPECT_TRUE(b->isVisible());
     EXPECT_EQ(b->Positionen()->Rows(), 3);
     EXPECT_EQ(b->Positionen()->TextMatrix(1, 3), QStringLiteral("X0501"));
+    EXPECT_EQ(ui->txtNameLeistungserbringer->Text(), QStringLiteral("Physiotherapie am Markt"));
     // Asked ahead: the installation values, the configuration object and its switches, the new
     // message object, the rights, its search criteria, the main form's key directories, the row
     // of the form's message type, the message's read, the partners the user may see, the
-    // previous systems and the law's row of the routing, each handed to its call (the names of
-    // the institution codes read in between drop none); nothing is left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 14 : 0);
+    // previous systems and the law's row of the routing; after the read, the row of its type
+    // variant, the biller's provider row, the provider's name and the names of three
+    // institution codes: each handed to its call, nothing left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), GetParam() ? 22 : 0);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, AbrechnungVorab, ::testing::Values(false, true), [](const auto& info) {
     return info.param ? std::string("Vorgezogen") : std::string("ImStart");
 });
+
+/// Record forms C and R, whose key directories and routing are asked ahead as well once the read
+/// has named the record type: the same lists and names as a start that asks them as it goes.
+class DatenformularVorab : public VorabÖffnen, public ::testing::WithParamInterface<std::tuple<const char*, bool>>
+{
+};
+
+TEST_P(DatenformularVorab, ZeigtDieNachrichtWieOhneVorabFragen)
+{
+    const auto [variante, vorab] = GetParam();
+    const qint32 nr = nachricht(QString::fromLatin1(variante));
+    ASSERT_GT(nr, 0);
+    öffnenVorab(nr, vorab);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    auto* f = satz(QString(QLatin1Char(variante[6])));
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Variante(), QString::fromLatin1(variante));
+    EXPECT_FALSE(ui->txtNameLeistungserbringer->Text().isEmpty());
+    for (const char* name : {"cmbAbrechnungsCode", "cmbTarifkennzeichen", "cmbArtGenehmigung"}) {
+        auto* liste = f->findChild<QComboBox*>(QString::fromLatin1(name));
+        ASSERT_TRUE(liste) << name;
+        EXPECT_GT(liste->count(), 1) << name;
+        EXPECT_EQ(liste->itemText(0), QStringLiteral("<keine Auswahl>")) << name;
+    }
+    // The routing's labels as the start without questions asked ahead showed them (it runs first).
+    static QHash<QString, QStringList> routingOhneVorab;
+    QStringList routing;
+    for (int i = 0; i <= 9; ++i)
+        if (auto* l = form->findChild<platform::ui::Label*>(QStringLiteral("lblRoutingAnzeige_%1").arg(i)))
+            routing << l->Caption();
+    ASSERT_FALSE(routing.isEmpty());
+    const QString schlüssel = QString::fromLatin1(variante);
+    if (!vorab) {
+        routingOhneVorab.insert(schlüssel, routing);
+    } else if (routingOhneVorab.contains(schlüssel)) {
+        EXPECT_EQ(routing, routingOhneVorab.value(schlüssel));
+    }
+    // The form's own 22, the record form's key directories, and the routing: the hospital names
+    // of both IKs and both routings.
+    EXPECT_EQ(platform::automation::answersahead::answered(), vorab ? 27 : 0);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulare,
+    DatenformularVorab,
+    ::testing::Combine(::testing::Values("SLLA14C", "SLLA19R"), ::testing::Values(false, true)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_Vorgezogen" : "_ImStart");
+    });
 
 } // namespace
 

@@ -106,7 +106,13 @@ TEST_F(Fehlersatz302, ZeigtDieFehlerUndSchreibtAllesUnverändertZurück)
     EXPECT_EQ(ui->grdFehlerKK->TextMatrix(3, 12), QStringLiteral("101000015"));
     EXPECT_EQ(ui->grdFehler->Rows(), 2);
     EXPECT_EQ(ui->grdFehler->TextMatrix(1, 4), QStringLiteral("Fehlercode unbekannt"));
-    ändernUndSpeichern();
+    // Checked before it is saved, the demo's error record passes.
+    V::ModusÄndernSetzen();
+    meldungen.clear();
+    antworten = {A::Ja, A::Ja};
+    ui->cmdNeu->click();
+    EXPECT_TRUE(meldungen.value(1).startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
+        << meldungen.join('|').toStdString();
     // The group and the note record are kept; the bindings stay as they were.
     EXPECT_EQ(zeilen(segmente(nr)), vorher) << meldungen.join('|').toStdString();
     EXPECT_EQ(spalte(nr, "GebundenAn"), gebunden);

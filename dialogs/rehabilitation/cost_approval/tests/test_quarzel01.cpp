@@ -17,10 +17,12 @@
 #include "platform/server/demo_reha.h"
 #include "platform/server/server.h"
 #include "platform/ui/label.h"
+#include "platform/ui/text_box.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMap>
 #include <QMenu>
 
 #include <functional>
@@ -118,6 +120,43 @@ TEST_F(Quarzel01, LesenUndAuslesenGibtDieSegmenteZurück)
         for (const QStringList& s : ausgelesen)
             dkx += s.value(0) == QLatin1String("4DKX");
         EXPECT_EQ(dkx, nr == demo().mitAnhängen ? 3 : 0);
+        platform::ui::Unload(form);
+    }
+}
+
+TEST_F(Quarzel01, GespeicherteDemoNachrichtenKommenGleichZurück)
+{
+    // Checked and saved as the clerk saves a message he may change: the check finds nothing, the
+    // stored segments stay, and the form opened again shows what it showed.
+    for (const qint32 nr : {demo().mitAnhängen, demo().mitFehlern, demo().konvertiert}) {
+        SCOPED_TRACE(nr);
+        öffnen(nr);
+        ASSERT_TRUE(form);
+        const QList<QStringList> vorher = flach(gelesen(nr, "Segmente"));
+        QMap<QString, QString> gezeigt;
+        for (const auto* t : form->findChildren<platform::ui::TextBox*>())
+            gezeigt.insert(t->objectName(), t->Text());
+        if (N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+            knopf(QStringLiteral("Ändern"));
+            ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+            meldungen.clear();
+            antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
+            ui->cmdNeu->click();
+            ASSERT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(meldungen[1].startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
+                << meldungen[1].toStdString();
+            const QList<QStringList> nachher = flach(gelesen(nr, "Segmente"));
+            EXPECT_EQ(nachher, vorher);
+        }
+        platform::ui::Unload(form);
+        öffnen(nr);
+        ASSERT_TRUE(form);
+        // The status is the check's: "geprüft" now.
+        for (const auto* t : form->findChildren<platform::ui::TextBox*>()) {
+            if (t->objectName() != QLatin1String("txtStatus")) {
+                EXPECT_EQ(t->Text(), gezeigt.value(t->objectName())) << t->objectName().toStdString();
+            }
+        }
         platform::ui::Unload(form);
     }
 }

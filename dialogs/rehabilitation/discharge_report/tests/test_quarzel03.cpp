@@ -156,8 +156,12 @@ TEST_F(Quarzel03, GespeicherteBerichteKommenGleichZurück)
         const QList<QStringList> vorher = flach(N::Kopf.Segmente);
         knopf(QStringLiteral("Ändern"));
         ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
-        antworten = {A::Nein, A::Ja};
+        antworten = {A::Ja, A::Ja};
+        meldungen.clear();
         ui->cmdNeu->click();
+        // The check before the save finds nothing.
+        EXPECT_TRUE(meldungen.value(1).startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
+            << meldungen.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(flach(gelesen(nr, "Segmente")), vorher) << meldungen.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(platform::automation::toText(gelesen(nr, "NachrichtenKennung")), v);
         platform::ui::Unload(form);

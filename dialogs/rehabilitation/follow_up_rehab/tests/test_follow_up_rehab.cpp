@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// follow_up_rehab started headless against the stand-in's rehabilitation clinic demo: each
+// follow_up_rehab started headless against the stand-in's rehabilitation clinic demo (and the
+// insurer's, whose clerk opens the messages he received and sent): each
 // message kind read and written back, the layout per kind, the mandatory header fields, the
 // grid editors with the operations and their OPS codes, dates, the preview and the attachments.
 #include "ui_frm_dialog.h"
@@ -10,6 +11,8 @@
 #include "framework/dialog/listen.h"
 #include "framework/message/dialog_nachricht.h"
 #include "platform/automation/safe_array.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/grid.h"
@@ -19,6 +22,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace
@@ -446,6 +450,77 @@ TEST_F(FollowUpRehab, StartMitVorabFragenZeigtDasselbe)
     // partners the user may see and the previous systems (object and read each).
     EXPECT_EQ(mit.beantwortet, 13);
     EXPECT_EQ(mit.übrig, 0);
+}
+
+} // namespace
+
+namespace
+{
+
+/// The same dialog at an insurer installation, whose demo receives the applications.
+class FollowUpRehabKK : public FollowUpRehab
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        FollowUpRehab::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+    static QString wert(const QString& sql, qint32 nummer)
+    {
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(sql, {qlonglong(nummer)});
+        return q.next() ? q.value(0).toString() : QString();
+    }
+};
+
+TEST_F(FollowUpRehabKK, DerSachbearbeiterOeffnetJedeArtAufDemFallSeinerKasse)
+{
+    struct Art
+    {
+        const char* art;
+        const char* herkunft;
+        const char* empfänger;
+    } const arten[] {{"ARH", "KK", "KH"}, {"ARA", "KH", "KK"}, {"STO", "KK", "KH"}, {"FEH", "KK", "KH"}};
+    for (const Art& a : arten) {
+        const qint32 nr = nachricht(a.art);
+        ASSERT_GT(nr, 0) << a.art;
+        // The case is one of the clerk's insurer, the first client.
+        const qint32 kk
+            = wert(QStringLiteral("SELECT \"FallNrKK\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), nr).toInt();
+        EXPECT_EQ(wert(QStringLiteral("SELECT kk.\"Nummer\" FROM \"FallKK\" k JOIN \"Krankenkasse\" kk ON kk.\"IK\" = "
+                                      "k.\"IKKK\" WHERE k.\"Nummer\" = ?"),
+                      kk),
+            QStringLiteral("1"))
+            << a.art;
+        öffnen(nr, QStringLiteral("SACHBEARBEITER"));
+        ASSERT_TRUE(form) << a.art;
+        EXPECT_EQ(form->Art, QString::fromLatin1(a.art));
+        EXPECT_EQ(N::Kopf.Herkunft, QString::fromLatin1(a.herkunft)) << a.art;
+        EXPECT_EQ(N::Kopf.Empfänger, QString::fromLatin1(a.empfänger)) << a.art;
+        QStringList erwartet = flach(N::Kopf.Segmente);
+        if (QByteArray(a.art) == "ARH")
+            erwartet.removeOne(erwartet.filter(QStringLiteral("|VTR|")).value(1));
+        EXPECT_EQ(flach(form->FormfelderAuslesen()), erwartet) << a.art;
+        meldungen.clear();
+        EXPECT_TRUE(form->PflichtfelderPrüfen()) << a.art;
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+        // The header names the case's hospital and insurer.
+        const bool vonKlinik = QByteArray(a.art) != "ARA";
+        EXPECT_EQ(text("txtHDR", vonKlinik ? 2 : 5)->Text(),
+            wert(QStringLiteral("SELECT \"IKKH\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), kk))
+            << a.art;
+        EXPECT_EQ(text("txtHDR", vonKlinik ? 7 : 4)->Text(),
+            wert(QStringLiteral("SELECT \"IKKK\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), kk))
+            << a.art;
+        if (QByteArray(a.art) == "ARH") {
+            EXPECT_EQ(text("txtVRS", 5)->Text(),
+                wert(QStringLiteral("SELECT \"NameVersicherter\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), kk));
+            EXPECT_EQ(text("txtVRS", 19)->Text(),
+                wert(QStringLiteral("SELECT \"KrankenversichertenNr\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), kk));
+            reiterBilder(QStringLiteral("follow_up_rehab_kk_arh"));
+        }
+        platform::ui::Unload(form);
+    }
 }
 
 } // namespace

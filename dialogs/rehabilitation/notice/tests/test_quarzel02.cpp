@@ -164,8 +164,12 @@ TEST_F(Quarzel02, GespeicherteMeldungenKommenGleichZurück)
         const QList<QStringList> vorher = flach(N::Kopf.Segmente);
         knopf(QStringLiteral("Ändern"));
         ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
-        antworten = {A::Nein, A::Ja};
+        antworten = {A::Ja, A::Ja};
+        meldungen.clear();
         ui->cmdNeu->click();
+        // The check before the save finds nothing.
+        EXPECT_TRUE(meldungen.value(1).startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
+            << meldungen.join(QLatin1Char('|')).toStdString();
         const QList<QStringList> nachher = flach(gelesen(d.nummer(anlass), "Segmente"));
         EXPECT_EQ(nachher, vorher);
         platform::ui::Unload(form);

@@ -6,6 +6,7 @@
 // as lists of texts.
 
 #include "framework/dialog/anmeldung_vorziehen.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
@@ -70,6 +71,8 @@ protected:
             const int knöpfe = b.buttons & 7;
             const bool frage
                 = knöpfe == platform::ui::MsgBoxStyle::YesNo || knöpfe == platform::ui::MsgBoxStyle::YesNoCancel;
+            if (mitPrüfung && b.prompt.contains(QStringLiteral("prüfen lassen")))
+                return platform::ui::BoxAnswer {platform::ui::MsgBoxResult::Yes, {}};
             return platform::ui::BoxAnswer {
                 frage ? platform::ui::MsgBoxResult::No : platform::ui::MsgBoxResult::OK, {}};
         });
@@ -99,6 +102,33 @@ protected:
             EXPECT_EQ(flach(this->form->FormfelderAuslesen()),
                 flach(framework::message::KALVORITesDialogNachricht::Kopf.Segmente))
                 << variante;
+            // Saved as the clerk saves a message he may change, checked first: the check finds
+            // nothing, the stored message keeps its segments and the form opened again shows
+            // every value it showed before.
+            namespace N = framework::message::KALVORITesDialogNachricht;
+            const qint32 nr = nachricht(variante);
+            const QStringList gespeichert = flach(this->gelesen(nr, "Segmente"));
+            const QMap<QString, QString> gezeigt = inhalt();
+            if (N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+                framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+                boxen.clear();
+                mitPrüfung = true;
+                this->ui->cmdNeu->click();
+                mitPrüfung = false;
+                EXPECT_EQ(
+                    boxen, QStringList {QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?")})
+                    << variante;
+                const Variant fehler = this->gelesen(nr, "Fehler");
+                EXPECT_TRUE(!fehler.isArray() || fehler.asArray().upperBound() < fehler.asArray().lowerBound())
+                    << variante;
+                EXPECT_EQ(flach(this->gelesen(nr, "Segmente")), gespeichert) << variante;
+            }
+            platform::ui::Unload(this->form);
+            this->öffnen(nr);
+            ASSERT_TRUE(this->form) << variante;
+            const QMap<QString, QString> wieder = inhalt();
+            for (auto it = gezeigt.constBegin(); it != gezeigt.constEnd(); ++it)
+                EXPECT_EQ(wieder.value(it.key()), it.value()) << variante << " " << it.key().toStdString();
             platform::ui::Unload(this->form);
         }
     }
@@ -177,6 +207,8 @@ protected:
     }
 
     QStringList boxen;
+    /// The question whether to check before saving is answered Yes.
+    bool mitPrüfung = false;
     platform::ui::BoxHandler m_boxen;
 };
 

@@ -13,6 +13,7 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -705,6 +706,49 @@ TEST_F(RehaDemo, BewilligungJederFamilieÖffnenUndSpeichern)
         delete form;
         form = nullptr;
     }
+}
+
+/// A save goes through the dialog's record in Edit with the stamp the user loaded: an approval
+/// another user saved meanwhile is refused with the server's text and keeps his change.
+TEST_F(RehaDemo, InzwischenGespeicherteNachrichtWirdNichtÜberschrieben)
+{
+    const Fall f = fall(1);
+    ASSERT_GT(f.bewilligung, 0);
+    öffnen(QStringLiteral("BEW_KV1"), QStringLiteral("BEW_KV"), 3);
+    ASSERT_TRUE(form->mitglieder->ObjektLesen(f.bewilligung, [this] { form->ObjektInitialisieren(); }));
+    const Variant bedingung(QStringLiteral("Nummer = %1").arg(f.bewilligung));
+    // The dialog's record opened for the save, with the stamp the user loaded.
+    D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    platform::automation::callMethod(D::DialogObjekt, QStringLiteral("OpenRecordSet"), {bedingung});
+    const Variant stand = platform::automation::getProperty(D::DialogObjekt, QStringLiteral("Änderungsstand"));
+    ASSERT_TRUE(stand.isNumeric());
+    platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Edit"));
+    platform::automation::letProperty(D::DialogObjekt, QStringLiteral("Änderungsstand"), stand);
+    // Another user saves the approval's content meanwhile.
+    const platform::automation::ObjectRef fremd = D::ServerObjektErzeugen(QStringLiteral("Nachricht"));
+    platform::automation::callMethod(fremd, QStringLiteral("OpenRecordSet"), {bedingung});
+    platform::automation::callMethod(fremd, QStringLiteral("Edit"));
+    platform::automation::Args a;
+    a.name(QStringLiteral("Nummer"), Variant(f.bewilligung))
+        .name(QStringLiteral("Benutzer"), Variant(QStringLiteral("ANDERER")))
+        .name(QStringLiteral("Segmente"), form->FormfelderAuslesen());
+    platform::automation::invoke(
+        fremd, QStringLiteral("NachrichtSchreiben"), platform::automation::InvokeKind::Method, a);
+    platform::automation::callMethod(fremd, QStringLiteral("Update"));
+    QString fehler;
+    try {
+        form->mitglieder->ObjektSchreiben(form->FormfelderAuslesen());
+        platform::automation::callMethod(D::DialogObjekt, QStringLiteral("Update"));
+    } catch (const platform::automation::AutomationError& e) {
+        fehler = e.description();
+    }
+    EXPECT_EQ(fehler,
+        QStringLiteral("Die Nachricht wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie sie neu."));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" WHERE \"Nummer\" = %1 AND \"Benutzer\" = "
+                                  "'ANDERER'")
+                       .arg(f.bewilligung)),
+        1);
+    D::DialogObjekt.reset();
 }
 
 TEST_F(RehaDemo, FalldatenUndBewilligungsfrage)

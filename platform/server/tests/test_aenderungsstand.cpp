@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The change stamp of the partner master data and the maintained catalogues: of two users who loaded the same record,
+// the later save is refused and the record keeps the first change; a writer that sends no stamp (the server's own jobs,
+// an import) saves as before.
+#include "platform/automation/automation_error.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/schema.h"
+#include "server_fixture.h"
+
+using namespace platform::automation;
+using namespace platform::server;
+using servertest::Backend;
+
+namespace
+{
+
+class Änderungsstand : public servertest::ServerTest
+{
+protected:
+    void optionenAnpassen(ServerOptionen& optionen) override { m_optionen = optionen; }
+    ServerOptionen m_optionen;
+};
+
+/// The text field each class's test writes.
+QString feldDer(const Klasse& k)
+{
+    return k.spalte(QStringLiteral("Name")) ? QStringLiteral("Name") : QStringLiteral("Bezeichnung");
+}
+
+/// Opens the record, Edit, the stamp (when given), the text field, Update; the refusal's text,
+/// else empty.
+QString speichern(const ObjectRef& o, qint32 nummer, const Variant& stand, const QString& feld, const QString& wert)
+{
+    callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+    callMethod(o, QStringLiteral("Edit"));
+    if (!stand.isEmpty())
+        letProperty(o, QStringLiteral("Änderungsstand"), stand);
+    letProperty(o, feld, Variant(wert));
+    QString fehler;
+    try {
+        callMethod(o, QStringLiteral("Update"));
+    } catch (const AutomationError& e) {
+        fehler = e.description();
+        callMethod(o, QStringLiteral("CancelUpdate"));
+    }
+    callMethod(o, QStringLiteral("CloseRecordSet"));
+    return fehler;
+}
+
+Variant standLesen(const ObjectRef& o, qint32 nummer)
+{
+    callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+    const Variant stand = getProperty(o, QStringLiteral("Änderungsstand"));
+    callMethod(o, QStringLiteral("CloseRecordSet"));
+    return stand;
+}
+
+} // namespace
+
+TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
+{
+    const QString veraltet = QStringLiteral(
+        "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
+    const ObjectRef s1 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef s2 = anmelden(QStringLiteral("ADMIN"));
+    for (const char* klasse : {"KrankenhausGruppe",
+             "KrankenkassenGruppe",
+             "KrankenhausGruppe302",
+             "RechenZentrum",
+             "DAV",
+             "Leistungserbringer",
+             "TrustCenter",
+             "Verfahren",
+             "SchluesselVerzeichnis",
+             "Zeichencode",
+             "KatalogDefinition",
+             "Drucker",
+             "Dauerauftrag"}) {
+        SCOPED_TRACE(klasse);
+        const Klasse* k = Schema::instance().klasse(QString::fromUtf8(klasse));
+        ASSERT_TRUE(k);
+        EXPECT_TRUE(k->mitÄnderungsstand);
+        const ObjectRef erster = objekt(s1, k->name);
+        const ObjectRef zweiter = objekt(s2, k->name);
+        callMethod(erster, QStringLiteral("OpenRecordSet"), {Variant("Nummer = 0")});
+        callMethod(erster, QStringLiteral("AddNew"));
+        const qint32 nummer = toLong(getProperty(erster, QStringLiteral("Nummer")));
+        if (k->spalte(QStringLiteral("IK")))
+            letProperty(erster, QStringLiteral("IK"), Variant("260199977"));
+        if (k->spalte(QStringLiteral("Kennung")))
+            letProperty(erster, QStringLiteral("Kennung"), Variant("PRUEF77"));
+        const QString feld = feldDer(*k);
+        letProperty(erster, feld, Variant("Anfang"));
+        callMethod(erster, QStringLiteral("Update"));
+        callMethod(erster, QStringLiteral("CloseRecordSet"));
+
+        const Variant stand1 = standLesen(erster, nummer);
+        const Variant stand2 = standLesen(zweiter, nummer);
+        ASSERT_TRUE(stand1.isNumeric());
+        EXPECT_EQ(stand1, stand2);
+        EXPECT_EQ(speichern(erster, nummer, stand1, feld, QStringLiteral("Erster")), QString());
+        EXPECT_EQ(speichern(zweiter, nummer, stand2, feld, QStringLiteral("Zweiter")), veraltet);
+        const Variant bedingung(QStringLiteral("WHERE Nummer = %1").arg(nummer));
+        EXPECT_EQ(callMethod(erster, QStringLiteral("FeldLesen"), {Variant(feld), bedingung}),
+            Variant(QStringLiteral("Erster")));
+        // A writer without a stamp is not refused; it moves the stamp on, so the first user's
+        // stale save is refused in turn.
+        EXPECT_EQ(speichern(zweiter, nummer, Variant(), feld, QStringLiteral("Ohne Stand")), QString());
+        EXPECT_EQ(speichern(erster, nummer, toLong(stand1) + 1, feld, QStringLiteral("Alt")), veraltet);
+        EXPECT_EQ(callMethod(erster, QStringLiteral("FeldLesen"), {Variant(feld), bedingung}),
+            Variant(QStringLiteral("Ohne Stand")));
+        // Loaded anew, the save lands.
+        EXPECT_EQ(
+            speichern(erster, nummer, standLesen(erster, nummer), feld, QStringLiteral("Neu geladen")), QString());
+        callMethod(erster, QStringLiteral("Delete"), {Variant(int(nummer))});
+    }
+}
+
+/// A data file of an earlier version, whose tables lack the stamp column, gets it at the start;
+/// its rows count as never changed (0), and a stale save is refused as in a new file.
+TEST_P(Änderungsstand, FrühereDatenDateiBekommtDieSpalteBeimStart)
+{
+    for (const char* tabelle : {"Rechenzentrum", "Verfahren"})
+        Server::instanz().db().ausführen(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\"")
+                                             .arg(QString::fromUtf8(tabelle), ÄnderungsstandSpalte));
+    // The demo passwords are known only to the start that installed the demo.
+    const QString kw = kennwort(QStringLiteral("ADMIN"));
+    Server::beenden();
+    Server::starten(m_optionen);
+    const auto sitzung = [&kw] {
+        const ObjectRef s = createObject(QStringLiteral("kalVORITesServer.Session"));
+        callMethod(s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(kw), Variant("Test")});
+        return s;
+    };
+    const ObjectRef s1 = sitzung();
+    const ObjectRef s2 = sitzung();
+    for (const char* klasse : {"RechenZentrum", "Verfahren"}) {
+        SCOPED_TRACE(klasse);
+        const ObjectRef erster = objekt(s1, QString::fromUtf8(klasse));
+        const ObjectRef zweiter = objekt(s2, QString::fromUtf8(klasse));
+        const qint32 nummer
+            = toLong(callMethod(erster, QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant("WHERE Nummer > 0")}));
+        ASSERT_GT(nummer, 0);
+        const Variant stand = standLesen(erster, nummer);
+        EXPECT_EQ(stand, Variant(0));
+        EXPECT_EQ(speichern(erster, nummer, stand, QStringLiteral("Name"), QStringLiteral("Erster")), QString());
+        EXPECT_FALSE(speichern(zweiter, nummer, stand, QStringLiteral("Name"), QStringLiteral("Zweiter")).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, Änderungsstand, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
