@@ -85,8 +85,18 @@ QStringList harmloseAufrufe()
         // the connection check before a record is opened: it writes nothing, and a lost
         // connection drops the answers itself (platform/ipc)
         QStringLiteral("SessionFreigabe"),
+        // long texts, reads
+        QStringLiteral("TextLesen"),
+        QStringLiteral("TexteLesen"),
         // the structure tables' rows
         QStringLiteral("db*")};
+}
+
+/// The calls of a start that change nothing but the object called: closing a server object (the
+/// text modules' after their read) leaves the answers asked of other objects valid.
+QStringList eigeneObjektAufrufe()
+{
+    return {QStringLiteral("CloseObject")};
 }
 
 /// The server object a start creates through the session, asked as ServerObjektErzeugen asks.
@@ -179,7 +189,7 @@ void AnmeldungVorziehen(AnmeldungsFaden faden, const QString& befehlszeile)
         v.sitzung.reset();
         v.fehler = nullptr;
     }
-    platform::automation::answersahead::begin(harmloseAufrufe());
+    platform::automation::answersahead::begin(harmloseAufrufe(), eigeneObjektAufrufe());
     // The installation's configuration files, which DialogEröffnen reads after the log-on.
     InstallationsKonfigVorlesen();
     registry.registerClass(kLokaleSitzung, [erzeugen]() -> ObjectRef {

@@ -43,6 +43,7 @@ struct Store
     int answered = 0;
     QSet<QString> harmless;
     QStringList harmlessPrefixes;
+    QSet<QString> ownObject;
     std::vector<Answer> answers;
 };
 
@@ -89,9 +90,25 @@ std::vector<Answer> dropLocked(Store& s)
     return std::exchange(s.answers, {});
 }
 
+/// Drops the answers kept for `object`; the caller holds the lock. Their values are released
+/// outside it.
+std::vector<Answer> dropObjectLocked(Store& s, const Object* object)
+{
+    std::vector<Answer> alt;
+    for (auto it = s.answers.begin(); it != s.answers.end();) {
+        if (it->identity == object) {
+            alt.push_back(std::move(*it));
+            it = s.answers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return alt;
+}
+
 } // namespace
 
-void begin(const QStringList& harmless)
+void begin(const QStringList& harmless, const QStringList& ownObject)
 {
     Store& s = store();
     std::vector<Answer> alt;
@@ -101,6 +118,9 @@ void begin(const QStringList& harmless)
         s.answered = 0;
         s.harmless.clear();
         s.harmlessPrefixes.clear();
+        s.ownObject.clear();
+        for (const QString& m : ownObject)
+            s.ownObject.insert(memberKey(m));
         for (const QString& m : harmless) {
             if (m.endsWith(u'*'))
                 s.harmlessPrefixes.append(memberKey(m.chopped(1)));
@@ -200,8 +220,12 @@ bool answer(Object* object, const QString& member, InvokeKind kind, Args& args)
                 }
             }
         }
-        if (!gefunden && kind != InvokeKind::PropertyGet && !isHarmless(s, key))
-            alt = dropLocked(s);
+        if (!gefunden && kind != InvokeKind::PropertyGet && !isHarmless(s, key)) {
+            if (s.ownObject.contains(key))
+                alt = dropObjectLocked(s, object);
+            else
+                alt = dropLocked(s);
+        }
     }
     if (!gefunden)
         return false;

@@ -22,8 +22,10 @@ namespace answersahead
 {
 
 /// Starts keeping answers; `harmless` names the members (compared as memberKey) that leave
-/// them valid; a name ending in "*" stands for every member that begins so.
-TESSARO_AUTOMATION_EXPORT void begin(const QStringList& harmless);
+/// them valid; a name ending in "*" stands for every member that begins so. `ownObject` names
+/// the members that change nothing but the object called (closing it): they drop only the
+/// answers kept for that object.
+TESSARO_AUTOMATION_EXPORT void begin(const QStringList& harmless, const QStringList& ownObject = {});
 /// Calls the method now, on the calling thread, and keeps its answer unless the answers were
 /// dropped meanwhile (or were never begun). Arguments marked by reference are part of the
 /// question: only a call with the same marks gets the answer. Named arguments count with their

@@ -12,6 +12,7 @@
 #include "dialogs/hospital/section301/schluessel_listen_301.h"
 #include "dialogs/hospital/section301/segment_301.h"
 #include "dialogs/hospital/section301/start_parameter_301.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
@@ -23,6 +24,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/nachricht_allg.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
@@ -84,6 +86,53 @@ Art Art::Anforderung()
         QStringLiteral("medical_reason_request"),
         QStringLiteral("Anforderung med. Begründung"),
         false};
+}
+
+namespace
+{
+
+/// The arguments of the text modules' read: key, name and the number of the module's text.
+platform::automation::Args textBausteinFrage()
+{
+    return {Variant(SafeArray::of({Variant::null(),
+                Variant(QStringLiteral("Kennung")),
+                Variant(QStringLiteral("Bezeichnung")),
+                Variant(QStringLiteral("Hinweis"))})),
+        Variant(QStringLiteral("WHERE Typ = 'T'"))};
+}
+
+/// From the start's thread: the text modules as textBausteineLaden reads them (their object, its
+/// record set and each module's text on the shared text object).
+void textBausteineVorabFragen(const D::VorabStart& start)
+{
+    namespace ahead = platform::automation::answersahead;
+    const Variant objekt = ahead::ask(start.sitzung,
+        QStringLiteral("CreateObject"),
+        D::SitzungsObjektArgumente(QStringLiteral("Wartungseintrag"), false));
+    if (!objekt.isObject() || !objekt.asObject())
+        return;
+    const Variant zeilen = ahead::ask(objekt.asObject(), QStringLiteral("RecordSetLesen"), textBausteinFrage());
+    if (!zeilen.isArray())
+        return;
+    const platform::automation::ObjectRef texte
+        = D::GemeinsamesObjektVorabFragen(start.sitzung, QStringLiteral("Texte"));
+    if (!texte)
+        return;
+    const SafeArray& a = zeilen.asArray();
+    for (qint32 i = std::max(1, a.lowerBound()); i <= a.upperBound(); ++i)
+        if (a.at(i).isArray() && a.at(i).asArray().upperBound() >= 3)
+            ahead::ask(texte, QStringLiteral("TextLesen"), {a.at(i).asArray().at(3)});
+}
+
+} // namespace
+
+void StartVorabLesen(const Art& art)
+{
+    framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(art.programm);
+    D::SchlüsselListenVorabLesen(information301::GemeinsameKatalogKennungen());
+    if (art.freitext)
+        D::StartFrageEintragen(&textBausteineVorabFragen);
+    framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(QStringLiteral("§301 Abs 1 SGB V"));
 }
 
 frmDialog::frmDialog(Art art, QWidget* parent)
@@ -161,13 +210,10 @@ void frmDialog::textBausteineLaden()
     Variant zeilen;
     try {
         const platform::automation::ObjectRef w = D::ServerObjektErzeugen(QStringLiteral("Wartungseintrag"));
-        zeilen = platform::automation::callMethod(w,
-            QStringLiteral("RecordSetLesen"),
-            {Variant(SafeArray::of({Variant::null(),
-                 Variant(QStringLiteral("Kennung")),
-                 Variant(QStringLiteral("Bezeichnung")),
-                 Variant(QStringLiteral("Hinweis"))})),
-                Variant(QStringLiteral("WHERE Typ = 'T'"))});
+        platform::automation::Args frage = textBausteinFrage();
+        platform::automation::invoke(
+            w, QStringLiteral("RecordSetLesen"), platform::automation::InvokeKind::Method, frage);
+        zeilen = frage.result;
         platform::automation::callMethod(w, QStringLiteral("CloseObject"), {});
     } catch (const platform::automation::AutomationError&) {
         // Without modules the box is written by hand.

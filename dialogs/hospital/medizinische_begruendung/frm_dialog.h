@@ -36,6 +36,12 @@ struct Art
     static Art Anforderung();
 };
 
+/// The start's reads with known arguments, asked on the start's thread while the form of `art`
+/// is built: the own message type's row and the message, the key directories, the partners the
+/// user may see, the previous systems and the routing law's row. Called by the program at the
+/// top of its `main`, before the start, once.
+void StartVorabLesen(const Art& art);
+
 /// The request for a medical justification (ANFM, insurer → hospital, ten text lines) and the
 /// medical justification (MBEG, hospital → insurer, free text cut into TXT lines of 70), format
 /// versions 1 to 16.

@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv)
 {
+    begruendung::StartVorabLesen(begruendung::Art::MedizinischeBegründung());
     return programmstart::DialogProgrammAusführen(
         argc, argv, [] { return new begruendung::frmDialog(begruendung::Art::MedizinischeBegründung()); });
 }

@@ -44,6 +44,17 @@ namespace S = section302::Segmente;
 using section302::KALVORITesDialogNachricht302;
 using section302::Modul302;
 
+namespace
+{
+// The start's reads with known arguments are asked on the start's thread while the form is
+// built: the own message type's row and the message, the partners the user may see, the
+// previous systems and the routing law's row.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("otherprov_payment")), true);
+[[maybe_unused]] const bool ladeVorab
+    = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(F::RoutingGesetz302()), true);
+} // namespace
+
 frmDialog::frmDialog(QWidget* parent)
     : Nachrichtenform302(QStringLiteral("otherprov_payment"), parent)
     , ui(std::make_unique<Ui::frmDialog>())

@@ -99,6 +99,22 @@ INSTANTIATE_TEST_SUITE_P(Faelle,
         Dazwischen {"ObjektZuweisung", InvokeKind::PropertySet, "Wert", {Variant::nothing()}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AntwortenVorab, SchliessenVerwirftNurDieAntwortenDesGeschlossenenObjekts)
+{
+    answersahead::begin({}, {QStringLiteral("Schliessen")});
+    const auto anderes = std::make_shared<Zähler>();
+    answersahead::ask(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    answersahead::ask(anderes, QStringLiteral("Lesen"), {Variant(1)});
+    callMethod(anderes, QStringLiteral("schliessen"), {});
+    EXPECT_EQ(answersahead::kept(), 1);
+    callMethod(ref(), QStringLiteral("Lesen"), {Variant(1)});
+    EXPECT_EQ(objekt->aufrufe, 1) << "the other object's answer is handed out";
+    // Any other write still drops every answer.
+    answersahead::ask(ref(), QStringLiteral("Lesen"), {Variant(2)});
+    callMethod(anderes, QStringLiteral("Schreiben"), {});
+    EXPECT_EQ(answersahead::kept(), 0);
+}
+
 TEST_F(AntwortenVorab, FehlerUndAusgabeargumenteKommenWieSpaetGefragt)
 {
     answersahead::ask(ref(), QStringLiteral("Fehler"), {Variant(1)});

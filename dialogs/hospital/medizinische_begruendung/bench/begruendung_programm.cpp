@@ -15,12 +15,14 @@
 
 int main(int argc, char** argv)
 {
-    dialogbench::AnmeldungVorziehen(QStringLiteral("medizinische Begründung"));
+    // The command line goes to the start's thread too, as the program's own start passes it.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    begruendung::StartVorabLesen(begruendung::Art::MedizinischeBegründung());
+    dialogbench::AnmeldungVorziehen(QStringLiteral("medizinische Begründung"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("medizinische Begründung"),
-        QStringLiteral("Begründung-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("medizinische Begründung"), QStringLiteral("Begründung-Messung"), befehlszeile);
     auto* form = new begruendung::frmDialog(begruendung::Art::MedizinischeBegründung());
     dialogbench::LadenBisGemalt(form);
     const int zeilen = int(form->ui->rtfText->Text().count(QStringLiteral("\r\n")));

@@ -57,6 +57,11 @@ template <class Form> using Fixture = informationstest::Fixture<Form, Ui::frmDia
 using Mbeg = Fixture<begruendung::frmDialog>;
 using Anfm = Fixture<Anforderung>;
 
+// As the program enters them at the top of its main: the start's questions asked ahead, which
+// only the starts of StartMitVorabFragenZeigtDasselbe ask.
+[[maybe_unused]] const bool startVorab
+    = (begruendung::StartVorabLesen(begruendung::Art::MedizinischeBegründung()), true);
+
 /// The n-th demo message of the type, by number.
 qint32 demoNr(const char* kennung, int n)
 {
@@ -303,6 +308,26 @@ TEST_F(Anfm, FehlerübernahmeInDieBearbeiteteZeile)
     ui->cmdFehlerKKÜbernehmen->click();
     EXPECT_EQ(ui->grdFehlerKK->TextMatrix(1, 3), QStringLiteral("geändert"));
     EXPECT_EQ(ui->grdFehlerKK->TextMatrix(2, 3), QStringLiteral("zwei"));
+}
+
+TEST_F(Mbeg, StartMitVorabFragenZeigtDasselbe)
+{
+    const qint32 nr = demoNr("MBEG16", 0);
+    ASSERT_GT(nr, 0);
+    const auto [ohne, mit] = ohneUndMitVorabÖffnen(nr, [this] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("MBEG16"));
+        EXPECT_GT(ui->cmbVKZ->count(), 1) << "the key directories are read, asked ahead or not";
+        EXPECT_GT(ui->lstTextBausteine->ListCount(), 0) << "the text modules are read, asked ahead or not";
+    });
+    ASSERT_FALSE(ohne.segmente.empty());
+    EXPECT_EQ(mit.segmente, ohne.segmente);
+    // The start's own seven, the message type's row, the message, the key directories, the
+    // partners the user may see and the previous systems (object and read each), the text
+    // modules (their object, its read, the text object and each module's text), the routing
+    // law's row.
+    EXPECT_EQ(mit.beantwortet, 20);
+    EXPECT_EQ(mit.übrig, 0);
 }
 
 TEST_F(Mbeg, Bildschirmfotos)

@@ -14,12 +14,13 @@
 
 int main(int argc, char** argv)
 {
-    dialogbench::AnmeldungVorziehen(QStringLiteral("otherprov_payment"));
+    // The command line goes to the start's thread too, as the program's own start passes it.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("otherprov_payment"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("otherprov_payment"),
-        QStringLiteral("otherprov_payment-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("otherprov_payment"), QStringLiteral("otherprov_payment-Messung"), befehlszeile);
     auto* form = new otherprovpayment::frmDialog();
     dialogbench::LadenBisGemalt(form);
     const auto& kopf = framework::message::KALVORITesDialogNachricht::Kopf;

@@ -89,6 +89,22 @@ TEST_F(Zahlung302, ZeigtDieZahlungUndSchreibtSieZweimalUnverändertZurück)
     EXPECT_EQ(messagetest::alleSegmente(segmente(nr)), vorher) << meldungen.join('|').toStdString();
 }
 
+TEST_F(Zahlung302, StartMitVorabFragenZeigtDasselbe)
+{
+    const qint32 nr = zahlung();
+    const auto [ohne, mit] = ohneUndMitVorabÖffnen(nr, [this, nr] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(N::Kopf.Nummer, nr);
+        EXPECT_EQ(ui->txtRechnungsNr->Text(), QStringLiteral("SR004711"));
+    });
+    ASSERT_FALSE(ohne.segmente.empty());
+    EXPECT_EQ(mit.segmente, ohne.segmente);
+    // The start's own seven, the message type's row, the message, the partners the user may
+    // see and the previous systems (object and read each), the routing law's row.
+    EXPECT_EQ(mit.beantwortet, 13);
+    EXPECT_EQ(mit.übrig, 0);
+}
+
 TEST_F(Zahlung302, LeeresFormularUndEinzelneFelder)
 {
     öffnen(zahlung());
