@@ -25,10 +25,6 @@ namespace kalVORITesDialog
 /// client configuration with the six settings of the installation served. A failing session
 /// is reported with the error text; the start then fails in the following steps.
 TESSARO_DIALOG_EXPORT bool DialogEröffnen(const QString& dialogName, const QString& fehlerText, HauptForm& form);
-/// From the top of a dialog program's `main`: the pictures every dialog's start shows (the
-/// forms' toolbar pictures, the style's group-box frame and toolbar extension) are read on a
-/// thread of their own while the application and the form are built.
-TESSARO_DIALOG_EXPORT void StartBilderVorlesen();
 /// The splash form of the start (loaded on first use) and its unloading.
 TESSARO_DIALOG_EXPORT frmLogo* Logo();
 TESSARO_DIALOG_EXPORT void LogoEntladen();

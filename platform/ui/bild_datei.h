@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <QStringList>
 
 namespace platform::ui
 {
@@ -22,11 +21,5 @@ TESSARO_UI_EXPORT QImage BildDateiLesen(const QString& datei);
 /// pixmap function of their Designer files).
 TESSARO_UI_EXPORT QPixmap Bild(const char* datei);
 TESSARO_UI_EXPORT QPixmap Bild(const QString& datei);
-
-/// Reads the pictures built into the program (`dateien`, ":/…") on a thread of its own while
-/// the program goes on: `Bild` takes each one read by then from there instead of reading it on
-/// the GUI thread, and reads one not read yet itself (it never waits for the thread). Called
-/// once, at the top of a program's start; later calls do nothing.
-TESSARO_UI_EXPORT void BilderVorlesen(const QStringList& dateien);
 
 } // namespace platform::ui

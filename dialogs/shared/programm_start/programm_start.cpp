@@ -3,7 +3,6 @@
 
 #include "dialogs/shared/programm_start/pruefende.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
-#include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/ereignis_schleife.h"
 #include "framework/dialog/start_parameter.h"
@@ -107,8 +106,6 @@ int DialogProgrammAusführen(
     // fontconfig loads its configuration while QApplication and the form are built; the first
     // font the form needs waits for it.
     platform::ui::SchriftenVorbereitungStarten();
-    // The start's built-in pictures are read on a thread of their own meanwhile.
-    framework::dialog::kalVORITesDialog::StartBilderVorlesen();
     // The session comes from the workstation that started the program: connected to and asked
     // on a thread of its own while the application and the form are built.
     platform::ipc::registerStandardClasses();

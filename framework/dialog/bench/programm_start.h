@@ -56,9 +56,6 @@ inline const bool EreignisSchleifeGewählt = (framework::dialog::EreignisSchleif
 /// the top of its `main` (the benchmark programs make their QApplication themselves).
 inline const bool SchriftenLadenGestartet = (platform::ui::SchriftenVorbereitungStarten(), true);
 
-/// The start's built-in pictures read on a thread of their own, as the shared start has it.
-inline const bool BilderVorlesenGestartet = (framework::dialog::kalVORITesDialog::StartBilderVorlesen(), true);
-
 /// The process CPU when `ProgrammStarten` was called (the dynamic loader, static set-up and the
 /// QApplication before it, with the font thread), the main thread's then, and the main thread's
 /// when the form had been built.
