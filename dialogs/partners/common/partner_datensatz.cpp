@@ -339,6 +339,23 @@ void NotizenSchreiben(const platform::automation::ObjectRef& objekt, const QStri
     V::StandÜbernehmen(objekt, nummer);
 }
 
+bool NotizenDesSatzesSchreiben(
+    const QString& klasse, qint32 nummer, const QString& methode, const Variant& zeilen, const QString& titel)
+{
+    namespace D = framework::dialog::kalVORITesDialog;
+    try {
+        const platform::automation::ObjectRef o = D::ServerObjektErzeugen(klasse);
+        platform::automation::callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nummer))});
+        NotizenSchreiben(o, methode, zeilen);
+        platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
+    } catch (const AutomationError& e) {
+        framework::dialog::Meldung(e.description(), framework::dialog::Knöpfe::Kritisch, titel);
+        return false;
+    }
+    return true;
+}
+
 QStringList NotizListe(const Variant& zeilen)
 {
     QStringList t;

@@ -107,6 +107,14 @@ platform::automation::Variant NotizZeilen(const QString& text);
 /// another user saved the record meanwhile), whose successor the form's next save then sends.
 void NotizenSchreiben(
     const platform::automation::ObjectRef& objekt, const QString& methode, const platform::automation::Variant& zeilen);
+/// The notes button of a partner form: writes `zeilen` alone (`NotizenSchreiben` with `methode`)
+/// into the record `nummer` of `klasse`, opened on an object of its own; a refusal is shown in a
+/// box captioned `titel`. False when the notes were not written.
+bool NotizenDesSatzesSchreiben(const QString& klasse,
+    qint32 nummer,
+    const QString& methode,
+    const platform::automation::Variant& zeilen,
+    const QString& titel);
 /// The record's notes lines (elements 1 … n of a one-dimensional list) as texts; none for
 /// anything else.
 QStringList NotizListe(const platform::automation::Variant& zeilen);

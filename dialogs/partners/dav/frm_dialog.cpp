@@ -121,20 +121,14 @@ void frmDialog::verbinden()
     partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, true}, [this] { suchen(true); });
     connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] {
         // Notes alone: the record is written with its notes and nothing else.
-        if (ui->txtNummer->Text().toInt() == 0)
+        const int nummer = ui->txtNummer->Text().toInt();
+        if (nummer == 0
+            || !partnerform::NotizenDesSatzesSchreiben(QStringLiteral("DAV"),
+                nummer,
+                QStringLiteral("DAVSchreiben"),
+                dav::NotizZeilen(ui->txtHinweisText->Text()),
+                QStringLiteral("DAV prüfen")))
             return;
-        try {
-            const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("DAV"));
-            platform::automation::callMethod(o,
-                QStringLiteral("OpenRecordSet"),
-                {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
-            partnerform::NotizenSchreiben(
-                o, QStringLiteral("DAVSchreiben"), dav::NotizZeilen(ui->txtHinweisText->Text()));
-            platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-        } catch (const AutomationError& e) {
-            Meldung(e.description(), Knöpfe::Kritisch, QStringLiteral("DAV prüfen"));
-            return;
-        }
         notizenZeigen(!ui->txtHinweisText->Text().trimmed().isEmpty());
         ui->fraNotizen->setVisible(false);
     });

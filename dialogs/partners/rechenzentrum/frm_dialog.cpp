@@ -104,20 +104,14 @@ void frmDialog::verbinden()
     partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, true}, suchen);
     connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] {
         // Notes alone: the record is written with its notes and nothing else.
-        if (ui->txtNummer->Text().toInt() == 0)
+        const int nummer = ui->txtNummer->Text().toInt();
+        if (nummer == 0
+            || !partnerform::NotizenDesSatzesSchreiben(QStringLiteral("RechenZentrum"),
+                nummer,
+                QStringLiteral("RechenzentrumSchreiben"),
+                NotizZeilen(ui->txtHinweisText->Text()),
+                QStringLiteral("Rechenzentrum prüfen")))
             return;
-        try {
-            const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("RechenZentrum"));
-            platform::automation::callMethod(o,
-                QStringLiteral("OpenRecordSet"),
-                {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
-            partnerform::NotizenSchreiben(
-                o, QStringLiteral("RechenzentrumSchreiben"), NotizZeilen(ui->txtHinweisText->Text()));
-            platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-        } catch (const AutomationError& e) {
-            Meldung(e.description(), Knöpfe::Kritisch, QStringLiteral("Rechenzentrum prüfen"));
-            return;
-        }
         notizenZeigen(!ui->txtHinweisText->Text().trimmed().isEmpty());
         ui->fraNotizen->setVisible(false);
     });

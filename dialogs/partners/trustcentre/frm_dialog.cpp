@@ -77,22 +77,16 @@ void frmDialog::verbinden()
     partnerform::HistorieUndNotizenVerbinden(this, ui.get(), {true, false}, suchen);
     connect(ui->cmdNotizSpeichern, &CommandButton::Click, this, [this] {
         // Notes alone: the record is written with its notes and nothing else.
-        if (ui->txtNummer->Text().toInt() == 0)
-            return;
         // Mended: the notes went to the dialog's own object, whose record set is closed once the
         // record is shown, and were never saved; the shown record is opened by its number.
-        try {
-            const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("TrustCenter"));
-            platform::automation::callMethod(o,
-                QStringLiteral("OpenRecordSet"),
-                {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(ui->txtNummer->Text().toInt()))});
-            partnerform::NotizenSchreiben(
-                o, QStringLiteral("TrustcenterSchreiben"), partnerform::NotizZeilen(ui->txtHinweisText->Text()));
-            platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
-        } catch (const AutomationError& e) {
-            Meldung(e.description(), Knöpfe::Kritisch, QStringLiteral("Trustcenter prüfen"));
+        const int nummer = ui->txtNummer->Text().toInt();
+        if (nummer == 0
+            || !partnerform::NotizenDesSatzesSchreiben(QStringLiteral("TrustCenter"),
+                nummer,
+                QStringLiteral("TrustcenterSchreiben"),
+                partnerform::NotizZeilen(ui->txtHinweisText->Text()),
+                QStringLiteral("Trustcenter prüfen")))
             return;
-        }
         notizenZeigen(!ui->txtHinweisText->Text().trimmed().isEmpty());
         ui->fraNotizen->setVisible(false);
     });
