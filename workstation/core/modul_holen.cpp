@@ -5,6 +5,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/automation/byte_text.h"
 #include "platform/automation/coerce.h"
+#include "platform/os/file_write.h"
 #include "platform/os/system_fehler.h"
 #include "workstation/core/arbeitsplatz.h"
 #include "workstation/core/programm_tabelle.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -95,8 +95,8 @@ void modulAblegen(const QString& ordner, const QString& dateiName, const QByteAr
     // The update program puts a ".UPD" copy in place only while its bytes still match the
     // digest verified here, so the digest is kept beside the copy.
     if (ziel.endsWith(QLatin1String(".UPD"), Qt::CaseInsensitive)) {
-        QSaveFile digest(updPrüfsummenDatei(ziel));
-        if (!digest.open(QIODevice::WriteOnly) || digest.write(ist + '\n') != ist.size() + 1 || !digest.commit()) {
+        // Checked to the close: QSaveFile::commit can report success after a failed flush.
+        if (!platform::os::writeFileAtomically(updPrüfsummenDatei(ziel), ist + '\n')) {
             QFile::remove(ziel);
             fehler(
                 QStringLiteral("Die Prüfsumme der Datei ") + ziel + QStringLiteral(" kann nicht geschrieben werden!"));

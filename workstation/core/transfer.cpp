@@ -8,6 +8,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
+#include "platform/os/file_write.h"
 #include "platform/os/system_fehler.h"
 #include "workstation/core/arbeitsplatz.h"
 
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -46,12 +46,14 @@ bool beginntMitJ(const QString& s)
 QString statusSchreiben(const QDir& ordner, const QString& wert)
 {
     const QString pfad = ordner.filePath(QStringLiteral("login.log"));
-    QSaveFile f(pfad);
-    const QByteArray bytes = wert.toLatin1();
-    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+    // Written and synced through a descriptor of its own: QSaveFile::commit can report success
+    // after a flush that failed.
+    int nummer = 0;
+    QString fehler;
+    if (platform::os::writeFileAtomically(pfad, wert.toLatin1(), &fehler, &nummer))
         return {};
     return QStringLiteral("Die Statusdatei ") + pfad + QStringLiteral(" kann nicht geschrieben werden: ")
-        + platform::os::systemFehlerTextDeutsch(f.errorString());
+        + (nummer != 0 ? platform::os::systemFehlerText(nummer) : fehler);
 }
 
 /// The status file beside the file being transferred.
@@ -331,8 +333,7 @@ bool Transferlauf::FetchFile(const QString& ordnerWert, const QString& bereich)
                 a.markByRef(2);
                 const Variant inhalt = m_ap.serverRufen(QStringLiteral("DateiAbholen"), InvokeKind::Method, a);
                 auto schreiben = [](const QString& pfad, const QString& text) {
-                    QSaveFile f(pfad);
-                    if (!f.open(QIODevice::WriteOnly) || f.write(textToBytes(text)) < 0 || !f.commit())
+                    if (!platform::os::writeFileAtomically(pfad, textToBytes(text)))
                         throw AutomationError(-90000,
                             QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden!"));
                 };
