@@ -163,12 +163,8 @@ void NachDerNachrichtFragen(const D::VorabStart& start, const platform::automati
         if (const auto objekt = leistungserbringer())
             A::ask(objekt,
                 QStringLiteral("FelderLesen"),
-                {Variant(SafeArray::of({Variant::missing(),
-                     Variant(QStringLiteral("IK")),
-                     Variant(QStringLiteral("KrankenhausNr")),
-                     Variant(QStringLiteral("AbrechnungsCode")),
-                     Variant(QStringLiteral("RechnungsArt"))})),
-                    Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))});
+                platform::automation::Args(
+                    section302::KALVORITesDialogNachricht302::LeistungserbringerLesenArgumente(nummer)));
     const Variant segmente = gelesenesFeld(gelesen, QLatin1StringView("Segmente"));
     QStringList iks;
     for (const Variant& element : S::Elemente(segmente))

@@ -305,6 +305,16 @@ qint32 KALVORITesDialogNachricht302::LeistungserbringerNummer(const Variant& lis
     return nummer;
 }
 
+std::vector<Variant> KALVORITesDialogNachricht302::LeistungserbringerLesenArgumente(qint32 nummer)
+{
+    return {Variant(SafeArray::of({Variant::missing(),
+                Variant(QStringLiteral("IK")),
+                Variant(QStringLiteral("KrankenhausNr")),
+                Variant(QStringLiteral("AbrechnungsCode")),
+                Variant(QStringLiteral("RechnungsArt"))})),
+        Variant(QStringLiteral("WHERE Nummer = ") + QString::number(nummer))};
+}
+
 void KALVORITesDialogNachricht302::RechnungsstellerErmitteln()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -319,12 +329,7 @@ void KALVORITesDialogNachricht302::RechnungsstellerErmitteln()
             const Variant felder
                 = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Leistungserbringer")),
                     QStringLiteral("FelderLesen"),
-                    {Variant(SafeArray::of({Variant::missing(),
-                         Variant(QStringLiteral("IK")),
-                         Variant(QStringLiteral("KrankenhausNr")),
-                         Variant(QStringLiteral("AbrechnungsCode")),
-                         Variant(QStringLiteral("RechnungsArt"))})),
-                        Variant(QStringLiteral("WHERE Nummer = ") + QString::number(LeistungserbringerNummerGemerkt))});
+                    LeistungserbringerLesenArgumente(LeistungserbringerNummerGemerkt));
             if (felder.isArray() && felder.asArray().upperBound() >= 4) {
                 const SafeArray& f = felder.asArray();
                 LeistungserbringerIK = zahlText(f.at(1));

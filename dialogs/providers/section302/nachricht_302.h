@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QComboBox;
 class QWidget;
 
@@ -76,6 +78,10 @@ public:
     static void BindungHinzufügen(qint32 typ, const QString& nummer, Variant& liste);
     static void BindungenEntfernen(qint32 typ, Variant& liste);
     static qint32 LeistungserbringerNummer(const Variant& liste);
+    /// The arguments of `FelderLesen` on "Leistungserbringer" with which the biller's provider
+    /// `nummer` is read: the fields IK, KrankenhausNr, AbrechnungsCode and RechnungsArt. A read
+    /// asked ahead of the load gives these very arguments, so that its answer is found.
+    static std::vector<Variant> LeistungserbringerLesenArgumente(qint32 nummer);
     void RechnungsstellerErmitteln();
 
     // Services of the record forms and summary dialogs.
