@@ -564,7 +564,6 @@ void frmDialog::laden()
     menü(QStringLiteral("mnuAnzeigekalVORITesZweizeilig"))->setChecked(typ != 0 && typ != 1 && typ != 3);
     menü(QStringLiteral("mnuAnzeigeMeldung"))
         ->setChecked(toBoolean(m_ap.serverEigenschaft(QStringLiteral("ÜberMeldungenInformieren"))));
-    m_breite = FensterBreite;
     LeistenAnordnen();
     hide();
     AlteAufträgeErmitteln();
