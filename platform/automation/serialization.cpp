@@ -31,7 +31,7 @@ constexpr quint8 kByRefFlag = 1;
 constexpr quint64 TeileAbElementen = 64;
 constexpr qsizetype TeileAbBytes = 256 * 1024;
 constexpr qsizetype BytesJeTeil = 128 * 1024;
-constexpr unsigned HöchstensTeile = 4;
+constexpr unsigned HöchstensTeile = 6;
 
 /// Steps `pos` over one value as ValueReader::readVariant reads it; false for a value the walk
 /// does not judge (malformed, too deep, an object handle, which needs the connection's codec
@@ -213,6 +213,12 @@ void ValueWriter::writeBytes(const char* data, qsizetype length)
 {
     if (length > 0)
         std::memcpy(grow(length), data, size_t(length));
+}
+
+void ValueWriter::reserve(qsizetype bytes)
+{
+    if (bytes > m_bytes.size())
+        m_bytes.resize(bytes);
 }
 
 void ValueWriter::patchU32(qsizetype position, quint32 v)

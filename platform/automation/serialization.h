@@ -42,6 +42,8 @@ public:
     void writeLatin1(const char* text, qsizetype length);
     /// Bytes already in the wire form (a value written by another writer), as they are.
     void writeBytes(const char* data, qsizetype length);
+    /// Room for `bytes` in all, so that a writer whose size is known about grows no more.
+    void reserve(qsizetype bytes);
     void writeU8(quint8 v);
     void writeU16(quint16 v);
     void writeU32(quint32 v);
