@@ -317,4 +317,12 @@ TEST_F(PflegeLE, MenüpunkteMitUmlautenFührenIhreAktionAus)
     EXPECT_EQ(V::Bearbeitungsmodus, V::Löschen);
 }
 
+TEST_F(PflegeLE, GeänderterWertKommtWiederUndSonstBleibtAlles)
+{
+    const auto [erwartet, gespeichert] = ändernUndWiederÖffnen(
+        demo105.plaa[1], [this] { return ui->txtREC_0; }, QStringLiteral("PS000000000099"));
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_EQ(gespeichert, erwartet);
+}
+
 } // namespace pflegetest

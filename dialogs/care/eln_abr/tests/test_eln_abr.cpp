@@ -265,4 +265,23 @@ TEST_F(ElnAbr, BildschirmfotosDerRegister)
     EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/notiz.png")));
 }
 
+/// At the provider's demo installation.
+class ElnAbrLE : public ElnAbr
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        ElnAbr::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    }
+};
+
+TEST_F(ElnAbrLE, GeänderterWertKommtWiederUndSonstBleibtAlles)
+{
+    const auto [erwartet, gespeichert] = ändernUndWiederÖffnen(
+        demoNachricht(), [this] { return ui->txtHDR_0; }, QStringLiteral("leistung@pflege-sonnenschein.kim.telematik"));
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_EQ(gespeichert, erwartet);
+}
+
 } // namespace elntest

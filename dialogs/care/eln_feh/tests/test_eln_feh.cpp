@@ -103,4 +103,23 @@ TEST_F(ElnFeh, Bildschirmfotos)
     }
 }
 
+/// At the provider's demo installation.
+class ElnFehLE : public ElnFeh
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        ElnFeh::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    }
+};
+
+TEST_F(ElnFehLE, GeänderterWertKommtWiederUndSonstBleibtAlles)
+{
+    const auto [erwartet, gespeichert] = ändernUndWiederÖffnen(
+        nummer, [this] { return ui->txtHDR_0; }, QStringLiteral("antwort@musterkasse-nord.kim.telematik"));
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_EQ(gespeichert, erwartet);
+}
+
 } // namespace elnfehtest
