@@ -633,7 +633,8 @@ public:
                 {{2, QStringLiteral("S") + rechnungsNr},
                     {3, QStringLiteral("S") + rechnungsNr},
                     {4, jjjjmmtt(QDate::currentDate().addDays(-alter))},
-                    {5, rechnungsNr},
+                    // The single invoice number has six places: the number without its letter.
+                    {5, rechnungsNr.right(6)},
                     {6, QStringLiteral("1")}}),
             segmentAn("6GES",
                 {{2, QStringLiteral("00")},
