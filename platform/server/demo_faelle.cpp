@@ -663,19 +663,36 @@ public:
         const int brutto = 2000 + w(40000);
         const int zuzahlung = pflege ? 0 : w(1000);
         std::vector<Variant> segmente;
+        const auto euro
+            = [](int cent) { return QStringLiteral("%1,%2").arg(cent / 100).arg(cent % 100, 2, 10, QLatin1Char('0')); };
         // The IKs stand where the function segments carry them (the provider and biller, then the
         // insurer and, for care, the care insurer), the invoice number where the dialogs read it.
-        if (pflege)
+        if (pflege) {
+            // The invoice with its collective and single number, kind and currency, and its one
+            // billing case (the insured with his voucher, the amount) in a group of its own, as the
+            // care billing dialog lists cases.
+            const Variant fall(SafeArray::of({Variant::null(),
+                segmentAn("7INV",
+                    {{2, QStringLiteral("P") + QString::number(300000000 + n)},
+                        {3, QStringLiteral("1")},
+                        {4, QStringLiteral("B") + QString::number(10000 + n)}}),
+                segmentAn("7NAD", {{2, name}, {3, vorname}, {4, QStringLiteral("19400101")}}),
+                segmentAn("7IAF",
+                    {{2, euro(brutto)},
+                        {4, QStringLiteral("0,00")},
+                        {5, QStringLiteral("0,00")},
+                        {6, euro(brutto)}})}));
             segmente = {segmentAn("7FKT1", {{2, QStringLiteral("01")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
-                segment("7INV", {QStringLiteral("P") + QString::number(300000000 + n), QStringLiteral("1")}),
-                segment("7NAD", {name, vorname, QStringLiteral("19400101")}),
-                segment("7REC", {{}, rechnungsNr, jjjjmmtt(QDate::currentDate().addDays(-alter))})};
-        else {
+                segmentAn("7REC",
+                    {{2, rechnungsNr},
+                        {4, jjjjmmtt(QDate::currentDate().addDays(-alter))},
+                        {5, rechnungsNr.right(6)},
+                        {6, QStringLiteral("1")},
+                        {7, QStringLiteral("EUR")}}),
+                fall};
+        } else {
             // The billing case as the invoice form lists it: the insured with the invoice and
             // voucher numbers, the prescription date and the gross amount with the co-payment.
-            const auto euro = [](int cent) {
-                return QStringLiteral("%1,%2").arg(cent / 100).arg(cent % 100, 2, 10, QLatin1Char('0'));
-            };
             const Variant fall(SafeArray::of({Variant::null(),
                 segmentAn("6INV",
                     {{2, QStringLiteral("H") + QString::number(400000000 + n)},
