@@ -643,6 +643,27 @@ public:
                     {5, QString::number(zuzahlung)}})};
     }
 
+    /// The segments of a §105 summary statement: function with provider and insurers, the invoice
+    /// with its numbers, kind and currency, the provider group, one sum and the biller's name.
+    static std::vector<Variant> gesamtaufstellung105(const Partner& le,
+        const QString& leIK,
+        const QString& kkIK,
+        const QString& rechnungsNr,
+        int alter,
+        const QString& betrag)
+    {
+        return {segmentAn("7FKT1", {{2, QStringLiteral("01")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
+            segmentAn("7REC",
+                {{2, rechnungsNr},
+                    {4, jjjjmmtt(QDate::currentDate().addDays(-alter))},
+                    {5, rechnungsNr.right(6)},
+                    {6, QStringLiteral("1")},
+                    {7, QStringLiteral("EUR")}}),
+            segmentAn("7SRD", {{2, QStringLiteral("35")}, {3, QStringLiteral("00001")}, {4, QStringLiteral("01")}}),
+            segmentAn("7GES", {{2, betrag}, {4, QStringLiteral("0,00")}, {7, QStringLiteral("0,00")}, {8, betrag}}),
+            segmentAn("7NAM", {{2, QString::fromUtf8(le.name)}, {3, QStringLiteral("Abrechnung")}})};
+    }
+
     /// An invoice of a provider of §302 or §105 with its supplement row; several of them are
     /// condensed into a collective invoice.
     void abrechnung(int n, bool pflege)
@@ -739,8 +760,7 @@ public:
                 {qlonglong(nr)});
             const qint32 gesamt = nachricht(pflege ? 41 : 21,
                 pflege ? "PLGA" : "SLGA",
-                pflege ? std::vector<Variant> {segmentAn(
-                    "7FKT1", {{2, QStringLiteral("01")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}})}
+                pflege ? gesamtaufstellung105(le, leIK, kkIK, rechnungsNr, alter, euro(brutto))
                        : sammelrechnung302(leIK, kkIK, rechnungsNr, alter, brutto, zuzahlung),
                 0,
                 0,
