@@ -623,8 +623,13 @@ public:
 
     /// The segments of a §302 collective invoice: function with provider, insurer and card IK,
     /// the invoice with its collective number and date, the sums in cents.
-    static std::vector<Variant> sammelrechnung302(
-        const QString& leIK, const QString& kkIK, const QString& rechnungsNr, int alter, int brutto, int zuzahlung)
+    static std::vector<Variant> sammelrechnung302(const QString& leIK,
+        const QString& kkIK,
+        const QString& rechnungsNr,
+        int alter,
+        int brutto,
+        int zuzahlung,
+        const QString& name)
     {
         // The unversioned statement names the biller and the provider at 5 and 6, and its number at
         // 3, where its dialog reads it; the statistics read it as the collective number at 2.
@@ -636,11 +641,14 @@ public:
                     // The single invoice number has six places: the number without its letter.
                     {5, rechnungsNr.right(6)},
                     {6, QStringLiteral("1")}}),
+            // The provider group (billing code and tariff) and the biller's name.
+            segmentAn("6SRD", {{2, QStringLiteral("15")}, {3, QStringLiteral("02000")}}),
             segmentAn("6GES",
                 {{2, QStringLiteral("00")},
                     {3, QString::number(brutto - zuzahlung)},
                     {4, QString::number(brutto)},
-                    {5, QString::number(zuzahlung)}})};
+                    {5, QString::number(zuzahlung)}}),
+            segmentAn("6NAM", {{2, name}, {3, QStringLiteral("Abrechnung")}})};
     }
 
     /// The segments of a §105 summary statement: function with provider and insurers, the invoice
@@ -760,8 +768,9 @@ public:
                 {qlonglong(nr)});
             const qint32 gesamt = nachricht(pflege ? 41 : 21,
                 pflege ? "PLGA" : "SLGA",
-                pflege ? gesamtaufstellung105(le, leIK, kkIK, rechnungsNr, alter, euro(brutto))
-                       : sammelrechnung302(leIK, kkIK, rechnungsNr, alter, brutto, zuzahlung),
+                pflege
+                    ? gesamtaufstellung105(le, leIK, kkIK, rechnungsNr, alter, euro(brutto))
+                    : sammelrechnung302(leIK, kkIK, rechnungsNr, alter, brutto, zuzahlung, QString::fromUtf8(le.name)),
                 0,
                 0,
                 mandant,
