@@ -41,6 +41,17 @@ TEST_F(FEH, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"FEH_KV10", "FEH_RV8", "FEH_KV9"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class FEHKasse : public rehatest::BeiKasse<FEH>
+{
+};
+
+TEST_F(FEHKasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"FEH_KV10"}, false);
+    alsKasseGespeichert({"FEH_KV9", "FEH_KV11"}, true);
+}
+
 TEST_F(FEH, DemoFehlernachrichtZeigtIhreFelder)
 {
     boxen.clear();

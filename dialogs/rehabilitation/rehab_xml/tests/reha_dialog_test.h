@@ -2,15 +2,17 @@
 #pragma once
 
 // A rehabilitation XML dialog started headless against the stand-in with the rehabilitation
-// clinic's demo, every box answered (No to a question, OK to a notice), and the segment arrays
-// as lists of texts.
+// clinic's demo (or the insurer's, `BeiKasse`), every box answered (No to a question, OK to a
+// notice), and the segment arrays as lists of texts.
 
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
+#include "platform/automation/coerce.h"
 #include "platform/server/demo_3014xml_dialoge.h"
+#include "platform/server/demo_3014xml_kasse.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msg_box.h"
@@ -99,8 +101,9 @@ protected:
         for (const char* variante : varianten) {
             this->öffnen(nachricht(variante));
             ASSERT_TRUE(this->form) << variante;
-            EXPECT_EQ(flach(this->form->FormfelderAuslesen()),
-                flach(framework::message::KALVORITesDialogNachricht::Kopf.Segmente))
+            // Compared as lines of text, so that a difference shows its segment.
+            EXPECT_EQ(flach(this->form->FormfelderAuslesen()).join(u'\n').toStdString(),
+                flach(framework::message::KALVORITesDialogNachricht::Kopf.Segmente).join(u'\n').toStdString())
                 << variante;
             // Saved as the clerk saves a message he may change, checked first: the check finds
             // nothing, the stored message keeps its segments and the form opened again shows
@@ -210,6 +213,49 @@ protected:
     /// The question whether to check before saving is answered Yes.
     bool mitPrüfung = false;
     platform::ui::BoxHandler m_boxen;
+};
+
+/// The same test against the insurer's demo: its messages are on the case of the clerk's insurer,
+/// as the insurer sees them.
+template <class Test> class BeiKasse : public Test
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Test::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+    /// Each variant's demo message is on the insurer's case, its header names that case's clinic
+    /// and insurer and the sides are those of the message's direction; then as
+    /// `unverändertGespeichert`.
+    void alsKasseGespeichert(std::initializer_list<const char*> varianten, bool kasseSendet)
+    {
+        const auto fall = platform::server::rehaxml::kassenfall(platform::server::Server::instanz().db());
+        ASSERT_TRUE(fall);
+        for (const char* variante : varianten) {
+            const qint32 nr = this->nachricht(variante);
+            ASSERT_GT(nr, 0) << variante;
+            this->öffnen(nr);
+            ASSERT_TRUE(this->form) << variante;
+            EXPECT_EQ(platform::automation::toLong(this->gelesen(nr, "FallNrKK")), fall->fall.kk) << variante;
+            // The installation's own side is "KH" in its side codes.
+            EXPECT_EQ(platform::automation::toText(this->gelesen(nr, "Herkunft")),
+                kasseSendet ? QStringLiteral("KH") : QStringLiteral("KK"))
+                << variante;
+            const QString kop = flach(this->gelesen(nr, "Segmente")).value(0);
+            EXPECT_TRUE(kop.contains(fall->klinik) && kop.contains(fall->kasse))
+                << variante << " " << kop.toStdString();
+            // The sides shown follow the message's direction, and the IK boxes beside them agree.
+            const QString kasse = QStringLiteral("Krankenkasse");
+            const QString klinik = QStringLiteral("Krankenhaus");
+            EXPECT_EQ(this->ui->txtHerkunft->Text(), kasseSendet ? kasse : klinik) << variante;
+            EXPECT_EQ(this->ui->txtEmpfänger->Text(), kasseSendet ? klinik : kasse) << variante;
+            EXPECT_EQ(this->ui->txtAbsenderIK->Text(), kasseSendet ? fall->kasse : fall->klinik) << variante;
+            EXPECT_EQ(this->ui->txtEmpfängerIK->Text(), kasseSendet ? fall->klinik : fall->kasse) << variante;
+            platform::ui::Unload(this->form);
+        }
+        this->unverändertGespeichert(varianten);
+    }
 };
 
 } // namespace rehatest
