@@ -230,13 +230,16 @@ protected:
     /// `unverändertGespeichert`.
     void alsKasseGespeichert(std::initializer_list<const char*> varianten, bool kasseSendet)
     {
+        namespace N = framework::message::KALVORITesDialogNachricht;
         const auto fall = platform::server::rehaxml::kassenfall(platform::server::Server::instanz().db());
         ASSERT_TRUE(fall);
         for (const char* variante : varianten) {
             const qint32 nr = this->nachricht(variante);
             ASSERT_GT(nr, 0) << variante;
-            this->öffnen(nr);
+            // Opened by the installation's clerk, whose client is that insurer.
+            this->öffnen(nr, QStringLiteral("SACHBEARBEITER"));
             ASSERT_TRUE(this->form) << variante;
+            EXPECT_EQ(N::Kopf.Nummer, nr) << variante;
             EXPECT_EQ(platform::automation::toLong(this->gelesen(nr, "FallNrKK")), fall->fall.kk) << variante;
             // The installation's own side is "KH" in its side codes.
             EXPECT_EQ(platform::automation::toText(this->gelesen(nr, "Herkunft")),
@@ -252,6 +255,9 @@ protected:
             EXPECT_EQ(this->ui->txtEmpfänger->Text(), kasseSendet ? klinik : kasse) << variante;
             EXPECT_EQ(this->ui->txtAbsenderIK->Text(), kasseSendet ? fall->kasse : fall->klinik) << variante;
             EXPECT_EQ(this->ui->txtEmpfängerIK->Text(), kasseSendet ? fall->klinik : fall->kasse) << variante;
+            // For scripts/dialog-bilder: every tab of the message as the insurer's clerk sees it.
+            if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
+                this->reiterBilder(QStringLiteral("kasse_") + QString::fromLatin1(variante));
             platform::ui::Unload(this->form);
         }
         this->unverändertGespeichert(varianten);
