@@ -323,6 +323,47 @@ TEST_P(DemoArten, Paragraph301SeitenUndIKsFolgenDerRichtung)
     }
 }
 
+TEST_P(DemoArten, RehaXmlSeitenUndIKsFolgenDerRichtung)
+{
+    // A rehabilitation XML message's header names the sending side's IK first, then the
+    // recipient's, as its side codes say by the installation's rule ("KH" its own side): the
+    // clinic's is a hospital's, the payer's (an insurer or a pension insurer) none.
+    const bool kasse = art() == Art::Krankenkasse;
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef nachricht = objekt(admin, QStringLiteral("Nachricht"));
+    const QStringList häuser = werte(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\""));
+    QSqlQuery n = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\", \"NachrichtenKennung\", \"Herkunft\" FROM \"Nachricht\" WHERE "
+                       "SUBSTR(\"NachrichtenKennung\", 4, 3) IN ('_KV', '_RV', '_MV') AND \"Herkunft\" <> "
+                       "\"Empfänger\""));
+    int geprüft = 0;
+    while (n.next()) {
+        const bool haus = (n.value(2).toString() == QLatin1String("KH")) != kasse;
+        const std::string nr = (n.value(0).toString() + QLatin1Char(' ') + n.value(1).toString()).toStdString();
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(n.value(0).toInt())).name(QStringLiteral("Segmente"), Variant(), true);
+        invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+        if (!a.named[1].value.isArray())
+            continue;
+        for (const Variant& seg : a.named[1].value.asArray()) {
+            if (!seg.isArray() || seg.asArray().upperBound() < 4 || !seg.asArray().at(1).isString()
+                || seg.asArray().at(1).asString() != QLatin1String("KOP"))
+                continue;
+            const QString absender = toText(seg.asArray().at(3));
+            const QString empfänger = toText(seg.asArray().at(4));
+            if (absender.isEmpty() && empfänger.isEmpty())
+                continue;
+            EXPECT_EQ(häuser.contains(absender), haus) << nr << " " << absender.toStdString();
+            EXPECT_EQ(häuser.contains(empfänger), !haus) << nr << " " << empfänger.toStdString();
+            EXPECT_FALSE(absender.isEmpty() || empfänger.isEmpty()) << nr;
+            ++geprüft;
+        }
+    }
+    if (art() == Art::Rehaklinik || art() == Art::Krankenkasse) {
+        EXPECT_GT(geprüft, 0);
+    }
+}
+
 TEST_P(DemoArten, KennungenDerKatalogeUndSchluesselverzeichnisseEinmalig)
 {
     // The server looks catalogues and key directories up regardless of case: two parts of the
