@@ -294,16 +294,20 @@ TEST_P(DemoArten, Paragraph301SeitenUndIKsFolgenDerRichtung)
         QStringLiteral("SELECT \"Nummer\", SUBSTR(\"NachrichtenKennung\", 1, 4), \"Herkunft\" FROM \"Nachricht\" "
                        "WHERE SUBSTR(\"NachrichtenKennung\", 1, 4) IN ('AUFN', 'VERL', 'ENTL', 'RECH', 'MBEG', "
                        "'ZGUT', 'INKA', 'KHIN', 'KOUB', 'ZAHL', 'ANFM', 'KAIN', 'KANT')"));
+    // Gathered first: the reads below use the same connection, which on PostgreSQL ended the
+    // walk after the first message.
+    std::vector<std::tuple<int, QString, QString>> nachrichten;
+    while (n.next())
+        nachrichten.emplace_back(n.value(0).toInt(), n.value(1).toString(), n.value(2).toString());
     int geprüft = 0;
-    while (n.next()) {
-        const QString typ = n.value(1).toString();
-        const bool haus = (n.value(2).toString() == QLatin1String("KH")) != kasse;
-        const std::string nr = (n.value(0).toString() + QLatin1Char(' ') + typ).toStdString();
+    for (const auto& [nummer, typ, herkunft] : nachrichten) {
+        const bool haus = (herkunft == QLatin1String("KH")) != kasse;
+        const std::string nr = (QString::number(nummer) + QLatin1Char(' ') + typ).toStdString();
         if (typ == QLatin1String("KAIN") || typ == QLatin1String("INKA")) {
             EXPECT_EQ(haus, typ == QLatin1String("INKA")) << nr;
         }
         Args a;
-        a.name(QStringLiteral("Nummer"), Variant(n.value(0).toInt())).name(QStringLiteral("Segmente"), Variant(), true);
+        a.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(), true);
         invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
         if (!a.named[1].value.isArray())
             continue;
@@ -336,12 +340,17 @@ TEST_P(DemoArten, RehaXmlSeitenUndIKsFolgenDerRichtung)
         QStringLiteral("SELECT \"Nummer\", \"NachrichtenKennung\", \"Herkunft\" FROM \"Nachricht\" WHERE "
                        "SUBSTR(\"NachrichtenKennung\", 4, 3) IN ('_KV', '_RV', '_MV') AND \"Herkunft\" <> "
                        "\"Empfänger\""));
+    // Gathered first: the reads below use the same connection, which on PostgreSQL ends the
+    // walk after the first message.
+    std::vector<std::tuple<int, QString, QString>> nachrichten;
+    while (n.next())
+        nachrichten.emplace_back(n.value(0).toInt(), n.value(1).toString(), n.value(2).toString());
     int geprüft = 0;
-    while (n.next()) {
-        const bool haus = (n.value(2).toString() == QLatin1String("KH")) != kasse;
-        const std::string nr = (n.value(0).toString() + QLatin1Char(' ') + n.value(1).toString()).toStdString();
+    for (const auto& [nummer, kennung, herkunft] : nachrichten) {
+        const bool haus = (herkunft == QLatin1String("KH")) != kasse;
+        const std::string nr = (QString::number(nummer) + QLatin1Char(' ') + kennung).toStdString();
         Args a;
-        a.name(QStringLiteral("Nummer"), Variant(n.value(0).toInt())).name(QStringLiteral("Segmente"), Variant(), true);
+        a.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(), true);
         invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
         if (!a.named[1].value.isArray())
             continue;
