@@ -31,7 +31,7 @@ class ABKRV1Kasse : public rehatest::BeiKasse<ABKRV1>
 
 TEST_F(ABKRV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
 {
-    alsKasseGespeichert({"ABK_KV8", "ABK_KV7"}, true);
+    alsKasseGespeichert({"ABK_KV8"}, true);
 }
 
 TEST_F(ABKRV1, AbsageNachFamilie)

@@ -8,6 +8,7 @@
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/pruef_fehler.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
@@ -107,23 +108,14 @@ protected:
                 << variante;
             // Saved as the clerk saves a message he may change, checked first: the check finds
             // nothing, the stored message keeps its segments and the form opened again shows
-            // every value it showed before.
+            // every value it showed before (but what the save itself changes).
             namespace N = framework::message::KALVORITesDialogNachricht;
             const qint32 nr = nachricht(variante);
             const QStringList gespeichert = flach(this->gelesen(nr, "Segmente"));
             const QMap<QString, QString> gezeigt = inhalt();
             if (N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
                 framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
-                boxen.clear();
-                mitPrüfung = true;
-                this->ui->cmdNeu->click();
-                mitPrüfung = false;
-                EXPECT_EQ(
-                    boxen, QStringList {QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?")})
-                    << variante;
-                const Variant fehler = this->gelesen(nr, "Fehler");
-                EXPECT_TRUE(!fehler.isArray() || fehler.asArray().upperBound() < fehler.asArray().lowerBound())
-                    << variante;
+                prüfenUndSpeichern(nr, variante);
                 EXPECT_EQ(flach(this->gelesen(nr, "Segmente")), gespeichert) << variante;
             }
             platform::ui::Unload(this->form);
@@ -131,9 +123,41 @@ protected:
             ASSERT_TRUE(this->form) << variante;
             const QMap<QString, QString> wieder = inhalt();
             for (auto it = gezeigt.constBegin(); it != gezeigt.constEnd(); ++it)
-                EXPECT_EQ(wieder.value(it.key()), it.value()) << variante << " " << it.key().toStdString();
+                if (!vomSpeichern(it.key())) {
+                    EXPECT_EQ(wieder.value(it.key()), it.value()) << variante << " " << it.key().toStdString();
+                }
             platform::ui::Unload(this->form);
         }
+    }
+    /// The boxes a save changes: the status, the status panel's dates and the system notes.
+    static bool vomSpeichern(const QString& name)
+    {
+        return name == QLatin1String("txtStatus") || name.startsWith(QLatin1String("txtStatusAnzeige_"))
+            || name == QLatin1String("txtSystemMeldungen");
+    }
+    /// The clerk's save of the open message `nr`: asked whether to check first, Yes (No with
+    /// `ohnePrüfung`); the check finds nothing and its result is stored (Yes again), so the
+    /// message is written, without errors.
+    void prüfenUndSpeichern(qint32 nr, const char* variante)
+    {
+        boxen.clear();
+        this->meldungen.clear();
+        this->antworten = {framework::dialog::Antwort::Ja};
+        mitPrüfung = !ohnePrüfung;
+        this->ui->cmdNeu->click();
+        mitPrüfung = false;
+        this->antworten.clear();
+        EXPECT_EQ(boxen, QStringList {QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?")})
+            << variante;
+        // Written: the time of the change is stored.
+        EXPECT_FALSE(this->gelesen(nr, "Manipuliert").isEmpty()) << variante;
+        if (ohnePrüfung)
+            return;
+        ASSERT_FALSE(this->meldungen.isEmpty()) << variante;
+        EXPECT_TRUE(this->meldungen.constFirst().startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
+            << variante << " " << this->meldungen.join(u'|').toStdString();
+        EXPECT_EQ(framework::message::PrüfFehlerAnzahl(this->gelesen(nr, "Fehler")), 0) << variante;
+        EXPECT_EQ(platform::automation::toText(this->gelesen(nr, "NachrichtStatus")), QStringLiteral("C")) << variante;
     }
     /// The form opened for `nummer` as a fresh process starts it (no key directory, message list
     /// state or answer of an earlier start kept); with `vorab` the start's questions asked first,
@@ -212,6 +236,8 @@ protected:
     QStringList boxen;
     /// The question whether to check before saving is answered Yes.
     bool mitPrüfung = false;
+    /// Saved without the check (the question answered No).
+    bool ohnePrüfung = false;
     platform::ui::BoxHandler m_boxen;
 };
 
@@ -227,7 +253,7 @@ protected:
     }
     /// Each variant's demo message is on the insurer's case, its header names that case's clinic
     /// and insurer and the sides are those of the message's direction; then as
-    /// `unverändertGespeichert`.
+    /// `unverändertGespeichert`; then each changed by the clerk (`geändertGespeichert`).
     void alsKasseGespeichert(std::initializer_list<const char*> varianten, bool kasseSendet)
     {
         namespace N = framework::message::KALVORITesDialogNachricht;
@@ -261,6 +287,43 @@ protected:
             platform::ui::Unload(this->form);
         }
         this->unverändertGespeichert(varianten);
+        for (const char* variante : varianten)
+            geändertGespeichert(this->nachricht(variante), variante);
+    }
+    /// The header's free text changed and the message saved (by the administrator: the demo clerk
+    /// may only read messages): the form opened again shows the new text and every other value as
+    /// before.
+    void geändertGespeichert(qint32 nr, const char* variante)
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        this->öffnen(nr);
+        ASSERT_TRUE(this->form) << variante;
+        if (!N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+            platform::ui::Unload(this->form);
+            return;
+        }
+        // What the form shows before the change, the free text's hidden mirror box as changed.
+        QMap<QString, QString> gezeigt = this->inhalt();
+        framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+        const QString neu = QStringLiteral("Geprüft von der Krankenkasse, Vorgang ") + QString::number(nr);
+        this->ui->rtbText_0->setText(neu);
+        gezeigt.insert(QStringLiteral("txtKOP_12"), this->inhalt().value(QStringLiteral("txtKOP_12")));
+        // Checked already by the save before: saved as it stands, the question answered No.
+        const bool vorher = this->ohnePrüfung;
+        this->ohnePrüfung = true;
+        this->prüfenUndSpeichern(nr, variante);
+        this->ohnePrüfung = vorher;
+        EXPECT_TRUE(flach(this->gelesen(nr, "Segmente")).join(u'\n').contains(neu)) << variante;
+        platform::ui::Unload(this->form);
+        this->öffnen(nr);
+        ASSERT_TRUE(this->form) << variante;
+        EXPECT_EQ(this->ui->rtbText_0->Text(), neu) << variante;
+        const QMap<QString, QString> wieder = this->inhalt();
+        for (auto it = gezeigt.constBegin(); it != gezeigt.constEnd(); ++it)
+            if (!this->vomSpeichern(it.key())) {
+                EXPECT_EQ(wieder.value(it.key()), it.value()) << variante << " " << it.key().toStdString();
+            }
+        platform::ui::Unload(this->form);
     }
 };
 
