@@ -295,16 +295,20 @@ TEST_P(DemoArten, Paragraph301SeitenUndIKsFolgenDerRichtung)
         QStringLiteral("SELECT \"Nummer\", SUBSTR(\"NachrichtenKennung\", 1, 4), \"Herkunft\" FROM \"Nachricht\" "
                        "WHERE SUBSTR(\"NachrichtenKennung\", 1, 4) IN ('AUFN', 'VERL', 'ENTL', 'RECH', 'MBEG', "
                        "'ZGUT', 'INKA', 'KHIN', 'KOUB', 'ZAHL', 'ANFM', 'KAIN', 'KANT')"));
+    // Gathered first: the reads below use the same connection, which on PostgreSQL ended the
+    // walk after the first message.
+    std::vector<std::tuple<int, QString, QString>> nachrichten;
+    while (n.next())
+        nachrichten.emplace_back(n.value(0).toInt(), n.value(1).toString(), n.value(2).toString());
     int geprüft = 0;
-    while (n.next()) {
-        const QString typ = n.value(1).toString();
-        const bool haus = (n.value(2).toString() == QLatin1String("KH")) != kasse;
-        const std::string nr = (n.value(0).toString() + QLatin1Char(' ') + typ).toStdString();
+    for (const auto& [nummer, typ, herkunft] : nachrichten) {
+        const bool haus = (herkunft == QLatin1String("KH")) != kasse;
+        const std::string nr = (QString::number(nummer) + QLatin1Char(' ') + typ).toStdString();
         if (typ == QLatin1String("KAIN") || typ == QLatin1String("INKA")) {
             EXPECT_EQ(haus, typ == QLatin1String("INKA")) << nr;
         }
         Args a;
-        a.name(QStringLiteral("Nummer"), Variant(n.value(0).toInt())).name(QStringLiteral("Segmente"), Variant(), true);
+        a.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(), true);
         invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
         if (!a.named[1].value.isArray())
             continue;
@@ -320,6 +324,52 @@ TEST_P(DemoArten, Paragraph301SeitenUndIKsFolgenDerRichtung)
         }
     }
     if (art() != Art::Leistungserbringer) {
+        EXPECT_GT(geprüft, 0);
+    }
+}
+
+TEST_P(DemoArten, RehaXmlSeitenUndIKsFolgenDerRichtung)
+{
+    // A rehabilitation XML message's header names the sending side's IK first, then the
+    // recipient's, as its side codes say by the installation's rule ("KH" its own side): the
+    // clinic's is a hospital's, the payer's (an insurer or a pension insurer) none.
+    const bool kasse = art() == Art::Krankenkasse;
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef nachricht = objekt(admin, QStringLiteral("Nachricht"));
+    const QStringList häuser = werte(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\""));
+    QSqlQuery n = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\", \"NachrichtenKennung\", \"Herkunft\" FROM \"Nachricht\" WHERE "
+                       "SUBSTR(\"NachrichtenKennung\", 4, 3) IN ('_KV', '_RV', '_MV') AND \"Herkunft\" <> "
+                       "\"Empfänger\""));
+    // Gathered first: the reads below use the same connection, which on PostgreSQL ends the
+    // walk after the first message.
+    std::vector<std::tuple<int, QString, QString>> nachrichten;
+    while (n.next())
+        nachrichten.emplace_back(n.value(0).toInt(), n.value(1).toString(), n.value(2).toString());
+    int geprüft = 0;
+    for (const auto& [nummer, kennung, herkunft] : nachrichten) {
+        const bool haus = (herkunft == QLatin1String("KH")) != kasse;
+        const std::string nr = (QString::number(nummer) + QLatin1Char(' ') + kennung).toStdString();
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(), true);
+        invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+        if (!a.named[1].value.isArray())
+            continue;
+        for (const Variant& seg : a.named[1].value.asArray()) {
+            if (!seg.isArray() || seg.asArray().upperBound() < 4 || !seg.asArray().at(1).isString()
+                || seg.asArray().at(1).asString() != QLatin1String("KOP"))
+                continue;
+            const QString absender = toText(seg.asArray().at(3));
+            const QString empfänger = toText(seg.asArray().at(4));
+            if (absender.isEmpty() && empfänger.isEmpty())
+                continue;
+            EXPECT_EQ(häuser.contains(absender), haus) << nr << " " << absender.toStdString();
+            EXPECT_EQ(häuser.contains(empfänger), !haus) << nr << " " << empfänger.toStdString();
+            EXPECT_FALSE(absender.isEmpty() || empfänger.isEmpty()) << nr;
+            ++geprüft;
+        }
+    }
+    if (art() == Art::Rehaklinik || art() == Art::Krankenkasse) {
         EXPECT_GT(geprüft, 0);
     }
 }
