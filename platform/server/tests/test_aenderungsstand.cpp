@@ -66,19 +66,30 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
         "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
     const ObjectRef s1 = anmelden(QStringLiteral("ADMIN"));
     const ObjectRef s2 = anmelden(QStringLiteral("ADMIN"));
-    for (const char* klasse : {"KrankenhausGruppe",
-             "KrankenkassenGruppe",
-             "KrankenhausGruppe302",
-             "RechenZentrum",
-             "DAV",
-             "Leistungserbringer",
-             "TrustCenter",
-             "Verfahren",
-             "SchluesselVerzeichnis",
-             "Zeichencode",
-             "KatalogDefinition",
-             "Drucker",
-             "Dauerauftrag"}) {
+    // Each class with the text field its test writes (empty: "Name", else "Bezeichnung").
+    const std::pair<const char*, const char*> klassen[] = {{"KrankenhausGruppe", ""},
+        {"KrankenkassenGruppe", ""},
+        {"KrankenhausGruppe302", ""},
+        {"RechenZentrum", ""},
+        {"DAV", ""},
+        {"Leistungserbringer", ""},
+        {"TrustCenter", ""},
+        {"Verfahren", ""},
+        {"SchluesselVerzeichnis", ""},
+        {"Zeichencode", ""},
+        {"KatalogDefinition", ""},
+        {"Drucker", ""},
+        {"Dauerauftrag", ""},
+        {"FallKH", ""},
+        {"FallKK", "FallNrKK"},
+        {"NummernkreisTyp", "TabellenName"},
+        {"EinstellungsTyp", ""},
+        {"Zertifikat", ""},
+        {"LeistungsKatalog302", "Zusatz"},
+        {"LEAbrSchluessel", "Abrechnungscode"},
+        {"Texte", "Text"},
+        {"Auftrag", "Zeitregel"}};
+    for (const auto& [klasse, textFeld] : klassen) {
         SCOPED_TRACE(klasse);
         const Klasse* k = Schema::instance().klasse(QString::fromUtf8(klasse));
         ASSERT_TRUE(k);
@@ -92,7 +103,7 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
             letProperty(erster, QStringLiteral("IK"), Variant("260199977"));
         if (k->spalte(QStringLiteral("Kennung")))
             letProperty(erster, QStringLiteral("Kennung"), Variant("PRUEF77"));
-        const QString feld = feldDer(*k);
+        const QString feld = *textFeld ? QString::fromUtf8(textFeld) : feldDer(*k);
         letProperty(erster, feld, Variant("Anfang"));
         callMethod(erster, QStringLiteral("Update"));
         callMethod(erster, QStringLiteral("CloseRecordSet"));
@@ -119,11 +130,46 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
     }
 }
 
+/// A number the server draws (the import protocol's range) is never refused and moves the range's
+/// stamp on: the clerk who loaded the range before cannot set its counter back.
+TEST_P(Änderungsstand, VomServerGezogeneNummerIstNieVeraltet)
+{
+    const ObjectRef s1 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef s2 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef protokoll = objekt(s2, QStringLiteral("ImportProtokoll"));
+    const auto ziehen = [&protokoll] {
+        callMethod(protokoll, QStringLiteral("OpenRecordSet"), {Variant("Nummer = 0")});
+        callMethod(protokoll, QStringLiteral("AddNew"));
+        callMethod(protokoll, QStringLiteral("ImportProtokollSchreiben"), {Variant("import.txt")});
+        callMethod(protokoll, QStringLiteral("Update"));
+        const qint32 n = toLong(getProperty(protokoll, QStringLiteral("Nummer")));
+        callMethod(protokoll, QStringLiteral("CloseRecordSet"));
+        return n;
+    };
+    ziehen();
+    const ObjectRef kreis = objekt(s1, QStringLiteral("NummernkreisTyp"));
+    const qint32 nummer = toLong(
+        callMethod(kreis, QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant("WHERE Kennung = 'IMPROT'")}));
+    ASSERT_GT(nummer, 0);
+    const Variant stand = standLesen(kreis, nummer);
+    const qint32 gezogen = ziehen();
+    const Variant bedingung(QStringLiteral("WHERE Nummer = %1").arg(nummer));
+    EXPECT_EQ(toLong(callMethod(kreis, QStringLiteral("FeldLesen"), {Variant("Zähler"), bedingung})), gezogen);
+    callMethod(kreis, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+    callMethod(kreis, QStringLiteral("Edit"));
+    letProperty(kreis, QStringLiteral("Änderungsstand"), stand);
+    callMethod(kreis, QStringLiteral("NummernkreisSchreiben"), {Variant::missing(), Variant::missing(), Variant(1)});
+    EXPECT_THROW(callMethod(kreis, QStringLiteral("Update")), AutomationError);
+    callMethod(kreis, QStringLiteral("CancelUpdate"));
+    callMethod(kreis, QStringLiteral("CloseRecordSet"));
+    EXPECT_EQ(toLong(callMethod(kreis, QStringLiteral("FeldLesen"), {Variant("Zähler"), bedingung})), gezogen);
+}
+
 /// A data file of an earlier version, whose tables lack the stamp column, gets it at the start;
 /// its rows count as never changed (0), and a stale save is refused as in a new file.
 TEST_P(Änderungsstand, FrühereDatenDateiBekommtDieSpalteBeimStart)
 {
-    for (const char* tabelle : {"Rechenzentrum", "Verfahren"})
+    for (const char* tabelle : {"Rechenzentrum", "Verfahren", "NummernkreisTyp"})
         Server::instanz().db().ausführen(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\"")
                                              .arg(QString::fromUtf8(tabelle), ÄnderungsstandSpalte));
     // The demo passwords are known only to the start that installed the demo.
@@ -137,7 +183,9 @@ TEST_P(Änderungsstand, FrühereDatenDateiBekommtDieSpalteBeimStart)
     };
     const ObjectRef s1 = sitzung();
     const ObjectRef s2 = sitzung();
-    for (const char* klasse : {"RechenZentrum", "Verfahren"}) {
+    for (const auto& [klasse, feld] : {std::pair {"RechenZentrum", "Name"},
+             std::pair {"Verfahren", "Name"},
+             std::pair {"NummernkreisTyp", "TabellenName"}}) {
         SCOPED_TRACE(klasse);
         const ObjectRef erster = objekt(s1, QString::fromUtf8(klasse));
         const ObjectRef zweiter = objekt(s2, QString::fromUtf8(klasse));
@@ -146,8 +194,8 @@ TEST_P(Änderungsstand, FrühereDatenDateiBekommtDieSpalteBeimStart)
         ASSERT_GT(nummer, 0);
         const Variant stand = standLesen(erster, nummer);
         EXPECT_EQ(stand, Variant(0));
-        EXPECT_EQ(speichern(erster, nummer, stand, QStringLiteral("Name"), QStringLiteral("Erster")), QString());
-        EXPECT_FALSE(speichern(zweiter, nummer, stand, QStringLiteral("Name"), QStringLiteral("Zweiter")).isEmpty());
+        EXPECT_EQ(speichern(erster, nummer, stand, QString::fromUtf8(feld), QStringLiteral("Erster")), QString());
+        EXPECT_FALSE(speichern(zweiter, nummer, stand, QString::fromUtf8(feld), QStringLiteral("Zweiter")).isEmpty());
     }
 }
 
