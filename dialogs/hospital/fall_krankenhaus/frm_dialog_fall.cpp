@@ -15,6 +15,7 @@
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
@@ -636,13 +637,27 @@ void frmDialog::NotizSpeichern()
         const qint32 nummer = ui->comKennung->ItemData(k);
         platform::automation::callMethod(
             oFallKH, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nummer))});
+        platform::automation::callMethod(oFallKH, QStringLiteral("Edit"));
+        // Checked against the case the form shows; the stamp the note leaves is the next save's,
+        // so that the user's own note never refuses it.
+        V::StandSenden(oFallKH, nummer);
         Args a;
         a.name(QStringLiteral("Nummer"), Variant(nummer))
             .name(QStringLiteral("HinweisText"),
                 v.empty() ? Variant(SafeArray(0, -1)) : Variant(SafeArray::of(std::move(v))));
-        platform::automation::invoke(
-            oFallKH, QStringLiteral("FallKHSchreiben"), platform::automation::InvokeKind::Method, a);
-        platform::automation::callMethod(oFallKH, QStringLiteral("Update"));
+        try {
+            platform::automation::invoke(
+                oFallKH, QStringLiteral("FallKHSchreiben"), platform::automation::InvokeKind::Method, a);
+            platform::automation::callMethod(oFallKH, QStringLiteral("Update"));
+        } catch (const platform::automation::AutomationError& f) {
+            // Refused (another user saved the case meanwhile, or no right): the note stays.
+            platform::automation::callMethod(oFallKH, QStringLiteral("CancelUpdate"));
+            platform::automation::callMethod(oFallKH, QStringLiteral("CloseRecordSet"));
+            Meldung(QStringLiteral("Die Notiz konnte nicht gespeichert werden:") + CRLF + f.description(),
+                Knöpfe::Kritisch);
+            return;
+        }
+        V::StandÜbernehmen(oFallKH, nummer);
         platform::automation::callMethod(oFallKH, QStringLiteral("CloseRecordSet"));
         ui->imgKeineNotiz->setVisible(zeilen.isEmpty());
         ui->imgNotizVorhanden->setVisible(!zeilen.isEmpty());
