@@ -165,6 +165,59 @@ TEST_P(Änderungsstand, VomServerGezogeneNummerIstNieVeraltet)
     EXPECT_EQ(toLong(callMethod(kreis, QStringLiteral("FeldLesen"), {Variant("Zähler"), bedingung})), gezogen);
 }
 
+/// The values of a typed setting are written as a whole: of two administrators who loaded them, the
+/// later write is refused and the values keep the first's; a write without a stamp lands.
+TEST_P(Änderungsstand, EinstellungswerteÜberAlteWerteWerdenAbgewiesen)
+{
+    const QString veraltet = QStringLiteral(
+        "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
+    const ObjectRef s1 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef s2 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef erster = objekt(s1, QStringLiteral("EinstellungsTyp"));
+    const ObjectRef zweiter = objekt(s2, QStringLiteral("EinstellungsTyp"));
+    const qint32 nummer = toLong(callMethod(erster,
+        QStringLiteral("FeldLesen"),
+        {Variant("Nummer"), Variant("WHERE DatenTyp = 2 AND ReferenzObjektTyp1 = 0 ORDER BY Nummer")}));
+    ASSERT_GT(nummer, 0);
+    const auto schreiben = [nummer](const ObjectRef& o, const Variant& stand, const char* wert) {
+        callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+        callMethod(o, QStringLiteral("Edit"));
+        if (!stand.isEmpty())
+            letProperty(o, QStringLiteral("Änderungsstand"), stand);
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(nummer))
+            .name(QStringLiteral("Einstellungen"),
+                Variant(SafeArray::of({Variant(),
+                    Variant(SafeArray::of({Variant::null(), Variant("0"), Variant("0"), Variant(wert)}))})));
+        QString fehler;
+        try {
+            invoke(o, QStringLiteral("EinstellungsTypSchreiben"), InvokeKind::Method, a);
+        } catch (const AutomationError& e) {
+            fehler = e.description();
+        }
+        callMethod(o, QStringLiteral("CancelUpdate"));
+        callMethod(o, QStringLiteral("CloseRecordSet"));
+        return fehler;
+    };
+    const auto wert = [&erster, nummer] {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Einstellungen"), Variant(), true);
+        invoke(erster, QStringLiteral("EinstellungsTypLesen"), InvokeKind::Method, a);
+        const SafeArray& werte = a.named[1].value.asArray();
+        return werte.upperBound() >= 1 ? toText(werte.at(1).asArray().at(3)) : QString();
+    };
+    const Variant stand1 = standLesen(erster, nummer);
+    const Variant stand2 = standLesen(zweiter, nummer);
+    EXPECT_EQ(schreiben(erster, stand1, "11"), QString());
+    EXPECT_EQ(schreiben(zweiter, stand2, "22"), veraltet);
+    EXPECT_EQ(wert(), QStringLiteral("11"));
+    // The first one's own write does not refuse his next: the stamp he reads is the one he left.
+    EXPECT_EQ(schreiben(erster, standLesen(erster, nummer), "12"), QString());
+    EXPECT_EQ(schreiben(zweiter, Variant(), "33"), QString());
+    EXPECT_EQ(wert(), QStringLiteral("33"));
+    EXPECT_EQ(schreiben(erster, toLong(stand1) + 2, "44"), veraltet);
+}
+
 /// A data file of an earlier version, whose tables lack the stamp column, gets it at the start;
 /// its rows count as never changed (0), and a stale save is refused as in a new file.
 TEST_P(Änderungsstand, FrühereDatenDateiBekommtDieSpalteBeimStart)
