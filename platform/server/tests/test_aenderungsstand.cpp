@@ -218,6 +218,51 @@ TEST_P(Änderungsstand, EinstellungswerteÜberAlteWerteWerdenAbgewiesen)
     EXPECT_EQ(schreiben(erster, toLong(stand1) + 2, "44"), veraltet);
 }
 
+/// A long text written by its own member is checked against a stamp sent with Edit and moves it on:
+/// of two users who loaded the text, the later write is refused; a write without a stamp lands.
+TEST_P(Änderungsstand, TextÜberAltenStandWirdAbgewiesen)
+{
+    const QString veraltet = QStringLiteral(
+        "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
+    const ObjectRef s1 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef s2 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef erster = objekt(s1, QStringLiteral("Texte"));
+    const ObjectRef zweiter = objekt(s2, QStringLiteral("Texte"));
+    Args neu {Variant(0), Variant("Anfang")};
+    neu.markByRef(0);
+    invoke(erster, QStringLiteral("TextSchreiben"), InvokeKind::Method, neu);
+    const qint32 nummer = toLong(neu.positional[0]);
+    ASSERT_GT(nummer, 0);
+    const auto schreiben = [nummer](const ObjectRef& o, const Variant& stand, const char* text) {
+        callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+        callMethod(o, QStringLiteral("Edit"));
+        if (!stand.isEmpty())
+            letProperty(o, QStringLiteral("Änderungsstand"), stand);
+        QString fehler;
+        try {
+            callMethod(o, QStringLiteral("TextSchreiben"), {Variant(nummer), Variant(text)});
+        } catch (const AutomationError& e) {
+            fehler = e.description();
+        }
+        callMethod(o, QStringLiteral("CancelUpdate"));
+        callMethod(o, QStringLiteral("CloseRecordSet"));
+        return fehler;
+    };
+    const auto text
+        = [&erster, nummer] { return toText(callMethod(erster, QStringLiteral("TextLesen"), {Variant(nummer)})); };
+    const Variant stand1 = standLesen(erster, nummer);
+    const Variant stand2 = standLesen(zweiter, nummer);
+    EXPECT_EQ(schreiben(erster, stand1, "Erster"), QString());
+    EXPECT_EQ(schreiben(zweiter, stand2, "Zweiter"), veraltet);
+    EXPECT_EQ(text(), QStringLiteral("Erster"));
+    // An append or a write without a stamp lands and moves the stamp on.
+    callMethod(zweiter, QStringLiteral("TextAnhängen"), {Variant(nummer), Variant(" und mehr")});
+    EXPECT_EQ(text(), QStringLiteral("Erster und mehr"));
+    EXPECT_EQ(schreiben(erster, toLong(stand1) + 1, "Alt"), veraltet);
+    EXPECT_EQ(schreiben(erster, standLesen(erster, nummer), "Neu geladen"), QString());
+    EXPECT_EQ(text(), QStringLiteral("Neu geladen"));
+}
+
 /// A data file of an earlier version, whose tables lack the stamp column, gets it at the start;
 /// its rows count as never changed (0), and a stale save is refused as in a new file.
 TEST_P(Änderungsstand, FrühereDatenDateiBekommtDieSpalteBeimStart)
