@@ -10,6 +10,7 @@
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
@@ -477,6 +478,20 @@ void frmDialog::ObjektSchreiben(bool)
         kennz = fallNr;
     const int vs = ui->cmbVorsystem->ListIndex();
     const int land = ui->cmbLänderkennzeichen->ListIndex();
+    if (!fallNr.isEmpty() && gFallKH_Nummer > 0 && V::Bearbeitungsmodus == V::Ändern) {
+        // The insurer cases take the number before the case is saved: a case another user saved
+        // meanwhile is refused here, before they are written, not after by its own save.
+        platform::automation::callMethod(oFallKH,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(gFallKH_Nummer))});
+        const bool veraltet = V::StandVeraltet(oFallKH, gFallKH_Nummer);
+        platform::automation::callMethod(oFallKH, QStringLiteral("CloseRecordSet"));
+        if (veraltet)
+            throw platform::automation::AutomationError(framework::dialog::Fehler::Allgemein,
+                QStringLiteral(
+                    "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."),
+                QStringLiteral("kalVORITesServer"));
+    }
     if (!fallNr.isEmpty()) {
         for (qint32 kk : [&] {
                  QList<qint32> n;

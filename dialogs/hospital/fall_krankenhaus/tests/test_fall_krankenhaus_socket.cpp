@@ -130,17 +130,22 @@ protected:
             s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("FallKH")});
         return s;
     }
-    /// The hospital cases as another user sees them, through a session of his own.
+    /// An object of the class as another user sees it, through a session of his own.
+    ObjectRef objektDesAnderen(const QString& klasse)
+    {
+        if (!m_fremdeSitzung)
+            m_fremdeSitzung = anmelden();
+        platform::automation::Args args {Variant(klasse), Variant(false), Variant(false)};
+        args.markByRef(2);
+        platform::automation::invoke(
+            m_fremdeSitzung, QStringLiteral("CreateObject"), platform::automation::InvokeKind::Method, args);
+        return platform::automation::objectOf(args.result);
+    }
+    /// The hospital cases as the other user sees them.
     const ObjectRef& fremd()
     {
-        if (!m_fremd) {
-            m_fremdeSitzung = anmelden();
-            platform::automation::Args args {Variant(QStringLiteral("FallKH")), Variant(false), Variant(false)};
-            args.markByRef(2);
-            platform::automation::invoke(
-                m_fremdeSitzung, QStringLiteral("CreateObject"), platform::automation::InvokeKind::Method, args);
-            m_fremd = platform::automation::objectOf(args.result);
-        }
+        if (!m_fremd)
+            m_fremd = objektDesAnderen(QStringLiteral("FallKH"));
         return m_fremd;
     }
     QString bedingung() const { return QStringLiteral("FallNrKH = '") + m_fallNr + QLatin1Char('\''); }
@@ -206,6 +211,34 @@ TEST_P(FallÜberDenSocket, InzwischenGeänderterFallWirdNichtÜberschrieben)
     EXPECT_FALSE(meldungen.contains(Veraltet)) << meldungen.join('\n').toStdString();
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
     EXPECT_EQ(nameAufDemServer(), QStringLiteral("Meiner"));
+}
+
+/// A new case number refused with the case leaves the insurer cases' number as it was.
+TEST_P(FallÜberDenSocket, AbgewiesenerFallBenenntSeineKassenfälleNichtUm)
+{
+    const ObjectRef kassenfälle = objektDesAnderen(QStringLiteral("FallKK"));
+    const Variant nummer = platform::automation::callMethod(
+        fremd(), QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant(QStringLiteral("WHERE ") + bedingung())});
+    const auto umbenannte = [&] {
+        return platform::automation::toText(platform::automation::callMethod(kassenfälle,
+            QStringLiteral("FeldLesen"),
+            {Variant("COUNT(*)"),
+                Variant(QStringLiteral("WHERE FallNr = ") + platform::automation::toText(nummer)
+                    + QStringLiteral(" AND FallNrKH = 'NEU77'"))}));
+    };
+    ASSERT_NE(
+        platform::automation::toText(platform::automation::callMethod(kassenfälle,
+            QStringLiteral("FeldLesen"),
+            {Variant("COUNT(*)"), Variant(QStringLiteral("WHERE FallNr = ") + platform::automation::toText(nummer))})),
+        QStringLiteral("0"));
+    ändern(QStringLiteral("Meiner"));
+    ui->txtKennung->setText(QStringLiteral("NEU77"));
+    fremdSpeichern(QStringLiteral("Anderer"));
+    speichern();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.last(), Veraltet) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_EQ(umbenannte(), QStringLiteral("0"));
 }
 
 TEST_P(FallÜberDenSocket, EigeneNotizWeistDasSpeichernNichtAb)
