@@ -72,9 +72,10 @@ Schema::Schema()
         "FallKK",
         // Number ranges: a number the server draws moves the stamp on without being checked.
         "NummernkreisTyp",
-        // The typed settings, certificates, the §302 service catalogue and the §302/§105 billing
-        // keys, the long texts and the jobs.
+        // The typed settings and the server configuration, certificates, the §302 service catalogue
+        // and the §302/§105 billing keys, the long texts and the jobs.
         "EinstellungsTyp",
+        "Konfiguration",
         "Zertifikat",
         "LeistungsKatalog302",
         "LEAbrSchluessel",

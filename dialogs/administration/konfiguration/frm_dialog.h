@@ -118,6 +118,8 @@ private:
     platform::automation::Variant m_werte;
     /// The change stamps of the chosen setting type and of the password rules, read before their values.
     platform::automation::Variant m_typStand, m_regelnStand;
+    /// The change stamp of the configuration record as it was read.
+    platform::automation::Variant m_konfigurationsStand;
     bool m_suchUmlauf = false;
     int m_suchStart = -1;
     int m_kontextZeile = 0;

@@ -84,6 +84,7 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
         {"FallKK", "FallNrKK"},
         {"NummernkreisTyp", "TabellenName"},
         {"EinstellungsTyp", ""},
+        {"Konfiguration", "NameKIS"},
         {"Zertifikat", ""},
         {"LeistungsKatalog302", "Zusatz"},
         {"LEAbrSchluessel", "Abrechnungscode"},

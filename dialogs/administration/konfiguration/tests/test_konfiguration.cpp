@@ -279,6 +279,40 @@ TEST_F(Konfiguration, PasswortregelnUndEinstellungenMitTyp)
     bild(QStringLiteral("konfiguration_einstellungen"));
 }
 
+TEST_F(Konfiguration, KonfigurationEinesAnderenWirdNichtÜberschrieben)
+{
+    starten();
+    knopf(QStringLiteral("Ändern"));
+    ui->txtNameKIS->setText(QStringLiteral("Mein KIS"));
+    // Another administrator saves the configuration meanwhile.
+    const auto anderer = D::ServerObjektErzeugen(QStringLiteral("Konfiguration"));
+    platform::automation::callMethod(anderer, QStringLiteral("KonfigurationLesen"));
+    platform::automation::letProperty(anderer, QStringLiteral("NameKIS"), Variant("Anderes KIS"));
+    platform::automation::callMethod(anderer, QStringLiteral("KonfigurationSchreiben"));
+    const auto gespeichert
+        = [] { return abfrage(QStringLiteral("SELECT \"NameKIS\" FROM \"Konfiguration\"")).value(0).toString(); };
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja};
+    ui->cmdSpeichern->click();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.last(),
+        QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."));
+    EXPECT_EQ(gespeichert(), QStringLiteral("Anderes KIS"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_EQ(ui->txtNameKIS->Text(), QStringLiteral("Mein KIS"));
+    // Loaded anew, the save lands, and so does the next one.
+    antworten = {framework::dialog::Antwort::Ja};
+    form->anzeigen();
+    for (const char* name : {"Mein KIS", "Mein KIS 2"}) {
+        knopf(QStringLiteral("Ändern"));
+        ui->txtNameKIS->setText(QString::fromUtf8(name));
+        meldungen.clear();
+        antworten = {framework::dialog::Antwort::Ja};
+        ui->cmdSpeichern->click();
+        EXPECT_EQ(gespeichert(), QString::fromUtf8(name)) << meldungen.join('\n').toStdString();
+    }
+}
+
 TEST_F(Konfiguration, EinstellungswerteEinesAnderenWerdenNichtÜberschrieben)
 {
     starten();
