@@ -9,3 +9,14 @@ if(CLANG_FORMAT)
         COMMAND ${_list_sources} | xargs -0 -r ${CLANG_FORMAT} --dry-run --Werror
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
 endif()
+
+# A text literal with letters beyond ASCII read as Latin-1 never equals the UTF-8 text it spells.
+find_program(GIT_PROGRAM git)
+if(GIT_PROGRAM)
+    add_custom_target(latin1-check
+        COMMAND sh -c "! ${GIT_PROGRAM} grep -nP 'QLatin1String(View)?\\s*\\(\\s*\"[^\"]*[^\\x00-\\x7F]' -- '*.cpp' '*.h'"
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
+    if(TARGET format-check)
+        add_dependencies(format-check latin1-check)
+    endif()
+endif()

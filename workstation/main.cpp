@@ -130,19 +130,22 @@ void oberflaecheVerbinden(Arbeitsplatz& ap, frmLogo& logo, frmAbmeldung& abmeldu
 
 /// The headless check run's "-starten=N,M,…": starts the programs of the program table with
 /// these numbers as the menu does and waits (serving their calls) until each has ended, at most
-/// two minutes. Answers the delay before the main window's picture.
+/// two minutes. "N:parameter" starts the program with that parameter, as "108:-N541" a message
+/// dialog on message 541. Answers the delay before the main window's picture.
 int ProgrammeStarten(Arbeitsplatz& ap)
 {
     QList<qint64> prozesse;
     for (const QString& teil :
         ap.schalter.wert(QStringLiteral("starten")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const qsizetype trenner = teil.indexOf(QLatin1Char(':'));
         bool zahl = false;
-        const int nummer = teil.trimmed().toInt(&zahl);
+        const int nummer = (trenner < 0 ? teil : teil.left(trenner)).trimmed().toInt(&zahl);
         if (!zahl || nummer <= 0 || nummer > 32767) {
             std::fprintf(stderr, "Ungültige Programmnummer: %s\n", teil.toLocal8Bit().constData());
             continue;
         }
-        const qint64 prozess = ap.ModulStarten(qint16(nummer), Variant::missing(), Variant::missing());
+        const Variant parameter = trenner < 0 ? Variant::missing() : Variant(teil.mid(trenner + 1).trimmed());
+        const qint64 prozess = ap.ModulStarten(qint16(nummer), parameter, Variant::missing());
         std::printf("Programm %d %s\n", nummer, prozess > 0 ? "gestartet" : "nicht gestartet");
         if (prozess > 0)
             prozesse << prozess;

@@ -241,7 +241,7 @@ qint32 NachrichtenKopieren(const Variant& nummern,
             datei = zahl(d.named.front().value);
         }
         const Variant variante = T::NachrichtenTypVarianteHolen(w.value(QStringLiteral("NachrichtenTypVariante")));
-        if (text(element(T::GesetzesVorlageHolen(element(variante, 2)), 1)) == QLatin1String("§301 Abs 4 SGB V XML")) {
+        if (text(element(T::GesetzesVorlageHolen(element(variante, 2)), 1)) == QStringLiteral("§301 Abs 4 SGB V XML")) {
             Variant seg = w.value(QStringLiteral("Segmente"));
             const Variant erstes = element(seg, 1);
             if (obergrenze(seg) > 1 && text(element(erstes, 1)) == QLatin1String("KOP") && element(erstes, 2).isString()

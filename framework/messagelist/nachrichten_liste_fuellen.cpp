@@ -207,7 +207,7 @@ Spaltenwahl spaltenWählen(const Variantenwissen& v)
     w.art.variante = v.name;
     w.art.kurzTyp = v.kurzTyp;
     w.art.verfahren = v.verfahren;
-    w.art.abrechnungsListe = v.verfahren == QLatin1String("§302 SGB V");
+    w.art.abrechnungsListe = v.verfahren == QStringLiteral("§302 SGB V");
     SchlüsselspaltenJeVerfahren(v.name,
         v.kurzTyp,
         s,
@@ -725,7 +725,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             }
             const Spaltenwahl& w = gewählt->second;
             if (!kopfUmbenannt) {
-                const bool abrechnung = v.verfahren == QLatin1String("§302 SGB V");
+                const bool abrechnung = v.verfahren == QStringLiteral("§302 SGB V");
                 if (inDenAbfragen)
                     kopfNachDenAbfragen.emplace(w.art, abrechnung);
                 else
@@ -905,7 +905,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
 
             // The cells.
             if (o.mandantenSpalte && versatzSpalte == 1 && texte.mandant.isEmpty()
-                && (art.abrechnungsListe || v.verfahren == QLatin1String("§302 SGB V")))
+                && (art.abrechnungsListe || v.verfahren == QStringLiteral("§302 SGB V")))
                 versatzSpalte = 0;
             const int s = versatzSpalte;
             zelleIn(0, gridZeile, QString::number(gridZeile), nummernBreite(gridZeile));

@@ -241,7 +241,7 @@ QString FallIK(qint32 fallNummer, const QString& seite)
 qint32 FallNummerLesen(const platform::automation::ObjectRef& nachricht, qint32 nummer, const QString& verfahren)
 {
     const QString bedingung = QStringLiteral("WHERE Nummer = ") + QString::number(nummer);
-    if (verfahren == QLatin1String("§301 Abs 4 SGB V") || verfahren == QLatin1String("§301 Abs 4 SGB V XML")) {
+    if (verfahren == QStringLiteral("§301 Abs 4 SGB V") || verfahren == QStringLiteral("§301 Abs 4 SGB V XML")) {
         const Variant w = felderLesen(nachricht, {QStringLiteral("FallNrKK"), QStringLiteral("FallNrBST")}, bedingung);
         if (obergrenze(w) < 2)
             return 0;

@@ -139,7 +139,7 @@ void allgemein(const Werte& w, Zeilenart& art, Zeilentexte& z)
     if (w.einzeln(10) && w.gesetzt(10))
         z.vkz = w.t(10);
 
-    if (art.verfahren == QLatin1String("§301 Abs 4 SGB V XML")) {
+    if (art.verfahren == QStringLiteral("§301 Abs 4 SGB V XML")) {
         if (w.anzahl() <= 27)
             return;
         z.info = w.t(13);
@@ -261,15 +261,15 @@ void allgemein(const Werte& w, Zeilenart& art, Zeilentexte& z)
             z.info = w.t(11) + QStringLiteral(", ") + w.t(12) + QStringLiteral(" -- KV Nr.:") + w.t(13);
         if (typ == QLatin1String("PLAA")) {
             z.mandant = w.t(15);
-        } else if (art.verfahren == QLatin1String("§105 SGB XI XML")) {
+        } else if (art.verfahren == QStringLiteral("§105 SGB XI XML")) {
             z.mandant = w.t(8);
             z.info = QStringLiteral("ID: ") + w.t(9);
             if (w.hatEinträge(10))
                 z.vkz = w.erstes(10);
-        } else if (art.verfahren == QLatin1String("§115f SGB V")) {
+        } else if (art.verfahren == QStringLiteral("§115f SGB V")) {
             z.mandant = w.t(10);
             z.vkz = w.t(15);
-        } else if (art.verfahren == QLatin1String("§301 Abs 3 SGB V")) {
+        } else if (art.verfahren == QStringLiteral("§301 Abs 3 SGB V")) {
             z.mandant = w.t(8);
         }
     }
@@ -429,17 +429,17 @@ void kopfUmbenennen(platform::ui::Grid* grid, const Zeilenart& art, bool abrechn
         setzen(6, "KZ");
         setzen(10, "Betrag");
     }
-    if (g == QLatin1String("§115f SGB V")) {
+    if (g == QStringLiteral("§115f SGB V")) {
         setzen(2, "RechnungNr");
         setzen(6, "Beginn");
         setzen(7, "Betrag");
     }
-    if (g == QLatin1String("§105 SGB XI XML")) {
+    if (g == QStringLiteral("§105 SGB XI XML")) {
         setzen(2, "Leistungserbringer");
         setzen(5 + o, "DateiID");
         setzen(6 + o, "Fehler");
     }
-    if (g == QLatin1String("§105 SGB XI"))
+    if (g == QStringLiteral("§105 SGB XI"))
         setzen(5 + o, "Nummer");
     if (g == QLatin1String("DICM")) {
         setzen(1, "Zahlungsempfänger");

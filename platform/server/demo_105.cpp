@@ -4,6 +4,7 @@
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
+#include "platform/server/demo_105_pflege.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 
@@ -74,6 +75,8 @@ qint32 pflegeDemoNachrichtAnlegen(Datenbank& db, qint32 fallKH, qint32 fallKK, c
                                "6f1c2b9e-5d43-4a8e-9b7a-1d2e3f4a5b6c",
                                "EPFL0"})
                          .asArray();
+    // The bill comes from the demo's care service, whatever kind the installation is.
+    kopf(3) = Variant(Pflege105LeistungserbringerIK);
     kopf(4) = Variant(kassenIK);
     const Variant segmente(SafeArray::of({Variant::null(),
         Variant(kopf),

@@ -460,7 +460,7 @@ Pflege105Demo pflege105DemoNachrichten(Datenbank& db)
                                     8,
                                     {{2, QStringLiteral("fehler@musterkasse-nord.kim.telematik")},
                                         {3, QStringLiteral("101000015")},
-                                        {4, QStringLiteral("260100013")},
+                                        {4, ik},
                                         {5, QStringLiteral("20260305")},
                                         {6, QStringLiteral("081500")},
                                         {7, QStringLiteral("9a8b7c6d-1111-2222-3333-444455556666")},

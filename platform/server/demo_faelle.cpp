@@ -623,8 +623,13 @@ public:
 
     /// The segments of a §302 collective invoice: function with provider, insurer and card IK,
     /// the invoice with its collective number and date, the sums in cents.
-    static std::vector<Variant> sammelrechnung302(
-        const QString& leIK, const QString& kkIK, const QString& rechnungsNr, int alter, int brutto, int zuzahlung)
+    static std::vector<Variant> sammelrechnung302(const QString& leIK,
+        const QString& kkIK,
+        const QString& rechnungsNr,
+        int alter,
+        int brutto,
+        int zuzahlung,
+        const QString& name)
     {
         // The unversioned statement names the biller and the provider at 5 and 6, and its number at
         // 3, where its dialog reads it; the statistics read it as the collective number at 2.
@@ -633,13 +638,38 @@ public:
                 {{2, QStringLiteral("S") + rechnungsNr},
                     {3, QStringLiteral("S") + rechnungsNr},
                     {4, jjjjmmtt(QDate::currentDate().addDays(-alter))},
-                    {5, rechnungsNr},
+                    // The single invoice number has six places: the number without its letter.
+                    {5, rechnungsNr.right(6)},
                     {6, QStringLiteral("1")}}),
+            // The provider group (billing code and tariff) and the biller's name.
+            segmentAn("6SRD", {{2, QStringLiteral("15")}, {3, QStringLiteral("02000")}}),
             segmentAn("6GES",
                 {{2, QStringLiteral("00")},
                     {3, QString::number(brutto - zuzahlung)},
                     {4, QString::number(brutto)},
-                    {5, QString::number(zuzahlung)}})};
+                    {5, QString::number(zuzahlung)}}),
+            segmentAn("6NAM", {{2, name}, {3, QStringLiteral("Abrechnung")}})};
+    }
+
+    /// The segments of a §105 summary statement: function with provider and insurers, the invoice
+    /// with its numbers, kind and currency, the provider group, one sum and the biller's name.
+    static std::vector<Variant> gesamtaufstellung105(const Partner& le,
+        const QString& leIK,
+        const QString& kkIK,
+        const QString& rechnungsNr,
+        int alter,
+        const QString& betrag)
+    {
+        return {segmentAn("7FKT1", {{2, QStringLiteral("01")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
+            segmentAn("7REC",
+                {{2, rechnungsNr},
+                    {4, jjjjmmtt(QDate::currentDate().addDays(-alter))},
+                    {5, rechnungsNr.right(6)},
+                    {6, QStringLiteral("1")},
+                    {7, QStringLiteral("EUR")}}),
+            segmentAn("7SRD", {{2, QStringLiteral("35")}, {3, QStringLiteral("00001")}, {4, QStringLiteral("01")}}),
+            segmentAn("7GES", {{2, betrag}, {4, QStringLiteral("0,00")}, {7, QStringLiteral("0,00")}, {8, betrag}}),
+            segmentAn("7NAM", {{2, QString::fromUtf8(le.name)}, {3, QStringLiteral("Abrechnung")}})};
     }
 
     /// An invoice of a provider of §302 or §105 with its supplement row; several of them are
@@ -662,19 +692,36 @@ public:
         const int brutto = 2000 + w(40000);
         const int zuzahlung = pflege ? 0 : w(1000);
         std::vector<Variant> segmente;
+        const auto euro
+            = [](int cent) { return QStringLiteral("%1,%2").arg(cent / 100).arg(cent % 100, 2, 10, QLatin1Char('0')); };
         // The IKs stand where the function segments carry them (the provider and biller, then the
         // insurer and, for care, the care insurer), the invoice number where the dialogs read it.
-        if (pflege)
+        if (pflege) {
+            // The invoice with its collective and single number, kind and currency, and its one
+            // billing case (the insured with his voucher, the amount) in a group of its own, as the
+            // care billing dialog lists cases.
+            const Variant fall(SafeArray::of({Variant::null(),
+                segmentAn("7INV",
+                    {{2, QStringLiteral("P") + QString::number(300000000 + n)},
+                        {3, QStringLiteral("1")},
+                        {4, QStringLiteral("B") + QString::number(10000 + n)}}),
+                segmentAn("7NAD", {{2, name}, {3, vorname}, {4, QStringLiteral("19400101")}}),
+                segmentAn("7IAF",
+                    {{2, euro(brutto)},
+                        {4, QStringLiteral("0,00")},
+                        {5, QStringLiteral("0,00")},
+                        {6, euro(brutto)}})}));
             segmente = {segmentAn("7FKT1", {{2, QStringLiteral("01")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}}),
-                segment("7INV", {QStringLiteral("P") + QString::number(300000000 + n), QStringLiteral("1")}),
-                segment("7NAD", {name, vorname, QStringLiteral("19400101")}),
-                segment("7REC", {{}, rechnungsNr, jjjjmmtt(QDate::currentDate().addDays(-alter))})};
-        else {
+                segmentAn("7REC",
+                    {{2, rechnungsNr},
+                        {4, jjjjmmtt(QDate::currentDate().addDays(-alter))},
+                        {5, rechnungsNr.right(6)},
+                        {6, QStringLiteral("1")},
+                        {7, QStringLiteral("EUR")}}),
+                fall};
+        } else {
             // The billing case as the invoice form lists it: the insured with the invoice and
             // voucher numbers, the prescription date and the gross amount with the co-payment.
-            const auto euro = [](int cent) {
-                return QStringLiteral("%1,%2").arg(cent / 100).arg(cent % 100, 2, 10, QLatin1Char('0'));
-            };
             const Variant fall(SafeArray::of({Variant::null(),
                 segmentAn("6INV",
                     {{2, QStringLiteral("H") + QString::number(400000000 + n)},
@@ -721,9 +768,9 @@ public:
                 {qlonglong(nr)});
             const qint32 gesamt = nachricht(pflege ? 41 : 21,
                 pflege ? "PLGA" : "SLGA",
-                pflege ? std::vector<Variant> {segmentAn(
-                    "7FKT1", {{2, QStringLiteral("01")}, {4, leIK}, {6, leIK}, {7, kkIK}, {8, kkIK}})}
-                       : sammelrechnung302(leIK, kkIK, rechnungsNr, alter, brutto, zuzahlung),
+                pflege
+                    ? gesamtaufstellung105(le, leIK, kkIK, rechnungsNr, alter, euro(brutto))
+                    : sammelrechnung302(leIK, kkIK, rechnungsNr, alter, brutto, zuzahlung, QString::fromUtf8(le.name)),
                 0,
                 0,
                 mandant,

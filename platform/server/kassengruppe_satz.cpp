@@ -98,7 +98,7 @@ void kassengruppeKlasseErgänzen(Klasse& k)
         neu.push_back(S(Textspalten[i]));
     for (const Feld& f : Felder) {
         if (!*f.spalte || QLatin1String(f.spalte) == QLatin1String("IsAnzeige")
-            || QLatin1String(f.spalte) == QLatin1String("KostenträgerTyp"))
+            || qstrcmp(f.spalte, "KostenträgerTyp") == 0)
             continue;
         if (f.typ == Spaltentyp::String)
             neu.push_back(S(f.spalte));

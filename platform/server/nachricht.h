@@ -29,7 +29,7 @@ platform::automation::Variant übersichtsListe(Datenbank& db,
 
 /// The stand-in's check of a message against the structure catalogue: PrüfFehler rows (element 0
 /// Null, 1 the message number, 2 tag, 3 segment position, 4 field number, 5 text, 6 code).
-std::vector<platform::automation::Variant> nachrichtPrüfen(
+TESSARO_SERVER_EXPORT std::vector<platform::automation::Variant> nachrichtPrüfen(
     qint32 nachricht, const QString& variante, const platform::automation::Variant& segmente);
 
 /// The client numbers a session may see: none (all) for ">ALL", else the numbers between ">".

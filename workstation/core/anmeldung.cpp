@@ -220,10 +220,10 @@ Anmeldeergebnis anmelden(Arbeitsplatz& ap, const QString& benutzer, const QStrin
         e.art = Anmeldeergebnis::Art::Angemeldet;
     } catch (const AutomationError& f) {
         e.text = f.description();
-        if (f.number() == -90007 || f.description() == QLatin1String("Die Gültigkeit des Kennworts ist abgelaufen!"))
+        if (f.number() == -90007 || f.description() == QStringLiteral("Die Gültigkeit des Kennworts ist abgelaufen!"))
             e.art = Anmeldeergebnis::Art::Abgelaufen;
         else if (f.number() == -90002
-            || f.description() == QLatin1String("Die Benutzerkennung oder das Kennwort ist nicht zulässig!"))
+            || f.description() == QStringLiteral("Die Benutzerkennung oder das Kennwort ist nicht zulässig!"))
             e.art = Anmeldeergebnis::Art::Abgewiesen;
         else if (f.number() == -90101)
             e.art = Anmeldeergebnis::Art::Verweigert;

@@ -211,7 +211,7 @@ void frmDialog::ObjektInitialisieren()
         const Variant zeile = framework::dialog::DialogStrukturTabellen::GesetzesVorlageHolen(Variant(g.name));
         if (zeile.isArray() && zeile.asArray().upperBound() >= 0 && !zeile.asArray().at(0).isNull())
             z.nummer = qint32(platform::automation::toLong(zeile.asArray().at(0)));
-        if (vorgabe == 0 && g.name == QLatin1String("§302 SGB V"))
+        if (vorgabe == 0 && g.name == QStringLiteral("§302 SGB V"))
             vorgabe = z.nummer;
         try {
             const auto typ = D::ServerObjektErzeugen(QStringLiteral("VersandEinheitsTyp"));

@@ -1056,7 +1056,7 @@ void frmAbrechnungsfälle::cmdIMG_Click(int index)
 {
     platform::ui::Grid* g = ui->grdIMG;
     if (index == 1) {
-        if (ui->cmdIMG_1->Caption() == QLatin1String("Ändern")) {
+        if (ui->cmdIMG_1->Caption() == QStringLiteral("Ändern")) {
             D::GridZelleSetzen(g, 1, std::max(1, g->Row()), ui->txtIMG_3->Text());
         } else if (g->Rows() > 2 || !g->TextMatrix(1, 1).isEmpty()) {
             g->setRows(g->Rows() + 1);

@@ -83,6 +83,9 @@ frmDialog::frmDialog(QWidget* parent)
     setKeyPreview(true);
     vorlageEinrichten();
     verbinden();
+    // The style's polish of every control, which the first show does otherwise: the form is
+    // built while the start's thread reads the message, and its load waits for that read.
+    ensurePolished();
 }
 
 frmDialog::~frmDialog()
@@ -378,20 +381,21 @@ QStringList frmDialog::FehlerFelder() const
 void frmDialog::Funktionsauswertung(const QString& sP_Funktion)
 {
     const QString& f = sP_Funktion;
+    // Keys with umlauts compare as UTF-8 text: read as Latin-1 they matched no menu key.
     if (f == QLatin1String("Anlegen")) {
         modul.AnlegenAbweisen();
     } else if (f == QLatin1String("Anzeigen")) {
         V::ModusAnzeigenSetzen();
-    } else if (f == QLatin1String("Ändern")) {
+    } else if (f == QStringLiteral("Ändern")) {
         if (N::NachrichtÄnderbar(N::Kopf.NachrichtStatus))
             V::ModusÄndernSetzen();
-    } else if (f == QLatin1String("Löschen")) {
+    } else if (f == QStringLiteral("Löschen")) {
         if (modul.LöschenErlaubt(N::Kopf.NachrichtStatus))
             V::ModusLöschenSetzen();
     } else if (f == QLatin1String("Radieren")) {
         V::FelderLeeren();
         AbrechnungsFälleGridFüllen();
-    } else if (f == QLatin1String("Rückgängig")) {
+    } else if (f == QStringLiteral("Rückgängig")) {
         V::ÄnderungenVerwerfen();
         N::StatusVerändertSetzen();
     } else if (f == QLatin1String("Drucken")) {
@@ -400,9 +404,9 @@ void frmDialog::Funktionsauswertung(const QString& sP_Funktion)
         V::ImportAusführen();
     } else if (f == QLatin1String("Export")) {
         V::ObjektExportieren();
-    } else if (f == QLatin1String("Prüfen")) {
+    } else if (f == QStringLiteral("Prüfen")) {
         V::PrüfungAusführen(false);
-    } else if (f == QLatin1String("Prüfung übegehen")) {
+    } else if (f == QStringLiteral("Prüfung übegehen")) {
         V::PrüfungÜbergehen();
     } else if (f == QLatin1String("Hilfe")) {
         V::HilfeAnzeigen();

@@ -148,8 +148,9 @@ void frmDialog::verbinden()
         ui->txtKostenträgerIK->setText(ui->txtHDR_2->Text());
     });
     connect(ui->txtLeistungserbringerIK, &platform::ui::TextBox::Change, this, [this] {
+        // The sender may be any partner (a care service is a provider, not a hospital).
         ui->lblLeistungserbringerName->setCaption(
-            N::PartnerName(ui->txtLeistungserbringerIK->Text(), QStringLiteral("KH")));
+            framework::messagelist::kalVORITesDialogNachrichten::IKName(ui->txtLeistungserbringerIK->Text()));
     });
     connect(ui->txtKostenträgerIK, &platform::ui::TextBox::Change, this, [this] {
         ui->lblKostenträgerName->setCaption(N::PartnerName(ui->txtKostenträgerIK->Text(), QStringLiteral("KK")));

@@ -11,6 +11,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/pruef_fehler.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "framework/segments/segment_layout.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -88,7 +89,9 @@ void frmDialog::verbinden()
             N::PartnerName(ui->txtLeistungserbringerIK->Text(), QStringLiteral("KK")));
     });
     connect(ui->txtKostenträgerIK, &platform::ui::TextBox::Change, this, [this] {
-        ui->lblKostenträgerName->setCaption(N::PartnerName(ui->txtKostenträgerIK->Text(), QStringLiteral("KH")));
+        // The recipient may be any partner (a care service is a provider, not a hospital).
+        ui->lblKostenträgerName->setCaption(
+            framework::messagelist::kalVORITesDialogNachrichten::IKName(ui->txtKostenträgerIK->Text()));
     });
     connect(ui->txtAnzeigeDatum_0, &platform::ui::TextBox::Change, this, [this] { txtAnzeigeDatum_Change(); });
     connect(ui->txtAnzeigeDatum_0, &platform::ui::TextBox::KeyPress, this, [this](int& taste) {

@@ -52,7 +52,7 @@ QString dateiStatusText(const QString& status)
         return QStringLiteral("ok");
     if (s == QLatin1String("P"))
         return QStringLiteral("geprüft");
-    if (status == QLatin1String("fachlich geprüft"))
+    if (status == QStringLiteral("fachlich geprüft"))
         return QStringLiteral("fach gepr.");
     return status;
 }

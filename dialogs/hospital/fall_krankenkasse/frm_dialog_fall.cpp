@@ -612,7 +612,7 @@ bool frmDialog::ObjektPrüfen()
         return fehler(QStringLiteral("Fall-Nummer max. 15stellig!"));
     const QString bis = ui->txtKostenübernahmeBis->Text();
     if (!bis.isEmpty() && bis != QLatin1String("<unbegrenzt>")
-        && bis != QLatin1String("<keine Kostenübernahme vorhanden>") && !datumEingabe(bis))
+        && bis != QStringLiteral("<keine Kostenübernahme vorhanden>") && !datumEingabe(bis))
         return fehler(QStringLiteral("Im Kostenübernahme Bis Feld muss ein korrektes Datum stehen!"));
     if (ui->txtIKKH->Text().isEmpty())
         return fehler(QStringLiteral("Das ") + f + QStringLiteral("-IK muß gefüllt sein!"));

@@ -149,7 +149,7 @@ frmDialog::frmDialog(Art art, QWidget* parent)
                  ui->mnuObjektÄndern,
                  ui->mnuObjektLöschen,
                  ui->mnuObjektExportieren})
-            a->setText(a->text().replace(QLatin1String("med. Begründung"), QLatin1String("Anforderung")));
+            a->setText(a->text().replace(QStringLiteral("med. Begründung"), QLatin1String("Anforderung")));
         ui->sstBenutzer->setTabText(1, QStringLiteral("K&rankenkasse"));
         ui->sstBenutzer->setTabText(4, QStringLiteral("Fehler &KK"));
         ui->mnuTextbausteine->setVisible(false);

@@ -380,7 +380,8 @@ void frmDialog::ObjektInitialisieren()
             QStringLiteral("txtKennung"),
             QStringLiteral("txtVersion")};
         if (t->window() == this && !bleiben.contains(n) && !n.startsWith(QLatin1String("txtStatusAnzeige"))
-            && !n.startsWith(QLatin1String("txtLeistungserbringer")) && !n.startsWith(QLatin1String("txtKostenträger")))
+            && !n.startsWith(QLatin1String("txtLeistungserbringer"))
+            && !n.startsWith(QStringLiteral("txtKostenträger")))
             t->setText(QString());
     }
     D::GridInitialisieren(

@@ -668,7 +668,7 @@ void frmDialog::IBEÜbernehmen()
     if (ui->txtIBE_0->Text().isEmpty())
         return;
     Grid* g = ui->grdIBE;
-    const bool ändern = ui->cmdIBE_2->Caption() == QLatin1String("Ändern");
+    const bool ändern = ui->cmdIBE_2->Caption() == QStringLiteral("Ändern");
     if (!ändern && !(g->Rows() == 2 && g->TextMatrix(1, 1).isEmpty()) && g->Rows() > 10
         && framework::dialog::Meldung(
                QStringLiteral("Möchten Sie tatsächlich mehr als die erlaubten 10 Wiederholungen anlegen"),

@@ -98,7 +98,7 @@ void frmDialog::verbinden()
             return;
         }
         V::AktionNachSchlüssel(schlüssel);
-        if (schlüssel == QLatin1String("Ändern") || schlüssel == QLatin1String("Löschen"))
+        if (schlüssel == QStringLiteral("Ändern") || schlüssel == QStringLiteral("Löschen"))
             ui->cmdNeu->show();
         else if (schlüssel == QLatin1String("Anzeigen"))
             ui->cmdNeu->hide();

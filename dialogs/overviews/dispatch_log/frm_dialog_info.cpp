@@ -687,7 +687,7 @@ void frmDialog::FallAnsichtMarkierungen()
 void frmDialog::FallmenüZeigen()
 {
     if (!m_fallZeilen.isArray() || m_fallZeilen.asArray().upperBound() < 1
-        || ui->lblGV->Caption() == QLatin1String("§137 SGB V"))
+        || ui->lblGV->Caption() == QStringLiteral("§137 SGB V"))
         return;
     platform::ui::Frame* rahmen = frmAuswahl2();
     const QPoint unten = sstInfo->mapTo(ui->centralwidget, QPoint(sstInfo->width() - rahmen->width(), 0));

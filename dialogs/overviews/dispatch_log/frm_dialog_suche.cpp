@@ -200,7 +200,7 @@ void frmDialog::cmdSuchen_Click()
         historieErgänzen(historieText());
         einstellungenSpeichern();
     }
-    if (ui->frmVerarbeitung->Caption().startsWith(QLatin1String("Suche wird jetzt ausgeführt."))) {
+    if (ui->frmVerarbeitung->Caption().startsWith(QStringLiteral("Suche wird jetzt ausgeführt."))) {
         ui->frmVerarbeitung->setCaption(QStringLiteral("Es wurden keine Nachrichten gefunden"));
         suchTitelMarkieren();
     }
@@ -480,7 +480,7 @@ void frmDialog::historieWiederherstellen(const QString& zeile)
     };
     wählen(ui->cmbMandanten, mandant);
     if (!ui->cmbLeistungserbringer->isHidden() && !leistungserbringer.trimmed().isEmpty()
-        && leistungserbringer != QLatin1String("<keine Leistungserbringer verknüpft>"))
+        && leistungserbringer != QStringLiteral("<keine Leistungserbringer verknüpft>"))
         wählen(ui->cmbLeistungserbringer, leistungserbringer);
     if (ui->chbSuchHistorie->Value() == 1) {
         ui->txtTag_0->setText(von);

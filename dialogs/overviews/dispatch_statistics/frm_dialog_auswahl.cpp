@@ -58,13 +58,13 @@ const std::pair<int, const char*> Einträge[] = {{0, "Nachricht kopieren"},
 
 QString AbgrenzDienst(const QString& verfahren)
 {
-    if (verfahren == QLatin1String("§301 Abs 1 SGB V"))
+    if (verfahren == QStringLiteral("§301 Abs 1 SGB V"))
         return QStringLiteral("KP_NACHRICHTEN_ABGRENZEN");
     if (verfahren == QLatin1String("PKV 301"))
         return QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_PKV");
-    if (verfahren == QLatin1String("§301 Abs 4 SGB V"))
+    if (verfahren == QStringLiteral("§301 Abs 4 SGB V"))
         return QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_3014");
-    if (verfahren == QLatin1String("§301 Abs 4 SGB V XML"))
+    if (verfahren == QStringLiteral("§301 Abs 4 SGB V XML"))
         return QStringLiteral("KP_NACHRICHTEN_ABGRENZEN_3014XML");
     return {};
 }

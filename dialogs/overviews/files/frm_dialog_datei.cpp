@@ -496,8 +496,8 @@ void frmDialog::ObjektLesen()
             // In-house §301 files may be sent with a new order file and new keys.
             const QString verfahren = ui->txtÜbertragung_8->Text();
             if (m_inhaus
-                && (verfahren == QLatin1String("§301 Abs 1 SGB V") || verfahren == QLatin1String("PKV 301")
-                    || verfahren == QLatin1String("§301 Abs 4 SGB V"))) {
+                && (verfahren == QStringLiteral("§301 Abs 1 SGB V") || verfahren == QLatin1String("PKV 301")
+                    || verfahren == QStringLiteral("§301 Abs 4 SGB V"))) {
                 ui->chkNeueAuftragsdatei_0->setVisible(true);
                 ui->chkNeuVerschlüsseln_0->setVisible(true);
             } else if (m_inhaus && verfahren == QLatin1String("kalVORI")) {

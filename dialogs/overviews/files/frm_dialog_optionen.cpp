@@ -126,7 +126,7 @@ void frmDialog::MarkierteNachrichtenLöschen()
                                  QStringLiteral("TS Datei Krankenkasse löschen"))
                     == Antwort::Ja;
             if (physischJa) {
-                if (ZeilenVerfahren(zeile) == QLatin1String("§300 SGB V")) {
+                if (ZeilenVerfahren(zeile) == QStringLiteral("§300 SGB V")) {
                     const auto zusatz = D::ServerObjektErzeugen(QStringLiteral("NachrichtenZusatz300"));
                     callMethod(zusatz,
                         QStringLiteral("OpenRecordSet"),
@@ -229,7 +229,7 @@ void frmDialog::FallÖffnen()
     qint32 nummer = zahlVon(element(zeile, 17));
     if (ÜbersichtsNummern().isEmpty() || nummer == 0)
         return;
-    if (m_auswahl.contains(10) && m_auswahl[10]->Caption() != QLatin1String("Fall öffnen")) {
+    if (m_auswahl.contains(10) && m_auswahl[10]->Caption() != QStringLiteral("Fall öffnen")) {
         // Billing files: the first row from here on with a running number gives the invoice.
         const SafeArray& zeilen = m_nachrichtenZeilen.asArray();
         QString lfd;
@@ -245,10 +245,10 @@ void frmDialog::FallÖffnen()
         const QString verfahren
             = text(element(T::GesetzesVorlageHolen(element(T::VersandEinheitsTypHolen(Variant(int(m_typ))), 5)), 1));
         QString klasse = QStringLiteral("NachrichtenZusatz302"), art = QStringLiteral("302");
-        if (verfahren == QLatin1String("§105 SGB XI")) {
+        if (verfahren == QStringLiteral("§105 SGB XI")) {
             klasse = QStringLiteral("NachrichtenZusatz105");
             art = QStringLiteral("105");
-        } else if (verfahren == QLatin1String("§300 SGB V")) {
+        } else if (verfahren == QStringLiteral("§300 SGB V")) {
             klasse = QStringLiteral("Nachrichtenzusatz300");
             art = QStringLiteral("300");
         }

@@ -900,7 +900,7 @@ void frmDialog::ListeAnzeigen()
                 1,
                 QStringLiteral("Es sind aktuell keine Meldungen in der Liste vorhanden"));
     }
-    if (m_rollen.mandant > 0 && m_listenName.contains(QLatin1String("für Mandant")))
+    if (m_rollen.mandant > 0 && m_listenName.contains(QStringLiteral("für Mandant")))
         grdNachrichten->setColWidth(m_rollen.mandant, 1);
     scrNachrichten->setMinimum(1);
     scrNachrichten->setMaximum(std::max(1, int(m_ansicht.zeilen.size()) - Seite + 1));

@@ -110,27 +110,27 @@ AbgrenzQuelleB AbgrenzQuelleFür(const QString& verfahren)
         q.feld = QString::fromUtf8(feld);
         q.dienst = QString::fromUtf8(dienst);
     };
-    if (verfahren == QLatin1String("§301 Abs 1 SGB V"))
+    if (verfahren == QStringLiteral("§301 Abs 1 SGB V"))
         fall("KP_NACHRICHTEN_ABGRENZEN");
     else if (verfahren == QLatin1String("PKV 301"))
         fall("KP_NACHRICHTEN_ABGRENZEN_PKV");
-    else if (verfahren == QLatin1String("§301 Abs 4 SGB V"))
+    else if (verfahren == QStringLiteral("§301 Abs 4 SGB V"))
         fall("KP_NACHRICHTEN_ABGRENZEN_3014");
-    else if (verfahren == QLatin1String("§301 Abs 4 SGB V XML"))
+    else if (verfahren == QStringLiteral("§301 Abs 4 SGB V XML"))
         fall("KP_NACHRICHTEN_ABGRENZEN_3014XML");
     else if (verfahren == QLatin1String("DALE-UV"))
         fall("KP_NACHRICHTEN_ABGRENZEN_DALE");
-    else if (verfahren == QLatin1String("§137 SGB V"))
+    else if (verfahren == QStringLiteral("§137 SGB V"))
         fall("KP_NACHRICHTEN_ABGRENZEN_QS");
-    else if (verfahren == QLatin1String("§105 SGB XI"))
+    else if (verfahren == QStringLiteral("§105 SGB XI"))
         zusatz("NachrichtenZusatz105", "IKKKG", "KP_NACHRICHTEN_ABGRENZEN_105");
-    else if (verfahren == QLatin1String("§300 SGB V"))
+    else if (verfahren == QStringLiteral("§300 SGB V"))
         zusatz("Nachrichtenzusatz300", "IKKKG", "KP_NACHRICHTEN_ABGRENZEN_300");
-    else if (verfahren == QLatin1String("§302 SGB V"))
+    else if (verfahren == QStringLiteral("§302 SGB V"))
         zusatz("NachrichtenZusatz302", "IKKKG", "KP_NACHRICHTEN_ABGRENZEN_302");
     else if (verfahren == QLatin1String("ASV_TA2a"))
         zusatz("NachrichtenZusatzASV", "KKGIK", "KP_NACHRICHTEN_ABGRENZEN_ASV");
-    else if (verfahren == QLatin1String("§115f SGB V"))
+    else if (verfahren == QStringLiteral("§115f SGB V"))
         zusatz("NachrichtenZusatz115f", "KKGIK", "KP_NACHRICHTEN_ABGRENZEN_115F");
     return q;
 }

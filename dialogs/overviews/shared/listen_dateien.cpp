@@ -138,7 +138,7 @@ std::optional<QString> NegativlistenNamensteil(const QString& verfahren)
 
 bool HatWeitereListen(const QString& verfahren)
 {
-    return verfahren == QLatin1String("§301 Abs 1 SGB V") || verfahren == QLatin1String("PKV 301");
+    return verfahren == QStringLiteral("§301 Abs 1 SGB V") || verfahren == QLatin1String("PKV 301");
 }
 
 QList<WeitereListe> WeitereListen(const QString& verfahren)

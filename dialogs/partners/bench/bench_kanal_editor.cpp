@@ -21,7 +21,7 @@ namespace
 
 Variant verfahren(const Variant& s)
 {
-    if (s.isString() ? s.asString() == QLatin1String("§301 Abs 1 SGB V") : s == Variant(1))
+    if (s.isString() ? s.asString() == QStringLiteral("§301 Abs 1 SGB V") : s == Variant(1))
         return Variant(SafeArray::of({Variant(1), Variant(QStringLiteral("§301 Abs 1 SGB V"))}));
     return Variant();
 }

@@ -296,7 +296,7 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     for (int i = 0; !geschäftsvorfall.isEmpty() && i < ui->cmbAuswahl_4->count(); ++i) {
         const QString t = ui->cmbAuswahl_4->itemText(i);
         if (t.startsWith(geschäftsvorfall + QStringLiteral("; "))
-            && !t.endsWith(QLatin1String("<nicht im Schlüsselverzeichnis enthalten>")))
+            && !t.endsWith(QStringLiteral("<nicht im Schlüsselverzeichnis enthalten>")))
             beschreibung = t.mid(geschäftsvorfall.size() + 2);
     }
     ui->lblInfoFEH->setCaption(rehax::FEHInfoText(N::Kopf.LevelQuittung, beschreibung));

@@ -815,7 +815,8 @@ void NachrichtenVorlage::ToolObjekt_ButtonClick(const QString& schlüssel)
         N::NachrichtenformulareDrucken();
         return;
     } else {
-        if (schlüssel == QLatin1String("FachPrüfen") && !RechnungsbetragPrüfen())
+        // Compared as UTF-8 text: read as Latin-1 the key never matched and the amount went unchecked.
+        if (schlüssel == QStringLiteral("FachPrüfen") && !RechnungsbetragPrüfen())
             return;
         V::AktionNachSchlüssel(schlüssel);
     }

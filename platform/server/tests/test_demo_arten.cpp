@@ -7,6 +7,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/fall_klassen.h"
+#include "platform/server/nachricht.h"
 #include "platform/server/schema.h"
 #include "platform/server/server.h"
 #include "server_fixture.h"
@@ -1128,6 +1129,34 @@ TEST_P(DemoArten, DieNotizEinerPartnerdateiLiestNurDerMandantDerDatei)
                     + QStringLiteral(" eines anderen Mandanten."))
             << "Datei " << datei;
     }
+}
+
+TEST_P(DemoArten, JedeDemonachrichtDerLeistungserbringerBestehtDiePrüfungDesServers)
+{
+    // Every message of the providers' procedures in the installation's demo passes the server's
+    // own check of its variant.
+    Datenbank& db = Server::instanz().db();
+    QSqlQuery q = db.ausführen(QStringLiteral(
+        "SELECT n.\"Nummer\", v.\"Name\", n.\"SegmentTabellen\", n.\"SegmentePlatzhalter\" FROM \"Nachricht\" n "
+        "JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = n.\"NachrichtenTypVariante\" JOIN \"GesetzesVorlage\" g "
+        "ON g.\"Nummer\" = v.\"GesetzesVorlage\" WHERE g.\"Name\" IN ('§302 SGB V', '§105 SGB XI', "
+        "'§105 SGB XI XML', '§300 SGB V') ORDER BY n.\"Nummer\""));
+    QStringList fehlerhaft;
+    int geprüft = 0;
+    while (q.next()) {
+        const qint32 nummer = q.value(0).toInt();
+        const Variant segmente = platform::server::segmente::lesen(
+            db, nummer, q.value(2).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts), q.value(3).toInt());
+        const std::vector<Variant> fehler = nachrichtPrüfen(nummer, q.value(1).toString(), segmente);
+        ++geprüft;
+        if (!fehler.empty())
+            fehlerhaft << QString::number(nummer) + QLatin1Char(' ') + q.value(1).toString() + QStringLiteral(": ")
+                    + toText(fehler.front().asArray().at(2)) + QLatin1Char(' ')
+                    + toText(fehler.front().asArray().at(5));
+    }
+    EXPECT_GT(geprüft, 0);
+    EXPECT_TRUE(fehlerhaft.isEmpty()) << fehlerhaft.size() << " von " << geprüft << ":\n"
+                                      << fehlerhaft.mid(0, 20).join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten,

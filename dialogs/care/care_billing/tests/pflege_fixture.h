@@ -15,6 +15,8 @@
 #include "platform/server/demo_105_pflege.h"
 #include "platform/server/server.h"
 
+#include <QAction>
+
 namespace pflegetest
 {
 
@@ -78,6 +80,24 @@ protected:
     Variant segmente(qint32 nummer) const { return gelesen(nummer, "Segmente"); }
 
     platform::server::Pflege105Demo demo105;
+};
+
+/// The same on the provider's demo installation.
+class PflegeLE : public Pflege
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Pflege::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    }
+    /// Triggers the menu item of the main form.
+    void menü(const char* name)
+    {
+        auto* a = form->findChild<QAction*>(QString::fromUtf8(name));
+        ASSERT_TRUE(a) << name;
+        a->trigger();
+    }
 };
 
 } // namespace pflegetest

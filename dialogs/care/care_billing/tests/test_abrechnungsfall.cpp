@@ -149,6 +149,15 @@ TEST_F(Pflege, PositionLöschenUndImgDerVersion6)
     EXPECT_TRUE(u.grdIMG->isVisibleTo(f));
     EXPECT_FALSE(u.txtIMG_0->isVisibleTo(f));
     EXPECT_EQ(u.grdIMG->TextMatrix(2, 1).left(3), QStringLiteral("LN-"));
+    // A double-clicked identifier is changed in its row, not added once more.
+    u.grdIMG->setRow(2);
+    f->grdIMG_DblClick();
+    EXPECT_EQ(u.cmdIMG_1->Caption(), QStringLiteral("Ändern"));
+    u.txtIMG_3->setText(QStringLiteral("LN-geändert"));
+    u.cmdIMG_1->click();
+    EXPECT_EQ(u.grdIMG->Rows(), 3);
+    EXPECT_EQ(u.grdIMG->TextMatrix(2, 1), QStringLiteral("LN-geändert"));
+    EXPECT_EQ(u.cmdIMG_1->Caption(), QStringLiteral("Übernehmen"));
     // The first identifier goes; the rest is numbered anew.
     u.grdIMG->setRow(1);
     u.cmdIMG_0->click();

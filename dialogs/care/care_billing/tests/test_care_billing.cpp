@@ -258,3 +258,71 @@ TEST_F(Pflege, NachDemSpeichernDieFälleUndFokusHoltSeite)
 }
 
 } // namespace pflegetest
+
+namespace pflegetest
+{
+
+TEST_F(PflegeLE, PrüfenVorDemSpeichernZeigtDasErgebnis)
+{
+    // User, stored status afterwards: the clerk may look at messages only, so the checked
+    // message is not stored and he is told why.
+    for (const auto& [benutzer, status] : {std::pair {"SACHBEARBEITER", "M"}, std::pair {"ADMIN", "C"}}) {
+        const qint32 nr = demo105.plaa[0];
+        öffnen(nr, QString::fromUtf8(benutzer));
+        menü("mnuAbrechnungÄndern");
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        ui->sstBenutzer->setTab(0);
+        meldungen.clear();
+        // Check first, keep the check's result, confirm the save.
+        antworten = {A::Ja, A::Ja, A::Ja};
+        ui->cmdNeu->click();
+        ASSERT_GE(meldungen.size(), 2) << benutzer;
+        EXPECT_EQ(meldungen[0], QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?"));
+        EXPECT_TRUE(meldungen[1].startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
+            << meldungen[1].toStdString();
+        EXPECT_EQ(platform::automation::toText(gelesen(nr, "NachrichtStatus")), QString::fromUtf8(status)) << benutzer;
+        if (QByteArray(status) == "M") {
+            EXPECT_TRUE(meldungen.last().contains(QStringLiteral("Keine Berechtigung, Nachricht zu ändern")))
+                << meldungen.last().toStdString();
+        }
+        // The case list comes to the front after the save button.
+        EXPECT_EQ(ui->sstBenutzer->Tab(), 1);
+        platform::ui::Unload(form);
+        form = nullptr;
+    }
+}
+
+TEST_F(PflegeLE, MenüpunkteMitUmlautenFührenIhreAktionAus)
+{
+    öffnen(demo105.plaa[0], QStringLiteral("SACHBEARBEITER"));
+    menü("mnuAbrechnungÄndern");
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    // "Rückgängig" takes the stored values back into the form.
+    ui->txtREC_0->setText(QStringLiteral("geändert"));
+    menü("mnuAbrechnungRückgängig");
+    EXPECT_EQ(ui->txtREC_0->Text(), QStringLiteral("PS000000000002"));
+    // "Prüfung übergehen" asks whether to keep the skipped check; "Nein" keeps the message as it is.
+    meldungen.clear();
+    antworten = {A::Nein};
+    menü("mnuAbrechnungPrüfungÜbergehen");
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Vorprüfung übersprungen !!!"))) << meldungen[0].toStdString();
+    meldungen.clear();
+    antworten = {A::Nein, A::Nein};
+    menü("mnuAbrechnungPrüfen");
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Vorprüfung beendet: "))) << meldungen[0].toStdString();
+    menü("mnuAbrechnungAnzeigen");
+    menü("mnuAbrechnungLöschen");
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Löschen);
+}
+
+TEST_F(PflegeLE, GeänderterWertKommtWiederUndSonstBleibtAlles)
+{
+    const auto [erwartet, gespeichert] = ändernUndWiederÖffnen(
+        demo105.plaa[1], [this] { return ui->txtREC_0; }, QStringLiteral("PS000000000099"));
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_EQ(gespeichert, erwartet);
+}
+
+} // namespace pflegetest

@@ -186,4 +186,23 @@ TEST_F(Summe, Bildschirmfotos)
     }
 }
 
+/// At the provider's demo installation.
+class SummeLE : public Summe
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Summe::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    }
+};
+
+TEST_F(SummeLE, GeänderterWertKommtWiederUndSonstBleibtAlles)
+{
+    const auto [erwartet, gespeichert] = ändernUndWiederÖffnen(
+        demo105.summe, [this] { return ui->txtName2; }, QStringLiteral("Herr Lind"));
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_EQ(gespeichert, erwartet);
+}
+
 } // namespace pflegesummetest

@@ -55,7 +55,7 @@ TEST_F(ElnAbr, ÖffnetDieDemonachrichtMitAllenFeldern)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Abrechnungsnachricht105(ABR)"));
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     EXPECT_EQ(ui->txtHDR_0->Text(), QStringLiteral("abrechnung@pflege-musterstadt.kim.telematik"));
-    EXPECT_EQ(ui->txtHDR_1->Text(), QStringLiteral("260100013"));
+    EXPECT_EQ(ui->txtHDR_1->Text(), QStringLiteral("460100017"));
     EXPECT_EQ(ui->txtHDR_2->Text(), QStringLiteral("101000015"));
     EXPECT_EQ(ui->txtDatum_0->Text(), QStringLiteral("20260301"));
     EXPECT_TRUE(ui->txtAnzeigeDatum_0->Text().startsWith(QStringLiteral("01. ")))
@@ -63,8 +63,8 @@ TEST_F(ElnAbr, ÖffnetDieDemonachrichtMitAllenFeldern)
     EXPECT_EQ(ui->txtHDR_3->Text(), QStringLiteral("101500"));
     EXPECT_EQ(ui->txtHDR_4->Text(), QStringLiteral("6f1c2b9e-5d43-4a8e-9b7a-1d2e3f4a5b6c"));
     EXPECT_TRUE(ui->txtABR_0->Text().startsWith(QStringLiteral("<Abrechnung>")));
-    EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("260100013"));
-    EXPECT_EQ(ui->lblLeistungserbringerName->Caption(), QStringLiteral("Klinikum Musterstadt"));
+    EXPECT_EQ(ui->txtLeistungserbringerIK->Text(), QStringLiteral("460100017"));
+    EXPECT_EQ(ui->lblLeistungserbringerName->Caption(), QStringLiteral("Ambulanter Pflegedienst Sonnenschein"));
     EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("101000015"));
     EXPECT_EQ(ui->lblKostenträgerName->Caption(), QStringLiteral("Musterkasse Nord"));
     EXPECT_EQ(ui->chkTestnachricht->Value(), 0);
@@ -263,6 +263,25 @@ TEST_F(ElnAbr, BildschirmfotosDerRegister)
     ui->ToolObjekt->Buttons(QStringLiteral("BearbeitungsStatus"))->action()->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/notiz.png")));
+}
+
+/// At the provider's demo installation.
+class ElnAbrLE : public ElnAbr
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        ElnAbr::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    }
+};
+
+TEST_F(ElnAbrLE, GeänderterWertKommtWiederUndSonstBleibtAlles)
+{
+    const auto [erwartet, gespeichert] = ändernUndWiederÖffnen(
+        demoNachricht(), [this] { return ui->txtHDR_0; }, QStringLiteral("leistung@pflege-sonnenschein.kim.telematik"));
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_EQ(gespeichert, erwartet);
 }
 
 } // namespace elntest

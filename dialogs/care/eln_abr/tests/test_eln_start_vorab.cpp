@@ -47,10 +47,10 @@ TEST_P(ElnAbrVorab, ZeigtDieNachrichtWieOhneVorabFragen)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Abrechnungsnachricht105(ABR)"));
     EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen);
     EXPECT_EQ(ui->txtHDR_0->Text(), QStringLiteral("abrechnung@pflege-musterstadt.kim.telematik"));
-    EXPECT_EQ(ui->txtHDR_1->Text(), QStringLiteral("260100013"));
+    EXPECT_EQ(ui->txtHDR_1->Text(), QStringLiteral("460100017"));
     EXPECT_EQ(ui->txtDatum_0->Text(), QStringLiteral("20260301"));
     // The partners' names of the two IKs, the insurer's object asked ahead or not.
-    EXPECT_EQ(ui->lblLeistungserbringerName->Caption(), QStringLiteral("Klinikum Musterstadt"));
+    EXPECT_EQ(ui->lblLeistungserbringerName->Caption(), QStringLiteral("Ambulanter Pflegedienst Sonnenschein"));
     EXPECT_EQ(ui->lblKostenträgerName->Caption(), QStringLiteral("Musterkasse Nord"));
     // The attachment lists hold their key directories, asked ahead or not.
     for (QComboBox* liste : {static_cast<QComboBox*>(ui->cmbABR_0), static_cast<QComboBox*>(ui->cmbABR_1)}) {

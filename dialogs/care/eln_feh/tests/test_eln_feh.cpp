@@ -42,6 +42,10 @@ TEST_F(ElnFeh, ZeigtKopfFehlerUndServerfehler)
     öffnen(nummer);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Fehlernachricht105(FEH)"));
     EXPECT_EQ(ui->txtHDR_1->Text(), QStringLiteral("101000015"));
+    // The two sides with their partners' names: the insurer and the care service it answers.
+    EXPECT_EQ(ui->lblLeistungserbringerName->Caption(), QStringLiteral("Musterkasse Nord"));
+    EXPECT_EQ(ui->txtKostenträgerIK->Text(), QStringLiteral("460100017"));
+    EXPECT_EQ(ui->lblKostenträgerName->Caption(), QStringLiteral("Ambulanter Pflegedienst Sonnenschein"));
     EXPECT_EQ(ui->txtFEH_1->Text(), QStringLiteral("<msg-4711@kim.telematik>"));
     ASSERT_EQ(ui->grdFEH->Rows(), 4);
     EXPECT_EQ(ui->grdFEH->TextMatrix(2, 2), QStringLiteral("Betrag negativ"));
@@ -97,6 +101,25 @@ TEST_F(ElnFeh, Bildschirmfotos)
         QCoreApplication::processEvents();
         EXPECT_TRUE(form->grab().save(ordner + QStringLiteral("/register_%1.png").arg(t)));
     }
+}
+
+/// At the provider's demo installation.
+class ElnFehLE : public ElnFeh
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        ElnFeh::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    }
+};
+
+TEST_F(ElnFehLE, GeänderterWertKommtWiederUndSonstBleibtAlles)
+{
+    const auto [erwartet, gespeichert] = ändernUndWiederÖffnen(
+        nummer, [this] { return ui->txtHDR_0; }, QStringLiteral("antwort@musterkasse-nord.kim.telematik"));
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_EQ(gespeichert, erwartet);
 }
 
 } // namespace elnfehtest

@@ -712,7 +712,7 @@ TEST_F(Versandprotokoll, FehlerUndTextsegmentDerZeile)
                 EXPECT_EQ(form->txtNachrichtenText->Text(), g->TextMatrix(r, textSpalte)) << v;
             }
         }
-        if (QString::fromUtf8(v) == QLatin1String("§301 Abs 1 SGB V")) {
+        if (QString::fromUtf8(v) == QStringLiteral("§301 Abs 1 SGB V")) {
             EXPECT_GT(mitFehler, 0) << "the demo holds faulty §301 messages";
         }
     }

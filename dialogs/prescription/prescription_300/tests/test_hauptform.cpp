@@ -285,4 +285,23 @@ TEST_F(Rezept, FehlerGridsUndModul)
     EXPECT_EQ(form->SteuerElementeSegment(QStringLiteral("XYZ")).asArray().upperBound(), 0);
 }
 
+/// At the provider's demo installation.
+class RezeptLE : public Rezept
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Rezept::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    }
+};
+
+TEST_F(RezeptLE, GeänderteRechnungsnummerKommtWiederUndSonstBleibtAlles)
+{
+    const auto [erwartet, gespeichert] = ändernUndWiederÖffnen(
+        demoNachricht(QStringLiteral("M")), [this] { return ui->txtREC_0; }, QStringLiteral("RZ00009999"));
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_EQ(gespeichert, erwartet);
+}
+
 } // namespace rezepttest

@@ -238,4 +238,23 @@ TEST_F(Zahlung302, Bildschirmfotos)
     }
 }
 
+/// At the provider's demo installation.
+class Zahlung302LE : public Zahlung302
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Zahlung302::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Leistungserbringer;
+    }
+};
+
+TEST_F(Zahlung302LE, GeänderteRechnungsnummerKommtWiederUndSonstBleibtAlles)
+{
+    const auto [erwartet, gespeichert] = ändernUndWiederÖffnen(
+        zahlung(), [this] { return ui->txtRechnungsNr; }, QStringLiteral("SR004799"));
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_EQ(gespeichert, erwartet);
+}
+
 } // namespace

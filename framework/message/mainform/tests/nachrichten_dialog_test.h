@@ -6,6 +6,7 @@
 
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
+#include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/tests/nachrichten_sitzung.h"
@@ -14,7 +15,9 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/server/demo_105.h"
+#include "platform/ui/text_box.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -153,6 +156,33 @@ protected:
             platform::automation::InvokeKind::Method,
             args);
         return args.named[1].value;
+    }
+    /// Opens the message as ADMIN, puts `neu` into the box that `feld` names in mode Ändern,
+    /// saves without the check and opens the message again. Answers the stored segments as lines
+    /// (alsZeilen) before, with the box's old text replaced by `neu`, and after; the box shows
+    /// `neu` again when the form comes back.
+    std::pair<std::vector<std::string>, std::vector<std::string>> ändernUndWiederÖffnen(
+        qint32 nummer, const std::function<platform::ui::TextBox*()>& feld, const QString& neu)
+    {
+        std::pair<std::vector<std::string>, std::vector<std::string>> zeilen;
+        öffnen(nummer);
+        if (!this->form)
+            return zeilen;
+        const std::string alt = feld()->Text().toStdString();
+        alsZeilen(gelesen(nummer, "Segmente"), zeilen.first);
+        std::replace(zeilen.first.begin(), zeilen.first.end(), alt, neu.toStdString());
+        EXPECT_NE(std::find(zeilen.first.begin(), zeilen.first.end(), neu.toStdString()), zeilen.first.end())
+            << "the box's text " << alt << " is no value of the stored segments";
+        framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+        feld()->setText(neu);
+        this->antworten = {framework::dialog::Antwort::Nein, framework::dialog::Antwort::Ja};
+        this->ui->cmdNeu->click();
+        alsZeilen(gelesen(nummer, "Segmente"), zeilen.second);
+        platform::ui::Unload(this->form);
+        this->form = nullptr;
+        öffnen(nummer);
+        EXPECT_EQ(feld()->Text(), neu);
+        return zeilen;
     }
     /// The demo's nursing-care billing message.
     qint32 demo() const { return m_demo; }
