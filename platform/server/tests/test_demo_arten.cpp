@@ -57,6 +57,32 @@ protected:
             w << q.value(0).toString();
         return w;
     }
+    /// Two in-house partners, the first client's and the second's, as their IKs. An in-house
+    /// partner is the client's whose data centres he reads: where the clients are hospitals the
+    /// sending group of his hospital, at an insurer his insurer's (or its group's).
+    std::pair<QString, QString> inhauspartnerDerMandanten1Und2()
+    {
+        const bool kasse = art() == Art::Krankenkasse;
+        Datenbank& db = Server::instanz().db();
+        db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = NULL"));
+        const auto kassenIK = [&](int nummer) {
+            return werte(
+                QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" = ") + QString::number(nummer))
+                .value(0);
+        };
+        const QString eigenesIK = kasse ? kassenIK(1) : QStringLiteral("260999911");
+        const QString fremdesIK = kasse ? kassenIK(2) : QStringLiteral("260999922");
+        for (const auto& [ik, haus] : {std::pair {eigenesIK, 1}, std::pair {fremdesIK, 2}}) {
+            const qint32 partner = db.neueNummer(QStringLiteral("InhausPartner"));
+            db.ausführen(QStringLiteral("INSERT INTO \"InhausPartner\" (\"Nummer\", \"IK\", \"Name\") VALUES (?, ?, "
+                                        "'Inhauspartner')"),
+                {qlonglong(partner), ik});
+            db.ausführen(
+                QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = ? WHERE \"Nummer\" = ?"),
+                {qlonglong(partner), haus});
+        }
+        return {eigenesIK, fremdesIK};
+    }
 };
 
 TEST_P(DemoArten, EinstellungenMandantenUndNachrichtenDerArt)
@@ -1002,28 +1028,8 @@ TEST_P(DemoArten, DerEingeschraenkteBenutzerLiestUndBeantragtSchluesselNurFuerSe
 
 TEST_P(DemoArten, SchluesselaktionenAmInhauspartnerNurFuerDieMandantenDesBenutzers)
 {
-    // An in-house partner is the client's whose data centres he reads: where the clients are
-    // hospitals the sending group of his hospital, at an insurer his insurer's (or its group's).
-    const bool kasse = art() == Art::Krankenkasse;
-    Datenbank& db = Server::instanz().db();
-    db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = NULL"));
-    const auto kassenIK = [&](int nummer) {
-        return werte(
-            QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" = ") + QString::number(nummer))
-            .value(0);
-    };
-    const QString eigenesIK = kasse ? kassenIK(1) : QStringLiteral("260999911");
-    const QString fremdesIK = kasse ? kassenIK(2) : QStringLiteral("260999922");
+    const auto [eigenesIK, fremdesIK] = inhauspartnerDerMandanten1Und2();
     ASSERT_FALSE(eigenesIK.isEmpty() || fremdesIK.isEmpty());
-    for (const auto& [ik, haus] : {std::pair {eigenesIK, 1}, std::pair {fremdesIK, 2}}) {
-        const qint32 partner = db.neueNummer(QStringLiteral("InhausPartner"));
-        db.ausführen(QStringLiteral("INSERT INTO \"InhausPartner\" (\"Nummer\", \"IK\", \"Name\") VALUES (?, ?, "
-                                    "'Inhauspartner')"),
-            {qlonglong(partner), ik});
-        db.ausführen(
-            QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = ? WHERE \"Nummer\" = ?"),
-            {qlonglong(partner), haus});
-    }
     const ObjectRef s = klerkDesMandanten1();
     const QString verweigert
         = QStringLiteral("Keine Berechtigung für diesen Inhauspartner: er gehört zu keinem Ihrer Mandanten.");
@@ -1047,8 +1053,9 @@ TEST_P(DemoArten, SchluesselaktionenAmInhauspartnerNurFuerDieMandantenDesBenutze
                     ? std::vector<Variant> {Variant(QStringLiteral("-----BEGIN CERTIFICATE-----"))}
                     : std::vector<Variant> {};
                 const QString fehler = fehlerVon([&] { callMethod(o, name, argumente); });
-                // An IK no in-house partner has gives no record to act on.
-                if (amSatz && ik == QLatin1String("999999990"))
+                // Another client's partner is not read, and an IK no in-house partner has gives no
+                // record: there is none to act on.
+                if (amSatz && !erlaubt)
                     EXPECT_FALSE(fehler.isEmpty()) << aktion;
                 else
                     EXPECT_EQ(fehler, erlaubt ? QString() : verweigert)
@@ -1056,25 +1063,34 @@ TEST_P(DemoArten, SchluesselaktionenAmInhauspartnerNurFuerDieMandantenDesBenutze
                 erlaubte += erlaubt ? 1 : 0;
             }
             // So are its standing orders started: the clerk's partner has none of that key.
-            if (amSatz && ik != QLatin1String("999999990")) {
+            if (amSatz && erlaubt) {
                 EXPECT_EQ(fehlerVon([&] {
                     callMethod(o, QStringLiteral("DauerauftragSofortStarten"), {Variant(QStringLiteral("KEINER"))});
                 }),
-                    erlaubt ? QStringLiteral("Der Dauerauftrag 'KEINER' ist für diesen Partner nicht eingerichtet.")
-                            : verweigert)
+                    QStringLiteral("Der Dauerauftrag 'KEINER' ist für diesen Partner nicht eingerichtet."))
                     << ik.toStdString();
-                // And so is its record changed or deleted.
+                // And so is its record changed.
                 EXPECT_EQ(fehlerVon([&] {
                     callMethod(o, QStringLiteral("Edit"));
                     letProperty(o, QStringLiteral("Name"), Variant(QStringLiteral("Geändert")));
                     callMethod(o, QStringLiteral("Update"));
                 }),
-                    erlaubt ? QString() : verweigert)
+                    QString())
                     << ik.toStdString();
-                if (!erlaubt) {
-                    callMethod(o, QStringLiteral("CancelUpdate"));
-                    EXPECT_EQ(fehlerVon([&] { callMethod(o, QStringLiteral("Delete")); }), verweigert);
-                }
+            }
+            // Another client's partner, named by its number, is neither deleted nor changed.
+            if (amSatz && ik == fremdesIK) {
+                const Variant nummer(
+                    int(zahl(QStringLiteral("SELECT \"Nummer\" FROM \"InhausPartner\" WHERE \"IK\" = '") + ik
+                        + QLatin1Char('\''))));
+                EXPECT_FALSE(fehlerVon([&] { callMethod(o, QStringLiteral("Delete"), {nummer}); }).isEmpty());
+                EXPECT_FALSE(fehlerVon([&] {
+                    callMethod(o,
+                        QStringLiteral("FelderUpdaten"),
+                        {nummer, Variant(SafeArray::of({Variant("Name"), Variant("Geändert")}, 1))});
+                }).isEmpty());
+            }
+            if (amSatz && ik != QLatin1String("999999990")) {
                 EXPECT_EQ(werte(QStringLiteral("SELECT \"Name\" FROM \"InhausPartner\" WHERE \"IK\" = '") + ik
                               + QLatin1Char('\''))
                               .value(0),
@@ -1085,6 +1101,49 @@ TEST_P(DemoArten, SchluesselaktionenAmInhauspartnerNurFuerDieMandantenDesBenutze
     }
     // Only the allowed actions stored their jobs.
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), aufträge + erlaubte);
+}
+
+/// The lists and record reads of the in-house partners show a clerk limited to some clients only
+/// his clients' partners, by the rule of their writes; an unlimited user sees every one.
+TEST_P(DemoArten, InhauspartnerLiestNurDerMandantDesPartners)
+{
+    const auto [eigenesIK, fremdesIK] = inhauspartnerDerMandanten1Und2();
+    ASSERT_FALSE(eigenesIK.isEmpty() || fremdesIK.isEmpty());
+    const QString beide
+        = QStringLiteral("IK IN ('") + eigenesIK + QStringLiteral("', '") + fremdesIK + QStringLiteral("')");
+    for (const auto& [benutzer, gesehen] : {std::pair {"SACHBEARBEITER", QStringList {eigenesIK}},
+             std::pair {"ADMIN", QStringList {eigenesIK, fremdesIK}}}) {
+        SCOPED_TRACE(benutzer);
+        const ObjectRef s = QByteArray(benutzer) == "ADMIN" ? anmelden(QStringLiteral("ADMIN")) : klerkDesMandanten1();
+        const ObjectRef o = objekt(s, QStringLiteral("InhausPartner"));
+        // The list.
+        callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(beide), Variant(QStringLiteral("IK")), Variant(true)});
+        QStringList liste;
+        while (!toBoolean(getProperty(o, QStringLiteral("EOF")))) {
+            liste << toText(getProperty(o, QStringLiteral("IK"))).trimmed();
+            callMethod(o, QStringLiteral("MoveNext"));
+        }
+        callMethod(o, QStringLiteral("CloseRecordSet"));
+        EXPECT_EQ(liste, gesehen);
+        // The reads of rows and fields.
+        const SafeArray zeilen = callMethod(o,
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant(QStringLiteral("IK"))}, 1)),
+                Variant(QStringLiteral("WHERE ") + beide + QStringLiteral(" ORDER BY IK"))})
+                                     .asArray();
+        QStringList gelesen;
+        for (qint32 i = 1; i <= zeilen.upperBound(); ++i)
+            gelesen << toText(zeilen.at(i).asArray().at(1)).trimmed();
+        EXPECT_EQ(gelesen, gesehen);
+        const Variant name = callMethod(o,
+            QStringLiteral("FeldLesen"),
+            {Variant("Name"), Variant(QStringLiteral("WHERE IK = '") + fremdesIK + QLatin1Char('\''))});
+        EXPECT_EQ(toText(name), gesehen.contains(fremdesIK) ? QStringLiteral("Inhauspartner") : QString());
+        callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = '") + fremdesIK + QLatin1Char('\''))});
+        EXPECT_EQ(toBoolean(getProperty(o, QStringLiteral("EOF"))), !gesehen.contains(fremdesIK));
+        callMethod(o, QStringLiteral("CloseRecordSet"));
+    }
 }
 
 TEST_P(DemoArten, DieNotizEinerPartnerdateiLiestNurDerMandantDerDatei)
