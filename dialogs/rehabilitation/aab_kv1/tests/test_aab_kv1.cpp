@@ -33,6 +33,11 @@ TEST_F(AABKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"AAB_KV11", "AAB_KV9"});
 }
 
+TEST_F(AABKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AAB_KV11", "AAB_KV9"});
+}
+
 TEST_F(AABKV1, AntwortOhneNamenImTitelUndImPräfix)
 {
     öffnen(nachricht("AAB_KV11"));

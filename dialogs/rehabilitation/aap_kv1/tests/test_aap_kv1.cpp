@@ -24,6 +24,11 @@ TEST_F(AAPKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"AAP_KV11", "AAP_KV5"});
 }
 
+TEST_F(AAPKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AAP_KV11", "AAP_KV5"});
+}
+
 TEST_F(AAPKV1, BegründungUndLebendspender)
 {
     öffnen(nachricht("AAP_KV11"));

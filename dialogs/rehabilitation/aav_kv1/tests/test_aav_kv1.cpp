@@ -39,6 +39,11 @@ TEST_F(AAVKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"AAV_KV11", "AAV_RV7", "AAV_KV4"});
 }
 
+TEST_F(AAVKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AAV_KV11", "AAV_RV7", "AAV_KV4"});
+}
+
 TEST_F(AAVKV1, AntwortZeigtIhreFelderUndNenntDenAntrag)
 {
     öffnen(nachricht("ATV_KV11"));

@@ -24,6 +24,11 @@ TEST_F(ABKRV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ABK_KV8", "ABK_RV8"});
 }
 
+TEST_F(ABKRV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ABK_KV8", "ABK_RV8"});
+}
+
 TEST_F(ABKRV1, AbsageNachFamilie)
 {
     öffnen(nachricht("ABK_RV8"));

@@ -56,6 +56,11 @@ TEST_F(ANBKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ANB_KV11", "ANB_KV10"});
 }
 
+TEST_F(ANBKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ANB_KV11", "ANB_KV10"});
+}
+
 TEST_F(ANBKV1, AnfrageMitKindernUndOhneNamen)
 {
     öffnen(nachricht("ANB_KV11"));

@@ -25,6 +25,11 @@ TEST_F(APWKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"APW_KV11", "APW_KV5"});
 }
 
+TEST_F(APWKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"APW_KV11", "APW_KV5"});
+}
+
 TEST_F(APWKV1, PhasenwechselUndLebendspender)
 {
     öffnen(nachricht("APW_KV11"));

@@ -41,6 +41,11 @@ TEST_F(ATVKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ATV_KV11", "ATV_RV7", "ATV_KV3"});
 }
 
+TEST_F(ATVKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ATV_KV11", "ATV_RV7", "ATV_KV3"});
+}
+
 TEST_F(ATVKV1, DemoAntragZeigtSeineFelder)
 {
     öffnen(nachricht("ATV_KV11"));

@@ -24,6 +24,11 @@ TEST_F(AUFKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"AUF_KV11", "AUF_RV7", "AUF_MV11", "AUF_KV5"});
 }
 
+TEST_F(AUFKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AUF_KV11", "AUF_RV7", "AUF_MV11", "AUF_KV5"});
+}
+
 TEST_F(AUFKV1, KinderMitIhrenDiagnosen)
 {
     öffnen(nachricht("AUF_KV11"));

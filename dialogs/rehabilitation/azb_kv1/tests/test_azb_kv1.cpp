@@ -24,6 +24,11 @@ TEST_F(AZBKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"AZB_KV11", "AZB_KV10"});
 }
 
+TEST_F(AZBKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AZB_KV11", "AZB_KV10"});
+}
+
 TEST_F(AZBKV1, AbsageOhneEigenesSegment)
 {
     öffnen(nachricht("AZB_KV11"));

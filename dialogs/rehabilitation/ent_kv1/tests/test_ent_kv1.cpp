@@ -28,6 +28,11 @@ TEST_F(ENTKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ENT_KV11", "ENT_RV7", "ENT_MV11", "ENT_KV5"});
 }
 
+TEST_F(ENTKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ENT_KV11", "ENT_RV7", "ENT_MV11", "ENT_KV5"});
+}
+
 TEST_F(ENTKV1, ÖffnetDieEntlassungDerKrankenkasse)
 {
     öffnen(nachricht("ENT_KV11"));

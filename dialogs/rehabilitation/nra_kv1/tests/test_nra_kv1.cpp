@@ -24,6 +24,11 @@ TEST_F(NRAKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"NRA_KV11", "NRA_KV7"});
 }
 
+TEST_F(NRAKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"NRA_KV11", "NRA_KV7"});
+}
+
 TEST_F(NRAKV1, AssessmentImmerGeschriebenMitSchlüsselUndDatum)
 {
     öffnen(nachricht("NRA_KV11"));

@@ -41,6 +41,11 @@ TEST_F(FEH, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"FEH_KV10", "FEH_RV8", "FEH_KV9"});
 }
 
+TEST_F(FEH, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"FEH_KV10", "FEH_RV8", "FEH_KV9"});
+}
+
 TEST_F(FEH, DemoFehlernachrichtZeigtIhreFelder)
 {
     boxen.clear();

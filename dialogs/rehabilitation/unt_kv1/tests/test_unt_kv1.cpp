@@ -23,6 +23,11 @@ TEST_F(UNTKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"UNT_KV11", "UNT_RV7"});
 }
 
+TEST_F(UNTKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"UNT_KV11", "UNT_RV7"});
+}
+
 TEST_F(UNTKV1, LebendspenderNachFamilieUndVersion)
 {
     öffnen(nachricht("UNT_KV11"));

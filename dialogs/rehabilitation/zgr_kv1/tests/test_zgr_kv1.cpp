@@ -24,6 +24,11 @@ TEST_F(ZGRKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ZGR_KV11", "ZGR_KV4"});
 }
 
+TEST_F(ZGRKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ZGR_KV11", "ZGR_KV4"});
+}
+
 TEST_F(ZGRKV1, SegmenteNachVersionUndFeldern)
 {
     öffnen(nachricht("ZGR_KV11"));

@@ -28,6 +28,11 @@ TEST_F(ZSZKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ZSZ_KV11", "ZSZ_KV6"});
 }
 
+TEST_F(ZSZKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ZSZ_KV11", "ZSZ_KV6"});
+}
+
 TEST_F(ZSZKV1, DemoZahlsatzZeigtSeineGruppe)
 {
     öffnen(nachricht("ZSZ_KV11"));
