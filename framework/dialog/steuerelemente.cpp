@@ -9,6 +9,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/spalten_schaetzung.h"
 #include "platform/ui/text_box.h"
 
 #include <QApplication>
@@ -282,49 +283,11 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
     // The texts as one block, each column as wide as its widest text: a text is measured once,
     // and not at all when even its widest possible glyphs fit the column already.
     QHash<QString, int> breiten;
-    // A quick estimate from the widths of the single characters (a few pixels kept for
-    // kerning) decides whether a text might widen its column. The Latin letters, nearly every
-    // character of a fill, have their widths in a table.
-    const QFontMetrics maß = grid->fontMetrics();
-    // Twips are pixels times a factor of the screen, asked for once.
-    const int twipsJePixel = platform::ui::pixelsToTwipsX(1);
-    constexpr char16_t Lateinisch = 0x0250;
-    std::vector<int> lateinisch(Lateinisch, -1);
-    QHash<char16_t, int> zeichen;
-    const auto geschätzt = [&](const QString& text) {
-        int px = 4;
-        for (const QChar c : text) {
-            if (c.unicode() < Lateinisch) {
-                int& b = lateinisch[c.unicode()];
-                if (b < 0)
-                    b = maß.horizontalAdvance(c);
-                px += b;
-                continue;
-            }
-            auto z = zeichen.constFind(c.unicode());
-            if (z == zeichen.constEnd())
-                z = zeichen.insert(c.unicode(), maß.horizontalAdvance(c));
-            px += *z;
-        }
-        return px * twipsJePixel + 90;
-    };
-    // The font's widest glyph bounds a text of its own letters (other scripts may come from a
-    // wider fallback font): a text that fits by it needs no estimate.
-    const int breitestes = std::max(maß.maxWidth(), 1);
-    // The longest text that fits a width by that bound, worked out once per column width.
-    const auto sicherBis = [&](int breite) {
-        const int pixel = (breite - 90) / std::max(twipsJePixel, 1) - 4;
-        return pixel < 0 ? -1 : pixel / breitestes;
-    };
-    const auto passtSicher = [&](const QString& text, int längste) {
-        if (text.size() > längste)
-            return false;
-        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < Lateinisch; });
-    };
+    // A quick estimate decides whether a text might widen its column.
+    platform::ui::SpaltenSchätzung schätzung(*grid, 90);
     constexpr qsizetype Länge = 1500;
     const int spalten = std::max(grid->Cols(), 0);
     std::vector<int> spaltenBreite(size_t(spalten), -1);
-    std::vector<int> spaltenSicher(size_t(spalten), -1);
     int oben = -1;
     int letzteZeile = -1;
     int letzteSpalte = -1;
@@ -341,18 +304,15 @@ void GridZeilenSetzen(platform::ui::Grid* grid, int ersteZeile, const QList<QStr
             const QString kurz = voll.size() > Länge ? voll.left(Länge) : QString();
             const QString& text = voll.size() > Länge ? kurz : voll;
             int& breite = spaltenBreite[size_t(spalte)];
-            if (breite < 0) {
+            if (breite < 0)
                 breite = grid->ColWidth(spalte);
-                spaltenSicher[size_t(spalte)] = sicherBis(breite);
-            }
-            if (!passtSicher(text, spaltenSicher[size_t(spalte)]) && geschätzt(text) > breite) {
+            if (schätzung.könnteBreiterSein(text, breite)) {
                 auto b = breiten.constFind(text);
                 if (b == breiten.constEnd())
                     b = breiten.insert(text, grid->TextWidth(text) + 90);
                 if (*b > breite) {
                     grid->setColWidth(spalte, *b);
                     breite = grid->ColWidth(spalte);
-                    spaltenSicher[size_t(spalte)] = sicherBis(breite);
                 }
             }
             letzteZeile = zeile;

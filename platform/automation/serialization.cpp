@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <thread>
 #include <vector>
 
 namespace platform::automation
@@ -20,6 +22,103 @@ constexpr quint8 kByRefFlag = 1;
 [[noreturn]] void malformed(const char* what)
 {
     throw AutomationError::malformed(QString::fromUtf8(what));
+}
+
+// A large array of Variants is read in parts on several threads: a message's segment groups
+// (500 cases, 12,500 arrays, 90,000 texts) took a program's start 36 M instructions in turn.
+// The parts are found by walking the bytes without building anything, which costs a fraction
+// of reading them.
+constexpr quint64 TeileAbElementen = 64;
+constexpr qsizetype TeileAbBytes = 256 * 1024;
+constexpr qsizetype BytesJeTeil = 128 * 1024;
+constexpr unsigned HöchstensTeile = 6;
+
+/// Steps `pos` over one value as ValueReader::readVariant reads it; false for a value the walk
+/// does not judge (malformed, too deep, an object handle, which needs the connection's codec
+/// in turn): the array is then read in turn, which reports a fault as ever.
+bool überspringen(const char* d, qsizetype& pos, qsizetype size, int depth)
+{
+    if (depth > ValueReader::MaxDepth || size - pos < 2)
+        return false;
+    const quint16 code = qFromLittleEndian<quint16>(d + pos);
+    pos += 2;
+    if (code == quint16(VarType::String)) {
+        // Most values are texts.
+        if (size - pos < 4)
+            return false;
+        const qsizetype länge = 2 * qsizetype(qFromLittleEndian<quint32>(d + pos));
+        pos += 4;
+        if (länge > size - pos)
+            return false;
+        pos += länge;
+        return true;
+    }
+    const quint16 base = code & ~ArrayFlag;
+    if ((code & ~(ArrayFlag | 0x00FF)) != 0 || !isKnownVarType(base))
+        return false;
+    const VarType type = VarType(base);
+    if (code & ArrayFlag) {
+        if (type == VarType::Empty || type == VarType::Null || size - pos < 1)
+            return false;
+        const quint8 dims = quint8(d[pos++]);
+        if (dims > 2 || size - pos < qsizetype(dims) * 8)
+            return false;
+        quint64 total = dims == 0 ? 0 : 1;
+        for (int k = 0; k < dims; ++k) {
+            total *= qFromLittleEndian<quint32>(d + pos + 4);
+            pos += 8;
+        }
+        if (total * 2 > quint64(size - pos))
+            return false;
+        for (quint64 i = 0; i < total; ++i) {
+            // A text element here, without a call of its own.
+            if (size - pos >= 6 && qFromLittleEndian<quint16>(d + pos) == quint16(VarType::String)) {
+                const qsizetype länge = 2 * qsizetype(qFromLittleEndian<quint32>(d + pos + 2));
+                if (länge > size - pos - 6)
+                    return false;
+                pos += 6 + länge;
+            } else if (!überspringen(d, pos, size, depth + 1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    qsizetype länge = 0;
+    switch (type) {
+    case VarType::Empty:
+    case VarType::Null:
+        break;
+    case VarType::Boolean:
+    case VarType::Byte:
+        länge = 1;
+        break;
+    case VarType::Integer:
+        länge = 2;
+        break;
+    case VarType::Long:
+    case VarType::Single:
+    case VarType::Error:
+        länge = 4;
+        break;
+    case VarType::Double:
+    case VarType::Currency:
+    case VarType::Date:
+    case VarType::LongLong:
+        länge = 8;
+        break;
+    case VarType::String:
+        if (size - pos < 4)
+            return false;
+        länge = 2 * qsizetype(qFromLittleEndian<quint32>(d + pos));
+        pos += 4;
+        break;
+    default:
+        return false;
+    }
+    if (länge > size - pos)
+        return false;
+    pos += länge;
+    return true;
 }
 
 } // namespace
@@ -114,6 +213,12 @@ void ValueWriter::writeBytes(const char* data, qsizetype length)
 {
     if (length > 0)
         std::memcpy(grow(length), data, size_t(length));
+}
+
+void ValueWriter::reserve(qsizetype bytes)
+{
+    if (bytes > m_bytes.size())
+        m_bytes.resize(bytes);
 }
 
 void ValueWriter::patchU32(qsizetype position, quint32 v)
@@ -268,13 +373,9 @@ ValueReader::ValueReader(const QByteArray& data, HandleCodec* codec)
     : ValueReader(data.constData(), data.size(), codec)
 { }
 
-const char* ValueReader::take(qsizetype n)
+void ValueReader::endsTooEarly()
 {
-    if (n < 0 || n > m_size - m_pos)
-        malformed("Daten enden zu früh");
-    const char* p = m_data + m_pos;
-    m_pos += n;
-    return p;
+    malformed("Daten enden zu früh");
 }
 
 quint8 ValueReader::readU8()
@@ -312,7 +413,7 @@ double ValueReader::readF64()
 
 QString ValueReader::readString()
 {
-    const quint32 length = readU32();
+    const quint32 length = qFromLittleEndian<quint32>(take(4));
     if (qint64(length) * 2 > remaining())
         malformed("Textlänge größer als die Daten");
     const char* p = take(qsizetype(length) * 2);
@@ -356,7 +457,7 @@ Variant ValueReader::readVariant(int depth)
 {
     if (depth > MaxDepth)
         malformed("zu tief verschachteltes Datenfeld");
-    const quint16 code = readU16();
+    const quint16 code = qFromLittleEndian<quint16>(take(2));
     const bool isArray = code & ArrayFlag;
     const quint16 base = code & ~ArrayFlag;
     if ((code & ~(ArrayFlag | 0x00FF)) != 0 || !isKnownVarType(base))
@@ -365,14 +466,14 @@ Variant ValueReader::readVariant(int depth)
     if (isArray) {
         if (type == VarType::Empty || type == VarType::Null)
             malformed("unzulässiger Elementtyp");
-        const quint8 dims = readU8();
+        const quint8 dims = quint8(*take(1));
         if (dims > 2)
             malformed("mehr als zwei Dimensionen");
         qint32 lower[2] = {0, 0};
         quint32 count[2] = {0, 0};
         for (int d = 0; d < dims; ++d) {
-            lower[d] = readI32();
-            count[d] = readU32();
+            lower[d] = qint32(qFromLittleEndian<quint32>(take(4)));
+            count[d] = qFromLittleEndian<quint32>(take(4));
             if (count[d] > 0x7FFFFFFFu || qint64(lower[d]) + qint64(count[d]) - 1 > 0x7FFFFFFF)
                 malformed("unzulässige Grenzen");
         }
@@ -381,6 +482,10 @@ Variant ValueReader::readVariant(int depth)
         if (total * 2 > quint64(remaining()))
             malformed("Elementanzahl größer als die Daten");
         if (dims == 1 && type == VarType::Variant) {
+            Variant inTeilen;
+            if (m_inParts && total >= TeileAbElementen && remaining() >= TeileAbBytes
+                && readArrayInParts(total, lower[0], depth, inTeilen))
+                return inTeilen;
             // Each element moved into its place as it is read, without filling the array first.
             std::vector<Variant> elemente;
             elemente.reserve(size_t(total));
@@ -411,9 +516,9 @@ Variant ValueReader::readVariant(int depth)
     case VarType::Null:
         return Variant::null();
     case VarType::Integer:
-        return Variant(qint16(readU16()));
+        return Variant(qint16(qFromLittleEndian<quint16>(take(2))));
     case VarType::Long:
-        return Variant(int(readI32()));
+        return Variant(int(qint32(qFromLittleEndian<quint32>(take(4)))));
     case VarType::Single: {
         const quint32 bits = readU32();
         float f;
@@ -454,6 +559,62 @@ Variant ValueReader::readVariant(int depth)
     default:
         malformed("unbekannter Typ");
     }
+}
+
+bool ValueReader::readArrayInParts(quint64 count, qint32 lower, int depth, Variant& out)
+{
+    const qsizetype anfang = m_pos;
+    std::vector<qsizetype> grenzen;
+    grenzen.reserve(size_t(count) + 1);
+    qsizetype pos = anfang;
+    for (quint64 i = 0; i < count; ++i) {
+        grenzen.push_back(pos);
+        if (!überspringen(m_data, pos, m_size, depth + 1))
+            return false;
+    }
+    grenzen.push_back(pos);
+    const qsizetype bytes = pos - anfang;
+    const unsigned fäden = std::max(1u, std::min(HöchstensTeile, std::thread::hardware_concurrency()));
+    const unsigned teile = unsigned(std::min<qsizetype>(fäden, bytes / BytesJeTeil));
+    if (teile < 2)
+        return false;
+    // Part boundaries at about equal bytes.
+    std::vector<size_t> von {0};
+    for (unsigned t = 1; t < teile; ++t) {
+        const qsizetype ziel = anfang + bytes * t / teile;
+        von.push_back(size_t(std::lower_bound(grenzen.begin(), grenzen.end(), ziel) - grenzen.begin()));
+    }
+    von.push_back(size_t(count));
+    std::vector<Variant> elemente(static_cast<size_t>(count));
+    std::vector<char> gelungen(teile, 0);
+    const auto lesen = [&](unsigned t) {
+        try {
+            ValueReader teil(m_data + grenzen[von[t]], grenzen[von[t + 1]] - grenzen[von[t]]);
+            teil.m_inParts = false;
+            for (size_t i = von[t]; i < von[t + 1]; ++i)
+                elemente[i] = teil.readVariant(depth + 1);
+            gelungen[t] = teil.atEnd();
+        } catch (...) {
+            // read in turn below, which reports the fault
+        }
+    };
+    std::vector<std::thread> helfer;
+    try {
+        for (unsigned t = 1; t < teile; ++t)
+            helfer.emplace_back(lesen, t);
+    } catch (const std::exception&) {
+        // no thread to be had: the parts not started are read here
+    }
+    lesen(0);
+    for (unsigned t = unsigned(helfer.size()) + 1; t < teile; ++t)
+        lesen(t);
+    for (std::thread& h : helfer)
+        h.join();
+    if (std::find(gelungen.begin(), gelungen.end(), 0) != gelungen.end())
+        return false;
+    m_pos = pos;
+    out = Variant(SafeArray::of(std::move(elemente), lower));
+    return true;
 }
 
 Args ValueReader::readArgs()

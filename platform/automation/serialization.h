@@ -42,6 +42,8 @@ public:
     void writeLatin1(const char* text, qsizetype length);
     /// Bytes already in the wire form (a value written by another writer), as they are.
     void writeBytes(const char* data, qsizetype length);
+    /// Room for `bytes` in all, so that a writer whose size is known about grows no more.
+    void reserve(qsizetype bytes);
     void writeU8(quint8 v);
     void writeU16(quint16 v);
     void writeU32(quint32 v);
@@ -114,12 +116,27 @@ public:
 
 private:
     Variant readVariant(int depth);
-    const char* take(qsizetype n);
+    /// A large array of Variants (a message's segment groups) read in parts on several threads;
+    /// false, with nothing read, where that does not apply (the array is small, holds object
+    /// handles or is malformed: the caller reads it in turn, which reports the fault).
+    bool readArrayInParts(quint64 count, qint32 lower, int depth, Variant& out);
+    // Inline: every value takes its bytes through here.
+    const char* take(qsizetype n)
+    {
+        if (n < 0 || n > m_size - m_pos) [[unlikely]]
+            endsTooEarly();
+        const char* p = m_data + m_pos;
+        m_pos += n;
+        return p;
+    }
+    [[noreturn]] static void endsTooEarly();
     QString readShortText(const char* p, quint32 length);
     const char* m_data;
     qsizetype m_size;
     qsizetype m_pos = 0;
     HandleCodec* m_codec;
+    /// Whether a large array may be read in parts (not inside a part).
+    bool m_inParts = true;
     /// Short texts read before, by a hash of their characters: a large answer (a message's
     /// segments) repeats its codes, dates and amounts thousands of times, and a repeated text
     /// shares the one read first instead of allocating its own. Made for large input only.

@@ -382,6 +382,11 @@ Variant lesen(Datenbank& db,
     };
     std::vector<Eintrag> nachPosition;
     platform::automation::ValueWriter kodiert;
+    // Room for about as much as this thread's last read: a large message's bytes grew from a few
+    // hundred a dozen times, each time into fresh pages.
+    thread_local qsizetype voriges = 0;
+    if (fürDieAntwort)
+        kodiert.reserve(std::min<qsizetype>(voriges, 32 * 1024 * 1024));
     for (const QString& t : tabellen) {
         const Klasse* k = Schema::instance().tabelle(t);
         // The pseudo fees are copies of fee lines: read, they would double them.
@@ -564,7 +569,10 @@ Variant lesen(Datenbank& db,
         k->länge = nachPosition[i].länge;
     }
     if (fürDieAntwort) {
+        voriges = kodiert.size();
+        // The segments' bytes and, for each group, its head and placeholder.
         platform::automation::ValueWriter w;
+        w.reserve(kodiert.size() + 16 * qsizetype(nachPosition.size()) + 256);
         alsArraySchreiben(wurzel, true, platzhalter, kodiert.data(), w, 0);
         return Variant(platform::automation::ObjectRef(std::make_shared<platform::automation::EncodedValue>(w.take())));
     }

@@ -528,6 +528,18 @@ void Grid::setTextMatrix(int row, int col, const QString& text)
     zelle = text;
     if (gleich)
         return;
+    if (m_sammeln > 0 && row >= FixedRows() && col >= FixedCols()) {
+        if (m_gesammeltUnten < 0) {
+            m_gesammeltOben = m_gesammeltUnten = row;
+            m_gesammeltLinks = m_gesammeltRechts = col;
+        } else {
+            m_gesammeltOben = std::min(m_gesammeltOben, row);
+            m_gesammeltUnten = std::max(m_gesammeltUnten, row);
+            m_gesammeltLinks = std::min(m_gesammeltLinks, col);
+            m_gesammeltRechts = std::max(m_gesammeltRechts, col);
+        }
+        return;
+    }
     m_model->cellChanged(row, col);
     if (row < FixedRows() && col < FixedCols())
         update();

@@ -141,6 +141,10 @@ public:
     /// The back colours of one column from `row` down (0 restores the grid's own colour),
     /// without moving the current cell, and tells the view once (grid_block.cpp).
     void setCellBackColors(int row, int col, const QList<OleColor>& colors);
+    /// While a fill writes many single cells (`setTextMatrix`), the view is told of the changed
+    /// cells of the scrolling part once, as the rectangle they lie in, when the outermost of
+    /// nested collections ends (`an` false); the cells hold their texts at once (grid_block.cpp).
+    void ÄnderungenSammeln(bool an);
 
     /// Raises a double click at a point of the grid in pixels (as a window message would).
     void DoubleClickAt(int x, int y);
@@ -243,6 +247,10 @@ private:
     // would hold them (-1 its default size): it keeps a section's size when rows are added or
     // removed and when the model is reset, so a row may keep the height of the row before it.
     std::vector<int> m_zeilenGrößen;
+    // The open collections of changed cells (`ÄnderungenSammeln`) and the rectangle of the
+    // scrolling cells changed in them (bottom -1: none yet).
+    int m_sammeln = 0;
+    int m_gesammeltOben = 0, m_gesammeltLinks = 0, m_gesammeltUnten = -1, m_gesammeltRechts = -1;
 };
 
 } // namespace platform::ui

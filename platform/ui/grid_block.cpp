@@ -77,4 +77,20 @@ void Grid::setCellBackColors(int row, int col, const QList<OleColor>& colors)
         m_model->cellsChanged(row, col, letzteZeile, col);
 }
 
+void Grid::ÄnderungenSammeln(bool an)
+{
+    if (an) {
+        ++m_sammeln;
+        return;
+    }
+    if (m_sammeln == 0 || --m_sammeln > 0 || m_gesammeltUnten < 0)
+        return;
+    // Rows or columns taken away meanwhile are no longer told of.
+    const int unten = std::min(m_gesammeltUnten, Rows() - 1), rechts = std::min(m_gesammeltRechts, Cols() - 1);
+    const int oben = std::max(m_gesammeltOben, FixedRows()), links = std::max(m_gesammeltLinks, FixedCols());
+    m_gesammeltUnten = m_gesammeltRechts = -1;
+    if (oben <= unten && links <= rechts)
+        m_model->cellsChanged(oben, links, unten, rechts);
+}
+
 } // namespace platform::ui

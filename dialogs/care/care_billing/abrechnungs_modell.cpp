@@ -15,6 +15,30 @@ using platform::automation::SafeArray;
 
 namespace
 {
+/// The tag of a segment when it is a text, without a copy; nullptr for a group, a non-array or
+/// a segment without a text tag. A tag compared with this matches where segmentTag() does: a
+/// tag that is no text never reads as one of the segment names.
+const QString* tagVon(const Variant& eintrag)
+{
+    if (!eintrag.isArray())
+        return nullptr;
+    const SafeArray& a = eintrag.asArray();
+    if (a.dimensions() != 1 || a.size() == 0)
+        return nullptr;
+    const qint32 unten = a.lowerBound();
+    const Variant& erstes = a.at(unten);
+    if (erstes.isNull() || erstes.isEmpty() || unten > 1 || a.upperBound() < 1)
+        return nullptr;
+    const Variant& tag = a.at(1);
+    return tag.isString() ? &tag.asString() : nullptr;
+}
+
+bool hatTag(const Variant& eintrag, QLatin1String name)
+{
+    const QString* tag = tagVon(eintrag);
+    return tag && *tag == name;
+}
+
 struct Version
 {
     const char* text;
@@ -92,8 +116,8 @@ void Abrechnungsmodell::routingSuchen(const Variant& gruppe)
     if (routingCode != QLatin1String("00"))
         return;
     const SafeArray& a = gruppe.asArray();
-    for (qint32 i = a.lowerBound() + 1; i <= a.upperBound(); ++i)
-        if (segmentTag(a.at(i)) == QLatin1String("ELS")) {
+    for (qint32 i = a.lowerBound() + 1, ende = a.upperBound(); i <= ende; ++i)
+        if (hatTag(a.at(i), QLatin1String("ELS"))) {
             routingCode = ElementText(a.at(i), 2);
             return;
         }
@@ -114,20 +138,22 @@ void Abrechnungsmodell::FallGruppeLesen(const Variant& gruppe)
         monat = Variant();
         iaf = Variant();
     };
+    // The tags are compared in place: a message of 500 cases holds some 12,000 segments. The
+    // groups read are the message's and are not changed here, so their bounds are taken once.
     const SafeArray& g = gruppe.asArray();
-    for (qint32 i = g.lowerBound() + 1; i <= g.upperBound(); ++i) {
+    for (qint32 i = g.lowerBound() + 1, gEnde = g.upperBound(); i <= gEnde; ++i) {
         const Variant& e = g.at(i);
         if (istGruppe(e)) {
             const SafeArray& m = e.asArray();
-            for (qint32 k = m.lowerBound() + 1; k <= m.upperBound(); ++k) {
+            for (qint32 k = m.lowerBound() + 1, mEnde = m.upperBound(); k <= mEnde; ++k) {
                 const Variant& teil = m.at(k);
-                if (segmentTag(teil) == QLatin1String("MAN")) {
+                if (hatTag(teil, QLatin1String("MAN"))) {
                     monat = e;
                 } else if (istGruppe(teil)) {
                     const SafeArray& einsatz = teil.asArray();
-                    for (qint32 j = einsatz.lowerBound() + 1; j <= einsatz.upperBound(); ++j) {
+                    for (qint32 j = einsatz.lowerBound() + 1, eEnde = einsatz.upperBound(); j <= eEnde; ++j) {
                         const Variant& x = einsatz.at(j);
-                        if (segmentTag(x) == QLatin1String("ESK"))
+                        if (hatTag(x, QLatin1String("ESK")))
                             mESK.insert(EinsatzSchlüssel(x), teil);
                         else if (istGruppe(x))
                             routingSuchen(x);
@@ -136,14 +162,16 @@ void Abrechnungsmodell::FallGruppeLesen(const Variant& gruppe)
             }
             continue;
         }
-        const QString tag = segmentTag(e);
-        if (tag == QLatin1String("INV")) {
+        const QString* tag = tagVon(e);
+        if (!tag)
+            continue;
+        if (*tag == QLatin1String("INV")) {
             abschließen();
             vFälle.append(Variant(SafeArray::of({Variant::null(), e})));
             aktuell = vFälle.size() - 1;
-        } else if ((tag == QLatin1String("NAD") || tag == QLatin1String("IMG")) && aktuell >= 0) {
+        } else if ((*tag == QLatin1String("NAD") || *tag == QLatin1String("IMG")) && aktuell >= 0) {
             vFälle[aktuell].array().append(e);
-        } else if (tag == QLatin1String("IAF")) {
+        } else if (*tag == QLatin1String("IAF")) {
             iaf = e;
         }
     }
@@ -156,11 +184,16 @@ Variant Abrechnungsmodell::FallGruppe(const Variant& fall)
     if (!fall.isArray())
         return Variant(gruppe);
     const SafeArray& f = fall.asArray();
-    for (qint32 i = f.lowerBound() + 1; i <= f.upperBound(); ++i) {
+    for (qint32 i = f.lowerBound() + 1, ende = f.upperBound(); i <= ende; ++i) {
         const Variant& e = f.at(i);
-        const QString tag = segmentTag(e);
-        if (istGruppe(e) || tag == QLatin1String("INV") || tag == QLatin1String("NAD") || tag == QLatin1String("IMG")
-            || tag == QLatin1String("IAF"))
+        if (istGruppe(e)) {
+            gruppe.append(e);
+            continue;
+        }
+        const QString* tag = tagVon(e);
+        if (tag
+            && (*tag == QLatin1String("INV") || *tag == QLatin1String("NAD") || *tag == QLatin1String("IMG")
+                || *tag == QLatin1String("IAF")))
             gruppe.append(e);
     }
     return Variant(gruppe);
@@ -173,17 +206,19 @@ QStringList Abrechnungsmodell::FallZeile(const Variant& fall)
     Variant letztes;
     if (fall.isArray()) {
         const SafeArray& f = fall.asArray();
-        for (qint32 i = f.lowerBound() + 1; i <= f.upperBound(); ++i) {
-            const QString tag = segmentTag(f.at(i));
-            if (tag == QLatin1String("INV") && inv.isEmpty())
+        for (qint32 i = f.lowerBound() + 1, ende = f.upperBound(); i <= ende; ++i) {
+            const QString* tag = tagVon(f.at(i));
+            if (!tag)
+                continue;
+            if (*tag == QLatin1String("INV") && inv.isEmpty())
                 inv = f.at(i);
-            else if (tag == QLatin1String("NAD") && nad.isEmpty())
+            else if (*tag == QLatin1String("NAD") && nad.isEmpty())
                 nad = f.at(i);
         }
         if (f.upperBound() >= 1)
             letztes = f.at(f.upperBound());
     }
-    const bool mitBetrag = segmentTag(letztes) == QLatin1String("IAF") && letztes.asArray().upperBound() > 5;
+    const bool mitBetrag = hatTag(letztes, QLatin1String("IAF")) && letztes.asArray().upperBound() > 5;
     // The voucher number is the one the case form keeps (INV element 4); element 5 is always empty.
     return {ElementText(nad, 2),
         ElementText(nad, 3),

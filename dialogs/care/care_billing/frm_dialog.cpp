@@ -83,6 +83,9 @@ frmDialog::frmDialog(QWidget* parent)
     setKeyPreview(true);
     vorlageEinrichten();
     verbinden();
+    // The style's polish of every control, which the first show does otherwise: the form is
+    // built while the start's thread reads the message, and its load waits for that read.
+    ensurePolished();
 }
 
 frmDialog::~frmDialog()

@@ -15,10 +15,12 @@
 #include "framework/message/pruef_fehler.h"
 #include "framework/message/steuerelement_verweis.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/status_bar.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QPointer>
 #include <QScopeGuard>
 
 namespace otherprov
@@ -177,7 +179,20 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
     Variant segmente = mvSegmente;
     form->Initialisieren(cNachrichtenKennung);
     form->InfoEintragen(infoFelder());
-    form->FormfelderFüllen(segmente);
+    {
+        // The record form's grids are told of the cells the fill writes once each, at its end.
+        QList<QPointer<platform::ui::Grid>> gitter;
+        for (auto* g : form->fenster()->findChildren<platform::ui::Grid*>()) {
+            g->ÄnderungenSammeln(true);
+            gitter << g;
+        }
+        const auto gesammelt = qScopeGuard([&gitter] {
+            for (const auto& g : gitter)
+                if (g)
+                    g->ÄnderungenSammeln(false);
+        });
+        form->FormfelderFüllen(segmente);
+    }
     form->ObjektSchließen();
     form->fenster()->show();
     QCoreApplication::processEvents();

@@ -229,12 +229,14 @@ public:
                 if (gruppe.isArray())
                     S::Anhängen(liste, gruppe);
                 QList<std::pair<int, QString>> w;
+                w.reserve(4);
                 for (int c = 1; c <= 4; ++c)
                     w.append({c + 1, zelle(m_positionen, r, c)});
                 gruppe = S::Gruppe({S::Segment(QStringLiteral("ESK"), QStringLiteral("6ESK06"), 5, w)});
                 letzter = schlüssel;
             }
             QList<std::pair<int, QString>> w;
+            w.reserve(8);
             for (int c = 5; c <= 12; ++c)
                 w.append({c - 3, zelle(m_positionen, r, c)});
             Variant leistung = S::Gruppe({S::Segment(QStringLiteral("EHK"), QStringLiteral("6EHK06"), 9, w)});
@@ -249,6 +251,7 @@ public:
             S::Anhängen(liste, gruppe);
         for (int r = 1; r < m_zhh.grid->Rows(); ++r) {
             QList<std::pair<int, QString>> w;
+            w.reserve(6);
             for (int c = 1; c <= 6; ++c)
                 w.append({c + 1, zelle(m_zhh.grid, r, c)});
             Variant verordnung = S::Gruppe({S::Segment(QStringLiteral("ZHK"), QStringLiteral("6ZHK06"), 7, w)});

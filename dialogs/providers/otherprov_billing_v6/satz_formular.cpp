@@ -744,8 +744,14 @@ void SatzFormular::zelle(Grid* grid, int zeile, int spalte, const QString& text)
     if (!grid || spalte >= grid->Cols() || zeile >= grid->Rows())
         return;
     grid->setTextMatrix(zeile, spalte, text);
-    // The column is widened to the text, the current cell stays where it is; each distinct
-    // text is measured once per grid (a message repeats its codes and dates in every row).
+    // The column is widened to the text, the current cell stays where it is; a text that
+    // surely fits is not measured, each other distinct text once per grid (a message repeats
+    // its codes and dates in every row).
+    std::shared_ptr<platform::ui::SpaltenSchätzung>& schätzung = m_schätzungen[grid];
+    if (!schätzung || schätzung->schrift() != grid->font())
+        schätzung = std::make_shared<platform::ui::SpaltenSchätzung>(*grid, 100);
+    if (!schätzung->könnteBreiterSein(text, grid->ColWidth(spalte)))
+        return;
     QHash<QString, int>& breiten = m_textBreiten[grid];
     auto it = breiten.find(text);
     if (it == breiten.end())

@@ -4,6 +4,7 @@
 #include "dialogs/providers/section302/datenformular.h"
 #include "platform/ui/form.h"
 #include "platform/ui/named_control.h"
+#include "platform/ui/spalten_schaetzung.h"
 
 #include <QHash>
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QGridLayout;
@@ -284,6 +286,8 @@ protected:
     /// The segment rows made beforehand (`zeilenVorhalten`).
     QHash<platform::ui::Grid*, int> m_vorgehalten;
     QHash<platform::ui::Grid*, QHash<QString, int>> m_textBreiten;
+    /// Per grid: whether a text might widen its column, decided before it is measured.
+    QHash<platform::ui::Grid*, std::shared_ptr<platform::ui::SpaltenSchätzung>> m_schätzungen;
     bool m_rechteTaste = false;
     /// The pickers by their display boxes.
     QHash<QObject*, QWidget*> m_kalenderBoxen;

@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <vector>
+
 namespace section302::Segmente
 {
 
@@ -15,15 +17,22 @@ using platform::automation::SafeArray;
 Variant Segment(const QString& tag, const QString& schlüssel, int höchster, const QList<std::pair<int, QString>>& werte)
 {
     // The segment as SegmentAusPositionen makes it from its positions' form, without that form.
-    SafeArray segment(0, höchster);
-    for (qint32 i = 0; i <= höchster; ++i)
-        segment.set(i, Variant(QString()));
-    segment.set(0, Variant(schlüssel));
-    segment.set(1, Variant(tag));
+    if (höchster < 1) {
+        SafeArray segment(0, höchster);
+        for (qint32 i = 0; i <= höchster; ++i)
+            segment.set(i, Variant(QString()));
+        segment.set(0, Variant(schlüssel));
+        segment.set(1, Variant(tag));
+        return Variant(std::move(segment));
+    }
+    // Its elements made in place (a form read back makes hundreds of segments).
+    std::vector<Variant> elemente(size_t(höchster) + 1, Variant(QString()));
+    elemente[0] = Variant(schlüssel);
+    elemente[1] = Variant(tag);
     for (const auto& [position, wert] : werte)
         if (position >= 2 && position <= höchster)
-            segment.set(position, Variant(wert));
-    return Variant(std::move(segment));
+            elemente[size_t(position)] = Variant(wert);
+    return Variant(SafeArray::of(std::move(elemente)));
 }
 
 Variant SegmentÜberlagern(const Variant& gelesen,

@@ -164,6 +164,79 @@ TEST(Serialization, RepeatedShortTextsOfALargeValueComeBackAsWritten)
     EXPECT_EQ(back.asArray().at(22).asArray().at(0), Variant(QStringLiteral("ABCD8WXYZ")));
 }
 
+/// Segment groups as a message's read answers them: [Null, INV, NAD, [Null, MAN, …], IAF].
+Variant grosseGruppen(int anzahl)
+{
+    std::vector<Variant> gruppen {Variant::null()};
+    for (int i = 0; i < anzahl; ++i) {
+        std::vector<Variant> monat {Variant::null(),
+            Variant(SafeArray::of({Variant(QStringLiteral("7MAN2")), Variant(QStringLiteral("MAN"))}))};
+        for (int e = 0; e < 3; ++e)
+            monat.push_back(Variant(SafeArray::of({Variant::null(),
+                Variant(SafeArray::of({Variant(QStringLiteral("7ESK")),
+                    Variant(QStringLiteral("ESK")),
+                    Variant(QStringLiteral("2026%1").arg(e, 4, 10, QLatin1Char('0')))})),
+                Variant(SafeArray::of({Variant(QStringLiteral("7ELS2")),
+                    Variant(QStringLiteral("Leistung %1").arg(i)),
+                    Variant(2.5)}))})));
+        SafeArray typisiert(1, 2, VarType::String);
+        typisiert.set(1, Variant(QStringLiteral("Fall %1").arg(i)));
+        gruppen.push_back(Variant(SafeArray::of({Variant::null(),
+            Variant(SafeArray::of({Variant(QStringLiteral("7INV2")), Variant(QStringLiteral("INV")), Variant(i)})),
+            Variant(std::move(typisiert)),
+            Variant(SafeArray::of(std::move(monat))),
+            Variant(true),
+            Variant::date(46000.5)})));
+    }
+    return Variant(SafeArray::of(std::move(gruppen), 1));
+}
+
+TEST(Serialization, ALargeArrayReadInPartsIsTheArrayWritten)
+{
+    const Variant wert(SafeArray::of({Variant(QStringLiteral("Kopf")), grosseGruppen(6000), Variant(7)}));
+    const QByteArray bytes = serialize(wert);
+    ASSERT_GT(bytes.size(), 1024 * 1024);
+    const Variant zurück = deserialize(bytes);
+    EXPECT_EQ(zurück, wert);
+    EXPECT_EQ(serialize(zurück), bytes);
+}
+
+TEST(Serialization, AFaultInALargeArrayIsReportedAsReadInTurn)
+{
+    // The last group's Boolean made 2, and then the data cut short: each the error of a reading
+    // in turn, no value.
+    QByteArray bytes = serialize(grosseGruppen(6000));
+    const QByteArray wahr = QByteArray::fromHex("0b0001");
+    const qsizetype stelle = bytes.lastIndexOf(wahr);
+    ASSERT_GT(stelle, 0);
+    QByteArray falsch = bytes;
+    falsch[stelle + 2] = 2;
+    try {
+        (void)deserialize(falsch);
+        FAIL() << "accepted a Boolean of 2";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("unzulässiger Wahrheitswert")))
+            << e.description().toStdString();
+    }
+    try {
+        (void)deserialize(bytes.left(bytes.size() - 3));
+        FAIL() << "accepted cut data";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Daten enden zu früh"))) << e.description().toStdString();
+    }
+}
+
+TEST(Serialization, ObjectHandlesInALargeArrayTravelInTurn)
+{
+    TableCodec codec;
+    auto probe = std::make_shared<Probe>();
+    SafeArray a = grosseGruppen(6000).asArray();
+    a.set(3000, Variant(ObjectRef(probe)));
+    const Variant back = deserialize(serialize(Variant(a), &codec), &codec);
+    EXPECT_EQ(back.asArray().at(3000).asObject(), probe);
+    EXPECT_EQ(back.asArray().at(5999), a.at(5999));
+}
+
 TEST(Serialization, ArgumentsKeepByRefMarksNamesAndMissing)
 {
     Args args {Variant(1), Variant::missing(), Variant("x")};

@@ -2,6 +2,7 @@
 #include "platform/automation/automation_error.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/spalten_schaetzung.h"
 #include "platform/ui/tests/error_of.h"
 
 #include <QHeaderView>
@@ -379,6 +380,59 @@ TEST_F(GridTest, UnveraenderterTitelMeldetDerAnsichtNichts)
     EXPECT_EQ(zellen.count(), 1);
     EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Eingang"));
     EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("neu"));
+}
+
+TEST_F(GridTest, GesammelteZellenMeldenEinmalIhrRechteck)
+{
+    QSignalSpy kopf(grid.model(), &QAbstractItemModel::headerDataChanged);
+    QSignalSpy zellen(grid.model(), &QAbstractItemModel::dataChanged);
+    grid.ÄnderungenSammeln(true);
+    grid.ÄnderungenSammeln(true);
+    grid.setTextMatrix(3, 2, QStringLiteral("a"));
+    grid.setTextMatrix(5, 1, QStringLiteral("b"));
+    grid.setTextMatrix(4, 3, QStringLiteral("c"));
+    // A fixed cell tells its header at once; the written cells hold their texts at once.
+    grid.setTextMatrix(4, 0, QStringLiteral("Z"));
+    EXPECT_EQ(kopf.count(), 1);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(2, 1)).toString(), QStringLiteral("a"));
+    grid.ÄnderungenSammeln(false);
+    EXPECT_EQ(zellen.count(), 0) << "the outer collection is still open";
+    grid.setRows(5);
+    grid.ÄnderungenSammeln(false);
+    ASSERT_EQ(zellen.count(), 1);
+    // Rows 3 to 4 (row 5 was taken away), columns 1 to 3: model rows 2-3, columns 0-2.
+    EXPECT_EQ(zellen[0][0].value<QModelIndex>(), grid.model()->index(2, 0));
+    EXPECT_EQ(zellen[0][1].value<QModelIndex>(), grid.model()->index(3, 2));
+    // Without a collection, each cell tells the view itself.
+    grid.setTextMatrix(2, 2, QStringLiteral("d"));
+    grid.setTextMatrix(2, 3, QStringLiteral("e"));
+    EXPECT_EQ(zellen.count(), 3);
+    grid.ÄnderungenSammeln(false);
+    EXPECT_EQ(zellen.count(), 3) << "an end without a collection tells nothing";
+}
+
+TEST_F(GridTest, SchaetzungSchliesstNurPassendeTexteAus)
+{
+    // A text the estimate rules out fits its column when measured; one it does not is measured.
+    SpaltenSchätzung schätzung(grid, 100);
+    const QStringList texte {QString(),
+        QStringLiteral("1"),
+        QStringLiteral("20261231"),
+        QStringLiteral("Wundversorgung"),
+        QStringLiteral("WWWWWWWWWWWW"),
+        QStringLiteral("Ärztliche Verordnung über Häusliche Krankenpflege"),
+        QStringLiteral("\u0416\u0438\u0437\u043d\u044c \u4e2d\u6587"),
+        QStringLiteral("AV fi ff Ta To")};
+    int ausgeschlossen = 0;
+    for (const QString& text : texte)
+        for (const int breite : {0, 150, 400, 900, 1500, 3000, 6000}) {
+            if (schätzung.könnteBreiterSein(text, breite))
+                continue;
+            ++ausgeschlossen;
+            EXPECT_LE(grid.TextWidth(text) + 100, breite) << text.toStdString() << " " << breite;
+        }
+    EXPECT_GT(ausgeschlossen, 20);
+    EXPECT_TRUE(schätzung.könnteBreiterSein(QString(300, QLatin1Char('W')), 3000));
 }
 
 TEST_F(GridTest, SpaltenzahlHinUndHerBehaeltJedeZelle)
