@@ -43,6 +43,11 @@ TEST_F(AABKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"AAB_KV11", "AAB_KV9"}, false);
 }
 
+TEST_F(AABKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AAB_KV11", "AAB_KV9"});
+}
+
 TEST_F(AABKV1, AntwortOhneNamenImTitelUndImPräfix)
 {
     öffnen(nachricht("AAB_KV11"));

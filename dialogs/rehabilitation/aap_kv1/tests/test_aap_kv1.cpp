@@ -34,6 +34,11 @@ TEST_F(AAPKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"AAP_KV11", "AAP_KV5"}, true);
 }
 
+TEST_F(AAPKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AAP_KV11", "AAP_KV5"});
+}
+
 TEST_F(AAPKV1, BegründungUndLebendspender)
 {
     öffnen(nachricht("AAP_KV11"));

@@ -49,6 +49,11 @@ TEST_F(AAVKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"AAV_KV11", "AAV_KV4"}, true);
 }
 
+TEST_F(AAVKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AAV_KV11", "AAV_RV7", "AAV_KV4"});
+}
+
 TEST_F(AAVKV1, AntwortZeigtIhreFelderUndNenntDenAntrag)
 {
     öffnen(nachricht("ATV_KV11"));

@@ -34,6 +34,11 @@ TEST_F(ABEKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"ABE_KV11", "ABE_KV8"}, false);
 }
 
+TEST_F(ABEKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ABE_KV11", "ABE_RV8", "ABE_KV8", "ABE_MV11"});
+}
+
 TEST_F(ABEKV1, AbsageNachFamilieUndVersion)
 {
     öffnen(nachricht("ABE_KV11"));

@@ -34,6 +34,11 @@ TEST_F(ABKRV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"ABK_KV8"}, true);
 }
 
+TEST_F(ABKRV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ABK_KV8", "ABK_RV8"});
+}
+
 TEST_F(ABKRV1, AbsageNachFamilie)
 {
     öffnen(nachricht("ABK_RV8"));

@@ -66,6 +66,11 @@ TEST_F(ANBKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"ANB_KV11", "ANB_KV10"}, true);
 }
 
+TEST_F(ANBKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ANB_KV11", "ANB_KV10"});
+}
+
 TEST_F(ANBKV1, AnfrageMitKindernUndOhneNamen)
 {
     öffnen(nachricht("ANB_KV11"));

@@ -35,6 +35,11 @@ TEST_F(APWKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"APW_KV11", "APW_KV5"}, false);
 }
 
+TEST_F(APWKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"APW_KV11", "APW_KV5"});
+}
+
 TEST_F(APWKV1, PhasenwechselUndLebendspender)
 {
     öffnen(nachricht("APW_KV11"));

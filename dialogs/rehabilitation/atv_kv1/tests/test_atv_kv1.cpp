@@ -51,6 +51,11 @@ TEST_F(ATVKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"ATV_KV11", "ATV_KV3"}, false);
 }
 
+TEST_F(ATVKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ATV_KV11", "ATV_RV7", "ATV_KV3"});
+}
+
 TEST_F(ATVKV1, DemoAntragZeigtSeineFelder)
 {
     öffnen(nachricht("ATV_KV11"));

@@ -34,6 +34,11 @@ TEST_F(AUFKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"AUF_KV11", "AUF_KV5"}, false);
 }
 
+TEST_F(AUFKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AUF_KV11", "AUF_RV7", "AUF_MV11", "AUF_KV5"});
+}
+
 TEST_F(AUFKV1, KinderMitIhrenDiagnosen)
 {
     öffnen(nachricht("AUF_KV11"));

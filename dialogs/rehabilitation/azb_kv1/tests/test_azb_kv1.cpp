@@ -34,6 +34,11 @@ TEST_F(AZBKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"AZB_KV11", "AZB_KV10"}, true);
 }
 
+TEST_F(AZBKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AZB_KV11", "AZB_KV10"});
+}
+
 TEST_F(AZBKV1, AbsageOhneEigenesSegment)
 {
     öffnen(nachricht("AZB_KV11"));

@@ -83,6 +83,11 @@ TEST_F(BEWKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"BEW_KV11", "BEW_KV4"}, true);
 }
 
+TEST_F(BEWKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"BEW_KV11", "BEW_RV6", "BEW_KV4"});
+}
+
 TEST_F(BEWKV1, EineAufDieDokumentenlisteGezogeneDateiWirdAnhang)
 {
     öffnen(nachricht("BEW_KV11"));

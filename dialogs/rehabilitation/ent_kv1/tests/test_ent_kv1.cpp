@@ -38,6 +38,11 @@ TEST_F(ENTKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"ENT_KV11", "ENT_KV5"}, false);
 }
 
+TEST_F(ENTKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ENT_KV11", "ENT_RV7", "ENT_MV11", "ENT_KV5"});
+}
+
 TEST_F(ENTKV1, ÖffnetDieEntlassungDerKrankenkasse)
 {
     öffnen(nachricht("ENT_KV11"));

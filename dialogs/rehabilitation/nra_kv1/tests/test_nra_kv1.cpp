@@ -34,6 +34,11 @@ TEST_F(NRAKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"NRA_KV11", "NRA_KV7"}, false);
 }
 
+TEST_F(NRAKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"NRA_KV11", "NRA_KV7"});
+}
+
 TEST_F(NRAKV1, AssessmentImmerGeschriebenMitSchlüsselUndDatum)
 {
     öffnen(nachricht("NRA_KV11"));

@@ -64,6 +64,11 @@ TEST_F(RECKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"REC_KV11", "REC_KV10", "REC_KV4"}, false);
 }
 
+TEST_F(RECKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"REC_KV11", "REC_KV10", "REC_KV4", "REC_RV8"});
+}
+
 TEST_F(RECKV1, DemoRechnungZeigtIhreFelder)
 {
     öffnen(nachricht("REC_KV11"));

@@ -56,6 +56,11 @@ TEST_F(FEHKasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"FEH_KV9", "FEH_KV11"}, true);
 }
 
+TEST_F(FEH, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"FEH_KV10", "FEH_RV8", "FEH_KV9"});
+}
+
 TEST_F(FEH, DemoFehlernachrichtZeigtIhreFelder)
 {
     boxen.clear();

@@ -17,8 +17,11 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_box.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMap>
 
 namespace rehatest
@@ -126,6 +129,62 @@ protected:
                 if (!vomSpeichern(it.key())) {
                     EXPECT_EQ(wieder.value(it.key()), it.value()) << variante << " " << it.key().toStdString();
                 }
+            platform::ui::Unload(this->form);
+        }
+    }
+    /// Opens each variant the clerk may change, types a free text into the header's free-text
+    /// box as he does and saves it checked: the check finds nothing, the stored header carries
+    /// the text, and the form opened again shows it and every other value as before but the
+    /// status and the check's notes.
+    void geändertGespeichert(std::initializer_list<const char*> varianten)
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        const QString neu = QStringLiteral("Rückruf erbeten, Zimmer 12");
+        for (const char* variante : varianten) {
+            const qint32 nr = nachricht(variante);
+            this->öffnen(nr);
+            ASSERT_TRUE(this->form) << variante;
+            if (!N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+                platform::ui::Unload(this->form);
+                continue;
+            }
+            QMap<QString, QString> gezeigt = inhalt();
+            framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+            auto* text = this->form->template findChild<platform::ui::RichTextBox*>(QStringLiteral("rtbText_0"));
+            ASSERT_NE(text, nullptr) << variante;
+            text->selectAll();
+            for (const QChar c : neu) {
+                QKeyEvent drücken(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QKeyEvent lösen(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(text, &drücken);
+                QCoreApplication::sendEvent(text, &lösen);
+            }
+            ASSERT_EQ(text->toPlainText(), neu) << variante;
+            boxen.clear();
+            this->meldungen.clear();
+            this->antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
+            mitPrüfung = true;
+            this->ui->cmdNeu->click();
+            mitPrüfung = false;
+            EXPECT_EQ(boxen, QStringList {QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?")})
+                << variante;
+            EXPECT_EQ(segment(this->gelesen(nr, "Segmente"), QStringLiteral("KOP")).value(20), neu)
+                << variante << " " << this->meldungen.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(flach(this->gelesen(nr, "Fehler")), QStringList()) << variante;
+            platform::ui::Unload(this->form);
+            this->öffnen(nr);
+            ASSERT_TRUE(this->form) << variante;
+            text = this->form->template findChild<platform::ui::RichTextBox*>(QStringLiteral("rtbText_0"));
+            ASSERT_NE(text, nullptr) << variante;
+            EXPECT_EQ(text->toPlainText(), neu) << variante;
+            // The free text's hidden mirror follows it.
+            const QMap<QString, QString> wieder = inhalt();
+            gezeigt.remove(QStringLiteral("txtKOP_12"));
+            for (auto it = gezeigt.constBegin(); it != gezeigt.constEnd(); ++it) {
+                if (!vomSpeichern(it.key())) {
+                    EXPECT_EQ(wieder.value(it.key()), it.value()) << variante << " " << it.key().toStdString();
+                }
+            }
             platform::ui::Unload(this->form);
         }
     }

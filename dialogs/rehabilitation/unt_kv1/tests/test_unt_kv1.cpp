@@ -33,6 +33,11 @@ TEST_F(UNTKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"UNT_KV11"}, false);
 }
 
+TEST_F(UNTKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"UNT_KV11", "UNT_RV7"});
+}
+
 TEST_F(UNTKV1, LebendspenderNachFamilieUndVersion)
 {
     öffnen(nachricht("UNT_KV11"));

@@ -34,6 +34,11 @@ TEST_F(ZGRKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"ZGR_KV11", "ZGR_KV4"}, false);
 }
 
+TEST_F(ZGRKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ZGR_KV11", "ZGR_KV4"});
+}
+
 TEST_F(ZGRKV1, SegmenteNachVersionUndFeldern)
 {
     öffnen(nachricht("ZGR_KV11"));

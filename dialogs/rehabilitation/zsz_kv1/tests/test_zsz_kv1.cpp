@@ -38,6 +38,11 @@ TEST_F(ZSZKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
     alsKasseGespeichert({"ZSZ_KV11", "ZSZ_KV6"}, true);
 }
 
+TEST_F(ZSZKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ZSZ_KV11", "ZSZ_KV6"});
+}
+
 TEST_F(ZSZKV1, DemoZahlsatzZeigtSeineGruppe)
 {
     öffnen(nachricht("ZSZ_KV11"));
