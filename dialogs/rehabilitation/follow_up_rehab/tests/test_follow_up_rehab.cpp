@@ -129,7 +129,7 @@ TEST_F(FollowUpRehab, GeändertGespeichertZeigtDenNeuenWert)
     gezeigt.insert(QStringLiteral("txtARH_9"), neu);
     const QMap<QString, QString> wieder = inhalt();
     for (auto it = gezeigt.constBegin(); it != gezeigt.constEnd(); ++it) {
-        if (!zustandsFeld(it.key())) {
+        if (!vomSpeichern(it.key())) {
             EXPECT_EQ(wieder.value(it.key()), it.value()) << it.key().toStdString();
         }
     }
