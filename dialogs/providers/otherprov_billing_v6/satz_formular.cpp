@@ -41,6 +41,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -141,12 +143,45 @@ bool SatzFormular::eventFilter(QObject* objekt, QEvent* ereignis)
 
 // --- Building ---------------------------------------------------------------------------
 
+namespace
+{
+
+/// A page of the tab control that scrolls while the window is smaller than the page's controls
+/// need (a screen of 800 lines is lower than the larger forms): the window is given the room the
+/// controls need, but may be made smaller than that.
+class Seitenrolle final : public QScrollArea
+{
+public:
+    explicit Seitenrolle(QWidget* parent)
+        : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        viewport()->setAutoFillBackground(false);
+    }
+    /// The controls' room, with the vertical scroll bar's beside them: a window lowered to fit the
+    /// screen then needs no horizontal bar.
+    QSize sizeHint() const override
+    {
+        const QWidget* w = widget();
+        const QSize inhalt = w ? w->minimumSizeHint() : QSize();
+        return {inhalt.width() + verticalScrollBar()->sizeHint().width(), inhalt.height()};
+    }
+    QSize minimumSizeHint() const override { return {120, 120}; }
+};
+
+} // namespace
+
 QWidget* SatzFormular::seite(const QString& titel)
 {
-    auto* s = new QWidget(m_register);
+    auto* rolle = new Seitenrolle(m_register);
+    rolle->setObjectName(QStringLiteral("rolle_%1").arg(m_register->count()));
+    auto* s = new QWidget(rolle);
     s->setObjectName(QStringLiteral("seite_%1").arg(m_register->count()));
+    s->setAutoFillBackground(false);
     new QGridLayout(s);
-    m_register->addTab(s, titel);
+    rolle->setWidget(s);
+    m_register->addTab(rolle, titel);
     return s;
 }
 
@@ -201,7 +236,8 @@ ComboBox* SatzFormular::auswahl(Frame* r, const QString& name, const QString& be
     auto* c = new ComboBox(r);
     c->setObjectName(name);
     c->setStyle(2);
-    c->setMinimumWidth(120);
+    // As wide as its longest entry, once the key list is filled: a chosen key's text is never cut.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     raster(r)->addWidget(l, zeile * 2, spalte);
     raster(r)->addWidget(c, zeile * 2 + 1, spalte);
     return c;
@@ -630,6 +666,10 @@ void SatzFormular::Initialisieren(QString& cNachrichtenKennung)
         a->setEnabled(ZuzahlungBerechnenMöglich());
     if (auto* a = findChild<QWidget*>(QStringLiteral("lblAuswahl_2")))
         a->setEnabled(AufsplittenMöglich());
+    // The room the controls of this variant need; a screen smaller than that makes the window
+    // smaller when it is shown, and the pages scroll.
+    if (!isVisible())
+        resize(sizeHint().expandedTo(QSize(1000, 640)));
     Initialisiert = true;
 }
 
