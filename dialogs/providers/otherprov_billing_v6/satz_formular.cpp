@@ -125,6 +125,18 @@ void SatzFormular::closeEvent(QCloseEvent* event)
     hide();
 }
 
+void SatzFormular::setVisible(bool visible)
+{
+    // Before its first show after a set-up the window is given the room the controls of the
+    // variant need (laid out once, at that size); a screen smaller than that makes the window
+    // smaller, and the pages scroll.
+    if (visible && !m_bemessen) {
+        m_bemessen = true;
+        resize(sizeHint().expandedTo(QSize(1000, 640)));
+    }
+    platform::ui::Form::setVisible(visible);
+}
+
 bool SatzFormular::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::ShowToParent || ereignis->type() == QEvent::HideToParent) {
@@ -236,8 +248,8 @@ ComboBox* SatzFormular::auswahl(Frame* r, const QString& name, const QString& be
     auto* c = new ComboBox(r);
     c->setObjectName(name);
     c->setStyle(2);
-    // As wide as its longest entry, once the key list is filled: a chosen key's text is never cut.
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // No fixed minimum width: the box is as wide as its longest entry, measured once its key
+    // list is filled, so that a chosen key's text is never cut.
     raster(r)->addWidget(l, zeile * 2, spalte);
     raster(r)->addWidget(c, zeile * 2 + 1, spalte);
     return c;
@@ -666,10 +678,7 @@ void SatzFormular::Initialisieren(QString& cNachrichtenKennung)
         a->setEnabled(ZuzahlungBerechnenMöglich());
     if (auto* a = findChild<QWidget*>(QStringLiteral("lblAuswahl_2")))
         a->setEnabled(AufsplittenMöglich());
-    // The room the controls of this variant need; a screen smaller than that makes the window
-    // smaller when it is shown, and the pages scroll.
-    if (!isVisible())
-        resize(sizeHint().expandedTo(QSize(1000, 640)));
+    m_bemessen = isVisible();
     Initialisiert = true;
 }
 
