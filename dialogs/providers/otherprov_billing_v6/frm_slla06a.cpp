@@ -44,10 +44,9 @@ public:
         QWidget* s0 = seite(QStringLiteral("&Positionsnummern"));
         Frame* pos = rahmen(s0, QStringLiteral("frmPositionen"), QStringLiteral("Positionen"), 0, 0, 1, 4);
         positionenEinrichten(pos, 0, 0);
-        Frame* hil
-            = rahmen(s0, QStringLiteral("frmHIL"), QStringLiteral("Hilfsmittelidentiffikatiosnnummer (HIL)"), 1, 0);
-        eingabe(hil, f("txtHIL", 0), QStringLiteral("Idenfifikationsnummer"), 3, 0, 0);
-        Frame* ehi = rahmen(s0, QStringLiteral("frmEHI"), QString(), 1, 1, 1, 3);
+        // The service line takes the page's whole width and the aid's number stands below it, beside
+        // the text: side by side they were wider than a screen of 1280 pixels.
+        Frame* ehi = rahmen(s0, QStringLiteral("frmEHI"), QString(), 1, 0, 1, 4);
         for (int i : {0, 1, 5, 6, 9, 11, 12, 14, 15})
             versteckt(ehi, f("txtEHI", i));
         auswahl(ehi, QStringLiteral("cmbAbrechnungsCode"), QStringLiteral("Abrechnungscode"), 0, 0);
@@ -98,7 +97,10 @@ public:
             QStringLiteral("Versorgung bis"),
             3,
             1);
-        Frame* txt = rahmen(s0, QStringLiteral("frmTXT"), QStringLiteral("Text (TXT)"), 2, 0, 1, 2);
+        Frame* hil
+            = rahmen(s0, QStringLiteral("frmHIL"), QStringLiteral("Hilfsmittelidentiffikatiosnnummer (HIL)"), 2, 0);
+        eingabe(hil, f("txtHIL", 0), QStringLiteral("Idenfifikationsnummer"), 3, 0, 0);
+        Frame* txt = rahmen(s0, QStringLiteral("frmTXT"), QStringLiteral("Text (TXT)"), 2, 1);
         eingabe(txt, f("txtTXT", 0), QStringLiteral("Text"), 70, 0, 0);
         Frame* mws = rahmen(s0, QStringLiteral("frmMWS"), QStringLiteral("Mehrwertsteuer (MWS)"), 2, 2, 1, 2);
         auswahl(mws, QStringLiteral("cmbMWST"), QStringLiteral("Kennzeichen MwSt."), 0, 0);

@@ -41,6 +41,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -123,6 +125,18 @@ void SatzFormular::closeEvent(QCloseEvent* event)
     hide();
 }
 
+void SatzFormular::setVisible(bool visible)
+{
+    // Before its first show after a set-up the window is given the room the controls of the
+    // variant need (laid out once, at that size); a screen smaller than that makes the window
+    // smaller, and the pages scroll.
+    if (visible && !m_bemessen) {
+        m_bemessen = true;
+        resize(sizeHint().expandedTo(QSize(1000, 640)));
+    }
+    platform::ui::Form::setVisible(visible);
+}
+
 bool SatzFormular::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::ShowToParent || ereignis->type() == QEvent::HideToParent) {
@@ -141,12 +155,45 @@ bool SatzFormular::eventFilter(QObject* objekt, QEvent* ereignis)
 
 // --- Building ---------------------------------------------------------------------------
 
+namespace
+{
+
+/// A page of the tab control that scrolls while the window is smaller than the page's controls
+/// need (a screen of 800 lines is lower than the larger forms): the window is given the room the
+/// controls need, but may be made smaller than that.
+class Seitenrolle final : public QScrollArea
+{
+public:
+    explicit Seitenrolle(QWidget* parent)
+        : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        viewport()->setAutoFillBackground(false);
+    }
+    /// The controls' room, with the vertical scroll bar's beside them: a window lowered to fit the
+    /// screen then needs no horizontal bar.
+    QSize sizeHint() const override
+    {
+        const QWidget* w = widget();
+        const QSize inhalt = w ? w->minimumSizeHint() : QSize();
+        return {inhalt.width() + verticalScrollBar()->sizeHint().width(), inhalt.height()};
+    }
+    QSize minimumSizeHint() const override { return {120, 120}; }
+};
+
+} // namespace
+
 QWidget* SatzFormular::seite(const QString& titel)
 {
-    auto* s = new QWidget(m_register);
+    auto* rolle = new Seitenrolle(m_register);
+    rolle->setObjectName(QStringLiteral("rolle_%1").arg(m_register->count()));
+    auto* s = new QWidget(rolle);
     s->setObjectName(QStringLiteral("seite_%1").arg(m_register->count()));
+    s->setAutoFillBackground(false);
     new QGridLayout(s);
-    m_register->addTab(s, titel);
+    rolle->setWidget(s);
+    m_register->addTab(rolle, titel);
     return s;
 }
 
@@ -201,7 +248,8 @@ ComboBox* SatzFormular::auswahl(Frame* r, const QString& name, const QString& be
     auto* c = new ComboBox(r);
     c->setObjectName(name);
     c->setStyle(2);
-    c->setMinimumWidth(120);
+    // No fixed minimum width: the box is as wide as its longest entry, measured once its key
+    // list is filled, so that a chosen key's text is never cut.
     raster(r)->addWidget(l, zeile * 2, spalte);
     raster(r)->addWidget(c, zeile * 2 + 1, spalte);
     return c;
@@ -630,6 +678,7 @@ void SatzFormular::Initialisieren(QString& cNachrichtenKennung)
         a->setEnabled(ZuzahlungBerechnenMöglich());
     if (auto* a = findChild<QWidget*>(QStringLiteral("lblAuswahl_2")))
         a->setEnabled(AufsplittenMöglich());
+    m_bemessen = isVisible();
     Initialisiert = true;
 }
 

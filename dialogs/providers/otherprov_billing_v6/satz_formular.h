@@ -80,6 +80,7 @@ public:
     ~SatzFormular() override;
 
     QWidget* fenster() override { return this; }
+    void setVisible(bool visible) override;
     void Initialisieren(QString& cNachrichtenKennung) override;
     void InfoEintragen(const Variant& vFelder) override;
 
@@ -295,6 +296,8 @@ protected:
     /// minimum width before.
     int m_codeBreite = 0;
     int m_codeMindestbreite = 0;
+    /// Whether the window has been given its size since the last set-up.
+    bool m_bemessen = false;
 };
 
 /// The name of element `i` of a control array ("txtEHI", 2 gives "txtEHI_2").

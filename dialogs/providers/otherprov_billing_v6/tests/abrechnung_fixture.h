@@ -14,11 +14,19 @@
 #include "platform/server/demo_302.h"
 #include "platform/server/nachricht.h"
 #include "platform/server/server.h"
+#include "platform/ui/bildschirmfoto.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/fenster_rahmen.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cstdio>
 
 namespace abrtest
 {
@@ -99,6 +107,43 @@ protected:
     otherprov::SatzFormular* satz(const QString& sart) const
     {
         return dynamic_cast<otherprov::SatzFormular*>(section302::DatenformularZuSatzart(sart));
+    }
+    /// Each page of the record form as /tmp/otherprov_<name>_<page>.png. With TESSARO_DIALOG_BILDER
+    /// naming a folder also there, placed on the screen as the program places it, a page that
+    /// scrolls also scrolled to its far end (…-gerollt.png), the whole screen beside
+    /// (<name>-bildschirm.png), and what a look at each page finds goes to the test's output
+    /// (see scripts/dialog-bilder for the screen's size).
+    static void bilder(otherprov::SatzFormular* f, const QString& name)
+    {
+        const QString ordner = qEnvironmentVariable("TESSARO_DIALOG_BILDER");
+        f->show();
+        if (!ordner.isEmpty()) {
+            platform::ui::FensterAufBildschirm(f);
+            QCoreApplication::processEvents();
+        }
+        auto* register_ = f->findChild<platform::ui::TabControl*>(QStringLiteral("sstBenutzer"));
+        for (int seite = 0; register_ && seite < register_->count(); ++seite) {
+            f->SeiteZeigen(seite);
+            QCoreApplication::processEvents();
+            const QString datei = QStringLiteral("otherprov_%1_%2").arg(name).arg(seite);
+            f->grab().save(QStringLiteral("/tmp/") + datei + QStringLiteral(".png"));
+            if (ordner.isEmpty())
+                continue;
+            f->grab().save(ordner + QLatin1Char('/') + datei + QStringLiteral(".png"));
+            if (auto* rolle = qobject_cast<QScrollArea*>(register_->currentWidget());
+                rolle && (rolle->verticalScrollBar()->maximum() > 0 || rolle->horizontalScrollBar()->maximum() > 0)) {
+                rolle->verticalScrollBar()->setValue(rolle->verticalScrollBar()->maximum());
+                rolle->horizontalScrollBar()->setValue(rolle->horizontalScrollBar()->maximum());
+                f->grab().save(ordner + QLatin1Char('/') + datei + QStringLiteral("-gerollt.png"));
+                rolle->verticalScrollBar()->setValue(0);
+                rolle->horizontalScrollBar()->setValue(0);
+            }
+            for (const QString& zeile : platform::ui::FensterPrüfen(f))
+                std::printf("%s: %s\n", datei.toLocal8Bit().constData(), zeile.toLocal8Bit().constData());
+        }
+        if (!ordner.isEmpty())
+            platform::ui::BildschirmBild().save(ordner + QLatin1Char('/') + name + QStringLiteral("-bildschirm.png"));
+        std::fflush(stdout);
     }
     /// Mode Ändern, then the save button: no check before saving, the save confirmed.
     void ändernUndSpeichern()

@@ -303,15 +303,11 @@ namespace abrtest
 {
 TEST_F(Satzformulare, BildschirmfotosDerDatenformulare)
 {
-    for (const char* v : {"SLLA20A", "SLLA14C", "SLLA16D"}) {
+    for (const char* v : {"SLLA20A", "SLLA06B", "SLLA14C", "SLLA16D"}) {
         öffnen(nachricht(QString::fromUtf8(v)));
         auto* f = satz(QString(QLatin1Char(v[6])));
         ASSERT_TRUE(f);
-        f->show();
-        for (int seite = 0; seite < 2; ++seite) {
-            f->SeiteZeigen(seite);
-            f->grab().save(QStringLiteral("/tmp/otherprov_%1_%2.png").arg(QString::fromUtf8(v)).arg(seite));
-        }
+        bilder(f, QString::fromUtf8(v));
         platform::ui::Unload(form);
     }
 }

@@ -7,7 +7,6 @@
 #include "platform/ui/label.h"
 
 #include <QRegularExpression>
-#include <QTabWidget>
 
 namespace abrtest
 {
@@ -561,11 +560,7 @@ TEST_F(WeitereFormulare, Bildschirmfotos)
         öffnen(nachricht(QString::fromUtf8(v)));
         auto* f = satz(sart(QString::fromUtf8(v)));
         ASSERT_TRUE(f);
-        f->show();
-        for (int seite = 0; seite < f->findChild<QTabWidget*>(QStringLiteral("sstBenutzer"))->count(); ++seite) {
-            f->SeiteZeigen(seite);
-            f->grab().save(QStringLiteral("/tmp/otherprov_%1_%2.png").arg(QString::fromUtf8(v)).arg(seite));
-        }
+        bilder(f, QString::fromUtf8(v));
         platform::ui::Unload(form);
     }
 }
