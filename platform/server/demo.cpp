@@ -319,7 +319,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                  std::pair {"3014XML_EBERICHT_MIT_MEHREREN_DOKUMENTEN", false}})
             einstellung(db, schalter, rehaklinik && reha ? QStringLiteral("True") : QStringLiteral("False"), 11);
 
-        // Users: all rights, few rights, maintenance, the file-transfer clerk whose login opens
+        // Users: all rights, a clerk, a clerk who may only look, maintenance, the file-transfer clerk whose login opens
         // the file transfer only, and the service account of the framework's export, about-box
         // and print sessions.
         struct Nutzer
@@ -333,9 +333,17 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
         };
         const Nutzer nutzer[] = {{"ADMIN", "Administrator", alleRechte(), ">ALL", true, 2},
             // The clerk sees the installation's clients and partners of both sides: an insurer's
-            // clients are insurers, and every message dialog names the insurer.
+            // clients are insurers, and every message dialog names the insurer. He works on his
+            // clients' messages (check, save, notes), but changes no master data.
             {"SACHBEARBEITER",
                 "Sachbearbeiter",
+                QStringLiteral("KrankenhausAnzeigen;KrankenkasseAnzeigen;KatalogAnzeigen;NachrichtAnzeigen;NachrichtÄndern"),
+                ">1",
+                false,
+                1},
+            // A clerk of the same client who may only look: information desk, auditors.
+            {"AUSKUNFT",
+                "Auskunft",
                 QStringLiteral("KrankenhausAnzeigen;KrankenkasseAnzeigen;KatalogAnzeigen;NachrichtAnzeigen"),
                 ">1",
                 false,
@@ -370,7 +378,7 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                     {"Gesperrt", false},
                     {"MenüKalvori", true},
                     {"MenüAnzeige", true},
-                    {"BenutzerKTSStoppen", QByteArray(n.kennung) != "SACHBEARBEITER"}});
+                    {"BenutzerKTSStoppen", QByteArray(n.kennung) != "SACHBEARBEITER" && QByteArray(n.kennung) != "AUSKUNFT"}});
             kennwörter.push_back({QString::fromUtf8(n.kennung), kennwort});
         }
 

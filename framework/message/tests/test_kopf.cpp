@@ -121,7 +121,7 @@ TEST_F(NachrichtenDialog, LöschfrageVerweigertGenauAbgegrenzt)
 TEST_F(NachrichtenDialog, LöschenPrüftDasÄnderungsrechtSelbst)
 {
     const qint32 nr = nachricht(QStringLiteral("C"));
-    starten(QStringLiteral("SACHBEARBEITER"), QStringLiteral("-N") + QString::number(nr));
+    starten(QStringLiteral("AUSKUNFT"), QStringLiteral("-N") + QString::number(nr));
     EXPECT_FALSE(N::LöschenBestätigen());
     ASSERT_FALSE(meldungen.isEmpty());
     EXPECT_EQ(meldungen.last(), QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu löschen!"));

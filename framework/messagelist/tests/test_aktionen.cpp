@@ -226,7 +226,7 @@ TEST_F(Aktionen, ListeFuerAlleMandantenUndEinen)
     form->listeZeigen(liste({Variant(eins), Variant(zwei)}));
     EXPECT_EQ(form->ui->grdNachrichten->Rows(), 3);
     N::ZustandZurücksetzen();
-    anmelden(QStringLiteral("SACHBEARBEITER"));
+    anmelden(QStringLiteral("AUSKUNFT"));
     form->listeZeigen(liste({Variant(eins), Variant(zwei)}));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(form->ui->grdNachrichten->Rows(), 2);

@@ -205,7 +205,7 @@ TEST_P(DateiSatz, ErneutAusfuehrenNachStatusUndRecht)
             + QStringLiteral(" läuft bereits ein Verarbeitungsschritt."));
 
     // Without the right to change messages nothing is planned and nothing renumbered.
-    const ObjectRef sitzung = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef sitzung = anmelden(QStringLiteral("AUSKUNFT"));
     const ObjectRef klerk = objekt(sitzung, QStringLiteral("DateiKomPartner"));
     const qint32 e = datei("E");
     db().ausführen(

@@ -441,7 +441,7 @@ TEST_P(Einlesen, DateienFremderMandantenBleibenUnsichtbar)
     ASSERT_GT(fremd.dateiNr, 0);
 
     // The clerk sees client 1 only, and may not store.
-    const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef s = anmelden(QStringLiteral("AUSKUNFT"));
     const ObjectRef datei = objekt(s, QStringLiteral("DateiInhausPartner"));
     const SafeArray zeilen = callMethod(datei,
         QStringLiteral("RecordSetLesen"),
@@ -463,8 +463,8 @@ TEST_P(Einlesen, DateienFremderMandantenBleibenUnsichtbar)
     // With the right to store, still not another client's file.
     Server::instanz().db().ausführen(
         QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = "
-                       "'SACHBEARBEITER'"));
-    const ObjectRef s2 = anmelden(QStringLiteral("SACHBEARBEITER"));
+                       "'AUSKUNFT'"));
+    const ObjectRef s2 = anmelden(QStringLiteral("AUSKUNFT"));
     EXPECT_EQ(lauf(s2, übertragung(1, "260100024"), true).anzahl, -1);
     EXPECT_GT(lauf(s2, übertragung(1), true).dateiNr, 0);
 
@@ -670,7 +670,7 @@ TEST_P(Einlesen, AbbruchVornInGroßerDateiLässtNichtsZurück)
 
 TEST_P(Einlesen, PrüfSitzungenNurFürLebendeSitzungenDesGleichenAufrufers)
 {
-    const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef s = anmelden(QStringLiteral("AUSKUNFT"));
     const Variant id = getProperty(s, QStringLiteral("SessionId"));
     auto prüfsitzung = [&](const Variant& kennwort, const char* dialog = "DateiTransfer") {
         Args neu {Variant("Session"), Variant(false), Variant(false)};
@@ -680,7 +680,7 @@ TEST_P(Einlesen, PrüfSitzungenNurFürLebendeSitzungenDesGleichenAufrufers)
         return p;
     };
     const ObjectRef p = prüfsitzung(id);
-    EXPECT_EQ(getProperty(p, QStringLiteral("BenutzerKennung")), Variant(QStringLiteral("SACHBEARBEITER")));
+    EXPECT_EQ(getProperty(p, QStringLiteral("BenutzerKennung")), Variant(QStringLiteral("AUSKUNFT")));
     EXPECT_EQ(getProperty(p, QStringLiteral("BerechtigungNachrichtÄndern")), Variant(false));
     EXPECT_EQ(
         getProperty(p, QStringLiteral("BerechtigungMandant")), getProperty(s, QStringLiteral("BerechtigungMandant")));
@@ -691,7 +691,7 @@ TEST_P(Einlesen, PrüfSitzungenNurFürLebendeSitzungenDesGleichenAufrufers)
         EXPECT_THROW(prüfsitzung(falsch), AutomationError);
     EXPECT_THROW(prüfsitzung(id, "Nachrichten"), AutomationError);
     EXPECT_THROW(prüfsitzung(getProperty(p, QStringLiteral("SessionId"))), AutomationError);
-    EXPECT_THROW(prüfsitzung(Variant(kennwort(QStringLiteral("SACHBEARBEITER")))), AutomationError);
+    EXPECT_THROW(prüfsitzung(Variant(kennwort(QStringLiteral("AUSKUNFT")))), AutomationError);
     // Not even a user of that name logs in with the password.
     Server::instanz().db().ausführen(
         QStringLiteral("UPDATE \"Benutzer\" SET \"Kennung\" = 'Session' WHERE \"Kennung\" = 'ADMIN'"));

@@ -132,7 +132,7 @@ TEST_P(FallNeuAufbauen, FehlerUnterwegsLaesstAllesWieEsWar)
                      QStringLiteral("FallNeuAufbauen"),
                      {Variant(int(fall)), Variant::missing(), Variant(QStringLiteral("26010001'")), Variant()}),
         AutomationError);
-    const ObjectRef leser = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef leser = anmelden(QStringLiteral("AUSKUNFT"));
     EXPECT_THROW(aufbauen(objekt(leser, QStringLiteral("FallKH")), fall), AutomationError);
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"FallKH\" WHERE \"Nummer\" = ") + f), QStringLiteral("1"));
 }

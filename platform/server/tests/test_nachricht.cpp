@@ -219,7 +219,7 @@ TEST_P(Nachrichten, MandantenUndRechte)
     const qint32 fremde = neueNachricht(n, aufnahme("260100024")); // client 2
 
     // The clerk sees client 1 only and may not change messages.
-    const ObjectRef s = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef s = anmelden(QStringLiteral("AUSKUNFT"));
     const ObjectRef m = objekt(s, QStringLiteral("Nachricht"));
     EXPECT_EQ(lesen(m, eigene, "NachrichtenKennung"), Variant(QStringLiteral("AUFN")));
     EXPECT_THROW(lesen(m, fremde, "NachrichtenKennung"), AutomationError);
@@ -236,8 +236,8 @@ TEST_P(Nachrichten, MandantenUndRechte)
     // With the right to change messages, still only those of client 1.
     Server::instanz().db().ausführen(
         QStringLiteral("UPDATE \"Benutzer\" SET \"Rechte\" = 'NachrichtAnzeigen;NachrichtÄndern' WHERE \"Kennung\" = "
-                       "'SACHBEARBEITER'"));
-    const ObjectRef s2 = anmelden(QStringLiteral("SACHBEARBEITER"));
+                       "'AUSKUNFT'"));
+    const ObjectRef s2 = anmelden(QStringLiteral("AUSKUNFT"));
     const ObjectRef m2 = objekt(s2, QStringLiteral("Nachricht"));
     Args eigen = schreibArgs(aufnahme(), eigene);
     invoke(m2, QStringLiteral("NachrichtSchreiben"), InvokeKind::Method, eigen);

@@ -72,7 +72,7 @@ TEST_P(Schluessel302, ZweiBenutzerLernenInEinerTabelle)
 TEST_P(Schluessel302, OhneRechtWirdNichtsGeschrieben)
 {
     const QStringList vorher = schlüssel();
-    const ObjectRef sachbearbeiter = anmelden(QStringLiteral("SACHBEARBEITER"));
+    const ObjectRef sachbearbeiter = anmelden(QStringLiteral("AUSKUNFT"));
     EXPECT_THROW(lernen(sachbearbeiter, "1599000099", "1,00", "X"), AutomationError);
     EXPECT_EQ(schlüssel(), vorher);
     const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));

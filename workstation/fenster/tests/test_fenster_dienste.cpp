@@ -90,8 +90,8 @@ TEST_F(Dienste, SessionManagerZeigtBenutzerUndRechteUndKlicksAendernNichts)
     EXPECT_EQ(kind<QLineEdit>(s, QStringLiteral("txtKennung"))->text(), QStringLiteral("SACHBEARBEITER"));
     EXPECT_EQ(kind<QLineEdit>(s, QStringLiteral("txtNameVorname"))->text(), QStringLiteral("Sachbearbeiter"));
     EXPECT_FALSE(kind<QLineEdit>(s, QStringLiteral("txtSessionNummer"))->text().isEmpty());
-    // The demo clerk may show hospitals, insurers, catalogues and messages and change nothing.
-    const std::set<int> erwartet {2, 4, 6, 12};
+    // The demo clerk may show hospitals, insurers, catalogues and messages and change messages only.
+    const std::set<int> erwartet {2, 4, 6, 12, 13};
     for (int i = 0; i < 18; ++i) {
         QCheckBox* c = kind<QCheckBox>(s, QStringLiteral("chkRecht_") + QString::number(i));
         EXPECT_EQ(c->isChecked(), erwartet.count(i) == 1) << i;

@@ -46,7 +46,7 @@ TEST_F(BenutzerForm, StartZeigtDieBenutzerUndLiestEinen)
     starten();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Benutzerpflege im Tessaro Server"));
-    EXPECT_EQ(ui->comKennung->ListCount(), 5);
+    EXPECT_EQ(ui->comKennung->ListCount(), 6);
     EXPECT_EQ(ui->cmbMandant->List(0), QStringLiteral("<alle Mandanten>"));
     EXPECT_EQ(ui->cmbGültigkeit->ListCount(), 2);
     wählen(QStringLiteral("SACHBEARBEITER"));

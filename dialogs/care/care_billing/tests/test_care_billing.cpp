@@ -264,9 +264,10 @@ namespace pflegetest
 
 TEST_F(PflegeLE, PrüfenVorDemSpeichernZeigtDasErgebnis)
 {
-    // User, stored status afterwards: the clerk may look at messages only, so the checked
-    // message is not stored and he is told why.
-    for (const auto& [benutzer, status] : {std::pair {"SACHBEARBEITER", "M"}, std::pair {"ADMIN", "C"}}) {
+    // User, stored status afterwards: the clerk who may only look is told why the checked
+    // message is not stored; the clerk and ADMIN store it.
+    for (const auto& [benutzer, status] :
+        {std::pair {"AUSKUNFT", "M"}, std::pair {"SACHBEARBEITER", "C"}, std::pair {"ADMIN", "C"}}) {
         const qint32 nr = demo105.plaa[0];
         öffnen(nr, QString::fromUtf8(benutzer));
         menü("mnuAbrechnungÄndern");

@@ -195,7 +195,7 @@ TEST_F(ElnAbr, NeueNachrichtWirdGeprüftUndGespeichert)
 TEST_F(ElnAbr, OhneÄnderungsrechtWirdNichtsGespeichert)
 {
     const qint32 nr = demoNachricht();
-    öffnen(nr, QStringLiteral("SACHBEARBEITER"));
+    öffnen(nr, QStringLiteral("AUSKUNFT"));
     const Variant vorher = gelesen(nr, "Segmente");
     ui->txtHDR_3->setText(QStringLiteral("235959"));
     ändernUndSpeichern();

@@ -45,7 +45,7 @@ TEST_F(ElnAbr, NachrichtenlisteUndVorsystem)
 
 TEST_F(ElnAbr, OhneÄnderungsrechtFehlenDieSchreibendenAktionen)
 {
-    öffnen(demoNachricht(), QStringLiteral("SACHBEARBEITER"));
+    öffnen(demoNachricht(), QStringLiteral("AUSKUNFT"));
     for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen", "NachrichtKopie", "Export", "Prüfen", "FachPrüfen"})
         EXPECT_FALSE(ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel))->action()->isVisible()) << schlüssel;
     for (const char* schlüssel : {"Anzeigen", "Drucken", "aktualisieren", "BearbeitungsStatus", "Hilfe"})
@@ -105,7 +105,7 @@ TEST_F(ElnAbr, NotizUndBearbeitungsstatus)
 TEST_F(ElnAbr, NotizOhneÄnderungsrechtWirdNichtGespeichert)
 {
     const qint32 nr = demoNachricht();
-    öffnen(nr, QStringLiteral("SACHBEARBEITER"));
+    öffnen(nr, QStringLiteral("AUSKUNFT"));
     taste(ui, "BearbeitungsStatus");
     ui->cmbBearbeitungsStatus->setListIndex(2);
     ui->txtBearbeitungsStatus->setText(QStringLiteral("erledigt"));

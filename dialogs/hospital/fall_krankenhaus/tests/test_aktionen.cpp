@@ -414,7 +414,7 @@ TEST_F(Aktionen, AbgrenzauftraegeFuerNachrichtUndFall)
 TEST_F(Aktionen, OhneRechtSchreibtKeineAktion)
 {
     const qint32 nr = nachricht("C");
-    const int zeile = fallMitNachricht(nr, QStringLiteral("SACHBEARBEITER"));
+    const int zeile = fallMitNachricht(nr, QStringLiteral("AUSKUNFT"));
     ASSERT_GT(zeile, 0) << meldungen.join('|').toStdString();
     for (int i : {14, 24, 15, 17, 2, 16}) {
         SCOPED_TRACE(i);

@@ -312,7 +312,7 @@ TEST_F(FallDialog, RechteBestimmenWerkzeugleisteMenueUndKrankenhaeuser)
         const char* knöpfe; // the visible toolbar keys
         bool wartung;
         int krankenhäuser; // entries of the hospital list with "<keine Auswahl>"
-    } fälle[] = {{"SACHBEARBEITER", "Anzeigen|Export|Rückgängig", false, 2},
+    } fälle[] = {{"AUSKUNFT", "Anzeigen|Export|Rückgängig", false, 2},
         {"WARTUNG", "Anlegen|Anzeigen|Ändern|Löschen|Drucken|Export|Radieren|Rückgängig|Prüfen|Hilfe", true, 0}};
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.benutzer);
@@ -324,7 +324,7 @@ TEST_F(FallDialog, RechteBestimmenWerkzeugleisteMenueUndKrankenhaeuser)
                 sichtbar << k->Key();
         EXPECT_EQ(sichtbar.join(QLatin1Char('|')).toStdString(), std::string(f.knöpfe));
         EXPECT_EQ(ui->mnuWartung->menuAction()->isVisible(), f.wartung);
-        EXPECT_EQ(ui->mnuObjektÄndern->isVisible(), !QByteArray(f.benutzer).startsWith("SACH"));
+        EXPECT_EQ(ui->mnuObjektÄndern->isVisible(), QByteArray(f.benutzer) != "AUSKUNFT");
         if (f.krankenhäuser == 2) {
             // The only hospital is chosen and the full search lists its cases.
             EXPECT_EQ(ui->comKrankenhaus->ListCount(), 2);

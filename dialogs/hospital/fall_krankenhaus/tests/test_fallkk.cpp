@@ -144,7 +144,7 @@ TEST_F(FallKK, OhneAenderungsrechtBleibtDerKassenfallUnveraendert)
 {
     D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
     platform::ui::deutscheOberflaecheLaden();
-    starten(QStringLiteral("SACHBEARBEITER"));
+    starten(QStringLiteral("AUSKUNFT"));
     EXPECT_FALSE(ui->cmdFallKKSperren->isVisibleTo(form));
     EXPECT_FALSE(ui->cmdVersichertendaten->isVisibleTo(form));
     ui->txtVorgabeAufnahmeDatum->setText(QString());

@@ -258,7 +258,7 @@ TEST_F(NeueNachricht, NeuerFallStartetDieErsteNachricht)
 TEST_F(NeueNachricht, OhneAenderungsrechtKeineNeueNachricht)
 {
     D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
-    starten(QStringLiteral("SACHBEARBEITER"));
+    starten(QStringLiteral("AUSKUNFT"));
     EXPECT_TRUE(ui->cmdNachrichtNeu->isHidden());
     EXPECT_TRUE(ui->comNachrichtTyp->isHidden());
 }

@@ -119,7 +119,7 @@ TEST_F(Pruefung, UnlesbarerKassenfallBleibtUnberuehrtUndOhneRechtKeinLauf)
 
     // A user without the right to change messages starts no run.
     meldungen.clear();
-    starten(QStringLiteral("SACHBEARBEITER"));
+    starten(QStringLiteral("AUSKUNFT"));
     ui->mnuNeuPrüfen->trigger();
     EXPECT_EQ(meldungen, QStringList {QStringLiteral("Sie haben keine Berechtigung, Nachrichten zu prüfen!")});
 }

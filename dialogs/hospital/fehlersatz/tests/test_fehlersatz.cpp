@@ -321,7 +321,7 @@ TEST_F(Fehler, EinlesenNenntDieUrsacheUndSpeichertNichts)
              Fall {"ADMIN", "", "Fehlermeldung: Es ist kein Text zum Einlesen vorhanden."},
              Fall {"ADMIN", "  \r\n", "Fehlermeldung: Es ist kein Text zum Einlesen vorhanden."},
              Fall {"ADMIN", "*", "Fehlermeldung: Der Absender der Datei ist nicht der Mandant "},
-             Fall {"SACHBEARBEITER", nullptr, "Fehlermeldung: Keine Berechtigung zum Einlesen dieser Datei."}}) {
+             Fall {"AUSKUNFT", nullptr, "Fehlermeldung: Keine Berechtigung zum Einlesen dieser Datei."}}) {
         SCOPED_TRACE(std::string(f.benutzer) + " " + (f.text ? f.text : "(eigener Text)"));
         öffnen(demoFehlersatz(), QString::fromUtf8(f.benutzer));
         if (f.text && QByteArray(f.text) == "*") {

@@ -576,7 +576,7 @@ TEST_F(Modul301, EntgeltCodesLernenNurMitÄnderungsrecht)
     EXPECT_EQ(q.value(1).toInt(), 1);
     platform::ui::Unload(form);
 
-    öffnen(0, QStringLiteral("SACHBEARBEITER"));
+    öffnen(0, QStringLiteral("AUSKUNFT"));
     EXPECT_THROW(lernen("70010001", 99), platform::automation::AutomationError);
     EXPECT_EQ(betrag().value(0).toInt(), 1250);
 }

@@ -150,7 +150,7 @@ TEST_F(Zahlung, MehrAls400Wiederholungen)
 
 TEST_F(Zahlung, OhneÄnderungsrechtGesperrt)
 {
-    öffnen(demoNachricht("ZAHL16"), QStringLiteral("SACHBEARBEITER"));
+    öffnen(demoNachricht("ZAHL16"), QStringLiteral("AUSKUNFT"));
     for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen"})
         EXPECT_FALSE(ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel))->action()->isVisible()) << schlüssel;
     EXPECT_TRUE(ui->cmdEntgeltÜbernehmen->isHidden());

@@ -67,7 +67,7 @@ TEST_F(AmboStart, IKDerBefehlszeileNurNeunstellig)
 
 TEST_F(AmboStart, OhneÄnderungsrechtGesperrt)
 {
-    öffnen(anlegen(16), QStringLiteral("SACHBEARBEITER"));
+    öffnen(anlegen(16), QStringLiteral("AUSKUNFT"));
     for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen"})
         EXPECT_FALSE(ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel))->action()->isVisible()) << schlüssel;
     // The form stays locked: the fee edit buttons are hidden, the boxes locked.

@@ -145,7 +145,7 @@ class Rechte295 : public Test295<Einzelfall>
 
 TEST_F(Rechte295, OhneÄnderungsrechtNurAnzeigen)
 {
-    öffnen(demo295("DIR73B5"), QStringLiteral("SACHBEARBEITER"));
+    öffnen(demo295("DIR73B5"), QStringLiteral("AUSKUNFT"));
     for (const char* schlüssel : {"Anlegen", "Ändern", "Löschen", "Prüfen", "FachPrüfen"})
         EXPECT_FALSE(f().ui->ToolObjekt->Buttons(QString::fromUtf8(schlüssel))->action()->isVisible()) << schlüssel;
     EXPECT_FALSE(text(QStringLiteral("txtAbsenderIK"))->isEnabled());

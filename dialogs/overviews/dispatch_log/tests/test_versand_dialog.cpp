@@ -271,7 +271,7 @@ TEST_F(Versandprotokoll, SelectTextDerSpaltenGezeigtUndImKasten)
 
 TEST_F(Versandprotokoll, BenutzerEinesMandantenSiehtKeineFremden)
 {
-    öffnen(QStringLiteral("SACHBEARBEITER"));
+    öffnen(QStringLiteral("AUSKUNFT"));
     ASSERT_TRUE(form);
     ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
     // Without the right to change messages there is nothing to delete or check; no maintenance.
@@ -912,7 +912,7 @@ TEST_F(Versandprotokoll, ZeilenmenuePfeileAnhaltenUndBearbeitet)
 
 TEST_F(Versandprotokoll, ZeilenmenueOhneAenderungsrechtUndOhneFallKK)
 {
-    öffnen(QStringLiteral("SACHBEARBEITER"));
+    öffnen(QStringLiteral("AUSKUNFT"));
     suchen(QStringLiteral("§301 Abs 1 SGB V"));
     platform::ui::Grid* g = ui->grdNachrichten;
     const int offen = zeileMitStatus(g, QStringLiteral("CEMR"));

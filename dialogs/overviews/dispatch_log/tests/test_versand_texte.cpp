@@ -68,7 +68,7 @@ TEST_F(Schnittstellentexte, GebundeneTexteUndAbgewiesenesEinlesen)
 
 TEST_F(Schnittstellentexte, EinlesenOhneAenderungsrechtAbgewiesen)
 {
-    öffnen(QStringLiteral("SACHBEARBEITER"));
+    öffnen(QStringLiteral("AUSKUNFT"));
     Versandprotokoll::suchen(QStringLiteral("§301 Abs 1 SGB V"));
     if (!form->GebundeneTexteAnzeigen())
         GTEST_SKIP() << "the user sees no bound texts";

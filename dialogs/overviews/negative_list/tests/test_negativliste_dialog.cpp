@@ -260,7 +260,7 @@ TEST_F(Negativliste, NeueListenPlantDenDauerauftrag)
 
 TEST_F(Negativliste, OhneAenderungsrechtWeistDerServerAb)
 {
-    öffnen(QStringLiteral("SACHBEARBEITER"));
+    öffnen(QStringLiteral("AUSKUNFT"));
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->cmdNachrichtenLöschen->isHidden());
     EXPECT_TRUE(form->cmdNachrichtBearbeitet->isHidden());

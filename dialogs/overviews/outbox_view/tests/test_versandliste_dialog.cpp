@@ -360,7 +360,7 @@ TEST_F(Versandliste, ExportNamenUndVolleOrdner)
 
 TEST_F(Versandliste, OhneRechteVerborgenUndAbgewiesen)
 {
-    öffnen(Programm::Versandliste, QStringLiteral("SACHBEARBEITER"));
+    öffnen(Programm::Versandliste, QStringLiteral("AUSKUNFT"));
     ASSERT_TRUE(form);
     EXPECT_TRUE(meldungen.isEmpty()) << alleMeldungen(meldungen).toStdString();
     for (int i : {0, 7, 8, 15, 2, 3, 9, 10})

@@ -226,7 +226,7 @@ TEST_F(Werkbank, StartMitFremdemCodeUndOhneT)
 
 TEST_F(Werkbank, OhneÄnderungsrechtWerdenAktionenVerweigert)
 {
-    öffnen({}, QStringLiteral("SACHBEARBEITER"));
+    öffnen({}, QStringLiteral("AUSKUNFT"));
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->cmdNachrichtNeu->isHidden());
     EXPECT_TRUE(form->lblAuswahl[9]->isHidden());
@@ -878,7 +878,7 @@ TEST_F(Werkbank, ZeilenmarkenInfozeileUndNachrichtennummern)
 
 TEST_F(Werkbank, OhneRechteAuchDateiAktionenVerweigert)
 {
-    öffnen({}, QStringLiteral("SACHBEARBEITER"));
+    öffnen({}, QStringLiteral("AUSKUNFT"));
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->cmdEtiketten->isHidden());
     EXPECT_TRUE(form->cmdDateienZuRechnungen->isHidden());

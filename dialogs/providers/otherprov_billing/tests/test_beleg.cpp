@@ -284,7 +284,7 @@ TEST_F(Beleg, VerwerfenUndSchließenGebenDasHauptformularFrei)
 
 TEST_F(Beleg, BaukastenOhneRechtSchreibtKeinenKatalog)
 {
-    for (const char* benutzer : {"SACHBEARBEITER", "ADMIN"}) {
+    for (const char* benutzer : {"AUSKUNFT", "ADMIN"}) {
         SCOPED_TRACE(benutzer);
         m_nr = nachricht();
         öffnen(m_nr, QString::fromUtf8(benutzer));

@@ -536,7 +536,7 @@ TEST_F(WeitereFormulare, KrankentransportLernenMitDemRechtDerNachricht)
     öffnen(0, QStringLiteral("DATEITRANSFER"), QStringLiteral(" -L:330100056 -NT:SLLA16E"));
     position(QStringLiteral("4100000077"), QStringLiteral("7,50"));
     platform::ui::Unload(form);
-    öffnen(0, QStringLiteral("SACHBEARBEITER"), QStringLiteral(" -L:330100056 -NT:SLLA16E"));
+    öffnen(0, QStringLiteral("AUSKUNFT"), QStringLiteral(" -L:330100056 -NT:SLLA16E"));
     meldungen.clear();
     position(QStringLiteral("4100000088"), QStringLiteral("9,50"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
