@@ -329,7 +329,7 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
             g,
             true,
             {fkt(g, true, g.ikKK),
-                segmentAn("INV", {{2, g.kvNr}, {3, QStringLiteral("10000")}}),
+                segmentAn("INV", {{2, g.kvNr}, {3, QStringLiteral("10000")}, {8, g.fallNrKH}}),
                 segmentAn("NAD", {{2, g.name}, {3, g.vorname}}),
                 segmentAn("REC",
                     {{2, QStringLiteral("R301-0002")},
