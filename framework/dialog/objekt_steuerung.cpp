@@ -980,6 +980,14 @@ void StandÜbernehmen(const ObjectRef& objekt, qint32 nummer)
         geladen.stand = stand;
 }
 
+bool StandVeraltet(const ObjectRef& objekt, qint32 nummer)
+{
+    if (!objekt || geladen.nummer != nummer || nummer <= 0 || geladen.stand.isEmpty())
+        return false;
+    const Variant stand = platform::automation::getProperty(objekt, QStringLiteral("Änderungsstand"));
+    return stand.isNumeric() && platform::automation::toLong(stand) != platform::automation::toLong(geladen.stand);
+}
+
 void StandNeuLesen()
 {
     if (!form || !D::DialogObjekt || !platform::ipc::isRemote(D::DialogObjekt) || !ausgewählt())

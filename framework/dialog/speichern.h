@@ -30,5 +30,9 @@ TESSARO_DIALOG_EXPORT void StandSenden(const platform::automation::ObjectRef& ob
 /// After that write's Update: the stamp it left is the one the form's next save is checked
 /// against, so that the user's own write never refuses his next save.
 TESSARO_DIALOG_EXPORT void StandÜbernehmen(const platform::automation::ObjectRef& objekt, qint32 nummer);
+/// Before writes of a save that go to other records than the selected one (and cannot be undone
+/// by its refusal): whether the record `nummer`, opened in `objekt` just now, was saved by another
+/// user since the form loaded it. False without a loaded stamp.
+TESSARO_DIALOG_EXPORT bool StandVeraltet(const platform::automation::ObjectRef& objekt, qint32 nummer);
 
 } // namespace framework::dialog::kalVORITesVorgabe

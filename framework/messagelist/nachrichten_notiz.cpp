@@ -90,6 +90,57 @@ QStringList ohneUnterschrift(QStringList l)
     return l;
 }
 
+/// The note as the frame showed it: the message's note number and the change stamp of its text,
+/// read before the text.
+struct GezeigterHinweis
+{
+    qint32 nachricht = 0;
+    qint32 text = 0;
+    Variant stand;
+} gezeigt;
+
+Variant textStand(qint32 nummer)
+{
+    if (nummer <= 0)
+        return {};
+    const ObjectRef texte = D::ServerObjektErzeugen(QStringLiteral("Texte"), Variant(true));
+    platform::automation::callMethod(
+        texte, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nummer))});
+    const Variant stand = platform::automation::getProperty(texte, QStringLiteral("Änderungsstand"));
+    platform::automation::callMethod(texte, QStringLiteral("CloseRecordSet"));
+    return stand;
+}
+
+/// Writes the note's text `nummer` (0: a new one) as LangtextSchreiben does, checked against the
+/// note as the frame showed it; the server's refusal is raised.
+void hinweisSchreiben(Variant& nummer, const QString& text)
+{
+    const qint32 nr = zahl(nummer);
+    if (nr <= 0 || nr != gezeigt.text || !gezeigt.stand.isNumeric()) {
+        D::LangtextSchreiben(nummer, text);
+        return;
+    }
+    const ObjectRef texte = D::ServerObjektErzeugen(QStringLiteral("Texte"), Variant(true));
+    platform::automation::callMethod(
+        texte, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + QString::number(nr))});
+    try {
+        platform::automation::callMethod(texte, QStringLiteral("Edit"));
+        platform::automation::letProperty(texte, QStringLiteral("Änderungsstand"), gezeigt.stand);
+        platform::automation::Args args {nummer, Variant(text)};
+        args.markByRef(0);
+        platform::automation::invoke(
+            texte, QStringLiteral("TextSchreiben"), platform::automation::InvokeKind::Method, args);
+        nummer = args.positional[0];
+    } catch (const platform::automation::AutomationError&) {
+        platform::automation::callMethod(texte, QStringLiteral("CancelUpdate"));
+        platform::automation::callMethod(texte, QStringLiteral("CloseRecordSet"));
+        throw;
+    }
+    gezeigt.stand = platform::automation::getProperty(texte, QStringLiteral("Änderungsstand"));
+    platform::automation::callMethod(texte, QStringLiteral("CancelUpdate"));
+    platform::automation::callMethod(texte, QStringLiteral("CloseRecordSet"));
+}
+
 } // namespace
 
 void NotizSymbolAnzeigen(QWidget* bildNotiz, QWidget* bildOhne)
@@ -122,6 +173,7 @@ void BearbeitungsStatusAnzeigen(QWidget* bildNotiz, QWidget* bildOhne)
         if (HinweisBearbeitungsStatus > 0 && HinweisBearbeitungsStatus < combo->count())
             combo->setCurrentIndex(HinweisBearbeitungsStatus);
     }
+    gezeigt = {HinweisNachrichtNummer, HinweisTextNummer, textStand(HinweisTextNummer)};
     if (notiz && HinweisTextNummer != 0)
         notiz->setText(zeilen(HinweisTextNummer).join(CRLF));
     if (system) {
@@ -151,32 +203,55 @@ void BearbeitungsStatusÄndern(qint16 aktion, QWidget* bildNotiz, QWidget* bildO
         return;
     }
     Variant textNummer(HinweisTextNummer);
-    if (aktion == 1) {
-        if (framework::dialog::Meldung(QStringLiteral("Soll der Hinweis zu dieser Nachricht gelöscht werden?"),
-                K::JaNein | K::Ausrufezeichen | K::ZweiterStandard)
-            != framework::dialog::Antwort::Ja)
-            return;
-        D::LangtextSchreiben(textNummer, QString());
-        textNummer = Variant(0);
-        if (notiz)
-            notiz->setText(QString());
-    } else {
-        const QString eingabe = notiz ? notiz->Text() : QString();
-        QStringList neu = eingabe.isEmpty() ? QStringList() : eingabe.split(CRLF);
-        neu = ohneUnterschrift(neu);
-        const QStringList alt = ohneUnterschrift(zeilen(HinweisTextNummer));
-        if (neu.join(CRLF) != alt.join(CRLF)) {
-            if (neu.isEmpty()) {
-                D::LangtextSchreiben(textNummer, QString());
-                textNummer = Variant(0);
-            } else {
-                neu << QStringLiteral("-- ")
-                        + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
-                        + QStringLiteral(" Benutzer ") + sitzungsText(QStringLiteral("BenutzerKennung"))
-                        + QStringLiteral(" --");
-                D::LangtextSchreiben(textNummer, neu.join(CRLF));
+    // Mended: the note was written over another user's note saved since the frame showed it (or
+    // beside the one he had added, which the message then lost); now such a save is refused, and
+    // the frame keeps the typed note.
+    const auto schreiben = [&](const QString& text) {
+        if (gezeigt.nachricht == HinweisNachrichtNummer) {
+            const Variant jetzt = platform::automation::callMethod(objekt(QStringLiteral("Nachricht")),
+                QStringLiteral("FeldLesen"),
+                {Variant(QStringLiteral("HinweisText")),
+                    Variant(QStringLiteral("WHERE Nummer = ") + QString::number(HinweisNachrichtNummer))});
+            if (zahl(jetzt) != HinweisTextNummer)
+                throw platform::automation::AutomationError(-90000,
+                    QStringLiteral(
+                        "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."),
+                    QStringLiteral("kalVORITesServer"));
+        }
+        hinweisSchreiben(textNummer, text);
+    };
+    try {
+        if (aktion == 1) {
+            if (framework::dialog::Meldung(QStringLiteral("Soll der Hinweis zu dieser Nachricht gelöscht werden?"),
+                    K::JaNein | K::Ausrufezeichen | K::ZweiterStandard)
+                != framework::dialog::Antwort::Ja)
+                return;
+            schreiben(QString());
+            textNummer = Variant(0);
+            if (notiz)
+                notiz->setText(QString());
+        } else {
+            const QString eingabe = notiz ? notiz->Text() : QString();
+            QStringList neu = eingabe.isEmpty() ? QStringList() : eingabe.split(CRLF);
+            neu = ohneUnterschrift(neu);
+            const QStringList alt = ohneUnterschrift(zeilen(HinweisTextNummer));
+            if (neu.join(CRLF) != alt.join(CRLF)) {
+                if (neu.isEmpty()) {
+                    schreiben(QString());
+                    textNummer = Variant(0);
+                } else {
+                    neu << QStringLiteral("-- ")
+                            + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                            + QStringLiteral(" Benutzer ") + sitzungsText(QStringLiteral("BenutzerKennung"))
+                            + QStringLiteral(" --");
+                    schreiben(neu.join(CRLF));
+                }
             }
         }
+    } catch (const platform::automation::AutomationError& f) {
+        framework::dialog::Meldung(
+            QStringLiteral("Der Hinweis konnte nicht gespeichert werden:") + CRLF + f.description(), K::Kritisch);
+        return;
     }
     const qint16 status = !combo || combo->count() == 0 ? 2 : qint16(std::max(combo->currentIndex(), 0));
     SafeArray felder = SafeArray::of({Variant::missing(),

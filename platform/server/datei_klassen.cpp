@@ -246,6 +246,10 @@ void DateiTabelle::lesen(Args& args)
     SafeArray b = intern::liste(qint32(bindungen.size()));
     for (size_t i = 0; i < bindungen.size(); ++i)
         b(qint32(i + 1)) = Variant(int(bindungen[i]));
+    // Any other field of the file is answered as stored, all of them from one read of its row
+    // (a read each made a form's fifty fields fifty statements).
+    std::vector<NamedArgument*> gespeichert;
+    QStringList spalten;
     for (NamedArgument& a : args.named) {
         if (satzFeldLesen(a, nummer)) {
             continue;
@@ -254,11 +258,15 @@ void DateiTabelle::lesen(Args& args)
         } else if (memberKey(a.name) == memberKey(QStringLiteral("StatusVerarbeitung"))) {
             a.value = Variant(intern::text(zeile[0][0]));
         } else if (const Spalte* s = klasse().spalte(a.name); s && !s->geschützt) {
-            // Any other field of the file is answered as stored.
-            const auto wert = auswählen({s->name}, QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
-            a.value = wert.empty() ? Variant::null() : wert[0][0];
+            gespeichert.push_back(&a);
+            spalten << s->name;
         }
     }
+    if (gespeichert.empty())
+        return;
+    const auto werte = auswählen(spalten, QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
+    for (size_t i = 0; i < gespeichert.size(); ++i)
+        gespeichert[i]->value = werte.empty() ? Variant::null() : werte[0][i];
 }
 
 void DateiTabelle::schreiben(Args& args)

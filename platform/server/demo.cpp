@@ -15,6 +15,7 @@
 #include "platform/server/demo_3014xml.h"
 #include "platform/server/demo_3014xml_antraege.h"
 #include "platform/server/demo_3014xml_dialoge.h"
+#include "platform/server/demo_3014xml_kasse.h"
 #include "platform/server/demo_3014xml_rechnung.h"
 #include "platform/server/demo_302.h"
 #include "platform/server/demo_302_alt.h"
@@ -674,10 +675,13 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             if (optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
                 anschlussRehaDemoFüllen(db, zeile);
         }
-        // The insurer receives the follow-up rehabilitation applications and answers them.
+        // The insurer receives the follow-up rehabilitation applications and answers them, and
+        // exchanges the rehabilitation XML messages of the health-insurance family.
         if (optionen.demoArt == ServerOptionen::DemoArt::Krankenkasse
-            && optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle)
+            && optionen.demoUmfang != ServerOptionen::DemoUmfang::OhneFälle) {
             anschlussRehaKassenDemoFüllen(db, zeile);
+            rehaXmlKassenDemoFüllen(db, zeile);
+        }
         // Every installation keeps the key directories of the follow-up rehabilitation.
         anschlussRehaSchlüsselFüllen(db, zeile);
         kanalDemoAnlegen(db);

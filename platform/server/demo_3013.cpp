@@ -9,6 +9,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/demo_3014xml_kasse.h"
 #include "platform/server/schema.h"
 #include "platform/server/struktur_katalog.h"
 
@@ -414,36 +415,24 @@ void anschlussRehaDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
 
 void anschlussRehaKassenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
 {
-    // The latest open case of the demo's first insurer, the clerk's client: the first insurer
-    // cases take the states of the insurer case dialog.
-    QSqlQuery q = db.ausführen(
-        QStringLiteral("SELECT k.\"Nummer\", k.\"FallNr\", k.\"IKKH\", k.\"IKKK\", kk.\"Name\", "
-                       "k.\"NameVersicherter\", k.\"VornameVersicherter\", k.\"Strasse\", k.\"Postleitzahl\", "
-                       "k.\"Wohnort\", k.\"KrankenversichertenNr\", k.\"GeburtsdatumVersicherter\", "
-                       "k.\"GeschlechtKK\", k.\"FallNrKH\" FROM \"FallKK\" k JOIN \"Krankenkasse\" kk ON kk.\"IK\" "
-                       "= k.\"IKKK\" WHERE k.\"IKKK\" = ? AND k.\"FallNr\" > 0 AND (k.\"IstAbgeschlossen\" IS NULL OR "
-                       "k.\"IstAbgeschlossen\" = ?) ORDER BY k.\"Nummer\" DESC"),
-        {s(Kasse), db.schreiben(Variant(false), Spaltentyp::Boolean)});
-    if (!q.next())
+    const std::optional<Kassenfall> k = kassenfall(db);
+    if (!k)
         return;
-    const Fall f {q.value(1).toInt(), q.value(0).toInt()};
+    const Fall f = k->fall;
     Beteiligte b;
-    b.klinik = q.value(2).toString();
-    b.kasse = q.value(3).toString();
-    b.kassenName = q.value(4).toString();
-    b.name = q.value(5).toString();
-    b.vorname = q.value(6).toString();
-    // The case keeps street and house number in one text.
-    const QString straße = q.value(7).toString().trimmed();
-    const qsizetype leer = straße.lastIndexOf(QLatin1Char(' '));
-    b.straße = leer > 0 ? straße.left(leer) : straße;
-    b.hausnummer = leer > 0 ? straße.mid(leer + 1) : QString();
-    b.plz = q.value(8).toString();
-    b.ort = q.value(9).toString();
-    b.kvNummer = q.value(10).toString();
-    b.geboren = q.value(11).toString();
-    b.geschlecht = q.value(12).toString().toLower();
-    b.fallNummer = q.value(13).toString();
+    b.klinik = k->klinik;
+    b.kasse = k->kasse;
+    b.kassenName = k->kassenName;
+    b.name = k->name;
+    b.vorname = k->vorname;
+    b.straße = k->straße;
+    b.hausnummer = k->hausnummer;
+    b.plz = k->plz;
+    b.ort = k->ort;
+    b.kvNummer = k->kvNummer;
+    b.geboren = k->geboren;
+    b.geschlecht = k->geschlecht;
+    b.fallNummer = k->fallNummer;
     // The side codes are the installation's: the insurer receives the clinic's application,
     // cancellation and error message ("KK" the partner) and sends its answer.
     const QString m = QStringLiteral("M");
@@ -451,6 +440,10 @@ void anschlussRehaKassenDemoFüllen(Datenbank& db, const DemoZeileEinfügen& ein
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ARA"), antwort(b), {"KH", "KK", f.kh, f.kk, m});
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("STO"), storno(b), {"KK", "KH", f.kh, f.kk, m});
     rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("FEH"), fehler(b), {"KK", "KH", f.kh, f.kk, m});
+    // The clinic's neurological assessments reach the insurer as well, as it sees them.
+    const RehaXmlAnlage anlegen(db, einfügen, &*k);
+    anlegen(QStringLiteral("NRA_KV7"), assessment(7), {"KH", "KK", f.kh, f.kk, QStringLiteral("S")});
+    anlegen(QStringLiteral("NRA_KV11"), assessment(11), {"KH", "KK", f.kh, f.kk, m});
 }
 
 } // namespace platform::server

@@ -7,6 +7,7 @@
 
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/demo_3014xml_kasse.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -292,68 +293,44 @@ std::vector<Variant> kostenzusage(const char* art, int version, bool mv = false)
 
 } // namespace
 
-void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
+void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const rehaxml::Kassenfall* kasse)
 {
-    const Fall kv = fall(db, "RX-KV-1");
-    const Fall rv = fall(db, "RX-RV-1");
+    const RehaXmlAnlage anlegen(db, einfügen, kasse);
+    const Fall kv = anlegen.fall("RX-KV-1");
+    const Fall rv = anlegen.fall("RX-RV-1");
     if (kv.kh <= 0 || rv.kh <= 0)
         return;
     const QString m = QStringLiteral("M");
     const QString gesendet = QStringLiteral("S");
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ATV_KV3"), antragKV3(), {"KH", "KK", kv.kh, kv.kk, gesendet});
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ATV_KV4"), antragKV4(), {"KH", "KK", kv.kh, kv.kk, gesendet});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("AAV_KV4"), antwortKV4(), {"KK", "KH", kv.kh, kv.kk, gesendet});
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ATV_KV11"), antragKV11(), {"KH", "KK", kv.kh, kv.kk, m});
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("AAV_KV11"), antwortKV11(), {"KK", "KH", kv.kh, kv.kk, m});
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ATV_RV7"), antragRV7(), {"KH", "KK", rv.kh, rv.kk, m});
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("AAV_RV7"), antwortRV7(), {"KK", "KH", rv.kh, rv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("APW_KV5"), phasenwechsel(5), {"KH", "KK", kv.kh, kv.kk, gesendet});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("AAP_KV5"), phasenwechselAntwort(5), {"KK", "KH", kv.kh, kv.kk, gesendet});
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("APW_KV11"), phasenwechsel(11), {"KH", "KK", kv.kh, kv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("AAP_KV11"), phasenwechselAntwort(11), {"KK", "KH", kv.kh, kv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("ABE_KV11"), absage(true, false, 11, "RX-KV-1"), {"KH", "KK", kv.kh, kv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("ABE_RV8"), absage(true, true, 8, "RX-RV-1"), {"KH", "KK", rv.kh, rv.kk, m});
-    rehaXmlNachrichtAnlegen(db,
-        einfügen,
-        QStringLiteral("ABE_KV8"),
-        absage(true, false, 8, "RX-KV-1"),
-        {"KH", "KK", kv.kh, kv.kk, gesendet});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("ABK_KV8"), absage(false, false, 8, "RX-KV-1"), {"KK", "KH", kv.kh, kv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("ABK_RV8"), absage(false, true, 8, "RX-RV-1"), {"KK", "KH", rv.kh, rv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("ABK_KV7"), absage(false, false, 7, "RX-KV-1"), {"KK", "KH", kv.kh, kv.kk, m});
+    anlegen(QStringLiteral("ATV_KV3"), antragKV3(), {"KH", "KK", kv.kh, kv.kk, gesendet});
+    anlegen(QStringLiteral("ATV_KV4"), antragKV4(), {"KH", "KK", kv.kh, kv.kk, gesendet});
+    anlegen(QStringLiteral("AAV_KV4"), antwortKV4(), {"KK", "KH", kv.kh, kv.kk, gesendet});
+    anlegen(QStringLiteral("ATV_KV11"), antragKV11(), {"KH", "KK", kv.kh, kv.kk, m});
+    anlegen(QStringLiteral("AAV_KV11"), antwortKV11(), {"KK", "KH", kv.kh, kv.kk, m});
+    anlegen(QStringLiteral("ATV_RV7"), antragRV7(), {"KH", "KK", rv.kh, rv.kk, m});
+    anlegen(QStringLiteral("AAV_RV7"), antwortRV7(), {"KK", "KH", rv.kh, rv.kk, m});
+    anlegen(QStringLiteral("APW_KV5"), phasenwechsel(5), {"KH", "KK", kv.kh, kv.kk, gesendet});
+    anlegen(QStringLiteral("AAP_KV5"), phasenwechselAntwort(5), {"KK", "KH", kv.kh, kv.kk, gesendet});
+    anlegen(QStringLiteral("APW_KV11"), phasenwechsel(11), {"KH", "KK", kv.kh, kv.kk, m});
+    anlegen(QStringLiteral("AAP_KV11"), phasenwechselAntwort(11), {"KK", "KH", kv.kh, kv.kk, m});
+    anlegen(QStringLiteral("ABE_KV11"), absage(true, false, 11, "RX-KV-1"), {"KH", "KK", kv.kh, kv.kk, m});
+    anlegen(QStringLiteral("ABE_RV8"), absage(true, true, 8, "RX-RV-1"), {"KH", "KK", rv.kh, rv.kk, m});
+    anlegen(QStringLiteral("ABE_KV8"), absage(true, false, 8, "RX-KV-1"), {"KH", "KK", kv.kh, kv.kk, gesendet});
+    anlegen(QStringLiteral("ABK_KV8"), absage(false, false, 8, "RX-KV-1"), {"KK", "KH", kv.kh, kv.kk, m});
+    anlegen(QStringLiteral("ABK_RV8"), absage(false, true, 8, "RX-RV-1"), {"KK", "KH", rv.kh, rv.kk, m});
+    anlegen(QStringLiteral("ABK_KV7"), absage(false, false, 7, "RX-KV-1"), {"KK", "KH", kv.kh, kv.kk, m});
     for (const char* art : {"AVK", "ANV"}) {
-        rehaXmlNachrichtAnlegen(db,
-            einfügen,
-            QString::fromLatin1(art) + QStringLiteral("_RV7"),
+        anlegen(QString::fromLatin1(art) + QStringLiteral("_RV7"),
             kostenzusage(art, 7),
             {"KH", "KK", rv.kh, rv.kk, gesendet});
-        rehaXmlNachrichtAnlegen(db,
-            einfügen,
-            QString::fromLatin1(art) + QStringLiteral("_RV8"),
-            kostenzusage(art, 8),
-            {"KH", "KK", rv.kh, rv.kk, m});
+        anlegen(QString::fromLatin1(art) + QStringLiteral("_RV8"), kostenzusage(art, 8), {"KH", "KK", rv.kh, rv.kk, m});
     }
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("AAK_RV8"), kostenzusage("AAK", 8), {"KK", "KH", rv.kh, rv.kk, m});
+    anlegen(QStringLiteral("AAK_RV8"), kostenzusage("AAK", 8), {"KK", "KH", rv.kh, rv.kk, m});
     // The notification procedure (MV) on its own case: a cancellation and an extension notice.
-    const Fall mv = fall(db, "RX-MV-1");
+    const Fall mv = anlegen.fall("RX-MV-1");
     if (mv.kh > 0) {
-        rehaXmlNachrichtAnlegen(db,
-            einfügen,
-            QStringLiteral("ABE_MV11"),
-            absage(true, false, 11, "RX-MV-1", true),
-            {"KH", "KK", mv.kh, mv.kk, m});
-        rehaXmlNachrichtAnlegen(
-            db, einfügen, QStringLiteral("ANV_MV11"), kostenzusage("ANV", 11, true), {"KH", "KK", mv.kh, mv.kk, m});
+        anlegen(QStringLiteral("ABE_MV11"), absage(true, false, 11, "RX-MV-1", true), {"KH", "KK", mv.kh, mv.kk, m});
+        anlegen(QStringLiteral("ANV_MV11"), kostenzusage("ANV", 11, true), {"KH", "KK", mv.kh, mv.kk, m});
     }
 }
 

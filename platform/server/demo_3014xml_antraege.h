@@ -7,10 +7,16 @@ namespace platform::server
 {
 
 class Datenbank;
+namespace rehaxml
+{
+struct Kassenfall;
+}
 
 /// The extension requests and their answers of the rehabilitation clinic's demo cases (after
 /// `rehaXmlDialogDemoFüllen`): requests of both families and several format versions, each
 /// answer on the case of its request with the request's document id as its reference.
-void rehaXmlAntragDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
+/// With `kasse`, at an insurer's: those of the health-insurance family on its case (`RehaXmlAnlage`).
+void rehaXmlAntragDemoFüllen(
+    Datenbank& db, const DemoZeileEinfügen& einfügen, const rehaxml::Kassenfall* kasse = nullptr);
 
 } // namespace platform::server

@@ -7,6 +7,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/demo_3014xml_kasse.h"
 #include "platform/server/schema.h"
 
 #include <QDate>
@@ -193,11 +194,11 @@ std::vector<Variant> bewilligungKV4()
         rehaXmlSegment("rxBZE_BEW", {{2, s("3")}, {7, s("15")}, {8, s("2")}})};
 }
 
-QList<std::pair<qint32, QString>> kopKV(const char* fallNr, int tage)
+QList<std::pair<qint32, QString>> kopKV(const char* fallNr, int tage, bool vonKlinik = true)
 {
     return {{2, tag(tage) + s("093000")},
-        {3, s(Klinik)},
-        {4, s(Kasse)},
+        {3, s(vonKlinik ? Klinik : Kasse)},
+        {4, s(vonKlinik ? Kasse : Klinik)},
         {5, s(Kasse)},
         {7, s(Klinik)},
         {8, s("2300")},
@@ -412,89 +413,89 @@ std::vector<Variant> entlassungsbericht(bool version11)
 
 } // namespace
 
-void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
+void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const rehaxml::Kassenfall* kasse)
 {
-    const Fall kv = fall(db, "RX-KV-1");
-    const Fall rv = fall(db, "RX-RV-1");
+    const RehaXmlAnlage anlegen(db, einfügen, kasse);
+    const Fall kv = anlegen.fall("RX-KV-1");
+    const Fall rv = anlegen.fall("RX-RV-1");
     if (kv.kh <= 0 || rv.kh <= 0)
         return;
     const QString m = QStringLiteral("M");
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("BEW_KV11"), bewilligungKV11(), {"KK", "KH", kv.kh, kv.kk, m});
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("BEW_RV6"), bewilligungRV6(), {"KK", "KH", rv.kh, rv.kk, m});
+    anlegen(QStringLiteral("BEW_KV11"), bewilligungKV11(), {"KK", "KH", kv.kh, kv.kk, m});
+    anlegen(QStringLiteral("BEW_RV6"), bewilligungRV6(), {"KK", "KH", rv.kh, rv.kk, m});
     // The old approval, already sent, belongs to an earlier case of the same patient: the approval
-    // the clinic takes over into its messages of the current case stays the current one.
-    const qint32 frühereKH = einfügen("FallKH",
-        {{"IKKH", s(Klinik)},
-            {"FallNrKH", s("RX-KV-0")},
-            {"Name", s("Reha")},
-            {"Vorname", s("Karla")},
-            {"Geburtsdatum", s("19620315")},
-            {"IKKK", s(Kasse)},
-            {"Aufnahmedatum", rehaXmlDemoDatum(-400)}});
-    const qint32 frühereKK = einfügen("FallKK",
-        {{"IKKH", s(Klinik)},
-            {"FallNrKH", s("RX-KV-0")},
-            {"FallNr", int(frühereKH)},
-            {"IKKK", s(Kasse)},
-            {"FallNrKK", s("KK-RX-0")},
-            {"NameVersicherter", s("Reha")},
-            {"VornameVersicherter", s("Karla")},
-            {"Funktion", s("KV")},
-            {"FunktionKostenträger", s("KV")}});
-    rehaXmlNachrichtAnlegen(db,
-        einfügen,
-        QStringLiteral("BEW_KV4"),
-        bewilligungKV4(),
-        {"KK", "KH", frühereKH, frühereKK, QStringLiteral("S")});
-    const Fall mv = fall(db, "RX-MV-1");
-    const qint32 ent = rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("ENT_KV11"), entlassungKV11(), {"KH", "KK", kv.kh, kv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("ENT_RV7"), entlassungRV(false), {"KH", "KK", rv.kh, rv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("ENT_MV11"), entlassungRV(true), {"KH", "KK", mv.kh, mv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("ENT_KV5"), entlassungKV5(), {"KH", "KK", kv.kh, kv.kk, QStringLiteral("S")});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("AUF_KV11"), aufnahmeKV11("RX-KV-1"), {"KH", "KK", kv.kh, kv.kk, m});
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("AUF_RV7"), aufnahmeRV(false), {"KH", "KK", rv.kh, rv.kk, m});
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("AUF_MV11"), aufnahmeRV(true), {"KH", "KK", mv.kh, mv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("AUF_KV5"), aufnahmeKV5(), {"KH", "KK", kv.kh, kv.kk, QStringLiteral("S")});
+    // the clinic takes over into its messages of the current case stays the current one. At an
+    // insurer's it is on the insurer's case.
+    Fall früher = kv;
+    if (!anlegen.beiKasse()) {
+        früher.kh = einfügen("FallKH",
+            {{"IKKH", s(Klinik)},
+                {"FallNrKH", s("RX-KV-0")},
+                {"Name", s("Reha")},
+                {"Vorname", s("Karla")},
+                {"Geburtsdatum", s("19620315")},
+                {"IKKK", s(Kasse)},
+                {"Aufnahmedatum", rehaXmlDemoDatum(-400)}});
+        früher.kk = einfügen("FallKK",
+            {{"IKKH", s(Klinik)},
+                {"FallNrKH", s("RX-KV-0")},
+                {"FallNr", int(früher.kh)},
+                {"IKKK", s(Kasse)},
+                {"FallNrKK", s("KK-RX-0")},
+                {"NameVersicherter", s("Reha")},
+                {"VornameVersicherter", s("Karla")},
+                {"Funktion", s("KV")},
+                {"FunktionKostenträger", s("KV")}});
+    }
+    anlegen(QStringLiteral("BEW_KV4"), bewilligungKV4(), {"KK", "KH", früher.kh, früher.kk, QStringLiteral("S")});
+    const Fall mv = anlegen.fall("RX-MV-1");
+    const qint32 ent = anlegen(QStringLiteral("ENT_KV11"), entlassungKV11(), {"KH", "KK", kv.kh, kv.kk, m});
+    anlegen(QStringLiteral("ENT_RV7"), entlassungRV(false), {"KH", "KK", rv.kh, rv.kk, m});
+    anlegen(QStringLiteral("ENT_MV11"), entlassungRV(true), {"KH", "KK", mv.kh, mv.kk, m});
+    anlegen(QStringLiteral("ENT_KV5"), entlassungKV5(), {"KH", "KK", kv.kh, kv.kk, QStringLiteral("S")});
+    anlegen(QStringLiteral("AUF_KV11"), aufnahmeKV11("RX-KV-1"), {"KH", "KK", kv.kh, kv.kk, m});
+    anlegen(QStringLiteral("AUF_RV7"), aufnahmeRV(false), {"KH", "KK", rv.kh, rv.kk, m});
+    anlegen(QStringLiteral("AUF_MV11"), aufnahmeRV(true), {"KH", "KK", mv.kh, mv.kk, m});
+    anlegen(QStringLiteral("AUF_KV5"), aufnahmeKV5(), {"KH", "KK", kv.kh, kv.kk, QStringLiteral("S")});
     // A case of the hospital system that still carries its provisional number, with an admission
-    // that names that number ("AUF_KV10").
-    const qint32 vorläufig = einfügen("FallKH",
-        {{"IKKH", s(Klinik)},
-            {"FallNrKH", s("Fall-RX-4711")},
-            {"Name", s("Vorlauf")},
-            {"Vorname", s("Vera")},
-            {"Geburtsdatum", s("19700707")},
-            {"IKKK", s(Kasse)},
-            {"VorläufugeID", true},
-            {"Aufnahmedatum", rehaXmlDemoDatum(-2)}});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("AUF_KV10"), aufnahmeKV11("Fall-RX-4711"), {"KH", "KK", vorläufig, 0, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("EBE_RV11"), entlassungsbericht(true), {"KH", "KK", rv.kh, rv.kk, m});
-    rehaXmlNachrichtAnlegen(db,
-        einfügen,
-        QStringLiteral("EBE_RV7"),
-        entlassungsbericht(false),
-        {"KH", "KK", rv.kh, rv.kk, QStringLiteral("S")});
+    // that names that number ("AUF_KV10"): the clinic's own system, not the insurer's.
+    if (!anlegen.beiKasse()) {
+        const qint32 vorläufig = einfügen("FallKH",
+            {{"IKKH", s(Klinik)},
+                {"FallNrKH", s("Fall-RX-4711")},
+                {"Name", s("Vorlauf")},
+                {"Vorname", s("Vera")},
+                {"Geburtsdatum", s("19700707")},
+                {"IKKK", s(Kasse)},
+                {"VorläufugeID", true},
+                {"Aufnahmedatum", rehaXmlDemoDatum(-2)}});
+        anlegen(QStringLiteral("AUF_KV10"), aufnahmeKV11("Fall-RX-4711"), {"KH", "KK", vorläufig, 0, m});
+    }
+    anlegen(QStringLiteral("EBE_RV11"), entlassungsbericht(true), {"KH", "KK", rv.kh, rv.kk, m});
+    anlegen(QStringLiteral("EBE_RV7"), entlassungsbericht(false), {"KH", "KK", rv.kh, rv.kk, QStringLiteral("S")});
     // The clinic's address and department, which the discharge report proposes.
-    db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"Straße\" = ?, \"PLZ\" = ? WHERE \"IK\" = ?"),
-        {s("Am Kurpark 1"), s("12345"), s(Klinik)});
-    einfügen("Einstellung",
-        {{"Kennung", s("3014XML_REHA_ABTEILUNG")},
-            {"Referenz1", s(Klinik)},
-            {"Referenz2", QString()},
-            {"Wert", s("Orthopädie")},
-            {"Typ", 8}});
-    // The insurer's error message on the discharge, bound to it.
-    const qint32 feh = rehaXmlNachrichtAnlegen(db,
-        einfügen,
-        QStringLiteral("FEH_KV11"),
-        {Variant::null(), segmentAus("rxKOP_KV", kopKV("RX-KV-1", 0))},
+    if (!anlegen.beiKasse()) {
+        db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"Straße\" = ?, \"PLZ\" = ? WHERE \"IK\" = ?"),
+            {s("Am Kurpark 1"), s("12345"), s(Klinik)});
+        einfügen("Einstellung",
+            {{"Kennung", s("3014XML_REHA_ABTEILUNG")},
+                {"Referenz1", s(Klinik)},
+                {"Referenz2", QString()},
+                {"Wert", s("Orthopädie")},
+                {"Typ", 8}});
+    }
+    // The insurer's error message on the discharge, bound to it: its header names the insurer as
+    // the sender (it named the clinic, against the message's direction) and it names its fault.
+    const qint32 feh = anlegen(QStringLiteral("FEH_KV11"),
+        {Variant::null(),
+            segmentAus("rxKOP_KV", kopKV("RX-KV-1", 0, false)),
+            rehaXmlSegment("rxADM_FHL", {{2, s("1")}, {3, s("01")}, {5, s("1")}, {6, s("11")}}),
+            rehaXmlSegment("rxFHL",
+                {{2, s("1")},
+                    {3, s("Das Entlassungsdatum fehlt.")},
+                    {4, s("/ENT/Entlassungsdatum")},
+                    {6, s("ENT")},
+                    {7, s("1")}})},
         {"KK", "KH", kv.kh, kv.kk, QStringLiteral("S")});
     einfügen("NachrichtenBindung",
         {{"Nachricht", int(feh)}, {"GebundenAn", int(ent)}, {"ObjektTyp", 27}, {"Art", QStringLiteral("F")}});

@@ -10,10 +10,16 @@ namespace platform::server
 {
 
 class Datenbank;
+namespace rehaxml
+{
+struct Kassenfall;
+}
 
 /// Messages of the rehabilitation clinic's demo cases in the layouts of the approval,
 /// discharge, admission and discharge-report dialogs (after `rehaXmlDemoFüllen`).
-void rehaXmlDialogDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
+/// With `kasse`, at an insurer's: those of the health-insurance family on its case (`RehaXmlAnlage`).
+void rehaXmlDialogDemoFüllen(
+    Datenbank& db, const DemoZeileEinfügen& einfügen, const rehaxml::Kassenfall* kasse = nullptr);
 /// The newest demo message of the variant ("BEW_RV6"); 0 when there is none.
 TESSARO_SERVER_EXPORT qint32 rehaXmlDialogDemoNachricht(Datenbank& db, const QString& variante);
 

@@ -8,6 +8,7 @@
 #include "platform/automation/safe_array.h"
 #include "platform/server/datenbank.h"
 #include "platform/server/demo_3014xml.h"
+#include "platform/server/demo_3014xml_kasse.h"
 #include "platform/server/schema.h"
 
 #include <QDate>
@@ -338,43 +339,35 @@ void binden(Datenbank& db, qint32 nachricht, const QList<std::pair<int, qint32>>
 
 } // namespace
 
-void rehaXmlRechnungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen)
+void rehaXmlRechnungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen, const rehaxml::Kassenfall* kasse)
 {
-    const Fall kv = fall(db, "RX-KV-1");
-    const Fall rv = fall(db, "RX-RV-1");
+    const RehaXmlAnlage anlegen(db, einfügen, kasse);
+    const Fall kv = anlegen.fall("RX-KV-1");
+    const Fall rv = anlegen.fall("RX-RV-1");
     if (kv.kh <= 0 || rv.kh <= 0)
         return;
     const QString m = QStringLiteral("M");
     const QString gesendet = QStringLiteral("S");
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("REC_KV4"), rechnungKV(4, false), {"KH", "KK", kv.kh, kv.kk, gesendet});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("REC_KV10"), rechnungKV(10, true), {"KH", "KK", kv.kh, kv.kk, m});
-    const qint32 rechnung = rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("REC_KV11"), rechnungKV11(), {"KH", "KK", kv.kh, kv.kk, m});
-    const qint32 rechnungRV = rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("REC_RV8"), rechnungRV8(), {"KH", "KK", rv.kh, rv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("ZSZ_KV6"), zahlsatzKV6(), {"KK", "KH", kv.kh, kv.kk, gesendet});
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ZSZ_KV11"), zahlsatzKV11(), {"KK", "KH", kv.kh, kv.kk, m});
+    anlegen(QStringLiteral("REC_KV4"), rechnungKV(4, false), {"KH", "KK", kv.kh, kv.kk, gesendet});
+    anlegen(QStringLiteral("REC_KV10"), rechnungKV(10, true), {"KH", "KK", kv.kh, kv.kk, m});
+    const qint32 rechnung = anlegen(QStringLiteral("REC_KV11"), rechnungKV11(), {"KH", "KK", kv.kh, kv.kk, m});
+    const qint32 rechnungRV = anlegen(QStringLiteral("REC_RV8"), rechnungRV8(), {"KH", "KK", rv.kh, rv.kk, m});
+    anlegen(QStringLiteral("ZSZ_KV6"), zahlsatzKV6(), {"KK", "KH", kv.kh, kv.kk, gesendet});
+    anlegen(QStringLiteral("ZSZ_KV11"), zahlsatzKV11(), {"KK", "KH", kv.kh, kv.kk, m});
     // The error messages: the clinic's on an invoice, with the faulty document; the payer's on
     // the pension insurer's invoice, bound to it and to the clinic's error message.
-    const qint32 fehlerKlinik = rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("FEH_KV10"), fehlernachricht(true, false, true), {"KH", "KK", kv.kh, kv.kk, m});
+    const qint32 fehlerKlinik
+        = anlegen(QStringLiteral("FEH_KV10"), fehlernachricht(true, false, true), {"KH", "KK", kv.kh, kv.kk, m});
     binden(db, fehlerKlinik, {{27, rechnung}});
-    const qint32 fehlerKasse = rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("FEH_RV8"), fehlernachricht(false, true, true), {"KK", "KH", rv.kh, rv.kk, m});
+    const qint32 fehlerKasse
+        = anlegen(QStringLiteral("FEH_RV8"), fehlernachricht(false, true, true), {"KK", "KH", rv.kh, rv.kk, m});
     // The payer's error message is bound to a file of the clinic's transfer as well.
     QSqlQuery datei = db.ausführen(QStringLiteral("SELECT MIN(\"Nummer\") FROM \"DateiInhausPartner\""));
     QList<std::pair<int, qint32>> bindungen {{27, rechnungRV}, {27, fehlerKlinik}};
     if (datei.next() && datei.value(0).toInt() > 0)
         bindungen.append({7, datei.value(0).toInt()});
     binden(db, fehlerKasse, bindungen);
-    rehaXmlNachrichtAnlegen(db,
-        einfügen,
-        QStringLiteral("FEH_KV9"),
-        fehlernachricht(false, false, false),
-        {"KK", "KH", kv.kh, kv.kk, gesendet});
+    anlegen(QStringLiteral("FEH_KV9"), fehlernachricht(false, false, false), {"KK", "KH", kv.kh, kv.kk, gesendet});
     // The occupancy messages: two enquiries sent by the payer (the newer names the birth year an
     // answer takes), the clinic's answers and the payer's cancellations.
     const std::tuple<const char*, const char*, const char*, int, bool> belegungen[] {
@@ -386,28 +379,21 @@ void rehaXmlRechnungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfüg
         {"AZB_KV10", "AZB", "1962", 10, true}};
     for (const auto& [kennung, art, jahr, version, fertig] : belegungen) {
         const bool klinik = QByteArray(art) == "AAB";
-        rehaXmlNachrichtAnlegen(db,
-            einfügen,
-            QString::fromLatin1(kennung),
+        anlegen(QString::fromLatin1(kennung),
             belegung(art, jahr, version),
             {klinik ? "KH" : "KK", klinik ? "KK" : "KH", kv.kh, kv.kk, fertig ? gesendet : m});
     }
     // The co-payment credits, the changes, the interruptions and the notification requests.
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("ZGR_KV11"), zuzahlung(11), {"KH", "KK", kv.kh, kv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("ZGR_KV4"), zuzahlung(4), {"KH", "KK", kv.kh, kv.kk, gesendet});
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("MWE_RV11"), wechsel(11), {"KH", "KK", rv.kh, rv.kk, m});
-    rehaXmlNachrichtAnlegen(db, einfügen, QStringLiteral("MWE_RV8"), wechsel(8), {"KH", "KK", rv.kh, rv.kk, gesendet});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("UNT_KV11"), unterbrechung(false), {"KH", "KK", kv.kh, kv.kk, m});
-    rehaXmlNachrichtAnlegen(
-        db, einfügen, QStringLiteral("UNT_RV7"), unterbrechung(true), {"KH", "KK", rv.kh, rv.kk, gesendet});
-    const Fall mv = fall(db, "RX-MV-1");
+    anlegen(QStringLiteral("ZGR_KV11"), zuzahlung(11), {"KH", "KK", kv.kh, kv.kk, m});
+    anlegen(QStringLiteral("ZGR_KV4"), zuzahlung(4), {"KH", "KK", kv.kh, kv.kk, gesendet});
+    anlegen(QStringLiteral("MWE_RV11"), wechsel(11), {"KH", "KK", rv.kh, rv.kk, m});
+    anlegen(QStringLiteral("MWE_RV8"), wechsel(8), {"KH", "KK", rv.kh, rv.kk, gesendet});
+    anlegen(QStringLiteral("UNT_KV11"), unterbrechung(false), {"KH", "KK", kv.kh, kv.kk, m});
+    anlegen(QStringLiteral("UNT_RV7"), unterbrechung(true), {"KH", "KK", rv.kh, rv.kk, gesendet});
+    const Fall mv = anlegen.fall("RX-MV-1");
     if (mv.kh > 0) {
-        rehaXmlNachrichtAnlegen(
-            db, einfügen, QStringLiteral("AMV_MV11"), mitteilung(11), {"KK", "KH", mv.kh, mv.kk, m});
-        rehaXmlNachrichtAnlegen(
-            db, einfügen, QStringLiteral("AMV_MV10"), mitteilung(10), {"KK", "KH", mv.kh, mv.kk, gesendet});
+        anlegen(QStringLiteral("AMV_MV11"), mitteilung(11), {"KK", "KH", mv.kh, mv.kk, m});
+        anlegen(QStringLiteral("AMV_MV10"), mitteilung(10), {"KK", "KH", mv.kh, mv.kk, gesendet});
     }
 }
 

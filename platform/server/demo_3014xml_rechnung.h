@@ -7,10 +7,16 @@ namespace platform::server
 {
 
 class Datenbank;
+namespace rehaxml
+{
+struct Kassenfall;
+}
 
 /// The invoices and payment records of the rehabilitation clinic's demo cases (after
 /// `rehaXmlDialogDemoFüllen`): invoices of both families with fee lines, co-payment and a credit,
 /// payment records with the group of the payer's check.
-void rehaXmlRechnungDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen);
+/// With `kasse`, at an insurer's: those of the health-insurance family on its case (`RehaXmlAnlage`).
+void rehaXmlRechnungDemoFüllen(
+    Datenbank& db, const DemoZeileEinfügen& einfügen, const rehaxml::Kassenfall* kasse = nullptr);
 
 } // namespace platform::server

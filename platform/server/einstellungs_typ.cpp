@@ -200,6 +200,9 @@ public:
         Datenbank& d = db();
         d.beginTrans();
         try {
+            // The values are the type's: their write is checked against the stamp the caller
+            // loaded (sent between Edit and this call) and moves it on, in the one transaction.
+            änderungsstandWeiter(t.nummer);
             QHash<QString, QString> bisher;
             QSqlQuery q
                 = d.ausführen(QStringLiteral("SELECT \"Referenz1\", \"Referenz2\", \"Wert\" FROM \"Einstellung\" "
@@ -239,6 +242,7 @@ public:
 private:
     struct Typ
     {
+        qint32 nummer = 0;
         QString kennung;
         int datenTyp = 0;
         int objektTyp1 = 0;
@@ -260,7 +264,8 @@ private:
         if (!q.next())
             serverFehler(
                 QStringLiteral("Der Einstellungstyp ") + QString::number(nr) + QStringLiteral(" ist nicht vorhanden."));
-        return {q.value(0).toString(),
+        return {nr,
+            q.value(0).toString(),
             q.value(1).toInt(),
             q.value(2).toInt(),
             q.value(3).toInt(),

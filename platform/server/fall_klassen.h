@@ -120,6 +120,9 @@ bool rechenzentrumDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, qint
 /// in-house partner of that IK belongs to the user's clients by the rule of the data centres
 /// above. A user limited to some clients may not act for an IK no in-house partner has.
 bool inhauspartnerDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik);
+/// The SQL condition on rows of "InhausPartner" (unaliased) the session may see, by the rule of
+/// `inhauspartnerDerMandanten`; "" for all.
+QString inhauspartnerMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung);
 /// Refuses (-90000) an action for the in-house partner of the IK `ik` the session may not act for.
 void inhauspartnerPrüfen(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik);
 

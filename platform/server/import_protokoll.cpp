@@ -80,7 +80,10 @@ private:
         if (q.next()) {
             const qint64 zeile = q.value(0).toLongLong();
             if (q.value(1).toLongLong() < nummer)
-                db().ausführen(QStringLiteral("UPDATE \"NummernkreisTyp\" SET \"Zähler\" = ? WHERE \"Nummer\" = ?"),
+                // Drawn by the server, the number is never refused; it moves the range's stamp on, so
+                // that a clerk who has the range open cannot set the counter back unseen.
+                db().ausführen(QStringLiteral("UPDATE \"NummernkreisTyp\" SET \"Zähler\" = ?, \"Änderungsstand\" = "
+                                              "COALESCE(\"Änderungsstand\", 0) + 1 WHERE \"Nummer\" = ?"),
                     {qlonglong(nummer), zeile});
             return;
         }

@@ -346,7 +346,7 @@ namespace
 /// appended to `werte`: where the clients are hospitals, it is the sending group of one of them;
 /// at an insurer installation it has the IK of one of his insurers or of one of their groups.
 QString inhauspartnerDerListe(
-    Datenbank& db, const SitzungsDaten& sitzung, const QString& zeile, const QString& liste, QVariantList& werte)
+    Datenbank& db, const SitzungsDaten& sitzung, const QString& zeile, const QString& liste, QVariantList* werte)
 {
     if (!sitzung.kassenMandanten)
         return zeile
@@ -356,10 +356,19 @@ QString inhauspartnerDerListe(
     // Mended: at an insurer installation the clerk's insurer numbers were taken for hospitals.
     // There the in-house partners are his insurers or their groups.
     const QStringList iks = kassenMandantenIKs(db, sitzung);
-    for (const QString& ik : iks)
-        werte << ik;
-    return QStringLiteral("(") + zeile + QStringLiteral(".\"IK\" IN (") + platzhalter(iks.size())
-        + QStringLiteral(") OR ") + zeile
+    QString ikListe;
+    if (werte) {
+        for (const QString& ik : iks)
+            *werte << ik;
+        ikListe = platzhalter(iks.size());
+    } else {
+        // Without values to bind (a read filter), the IKs stand as literals.
+        QStringList literale;
+        for (QString ik : iks)
+            literale << QLatin1Char('\'') + ik.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        ikListe = literale.isEmpty() ? QStringLiteral("NULL") : literale.join(QStringLiteral(", "));
+    }
+    return QStringLiteral("(") + zeile + QStringLiteral(".\"IK\" IN (") + ikListe + QStringLiteral(") OR ") + zeile
         + QStringLiteral(".\"IK\" IN (SELECT g.\"IK\" FROM \"KrankenkassenGruppe\" g WHERE ")
         + kassengruppeDerListe(QStringLiteral("g"), liste) + QStringLiteral("))");
 }
@@ -372,7 +381,7 @@ bool rechenzentrumDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, qint
     if (liste.isEmpty())
         return true;
     QVariantList werte {qlonglong(nummer)};
-    const QString bedingung = inhauspartnerDerListe(db, sitzung, QStringLiteral("i"), liste, werte);
+    const QString bedingung = inhauspartnerDerListe(db, sitzung, QStringLiteral("i"), liste, &werte);
     return db
         .ausführen(
             QStringLiteral("SELECT 1 FROM \"InhausPartner\" i WHERE i.\"RechenZentrumNr\" = ? AND ") + bedingung, werte)
@@ -385,9 +394,18 @@ bool inhauspartnerDerMandanten(Datenbank& db, const SitzungsDaten& sitzung, cons
     if (liste.isEmpty())
         return true;
     QVariantList werte {ik.trimmed()};
-    const QString bedingung = inhauspartnerDerListe(db, sitzung, QStringLiteral("i"), liste, werte);
+    const QString bedingung = inhauspartnerDerListe(db, sitzung, QStringLiteral("i"), liste, &werte);
     return db.ausführen(QStringLiteral("SELECT 1 FROM \"InhausPartner\" i WHERE i.\"IK\" = ? AND ") + bedingung, werte)
         .next();
+}
+
+QString inhauspartnerMandantenFilter(Datenbank& db, const SitzungsDaten& sitzung)
+{
+    const QString liste = mandantenListe(sitzung);
+    if (liste.isEmpty())
+        return {};
+    return QStringLiteral("(") + inhauspartnerDerListe(db, sitzung, QStringLiteral("\"InhausPartner\""), liste, nullptr)
+        + QLatin1Char(')');
 }
 
 void inhauspartnerPrüfen(Datenbank& db, const SitzungsDaten& sitzung, const QString& ik)

@@ -66,7 +66,21 @@ Schema::Schema()
         "KatalogDefinition",
         "Drucker",
         // Standing orders: the scheduler plans their jobs without writing them.
-        "Dauerauftrag"};
+        "Dauerauftrag",
+        // Hospital and insurer cases, kept in the case dialogs.
+        "FallKH",
+        "FallKK",
+        // Number ranges: a number the server draws moves the stamp on without being checked.
+        "NummernkreisTyp",
+        // The typed settings and the server configuration, certificates, the §302 service catalogue
+        // and the §302/§105 billing keys, the long texts and the jobs.
+        "EinstellungsTyp",
+        "Konfiguration",
+        "Zertifikat",
+        "LeistungsKatalog302",
+        "LEAbrSchluessel",
+        "Texte",
+        "Auftrag"};
     for (Klasse& k : m_klassen)
         for (const char* tabelle : gestempelt)
             if (!k.intern && k.tabelle == QLatin1String(tabelle) && !k.spalte(ÄnderungsstandSpalte)) {

@@ -716,8 +716,24 @@ void TabellenObjekt::änderungsstandVorziehen(qint32 nummer)
             geändertMeldung();
         return;
     }
-    // The Update that follows checks against the stamp this write left.
+    // The Update that follows checks against the stamp this write left, and the stamp read is
+    // that one when no Update follows.
     m_erwarteterStand = *m_erwarteterStand + 1;
+    m_stände.insert(nummer, *m_erwarteterStand);
+}
+
+void TabellenObjekt::änderungsstandWeiter(qint32 nummer)
+{
+    if (!m_klasse.mitÄnderungsstand || nummer <= 0)
+        return;
+    if (m_erwarteterStand && m_modus == Modus::Bearbeiten && aktuelleNummer() == nummer) {
+        änderungsstandVorziehen(nummer);
+        return;
+    }
+    const QString stand = SqlBauer::name(ÄnderungsstandSpalte);
+    db().ausführen(QStringLiteral("UPDATE ") + SqlBauer::name(m_klasse.tabelle) + QStringLiteral(" SET ") + stand
+            + QStringLiteral(" = COALESCE(") + stand + QStringLiteral(", 0) + 1 WHERE \"Nummer\" = ?"),
+        {qlonglong(nummer)});
 }
 
 void TabellenObjekt::geändertMeldung() const

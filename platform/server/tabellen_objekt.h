@@ -134,6 +134,9 @@ protected:
     /// same statement; -90000 when another user saved meanwhile. Does nothing without a stamp
     /// set. Run it inside the write's transaction.
     void änderungsstandVorziehen(qint32 nummer);
+    /// A write of record `nummer` outside Update (values kept in tables of their own): with a
+    /// stamp sent, as änderungsstandVorziehen; without one, the stamp moves on unchecked.
+    void änderungsstandWeiter(qint32 nummer);
     /// The refusal of a save over a record another user changed meanwhile.
     [[noreturn]] void geändertMeldung() const;
     /// Reads the rows of a condition into the record set (as OpenRecordSet does).

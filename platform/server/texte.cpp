@@ -119,11 +119,7 @@ public:
             = text.isArray() ? db().schreiben(Variant(teile(text.asArray())), Spaltentyp::Array) : QVariant();
         const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
         textErreichbarPrüfen(db(), sitzung(), nr);
-        if (nr > 0
-            && db().ausführen(QStringLiteral("UPDATE \"Texte\" SET \"Text\" = ?, \"Teile\" = ? WHERE \"Nummer\" = ?"),
-                       {t, t2, qlonglong(nr)})
-                    .numRowsAffected()
-                > 0)
+        if (nr > 0 && ersetzen(nr, QStringLiteral("\"Text\" = ?, \"Teile\" = ?"), {t, t2}))
             return;
         nummer = Variant(int(neu(t, t2)));
     }
@@ -137,17 +133,33 @@ public:
         const QString t = inhalt(zeilen);
         const qint32 nr = fehlt(nummer) ? 0 : toLong(nummer);
         textErreichbarPrüfen(db(), sitzung(), nr);
-        if (nr > 0
-            && db().ausführen(QStringLiteral("UPDATE \"Texte\" SET \"Text\" = COALESCE(\"Text\", '') || ?, \"Teile\" = "
-                                             "NULL WHERE \"Nummer\" = ?"),
-                       {t, qlonglong(nr)})
-                    .numRowsAffected()
-                > 0)
+        if (nr > 0 && ersetzen(nr, QStringLiteral("\"Text\" = COALESCE(\"Text\", '') || ?, \"Teile\" = NULL"), {t}))
             return;
         nummer = Variant(int(neu(t, QVariant())));
     }
 
 private:
+    /// Writes the text `nr` (false when there is none) and moves its stamp on in one transaction;
+    /// a stamp sent between Edit and the write is checked first.
+    bool ersetzen(qint32 nr, const QString& zuweisungen, QVariantList werte)
+    {
+        Datenbank& d = db();
+        d.beginTrans();
+        try {
+            änderungsstandWeiter(nr);
+            werte << qlonglong(nr);
+            const bool da = d.ausführen(QStringLiteral("UPDATE \"Texte\" SET ") + zuweisungen
+                                     + QStringLiteral(" WHERE \"Nummer\" = ?"),
+                                 werte)
+                                .numRowsAffected()
+                > 0;
+            d.commitTrans();
+            return da;
+        } catch (...) {
+            d.rollbackTrans();
+            throw;
+        }
+    }
     qint32 neu(const QString& t, const QVariant& teile)
     {
         const qint32 nr = db().neueNummer(QStringLiteral("Texte"));

@@ -736,6 +736,9 @@ protected:
     // client; a stored partner is changed only by a clerk whose client it is, by the same rule.
     void datensatzPrüfen() override { gespeichertenPrüfen(aktuelleNummer()); }
     void löschenPrüfen(qint32 nummer) override { gespeichertenPrüfen(nummer); }
+    // Mended: a clerk limited to some clients listed and read the in-house partners of every
+    // client while their writes were checked; the reads ask the same rule.
+    QString zugriffsFilter() override { return inhauspartnerMandantenFilter(db(), sitzung()); }
 
 private:
     /// The check of the stored partner `nummer`; none for a partner not stored yet.

@@ -4,6 +4,7 @@
 #include "platform/ui/control_error.h"
 #include "platform/ui/events.h"
 #include "platform/ui/grid_model.h"
+#include "platform/ui/text_breiten.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -860,18 +861,11 @@ int Grid::RowPos(int row) const
 
 int Grid::textPixel(const QString& text) const
 {
-    // Forms measure the same titles and keys each time they are emptied; shaping a text is the
-    // dear part, so the widths are kept per font (on the GUI thread only, bounded).
-    static QFont schrift;
-    static QHash<QString, int> breiten;
-    if (font() != schrift || breiten.size() > 4096) {
-        schrift = font();
-        breiten.clear();
-    }
-    auto it = breiten.constFind(text);
-    if (it == breiten.constEnd())
-        it = breiten.insert(text, fontMetrics().horizontalAdvance(text));
-    return *it;
+    // Forms measure the same titles and keys each time they are emptied, and lists many texts
+    // that differ in their digits alone; shaping a text is the dear part, so the widths are kept
+    // (on the GUI thread only, bounded).
+    static TextBreiten breiten;
+    return breiten.pixel(font(), text);
 }
 
 int Grid::TextWidth(const QString& text) const

@@ -5,6 +5,7 @@
 #include "platform/ui/screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::ui
 {
@@ -22,16 +23,18 @@ SpaltenSchätzung::SpaltenSchätzung(const Grid& grid, int randTwips)
     , m_twipsJePixel(pixelsToTwipsX(1))
     // The font's widest glyph bounds a text of its own letters (other scripts may come from a
     // wider fallback font).
-    , m_breitestes(std::max(m_maß.maxWidth(), 1))
+    , m_breitestes(std::max(int(std::ceil(m_maß.maxWidth())), 1))
     , m_lateinisch(Lateinisch, -1)
 { }
 
 int SpaltenSchätzung::geschätzt(const QString& text)
 {
-    int px = 4;
+    // The advances as the font has them, summed before rounding: rounded one by one, sixty
+    // hyphens of 4.33 pixels came to 240 pixels where the text takes 260.
+    qreal px = 0;
     for (const QChar c : text) {
         if (c.unicode() < Lateinisch) {
-            int& b = m_lateinisch[c.unicode()];
+            qreal& b = m_lateinisch[c.unicode()];
             if (b < 0)
                 b = m_maß.horizontalAdvance(c);
             px += b;
@@ -42,7 +45,7 @@ int SpaltenSchätzung::geschätzt(const QString& text)
             z = m_zeichen.insert(c.unicode(), m_maß.horizontalAdvance(c));
         px += *z;
     }
-    return px * m_twipsJePixel + m_rand;
+    return (int(std::ceil(px)) + 4) * m_twipsJePixel + m_rand;
 }
 
 bool SpaltenSchätzung::passtSicher(const QString& text, int breite)

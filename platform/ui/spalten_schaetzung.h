@@ -5,7 +5,7 @@
 #include "platform/ui/ui_export.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QString>
 
@@ -37,12 +37,12 @@ private:
     bool passtSicher(const QString& text, int breite);
 
     QFont m_schrift;
-    QFontMetrics m_maß;
+    QFontMetricsF m_maß;
     int m_rand;
     int m_twipsJePixel;
     int m_breitestes;
-    std::vector<int> m_lateinisch;
-    QHash<char16_t, int> m_zeichen;
+    std::vector<qreal> m_lateinisch;
+    QHash<char16_t, qreal> m_zeichen;
     // The longest Latin text that surely fits the width asked last.
     int m_sicherFür = -1;
     int m_sicherBis = -1;

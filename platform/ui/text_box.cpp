@@ -72,6 +72,29 @@ QString mehrzeiligGekürzt(const QString& text, int grenze)
     return cut;
 }
 
+/// Counts a handler of the user's input for as long as it runs, also when it throws.
+class NutzerEingabe
+{
+public:
+    explicit NutzerEingabe(int& tiefe, bool zählt = true)
+        : m_tiefe(tiefe)
+        , m_zählt(zählt)
+    {
+        if (m_zählt)
+            ++m_tiefe;
+    }
+    ~NutzerEingabe()
+    {
+        if (m_zählt)
+            --m_tiefe;
+    }
+    Q_DISABLE_COPY_MOVE(NutzerEingabe)
+
+private:
+    int& m_tiefe;
+    const bool m_zählt;
+};
+
 } // namespace
 
 TextBox::TextBox(QWidget* parent)
@@ -140,8 +163,11 @@ void TextBox::buildEditor()
     const QSignalBlocker blocker(inner);
     if (m_plain)
         m_plain->setPlainText(fromCrLf(text));
-    else if (!text.isEmpty())
+    else if (!text.isEmpty()) {
         m_line->setText(text);
+        // A long text given before the box was shown shows from its start, not its end.
+        m_line->setCursorPosition(0);
+    }
     m_lastText = text;
 }
 
@@ -289,7 +315,14 @@ void TextBox::setText(const QString& text)
         // either way), which spares the line edit its relayout.
         if (text.isEmpty() && m_line->text().isEmpty())
             return;
+        const bool vorher = m_codeSetzt;
+        m_codeSetzt = true;
         m_line->setText(text);
+        m_codeSetzt = vorher;
+        // A loaded value shows from its start: the line edit would put the caret at the end and
+        // scroll a long text to it. A handler of the user's typing keeps the line edit's caret.
+        if (m_nutzerEingabe == 0)
+            m_line->setCursorPosition(0);
     } else {
         QString value = fromCrLf(text);
         if (value == m_plain->toPlainText())
@@ -315,7 +348,27 @@ void TextBox::onTextChanged()
     if (now == m_lastText)
         return;
     m_lastText = now;
+    // Typed into the line edit (not set by code): Change handles the user's input.
+    const NutzerEingabe eingabe(m_nutzerEingabe, m_line && !m_codeSetzt);
     runEvent([this] { Q_EMIT Change(); });
+}
+
+void TextBox::raiseKeyDown(int& keyCode, int shift)
+{
+    const NutzerEingabe eingabe(m_nutzerEingabe);
+    Q_EMIT KeyDown(keyCode, shift);
+}
+
+void TextBox::raiseKeyPress(int& keyAscii)
+{
+    const NutzerEingabe eingabe(m_nutzerEingabe);
+    Q_EMIT KeyPress(keyAscii);
+}
+
+void TextBox::raiseKeyUp(int& keyCode, int shift)
+{
+    const NutzerEingabe eingabe(m_nutzerEingabe);
+    Q_EMIT KeyUp(keyCode, shift);
 }
 
 void TextBox::setMultiLine(bool on)

@@ -18,8 +18,9 @@ namespace platform::ui
 /// `SelStart`/`SelLength` count a line end as two characters. `Locked` keeps the text from
 /// being edited but not from being selected or copied; `MaxLength` (0 = no limit) cuts what is
 /// typed or set; `PasswordChar` (any character) hides the text. Change fires whenever the text
-/// changes, also when code sets `Text`. Key events come in the platform's order and codes
-/// (KeyDown, KeyPress, KeyUp; a KeyAscii set to 0 swallows the character).
+/// changes, also when code sets `Text`. A text set by code shows from its start (caret at 0),
+/// except where a handler of the user's own input into the box sets it. Key events come in the platform's order and
+/// codes (KeyDown, KeyPress, KeyUp; a KeyAscii set to 0 swallows the character).
 class TESSARO_UI_EXPORT TextBox : public ControlBase<QWidget>, public KeySink
 {
     Q_OBJECT
@@ -78,9 +79,9 @@ Q_SIGNALS:
     void KeyUp(int& keyCode, int shift);
 
 public:
-    void raiseKeyDown(int& keyCode, int shift) override { Q_EMIT KeyDown(keyCode, shift); }
-    void raiseKeyPress(int& keyAscii) override { Q_EMIT KeyPress(keyAscii); }
-    void raiseKeyUp(int& keyCode, int shift) override { Q_EMIT KeyUp(keyCode, shift); }
+    void raiseKeyDown(int& keyCode, int shift) override;
+    void raiseKeyPress(int& keyAscii) override;
+    void raiseKeyUp(int& keyCode, int shift) override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -119,6 +120,11 @@ private:
     /// The text of a box whose line edit is not built yet.
     QString m_text;
     bool m_cutting = false;
+    /// Set while the line edit takes a text given by code (`setText`).
+    bool m_codeSetzt = false;
+    /// Depth of the handlers running on the user's own input into this box (its keys, and
+    /// Change after typing): a text they set leaves the caret where the line edit puts it.
+    int m_nutzerEingabe = 0;
 };
 
 } // namespace platform::ui

@@ -16,6 +16,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/os/paths.h"
 #include "platform/os/shell_open.h"
@@ -543,6 +544,7 @@ void frmDialog::clientSchreiben()
 void frmDialog::ObjektLesen()
 {
     platform::automation::callMethod(m_konfiguration, QStringLiteral("KonfigurationLesen"));
+    m_konfigurationsStand = platform::automation::getProperty(m_konfiguration, QStringLiteral("Änderungsstand"));
     {
         D::Beschäftigt beschäftigt;
         for (const konfiguration::Feld& f : konfiguration::felder())
@@ -561,6 +563,11 @@ void frmDialog::ObjektSchreiben(bool)
 {
     {
         D::Beschäftigt beschäftigt;
+        // Checked against the configuration as it was read: a save over another administrator's
+        // is refused before anything of it is written.
+        platform::automation::callMethod(m_konfiguration, QStringLiteral("Edit"));
+        if (m_konfigurationsStand.isNumeric())
+            platform::automation::letProperty(m_konfiguration, QStringLiteral("Änderungsstand"), m_konfigurationsStand);
         for (const konfiguration::Feld& f : konfiguration::felder())
             feldSchreiben(f);
         const struct
@@ -578,6 +585,7 @@ void frmDialog::ObjektSchreiben(bool)
                        .isEmpty())
                 Meldung(QString::fromUtf8(p.meldung) + QStringLiteral("\r\nVersionskonflikt mit dem Objektserver!"));
         platform::automation::callMethod(m_konfiguration, QStringLiteral("KonfigurationSchreiben"));
+        m_konfigurationsStand = platform::automation::getProperty(m_konfiguration, QStringLiteral("Änderungsstand"));
         clientSchreiben();
         passwortRegelnSchreiben();
         V::Bearbeitungsmodus = V::Anzeigen;
@@ -658,7 +666,17 @@ void frmDialog::speichern()
 {
     D::Beschäftigt beschäftigt;
     if (V::SpeichernBestätigen()) {
-        ObjektSchreiben(true);
+        // Mended: the save wrote over whatever another administrator had saved since the
+        // configuration was read; refused now, the form keeps the typed values and its mode.
+        try {
+            ObjektSchreiben(true);
+        } catch (const platform::automation::AutomationError& f) {
+            try {
+                platform::automation::callMethod(m_konfiguration, QStringLiteral("CancelUpdate"));
+            } catch (const platform::automation::AutomationError&) { }
+            Meldung(f.description(), Knöpfe::Kritisch);
+            return;
+        }
         anzeigen();
     } else {
         ObjektLesen();

@@ -90,6 +90,10 @@ private:
     void kontextAktion(int eintrag);
     void passwortRegelnLesen();
     void passwortRegelnSchreiben();
+    /// Writes the value table of the chosen setting type with the stamp read with its values;
+    /// false (the user told) when the server refuses it.
+    bool einstellungenSchreiben(
+        const platform::automation::ObjectRef& objekt, const platform::automation::Variant& tabelle);
     void einstellungenSperren(bool gesperrt);
 
     // Orders, proxy file and start tab (frm_dialog_werkzeuge.cpp).
@@ -112,6 +116,10 @@ private:
     qint32 m_typNummer = 0;
     qint32 m_datenTyp = 0;
     platform::automation::Variant m_werte;
+    /// The change stamps of the chosen setting type and of the password rules, read before their values.
+    platform::automation::Variant m_typStand, m_regelnStand;
+    /// The change stamp of the configuration record as it was read.
+    platform::automation::Variant m_konfigurationsStand;
     bool m_suchUmlauf = false;
     int m_suchStart = -1;
     int m_kontextZeile = 0;

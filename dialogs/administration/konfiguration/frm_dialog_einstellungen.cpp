@@ -77,6 +77,13 @@ void frmDialog::einstellungsTypWählen()
     if (i < 0)
         return;
     m_typNummer = ui->lstEinstellungsTyp->ItemData(i);
+    // The stamp is read before the values: a save between the two refuses the user's save rather
+    // than letting it overwrite values he has not seen.
+    platform::automation::callMethod(m_typen,
+        QStringLiteral("OpenRecordSet"),
+        {Variant(QStringLiteral("Nummer = ") + QString::number(m_typNummer))});
+    m_typStand = platform::automation::getProperty(m_typen, QStringLiteral("Änderungsstand"));
+    platform::automation::callMethod(m_typen, QStringLiteral("CloseRecordSet"));
     Args a;
     a.name(QStringLiteral("Nummer"), Variant(m_typNummer));
     for (const char* n : {"DatenTyp",
@@ -203,10 +210,41 @@ void frmDialog::einstellungSpeichern()
         return;
     }
     einstellungÜbernehmen();
-    Args a;
-    a.name(QStringLiteral("Nummer"), Variant(m_typNummer)).name(QStringLiteral("Einstellungen"), m_werte);
-    platform::automation::invoke(m_typen, QStringLiteral("EinstellungsTypSchreiben"), InvokeKind::Method, a);
+    if (!einstellungenSchreiben(m_typen, m_werte))
+        return;
     ui->grdEinstellung->setFocus();
+}
+
+bool frmDialog::einstellungenSchreiben(const platform::automation::ObjectRef& objekt, const Variant& tabelle)
+{
+    // Mended: the value table was written over whatever another administrator had saved since
+    // it was read; now the write is checked against the stamp read with the values.
+    try {
+        platform::automation::callMethod(objekt,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + QString::number(m_typNummer))});
+        if (!platform::automation::toBoolean(platform::automation::getProperty(objekt, QStringLiteral("EOF")))) {
+            platform::automation::callMethod(objekt, QStringLiteral("Edit"));
+            if (m_typStand.isNumeric())
+                platform::automation::letProperty(objekt, QStringLiteral("Änderungsstand"), m_typStand);
+        }
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(m_typNummer)).name(QStringLiteral("Einstellungen"), tabelle);
+        platform::automation::invoke(objekt, QStringLiteral("EinstellungsTypSchreiben"), InvokeKind::Method, a);
+        // The next write is checked against the stamp this one left.
+        m_typStand = platform::automation::getProperty(objekt, QStringLiteral("Änderungsstand"));
+        platform::automation::callMethod(objekt, QStringLiteral("CancelUpdate"));
+        platform::automation::callMethod(objekt, QStringLiteral("CloseRecordSet"));
+    } catch (const platform::automation::AutomationError& f) {
+        try {
+            platform::automation::callMethod(objekt, QStringLiteral("CancelUpdate"));
+            platform::automation::callMethod(objekt, QStringLiteral("CloseRecordSet"));
+        } catch (const platform::automation::AutomationError&) { }
+        Meldung(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:") + CRLF + f.description(),
+            Knöpfe::Kritisch);
+        return false;
+    }
+    return true;
 }
 
 void frmDialog::alleSpeichern(int seite)
@@ -316,10 +354,8 @@ void frmDialog::kontextAktion(int eintrag)
         return;
     const auto eigenes = D::ServerObjektErzeugen(QStringLiteral("EinstellungsTyp"));
     auto schreiben = [&](const Variant& tabelle) {
-        Args a;
-        a.name(QStringLiteral("Nummer"), Variant(m_typNummer)).name(QStringLiteral("Einstellungen"), tabelle);
-        platform::automation::invoke(eigenes, QStringLiteral("EinstellungsTypSchreiben"), InvokeKind::Method, a);
-        einstellungsTypWählen();
+        if (einstellungenSchreiben(eigenes, tabelle))
+            einstellungsTypWählen();
     };
     const qint32 r = m_kontextZeile;
     const bool bearbeiten = ui->cmdWertSpeichern->isEnabled();
@@ -404,6 +440,7 @@ void frmDialog::passwortRegelnLesen()
 {
     platform::automation::callMethod(
         m_typen, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = 'PASSWORT'"))});
+    m_regelnStand = platform::automation::getProperty(m_typen, QStringLiteral("Änderungsstand"));
     if (!platform::automation::toBoolean(platform::automation::getProperty(m_typen, QStringLiteral("EOF")))) {
         Args a;
         a.name(QStringLiteral("Einstellungen"), Variant(), true);
@@ -429,6 +466,10 @@ void frmDialog::passwortRegelnSchreiben()
         m_typen, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Kennung = 'PASSWORT'"))});
     if (!platform::automation::toBoolean(platform::automation::getProperty(m_typen, QStringLiteral("EOF")))) {
         platform::automation::callMethod(m_typen, QStringLiteral("Edit"));
+        // Checked against the rules as they were read, so that another administrator's are not
+        // overwritten unseen.
+        if (m_regelnStand.isNumeric())
+            platform::automation::letProperty(m_typen, QStringLiteral("Änderungsstand"), m_regelnStand);
         SafeArray regeln(0, 7);
         for (qint32 n = 1; n <= 7; ++n) {
             const qint32 wert = n <= 3

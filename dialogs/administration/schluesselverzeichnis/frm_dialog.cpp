@@ -12,6 +12,7 @@
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
+#include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
 #include "platform/ui/hilfe.h"
@@ -207,6 +208,7 @@ void frmDialog::ObjektInitialisieren()
     ui->chkWerteErhalten->setValue(0);
     m_bearbeiteteZeile = 0;
     m_ebenen = {Variant(SafeArray(0, 0))};
+    m_ebenenStände = {Variant()};
     m_änderungsEbene = 1;
     ui->lstAuswahl->Clear();
     ui->lstVerzweigung->Clear();
@@ -226,6 +228,7 @@ void frmDialog::ObjektLesen()
     ObjektInitialisieren();
     const Args a = lesen(D::DialogObjekt);
     m_ebenen = {a.named[6].value};
+    m_ebenenStände = {Variant()};
     ui->txtKennung->setText(feldwert::anzeigeText(a.named[1].value));
     ui->txtPosition->setText(feldwert::anzeigeText(a.named[2].value));
     ui->txtLänge->setText(feldwert::anzeigeText(a.named[3].value));
@@ -286,6 +289,7 @@ void frmDialog::verzweigungÖffnen(int position)
     if (platform::automation::toBoolean(platform::automation::getProperty(unter, QStringLiteral("EOF"))))
         return;
     const Variant neu = lesen(unter).named[6].value;
+    const Variant stand = platform::automation::getProperty(unter, QStringLiteral("Änderungsstand"));
     platform::automation::callMethod(unter, QStringLiteral("CloseRecordSet"));
     // A sub-directory without keys leaves the browse state as it is.
     if (anzahl(neu) <= 0)
@@ -297,6 +301,7 @@ void frmDialog::verzweigungÖffnen(int position)
     const QString eintrag = ui->lstVerzweigung->List(position);
     const qint32 nummer = ui->lstVerzweigung->ItemData(position);
     m_ebenen.push_back(neu);
+    m_ebenenStände.push_back(stand);
     m_bereit = false;
     ui->lstAuswahl->AddItem(eintrag);
     ui->lstAuswahl->setItemData(ui->lstAuswahl->NewIndex(), nummer);
@@ -311,6 +316,7 @@ void frmDialog::ebeneWählen(int ebene)
     if (ebene < 0 || ebene >= int(m_ebenen.size()))
         return;
     m_ebenen.resize(size_t(ebene) + 1);
+    m_ebenenStände.resize(size_t(ebene) + 1);
     m_bereit = false;
     while (ui->lstAuswahl->ListCount() > ebene + 1)
         ui->lstAuswahl->RemoveItem(ui->lstAuswahl->ListCount() - 1);
@@ -522,10 +528,25 @@ void frmDialog::ObjektSchreiben(bool)
                     + QStringLiteral(" ist nicht mehr vorhanden."),
                 QStringLiteral("Schlüsselverzeichnis"));
         platform::automation::callMethod(unter, QStringLiteral("Edit"));
+        // Mended: the sub-directory was saved without its stamp and overwrote another user's
+        // change of its keys unseen; now the server refuses the save when it changed meanwhile.
+        const size_t ebene = size_t(m_änderungsEbene - 1);
+        const Variant stand = ebene < m_ebenenStände.size() ? m_ebenenStände[ebene] : Variant();
+        if (stand.isNumeric())
+            platform::automation::letProperty(unter, QStringLiteral("Änderungsstand"), stand);
         Args w;
         w.name(QStringLiteral("vSchlüsselWerte"), gridZeilen());
         platform::automation::invoke(unter, QStringLiteral("SchlüsselVerzeichnisSchreiben"), InvokeKind::Method, w);
-        platform::automation::callMethod(unter, QStringLiteral("Update"));
+        try {
+            platform::automation::callMethod(unter, QStringLiteral("Update"));
+        } catch (const platform::automation::AutomationError&) {
+            platform::automation::callMethod(unter, QStringLiteral("CancelUpdate"));
+            platform::automation::callMethod(unter, QStringLiteral("CloseRecordSet"));
+            throw;
+        }
+        // The level's next save is checked against the stamp this one left.
+        if (ebene < m_ebenenStände.size())
+            m_ebenenStände[ebene] = platform::automation::getProperty(unter, QStringLiteral("Änderungsstand"));
         platform::automation::callMethod(unter, QStringLiteral("CloseRecordSet"));
     }
     platform::automation::invoke(

@@ -59,6 +59,9 @@ private:
 
     /// The key rows of every level entered; the last one is shown.
     std::vector<platform::automation::Variant> m_ebenen;
+    /// For each level entered, the change stamp its directory had when its keys were read (the
+    /// opened directory's is the controller's); a save of the level's keys is checked against it.
+    std::vector<platform::automation::Variant> m_ebenenStände;
     /// For each entry of the branch and key lists, its row in the current level.
     std::vector<qint32> m_verzweigungZeilen, m_schlüsselZeilen;
     /// The level whose keys the change grid holds (1 the opened directory).

@@ -10,11 +10,13 @@
 #include "framework/base/helfer_verzeichnis_datei.h"
 #include "framework/dialog/beschaeftigt.h"
 #include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fehler.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/dialog/speichern.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
 #include "framework/dialog/werte.h"
@@ -476,6 +478,20 @@ void frmDialog::ObjektSchreiben(bool)
         kennz = fallNr;
     const int vs = ui->cmbVorsystem->ListIndex();
     const int land = ui->cmbLänderkennzeichen->ListIndex();
+    if (!fallNr.isEmpty() && gFallKH_Nummer > 0 && V::Bearbeitungsmodus == V::Ändern) {
+        // The insurer cases take the number before the case is saved: a case another user saved
+        // meanwhile is refused here, before they are written, not after by its own save.
+        platform::automation::callMethod(oFallKH,
+            QStringLiteral("OpenRecordSet"),
+            {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(gFallKH_Nummer))});
+        const bool veraltet = V::StandVeraltet(oFallKH, gFallKH_Nummer);
+        platform::automation::callMethod(oFallKH, QStringLiteral("CloseRecordSet"));
+        if (veraltet)
+            throw platform::automation::AutomationError(framework::dialog::Fehler::Allgemein,
+                QStringLiteral(
+                    "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."),
+                QStringLiteral("kalVORITesServer"));
+    }
     if (!fallNr.isEmpty()) {
         for (qint32 kk : [&] {
                  QList<qint32> n;
@@ -636,13 +652,27 @@ void frmDialog::NotizSpeichern()
         const qint32 nummer = ui->comKennung->ItemData(k);
         platform::automation::callMethod(
             oFallKH, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nummer))});
+        platform::automation::callMethod(oFallKH, QStringLiteral("Edit"));
+        // Checked against the case the form shows; the stamp the note leaves is the next save's,
+        // so that the user's own note never refuses it.
+        V::StandSenden(oFallKH, nummer);
         Args a;
         a.name(QStringLiteral("Nummer"), Variant(nummer))
             .name(QStringLiteral("HinweisText"),
                 v.empty() ? Variant(SafeArray(0, -1)) : Variant(SafeArray::of(std::move(v))));
-        platform::automation::invoke(
-            oFallKH, QStringLiteral("FallKHSchreiben"), platform::automation::InvokeKind::Method, a);
-        platform::automation::callMethod(oFallKH, QStringLiteral("Update"));
+        try {
+            platform::automation::invoke(
+                oFallKH, QStringLiteral("FallKHSchreiben"), platform::automation::InvokeKind::Method, a);
+            platform::automation::callMethod(oFallKH, QStringLiteral("Update"));
+        } catch (const platform::automation::AutomationError& f) {
+            // Refused (another user saved the case meanwhile, or no right): the note stays.
+            platform::automation::callMethod(oFallKH, QStringLiteral("CancelUpdate"));
+            platform::automation::callMethod(oFallKH, QStringLiteral("CloseRecordSet"));
+            Meldung(QStringLiteral("Die Notiz konnte nicht gespeichert werden:") + CRLF + f.description(),
+                Knöpfe::Kritisch);
+            return;
+        }
+        V::StandÜbernehmen(oFallKH, nummer);
         platform::automation::callMethod(oFallKH, QStringLiteral("CloseRecordSet"));
         ui->imgKeineNotiz->setVisible(zeilen.isEmpty());
         ui->imgNotizVorhanden->setVisible(!zeilen.isEmpty());

@@ -323,6 +323,9 @@ void frmZertifikat::cmdDrucken_Click()
     platform::automation::callMethod(
         z, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = ") + D::SQLZahl(nr))});
     if (!platform::automation::toBoolean(platform::automation::callMethod(z, QStringLiteral("EOF")))) {
+        // The record is written back whole: checked against the stamp read with it, so that a
+        // change another user saved in between is not overwritten.
+        const Variant stand = platform::automation::getProperty(z, QStringLiteral("Änderungsstand"));
         platform::automation::Args lesen;
         lesen.positional.assign(19, Variant());
         for (size_t i = 0; i < 19; ++i)
@@ -334,12 +337,22 @@ void frmZertifikat::cmdDrucken_Click()
             const QDateTime jetzt = QDateTime::currentDateTime();
             ui->txtDruckZertifikatsRequest->setText(jetzt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
             platform::automation::callMethod(z, QStringLiteral("Edit"));
+            if (stand.isNumeric())
+                platform::automation::letProperty(z, QStringLiteral("Änderungsstand"), stand);
             platform::automation::Args schreiben;
             schreiben.positional.assign(lesen.positional.begin() + 1, lesen.positional.end());
             schreiben.positional[14] = Variant::date(platform::automation::toOADate(jetzt));
             platform::automation::invoke(
                 z, QStringLiteral("ZertifikatSchreiben"), platform::automation::InvokeKind::Method, schreiben);
-            platform::automation::callMethod(z, QStringLiteral("Update"));
+            try {
+                platform::automation::callMethod(z, QStringLiteral("Update"));
+            } catch (const platform::automation::AutomationError& f) {
+                platform::automation::callMethod(z, QStringLiteral("CancelUpdate"));
+                ui->txtDruckZertifikatsRequest->setText(Unbekannt);
+                Meldung(QStringLiteral("Der Druckzeitpunkt konnte nicht gespeichert werden:") + QStringLiteral("\r\n")
+                        + f.description(),
+                    K::Kritisch);
+            }
         }
     }
     platform::automation::callMethod(z, QStringLiteral("CloseRecordSet"));

@@ -394,6 +394,7 @@ int frmPositionsNummern::NummerZerlegen(int art, const QString& nummer)
     if (nummer.isEmpty())
         return 0;
     int satz = 0;
+    KatalogStandLesen(nummer);
     try {
         const Variant v
             = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("LeistungsKatalog302")),
@@ -506,8 +507,25 @@ void frmPositionsNummern::HeilmLeistungGeklickt()
     }
 }
 
+void frmPositionsNummern::KatalogStandLesen(const QString& nummer)
+{
+    KatalogStand = Variant();
+    KatalogStandNummer = nummer;
+    try {
+        const ObjectRef k = D::ServerObjektErzeugen(QStringLiteral("LeistungsKatalog302"));
+        platform::automation::callMethod(
+            k, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("WHERE Kennung = ") + D::SQLText(nummer))});
+        if (!platform::automation::toBoolean(platform::automation::getProperty(k, QStringLiteral("EOF"))))
+            KatalogStand = platform::automation::getProperty(k, QStringLiteral("Änderungsstand"));
+        platform::automation::callMethod(k, QStringLiteral("CloseRecordSet"), {});
+    } catch (const platform::automation::AutomationError&) {
+        KatalogStand = Variant();
+    }
+}
+
 int frmPositionsNummern::KatalogEintragLesen(const QString& nummer)
 {
+    KatalogStandLesen(nummer);
     Variant v;
     try {
         v = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("LeistungsKatalog302")),
@@ -578,6 +596,10 @@ void frmPositionsNummern::KatalogEintragSchreiben(const QString& nummer)
         const bool vorhanden
             = !platform::automation::toBoolean(platform::automation::getProperty(k, QStringLiteral("EOF")));
         platform::automation::callMethod(k, vorhanden ? QStringLiteral("Edit") : QStringLiteral("AddNew"), {});
+        // Mended: the entry was written over another user's change of it made since it was
+        // read; now the write is checked against the stamp read with the entry.
+        if (vorhanden && KatalogStandNummer == nummer && KatalogStand.isNumeric())
+            platform::automation::letProperty(k, QStringLiteral("Änderungsstand"), KatalogStand);
         platform::automation::Args args {Variant(nummer),
             Variant(buchstabe),
             Variant(qint32(typ == 3 ? 0 : anzahl.toInt())),
@@ -593,7 +615,20 @@ void frmPositionsNummern::KatalogEintragSchreiben(const QString& nummer)
         platform::automation::invoke(
             k, QStringLiteral("LeistungsKatalog302Schreiben"), platform::automation::InvokeKind::Method, args);
         KatalogSatz = platform::automation::toLong(platform::automation::getProperty(k, QStringLiteral("Nummer")));
-        platform::automation::callMethod(k, QStringLiteral("Update"), {});
+        try {
+            platform::automation::callMethod(k, QStringLiteral("Update"), {});
+        } catch (const platform::automation::AutomationError& f) {
+            platform::automation::callMethod(k, QStringLiteral("CancelUpdate"), {});
+            platform::automation::callMethod(k, QStringLiteral("CloseRecordSet"), {});
+            // Another user's entry is kept; the position is taken over all the same.
+            if (f.description().contains(QStringLiteral("inzwischen von einem anderen Benutzer geändert")))
+                framework::dialog::Meldung(QStringLiteral("Der Katalogeintrag ") + nummer
+                        + QStringLiteral(" wurde nicht gespeichert:") + QStringLiteral("\r\n") + f.description(),
+                    framework::dialog::Knöpfe::Ausrufezeichen);
+            throw;
+        }
+        KatalogStand = platform::automation::getProperty(k, QStringLiteral("Änderungsstand"));
+        KatalogStandNummer = nummer;
         platform::automation::callMethod(k, QStringLiteral("CloseRecordSet"), {});
     } catch (const platform::automation::AutomationError&) {
         // Without the right to change the shared catalogue the position is taken over all the

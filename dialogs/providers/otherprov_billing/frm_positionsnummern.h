@@ -42,6 +42,8 @@ public:
     /// The number of the kind's parts and whether every part is chosen.
     QString NummerZusammensetzen(int art, bool& vollständig) const;
     int KatalogEintragLesen(const QString& nummer);
+    /// Remembers the change stamp of the number's catalogue record, read before its values.
+    void KatalogStandLesen(const QString& nummer);
     void KatalogEintragSchreiben(const QString& nummer);
     void PositionÜbernehmen();
     void FormularVerlassen();
@@ -56,6 +58,9 @@ public:
     int lTextbox = 0;
     int LeistungserbringerArt = 0;
     int KatalogSatz = 0;
+    /// The stamp of the catalogue record last read and the number it belongs to.
+    platform::automation::Variant KatalogStand;
+    QString KatalogStandNummer;
     bool Bereit = false;
     QWidget* OffeneRahmen = nullptr;
 

@@ -3,6 +3,7 @@
 // attachment names and the text routines the rehabilitation dialogs share.
 #include "dialogs/rehabilitation/rehab_xml/nachricht_rehax.h"
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
+#include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/einstellungen.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/steuerelemente.h"
@@ -73,9 +74,15 @@ void kalVORITesDialogNachrichtRehaX::FehlerGridInitialisieren(platform::ui::Grid
         D::GridInitialisieren(grid, QStringList {QString()} + fehlerTitel(), 1);
 }
 
-QString kalVORITesDialogNachrichtRehaX::NachrichtenTypSeite(const QString&)
+QString kalVORITesDialogNachrichtRehaX::NachrichtenTypSeite(const QString& kennung)
 {
-    return KlinikSendet ? QStringLiteral("KH") : QStringLiteral("KK");
+    // The sending side in the installation's side codes ("KH" its own side): at an insurer's a
+    // type the clinic sends comes from the partner, as in the section-301 messages (the check's
+    // direction refused every message there). The error message's flag is already its own
+    // side's, taken from the message it read.
+    const bool kasse = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
+    const bool eigeneSeite = kennung.startsWith(QLatin1String("FEH")) ? KlinikSendet : KlinikSendet != kasse;
+    return eigeneSeite ? QStringLiteral("KH") : QStringLiteral("KK");
 }
 
 void kalVORITesDialogNachrichtRehaX::PrüfFehlerÜbernehmen(const Variant& fehlerListe)

@@ -4,10 +4,16 @@
 // A Quarzel dialog started headless against the stand-in with the rehabilitation clinic's demo
 // installation, and its segment arrays as lists of texts to compare.
 
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
+#include "platform/ui/text_box.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QList>
+#include <QMap>
 #include <QStringList>
 
 #include <algorithm>
@@ -75,6 +81,51 @@ protected:
     {
         o.demoUmfang = platform::server::ServerOptionen::DemoUmfang::Installation;
         o.demoArt = platform::server::ServerOptionen::DemoArt::Rehaklinik;
+    }
+    /// The message `nummer` opened, changed as the clerk changes it (the patient's title typed
+    /// into its box), saved with its check and opened again: the check is passed, the box shows
+    /// the typed title and every other box what it showed before (the status is the check's).
+    void geändertGespeichert(qint32 nummer)
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        namespace V = framework::dialog::kalVORITesVorgabe;
+        const QString titel = QStringLiteral("Dr. med.");
+        this->öffnen(nummer);
+        ASSERT_TRUE(this->form);
+        ASSERT_TRUE(N::NachrichtÄnderbar(N::Kopf.NachrichtStatus));
+        QMap<QString, QString> gezeigt;
+        for (const auto* t : this->form->template findChildren<platform::ui::TextBox*>())
+            gezeigt.insert(t->objectName(), t->Text());
+        this->knopf(QStringLiteral("Ändern"));
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        auto* box = this->form->template findChild<platform::ui::TextBox*>(QStringLiteral("txtTitelPatient"));
+        ASSERT_NE(box, nullptr);
+        QWidget* editor = box->editor();
+        for (const QChar c : titel) {
+            QKeyEvent drücken(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent lösen(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(editor, &drücken);
+            QCoreApplication::sendEvent(editor, &lösen);
+        }
+        // Typed at the caret, which the loaded title leaves at its start.
+        const QString getippt = box->Text();
+        ASSERT_EQ(getippt, titel + gezeigt.value(QStringLiteral("txtTitelPatient")));
+        this->meldungen.clear();
+        this->antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
+        this->ui->cmdNeu->click();
+        ASSERT_EQ(this->meldungen.size(), 2) << this->meldungen.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(this->meldungen[1].startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
+            << this->meldungen[1].toStdString();
+        platform::ui::Unload(this->form);
+        this->öffnen(nummer);
+        ASSERT_TRUE(this->form);
+        gezeigt.insert(QStringLiteral("txtTitelPatient"), getippt);
+        for (const auto* t : this->form->template findChildren<platform::ui::TextBox*>()) {
+            if (t->objectName() != QLatin1String("txtStatus")) {
+                EXPECT_EQ(t->Text(), gezeigt.value(t->objectName())) << t->objectName().toStdString();
+            }
+        }
+        platform::ui::Unload(this->form);
     }
     /// Two segment arrays alike, segment by segment.
     void vergleichen(const Variant& erwartet, const Variant& ist)

@@ -66,19 +66,31 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
         "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
     const ObjectRef s1 = anmelden(QStringLiteral("ADMIN"));
     const ObjectRef s2 = anmelden(QStringLiteral("ADMIN"));
-    for (const char* klasse : {"KrankenhausGruppe",
-             "KrankenkassenGruppe",
-             "KrankenhausGruppe302",
-             "RechenZentrum",
-             "DAV",
-             "Leistungserbringer",
-             "TrustCenter",
-             "Verfahren",
-             "SchluesselVerzeichnis",
-             "Zeichencode",
-             "KatalogDefinition",
-             "Drucker",
-             "Dauerauftrag"}) {
+    // Each class with the text field its test writes (empty: "Name", else "Bezeichnung").
+    const std::pair<const char*, const char*> klassen[] = {{"KrankenhausGruppe", ""},
+        {"KrankenkassenGruppe", ""},
+        {"KrankenhausGruppe302", ""},
+        {"RechenZentrum", ""},
+        {"DAV", ""},
+        {"Leistungserbringer", ""},
+        {"TrustCenter", ""},
+        {"Verfahren", ""},
+        {"SchluesselVerzeichnis", ""},
+        {"Zeichencode", ""},
+        {"KatalogDefinition", ""},
+        {"Drucker", ""},
+        {"Dauerauftrag", ""},
+        {"FallKH", ""},
+        {"FallKK", "FallNrKK"},
+        {"NummernkreisTyp", "TabellenName"},
+        {"EinstellungsTyp", ""},
+        {"Konfiguration", "NameKIS"},
+        {"Zertifikat", ""},
+        {"LeistungsKatalog302", "Zusatz"},
+        {"LEAbrSchluessel", "Abrechnungscode"},
+        {"Texte", "Text"},
+        {"Auftrag", "Zeitregel"}};
+    for (const auto& [klasse, textFeld] : klassen) {
         SCOPED_TRACE(klasse);
         const Klasse* k = Schema::instance().klasse(QString::fromUtf8(klasse));
         ASSERT_TRUE(k);
@@ -92,7 +104,7 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
             letProperty(erster, QStringLiteral("IK"), Variant("260199977"));
         if (k->spalte(QStringLiteral("Kennung")))
             letProperty(erster, QStringLiteral("Kennung"), Variant("PRUEF77"));
-        const QString feld = feldDer(*k);
+        const QString feld = *textFeld ? QString::fromUtf8(textFeld) : feldDer(*k);
         letProperty(erster, feld, Variant("Anfang"));
         callMethod(erster, QStringLiteral("Update"));
         callMethod(erster, QStringLiteral("CloseRecordSet"));
@@ -119,11 +131,144 @@ TEST_P(Änderungsstand, ZweiterSpeichernderEinesStammsatzesWirdAbgewiesen)
     }
 }
 
+/// A number the server draws (the import protocol's range) is never refused and moves the range's
+/// stamp on: the clerk who loaded the range before cannot set its counter back.
+TEST_P(Änderungsstand, VomServerGezogeneNummerIstNieVeraltet)
+{
+    const ObjectRef s1 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef s2 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef protokoll = objekt(s2, QStringLiteral("ImportProtokoll"));
+    const auto ziehen = [&protokoll] {
+        callMethod(protokoll, QStringLiteral("OpenRecordSet"), {Variant("Nummer = 0")});
+        callMethod(protokoll, QStringLiteral("AddNew"));
+        callMethod(protokoll, QStringLiteral("ImportProtokollSchreiben"), {Variant("import.txt")});
+        callMethod(protokoll, QStringLiteral("Update"));
+        const qint32 n = toLong(getProperty(protokoll, QStringLiteral("Nummer")));
+        callMethod(protokoll, QStringLiteral("CloseRecordSet"));
+        return n;
+    };
+    ziehen();
+    const ObjectRef kreis = objekt(s1, QStringLiteral("NummernkreisTyp"));
+    const qint32 nummer = toLong(
+        callMethod(kreis, QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant("WHERE Kennung = 'IMPROT'")}));
+    ASSERT_GT(nummer, 0);
+    const Variant stand = standLesen(kreis, nummer);
+    const qint32 gezogen = ziehen();
+    const Variant bedingung(QStringLiteral("WHERE Nummer = %1").arg(nummer));
+    EXPECT_EQ(toLong(callMethod(kreis, QStringLiteral("FeldLesen"), {Variant("Zähler"), bedingung})), gezogen);
+    callMethod(kreis, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+    callMethod(kreis, QStringLiteral("Edit"));
+    letProperty(kreis, QStringLiteral("Änderungsstand"), stand);
+    callMethod(kreis, QStringLiteral("NummernkreisSchreiben"), {Variant::missing(), Variant::missing(), Variant(1)});
+    EXPECT_THROW(callMethod(kreis, QStringLiteral("Update")), AutomationError);
+    callMethod(kreis, QStringLiteral("CancelUpdate"));
+    callMethod(kreis, QStringLiteral("CloseRecordSet"));
+    EXPECT_EQ(toLong(callMethod(kreis, QStringLiteral("FeldLesen"), {Variant("Zähler"), bedingung})), gezogen);
+}
+
+/// The values of a typed setting are written as a whole: of two administrators who loaded them, the
+/// later write is refused and the values keep the first's; a write without a stamp lands.
+TEST_P(Änderungsstand, EinstellungswerteÜberAlteWerteWerdenAbgewiesen)
+{
+    const QString veraltet = QStringLiteral(
+        "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
+    const ObjectRef s1 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef s2 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef erster = objekt(s1, QStringLiteral("EinstellungsTyp"));
+    const ObjectRef zweiter = objekt(s2, QStringLiteral("EinstellungsTyp"));
+    const qint32 nummer = toLong(callMethod(erster,
+        QStringLiteral("FeldLesen"),
+        {Variant("Nummer"), Variant("WHERE DatenTyp = 2 AND ReferenzObjektTyp1 = 0 ORDER BY Nummer")}));
+    ASSERT_GT(nummer, 0);
+    const auto schreiben = [nummer](const ObjectRef& o, const Variant& stand, const char* wert) {
+        callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+        callMethod(o, QStringLiteral("Edit"));
+        if (!stand.isEmpty())
+            letProperty(o, QStringLiteral("Änderungsstand"), stand);
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(nummer))
+            .name(QStringLiteral("Einstellungen"),
+                Variant(SafeArray::of({Variant(),
+                    Variant(SafeArray::of({Variant::null(), Variant("0"), Variant("0"), Variant(wert)}))})));
+        QString fehler;
+        try {
+            invoke(o, QStringLiteral("EinstellungsTypSchreiben"), InvokeKind::Method, a);
+        } catch (const AutomationError& e) {
+            fehler = e.description();
+        }
+        callMethod(o, QStringLiteral("CancelUpdate"));
+        callMethod(o, QStringLiteral("CloseRecordSet"));
+        return fehler;
+    };
+    const auto wert = [&erster, nummer] {
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Einstellungen"), Variant(), true);
+        invoke(erster, QStringLiteral("EinstellungsTypLesen"), InvokeKind::Method, a);
+        const SafeArray& werte = a.named[1].value.asArray();
+        return werte.upperBound() >= 1 ? toText(werte.at(1).asArray().at(3)) : QString();
+    };
+    const Variant stand1 = standLesen(erster, nummer);
+    const Variant stand2 = standLesen(zweiter, nummer);
+    EXPECT_EQ(schreiben(erster, stand1, "11"), QString());
+    EXPECT_EQ(schreiben(zweiter, stand2, "22"), veraltet);
+    EXPECT_EQ(wert(), QStringLiteral("11"));
+    // The first one's own write does not refuse his next: the stamp he reads is the one he left.
+    EXPECT_EQ(schreiben(erster, standLesen(erster, nummer), "12"), QString());
+    EXPECT_EQ(schreiben(zweiter, Variant(), "33"), QString());
+    EXPECT_EQ(wert(), QStringLiteral("33"));
+    EXPECT_EQ(schreiben(erster, toLong(stand1) + 2, "44"), veraltet);
+}
+
+/// A long text written by its own member is checked against a stamp sent with Edit and moves it on:
+/// of two users who loaded the text, the later write is refused; a write without a stamp lands.
+TEST_P(Änderungsstand, TextÜberAltenStandWirdAbgewiesen)
+{
+    const QString veraltet = QStringLiteral(
+        "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
+    const ObjectRef s1 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef s2 = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef erster = objekt(s1, QStringLiteral("Texte"));
+    const ObjectRef zweiter = objekt(s2, QStringLiteral("Texte"));
+    Args neu {Variant(0), Variant("Anfang")};
+    neu.markByRef(0);
+    invoke(erster, QStringLiteral("TextSchreiben"), InvokeKind::Method, neu);
+    const qint32 nummer = toLong(neu.positional[0]);
+    ASSERT_GT(nummer, 0);
+    const auto schreiben = [nummer](const ObjectRef& o, const Variant& stand, const char* text) {
+        callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("Nummer = %1").arg(nummer))});
+        callMethod(o, QStringLiteral("Edit"));
+        if (!stand.isEmpty())
+            letProperty(o, QStringLiteral("Änderungsstand"), stand);
+        QString fehler;
+        try {
+            callMethod(o, QStringLiteral("TextSchreiben"), {Variant(nummer), Variant(text)});
+        } catch (const AutomationError& e) {
+            fehler = e.description();
+        }
+        callMethod(o, QStringLiteral("CancelUpdate"));
+        callMethod(o, QStringLiteral("CloseRecordSet"));
+        return fehler;
+    };
+    const auto text
+        = [&erster, nummer] { return toText(callMethod(erster, QStringLiteral("TextLesen"), {Variant(nummer)})); };
+    const Variant stand1 = standLesen(erster, nummer);
+    const Variant stand2 = standLesen(zweiter, nummer);
+    EXPECT_EQ(schreiben(erster, stand1, "Erster"), QString());
+    EXPECT_EQ(schreiben(zweiter, stand2, "Zweiter"), veraltet);
+    EXPECT_EQ(text(), QStringLiteral("Erster"));
+    // An append or a write without a stamp lands and moves the stamp on.
+    callMethod(zweiter, QStringLiteral("TextAnhängen"), {Variant(nummer), Variant(" und mehr")});
+    EXPECT_EQ(text(), QStringLiteral("Erster und mehr"));
+    EXPECT_EQ(schreiben(erster, toLong(stand1) + 1, "Alt"), veraltet);
+    EXPECT_EQ(schreiben(erster, standLesen(erster, nummer), "Neu geladen"), QString());
+    EXPECT_EQ(text(), QStringLiteral("Neu geladen"));
+}
+
 /// A data file of an earlier version, whose tables lack the stamp column, gets it at the start;
 /// its rows count as never changed (0), and a stale save is refused as in a new file.
 TEST_P(Änderungsstand, FrühereDatenDateiBekommtDieSpalteBeimStart)
 {
-    for (const char* tabelle : {"Rechenzentrum", "Verfahren"})
+    for (const char* tabelle : {"Rechenzentrum", "Verfahren", "NummernkreisTyp"})
         Server::instanz().db().ausführen(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\"")
                                              .arg(QString::fromUtf8(tabelle), ÄnderungsstandSpalte));
     // The demo passwords are known only to the start that installed the demo.
@@ -137,7 +282,9 @@ TEST_P(Änderungsstand, FrühereDatenDateiBekommtDieSpalteBeimStart)
     };
     const ObjectRef s1 = sitzung();
     const ObjectRef s2 = sitzung();
-    for (const char* klasse : {"RechenZentrum", "Verfahren"}) {
+    for (const auto& [klasse, feld] : {std::pair {"RechenZentrum", "Name"},
+             std::pair {"Verfahren", "Name"},
+             std::pair {"NummernkreisTyp", "TabellenName"}}) {
         SCOPED_TRACE(klasse);
         const ObjectRef erster = objekt(s1, QString::fromUtf8(klasse));
         const ObjectRef zweiter = objekt(s2, QString::fromUtf8(klasse));
@@ -146,8 +293,8 @@ TEST_P(Änderungsstand, FrühereDatenDateiBekommtDieSpalteBeimStart)
         ASSERT_GT(nummer, 0);
         const Variant stand = standLesen(erster, nummer);
         EXPECT_EQ(stand, Variant(0));
-        EXPECT_EQ(speichern(erster, nummer, stand, QStringLiteral("Name"), QStringLiteral("Erster")), QString());
-        EXPECT_FALSE(speichern(zweiter, nummer, stand, QStringLiteral("Name"), QStringLiteral("Zweiter")).isEmpty());
+        EXPECT_EQ(speichern(erster, nummer, stand, QString::fromUtf8(feld), QStringLiteral("Erster")), QString());
+        EXPECT_FALSE(speichern(zweiter, nummer, stand, QString::fromUtf8(feld), QStringLiteral("Zweiter")).isEmpty());
     }
 }
 

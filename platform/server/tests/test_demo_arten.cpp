@@ -57,6 +57,32 @@ protected:
             w << q.value(0).toString();
         return w;
     }
+    /// Two in-house partners, the first client's and the second's, as their IKs. An in-house
+    /// partner is the client's whose data centres he reads: where the clients are hospitals the
+    /// sending group of his hospital, at an insurer his insurer's (or its group's).
+    std::pair<QString, QString> inhauspartnerDerMandanten1Und2()
+    {
+        const bool kasse = art() == Art::Krankenkasse;
+        Datenbank& db = Server::instanz().db();
+        db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = NULL"));
+        const auto kassenIK = [&](int nummer) {
+            return werte(
+                QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" = ") + QString::number(nummer))
+                .value(0);
+        };
+        const QString eigenesIK = kasse ? kassenIK(1) : QStringLiteral("260999911");
+        const QString fremdesIK = kasse ? kassenIK(2) : QStringLiteral("260999922");
+        for (const auto& [ik, haus] : {std::pair {eigenesIK, 1}, std::pair {fremdesIK, 2}}) {
+            const qint32 partner = db.neueNummer(QStringLiteral("InhausPartner"));
+            db.ausführen(QStringLiteral("INSERT INTO \"InhausPartner\" (\"Nummer\", \"IK\", \"Name\") VALUES (?, ?, "
+                                        "'Inhauspartner')"),
+                {qlonglong(partner), ik});
+            db.ausführen(
+                QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = ? WHERE \"Nummer\" = ?"),
+                {qlonglong(partner), haus});
+        }
+        return {eigenesIK, fremdesIK};
+    }
 };
 
 TEST_P(DemoArten, EinstellungenMandantenUndNachrichtenDerArt)
@@ -295,16 +321,20 @@ TEST_P(DemoArten, Paragraph301SeitenUndIKsFolgenDerRichtung)
         QStringLiteral("SELECT \"Nummer\", SUBSTR(\"NachrichtenKennung\", 1, 4), \"Herkunft\" FROM \"Nachricht\" "
                        "WHERE SUBSTR(\"NachrichtenKennung\", 1, 4) IN ('AUFN', 'VERL', 'ENTL', 'RECH', 'MBEG', "
                        "'ZGUT', 'INKA', 'KHIN', 'KOUB', 'ZAHL', 'ANFM', 'KAIN', 'KANT')"));
+    // Gathered first: the reads below use the same connection, which on PostgreSQL ended the
+    // walk after the first message.
+    std::vector<std::tuple<int, QString, QString>> nachrichten;
+    while (n.next())
+        nachrichten.emplace_back(n.value(0).toInt(), n.value(1).toString(), n.value(2).toString());
     int geprüft = 0;
-    while (n.next()) {
-        const QString typ = n.value(1).toString();
-        const bool haus = (n.value(2).toString() == QLatin1String("KH")) != kasse;
-        const std::string nr = (n.value(0).toString() + QLatin1Char(' ') + typ).toStdString();
+    for (const auto& [nummer, typ, herkunft] : nachrichten) {
+        const bool haus = (herkunft == QLatin1String("KH")) != kasse;
+        const std::string nr = (QString::number(nummer) + QLatin1Char(' ') + typ).toStdString();
         if (typ == QLatin1String("KAIN") || typ == QLatin1String("INKA")) {
             EXPECT_EQ(haus, typ == QLatin1String("INKA")) << nr;
         }
         Args a;
-        a.name(QStringLiteral("Nummer"), Variant(n.value(0).toInt())).name(QStringLiteral("Segmente"), Variant(), true);
+        a.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(), true);
         invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
         if (!a.named[1].value.isArray())
             continue;
@@ -320,6 +350,52 @@ TEST_P(DemoArten, Paragraph301SeitenUndIKsFolgenDerRichtung)
         }
     }
     if (art() != Art::Leistungserbringer) {
+        EXPECT_GT(geprüft, 0);
+    }
+}
+
+TEST_P(DemoArten, RehaXmlSeitenUndIKsFolgenDerRichtung)
+{
+    // A rehabilitation XML message's header names the sending side's IK first, then the
+    // recipient's, as its side codes say by the installation's rule ("KH" its own side): the
+    // clinic's is a hospital's, the payer's (an insurer or a pension insurer) none.
+    const bool kasse = art() == Art::Krankenkasse;
+    const ObjectRef admin = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef nachricht = objekt(admin, QStringLiteral("Nachricht"));
+    const QStringList häuser = werte(QStringLiteral("SELECT \"IK\" FROM \"Krankenhaus\""));
+    QSqlQuery n = Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\", \"NachrichtenKennung\", \"Herkunft\" FROM \"Nachricht\" WHERE "
+                       "SUBSTR(\"NachrichtenKennung\", 4, 3) IN ('_KV', '_RV', '_MV') AND \"Herkunft\" <> "
+                       "\"Empfänger\""));
+    // Gathered first: the reads below use the same connection, which on PostgreSQL ends the
+    // walk after the first message.
+    std::vector<std::tuple<int, QString, QString>> nachrichten;
+    while (n.next())
+        nachrichten.emplace_back(n.value(0).toInt(), n.value(1).toString(), n.value(2).toString());
+    int geprüft = 0;
+    for (const auto& [nummer, kennung, herkunft] : nachrichten) {
+        const bool haus = (herkunft == QLatin1String("KH")) != kasse;
+        const std::string nr = (QString::number(nummer) + QLatin1Char(' ') + kennung).toStdString();
+        Args a;
+        a.name(QStringLiteral("Nummer"), Variant(nummer)).name(QStringLiteral("Segmente"), Variant(), true);
+        invoke(nachricht, QStringLiteral("NachrichtLesen"), InvokeKind::Method, a);
+        if (!a.named[1].value.isArray())
+            continue;
+        for (const Variant& seg : a.named[1].value.asArray()) {
+            if (!seg.isArray() || seg.asArray().upperBound() < 4 || !seg.asArray().at(1).isString()
+                || seg.asArray().at(1).asString() != QLatin1String("KOP"))
+                continue;
+            const QString absender = toText(seg.asArray().at(3));
+            const QString empfänger = toText(seg.asArray().at(4));
+            if (absender.isEmpty() && empfänger.isEmpty())
+                continue;
+            EXPECT_EQ(häuser.contains(absender), haus) << nr << " " << absender.toStdString();
+            EXPECT_EQ(häuser.contains(empfänger), !haus) << nr << " " << empfänger.toStdString();
+            EXPECT_FALSE(absender.isEmpty() || empfänger.isEmpty()) << nr;
+            ++geprüft;
+        }
+    }
+    if (art() == Art::Rehaklinik || art() == Art::Krankenkasse) {
         EXPECT_GT(geprüft, 0);
     }
 }
@@ -952,28 +1028,8 @@ TEST_P(DemoArten, DerEingeschraenkteBenutzerLiestUndBeantragtSchluesselNurFuerSe
 
 TEST_P(DemoArten, SchluesselaktionenAmInhauspartnerNurFuerDieMandantenDesBenutzers)
 {
-    // An in-house partner is the client's whose data centres he reads: where the clients are
-    // hospitals the sending group of his hospital, at an insurer his insurer's (or its group's).
-    const bool kasse = art() == Art::Krankenkasse;
-    Datenbank& db = Server::instanz().db();
-    db.ausführen(QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = NULL"));
-    const auto kassenIK = [&](int nummer) {
-        return werte(
-            QStringLiteral("SELECT \"IK\" FROM \"Krankenkasse\" WHERE \"Nummer\" = ") + QString::number(nummer))
-            .value(0);
-    };
-    const QString eigenesIK = kasse ? kassenIK(1) : QStringLiteral("260999911");
-    const QString fremdesIK = kasse ? kassenIK(2) : QStringLiteral("260999922");
+    const auto [eigenesIK, fremdesIK] = inhauspartnerDerMandanten1Und2();
     ASSERT_FALSE(eigenesIK.isEmpty() || fremdesIK.isEmpty());
-    for (const auto& [ik, haus] : {std::pair {eigenesIK, 1}, std::pair {fremdesIK, 2}}) {
-        const qint32 partner = db.neueNummer(QStringLiteral("InhausPartner"));
-        db.ausführen(QStringLiteral("INSERT INTO \"InhausPartner\" (\"Nummer\", \"IK\", \"Name\") VALUES (?, ?, "
-                                    "'Inhauspartner')"),
-            {qlonglong(partner), ik});
-        db.ausführen(
-            QStringLiteral("UPDATE \"Krankenhaus\" SET \"KrankenhausGruppeSendenKH\" = ? WHERE \"Nummer\" = ?"),
-            {qlonglong(partner), haus});
-    }
     const ObjectRef s = klerkDesMandanten1();
     const QString verweigert
         = QStringLiteral("Keine Berechtigung für diesen Inhauspartner: er gehört zu keinem Ihrer Mandanten.");
@@ -997,8 +1053,9 @@ TEST_P(DemoArten, SchluesselaktionenAmInhauspartnerNurFuerDieMandantenDesBenutze
                     ? std::vector<Variant> {Variant(QStringLiteral("-----BEGIN CERTIFICATE-----"))}
                     : std::vector<Variant> {};
                 const QString fehler = fehlerVon([&] { callMethod(o, name, argumente); });
-                // An IK no in-house partner has gives no record to act on.
-                if (amSatz && ik == QLatin1String("999999990"))
+                // Another client's partner is not read, and an IK no in-house partner has gives no
+                // record: there is none to act on.
+                if (amSatz && !erlaubt)
                     EXPECT_FALSE(fehler.isEmpty()) << aktion;
                 else
                     EXPECT_EQ(fehler, erlaubt ? QString() : verweigert)
@@ -1006,25 +1063,34 @@ TEST_P(DemoArten, SchluesselaktionenAmInhauspartnerNurFuerDieMandantenDesBenutze
                 erlaubte += erlaubt ? 1 : 0;
             }
             // So are its standing orders started: the clerk's partner has none of that key.
-            if (amSatz && ik != QLatin1String("999999990")) {
+            if (amSatz && erlaubt) {
                 EXPECT_EQ(fehlerVon([&] {
                     callMethod(o, QStringLiteral("DauerauftragSofortStarten"), {Variant(QStringLiteral("KEINER"))});
                 }),
-                    erlaubt ? QStringLiteral("Der Dauerauftrag 'KEINER' ist für diesen Partner nicht eingerichtet.")
-                            : verweigert)
+                    QStringLiteral("Der Dauerauftrag 'KEINER' ist für diesen Partner nicht eingerichtet."))
                     << ik.toStdString();
-                // And so is its record changed or deleted.
+                // And so is its record changed.
                 EXPECT_EQ(fehlerVon([&] {
                     callMethod(o, QStringLiteral("Edit"));
                     letProperty(o, QStringLiteral("Name"), Variant(QStringLiteral("Geändert")));
                     callMethod(o, QStringLiteral("Update"));
                 }),
-                    erlaubt ? QString() : verweigert)
+                    QString())
                     << ik.toStdString();
-                if (!erlaubt) {
-                    callMethod(o, QStringLiteral("CancelUpdate"));
-                    EXPECT_EQ(fehlerVon([&] { callMethod(o, QStringLiteral("Delete")); }), verweigert);
-                }
+            }
+            // Another client's partner, named by its number, is neither deleted nor changed.
+            if (amSatz && ik == fremdesIK) {
+                const Variant nummer(
+                    int(zahl(QStringLiteral("SELECT \"Nummer\" FROM \"InhausPartner\" WHERE \"IK\" = '") + ik
+                        + QLatin1Char('\''))));
+                EXPECT_FALSE(fehlerVon([&] { callMethod(o, QStringLiteral("Delete"), {nummer}); }).isEmpty());
+                EXPECT_FALSE(fehlerVon([&] {
+                    callMethod(o,
+                        QStringLiteral("FelderUpdaten"),
+                        {nummer, Variant(SafeArray::of({Variant("Name"), Variant("Geändert")}, 1))});
+                }).isEmpty());
+            }
+            if (amSatz && ik != QLatin1String("999999990")) {
                 EXPECT_EQ(werte(QStringLiteral("SELECT \"Name\" FROM \"InhausPartner\" WHERE \"IK\" = '") + ik
                               + QLatin1Char('\''))
                               .value(0),
@@ -1035,6 +1101,49 @@ TEST_P(DemoArten, SchluesselaktionenAmInhauspartnerNurFuerDieMandantenDesBenutze
     }
     // Only the allowed actions stored their jobs.
     EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM \"Auftrag\"")), aufträge + erlaubte);
+}
+
+/// The lists and record reads of the in-house partners show a clerk limited to some clients only
+/// his clients' partners, by the rule of their writes; an unlimited user sees every one.
+TEST_P(DemoArten, InhauspartnerLiestNurDerMandantDesPartners)
+{
+    const auto [eigenesIK, fremdesIK] = inhauspartnerDerMandanten1Und2();
+    ASSERT_FALSE(eigenesIK.isEmpty() || fremdesIK.isEmpty());
+    const QString beide
+        = QStringLiteral("IK IN ('") + eigenesIK + QStringLiteral("', '") + fremdesIK + QStringLiteral("')");
+    for (const auto& [benutzer, gesehen] : {std::pair {"SACHBEARBEITER", QStringList {eigenesIK}},
+             std::pair {"ADMIN", QStringList {eigenesIK, fremdesIK}}}) {
+        SCOPED_TRACE(benutzer);
+        const ObjectRef s = QByteArray(benutzer) == "ADMIN" ? anmelden(QStringLiteral("ADMIN")) : klerkDesMandanten1();
+        const ObjectRef o = objekt(s, QStringLiteral("InhausPartner"));
+        // The list.
+        callMethod(o, QStringLiteral("OpenRecordSet"), {Variant(beide), Variant(QStringLiteral("IK")), Variant(true)});
+        QStringList liste;
+        while (!toBoolean(getProperty(o, QStringLiteral("EOF")))) {
+            liste << toText(getProperty(o, QStringLiteral("IK"))).trimmed();
+            callMethod(o, QStringLiteral("MoveNext"));
+        }
+        callMethod(o, QStringLiteral("CloseRecordSet"));
+        EXPECT_EQ(liste, gesehen);
+        // The reads of rows and fields.
+        const SafeArray zeilen = callMethod(o,
+            QStringLiteral("RecordSetLesen"),
+            {Variant(SafeArray::of({Variant(QStringLiteral("IK"))}, 1)),
+                Variant(QStringLiteral("WHERE ") + beide + QStringLiteral(" ORDER BY IK"))})
+                                     .asArray();
+        QStringList gelesen;
+        for (qint32 i = 1; i <= zeilen.upperBound(); ++i)
+            gelesen << toText(zeilen.at(i).asArray().at(1)).trimmed();
+        EXPECT_EQ(gelesen, gesehen);
+        const Variant name = callMethod(o,
+            QStringLiteral("FeldLesen"),
+            {Variant("Name"), Variant(QStringLiteral("WHERE IK = '") + fremdesIK + QLatin1Char('\''))});
+        EXPECT_EQ(toText(name), gesehen.contains(fremdesIK) ? QStringLiteral("Inhauspartner") : QString());
+        callMethod(
+            o, QStringLiteral("OpenRecordSet"), {Variant(QStringLiteral("IK = '") + fremdesIK + QLatin1Char('\''))});
+        EXPECT_EQ(toBoolean(getProperty(o, QStringLiteral("EOF"))), !gesehen.contains(fremdesIK));
+        callMethod(o, QStringLiteral("CloseRecordSet"));
+    }
 }
 
 TEST_P(DemoArten, DieNotizEinerPartnerdateiLiestNurDerMandantDerDatei)

@@ -422,10 +422,12 @@ TEST_F(GridTest, SchaetzungSchliesstNurPassendeTexteAus)
         QStringLiteral("WWWWWWWWWWWW"),
         QStringLiteral("Ärztliche Verordnung über Häusliche Krankenpflege"),
         QStringLiteral("\u0416\u0438\u0437\u043d\u044c \u4e2d\u6587"),
-        QStringLiteral("AV fi ff Ta To")};
+        QStringLiteral("AV fi ff Ta To"),
+        // signs whose advances lie below their rounded pixels: summed rounded, 16 pixels short
+        QString(60, QLatin1Char('-'))};
     int ausgeschlossen = 0;
     for (const QString& text : texte)
-        for (const int breite : {0, 150, 400, 900, 1500, 3000, 6000}) {
+        for (const int breite : {0, 150, 400, 900, 1500, 3000, 3900, 6000}) {
             if (schätzung.könnteBreiterSein(text, breite))
                 continue;
             ++ausgeschlossen;

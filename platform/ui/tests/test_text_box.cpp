@@ -18,8 +18,9 @@ TEST(TextBox, ChangeAuchWennDerCodeDenTextSetzt)
     QObject::connect(&box, &TextBox::Change, [&] { ++changes; });
     box.setText(QStringLiteral("abc"));
     box.setText(QStringLiteral("abc"));
+    // Typed at the caret, which a text set by code leaves at its start.
     QTest::keyClicks(box.editor(), QStringLiteral("d"));
-    EXPECT_EQ(box.Text(), QStringLiteral("abcd"));
+    EXPECT_EQ(box.Text(), QStringLiteral("dabc"));
     EXPECT_EQ(changes, 2);
 }
 
@@ -215,7 +216,7 @@ TEST(TextBox, FokusUndAuswahlBauenDenEditor)
     auto* zweite = new TextBox(&fenster);
     box->setText(QStringLiteral("Wert"));
     zweite->setText(QStringLiteral("Zweiter"));
-    EXPECT_EQ(zweite->SelStart(), 7);
+    EXPECT_EQ(zweite->SelStart(), 0);
     zweite->setSelStart(1);
     zweite->setSelLength(3);
     EXPECT_EQ(zweite->SelText(), QStringLiteral("wei"));
@@ -225,7 +226,46 @@ TEST(TextBox, FokusUndAuswahlBauenDenEditor)
     box->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), box->editor());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("!"));
-    EXPECT_EQ(box->Text(), QStringLiteral("Wert!"));
+    EXPECT_EQ(box->Text(), QStringLiteral("!Wert"));
+}
+
+TEST(TextBox, GesetzterTextZeigtSeinenAnfangGetippterBleibtAmCaret)
+{
+    // A long value set by code shows from its start, whether the line edit was built before or
+    // after; what the user types, also through a Change handler that rewrites it, goes on at
+    // the caret.
+    const QString lang = QStringLiteral("Deutsche Rentenversicherung Musterland, Abteilung Rehabilitation");
+    for (bool vorherGezeigt : {false, true}) {
+        QWidget fenster;
+        fenster.resize(200, 40);
+        auto* box = new TextBox(&fenster);
+        box->setGeometry(0, 0, 80, 22);
+        if (vorherGezeigt)
+            fenster.show();
+        box->setText(lang);
+        fenster.show();
+        auto* zeile = qobject_cast<QLineEdit*>(box->editor());
+        ASSERT_NE(zeile, nullptr);
+        EXPECT_EQ(zeile->cursorPosition(), 0) << vorherGezeigt;
+        EXPECT_EQ(box->SelStart(), 0) << vorherGezeigt;
+        // Painted, the line edit scrolls to its caret: the first character stands at the left.
+        zeile->grab();
+        EXPECT_LT(zeile->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10) << vorherGezeigt;
+    }
+    TextBox box;
+    QObject::connect(&box, &TextBox::Change, [&] { box.setText(box.Text().toUpper()); });
+    QTest::keyClicks(box.editor(), QStringLiteral("abc"));
+    EXPECT_EQ(box.Text(), QStringLiteral("ABC"));
+    EXPECT_EQ(box.SelStart(), 3);
+    // A key handler's text, too, leaves the caret where the line edit puts it.
+    QObject::connect(&box, &TextBox::KeyPress, [&](int& ascii) {
+        if (ascii == 'x') {
+            ascii = 0;
+            box.setText(box.Text() + QStringLiteral("-"));
+        }
+    });
+    QTest::keyClicks(box.editor(), QStringLiteral("xd"));
+    EXPECT_EQ(box.Text(), QStringLiteral("ABC-D"));
 }
 
 TEST(TextBox, OhneEditorAntwortetDieBoxWieMitEditor)

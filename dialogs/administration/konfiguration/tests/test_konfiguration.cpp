@@ -5,7 +5,9 @@
 #include "dialogs/administration/konfiguration/frm_dialog.h"
 #include "dialogs/administration/konfiguration/konfiguration_felder.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/server_objekt.h"
 #include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
 #include "platform/server/geheimnisse.h"
@@ -275,6 +277,93 @@ TEST_F(Konfiguration, PasswortregelnUndEinstellungenMitTyp)
     q = abfrage(QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = 'SFTP_KENNWORT'"));
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("Sftp-Demo-1"));
     bild(QStringLiteral("konfiguration_einstellungen"));
+}
+
+TEST_F(Konfiguration, KonfigurationEinesAnderenWirdNichtÜberschrieben)
+{
+    starten();
+    knopf(QStringLiteral("Ändern"));
+    ui->txtNameKIS->setText(QStringLiteral("Mein KIS"));
+    // Another administrator saves the configuration meanwhile.
+    const auto anderer = D::ServerObjektErzeugen(QStringLiteral("Konfiguration"));
+    platform::automation::callMethod(anderer, QStringLiteral("KonfigurationLesen"));
+    platform::automation::letProperty(anderer, QStringLiteral("NameKIS"), Variant("Anderes KIS"));
+    platform::automation::callMethod(anderer, QStringLiteral("KonfigurationSchreiben"));
+    const auto gespeichert
+        = [] { return abfrage(QStringLiteral("SELECT \"NameKIS\" FROM \"Konfiguration\"")).value(0).toString(); };
+    meldungen.clear();
+    antworten = {framework::dialog::Antwort::Ja};
+    ui->cmdSpeichern->click();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.last(),
+        QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu."));
+    EXPECT_EQ(gespeichert(), QStringLiteral("Anderes KIS"));
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_EQ(ui->txtNameKIS->Text(), QStringLiteral("Mein KIS"));
+    // Loaded anew, the save lands, and so does the next one.
+    antworten = {framework::dialog::Antwort::Ja};
+    form->anzeigen();
+    for (const char* name : {"Mein KIS", "Mein KIS 2"}) {
+        knopf(QStringLiteral("Ändern"));
+        ui->txtNameKIS->setText(QString::fromUtf8(name));
+        meldungen.clear();
+        antworten = {framework::dialog::Antwort::Ja};
+        ui->cmdSpeichern->click();
+        EXPECT_EQ(gespeichert(), QString::fromUtf8(name)) << meldungen.join('\n').toStdString();
+    }
+}
+
+TEST_F(Konfiguration, EinstellungswerteEinesAnderenWerdenNichtÜberschrieben)
+{
+    starten();
+    knopf(QStringLiteral("Ändern"));
+    ui->tabKonfiguration->setCurrentIndex(10);
+    const auto wählen = [this] {
+        int typ = -1;
+        for (int i = 0; i < ui->lstEinstellungsTyp->ListCount(); ++i)
+            if (ui->lstEinstellungsTyp->List(i).startsWith(QLatin1String("KOMMUNIKATION_AKTIV")))
+                typ = i;
+        ASSERT_GT(ui->lstEinstellungsTyp->ListCount(), 1);
+        ui->lstEinstellungsTyp->setListIndex(typ == 0 ? 1 : 0);
+        ui->lstEinstellungsTyp->setListIndex(typ);
+    };
+    const auto gespeichert = [] {
+        return abfrage(QStringLiteral("SELECT \"Wert\" FROM \"Einstellung\" WHERE \"Kennung\" = "
+                                      "'KOMMUNIKATION_AKTIV'"))
+            .value(0)
+            .toString();
+    };
+    wählen();
+    // Another administrator saves the setting's values meanwhile.
+    const auto anderer = D::ServerObjektErzeugen(QStringLiteral("EinstellungsTyp"));
+    const Variant nummer = platform::automation::callMethod(
+        anderer, QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant("WHERE Kennung = 'KOMMUNIKATION_AKTIV'")});
+    platform::automation::Args a;
+    a.name(QStringLiteral("Nummer"), nummer)
+        .name(QStringLiteral("Einstellungen"),
+            Variant(SafeArray::of(
+                {Variant(), Variant(SafeArray::of({Variant::null(), Variant("0"), Variant("0"), Variant(true)}))})));
+    platform::automation::invoke(
+        anderer, QStringLiteral("EinstellungsTypSchreiben"), platform::automation::InvokeKind::Method, a);
+    ASSERT_EQ(gespeichert(), QStringLiteral("True"));
+    meldungen.clear();
+    ui->txtWert->setText(QStringLiteral("nein"));
+    ui->cmdWertSpeichern->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.first().contains(
+        QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.")))
+        << meldungen.first().toStdString();
+    EXPECT_EQ(gespeichert(), QStringLiteral("True"));
+    EXPECT_EQ(ui->txtWert->Text(), QStringLiteral("nein"));
+    // Chosen anew, the value lands, and the user's own save does not refuse his next.
+    wählen();
+    for (const char* wert : {"nein", "ja"}) {
+        meldungen.clear();
+        ui->txtWert->setText(QString::fromUtf8(wert));
+        ui->cmdWertSpeichern->click();
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    }
+    EXPECT_EQ(gespeichert(), QStringLiteral("True"));
 }
 
 TEST_F(Konfiguration, ProxyDateiAufDemServerrechnerUndStartTab)

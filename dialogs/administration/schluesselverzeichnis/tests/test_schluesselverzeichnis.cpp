@@ -4,6 +4,8 @@
 
 #include "dialogs/administration/schluesselverzeichnis/frm_dialog.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/object.h"
 #include "platform/automation/safe_array.h"
 #include "platform/automation/serialization.h"
 
@@ -113,6 +115,50 @@ TEST_F(Schlüsselverzeichnis, ÄndernImUnterverzeichnisSpeichertDessenSchlüssel
     speichern();
     EXPECT_EQ(gespeicherteWerte("SUB"), QStringLiteral("C,D")) << meldungen.join(QLatin1Char(10)).toStdString();
     EXPECT_EQ(gespeicherteWerte("OBEN"), QStringLiteral("A,B"));
+}
+
+TEST_F(Schlüsselverzeichnis, UnterverzeichnisInzwischenGeändertWirdNichtÜberschrieben)
+{
+    starten();
+    ui->comKennung->setListIndex(eintrag(QStringLiteral("OBEN")));
+    ui->lstVerzweigung->setListIndex(0);
+    knopf(QStringLiteral("Ändern"));
+    // Another user saves the sub-directory while this one edits its keys.
+    const auto objekt
+        = framework::dialog::kalVORITesDialog::ServerObjektErzeugen(QStringLiteral("Schluesselverzeichnis"));
+    platform::automation::callMethod(objekt, QStringLiteral("OpenRecordSet"), {Variant("Kennung = 'SUB'")});
+    platform::automation::callMethod(objekt, QStringLiteral("Edit"));
+    platform::automation::letProperty(objekt,
+        QStringLiteral("Werte"),
+        Variant(SafeArray::of({Variant(), schlüssel("C", false, "x", "Gamma"), schlüssel("E", false, "", "Epsilon")})));
+    platform::automation::callMethod(objekt, QStringLiteral("Update"));
+    platform::automation::callMethod(objekt, QStringLiteral("CloseRecordSet"));
+    ui->txtÄnderung_1->setText(QStringLiteral("D"));
+    ui->txtÄnderung_6->setText(QStringLiteral("Delta"));
+    ui->cmdÜbernehmen->click();
+    speichern();
+    EXPECT_TRUE(meldungen.join(QLatin1Char(10))
+                    .contains(QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. "
+                                             "Bitte laden Sie ihn neu.")))
+        << meldungen.join(QLatin1Char(10)).toStdString();
+    EXPECT_EQ(gespeicherteWerte("SUB"), QStringLiteral("C,E"));
+    // The form keeps the typed keys and its mode.
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_EQ(ui->grdÄnderung->TextMatrix(2, 1), QStringLiteral("D"));
+    // Loaded anew, the save lands, and a second save of the same level is not refused by the first.
+    antworten = {framework::dialog::Antwort::Ja};
+    knopf(QStringLiteral("Anzeigen"));
+    ui->comKennung->setListIndex(eintrag(QStringLiteral("OBEN")));
+    ui->lstVerzweigung->setListIndex(0);
+    for (const char* wert : {"D", "F"}) {
+        knopf(QStringLiteral("Ändern"));
+        ui->txtÄnderung_1->setText(QString::fromUtf8(wert));
+        ui->cmdÜbernehmen->click();
+        meldungen.clear();
+        speichern();
+        ui->lstVerzweigung->setListIndex(0);
+    }
+    EXPECT_EQ(gespeicherteWerte("SUB"), QStringLiteral("C,E,D,F")) << meldungen.join(QLatin1Char(10)).toStdString();
 }
 
 TEST_F(Schlüsselverzeichnis, ZeilenÜbernehmenUndLöschen)

@@ -4,7 +4,10 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/hospital/fall_krankenhaus/tests/fall_fixture.h"
+#include "framework/dialog/server_objekt.h"
 #include "framework/dialog/tests/local_session.h"
+#include "platform/automation/coerce.h"
+#include "platform/automation/object.h"
 #include "platform/ui/combo_box.h"
 
 #include <QClipboard>
@@ -14,6 +17,8 @@ namespace
 {
 
 using fallkh::test::FallDialog;
+namespace D = framework::dialog::kalVORITesDialog;
+using platform::automation::Variant;
 namespace A = framework::dialog::Antwort;
 
 class Notizen : public FallDialog
@@ -100,6 +105,60 @@ TEST_F(Notizen, StatusUndNotiztextSpeichernUndLoeschen)
     form->BearbeitungsStatusKnopf(1);
     EXPECT_EQ(spalte("HinweisText", nummer).toInt(), 0);
     EXPECT_EQ(z.Notiz(r).hinweisText, 0);
+}
+
+/// A note another user saved since the frame showed it is not written over: the save is refused
+/// in a box and the frame keeps the typed note; so is a note he added to a message without one.
+TEST_F(Notizen, NotizEinesAnderenWirdNichtÜberschrieben)
+{
+    const fallkh::ÜbersichtsZustand& z = form->Übersicht();
+    int r = 1;
+    while (r < z.Zeilen() && z.Notiz(r).hinweisText != 0)
+        ++r;
+    ui->grdNachrichten->setRow(r);
+    const qint32 nummer = z.Nummer(r);
+    auto* eingabe = element<platform::ui::TextBox>(QStringLiteral("txtBearbeitungsStatus"));
+    const auto andererSchreibt = [&](const QString& neu) {
+        const auto texte = D::ServerObjektErzeugen(QStringLiteral("Texte"));
+        platform::automation::Args a {Variant(spalte("HinweisText", nummer).toInt()), Variant(neu)};
+        a.markByRef(0);
+        platform::automation::invoke(
+            texte, QStringLiteral("TextSchreiben"), platform::automation::InvokeKind::Method, a);
+        platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("UPDATE \"Nachricht\" SET \"HinweisText\" = ? WHERE \"Nummer\" = ?"),
+            {qlonglong(platform::automation::toLong(a.positional[0])), qlonglong(nummer)});
+    };
+    const QString veraltet = QStringLiteral(
+        "Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
+    // A message without a note: the other user adds one while the frame is open.
+    form->NachrichtHinweisÖffnen();
+    andererSchreibt(QStringLiteral("Vom anderen"));
+    eingabe->setText(QStringLiteral("Meine Notiz"));
+    meldungen.clear();
+    form->BearbeitungsStatusKnopf(0);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.first().contains(veraltet)) << meldungen.first().toStdString();
+    EXPECT_EQ(text(spalte("HinweisText", nummer)), QStringLiteral("Vom anderen"));
+    EXPECT_TRUE(rahmen(QStringLiteral("frmBearbeitungsStatus"))->isVisibleTo(form));
+    EXPECT_EQ(eingabe->Text(), QStringLiteral("Meine Notiz"));
+    // Opened anew, the frame shows his note; he changes it while the other user changes it again.
+    form->BearbeitungsStatusKnopf(2);
+    form->NachrichtHinweisÖffnen();
+    EXPECT_EQ(eingabe->Text(), QStringLiteral("Vom anderen"));
+    andererSchreibt(QStringLiteral("Wieder vom anderen"));
+    eingabe->setText(QStringLiteral("Meine Änderung"));
+    meldungen.clear();
+    form->BearbeitungsStatusKnopf(0);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.first().contains(veraltet)) << meldungen.first().toStdString();
+    EXPECT_EQ(text(spalte("HinweisText", nummer)), QStringLiteral("Wieder vom anderen"));
+    // Shown anew, his change lands.
+    form->NachrichtHinweisÖffnen();
+    eingabe->setText(QStringLiteral("Meine Änderung"));
+    meldungen.clear();
+    form->BearbeitungsStatusKnopf(0);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(text(spalte("HinweisText", nummer)).startsWith(QStringLiteral("Meine Änderung\r\n-- ")));
 }
 
 TEST_F(Notizen, HoverNotizZeigtTextUndKopfDerZeile)

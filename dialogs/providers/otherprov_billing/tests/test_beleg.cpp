@@ -8,6 +8,8 @@
 #include "dialogs/providers/otherprov_billing/frm_positionsnummern.h"
 #include "dialogs/providers/section302/segmente_302.h"
 #include "framework/dialog/listen.h"
+#include "framework/dialog/server_objekt.h"
+#include "platform/automation/object.h"
 #include "platform/os/card_reader.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -327,6 +329,39 @@ TEST_F(Beleg, BaukastenSchlägtNummernVorUndZerlegtSie)
     bau->FormularVerlassen();
     EXPECT_TRUE(b->isEnabled());
     EXPECT_EQ(b->text(QStringLiteral("txtAbrechnungsPositionsNummer"), 0), QStringLiteral("X0599"));
+}
+
+TEST_F(Beleg, BaukastenÜberschreibtDenKatalogeintragEinesAnderenNicht)
+{
+    auto& db = platform::server::Server::instanz().db();
+    db.ausführen(QStringLiteral("INSERT INTO \"LeistungsKatalog302\" (\"Nummer\", \"Kennung\", \"Typ\", \"Anzahl\", "
+                                "\"Betrag\", \"Zusatz\") VALUES (?, 'X0599', 'A', 1, 2111, 'Alt')"),
+        {qlonglong(db.neueNummer(QStringLiteral("LeistungsKatalog302")))});
+    ErfassungSLLA* b = neuerBeleg();
+    ASSERT_TRUE(b);
+    zeile(b, 0, "X0599", "21,11", "001", "20260105");
+    b->setzen(QStringLiteral("txtArtLeistungsErbringung"), 0, QStringLiteral("1"));
+    b->PositionsNummerÖffnen(0);
+    frmPositionsNummern* bau = frmPositionsNummern::instanz();
+    ASSERT_TRUE(bau);
+    // Another user changes the entry while the builder is open.
+    const auto anderer = D::ServerObjektErzeugen(QStringLiteral("LeistungsKatalog302"));
+    platform::automation::callMethod(anderer, QStringLiteral("OpenRecordSet"), {Variant("Kennung = 'X0599'")});
+    platform::automation::callMethod(anderer, QStringLiteral("Edit"));
+    platform::automation::letProperty(anderer, QStringLiteral("Zusatz"), Variant("Vom anderen"));
+    platform::automation::callMethod(anderer, QStringLiteral("Update"));
+    platform::automation::callMethod(anderer, QStringLiteral("CloseRecordSet"));
+    bau->feld(QStringLiteral("txtBetrag"))->setText(QStringLiteral("30"));
+    meldungen.clear();
+    bau->PositionÜbernehmen();
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(meldungen.first().startsWith(QStringLiteral("Der Katalogeintrag X0599 wurde nicht gespeichert:")))
+        << meldungen.first().toStdString();
+    QSqlQuery k = abfrage(QStringLiteral("SELECT \"Zusatz\" FROM \"LeistungsKatalog302\" WHERE \"Kennung\" = 'X0599'"));
+    EXPECT_EQ(k.value(0).toString(), QStringLiteral("Vom anderen"));
+    // The line takes the position all the same.
+    EXPECT_EQ(b->text(QStringLiteral("txtAbrechnungsPositionsNummer"), 0), QStringLiteral("X0599"));
+    EXPECT_EQ(b->text(QStringLiteral("txtEinzelBetrag"), 0), QStringLiteral("30,11"));
 }
 
 } // namespace

@@ -33,6 +33,21 @@ TEST_F(AABKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"AAB_KV11", "AAB_KV9"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class AABKV1Kasse : public rehatest::BeiKasse<AABKV1>
+{
+};
+
+TEST_F(AABKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"AAB_KV11", "AAB_KV9"}, false);
+}
+
+TEST_F(AABKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AAB_KV11", "AAB_KV9"});
+}
+
 TEST_F(AABKV1, AntwortOhneNamenImTitelUndImPräfix)
 {
     öffnen(nachricht("AAB_KV11"));

@@ -22,6 +22,11 @@ TEST_F(AAKRV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"AAK_RV8"});
 }
 
+TEST_F(AAKRV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AAK_RV8"});
+}
+
 TEST_F(AAKRV1, BegründungMitZeilenumbrüchen)
 {
     öffnen(nachricht("AAK_RV8"));

@@ -24,6 +24,21 @@ TEST_F(AAPKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"AAP_KV11", "AAP_KV5"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class AAPKV1Kasse : public rehatest::BeiKasse<AAPKV1>
+{
+};
+
+TEST_F(AAPKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"AAP_KV11", "AAP_KV5"}, true);
+}
+
+TEST_F(AAPKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AAP_KV11", "AAP_KV5"});
+}
+
 TEST_F(AAPKV1, BegründungUndLebendspender)
 {
     öffnen(nachricht("AAP_KV11"));

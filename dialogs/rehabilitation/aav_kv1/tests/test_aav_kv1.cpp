@@ -39,6 +39,21 @@ TEST_F(AAVKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"AAV_KV11", "AAV_RV7", "AAV_KV4"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class AAVKV1Kasse : public rehatest::BeiKasse<AAVKV1>
+{
+};
+
+TEST_F(AAVKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"AAV_KV11", "AAV_KV4"}, true);
+}
+
+TEST_F(AAVKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AAV_KV11", "AAV_RV7", "AAV_KV4"});
+}
+
 TEST_F(AAVKV1, AntwortZeigtIhreFelderUndNenntDenAntrag)
 {
     öffnen(nachricht("ATV_KV11"));

@@ -24,6 +24,21 @@ TEST_F(ABEKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ABE_KV11", "ABE_RV8", "ABE_KV8", "ABE_MV11"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class ABEKV1Kasse : public rehatest::BeiKasse<ABEKV1>
+{
+};
+
+TEST_F(ABEKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"ABE_KV11", "ABE_KV8"}, false);
+}
+
+TEST_F(ABEKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ABE_KV11", "ABE_RV8", "ABE_KV8", "ABE_MV11"});
+}
+
 TEST_F(ABEKV1, AbsageNachFamilieUndVersion)
 {
     öffnen(nachricht("ABE_KV11"));

@@ -24,6 +24,21 @@ TEST_F(ABKRV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ABK_KV8", "ABK_RV8"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class ABKRV1Kasse : public rehatest::BeiKasse<ABKRV1>
+{
+};
+
+TEST_F(ABKRV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"ABK_KV8"}, true);
+}
+
+TEST_F(ABKRV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ABK_KV8", "ABK_RV8"});
+}
+
 TEST_F(ABKRV1, AbsageNachFamilie)
 {
     öffnen(nachricht("ABK_RV8"));

@@ -23,6 +23,11 @@ TEST_F(AMVMV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"AMV_MV11", "AMV_MV10"});
 }
 
+TEST_F(AMVMV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AMV_MV11", "AMV_MV10"});
+}
+
 TEST_F(AMVMV1, SachbearbeiterNurMitEinemFeld)
 {
     öffnen(nachricht("AMV_MV11"));

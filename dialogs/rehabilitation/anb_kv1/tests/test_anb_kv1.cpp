@@ -56,6 +56,21 @@ TEST_F(ANBKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ANB_KV11", "ANB_KV10"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class ANBKV1Kasse : public rehatest::BeiKasse<ANBKV1>
+{
+};
+
+TEST_F(ANBKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"ANB_KV11", "ANB_KV10"}, true);
+}
+
+TEST_F(ANBKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ANB_KV11", "ANB_KV10"});
+}
+
 TEST_F(ANBKV1, AnfrageMitKindernUndOhneNamen)
 {
     öffnen(nachricht("ANB_KV11"));

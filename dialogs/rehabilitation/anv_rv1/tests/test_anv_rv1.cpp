@@ -25,6 +25,11 @@ TEST_F(ANVRV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ANV_RV7", "ANV_RV8", "ANV_MV11"});
 }
 
+TEST_F(ANVRV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ANV_RV7", "ANV_RV8", "ANV_MV11"});
+}
+
 TEST_F(ANVRV1, GleicheSegmenteWieDerAntrag)
 {
     // The demo's notice and request of version 8 hold the same fields: the notice's form gives

@@ -25,6 +25,21 @@ TEST_F(APWKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"APW_KV11", "APW_KV5"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class APWKV1Kasse : public rehatest::BeiKasse<APWKV1>
+{
+};
+
+TEST_F(APWKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"APW_KV11", "APW_KV5"}, false);
+}
+
+TEST_F(APWKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"APW_KV11", "APW_KV5"});
+}
+
 TEST_F(APWKV1, PhasenwechselUndLebendspender)
 {
     öffnen(nachricht("APW_KV11"));

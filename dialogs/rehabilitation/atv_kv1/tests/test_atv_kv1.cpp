@@ -41,6 +41,21 @@ TEST_F(ATVKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ATV_KV11", "ATV_RV7", "ATV_KV3"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class ATVKV1Kasse : public rehatest::BeiKasse<ATVKV1>
+{
+};
+
+TEST_F(ATVKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"ATV_KV11", "ATV_KV3"}, false);
+}
+
+TEST_F(ATVKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ATV_KV11", "ATV_RV7", "ATV_KV3"});
+}
+
 TEST_F(ATVKV1, DemoAntragZeigtSeineFelder)
 {
     öffnen(nachricht("ATV_KV11"));

@@ -24,6 +24,21 @@ TEST_F(AUFKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"AUF_KV11", "AUF_RV7", "AUF_MV11", "AUF_KV5"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class AUFKV1Kasse : public rehatest::BeiKasse<AUFKV1>
+{
+};
+
+TEST_F(AUFKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"AUF_KV11", "AUF_KV5"}, false);
+}
+
+TEST_F(AUFKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AUF_KV11", "AUF_RV7", "AUF_MV11", "AUF_KV5"});
+}
+
 TEST_F(AUFKV1, KinderMitIhrenDiagnosen)
 {
     öffnen(nachricht("AUF_KV11"));

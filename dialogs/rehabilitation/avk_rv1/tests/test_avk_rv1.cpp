@@ -27,6 +27,11 @@ TEST_F(AVKRV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"AVK_RV7", "AVK_RV8"});
 }
 
+TEST_F(AVKRV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AVK_RV7", "AVK_RV8"});
+}
+
 TEST_F(AVKRV1, BehandlungsartAbVersion8UndGruppenÜbergangen)
 {
     öffnen(nachricht("AVK_RV8"));

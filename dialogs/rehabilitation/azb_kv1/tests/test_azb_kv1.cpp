@@ -24,6 +24,21 @@ TEST_F(AZBKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"AZB_KV11", "AZB_KV10"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class AZBKV1Kasse : public rehatest::BeiKasse<AZBKV1>
+{
+};
+
+TEST_F(AZBKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"AZB_KV11", "AZB_KV10"}, true);
+}
+
+TEST_F(AZBKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"AZB_KV11", "AZB_KV10"});
+}
+
 TEST_F(AZBKV1, AbsageOhneEigenesSegment)
 {
     öffnen(nachricht("AZB_KV11"));

@@ -73,6 +73,21 @@ TEST_F(BEWKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"BEW_KV11", "BEW_RV6", "BEW_KV4"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class BEWKV1Kasse : public rehatest::BeiKasse<BEWKV1>
+{
+};
+
+TEST_F(BEWKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"BEW_KV11", "BEW_KV4"}, true);
+}
+
+TEST_F(BEWKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"BEW_KV11", "BEW_RV6", "BEW_KV4"});
+}
+
 TEST_F(BEWKV1, EineAufDieDokumentenlisteGezogeneDateiWirdAnhang)
 {
     öffnen(nachricht("BEW_KV11"));

@@ -127,6 +127,11 @@ TEST_F(Quarzel05, GespeichertBleibenFehlerzeilenStaatsangehörigkeitenUndPrüffe
     EXPECT_EQ(ui->grdFehler->TextMatrix(1, 4), QStringLiteral("Staatsangehörigkeit unbekannt"));
 }
 
+TEST_F(Quarzel05, GeändertGespeichertZeigtDenNeuenTitel)
+{
+    geändertGespeichert(demo().vonKlinik);
+}
+
 TEST_F(Quarzel05, DasLeereFormularUndSeineRänder)
 {
     neu();

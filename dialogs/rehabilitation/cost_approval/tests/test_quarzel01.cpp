@@ -6,6 +6,7 @@
 
 #include "dialogs/rehabilitation/cost_approval/frm_dialog.h"
 #include "dialogs/rehabilitation/quarzel/quarzel.h"
+#include "dialogs/rehabilitation/tests/quarzel_test.h"
 #include "framework/dialog/anhang_inhalt.h"
 #include "framework/dialog/frm_pdf_viewer_reha.h"
 #include "framework/message/mainform/nachrichten_form_handler.h"
@@ -58,7 +59,7 @@ QList<QStringList> flach(const Variant& segmente)
     return l;
 }
 
-class Quarzel01 : public messagetest::NachrichtenDialogTest<quarzel01::frmDialog, Ui::frmDialog>
+class Quarzel01 : public quarzeltest::QuarzelTest<quarzel01::frmDialog, Ui::frmDialog>
 {
 protected:
     void optionenAnpassen(platform::server::ServerOptionen& o) override
@@ -159,6 +160,11 @@ TEST_F(Quarzel01, GespeicherteDemoNachrichtenKommenGleichZurück)
         }
         platform::ui::Unload(form);
     }
+}
+
+TEST_F(Quarzel01, GeändertGespeichertZeigtDenNeuenTitel)
+{
+    geändertGespeichert(demo().mitAnhängen);
 }
 
 TEST_F(Quarzel01, FehlerZeilenAusDenFHLSegmenten)

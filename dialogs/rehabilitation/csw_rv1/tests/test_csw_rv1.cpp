@@ -27,6 +27,11 @@ TEST_F(CSWRV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"CSW_RV11", "CSW_RV10"});
 }
 
+TEST_F(CSWRV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"CSW_RV11", "CSW_RV10"});
+}
+
 TEST_F(CSWRV1, LeereChecklisteUndSachbearbeiter)
 {
     öffnen(nachricht("CSW_RV11"));

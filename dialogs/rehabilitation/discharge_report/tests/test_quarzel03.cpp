@@ -168,6 +168,11 @@ TEST_F(Quarzel03, GespeicherteBerichteKommenGleichZurück)
     }
 }
 
+TEST_F(Quarzel03, GeändertGespeichertZeigtDenNeuenTitel)
+{
+    geändertGespeichert(demo().nummer(QStringLiteral("MEDR03-2115A")));
+}
+
 struct Leer
 {
     const char* anlass;

@@ -48,6 +48,11 @@ TEST_F(EBERV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"EBE_RV11", "EBE_RV7"});
 }
 
+TEST_F(EBERV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"EBE_RV11", "EBE_RV7"});
+}
+
 TEST_F(EBERV1, ÖffnetDenBerichtMitEpikriseInZweiTeilen)
 {
     öffnen(nachricht("EBE_RV11"));

@@ -28,6 +28,21 @@ TEST_F(ENTKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ENT_KV11", "ENT_RV7", "ENT_MV11", "ENT_KV5"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class ENTKV1Kasse : public rehatest::BeiKasse<ENTKV1>
+{
+};
+
+TEST_F(ENTKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"ENT_KV11", "ENT_KV5"}, false);
+}
+
+TEST_F(ENTKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ENT_KV11", "ENT_RV7", "ENT_MV11", "ENT_KV5"});
+}
+
 TEST_F(ENTKV1, ÖffnetDieEntlassungDerKrankenkasse)
 {
     öffnen(nachricht("ENT_KV11"));

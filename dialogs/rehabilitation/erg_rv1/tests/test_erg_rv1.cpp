@@ -24,6 +24,11 @@ TEST_F(ERGRV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ERG_RV11", "ERG_RV7"});
 }
 
+TEST_F(ERGRV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ERG_RV11", "ERG_RV7"});
+}
+
 TEST_F(ERGRV1, ErgänzungNachVersion)
 {
     öffnen(nachricht("ERG_RV11"));

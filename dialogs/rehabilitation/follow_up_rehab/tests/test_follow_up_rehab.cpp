@@ -20,7 +20,9 @@
 #include "platform/ui/text_box.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -89,6 +91,47 @@ TEST_F(FollowUpRehab, JedeArtUnverändertGespeichert)
         }
         EXPECT_EQ(flach(form->FormfelderAuslesen()), erwartet) << art;
         platform::ui::Unload(form);
+    }
+}
+
+TEST_F(FollowUpRehab, GeändertGespeichertZeigtDenNeuenWert)
+{
+    // The clerk changes the floor of the application in its box, saves it checked and opens it
+    // again: the stored application and the form carry the new floor, every other box its value.
+    const qint32 nr = nachricht("ARH");
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(N::NachrichtÄnderbar(N::Kopf.NachrichtStatus));
+    QMap<QString, QString> gezeigt = inhalt();
+    framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+    platform::ui::TextBox* stockwerk = text("txtARH", 9);
+    ASSERT_TRUE(stockwerk);
+    stockwerk->setFocus();
+    QWidget* editor = stockwerk->editor();
+    for (const QChar c : QStringLiteral("1")) {
+        QKeyEvent drücken(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent lösen(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(editor, &drücken);
+        QCoreApplication::sendEvent(editor, &lösen);
+    }
+    // Typed at the caret, which the loaded value leaves at its start.
+    const QString neu = QStringLiteral("1") + gezeigt.value(QStringLiteral("txtARH_9"));
+    ASSERT_EQ(stockwerk->Text(), neu);
+    boxen.clear();
+    antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
+    mitPrüfung = true;
+    ui->cmdNeu->click();
+    mitPrüfung = false;
+    EXPECT_EQ(segment(gelesen(nr, "Segmente"), QStringLiteral("ARH")).value(9), neu) << boxen.join('|').toStdString();
+    platform::ui::Unload(form);
+    öffnen(nr);
+    ASSERT_TRUE(form);
+    gezeigt.insert(QStringLiteral("txtARH_9"), neu);
+    const QMap<QString, QString> wieder = inhalt();
+    for (auto it = gezeigt.constBegin(); it != gezeigt.constEnd(); ++it) {
+        if (!zustandsFeld(it.key())) {
+            EXPECT_EQ(wieder.value(it.key()), it.value()) << it.key().toStdString();
+        }
     }
 }
 

@@ -146,6 +146,11 @@ TEST_F(Quarzel04, GespeicherteNachrichtenBehaltenIhreEntgeltzeilen)
     }
 }
 
+TEST_F(Quarzel04, GeändertGespeichertZeigtDenNeuenTitel)
+{
+    geändertGespeichert(demo().nummer(QStringLiteral("MEDR04-61a")));
+}
+
 TEST_F(Quarzel04, LesenErfindetKeineDatenUndKeineLaufendeNummer)
 {
     Variant s = platform::server::rehaZahlungVoll(1, 1, 1);

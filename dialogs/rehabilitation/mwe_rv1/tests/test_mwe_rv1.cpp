@@ -25,6 +25,11 @@ TEST_F(MWERV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"MWE_RV11", "MWE_RV8"});
 }
 
+TEST_F(MWERV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"MWE_RV11", "MWE_RV8"});
+}
+
 TEST_F(MWERV1, DiagnoseUndICDVersion)
 {
     öffnen(nachricht("MWE_RV11"));

@@ -176,6 +176,11 @@ TEST_F(Quarzel02, GespeicherteMeldungenKommenGleichZurück)
     }
 }
 
+TEST_F(Quarzel02, GeändertGespeichertZeigtDenNeuenTitel)
+{
+    geändertGespeichert(demo().nummer(QStringLiteral("03")));
+}
+
 struct Fall
 {
     const char* anlass;

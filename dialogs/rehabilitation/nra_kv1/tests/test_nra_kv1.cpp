@@ -24,6 +24,21 @@ TEST_F(NRAKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"NRA_KV11", "NRA_KV7"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class NRAKV1Kasse : public rehatest::BeiKasse<NRAKV1>
+{
+};
+
+TEST_F(NRAKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"NRA_KV11", "NRA_KV7"}, false);
+}
+
+TEST_F(NRAKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"NRA_KV11", "NRA_KV7"});
+}
+
 TEST_F(NRAKV1, AssessmentImmerGeschriebenMitSchlüsselUndDatum)
 {
     öffnen(nachricht("NRA_KV11"));

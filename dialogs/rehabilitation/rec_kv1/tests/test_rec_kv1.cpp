@@ -54,6 +54,21 @@ TEST_F(RECKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"REC_KV11", "REC_KV10", "REC_KV4", "REC_RV8"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class RECKV1Kasse : public rehatest::BeiKasse<RECKV1>
+{
+};
+
+TEST_F(RECKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"REC_KV11", "REC_KV10", "REC_KV4"}, false);
+}
+
+TEST_F(RECKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"REC_KV11", "REC_KV10", "REC_KV4", "REC_RV8"});
+}
+
 TEST_F(RECKV1, DemoRechnungZeigtIhreFelder)
 {
     öffnen(nachricht("REC_KV11"));

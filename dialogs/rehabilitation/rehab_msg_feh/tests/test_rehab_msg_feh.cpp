@@ -36,9 +36,29 @@ protected:
     }
 };
 
+// Saved without the check: the stand-in's check reads the error entries the message reports
+// against the layout of its own error segments (segment, position, field) and refuses them.
 TEST_F(FEH, UnverändertGespeichertGibtDieSegmenteZurück)
 {
+    ohnePrüfung = true;
     unverändertGespeichert({"FEH_KV10", "FEH_RV8", "FEH_KV9"});
+}
+
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class FEHKasse : public rehatest::BeiKasse<FEH>
+{
+};
+
+TEST_F(FEHKasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    ohnePrüfung = true;
+    alsKasseGespeichert({"FEH_KV10"}, false);
+    alsKasseGespeichert({"FEH_KV9", "FEH_KV11"}, true);
+}
+
+TEST_F(FEH, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"FEH_KV10", "FEH_RV8", "FEH_KV9"});
 }
 
 TEST_F(FEH, DemoFehlernachrichtZeigtIhreFelder)

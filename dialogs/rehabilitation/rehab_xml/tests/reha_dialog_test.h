@@ -2,20 +2,26 @@
 #pragma once
 
 // A rehabilitation XML dialog started headless against the stand-in with the rehabilitation
-// clinic's demo, every box answered (No to a question, OK to a notice), and the segment arrays
-// as lists of texts.
+// clinic's demo (or the insurer's, `BeiKasse`), every box answered (No to a question, OK to a
+// notice), and the segment arrays as lists of texts.
 
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
+#include "framework/message/pruef_fehler.h"
 #include "framework/messagelist/nachrichten_zustand.h"
 #include "platform/automation/answers_ahead.h"
+#include "platform/automation/coerce.h"
 #include "platform/server/demo_3014xml_dialoge.h"
+#include "platform/server/demo_3014xml_kasse.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_box.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMap>
 
 namespace rehatest
@@ -99,28 +105,20 @@ protected:
         for (const char* variante : varianten) {
             this->öffnen(nachricht(variante));
             ASSERT_TRUE(this->form) << variante;
-            EXPECT_EQ(flach(this->form->FormfelderAuslesen()),
-                flach(framework::message::KALVORITesDialogNachricht::Kopf.Segmente))
+            // Compared as lines of text, so that a difference shows its segment.
+            EXPECT_EQ(flach(this->form->FormfelderAuslesen()).join(u'\n').toStdString(),
+                flach(framework::message::KALVORITesDialogNachricht::Kopf.Segmente).join(u'\n').toStdString())
                 << variante;
             // Saved as the clerk saves a message he may change, checked first: the check finds
             // nothing, the stored message keeps its segments and the form opened again shows
-            // every value it showed before.
+            // every value it showed before (but what the save itself changes).
             namespace N = framework::message::KALVORITesDialogNachricht;
             const qint32 nr = nachricht(variante);
             const QStringList gespeichert = flach(this->gelesen(nr, "Segmente"));
             const QMap<QString, QString> gezeigt = inhalt();
             if (N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
                 framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
-                boxen.clear();
-                mitPrüfung = true;
-                this->ui->cmdNeu->click();
-                mitPrüfung = false;
-                EXPECT_EQ(
-                    boxen, QStringList {QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?")})
-                    << variante;
-                const Variant fehler = this->gelesen(nr, "Fehler");
-                EXPECT_TRUE(!fehler.isArray() || fehler.asArray().upperBound() < fehler.asArray().lowerBound())
-                    << variante;
+                prüfenUndSpeichern(nr, variante);
                 EXPECT_EQ(flach(this->gelesen(nr, "Segmente")), gespeichert) << variante;
             }
             platform::ui::Unload(this->form);
@@ -128,9 +126,97 @@ protected:
             ASSERT_TRUE(this->form) << variante;
             const QMap<QString, QString> wieder = inhalt();
             for (auto it = gezeigt.constBegin(); it != gezeigt.constEnd(); ++it)
-                EXPECT_EQ(wieder.value(it.key()), it.value()) << variante << " " << it.key().toStdString();
+                if (!vomSpeichern(it.key())) {
+                    EXPECT_EQ(wieder.value(it.key()), it.value()) << variante << " " << it.key().toStdString();
+                }
             platform::ui::Unload(this->form);
         }
+    }
+    /// Opens each variant the clerk may change, types a free text into the header's free-text
+    /// box as he does and saves it checked: the check finds nothing, the stored header carries
+    /// the text, and the form opened again shows it and every other value as before but the
+    /// status and the check's notes.
+    void geändertGespeichert(std::initializer_list<const char*> varianten)
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        const QString neu = QStringLiteral("Rückruf erbeten, Zimmer 12");
+        for (const char* variante : varianten) {
+            const qint32 nr = nachricht(variante);
+            this->öffnen(nr);
+            ASSERT_TRUE(this->form) << variante;
+            if (!N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+                platform::ui::Unload(this->form);
+                continue;
+            }
+            QMap<QString, QString> gezeigt = inhalt();
+            framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+            auto* text = this->form->template findChild<platform::ui::RichTextBox*>(QStringLiteral("rtbText_0"));
+            ASSERT_NE(text, nullptr) << variante;
+            text->selectAll();
+            for (const QChar c : neu) {
+                QKeyEvent drücken(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QKeyEvent lösen(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(text, &drücken);
+                QCoreApplication::sendEvent(text, &lösen);
+            }
+            ASSERT_EQ(text->toPlainText(), neu) << variante;
+            boxen.clear();
+            this->meldungen.clear();
+            this->antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
+            mitPrüfung = true;
+            this->ui->cmdNeu->click();
+            mitPrüfung = false;
+            EXPECT_EQ(boxen, QStringList {QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?")})
+                << variante;
+            EXPECT_EQ(segment(this->gelesen(nr, "Segmente"), QStringLiteral("KOP")).value(20), neu)
+                << variante << " " << this->meldungen.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(flach(this->gelesen(nr, "Fehler")), QStringList()) << variante;
+            platform::ui::Unload(this->form);
+            this->öffnen(nr);
+            ASSERT_TRUE(this->form) << variante;
+            text = this->form->template findChild<platform::ui::RichTextBox*>(QStringLiteral("rtbText_0"));
+            ASSERT_NE(text, nullptr) << variante;
+            EXPECT_EQ(text->toPlainText(), neu) << variante;
+            // The free text's hidden mirror follows it.
+            const QMap<QString, QString> wieder = inhalt();
+            gezeigt.remove(QStringLiteral("txtKOP_12"));
+            for (auto it = gezeigt.constBegin(); it != gezeigt.constEnd(); ++it) {
+                if (!vomSpeichern(it.key())) {
+                    EXPECT_EQ(wieder.value(it.key()), it.value()) << variante << " " << it.key().toStdString();
+                }
+            }
+            platform::ui::Unload(this->form);
+        }
+    }
+    /// The boxes a save changes: the status, the status panel's dates and the system notes.
+    static bool vomSpeichern(const QString& name)
+    {
+        return name == QLatin1String("txtStatus") || name.startsWith(QLatin1String("txtStatusAnzeige_"))
+            || name == QLatin1String("txtSystemMeldungen");
+    }
+    /// The clerk's save of the open message `nr`: asked whether to check first, Yes (No with
+    /// `ohnePrüfung`); the check finds nothing and its result is stored (Yes again), so the
+    /// message is written, without errors.
+    void prüfenUndSpeichern(qint32 nr, const char* variante)
+    {
+        boxen.clear();
+        this->meldungen.clear();
+        this->antworten = {framework::dialog::Antwort::Ja};
+        mitPrüfung = !ohnePrüfung;
+        this->ui->cmdNeu->click();
+        mitPrüfung = false;
+        this->antworten.clear();
+        EXPECT_EQ(boxen, QStringList {QStringLiteral("Möchten Sie die Nachricht vor dem Speichern prüfen lassen?")})
+            << variante;
+        // Written: the time of the change is stored.
+        EXPECT_FALSE(this->gelesen(nr, "Manipuliert").isEmpty()) << variante;
+        if (ohnePrüfung)
+            return;
+        ASSERT_FALSE(this->meldungen.isEmpty()) << variante;
+        EXPECT_TRUE(this->meldungen.constFirst().startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
+            << variante << " " << this->meldungen.join(u'|').toStdString();
+        EXPECT_EQ(framework::message::PrüfFehlerAnzahl(this->gelesen(nr, "Fehler")), 0) << variante;
+        EXPECT_EQ(platform::automation::toText(this->gelesen(nr, "NachrichtStatus")), QStringLiteral("C")) << variante;
     }
     /// The form opened for `nummer` as a fresh process starts it (no key directory, message list
     /// state or answer of an earlier start kept); with `vorab` the start's questions asked first,
@@ -209,7 +295,95 @@ protected:
     QStringList boxen;
     /// The question whether to check before saving is answered Yes.
     bool mitPrüfung = false;
+    /// Saved without the check (the question answered No).
+    bool ohnePrüfung = false;
     platform::ui::BoxHandler m_boxen;
+};
+
+/// The same test against the insurer's demo: its messages are on the case of the clerk's insurer,
+/// as the insurer sees them.
+template <class Test> class BeiKasse : public Test
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Test::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+    /// Each variant's demo message is on the insurer's case, its header names that case's clinic
+    /// and insurer and the sides are those of the message's direction; then as
+    /// `unverändertGespeichert`; then each changed by the clerk (`geändertGespeichert`).
+    void alsKasseGespeichert(std::initializer_list<const char*> varianten, bool kasseSendet)
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        const auto fall = platform::server::rehaxml::kassenfall(platform::server::Server::instanz().db());
+        ASSERT_TRUE(fall);
+        for (const char* variante : varianten) {
+            const qint32 nr = this->nachricht(variante);
+            ASSERT_GT(nr, 0) << variante;
+            // Opened by the installation's clerk, whose client is that insurer.
+            this->öffnen(nr, QStringLiteral("SACHBEARBEITER"));
+            ASSERT_TRUE(this->form) << variante;
+            EXPECT_EQ(N::Kopf.Nummer, nr) << variante;
+            EXPECT_EQ(platform::automation::toLong(this->gelesen(nr, "FallNrKK")), fall->fall.kk) << variante;
+            // The installation's own side is "KH" in its side codes.
+            EXPECT_EQ(platform::automation::toText(this->gelesen(nr, "Herkunft")),
+                kasseSendet ? QStringLiteral("KH") : QStringLiteral("KK"))
+                << variante;
+            const QString kop = flach(this->gelesen(nr, "Segmente")).value(0);
+            EXPECT_TRUE(kop.contains(fall->klinik) && kop.contains(fall->kasse))
+                << variante << " " << kop.toStdString();
+            // The sides shown follow the message's direction, and the IK boxes beside them agree.
+            const QString kasse = QStringLiteral("Krankenkasse");
+            const QString klinik = QStringLiteral("Krankenhaus");
+            EXPECT_EQ(this->ui->txtHerkunft->Text(), kasseSendet ? kasse : klinik) << variante;
+            EXPECT_EQ(this->ui->txtEmpfänger->Text(), kasseSendet ? klinik : kasse) << variante;
+            EXPECT_EQ(this->ui->txtAbsenderIK->Text(), kasseSendet ? fall->kasse : fall->klinik) << variante;
+            EXPECT_EQ(this->ui->txtEmpfängerIK->Text(), kasseSendet ? fall->klinik : fall->kasse) << variante;
+            // For scripts/dialog-bilder: every tab of the message as the insurer's clerk sees it.
+            if (qEnvironmentVariableIsSet("TESSARO_DIALOG_BILDER"))
+                this->reiterBilder(QStringLiteral("kasse_") + QString::fromLatin1(variante));
+            platform::ui::Unload(this->form);
+        }
+        this->unverändertGespeichert(varianten);
+        for (const char* variante : varianten)
+            geändertGespeichert(this->nachricht(variante), variante);
+    }
+    /// The header's free text changed and the message saved (by the administrator: the demo clerk
+    /// may only read messages): the form opened again shows the new text and every other value as
+    /// before.
+    void geändertGespeichert(qint32 nr, const char* variante)
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        this->öffnen(nr);
+        ASSERT_TRUE(this->form) << variante;
+        if (!N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+            platform::ui::Unload(this->form);
+            return;
+        }
+        // What the form shows before the change, the free text's hidden mirror box as changed.
+        QMap<QString, QString> gezeigt = this->inhalt();
+        framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+        const QString neu = QStringLiteral("Geprüft von der Krankenkasse, Vorgang ") + QString::number(nr);
+        this->ui->rtbText_0->setText(neu);
+        gezeigt.insert(QStringLiteral("txtKOP_12"), this->inhalt().value(QStringLiteral("txtKOP_12")));
+        // Checked already by the save before: saved as it stands, the question answered No.
+        const bool vorher = this->ohnePrüfung;
+        this->ohnePrüfung = true;
+        this->prüfenUndSpeichern(nr, variante);
+        this->ohnePrüfung = vorher;
+        EXPECT_TRUE(flach(this->gelesen(nr, "Segmente")).join(u'\n').contains(neu)) << variante;
+        platform::ui::Unload(this->form);
+        this->öffnen(nr);
+        ASSERT_TRUE(this->form) << variante;
+        EXPECT_EQ(this->ui->rtbText_0->Text(), neu) << variante;
+        const QMap<QString, QString> wieder = this->inhalt();
+        for (auto it = gezeigt.constBegin(); it != gezeigt.constEnd(); ++it)
+            if (!this->vomSpeichern(it.key())) {
+                EXPECT_EQ(wieder.value(it.key()), it.value()) << variante << " " << it.key().toStdString();
+            }
+        platform::ui::Unload(this->form);
+    }
 };
 
 } // namespace rehatest

@@ -252,6 +252,33 @@ protected:
     frmRehaTest* form = nullptr;
 };
 
+TEST_F(RehaForm, DieSendendeSeiteFolgtDerSeitenregelDerInstallation)
+{
+    // "KH" is the installation's own side: at an insurer's the clinic's types come from the
+    // partner; the error message's flag is its own side's already.
+    öffnen();
+    D::ClntKonfig = std::make_shared<framework::dialog::SpeicherKonfig>();
+    struct Fall
+    {
+        const char* bereich;
+        bool klinikSendet;
+        const char* kennung;
+        const char* seite;
+    };
+    for (const Fall& f : {Fall {"KH", true, "ATV_KV11", "KH"},
+             Fall {"KH", false, "BEW_KV11", "KK"},
+             Fall {"KK", true, "ATV_KV11", "KK"},
+             Fall {"KK", false, "BEW_KV11", "KH"},
+             Fall {"KK", true, "FEH_KV10", "KH"},
+             Fall {"KK", false, "FEH_KV9", "KK"}}) {
+        D::ClntKonfig->setzen(QStringLiteral("NutzerBereich"), Variant(f.bereich));
+        form->modul.KlinikSendet = f.klinikSendet;
+        EXPECT_EQ(form->modul.NachrichtenTypSeite(QString::fromUtf8(f.kennung)), QString::fromUtf8(f.seite))
+            << f.bereich << " " << f.kennung;
+    }
+    D::ClntKonfig.reset();
+}
+
 TEST_F(RehaForm, NeueNachrichtNimmtStandardversionUndKV)
 {
     öffnen();

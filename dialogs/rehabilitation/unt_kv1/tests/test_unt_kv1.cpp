@@ -23,6 +23,21 @@ TEST_F(UNTKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"UNT_KV11", "UNT_RV7"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class UNTKV1Kasse : public rehatest::BeiKasse<UNTKV1>
+{
+};
+
+TEST_F(UNTKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"UNT_KV11"}, false);
+}
+
+TEST_F(UNTKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"UNT_KV11", "UNT_RV7"});
+}
+
 TEST_F(UNTKV1, LebendspenderNachFamilieUndVersion)
 {
     öffnen(nachricht("UNT_KV11"));

@@ -24,6 +24,21 @@ TEST_F(ZGRKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ZGR_KV11", "ZGR_KV4"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class ZGRKV1Kasse : public rehatest::BeiKasse<ZGRKV1>
+{
+};
+
+TEST_F(ZGRKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"ZGR_KV11", "ZGR_KV4"}, false);
+}
+
+TEST_F(ZGRKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ZGR_KV11", "ZGR_KV4"});
+}
+
 TEST_F(ZGRKV1, SegmenteNachVersionUndFeldern)
 {
     öffnen(nachricht("ZGR_KV11"));

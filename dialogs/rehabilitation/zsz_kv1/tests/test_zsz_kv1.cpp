@@ -28,6 +28,21 @@ TEST_F(ZSZKV1, UnverändertGespeichertGibtDieSegmenteZurück)
     unverändertGespeichert({"ZSZ_KV11", "ZSZ_KV6"});
 }
 
+// At the insurer's: the messages of the health-insurance family on the case of the clerk's insurer.
+class ZSZKV1Kasse : public rehatest::BeiKasse<ZSZKV1>
+{
+};
+
+TEST_F(ZSZKV1Kasse, DieKasseSiehtIhreNachrichtenUndSpeichertSieUnverändert)
+{
+    alsKasseGespeichert({"ZSZ_KV11", "ZSZ_KV6"}, true);
+}
+
+TEST_F(ZSZKV1, GeändertGespeichertZeigtDenNeuenText)
+{
+    geändertGespeichert({"ZSZ_KV11", "ZSZ_KV6"});
+}
+
 TEST_F(ZSZKV1, DemoZahlsatzZeigtSeineGruppe)
 {
     öffnen(nachricht("ZSZ_KV11"));

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Fall Krankenhaus" against the program tessaro-server over its socket, on SQLite and
+// PostgreSQL: a case another user saved after the clerk loaded it is not overwritten by his save;
+// he is told so in a box and keeps what he typed; his own note saved alone does not refuse his
+// save, and a note over a case saved meanwhile is refused and stays on screen.
+#include "ui_frm_dialog.h"
+
+#include "dialogs/hospital/fall_krankenhaus/frm_dialog.h"
+#include "framework/dialog/dialog_start.h"
+#include "framework/dialog/dialog_zustand.h"
+#include "framework/dialog/fenster.h"
+#include "framework/dialog/meldung.h"
+#include "framework/dialog/objekt_steuerung.h"
+#include "framework/dialog/speichern.h"
+#include "framework/dialog/tests/local_session.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/ipc/connection.h"
+#include "platform/ipc/remote_classes.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/uebersetzung.h"
+#include "server_fixture.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+namespace D = framework::dialog::kalVORITesDialog;
+namespace V = framework::dialog::kalVORITesVorgabe;
+
+const QString SitzungsKlasse = QStringLiteral("kalVORITesClient.LocalSession");
+const QString Veraltet
+    = QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
+
+class FallÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_ordner.isValid());
+        if (GetParam() == servertest::Backend::PostgreSQL) {
+            if (qEnvironmentVariableIsEmpty("TESSARO_TEST_PG"))
+                GTEST_SKIP() << "TESSARO_TEST_PG ist nicht gesetzt";
+            m_postgres = servertest::postgresTestDatenbank();
+        }
+        QFile::setPermissions(m_ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_socket = m_ordner.filePath(QStringLiteral("server.sock"));
+        QStringList argumente {QStringLiteral("--daten"),
+            m_ordner.filePath(QStringLiteral("daten")),
+            QStringLiteral("--socket"),
+            m_socket};
+        if (!m_postgres.isEmpty())
+            argumente << QStringLiteral("--postgres") << m_postgres;
+        m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), argumente);
+        ASSERT_TRUE(m_prozess.waitForStarted(10000));
+        QByteArray ausgabe;
+        while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(90000))
+            ausgabe += m_prozess.readAllStandardOutput();
+        ASSERT_TRUE(ausgabe.contains("bereit")) << ausgabe.toStdString();
+        QFile datei(m_ordner.filePath(QStringLiteral("daten/demo-kennwoerter.txt")));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        for (const QByteArray& zeile : datei.readAll().split('\n'))
+            if (zeile.startsWith("ADMIN: "))
+                m_kennwort = QString::fromUtf8(zeile.mid(7));
+        ASSERT_FALSE(m_kennwort.isEmpty());
+        platform::ipc::registerRemotePrefix(
+            QStringLiteral("kalVORITesServer."), platform::ipc::Endpoint::local(m_socket));
+        platform::automation::ClassRegistry::instance().registerClass(
+            SitzungsKlasse, [this] { return std::make_shared<dialogtest::LocalSession>(anmelden()); });
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        D::ZustandZurücksetzen();
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen([] { return false; });
+        D::ProgrammName = QStringLiteral("FallKH-") + QString::number(QCoreApplication::applicationPid());
+        D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT");
+        framework::dialog::MeldungsFunktionSetzen([this](const QString& text, qint32, const QString&) {
+            meldungen << text;
+            // Every question of a save is answered Yes.
+            return framework::dialog::Antwort::Ja;
+        });
+        platform::ui::deutscheOberflaecheLaden();
+        form = new fallkh::frmDialog();
+        platform::ui::Load(form);
+        ASSERT_TRUE(form);
+        ui = form->ui.get();
+        m_fallNr = platform::automation::toText(platform::automation::callMethod(fremd(),
+            QStringLiteral("FeldLesen"),
+            {Variant("FallNrKH"), Variant(QStringLiteral("WHERE Status IS NULL AND Name <> '' ORDER BY Nummer"))}));
+        ASSERT_FALSE(m_fallNr.isEmpty());
+    }
+    void TearDown() override
+    {
+        if (form)
+            platform::ui::Unload(form);
+        framework::dialog::MeldungsFunktionSetzen({});
+        platform::automation::ClassRegistry::instance().unregisterClass(SitzungsKlasse);
+        V::SteuerungZurücksetzen();
+        V::DruckerPrüfungSetzen({});
+        D::EinzelInstanzFreigeben();
+        D::LogoEntladen();
+        D::ZustandZurücksetzen();
+        m_fremd.reset();
+        m_fremdeSitzung.reset();
+        platform::ipc::dropSharedConnection(platform::ipc::Endpoint::local(m_socket));
+        if (m_prozess.state() != QProcess::NotRunning) {
+            m_prozess.terminate();
+            if (!m_prozess.waitForFinished(10000))
+                m_prozess.kill();
+            m_prozess.waitForFinished(5000);
+        }
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+    }
+
+    ObjectRef anmelden()
+    {
+        ObjectRef s = platform::automation::createObject(QStringLiteral("kalVORITesServer.Session"));
+        platform::automation::callMethod(
+            s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("FallKH")});
+        return s;
+    }
+    /// An object of the class as another user sees it, through a session of his own.
+    ObjectRef objektDesAnderen(const QString& klasse)
+    {
+        if (!m_fremdeSitzung)
+            m_fremdeSitzung = anmelden();
+        platform::automation::Args args {Variant(klasse), Variant(false), Variant(false)};
+        args.markByRef(2);
+        platform::automation::invoke(
+            m_fremdeSitzung, QStringLiteral("CreateObject"), platform::automation::InvokeKind::Method, args);
+        return platform::automation::objectOf(args.result);
+    }
+    /// The hospital cases as the other user sees them.
+    const ObjectRef& fremd()
+    {
+        if (!m_fremd)
+            m_fremd = objektDesAnderen(QStringLiteral("FallKH"));
+        return m_fremd;
+    }
+    QString bedingung() const { return QStringLiteral("FallNrKH = '") + m_fallNr + QLatin1Char('\''); }
+    QString nameAufDemServer()
+    {
+        return platform::automation::toText(platform::automation::callMethod(
+            fremd(), QStringLiteral("FeldLesen"), {Variant("Name"), Variant(QStringLiteral("WHERE ") + bedingung())}));
+    }
+    /// Another user saves the case's name.
+    void fremdSpeichern(const QString& name)
+    {
+        platform::automation::callMethod(fremd(), QStringLiteral("OpenRecordSet"), {Variant(bedingung())});
+        platform::automation::callMethod(fremd(), QStringLiteral("Edit"));
+        platform::automation::letProperty(fremd(), QStringLiteral("Name"), Variant(name));
+        platform::automation::callMethod(fremd(), QStringLiteral("Update"));
+        platform::automation::callMethod(fremd(), QStringLiteral("CloseRecordSet"));
+    }
+    /// The case searched for and opened, then opened for a change, its name typed anew.
+    void ändern(const QString& name)
+    {
+        V::ModusAnzeigenSetzen(Variant(true));
+        ui->txtVorgabeFallNummer->setText(m_fallNr);
+        ui->lblAufnahmeNummerEnthält->setCaption(QStringLiteral("Gleich"));
+        ui->cmdSuchen->click();
+        ASSERT_GE(ui->comKennung->ListCount(), 1) << ui->txtWHERE->Text().toStdString();
+        ui->comKennung->setListIndex(0);
+        form->comKennung_Click();
+        ASSERT_EQ(ui->txtKHVersichertenKennz->Text(), m_fallNr);
+        ui->ToolObjekt->Buttons(QStringLiteral("Ändern"))->action()->trigger();
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        ui->txtName->setText(name);
+        meldungen.clear();
+    }
+    void speichern() { ui->cmdNeu->click(); }
+
+    QTemporaryDir m_ordner;
+    QString m_socket;
+    QString m_kennwort;
+    QString m_postgres;
+    QString m_fallNr;
+    QProcess m_prozess;
+    ObjectRef m_fremdeSitzung;
+    ObjectRef m_fremd;
+    QPointer<fallkh::frmDialog> form;
+    Ui::frmDialog* ui = nullptr;
+    QStringList meldungen;
+};
+
+TEST_P(FallÜberDenSocket, InzwischenGeänderterFallWirdNichtÜberschrieben)
+{
+    ändern(QStringLiteral("Meiner"));
+    fremdSpeichern(QStringLiteral("Anderer"));
+    speichern();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.last(), Veraltet) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Meiner"));
+    EXPECT_TRUE(V::SpeichernUnterbrochen());
+    EXPECT_EQ(nameAufDemServer(), QStringLiteral("Anderer"));
+    // Loaded anew, the clerk's save lands.
+    ändern(QStringLiteral("Meiner"));
+    speichern();
+    EXPECT_FALSE(meldungen.contains(Veraltet)) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(nameAufDemServer(), QStringLiteral("Meiner"));
+}
+
+/// A new case number refused with the case leaves the insurer cases' number as it was.
+TEST_P(FallÜberDenSocket, AbgewiesenerFallBenenntSeineKassenfälleNichtUm)
+{
+    const ObjectRef kassenfälle = objektDesAnderen(QStringLiteral("FallKK"));
+    const Variant nummer = platform::automation::callMethod(
+        fremd(), QStringLiteral("FeldLesen"), {Variant("Nummer"), Variant(QStringLiteral("WHERE ") + bedingung())});
+    const auto umbenannte = [&] {
+        return platform::automation::toText(platform::automation::callMethod(kassenfälle,
+            QStringLiteral("FeldLesen"),
+            {Variant("COUNT(*)"),
+                Variant(QStringLiteral("WHERE FallNr = ") + platform::automation::toText(nummer)
+                    + QStringLiteral(" AND FallNrKH = 'NEU77'"))}));
+    };
+    ASSERT_NE(
+        platform::automation::toText(platform::automation::callMethod(kassenfälle,
+            QStringLiteral("FeldLesen"),
+            {Variant("COUNT(*)"), Variant(QStringLiteral("WHERE FallNr = ") + platform::automation::toText(nummer))})),
+        QStringLiteral("0"));
+    ändern(QStringLiteral("Meiner"));
+    ui->txtKennung->setText(QStringLiteral("NEU77"));
+    fremdSpeichern(QStringLiteral("Anderer"));
+    speichern();
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.last(), Veraltet) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Ändern);
+    EXPECT_EQ(umbenannte(), QStringLiteral("0"));
+}
+
+TEST_P(FallÜberDenSocket, EigeneNotizWeistDasSpeichernNichtAb)
+{
+    ändern(QStringLiteral("Mit Notiz"));
+    ui->txtHinweisText->setText(QStringLiteral("erste Notiz"));
+    ui->cmdHinweisSpeichern->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    speichern();
+    EXPECT_FALSE(meldungen.contains(Veraltet)) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(V::Bearbeitungsmodus, V::Anzeigen) << meldungen.join('\n').toStdString();
+    EXPECT_EQ(nameAufDemServer(), QStringLiteral("Mit Notiz"));
+
+    ändern(QStringLiteral("Später"));
+    fremdSpeichern(QStringLiteral("Anderer"));
+    ui->txtHinweisText->setText(QStringLiteral("zweite Notiz"));
+    ui->cmdHinweisSpeichern->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.first().contains(Veraltet)) << meldungen.first().toStdString();
+    EXPECT_EQ(ui->txtHinweisText->Text(), QStringLiteral("zweite Notiz"));
+    EXPECT_EQ(ui->txtName->Text(), QStringLiteral("Später"));
+    EXPECT_EQ(nameAufDemServer(), QStringLiteral("Anderer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends,
+    FallÜberDenSocket,
+    ::testing::Values(servertest::Backend::SQLite, servertest::Backend::PostgreSQL),
+    servertest::backendName);
+
+} // namespace
