@@ -1182,15 +1182,12 @@ TEST_P(DemoArten, DieNotizEinerPartnerdateiLiestNurDerMandantDerDatei)
 }
 
 /// A fault the demo shows on purpose: the receipts' overview lists receipts with a short sender
-/// IK, the hospital information a text line longer than its segment; the rehabilitation error
-/// notices name the segment and field of their fault as the XML messages lay them out.
-bool gezeigterFehler(const QString& verfahren, const QString& variante, const Variant& fehler)
+/// IK, the hospital information a text line longer than its segment.
+bool gezeigterFehler(const QString& variante, const Variant& fehler)
 {
     const QString tag = toText(fehler.asArray().at(2));
     return (variante == QLatin1String("MELD") && tag == QLatin1String("FKT"))
-        || (variante == QLatin1String("KHIN16") && tag == QLatin1String("IFT"))
-        || (verfahren == QStringLiteral("§301 Abs 4 SGB V XML") && variante.startsWith(QLatin1String("FEH_"))
-            && tag == QLatin1String("FHL"));
+        || (variante == QLatin1String("KHIN16") && tag == QLatin1String("IFT"));
 }
 
 TEST_P(DemoArten, JedeDemonachrichtBestehtDiePrüfungDesServers)
@@ -1224,7 +1221,7 @@ TEST_P(DemoArten, JedeDemonachrichtBestehtDiePrüfungDesServers)
         const Variant segmente = platform::server::segmente::lesen(
             db, z.nummer, z.tabellen.split(QLatin1Char(';'), Qt::SkipEmptyParts), z.platzhalter);
         std::vector<Variant> fehler = nachrichtPrüfen(z.nummer, z.variante, segmente);
-        std::erase_if(fehler, [&z](const Variant& f) { return gezeigterFehler(z.verfahren, z.variante, f); });
+        std::erase_if(fehler, [&z](const Variant& f) { return gezeigterFehler(z.variante, f); });
         ++geprüft;
         verfahren.insert(z.verfahren);
         if (!fehler.empty())
