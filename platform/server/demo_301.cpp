@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform::server
@@ -323,13 +324,17 @@ void nachrichtenAnlegen(Datenbank& db, const DemoZeileEinfügen& einfügen)
             segmentAn("CUX", {{2, QStringLiteral("EUR")}}),
             segmentAn("STA15", {{2, QStringLiteral("771234000")}, {3, heute(3)}, {4, QStringLiteral("1200")}})},
         2);
-    if (fälle.size() > 1) {
-        const Fall& g = fälle[1];
+    // The older invoice belongs to another hospital case, so that it names its own admission number
+    // and stays out of the first case's invoices.
+    const auto anderer
+        = std::find_if(fälle.begin() + 1, fälle.end(), [&f](const Fall& g) { return g.fallKH != f.fallKH; });
+    if (anderer != fälle.end()) {
+        const Fall& g = *anderer;
         n.nachricht(QStringLiteral("RECH02"),
             g,
             true,
             {fkt(g, true, g.ikKK),
-                segmentAn("INV", {{2, g.kvNr}, {3, QStringLiteral("10000")}}),
+                segmentAn("INV", {{2, g.kvNr}, {3, QStringLiteral("10000")}, {8, g.fallNrKH}}),
                 segmentAn("NAD", {{2, g.name}, {3, g.vorname}}),
                 segmentAn("REC",
                     {{2, QStringLiteral("R301-0002")},

@@ -134,6 +134,14 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
                 std::vector<Variant> elemente {Variant(QString::fromUtf8(segment.first)),
                     Variant(QString::fromUtf8(segment.second)),
                     Variant(QStringLiteral("1"))};
+                // The private insurer's admission holds its day, time, reason and department.
+                if (QByteArray(name) == "PKV 301")
+                    elemente = {Variant(QString::fromUtf8(segment.first)),
+                        Variant(QString::fromUtf8(segment.second)),
+                        Variant(wann.date().addDays(-1).toString(QStringLiteral("yyyyMMdd"))),
+                        Variant(QStringLiteral("0930")),
+                        Variant(QStringLiteral("0101")),
+                        Variant(QStringLiteral("2300"))};
                 if (const KatalogSegmentVariante* k
                     = StrukturKatalog::instanz().variante(QString::fromUtf8(segment.first)))
                     while (int(elemente.size()) < k->elemente)

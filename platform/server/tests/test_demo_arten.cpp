@@ -1181,30 +1181,57 @@ TEST_P(DemoArten, DieNotizEinerPartnerdateiLiestNurDerMandantDerDatei)
     }
 }
 
-TEST_P(DemoArten, JedeDemonachrichtDerLeistungserbringerBestehtDiePrüfungDesServers)
+/// A fault the demo shows on purpose: the receipts' overview lists receipts with a short sender
+/// IK, the hospital information a text line longer than its segment.
+bool gezeigterFehler(const QString& variante, const Variant& fehler)
 {
-    // Every message of the providers' procedures in the installation's demo passes the server's
-    // own check of its variant.
+    const QString tag = toText(fehler.asArray().at(2));
+    return (variante == QLatin1String("MELD") && tag == QLatin1String("FKT"))
+        || (variante == QLatin1String("KHIN16") && tag == QLatin1String("IFT"));
+}
+
+TEST_P(DemoArten, JedeDemonachrichtBestehtDiePrüfungDesServers)
+{
+    // Every message of the installation's demo passes the server's own check of its variant, but
+    // for the faults it is made to show.
     Datenbank& db = Server::instanz().db();
     QSqlQuery q = db.ausführen(QStringLiteral(
-        "SELECT n.\"Nummer\", v.\"Name\", n.\"SegmentTabellen\", n.\"SegmentePlatzhalter\" FROM \"Nachricht\" n "
-        "JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = n.\"NachrichtenTypVariante\" JOIN \"GesetzesVorlage\" g "
-        "ON g.\"Nummer\" = v.\"GesetzesVorlage\" WHERE g.\"Name\" IN ('§302 SGB V', '§105 SGB XI', "
-        "'§105 SGB XI XML', '§300 SGB V') ORDER BY n.\"Nummer\""));
+        "SELECT n.\"Nummer\", v.\"Name\", n.\"SegmentTabellen\", n.\"SegmentePlatzhalter\", g.\"Name\" FROM "
+        "\"Nachricht\" n JOIN \"NachrichtenTypVariante\" v ON v.\"Nummer\" = n.\"NachrichtenTypVariante\" JOIN "
+        "\"GesetzesVorlage\" g ON g.\"Nummer\" = v.\"GesetzesVorlage\" ORDER BY n.\"Nummer\""));
+    // The rows are read whole first: a forward-only query loses its rows on PostgreSQL while the
+    // segments are read.
+    struct Zeile
+    {
+        qint32 nummer;
+        QString variante, tabellen, verfahren;
+        int platzhalter;
+    };
+    std::vector<Zeile> zeilen;
+    while (q.next())
+        zeilen.push_back({q.value(0).toInt(),
+            q.value(1).toString(),
+            q.value(2).toString(),
+            q.value(4).toString(),
+            q.value(3).toInt()});
     QStringList fehlerhaft;
+    QSet<QString> verfahren;
     int geprüft = 0;
-    while (q.next()) {
-        const qint32 nummer = q.value(0).toInt();
+    for (const Zeile& z : zeilen) {
         const Variant segmente = platform::server::segmente::lesen(
-            db, nummer, q.value(2).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts), q.value(3).toInt());
-        const std::vector<Variant> fehler = nachrichtPrüfen(nummer, q.value(1).toString(), segmente);
+            db, z.nummer, z.tabellen.split(QLatin1Char(';'), Qt::SkipEmptyParts), z.platzhalter);
+        std::vector<Variant> fehler = nachrichtPrüfen(z.nummer, z.variante, segmente);
+        std::erase_if(fehler, [&z](const Variant& f) { return gezeigterFehler(z.variante, f); });
         ++geprüft;
+        verfahren.insert(z.verfahren);
         if (!fehler.empty())
-            fehlerhaft << QString::number(nummer) + QLatin1Char(' ') + q.value(1).toString() + QStringLiteral(": ")
+            fehlerhaft << QString::number(z.nummer) + QLatin1Char(' ') + z.variante + QStringLiteral(": ")
                     + toText(fehler.front().asArray().at(2)) + QLatin1Char(' ')
                     + toText(fehler.front().asArray().at(5));
     }
     EXPECT_GT(geprüft, 0);
+    // The private insurers' messages are in every kind of installation's demo.
+    EXPECT_TRUE(verfahren.contains(QStringLiteral("PKV 301")));
     EXPECT_TRUE(fehlerhaft.isEmpty()) << fehlerhaft.size() << " von " << geprüft << ":\n"
                                       << fehlerhaft.mid(0, 20).join(QLatin1Char('\n')).toStdString();
 }

@@ -48,16 +48,17 @@ TEST_F(FallInfo, ZeigtDieNachrichtenJeKassengruppe)
             ->Caption();
     };
     EXPECT_TRUE(status(0).startsWith(QStringLiteral("Nachrichten gesamt: "))) << status(0).toStdString();
-    EXPECT_TRUE(status(3).startsWith(QStringLiteral("Nachrichten gesamt: 1, davon "))) << status(3).toStdString();
+    // The invoices of the case, of every version, in the invoice group and the invoice table.
+    const QString rechnung
+        = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n, \"FallKH\" k WHERE n.\"FallNr\" = "
+                              "k.\"Nummer\" AND n.\"NachrichtenKennung\" IN ('RECH', 'RECH02') AND k.\"FallNrKH\" = '")
+            + fallNr + "'");
+    EXPECT_TRUE(status(3).startsWith(QStringLiteral("Nachrichten gesamt: ") + rechnung + QStringLiteral(", davon ")))
+        << status(3).toStdString();
     EXPECT_TRUE(form->findChild<platform::ui::CheckBox*>(QStringLiteral("chkFallinformation_0"))->Value() == 1);
     auto* text = form->findChild<platform::ui::TextBox*>(QStringLiteral("txtFallinformationGesamtstatus"));
     EXPECT_TRUE(text->Text().contains(QStringLiteral("stationärer Fall, Entlassanzeige erforderlich")))
         << text->Text().toStdString();
-    // The invoice of the case, in the invoice table.
-    const QString rechnung
-        = wert(QStringLiteral("SELECT COUNT(*) FROM \"Nachricht\" n, \"FallKH\" k WHERE n.\"FallNr\" = "
-                              "k.\"Nummer\" AND n.\"NachrichtenKennung\" = 'RECH' AND k.\"FallNrKH\" = '")
-            + fallNr + "'");
     auto* grid = form->findChild<platform::ui::Grid*>(QStringLiteral("grdFallinformation"));
     EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("RechnungsNr"));
     bild(QStringLiteral("fall_krankenhaus_fallinfo"));
