@@ -337,7 +337,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
             // clients' messages (check, save, notes), but changes no master data.
             {"SACHBEARBEITER",
                 "Sachbearbeiter",
-                QStringLiteral("KrankenhausAnzeigen;KrankenkasseAnzeigen;KatalogAnzeigen;NachrichtAnzeigen;NachrichtÄndern"),
+                QStringLiteral(
+                    "KrankenhausAnzeigen;KrankenkasseAnzeigen;KatalogAnzeigen;NachrichtAnzeigen;NachrichtÄndern"),
                 ">1",
                 false,
                 1},
@@ -378,7 +379,8 @@ std::vector<DemoKennwort> demoAnlegen(Datenbank& db, const ServerOptionen& optio
                     {"Gesperrt", false},
                     {"MenüKalvori", true},
                     {"MenüAnzeige", true},
-                    {"BenutzerKTSStoppen", QByteArray(n.kennung) != "SACHBEARBEITER" && QByteArray(n.kennung) != "AUSKUNFT"}});
+                    {"BenutzerKTSStoppen",
+                        QByteArray(n.kennung) != "SACHBEARBEITER" && QByteArray(n.kennung) != "AUSKUNFT"}});
             kennwörter.push_back({QString::fromUtf8(n.kennung), kennwort});
         }
 
