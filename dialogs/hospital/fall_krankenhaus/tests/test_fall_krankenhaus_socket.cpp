@@ -12,7 +12,7 @@
 #include "framework/dialog/meldung.h"
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/speichern.h"
-#include "framework/dialog/tests/local_session.h"
+#include "framework/dialog/tests/server_am_socket.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/ipc/connection.h"
@@ -38,7 +38,6 @@ using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 
-const QString SitzungsKlasse = QStringLiteral("kalVORITesClient.LocalSession");
 const QString Veraltet
     = QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Bitte laden Sie ihn neu.");
 
@@ -47,37 +46,9 @@ class FallÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_ordner.isValid());
-        if (GetParam() == servertest::Backend::PostgreSQL) {
-            if (qEnvironmentVariableIsEmpty("TESSARO_TEST_PG"))
-                GTEST_SKIP() << "TESSARO_TEST_PG ist nicht gesetzt";
-            m_postgres = servertest::postgresTestDatenbank();
-        }
-        QFile::setPermissions(m_ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_socket = m_ordner.filePath(QStringLiteral("server.sock"));
-        QStringList argumente {QStringLiteral("--daten"),
-            m_ordner.filePath(QStringLiteral("daten")),
-            QStringLiteral("--socket"),
-            m_socket};
-        if (!m_postgres.isEmpty())
-            argumente << QStringLiteral("--postgres") << m_postgres;
-        m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), argumente);
-        ASSERT_TRUE(m_prozess.waitForStarted(10000));
-        QByteArray ausgabe;
-        while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(90000))
-            ausgabe += m_prozess.readAllStandardOutput();
-        ASSERT_TRUE(ausgabe.contains("bereit")) << ausgabe.toStdString();
-        QFile datei(m_ordner.filePath(QStringLiteral("daten/demo-kennwoerter.txt")));
-        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-        for (const QByteArray& zeile : datei.readAll().split('\n'))
-            if (zeile.startsWith("ADMIN: "))
-                m_kennwort = QString::fromUtf8(zeile.mid(7));
-        ASSERT_FALSE(m_kennwort.isEmpty());
-        platform::ipc::registerRemotePrefix(
-            QStringLiteral("kalVORITesServer."), platform::ipc::Endpoint::local(m_socket));
-        platform::automation::ClassRegistry::instance().registerClass(
-            SitzungsKlasse, [this] { return std::make_shared<dialogtest::LocalSession>(anmelden()); });
+        ASSERT_NO_FATAL_FAILURE(m_server.starten(GetParam(), QStringLiteral("FallKH")));
+        if (IsSkipped())
+            return;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         D::ZustandZurücksetzen();
         V::SteuerungZurücksetzen();
@@ -104,7 +75,6 @@ protected:
         if (form)
             platform::ui::Unload(form);
         framework::dialog::MeldungsFunktionSetzen({});
-        platform::automation::ClassRegistry::instance().unregisterClass(SitzungsKlasse);
         V::SteuerungZurücksetzen();
         V::DruckerPrüfungSetzen({});
         D::EinzelInstanzFreigeben();
@@ -112,24 +82,10 @@ protected:
         D::ZustandZurücksetzen();
         m_fremd.reset();
         m_fremdeSitzung.reset();
-        platform::ipc::dropSharedConnection(platform::ipc::Endpoint::local(m_socket));
-        if (m_prozess.state() != QProcess::NotRunning) {
-            m_prozess.terminate();
-            if (!m_prozess.waitForFinished(10000))
-                m_prozess.kill();
-            m_prozess.waitForFinished(5000);
-        }
-        if (!m_postgres.isEmpty())
-            servertest::postgresTestDatenbankEntfernen(m_postgres);
+        m_server.beenden();
     }
 
-    ObjectRef anmelden()
-    {
-        ObjectRef s = platform::automation::createObject(QStringLiteral("kalVORITesServer.Session"));
-        platform::automation::callMethod(
-            s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("FallKH")});
-        return s;
-    }
+    ObjectRef anmelden() const { return m_server.anmelden(); }
     /// An object of the class as another user sees it, through a session of his own.
     ObjectRef objektDesAnderen(const QString& klasse)
     {
@@ -181,12 +137,8 @@ protected:
     }
     void speichern() { ui->cmdNeu->click(); }
 
-    QTemporaryDir m_ordner;
-    QString m_socket;
-    QString m_kennwort;
-    QString m_postgres;
+    dialogtest::ServerAmSocket m_server;
     QString m_fallNr;
-    QProcess m_prozess;
     ObjectRef m_fremdeSitzung;
     ObjectRef m_fremd;
     QPointer<fallkh::frmDialog> form;

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// For dialog tests against the program tessaro-server over its socket: the server on a fresh demo
+// installation (SQLite or a PostgreSQL test database), its ADMIN password, the remote classes
+// routed to it and the framework's local session logged on there.
+#pragma once
+
+#include "framework/dialog/tests/local_session.h"
+#include "platform/automation/class_registry.h"
+#include "platform/automation/coerce.h"
+#include "platform/ipc/connection.h"
+#include "platform/ipc/remote_classes.h"
+#include "server_fixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace dialogtest
+{
+
+class ServerAmSocket
+{
+public:
+    static inline const QString SitzungsKlasse = QStringLiteral("kalVORITesClient.LocalSession");
+
+    /// Starts the server and routes the classes to it; the local session logs on as ADMIN for
+    /// `programm`. Call it through ASSERT_NO_FATAL_FAILURE and return when IsSkipped() (no
+    /// PostgreSQL test server set).
+    void starten(servertest::Backend backend, const QString& programm)
+    {
+        m_programm = programm;
+        ASSERT_TRUE(m_ordner.isValid());
+        if (backend == servertest::Backend::PostgreSQL) {
+            if (qEnvironmentVariableIsEmpty("TESSARO_TEST_PG"))
+                GTEST_SKIP() << "TESSARO_TEST_PG ist nicht gesetzt";
+            m_postgres = servertest::postgresTestDatenbank();
+        }
+        QFile::setPermissions(m_ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_socket = m_ordner.filePath(QStringLiteral("server.sock"));
+        QStringList argumente {QStringLiteral("--daten"),
+            m_ordner.filePath(QStringLiteral("daten")),
+            QStringLiteral("--socket"),
+            m_socket};
+        if (!m_postgres.isEmpty())
+            argumente << QStringLiteral("--postgres") << m_postgres;
+        m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), argumente);
+        ASSERT_TRUE(m_prozess.waitForStarted(10000));
+        QByteArray ausgabe;
+        while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(90000))
+            ausgabe += m_prozess.readAllStandardOutput();
+        ASSERT_TRUE(ausgabe.contains("bereit")) << ausgabe.toStdString();
+        QFile datei(m_ordner.filePath(QStringLiteral("daten/demo-kennwoerter.txt")));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        for (const QByteArray& zeile : datei.readAll().split('\n'))
+            if (zeile.startsWith("ADMIN: "))
+                m_kennwort = QString::fromUtf8(zeile.mid(7));
+        ASSERT_FALSE(m_kennwort.isEmpty());
+        platform::ipc::registerRemotePrefix(
+            QStringLiteral("kalVORITesServer."), platform::ipc::Endpoint::local(m_socket));
+        platform::automation::ClassRegistry::instance().registerClass(
+            SitzungsKlasse, [this] { return std::make_shared<LocalSession>(anmelden()); });
+    }
+
+    /// A session of its own on the server, logged on as ADMIN for the test's program.
+    platform::automation::ObjectRef anmelden() const
+    {
+        using platform::automation::Variant;
+        platform::automation::ObjectRef s
+            = platform::automation::createObject(QStringLiteral("kalVORITesServer.Session"));
+        platform::automation::callMethod(
+            s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant(m_programm)});
+        return s;
+    }
+
+    /// Takes the local session's class back, drops the connection and ends the server (and its
+    /// PostgreSQL test database), after the test has let go of its objects.
+    void beenden()
+    {
+        platform::automation::ClassRegistry::instance().unregisterClass(SitzungsKlasse);
+        if (!m_socket.isEmpty())
+            platform::ipc::dropSharedConnection(platform::ipc::Endpoint::local(m_socket));
+        if (m_prozess.state() != QProcess::NotRunning) {
+            m_prozess.terminate();
+            if (!m_prozess.waitForFinished(10000))
+                m_prozess.kill();
+            m_prozess.waitForFinished(5000);
+        }
+        if (!m_postgres.isEmpty())
+            servertest::postgresTestDatenbankEntfernen(m_postgres);
+        m_postgres.clear();
+    }
+
+private:
+    QTemporaryDir m_ordner;
+    QString m_programm;
+    QString m_socket;
+    QString m_kennwort;
+    QString m_postgres;
+    QProcess m_prozess;
+};
+
+} // namespace dialogtest
