@@ -25,10 +25,11 @@ class ServerAmSocket
 public:
     static inline const QString SitzungsKlasse = QStringLiteral("kalVORITesClient.LocalSession");
 
-    /// Starts the server and routes the classes to it; the local session logs on as ADMIN for
-    /// `programm`. Call it through ASSERT_NO_FATAL_FAILURE and return when IsSkipped() (no
+    /// Starts the server program `serverProgramm` (the test passes the build's path, which only
+    /// the test source is given) and routes the classes to it; the local session logs on as ADMIN
+    /// for `programm`. Call it through ASSERT_NO_FATAL_FAILURE and return when IsSkipped() (no
     /// PostgreSQL test server set).
-    void starten(servertest::Backend backend, const QString& programm)
+    void starten(servertest::Backend backend, const QString& programm, const QString& serverProgramm)
     {
         m_programm = programm;
         ASSERT_TRUE(m_ordner.isValid());
@@ -46,7 +47,7 @@ public:
         if (!m_postgres.isEmpty())
             argumente << QStringLiteral("--postgres") << m_postgres;
         m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), argumente);
+        m_prozess.start(serverProgramm, argumente);
         ASSERT_TRUE(m_prozess.waitForStarted(10000));
         QByteArray ausgabe;
         while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(90000))

@@ -46,7 +46,8 @@ class FallÜberDenSocket : public ::testing::TestWithParam<servertest::Backend>
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(m_server.starten(GetParam(), QStringLiteral("FallKH")));
+        ASSERT_NO_FATAL_FAILURE(
+            m_server.starten(GetParam(), QStringLiteral("FallKH"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
         if (IsSkipped())
             return;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -46,7 +46,8 @@ class RechenzentrumÜberDenSocket : public ::testing::TestWithParam<servertest::
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(m_server.starten(GetParam(), QStringLiteral("Rechenzentrum")));
+        ASSERT_NO_FATAL_FAILURE(m_server.starten(
+            GetParam(), QStringLiteral("Rechenzentrum"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
         if (IsSkipped())
             return;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
