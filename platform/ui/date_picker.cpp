@@ -13,7 +13,9 @@
 #include <QDateEdit>
 #include <QDynamicPropertyChangeEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -201,14 +203,42 @@ void DatePicker::resizeEvent(QResizeEvent* event)
     ControlBase<QWidget>::resizeEvent(event);
 }
 
+bool DatePicker::editorMaße(QSize& hinweis, QSize& mindestens) const
+{
+    // A picker a layout measures before it is first shown (those of a tab page behind) need not
+    // build its editor: an editor's sizes follow from its font, style, locale, direction, format,
+    // range, calendar button and read-only state, not from its date. The first picker of each
+    // such kind measures on its own editor, which it keeps; the others take its sizes. A style
+    // sheet matches its rules per widget.
+    if (m_editor || style()->inherits("QStyleSheetStyle"))
+        return false;
+    static QHash<QString, std::pair<QSize, QSize>> gemessen;
+    const QString schlüssel = font().key() + QLatin1Char('|') + QString::number(quintptr(style()), 16)
+        + QLatin1Char('|') + locale().name() + QLatin1Char('|') + QString::number(int(layoutDirection()))
+        + QLatin1Char('|') + m_format + QLatin1Char('|') + m_minimum.toString(Qt::ISODate) + QLatin1Char('|')
+        + m_maximum.toString(Qt::ISODate) + QLatin1Char('|') + QLatin1Char(m_calendarPopup ? '1' : '0')
+        + QLatin1Char(m_readOnly ? '1' : '0');
+    const auto it = gemessen.constFind(schlüssel);
+    if (it == gemessen.constEnd()) {
+        const QDateEdit* eigener = editor();
+        gemessen.insert(schlüssel, {eigener->sizeHint(), eigener->minimumSizeHint()});
+        return false;
+    }
+    hinweis = it->first;
+    mindestens = it->second;
+    return true;
+}
+
 QSize DatePicker::sizeHint() const
 {
-    return editor()->sizeHint();
+    QSize hinweis, mindestens;
+    return editorMaße(hinweis, mindestens) ? hinweis : editor()->sizeHint();
 }
 
 QSize DatePicker::minimumSizeHint() const
 {
-    return editor()->minimumSizeHint();
+    QSize hinweis, mindestens;
+    return editorMaße(hinweis, mindestens) ? mindestens : editor()->minimumSizeHint();
 }
 
 QDate DatePicker::bounded(QDate date) const

@@ -90,6 +90,9 @@ protected:
 
 private:
     void buildEditor();
+    /// The sizes of the editor a picker without one would build, as measured on an earlier
+    /// picker of the same kind (false: the picker's own editor tells them).
+    bool editorMaße(QSize& hinweis, QSize& mindestens) const;
     /// The date as the editor holds it: within the range.
     QDate bounded(QDate date) const;
     /// The stored date set, with Change when it changed (no editor yet).

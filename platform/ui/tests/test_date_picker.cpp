@@ -367,3 +367,38 @@ TEST(DatePicker, KalenderEinesLeerenPickersÖffnetBeiHeute)
     EXPECT_EQ(kalender->monthShown(), 3);
     kalender->window()->hide();
 }
+
+TEST(DatePicker, GemessenOhneEditorSoGrossWieMitEditor)
+{
+    // A hidden picker a layout measures builds no editor for it once a picker of its kind has
+    // one, and tells the sizes its own editor has once built, whatever state the program gave
+    // the picker before.
+    const std::vector<std::pair<const char*, std::function<void(DatePicker&)>>> fälle {
+        {"frisch", [](DatePicker&) {}},
+        {"Datum", [](DatePicker& p) { p.setValue(tag(2024, 2, 29)); }},
+        {"Format", [](DatePicker& p) { p.setDisplayFormat(QStringLiteral("d. MMMM yyyy")); }},
+        {"Bereich",
+            [](DatePicker& p) {
+                p.setMinimumDate(QDate(2000, 1, 1));
+                p.setMaximumDate(QDate(2099, 12, 31));
+            }},
+        {"ohne Kalender", [](DatePicker& p) { p.setCalendarPopup(false); }},
+        {"gesperrt", [](DatePicker& p) { p.setReadOnly(true); }},
+        {"Schrift", [](DatePicker& p) { p.setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold)); }},
+    };
+    for (const auto& [name, einstellen] : fälle) {
+        QWidget fenster;
+        auto* erster = new DatePicker(&fenster);
+        einstellen(*erster);
+        const QSize ersterHinweis = erster->sizeHint();
+        auto* picker = new DatePicker(&fenster);
+        einstellen(*picker);
+        const QSize hinweis = picker->sizeHint();
+        const QSize mindestens = picker->minimumSizeHint();
+        EXPECT_EQ(picker->gebauterEditor(), nullptr) << name;
+        EXPECT_TRUE(picker->findChildren<QDateEdit*>().isEmpty()) << name;
+        EXPECT_EQ(hinweis, ersterHinweis) << name;
+        EXPECT_EQ(hinweis, picker->editor()->sizeHint()) << name;
+        EXPECT_EQ(mindestens, picker->editor()->minimumSizeHint()) << name;
+    }
+}
