@@ -490,8 +490,9 @@ TEST_F(FollowUpRehab, StartMitVorabFragenZeigtDasselbe)
     ASSERT_FALSE(ohne.segmente.empty());
     EXPECT_EQ(mit.segmente, ohne.segmente);
     // The start's own seven, the message type's row, the message, the key directories, the
-    // partners the user may see and the previous systems (object and read each).
-    EXPECT_EQ(mit.beantwortet, 13);
+    // partners the user may see and the previous systems (object and read each), then the names
+    // of the header's two IKs that follow from the message.
+    EXPECT_EQ(mit.beantwortet, 15);
     EXPECT_EQ(mit.übrig, 0);
 }
 
