@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/follow_up_rehab/frm_dialog.h"
+#include "dialogs/rehabilitation/follow_up_rehab/layout_3013.h"
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSqlQuery>
@@ -565,6 +567,38 @@ TEST_F(FollowUpRehabKK, DerSachbearbeiterOeffnetJedeArtAufDemFallSeinerKasse)
         }
         platform::ui::Unload(form);
     }
+}
+
+TEST(Beschriftungsmass, GibtDieBreiteVonQFontMetrics)
+{
+    // Every caption of the frames in every family of this system at two sizes and in bold: no
+    // caption is wider than its bound, and the widest of a column is Qt's widest, in any order.
+    QStringList familien = QFontDatabase::families();
+    familien.prepend(QFont().family());
+    QStringList titel;
+    for (const anschlussreha::Einzelsegment& s : anschlussreha::Einzelsegmente())
+        for (const anschlussreha::Feld& f : s.felder)
+            titel << f.titel;
+    titel << QStringLiteral("----------------------------------------") << QStringLiteral("WWWWWWWWWW AVAVAV Tj Ty");
+    for (const QString& familie : familien)
+        for (const int größe : {8, 11})
+            for (const bool fett : {false, true}) {
+                QFont schrift(familie, größe);
+                schrift.setBold(fett);
+                const QFontMetrics maße(schrift);
+                anschlussreha::Beschriftungsmaß maß(schrift);
+                int breitesteQt = 0;
+                int breitestes = 0;
+                for (const QString& t : titel) {
+                    const int grenze = maß.obergrenze(t);
+                    if (grenze >= 0) {
+                        ASSERT_GE(grenze, maße.horizontalAdvance(t)) << qPrintable(familie) << " " << qPrintable(t);
+                    }
+                    breitesteQt = std::max(breitesteQt, maße.horizontalAdvance(t) + 4);
+                    breitestes = maß.breiter(breitestes, t, 4);
+                }
+                EXPECT_EQ(breitestes, breitesteQt) << qPrintable(familie) << " " << größe;
+            }
 }
 
 } // namespace
