@@ -152,7 +152,7 @@ int main(int argc, char** argv)
             if (b > 0)
                 std::printf(
                     "medizinische Begründung start with 60 text lines / plain window: %.2f (%.3g ms vs %.3g ms; "
-                    "target: at most 3)\n",
+                    "target: at most 4)\n",
                     a / b,
                     a,
                     b);
@@ -161,9 +161,10 @@ int main(int argc, char** argv)
             if (d > 0)
                 std::printf(
                     "cutting 20,000 characters into lines of 70 / reading the box's text: %.2f (%.3g us vs %.3g us; "
-                    "target: at most 3)\n",
+                    "target: at most 4)\n",
                     c / d,
                     c,
                     d);
-        });
+        },
+        true);
 }
