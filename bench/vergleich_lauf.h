@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "bench/im_wechsel.h"
 #include "bench/median_reporter.h"
 #include "platform/os/zeitzone.h"
 
@@ -24,6 +25,9 @@ struct Vergleich
     std::function<void()> aufräumen;
     std::function<void(MedianReporter&)> bericht;
     MedianReporter::Zeit zeit = MedianReporter::Zeit::Wand;
+    /// Runs the repetitions of all benchmarks in a shuffled order (see ImWechsel): for the
+    /// comparisons of two program starts, whose blocks would otherwise meet different loads.
+    bool imWechsel = false;
 };
 
 /// The main of a benchmark program that compares its benchmarks in one process, offscreen:
@@ -34,8 +38,11 @@ inline int VergleichAusführen(int& argc, char** argv, const Vergleich& vergleic
     qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::os::ZeitzoneFesthalten();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    ImWechsel wechsel(argc, argv);
+    int& n = vergleich.imWechsel ? wechsel.argc() : argc;
+    char** argumente = vergleich.imWechsel ? wechsel.argv() : argv;
+    benchmark::Initialize(&n, argumente);
+    if (benchmark::ReportUnrecognizedArguments(n, argumente))
         return 1;
     if (vergleich.vorbereiten)
         vergleich.vorbereiten();
@@ -49,13 +56,17 @@ inline int VergleichAusführen(int& argc, char** argv, const Vergleich& vergleic
     return 0;
 }
 
-/// The same with the teardown and the report alone.
-inline int VergleichAusführen(
-    int& argc, char** argv, const std::function<void()>& aufräumen, const std::function<void(MedianReporter&)>& bericht)
+/// The same with the teardown and the report alone (and, for start comparisons, the shuffled order).
+inline int VergleichAusführen(int& argc,
+    char** argv,
+    const std::function<void()>& aufräumen,
+    const std::function<void(MedianReporter&)>& bericht,
+    bool imWechsel = false)
 {
     Vergleich v;
     v.aufräumen = aufräumen;
     v.bericht = bericht;
+    v.imWechsel = imWechsel;
     return VergleichAusführen(argc, argv, v);
 }
 

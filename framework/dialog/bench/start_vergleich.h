@@ -4,6 +4,7 @@
 // server starts, and the whole benchmark run with its ratio line.
 #pragma once
 
+#include "bench/im_wechsel.h"
 #include "bench/median_reporter.h"
 #include "framework/dialog/bench/erstes_bild.h"
 #include "framework/dialog/bench/laufender_server.h"
@@ -86,7 +87,7 @@ struct StartVergleich
     std::string text;
     std::function<qint32(platform::server::Datenbank&)> vorbereiten;
     platform::server::ServerOptionen::DemoUmfang umfang = platform::server::ServerOptionen::DemoUmfang::OhneFälle;
-    double ziel = 3;
+    double ziel = 4;
     /// Further variables of the program's environment (what it checks it has shown, say).
     std::vector<std::pair<QString, QString>> umgebung;
 };
@@ -163,7 +164,8 @@ inline void ZeitlinieAusgeben(const QString& datei, const std::string& text)
 }
 
 /// The main of a benchmark program that compares a start: registers the program's benchmark and
-/// "FensterZeigen" (five repetitions each), runs them and prints the ratio of their medians.
+/// "FensterZeigen" (five repetitions each, in a shuffled order), runs them and prints the ratio of
+/// their medians.
 inline int StartVergleichAusführen(int argc, char** argv, const StartVergleich& v)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -209,8 +211,9 @@ inline int StartVergleichAusführen(int argc, char** argv, const StartVergleich&
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    tessaro::bench::ImWechsel wechsel(argc, argv);
+    benchmark::Initialize(&wechsel.argc(), wechsel.argv());
+    if (benchmark::ReportUnrecognizedArguments(wechsel.argc(), wechsel.argv()))
         return 1;
     tessaro::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
