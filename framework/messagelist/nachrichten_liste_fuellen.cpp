@@ -606,15 +606,30 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                                                                : grid->TextWidth(QString::number(gridZeile)) + 90;
         };
         // The rows' texts depend on their row and kind alone. A row whose texts cannot be made
-        // now gets them in its turn, where an error stops the list.
+        // now gets them in its turn, where an error stops the list. The piece's partners' names
+        // are read in one call before its rows take them.
         const auto texteMachen = [&](Stück& s, const Zeilenart& art) {
             s.vorberechnet.resize(size_t(std::max(obergrenze(s.antwort), 0)) + 1);
+            std::vector<bool> mitTexten(s.vorberechnet.size(), false);
+            QStringList partner;
             for (qint32 k = 1; k <= obergrenze(s.antwort); ++k) {
                 Vorberechnet& vor = s.vorberechnet[size_t(k)];
                 try {
-                    const Variant& zeile = element(s.antwort, k);
                     vor.art = art;
-                    vor.texte = zeilenTexte(zeile, vor.art);
+                    vor.texte = zeilenTexte(element(s.antwort, k), vor.art);
+                    mitTexten[size_t(k)] = true;
+                    partner << vor.texte.partner;
+                } catch (const AutomationError&) {
+                    vor = Vorberechnet();
+                }
+            }
+            IKNamenVorladen(partner);
+            for (qint32 k = 1; k <= obergrenze(s.antwort); ++k) {
+                Vorberechnet& vor = s.vorberechnet[size_t(k)];
+                if (!mitTexten[size_t(k)])
+                    continue;
+                try {
+                    const Variant& zeile = element(s.antwort, k);
                     vor.partnerText = IKMitName(vor.texte.partner);
                     vor.eingelesenText = datumsText(datumOderLeer(element(zeile, 2)));
                     vor.datumText = datumsText(datumOderLeer(element(zeile, 4)));
