@@ -21,6 +21,7 @@
 #include "platform/ipc/calls_together.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/spalten_schaetzung.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -282,6 +283,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     // widened to its widest text), with each distinct text measured once and the widths set
     // after the rows.
     QHash<QString, int> breiten;
+    std::optional<platform::ui::SpaltenSchätzung> schätzung;
     std::vector<int> breitesteSpalte;
     std::vector<std::optional<QString>> letzterText; ///< per column: the text before is not looked up again
     // The rows' texts are written to the grid in blocks, which tell the view once: each cell
@@ -325,10 +327,17 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         if (breite >= 0) {
             breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], breite);
         } else if (!letzter || kurz != *letzter) {
+            // A text that surely is no wider than the column's widest so far is not measured.
+            int& breiteste = breitesteSpalte[size_t(spalte)];
             auto it = breiten.constFind(kurz);
-            if (it == breiten.constEnd())
-                it = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
-            breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], *it);
+            if (it == breiten.constEnd()) {
+                if (!schätzung)
+                    schätzung.emplace(*grid, 90);
+                if (schätzung->könnteBreiterSein(kurz, breiteste))
+                    it = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
+            }
+            if (it != breiten.constEnd())
+                breiteste = std::max(breiteste, *it);
             letzter = kurz;
         }
         block[zeile - blockAnfang][spalte] = kurz;
