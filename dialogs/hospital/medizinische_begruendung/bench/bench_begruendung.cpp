@@ -161,7 +161,7 @@ int main(int argc, char** argv)
             if (d > 0)
                 std::printf(
                     "cutting 20,000 characters into lines of 70 / reading the box's text: %.2f (%.3g us vs %.3g us; "
-                    "target: at most 4)\n",
+                    "target: at most 3)\n",
                     c / d,
                     c,
                     d);
