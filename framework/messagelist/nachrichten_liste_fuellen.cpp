@@ -21,6 +21,7 @@
 #include "platform/ipc/calls_together.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/spalten_schaetzung.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -282,6 +283,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     // widened to its widest text), with each distinct text measured once and the widths set
     // after the rows.
     QHash<QString, int> breiten;
+    std::optional<platform::ui::SpaltenSchätzung> schätzung;
     std::vector<int> breitesteSpalte;
     std::vector<std::optional<QString>> letzterText; ///< per column: the text before is not looked up again
     // The rows' texts are written to the grid in blocks, which tell the view once: each cell
@@ -325,10 +327,17 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         if (breite >= 0) {
             breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], breite);
         } else if (!letzter || kurz != *letzter) {
+            // A text that surely is no wider than the column's widest so far is not measured.
+            int& breiteste = breitesteSpalte[size_t(spalte)];
             auto it = breiten.constFind(kurz);
-            if (it == breiten.constEnd())
-                it = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
-            breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], *it);
+            if (it == breiten.constEnd()) {
+                if (!schätzung)
+                    schätzung.emplace(*grid, 90);
+                if (schätzung->könnteBreiterSein(kurz, breiteste))
+                    it = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
+            }
+            if (it != breiten.constEnd())
+                breiteste = std::max(breiteste, *it);
             letzter = kurz;
         }
         block[zeile - blockAnfang][spalte] = kurz;
@@ -612,15 +621,30 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                                                                : grid->TextWidth(QString::number(gridZeile)) + 90;
         };
         // The rows' texts depend on their row and kind alone. A row whose texts cannot be made
-        // now gets them in its turn, where an error stops the list.
+        // now gets them in its turn, where an error stops the list. The piece's partners' names
+        // are read in one call before its rows take them.
         const auto texteMachen = [&](Stück& s, const Zeilenart& art) {
             s.vorberechnet.resize(size_t(std::max(obergrenze(s.antwort), 0)) + 1);
+            std::vector<bool> mitTexten(s.vorberechnet.size(), false);
+            QStringList partner;
             for (qint32 k = 1; k <= obergrenze(s.antwort); ++k) {
                 Vorberechnet& vor = s.vorberechnet[size_t(k)];
                 try {
-                    const Variant& zeile = element(s.antwort, k);
                     vor.art = art;
-                    vor.texte = zeilenTexte(zeile, vor.art);
+                    vor.texte = zeilenTexte(element(s.antwort, k), vor.art);
+                    mitTexten[size_t(k)] = true;
+                    partner << vor.texte.partner;
+                } catch (const AutomationError&) {
+                    vor = Vorberechnet();
+                }
+            }
+            IKNamenVorladen(partner);
+            for (qint32 k = 1; k <= obergrenze(s.antwort); ++k) {
+                Vorberechnet& vor = s.vorberechnet[size_t(k)];
+                if (!mitTexten[size_t(k)])
+                    continue;
+                try {
+                    const Variant& zeile = element(s.antwort, k);
                     vor.partnerText = IKMitName(vor.texte.partner);
                     vor.eingelesenText = datumsText(datumOderLeer(element(zeile, 2)));
                     vor.datumText = datumsText(datumOderLeer(element(zeile, 4)));
