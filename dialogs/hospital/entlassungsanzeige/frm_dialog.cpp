@@ -54,11 +54,16 @@ QStringList schlüsselKennungen()
 }
 
 // The start's reads with known arguments are asked on the start's thread while the form is
-// built: the own message type's row and the message, the key directories, the partners the
-// user may see, the previous systems and the routing law's row.
+// built: the own message type's row and the message, the key directories, the special-entry
+// setting (each set-up reads it), the partners the user may see, the previous systems and the
+// routing law's row.
 [[maybe_unused]] const bool startVorab
     = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("Entlassungsanzeige")), true);
 [[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(schlüsselKennungen()), true);
+[[maybe_unused]] const bool einstellungVorab
+    = (D::EinstellungVorabLesen(
+           QStringLiteral("Spezial_Erfassung"), Variant(QStringLiteral("§301 Abs 1 SGB V")), Variant::missing(), 2),
+        true);
 [[maybe_unused]] const bool ladeVorab
     = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(QStringLiteral("§301 Abs 1 SGB V")), true);
 

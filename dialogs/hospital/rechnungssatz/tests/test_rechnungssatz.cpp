@@ -358,8 +358,9 @@ TEST_F(Rechnung, StartMitVorabFragenZeigtDasselbe)
     ASSERT_FALSE(ohne.segmente.empty());
     EXPECT_EQ(mit.segmente, ohne.segmente);
     // The start's own seven, the message type's row, the message, the key directories, the
-    // partners the user may see and the previous systems (object and read each).
-    EXPECT_EQ(mit.beantwortet, 13);
+    // special-entry setting of both set-ups, the fee lines' key tables, the partners the user
+    // may see, the previous systems (object and read each) and the routing law's row.
+    EXPECT_EQ(mit.beantwortet, 17);
     EXPECT_EQ(mit.übrig, 0);
 }
 
