@@ -66,6 +66,8 @@ QStringList schlüsselKennungen()
         true);
 [[maybe_unused]] const bool ladeVorab
     = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(QStringLiteral("§301 Abs 1 SGB V")), true);
+// After the message's read: its insurer's and its hospital's names.
+[[maybe_unused]] const bool partnerVorab = (section301::KALVORITesDialogNachricht301::PartnerVorabLesen(true), true);
 
 } // namespace
 
