@@ -76,6 +76,8 @@ QStringList katalogKennungen()
     = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(QStringLiteral("§301 Abs 1 SGB V")), true);
 // After the message's read: its insurer's and its hospital's names.
 [[maybe_unused]] const bool partnerVorab = (section301::KALVORITesDialogNachricht301::PartnerVorabLesen(true), true);
+[[maybe_unused]] const bool versionVorab
+    = (section301::KALVORITesDialogNachricht301::VersionsTypVorabLesen(QStringLiteral("RECH")), true);
 
 QString element(const Variant& feld, qint32 i)
 {

@@ -129,6 +129,9 @@ TESSARO_SECTION301_EXPORT void SteuerelementeSperren(bool bSperren);
 /// and routing ask for them; a form whose name box switches the type by the insurer's kind
 /// reads the kind too.
 TESSARO_SECTION301_EXPORT void PartnerVorabLesen(bool kostenträgerArt);
+/// Enters among the start's questions asked ahead (before `main`) the structure row of the
+/// type code `typ` in the format version in force today, which the version bar's set-up reads.
+TESSARO_SECTION301_EXPORT void VersionsTypVorabLesen(const QString& typ);
 /// The insurer case and the hospital case of the start case as the 53 values of the case
 /// record, handed to the main form's `FalldatenEintragen`; nothing without an insurer case.
 TESSARO_SECTION301_EXPORT void FalldatenEinfügen();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The partner look-ups of a section-301 form's load asked on the start's thread.
+// The partner look-ups and the version's type row of a section-301 form's load asked on the
+// start's thread.
 #include "dialogs/hospital/section301/nachricht_301.h"
 #include "dialogs/hospital/section301/nachricht_301_p.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
@@ -8,6 +9,8 @@
 #include "framework/message/dialog_nachricht.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/safe_array.h"
+
+#include <QDate>
 
 namespace section301::KALVORITesDialogNachricht301
 {
@@ -76,6 +79,17 @@ void partnerFragen(const D::VorabStart& start, const Args& gelesen, bool mitArt)
 }
 
 } // namespace
+
+void VersionsTypVorabLesen(const QString& typ)
+{
+    // As the structure tables ask for a row they do not hold yet; 15 before April 2023, 16 from
+    // then on, as the forms choose their first version.
+    const QString kennung = KennungDerVersion(typ, QDate::currentDate() < QDate(2023, 4, 1) ? 15 : 16);
+    D::StartFrageEintragen([kennung](const D::VorabStart& start) {
+        if (start.sitzung)
+            A::ask(start.sitzung, QStringLiteral("dbNachrichtenTypVariante"), {Variant(kennung)});
+    });
+}
 
 void PartnerVorabLesen(bool kostenträgerArt)
 {

@@ -664,11 +664,11 @@ TEST_F(Entlassung, StartMitVorabFragenZeigtDasselbe)
     });
     ASSERT_FALSE(ohne.segmente.empty());
     EXPECT_EQ(mit.segmente, ohne.segmente);
-    // The start's own seven, the message type's row, the message, the key directories, the
+    // The start's own seven, the message type's row and its version's, the message, the key directories, the
     // special-entry setting of both set-ups, the insurer's IK, name and kind (with its object)
     // and the hospital's name, the partners the user may see, the previous systems (object and
     // read each) and the routing law's row.
-    EXPECT_EQ(mit.beantwortet, 21);
+    EXPECT_EQ(mit.beantwortet, 22);
     EXPECT_EQ(mit.übrig, 0);
 }
 
