@@ -350,6 +350,12 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     try {
         const ObjectRef nachricht = objekt(QStringLiteral("Nachricht"));
         Modulzustand& m = zustand();
+        // The processing data read ahead for bound messages serve this filling only.
+        struct VorabVerwerfen
+        {
+            Modulzustand& m;
+            ~VorabVerwerfen() { m.vorabBearbeitung.clear(); }
+        } vorabVerwerfen {m};
         variantenDerFüllung().clear();
         if (!o.fortsetzung) {
             m.inhausDateien.clear();
@@ -685,6 +691,71 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
             gebundeneAntworten.fragen(nummern);
         };
 
+        // The rows of the messages the dispatched rows are bound to, by variant and number: when
+        // the first of them is read, those of the later rows of the same variant whose bound
+        // numbers are at hand are read with it, together (one round trip instead of one per row).
+        // A row whose answer is not here, or was an error, reads its own in its turn.
+        std::map<std::pair<QString, qint32>, Variant> gebundeneZeilen;
+        const auto gebundeneZeile = [&](qint32 j, const QString& variante, qint32 an, const SafeArray& spalten) {
+            if (const auto da = gebundeneZeilen.find({variante, an}); da != gebundeneZeilen.end()) {
+                Variant zeile = std::move(da->second);
+                gebundeneZeilen.erase(da);
+                return zeile;
+            }
+            std::vector<qint32> nummern {an};
+            for (qint32 k = j + 1; k <= anzahl; ++k) {
+                try {
+                    // Rows shown under another variant (a bound-to one) key theirs by that name
+                    // and so read their own.
+                    const Variantenwissen& vk = variantenDerZeilen[size_t(k)];
+                    if (vk.name != variante)
+                        continue;
+                    const auto g = gruppen.find(vk.name);
+                    if (g == gruppen.end())
+                        continue;
+                    const Fundstelle f = g->second.zeileVon.value(zahl(element(element(antwort, k), 1)));
+                    if (!f.zeile || text(element(*f.zeile, 5)) != QLatin1String("V"))
+                        continue;
+                    const std::optional<Variant> gebunden
+                        = gebundeneAntworten.nummerSehen(zahl(element(element(antwort, k), 1)));
+                    if (!gebunden)
+                        continue;
+                    const qint32 ank = zahl(K::ZahlAusText(text(*gebunden)));
+                    if (ank > 0 && !gebundeneZeilen.count({variante, ank})
+                        && std::find(nummern.begin(), nummern.end(), ank) == nummern.end())
+                        nummern.push_back(ank);
+                } catch (const AutomationError&) {
+                    // the row meets the same error in its turn
+                }
+            }
+            if (nummern.size() < 2)
+                return übersicht(nachricht, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(an)), spalten);
+            std::vector<platform::ipc::MethodCall> aufrufe;
+            aufrufe.reserve(nummern.size());
+            for (const qint32 n : nummern)
+                aufrufe.push_back({nachricht,
+                    QStringLiteral("ÜbersichtsListe"),
+                    {Variant(QStringLiteral("WHERE Nummer = ") + QString::number(n)), Variant(spalten)}});
+            Variant eigene;
+            std::optional<AutomationError> eigenerFehler;
+            platform::ipc::callMethodsTogether(
+                aufrufe, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
+                    if (i == 0) {
+                        if (fehler)
+                            eigenerFehler = *fehler;
+                        else
+                            eigene = std::move(ergebnis);
+                    } else if (!fehler) {
+                        gebundeneZeilen.emplace(std::pair {variante, nummern[i]}, std::move(ergebnis));
+                    }
+                });
+            if (eigenerFehler)
+                throw *eigenerFehler;
+            // Their rows show the bound messages' processing data: asked together as well.
+            BearbeitungsDatenVorabLesen(nummern);
+            return eigene;
+        };
+
         // One row of the list; false where the filling stops.
         const auto zeileFüllen = [&](qint32 j) -> bool {
             // Drawn with the list's next paint, not with all the rows filled so far each time.
@@ -815,9 +886,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 if (an <= 0)
                     break;
                 nummer = an;
-                Variant neu = element(
-                    übersicht(nachricht, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(an)), w.spalten),
-                    1);
+                Variant neu = element(gebundeneZeile(j, v.name, an, w.spalten), 1);
                 if (!neu.isArray())
                     break;
                 neuGelesen = std::move(neu);
