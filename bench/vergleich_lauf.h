@@ -56,13 +56,17 @@ inline int VergleichAusführen(int& argc, char** argv, const Vergleich& vergleic
     return 0;
 }
 
-/// The same with the teardown and the report alone.
-inline int VergleichAusführen(
-    int& argc, char** argv, const std::function<void()>& aufräumen, const std::function<void(MedianReporter&)>& bericht)
+/// The same with the teardown and the report alone (and, for start comparisons, the shuffled order).
+inline int VergleichAusführen(int& argc,
+    char** argv,
+    const std::function<void()>& aufräumen,
+    const std::function<void(MedianReporter&)>& bericht,
+    bool imWechsel = false)
 {
     Vergleich v;
     v.aufräumen = aufräumen;
     v.bericht = bericht;
+    v.imWechsel = imWechsel;
     return VergleichAusführen(argc, argv, v);
 }
 

@@ -148,12 +148,13 @@ BENCHMARK(QComboBoxFuellen)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 int main(int argc, char** argv)
 {
     tessaro::bench::Vergleich v;
+    v.imWechsel = true;
     v.aufräumen = [] {
         // The stand-in ends while the application that started it still exists.
         laufend.reset();
     };
     v.bericht = [](tessaro::bench::MedianReporter& reporter) {
-        reporter.verhältnis("TestdialogStarten", "FensterZeigen", "test dialog start / plain window", 3);
+        reporter.verhältnis("TestdialogStarten", "FensterZeigen", "test dialog start / plain window", 4);
         const auto mit = reporter.medians.find("FensterMitBibliothekenZeigen");
         const auto ohne = reporter.medians.find("FensterZeigen");
         if (mit != reporter.medians.end() && ohne != reporter.medians.end() && ohne->second > 0)

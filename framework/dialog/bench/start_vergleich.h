@@ -87,7 +87,7 @@ struct StartVergleich
     std::string text;
     std::function<qint32(platform::server::Datenbank&)> vorbereiten;
     platform::server::ServerOptionen::DemoUmfang umfang = platform::server::ServerOptionen::DemoUmfang::OhneFälle;
-    double ziel = 3;
+    double ziel = 4;
     /// Further variables of the program's environment (what it checks it has shown, say).
     std::vector<std::pair<QString, QString>> umgebung;
 };

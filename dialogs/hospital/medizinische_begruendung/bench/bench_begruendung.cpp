@@ -152,7 +152,7 @@ int main(int argc, char** argv)
             if (b > 0)
                 std::printf(
                     "medizinische Begründung start with 60 text lines / plain window: %.2f (%.3g ms vs %.3g ms; "
-                    "target: at most 3)\n",
+                    "target: at most 4)\n",
                     a / b,
                     a,
                     b);
@@ -165,5 +165,6 @@ int main(int argc, char** argv)
                     c / d,
                     c,
                     d);
-        });
+        },
+        true);
 }

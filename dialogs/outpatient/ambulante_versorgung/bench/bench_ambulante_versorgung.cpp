@@ -186,6 +186,7 @@ BENCHMARK(ListenFüllen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 int main(int argc, char** argv)
 {
     tessaro::bench::Vergleich v;
+    v.imWechsel = true;
     v.aufräumen = [] {
         imProzess.reset();
         laufend.reset();

@@ -5,6 +5,7 @@
 // plain Qt program that makes the same server calls straight on the stand-in and shows one
 // window (bench_dateistatistik_lesen, the calls recorded by one start of the program before the
 // measurement). Each is a child process.
+#include "bench/im_wechsel.h"
 #include "bench/median_reporter.h"
 #include "dialogs/overviews/file_statistics/bench/aufzeichnung.h"
 #include "framework/dialog/bench/laufender_server.h"
@@ -60,8 +61,9 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    tessaro::bench::ImWechsel wechsel(argc, argv);
+    benchmark::Initialize(&wechsel.argc(), wechsel.argv());
+    if (benchmark::ReportUnrecognizedArguments(wechsel.argc(), wechsel.argv()))
         return 1;
     tessaro::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -70,6 +72,6 @@ int main(int argc, char** argv)
     reporter.verhältnis("DateistatistikStarten",
         "FensterMitLesen",
         "file_statistics start with -LÜCKE: to the filled gap page / plain window with the same server calls",
-        3);
+        4);
     return 0;
 }

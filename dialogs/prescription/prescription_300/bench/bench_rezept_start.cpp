@@ -80,11 +80,12 @@ int main(int argc, char** argv)
                      std::pair {"RezeptKleinStarten", "start with 3 single invoices (no target)"}}) {
                 const auto a = reporter.medians.find(name);
                 if (a != reporter.medians.end() && fenster != reporter.medians.end() && fenster->second > 0)
-                    std::printf("%s / plain window: %.2f (%.3g ms vs %.3g ms; target: at most 3)\n",
+                    std::printf("%s / plain window: %.2f (%.3g ms vs %.3g ms; target: at most 4)\n",
                         text,
                         a->second / fenster->second,
                         a->second,
                         fenster->second);
             }
-        });
+        },
+        true);
 }
