@@ -556,9 +556,18 @@ void KopfVorabLesenNeuesObjekt(const D::VorabStart& start)
     // dialog object's takes it, with the read done.
     const Variant nachricht = platform::automation::answersahead::ask(
         start.sitzung, QStringLiteral("CreateObject"), D::SitzungsObjektArgumente(QStringLiteral("Nachricht"), false));
-    if (nachricht.isObject() && nachricht.asObject())
-        platform::automation::answersahead::ask(
-            nachricht.asObject(), QStringLiteral("NachrichtLesen"), kopfLeseArgumente(nummer));
+    if (!nachricht.isObject() || !nachricht.asObject())
+        return;
+    Args gelesen;
+    platform::automation::answersahead::ask(nachricht.asObject(),
+        QStringLiteral("NachrichtLesen"),
+        kopfLeseArgumente(nummer),
+        InvokeKind::Method,
+        &gelesen);
+    if (gelesen.named.empty())
+        return;
+    for (const auto& frage : folgeFragen())
+        frage(start, gelesen);
 }
 
 void StartParameterAuswerten()

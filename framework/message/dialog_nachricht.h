@@ -140,7 +140,8 @@ TESSARO_MESSAGE_EXPORT void NachKopfVorabFragen(
         frage);
 /// From the start's thread (a question entered with StartFrageEintragen), for a form that reads
 /// its message with `KopfLesen` on a message object of its own, created after the dialog
-/// object: that creation and the read of the message the start parameters name, asked ahead.
+/// object: that creation and the read of the message the start parameters name, asked ahead,
+/// then the questions that follow from the read (NachKopfVorabFragen), as after KopfVorabLesen.
 TESSARO_MESSAGE_EXPORT void KopfVorabLesenNeuesObjekt(const framework::dialog::kalVORITesDialog::VorabStart& start);
 /// `NachrichtSchreiben` of the header's writable fields (every field but `Nummer`,
 /// `NachrichtenKennung`, `BearbeitungsStatus`, `HinweisText` and `AblagePfad`); the number of a

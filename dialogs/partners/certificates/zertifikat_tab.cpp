@@ -15,6 +15,7 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sql_literale.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/object.h"
@@ -129,11 +130,23 @@ QString antragsDatum(const QDate& d)
     return d.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+/// The arguments of the session's `EinstellungLesen` of a key format's switch date.
+std::vector<Variant> wechselDatumArgumente(const char* eintrag)
+{
+    return {Variant(QStringLiteral("DATUM_SECURITYTYP")), Variant(QString::fromUtf8(eintrag)), Variant(QString())};
+}
+
 std::optional<QDate> wechselDatum(const char* eintrag)
 {
-    const Variant w = framework::dialog::kalVORITesDialog::EinstellungHolen(
-        QStringLiteral("DATUM_SECURITYTYP"), Variant(QString::fromUtf8(eintrag)), Variant(QString()));
+    const std::vector<Variant> a = wechselDatumArgumente(eintrag);
+    const Variant w = framework::dialog::kalVORITesDialog::EinstellungHolen(a[0].asString(), a[1], a[2]);
     return zertifikat::DatumAusWert(w);
+}
+
+/// The arguments of the trust centres' OpenRecordSet of `DialogStarten`.
+std::vector<Variant> trustCenterListeArgumente()
+{
+    return {Variant::missing(), Variant(QStringLiteral("Kennung")), Variant(true)};
 }
 
 /// Key length and format by the switch dates for a reference date.
@@ -386,9 +399,7 @@ void DialogStarten(QWidget* host, bool nurAnzeige)
     } else {
         auto* tc = c<platform::ui::ComboBox>("comTrustCenter");
         const ObjectRef o = D::ServerObjektErzeugen(QStringLiteral("TrustCenter"));
-        platform::automation::callMethod(o,
-            QStringLiteral("OpenRecordSet"),
-            {Variant::missing(), Variant(QStringLiteral("Kennung")), Variant(true)});
+        platform::automation::callMethod(o, QStringLiteral("OpenRecordSet"), trustCenterListeArgumente());
         const Variant liste = platform::automation::callMethod(o, QStringLiteral("Liste"));
         platform::automation::callMethod(o, QStringLiteral("CloseRecordSet"));
         if (tc) {
@@ -404,6 +415,25 @@ void DialogStarten(QWidget* host, bool nurAnzeige)
         aktionen(false, false, false);
     }
     z().dateiAuswahlOffen = false;
+}
+
+void DialogStartenVorabFragen(const ObjectRef& sitzung, bool nurAnzeige, int runden)
+{
+    using platform::automation::answersahead::ask;
+    if (!sitzung || nurAnzeige)
+        return;
+    const Variant o = ask(
+        sitzung, QStringLiteral("CreateObject"), D::SitzungsObjektArgumente(QStringLiteral("TrustCenter"), false));
+    if (o.isObject() && o.asObject()) {
+        ask(o.asObject(), QStringLiteral("OpenRecordSet"), platform::automation::Args(trustCenterListeArgumente()));
+        ask(o.asObject(), QStringLiteral("Liste"), {});
+        ask(o.asObject(), QStringLiteral("CloseRecordSet"), {});
+    }
+    for (int r = 0; r < runden; ++r)
+        for (const char* eintrag : {"1", "2", "3"})
+            ask(sitzung,
+                QStringLiteral("EinstellungLesen"),
+                platform::automation::Args(wechselDatumArgumente(eintrag)));
 }
 
 void KnöpfeVerbinden(QWidget* host)

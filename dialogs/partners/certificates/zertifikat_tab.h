@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/automation/object.h"
 #include "platform/automation/variant.h"
 
 #include <QString>
@@ -25,6 +26,11 @@ bool DateiAuswahlOffen();
 
 /// Once at dialog start: the host form, display-only or with the request part.
 void DialogStarten(QWidget* host, bool nurAnzeige);
+/// The reads of `DialogStarten` and of `runden` calls of `Initialisieren` with the same
+/// `nurAnzeige`, asked on the start's thread through the session made there (framework/dialog
+/// StartFrageEintragen), so that the form's start gets their answers: the trust centres' list
+/// and the key format's switch dates, both for the request part only.
+void DialogStartenVorabFragen(const platform::automation::ObjectRef& sitzung, bool nurAnzeige, int runden);
 /// The host's `cmdSchlüsselDateiBestimmen`: shows its file chooser for a key file.
 void SchlüsselDateiBestimmenSetzen(std::function<void()> bestimmen);
 void Initialisieren();

@@ -15,6 +15,7 @@
 #include "dialogs/partners/group/gruppen_aufnahme.h"
 #include "dialogs/partners/group/kh_gesellschaft_tab.h"
 #include "dialogs/partners/group/sammelaktionen.h"
+#include "dialogs/partners/group/start_vorab.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
@@ -886,12 +887,10 @@ void frmGruppe::ObjektInitialisieren()
         ui->cmbGesetzenbereich->setItemData(0, 0);
         std::map<QString, qint32> nummern;
         try {
-            const Variant zeilen = platform::automation::callMethod(
-                D::ServerObjektErzeugen(QStringLiteral("Verfahren"), true),
-                QStringLiteral("RecordSetLesen"),
-                {Variant(
-                     SafeArray::of({Variant(), Variant(QStringLiteral("Nummer")), Variant(QStringLiteral("Name"))})),
-                    Variant(QString())});
+            const Variant zeilen
+                = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Verfahren"), true),
+                    QStringLiteral("RecordSetLesen"),
+                    G::startlisten::VerfahrenArgumente());
             if (zeilen.isArray())
                 for (qint32 r = 1; r <= zeilen.asArray().upperBound(); ++r) {
                     const Variant z = zeilen.asArray().at(r);
@@ -1871,8 +1870,7 @@ void frmGruppe::bereichFüllen()
         const Variant zeilen
             = platform::automation::callMethod(D::ServerObjektErzeugen(QStringLiteral("Vorsystem"), true),
                 QStringLiteral("RecordSetLesen"),
-                {Variant(SafeArray::of({Variant(), Variant(QStringLiteral("Beschreibung"))})),
-                    Variant(QStringLiteral("WHERE Nummer > 0"))});
+                G::startlisten::VorsystemBeschreibungArgumente());
         if (zeilen.isArray() && zeilen.asArray().dimensions() == 1)
             for (qint32 r = 1; r <= zeilen.asArray().upperBound(); ++r) {
                 const Variant z = zeilen.asArray().at(r);

@@ -8,9 +8,11 @@
 #include "dialogs/partners/common/partner_hauptform.h"
 #include "dialogs/partners/common/partner_steuerung.h"
 #include "dialogs/partners/krankenhaus/krankenhaus_regeln.h"
+#include "dialogs/partners/krankenhaus/start_vorab.h"
 #include "dialogs/partners/krankenhaus/statistik_auftrag.h"
 #include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_aufrufen.h"
 #include "framework/dialog/dialog_start.h"
 #include "framework/dialog/dialog_zustand.h"
@@ -50,8 +52,13 @@ using framework::dialog::Meldung;
 using platform::ui::ComboBox;
 using platform::ui::Grid;
 
+namespace Startlisten = krankenhaus::startlisten;
+
 namespace
 {
+
+// The reference lists the start reads are asked on the start's thread while the form is built.
+[[maybe_unused]] const bool listenVorab = (D::StartFrageEintragen(Startlisten::VorabFragen), true);
 
 const QString CRLF = QStringLiteral("\r\n");
 const QString Aktiv = QStringLiteral("aktiv");
@@ -284,8 +291,7 @@ void frmDialog::ObjektDialogStarten()
     ui->sstObjekt->setTabVisible(7, false);
     const QString bereich = D::KonfigWert(QStringLiteral("NutzerBereich"));
     const QString art = D::KonfigWert(QStringLiteral("NutzArt"));
-    const bool voll = (art == QLatin1String("T") && bereich == QLatin1String("KK"))
-        || (art != QLatin1String("T") && bereich == QLatin1String("KH"));
+    const bool voll = Startlisten::ZertifikatVoll(bereich, art);
     kalVORITesZertifikat::DialogStarten(this, !voll);
     m_filter->FilterInitialisieren();
     D::DialogObjekt = D::ServerObjektErzeugen(QStringLiteral("Krankenhaus"));
@@ -297,9 +303,8 @@ void frmDialog::ObjektReloadReferenzen()
     m_ereignisseAktiv = false;
     m_kassen.clear();
     try {
-        for (const auto& z : partnerform::Tabelle(QStringLiteral("Krankenkasse"),
-                 {QStringLiteral("IK"), QStringLiteral("Name")},
-                 QStringLiteral("WHERE Nummer > 0")))
+        for (const auto& z : partnerform::Tabelle(
+                 QStringLiteral("Krankenkasse"), Startlisten::KassenFelder(), Startlisten::AlleBedingung()))
             if (z.size() >= 2)
                 m_kassen.emplace_back(z[0], z[1]);
     } catch (const AutomationError&) {
@@ -354,14 +359,8 @@ QString frmDialog::einstellungsWort() const
 void frmDialog::qsModuleAufbauen()
 {
     m_qsAufgebaut = true;
-    const auto module = partnerform::Tabelle(QStringLiteral("QSModul"),
-        {QStringLiteral("Nummer"),
-            QStringLiteral("Kennung"),
-            QStringLiteral("Bezeichnung"),
-            QStringLiteral("DokumentationsPflicht"),
-            QStringLiteral("Jahr"),
-            QStringLiteral("Version")},
-        QStringLiteral("WHERE Nummer > 0"));
+    const auto module
+        = partnerform::Tabelle(QStringLiteral("QSModul"), Startlisten::QSModulFelder(), Startlisten::AlleBedingung());
     Grid* g = ui->grdQSModule;
     gridAnlegen(g,
         {QStringLiteral("Nr"),
@@ -961,9 +960,8 @@ void frmDialog::regelnLaden(Grid* g, const std::vector<QString>& präfixe)
     // One read for all prefixes of the grid (they share their first two letters), in the order
     // of the rules; then prefix by prefix.
     const auto regeln = partnerform::Tabelle(QStringLiteral("RegelnFachverfahren"),
-        {QStringLiteral("Kennung"), QStringLiteral("Bezeichnung")},
-        QStringLiteral("WHERE Kennung LIKE ") + D::SQLText(präfixe.front().left(2) + QLatin1Char('%'))
-            + QStringLiteral(" ORDER BY Zuordnung"));
+        Startlisten::RegelFelder(),
+        Startlisten::RegelBedingung(präfixe.front()));
     for (const QString& präfix : präfixe)
         for (const auto& r : regeln) {
             if (r.size() < 2 || !r[0].startsWith(präfix))

@@ -9,6 +9,7 @@
 #include "dialogs/rehabilitation/follow_up_rehab/layout_3013.h"
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/frm_datei_suchen.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/objekt_steuerung.h"
@@ -17,6 +18,7 @@
 #include "framework/dialog/werte.h"
 #include "framework/message/dialog_nachricht.h"
 #include "framework/messagelist/nachrichten_partner.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
@@ -179,6 +181,34 @@ QStringList schlüsselKennungen()
     = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("follow_up_rehab")), true);
 [[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(schlüsselKennungen()), true);
 [[maybe_unused]] const bool ladeVorab = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(), true);
+
+/// The names of the header's IKs (txtHDR 2, 4, 5 and 7, each box the element of its number), which
+/// the boxes' change handlers read as the load fills them, asked on the start's thread right
+/// after the message's read.
+void NachDemKopfFragen(const D::VorabStart& start, const platform::automation::Args& gelesen)
+{
+    if (!start.sitzung)
+        return;
+    for (const auto& n : gelesen.named) {
+        if (n.name != QLatin1String("Segmente") || !n.value.isArray())
+            continue;
+        const SafeArray& a = n.value.asArray();
+        for (qint32 i = 1; i <= a.upperBound(); ++i) {
+            const Variant& e = a.at(i);
+            if (!e.isArray() || e.asArray().upperBound() < 1 || e.asArray().at(0).isNull()
+                || e.asArray().at(0).isEmpty() || element(e, 1) != QLatin1String("HDR"))
+                continue;
+            for (const int stelle : {2, 4, 5, 7})
+                if (const QString ik = element(e, stelle); !ik.trimmed().isEmpty())
+                    platform::automation::answersahead::ask(start.sitzung,
+                        QStringLiteral("IKInfo"),
+                        {Variant(SafeArray::of({Variant::null(), Variant(ik)}))});
+            return;
+        }
+    }
+}
+
+[[maybe_unused]] const bool kopfFolgen = (N::NachKopfVorabFragen(NachDemKopfFragen), true);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace anschlussreha
@@ -432,6 +433,46 @@ QStringList SeitenTitel()
 namespace
 {
 
+QHash<char16_t, qreal>& zeichenBreiten(const QFont& schrift)
+{
+    static QHash<QString, QHash<char16_t, qreal>> jeSchrift;
+    return jeSchrift[schrift.key()];
+}
+
+} // namespace
+
+Beschriftungsmaß::Beschriftungsmaß(const QFont& schrift)
+    : m_maß(schrift)
+    , m_zeichenMaß(schrift)
+    , m_zeichen(zeichenBreiten(schrift))
+{ }
+
+int Beschriftungsmaß::obergrenze(const QString& titel)
+{
+    qreal summe = 0;
+    for (const QChar z : titel) {
+        if (z.unicode() >= 0x250 || z.isSurrogate() || z.category() == QChar::Mark_NonSpacing)
+            return -1;
+        auto it = m_zeichen.constFind(z.unicode());
+        if (it == m_zeichen.constEnd())
+            it = m_zeichen.insert(z.unicode(), m_zeichenMaß.horizontalAdvance(z));
+        summe += *it;
+    }
+    // Kerning moves a pair by a pixel or two at most; a pixel for every fourth character is kept.
+    return int(std::ceil(summe)) + 2 + int(titel.size()) / 4;
+}
+
+int Beschriftungsmaß::breiter(int bisher, const QString& titel, int zugabe)
+{
+    const int grenze = obergrenze(titel);
+    if (grenze >= 0 && grenze + zugabe <= bisher)
+        return bisher;
+    return std::max(bisher, m_maß.horizontalAdvance(titel) + zugabe);
+}
+
+namespace
+{
+
 template <class T> T* neu(QWidget* eltern, const QString& name, int x, int y, int w, int h)
 {
     auto* c = new T(eltern);
@@ -464,13 +505,13 @@ void einzelsegment(QWidget* seite, const Einzelsegment& s)
     for (int c = 0; c < s.spalten; ++c)
         spaltenX[c] = 8 + c * zelle;
     if (!s.feldBreiten.isEmpty()) {
-        const QFontMetrics maß(seite->font());
+        Beschriftungsmaß maß(seite->font());
         beschriftungen.fill(0);
         int j = 0;
         // Texts of several lines stand under the first column's captions.
         for (const Feld& f : s.felder) {
             int& b = beschriftungen[f.art == FeldArt::Mehrzeilig ? 0 : j++ % s.spalten];
-            b = std::max(b, maß.horizontalAdvance(f.titel) + 4);
+            b = maß.breiter(b, f.titel, 4);
         }
         int rest = zellen - s.spalten * 10;
         int offen = 0;

@@ -6,6 +6,10 @@
 // tables of the selection boxes and the grids of the repeating segments; and the builder that
 // lays the controls of these tables out on the form's pages.
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -103,5 +107,24 @@ QStringList SeitenTitel();
 /// Creates the frames, text-box arrays, selection boxes, date boxes, grids and their buttons of
 /// the tables on the pages (page i of `seiten`), named as the form's code finds them.
 void SteuerelementeAufbauen(const QList<QWidget*>& seiten);
+
+/// The widest caption of a frame's column as QFontMetrics measures it, each caption shaped only
+/// where it could be wider than the widest so far: a caption of Latin characters is never wider
+/// than the sum of its characters' advances and a margin kept for kerning.
+class Beschriftungsmaß
+{
+public:
+    explicit Beschriftungsmaß(const QFont& schrift);
+    /// The larger of `bisher` and the caption's width with `zugabe` pixels.
+    int breiter(int bisher, const QString& titel, int zugabe);
+    /// The most the caption can need (no bound: -1, for characters beyond the Latin ones).
+    int obergrenze(const QString& titel);
+
+private:
+    QFontMetrics m_maß;
+    QFontMetricsF m_zeichenMaß;
+    /// The characters' advances of this font, kept for every frame of the form (GUI thread).
+    QHash<char16_t, qreal>& m_zeichen;
+};
 
 } // namespace anschlussreha

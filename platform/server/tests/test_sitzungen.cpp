@@ -42,8 +42,6 @@ qint32 fehlerNummer(const std::function<void()>& aufruf, QString* text = nullptr
 class Sitzungen : public ServerTest
 {
 protected:
-    void optionenAnpassen(ServerOptionen& o) override { o.transaktionsFristMs = 300; }
-
     static void nameSetzen(const ObjectRef& kh, int nummer, const QString& name)
     {
         callMethod(kh,
@@ -73,6 +71,14 @@ protected:
         callMethod(kh, QStringLiteral("CloseRecordSet"));
         return nr;
     }
+};
+
+/// A transaction deadline short enough to pass in a test. Only the test of the deadline has it:
+/// on a loaded machine the other tests' transactions can take longer than that.
+class TransaktionsFrist : public Sitzungen
+{
+protected:
+    void optionenAnpassen(ServerOptionen& o) override { o.transaktionsFristMs = 300; }
 };
 
 } // namespace
@@ -117,7 +123,7 @@ TEST_P(Sitzungen, TransaktionEinerVerschwundenenSitzungWirdZurückgenommen)
     EXPECT_EQ(gespeichert(1), QStringLiteral("von B"));
 }
 
-TEST_P(Sitzungen, TransaktionEndetNachIhrerFristUndBeimAbmelden)
+TEST_P(TransaktionsFrist, TransaktionEndetNachIhrerFristUndBeimAbmelden)
 {
     ObjectRef a = anmelden(QStringLiteral("ADMIN"));
     ObjectRef kh = objekt(a, QStringLiteral("Krankenhaus"));
@@ -382,5 +388,7 @@ TEST_P(AnmeldeZeit, UnbekannterOderGesperrterBenutzerBrauchtSoLangeWieFalschesKe
 
 INSTANTIATE_TEST_SUITE_P(
     Backends, Sitzungen, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
+INSTANTIATE_TEST_SUITE_P(
+    Backends, TransaktionsFrist, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);
 INSTANTIATE_TEST_SUITE_P(
     Backends, AnmeldeZeit, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), servertest::backendName);

@@ -6,6 +6,7 @@
 #include "ui_frm_gruppe.h"
 
 #include "dialogs/partners/group/frm_gruppe.h"
+#include "dialogs/partners/group/start_vorab.h"
 #include "framework/dialog/bench/programm_start.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    kalVORITesGruppe::startlisten::StartVorabLesen();
     dialogbench::AnmeldungVorziehen(QStringLiteral("RehaklinikGruppe"));
     QApplication app(argc, argv);
     dialogbench::ProgrammStarten(QStringLiteral("RehaklinikGruppe"),

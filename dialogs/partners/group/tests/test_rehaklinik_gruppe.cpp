@@ -11,9 +11,12 @@
 #include "dialogs/partners/group/frm_gruppe.h"
 #include "dialogs/partners/group/frm_verzeichnis_suchen.h"
 #include "dialogs/partners/group/gruppe_regeln.h"
+#include "dialogs/partners/group/start_vorab.h"
 #include "dialogs/partners/group/tests/gruppen_test.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/server_objekt.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/safe_array.h"
 #include "platform/os/paths.h"
 #include "platform/ui/command_button.h"
@@ -345,6 +348,59 @@ TEST_P(Gruppe, StartParameterUndNotizenAllein)
     ASSERT_TRUE(hinweis.isArray());
     EXPECT_EQ(hinweis.asArray().upperBound(), 2);
     EXPECT_TRUE(ui->imgNotizVorhanden->isVisibleTo(form));
+}
+
+TEST_P(Gruppe, StartMitVorabGefragtenListenWieOhne)
+{
+    // The reference lists and the first initialisation's reads asked on the start's thread (here
+    // this one, the stand-in serves in this process) fill the form as a start that asks them as
+    // it goes. The start made ahead takes the installation's own values (a hospital's in
+    // production), whose partner records the start's thread asks for.
+    if (QByteArray(GetParam().nb) != "KH" || QByteArray(GetParam().na) != "P")
+        GTEST_SKIP() << "the installation of the demo is a hospital's in production";
+    const auto auslesen = [this] {
+        QStringList l;
+        for (platform::ui::ComboBox* box : {ui->comRechenzentrum,
+                 ui->comDAV,
+                 ui->cmbAOKVerknüpfen,
+                 ui->comBereichVorsystem_0,
+                 ui->cmbGesetzenbereich,
+                 ui->comVersandEinheitsTyp,
+                 ui->comKG})
+            l << QString::number(box->ListCount()) + QLatin1Char(':') + box->List(box->ListCount() - 1)
+                    + QLatin1Char(':') + box->Text();
+        return l << ui->txtName->Text();
+    };
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N510399991"));
+    ASSERT_TRUE(form);
+    const QStringList ohne = auslesen();
+    ASSERT_EQ(ohne.last(), QStringLiteral("Reha-Verbund Mitte"));
+    const QStringList meldungenOhne = meldungen;
+    platform::ui::Unload(form);
+    form = nullptr;
+    dialogtest::LocalSession::abmelden();
+    const auto konfig = D::ClntKonfig;
+    D::ZustandZurücksetzen();
+    V::SteuerungZurücksetzen();
+    kalVORITesZertifikat::Zurücksetzen();
+    D::ClntKonfig = konfig;
+    static const bool eingetragen = (G::startlisten::StartVorabLesen(), true);
+    ASSERT_TRUE(eingetragen);
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N510399991");
+    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+    D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+    form = new frmGruppe();
+    platform::ui::Load(form);
+    ui = form->ui.get();
+    EXPECT_EQ(auslesen(), ohne);
+    EXPECT_EQ(meldungen, meldungenOhne);
+    // The start's own (installation values, rights), the computing centres and the offices (4
+    // each), the clients' right, the pre-systems (2), the transfer partners (4), the procedures'
+    // pre-systems and dispatch-unit types (1 each), the services and the hospital associations
+    // (4 each), the default procedure and the procedures (1 + 2); the clients the message list
+    // may show were read by the first start of the process.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 4 + 4 + 1 + 2 + 4 + 1 + 1 + 4 + 4 + 1 + 2);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
 TEST_P(Gruppe, AufnahmeknoepfeZeigenIhrFenster)

@@ -11,6 +11,8 @@
 #include "dialogs/partners/krankenhaus/frm_dialog.h"
 #include "dialogs/partners/krankenhaus/krankenhaus_regeln.h"
 #include "dialogs/shared/programmbasis/tests/dialog_fixture.h"
+#include "framework/dialog/anmeldung_vorziehen.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
 #include "platform/ui/grid.h"
@@ -432,4 +434,45 @@ TEST_F(Krankenhaus, StartParameterSuchtDasKrankenhaus)
     ASSERT_TRUE(form);
     EXPECT_EQ(ui->comKennung->ListCount(), 1) << meldungen.join('\n').toStdString();
     EXPECT_EQ(ui->txtKennung->Text(), ik) << meldungen.join('\n').toStdString();
+}
+
+TEST_F(Krankenhaus, StartMitVorabGefragtenListenWieOhne)
+{
+    // The reference lists and the first initialisations' reads asked on the start's thread (here
+    // this one, the stand-in serves in this process) fill the form as a start that asks them as
+    // it goes, and every one of them is handed to its call.
+    const auto auslesen = [this] {
+        QStringList l;
+        for (platform::ui::ComboBox* box :
+            {ui->comKostenträger, ui->comKrankenhausGruppe, ui->comInternerVerteiler, ui->comTrustCenter})
+            l << QString::number(box->ListCount()) + QLatin1Char(':') + box->List(box->ListCount() - 1)
+                    + QLatin1Char(':') + box->Text();
+        for (platform::ui::Grid* g : {ui->grdFachverfahren, ui->grdVorprüfung, ui->grdQSModule})
+            l << spalte(g, 0).join(u'|') + QLatin1Char('/') + spalte(g, 1).join(u'|');
+        l << ui->txtSchlüssellänge->Text() << ui->txtSchlüsselGültigBis->Text();
+        return l << ui->txtName->Text();
+    };
+    starten(QStringLiteral("ADMIN"), QStringLiteral("-N260100013"));
+    const QStringList ohne = auslesen();
+    ASSERT_EQ(ohne.last(), QStringLiteral("Klinikum Musterstadt"));
+    platform::ui::Unload(form);
+    form = nullptr;
+    dialogtest::LocalSession::abmelden();
+    D::ZustandZurücksetzen();
+    V::SteuerungZurücksetzen();
+    kalVORITesZertifikat::Zurücksetzen();
+    D::Befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -P:-N260100013");
+    dialogtest::LocalSession::registrieren(QStringLiteral("ADMIN"));
+    D::AnmeldungVorziehen(D::AnmeldungsFaden::DieserFaden, D::Befehlszeile);
+    form = new frmDialog();
+    platform::ui::Load(form);
+    ui = form->ui.get();
+    EXPECT_EQ(auslesen(), ohne);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    // The start's own (installation values, rights), then the insurers, the groups, both rule
+    // grids (2 each), the clients' right twice, the trust centres (4), the switch dates of two
+    // initialisations (6) and the QS modules (2); the clients the message list may show were
+    // read by the first start of the process. Nothing is left after the start.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 2 + 4 + 4 + 2 + 4 + 6 + 2);
+    EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }

@@ -256,8 +256,9 @@ TEST_F(BEWKV1, StartMitVorabFragenZeigtDasselbe)
 {
     // The start's own six answers and the form's ten: the type variant's row, the key
     // directories, the clinic setting of both initialisations, the partners' object and read,
-    // the message object and its read, the previous systems' object and read.
-    vorabWieOhne(nachricht("BEW_KV11"), 16);
+    // the message object and its read, the previous systems' object and read; then the seven
+    // reads of the header's IK boxes that follow from the message (names, groups, setting).
+    vorabWieOhne(nachricht("BEW_KV11"), 23);
 }
 
 } // namespace

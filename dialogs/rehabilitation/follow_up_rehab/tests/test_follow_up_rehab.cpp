@@ -6,6 +6,7 @@
 #include "ui_frm_dialog.h"
 
 #include "dialogs/rehabilitation/follow_up_rehab/frm_dialog.h"
+#include "dialogs/rehabilitation/follow_up_rehab/layout_3013.h"
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "dialogs/rehabilitation/rehab_xml/tests/reha_dialog_test.h"
 #include "framework/dialog/listen.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSqlQuery>
@@ -490,8 +492,9 @@ TEST_F(FollowUpRehab, StartMitVorabFragenZeigtDasselbe)
     ASSERT_FALSE(ohne.segmente.empty());
     EXPECT_EQ(mit.segmente, ohne.segmente);
     // The start's own seven, the message type's row, the message, the key directories, the
-    // partners the user may see and the previous systems (object and read each).
-    EXPECT_EQ(mit.beantwortet, 13);
+    // partners the user may see and the previous systems (object and read each), then the names
+    // of the header's two IKs that follow from the message.
+    EXPECT_EQ(mit.beantwortet, 15);
     EXPECT_EQ(mit.übrig, 0);
 }
 
@@ -564,6 +567,38 @@ TEST_F(FollowUpRehabKK, DerSachbearbeiterOeffnetJedeArtAufDemFallSeinerKasse)
         }
         platform::ui::Unload(form);
     }
+}
+
+TEST(Beschriftungsmass, GibtDieBreiteVonQFontMetrics)
+{
+    // Every caption of the frames in every family of this system at two sizes and in bold: no
+    // caption is wider than its bound, and the widest of a column is Qt's widest, in any order.
+    QStringList familien = QFontDatabase::families();
+    familien.prepend(QFont().family());
+    QStringList titel;
+    for (const anschlussreha::Einzelsegment& s : anschlussreha::Einzelsegmente())
+        for (const anschlussreha::Feld& f : s.felder)
+            titel << f.titel;
+    titel << QStringLiteral("----------------------------------------") << QStringLiteral("WWWWWWWWWW AVAVAV Tj Ty");
+    for (const QString& familie : familien)
+        for (const int größe : {8, 11})
+            for (const bool fett : {false, true}) {
+                QFont schrift(familie, größe);
+                schrift.setBold(fett);
+                const QFontMetrics maße(schrift);
+                anschlussreha::Beschriftungsmaß maß(schrift);
+                int breitesteQt = 0;
+                int breitestes = 0;
+                for (const QString& t : titel) {
+                    const int grenze = maß.obergrenze(t);
+                    if (grenze >= 0) {
+                        ASSERT_GE(grenze, maße.horizontalAdvance(t)) << qPrintable(familie) << " " << qPrintable(t);
+                    }
+                    breitesteQt = std::max(breitesteQt, maße.horizontalAdvance(t) + 4);
+                    breitestes = maß.breiter(breitestes, t, 4);
+                }
+                EXPECT_EQ(breitestes, breitesteQt) << qPrintable(familie) << " " << größe;
+            }
 }
 
 } // namespace
