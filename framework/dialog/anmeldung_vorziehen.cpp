@@ -88,6 +88,9 @@ QStringList harmloseAufrufe()
         // long texts, reads
         QStringLiteral("TextLesen"),
         QStringLiteral("TexteLesen"),
+        // whether a key table (or a dictionary) holds a key, a read: a form's load looks up
+        // each fee line's key, which dropped the answers still to come
+        QStringLiteral("Exists"),
         // the structure tables' rows
         QStringLiteral("db*")};
 }

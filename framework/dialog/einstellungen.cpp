@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/dialog/einstellungen.h"
 
+#include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/server_objekt.h"
 #include "framework/dialog/sitzungs_werte.h"
 #include "framework/dialog/sql_literale.h"
 #include "framework/dialog/struktur_tabellen.h"
+#include "platform/automation/answers_ahead.h"
 #include "platform/automation/automation_error.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/object.h"
@@ -60,6 +62,17 @@ Variant EinstellungHolen(const QString& kennung, const Variant& referenz1, const
 {
     return sitzungFragen(QStringLiteral("EinstellungLesen"),
         {Variant(kennung), vorhandenOderLeer(referenz1), vorhandenOderLeer(referenz2)});
+}
+
+void EinstellungVorabLesen(const QString& kennung, const Variant& referenz1, const Variant& referenz2, int mal)
+{
+    const platform::automation::Args frage {
+        Variant(kennung), vorhandenOderLeer(referenz1), vorhandenOderLeer(referenz2)};
+    StartFrageEintragen([frage, mal](const VorabStart& start) {
+        // Each answer is handed once: a start that reads the setting twice is asked it twice.
+        for (int i = 0; i < mal && start.sitzung; ++i)
+            platform::automation::answersahead::ask(start.sitzung, QStringLiteral("EinstellungLesen"), frage);
+    });
 }
 
 Variant EinstellungenHolen(const QString& kennung)

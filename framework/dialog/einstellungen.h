@@ -16,6 +16,12 @@ using platform::automation::Variant;
 TESSARO_DIALOG_EXPORT Variant EinstellungHolen(const QString& kennung,
     const Variant& referenz1 = Variant::missing(),
     const Variant& referenz2 = Variant::missing());
+/// Enters among the start's questions asked ahead (before `main`) the setting's value as
+/// EinstellungHolen asks for it, `mal` times: for a start that reads it that often.
+TESSARO_DIALOG_EXPORT void EinstellungVorabLesen(const QString& kennung,
+    const Variant& referenz1 = Variant::missing(),
+    const Variant& referenz2 = Variant::missing(),
+    int mal = 1);
 TESSARO_DIALOG_EXPORT Variant EinstellungenHolen(const QString& kennung);
 TESSARO_DIALOG_EXPORT Variant EinstellungsReferenzen1Holen(const QString& kennung);
 TESSARO_DIALOG_EXPORT Variant EinstellungsReferenzen2Holen(const QString& kennung);

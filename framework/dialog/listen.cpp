@@ -178,26 +178,36 @@ void KatalogListenFüllen(const QList<std::pair<QString, QList<QComboBox*>>>& re
     }
 }
 
-void SchlüsselListenFüllen(
-    const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen, const Variant& ersterEintrag)
+void SchlüsselTabellenLaden(const QStringList& kennungen)
 {
     namespace G = framework::base::kalVoriTesGlobalObjects;
     using framework::base::Schluessel;
     // The key directories not cached yet come in one call and stay in the process-wide cache.
     const ObjectRef probe = Schluessel::create();
     QStringList fehlend;
-    for (const auto& r : registrierungen) {
-        if (!G::GlobalesObjektVorhanden(probe, r.first))
-            fehlend << r.first;
+    for (const QString& kennung : kennungen) {
+        if (!G::GlobalesObjektVorhanden(probe, kennung))
+            fehlend << kennung;
     }
-    if (!fehlend.isEmpty() && Sitzung) {
-        const Variant antwort = platform::automation::callMethod(
-            Sitzung, QStringLiteral("SchluesselListe"), {schlüsselListeAnfrage(fehlend)});
-        for (const Variant& zeile : elemente(antwort, true)) {
-            if (zeile.isArray())
-                Schluessel::create()->Initialisieren(zeile);
-        }
+    if (fehlend.isEmpty() || !Sitzung)
+        return;
+    const Variant antwort = platform::automation::callMethod(
+        Sitzung, QStringLiteral("SchluesselListe"), {schlüsselListeAnfrage(fehlend)});
+    for (const Variant& zeile : elemente(antwort, true)) {
+        if (zeile.isArray())
+            Schluessel::create()->Initialisieren(zeile);
     }
+}
+
+void SchlüsselListenFüllen(
+    const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen, const Variant& ersterEintrag)
+{
+    namespace G = framework::base::kalVoriTesGlobalObjects;
+    using framework::base::Schluessel;
+    QStringList kennungen;
+    for (const auto& r : registrierungen)
+        kennungen << r.first;
+    SchlüsselTabellenLaden(kennungen);
     const QString erster = ersterEintrag.isNull() || ersterEintrag.isMissing() || ersterEintrag.isEmpty()
         ? QStringLiteral("<keine Auswahl>")
         : text(ersterEintrag);

@@ -32,6 +32,10 @@ TESSARO_DIALOG_EXPORT Variant KatalogZeile(const QString& katalog, const QString
 /// Per registration a catalogue name and its combos: all catalogues are read in one call; every
 /// combo gets "<keine Auswahl>", then key + "; " + text of each row, and shows entry 0.
 TESSARO_DIALOG_EXPORT void KatalogListenFüllen(const QList<std::pair<QString, QList<QComboBox*>>>& registrierungen);
+/// The key directories of these identifiers not cached yet, read in one call of the session's
+/// `SchluesselListe` (in the order given) and kept in the global object cache, where the
+/// tables' look-ups find them without a read of their own.
+TESSARO_DIALOG_EXPORT void SchlüsselTabellenLaden(const QStringList& kennungen);
 /// Per registration a key-directory identifier and its combos: the directories not cached yet
 /// are read in one call of the session's `SchluesselListe` and kept in the global object cache;
 /// every combo gets the first entry (`ersterEintrag`, "<keine Auswahl>" when Null or left out),

@@ -97,6 +97,14 @@ Variant GebundeneAntworten::nummer(qint32 nummer)
     return nehmen(m_nummern, nummer, QStringLiteral("NummerGebundeneNachricht"), {Variant(nummer)});
 }
 
+std::optional<Variant> GebundeneAntworten::nummerSehen(qint32 nummer) const
+{
+    const auto it = m_nummern.constFind(nummer);
+    if (it == m_nummern.constEnd() || it->fehler)
+        return std::nullopt;
+    return it->wert;
+}
+
 Variant GebundeneAntworten::status(qint32 nummer)
 {
     return nehmen(m_status, nummer, QStringLiteral("StatusGebundeneNachricht"), {Variant(nummer), Variant(0)});

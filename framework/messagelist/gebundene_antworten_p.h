@@ -34,6 +34,9 @@ public:
     platform::automation::Variant nummer(qint32 nummer);
     /// StatusGebundeneNachricht(nummer, 0): the answer asked together, else the call now.
     platform::automation::Variant status(qint32 nummer);
+    /// The answer of NummerGebundeneNachricht(nummer) asked together and not yet taken, without
+    /// taking it; none where it is not there or was an error.
+    std::optional<platform::automation::Variant> nummerSehen(qint32 nummer) const;
 
 private:
     struct Antwort

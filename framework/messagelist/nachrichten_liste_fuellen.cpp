@@ -21,6 +21,7 @@
 #include "platform/ipc/calls_together.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/spalten_schaetzung.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -282,6 +283,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     // widened to its widest text), with each distinct text measured once and the widths set
     // after the rows.
     QHash<QString, int> breiten;
+    std::optional<platform::ui::SpaltenSchätzung> schätzung;
     std::vector<int> breitesteSpalte;
     std::vector<std::optional<QString>> letzterText; ///< per column: the text before is not looked up again
     // The rows' texts are written to the grid in blocks, which tell the view once: each cell
@@ -325,10 +327,17 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         if (breite >= 0) {
             breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], breite);
         } else if (!letzter || kurz != *letzter) {
+            // A text that surely is no wider than the column's widest so far is not measured.
+            int& breiteste = breitesteSpalte[size_t(spalte)];
             auto it = breiten.constFind(kurz);
-            if (it == breiten.constEnd())
-                it = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
-            breitesteSpalte[size_t(spalte)] = std::max(breitesteSpalte[size_t(spalte)], *it);
+            if (it == breiten.constEnd()) {
+                if (!schätzung)
+                    schätzung.emplace(*grid, 90);
+                if (schätzung->könnteBreiterSein(kurz, breiteste))
+                    it = breiten.insert(kurz, grid->TextWidth(kurz) + 90);
+            }
+            if (it != breiten.constEnd())
+                breiteste = std::max(breiteste, *it);
             letzter = kurz;
         }
         block[zeile - blockAnfang][spalte] = kurz;
@@ -350,6 +359,12 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
     try {
         const ObjectRef nachricht = objekt(QStringLiteral("Nachricht"));
         Modulzustand& m = zustand();
+        // The processing data read ahead for bound messages serve this filling only.
+        struct VorabVerwerfen
+        {
+            Modulzustand& m;
+            ~VorabVerwerfen() { m.vorabBearbeitung.clear(); }
+        } vorabVerwerfen {m};
         variantenDerFüllung().clear();
         if (!o.fortsetzung) {
             m.inhausDateien.clear();
@@ -606,15 +621,30 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                                                                : grid->TextWidth(QString::number(gridZeile)) + 90;
         };
         // The rows' texts depend on their row and kind alone. A row whose texts cannot be made
-        // now gets them in its turn, where an error stops the list.
+        // now gets them in its turn, where an error stops the list. The piece's partners' names
+        // are read in one call before its rows take them.
         const auto texteMachen = [&](Stück& s, const Zeilenart& art) {
             s.vorberechnet.resize(size_t(std::max(obergrenze(s.antwort), 0)) + 1);
+            std::vector<bool> mitTexten(s.vorberechnet.size(), false);
+            QStringList partner;
             for (qint32 k = 1; k <= obergrenze(s.antwort); ++k) {
                 Vorberechnet& vor = s.vorberechnet[size_t(k)];
                 try {
-                    const Variant& zeile = element(s.antwort, k);
                     vor.art = art;
-                    vor.texte = zeilenTexte(zeile, vor.art);
+                    vor.texte = zeilenTexte(element(s.antwort, k), vor.art);
+                    mitTexten[size_t(k)] = true;
+                    partner << vor.texte.partner;
+                } catch (const AutomationError&) {
+                    vor = Vorberechnet();
+                }
+            }
+            IKNamenVorladen(partner);
+            for (qint32 k = 1; k <= obergrenze(s.antwort); ++k) {
+                Vorberechnet& vor = s.vorberechnet[size_t(k)];
+                if (!mitTexten[size_t(k)])
+                    continue;
+                try {
+                    const Variant& zeile = element(s.antwort, k);
                     vor.partnerText = IKMitName(vor.texte.partner);
                     vor.eingelesenText = datumsText(datumOderLeer(element(zeile, 2)));
                     vor.datumText = datumsText(datumOderLeer(element(zeile, 4)));
@@ -683,6 +713,71 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 }
             }
             gebundeneAntworten.fragen(nummern);
+        };
+
+        // The rows of the messages the dispatched rows are bound to, by variant and number: when
+        // the first of them is read, those of the later rows of the same variant whose bound
+        // numbers are at hand are read with it, together (one round trip instead of one per row).
+        // A row whose answer is not here, or was an error, reads its own in its turn.
+        std::map<std::pair<QString, qint32>, Variant> gebundeneZeilen;
+        const auto gebundeneZeile = [&](qint32 j, const QString& variante, qint32 an, const SafeArray& spalten) {
+            if (const auto da = gebundeneZeilen.find({variante, an}); da != gebundeneZeilen.end()) {
+                Variant zeile = std::move(da->second);
+                gebundeneZeilen.erase(da);
+                return zeile;
+            }
+            std::vector<qint32> nummern {an};
+            for (qint32 k = j + 1; k <= anzahl; ++k) {
+                try {
+                    // Rows shown under another variant (a bound-to one) key theirs by that name
+                    // and so read their own.
+                    const Variantenwissen& vk = variantenDerZeilen[size_t(k)];
+                    if (vk.name != variante)
+                        continue;
+                    const auto g = gruppen.find(vk.name);
+                    if (g == gruppen.end())
+                        continue;
+                    const Fundstelle f = g->second.zeileVon.value(zahl(element(element(antwort, k), 1)));
+                    if (!f.zeile || text(element(*f.zeile, 5)) != QLatin1String("V"))
+                        continue;
+                    const std::optional<Variant> gebunden
+                        = gebundeneAntworten.nummerSehen(zahl(element(element(antwort, k), 1)));
+                    if (!gebunden)
+                        continue;
+                    const qint32 ank = zahl(K::ZahlAusText(text(*gebunden)));
+                    if (ank > 0 && !gebundeneZeilen.count({variante, ank})
+                        && std::find(nummern.begin(), nummern.end(), ank) == nummern.end())
+                        nummern.push_back(ank);
+                } catch (const AutomationError&) {
+                    // the row meets the same error in its turn
+                }
+            }
+            if (nummern.size() < 2)
+                return übersicht(nachricht, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(an)), spalten);
+            std::vector<platform::ipc::MethodCall> aufrufe;
+            aufrufe.reserve(nummern.size());
+            for (const qint32 n : nummern)
+                aufrufe.push_back({nachricht,
+                    QStringLiteral("ÜbersichtsListe"),
+                    {Variant(QStringLiteral("WHERE Nummer = ") + QString::number(n)), Variant(spalten)}});
+            Variant eigene;
+            std::optional<AutomationError> eigenerFehler;
+            platform::ipc::callMethodsTogether(
+                aufrufe, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
+                    if (i == 0) {
+                        if (fehler)
+                            eigenerFehler = *fehler;
+                        else
+                            eigene = std::move(ergebnis);
+                    } else if (!fehler) {
+                        gebundeneZeilen.emplace(std::pair {variante, nummern[i]}, std::move(ergebnis));
+                    }
+                });
+            if (eigenerFehler)
+                throw *eigenerFehler;
+            // Their rows show the bound messages' processing data: asked together as well.
+            BearbeitungsDatenVorabLesen(nummern);
+            return eigene;
         };
 
         // One row of the list; false where the filling stops.
@@ -815,9 +910,7 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
                 if (an <= 0)
                     break;
                 nummer = an;
-                Variant neu = element(
-                    übersicht(nachricht, Variant(QStringLiteral("WHERE Nummer = ") + QString::number(an)), w.spalten),
-                    1);
+                Variant neu = element(gebundeneZeile(j, v.name, an, w.spalten), 1);
                 if (!neu.isArray())
                     break;
                 neuGelesen = std::move(neu);

@@ -21,6 +21,9 @@ struct Modulzustand
     /// file number → file row [Null, Nummer, Name, Richtung, StatusVerarbeitung, date …]
     QHash<qint32, platform::automation::Variant> inhausDateien;
     QHash<qint32, platform::automation::Variant> partnerDateien;
+    /// message number → its note text and processing state as `BearbeitungsDaten` reads them,
+    /// asked together ahead by the filling under way and handed once to that read
+    QHash<qint32, platform::automation::Variant> vorabBearbeitung;
     /// rows of the last loading: [unused, Nummer, HnweisText, BearbeitungsStatus]
     QHash<qint32, platform::automation::Variant> bearbeitungsDaten;
     /// rows of the last loading of bindings / bound-to information, by message number

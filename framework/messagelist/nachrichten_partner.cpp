@@ -205,7 +205,12 @@ QString IKName(const QString& ik)
         return {};
     const Variant info = platform::automation::callMethod(
         D::Sitzung, QStringLiteral("IKInfo"), {Variant(SafeArray::of({Variant::null(), Variant(ik)}))});
-    return text(element(element(info, 1), 2));
+    const QString name = text(element(element(info, 1), 2));
+    // The list's first name of an IK is the one read here, as IKMitName would have read it.
+    QHash<QString, QString>& namen = zustand().ikNamen;
+    if (!namen.contains(ik))
+        namen.insert(ik, name.isEmpty() ? QStringLiteral("<unbekannt>") : name);
+    return name;
 }
 
 QString IKMitName(const QString& ik)
@@ -219,6 +224,34 @@ QString IKMitName(const QString& ik)
         it = z.ikNamen.insert(ik, name.isEmpty() ? QStringLiteral("<unbekannt>") : name);
     }
     return ik + QStringLiteral("; ") + *it;
+}
+
+void IKNamenVorladen(const QStringList& iks)
+{
+    Modulzustand& z = zustand();
+    QStringList neu;
+    std::vector<Variant> liste {Variant::null()};
+    for (const QString& ik : iks) {
+        if (ik.trimmed().isEmpty() || z.ikNamen.contains(ik) || neu.contains(ik))
+            continue;
+        neu << ik;
+        liste.emplace_back(ik);
+    }
+    if (neu.size() < 2)
+        return; // a single IK is read by IKMitName as before
+    Variant info;
+    try {
+        info = platform::automation::callMethod(
+            D::Sitzung, QStringLiteral("IKInfo"), {Variant(SafeArray::of(std::move(liste)))});
+    } catch (const AutomationError&) {
+        return;
+    }
+    if (!info.isArray() || info.asArray().dimensions() != 1 || info.asArray().upperBound() < neu.size())
+        return;
+    for (qsizetype i = 0; i < neu.size(); ++i) {
+        const QString name = text(element(element(info, qint32(i + 1)), 2));
+        z.ikNamen.insert(neu[i], name.isEmpty() ? QStringLiteral("<unbekannt>") : name);
+    }
 }
 
 QString KassenIKZuKartenIK(const QString& kartenIK)

@@ -139,7 +139,25 @@ QString schlüsselText(const QString& kennung, const QString& schlüssel)
     auto it = tabellen.find(kennung);
     if (it == tabellen.end()) {
         auto t = framework::base::Schluessel::create();
-        t->setKennung(kennung);
+        // The directory in one call of the session, as the forms' key lists are read; a session
+        // that does not answer it is read through the directory's record set.
+        bool gelesen = false;
+        try {
+            const Variant antwort = platform::automation::callMethod(
+                D::Sitzung, QStringLiteral("SchluesselListe"), {Variant(SafeArray::of({Variant(), Variant(kennung)}))});
+            if (antwort.isArray() && antwort.asArray().dimensions() == 1)
+                for (const Variant& eintrag : antwort.asArray())
+                    if (eintrag.isArray() && eintrag.asArray().size() >= 5
+                        && text(eintrag.asArray().at(eintrag.asArray().lowerBound()))
+                                .compare(kennung, Qt::CaseInsensitive)
+                            == 0) {
+                        t->Initialisieren(eintrag);
+                        gelesen = true;
+                        break;
+                    }
+        } catch (const platform::automation::AutomationError&) { }
+        if (!gelesen)
+            t->setKennung(kennung);
         it = tabellen.insert(kennung, t);
     }
     return (*it)->Bezeichnung(schlüssel);

@@ -10,6 +10,7 @@
 #include "platform/automation/coerce.h"
 #include "platform/automation/oa_date.h"
 #include "platform/automation/safe_array.h"
+#include "platform/ipc/calls_together.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/shape.h"
 
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace framework::messagelist::kalVORITesDialogNachrichten
 {
@@ -330,16 +332,65 @@ void BearbeitungsDatenÜbernehmen(const Variant& zeilen, qint32 hinweisElement, 
     }
 }
 
+namespace
+{
+
+const QStringList& bearbeitungsFelder()
+{
+    static const QStringList felder {QStringLiteral("HnweisText"), QStringLiteral("BearbeitungsStatus")};
+    return felder;
+}
+
+QString nummerBedingung(qint32 nummer)
+{
+    return QStringLiteral("WHERE Nummer = ") + QString::number(nummer);
+}
+
+} // namespace
+
 Variant BearbeitungsDaten(qint32 nummer)
 {
-    const Modulzustand& m = zustand();
+    Modulzustand& m = zustand();
     const auto it = m.bearbeitungsDaten.constFind(nummer);
     if (it != m.bearbeitungsDaten.constEnd())
         return *it;
-    const Variant w = felderLesen(objekt(QStringLiteral("Nachricht")),
-        {QStringLiteral("HnweisText"), QStringLiteral("BearbeitungsStatus")},
-        QStringLiteral("WHERE Nummer = ") + QString::number(nummer));
+    Variant w;
+    // An answer the filling asked ahead is taken once; else it is read now.
+    if (const auto vorab = m.vorabBearbeitung.find(nummer); vorab != m.vorabBearbeitung.end()) {
+        w = std::move(vorab.value());
+        m.vorabBearbeitung.erase(vorab);
+    } else {
+        w = felderLesen(objekt(QStringLiteral("Nachricht")), bearbeitungsFelder(), nummerBedingung(nummer));
+    }
     return Variant(SafeArray::of({Variant::null(), element(w, 1), element(w, 2)}));
+}
+
+void BearbeitungsDatenVorabLesen(const std::vector<qint32>& nummern)
+{
+    Modulzustand& m = zustand();
+    std::vector<qint32> offen;
+    for (const qint32 n : nummern)
+        if (!m.bearbeitungsDaten.contains(n) && !m.vorabBearbeitung.contains(n)
+            && std::find(offen.begin(), offen.end(), n) == offen.end())
+            offen.push_back(n);
+    if (offen.size() < 2)
+        return;
+    const ObjectRef o = objekt(QStringLiteral("Nachricht"));
+    std::vector<platform::ipc::MethodCall> aufrufe;
+    aufrufe.reserve(offen.size());
+    for (const qint32 n : offen) {
+        // The arguments as felderLesen gives them: the field list from 1.
+        SafeArray felder = SafeArray::of({Variant::missing()});
+        for (const QString& f : bearbeitungsFelder())
+            felder.append(Variant(f));
+        aufrufe.push_back(
+            {o, QStringLiteral("FelderLesen"), {Variant(std::move(felder)), Variant(nummerBedingung(n))}});
+    }
+    platform::ipc::callMethodsTogether(
+        aufrufe, [&](std::size_t i, Variant&& w, const platform::automation::AutomationError* fehler) {
+            if (!fehler)
+                m.vorabBearbeitung.insert(offen[i], std::move(w));
+        });
 }
 
 namespace

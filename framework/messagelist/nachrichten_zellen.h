@@ -87,6 +87,9 @@ TESSARO_MESSAGELIST_EXPORT void BearbeitungsDatenÜbernehmen(
     const Variant& zeilen, qint32 hinweisElement, qint32 statusElement);
 /// [Null, note-text number, processing status] of a message.
 TESSARO_MESSAGELIST_EXPORT Variant BearbeitungsDaten(qint32 nummer);
+/// For the messages not loaded: their processing data asked together, each handed once to
+/// `BearbeitungsDaten` of the filling under way; a message whose question fails is left to it.
+TESSARO_MESSAGELIST_EXPORT void BearbeitungsDatenVorabLesen(const std::vector<qint32>& nummern);
 TESSARO_MESSAGELIST_EXPORT void NachrichtenBindungenLaden(const QString& inListe);
 /// The member's call for NachrichtenBindungenLaden, made by a caller that asks several at once,
 /// and the taking over of its answer (Empty: the server keeps no bindings).

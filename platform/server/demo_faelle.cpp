@@ -404,6 +404,14 @@ public:
             entlassen = false;
         }
         const int dauer = 2 + w(10);
+        // At a clinic's the clerk's client is the first clinic: two of its cases still in the
+        // clinic, without an extension, are admitted within the last week, so that the case
+        // search's start shows them (it found none there).
+        if (m_art == DemoArt::Rehaklinik && kh == 0 && !entlassen && dauer <= 7 && n % 41 != 0 && n % 23 != 0
+            && m_jüngsteKlinikfälle < 2) {
+            ++m_jüngsteKlinikfälle;
+            aufnahme = 1 + m_jüngsteKlinikfälle;
+        }
         const QDate aufnahmeTag = QDate::currentDate().addDays(-aufnahme);
         const QString name = QString::fromUtf8(nachnamen[w(std::size(nachnamen))]);
         const QString vorname = QString::fromUtf8(vornamen[w(std::size(vornamen))]);
@@ -1014,6 +1022,7 @@ private:
     Würfel m_würfel;
     qint32 m_nachrichten = 0;
     int m_jüngsteKassenfälle = 0;
+    int m_jüngsteKlinikfälle = 0;
 };
 
 } // namespace

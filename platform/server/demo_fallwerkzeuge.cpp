@@ -28,47 +28,38 @@ using W = std::vector<std::pair<const char*, Variant>>;
 namespace
 {
 
-Variant texte(std::initializer_list<const char*> t)
+/// What an approval holds: the diagnosis (none when empty) and the requirements as (qualifier
+/// key, requirement) pairs.
+struct Bewilligung
 {
-    std::vector<Variant> v;
-    for (const char* s : t)
-        v.emplace_back(QString::fromUtf8(s));
-    return Variant(SafeArray::of(std::move(v)));
+    const char* diagnose;
+    std::vector<std::pair<const char*, const char*>> anforderungen;
+};
+
+Bewilligung bewilligung(const char* diagnose, std::initializer_list<std::pair<const char*, const char*>> anforderungen)
+{
+    return {diagnose, anforderungen};
 }
 
-/// An approval's segments: its reason, the clinical information (none for an empty diagnosis)
-/// and the requirements as (key, value) pairs.
-Variant bewilligung(const char* diagnose, std::initializer_list<std::pair<const char*, const char*>> anforderungen)
+/// A segment of elements 0 to `letztes`, "" but for the given ones.
+Variant segment(
+    const char* schlüssel, const char* tag, qint32 letztes, std::initializer_list<std::pair<qint32, QString>> werte)
 {
-    const QString heute = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    Variant s(SafeArray::of({Variant::null(),
-        texte({"4BGM", "BGM", "11", "", "10", ""}),
-        Variant(SafeArray::of({Variant(QStringLiteral("4D137")),
-            Variant(QStringLiteral("DTM")),
-            Variant(QStringLiteral("137")),
-            Variant(heute),
-            Variant(QStringLiteral("102"))}))}));
-    if (*diagnose)
-        s.array().append(Variant(SafeArray::of({Variant(QStringLiteral("4CIDI")),
-            Variant(QStringLiteral("CIN")),
-            Variant(QStringLiteral("DIA")),
-            Variant(QString()),
-            Variant(QString::fromUtf8(diagnose)),
-            Variant(QStringLiteral("G")),
-            Variant(QString()),
-            Variant(QString()),
-            Variant(QString()),
-            Variant(QString()),
-            Variant(QString()),
-            Variant(QString()),
-            Variant(QString())})));
-    for (const auto& [schlüssel, wert] : anforderungen)
-        s.array().append(Variant(SafeArray::of({Variant(QStringLiteral("4RCS")),
-            Variant(QStringLiteral("RCS")),
-            Variant(QStringLiteral("ZZZ")),
-            Variant(QString::fromUtf8(schlüssel)),
-            Variant(QString::fromUtf8(wert))})));
-    return s;
+    SafeArray s(0, letztes);
+    for (qint32 i = 0; i <= letztes; ++i)
+        s(i) = Variant(QString());
+    s(0) = Variant(QString::fromUtf8(schlüssel));
+    s(1) = Variant(QString::fromUtf8(tag));
+    for (const auto& [i, w] : werte)
+        s(i) = Variant(w);
+    return Variant(std::move(s));
+}
+
+/// A party group: its party segment with the qualifier in element 2 and the IK in element 6.
+Variant partei(const char* schlüssel, const char* qualifier, const QString& ik)
+{
+    return Variant(
+        SafeArray::of({Variant::null(), segment(schlüssel, "PNA", 20, {{2, QString::fromUtf8(qualifier)}, {6, ik}})}));
 }
 
 struct Zuweisungsfall
@@ -83,6 +74,72 @@ struct Zuweisungsfall
     const char* ort;
     int klinik; ///< 0 none yet ("000000000"), else the clinic's position
 };
+
+/// An approval of reason 11 for the case, laid out as the approval form writes it: sender,
+/// recipient and payer, the clinic, the requirements before the patient and the diagnosis in the
+/// service group after him. The clerk's check refused the approvals without their IKs, and the
+/// form dropped their diagnosis and requirements, which stood outside their groups.
+Variant bewilligungsSegmente(const Bewilligung& b, const Zuweisungsfall& z, const QString& kasse, const QString& klinik)
+{
+    const QString heute = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    Variant s(SafeArray::of({Variant::null(),
+        segment("4BGM", "BGM", 5, {{2, QStringLiteral("11")}, {4, QStringLiteral("10")}}),
+        segment("4D137", "DTM", 4, {{2, QStringLiteral("137")}, {3, heute}, {4, QStringLiteral("102")}}),
+        segment("4RFNG", "RFF", 3, {{2, QStringLiteral("ACD")}, {3, QStringLiteral("01")}}),
+        partei("4PNMS", "MS", kasse),
+        partei("4PNMR", "MR", klinik),
+        partei("4PNBY", "BY", kasse),
+        partei("4PNMT", "MT", klinik),
+        segment("4AGR", "AGR", 4, {{2, QStringLiteral("BY")}, {3, QStringLiteral("01")}}),
+        segment("4FCBD", "FCA", 2, {{2, QStringLiteral("BD")}}),
+        segment("4D182", "DTM", 4, {{2, QStringLiteral("182")}, {3, heute}, {4, QStringLiteral("102")}})}));
+    if (!b.anforderungen.empty()) {
+        SafeArray gruppe = SafeArray::of({Variant::null()});
+        for (const auto& [kennzeichner, anforderung] : b.anforderungen)
+            gruppe.append(segment("4RCS",
+                "RCS",
+                4,
+                {{2, QStringLiteral("12")},
+                    {3, QString::fromUtf8(anforderung)},
+                    {4, QString::fromUtf8(kennzeichner)}}));
+        s.array().append(Variant(std::move(gruppe)));
+    }
+    for (const Variant& t : {segment("4PNBM",
+                                 "PNA",
+                                 20,
+                                 {{2, QStringLiteral("BM")},
+                                     {9, QStringLiteral("2")},
+                                     {10, QStringLiteral("1")},
+                                     {11, QString::fromUtf8(z.name)},
+                                     {12, QStringLiteral("2")},
+                                     {13, QString::fromUtf8(z.vorname)}}),
+             segment("4RFBN", "RFF", 3, {{2, QStringLiteral("AGF")}, {3, QStringLiteral("1")}}),
+             segment("4RFMN", "RFF", 3, {{2, QStringLiteral("ADE")}, {3, QStringLiteral("1")}}),
+             segment("4ADR1",
+                 "ADR",
+                 11,
+                 {{3, QStringLiteral("1")},
+                     {4, QString::fromUtf8(z.straße)},
+                     {8, QString::fromUtf8(z.ort)},
+                     {9, QString::fromUtf8(z.plz)},
+                     {10, QStringLiteral("D")}}),
+             segment("4D329",
+                 "DTM",
+                 4,
+                 {{2, QStringLiteral("329")}, {3, QString::fromUtf8(z.geboren)}, {4, QStringLiteral("102")}})})
+        s.array().append(t);
+    if (*b.diagnose)
+        s.array().append(Variant(SafeArray::of({Variant::null(),
+            segment("4PRBE", "PRC", 2, {{2, QStringLiteral("BEW")}}),
+            segment("4CIDI",
+                "CIN",
+                12,
+                {{2, QStringLiteral("DIA")},
+                    {4, QString::fromUtf8(b.diagnose)},
+                    {5, QStringLiteral("10K")},
+                    {8, QStringLiteral("G")}})})));
+    return s;
+}
 
 /// The first insurer case with a hospital (not the case tools' own), for the demo messages.
 struct Fall301
@@ -167,6 +224,7 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
             {"AZ-2026-105", "ZW-105", "Amsel", "Erika", "19660911", "Dorfstraße 22", "19053", "Schwerin", 2},
             {"AZ-2026-106", "ZW-106", "Sperling", "Fritz", "19590205", "Ringstraße 7", "25524", "Itzehoe", 1}};
     std::vector<std::pair<qint32, qint32>> nummern; // (FallKH, FallKK)
+    std::vector<QString> klinikIKs;
     const Variant erfasst = Variant::date(platform::automation::toOADate(QDate::currentDate().addDays(-5)));
     for (const Zuweisungsfall& z : zuweisung) {
         const QString ik = z.klinik ? QString::fromUtf8(kliniken[z.klinik - 1].ik) : keineKlinik;
@@ -202,14 +260,15 @@ void fallwerkzeugeDemoFüllen(Datenbank& db, const DemoZeileEinfügen& einfügen
                 {"IstAbgeschlossen", false},
                 {"Versichertenstatus", QStringLiteral("10000")}});
         nummern.emplace_back(kh, kk);
+        klinikIKs.push_back(ik);
     }
-    const auto medr = [&](int fall, const char* status, const Variant& segmente, int tageZurück) {
+    const auto medr = [&](int fall, const char* status, const Bewilligung& inhalt, int tageZurück) {
         const qint32 nr = rehaNachrichtAnlegen(db,
             QStringLiteral("MEDR01-11"),
             QString::fromLatin1(status),
             nummern[fall].first,
             nummern[fall].second,
-            segmente);
+            bewilligungsSegmente(inhalt, zuweisung[fall], kasse, klinikIKs[size_t(fall)]));
         const QDateTime zeit = QDateTime::currentDateTime().addDays(-tageZurück);
         db.ausführen(QStringLiteral("UPDATE \"Nachricht\" SET \"NachrichtDatum\" = ?, \"Bindungen\" = ?, "
                                     "\"GebundenAn\" = ? WHERE \"Nummer\" = ?"),

@@ -36,6 +36,10 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_box.h"
 
+#include <QHash>
+
+#include <map>
+
 namespace anzeige301
 {
 
@@ -643,15 +647,41 @@ void Anzeigeform::FormularSperren(bool gesperrt)
     felder << GesperrteFelder();
     // Each field and the 32 elements it may have as a control array, found in one search: most
     // of the names are missing on a given form, and each missing name cost a walk of the form.
+    // Only the names some text box of the form bears are searched, gathered in one walk: a
+    // name no text box bears finds none, and building and looking up all 1,500 names cost
+    // more than the rest of the lock.
     constexpr int elemente = 32;
-    QStringList namen;
-    namen.reserve(felder.size() * (elemente + 1));
-    for (const QString& n : felder) {
-        namen << n;
-        for (int i = 0; i < elemente; ++i)
-            namen << platform::ui::arrayElementName(n, i);
+    QHash<QString, QList<qsizetype>> feldStellen;
+    for (qsizetype f = 0; f < felder.size(); ++f)
+        feldStellen[felder.at(f)] << f * (elemente + 1);
+    std::map<qsizetype, QString> gesucht;
+    for (const TextBox* t : findChildren<TextBox*>()) {
+        const QString n = t->objectName();
+        if (const auto it = feldStellen.constFind(n); it != feldStellen.constEnd())
+            for (qsizetype erstes : *it)
+                gesucht.emplace(erstes, n);
+        const qsizetype strich = n.lastIndexOf(QLatin1Char('_'));
+        if (strich < 1)
+            continue;
+        const QString feld = n.left(strich);
+        const auto it = feldStellen.constFind(feld);
+        if (it == feldStellen.constEnd())
+            continue;
+        bool zahl = false;
+        const int i = QStringView(n).mid(strich + 1).toInt(&zahl);
+        if (zahl && i >= 0 && i < elemente && platform::ui::arrayElementName(feld, i) == n)
+            for (qsizetype erstes : *it)
+                gesucht.emplace(erstes + 1 + i, n);
     }
-    const QObjectList gefunden = platform::ui::findControls(this, namen);
+    QStringList namen;
+    namen.reserve(qsizetype(gesucht.size()));
+    for (const auto& [stelle, name] : gesucht)
+        namen << name;
+    const QObjectList treffer = platform::ui::findControls(this, namen);
+    QObjectList gefunden(felder.size() * (elemente + 1), nullptr);
+    qsizetype k = 0;
+    for (const auto& [stelle, name] : gesucht)
+        gefunden[stelle] = treffer.at(k++);
     for (qsizetype f = 0; f < felder.size(); ++f) {
         const qsizetype erstes = f * (elemente + 1);
         if (auto* t = qobject_cast<TextBox*>(gefunden.at(erstes))) {

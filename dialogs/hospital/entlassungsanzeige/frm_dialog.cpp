@@ -24,6 +24,55 @@ namespace entlassung
 
 using namespace information301::kurznamen;
 
+namespace
+{
+
+/// The key tables of the combos, in the order the load reads them.
+QList<std::pair<QString, QStringList>> schlüsseltabellen()
+{
+    return {{QStringLiteral("3011_VersichertenStatus12"), {QStringLiteral("cmbVersichertenStatus12")}},
+        {QStringLiteral("3011_VersichertenStatus34"), {QStringLiteral("cmbVersichertenStatus34")}},
+        {QStringLiteral("3011_VersichertenStatus5"), {QStringLiteral("cmbVersichertenStatus5")}},
+        {QStringLiteral("ALLE_Fachabteilung"),
+            {QStringLiteral("comFachabteilung"), QStringLiteral("comFachabteilungETL")}},
+        {QStringLiteral("3011_Entlassungsgrund"), {QStringLiteral("comEntlassgrund")}},
+        {QStringLiteral("ALLE_Länderkennzeichen"), {QStringLiteral("comLänderkennzeichen")}},
+        {QStringLiteral("3011_VKZ"), {QStringLiteral("cmbVKZ")}},
+        {QStringLiteral("3011_GESCHLECHT"), {QStringLiteral("cmbGeschlecht3011")}},
+        {QStringLiteral("3011_VERSICHERTENART"), {QStringLiteral("cmbVersichertenArt")}},
+        {QStringLiteral("3011_BESONDERERPERSONENKREISV2"), {QStringLiteral("cmbBesondererPersonenkreis")}},
+        {QStringLiteral("3011_DMP_TEILNAHMEV2"), {QStringLiteral("cmbDMPTeilnahme")}},
+        {QStringLiteral("3011_PRODUKTZUORDNUNG"), {QStringLiteral("cmbProduktzuordnung")}}};
+}
+
+QStringList schlüsselKennungen()
+{
+    QStringList kennungen;
+    for (const auto& [tabelle, combos] : schlüsseltabellen())
+        kennungen << tabelle;
+    return kennungen;
+}
+
+// The start's reads with known arguments are asked on the start's thread while the form is
+// built: the own message type's row and the message, the key directories, the special-entry
+// setting (each set-up reads it), the partners the user may see, the previous systems and the
+// routing law's row.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("Entlassungsanzeige")), true);
+[[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(schlüsselKennungen()), true);
+[[maybe_unused]] const bool einstellungVorab
+    = (D::EinstellungVorabLesen(
+           QStringLiteral("Spezial_Erfassung"), Variant(QStringLiteral("§301 Abs 1 SGB V")), Variant::missing(), 2),
+        true);
+[[maybe_unused]] const bool ladeVorab
+    = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(QStringLiteral("§301 Abs 1 SGB V")), true);
+// After the message's read: its insurer's and its hospital's names.
+[[maybe_unused]] const bool partnerVorab = (section301::KALVORITesDialogNachricht301::PartnerVorabLesen(true), true);
+[[maybe_unused]] const bool versionVorab
+    = (section301::KALVORITesDialogNachricht301::VersionsTypVorabLesen(QStringLiteral("ENTL")), true);
+
+} // namespace
+
 frmDialog::frmDialog(QWidget* parent)
     : Anzeigeform(QStringLiteral("Entlassungsanzeige"),
         {anzeige301::Anzeigeart::Entlassung,
@@ -91,19 +140,7 @@ void frmDialog::verbinden()
 
 QList<std::pair<QString, QStringList>> frmDialog::Schlüsseltabellen() const
 {
-    return {{QStringLiteral("3011_VersichertenStatus12"), {QStringLiteral("cmbVersichertenStatus12")}},
-        {QStringLiteral("3011_VersichertenStatus34"), {QStringLiteral("cmbVersichertenStatus34")}},
-        {QStringLiteral("3011_VersichertenStatus5"), {QStringLiteral("cmbVersichertenStatus5")}},
-        {QStringLiteral("ALLE_Fachabteilung"),
-            {QStringLiteral("comFachabteilung"), QStringLiteral("comFachabteilungETL")}},
-        {QStringLiteral("3011_Entlassungsgrund"), {QStringLiteral("comEntlassgrund")}},
-        {QStringLiteral("ALLE_Länderkennzeichen"), {QStringLiteral("comLänderkennzeichen")}},
-        {QStringLiteral("3011_VKZ"), {QStringLiteral("cmbVKZ")}},
-        {QStringLiteral("3011_GESCHLECHT"), {QStringLiteral("cmbGeschlecht3011")}},
-        {QStringLiteral("3011_VERSICHERTENART"), {QStringLiteral("cmbVersichertenArt")}},
-        {QStringLiteral("3011_BESONDERERPERSONENKREISV2"), {QStringLiteral("cmbBesondererPersonenkreis")}},
-        {QStringLiteral("3011_DMP_TEILNAHMEV2"), {QStringLiteral("cmbDMPTeilnahme")}},
-        {QStringLiteral("3011_PRODUKTZUORDNUNG"), {QStringLiteral("cmbProduktzuordnung")}}};
+    return schlüsseltabellen();
 }
 
 // --- Initialisation and writing --------------------------------------------------------------

@@ -212,6 +212,8 @@ void frmDialog::ObjektInitialisieren()
             pfad->setCaption(framework::base::HelferVerzeichnisDatei::ProgrammVerzeichnis());
         bFormLoad = false;
         ui->lblInfotext->setCaption(QString());
+        // The emptied form names no case any more.
+        setWindowTitle(QStringLiteral("Fall ") + einrichtung() + QStringLiteral(" im Tessaro Server"));
         Übersicht().Leeren();
         Übersicht().abfrage = Variant();
         Übersicht().geladen = false;

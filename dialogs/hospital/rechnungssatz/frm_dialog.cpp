@@ -61,12 +61,23 @@ QStringList katalogKennungen()
 }
 
 // The start's reads with known arguments are asked on the start's thread while the form is
-// built: the own message type's row and the message, the key directories, the partners the
-// user may see and the previous systems.
+// built: the own message type's row and the message, the key directories, the special-entry
+// setting (each set-up reads it), the fee lines' key tables, the partners the user may see, the
+// previous systems and the routing law's row of a statutory invoice.
 [[maybe_unused]] const bool startVorab
     = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("Rechnungssatz")), true);
 [[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(katalogKennungen()), true);
-[[maybe_unused]] const bool ladeVorab = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(), true);
+[[maybe_unused]] const bool einstellungVorab
+    = (D::EinstellungVorabLesen(
+           QStringLiteral("Spezial_Erfassung"), Variant(QStringLiteral("§301 Abs 1 SGB V")), Variant(0), 2),
+        true);
+[[maybe_unused]] const bool entgeltVorab = (D::SchlüsselListenVorabLesen(EntgeltKataloge()), true);
+[[maybe_unused]] const bool ladeVorab
+    = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(QStringLiteral("§301 Abs 1 SGB V")), true);
+// After the message's read: its insurer's and its hospital's names.
+[[maybe_unused]] const bool partnerVorab = (section301::KALVORITesDialogNachricht301::PartnerVorabLesen(true), true);
+[[maybe_unused]] const bool versionVorab
+    = (section301::KALVORITesDialogNachricht301::VersionsTypVorabLesen(QStringLiteral("RECH")), true);
 
 QString element(const Variant& feld, qint32 i)
 {

@@ -109,6 +109,7 @@ private:
     void verbinden();
     void startParameterAuswerten();
     void spezialerfassungLaden();
+    void entgeltKatalogeLaden();
     void entgeltLernen();
     QString aufnahmeGrund() const;
     /// The fee edit fields with their display boxes and the description.

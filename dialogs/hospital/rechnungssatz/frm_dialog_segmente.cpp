@@ -295,6 +295,15 @@ Variant frmDialog::FormfelderAuslesen()
     return Variant(m);
 }
 
+void frmDialog::entgeltKatalogeLaden()
+{
+    // The fee lines' signs look in three key tables: read in one call, not one read of four
+    // calls each. A failure leaves each table to be read when first looked in, as before.
+    try {
+        D::SchlüsselTabellenLaden(EntgeltKataloge());
+    } catch (const platform::automation::AutomationError&) { }
+}
+
 void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
 {
     ui->chkTestnachricht->setValue(N::Kopf.TestNachricht ? 1 : 0);
@@ -400,6 +409,8 @@ void frmDialog::FormfelderFüllen(const Variant& mvSegmente)
             } else if (tag == QLatin1String("FAB")) {
                 zeileSetzen(ui->grdFachabteilung, ersteFAB, {el(s, 2)}, true);
             } else if (tag == QLatin1String("ENT")) {
+                if (ersteENT)
+                    entgeltKatalogeLaden();
                 const int vz = EntgeltVorzeichen(el(s, 2));
                 QStringList z {el(s, 2),
                     (vz < 0 ? QStringLiteral("(-)") : QStringLiteral("(+)")) + el(s, 3),

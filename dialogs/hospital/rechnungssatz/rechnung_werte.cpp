@@ -121,6 +121,13 @@ QString DatumAnzeige(const QString& gespeichert, bool jjmm)
     return gespeichert.size() == 8 && d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : gespeichert;
 }
 
+QStringList EntgeltKataloge()
+{
+    return {QStringLiteral("3011_ENTGELTART_SDV"),
+        QStringLiteral("3011_VEREINBARTE_ABSCHLÄGE"),
+        QStringLiteral("3011_ENTGELTART_ABSCHLAG")};
+}
+
 int EntgeltVorzeichen(const QString& code, const KatalogPrüfung& enthalten)
 {
     auto in = [&](const char* tabelle) { return enthalten && enthalten(QString::fromUtf8(tabelle), code); };

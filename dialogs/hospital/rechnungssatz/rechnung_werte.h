@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -41,6 +42,8 @@ QString DatumAnzeige(const QString& gespeichert, bool jjmm = false);
 using KatalogPrüfung = std::function<bool(const QString& tabelle, const QString& schlüssel)>;
 /// -1 for a deduction fee type, else 1.
 int EntgeltVorzeichen(const QString& code, const KatalogPrüfung& enthalten);
+/// The key tables EntgeltVorzeichen looks in.
+QStringList EntgeltKataloge();
 
 /// One invoice or payment of the case as the fee calculation of "§8 KHEntgelt" reads it.
 struct Par8Entgelt

@@ -51,6 +51,10 @@ const QStringList& katalogKennungen()
 [[maybe_unused]] const bool schlüsselVorab = (D::SchlüsselListenVorabLesen(katalogKennungen()), true);
 [[maybe_unused]] const bool ladeVorab
     = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(QStringLiteral("§301 Abs 1 SGB V")), true);
+// After the message's read: its insurer's and its hospital's names.
+[[maybe_unused]] const bool partnerVorab = (section301::KALVORITesDialogNachricht301::PartnerVorabLesen(false), true);
+[[maybe_unused]] const bool versionVorab
+    = (section301::KALVORITesDialogNachricht301::VersionsTypVorabLesen(QStringLiteral("SAMU")), true);
 
 } // namespace
 

@@ -123,6 +123,15 @@ TESSARO_SECTION301_EXPORT void PartnerAnzeigen(const QString& ik);
 TESSARO_SECTION301_EXPORT bool IKPrüfen();
 /// Locks (true) or unlocks the shared header and insured-person controls.
 TESSARO_SECTION301_EXPORT void SteuerelementeSperren(bool bSperren);
+/// Enters among the questions that follow the start's read of the message asked ahead (before
+/// `main`): the insurer of the message's receiver IK (its IK for a card IK, its name and, with
+/// `kostenträgerArt`, its kind) and the hospital name of its sender IK, as the load's name box
+/// and routing ask for them; a form whose name box switches the type by the insurer's kind
+/// reads the kind too.
+TESSARO_SECTION301_EXPORT void PartnerVorabLesen(bool kostenträgerArt);
+/// Enters among the start's questions asked ahead (before `main`) the structure row of the
+/// type code `typ` in the format version in force today, which the version bar's set-up reads.
+TESSARO_SECTION301_EXPORT void VersionsTypVorabLesen(const QString& typ);
 /// The insurer case and the hospital case of the start case as the 53 values of the case
 /// record, handed to the main form's `FalldatenEintragen`; nothing without an insurer case.
 TESSARO_SECTION301_EXPORT void FalldatenEinfügen();

@@ -26,6 +26,8 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <map>
+
 namespace section301
 {
 
@@ -354,45 +356,73 @@ void SteuerelementeSperren(bool bSperren)
     QWidget* f = form();
     if (!f)
         return;
-    for (const char* name : {"cmdKartenLeser", "chkTestnachricht", "scrVersion", "txtNachrichtenVersion"})
-        if (auto* w = steuer<QWidget>(QString::fromUtf8(name)))
+    // Every control by its name in one search, the three control arrays in one walk: the
+    // form lacks many of the names, and each missing one cost a walk of the form.
+    static const QStringList namen = [] {
+        QStringList n;
+        for (const char* name : {"cmdKartenLeser",
+                 "chkTestnachricht",
+                 "scrVersion",
+                 "txtNachrichtenVersion",
+                 "txtAbsenderIK",
+                 "txtEmpfängerIK",
+                 "txtNameKostenträger",
+                 "txtVerarbeitungsKennzeichen",
+                 "txtLaufendeNummer",
+                 "txtKrankenversichertennr",
+                 "txtVersichertenstatus",
+                 "txtVersichertenkarteGültigBis",
+                 "txtVersichertenkarteGültigBisAnzeige",
+                 "txtKHVersichertenKennzeichen",
+                 "txtKKFallNr",
+                 "txtKKAktenzeichen",
+                 "txtBeginnVersicherungsschutz",
+                 "txtBeginnVersicherungsschutzAnzeige",
+                 "txtVertragskennzeichen"})
+            n << QString::fromUtf8(name);
+        return n;
+    }();
+    const QObjectList gefunden = platform::ui::findControls(f, namen);
+    auto widget = [&gefunden](qsizetype i) { return qobject_cast<QWidget*>(gefunden.at(i)); };
+    for (qsizetype i = 0; i < 4; ++i)
+        if (QWidget* w = widget(i))
             w->setEnabled(!bSperren);
-    if (auto* version = steuer<TextBox>(QStringLiteral("txtNachrichtenVersion")))
+    if (auto* version = qobject_cast<TextBox*>(gefunden.at(3)))
         version->setLocked(true);
     for (const char* name : {"mnuPrüfungÜbergehen", "mnuFachverfahren", "mnuFalldatenEinfügen"})
         if (auto* a = f->findChild<QAction*>(QString::fromUtf8(name)))
             a->setEnabled(!bSperren);
     if (auto* f301 = dynamic_cast<Formular301*>(framework::dialog::kalVORITesVorgabe::Hauptform()))
         D::SteuerelementeZiehenErlauben(f301->mvKataloge(), bSperren);
-    // Control arrays in one pass each: probing every index searched the whole form per index.
-    for (const auto& [i, w] : platform::ui::ControlArray<QWidget>(f, QStringLiteral("dtpDatumsBox")))
+    // The elements of each array as ControlArray gathers them, by index.
+    static const QString präfixe[]
+        = {QStringLiteral("dtpDatumsBox_"), QStringLiteral("txtPNV_"), QStringLiteral("txtDokID_")};
+    std::map<int, QWidget*> reihen[3];
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        const QString n = w->objectName();
+        for (int k = 0; k < 3; ++k)
+            if (n.startsWith(präfixe[k])) {
+                bool ok = false;
+                const int index = n.mid(präfixe[k].size()).toInt(&ok);
+                if (ok)
+                    reihen[k].emplace(index, w);
+            }
+    }
+    for (const auto& [i, w] : reihen[0])
         if (i >= 0 && i < 50)
             w->setEnabled(!bSperren);
     QList<QWidget*> sperren;
-    for (const char* name : {"txtAbsenderIK",
-             "txtEmpfängerIK",
-             "txtNameKostenträger",
-             "txtVerarbeitungsKennzeichen",
-             "txtLaufendeNummer",
-             "txtKrankenversichertennr",
-             "txtVersichertenstatus",
-             "txtVersichertenkarteGültigBis",
-             "txtVersichertenkarteGültigBisAnzeige",
-             "txtKHVersichertenKennzeichen",
-             "txtKKFallNr",
-             "txtKKAktenzeichen",
-             "txtBeginnVersicherungsschutz",
-             "txtBeginnVersicherungsschutzAnzeige",
-             "txtVertragskennzeichen"})
-        if (auto* w = steuer<QWidget>(QString::fromUtf8(name)))
+    for (qsizetype i = 4; i < namen.size(); ++i)
+        if (QWidget* w = widget(i))
             sperren << w;
-    for (const char* feld : {"txtPNV", "txtDokID"})
-        for (const auto& [i, w] : platform::ui::ControlArray<QWidget>(f, QString::fromUtf8(feld)))
+    for (int k = 1; k < 3; ++k)
+        for (const auto& [i, w] : reihen[k])
             if (i >= 0 && i < 20)
                 sperren << w;
     D::SteuerelementeSperren(sperren, bSperren);
-    for (const char* name : {"txtNameKostenträger", "txtVerarbeitungsKennzeichen"})
-        if (auto* w = steuer<QWidget>(QString::fromUtf8(name)))
+    // The insurer's name and the processing code stay enabled.
+    for (qsizetype i : {6, 7})
+        if (QWidget* w = widget(i))
             w->setEnabled(true);
 }
 

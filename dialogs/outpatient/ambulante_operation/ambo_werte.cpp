@@ -4,6 +4,8 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/text_box.h"
 
+#include <map>
+
 namespace ambo
 {
 
@@ -665,6 +667,32 @@ QList<platform::ui::TextBox*> reihe(const QObject* form, const char* name)
     for (int i = feld.LBound(); i <= feld.UBound(); ++i)
         if (feld.contains(i))
             r << feld(i);
+    return r;
+}
+
+QList<platform::ui::TextBox*> reihen(const QObject* form, const std::vector<const char*>& namen)
+{
+    // One walk over the form for all arrays, each gathered as ControlArray gathers it.
+    std::vector<QString> präfixe;
+    präfixe.reserve(namen.size());
+    for (const char* n : namen)
+        präfixe.push_back(QString::fromUtf8(n) + QLatin1Char('_'));
+    std::vector<std::map<int, platform::ui::TextBox*>> felder(namen.size());
+    for (platform::ui::TextBox* t : form->findChildren<platform::ui::TextBox*>()) {
+        const QString n = t->objectName();
+        for (size_t k = 0; k < präfixe.size(); ++k) {
+            if (!n.startsWith(präfixe[k]))
+                continue;
+            bool ok = false;
+            const int index = n.mid(präfixe[k].size()).toInt(&ok);
+            if (ok)
+                felder[k].emplace(index, t);
+        }
+    }
+    QList<platform::ui::TextBox*> r;
+    for (const auto& feld : felder)
+        for (const auto& [index, t] : feld)
+            r << t;
     return r;
 }
 

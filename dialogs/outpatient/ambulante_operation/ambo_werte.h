@@ -82,5 +82,8 @@ const std::vector<SegmentSteuerung>& segmentSteuerung();
 
 /// The text boxes of a control array ("txtENA" → txtENA_0 …) by index.
 QList<platform::ui::TextBox*> reihe(const QObject* form, const char* name);
+/// The elements of the control arrays of those names, array by array, each by index: as
+/// `reihe` for each name in turn, in one walk over the form.
+QList<platform::ui::TextBox*> reihen(const QObject* form, const std::vector<const char*>& namen);
 
 } // namespace ambo

@@ -39,6 +39,28 @@ QStringList spaltenTitel(const std::vector<const char*>& titel)
         t << QString::fromUtf8(s);
     return t;
 }
+
+QStringList katalogKennungen()
+{
+    QStringList kennungen;
+    for (const KatalogZeile& k : katalogTabelle())
+        kennungen << QString::fromUtf8(k.tabelle);
+    return kennungen;
+}
+
+// The start's reads with known arguments are asked on the start's thread while the form is
+// built: the own message type's row and the message, the key directories, the partners the
+// user may see, the previous systems and the routing law's row.
+[[maybe_unused]] const bool startVorab
+    = (framework::message::hauptform::NachrichtenVorlage::StartVorabLesen(QStringLiteral("ambulante Operation")), true);
+[[maybe_unused]] const bool schlüsselVorab
+    = (framework::dialog::kalVORITesDialog::SchlüsselListenVorabLesen(katalogKennungen()), true);
+[[maybe_unused]] const bool ladeVorab
+    = (framework::message::hauptform::NachrichtenVorlage::LadeVorabLesen(QStringLiteral("§301 Abs 1 SGB V")), true);
+// After the message's read: its insurer's and its hospital's names.
+[[maybe_unused]] const bool partnerVorab = (section301::KALVORITesDialogNachricht301::PartnerVorabLesen(false), true);
+[[maybe_unused]] const bool versionVorab
+    = (section301::KALVORITesDialogNachricht301::VersionsTypVorabLesen(QStringLiteral("AMBO")), true);
 } // namespace
 
 using platform::automation::SafeArray;
@@ -298,9 +320,8 @@ void frmDialog::ObjektInitialisieren()
     for (const char* name : leereFelder())
         if (auto* t = steuer<TextBox>(QString::fromUtf8(name)))
             t->setText(QString());
-    for (const char* feld : leereFeldReihen())
-        for (TextBox* t : reihe(this, feld))
-            t->setText(QString());
+    for (TextBox* t : reihen(this, leereFeldReihen()))
+        t->setText(QString());
     ui->lblFeld_5->setCaption(QStringLiteral("0"));
     ui->lblGesamtENA->setCaption(QStringLiteral("0,00"));
     EntgeltSumme = EntgeltSummeOhneKapitel40 = EntgeltSummeOhneFestbetrag = EntgeltSummeHonorar = 0;
@@ -425,9 +446,8 @@ void frmDialog::FormularSperren(bool gesperrt)
         S301::ObjektSchließenErgänzen();
     else
         S301::ObjektÖffnenErgänzen();
-    for (const char* feld : sperrFeldReihen())
-        for (TextBox* t : reihe(this, feld))
-            t->setLocked(gesperrt);
+    for (TextBox* t : reihen(this, sperrFeldReihen()))
+        t->setLocked(gesperrt);
     for (const char* name : sperrFelder())
         if (auto* t = steuer<TextBox>(QString::fromUtf8(name)))
             t->setLocked(gesperrt);

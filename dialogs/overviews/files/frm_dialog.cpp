@@ -296,6 +296,8 @@ void frmDialog::verbinden()
 
 void frmDialog::Form_Load()
 {
+    // The rights and the user the load asks after the dialog's start are the ones the start read.
+    const D::StartWerteBereich start;
     ui->txtVerwaltung_5->setVisible(true);
     ui->cmdTreffer_3->setCaption(QStringLiteral("Nachrichtengrenze (50)"));
     ui->mnuTrefferGrenze->setText(QStringLiteral("Nachrichtengrenze (50)"));
@@ -348,7 +350,7 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
 QString frmDialog::benutzer() const
 {
     try {
-        return text(platform::automation::getProperty(D::Sitzung, QStringLiteral("BenutzerKennung")));
+        return text(D::SitzungsEigenschaft(QStringLiteral("BenutzerKennung")));
     } catch (const platform::automation::AutomationError&) {
         return {};
     }

@@ -77,14 +77,14 @@ inline QList<Variant> datensätze(
     return zeilen;
 }
 
-/// One field of the first record of a condition ("WHERE …"); Empty when there is none.
+/// One field of the first record of a condition ("WHERE …"); Empty when there is none. Read
+/// through the class's shared server object: the read touches no record set of the object, and a
+/// new object for each read cost two more round trips.
 inline Variant feldLesen(const QString& klasse, const QString& feld, const QString& bedingung)
 {
-    const auto objekt = D::ServerObjektErzeugen(klasse);
-    const Variant w
-        = platform::automation::callMethod(objekt, QStringLiteral("FeldLesen"), {Variant(feld), Variant(bedingung)});
-    platform::automation::callMethod(objekt, QStringLiteral("CloseObject"));
-    return w;
+    return platform::automation::callMethod(D::ServerObjektErzeugen(klasse, Variant(true)),
+        QStringLiteral("FeldLesen"),
+        {Variant(feld), Variant(bedingung)});
 }
 
 } // namespace dateien

@@ -206,10 +206,17 @@ void ersterEintrag(platform::ui::ComboBox* box, const QString& erster)
 
 void einträgeAnhängen(platform::ui::ComboBox* box, const std::vector<std::pair<qint32, QString>>& einträge)
 {
+    // In one insertion with their numbers: each entry added on its own told the box's model and
+    // view of a new row (a sorted box still places them one by one).
+    QStringList texte;
+    QList<qint32> nummern;
+    texte.reserve(qsizetype(einträge.size()));
+    nummern.reserve(qsizetype(einträge.size()));
     for (const auto& [nummer, eintrag] : einträge) {
-        box->AddItem(eintrag);
-        box->setItemData(box->NewIndex(), nummer);
+        texte.append(eintrag);
+        nummern.append(nummer);
     }
+    box->AddItems(texte, nummern);
 }
 
 } // namespace

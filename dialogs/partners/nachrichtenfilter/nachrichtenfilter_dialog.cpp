@@ -14,6 +14,8 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -133,17 +135,45 @@ const std::vector<kalVORINachrichtenFilterDialog::Zeile>& neueTabelle(int t)
     return tabellen[std::size_t(t)];
 }
 
-template <class T> T* steuerelement(const QWidget* rahmen, const QString& name)
+/// The frame's controls by name, from one walk over the frame: each of the 168 controls looked
+/// up with findChild walked the whole frame again. A name that several objects carry is looked
+/// up as findChild does.
+class Steuerelemente
 {
-    T* element = rahmen->findChild<T*>(name);
-    if (!element)
-        throw AutomationError::runtime(340);
-    return element;
-}
+public:
+    explicit Steuerelemente(const QWidget* rahmen)
+        : m_rahmen(rahmen)
+    {
+        const QList<QObject*> alle = rahmen->findChildren<QObject*>();
+        m_namen.reserve(alle.size());
+        for (QObject* o : alle) {
+            const QString name = o->objectName();
+            if (name.isEmpty())
+                continue;
+            if (!m_namen.contains(name))
+                m_namen.insert(name, o);
+            else
+                m_doppelt.insert(name);
+        }
+    }
+
+    template <class T> T* holen(const QString& name) const
+    {
+        T* element = m_doppelt.contains(name) ? m_rahmen->findChild<T*>(name) : qobject_cast<T*>(m_namen.value(name));
+        if (!element)
+            throw AutomationError::runtime(340);
+        return element;
+    }
+
+private:
+    const QWidget* m_rahmen;
+    QHash<QString, QObject*> m_namen;
+    QSet<QString> m_doppelt;
+};
 
 QString elementName(const char* name, int index)
 {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(index);
 }
 
 // Element i of an array value, Empty outside its bounds or for a value that is no array.
@@ -200,12 +230,13 @@ kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(
     , m_rahmen(rahmen)
     , m_rahmenWache(rahmen)
     , m_host(host)
-    , m_alle(steuerelement<OptionButton>(rahmen, QStringLiteral("optNachrichtenAlle")))
-    , m_echt(steuerelement<OptionButton>(rahmen, QStringLiteral("optNachrichtenEcht")))
-    , m_test(steuerelement<OptionButton>(rahmen, QStringLiteral("optNachrichtenTest")))
-    , m_typ(steuerelement<OptionButton>(rahmen, QStringLiteral("optNachrichtenTyp")))
     , m_hinweisZuordnung(rahmen->findChild<QWidget*>(QStringLiteral("lblZuordnungFehlt")))
 {
+    const Steuerelemente steuerelemente(rahmen);
+    m_alle = steuerelemente.holen<OptionButton>(QStringLiteral("optNachrichtenAlle"));
+    m_echt = steuerelemente.holen<OptionButton>(QStringLiteral("optNachrichtenEcht"));
+    m_test = steuerelemente.holen<OptionButton>(QStringLiteral("optNachrichtenTest"));
+    m_typ = steuerelemente.holen<OptionButton>(QStringLiteral("optNachrichtenTyp"));
     for (OptionButton* option : {m_alle, m_echt, m_test, m_typ}) {
         option->installEventFilter(this);
         connect(option, &OptionButton::Click, this, [this] {
@@ -217,14 +248,13 @@ kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(
     for (int t = 0; t < TabellenAnzahl; ++t) {
         TabellenZustand& z = m_tabellen[t];
         z.ersteZeile = kArten[std::size_t(t)].ersteZeile;
-        z.scrollBar = steuerelement<ScrollBar>(rahmen, QLatin1String(kArten[std::size_t(t)].scrollBar));
+        z.scrollBar = steuerelemente.holen<ScrollBar>(QLatin1String(kArten[std::size_t(t)].scrollBar));
         const auto& zeilen = neueTabelle(t);
         for (int k = 0; k < kZeilenJeSeite; ++k) {
-            z.test.push_back(
-                steuerelement<CheckBox>(rahmen, elementName("chkNachrichtenFilterTest", z.ersteZeile + k)));
+            z.test.push_back(steuerelemente.holen<CheckBox>(elementName("chkNachrichtenFilterTest", z.ersteZeile + k)));
             z.produktion.push_back(
-                steuerelement<CheckBox>(rahmen, elementName("chkNachrichtenFilterProduktion", z.ersteZeile + k)));
-            z.texte.push_back(steuerelement<Label>(rahmen, elementName("txtNachrichtenFilter", z.ersteZeile + k)));
+                steuerelemente.holen<CheckBox>(elementName("chkNachrichtenFilterProduktion", z.ersteZeile + k)));
+            z.texte.push_back(steuerelemente.holen<Label>(elementName("txtNachrichtenFilter", z.ersteZeile + k)));
             m_alleKästen.push_back(z.test.back());
             m_alleKästen.push_back(z.produktion.back());
         }
@@ -245,10 +275,10 @@ kalVORINachrichtenFilterDialog::kalVORINachrichtenFilterDialog(
         const nf::TabellenZeile& zeile = fest.zeilen[i];
         FesteZeile f;
         f.code = QString::fromUtf8(zeile.code);
-        f.test = steuerelement<CheckBox>(rahmen, elementName("chkNachrichtenFilterTest", zeile.kontrollkasten));
+        f.test = steuerelemente.holen<CheckBox>(elementName("chkNachrichtenFilterTest", zeile.kontrollkasten));
         f.produktion
-            = steuerelement<CheckBox>(rahmen, elementName("chkNachrichtenFilterProduktion", zeile.kontrollkasten));
-        steuerelement<Label>(rahmen, elementName("txtNachrichtenFilter", zeile.beschriftung))
+            = steuerelemente.holen<CheckBox>(elementName("chkNachrichtenFilterProduktion", zeile.kontrollkasten));
+        steuerelemente.holen<Label>(elementName("txtNachrichtenFilter", zeile.beschriftung))
             ->setCaption(QString::fromUtf8(zeile.text));
         m_codeIndex.insert(f.code.toUpper(), Fundstelle {-1, i});
         m_alleKästen.push_back(f.test);

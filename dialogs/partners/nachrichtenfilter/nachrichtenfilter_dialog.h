@@ -162,10 +162,10 @@ private:
     QWidget* m_rahmen;
     QPointer<QWidget> m_rahmenWache;
     NachrichtenFilterHost* m_host;
-    platform::ui::OptionButton* m_alle;
-    platform::ui::OptionButton* m_echt;
-    platform::ui::OptionButton* m_test;
-    platform::ui::OptionButton* m_typ;
+    platform::ui::OptionButton* m_alle = nullptr;
+    platform::ui::OptionButton* m_echt = nullptr;
+    platform::ui::OptionButton* m_test = nullptr;
+    platform::ui::OptionButton* m_typ = nullptr;
     QWidget* m_hinweisZuordnung;
     TabellenZustand m_tabellen[TabellenAnzahl];
     std::vector<FesteZeile> m_fest;

@@ -872,8 +872,60 @@ NummernModus ModusNachBisÄnderung(NummernModus modus, const QString& von, const
 namespace
 {
 
+/// The digits of `t` from `von` on, `n` of them; -1 where one is no digit.
+int ziffern(QStringView t, qsizetype von, qsizetype n)
+{
+    int z = 0;
+    for (qsizetype i = von; i < von + n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        z = z * 10 + (c - u'0');
+    }
+    return z;
+}
+
+/// A local date and time as QDateTime keeps it; invalid where that local time does not exist
+/// (a clock change's gap moves it), which the parser does not take either.
+QDateTime ortszeit(const QDate& datum, const QTime& zeit)
+{
+    if (!datum.isValid() || !zeit.isValid())
+        return {};
+    QDateTime d(datum, zeit);
+    return d.isValid() && d.date() == datum && d.time() == zeit ? d : QDateTime();
+}
+
+/// The date and time of a text in one of the selection's formats with every field of full width
+/// ("dd.MM.yyyy hh:mm:ss", "dd.MM.yyyy hh:mm", "dd.MM.yyyy", "yyyyMMdd"), as QDateTime's parser
+/// reads it, without its cost (about 25,000 instructions a format tried); invalid for any other text.
+QDateTime volleBreite(QStringView t)
+{
+    const qsizetype n = t.size();
+    if (n == 8)
+        return ziffern(t, 0, 8) < 0
+            ? QDateTime()
+            : ortszeit(QDate(ziffern(t, 0, 4), ziffern(t, 4, 2), ziffern(t, 6, 2)), QTime(0, 0));
+    if ((n != 10 && n != 16 && n != 19) || t[2] != u'.' || t[5] != u'.')
+        return {};
+    const int tag = ziffern(t, 0, 2), monat = ziffern(t, 3, 2), jahr = ziffern(t, 6, 4);
+    if (tag < 0 || monat < 0 || jahr < 0)
+        return {};
+    if (n == 10)
+        return ortszeit(QDate(jahr, monat, tag), QTime(0, 0));
+    if (t[10] != u' ' || t[13] != u':' || (n == 19 && t[16] != u':'))
+        return {};
+    const int stunde = ziffern(t, 11, 2), minute = ziffern(t, 14, 2), sekunde = n == 19 ? ziffern(t, 17, 2) : 0;
+    if (stunde < 0 || minute < 0 || sekunde < 0)
+        return {};
+    return ortszeit(QDate(jahr, monat, tag), QTime(stunde, minute, sekunde));
+}
+
 QString auswahlDatum(const QString& wert)
 {
+    // A text of full width is read at once; any other goes through the formats in turn.
+    const QString getrimmt = wert.trimmed();
+    if (const QDateTime d = volleBreite(getrimmt); d.isValid())
+        return d.toString(QStringLiteral("dd.MM. yyyy"));
     for (const char* format : {"dd.MM.yyyy hh:mm:ss", "dd.MM.yyyy hh:mm", "dd.MM.yyyy", "yyyyMMdd"}) {
         const QDateTime d = QDateTime::fromString(wert.trimmed(), QString::fromLatin1(format));
         if (d.isValid())

@@ -7,7 +7,6 @@
 #include "dialogs/providers/otherprov_302/start_vorab.h"
 #include "dialogs/providers/otherprov_302/steuerelement_neu.h"
 #include "dialogs/shared/list_template/listen_werte.h"
-#include "dialogs/shared/programmbasis/sitzung.h"
 #include "framework/base/konvertierung.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/beschaeftigt.h"
@@ -82,6 +81,28 @@ Variant felder(std::initializer_list<const char*> namen)
 // The start's first reads with arguments known ahead are asked on the start's thread while the
 // form is built.
 [[maybe_unused]] const bool startVorab = (D::StartFrageEintragen(startlisten::VorabFragen), true);
+
+/// A right of the session; false when the session cannot say. Read through the start's kept
+/// values while the workbench starts, else asked each time.
+bool sitzungsRecht(const char* recht)
+{
+    try {
+        return platform::automation::toBoolean(D::SitzungsEigenschaft(QString::fromUtf8(recht)));
+    } catch (const AutomationError&) {
+        return false;
+    }
+}
+
+/// A text property of the session, as `sitzungsRecht` reads it; empty when it has none.
+QString sitzungsText(const char* name)
+{
+    try {
+        const Variant v = D::SitzungsEigenschaft(QString::fromUtf8(name));
+        return v.isString() ? v.asString() : QString();
+    } catch (const AutomationError&) {
+        return {};
+    }
+}
 
 Variant lesen(const platform::automation::ObjectRef& o, const Variant& felder, const QString& bedingung)
 {
@@ -628,6 +649,8 @@ void frmDialog::VonBisAnzeigen()
 
 void frmDialog::Form_Load()
 {
+    // The whole load with its first search is the start: the user's rights are read once in it.
+    const D::StartWerteBereich start;
     m_grenze = 50;
     grenzeAnzeigen(true);
     if (!V::DialogLaden(*this))
@@ -643,7 +666,7 @@ void frmDialog::Form_Load()
     rechteAnwenden();
     startParameterAnwenden();
     if (comKennung->ListCount() > 0 && comKennung->ListIndex() < 0
-        && programmbasis::SitzungsText("BerechtigungMandant").contains(QStringLiteral("ALL"))) {
+        && sitzungsText("BerechtigungMandant").contains(QStringLiteral("ALL"))) {
         comKennung->setListIndex(0);
         comKennung_Click();
     }
@@ -658,8 +681,8 @@ void frmDialog::Form_QueryUnload(int& cancel, int)
 
 void frmDialog::rechteAnwenden()
 {
-    const bool ändern = programmbasis::SitzungsRecht("BerechtigungNachrichtÄndern");
-    const bool termin = programmbasis::SitzungsRecht("BerechtigungTerminÄndern");
+    const bool ändern = sitzungsRecht("BerechtigungNachrichtÄndern");
+    const bool termin = sitzungsRecht("BerechtigungTerminÄndern");
     cmdNachrichtNeu->setVisible(ändern);
     comNachrichtTyp->setVisible(ändern);
     cmdBegleitzettel->setVisible(ändern);
@@ -676,7 +699,7 @@ void frmDialog::rechteAnwenden()
 bool frmDialog::rechtPrüfen(const char* recht)
 {
     // Hidden controls are not the only guard: every action asks the session itself.
-    if (programmbasis::SitzungsRecht(recht))
+    if (sitzungsRecht(recht))
         return true;
     Meldung(QStringLiteral("Sie haben keine Berechtigung für diese Aktion!"), Knöpfe::Ausrufezeichen);
     return false;
@@ -733,7 +756,7 @@ void frmDialog::ObjektDialogStarten()
 
 void frmDialog::ObjektReloadReferenzen()
 {
-    txtVorgabe->setText(MandantBedingung(programmbasis::SitzungsText("BerechtigungMandant")));
+    txtVorgabe->setText(MandantBedingung(sitzungsText("BerechtigungMandant")));
 }
 
 void frmDialog::ListeAuswählbarerObjekteÖffnen(const QString& sVorgabe)
@@ -764,7 +787,7 @@ void frmDialog::ObjektInitialisieren()
     try {
         if (cmbVorsystem->ListCount() == 0) {
             m_vorsysteme.clear();
-            m_alleVorsysteme = programmbasis::SitzungsRecht("BerechtigungAlleVorsysteme");
+            m_alleVorsysteme = sitzungsRecht("BerechtigungAlleVorsysteme");
             cmbVorsystem->AddItem(QStringLiteral("<keine Auswahl>"));
             // Without the right to all pre-systems only the permitted ones are read; none
             // permitted reads nothing.
@@ -962,7 +985,7 @@ void frmDialog::comKennung_Click()
     if (!m_bereit || comKennung->ListIndex() < 0)
         return;
     try {
-        const QString recht = programmbasis::SitzungsText("BerechtigungMandant").toUpper();
+        const QString recht = sitzungsText("BerechtigungMandant").toUpper();
         m_alleLeistungserbringer = recht.contains(QStringLiteral("ALL"));
         const QString bedingung = m_alleLeistungserbringer
             ? QStringLiteral("WHERE KrankenhausNr > 0")
@@ -1347,7 +1370,7 @@ void frmDialog::cmdBegleitzettel_Click()
     b.datei = datei;
     b.papierKennung = PapierSchlüssel(cmbPapierDAV->Text());
     // The slip names the user of the session, not the name in the local configuration.
-    b.benutzer = programmbasis::SitzungsText("BenutzerKennung");
+    b.benutzer = sitzungsText("BenutzerKennung");
     const QStringList e = BegleitzettelElemente(b);
     SafeArray werte(0, 17);
     werte(0) = Variant(SafeArray::of({Variant(e.at(0))}));

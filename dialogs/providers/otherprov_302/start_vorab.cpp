@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/providers/otherprov_302/start_vorab.h"
 
+#include "dialogs/providers/otherprov_302/abrechnung_regeln.h"
+#include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/server_objekt.h"
 #include "platform/automation/answers_ahead.h"
@@ -27,7 +29,7 @@ Variant Felder(std::initializer_list<const char*> namen)
 namespace
 {
 
-Variant recht(const D::VorabStart& start, const char* name)
+Variant eigenschaft(const D::VorabStart& start, const char* name)
 {
     return platform::automation::answersahead::ask(start.sitzung, QString::fromUtf8(name), {}, InvokeKind::PropertyGet);
 }
@@ -47,15 +49,18 @@ void VorabFragen(const D::VorabStart& start)
 {
     if (!start.sitzung)
         return;
-    recht(start, "BerechtigungMandant");
-    const Variant alle = recht(start, "BerechtigungAlleVorsysteme");
+    // The identity and the usual rights come with the shared start's `SitzungsWerte`, which the
+    // form reads them from.
+    const Variant alle = eigenschaft(start, "BerechtigungAlleVorsysteme");
     // Without the right to all of them the list depends on the permitted ones: read at the load.
     if (alle.isBoolean() && alle.asBoolean())
         zeilen(
             start, QStringLiteral("Vorsystem"), Felder({"Nummer", "Beschreibung"}), QStringLiteral("WHERE Nummer > 0"));
     zeilen(start, QStringLiteral("Krankenkasse"), Felder({"IK", "Name"}), QStringLiteral("WHERE Nummer > 0"));
-    recht(start, "BerechtigungNachrichtÄndern");
-    recht(start, "BerechtigungTerminÄndern");
+    // The display type, and outside type 5 the row of the law the initialisation chooses.
+    if (listenvorlage::zahlVon(eigenschaft(start, "AnzeigeTyp")) != 5)
+        platform::automation::answersahead::ask(
+            start.sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(AlleVerfahren()[2].gesetz)});
 }
 
 } // namespace otherprov302::startlisten

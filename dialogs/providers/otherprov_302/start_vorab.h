@@ -18,8 +18,8 @@ namespace otherprov302::startlisten
 /// A field list of RecordSetLesen (lower bound 1), as the form passes it.
 platform::automation::Variant Felder(std::initializer_list<const char*> namen);
 
-/// Asks, on the start's thread, the session's rights the start reads, the list of previous
-/// systems (with the right to all of them) and the cost carriers, in the form's order.
+/// Asks, on the start's thread, the right to all previous systems with their list, the cost
+/// carriers, the display type and the row of the law chosen first, in the form's order.
 void VorabFragen(const framework::dialog::kalVORITesDialog::VorabStart& start);
 
 } // namespace otherprov302::startlisten

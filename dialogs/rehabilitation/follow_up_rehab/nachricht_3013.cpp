@@ -3,6 +3,7 @@
 
 #include "dialogs/rehabilitation/rehab_xml/rehax_intern.h"
 #include "framework/base/konvertierung.h"
+#include "framework/dialog/dialog_zustand.h"
 #include "framework/dialog/listen.h"
 #include "framework/dialog/nachricht_status.h"
 #include "framework/dialog/sitzungs_werte.h"
@@ -76,7 +77,12 @@ void kalVORITesDialogNachricht3013::FehlerGridInitialisieren(platform::ui::Grid*
 
 QString kalVORITesDialogNachricht3013::NachrichtenTypSeite(const QString&)
 {
-    return KlinikSendet ? QStringLiteral("KH") : QStringLiteral("KK");
+    // The sending side in the installation's side codes ("KH" its own side): at an insurer's the
+    // clinic's application, cancellation and error message come from the partner and the answer
+    // from its own side, as in the rehabilitation XML messages (the check's direction refused
+    // every message there).
+    const bool kasse = D::KonfigWert(QStringLiteral("NutzerBereich")) == QLatin1String("KK");
+    return KlinikSendet != kasse ? QStringLiteral("KH") : QStringLiteral("KK");
 }
 
 void kalVORITesDialogNachricht3013::PrüfFehlerÜbernehmen(const Variant& fehlerListe)

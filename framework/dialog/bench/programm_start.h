@@ -158,6 +158,7 @@ inline void ProgrammStarten(const QString& anwendung, const QString& programmNam
 /// With TESSARO_BENCH_SEITENBILDER naming a folder: a picture of the form with each page of
 /// each of its tab controls in front (<program>_<tab control>_<page>.png), to compare how the
 /// form looks before and after a change; and one of the start's logo window (<program>_logo.png).
+/// A form without tab controls is taken as it was painted (<program>_form.png).
 inline void SeitenBilderSpeichern(QWidget* form)
 {
     const QString ordner = qEnvironmentVariable("TESSARO_BENCH_SEITENBILDER");
@@ -166,6 +167,8 @@ inline void SeitenBilderSpeichern(QWidget* form)
     const QString programm = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     framework::dialog::kalVORITesDialog::Logo()->grab().save(
         QDir(ordner).filePath(QStringLiteral("%1_logo.png").arg(programm)));
+    if (form->findChildren<QTabWidget*>().isEmpty())
+        form->grab().save(QDir(ordner).filePath(QStringLiteral("%1_form.png").arg(programm)));
     for (QTabWidget* reiter : form->findChildren<QTabWidget*>()) {
         for (int i = 0; i < reiter->count(); ++i) {
             reiter->setCurrentIndex(i);

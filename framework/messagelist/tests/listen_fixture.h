@@ -46,6 +46,7 @@ public:
     void invoke(const QString& member, InvokeKind kind, Args& args) override
     {
         const QString key = platform::automation::memberKey(member);
+        ++aufrufe[key];
         const auto it = werte.constFind(key);
         if (it != werte.constEnd() && kind == InvokeKind::PropertyGet) {
             args.result = *it;
@@ -75,6 +76,8 @@ public:
     }
 
     QHash<QString, Variant> werte;
+    /// the calls made through the session, by member key
+    QHash<QString, int> aufrufe;
     /// Wraps the objects the session hands out, by class, for a test that changes their answers.
     std::function<ObjectRef(const QString& klasse, ObjectRef objekt)> objektHülle;
     /// the parameter texts of the programs started through the workstation

@@ -54,9 +54,15 @@ TEST(GebundeneAntworten, ZusammenGefragtWieJedeZeileFragt)
     nachrichten->aufrufe.clear();
     EXPECT_TRUE(a.gefragt(3));
     EXPECT_FALSE(a.gefragt(5));
+    // A look at an answer leaves it to its row; an error or a message not asked shows none.
+    ASSERT_TRUE(a.nummerSehen(2));
+    EXPECT_EQ(a.nummerSehen(2)->asString(), QStringLiteral("7"));
+    EXPECT_FALSE(a.nummerSehen(3));
+    EXPECT_FALSE(a.nummerSehen(5));
     EXPECT_EQ(a.nummer(1).asString(), QStringLiteral("0"));
     EXPECT_EQ(a.status(1).asString(), QStringLiteral("S1/0"));
     EXPECT_EQ(a.nummer(2).asString(), QStringLiteral("7"));
+    EXPECT_FALSE(a.nummerSehen(2));
     EXPECT_EQ(a.status(4).asString(), QStringLiteral("S4/0"));
     // The error goes to the row that asks, in its turn.
     try {

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -462,10 +463,24 @@ TEST_F(ListenTeile, LangeListeZeigtJedeNachrichtWieEineKurze)
     EXPECT_EQ(bild[aufnahme].texte.at(3), QStringLiteral("ENTL; Entlassung"));
 
     N::NachrichtenListeEinrichten(g, 1);
+    std::vector<int> breitenVorher;
+    for (int c = 0; c < g->Cols(); ++c)
+        breitenVorher.push_back(g->ColWidth(c));
     Variant speicher;
     N::ListenFüllung f;
     f.listenSpeicher = &speicher;
     N::NachrichtenListeFüllen(g, Variant(SafeArray::of(lang, 1)), false, 0, f);
+    // Each column is as wide as its widest text with the margin, though not every text is measured.
+    for (int c = 0; c < g->Cols(); ++c) {
+        int breiteste = breitenVorher[size_t(c)];
+        QSet<QString> gemessen;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (!gemessen.contains(g->TextMatrix(r, c))) {
+                gemessen.insert(g->TextMatrix(r, c));
+                breiteste = std::max(breiteste, g->TextWidth(g->TextMatrix(r, c)) + 90);
+            }
+        EXPECT_EQ(g->ColWidth(c), breiteste) << c;
+    }
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(g->Rows(), 651);
     EXPECT_EQ(N::ListenNummern.asArray().at(0), Variant(SafeArray::of(lang, 1)));

@@ -77,6 +77,26 @@ TEST_F(Partner, NamenUndIKs)
     EXPECT_EQ(N::UnbekannteIK(QStringLiteral("260100013"), QStringLiteral("A")), QStringLiteral("A"));
 }
 
+TEST_F(Partner, NamenMehrererIKsInEinemAufruf)
+{
+    N::ZustandZurücksetzen();
+    const QString ikInfo = platform::automation::memberKey(QStringLiteral("IKInfo"));
+    sitzung->aufrufe.clear();
+    N::IKNamenVorladen({QStringLiteral("260100024"),
+        QStringLiteral("999999999"),
+        QStringLiteral("260100024"),
+        QStringLiteral("  "),
+        QStringLiteral("101000015")});
+    EXPECT_EQ(sitzung->aufrufe.value(ikInfo), 1);
+    // A name read by IKName is the list's too.
+    EXPECT_EQ(N::IKName(QStringLiteral("260100013")), QStringLiteral("Klinikum Musterstadt"));
+    EXPECT_EQ(N::IKMitName(QStringLiteral("260100024")), QStringLiteral("260100024; St. Jürgen Krankenhaus"));
+    EXPECT_EQ(N::IKMitName(QStringLiteral("999999999")), QStringLiteral("999999999; <unbekannt>"));
+    EXPECT_EQ(N::IKMitName(QStringLiteral("101000015")), QStringLiteral("101000015; Musterkasse Nord"));
+    EXPECT_EQ(N::IKMitName(QStringLiteral("260100013")), QStringLiteral("260100013; Klinikum Musterstadt"));
+    EXPECT_EQ(sitzung->aufrufe.value(ikInfo), 2);
+}
+
 TEST_F(Partner, ReferenzDialogeOeffnen)
 {
     N::ReferenzDialogÖffnen(QStringLiteral("FallKH"), QStringLiteral("12"), Variant(3));

@@ -14,12 +14,13 @@
 
 int main(int argc, char** argv)
 {
-    dialogbench::AnmeldungVorziehen(QStringLiteral("Entlassungsanzeige"));
+    // The command line goes to the start's thread too, as the program's own start passes it.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("Entlassungsanzeige"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("Entlassungsanzeige"),
-        QStringLiteral("Entlassungsanzeige-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("Entlassungsanzeige"), QStringLiteral("Entlassungsanzeige-Messung"), befehlszeile);
     auto* form = new entlassung::frmDialog();
     dialogbench::LadenBisGemalt(form);
     const bool geladen = form->Entlassungen.size() == 10 && form->Nebendiagnosen.value(9).size() == 3;

@@ -654,4 +654,22 @@ TEST_F(Entlassung, FallwerteInIhremFormat)
     }
 }
 
+TEST_F(Entlassung, StartMitVorabFragenZeigtDasselbe)
+{
+    const qint32 nr = demoNachrichten("ENTL16").last();
+    const auto [ohne, mit] = ohneUndMitVorabÖffnen(nr, [this] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("ENTL16"));
+        EXPECT_GT(ui->comEntlassgrund->count(), 1) << "the key directories are read, asked ahead or not";
+    });
+    ASSERT_FALSE(ohne.segmente.empty());
+    EXPECT_EQ(mit.segmente, ohne.segmente);
+    // The start's own seven, the message type's row and its version's, the message, the key directories, the
+    // special-entry setting of both set-ups, the insurer's IK, name and kind (with its object)
+    // and the hospital's name, the partners the user may see, the previous systems (object and
+    // read each) and the routing law's row.
+    EXPECT_EQ(mit.beantwortet, 22);
+    EXPECT_EQ(mit.übrig, 0);
+}
+
 } // namespace

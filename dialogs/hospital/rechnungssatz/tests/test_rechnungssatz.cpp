@@ -357,9 +357,11 @@ TEST_F(Rechnung, StartMitVorabFragenZeigtDasselbe)
     });
     ASSERT_FALSE(ohne.segmente.empty());
     EXPECT_EQ(mit.segmente, ohne.segmente);
-    // The start's own seven, the message type's row, the message, the key directories, the
-    // partners the user may see and the previous systems (object and read each).
-    EXPECT_EQ(mit.beantwortet, 13);
+    // The start's own seven, the message type's row and its version's, the message, the key directories, the
+    // special-entry setting of both set-ups, the fee lines' key tables, the insurer's IK, name
+    // and kind (with its object) and the hospital's name, the partners the user may see, the
+    // previous systems (object and read each) and the routing law's row.
+    EXPECT_EQ(mit.beantwortet, 23);
     EXPECT_EQ(mit.übrig, 0);
 }
 

@@ -550,10 +550,10 @@ TEST_F(Sammelüberweisung, StartMitVorabFragenZeigtDasselbe)
     });
     ASSERT_FALSE(ohne.segmente.empty());
     EXPECT_EQ(mit.segmente, ohne.segmente);
-    // The start's own seven, the message type's row, the message, the key directories, the
-    // partners the user may see and the previous systems (object and read each), the routing
-    // law's row.
-    EXPECT_EQ(mit.beantwortet, 14);
+    // The start's own seven, the message type's row and its version's, the message, the key directories, the
+    // insurer's IK and name (with its object) and the hospital's name, the partners the user may
+    // see and the previous systems (object and read each), the routing law's row.
+    EXPECT_EQ(mit.beantwortet, 19);
     EXPECT_EQ(mit.übrig, 0);
 }
 

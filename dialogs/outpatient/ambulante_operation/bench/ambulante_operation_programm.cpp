@@ -16,12 +16,13 @@
 
 int main(int argc, char** argv)
 {
-    dialogbench::AnmeldungVorziehen(QStringLiteral("ambulante Operation"));
+    // The command line goes to the start's thread too, as the program's own start passes it.
+    const QString befehlszeile = QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
+        + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT");
+    dialogbench::AnmeldungVorziehen(QStringLiteral("ambulante Operation"), befehlszeile);
     QApplication app(argc, argv);
-    dialogbench::ProgrammStarten(QStringLiteral("ambulante Operation"),
-        QStringLiteral("ambulante Operation-Messung"),
-        QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:-N")
-            + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::ProgrammStarten(
+        QStringLiteral("ambulante Operation"), QStringLiteral("ambulante Operation-Messung"), befehlszeile);
     auto* form = new ambo::frmDialog();
     dialogbench::LadenBisGemalt(form);
     // The invoice: 60 fee rows in its grid.

@@ -150,4 +150,22 @@ TEST_F(AmboStart, KarteLesen)
     EXPECT_EQ(ui->txtVersichertenkarteGültigBis->Text(), QStringLiteral("2712"));
 }
 
+TEST_F(AmboStart, StartMitVorabFragenZeigtDasselbe)
+{
+    const qint32 nr = anlegen(16);
+    const auto [ohne, mit] = ohneUndMitVorabÖffnen(nr, [this] {
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        EXPECT_EQ(N::Kopf.NachrichtenKennung, QStringLiteral("AMBO16"));
+        EXPECT_GT(ui->comWährung->count(), 1) << "the key directories are read, asked ahead or not";
+        EXPECT_TRUE(ui->txtRechnungsNr->Locked());
+    });
+    ASSERT_FALSE(ohne.segmente.empty());
+    EXPECT_EQ(mit.segmente, ohne.segmente);
+    // The start's own seven, the message type's row and its version's, the message, the key directories, the
+    // insurer's IK and name (with its object) and the hospital's name, the partners the user may
+    // see, the previous systems (object and read each) and the routing law's row.
+    EXPECT_EQ(mit.beantwortet, 19);
+    EXPECT_EQ(mit.übrig, 0);
+}
+
 } // namespace ambotest

@@ -523,6 +523,56 @@ TEST(WerkbankListe, AuswahlenZeigenOhneAuswahlAlleZeilen)
     EXPECT_TRUE(a.Zeilen(AuswahlListen::Kasse, QStringLiteral("999")).empty());
 }
 
+// The selection's date keys are those of Qt's parser trying the four formats in turn, for
+// texts of full width and for every other text (short fields, wrong values, other shapes).
+TEST(WerkbankListe, AuswahlDatumWieDieFormate)
+{
+    const auto erwartet = [](const QString& wert) {
+        for (const char* format : {"dd.MM.yyyy hh:mm:ss", "dd.MM.yyyy hh:mm", "dd.MM.yyyy", "yyyyMMdd"}) {
+            const QDateTime d = QDateTime::fromString(wert.trimmed(), QString::fromLatin1(format));
+            if (d.isValid())
+                return d.toString(QStringLiteral("dd.MM. yyyy"));
+        }
+        return wert.trimmed();
+    };
+    const char* fälle[] = {"01.02.2026 10:00:00",
+        " 31.12.2025 23:59:59 ",
+        "01.02.2026 10:00",
+        "29.02.2024",
+        "20260131",
+        "29.02.2025",
+        "31.04.2026 10:00:00",
+        "01.02.2026 24:00:00",
+        "01.02.2026 10:60",
+        "1.2.2026",
+        "01.02.26",
+        "2026-01-31",
+        "00.01.2026",
+        "01.13.2026",
+        "20261301",
+        "01.02.2026 10:00:0",
+        "01.02.2026T10:00",
+        "0000.01.01",
+        "00000101",
+        "abc",
+        "",
+        "01.02.2026 1:00:00",
+        "29.03.2026 02:30:00",
+        "18.10.1970"};
+    for (const char* f : fälle) {
+        std::vector<Zeile> z(1);
+        z[0].kasse = QStringLiteral("101");
+        z[0].eingelesen = QString::fromLatin1(f);
+        z[0].rechnungsDatum = QString::fromLatin1(f);
+        AuswahlListen a;
+        a.Aufbauen(z);
+        const QString e = erwartet(QString::fromLatin1(f));
+        const QStringList schlüssel = e.trimmed().isEmpty() ? QStringList() : QStringList {e};
+        EXPECT_EQ(a.Schlüssel(AuswahlListen::Eingelesen), schlüssel) << f;
+        EXPECT_EQ(a.Schlüssel(AuswahlListen::Rechnungsdatum), schlüssel) << f;
+    }
+}
+
 TEST(WerkbankListe, WeitersuchenZulassungDateiartEinstellung)
 {
     const QStringList e {QStringLiteral("<alle>"),

@@ -144,10 +144,10 @@ TEST_F(Werkbank, StartMitVorabGefragtenListenWieOhne)
     platform::ui::Load(form);
     EXPECT_EQ(listen(), ohne);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
-    // The installation values and the usual rights, then the clients' right, the right to all
-    // previous systems with their list, the cost carriers (2 calls each) and the two rights
-    // the buttons follow; nothing is left after the start.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 2 + 2 + 2 + 2);
+    // The installation values and the usual rights, then the right to all previous systems
+    // with their list (1 + 2 calls), the cost carriers (2) and the display type; the law's row
+    // asked after it was kept by this process from the first start. Nothing is left after it.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 3 + 2 + 1);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/providers/otherprov_billing/frm_abrechnungsfaelle.h"
 #include "dialogs/providers/section302/nachricht_302.h"
 #include "dialogs/providers/section302/segmente_302.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/text_box.h"
@@ -61,6 +62,43 @@ TEST_F(Abrechnung, SpeichernSchreibtDieNachrichtUnverändertZurück)
     EXPECT_EQ(alsText(segmente(nr)).join(QLatin1Char('\n')).toStdString(), vorher.join(QLatin1Char('\n')).toStdString())
         << meldungen.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(platform::automation::toText(gelesen(nr, "Gedruckt")), platform::automation::toText(gedruckt));
+}
+
+TEST_F(Abrechnung, GetippteFallwerteBleibenNachDemSpeichern)
+{
+    // The clerk types into the boxes of a case, stores the case and saves the message: opened
+    // again, the case shows what he typed.
+    const std::pair<const char*, QString> eingaben[] {{"txtNameVersicherter", QStringLiteral("Neumann")},
+        {"txtVornameVersicherter", QStringLiteral("Jörg")},
+        {"txtWohnort", QStringLiteral("Köln")},
+        {"txtStrasse", QStringLiteral("Domplatz 3")},
+        {"txtPostleitzahl", QStringLiteral("50667")},
+        {"txtVertragsarzt", QStringLiteral("123456789")}};
+    const qint32 nr = nachricht();
+    ändern(nr);
+    ui->grdAbrechnungsfälle->setRow(2);
+    ui->cmdAbrFallAnzeigen->click();
+    frmAbrechnungsfälle* fall = frmAbrechnungsfälle::instanz();
+    ASSERT_TRUE(fall);
+    for (const auto& [name, wert] : eingaben) {
+        platform::ui::TextBox* box = fall->feld(QString::fromUtf8(name));
+        ASSERT_TRUE(box) << name;
+        messagetest::tippen(box, wert);
+        EXPECT_EQ(box->Text(), wert) << name;
+    }
+    qobject_cast<platform::ui::CommandButton*>(fall->steuer(QStringLiteral("cmdSpeichern")))->click();
+    ASSERT_FALSE(frmAbrechnungsfälle::instanz());
+    speichernOhnePrüfung();
+    platform::ui::Unload(form);
+    öffnen(nr);
+    ui->grdAbrechnungsfälle->setRow(2);
+    ui->cmdAbrFallAnzeigen->click();
+    fall = frmAbrechnungsfälle::instanz();
+    ASSERT_TRUE(fall);
+    for (const auto& [name, wert] : eingaben)
+        EXPECT_EQ(fall->feld(QString::fromUtf8(name))->Text(), wert)
+            << name << " " << meldungen.join('|').toStdString();
+    fall->close();
 }
 
 TEST_F(Abrechnung, DerFallBehältElementeDieDasFormularNichtZeigt)

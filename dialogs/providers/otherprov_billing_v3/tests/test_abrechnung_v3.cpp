@@ -24,6 +24,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include <tuple>
+
 namespace
 {
 
@@ -143,6 +145,38 @@ TEST_F(AbrechnungV3, SpeichernSchreibtBeideFormateUnverändertZurück)
             EXPECT_EQ(e[10], QStringLiteral("1"));
             EXPECT_EQ(e[12], QStringLiteral("01"));
         }
+        platform::ui::Unload(form);
+        meldungen.clear();
+    }
+}
+
+TEST_F(AbrechnungV3, GetippteWerteBleibenNachDemSpeichern)
+{
+    // The clerk types the insured's name, address and insurance number into their boxes and
+    // saves: opened again, the message shows what he typed.
+    const std::tuple<const char*, int, QString> eingaben[] {{"txtNAD", 0, QStringLiteral("Neumann")},
+        {"txtNAD", 1, QStringLiteral("Jörg")},
+        {"txtNAD", 3, QStringLiteral("Domplatz 3")},
+        {"txtNAD", 5, QStringLiteral("Köln")},
+        {"txtINV", 0, QStringLiteral("A987654321")}};
+    for (const char* variante : {"SLLA03", "SLLA05"}) {
+        SCOPED_TRACE(variante);
+        const qint32 nr = nachricht(QString::fromUtf8(variante));
+        öffnen(nr);
+        V::ModusÄndernSetzen();
+        for (const auto& [name, index, wert] : eingaben) {
+            platform::ui::TextBox* box = form->box(QString::fromUtf8(name), index);
+            ASSERT_TRUE(box) << name << index;
+            messagetest::tippen(box, wert);
+            EXPECT_EQ(box->Text(), wert) << name << index;
+        }
+        antworten = {A::Nein, A::Ja};
+        ui->cmdNeu->click();
+        platform::ui::Unload(form);
+        öffnen(nr);
+        for (const auto& [name, index, wert] : eingaben)
+            EXPECT_EQ(form->box(QString::fromUtf8(name), index)->Text(), wert)
+                << name << index << " " << meldungen.join('|').toStdString();
         platform::ui::Unload(form);
         meldungen.clear();
     }

@@ -118,6 +118,37 @@ TEST_F(Fehlersatz302, ZeigtDieFehlerUndSchreibtAllesUnverändertZurück)
     EXPECT_EQ(spalte(nr, "GebundenAn"), gebunden);
 }
 
+TEST_F(Fehlersatz302, GetippterFehlerBleibtNachDemSpeichern)
+{
+    // The clerk types an error into the error area, takes it over and saves: opened again, the
+    // error list shows it.
+    const qint32 nr = fehlersatz();
+    öffnen(nr);
+    V::ModusÄndernSetzen();
+    const int zeilenVorher = ui->grdFehler->Rows();
+    const std::pair<const char*, QString> felder[] {{"txtSegmentName", QStringLiteral("NAD")},
+        {"txtSegmentposition", QStringLiteral("3")},
+        {"txtFeldposition", QStringLiteral("2")},
+        {"txtFehlertext", QStringLiteral("Name des Versicherten fehlt")},
+        {"txtFehlercode", QStringLiteral("N01")}};
+    for (const auto& [name, wert] : felder) {
+        auto* box = form->findChild<platform::ui::TextBox*>(QString::fromUtf8(name));
+        ASSERT_TRUE(box) << name;
+        messagetest::tippen(box, wert);
+        EXPECT_EQ(box->Text(), wert) << name;
+    }
+    ASSERT_TRUE(ui->cmdFehlerÜbernehmen->isEnabled());
+    ui->cmdFehlerÜbernehmen->click();
+    ASSERT_EQ(ui->grdFehler->Rows(), zeilenVorher + 1);
+    antworten = {A::Nein, A::Ja};
+    ui->cmdNeu->click();
+    platform::ui::Unload(form);
+    öffnen(nr);
+    ASSERT_EQ(ui->grdFehler->Rows(), zeilenVorher + 1) << meldungen.join('|').toStdString();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(ui->grdFehler->TextMatrix(zeilenVorher, i + 1), felder[i].second) << felder[i].first;
+}
+
 TEST_F(Fehlersatz302, LeereZeileWirdNichtGeschrieben)
 {
     öffnen(fehlersatz());

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QMap>
 #include <QMenu>
+#include <QSqlQuery>
 
 #include <functional>
 #include <vector>
@@ -679,6 +680,65 @@ TEST_F(Quarzel01, LangeAnhängeWerdenErstGelesenWennSieGezeigtOderGespeichertWer
     // Saved without showing the second: its content is read before the write, none is lost.
     form->ObjektSchreiben(false);
     EXPECT_EQ(anhangInhalte(gelesen(nr, "Segmente")), (QStringList {lang[0], lang[1], kurz}));
+}
+
+} // namespace
+
+namespace
+{
+
+/// The insurer's installation, which receives cost approvals from its partners.
+class Quarzel01Kasse : public Quarzel01
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        Quarzel01::optionenAnpassen(o);
+        o.demoArt = platform::server::ServerOptionen::DemoArt::Krankenkasse;
+    }
+};
+
+TEST_F(Quarzel01Kasse, DieEmpfangenenBewilligungenBestehenIhrePrüfung)
+{
+    // The approvals on the insurer's cases that arrived from its partner (the installation's own
+    // side is "KH" in its side codes), each checked and saved by the clerk.
+    QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+        QStringLiteral("SELECT \"Nummer\", \"NachrichtStatus\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE "
+                       "'MEDR01%' AND \"Herkunft\" = 'KK' AND \"FallNrKK\" > 0 ORDER BY \"Nummer\""));
+    std::vector<qint32> änderbar;
+    int empfangen = 0;
+    while (q.next()) {
+        ++empfangen;
+        const QString status = q.value(1).toString();
+        if (!status.contains(QLatin1Char('S')) && !status.contains(QLatin1Char('V')))
+            änderbar.push_back(q.value(0).toInt());
+    }
+    ASSERT_GT(empfangen, 0);
+    ASSERT_FALSE(änderbar.empty());
+    for (const qint32 nr : änderbar) {
+        SCOPED_TRACE(nr);
+        öffnen(nr, QStringLiteral("SACHBEARBEITER"));
+        ASSERT_TRUE(form);
+        const QList<QStringList> vorher = flach(gelesen(nr, "Segmente"));
+        knopf(QStringLiteral("Ändern"));
+        ASSERT_EQ(V::Bearbeitungsmodus, V::Ändern);
+        meldungen.clear();
+        antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
+        ui->cmdNeu->click();
+        ASSERT_EQ(meldungen.size(), 2) << meldungen.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(meldungen[1].startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
+            << meldungen[1].toStdString();
+        EXPECT_EQ(framework::message::PrüfFehlerAnzahl(gelesen(nr, "Fehler")), 0);
+        // As lines of text, so that a difference shows its segment.
+        const auto zeilen = [](const QList<QStringList>& l) {
+            QStringList z;
+            for (const QStringList& s : l)
+                z << s.join(QLatin1Char('|'));
+            return z.join(QLatin1Char('\n')).toStdString();
+        };
+        EXPECT_EQ(zeilen(flach(gelesen(nr, "Segmente"))), zeilen(vorher));
+        platform::ui::Unload(form);
+    }
 }
 
 } // namespace

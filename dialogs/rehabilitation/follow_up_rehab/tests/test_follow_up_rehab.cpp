@@ -565,6 +565,24 @@ TEST_F(FollowUpRehabKK, DerSachbearbeiterOeffnetJedeArtAufDemFallSeinerKasse)
                 wert(QStringLiteral("SELECT \"KrankenversichertenNr\" FROM \"FallKK\" WHERE \"Nummer\" = ?"), kk));
             reiterBilder(QStringLiteral("follow_up_rehab_kk_arh"));
         }
+        // The sides shown follow the message's direction at the insurer's.
+        EXPECT_EQ(ui->txtHerkunft->Text(), vonKlinik ? QStringLiteral("Krankenhaus") : QStringLiteral("Krankenkasse"))
+            << a.art;
+        EXPECT_EQ(ui->txtEmpfänger->Text(), vonKlinik ? QStringLiteral("Krankenkasse") : QStringLiteral("Krankenhaus"))
+            << a.art;
+        // Checked and saved by the clerk: the check's direction is the message's, so it passes.
+        if (N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+            framework::dialog::kalVORITesVorgabe::ModusÄndernSetzen();
+            meldungen.clear();
+            antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
+            ui->cmdNeu->click();
+            ASSERT_EQ(meldungen.size(), 2) << a.art;
+            EXPECT_TRUE(meldungen[1].startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!")))
+                << a.art << " " << meldungen.join(u'|').toStdString();
+            EXPECT_EQ(platform::automation::toText(gelesen(nr, "NachrichtStatus")), QStringLiteral("C")) << a.art;
+            EXPECT_EQ(flach(gelesen(nr, "Segmente")).join(u'\n').toStdString(), erwartet.join(u'\n').toStdString())
+                << a.art;
+        }
         platform::ui::Unload(form);
     }
 }

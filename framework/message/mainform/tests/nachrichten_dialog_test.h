@@ -17,6 +17,11 @@
 #include "platform/server/demo_105.h"
 #include "platform/ui/text_box.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -38,6 +43,23 @@ inline QStringList segmentTexte(const platform::automation::Variant& segment)
 }
 
 /// Segments 1 … of a segment array, each as its texts joined by "|".
+/// Replaces the box's text as the user does: everything selected, then the text typed key by key.
+inline void tippen(platform::ui::TextBox* box, const QString& text)
+{
+    QWidget* editor = box->editor();
+    box->setFocus();
+    if (auto* zeile = qobject_cast<QLineEdit*>(editor))
+        zeile->selectAll();
+    else if (auto* fläche = qobject_cast<QPlainTextEdit*>(editor))
+        fläche->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent drücken(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent lösen(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(editor, &drücken);
+        QCoreApplication::sendEvent(editor, &lösen);
+    }
+}
+
 inline std::vector<std::string> alleSegmente(const platform::automation::Variant& segmente)
 {
     std::vector<std::string> l;
