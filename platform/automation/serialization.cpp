@@ -128,50 +128,61 @@ ValueWriter::ValueWriter(HandleCodec* codec)
     : m_codec(codec)
 { }
 
-char* ValueWriter::grow(qsizetype n)
+ValueWriter::ValueWriter(const ValueWriter& other)
+    : m_bytes(other.m_bytes)
+    , m_size(other.m_size)
+    , m_codec(other.m_codec)
+{
+    // The two share the buffer now: each detaches before its next write.
+    other.m_schreibstelle = nullptr;
+    other.m_frei = 0;
+}
+
+ValueWriter::ValueWriter(ValueWriter&& other) noexcept
+    : m_bytes(std::move(other.m_bytes))
+    , m_size(std::exchange(other.m_size, 0))
+    , m_schreibstelle(std::exchange(other.m_schreibstelle, nullptr))
+    , m_frei(std::exchange(other.m_frei, 0))
+    , m_codec(other.m_codec)
+{ }
+
+ValueWriter& ValueWriter::operator=(const ValueWriter& other)
+{
+    if (this != &other) {
+        m_bytes = other.m_bytes;
+        m_size = other.m_size;
+        m_schreibstelle = nullptr;
+        m_frei = 0;
+        other.m_schreibstelle = nullptr;
+        other.m_frei = 0;
+        m_codec = other.m_codec;
+    }
+    return *this;
+}
+
+ValueWriter& ValueWriter::operator=(ValueWriter&& other) noexcept
+{
+    if (this != &other) {
+        m_bytes = std::move(other.m_bytes);
+        m_size = std::exchange(other.m_size, 0);
+        m_schreibstelle = std::exchange(other.m_schreibstelle, nullptr);
+        m_frei = std::exchange(other.m_frei, 0);
+        m_codec = other.m_codec;
+    }
+    return *this;
+}
+
+char* ValueWriter::mehrPlatz(qsizetype n)
 {
     // Geometric growth: a large array is written with a few reallocations instead of one per value.
     const qsizetype old = m_size;
     if (old + n > m_bytes.size())
         m_bytes.resize(qMax(old + n, 2 * m_bytes.size() + 256));
+    char* p = m_bytes.data() + old; // detaches a buffer shared since bytes() or take()
     m_size = old + n;
-    return m_bytes.data() + old;
-}
-
-template <typename T> void ValueWriter::writeLittleEndian(T v)
-{
-    const T le = qToLittleEndian(v);
-    std::memcpy(grow(sizeof le), &le, sizeof le);
-}
-
-void ValueWriter::writeU8(quint8 v)
-{
-    *grow(1) = char(v);
-}
-
-void ValueWriter::writeU16(quint16 v)
-{
-    writeLittleEndian(v);
-}
-
-void ValueWriter::writeU32(quint32 v)
-{
-    writeLittleEndian(v);
-}
-
-void ValueWriter::writeI32(qint32 v)
-{
-    writeU32(quint32(v));
-}
-
-void ValueWriter::writeU64(quint64 v)
-{
-    writeLittleEndian(v);
-}
-
-void ValueWriter::writeI64(qint64 v)
-{
-    writeU64(quint64(v));
+    m_schreibstelle = p + n;
+    m_frei = m_bytes.size() - m_size;
+    return p;
 }
 
 void ValueWriter::writeF64(double v)
@@ -209,6 +220,27 @@ void ValueWriter::writeLatin1(const char* text, qsizetype length)
     }
 }
 
+void ValueWriter::writeUtf8(const char* text, qsizetype length)
+{
+    const qsizetype anfang = m_size;
+    writeU32(quint32(length));
+    char* out = grow(length * 2);
+    for (qsizetype i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (c & 0x80) [[unlikely]] {
+            // Not ASCII: the bytes widened so far are taken back and the text decoded.
+            const qsizetype zurück = m_size - anfang;
+            m_size = anfang;
+            m_schreibstelle -= zurück;
+            m_frei += zurück;
+            writeString(QString::fromUtf8(text, length));
+            return;
+        }
+        out[2 * i] = c;
+        out[2 * i + 1] = 0;
+    }
+}
+
 void ValueWriter::writeBytes(const char* data, qsizetype length)
 {
     if (length > 0)
@@ -217,19 +249,26 @@ void ValueWriter::writeBytes(const char* data, qsizetype length)
 
 void ValueWriter::reserve(qsizetype bytes)
 {
-    if (bytes > m_bytes.size())
+    if (bytes > m_bytes.size()) {
         m_bytes.resize(bytes);
+        m_schreibstelle = m_bytes.data() + m_size;
+        m_frei = m_bytes.size() - m_size;
+    }
 }
 
 void ValueWriter::patchU32(qsizetype position, quint32 v)
 {
     Q_ASSERT(position >= 0 && position + 4 <= m_size);
     qToLittleEndian<quint32>(v, m_bytes.data() + position);
+    if (m_frei > 0)
+        m_schreibstelle = m_bytes.data() + m_size;
 }
 
 const QByteArray& ValueWriter::bytes() const
 {
     m_bytes.truncate(m_size);
+    m_schreibstelle = nullptr;
+    m_frei = 0;
     return m_bytes;
 }
 
@@ -237,6 +276,8 @@ QByteArray ValueWriter::take()
 {
     m_bytes.truncate(m_size);
     m_size = 0;
+    m_schreibstelle = nullptr;
+    m_frei = 0;
     return std::move(m_bytes);
 }
 

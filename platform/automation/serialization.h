@@ -6,8 +6,10 @@
 #include "platform/automation/object.h"
 
 #include <QByteArray>
+#include <QtEndian>
 
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace platform::automation
@@ -31,6 +33,10 @@ class TESSARO_AUTOMATION_EXPORT ValueWriter
 {
 public:
     explicit ValueWriter(HandleCodec* codec = nullptr);
+    ValueWriter(const ValueWriter& other);
+    ValueWriter(ValueWriter&& other) noexcept;
+    ValueWriter& operator=(const ValueWriter& other);
+    ValueWriter& operator=(ValueWriter&& other) noexcept;
 
     void writeVariant(const Variant& value);
     void writeArgs(const Args& args);
@@ -40,16 +46,19 @@ public:
     void writeUtf16(const char16_t* text, qsizetype length);
     /// A text given as Latin-1 bytes (ASCII among them), written as writeString writes it.
     void writeLatin1(const char* text, qsizetype length);
+    /// A text given as UTF-8 bytes, written as writeString writes QString::fromUtf8 of them: ASCII
+    /// widened in one pass, any other text through Qt's decoder.
+    void writeUtf8(const char* text, qsizetype length);
     /// Bytes already in the wire form (a value written by another writer), as they are.
     void writeBytes(const char* data, qsizetype length);
     /// Room for `bytes` in all, so that a writer whose size is known about grows no more.
     void reserve(qsizetype bytes);
-    void writeU8(quint8 v);
-    void writeU16(quint16 v);
-    void writeU32(quint32 v);
-    void writeI32(qint32 v);
-    void writeU64(quint64 v);
-    void writeI64(qint64 v);
+    void writeU8(quint8 v) { *grow(1) = char(v); }
+    void writeU16(quint16 v) { writeLittleEndian(v); }
+    void writeU32(quint32 v) { writeLittleEndian(v); }
+    void writeI32(qint32 v) { writeU32(quint32(v)); }
+    void writeU64(quint64 v) { writeLittleEndian(v); }
+    void writeI64(qint64 v) { writeU64(quint64(v)); }
     void writeF64(double v);
 
     const QByteArray& bytes() const;
@@ -63,10 +72,31 @@ public:
 
 private:
     void writeVariant(const Variant& value, int depth);
-    char* grow(qsizetype n);
-    template <typename T> void writeLittleEndian(T v);
+    /// Room for n more bytes: inline while the buffer this writer holds alone has it (a large
+    /// answer is some hundred thousand small writes), else through mehrPlatz().
+    char* grow(qsizetype n)
+    {
+        if (n <= m_frei) [[likely]] {
+            char* p = m_schreibstelle;
+            m_schreibstelle += n;
+            m_frei -= n;
+            m_size += n;
+            return p;
+        }
+        return mehrPlatz(n);
+    }
+    char* mehrPlatz(qsizetype n);
+    template <typename T> void writeLittleEndian(T v)
+    {
+        const T le = qToLittleEndian(v);
+        std::memcpy(grow(sizeof le), &le, sizeof le);
+    }
     mutable QByteArray m_bytes; // holds spare capacity beyond m_size until bytes() or take()
     qsizetype m_size = 0;
+    /// Where the next byte goes in m_bytes and how many fit there, while m_bytes is this writer's
+    /// own (not shared); 0 after bytes() or take(), whose caller may share the buffer.
+    mutable char* m_schreibstelle = nullptr;
+    mutable qsizetype m_frei = 0;
     HandleCodec* m_codec;
 };
 

@@ -1595,18 +1595,16 @@ void listenKopf(platform::automation::ValueWriter& w, quint32 anzahl)
 /// A stored text of the current row in the wire form of a String. The file holds UTF-8: ASCII is
 /// widened as it is, other texts go through Qt's decoder, which is several times faster than
 /// SQLite's translation to UTF-16.
+void utf8Schreiben(const char* t, int bytes, platform::automation::ValueWriter& w)
+{
+    w.writeU16(quint16(platform::automation::VarType::String));
+    w.writeUtf8(t, bytes);
+}
+
 void textSchreiben(sqlite3_stmt* anweisung, int i, platform::automation::ValueWriter& w)
 {
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(anweisung, i));
-    const int bytes = sqlite3_column_bytes(anweisung, i);
-    w.writeU16(quint16(platform::automation::VarType::String));
-    bool ascii = true;
-    for (int k = 0; k < bytes && ascii; ++k)
-        ascii = (static_cast<unsigned char>(t[k]) & 0x80) == 0;
-    if (ascii)
-        w.writeLatin1(t, bytes);
-    else
-        w.writeString(QString::fromUtf8(t, bytes));
+    utf8Schreiben(t, sqlite3_column_bytes(anweisung, i), w);
 }
 
 /// A column of the current row in the wire form, as lesen() gives it for the column's type; `art`
@@ -1724,8 +1722,11 @@ bool Datenbank::SqliteZeilen::istNull(int spalte) const
 qint64 Datenbank::SqliteZeilen::zahl(int spalte) const
 {
     auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
-    if (sqlite3_column_type(anweisung, spalte) == SQLITE_INTEGER)
-        return sqlite3_column_int64(anweisung, spalte);
+    // The row's value looked at once (each sqlite3_column_* call finds the column anew); the
+    // connection is this thread's while the statement reads.
+    sqlite3_value* wert = sqlite3_column_value(anweisung, spalte);
+    if (sqlite3_value_type(wert) == SQLITE_INTEGER)
+        return sqlite3_value_int64(wert);
     return alsQVariant(static_cast<sqlite3_stmt*>(m_anweisung), spalte).toLongLong();
 }
 
@@ -1795,6 +1796,36 @@ void Datenbank::SqliteZeilen::textSchreiben(int spalte, platform::automation::Va
     }
     w.writeU16(quint16(platform::automation::VarType::String));
     w.writeString(text(spalte));
+}
+
+void Datenbank::SqliteZeilen::textOderLeerSchreiben(int spalte, platform::automation::ValueWriter& w) const
+{
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
+    sqlite3_value* wert = sqlite3_column_value(anweisung, spalte);
+    switch (sqlite3_value_type(wert)) {
+    case SQLITE_NULL:
+        w.writeU16(quint16(platform::automation::VarType::String));
+        w.writeU32(0);
+        return;
+    case SQLITE_TEXT: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(wert));
+        utf8Schreiben(t, sqlite3_value_bytes(wert), w);
+        return;
+    }
+    default:
+        w.writeU16(quint16(platform::automation::VarType::String));
+        w.writeString(text(spalte));
+    }
+}
+
+std::optional<QByteArrayView> Datenbank::SqliteZeilen::utf8(int spalte) const
+{
+    auto* anweisung = static_cast<sqlite3_stmt*>(m_anweisung);
+    sqlite3_value* wert = sqlite3_column_value(anweisung, spalte);
+    if (sqlite3_value_type(wert) != SQLITE_TEXT)
+        return std::nullopt;
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(wert));
+    return QByteArrayView(t, sqlite3_value_bytes(wert));
 }
 
 std::optional<QByteArray> Datenbank::zeilenKodiert(

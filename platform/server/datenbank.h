@@ -182,6 +182,10 @@ public:
         /// text() of a column of the current row in the wire form of a String, a stored text
         /// written from the library's bytes without making a QString of it.
         void textSchreiben(int spalte, platform::automation::ValueWriter& w) const;
+        /// As istNull(spalte) ? an empty String : textSchreiben(spalte), from one look at the value.
+        void textOderLeerSchreiben(int spalte, platform::automation::ValueWriter& w) const;
+        /// A stored text's UTF-8 bytes, valid until the next row; nothing for a value that is no text.
+        std::optional<QByteArrayView> utf8(int spalte) const;
 
     private:
         Datenbank& m_db;

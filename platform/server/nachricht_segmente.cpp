@@ -137,6 +137,47 @@ int pfadIndex(QStringView teil)
     return wert;
 }
 
+/// The indexes of a segment's path, each part as pfadIndex reads it, appended to `teile`.
+void pfadTeile(const QString& pfad, std::vector<int>& teile)
+{
+    qsizetype anfang = 0;
+    for (;;) {
+        const qsizetype punkt = pfad.indexOf(QLatin1Char('.'), anfang);
+        teile.push_back(pfadIndex(QStringView(pfad).mid(anfang, punkt < 0 ? -1 : punkt - anfang)));
+        if (punkt < 0)
+            return;
+        anfang = punkt + 1;
+    }
+}
+
+/// pfadTeile() of a path of digits and dots given in its stored bytes, without making its text;
+/// false (and nothing appended) for any other path, which pfadTeile() reads.
+bool pfadTeileAusBytes(QByteArrayView pfad, std::vector<int>& teile)
+{
+    const size_t vorher = teile.size();
+    int wert = 0;
+    int ziffern = 0;
+    for (const char c : pfad) {
+        if (c == '.' && ziffern > 0) {
+            teile.push_back(wert);
+            wert = 0;
+            ziffern = 0;
+        } else if (c >= '0' && c <= '9' && ziffern < 9) {
+            wert = wert * 10 + (c - '0');
+            ++ziffern;
+        } else {
+            teile.resize(vorher);
+            return false;
+        }
+    }
+    if (ziffern == 0) {
+        teile.resize(vorher);
+        return false;
+    }
+    teile.push_back(wert);
+    return true;
+}
+
 /// The array of the node, whose segments it takes.
 Variant alsArray(Knoten& k, bool oben, int platzhalter)
 {
@@ -375,12 +416,15 @@ Variant lesen(Datenbank& db,
     struct Eintrag
     {
         qint32 position;
-        QString pfad;
+        /// The path's indexes: pfadLänge of them in `pfade` from pfadAnfang on.
+        qint32 pfadAnfang;
+        qint32 pfadLänge;
         Variant segment;
         qsizetype anfang = -1;
         qsizetype länge = 0;
     };
     std::vector<Eintrag> nachPosition;
+    std::vector<int> pfade;
     platform::automation::ValueWriter kodiert;
     // Room for about as much as this thread's last read: a large message's bytes grew from a few
     // hundred a dozen times, each time into fresh pages.
@@ -439,6 +483,18 @@ Variant lesen(Datenbank& db,
             return spaltenJeVariante.back().second;
         };
         const QString leer(QLatin1String(""));
+        // The path of the row's segment into `pfade`: its start and count there.
+        auto pfadLesen = [&](auto& q) -> std::pair<qint32, qint32> {
+            using Zeilen = std::remove_cvref_t<decltype(q)>;
+            const qint32 anfang = qint32(pfade.size());
+            bool gelesen = false;
+            if constexpr (std::is_same_v<Zeilen, Datenbank::SqliteZeilen>)
+                if (const std::optional<QByteArrayView> bytes = q.utf8(2))
+                    gelesen = pfadTeileAusBytes(*bytes, pfade);
+            if (!gelesen)
+                pfadTeile(q.text(2), pfade);
+            return {anfang, qint32(pfade.size()) - anfang};
+        };
         auto zeilenLesen = [&](auto& q) {
             using Zeilen = std::remove_cvref_t<decltype(q)>;
             while (q.nächste()) {
@@ -462,17 +518,23 @@ Variant lesen(Datenbank& db,
                     kodiert.writeString(v->tag);
                     for (int e = 2; e < elemente; ++e) {
                         const int spalte = size_t(e - 2) < spalten.size() ? spalten[size_t(e - 2)] : -1;
+                        if constexpr (std::is_same_v<Zeilen, Datenbank::SqliteZeilen>) {
+                            if (spalte >= 0) {
+                                q.textOderLeerSchreiben(spalte, kodiert);
+                                continue;
+                            }
+                        }
                         if (spalte < 0 || q.istNull(spalte)) {
                             kodiert.writeU16(quint16(VarType::String));
                             kodiert.writeU32(0);
-                        } else if constexpr (std::is_same_v<Zeilen, Datenbank::SqliteZeilen>) {
-                            q.textSchreiben(spalte, kodiert);
                         } else {
                             kodiert.writeU16(quint16(VarType::String));
                             kodiert.writeString(q.text(spalte));
                         }
                     }
-                    nachPosition.push_back({qint32(q.zahl(1)), q.text(2), Variant(), anfang, kodiert.size() - anfang});
+                    const auto [pfadAnfang, pfadLänge] = pfadLesen(q);
+                    nachPosition.push_back(
+                        {qint32(q.zahl(1)), pfadAnfang, pfadLänge, Variant(), anfang, kodiert.size() - anfang});
                     continue;
                 }
                 SafeArray s(0, elemente - 1);
@@ -506,12 +568,14 @@ Variant lesen(Datenbank& db,
                         s(anhang->element)
                             = anhangVerweis(nachricht, qint32(q.zahl(n)), länge, s.at(anhang->element).asString());
                 }
+                const auto [pfadAnfang, pfadLänge] = pfadLesen(q);
                 if (fürDieAntwort) {
                     const qsizetype anfang = kodiert.size();
                     kodiert.writeVariant(Variant(std::move(s)));
-                    nachPosition.push_back({qint32(q.zahl(1)), q.text(2), Variant(), anfang, kodiert.size() - anfang});
+                    nachPosition.push_back(
+                        {qint32(q.zahl(1)), pfadAnfang, pfadLänge, Variant(), anfang, kodiert.size() - anfang});
                 } else {
-                    nachPosition.push_back({qint32(q.zahl(1)), q.text(2), Variant(std::move(s))});
+                    nachPosition.push_back({qint32(q.zahl(1)), pfadAnfang, pfadLänge, Variant(std::move(s))});
                 }
             }
         };
@@ -543,30 +607,44 @@ Variant lesen(Datenbank& db,
         zeilenLesen(qt);
     }
     // In the order of the positions; of two rows at one position the one read last counts.
-    std::vector<size_t> folge(nachPosition.size());
-    for (size_t i = 0; i < folge.size(); ++i)
-        folge[i] = i;
-    std::stable_sort(folge.begin(), folge.end(), [&nachPosition](size_t a, size_t b) {
-        return nachPosition[a].position < nachPosition[b].position;
-    });
-    Knoten wurzel;
-    for (size_t f = 0; f < folge.size(); ++f) {
-        const size_t i = folge[f];
-        if (f + 1 < folge.size() && nachPosition[folge[f + 1]].position == nachPosition[i].position)
-            continue;
-        const QString& pfad = nachPosition[i].pfad;
-        Knoten* k = &wurzel;
-        qsizetype anfang = 0;
-        for (;;) {
-            const qsizetype punkt = pfad.indexOf(QLatin1Char('.'), anfang);
-            k = &k->kind(pfadIndex(QStringView(pfad).mid(anfang, punkt < 0 ? -1 : punkt - anfang)));
-            if (punkt < 0)
-                break;
-            anfang = punkt + 1;
+    std::vector<size_t> folge;
+    folge.reserve(nachPosition.size());
+    if (!nachPosition.empty()) {
+        const auto [kleinste, größte] = std::minmax_element(nachPosition.begin(),
+            nachPosition.end(),
+            [](const Eintrag& a, const Eintrag& b) { return a.position < b.position; });
+        const qint64 umfang = qint64(größte->position) - kleinste->position + 1;
+        if (umfang <= 4 * qint64(nachPosition.size()) + 1024) {
+            // The positions are 1, 2, … nearly always: each row goes to its position's place,
+            // a later row at the same position over the earlier one.
+            constexpr size_t keine = size_t(-1);
+            std::vector<size_t> platz(size_t(umfang), keine);
+            for (size_t i = 0; i < nachPosition.size(); ++i)
+                platz[size_t(nachPosition[i].position - kleinste->position)] = i;
+            for (const size_t i : platz)
+                if (i != keine)
+                    folge.push_back(i);
+        } else {
+            std::vector<size_t> alle(nachPosition.size());
+            for (size_t i = 0; i < alle.size(); ++i)
+                alle[i] = i;
+            std::stable_sort(alle.begin(), alle.end(), [&nachPosition](size_t a, size_t b) {
+                return nachPosition[a].position < nachPosition[b].position;
+            });
+            for (size_t f = 0; f < alle.size(); ++f)
+                if (f + 1 == alle.size() || nachPosition[alle[f + 1]].position != nachPosition[alle[f]].position)
+                    folge.push_back(alle[f]);
         }
+    }
+    Knoten wurzel;
+    for (const size_t i : folge) {
+        Knoten* k = &wurzel;
+        const Eintrag& e = nachPosition[i];
+        for (qint32 t = 0; t < e.pfadLänge; ++t)
+            k = &k->kind(pfade[size_t(e.pfadAnfang + t)]);
         k->segment = std::move(nachPosition[i].segment);
-        k->anfang = nachPosition[i].anfang;
-        k->länge = nachPosition[i].länge;
+        k->anfang = e.anfang;
+        k->länge = e.länge;
     }
     if (fürDieAntwort) {
         voriges = kodiert.size();

@@ -139,6 +139,46 @@ TEST(Serialization, EncodedValueIsWrittenAsItsBytes)
     EXPECT_EQ(deserialize(w.bytes()), Variant(erwartet));
 }
 
+TEST(Serialization, BytesHandedOutStayAsTheyWereWhileTheWriterWritesOn)
+{
+    ValueWriter w;
+    w.reserve(64);
+    w.writeVariant(Variant("Jürgen"));
+    const QByteArray gesehen = w.bytes(); // shares the writer's buffer
+    ValueWriter kopie(w);
+    w.writeU32(0xFFFFFFFF);
+    kopie.writeU16(0xAAAA);
+    w.patchU32(0, 0x11111111);
+    EXPECT_EQ(deserialize(gesehen), Variant("Jürgen"));
+    EXPECT_EQ(kopie.size(), gesehen.size() + 2);
+    EXPECT_EQ(kopie.bytes().left(gesehen.size()), gesehen);
+    EXPECT_EQ(w.bytes().mid(gesehen.size()), QByteArray(4, char(0xFF)));
+    ValueWriter verschoben(std::move(w));
+    verschoben.writeU8(7);
+    const QByteArray genommen = verschoben.take();
+    verschoben.writeVariant(Variant(3));
+    EXPECT_EQ(genommen.size(), gesehen.size() + 5);
+    EXPECT_EQ(genommen.back(), char(7));
+    EXPECT_EQ(deserialize(verschoben.bytes()), Variant(3));
+}
+
+TEST(Serialization, TextsGivenAsUtf8AreWrittenAsTheirStrings)
+{
+    const QString lang = QString(300, u'x') + QStringLiteral("ß");
+    for (const QString& text : {QString(), QStringLiteral("260100013"), QStringLiteral("Müller"), lang}) {
+        const QByteArray utf8 = text.toUtf8();
+        ValueWriter a;
+        ValueWriter b;
+        a.writeU8(1); // the text after other bytes, beyond the first room
+        b.writeU8(1);
+        a.writeUtf8(utf8.constData(), utf8.size());
+        b.writeString(text);
+        a.writeU8(2);
+        b.writeU8(2);
+        EXPECT_EQ(a.bytes(), b.bytes()) << text.toStdString();
+    }
+}
+
 TEST(Serialization, RepeatedShortTextsOfALargeValueComeBackAsWritten)
 {
     // Over 64 KB: the reader shares repeated short texts. Texts alike at both ends, of one length,

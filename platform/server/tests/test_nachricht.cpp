@@ -178,6 +178,28 @@ TEST_P(Nachrichten, SegmenteKommenUnverändertZurück)
                     .isEmpty());
 }
 
+TEST_P(Nachrichten, SegmenteFolgenIhrenPositionenAuchMitLückenUndAnderenPfaden)
+{
+    const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
+    const ObjectRef n = objekt(s, QStringLiteral("Nachricht"));
+    const qint32 nr = neueNachricht(n, aufnahme());
+    ASSERT_GT(nr, 0);
+    Datenbank& db = Server::instanz().db();
+    QSqlQuery t = db.ausführen(
+        QStringLiteral("SELECT \"SegmentTabellen\" FROM \"Nachricht\" WHERE \"Nummer\" = ?"), {qlonglong(nr)});
+    ASSERT_TRUE(t.next());
+    const QStringList tabellen = t.value(0).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    t.finish();
+    ASSERT_GT(tabellen.size(), 1);
+    // Positions far apart, and paths whose indexes have a leading zero: the same message.
+    for (const QString& tabelle : tabellen)
+        db.ausführen(QStringLiteral("UPDATE \"") + tabelle
+                + QStringLiteral("\" SET \"Position\" = \"Position\" * 100000, \"Pfad\" = '0' || \"Pfad\" "
+                                 "WHERE \"Nachricht\" = ?"),
+            {qlonglong(nr)});
+    EXPECT_EQ(lesen(n, nr, "Segmente"), aufnahme());
+}
+
 TEST_P(Nachrichten, FalscheSegmenteSpeichernNichts)
 {
     const ObjectRef s = anmelden(QStringLiteral("ADMIN"));
