@@ -588,7 +588,50 @@ void SucheAusführen(const Variant& suchText)
     statusText(QStringLiteral("Es stehen neue Suchergebnisse in der Auswahlliste bereit"));
 }
 
+namespace
+{
+
+/// A fill of the selection list that is running, its condition, and the condition of one asked
+/// for meanwhile.
+bool füllungLäuft = false;
+QString füllungBedingung;
+std::optional<QString> füllungDanach;
+
+bool kennungEinmalFüllen(const QString& bedingung);
+
+} // namespace
+
 bool KennungFüllen(const QString& bedingung)
+{
+    // Mended: a search started while the list was being filled (the form's activation during the
+    // wait for the server, say) ran on the same record set, closed it, and the first fill failed
+    // with "Es ist keine Auswahl geöffnet." It now runs once the running fill is done.
+    if (füllungLäuft) {
+        // The same search brings the same list: the running fill answers it.
+        if (bedingung != füllungBedingung)
+            füllungDanach = bedingung;
+        return false;
+    }
+    füllungLäuft = true;
+    füllungBedingung = bedingung;
+    bool gefüllt = false;
+    try {
+        gefüllt = kennungEinmalFüllen(bedingung);
+    } catch (...) {
+        füllungLäuft = false;
+        füllungDanach.reset();
+        throw;
+    }
+    füllungLäuft = false;
+    if (std::optional<QString> danach = std::exchange(füllungDanach, std::nullopt))
+        return KennungFüllen(*danach);
+    return gefüllt;
+}
+
+namespace
+{
+
+bool kennungEinmalFüllen(const QString& bedingung)
 {
     QComboBox* liste = comKennung();
     if (!form || !liste)
@@ -694,6 +737,8 @@ bool KennungFüllen(const QString& bedingung)
         return false;
     }
 }
+
+} // namespace
 
 void KennungAufklappen()
 {

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 namespace programmstart
@@ -38,15 +39,46 @@ void zeileSchreiben(const QByteArray& zeile)
         f.write(zeile + '\n');
 }
 
-/// Ends the process with 3 after the time unless `fertig` holds by then.
+/// The titles and texts of the visible windows: what the user would see at that moment.
+QByteArray sichtbareFenster()
+{
+    QByteArray text;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible())
+            continue;
+        text += QByteArray(" [") + w->metaObject()->className() + " \"" + w->windowTitle().toUtf8() + "\"";
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisible() && w->isModal() && !l->text().isEmpty())
+                text += " " + l->text().simplified().toUtf8();
+        text += "]";
+    }
+    return text;
+}
+
+/// Ends the process with 3 after the time unless `fertig` holds by then. The line says which
+/// windows were open then, as the main thread answers (a box waiting for a click, say), or that
+/// the main thread did not answer at all.
 void wächter(std::chrono::seconds zeit, const std::atomic<bool>& fertig, QByteArray zeile)
 {
     std::thread([zeit, &fertig, zeile] {
         std::this_thread::sleep_for(zeit);
-        if (!fertig) {
-            zeileSchreiben(zeile);
-            std::_Exit(3);
-        }
+        if (fertig)
+            return;
+        auto fenster = std::make_shared<std::pair<std::atomic<bool>, QByteArray>>();
+        QMetaObject::invokeMethod(
+            qApp,
+            [fenster] {
+                fenster->second = sichtbareFenster();
+                fenster->first = true;
+            },
+            Qt::QueuedConnection);
+        for (int i = 0; i < 30 && !fenster->first; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (fertig)
+            return;
+        zeileSchreiben(
+            zeile + (fenster->first ? ", offen:" + fenster->second : QByteArray(", Hauptthread antwortet nicht")));
+        std::_Exit(3);
     }).detach();
 }
 

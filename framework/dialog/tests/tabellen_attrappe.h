@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace dialogtest
 {
@@ -61,12 +63,17 @@ public:
             return;
         }
         letzteListenBedingung = bedingung.asString();
+        m_auswahlOffen = true;
         for (auto it = zeilen.begin(); it != zeilen.end(); ++it)
             if (bedingung.asString().isEmpty() || bedingung.asString().contains(it.value().toUpper()))
                 m_treffer << it.key();
     }
     bool istEnde() { return m_aktuell == 0; }
-    void CloseRecordSet() { log(QStringLiteral("CloseRecordSet")); }
+    void CloseRecordSet()
+    {
+        log(QStringLiteral("CloseRecordSet"));
+        m_auswahlOffen = false;
+    }
     void Edit() { log(QStringLiteral("Edit")); }
     void AddNew()
     {
@@ -86,6 +93,11 @@ public:
     Variant RowCount() { return Variant(qint32(m_treffer.size())); }
     Variant Liste()
     {
+        if (beimListeLesen)
+            std::exchange(beimListeLesen, {})();
+        // As the server: the list is that of the open selection.
+        if (!m_auswahlOffen)
+            throw platform::automation::AutomationError(-90000, QStringLiteral("Es ist keine Auswahl geöffnet."));
         platform::automation::SafeArray feld = platform::automation::SafeArray::of({Variant()});
         for (qint32 n : m_treffer)
             feld.append(Variant(platform::automation::SafeArray::of({Variant(n), Variant(zeilen.value(n))})));
@@ -107,6 +119,8 @@ public:
     Variant kriterien;
     QString letzteListenBedingung;
     bool fehlerBeimÖffnen = false;
+    /// Runs once while the list is read, as events do while a client waits for the server's answer.
+    std::function<void()> beimListeLesen;
     /// A call whose protocol text begins with this raises `fehler` (a lost connection, say).
     QString fehlerBei;
     platform::automation::AutomationError fehler {0, QString()};
@@ -122,6 +136,7 @@ private:
     QList<qint32> m_treffer;
     qint32 m_aktuell = 0;
     qint32 m_letzteNummer = 0;
+    bool m_auswahlOffen = false;
 };
 
 } // namespace dialogtest

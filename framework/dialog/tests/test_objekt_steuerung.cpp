@@ -129,6 +129,24 @@ TEST_F(ObjektSteuerung, EinTrefferWirdSofortGeladen)
             {QStringLiteral("comKennung_Click"), QStringLiteral("ObjektLesen"), QStringLiteral("ObjektSchließen")}));
 }
 
+TEST_F(ObjektSteuerung, SucheWaehrendDieListeGefuelltWirdLaeuftDanach)
+{
+    // A search asked for while the list is being read (the form's activation during the wait
+    // for the server) neither breaks the running fill nor is lost; the same search is not
+    // asked twice.
+    objekt->beimListeLesen = [this] {
+        V::SucheAusführen();
+        form->txtVorgabe->setText(QStringLiteral("Name = \"dak\""));
+        V::SucheAusführen();
+    };
+    V::SucheAusführen();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(protokoll->filter(QStringLiteral("DialogObjekt.OpenRecordSet(")).size(), 3);
+    EXPECT_EQ(objekt->letzteListenBedingung, QStringLiteral("((NAME_FELD) = 'DAK')"));
+    ASSERT_EQ(form->comKennung->count(), 1);
+    EXPECT_EQ(form->comKennung->itemText(0), QStringLiteral("DAK"));
+}
+
 TEST_F(ObjektSteuerung, VersteckteBedingungWirdGeklammertVerbunden)
 {
     form->unsichtbar = QStringLiteral("Nummer = \"2\"");
