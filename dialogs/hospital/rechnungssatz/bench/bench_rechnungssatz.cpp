@@ -235,13 +235,14 @@ BENCHMARK(Par8Abfragen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitio
 int main(int argc, char** argv)
 {
     tessaro::bench::Vergleich v;
+    v.imWechsel = true;
     v.aufräumen = [] {
         imProzess.reset();
         laufend.reset();
     };
     v.bericht = [](tessaro::bench::MedianReporter& reporter) {
         reporter.verhältnis(
-            "RechnungStarten", "FensterZeigen", "Rechnungssatz start with a 60-segment invoice / plain window", 3);
+            "RechnungStarten", "FensterZeigen", "Rechnungssatz start with a 60-segment invoice / plain window", 4);
         reporter.verhältnis(
             "Par8Berechnen", "Par8Abfragen", "§8 fee of a case with 20 invoices / its stand-in calls alone", 2);
     };

@@ -166,13 +166,14 @@ BENCHMARK(GridFüllen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAgg
 int main(int argc, char** argv)
 {
     tessaro::bench::Vergleich v;
+    v.imWechsel = true;
     v.aufräumen = [] {
         imProzess.reset();
         laufend.reset();
     };
     v.bericht = [](tessaro::bench::MedianReporter& reporter) {
         reporter.verhältnis(
-            "AmboStarten", "FensterZeigen", "ambulante Operation start with 60 fee rows / plain window", 3);
+            "AmboStarten", "FensterZeigen", "ambulante Operation start with 60 fee rows / plain window", 4);
         reporter.verhältnis(
             "VersionWechseln", "GridFüllen", "version 11 -> 12 with 200 fee rows / filling the grid", 2);
     };

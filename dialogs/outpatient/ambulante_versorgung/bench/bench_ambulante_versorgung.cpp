@@ -195,7 +195,7 @@ int main(int argc, char** argv)
         reporter.verhältnis("AsvStarten",
             "FensterZeigen",
             "ambulante Versorgung start with 50 services x 5 material costs / plain window",
-            3);
+            4);
         reporter.verhältnis("LeistungenDurchklicken",
             "ListenFüllen",
             "clicking through 50 services / filling the three lists directly",

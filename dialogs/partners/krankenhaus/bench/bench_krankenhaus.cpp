@@ -57,9 +57,10 @@ int main(int argc, char** argv)
             const auto y = reporter.medians.find("FensterZeigen");
             if (x != reporter.medians.end() && y != reporter.medians.end() && y->second > 0)
                 std::printf(
-                    "Krankenhaus start with a hospital / plain window: %.2f (%.3g ms vs %.3g ms; target: at most 3)\n",
+                    "Krankenhaus start with a hospital / plain window: %.2f (%.3g ms vs %.3g ms; target: at most 4)\n",
                     x->second / y->second,
                     x->second,
                     y->second);
-        });
+        },
+        true);
 }

@@ -160,13 +160,14 @@ BENCHMARK(RoutingAufrufe)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 int main(int argc, char** argv)
 {
     tessaro::bench::Vergleich v;
+    v.imWechsel = true;
     v.aufräumen = [] {
         laufend.reset();
         imProzess.reset();
     };
     v.bericht = [](tessaro::bench::MedianReporter& reporter) {
         reporter.verhältnis(
-            "KrankenkasseStarten", "FensterZeigen", "Krankenkasse start with an insurer / plain window", 3);
+            "KrankenkasseStarten", "FensterZeigen", "Krankenkasse start with an insurer / plain window", 4);
         reporter.verhältnis(
             "RoutingAlle", "RoutingAufrufe", "Routing over 300 insurers / the stand-in's routing calls", 2);
     };

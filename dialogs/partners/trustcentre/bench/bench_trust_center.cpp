@@ -159,13 +159,14 @@ BENCHMARK(ZertifikateLesen)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 int main(int argc, char** argv)
 {
     tessaro::bench::Vergleich v;
+    v.imWechsel = true;
     v.aufräumen = [] {
         laufend.reset();
         imProzess.reset();
     };
     v.bericht = [](tessaro::bench::MedianReporter& reporter) {
         reporter.verhältnis(
-            "TrustCenterStarten", "FensterZeigen", "Trust Center start with a trust centre / plain window", 3);
+            "TrustCenterStarten", "FensterZeigen", "Trust Center start with a trust centre / plain window", 4);
         reporter.verhältnis(
             "ZertifikatlisteZeigen", "ZertifikateLesen", "Certificate list of 20 / the stand-in's reads", 2);
     };

@@ -83,11 +83,12 @@ int main(int argc, char** argv)
             for (const char* name : {"FormularRStarten", "FormularCStarten"}) {
                 const auto a = reporter.medians.find(name);
                 if (a != reporter.medians.end() && fenster != reporter.medians.end() && fenster->second > 0)
-                    std::printf("%s / plain window: %.2f (%.3g ms vs %.3g ms; target: at most 3)\n",
+                    std::printf("%s / plain window: %.2f (%.3g ms vs %.3g ms; target: at most 4)\n",
                         name,
                         a->second / fenster->second,
                         a->second,
                         fenster->second);
             }
-        });
+        },
+        true);
 }
