@@ -5,6 +5,7 @@
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
 #include "platform/automation/safe_array.h"
@@ -58,9 +59,26 @@ void VorabFragen(const D::VorabStart& start)
             start, QStringLiteral("Vorsystem"), Felder({"Nummer", "Beschreibung"}), QStringLiteral("WHERE Nummer > 0"));
     zeilen(start, QStringLiteral("Krankenkasse"), Felder({"IK", "Name"}), QStringLiteral("WHERE Nummer > 0"));
     // The display type, and outside type 5 the row of the law the initialisation chooses.
+    const Variant erstesGesetz(AlleVerfahren()[2].gesetz);
     if (listenvorlage::zahlVon(eigenschaft(start, "AnzeigeTyp")) != 5)
-        platform::automation::answersahead::ask(
-            start.sitzung, QStringLiteral("dbGesetzesVorlage"), {Variant(AlleVerfahren()[2].gesetz)});
+        platform::automation::answersahead::ask(start.sitzung, QStringLiteral("dbGesetzesVorlage"), {erstesGesetz});
+    // The session's default law and its row, which the law set-up reads next (a row read
+    // already is kept by the structure tables).
+    const Variant vorgabe = eigenschaft(start, "DefaultGesetzesvorlage");
+    if (!vorgabe.isEmpty() && !vorgabe.isNull() && vorgabe != erstesGesetz)
+        platform::automation::answersahead::ask(start.sitzung, QStringLiteral("dbGesetzesVorlage"), {vorgabe});
+    // A user for all clients reads every facility's providers when the facility is chosen.
+    const Variant mandant = eigenschaft(start, "BerechtigungMandant");
+    if (mandant.isString() && mandant.asString().toUpper().contains(QStringLiteral("ALL")))
+        zeilen(start,
+            QStringLiteral("Leistungserbringer"),
+            Felder({"Nummer", "IK", "Name"}),
+            QStringLiteral("WHERE KrankenhausNr > 0"));
+    // The clients the user may see, which the message list reads with its first rows.
+    const auto bereich = start.installationsWerte.constFind(QStringLiteral("NutzerBereich"));
+    if (bereich != start.installationsWerte.constEnd() && bereich->isString())
+        framework::messagelist::kalVORITesDialogNachrichten::MandantenBerechtigungVorabLesen(
+            start.sitzung, bereich->asString());
 }
 
 } // namespace otherprov302::startlisten
