@@ -54,6 +54,10 @@ TESSARO_MESSAGELIST_EXPORT Variant NachrichtenListeFüllen(platform::ui::Grid* g
     qint32 listenIndex,
     const ListenFüllung& optionen = {});
 
+/// Builds, once per process, the tables of key columns SchlüsselspaltenJeVerfahren reads: from a
+/// start's thread, so that a list's first fill finds them built.
+TESSARO_MESSAGELIST_EXPORT void SchlüsselspaltenVorbereiten();
+
 /// The key columns of a message-type variant, appended to the six common columns of `spalten`
 /// (array from 1 of [table, field(, qualifier)]), with the direction code, the positions of the
 /// error-text and previous-system columns (0 for none) and the flags for the Info text. Every

@@ -5,6 +5,7 @@
 #include "dialogs/shared/list_template/listen_werte.h"
 #include "framework/dialog/anmeldung_vorziehen.h"
 #include "framework/dialog/server_objekt.h"
+#include "framework/messagelist/nachrichten_liste.h"
 #include "framework/messagelist/nachrichten_partner.h"
 #include "platform/automation/answers_ahead.h"
 #include "platform/automation/coerce.h"
@@ -79,6 +80,8 @@ void VorabFragen(const D::VorabStart& start)
     if (bereich != start.installationsWerte.constEnd() && bereich->isString())
         framework::messagelist::kalVORITesDialogNachrichten::MandantenBerechtigungVorabLesen(
             start.sitzung, bereich->asString());
+    // The message list's tables of key columns, which its first fill reads.
+    framework::messagelist::kalVORITesDialogNachrichten::SchlüsselspaltenVorbereiten();
 }
 
 } // namespace otherprov302::startlisten

@@ -145,9 +145,11 @@ TEST_F(Werkbank, StartMitVorabGefragtenListenWieOhne)
     EXPECT_EQ(listen(), ohne);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     // The installation values and the usual rights, then the right to all previous systems
-    // with their list (1 + 2 calls), the cost carriers (2) and the display type; the law's row
-    // asked after it was kept by this process from the first start. Nothing is left after it.
-    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 3 + 2 + 1);
+    // with their list (1 + 2 calls), the cost carriers (2) and the display type; the law's rows
+    // asked after them were kept by this process from the first start. After the shared start the
+    // default law (1) and the providers of the facility chosen at the load's end (2). Nothing is
+    // left after the load.
+    EXPECT_EQ(platform::automation::answersahead::answered(), 2 + 3 + 2 + 1 + 1 + 2);
     EXPECT_EQ(platform::automation::answersahead::kept(), 0);
 }
 
