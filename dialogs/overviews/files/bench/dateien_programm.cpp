@@ -22,18 +22,24 @@ int main(int argc, char** argv)
     dialogbench::ProgrammStarten(QStringLiteral("DateiKrankenkasse"),
         QStringLiteral("DateiKrankenkasse-Messung"),
         QStringLiteral("-KALVORI TESSARO CLIENT -MULTIPLE CALL -P:") + qEnvironmentVariable("TESSARO_BENCH_NACHRICHT"));
+    dialogbench::Zeitpunkt("vorForm");
     auto* form = new dateien::frmDialog(QStringLiteral("Krankenkasse"));
+    dialogbench::Zeitpunkt("gebaut");
     // The file found by the start is shown on the message tab in the form's first paint.
     dialogbench::Gemalt gemalt;
     form->installEventFilter(&gemalt);
     platform::ui::Load(form);
+    dialogbench::Zeitpunkt("geladen");
     form->NachrichtengrenzeSetzen(500);
     if (form->ui->comKennung->ListCount() > 0 && form->DateiNummer() <= 0) {
         form->ui->comKennung->setListIndex(0);
         form->comKennung_Click();
     }
     form->ui->sstObjekt->setTab(5);
+    dialogbench::Zeitpunkt("gefuellt");
     dialogbench::bisGemalt(gemalt);
+    dialogbench::Zeitpunkt("gemalt");
+    dialogbench::ZeitlinieSchreiben();
     form->removeEventFilter(&gemalt);
     const int zeilen = form->ui->grdNachrichten->Rows() - 1;
     if (zeilen != 200)
