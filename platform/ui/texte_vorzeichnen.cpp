@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRectF>
+#include <QSet>
 #include <QTabBar>
 #include <QVariant>
 
@@ -47,19 +49,31 @@ void TexteVorzeichnen(QWidget* fenster)
     QImage bild(8, 8, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     QPainter maler(&bild);
-    const auto zeichnen = [&maler](const QWidget* w, const QString& text) {
+    QSet<QString> gezeichnet;
+    const auto zeichnen = [&maler, &gezeichnet](const QWidget* w, const QString& text) {
         if (text.trimmed().isEmpty() || Qt::mightBeRichText(text))
             return;
+        const QString schlüssel = w->font().key() + QLatin1Char('\x1f') + text;
+        if (gezeichnet.contains(schlüssel))
+            return;
+        gezeichnet.insert(schlüssel);
         maler.setFont(w->font());
-        maler.drawText(QPointF(0, 0), ohneKürzel(text));
+        // As the style draws a control's text: laid out in a rectangle, which takes the font's
+        // engine for common characters beside those of the text's scripts.
+        maler.drawText(QRectF(0, 0, 4000, 400), Qt::AlignLeft | Qt::AlignTop, ohneKürzel(text));
     };
     const QList<QWidget*> kinder = fenster->findChildren<QWidget*>();
     for (const QWidget* w : kinder) {
+        // A label of a shown page that is hidden yet (marks beside a list's rows) is shown with
+        // the page's contents.
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            if (w->isVisible() || (w->parentWidget() && w->parentWidget()->isVisible()))
+                zeichnen(w, l->text());
+            continue;
+        }
         if (!w->isVisible())
             continue;
-        if (const auto* l = qobject_cast<const QLabel*>(w))
-            zeichnen(w, l->text());
-        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
             zeichnen(w, b->text());
         else if (const auto* g = qobject_cast<const QGroupBox*>(w))
             zeichnen(w, g->title());
