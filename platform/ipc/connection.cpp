@@ -433,12 +433,12 @@ QByteArray ConnectionPrivate::awaitReply(quint32 callId, Pending& pending)
     // the wait is mostly theirs: served from the event loop after 2 ms, it painted the half-filled
     // window (a message list whose first rows ask a name), which was painted again once filled.
     const qint64 quickMs = m_pending.size() > 1 ? kQueuedWaitMs : kQuickWaitMs;
-    QElapsedTimer quick;
-    quick.start();
     // Idle behind open calls: the work left for such a wait runs before the socket is waited on.
     if (!t_startThread && m_pending.size() > 1 && !pending.done && connected && m_incoming.isEmpty() && !m_reading
         && m_socket->bytesAvailable() == 0)
         wartenNutzenAusführen();
+    QElapsedTimer quick;
+    quick.start();
     while (!pending.done && connected && m_incoming.isEmpty() && !m_reading && quick.elapsed() < quickMs) {
         if (!waitForData(int(quickMs - quick.elapsed())))
             break;
