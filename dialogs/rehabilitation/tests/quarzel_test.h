@@ -8,12 +8,15 @@
 #include "framework/message/dialog_nachricht.h"
 #include "framework/message/mainform/tests/nachrichten_dialog_test.h"
 #include "framework/message/pruef_fehler.h"
+#include "platform/server/datenbank.h"
+#include "platform/server/server.h"
 #include "platform/ui/text_box.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QList>
 #include <QMap>
+#include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
@@ -126,6 +129,55 @@ protected:
             }
         }
         platform::ui::Unload(this->form);
+    }
+    /// The user's check of every demo message of the variants (SQL LIKE on the variant's name)
+    /// that he may open and change: opened, "Ändern", saved with the check and its result kept.
+    /// Answers one line per message whose check did not pass or whose stored segments changed,
+    /// and adds the messages checked to `geprüft`.
+    QStringList demoNachrichtenPrüfen(const char* kennung, const QString& benutzer, int& geprüft)
+    {
+        namespace N = framework::message::KALVORITesDialogNachricht;
+        QSqlQuery q = platform::server::Server::instanz().db().ausführen(
+            QStringLiteral("SELECT \"Nummer\" FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ? ORDER BY "
+                           "\"Nummer\""),
+            {QString::fromUtf8(kennung)});
+        std::vector<qint32> nummern;
+        while (q.next())
+            nummern.push_back(q.value(0).toInt());
+        QStringList befund;
+        for (const qint32 nr : nummern) {
+            this->meldungen.clear();
+            this->öffnen(nr, benutzer);
+            if (!this->form)
+                continue;
+            const QString zeile = QString::number(nr) + QLatin1Char(' ') + N::Kopf.NachrichtenKennung
+                + QStringLiteral(" Status ") + N::Kopf.NachrichtStatus + QStringLiteral(": ");
+            // Sent messages the user only looks at; another client's are not there for him.
+            if (N::Kopf.Nummer != nr || !this->meldungen.isEmpty() || !N::NachrichtÄnderbar(N::Kopf.NachrichtStatus)) {
+                platform::ui::Unload(this->form);
+                continue;
+            }
+            const QList<QStringList> vorher = flach(this->gelesen(nr, "Segmente"));
+            this->knopf(QStringLiteral("Ändern"));
+            this->meldungen.clear();
+            this->antworten = {framework::dialog::Antwort::Ja, framework::dialog::Antwort::Ja};
+            this->ui->cmdNeu->click();
+            ++geprüft;
+            if (this->meldungen.size() != 2
+                || !this->meldungen[1].startsWith(QStringLiteral("Vorprüfung beendet: Nachricht OK !!!"))) {
+                befund << zeile + this->meldungen.join(QLatin1Char('|')).simplified();
+            } else {
+                const QList<QStringList> nachher = flach(this->gelesen(nr, "Segmente"));
+                for (qsizetype i = 0; i < std::max(vorher.size(), nachher.size()); ++i)
+                    if (vorher.value(i) != nachher.value(i)) {
+                        befund << zeile + QStringLiteral("gespeichert ") + nachher.value(i).join(QLatin1Char('|'))
+                                + QStringLiteral(" statt ") + vorher.value(i).join(QLatin1Char('|'));
+                        break;
+                    }
+            }
+            platform::ui::Unload(this->form);
+        }
+        return befund;
     }
     /// Two segment arrays alike, segment by segment.
     void vergleichen(const Variant& erwartet, const Variant& ist)
