@@ -104,8 +104,11 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
         while (v.next())
             varianten.emplace_back(qint32(v.value(0).toLongLong()), v.value(1).toString());
         for (const auto& [variante, kennung] : varianten) {
-            // The prescription billing messages come whole from their own demo.
-            if (kennung.startsWith(QLatin1String("RECP")))
+            // The prescription billing messages come whole from their own demo. The clinic's
+            // notices, reports, invoices and error messages are whole only in the clinic's demo:
+            // one segment of them would fail every check the clerk runs on them.
+            if (kennung.startsWith(QLatin1String("RECP"))
+                || (kennung.startsWith(QLatin1String("MEDR0")) && !kennung.startsWith(QLatin1String("MEDR01"))))
                 continue;
             // A cost approval is whole as the clinic's demo holds it, so that the clerk's check
             // passes; it comes from the payer.

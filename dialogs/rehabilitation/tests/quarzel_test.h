@@ -190,4 +190,47 @@ protected:
     }
 };
 
+/// The form on each kind of demo installation, whose demo holds messages of its own kind.
+template <class Form, class U>
+class QuarzelDemoTest : public QuarzelTest<Form, U>,
+                        public testing::WithParamInterface<platform::server::ServerOptionen::DemoArt>
+{
+protected:
+    void optionenAnpassen(platform::server::ServerOptionen& o) override
+    {
+        QuarzelTest<Form, U>::optionenAnpassen(o);
+        o.demoArt = this->GetParam();
+    }
+    /// Every demo message of the variants (SQL LIKE) the clerk may change, also those of the
+    /// dispatch lists, passes the form's check and is saved as it was stored; so do those the
+    /// administrator changes (at the clinic's installation the clerk sees none of them).
+    void demoNachrichtenBestehenDiePrüfung(const char* kennung)
+    {
+        int geprüft = 0;
+        QStringList befund;
+        for (const char* benutzer : {"SACHBEARBEITER", "ADMIN"})
+            befund << this->demoNachrichtenPrüfen(kennung, QString::fromUtf8(benutzer), geprüft);
+        // A demo with such messages has some the users change.
+        if (platform::server::Server::instanz()
+                .db()
+                .ausführen(QStringLiteral("SELECT 1 FROM \"Nachricht\" WHERE \"NachrichtenKennung\" LIKE ?"),
+                    {QString::fromUtf8(kennung)})
+                .next()) {
+            EXPECT_GT(geprüft, 0);
+        }
+        EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << geprüft << ":\n"
+                                      << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+/// The kinds of demo installation by their codes, for INSTANTIATE_TEST_SUITE_P.
+inline const auto demoArten = testing::Values(platform::server::ServerOptionen::DemoArt::Krankenhaus,
+    platform::server::ServerOptionen::DemoArt::Krankenkasse,
+    platform::server::ServerOptionen::DemoArt::Rehaklinik,
+    platform::server::ServerOptionen::DemoArt::Leistungserbringer);
+inline std::string demoArtName(const testing::TestParamInfo<platform::server::ServerOptionen::DemoArt>& i)
+{
+    return platform::server::demoArtText(i.param).toStdString();
+}
+
 } // namespace quarzeltest

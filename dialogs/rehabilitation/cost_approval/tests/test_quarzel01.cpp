@@ -746,36 +746,15 @@ TEST_F(Quarzel01Kasse, DieEmpfangenenBewilligungenBestehenIhrePrüfung)
 namespace
 {
 
-using Art = platform::server::ServerOptionen::DemoArt;
-
-/// Each kind of demo installation, whose demo holds cost approvals of its own kind.
-class Quarzel01Demo : public Quarzel01, public testing::WithParamInterface<Art>
+class Quarzel01Demo : public quarzeltest::QuarzelDemoTest<quarzel01::frmDialog, Ui::frmDialog>
 {
-protected:
-    void optionenAnpassen(platform::server::ServerOptionen& o) override
-    {
-        Quarzel01::optionenAnpassen(o);
-        o.demoArt = GetParam();
-    }
 };
 
 TEST_P(Quarzel01Demo, JedeBewilligungDerDemoBestehtDiePrüfungDesSachbearbeiters)
 {
-    // Every cost approval of the demo the clerk may change, also those of the dispatch lists,
-    // passes the form's check and is saved as it was stored; so do those the administrator
-    // changes (at the clinic's installation the clerk sees none of them).
-    int geprüft = 0;
-    QStringList befund;
-    for (const char* benutzer : {"SACHBEARBEITER", "ADMIN"})
-        befund << demoNachrichtenPrüfen("MEDR01%", QString::fromUtf8(benutzer), geprüft);
-    EXPECT_GT(geprüft, 0);
-    EXPECT_TRUE(befund.isEmpty()) << befund.size() << " von " << geprüft << ":\n"
-                                  << befund.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    demoNachrichtenBestehenDiePrüfung("MEDR01%");
 }
 
-INSTANTIATE_TEST_SUITE_P(Arten,
-    Quarzel01Demo,
-    testing::Values(Art::Krankenhaus, Art::Krankenkasse, Art::Rehaklinik, Art::Leistungserbringer),
-    [](const testing::TestParamInfo<Art>& i) { return platform::server::demoArtText(i.param).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Arten, Quarzel01Demo, quarzeltest::demoArten, quarzeltest::demoArtName);
 
 } // namespace
