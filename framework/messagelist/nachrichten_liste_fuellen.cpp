@@ -22,10 +22,13 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/spalten_schaetzung.h"
+#include "platform/ui/texte_vorzeichnen.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStatusBar>
 
@@ -1064,6 +1067,12 @@ Variant NachrichtenListeFüllen(platform::ui::Grid* grid,
         };
         inDenAbfragen = true;
         fertigeTeileFüllen(keinAufruf);
+        // While the server answers, the window's texts are drawn ahead for its first paint.
+        platform::ipc::WartenNutzen([fenster = QPointer<QWidget>(grid->window())] {
+            if (fenster)
+                platform::ui::TexteVorzeichnen(fenster);
+        });
+        const auto wartenAufheben = qScopeGuard([] { platform::ipc::WartenNutzenAufheben(); });
         platform::ipc::callMethodsTogether(
             abfragen, [&](std::size_t i, Variant&& ergebnis, const AutomationError* fehler) {
                 vorausMachen();
