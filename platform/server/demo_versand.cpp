@@ -52,7 +52,8 @@ void versandDemoFüllen(Datenbank& db, bool mitReha)
     // The procedures by name; each gets messages of every variant its catalogue lists.
     // Each with one segment of the procedure (structure key and tag), so that it reads back whole.
     const std::pair<const char*, std::pair<const char*, const char*>> verfahren[] = {{"PKV 301", {"9AUF", "AUF"}},
-        {"§301 Abs 4 SGB V XML", {"rxAAB", "AAB"}},
+        // No rehabilitation XML messages: they are whole only in the clinic's and the insurer's
+        // own demo, on their cases; one segment of them fails every check the clerk runs on them.
         {"§300 SGB V", {"2BES", "BES"}},
         {"§295 SGB V", {"1ABR", "ABR"}},
         {"§115f SGB V", {"115DGH", "DGH"}},
