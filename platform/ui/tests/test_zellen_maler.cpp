@@ -95,39 +95,49 @@ TEST(ZellenMaler, ZeichnetJedeZelleWieQtsDelegate)
     QStyledItemDelegate qt;
     Füller füller;
     for (QStyle* stil : {static_cast<QStyle*>(&programm), fusion.get(), windows.get()}) {
-        for (const bool aktiv : {true, false}) {
-            for (const Zelle& z : zellen) {
-                SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4")
-                                 .arg(stil->name(), QString::fromUtf8(z.text), QString::fromLatin1(z.schrift))
-                                 .arg(aktiv)
-                                 .toStdString());
-                QStandardItemModel modell(1, 1);
-                auto* item = new QStandardItem(QString::fromUtf8(z.text));
-                item->setData(QVariant::fromValue(z.ausrichtung), Qt::TextAlignmentRole);
-                item->setFont(schriftVon(z.schrift));
-                if (z.farbig) {
-                    item->setBackground(QColor(255, 255, 192));
-                    item->setForeground(QColor(128, 0, 0));
-                }
-                modell.setItem(0, 0, item);
-                Ansicht ansicht;
-                ansicht.setStyle(stil);
-                ansicht.setWordWrap(false);
-                ansicht.setModel(&modell);
-                QStyleOptionViewItem option;
-                ansicht.initViewItemOption(&option);
-                option.rect = QRect(5, 3, z.breite, QFontMetrics(item->font()).height() + 4);
-                option.state |= z.zustand;
-                if (!aktiv)
-                    option.state &= ~QStyle::State_Active;
-                const QModelIndex index = modell.index(0, 0);
+        // Active, in an inactive window, disabled; the text's part the whole cell or its text's box.
+        for (const int zustand : {0, 1, 2}) {
+            for (const bool ganzeZelle : {false, true}) {
+                for (const Zelle& z : zellen) {
+                    SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4")
+                                     .arg(stil->name(), QString::fromUtf8(z.text), QString::fromLatin1(z.schrift))
+                                     .arg(zustand)
+                                     .arg(ganzeZelle)
+                                     .toStdString());
+                    QStandardItemModel modell(1, 1);
+                    auto* item = new QStandardItem(QString::fromUtf8(z.text));
+                    item->setData(QVariant::fromValue(z.ausrichtung), Qt::TextAlignmentRole);
+                    item->setFont(schriftVon(z.schrift));
+                    if (z.farbig) {
+                        item->setBackground(QColor(255, 255, 192));
+                        item->setForeground(QColor(128, 0, 0));
+                    }
+                    modell.setItem(0, 0, item);
+                    Ansicht ansicht;
+                    ansicht.setStyle(stil);
+                    ansicht.setWordWrap(false);
+                    ansicht.setModel(&modell);
+                    QStyleOptionViewItem option;
+                    ansicht.initViewItemOption(&option);
+                    option.rect = QRect(5, 3, z.breite, QFontMetrics(item->font()).height() + 4);
+                    option.state |= z.zustand;
+                    if (zustand == 1)
+                        option.state &= ~QStyle::State_Active;
+                    if (zustand == 2) {
+                        ansicht.setEnabled(false);
+                        option.state &= ~QStyle::State_Enabled;
+                    }
+                    option.showDecorationSelected = ganzeZelle;
+                    const QModelIndex index = modell.index(0, 0);
 
-                EXPECT_EQ(zellBild(schnell, option, index), zellBild(qt, option, index));
-                QStyleOptionViewItem gefüllt = option;
-                füller.initStyleOption(&gefüllt, index);
-                QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-                QPainter p(&probe);
-                EXPECT_EQ(ZellenMaler::einfacheZelle(gefüllt) && ZellenMaler::einfachZeichnen(&p, gefüllt), z.schnell);
+                    EXPECT_EQ(zellBild(schnell, option, index), zellBild(qt, option, index));
+                    QStyleOptionViewItem gefüllt = option;
+                    füller.initStyleOption(&gefüllt, index);
+                    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+                    QPainter p(&probe);
+                    EXPECT_EQ(
+                        ZellenMaler::einfacheZelle(gefüllt) && ZellenMaler::einfachZeichnen(&p, gefüllt), z.schnell);
+                }
             }
         }
     }
