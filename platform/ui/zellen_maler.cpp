@@ -88,8 +88,9 @@ bool ZellenMaler::einfachZeichnen(QPainter* painter, const QStyleOptionViewItem&
             option.direction, option.displayAlignment, größe.boundedTo(option.rect.size()), option.rect);
     }
     const QRect textRect = teil.adjusted(randText, 0, -randText, 0);
-    // Wider than its room the style elides or cuts it; a second line it would lay out as well.
-    if (natürlich > textRect.width() || layout.createLine().isValid()) {
+    // Wider than its room the style elides it, unless eliding is off: then it draws the whole
+    // text cut at the cell's edge, as here. A second line it would lay out as well.
+    if ((natürlich > textRect.width() && option.textElideMode != Qt::ElideNone) || layout.createLine().isValid()) {
         layout.endLayout();
         return false;
     }

@@ -41,6 +41,7 @@ struct Zelle
     bool farbig; // own back and fore colours
     QStyle::State zustand; // added to the view's
     bool schnell; // drawn without the style's item drawing
+    bool zuBreit = false; // cut at the cell's edge where eliding is off, drawn without the style then
 };
 
 QFont schriftVon(const char* art)
@@ -81,8 +82,8 @@ TEST(ZellenMaler, ZeichnetJedeZelleWieQtsDelegate)
         {"oben", Qt::AlignLeft | Qt::AlignTop, 90, "", false, {}, true},
         {" Leerzeichen ", Qt::AlignRight | Qt::AlignVCenter, 130, "", false, {}, true},
         {"a\tb", Qt::AlignLeft | Qt::AlignVCenter, 150, "", false, {}, true},
-        {"Ein viel zu langer Text für diese Zelle", Qt::AlignLeft | Qt::AlignVCenter, 60, "", false, {}, false},
-        {"Rechts zu lang 1234567890", Qt::AlignRight | Qt::AlignVCenter, 50, "", true, {}, false},
+        {"Ein viel zu langer Text für diese Zelle", Qt::AlignLeft | Qt::AlignVCenter, 60, "", false, {}, false, true},
+        {"Rechts zu lang 1234567890", Qt::AlignRight | Qt::AlignVCenter, 50, "", true, {}, false, true},
         {"zwei\nZeilen", Qt::AlignLeft | Qt::AlignVCenter, 120, "", false, {}, false},
         {"gewählt", Qt::AlignLeft | Qt::AlignVCenter, 120, "", false, QStyle::State_Selected, false},
         {"im Fokus", Qt::AlignRight | Qt::AlignVCenter, 120, "", false, QStyle::State_HasFocus, false},
@@ -97,46 +98,50 @@ TEST(ZellenMaler, ZeichnetJedeZelleWieQtsDelegate)
     for (QStyle* stil : {static_cast<QStyle*>(&programm), fusion.get(), windows.get()}) {
         // Active, in an inactive window, disabled; the text's part the whole cell or its text's box.
         for (const int zustand : {0, 1, 2}) {
-            for (const bool ganzeZelle : {false, true}) {
-                for (const Zelle& z : zellen) {
-                    SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4")
-                                     .arg(stil->name(), QString::fromUtf8(z.text), QString::fromLatin1(z.schrift))
-                                     .arg(zustand)
-                                     .arg(ganzeZelle)
-                                     .toStdString());
-                    QStandardItemModel modell(1, 1);
-                    auto* item = new QStandardItem(QString::fromUtf8(z.text));
-                    item->setData(QVariant::fromValue(z.ausrichtung), Qt::TextAlignmentRole);
-                    item->setFont(schriftVon(z.schrift));
-                    if (z.farbig) {
-                        item->setBackground(QColor(255, 255, 192));
-                        item->setForeground(QColor(128, 0, 0));
-                    }
-                    modell.setItem(0, 0, item);
-                    Ansicht ansicht;
-                    ansicht.setStyle(stil);
-                    ansicht.setWordWrap(false);
-                    ansicht.setModel(&modell);
-                    QStyleOptionViewItem option;
-                    ansicht.initViewItemOption(&option);
-                    option.rect = QRect(5, 3, z.breite, QFontMetrics(item->font()).height() + 4);
-                    option.state |= z.zustand;
-                    if (zustand == 1)
-                        option.state &= ~QStyle::State_Active;
-                    if (zustand == 2) {
-                        ansicht.setEnabled(false);
-                        option.state &= ~QStyle::State_Enabled;
-                    }
-                    option.showDecorationSelected = ganzeZelle;
-                    const QModelIndex index = modell.index(0, 0);
+            for (const Qt::TextElideMode kürzen : {Qt::ElideRight, Qt::ElideNone}) {
+                for (const bool ganzeZelle : {false, true}) {
+                    for (const Zelle& z : zellen) {
+                        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                                         .arg(stil->name(), QString::fromUtf8(z.text), QString::fromLatin1(z.schrift))
+                                         .arg(zustand)
+                                         .arg(ganzeZelle)
+                                         .arg(int(kürzen))
+                                         .toStdString());
+                        QStandardItemModel modell(1, 1);
+                        auto* item = new QStandardItem(QString::fromUtf8(z.text));
+                        item->setData(QVariant::fromValue(z.ausrichtung), Qt::TextAlignmentRole);
+                        item->setFont(schriftVon(z.schrift));
+                        if (z.farbig) {
+                            item->setBackground(QColor(255, 255, 192));
+                            item->setForeground(QColor(128, 0, 0));
+                        }
+                        modell.setItem(0, 0, item);
+                        Ansicht ansicht;
+                        ansicht.setStyle(stil);
+                        ansicht.setWordWrap(false);
+                        ansicht.setTextElideMode(kürzen);
+                        ansicht.setModel(&modell);
+                        QStyleOptionViewItem option;
+                        ansicht.initViewItemOption(&option);
+                        option.rect = QRect(5, 3, z.breite, QFontMetrics(item->font()).height() + 4);
+                        option.state |= z.zustand;
+                        if (zustand == 1)
+                            option.state &= ~QStyle::State_Active;
+                        if (zustand == 2) {
+                            ansicht.setEnabled(false);
+                            option.state &= ~QStyle::State_Enabled;
+                        }
+                        option.showDecorationSelected = ganzeZelle;
+                        const QModelIndex index = modell.index(0, 0);
 
-                    EXPECT_EQ(zellBild(schnell, option, index), zellBild(qt, option, index));
-                    QStyleOptionViewItem gefüllt = option;
-                    füller.initStyleOption(&gefüllt, index);
-                    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-                    QPainter p(&probe);
-                    EXPECT_EQ(
-                        ZellenMaler::einfacheZelle(gefüllt) && ZellenMaler::einfachZeichnen(&p, gefüllt), z.schnell);
+                        EXPECT_EQ(zellBild(schnell, option, index), zellBild(qt, option, index));
+                        QStyleOptionViewItem gefüllt = option;
+                        füller.initStyleOption(&gefüllt, index);
+                        QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+                        QPainter p(&probe);
+                        EXPECT_EQ(ZellenMaler::einfacheZelle(gefüllt) && ZellenMaler::einfachZeichnen(&p, gefüllt),
+                            z.schnell || (z.zuBreit && kürzen == Qt::ElideNone));
+                    }
                 }
             }
         }
