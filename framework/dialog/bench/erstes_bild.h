@@ -4,12 +4,16 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFile>
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <utility>
 #include <vector>
@@ -81,11 +85,22 @@ public:
 };
 
 /// Runs the event loop one pass at a time until the window has been painted: work the program
-/// queues for after its first paint is not counted.
+/// queues for after its first paint is not counted. A program whose window is never painted (its
+/// load failed, its server is not there) ends after a minute with exit code 3 instead of waiting
+/// for ever, as no one watches a benchmark's run.
 inline void bisGemalt(Gemalt& g)
 {
-    while (!g.gemalt)
+    QTimer wecker;
+    wecker.start(1000);
+    const QDeadlineTimer frist(60'000);
+    while (!g.gemalt) {
+        if (frist.hasExpired()) {
+            std::fprintf(stderr, "Das Fenster wurde nach 60 s nicht gemalt.\n");
+            std::fflush(nullptr);
+            std::_Exit(3);
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 /// The reference programs' plain window: shown, and back once it has been painted.

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace dialogtest
 {
 
@@ -32,6 +34,7 @@ public:
     void starten(servertest::Backend backend, const QString& programm, const QString& serverProgramm)
     {
         m_programm = programm;
+        m_serverProgramm = serverProgramm;
         ASSERT_TRUE(m_ordner.isValid());
         if (backend == servertest::Backend::PostgreSQL) {
             if (qEnvironmentVariableIsEmpty("TESSARO_TEST_PG"))
@@ -40,20 +43,8 @@ public:
         }
         QFile::setPermissions(m_ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_socket = m_ordner.filePath(QStringLiteral("server.sock"));
-        QStringList argumente {QStringLiteral("--daten"),
-            m_ordner.filePath(QStringLiteral("daten")),
-            QStringLiteral("--socket"),
-            m_socket};
-        if (!m_postgres.isEmpty())
-            argumente << QStringLiteral("--postgres") << m_postgres;
-        m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_prozess.start(serverProgramm, argumente);
-        ASSERT_TRUE(m_prozess.waitForStarted(10000));
-        QByteArray ausgabe;
-        while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(90000))
-            ausgabe += m_prozess.readAllStandardOutput();
-        ASSERT_TRUE(ausgabe.contains("bereit")) << ausgabe.toStdString();
-        QFile datei(m_ordner.filePath(QStringLiteral("daten/demo-kennwoerter.txt")));
+        ASSERT_NO_FATAL_FAILURE(serverStarten());
+        QFile datei(datenOrdner() + QStringLiteral("/demo-kennwoerter.txt"));
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
         for (const QByteArray& zeile : datei.readAll().split('\n'))
             if (zeile.startsWith("ADMIN: "))
@@ -61,9 +52,36 @@ public:
         ASSERT_FALSE(m_kennwort.isEmpty());
         platform::ipc::registerRemotePrefix(
             QStringLiteral("kalVORITesServer."), platform::ipc::Endpoint::local(m_socket));
-        platform::automation::ClassRegistry::instance().registerClass(
-            SitzungsKlasse, [this] { return std::make_shared<LocalSession>(anmelden()); });
+        sitzungSetzen([this] { return std::make_shared<LocalSession>(anmelden()); });
     }
+
+    /// The framework's local session made by `fabrik` instead of the plain one.
+    void sitzungSetzen(std::function<platform::automation::ObjectRef()> fabrik)
+    {
+        platform::automation::ClassRegistry::instance().registerClass(SitzungsKlasse, std::move(fabrik));
+    }
+
+    /// Starts the server program on the installation, the first time or again after it ended.
+    void serverStarten()
+    {
+        QStringList argumente {QStringLiteral("--daten"), datenOrdner(), QStringLiteral("--socket"), m_socket};
+        if (!m_postgres.isEmpty())
+            argumente << QStringLiteral("--postgres") << m_postgres;
+        m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_prozess.start(m_serverProgramm, argumente);
+        ASSERT_TRUE(m_prozess.waitForStarted(10000));
+        QByteArray ausgabe;
+        while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(90000))
+            ausgabe += m_prozess.readAllStandardOutput();
+        ASSERT_TRUE(ausgabe.contains("bereit")) << ausgabe.toStdString();
+    }
+
+    /// The server program's process, for a test that kills it.
+    QProcess& prozess() { return m_prozess; }
+    /// The installation's folder (the SQLite database lies there).
+    QString datenOrdner() const { return m_ordner.filePath(QStringLiteral("daten")); }
+    /// The PostgreSQL test database's connection, empty on SQLite.
+    const QString& postgres() const { return m_postgres; }
 
     /// A session of its own on the server, logged on as ADMIN for the test's program.
     platform::automation::ObjectRef anmelden() const
@@ -97,6 +115,7 @@ public:
 private:
     QTemporaryDir m_ordner;
     QString m_programm;
+    QString m_serverProgramm;
     QString m_socket;
     QString m_kennwort;
     QString m_postgres;

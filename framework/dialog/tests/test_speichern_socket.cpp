@@ -12,23 +12,19 @@
 #include "framework/dialog/objekt_steuerung.h"
 #include "framework/dialog/speichern.h"
 #include "local_session.h"
-#include "platform/automation/class_registry.h"
 #include "platform/automation/coerce.h"
 #include "platform/ipc/connection.h"
-#include "platform/ipc/remote_classes.h"
 #include "platform/server/datenbank.h"
 #include "platform/ui/form_registry.h"
+#include "server_am_socket.h"
 #include "server_fixture.h"
 #include "testsupport/wait_until.h"
 #include "vertrag_form.h"
 
-#include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -46,8 +42,6 @@ using platform::automation::Variant;
 namespace D = framework::dialog::kalVORITesDialog;
 namespace V = framework::dialog::kalVORITesVorgabe;
 namespace A = framework::dialog::Antwort;
-
-const QString SitzungsKlasse = QStringLiteral("kalVORITesClient.LocalSession");
 
 /// The workstation's session as the dialog sees it: once the server is back, SessionFreigabe
 /// logs on anew, as the workstation's reconnect does.
@@ -85,25 +79,12 @@ class SpeichernÜberDenSocket : public ::testing::TestWithParam<servertest::Back
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_ordner.isValid());
-        if (GetParam() == servertest::Backend::PostgreSQL) {
-            if (qEnvironmentVariableIsEmpty("TESSARO_TEST_PG"))
-                GTEST_SKIP() << "TESSARO_TEST_PG ist nicht gesetzt";
-            m_postgres = servertest::postgresTestDatenbank();
-        }
-        QFile::setPermissions(m_ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_socket = m_ordner.filePath(QStringLiteral("server.sock"));
-        starten();
-        QFile datei(m_ordner.filePath(QStringLiteral("daten/demo-kennwoerter.txt")));
-        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-        for (const QByteArray& zeile : datei.readAll().split('\n'))
-            if (zeile.startsWith("ADMIN: "))
-                m_kennwort = QString::fromUtf8(zeile.mid(7));
-        ASSERT_FALSE(m_kennwort.isEmpty());
-        platform::ipc::registerRemotePrefix(
-            QStringLiteral("kalVORITesServer."), platform::ipc::Endpoint::local(m_socket));
-        platform::automation::ClassRegistry::instance().registerClass(SitzungsKlasse,
-            [this] { return std::make_shared<WiederverbindendeSitzung>([this] { return anmelden(); }); });
+        ASSERT_NO_FATAL_FAILURE(m_server.starten(
+            GetParam(), QStringLiteral("Testdialog"), QStringLiteral(TESSARO_BIN_DIR "/tessaro-server")));
+        if (IsSkipped())
+            return;
+        m_server.sitzungSetzen(
+            [this] { return std::make_shared<WiederverbindendeSitzung>([this] { return m_server.anmelden(); }); });
 
         D::ZustandZurücksetzen();
         V::SteuerungZurücksetzen();
@@ -125,66 +106,30 @@ protected:
         if (form)
             platform::ui::Unload(form);
         framework::dialog::MeldungsFunktionSetzen({});
-        platform::automation::ClassRegistry::instance().unregisterClass(SitzungsKlasse);
         V::SteuerungZurücksetzen();
         V::DruckerPrüfungSetzen({});
         D::EinzelInstanzFreigeben();
         D::LogoEntladen();
         D::ZustandZurücksetzen();
-        platform::ipc::dropSharedConnection(platform::ipc::Endpoint::local(m_socket));
-        beenden();
-        if (!m_postgres.isEmpty())
-            servertest::postgresTestDatenbankEntfernen(m_postgres);
+        m_fremdeSitzungen.clear();
+        m_server.beenden();
     }
 
-    void starten()
-    {
-        QStringList argumente {QStringLiteral("--daten"),
-            m_ordner.filePath(QStringLiteral("daten")),
-            QStringLiteral("--socket"),
-            m_socket};
-        if (!m_postgres.isEmpty())
-            argumente << QStringLiteral("--postgres") << m_postgres;
-        m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_prozess.start(QStringLiteral(TESSARO_BIN_DIR "/tessaro-server"), argumente);
-        ASSERT_TRUE(m_prozess.waitForStarted(10000));
-        QByteArray ausgabe;
-        while (!ausgabe.contains("bereit") && m_prozess.waitForReadyRead(90000))
-            ausgabe += m_prozess.readAllStandardOutput();
-        ASSERT_TRUE(ausgabe.contains("bereit")) << ausgabe.toStdString();
-    }
-    void beenden()
-    {
-        m_fremdeSitzungen.clear();
-        if (m_prozess.state() != QProcess::NotRunning) {
-            m_prozess.terminate();
-            if (!m_prozess.waitForFinished(10000))
-                m_prozess.kill();
-            m_prozess.waitForFinished(5000);
-        }
-    }
     /// The server dies; the dialog's connection has seen it go.
     void abschießen()
     {
         const auto verbindung = platform::ipc::connectionOf(D::DialogObjekt);
         m_fremdeSitzungen.clear();
-        m_prozess.kill();
-        m_prozess.waitForFinished(5000);
+        m_server.prozess().kill();
+        m_server.prozess().waitForFinished(5000);
         EXPECT_TRUE(testsupport::waitUntil([&] { return !verbindung || !verbindung->isConnected(); }));
-    }
-    ObjectRef anmelden()
-    {
-        ObjectRef s = platform::automation::createObject(QStringLiteral("kalVORITesServer.Session"));
-        platform::automation::callMethod(
-            s, QStringLiteral("SessionAnmelden"), {Variant("ADMIN"), Variant(m_kennwort), Variant("Testdialog")});
-        return s;
     }
     /// A hospital record as another user sees it, through a session of his own.
     ObjectRef fremdesKrankenhaus()
     {
         platform::automation::Args args {Variant(QStringLiteral("Krankenhaus")), Variant(false), Variant(false)};
         args.markByRef(2);
-        m_fremdeSitzungen.push_back(anmelden()); // the object lives as long as its session
+        m_fremdeSitzungen.push_back(m_server.anmelden()); // the object lives as long as its session
         platform::automation::invoke(
             m_fremdeSitzungen.back(), QStringLiteral("CreateObject"), platform::automation::InvokeKind::Method, args);
         return platform::automation::objectOf(args.result);
@@ -215,11 +160,7 @@ protected:
         EXPECT_TRUE(V::SpeichernUnterbrochen());
     }
 
-    QTemporaryDir m_ordner;
-    QString m_socket;
-    QString m_kennwort;
-    QString m_postgres;
-    QProcess m_prozess;
+    dialogtest::ServerAmSocket m_server;
     QPointer<VertragForm> form;
     Ui::frmDialog* ui = nullptr;
     QStringList meldungen;
@@ -240,7 +181,7 @@ TEST_P(SpeichernÜberDenSocket, ServerVorDemSpeichernWegHeißtNichtGespeichert)
                            "wiederhergestellt ist.")}));
     eingabeErhalten(QStringLiteral("St. Jürgen vorher"));
     // Once the server is back, the same input is saved.
-    starten();
+    ASSERT_NO_FATAL_FAILURE(m_server.serverStarten());
     meldungen.clear();
     speichern();
     EXPECT_EQ(meldungen, QStringList({Frage}));
@@ -256,11 +197,11 @@ TEST_P(SpeichernÜberDenSocket, ServerWährendDesSchreibensWegHeißtNichtBekannt
     const QString name = QStringLiteral("halter");
     {
         QSqlDatabase halter;
-        if (m_postgres.isEmpty()) {
+        if (m_server.postgres().isEmpty()) {
             halter = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            halter.setDatabaseName(m_ordner.filePath(QStringLiteral("daten/tessaro.sqlite")));
+            halter.setDatabaseName(m_server.datenOrdner() + QStringLiteral("/tessaro.sqlite"));
         } else {
-            const platform::server::Verbindung v = platform::server::Verbindung::postgres(m_postgres);
+            const platform::server::Verbindung v = platform::server::Verbindung::postgres(m_server.postgres());
             halter = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
             halter.setHostName(v.host);
             halter.setPort(v.port);
@@ -270,14 +211,14 @@ TEST_P(SpeichernÜberDenSocket, ServerWährendDesSchreibensWegHeißtNichtBekannt
         }
         ASSERT_TRUE(halter.open()) << halter.lastError().text().toStdString();
         QSqlQuery q(halter);
-        if (m_postgres.isEmpty()) {
+        if (m_server.postgres().isEmpty()) {
             ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE"))) << q.lastError().text().toStdString();
         } else {
             ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
             ASSERT_TRUE(q.exec(QStringLiteral("SELECT 1 FROM \"Krankenhaus\" WHERE \"IK\" = '260100024' FOR UPDATE")))
                 << q.lastError().text().toStdString();
         }
-        QTimer::singleShot(1500, &m_prozess, [this] { m_prozess.kill(); });
+        QTimer::singleShot(1500, &m_server.prozess(), [this] { m_server.prozess().kill(); });
         speichern();
         q.exec(QStringLiteral("ROLLBACK"));
         q.finish();
@@ -289,8 +230,8 @@ TEST_P(SpeichernÜberDenSocket, ServerWährendDesSchreibensWegHeißtNichtBekannt
             QStringLiteral("Die Verbindung zum Server ist unterbrochen. Ob der Datensatz gespeichert wurde, ist nicht "
                            "bekannt; bitte öffnen Sie ihn neu.")}));
     eingabeErhalten(QStringLiteral("St. Jürgen unterwegs"));
-    m_prozess.waitForFinished(5000);
-    starten();
+    m_server.prozess().waitForFinished(5000);
+    ASSERT_NO_FATAL_FAILURE(m_server.serverStarten());
     // Either outcome is possible, which is why the user is not told either: SQLite's waiting
     // write died with the server, PostgreSQL's went on once the record was free and landed.
     const QString gespeichert = nameAufDemServer();
