@@ -46,7 +46,7 @@ bool ZellenMaler::einfacheZelle(const QStyleOptionViewItem& option)
     constexpr auto andereTeile = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator
         | QStyleOptionViewItem::HasDecoration;
     constexpr auto andererZustand = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
-    return option.widget && !option.text.isEmpty() && (option.features & QStyleOptionViewItem::HasDisplay)
+    return option.widget && (option.text.isEmpty() || (option.features & QStyleOptionViewItem::HasDisplay))
         && !(option.features & andereTeile) && !(option.state & andererZustand) && option.direction == Qt::LeftToRight
         && option.decorationPosition == QStyleOptionViewItem::Left && gemeinsameZellen(option.widget->style());
 }
@@ -55,6 +55,14 @@ bool ZellenMaler::einfachZeichnen(QPainter* painter, const QStyleOptionViewItem&
 {
     const QWidget* widget = option.widget;
     QStyle* stil = widget->style();
+    if (option.text.isEmpty()) {
+        // An empty cell is its background, as the style draws it.
+        painter->save();
+        painter->setClipRect(option.rect);
+        stil->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+        painter->restore();
+        return true;
+    }
     // The text's layout as the style makes it for drawing: one line as wide as the text's room.
     QTextOption textOption;
     textOption.setWrapMode(QTextOption::ManualWrap);

@@ -10,10 +10,11 @@ namespace platform::ui
 
 /// Draws a grid's cells as Qt's item delegate does, with the same pixels. Qt's style lays a
 /// cell's text out five times for one paint (three times for the parts' rectangles, once to know
-/// whether it must be elided, once to draw it); a plain cell — one line of text that fits (or is cut at the cell's edge
-/// where eliding is off), no picture, check box or word wrap, neither selected, focused nor being edited, under a style
-/// whose item drawing is Qt's common one — is drawn here with the style's background and the
-/// text laid out once, at the place the style would put it. Every other cell goes to the style.
+/// whether it must be elided, once to draw it). A plain cell — empty, or one line of text that
+/// fits (or is cut at the cell's edge where eliding is off); no picture, check box or word wrap;
+/// neither selected, focused nor being edited; under a style whose item drawing is Qt's common
+/// one — is drawn here with the style's background and its text laid out once, at the place the
+/// style would put it. Every other cell goes to the style.
 class TESSARO_UI_EXPORT ZellenMaler final : public QStyledItemDelegate
 {
     Q_OBJECT

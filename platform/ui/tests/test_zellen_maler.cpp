@@ -87,7 +87,8 @@ TEST(ZellenMaler, ZeichnetJedeZelleWieQtsDelegate)
         {"zwei\nZeilen", Qt::AlignLeft | Qt::AlignVCenter, 120, "", false, {}, false},
         {"gewählt", Qt::AlignLeft | Qt::AlignVCenter, 120, "", false, QStyle::State_Selected, false},
         {"im Fokus", Qt::AlignRight | Qt::AlignVCenter, 120, "", false, QStyle::State_HasFocus, false},
-        {"", Qt::AlignLeft | Qt::AlignVCenter, 120, "", true, {}, false},
+        {"", Qt::AlignLeft | Qt::AlignVCenter, 120, "", true, {}, true},
+        {"", Qt::AlignRight | Qt::AlignVCenter, 80, "", false, {}, true},
     };
     std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("windows")));
     ProgrammStil programm(QStyleFactory::create(QStringLiteral("fusion")));
